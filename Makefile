@@ -1,0 +1,49 @@
+# Frimo — build, test, run. Every Debian package the build needs is installed here.
+BUILD_DIR ?= build
+BUILD_TYPE ?= RelWithDebInfo
+
+# Debian 12 packages the build, the tests and the program need.
+PACKAGES := build-essential cmake ninja-build pkg-config \
+            qt6-base-dev libqt6sql6-sqlite libgl-dev \
+            libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev \
+            sqlite3 xdg-utils
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: all deps configure build test bench run clean
+
+all: build
+
+# Installs only what is missing; apt-get update runs once, and only when something is missing.
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+configure: deps
+	@if [ ! -f $(BUILD_DIR)/build.ninja ]; then \
+	  cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE); \
+	fi
+
+build: configure
+	cmake --build $(BUILD_DIR)
+
+test: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(nproc)
+
+bench: build
+	@for b in $(BUILD_DIR)/bench/bench_*; do \
+	  if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; \
+	done
+
+run: build
+	$(BUILD_DIR)/bin/Frimo
+
+clean:
+	rm -rf $(BUILD_DIR)

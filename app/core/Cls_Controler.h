@@ -1,0 +1,43 @@
+#pragma once
+// The controller every window, panel and class reaches: language texts, message boxes, the
+// locale's separators and the settings object.
+
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <memory>
+
+class Cls_Envirement;
+
+class Cls_Controler {
+public:
+    Cls_Controler();
+    ~Cls_Controler();
+    Cls_Controler(const Cls_Controler&) = delete;
+    Cls_Controler& operator=(const Cls_Controler&) = delete;
+
+    /// Decimal separator of the user's locale (one character).
+    QString s_SepDec;
+    /// Thousands separator of the user's locale (one character).
+    QString s_SepThou;
+    /// Current language, 1 (German) to 5 (Spanish); 0 until start-up sets it.
+    int16_t i_spracheflag = 0;
+
+    /// Takes the separators from the user's locale.
+    void initSeparators();
+
+    /// The settings object.
+    Cls_Envirement& Envirement();
+    Cls_Envirement& GetEnvt() { return Envirement(); }
+
+    /// The text of a German text id in the current language.
+    QString LoadString(int16_t id) const;
+
+    /// The program's message box: caption is the application title, or the application
+    /// title, " - " and `title`. Answers the code of the button pressed.
+    int32_t ShowMsgbox(const QString& message, int32_t style = 0, const QString& title = {}) const;
+
+private:
+    std::unique_ptr<Cls_Envirement> m_envirement;
+};

@@ -1,0 +1,441 @@
+#include "core/db/RecordSet.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int compareValues(const QVariant& a, const QVariant& b) {
+    const bool aNull = !a.isValid() || a.isNull();
+    const bool bNull = !b.isValid() || b.isNull();
+    if (aNull || bNull) return aNull == bNull ? 0 : (aNull ? -1 : 1);
+    const auto numeric = [](const QVariant& v) {
+        const int id = v.typeId();
+        return id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::Double ||
+               id == QMetaType::Bool || id == QMetaType::UInt || id == QMetaType::ULongLong ||
+               id == QMetaType::Float || id == QMetaType::Short;
+    };
+    if (numeric(a) && numeric(b)) {
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+RecordSet::RecordSet() : m_table(std::make_shared<Table>()) {}
+
+void RecordSet::appendField(const QString& name, FieldType type) {
+    if (!m_table->rows.empty()) throw RecordSetError("fields can only be added to an empty record set");
+    if (fieldIndex(name) >= 0) throw RecordSetError(("duplicate field " + name).toStdString());
+    m_table->fields.push_back(Field{name, type});
+}
+
+int RecordSet::fieldCount() const { return static_cast<int>(m_table->fields.size()); }
+
+const RecordSet::Field& RecordSet::field(int index) const {
+    if (index < 0 || index >= fieldCount()) throw RecordSetError("field index out of range");
+    return m_table->fields[index];
+}
+
+int RecordSet::fieldIndex(const QString& name) const {
+    for (int i = 0; i < fieldCount(); ++i)
+        if (m_table->fields[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+int RecordSet::requireField(const QString& name) const {
+    const int index = fieldIndex(name);
+    if (index < 0) throw RecordSetError(("unknown field " + name).toStdString());
+    return index;
+}
+
+QVariant RecordSet::convert(const QVariant& value, FieldType type, const QString& fieldName) {
+    if (!value.isValid() || value.isNull()) return {};
+    const auto fail = [&]() -> QVariant {
+        throw RecordSetError(("value '" + value.toString() + "' does not fit field " + fieldName).toStdString());
+    };
+    switch (type) {
+    case FieldType::Variant:
+        return value;
+    case FieldType::Text:
+        return value.toString();
+    case FieldType::Boolean:
+        if (value.typeId() == QMetaType::QString) {
+            const QString t = value.toString().trimmed();
+            if (t.compare("true", Qt::CaseInsensitive) == 0) return true;
+            if (t.compare("false", Qt::CaseInsensitive) == 0) return false;
+            bool ok = false;
+            const double d = t.toDouble(&ok);
+            return ok ? QVariant(d != 0.0) : fail();
+        }
+        return value.toBool();
+    case FieldType::Integer: {
+        bool ok = false;
+        const double d = value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok)
+                                                              : value.toDouble(&ok);
+        if (!ok || !std::isfinite(d) || std::fabs(d) > 2147483647.0) return fail();
+        // Integer fields round halves to even, as every integer conversion of the program.
+        const double lower = std::floor(d);
+        const double diff = d - lower;
+        double r = diff > 0.5 ? lower + 1 : (diff < 0.5 ? lower : (std::fmod(lower, 2.0) == 0 ? lower : lower + 1));
+        return QVariant(static_cast<qlonglong>(r));
+    }
+    case FieldType::Double: {
+        bool ok = false;
+        const double d = value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok)
+                                                              : value.toDouble(&ok);
+        if (!ok || !std::isfinite(d)) return fail();
+        return QVariant(d);
+    }
+    }
+    return value;
+}
+
+void RecordSet::addNew() {
+    Row row;
+    row.values.resize(fieldCount());
+    row.state = RowState::Added;
+    m_table->rows.push_back(std::move(row));
+    ++m_table->version;
+    // A new row joins the walk at its end; make it current even under a filter.
+    refreshView();
+    const int index = static_cast<int>(m_table->rows.size()) - 1;
+    if (!moveToRowIndex(index)) {
+        m_view.push_back(index);
+        m_position = static_cast<int>(m_view.size()) - 1;
+    }
+    m_currentDeleted = false;
+}
+
+void RecordSet::appendLoadedRow(const QVector<QVariant>& values) {
+    Row row;
+    row.values.resize(fieldCount());
+    for (int i = 0; i < fieldCount() && i < values.size(); ++i)
+        row.values[i] = convert(values[i], m_table->fields[i].type, m_table->fields[i].name);
+    row.state = RowState::Unchanged;
+    m_table->rows.push_back(std::move(row));
+    ++m_table->version;
+}
+
+RecordSet::Row& RecordSet::currentRow() {
+    const int index = currentRowIndex();
+    if (index < 0) throw RecordSetError("no current record");
+    return m_table->rows[static_cast<std::size_t>(index)];
+}
+
+const RecordSet::Row& RecordSet::currentRow() const {
+    const int index = currentRowIndex();
+    if (index < 0) throw RecordSetError("no current record");
+    return m_table->rows[static_cast<std::size_t>(index)];
+}
+
+void RecordSet::markModified(Row& row) {
+    if (row.state == RowState::Unchanged) row.state = RowState::Modified;
+}
+
+void RecordSet::deleteCurrent() {
+    Row& row = currentRow();
+    row.state = RowState::Deleted;
+    ++m_table->version;
+    m_currentDeleted = true;
+    rebuildView();
+}
+
+int RecordSet::recordCount() const {
+    refreshView();
+    return static_cast<int>(m_view.size());
+}
+
+QVariant RecordSet::value(const QString& fieldName) const { return value(requireField(fieldName)); }
+
+QVariant RecordSet::value(int index) const {
+    if (index < 0 || index >= fieldCount()) throw RecordSetError("field index out of range");
+    return currentRow().values[index];
+}
+
+void RecordSet::setValue(const QString& fieldName, const QVariant& v) { setValue(requireField(fieldName), v); }
+
+void RecordSet::setValue(int index, const QVariant& v) {
+    if (index < 0 || index >= fieldCount()) throw RecordSetError("field index out of range");
+    Row& row = currentRow();
+    row.values[index] = convert(v, m_table->fields[index].type, m_table->fields[index].name);
+    markModified(row);
+}
+
+void RecordSet::setEmpty(const QString& fieldName) {
+    const int index = requireField(fieldName);
+    QVariant zero;
+    switch (m_table->fields[index].type) {
+    case FieldType::Integer:
+        zero = QVariant(qlonglong(0));
+        break;
+    case FieldType::Double:
+        zero = QVariant(0.0);
+        break;
+    case FieldType::Boolean:
+        zero = QVariant(false);
+        break;
+    case FieldType::Text:
+    case FieldType::Variant:
+        zero = QVariant(QString());
+        break;
+    }
+    Row& row = currentRow();
+    row.values[index] = zero;
+    markModified(row);
+}
+
+bool RecordSet::isNull(const QString& fieldName) const {
+    const QVariant v = value(fieldName);
+    return !v.isValid() || v.isNull();
+}
+
+bool RecordSet::isBlank(const QString& fieldName) const {
+    const QVariant v = value(fieldName);
+    return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
+
+RecordSet::RowState RecordSet::rowState() const { return currentRow().state; }
+
+// Navigation -----------------------------------------------------------------------------
+
+void RecordSet::moveFirst() {
+    refreshView();
+    m_position = 0;
+    m_currentDeleted = false;
+}
+
+void RecordSet::moveLast() {
+    refreshView();
+    m_position = static_cast<int>(m_view.size()) - 1;
+    m_currentDeleted = false;
+}
+
+void RecordSet::moveNext() {
+    refreshView();
+    if (m_currentDeleted)
+        m_currentDeleted = false; // the following row already took the deleted one's place
+    else if (m_position < static_cast<int>(m_view.size()))
+        ++m_position;
+}
+
+void RecordSet::movePrevious() {
+    refreshView();
+    m_currentDeleted = false;
+    if (m_position >= 0) --m_position;
+}
+
+void RecordSet::move(int position) {
+    refreshView();
+    m_currentDeleted = false;
+    m_position = std::clamp(position, -1, static_cast<int>(m_view.size()));
+}
+
+int RecordSet::position() const {
+    refreshView();
+    return (m_position < 0 || m_position >= static_cast<int>(m_view.size())) ? -1 : m_position;
+}
+
+bool RecordSet::eof() const {
+    refreshView();
+    return m_view.empty() || m_position >= static_cast<int>(m_view.size());
+}
+
+bool RecordSet::bof() const {
+    refreshView();
+    return m_view.empty() || m_position < 0;
+}
+
+// Sort and filter ------------------------------------------------------------------------
+
+void RecordSet::setSort(const QString& sortText) {
+    std::vector<SortKey> keys;
+    for (const QString& part : sortText.split(',', Qt::SkipEmptyParts)) {
+        const QStringList words = part.simplified().split(' ', Qt::SkipEmptyParts);
+        if (words.isEmpty()) continue;
+        if (words.size() > 2) throw RecordSetError(("cannot read sort " + sortText).toStdString());
+        bool descending = false;
+        if (words.size() == 2) {
+            if (words[1].compare("desc", Qt::CaseInsensitive) == 0)
+                descending = true;
+            else if (words[1].compare("asc", Qt::CaseInsensitive) != 0)
+                throw RecordSetError(("cannot read sort " + sortText).toStdString());
+        }
+        keys.push_back(SortKey{requireField(words[0]), descending});
+    }
+    m_sortKeys = std::move(keys);
+    m_sortText = sortText;
+    rebuildView();
+    m_position = 0;
+    m_currentDeleted = false;
+}
+
+void RecordSet::setFilter(const QString& filterText) {
+    if (filterText.trimmed().isEmpty()) {
+        clearFilter();
+        return;
+    }
+    struct Condition {
+        int field;
+        QString op;
+        QVariant operand;
+    };
+    static const QRegularExpression conditionPattern(
+        R"(^\s*\[?([A-Za-z_][A-Za-z0-9_]*)\]?\s*(<>|<=|>=|=|<|>)\s*('((?:[^']|'')*)'|[-+]?[0-9]*\.?[0-9]+(?:[eE][-+]?[0-9]+)?)\s*$)");
+    static const QRegularExpression andPattern(R"(\s+and\s+)", QRegularExpression::CaseInsensitiveOption);
+    std::vector<Condition> conditions;
+    for (const QString& part : filterText.split(andPattern)) {
+        const auto match = conditionPattern.match(part);
+        if (!match.hasMatch()) throw RecordSetError(("cannot read filter " + filterText).toStdString());
+        Condition c;
+        c.field = requireField(match.captured(1));
+        c.op = match.captured(2);
+        if (match.captured(3).startsWith('\''))
+            c.operand = match.captured(4).replace("''", "'");
+        else
+            c.operand = match.captured(3).toDouble();
+        conditions.push_back(std::move(c));
+    }
+    m_filter = [conditions](const RecordSet& set, int rowIndex) {
+        for (const Condition& c : conditions) {
+            const QVariant v = set.rowValue(rowIndex, c.field);
+            if (!v.isValid() || v.isNull()) return false;
+            const int cmp = compareValues(v, c.operand);
+            const bool pass = (c.op == "=" && cmp == 0) || (c.op == "<>" && cmp != 0) || (c.op == "<" && cmp < 0) ||
+                              (c.op == ">" && cmp > 0) || (c.op == "<=" && cmp <= 0) || (c.op == ">=" && cmp >= 0);
+            if (!pass) return false;
+        }
+        return true;
+    };
+    m_filterText = filterText;
+    rebuildView();
+    m_position = 0;
+    m_currentDeleted = false;
+}
+
+void RecordSet::setFilter(RowPredicate predicate) {
+    m_filter = std::move(predicate);
+    m_filterText.clear();
+    rebuildView();
+    m_position = 0;
+    m_currentDeleted = false;
+}
+
+void RecordSet::clearFilter() {
+    m_filter = nullptr;
+    m_filterText.clear();
+    rebuildView();
+    m_position = 0;
+    m_currentDeleted = false;
+}
+
+RecordSet RecordSet::clone() const {
+    RecordSet copy;
+    copy.m_table = m_table;
+    copy.m_position = 0;
+    return copy;
+}
+
+// Direct access --------------------------------------------------------------------------
+
+const std::vector<RecordSet::Row>& RecordSet::rows() const { return m_table->rows; }
+
+QVariant RecordSet::rowValue(int rowIndex, int fieldIndex) const {
+    if (rowIndex < 0 || rowIndex >= static_cast<int>(m_table->rows.size()) || fieldIndex < 0 ||
+        fieldIndex >= fieldCount())
+        throw RecordSetError("row or field index out of range");
+    return m_table->rows[static_cast<std::size_t>(rowIndex)].values[fieldIndex];
+}
+
+const std::vector<int>& RecordSet::visibleRows() const {
+    refreshView();
+    return m_view;
+}
+
+int RecordSet::currentRowIndex() const {
+    refreshView();
+    if (m_currentDeleted || m_position < 0 || m_position >= static_cast<int>(m_view.size())) return -1;
+    return m_view[static_cast<std::size_t>(m_position)];
+}
+
+bool RecordSet::moveToRowIndex(int rowIndex) {
+    refreshView();
+    const auto it = std::find(m_view.begin(), m_view.end(), rowIndex);
+    if (it == m_view.end()) return false;
+    m_position = static_cast<int>(it - m_view.begin());
+    m_currentDeleted = false;
+    return true;
+}
+
+void RecordSet::setRowValue(int rowIndex, int fieldIndex, const QVariant& v) {
+    if (rowIndex < 0 || rowIndex >= static_cast<int>(m_table->rows.size()) || fieldIndex < 0 ||
+        fieldIndex >= fieldCount())
+        throw RecordSetError("row or field index out of range");
+    Row& row = m_table->rows[static_cast<std::size_t>(rowIndex)];
+    row.values[fieldIndex] = convert(v, m_table->fields[fieldIndex].type, m_table->fields[fieldIndex].name);
+    markModified(row);
+}
+
+void RecordSet::acceptChanges() {
+    auto& rows = m_table->rows;
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Row& r) { return r.state == RowState::Deleted; }),
+               rows.end());
+    for (Row& r : rows) r.state = RowState::Unchanged;
+    ++m_table->version;
+    rebuildView();
+    m_position = 0;
+    m_currentDeleted = false;
+}
+
+void RecordSet::clearRows() {
+    m_table->rows.clear();
+    ++m_table->version;
+    rebuildView();
+    m_position = 0;
+    m_currentDeleted = false;
+}
+
+// View -----------------------------------------------------------------------------------
+
+bool RecordSet::compareRows(int a, int b) const {
+    for (const SortKey& key : m_sortKeys) {
+        const int cmp = compareValues(rowValue(a, key.field), rowValue(b, key.field));
+        if (cmp != 0) return key.descending ? cmp > 0 : cmp < 0;
+    }
+    return false;
+}
+
+void RecordSet::refreshView() const {
+    if (m_viewVersion == m_table->version) return;
+    const_cast<RecordSet*>(this)->rebuildView();
+}
+
+void RecordSet::rebuildView() const {
+    // Keep the current row current across a rebuild, unless it was just deleted: then the
+    // position stays and names the row that followed it.
+    const int current = (!m_currentDeleted && m_position >= 0 && m_position < static_cast<int>(m_view.size()))
+                            ? m_view[static_cast<std::size_t>(m_position)]
+                            : -1;
+    std::vector<int> view;
+    view.reserve(m_table->rows.size());
+    for (int i = 0; i < static_cast<int>(m_table->rows.size()); ++i) {
+        if (m_table->rows[static_cast<std::size_t>(i)].state == RowState::Deleted) continue;
+        if (m_filter && !m_filter(*this, i)) continue;
+        view.push_back(i);
+    }
+    if (!m_sortKeys.empty())
+        std::stable_sort(view.begin(), view.end(), [this](int a, int b) { return compareRows(a, b); });
+    m_view = std::move(view);
+    m_viewVersion = m_table->version;
+    auto* self = const_cast<RecordSet*>(this);
+    if (current >= 0) {
+        const auto it = std::find(m_view.begin(), m_view.end(), current);
+        if (it != m_view.end()) self->m_position = static_cast<int>(it - m_view.begin());
+    }
+    if (self->m_position > static_cast<int>(m_view.size())) self->m_position = static_cast<int>(m_view.size());
+}

@@ -1,0 +1,4 @@
+#include "core/model/Globals.h"
+
+QString g_SystemName;
+QString g_SystemJahr;

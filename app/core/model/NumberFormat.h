@@ -1,0 +1,54 @@
+#pragma once
+// Number texts as the program shows and reads them: the display patterns ("###,##0.00",
+// "0.0", ...) with the locale's separators, the general number text, locale-aware reading,
+// and the integer conversion.
+//
+// Rounding: display patterns round halves away from zero, on the number's 15-digit decimal
+// form (so 2.675 shows as 2.68, as typed); integer conversion rounds halves to even
+// (2.5 -> 2, 3.5 -> 4).
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace frimo {
+
+/// Decimal and thousands separator of the user's locale (or of a test).
+struct Separators {
+    QString dec = ".";
+    QString thou = ",";
+
+    /// The separators of the system locale.
+    static Separators system();
+    /// The C/English separators: "." and ",".
+    static Separators invariant() { return {}; }
+};
+
+/// Formats `value` with a display pattern made of '#', '0', ',' and '.': '0' is a digit shown
+/// always, '#' a digit shown when needed, ',' in the integer part asks for thousands groups.
+/// A result that rounds to zero carries no sign. Non-finite values give an empty text.
+QString formatNumber(double value, const QString& pattern, const Separators& seps);
+
+/// The general number text: up to 15 significant digits (7 for single precision values), no thousands separators, the
+/// locale's decimal separator; exponent form ("1E+15", "1E-05") for very large and small values.
+QString formatGeneral(double value, const Separators& seps, int significantDigits = 15);
+
+/// Reads a number typed in the locale's form: optional sign, digits with thousands
+/// separators, one decimal separator, optional exponent. Blanks around are ignored.
+/// Empty or malformed text gives no value.
+std::optional<double> parseLocaleNumber(const QString& text, const Separators& seps);
+
+/// Integer conversion: rounds halves to even. Values outside the range give no value.
+std::optional<int16_t> toInt16(double value);
+std::optional<int32_t> toInt32(double value);
+/// Rounds halves to even, without range check.
+double roundHalfEven(double value);
+
+/// Rounds halves away from zero to `decimals` places, on the 15-digit decimal form.
+double roundHalfAway(double value, int decimals);
+
+/// A plain C-locale number text for storage and exchange ("1234.5"); never locale text.
+QString invariantNumber(double value);
+
+} // namespace frimo

@@ -1,0 +1,205 @@
+#include "core/db/RecordSet.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using FT = RecordSet::FieldType;
+
+RecordSet priceTable() {
+    RecordSet set;
+    set.appendField("Typ", FT::Text);
+    set.appendField("Preis", FT::Double);
+    set.appendField("Position", FT::Integer);
+    const struct {
+        QVariant typ, preis, position;
+    } rows[] = {{"B-20", 900.0, 1}, {"a-10", 500.0, 2}, {QVariant(), QVariant(), 3}, {"C-30", 500.0, 4}};
+    for (const auto& r : rows) set.appendLoadedRow({r.typ, r.preis, r.position});
+    return set;
+}
+
+QStringList walk(RecordSet& set, const QString& field) {
+    QStringList values;
+    for (set.moveFirst(); !set.eof(); set.moveNext())
+        values << (set.isNull(field) ? QStringLiteral("<null>") : set.value(field).toString());
+    return values;
+}
+
+TEST(RecordSet, FieldsAreFoundWithoutRegardToCase) {
+    RecordSet set = priceTable();
+    EXPECT_EQ(set.fieldIndex("PREIS"), 1);
+    EXPECT_EQ(set.fieldIndex("typ"), 0);
+    EXPECT_EQ(set.fieldIndex("missing"), -1);
+    set.moveFirst();
+    EXPECT_EQ(set.value("pReIs").toDouble(), 900.0);
+    EXPECT_THROW(set.value("missing"), RecordSetError);
+    EXPECT_THROW(set.appendField("TYP", FT::Text), RecordSetError);
+}
+
+TEST(RecordSet, SortPutsNullsFirstAndComparesTextsWithoutCase) {
+    RecordSet set = priceTable();
+    struct Case {
+        const char* sort;
+        const char* field;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"preis asc", "Position", {"3", "2", "4", "1"}}, // equal prices keep their order
+        {"Preis desc", "Position", {"1", "2", "4", "3"}},
+        {"typ asc", "Typ", {"<null>", "a-10", "B-20", "C-30"}},
+        {"preis asc, typ desc", "Position", {"3", "4", "2", "1"}},
+        {"", "Position", {"1", "2", "3", "4"}},
+    };
+    for (const Case& c : cases) {
+        set.setSort(c.sort);
+        EXPECT_EQ(walk(set, c.field), c.expected) << c.sort;
+    }
+    EXPECT_THROW(set.setSort("nofield asc"), RecordSetError);
+    EXPECT_THROW(set.setSort("preis upward"), RecordSetError);
+}
+
+TEST(RecordSet, FilterTextsAndCount) {
+    RecordSet set = priceTable();
+    struct Case {
+        const char* filter;
+        QStringList positions;
+    };
+    const Case cases[] = {
+        {"Position = 3", {"3"}},
+        {"Preis = 500", {"2", "4"}},
+        {"Preis >= 500 and Position <> 2", {"1", "4"}},
+        {"Typ = 'A-10'", {"2"}}, // texts compare without case
+        {"Typ = 'it''s'", {}},
+        {"", {"1", "2", "3", "4"}},
+    };
+    for (const Case& c : cases) {
+        set.setFilter(QString(c.filter));
+        EXPECT_EQ(walk(set, "Position"), c.positions) << c.filter;
+        EXPECT_EQ(set.recordCount(), c.positions.size()) << c.filter;
+    }
+    EXPECT_THROW(set.setFilter(QString("Position == 3")), RecordSetError);
+}
+
+TEST(RecordSet, RowStatesAndAcceptChanges) {
+    RecordSet set = priceTable();
+    set.moveFirst();
+    EXPECT_EQ(set.rowState(), RecordSet::RowState::Unchanged);
+    set.setValue("Preis", 950.0);
+    EXPECT_EQ(set.rowState(), RecordSet::RowState::Modified);
+    set.addNew();
+    EXPECT_EQ(set.rowState(), RecordSet::RowState::Added);
+    EXPECT_TRUE(set.isNull("Typ"));
+    set.setValue("Position", 5);
+    EXPECT_EQ(set.rowState(), RecordSet::RowState::Added); // stays added when written
+    set.moveFirst();
+    set.moveNext();
+    set.deleteCurrent();
+
+    int modified = 0, added = 0, deleted = 0;
+    for (const auto& row : set.rows()) {
+        modified += row.state == RecordSet::RowState::Modified;
+        added += row.state == RecordSet::RowState::Added;
+        deleted += row.state == RecordSet::RowState::Deleted;
+    }
+    EXPECT_EQ(modified, 1);
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(set.recordCount(), 4);
+
+    set.acceptChanges();
+    EXPECT_EQ(set.rows().size(), 4u);
+    for (const auto& row : set.rows()) EXPECT_EQ(row.state, RecordSet::RowState::Unchanged);
+}
+
+TEST(RecordSet, MoveNextAfterDeleteGoesOn) {
+    RecordSet set = priceTable();
+    QStringList kept;
+    for (set.moveFirst(); !set.eof(); set.moveNext()) {
+        if (set.value("Position").toInt() % 2 == 0)
+            set.deleteCurrent();
+        else
+            kept << set.value("Position").toString();
+    }
+    EXPECT_EQ(kept, (QStringList{"1", "3"}));
+    EXPECT_EQ(walk(set, "Position"), (QStringList{"1", "3"}));
+}
+
+TEST(RecordSet, DeletingTheFirstSortedRow) {
+    // The result sets end with an all-Null row that an ascending sort puts first; the
+    // controller deletes it after sorting.
+    RecordSet set = priceTable();
+    set.setSort("preis asc");
+    set.moveFirst();
+    ASSERT_TRUE(set.isNull("Preis"));
+    set.deleteCurrent();
+    set.moveFirst();
+    EXPECT_EQ(set.value("Position").toInt(), 2);
+    EXPECT_EQ(set.recordCount(), 3);
+}
+
+TEST(RecordSet, NullEmptyAndConversions) {
+    RecordSet set;
+    set.appendField("Faktor", FT::Double);
+    set.appendField("Name", FT::Text);
+    set.appendField("Anzahl", FT::Integer);
+    set.appendField("Ja", FT::Boolean);
+    set.addNew();
+    for (const char* f : {"Faktor", "Name", "Anzahl", "Ja"}) {
+        EXPECT_TRUE(set.isNull(f)) << f;
+        EXPECT_TRUE(set.isBlank(f)) << f;
+    }
+    set.setEmpty("Faktor");
+    set.setEmpty("Name");
+    set.setEmpty("Anzahl");
+    set.setEmpty("Ja");
+    EXPECT_FALSE(set.isNull("Faktor"));
+    EXPECT_EQ(set.value("Faktor").toDouble(), 0.0);
+    EXPECT_FALSE(set.isNull("Name"));
+    EXPECT_TRUE(set.isBlank("Name"));
+    EXPECT_EQ(set.value("Ja").toBool(), false);
+
+    set.setValue("Anzahl", 2.5); // integer fields round halves to even
+    EXPECT_EQ(set.value("Anzahl").toInt(), 2);
+    set.setValue("Anzahl", "7");
+    EXPECT_EQ(set.value("Anzahl").toInt(), 7);
+    set.setValue("Faktor", "1.25");
+    EXPECT_EQ(set.value("Faktor").toDouble(), 1.25);
+    set.setValue("Ja", "true");
+    EXPECT_TRUE(set.value("Ja").toBool());
+    EXPECT_THROW(set.setValue("Faktor", "abc"), RecordSetError);
+    EXPECT_THROW(set.setValue("Anzahl", 1e12), RecordSetError);
+    set.setValue("Faktor", QVariant());
+    EXPECT_TRUE(set.isNull("Faktor"));
+}
+
+TEST(RecordSet, CloneHasItsOwnCursorOverTheSameRows) {
+    RecordSet set = priceTable();
+    set.setSort("preis desc");
+    set.moveFirst();
+    RecordSet copy = set.clone();
+    copy.moveLast();
+    EXPECT_EQ(set.value("Position").toInt(), 1);
+    EXPECT_EQ(copy.value("Position").toInt(), 4); // no sort in the clone
+    copy.setValue("Preis", 1.0);
+    set.moveLast();
+    set.setSort("preis asc");
+    set.moveFirst();
+    set.moveNext();
+    EXPECT_EQ(set.value("Position").toInt(), 4); // the clone's change shows in the original
+    copy.addNew();
+    EXPECT_EQ(set.recordCount(), 5);
+}
+
+TEST(RecordSet, EmptySetIsAtBothEnds) {
+    RecordSet set;
+    set.appendField("a", FT::Integer);
+    set.moveFirst();
+    EXPECT_TRUE(set.eof());
+    EXPECT_TRUE(set.bof());
+    EXPECT_FALSE(set.hasCurrent());
+    EXPECT_EQ(set.recordCount(), 0);
+    EXPECT_THROW(set.value("a"), RecordSetError);
+    EXPECT_THROW(set.deleteCurrent(), RecordSetError);
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+#include "core/Cls_Controler.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/NumericInputCheck.h"
+
+#include "MessageBoxRecorder.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char* value;
+    const char* dec;
+    const char* thou;
+    QList<int16_t> messages; // empty: passes
+};
+
+TEST(NumericInputCheck, SeparatorCases) {
+    const Case cases[] = {
+        // German separators
+        {"1.000,25", ",", ".", {}},
+        {"12.345.678", ",", ".", {}},
+        {"-5", ",", ".", {}},
+        {"+7", ",", ".", {}},
+        {",5", ",", ".", {}},
+        {"5,", ",", ".", {}},
+        {"1,123456", ",", ".", {}}, // decimals never matter
+        {"1.5", ",", ".", {1976}},
+        {"1.0000", ",", ".", {1976}},
+        {"1,000.5", ",", ".", {1976, 1977}},
+        {"1,2,3", ",", ".", {1977}},
+        {"1..000", ",", ".", {1976}},
+        {"5-", ",", ".", {1978}},
+        {"1-2", ",", ".", {1978}},
+        {"12a", ",", ".", {1978}},
+        {"1 000", ",", ".", {1978}},
+        {"", ",", ".", {1978}},
+        // A sign or separator alone is no number.
+        {"-", ",", ".", {1978}},
+        {"+", ",", ".", {1978}},
+        {",", ",", ".", {1978}},
+        // English separators
+        {"1,000.5", ".", ",", {}},
+        {"1.000,25", ".", ",", {1976, 1977}},
+        // Unusable separators stop at once.
+        {"1", ".", ".", {1983}},
+        {"abc", ".", ".", {1983}},
+        {"1", "1", ".", {1981}},
+        {"1", ",", "..", {1979}},
+        {"1", "", ".", {1979}},
+    };
+    for (const Case& c : cases) {
+        const auto result = frimo::checkNumericInput(c.value, frimo::Separators{c.dec, c.thou});
+        EXPECT_EQ(result.messageIds, c.messages) << "'" << c.value << "' with " << c.dec << " " << c.thou;
+    }
+}
+
+class CheckUserValueNumericTest : public ::testing::Test {
+protected:
+    CheckUserValueNumericTest() {
+        controller.s_SepDec = ",";
+        controller.s_SepThou = ".";
+        controller.i_spracheflag = 1;
+    }
+    Cls_Controler controller;
+    MessageBoxRecorder boxes;
+};
+
+TEST_F(CheckUserValueNumericTest, PassingValueIsTrimmedAndShowsNothing) {
+    QString value = "  1.000,25 ";
+    EXPECT_TRUE(controller.Envirement().CheckUserValueNumeric(value));
+    EXPECT_EQ(value, "1.000,25");
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_F(CheckUserValueNumericTest, AllFaultsInOneBox) {
+    QString value = "1,000.5";
+    EXPECT_FALSE(controller.Envirement().CheckUserValueNumeric(value));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, "Gruppierung durch Tausendertrenner ist fehlerhaft\r\n"
+                                   "Anzahl und/oder Position des Dezimaltrenners ist fehlerhaft\r\n");
+    EXPECT_EQ(boxes.boxes[0].style, 0);
+    EXPECT_EQ(boxes.boxes[0].caption, "Frimo");
+}
+
+TEST_F(CheckUserValueNumericTest, MessageInTheCurrentLanguage) {
+    controller.i_spracheflag = 2;
+    QString value = "12a";
+    EXPECT_FALSE(controller.Envirement().CheckUserValueNumeric(value));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, "Please use only numbers and valid separation signs");
+}
+
+TEST_F(CheckUserValueNumericTest, EmptyFieldBecomesABlankAndFails) {
+    QLineEdit field;
+    field.setText("");
+    EXPECT_FALSE(controller.Envirement().CheckUserValueNumeric(&field));
+    EXPECT_EQ(field.text(), " ");
+    field.setText(" 7 ");
+    EXPECT_TRUE(controller.Envirement().CheckUserValueNumeric(&field));
+    EXPECT_EQ(field.text(), "7");
+}
+
+TEST_F(CheckUserValueNumericTest, SameSeparatorsShowOnlyThatMessage) {
+    controller.s_SepDec = ".";
+    controller.s_SepThou = ".";
+    QString value = "12a";
+    EXPECT_FALSE(controller.Envirement().CheckUserValueNumeric(value));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, "Sie müssen in der Systemsteuerung verschiedenen Symbole für den Dezimal- und "
+                                   "Tausendertrenner einstellen");
+}
+
+TEST(SqlNumberText, NumbersLeaveAsPlainText) {
+    struct NumberCase {
+        const char* value;
+        const char* dec;
+        const char* thou;
+        const char* expected;
+    };
+    const NumberCase cases[] = {
+        {"12,5", ",", ".", "12.5"},
+        {"1.234,5", ",", ".", "1234.5"}, // thousands separators never reach SQL
+        {"1.234", ",", ".", "1234"},
+        {"1,234.5", ".", ",", "1234.5"},
+        {"12.5", ".", ",", "12.5"},
+        {"-3", ",", ".", "-3"},
+    };
+    for (const NumberCase& c : cases) {
+        Cls_Controler controller;
+        controller.s_SepDec = c.dec;
+        controller.s_SepThou = c.thou;
+        EXPECT_EQ(controller.Envirement().dbDblAusString(c.value).toStdString(), c.expected) << c.value;
+    }
+    EXPECT_EQ(Cls_Envirement::StrKommaInStrPunkt("1,2,3"), "1.2,3");
+    EXPECT_EQ(Cls_Envirement::StrKommaInStrPunkt("12"), "12");
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+#include <cstdint>
+
+extern "C" int32_t SiblingValue() { return 7; }
