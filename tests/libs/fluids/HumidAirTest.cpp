@@ -1,0 +1,272 @@
+// Dry and humid air: the routines linked into every library and the exports of libPsychro.so.
+#include "HumidAir.h"
+#include "Psychro.h"
+
+#include "WarningCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kRangeText = "Temperatur außerhalb des Gültigkeitbereiches: -100°C bis +200°C";
+
+std::vector<std::string> captions(const WarningCapture& capture) {
+    std::vector<std::string> result;
+    for (const CapturedWarning& w : capture.warnings())
+        result.push_back(w.caption);
+    return result;
+}
+
+TEST(PambAtLevel, BarometricPressureOfTheLowSixteenBits) {
+    EXPECT_EQ(PambAtLevel(0), 101325.0); // exact, no arithmetic
+    EXPECT_NEAR(PambAtLevel(1000), 89874.77, 0.01);
+    EXPECT_EQ(PambAtLevel(65536), 101325.0); // only the low 16 bits count
+    EXPECT_EQ(PambAtLevel(65536 + 1000), PambAtLevel(1000));
+    EXPECT_EQ(PambAtLevel(32768), PambAtLevel(-32768)); // read as signed
+    EXPECT_GT(PambAtLevel(32768), 101325.0);
+    EXPECT_LT(PambAtLevel(32767), PambAtLevel(1000));
+    EXPECT_TRUE(std::isfinite(PambAtLevel(32767)));
+}
+
+TEST(SaturationPressure, IceBelowZeroWaterAboveAndZeroOutside) {
+    struct Case {
+        float t;
+        double pds;
+        double tolerance;
+    };
+    const Case cases[] = {
+        {0.0f, 611.21, 0.01},   // water formula from 0 °C on
+        {-10.0f, 259.90, 0.01}, // ice formula
+        {20.0f, 2338.80, 0.01}, {-100.0f, 0.0, 0.0}, {200.0f, 0.0, 0.0}, {-150.0f, 0.0, 0.0},
+    };
+    WarningCapture capture;
+    for (const Case& c : cases) {
+        EXPECT_NEAR(pdAir(c.t), c.pds, c.tolerance) << c.t;
+        EXPECT_EQ(HumidPds(c.t), pdAir(c.t)) << c.t;
+    }
+    EXPECT_TRUE(capture.warnings().empty());
+    EXPECT_DOUBLE_EQ(HumidPd(50.0f, 20.0f), pdAir(20.0f) * 0.5);
+}
+
+TEST(DryAir, SpecificHeatIsPiecewiseLinearClosedAtTheUpperEnd) {
+    struct Case {
+        float t;
+        double cp;
+        bool warns;
+    };
+    const Case cases[] = {
+        {0.0f, 1.006, false},   {10.0f, 1.007, false},  {5.0f, 1.0065, false},  {20.0f, 1.007, false},
+        {50.0f, 1.008, false},  {-80.0f, 1.009, false}, {200.0f, 1.026, false}, // 200 + 273.15 is the stored
+                                                                                // 473.15
+        {200.01f, 0.0, true},                                                   // above the table
+        {-100.0f, 1.011, true}, // just below 173.15 in double arithmetic; first slope continues
+    };
+    for (const Case& c : cases) {
+        WarningCapture capture;
+        EXPECT_NEAR(CpAir(c.t), c.cp, 1e-9) << c.t;
+        ASSERT_EQ(capture.warnings().size(), c.warns ? 1u : 0u) << c.t;
+        if (c.warns) {
+            EXPECT_EQ(capture.warnings()[0].caption, "Modul: Psychro.dll; Function _CpAir");
+            EXPECT_EQ(capture.warnings()[0].text, kRangeText);
+            EXPECT_EQ(capture.warnings()[0].style, 48);
+        }
+    }
+}
+
+TEST(DryAir, RangeWarningsNameTheRoutineAndComputeAllTheSame) {
+    struct Case {
+        double (*fn)(float);
+        const char* caption;
+    };
+    const Case cases[] = {
+        {BetaAir, "Modul: Psychro.dll; Function: _BetaAir"},
+        {EtaAir, "Modul: Psychro.dll; Function: _EtaAir"},
+        {hAir, "Modul: Psychro.dll; Function: _hAir"},
+        {LambdaAir, "Modul: Psychro.dll; Function: _LambdaAir"},
+        {NyAir, "Modul: Psychro.dll; Function: _NyAir"},
+    };
+    for (const Case& c : cases) {
+        WarningCapture capture;
+        const double value = c.fn(250.0f);
+        EXPECT_NE(value, 0.0) << c.caption;
+        ASSERT_EQ(capture.warnings().size(), 1u) << c.caption;
+        EXPECT_EQ(capture.warnings()[0].caption, c.caption);
+        EXPECT_EQ(capture.warnings()[0].text, kRangeText);
+        capture.clear();
+        c.fn(20.0f);
+        EXPECT_TRUE(capture.warnings().empty()) << c.caption;
+    }
+    WarningCapture capture;
+    EXPECT_GT(RhoAir(101325.0, -120.0f), 0.0);
+    EXPECT_EQ(captions(capture), std::vector<std::string>{"Modul: Psychro.dll; Function: _RhoAir"});
+}
+
+TEST(DryAir, ValuesAtTwentyDegrees) {
+    WarningCapture capture;
+    EXPECT_NEAR(PrandtlAir(20.0f), 0.71496, 5e-5);
+    EXPECT_NEAR(hAir(20.0f), 293.5, 0.2);
+    // Published values of dry air at 20 °C and 1 atm; the fits agree to about 1 %.
+    EXPECT_NEAR(RhoAir(101325.0, 20.0f), 1.204, 0.01);
+    EXPECT_NEAR(EtaAir(20.0f), 18.2e-6, 0.3e-6);
+    EXPECT_NEAR(LambdaAir(20.0f), 0.0257, 0.0005);
+    EXPECT_NEAR(NyAir(20.0f), 15.1e-6, 0.3e-6);
+    EXPECT_NEAR(BetaAir(20.0f), 1.0 / 293.15, 0.0001);
+    EXPECT_NEAR(PrandtlAir(20.0f), EtaAir(20.0f) * CpAir(20.0f) * 1000.0 / LambdaAir(20.0f), 1e-12);
+    EXPECT_TRUE(capture.warnings().empty());
+}
+
+TEST(DryAir, PrandtlWarnsThreeTimesOutOfRangeAndReturnsZeroWithoutConductivity) {
+    WarningCapture capture;
+    EXPECT_EQ(PrandtlAir(210.0f), 0.0); // no specific heat above the table
+    capture.clear();
+    EXPECT_GT(PrandtlAir(-150.0f), 0.0);
+    EXPECT_EQ(captions(capture), (std::vector<std::string>{"Modul: Psychro.dll; Function: _EtaAir",
+                                                           "Modul: Psychro.dll; Function _CpAir",
+                                                           "Modul: Psychro.dll; Function: _LambdaAir"}));
+    capture.clear();
+    EXPECT_EQ(PrandtlAir(-273.15f), 0.0); // the conductivity fit is negative at 0 K
+    ASSERT_EQ(capture.warnings().size(), 4u);
+    EXPECT_EQ(capture.warnings()[3].caption, "Modul: Psychro.dll, Function: _PrandtlAir");
+    EXPECT_EQ(capture.warnings()[3].text, "Wärmeleitfähigkeit der Luft <= 0 [W/mK]");
+}
+
+TEST(HumidAir, StateAtTwentyDegreesAndFiftyPercent) {
+    WarningCapture capture;
+    const double x = HumidXd(0, 50.0f, 20.0f);
+    EXPECT_NEAR(x, 0.0072621, 1e-7);
+    EXPECT_NEAR(HumidH1x(0, 50.0f, 20.0f), 38.576, 0.001);
+    EXPECT_NEAR(HumidRhoVDI(0, 50.0f, 20.0f), 1.19883, 1e-5);
+    EXPECT_NEAR(tDewPoint(0, 50.0f, 20.0f), 9.30, 0.005);
+    EXPECT_NEAR(HumidPhi(0, 20.0f, x), 50.0, 1e-9);
+    EXPECT_NEAR(HumidPhi2(0, pdAir(20.0f), x), 50.0, 1e-5); // molar-mass ratio, not R_L/R_D
+    const double xs = HumidXds(0, 20.0f);
+    EXPECT_NEAR(HumidPsi(0, 20.0f, x), 100.0 * x / xs, 1e-9);
+    EXPECT_LT(HumidPsi(0, 20.0f, x), 50.0); // degree of saturation lies below the relative humidity
+    EXPECT_NEAR(HumidXd(0, 100.0f, 20.0f), xs, 1e-15);
+    // The inverse uses 2502 and 1.86 rather than 2501.6 and 1.852: close, not identical.
+    EXPECT_NEAR(HumidXd2(HumidH1x(0, 50.0f, 20.0f), 20.0f), x, 5e-5);
+    // Less air pressure up the mountain: more water per kilogram of dry air.
+    EXPECT_GT(HumidXd(1000, 50.0f, 20.0f), x);
+    EXPECT_TRUE(capture.warnings().empty());
+}
+
+TEST(HumidAir, DewPoints) {
+    struct Case {
+        int32_t level;
+        float phi;
+        float t;
+        double dew;
+        double tolerance;
+    };
+    const Case cases[] = {
+        {0, 50.0f, 20.0f, 9.30, 0.005}, {0, 80.0f, -10.0f, -12.49, 0.005}, // formula below zero, chosen by xs
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(tDewPoint(c.level, c.phi, c.t), c.dew, c.tolerance) << c.t;
+    // Saturated air condenses at its own temperature (the two formulas fit within 0.05 K).
+    for (float t : {-10.0f, -5.0f, 0.5f, 5.0f, 10.0f, 20.0f, 40.0f, 60.0f, 90.0f})
+        EXPECT_NEAR(tDewPoint(0, 100.0f, t), t, 0.05) << t;
+}
+
+TEST(HumidAir, DewPointWithoutVapourWarns) {
+    WarningCapture capture;
+    EXPECT_EQ(tDewPoint(0, 0.0f, 20.0f), humidair::kNoDewPoint);
+    ASSERT_EQ(capture.warnings().size(), 1u);
+    EXPECT_EQ(capture.warnings()[0].caption, "Modul: Psychro.dll, Function: _tDewPoint");
+    EXPECT_EQ(capture.warnings()[0].text, "Dampfdruck der ungesättigten Luft <= 0 [Pa]");
+}
+
+TEST(HumidAir, OutsideTheSaturationRangeGivesFiniteValues) {
+    WarningCapture capture;
+    for (float t : {-120.0f, 205.0f}) {
+        EXPECT_EQ(HumidXd(0, 50.0f, t), 0.0);
+        EXPECT_EQ(HumidXds(0, t), 0.0);
+        EXPECT_TRUE(std::isfinite(HumidPhi(0, t, 0.01))) << t;
+        EXPECT_TRUE(std::isfinite(HumidPsi(0, t, 0.01))) << t;
+    }
+}
+
+TEST(HumidAir, EnthalpyAfterACoolingDuty) {
+    // 10 kW from 3600 m³/h at 25 °C: 10 kJ/m³ at the density of the mean temperature.
+    EXPECT_NEAR(HumidH1x2(1.0, 0, 40.0, 10.0f, 25.0f, 3600u), 31.66947, 1e-4);
+    const double rhoMean = humidair::HumidH1x2(1.0, 0, 10.0f, 25.0f, 3600u);
+    EXPECT_GT(rhoMean, 101325.0 / (287.15 * 298.15)); // the mean air is colder, so denser
+}
+
+struct StateOut {
+    double v[9];
+};
+
+StateOut filled(double value) {
+    StateOut s;
+    for (double& d : s.v)
+        d = value;
+    return s;
+}
+
+TEST(HumidAir, WholeStateMatchesTheSingleValues) {
+    StateOut s = filled(-999.0);
+    ASSERT_TRUE(HAirProperties(1000, 60.0f, 25.0f, &s.v[0], &s.v[1], &s.v[2], &s.v[3], &s.v[4], &s.v[5],
+                               &s.v[6], &s.v[7], &s.v[8]));
+    const double P = PambAtLevel(1000);
+    EXPECT_EQ(s.v[0], pdAir(25.0f));
+    EXPECT_DOUBLE_EQ(s.v[1], pdAir(25.0f) * 0.6);
+    EXPECT_DOUBLE_EQ(s.v[2], P * 0.003483609270023612 / 298.15);
+    EXPECT_DOUBLE_EQ(s.v[3], s.v[1] * 0.002166727985068644 / 298.15);
+    EXPECT_DOUBLE_EQ(s.v[4], HumidRhoVDI(1000, 60.0f, 25.0f));
+    EXPECT_DOUBLE_EQ(s.v[5], tDewPoint(1000, 60.0f, 25.0f));
+    EXPECT_DOUBLE_EQ(s.v[6], HumidXds(1000, 25.0f));
+    EXPECT_DOUBLE_EQ(s.v[7], HumidXd(1000, 60.0f, 25.0f));
+    EXPECT_DOUBLE_EQ(s.v[8], HumidH1x(1000, 60.0f, 25.0f));
+    // Density of the parts adds up to the humid-air density.
+    EXPECT_NEAR(s.v[2] * (P - s.v[1]) / P + s.v[3], s.v[4], 1e-4);
+
+    StateOut same = filled(-999.0);
+    HumidAirProperties(1000, 60.0f, 25.0f, &same.v[0], &same.v[1], &same.v[2], &same.v[3], &same.v[4],
+                       &same.v[5], &same.v[6], &same.v[7], &same.v[8]);
+    StateOut atP = filled(-999.0);
+    HAirProperties_p(P, 60.0f, 25.0f, &atP.v[0], &atP.v[1], &atP.v[2], &atP.v[3], &atP.v[4], &atP.v[5],
+                     &atP.v[6], &atP.v[7], &atP.v[8]);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(same.v[i], s.v[i]) << i;
+        EXPECT_EQ(atP.v[i], s.v[i]) << i;
+    }
+}
+
+TEST(HumidAir, WholeStateWritesTheDewPointOnlyBelowNinetyThree) {
+    StateOut s = filled(-999.0);
+    HAirProperties(0, 10.0f, 93.0f, &s.v[0], &s.v[1], &s.v[2], &s.v[3], &s.v[4], &s.v[5], &s.v[6], &s.v[7],
+                   &s.v[8]);
+    EXPECT_EQ(s.v[5], -999.0);
+    EXPECT_GT(s.v[0], 0.0);
+    s = filled(-999.0);
+    HAirProperties_p(101325.0, 10.0f, 92.9f, &s.v[0], &s.v[1], &s.v[2], &s.v[3], &s.v[4], &s.v[5], &s.v[6],
+                     &s.v[7], &s.v[8]);
+    EXPECT_NE(s.v[5], -999.0);
+    EXPECT_GT(s.v[5], 40.0);
+}
+
+TEST(ConstAir, WritesTheConstants) {
+    int32_t p = 0;
+    double d[7] = {};
+    ASSERT_TRUE(ConstAir(&p, &d[0], &d[1], &d[2], &d[3], &d[4], &d[5], &d[6]));
+    EXPECT_EQ(p, 101325);
+    const double expected[7] = {287.0586, 461.5254, 2501.6, 4.2174, 1.852, 18.01528, 28.9645};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(d[i], expected[i]) << i;
+}
+
+TEST(DryAirProp, WholeDryStateMatchesTheSingleValues) {
+    double v[8] = {};
+    ASSERT_TRUE(DryAirProp(90000.0, 30.0f, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]));
+    const double expected[8] = {BetaAir(30.0f),   CpAir(30.0f), EtaAir(30.0f),     hAir(30.0f),
+                                LambdaAir(30.0f), NyAir(30.0f), PrandtlAir(30.0f), RhoAir(90000.0, 30.0f)};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(v[i], expected[i]) << i;
+}
+
+} // namespace
