@@ -59,10 +59,15 @@ TEST(DryAir, SpecificHeatIsPiecewiseLinearClosedAtTheUpperEnd) {
         bool warns;
     };
     const Case cases[] = {
-        {0.0f, 1.006, false},   {10.0f, 1.007, false},  {5.0f, 1.0065, false},  {20.0f, 1.007, false},
-        {50.0f, 1.008, false},  {-80.0f, 1.009, false}, {200.0f, 1.026, false}, // 200 + 273.15 is the stored
-                                                                                // 473.15
-        {200.01f, 0.0, true},                                                   // above the table
+        {0.0f, 1.006, false},
+        {10.0f, 1.007, false},
+        {5.0f, 1.0065, false},
+        {20.0f, 1.007, false},
+        {50.0f, 1.008, false},
+        {-80.0f, 1.009, false},
+        {200.0f, 1.026, false}, // 200 + 273.15 is the stored
+                                // 473.15
+        {200.01f, 0.0, true},   // above the table
         {-100.0f, 1.011, true}, // just below 173.15 in double arithmetic; first slope continues
     };
     for (const Case& c : cases) {

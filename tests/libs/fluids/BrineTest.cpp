@@ -1,0 +1,383 @@
+// Water, brines and oils of libBrine.so through its exports.
+#include "Brine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Entry = bool (*)(int32_t, float, int32_t, float, float*, double*, double*, double*, double*, double*,
+                       double*, double*, float*, float*, int32_t*);
+
+/// Every output of one call, widened to double for comparison.
+struct Coolant {
+    double concOther, cp, eta, h, lambda, ny, prandtl, rho, tFreeze, tBoil;
+    int32_t error;
+    bool result;
+
+    bool operator==(const Coolant&) const = default;
+};
+
+constexpr float kGarbage = -12345.0f;
+
+Coolant call(int32_t type, float conc, int32_t byVolume, float t, Entry entry = PPCoolant) {
+    float concOther = kGarbage, tFreeze = kGarbage, tBoil = kGarbage;
+    double d[7];
+    for (double& v : d)
+        v = kGarbage;
+    int32_t error = -1;
+    const bool result = entry(type, conc, byVolume, t, &concOther, &d[0], &d[1], &d[2], &d[3], &d[4], &d[5],
+                              &d[6], &tFreeze, &tBoil, &error);
+    return {concOther, d[0], d[1], d[2], d[3], d[4], d[5], d[6], tFreeze, tBoil, error, result};
+}
+
+std::string describe(int32_t type, float conc, float t) {
+    return "type " + std::to_string(type) + " at " + std::to_string(conc) + " % and " + std::to_string(t) +
+           " °C";
+}
+
+const std::vector<int32_t>& allTypes() {
+    static const std::vector<int32_t> types = [] {
+        std::vector<int32_t> v{1, 10, 20, 30, 41, 42, 43, 51, 52, 53, 54, 61, 62, 63, 64, 65, 71, 72, 73, 74};
+        for (int32_t c = 81; c <= 85; ++c)
+            v.push_back(c);
+        for (int32_t c = 91; c <= 101; ++c)
+            v.push_back(c);
+        for (int32_t c = 111; c <= 115; ++c)
+            v.push_back(c);
+        return v;
+    }();
+    return types;
+}
+
+bool takesConcentration(int32_t type) {
+    return type == 10 || type == 20 || type == 41 || type == 42 || type == 43 || type == 71;
+}
+
+TEST(PPCoolant, WorkedValues) {
+    struct Case {
+        const char* what;
+        int32_t type;
+        float conc;
+        int32_t byVolume;
+        float t;
+        double Coolant::*field;
+        double expected;
+        double tolerance;
+    };
+    const Case cases[] = {
+        {"water cp", 1, 0, 1, 20, &Coolant::cp, 4.20314, 5e-6},
+        {"water rho", 1, 0, 1, 20, &Coolant::rho, 998.35, 0.005},
+        {"water lambda", 1, 0, 1, 20, &Coolant::lambda, 0.60295, 5e-6},
+        {"water ny", 1, 0, 1, 20, &Coolant::ny, 1.0097, 5e-5},
+        {"water eta", 1, 0, 1, 20, &Coolant::eta, 0.0010080, 5e-8},
+        {"water Prandtl", 1, 0, 1, 20, &Coolant::prandtl, 6.981, 5e-4},
+        {"water H = T cp", 1, 0, 1, 20, &Coolant::h, 293.15 * 4.2031417, 1e-3},
+        {"10 by volume: mass %", 10, 30, 1, 20, &Coolant::concOther, 32.897, 5e-4},
+        {"10 freezing", 10, 30, 1, 20, &Coolant::tFreeze, -17.06, 0.005},
+        {"10 rho", 10, 30, 1, 20, &Coolant::rho, 1051.9, 0.05},
+        {"10 by mass: volume %", 10, 30, 0, 20, &Coolant::concOther, 27.25, 0.005},
+        {"71 cp", 71, 50, 1, 20, &Coolant::cp, 3.14, 0.005},
+        {"71 lambda", 71, 50, 1, 20, &Coolant::lambda, 0.544, 0.0005},
+        {"71 rho", 71, 50, 1, 20, &Coolant::rho, 1192, 0.5},
+        {"71 ny", 71, 50, 1, 20, &Coolant::ny, 1.40, 0.005},
+        {"30 rho", 30, 0, 0, 20, &Coolant::rho, 845.4, 0.05},
+        {"30 cp", 30, 0, 0, 20, &Coolant::cp, 1.6497, 5e-5},
+        {"30 lambda", 30, 0, 0, 20, &Coolant::lambda, 0.1066, 5e-5},
+        {"30 lambda at -93", 30, 0, 0, -93, &Coolant::lambda, 0.114, 5e-4},
+        {"30 lambda at 260", 30, 0, 0, 260, &Coolant::lambda, 0.091, 5e-4},
+        {"30 freezing, any concentration", 30, 55, 1, 20, &Coolant::tFreeze, -93, 0},
+        {"30 boiling, any concentration", 30, 55, 0, 20, &Coolant::tBoil, 260, 0},
+        {"30 eta first, ny from it", 30, 0, 0, 20, &Coolant::ny, 1.76786, 5e-5},
+        {"51 fixed mass %", 51, 0, 0, 20, &Coolant::concOther, 45.4956, 1e-4},
+        {"51 whatever is passed", 51, 77, 1, 20, &Coolant::concOther, 45.4956, 1e-4},
+        {"52 fixed mass %", 52, 0, 0, 20, &Coolant::concOther, 65.2549, 1e-4},
+        {"53 fixed mass %", 53, 0, 0, 20, &Coolant::concOther, 83.3563, 1e-4},
+        {"54 fixed mass %", 54, 0, 0, 20, &Coolant::concOther, 96.7794, 1e-4},
+        {"61 fixed mass %", 61, 0, 0, 20, &Coolant::concOther, 25.8753, 1e-4},
+        {"62 fixed mass %", 62, 0, 0, 20, &Coolant::concOther, 48.2100, 1e-4},
+        {"63 fixed mass %", 63, 0, 0, 20, &Coolant::concOther, 67.6842, 1e-4},
+        {"64 fixed mass %", 64, 0, 0, 20, &Coolant::concOther, 84.8145, 1e-4},
+        {"65 fixed mass %", 65, 0, 0, 20, &Coolant::concOther, 97.1024, 1e-4},
+        {"64 cp keeps its 1e-16 term", 64, 0, 0, 0, &Coolant::cp,
+         2.2768500000083 + 0.000999999999937495 * 273.15 + 1.1631833770812e-16 * 273.15 * 273.15, 1e-12},
+        {"51 rho", 51, 0, 0, 20, &Coolant::rho, 1100, 1e-9},
+        {"72 rho", 72, 0, 0, 20, &Coolant::rho, 1068.32, 1e-9},
+        {"94 own viscosity", 94, 0, 0, 20, &Coolant::ny,
+         std::exp(8.68 + 1.73 * std::log(1.0 / (36.0 * 36.0) + 1.0 / 36.0)), 1e-9},
+        {"111 eta first", 111, 0, 0, 0, &Coolant::eta, 0.001 * 45.7 * std::exp(1356.4 / 273.15 - 7.8693),
+         1e-12},
+    };
+    for (const Case& c : cases) {
+        const Coolant r = call(c.type, c.conc, c.byVolume, c.t);
+        ASSERT_EQ(r.error, 0) << c.what;
+        EXPECT_NEAR(r.*c.field, c.expected, c.tolerance) << c.what;
+    }
+}
+
+TEST(PPCoolant, MixtureAtThirtyPercentHasTheComposition) {
+    double out[7];
+    ASSERT_TRUE(MolfractionAF(10, 30.0f, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6]));
+    EXPECT_NEAR(out[6], 0.1316, 5e-5); // mole fraction
+    EXPECT_NEAR(out[4], 0.3, 1e-7);
+    EXPECT_NEAR(out[0], 70.0, 1e-9); // water volume %, back from the fractions
+    EXPECT_NEAR(out[3], 0.7, 1e-11);
+    EXPECT_NEAR(out[1] + out[2], 1.0, 1e-15);
+    EXPECT_NEAR(out[5] + out[6], 1.0, 1e-15);
+}
+
+TEST(PPCoolant, LimitsAndErrorCodes) {
+    struct Case {
+        int32_t type;
+        float conc;
+        float t;
+        int32_t error;
+        double tFreeze;
+        double tBoil;
+    };
+    const Case cases[] = {
+        {1, 0, 0.0f, 0, 0, 100},        {1, 0, 100.0f, 0, 0, 100},        {1, 0, -0.01f, 101, 0, 0},
+        {1, 0, 100.01f, 102, 0, 100},   {92, 0, -0.1f, 101, 0, 0},        {92, 0, 0.0f, 0, 0, 345},
+        {101, 0, 11.9f, 101, 12, 0},    {101, 0, 12.0f, 0, 12, 400},      {101, 0, 400.0f, 0, 12, 400},
+        {101, 0, 400.1f, 102, 12, 400}, {72, 0, -35.0f, 0, -35, 160},     {73, 0, 200.0f, 0, -5, 200},
+        {74, 0, 50.1f, 102, -95, 50},   {82, 0, 109.0f, 0, -20, 109},     {85, 0, 109.1f, 102, -55, 109},
+        {81, 0, 109.1f, 102, -10, 109}, {115, 0, 110.0f, 0, -50, 110},    {111, 0, 110.1f, 102, -10, 110},
+        {54, 0, -59.0f, 0, -59, 100},   {65, 0, -64.1f, 101, -64, 0},     {30, 0, -93.1f, 101, -93, 0},
+        {42, 50, 99.0f, 0, -33.1, 100}, {43, 80, 20.0f, 0, -88.931, 100}, {71, 30, 110.0f, 103, -9.3788, 115},
+        {5000, 0, 20.0f, 100, 0, 0},    {86, 0, 20.0f, 100, 0, 0},        {90, 0, 20.0f, 100, 0, 0},
+        {102, 0, 20.0f, 100, 0, 0},     {110, 0, 20.0f, 100, 0, 0},       {0, 0, 20.0f, 100, 0, 0},
+        {6020, 0, 20.0f, 100, 0, 0},    {-1, 0, 20.0f, 100, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const Coolant r = call(c.type, c.conc, 1, c.t);
+        EXPECT_TRUE(r.result);
+        EXPECT_EQ(r.error, c.error) << describe(c.type, c.conc, c.t);
+        EXPECT_NEAR(r.tFreeze, c.tFreeze, 0.05) << describe(c.type, c.conc, c.t);
+        EXPECT_NEAR(r.tBoil, c.tBoil, 1e-9) << describe(c.type, c.conc, c.t);
+        if (c.error != 0) {
+            for (double v : {r.cp, r.eta, r.h, r.lambda, r.ny, r.prandtl, r.rho})
+                EXPECT_EQ(v, 0.0) << describe(c.type, c.conc, c.t);
+        }
+    }
+}
+
+TEST(PPCoolant, ConcentrationLimitsDependOnTheType) {
+    // 42 and 43 boil at 100 whatever the concentration; 41 freezes just above 0 below about 2 %.
+    for (float conc : {0.0f, 10.0f, 35.0f, 60.0f}) {
+        EXPECT_EQ(call(42, conc, 1, 20).tBoil, 100.0) << conc;
+        EXPECT_EQ(call(43, conc, 1, 20).tBoil, 100.0) << conc;
+    }
+    EXPECT_GT(call(41, 1.0f, 1, 20).tFreeze, 0.0);
+    EXPECT_LT(call(41, 3.0f, 1, 20).tFreeze, 0.0);
+    EXPECT_EQ(call(41, 1.0f, 1, 0.0f).error, 101);
+}
+
+TEST(PPCoolant, TypesWithoutDataSayNoData) {
+    // These codes used to answer "computed" with every property 0, which callers divided by.
+    for (int32_t type : {5010, 5020, 5030, 5040, 6000, 6010}) {
+        const Coolant r = call(type, 30, 1, 20);
+        EXPECT_TRUE(r.result);
+        EXPECT_EQ(r.error, kBrineNoData) << type;
+        EXPECT_EQ(r, (Coolant{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kBrineNoData, true})) << type;
+    }
+}
+
+TEST(PPCoolant, OnlyTheLowSixteenBitsOfTheTypeAndTheLowByteOfTheFlagCount) {
+    EXPECT_EQ(call(65546, 30, 1, 20), call(10, 30, 1, 20));
+    EXPECT_EQ(call(10 - 65536, 30, 1, 20), call(10, 30, 1, 20));
+    EXPECT_EQ(call(10, 30, -1, 20), call(10, 30, 1, 20));
+    EXPECT_EQ(call(10, 30, 256, 20), call(10, 30, 0, 20)); // 256 has a zero low byte: by mass
+    EXPECT_NE(call(10, 30, 256, 20), call(10, 30, 1, 20));
+    // By mass, the correlations run at the converted volume percentage.
+    const Coolant byMass = call(10, 30, 0, 20);
+    const Coolant atVolume = call(10, static_cast<float>(byMass.concOther), 1, 20);
+    EXPECT_NEAR(byMass.rho, atVolume.rho, 1e-3);
+    EXPECT_NEAR(byMass.cp, atVolume.cp, 1e-6);
+}
+
+TEST(PPCoolant, BothNamesGiveTheSameOutputs) {
+    struct Case {
+        int32_t type;
+        float conc;
+        int32_t byVolume;
+        float t;
+    };
+    const Case cases[] = {{1, 0, 1, 20},  {10, 30, 0, 5},  {20, 40, -1, -10}, {71, 50, 1, 20}, {1, 0, 1, -5},
+                          {1, 0, 1, 105}, {5000, 0, 1, 0}, {6000, 0, 1, 0},   {71, 50, 1, 90}};
+    for (const Case& c : cases)
+        EXPECT_EQ(call(c.type, c.conc, c.byVolume, c.t, PhysPropCoolant),
+                  call(c.type, c.conc, c.byVolume, c.t))
+            << describe(c.type, c.conc, c.t);
+}
+
+TEST(PPCoolant, AntifreezeAtZeroPercentIsWater) {
+    for (int32_t type : {10, 20}) {
+        for (float t : {0.0f, 20.0f, 80.0f}) {
+            Coolant water = call(1, 0, 1, t);
+            const Coolant mix = call(type, 0, 1, t);
+            EXPECT_EQ(mix, water) << type << " at " << t;
+            EXPECT_FALSE(std::signbit(mix.tFreeze));
+        }
+    }
+}
+
+TEST(PPCoolant, EveryTypeGivesUsableValuesOrSaysNoDataWithinItsLimits) {
+    for (int32_t type : allTypes()) {
+        const std::vector<float> concentrations =
+            takesConcentration(type) ? std::vector<float>{0, 5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}
+                                     : std::vector<float>{0};
+        for (float conc : concentrations) {
+            const Coolant limits = call(type, conc, 1, 1e6f);
+            for (int i = 0; i <= 40; ++i) {
+                const float t = static_cast<float>(limits.tFreeze + 0.001 +
+                                                   (limits.tBoil - limits.tFreeze - 0.002) * i / 40);
+                if (t < limits.tFreeze || t > limits.tBoil) continue; // limits crossed at full concentration
+                const Coolant r = call(type, conc, 1, t);
+                const std::string what = describe(type, conc, t);
+                ASSERT_TRUE(r.error == 0 || r.error == kBrineNoData) << what << " error " << r.error;
+                for (double v : {r.cp, r.eta, r.h, r.lambda, r.ny, r.prandtl, r.rho}) {
+                    ASSERT_TRUE(std::isfinite(v)) << what;
+                    if (r.error == 0)
+                        ASSERT_GT(v, 0.0) << what;
+                    else
+                        ASSERT_EQ(v, 0.0) << what;
+                }
+                if (r.error == 0) {
+                    EXPECT_NEAR(r.eta, r.ny * r.rho * 1e-6, 1e-12 * r.eta + 1e-15) << what;
+                    EXPECT_NEAR(r.h, (t + 273.15) * r.cp, 1e-9 * r.h) << what;
+                }
+            }
+        }
+    }
+}
+
+TEST(PPCoolant, FitsThatTurnNegativeGiveNoData) {
+    // The viscosity fits of 71 (above about 60 °C) and 81 (above about 66 °C) go below zero,
+    // and 71's specific heat is negative without concentrate: no data rather than a rating on it.
+    const Coolant viscosity71 = call(71, 50, 1, 90);
+    EXPECT_EQ(viscosity71.error, kBrineNoData);
+    EXPECT_NEAR(viscosity71.tFreeze, -19.17, 0.01);
+    EXPECT_EQ(viscosity71.tBoil, 115.0);
+    EXPECT_NEAR(viscosity71.concOther, 57.35, 0.01);
+    EXPECT_EQ(viscosity71.ny, 0.0);
+    EXPECT_EQ(call(81, 0, 1, 100).error, kBrineNoData);
+    EXPECT_EQ(call(71, 0, 1, 20).error, kBrineNoData);
+    EXPECT_EQ(call(71, 50, 1, 40).error, 0);
+    EXPECT_EQ(call(81, 0, 1, 60).error, 0);
+}
+
+TEST(PPCoolant, AbsurdInputsNeverGiveNonFiniteOutputs) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (int32_t type : allTypes()) {
+        for (float conc : {-50.0f, 150.0f, 1e30f, nan, inf}) {
+            for (float t : {-273.15f, -1e30f, 1e30f, nan, 20.0f}) {
+                for (int32_t byVolume : {0, 1}) {
+                    const Coolant r = call(type, conc, byVolume, t);
+                    for (double v : {r.concOther, r.cp, r.eta, r.h, r.lambda, r.ny, r.prandtl, r.rho,
+                                     r.tFreeze, r.tBoil})
+                        ASSERT_TRUE(std::isfinite(v)) << describe(type, conc, t);
+                }
+            }
+        }
+    }
+}
+
+TEST(PPCoolant, CallsRunInParallel) {
+    struct Input {
+        int32_t type;
+        float conc;
+        float t;
+    };
+    std::vector<Input> inputs;
+    for (int32_t type : allTypes())
+        for (float t = -60.0f; t <= 120.0f; t += 7.5f)
+            inputs.push_back({type, 35.0f, t});
+    std::vector<Coolant> expected;
+    for (const Input& in : inputs)
+        expected.push_back(call(in.type, in.conc, 1, in.t));
+    std::vector<int> mismatches(4, 0);
+    std::vector<std::thread> threads;
+    for (int k = 0; k < 4; ++k) {
+        threads.emplace_back([&, k] {
+            for (int round = 0; round < 20; ++round)
+                for (std::size_t i = 0; i < inputs.size(); ++i)
+                    if (!(call(inputs[i].type, inputs[i].conc, 1, inputs[i].t) == expected[i]))
+                        ++mismatches[k];
+        });
+    }
+    for (std::thread& th : threads)
+        th.join();
+    for (int m : mismatches)
+        EXPECT_EQ(m, 0);
+}
+
+TEST(ConcentrationConversion, VolumeAndMassPercent) {
+    EXPECT_NEAR(vol2gew(30.0f, 0.998346, 1.142), 32.897, 5e-4);
+    EXPECT_NEAR(gew2vol(30.0, 0.998346, 1.142), 27.255, 5e-4);
+    EXPECT_EQ(vol2gew(0.0f, 0.998346, 1.142), 0.0);
+    EXPECT_EQ(vol2gew(100.0f, 0.998346, 1.142), 100.0);
+    for (float p : {0.5f, 10.0f, 33.3f, 50.0f, 99.0f}) {
+        EXPECT_NEAR(gew2vol(vol2gew(p, 0.998346, 1.142), 0.998346, 1.142), p, 1e-9) << p;
+        EXPECT_NEAR(gew2vol(vol2gew(p, 1.0, 0.789), 1.0, 0.789), p, 1e-9) << p;
+    }
+    // Only the ratio of the densities matters.
+    EXPECT_NEAR(vol2gew(30.0f, 0.998346 * 1000, 1.142 * 1000), vol2gew(30.0f, 0.998346, 1.142), 1e-12);
+    // The property entry reports the same conversion.
+    EXPECT_NEAR(call(10, 30, 1, 20).concOther, vol2gew(30.0f, 0.998346, 1.142), 1e-5);
+    EXPECT_NEAR(call(71, 40, 0, 20).concOther, gew2vol(40.0, 0.998346, 1.34248), 1e-5);
+}
+
+TEST(MolfractionAF, OtherTypesGiveZeros) {
+    double out[7];
+    for (double& v : out)
+        v = 7.0;
+    ASSERT_TRUE(MolfractionAF(41, 30.0f, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6]));
+    for (double v : out)
+        EXPECT_EQ(v, 0.0);
+}
+
+TEST(PPCool, AgreesWithThePropertyEntry) {
+    for (int32_t type : {10, 20}) {
+        for (float conc : {0.0f, 20.0f, 45.0f}) {
+            for (float t : {0.5f, 20.0f, 60.0f}) {
+                double out[9];
+                ASSERT_TRUE(PPCool(type, conc, 12345, t, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5],
+                                   &out[6], &out[7], &out[8]));
+                const Coolant r = call(type, conc, 1, t);
+                EXPECT_NEAR(out[0], r.ny, 1e-12 * r.ny) << describe(type, conc, t);
+                EXPECT_NEAR(out[8], r.tFreeze, 1e-5) << describe(type, conc, t);
+                EXPECT_NEAR(out[4], 1.0 - conc / 100.0, 1e-7);
+                EXPECT_NEAR(out[5], conc / 100.0, 1e-7);
+            }
+        }
+    }
+    double out[9];
+    for (double& v : out)
+        v = 7.0;
+    PPCool(30, 20.0f, 0, 20.0f, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6], &out[7],
+           &out[8]);
+    for (double v : out)
+        EXPECT_EQ(v, 0.0);
+}
+
+TEST(PPBinaryIce, LeavesEveryOutputUntouched) {
+    for (int32_t type : {5000, 6000, 6010, 6020, 1, 10}) {
+        for (int32_t flag : {0, 1}) {
+            const Coolant r = call(type, 20, flag, -10, PPBinaryIce);
+            EXPECT_TRUE(r.result);
+            EXPECT_EQ(r.error, -1);
+            for (double v :
+                 {r.concOther, r.cp, r.eta, r.h, r.lambda, r.ny, r.prandtl, r.rho, r.tFreeze, r.tBoil})
+                EXPECT_EQ(v, kGarbage) << type;
+        }
+    }
+}
+
+} // namespace
