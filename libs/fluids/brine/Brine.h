@@ -70,5 +70,5 @@ public:
     CBrine& operator=(const CBrine& other);
 
 private:
-    int32_t m_value;
+    int32_t m_value = 0;
 };
