@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kFirstId = 1000;
 constexpr int kLastId = 3999;
+// Texts that are one blank on purpose: the English second line of the two-line caption
+// "Kreis-" / "lauf" (English "Circuit" / " ").
+const QSet<int> kBlankTexts = {5603};
 
 QString tableText() {
     QFile file(QStringLiteral(":/strings/strings.tsv"));
@@ -71,7 +74,10 @@ TEST(StringTable, EveryIdHasFiveTextsWithTheSameMarks) {
         for (int language = 1; language <= StringTable::kLanguages; ++language) {
             const std::optional<QString> text = table.text(id, language);
             ASSERT_TRUE(text.has_value()) << id << " language " << language;
-            EXPECT_FALSE(text->trimmed().isEmpty()) << id << " language " << language;
+            EXPECT_FALSE(text->isEmpty()) << id << " language " << language;
+            if (!kBlankTexts.contains(id + StringTable::kLanguageDistance * (language - 1))) {
+                EXPECT_FALSE(text->trimmed().isEmpty()) << id << " language " << language;
+            }
             EXPECT_EQ(marksOf(*text), german)
                 << id << " language " << language << ": " << text->toStdString();
         }
