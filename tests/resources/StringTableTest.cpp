@@ -104,12 +104,41 @@ TEST(StringTable, SpotChecks) {
         {5085, "Remark"},
         {1308, "Qo [#8#]"},
         {5302, "TL1 [#1#]"},
+        {2045, "Die Variante V5.83 und das Zubehör VUSK-EN schließen sich gegenseitig aus"},
+        {6045, "Option V5.83 and accessory VUSK-EN offset each other."},
+        {10045, "La variante V5.83 et l'accessoire VUSK-EN ne sont pas compatible"},
+        {14045, "Опция V5.83 и аксессуар VUSK-EN взаимоисключающие."},
+        {18045, "La opción V5.83 y el accesorio VUSK-EN no son compatibles"},
+        {1947, "Ein Gerät für die angegebene Leistung/Leistungsspanne ist nicht verfügbar"},
+        {5971, "A type with the required features is not available."},
+        {3007, " Seite(n)"},
+        {3038, "Lpa in "},
+        {2036, "Die gesuchten Informationen finden Sie auf der CD im Verzeichnis: download\\download.htm"},
     };
     for (const Case& c : cases) {
         const std::optional<QString> text = table.text(c.tableNumber);
         ASSERT_TRUE(text.has_value()) << c.tableNumber;
         EXPECT_EQ(text->toStdString(), c.text) << c.tableNumber;
     }
+    // The texts that the report fills or the telephone setting completes keep their marks.
+    EXPECT_TRUE(table.text(3327, 5)->contains("#PED_CLASS#"));
+    EXPECT_TRUE(table.text(3327, 4)->contains("#Fgrp#"));
+    for (int language = 1; language <= StringTable::kLanguages; ++language) {
+        EXPECT_TRUE(table.text(3333, language)->contains("#TEL#")) << language;
+        EXPECT_TRUE(table.text(3334, language)->contains("#TEL#")) << language;
+    }
+}
+
+TEST(StringTable, SpanishHoldsTheLateIds) {
+    // The late ids (the condenser window's opening hint, the R744 search message, ...) exist in
+    // Spanish like in every other language.
+    const StringTable& table = StringTable::instance();
+    for (int id = 3312; id <= 3334; ++id) {
+        if (!table.text(id, 1).has_value()) continue;
+        EXPECT_TRUE(table.text(id, 5).has_value()) << id;
+    }
+    EXPECT_TRUE(table.text(3324, 5).has_value());
+    EXPECT_TRUE(table.text(3334, 5).has_value());
 }
 
 TEST(StringTable, ScanFindsTheIdsTheCodeAsksFor) {
