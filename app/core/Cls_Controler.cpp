@@ -68,17 +68,29 @@ QString Cls_Controler::LoadString(int16_t id) const {
         return QStringLiteral("[%1]").arg(id);
     }
     text = LoadUnit(text);
-    if (text.contains(S_MarkVerkaufTelefon)) {
-        const QString number = envirement().getVerkaufTelefon();
-        if (number.isEmpty()) {
-            text.remove(" (" + S_MarkVerkaufTelefon + ")");
-            text.remove("(" + S_MarkVerkaufTelefon + ")");
-            text.remove(S_MarkVerkaufTelefon);
-        } else {
-            text.replace(S_MarkVerkaufTelefon, number);
-        }
-    }
+    if (text.contains(S_MarkVerkaufTelefon)) fillSalesTelephone(text, envirement().getVerkaufTelefon());
     return text;
+}
+
+void Cls_Controler::fillSalesTelephone(QString& text, const QString& number) {
+    const QString& mark = S_MarkVerkaufTelefon;
+    if (!number.isEmpty()) {
+        text.replace(mark, number);
+        return;
+    }
+    // Without a number the parentheses around the mark ("(Tel. #TEL#)") go with it.
+    for (qsizetype at = text.indexOf(mark); at >= 0; at = text.indexOf(mark)) {
+        qsizetype from = text.lastIndexOf('(', at);
+        qsizetype to = text.indexOf(')', at + mark.size());
+        const bool enclosed =
+            from >= 0 && to >= 0 && text.indexOf(')', from) > at && text.lastIndexOf('(', to) == from;
+        if (!enclosed) {
+            from = at;
+            to = at + mark.size() - 1;
+        }
+        if (from > 0 && text[from - 1] == ' ') --from;
+        text.remove(from, to - from + 1);
+    }
 }
 
 QString Cls_Controler::LoadUnit(const QString& text) const {

@@ -59,9 +59,11 @@ public:
     /// title, " - " and `title`. Answers the code of the button pressed.
     int32_t ShowMsgbox(const QString& message, int32_t style = 0, const QString& title = {}) const;
 
-    /// Mark in a text that LoadString fills with the sales telephone number of the settings;
-    /// without a number the mark goes, with the parentheses and blank around it.
-    inline static const QString S_MarkVerkaufTelefon = QStringLiteral("#VERKAUF_TEL#");
+    /// Mark in a text that LoadString fills with the sales telephone number of the settings.
+    inline static const QString S_MarkVerkaufTelefon = QStringLiteral("#TEL#");
+    /// Puts `number` in place of the mark; without a number the mark goes, together with the
+    /// parentheses around it and the blank before them.
+    static void fillSalesTelephone(QString& text, const QString& number);
 
     /// Router of status messages to the selection window created last; created at first use.
     Cls_Meldungen& Meldungen();

@@ -18,7 +18,7 @@ namespace {
 const char* kTexts = "1085\tHinweis\tRemark\tRemarque\tПримечание\tObservación\n"
                      "1308\tQo [#8#]\tQo [#8#]\tQo [#8#]\tQo [#8#]\tQo [#8#]\n"
                      "1447\tEinheiten\tUnits\tUnités\tЕдиницы\t\n"
-                     "3333\tBitte Verkauf (#VERKAUF_TEL#).\tPlease call sales (#VERKAUF_TEL#).\tx\tx\tx\n";
+                     "3333\tBitte Verkauf (#TEL#).\tPlease call sales (#TEL#).\tx\tx\tx\n";
 
 class ControlerUnits : public ::testing::Test {
 protected:
@@ -63,6 +63,27 @@ TEST_F(ControlerUnits, SalesTelephoneInMessage3333) {
     controller.Envirement().setVerkaufTelefon("+49 30 1234-0");
     controller.i_spracheflag = 2;
     EXPECT_EQ(controller.LoadString(3333), "Please call sales (+49 30 1234-0).");
+}
+
+TEST(ControlerSettings, SalesTelephoneMark) {
+    struct Case {
+        const char* text;
+        const char* number;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"an den Verkauf (#TEL#).", "", "an den Verkauf."},
+        {"an den Verkauf (Tel. #TEL#).", "", "an den Verkauf."},
+        {"an den Verkauf (Tel. #TEL#).", "+49 30 1234-0", "an den Verkauf (Tel. +49 30 1234-0)."},
+        {"(a) #TEL# (b)", "", "(a) (b)"},
+        {"#TEL#", "", ""},
+        {"no mark", "", "no mark"},
+    };
+    for (const Case& c : cases) {
+        QString text = QString::fromUtf8(c.text);
+        Cls_Controler::fillSalesTelephone(text, c.number);
+        EXPECT_EQ(text.toStdString(), c.expected) << c.text;
+    }
 }
 
 TEST(ControlerSettings, SalesTelephoneFromTheConfigFolder) {
