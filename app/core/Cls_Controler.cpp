@@ -1,13 +1,35 @@
 #include "core/Cls_Controler.h"
 
 #include "StringTable.h"
+#include "core/Cls_Meldungen.h"
 #include "core/MessageBox.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_Units.h"
+#include "core/model/Cls_UserDataFilter.h"
 #include "core/model/Globals.h"
 #include "core/model/NumberFormat.h"
 
+#include <QSet>
 #include <QtGlobal>
+
+namespace {
+
+/// Warns once per table number, so that a missing text does not flood the log.
+void warnOnce(int tableNumber, const char* what) {
+    static QSet<int> warned;
+    if (warned.contains(tableNumber)) return;
+    warned.insert(tableNumber);
+    qWarning("text %d %s", tableNumber, what);
+}
+
+/// The unit system a conversion works in: nothing chosen yet (0) counts as the standard system.
+int16_t effectiveSystem(const Cls_Envirement& envt) {
+    const int16_t system = envt.getUnitSystemID();
+    return system == 0 ? Cls_Units::getSYSTEM_STANDARD_ID() : system;
+}
+
+} // namespace
 
 Cls_Controler::Cls_Controler() = default;
 Cls_Controler::~Cls_Controler() = default;
@@ -18,10 +40,12 @@ void Cls_Controler::initSeparators() {
     s_SepThou = seps.thou;
 }
 
-Cls_Envirement& Cls_Controler::Envirement() {
+Cls_Envirement& Cls_Controler::Envirement() { return envirement(); }
+
+Cls_Envirement& Cls_Controler::envirement() const {
     if (!m_envirement) {
         m_envirement = std::make_unique<Cls_Envirement>();
-        m_envirement->AppControler = this;
+        m_envirement->AppControler = const_cast<Cls_Controler*>(this);
     }
     return *m_envirement;
 }
@@ -30,12 +54,98 @@ QString Cls_Controler::LoadString(int16_t id) const {
     const int language = (i_spracheflag >= Cls_Definitions::I_Sp_D && i_spracheflag <= Cls_Definitions::I_Sp_S)
                              ? i_spracheflag
                              : Cls_Definitions::I_Sp_D;
-    const StringTable& table = StringTable::instance();
-    if (auto text = table.text(id, language)) return *text;
-    // A text missing in one language is better shown in German than not at all.
-    if (auto german = table.text(id, Cls_Definitions::I_Sp_D)) return *german;
-    qWarning("text %d is not in the string table", int(id));
-    return {};
+    const int tableNumber = id + Cls_Definitions::I_DeltaLanguage * (language - 1);
+    const StringTable& table = m_stringTable != nullptr ? *m_stringTable : StringTable::instance();
+    QString text;
+    if (auto found = table.text(tableNumber); found && !found->isEmpty()) {
+        text = *found;
+    } else if (auto german = table.text(id, Cls_Definitions::I_Sp_D)) {
+        // A text missing in one language is better shown in German than not at all.
+        if (language != Cls_Definitions::I_Sp_D) warnOnce(tableNumber, "is missing: shown in German");
+        text = *german;
+    } else {
+        warnOnce(id, "is not in the string table");
+        return QStringLiteral("[%1]").arg(id);
+    }
+    text = LoadUnit(text);
+    if (text.contains(S_MarkVerkaufTelefon)) fillSalesTelephone(text, envirement().getVerkaufTelefon());
+    return text;
+}
+
+void Cls_Controler::fillSalesTelephone(QString& text, const QString& number) {
+    const QString& mark = S_MarkVerkaufTelefon;
+    if (!number.isEmpty()) {
+        text.replace(mark, number);
+        return;
+    }
+    // Without a number the parentheses around the mark ("(Tel. #TEL#)") go with it.
+    for (qsizetype at = text.indexOf(mark); at >= 0; at = text.indexOf(mark)) {
+        qsizetype from = text.lastIndexOf('(', at);
+        qsizetype to = text.indexOf(')', at + mark.size());
+        const bool enclosed =
+            from >= 0 && to >= 0 && text.indexOf(')', from) > at && text.lastIndexOf('(', to) == from;
+        if (!enclosed) {
+            from = at;
+            to = at + mark.size() - 1;
+        }
+        if (from > 0 && text[from - 1] == ' ') --from;
+        text.remove(from, to - from + 1);
+    }
+}
+
+QString Cls_Controler::LoadUnit(const QString& text) const {
+    const Cls_Envirement& envt = envirement();
+    Cls_Units units;
+    units.init(envt);
+    return units.getNewUnitText(effectiveSystem(envt), text);
+}
+
+QVariant Cls_Controler::LoadUnitVal(const QVariant& value, int16_t unitId, const QStringList& formats) const {
+    const Cls_Envirement& envt = envirement();
+    Cls_Units units;
+    units.init(envt);
+    const int16_t system = effectiveSystem(envt);
+    const frimo::Separators seps = envt.separators();
+    std::optional<double> number;
+    if (value.typeId() == QMetaType::QString)
+        number = frimo::parseLocaleNumber(value.toString(), seps);
+    else if (value.isValid() && !value.isNull() && value.canConvert<double>())
+        number = value.toDouble();
+
+    QVariant result = value;
+    if (system != Cls_Units::getSYSTEM_STANDARD_ID() && number) {
+        result = units.calcValue(unitId, system, *number);
+        number = result.isValid() ? std::optional<double>(result.toDouble()) : std::nullopt;
+    }
+    if (formats.isEmpty()) return result;
+    const qsizetype index = system - 1;
+    const QString format = index >= 0 && index < formats.size() ? formats[index] : formats.front();
+    if (!number) return result.isValid() ? result.toString() : QString();
+    return format.isEmpty() ? frimo::formatGeneral(*number, seps)
+                            : frimo::formatNumber(*number, format, seps);
+}
+
+QVariant Cls_Controler::LoadUnitValSI(const QVariant& value, int16_t unitId) const {
+    Cls_Units units;
+    units.init(envirement());
+    return units.valSI(unitId, value);
+}
+
+QString Cls_Controler::LoadUnitFormat(int16_t unitId) const {
+    const Cls_Envirement& envt = envirement();
+    Cls_Units units;
+    units.init(envt);
+    return units.getUnitFormat(effectiveSystem(envt), unitId);
+}
+
+Cls_Meldungen& Cls_Controler::Meldungen() {
+    if (!m_meldungen) m_meldungen = std::make_unique<Cls_Meldungen>();
+    return *m_meldungen;
+}
+
+Cls_UserDataFilter& Cls_Controler::UserData() {
+    if (!m_userData) m_userData = std::make_unique<Cls_UserDataFilter>();
+    return *m_userData;
 }
 
 int32_t Cls_Controler::ShowMsgbox(const QString& message, int32_t style, const QString& title) const {

@@ -1,14 +1,20 @@
 #pragma once
-// The controller every window, panel and class reaches: language texts, message boxes, the
-// locale's separators and the settings object.
+// The controller every window, panel and class reaches: language texts, units, message boxes,
+// the locale's separators, the settings object, the user filter and the start criteria.
+
+#include "core/model/Cls_Auswahlkrit.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <cstdint>
 #include <memory>
 
 class Cls_Envirement;
+class StringTable;
+class Cls_Meldungen;
+class Cls_UserDataFilter;
 
 class Cls_Controler {
 public:
@@ -31,13 +37,47 @@ public:
     Cls_Envirement& Envirement();
     Cls_Envirement& GetEnvt() { return Envirement(); }
 
-    /// The text of a German text id in the current language.
+    /// The text of a German text id in the current language, its unit placeholders replaced
+    /// by the units of the current system and the sales telephone mark filled. A text missing
+    /// in the language comes in German; a text missing altogether shows as "[id]". Both are
+    /// logged once.
     QString LoadString(int16_t id) const;
+    /// The table LoadString reads; nullptr (the default) is the table compiled into the program.
+    void setStringTable(const StringTable* table) { m_stringTable = table; }
+    /// `text` with its unit placeholders replaced by the unit texts of the current system.
+    QString LoadUnit(const QString& text) const;
+    /// `value` converted from SI into the current system when that is not SI and the value is a
+    /// number or a numeric text; otherwise unchanged. With `formats` (element 0 the SI format,
+    /// element 1 the US format) the result is the text of the value in its system's format.
+    QVariant LoadUnitVal(const QVariant& value, int16_t unitId, const QStringList& formats = {}) const;
+    /// `value` converted from the current system back into SI; unchanged under SI.
+    QVariant LoadUnitValSI(const QVariant& value, int16_t unitId) const;
+    /// Display format of the unit in the current system; empty when the unit has no row.
+    QString LoadUnitFormat(int16_t unitId) const;
 
     /// The program's message box: caption is the application title, or the application
     /// title, " - " and `title`. Answers the code of the button pressed.
     int32_t ShowMsgbox(const QString& message, int32_t style = 0, const QString& title = {}) const;
 
+    /// Mark in a text that LoadString fills with the sales telephone number of the settings.
+    inline static const QString S_MarkVerkaufTelefon = QStringLiteral("#TEL#");
+    /// Puts `number` in place of the mark; without a number the mark goes, together with the
+    /// parentheses around it and the blank before them.
+    static void fillSalesTelephone(QString& text, const QString& number);
+
+    /// Router of status messages to the selection window created last; created at first use.
+    Cls_Meldungen& Meldungen();
+    /// The user filter shared by the searches of all lines; created at first use.
+    Cls_UserDataFilter& UserData();
+    /// Start criteria of a caller start (initial values in a normal start).
+    Cls_Auswahlkrit Auswahlkriterien;
+
 private:
-    std::unique_ptr<Cls_Envirement> m_envirement;
+    /// The settings object, created at first use also from const members.
+    Cls_Envirement& envirement() const;
+
+    mutable std::unique_ptr<Cls_Envirement> m_envirement;
+    const StringTable* m_stringTable = nullptr;
+    std::unique_ptr<Cls_Meldungen> m_meldungen;
+    std::unique_ptr<Cls_UserDataFilter> m_userData;
 };

@@ -15,6 +15,11 @@ MessageBoxPresenter& presenter() {
     return instance;
 }
 
+SuspendedDrawingRelease& drawingRelease() {
+    static SuspendedDrawingRelease instance;
+    return instance;
+}
+
 int32_t showWindow(const MessageBoxRequest& request) {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         qWarning("%s: %s", qPrintable(request.caption), qPrintable(request.text));
@@ -81,12 +86,17 @@ int32_t showWindow(const MessageBoxRequest& request) {
 
 int32_t showMessageBox(const QString& caption, const QString& text, int32_t style) {
     const MessageBoxRequest request{caption, text, style};
+    if (drawingRelease()) drawingRelease()();
     if (presenter()) return presenter()(request);
     return showWindow(request);
 }
 
 MessageBoxPresenter setMessageBoxPresenter(MessageBoxPresenter replacement) {
     return std::exchange(presenter(), std::move(replacement));
+}
+
+SuspendedDrawingRelease setSuspendedDrawingRelease(SuspendedDrawingRelease release) {
+    return std::exchange(drawingRelease(), std::move(release));
 }
 
 } // namespace frimo

@@ -49,4 +49,10 @@ using MessageBoxPresenter = std::function<int32_t(const MessageBoxRequest&)>;
 /// Replaces the window by `presenter` (nullptr restores the window); returns the previous one.
 MessageBoxPresenter setMessageBoxPresenter(MessageBoxPresenter presenter);
 
+/// Run before every box: releases the hourglass and the suspended window drawing of a long
+/// operation, so that the box shows and the drawing stays released after it. The busy guard
+/// installs it; returns the previous one.
+using SuspendedDrawingRelease = std::function<void()>;
+SuspendedDrawingRelease setSuspendedDrawingRelease(SuspendedDrawingRelease release);
+
 } // namespace frimo

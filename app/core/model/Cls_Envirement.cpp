@@ -1,12 +1,14 @@
 #include "core/model/Cls_Envirement.h"
 
 #include "core/Cls_Controler.h"
+#include "core/model/Cls_Units.h"
 #include "core/model/NumberFormat.h"
 #include "core/model/NumericInputCheck.h"
 #include "core/model/ProgramPaths.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QSettings>
 
 #include <stdexcept>
 
@@ -19,7 +21,7 @@ frimo::Separators separatorsOf(const Cls_Controler* controller) {
 
 } // namespace
 
-Cls_Envirement::Cls_Envirement() {
+Cls_Envirement::Cls_Envirement() : m_unitTable(std::make_shared<const UnitTable>()) {
     fillPageLayouts();
     const QString base = frimo::projectDataFolder();
     UserPathDownload = base + "/user/download";
@@ -58,6 +60,27 @@ std::optional<double> Cls_Envirement::PreisFaktorAll() {
     const auto discount = frimo::parseLocaleNumber(RabattFaktor(), seps);
     if (!currency || !discount) return std::nullopt;
     return *currency * *discount;
+}
+
+// Units and settings ----------------------------------------------------------------------------
+
+void Cls_Envirement::setRstUnitData(const RecordSet& rst) {
+    m_unitData = rst;
+    m_unitTable = std::make_shared<const UnitTable>(rst);
+}
+
+frimo::Separators Cls_Envirement::separators() const {
+    // Before start-up has taken the locale's separators, the system locale's serve.
+    if (AppControler != nullptr && AppControler->s_SepDec.isEmpty()) return frimo::Separators::system();
+    return separatorsOf(AppControler);
+}
+
+QString Cls_Envirement::getVerkaufTelefon() const {
+    if (!m_verkaufTelefon) {
+        const QSettings settings(frimo::configFolder() + QStringLiteral("/frimo.conf"), QSettings::IniFormat);
+        m_verkaufTelefon = settings.value(QStringLiteral("Verkauf/Telefon")).toString().trimmed();
+    }
+    return *m_verkaufTelefon;
 }
 
 // Version and download ----------------------------------------------------------------------

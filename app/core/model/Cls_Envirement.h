@@ -5,6 +5,7 @@
 
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Definitions.h"
+#include "core/model/NumberFormat.h"
 
 #include <QString>
 #include <QVariant>
@@ -16,6 +17,7 @@
 class Cls_Controler;
 class DocumentControl;
 class QLineEdit;
+class UnitTable;
 
 class Cls_Envirement {
 public:
@@ -101,10 +103,24 @@ public:
     QVariant GetDruckverlPLK() const { return {}; }
 
     // Unit system and unit table --------------------------------------------------------------
-    void setRstUnitData(const RecordSet& rst) { m_unitData = rst; }
+    /// Takes the unit table's rows and indexes them by (system, unit); rows added to the set
+    /// afterwards are not seen.
+    void setRstUnitData(const RecordSet& rst);
     const RecordSet& getRstUnitData() const { return m_unitData; }
+    /// The unit rows indexed for the conversions (never null).
+    std::shared_ptr<const UnitTable> getUnitTable() const { return m_unitTable; }
+    /// Unit system: 1 SI, 2 US; 0 until the unit chooser has set it.
     void setUnitsystemID(int16_t id) { m_unitSystemId = id; }
     int16_t getUnitSystemID() const { return m_unitSystemId; }
+
+    /// The decimal and thousands separators of typed numbers: the controller's, else the
+    /// system locale's.
+    frimo::Separators separators() const;
+
+    /// The maker's sales telephone number that message 3333 names: the setting "Verkauf/Telefon"
+    /// of "frimo.conf" in the config folder, read at first use; empty when not set.
+    QString getVerkaufTelefon() const;
+    void setVerkaufTelefon(const QString& number) { m_verkaufTelefon = number; }
 
     // Version and download --------------------------------------------------------------------
     /// Stores the bez column (column 1) of the first row; false when the set has no row.
@@ -164,6 +180,8 @@ private:
     QString m_steuerFaktor;
     QString m_rabattFaktor;
     RecordSet m_unitData;
+    std::shared_ptr<const UnitTable> m_unitTable;
+    mutable std::optional<QString> m_verkaufTelefon;
     int16_t m_unitSystemId = 0;
     QString m_version;
     QString m_downloadFilename;
