@@ -54,6 +54,10 @@ double airFlowFor(double Q, double factor, double rho, double temperatureRise) {
 
 using HumidFunction = double (*)(int32_t level, float phi, float t);
 
+// An address inside this library, so that Psychro is looked for beside it; an exported
+// function could resolve to another copy of the library.
+void libraryAnchor() {}
+
 // The altitude at which the air-cooler window is evaluated: the export has no altitude, so
 // the humid-air routines get sea level.
 constexpr int32_t kSeaLevel = 0;
@@ -134,7 +138,7 @@ bool VLminLK(float tL1, float tC1, float phi, float Q, int32_t /*notRead*/, floa
     if (tL1 <= tC1) return false;
     rating::WarningBatch warnings;
     const std::string caption = rating::sharedCaption("VLMinLK");
-    void* psychro = platform::loadLibrary("Psychro.dll", reinterpret_cast<const void*>(&VLminLK));
+    void* psychro = platform::loadLibrary("Psychro.dll", reinterpret_cast<const void*>(&libraryAnchor));
     if (psychro == nullptr) {
         warnings.add(caption, "Psychro.dll nicht gefunden");
         return false;
