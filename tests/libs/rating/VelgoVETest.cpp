@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -258,7 +259,10 @@ protected:
 
     VLminLKFn copyLibrary(const char* folderName, bool withStandIn) {
         const std::string bin = programFolder();
-        const auto folder = std::filesystem::temp_directory_path() / folderName;
+        // One folder per process: several builds may run their tests at once.
+        const auto folder = std::filesystem::temp_directory_path() /
+                            (std::string(folderName) + "_" + std::to_string(getpid()));
+        m_folder = folder;
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         std::filesystem::copy_file(std::filesystem::path(bin) / "libVelgo_VE.so", folder / "libVelgo_VE.so");
@@ -271,8 +275,11 @@ protected:
     }
     void TearDown() override {
         if (m_handle != nullptr) dlclose(m_handle);
+        std::error_code ignored;
+        if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ignored);
     }
     void* m_handle = nullptr;
+    std::filesystem::path m_folder;
 };
 
 TEST_F(VLminLKWithoutPsychro, MissingLibraryWarns) {
