@@ -1,0 +1,130 @@
+#include "rating/common/AirState.h"
+
+#include "rating/common/AirSide.h"
+
+#include "HumidAir.h"
+
+#include <cmath>
+
+namespace rating {
+namespace {
+
+constexpr double kLowestT = 173.15;
+constexpr double kHighestT = 473.15;
+constexpr double kGasRatio = 0.6219779019746259;              // R_L / R_D
+constexpr double kInverseGasConstant = 0.0034825004353125546; // 1 / 287.15
+
+double kelvin(float t) {
+    return t + 273.15;
+}
+
+double sensibleQuotient(double xi, float Q, float t1, uint32_t V) {
+    return Q * 3600.0 * xi / V / CpDryAirK(kelvin(t1));
+}
+
+} // namespace
+
+double CpDryAirK(double T) {
+    // The humid-air library's table, without its range warning.
+    if (T > kHighestT) return 0.0;
+    if (T < kLowestT) return 1.009 + 0.0001 * (193.15 - T);
+    return humidair::CpAir(T);
+}
+
+double HumidXdPhi(int16_t level, float phi, float t) {
+    const float share = phi * 0.01f;
+    const double pd = humidair::pdAir(kelvin(t)) * share;
+    return kGasRatio * pd / (humidair::PambAtLevel(level) - pd);
+}
+
+double HumidEnthalpyPhi(int16_t level, float phi, float t) {
+    const double x = HumidXdPhi(level, phi, t);
+    return CpDryAirK(kelvin(t)) * t + (1.852 * t + 2501.6) * x;
+}
+
+double RhoHumidAir(int16_t level, float phi, float t) {
+    const double x = HumidXdPhi(level, phi, t);
+    return humidair::PambAtLevel(level) * (x + 1) / ((1.6077741617913555 * x + 1) * kelvin(t) * 287.0586);
+}
+
+double PdsC(float t) {
+    return humidair::pdAir(kelvin(t));
+}
+
+double RhoDryAirK(double T) {
+    if (T < kLowestT || T > kHighestT) return 0.0;
+    return humidair::RhoAir(1e5, T);
+}
+
+double RhoAirMean(double xi, int16_t level, float Q, float t1, uint32_t V) {
+    const double T1 = kelvin(t1);
+    const double rhoStar = humidair::PambAtLevel(level) * kInverseGasConstant;
+    const double drop = sensibleQuotient(xi, Q, t1, V) / (rhoStar / T1);
+    return rhoStar / (t1 - 0.5 * drop + 273.15);
+}
+
+double AirOutletTempEstimate(double xi, int16_t level, float Q, float t1, uint32_t V) {
+    const double T1 = kelvin(t1);
+    const double rhoStar = humidair::PambAtLevel(level) * kInverseGasConstant;
+    const double q = sensibleQuotient(xi, Q, t1, V);
+    return t1 - q / (rhoStar / (t1 - 0.5 * q / (rhoStar / T1) + 273.15));
+}
+
+double AirOutletEnthalpy(double xi, int16_t level, double h1, float Q, float t1, uint32_t V) {
+    return h1 - (Q * 3600.0 / V) / RhoAirMean(xi, level, Q, t1, V);
+}
+
+double LogMeanTempDiff(float tC1, float tC2, float tL1, float tL2) {
+    const double a = std::fabs(static_cast<double>(tC2) - tL1);
+    const double b = std::fabs(static_cast<double>(tC1) - tL2);
+    if (a == b) return a;
+    const double larger = a > b ? a : b;
+    const double smaller = a > b ? b : a;
+    if (larger / smaller > 1.2) return (larger - smaller) / std::log(larger / smaller);
+    return (larger + smaller) / 2;
+}
+
+double InterpolateLinear(double a, double b, float c, float d) {
+    return d - (d - c) * b / a;
+}
+
+bool OutletTempIteration(double xi, int16_t level, double h1, double* h2, float* phi2, float Q, float t1,
+                         float* t2, uint32_t V, double x1, double* x2) {
+    for (int round = 0; round <= kOutletTempRounds; ++round) {
+        if (round > 0) xi -= 0.0005;
+        if (!(xi > 0)) return false;
+        *t2 = static_cast<float>(AirOutletTempEstimate(xi, level, Q, t1, V));
+        *h2 = AirOutletEnthalpy(xi, level, h1, Q, t1, V);
+        *x2 = (*h2 - *t2 * CpDryAirK(*t2 + 273.15)) / (1.86 * *t2 + 2502);
+        if (xi == 1.0) *x2 = x1;
+        if (*x2 <= 0) {
+            *phi2 = 0;
+            return true;
+        }
+        *phi2 = static_cast<float>(humidair::HumidPhi2(level, PdsC(*t2), *x2));
+        if (*phi2 >= 100 && xi == 1.0) {
+            *phi2 = 100;
+            return true;
+        }
+        if (*phi2 < 100) return true;
+    }
+    return false;
+}
+
+bool VLMinLK(double* xiMin, int16_t level, double* h1, float tL1, float tC1, float phi1, float /*Q*/,
+             double* x1, WarningBatch& warnings) {
+    *xiMin = 1.0;
+    if (tL1 <= tC1) {
+        warnings.add(sharedCaption("VLMinLK"), "Lufteintrittstemperatur tL1 <= Wärmeträgertemperatur tC1");
+        return false;
+    }
+    *h1 = HumidEnthalpyPhi(level, phi1, tL1);
+    *x1 = HumidXdPhi(level, phi1, tL1);
+    const float surface = tC1 + 2.0f;
+    const double hs = HumidEnthalpyPhi(level, 100, surface);
+    const double xs = HumidXdPhi(level, 100, surface);
+    *xiMin = LimitedWetCoilFactor(WetCoilFactor(*h1, hs, *x1, xs));
+    return true;
+}
+
+} // namespace rating

@@ -1,0 +1,51 @@
+#pragma once
+// The state of the air through a coil: specific heat, enthalpy, water content and density,
+// the air outlet state for a heat flow, the mean temperature difference, and the start value
+// of the sensible-heat factor of a wet coil. Unlike the humid-air library's routines these
+// show no range warnings.
+//
+// Units: t in °C (float), T in K (double), level the altitude in m, φ in %, x in kg/kg,
+// h in kJ per kg dry air, Q in kW, V in m³/h, ξ the sensible-heat factor.
+
+#include "rating/common/WarningBatch.h"
+
+#include <cstdint>
+
+namespace rating {
+
+/// kJ/kgK; below 193.15 K the first segment's slope continues, above 473.15 K it is 0.
+double CpDryAirK(double T);
+double HumidXdPhi(int16_t level, float phi, float t);
+double HumidEnthalpyPhi(int16_t level, float phi, float t);
+double RhoHumidAir(int16_t level, float phi, float t);
+/// Saturation pressure in Pa.
+double PdsC(float t);
+/// Density of dry air at 1 bar, kg/m³; 0 outside 173.15 to 473.15 K.
+double RhoDryAirK(double T);
+/// Density of dry air at the mean air temperature of a cooling duty.
+double RhoAirMean(double xi, int16_t level, float Q, float t1, uint32_t V);
+double AirOutletTempEstimate(double xi, int16_t level, float Q, float t1, uint32_t V);
+double AirOutletEnthalpy(double xi, int16_t level, double h1, float Q, float t1, uint32_t V);
+/// Counter-flow mean temperature difference; the arithmetic mean when the ends differ by
+/// a ratio of 1.2 or less.
+double LogMeanTempDiff(float tC1, float tC2, float tL1, float tL2);
+/// d − (d − c)·b / a.
+double InterpolateLinear(double a, double b, float c, float d);
+
+/// Rounds of OutletTempIteration: ξ falls by 0.0005 a round, so this reaches ξ = 0.
+inline constexpr int kOutletTempRounds = 2000;
+
+/// Finds the air outlet state (t2, h2, x2, φ2) of a cooling duty, lowering ξ until the
+/// outlet air is no longer supersaturated; the values of the last round stand. False when
+/// ξ would have to fall to 0 or kOutletTempRounds pass (the outlet air is still
+/// supersaturated).
+bool OutletTempIteration(double xi, int16_t level, double h1, double* h2, float* phi2, float Q, float t1,
+                         float* t2, uint32_t V, double x1, double* x2);
+
+/// Start value of the wet-coil factor: saturated air at the coolant inlet + 2 K against the
+/// inlet air. Writes ξ_min (1.0 first), h1 and x1. Warns and gives false when the air is not
+/// warmer than the coolant.
+bool VLMinLK(double* xiMin, int16_t level, double* h1, float tL1, float tC1, float phi1, float Q, double* x1,
+             WarningBatch& warnings);
+
+} // namespace rating

@@ -1,0 +1,31 @@
+#pragma once
+// Status words of the rating exports (signed 16-bit, written 0 first; the last condition met
+// stands). The values from 100 to 134 are the ones callers and stored results know; the values
+// from 140 on report conditions the routines used to compute on with a wrong number.
+
+#include <cstdint>
+
+namespace rating {
+
+inline constexpr int16_t kStatusOk = 0;
+inline constexpr int16_t kStatusBrineTypeUnknown = 100;
+inline constexpr int16_t kStatusBrineBelowFreezing = 101;
+inline constexpr int16_t kStatusBrineAboveBoiling = 102;
+inline constexpr int16_t kStatusEvaporatingPressureHigh = 107;
+inline constexpr int16_t kStatusNoWetCoilStart = 110;
+inline constexpr int16_t kStatusEntryMissing = 120;
+inline constexpr int16_t kStatusLibraryMissing = 121;
+inline constexpr int16_t kStatusCapacityNotSettled = 130;
+inline constexpr int16_t kStatusPressureDropTooHigh = 131;
+inline constexpr int16_t kStatusOutletTempNotSettled = 132;
+inline constexpr int16_t kStatusOutletTempPressureDropTooHigh = 133;
+inline constexpr int16_t kStatusVelocityTooHigh = 134;
+
+/// The tube pattern has no air-side coefficient or pressure-drop constants.
+inline constexpr int16_t kStatusTubePatternNotAvailable = 140;
+/// The friction factor iteration did not settle.
+inline constexpr int16_t kStatusFrictionNotSettled = 141;
+/// The air-outlet state iteration did not settle (the outlet air stayed supersaturated).
+inline constexpr int16_t kStatusAirOutletNotSettled = 142;
+
+} // namespace rating

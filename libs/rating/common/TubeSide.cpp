@@ -1,0 +1,155 @@
+#include "rating/common/TubeSide.h"
+
+#include "rating/common/NumericGuards.h"
+
+#include <cmath>
+
+namespace rating {
+namespace {
+
+constexpr double kTwoThirds = 0.6666666666666666;
+
+// The factor that turns a Nusselt number into W/m²K, and the entrance term of the
+// transition and turbulent correlations.
+double lengthTerm(float innerDia, int32_t Li, int16_t RL, int16_t RR, float X) {
+    const double L = CircuitLengthMm(static_cast<uint32_t>(Li), RL, RR, X);
+    return 1 + std::pow(innerDia / L, kTwoThirds);
+}
+
+} // namespace
+
+double ReynoldsNumber(float innerDia, double kinematicViscosity, float velocity) {
+    return static_cast<double>(innerDia) * velocity * 1000 / kinematicViscosity;
+}
+
+int32_t CircuitLengthMm(uint32_t Li, int16_t RL, int16_t RR, float X) {
+    const auto product = static_cast<uint32_t>(RL * RR) * Li;
+    int32_t length = 0;
+    if (!truncateTo(static_cast<double>(product) / X, length)) return 0;
+    return length;
+}
+
+double GraetzNumber(float innerDia, int32_t Li, double Pr, double Re, int16_t RL, int16_t RR, float X) {
+    return innerDia * Pr * Re / CircuitLengthMm(static_cast<uint32_t>(Li), RL, RR, X);
+}
+
+double AlphaLaminar(float innerDia, double lambda, int32_t Li, double Pr, double Re, int16_t RL, int16_t RR,
+                    float X) {
+    const double Gz = GraetzNumber(innerDia, Li, Pr, Re, RL, RR, X);
+    const double Nu =
+        (3.65 + 0.19 * std::pow(Gz, 0.8) / (1 + 0.117 * std::pow(Gz, 0.467))) * std::pow(Pr, 0.2);
+    return Nu * lambda / innerDia * 1000;
+}
+
+double AlphaTransition(float innerDia, double lambda, int32_t Li, double Pr, double Re, int16_t RL,
+                       int16_t RR, float X) {
+    const double Nu = 0.0235 * (std::pow(Re, 0.8) - 230) * (1.8 * std::pow(Pr, 0.3) - 0.8) *
+                      lengthTerm(innerDia, Li, RL, RR, X);
+    return Nu * lambda / (innerDia * static_cast<double>(0.001f));
+}
+
+double AlphaTurbulent(float innerDia, double lambda, int32_t Li, double Pr, double Re, int16_t RL, int16_t RR,
+                      float X) {
+    const double lg = 1.82 * std::log10(Re) - 1.64;
+    const double zeta = 1 / (lg * lg);
+    const double Nu = zeta / 8 * (Re - 1000) * Pr /
+                      (1 + 12.7 * std::sqrt(zeta / 8) * (std::pow(Pr, kTwoThirds) - 1)) *
+                      lengthTerm(innerDia, Li, RL, RR, X);
+    return Nu * lambda / innerDia * 1000;
+}
+
+bool AlphaInsideSelect(float innerDia, double lambda, int32_t Li, double Pr, double Re, int16_t RL,
+                       int16_t RR, float X, int16_t* Equat, double* alphaInside) {
+    *Equat = kEquatNone;
+    const double laminar = AlphaLaminar(innerDia, lambda, Li, Pr, Re, RL, RR, X);
+    const double transition = AlphaTransition(innerDia, lambda, Li, Pr, Re, RL, RR, X);
+    const double turbulent = AlphaTurbulent(innerDia, lambda, Li, Pr, Re, RL, RR, X);
+    if (laminar > transition) {
+        *alphaInside = laminar;
+        *Equat = kEquatLaminar;
+    } else if (transition > turbulent) {
+        *alphaInside = transition;
+        *Equat = kEquatTransition;
+    } else {
+        *alphaInside = turbulent;
+        *Equat = kEquatTurbulent;
+    }
+    return true;
+}
+
+double KWertSum(double areaRatio, double alphaInside, double alphaOutside) {
+    return 1 / (areaRatio / alphaInside + 1 / alphaOutside);
+}
+
+bool ColebrookFriction(double relativeRoughness, double Re, double& friction) {
+    double previous = 0.0001;
+    for (int round = 0; round < kColebrookRounds; ++round) {
+        const double term =
+            -0.5 / std::log10(2.51 / (Re * std::sqrt(previous)) + relativeRoughness * 0.2695417789757412);
+        const double current = term * term;
+        int64_t currentDigits = 0;
+        int64_t previousDigits = 0;
+        if (!truncateTo(current * 100000, currentDigits) || !truncateTo(previous * 100000, previousDigits))
+            return false;
+        if (currentDigits == previousDigits) {
+            friction = current;
+            return true;
+        }
+        previous = current;
+    }
+    return false;
+}
+
+bool TubeFrictionFactor(float innerDia, double Re, double& friction) {
+    if (Re > 4580 && Re < 44900) {
+        friction = 0.3164 / std::pow(Re, 0.25);
+        return true;
+    }
+    return ColebrookFriction(0.0015 / innerDia, Re, friction);
+}
+
+bool FrictionFactorModel2(float innerDia, double Re, double& friction) {
+    if (Re < 986) {
+        friction = 64 / Re;
+        return true;
+    }
+    return ColebrookFriction(0.05 / innerDia, Re, friction);
+}
+
+bool FrictionFactorModel3(float innerDia, double Re, double& friction) {
+    if (Re <= 986) {
+        friction = 64 / Re;
+        return true;
+    }
+    return ColebrookFriction(0.05 / innerDia, Re, friction);
+}
+
+bool TubePressureDrop(float innerDia, uint32_t Li, int16_t bendAllowance, double kinematicViscosity,
+                      int16_t Pakete, double density, int16_t RL, int16_t RR, int16_t frictionModel,
+                      float velocity, float X, double& pressureDrop) {
+    const double Re = ReynoldsNumber(innerDia, kinematicViscosity, velocity);
+    double friction = 0;
+    bool found = true;
+    switch (frictionModel) {
+    case kFrictionCopper:
+        found = TubeFrictionFactor(innerDia, Re, friction);
+        break;
+    case kFrictionModel2:
+        found = FrictionFactorModel2(innerDia, Re, friction);
+        break;
+    case kFrictionModel3:
+        found = FrictionFactorModel3(innerDia, Re, friction);
+        break;
+    default:
+        break;
+    }
+    if (!found) return false;
+    const int32_t tubes = Pakete * RL * RR;
+    const float bends = (static_cast<float>(tubes) / X * 0.5f - 1.0f) * bendAllowance * 0.001f;
+    const double straight = static_cast<double>(static_cast<uint32_t>(tubes) * Li / 1000) / X;
+    const double length = bends + straight;
+    pressureDrop = friction * (length * 1000 / innerDia) * velocity * velocity * density * 0.5 * 0.00001;
+    return true;
+}
+
+} // namespace rating

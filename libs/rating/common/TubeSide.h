@@ -1,0 +1,59 @@
+#pragma once
+// The tube side of a coil through which a liquid flows: Reynolds and Graetz numbers, the
+// heat-transfer coefficient from three correlations, friction factors by tube material,
+// the pressure drop of one circuit and the overall coefficient.
+
+#include <cstdint>
+
+namespace rating {
+
+/// Re = d_i·w·1000 / ν (d_i in mm, ν in mm²/s, w in m/s).
+double ReynoldsNumber(float innerDia, double kinematicViscosity, float velocity);
+/// Straight tube length of one circuit in mm: RL·RR·Li / X truncated; 0 when X gives no length.
+int32_t CircuitLengthMm(uint32_t Li, int16_t RL, int16_t RR, float X);
+double GraetzNumber(float innerDia, int32_t Li, double Pr, double Re, int16_t RL, int16_t RR, float X);
+
+double AlphaLaminar(float innerDia, double lambda, int32_t Li, double Pr, double Re, int16_t RL, int16_t RR,
+                    float X);
+double AlphaTransition(float innerDia, double lambda, int32_t Li, double Pr, double Re, int16_t RL,
+                       int16_t RR, float X);
+double AlphaTurbulent(float innerDia, double lambda, int32_t Li, double Pr, double Re, int16_t RL, int16_t RR,
+                      float X);
+
+/// Which correlation AlphaInsideSelect took.
+inline constexpr int16_t kEquatNone = -1;
+inline constexpr int16_t kEquatLaminar = 0;
+inline constexpr int16_t kEquatTransition = 1;
+inline constexpr int16_t kEquatTurbulent = 2;
+
+/// The laminar value when it is above the transition value, else the transition value when
+/// it is above the turbulent one, else the turbulent one (not a plain maximum). Always true.
+bool AlphaInsideSelect(float innerDia, double lambda, int32_t Li, double Pr, double Re, int16_t RL,
+                       int16_t RR, float X, int16_t* Equat, double* alphaInside);
+
+/// Overall coefficient referred to the outer surface.
+double KWertSum(double areaRatio, double alphaInside, double alphaOutside);
+
+/// Tube materials (the friction models of the input records).
+inline constexpr int16_t kFrictionCopper = 1;
+inline constexpr int16_t kFrictionModel2 = 2;
+inline constexpr int16_t kFrictionModel3 = 3;
+
+/// Darcy friction factors. False when the Colebrook iteration they may use does not settle.
+bool TubeFrictionFactor(float innerDia, double Re, double& friction);
+bool FrictionFactorModel2(float innerDia, double Re, double& friction);
+bool FrictionFactorModel3(float innerDia, double Re, double& friction);
+
+/// Rounds the Colebrook iteration may take before it counts as not settled.
+inline constexpr int kColebrookRounds = 100;
+/// Colebrook's friction factor, iterated until five decimals stand. False (friction
+/// untouched) when it does not settle within kColebrookRounds or the numbers have no value.
+bool ColebrookFriction(double relativeRoughness, double Re, double& friction);
+
+/// Pressure drop of one circuit in bar. A friction model other than 1, 2 or 3 gives 0.
+/// False when the friction factor cannot be found.
+bool TubePressureDrop(float innerDia, uint32_t Li, int16_t bendAllowance, double kinematicViscosity,
+                      int16_t Pakete, double density, int16_t RL, int16_t RR, int16_t frictionModel,
+                      float velocity, float X, double& pressureDrop);
+
+} // namespace rating

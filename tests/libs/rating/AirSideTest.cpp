@@ -1,0 +1,162 @@
+#include "rating/common/AirSide.h"
+#include "rating/common/AirState.h"
+#include "rating/common/TubeSide.h"
+
+#include "WarningCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace rating;
+
+namespace {
+
+TEST(AirPressureDrop, WetCoilRaisesTheDryValue) {
+    WarningCapture capture;
+    WarningBatch warnings;
+    double dry = 0;
+    double wet = 0;
+    ASSERT_TRUE(AirPressureDrop(102225, 1.0, 2.5f, 4, 2.0f, dry, warnings));
+    ASSERT_TRUE(AirPressureDrop(102225, 0.5, 2.5f, 4, 2.0f, wet, warnings));
+    const double dryDrop = 0.462172541016793 * std::pow(2.0, 1.7316897134651) *
+                           std::pow(2.5, -0.792280780028558) * std::pow(4.0, 1.02217607087364);
+    EXPECT_NEAR(dry, 9.8067 * dryDrop, 1e-9);
+    EXPECT_NEAR(wet / dry, 1.6245, 1e-4);
+    warnings.show();
+    EXPECT_TRUE(capture.warnings().empty());
+}
+
+TEST(AirPressureDrop, SharedFormulasOfSisterPatterns) {
+    WarningBatch warnings;
+    double a = 0, b = 0;
+    ASSERT_TRUE(AirPressureDrop(155050, 1, 4, 4, 2, a, warnings));
+    ASSERT_TRUE(AirPressureDrop(1550100, 1, 4, 4, 2, b, warnings));
+    EXPECT_EQ(a, b);
+    ASSERT_TRUE(AirPressureDrop(226060, 1, 4, 4, 2, a, warnings)); // pressure drop without constants
+}
+
+struct MissingCase {
+    int32_t pattern;
+    const char* caption;
+    const char* text;
+};
+
+TEST(AirPressureDrop, PatternsWithoutConstantsFailWithOneWarning) {
+    // These used to rate with another pattern's formula or with 0 Pa.
+    const MissingCase cases[] = {
+        {125050, "Modul: Velgo_VE.dll; Function: AirPressureDrop",
+         "The tube pattern 125050 is not available."},
+        {1210535, "Modul: Velgo_VE.dll; Function: AirPressureDrop",
+         "The tube pattern 1210535 is not available."},
+        {153535, "Modul: Velgo_VE.dll; Function: AirPressureDrop",
+         "The tube pattern 153535 is not available."},
+        {999999, "Modul: Velgo_VE.dll; Function: AirPrssureDrop", "Tube pattern can't be found."},
+    };
+    for (const MissingCase& c : cases) {
+        WarningCapture capture;
+        {
+            WarningBatch warnings;
+            double dp = -1;
+            EXPECT_FALSE(AirPressureDrop(c.pattern, 1, 2.5f, 4, 2, dp, warnings)) << c.pattern;
+            EXPECT_EQ(dp, -1) << c.pattern;
+            EXPECT_TRUE(capture.warnings().empty()) << "shown only when the call ends";
+        }
+        ASSERT_EQ(capture.warnings().size(), 1u) << c.pattern;
+        EXPECT_EQ(capture.warnings()[0].caption, c.caption);
+        EXPECT_EQ(capture.warnings()[0].text, c.text);
+        EXPECT_EQ(capture.warnings()[0].style, 48);
+    }
+}
+
+TEST(AlphaOutside, PatternsWithoutConstantsFail) {
+    // These used to rate with α = 1 or α = 0.
+    const MissingCase cases[] = {
+        {125050, "Modul: Velgo_VE.dll; Function: AlphaOutside",
+         "Das Rohrsystem 125050 steht nicht zur Verfügung"},
+        {1210535, "Modul: Velgo_VE.dll; Function: AlphaOutside",
+         "Das Rohrsystem 1210535 steht nicht zur Verfügung"},
+        {153570, "Modul: Velgo_VE.dll; Function: AlphaOutside",
+         "Das Rohrsystem 153570 steht nich zur Verfügung"},
+        {157070, "Modul: Velgo_VE.dll; Function: AlphaOutside",
+         "Das Rohrsystem 157070 steht nich zur Verfügung"},
+        {999999, "Modul: Velgo_VE.dll; Function: AlphaOutside", "Rohrsystem konnte nicht gefunden werden."},
+    };
+    for (const MissingCase& c : cases) {
+        WarningCapture capture;
+        {
+            WarningBatch warnings;
+            double alpha = -1;
+            EXPECT_FALSE(AlphaOutside(c.pattern, 2.5f, 4, 2, alpha, warnings)) << c.pattern;
+            EXPECT_EQ(alpha, -1);
+            double k = -1;
+            EXPECT_FALSE(KWertDry(10, 2000, 2.5f, c.pattern, 4, 2, k, warnings));
+            EXPECT_EQ(k, -1);
+        }
+        ASSERT_EQ(capture.warnings().size(), 1u) << c.pattern;
+        EXPECT_EQ(capture.warnings()[0].caption, c.caption);
+        EXPECT_EQ(capture.warnings()[0].text, c.text);
+    }
+}
+
+TEST(AlphaOutside, RepeatedWarningsInOneCallShowOnce) {
+    WarningCapture capture;
+    {
+        WarningBatch warnings;
+        double alpha = 0;
+        for (int round = 0; round < 50; ++round)
+            AlphaOutside(125050, 2.5f, 4, 2, alpha, warnings);
+        AlphaOutside(999999, 2.5f, 4, 2, alpha, warnings);
+    }
+    EXPECT_EQ(capture.warnings().size(), 2u);
+}
+
+TEST(AlphaOutside, FormulasByPattern) {
+    WarningBatch warnings;
+    double alpha = 0;
+    ASSERT_TRUE(AlphaOutside(102225, 2.5f, 4, 2, alpha, warnings));
+    EXPECT_NEAR(alpha, 40 * std::pow(2.0, 0.44), 1e-9);
+    ASSERT_TRUE(AlphaOutside(132832, 2.5f, 4, 2, alpha, warnings));
+    EXPECT_NEAR(alpha, 25.738648178403 * std::log(2.0) + 37.7350045252341, 1e-9);
+    // 155050 changes formula above the single-precision 8.3.
+    ASSERT_TRUE(AlphaOutside(155050, 8.3f, 4, 2, alpha, warnings));
+    const double s = 8.3f;
+    EXPECT_NEAR(alpha,
+                56.2128974266631 * std::pow(s, -0.444480344171152) *
+                    std::pow(2.0, 0.0358324582503259 * s + 0.250264780550251),
+                1e-9);
+    ASSERT_TRUE(AlphaOutside(155050, 8.31f, 4, 2, alpha, warnings));
+    const double s2 = 8.31f;
+    EXPECT_NEAR(alpha,
+                34.0031681558114 * std::pow(s2, -0.172402946106577) *
+                    std::pow(2.0, 0.00235549132392029 * s2 + 0.553444180176882),
+                1e-9);
+}
+
+TEST(WetCoilFactor, SensibleShareAndItsLimits) {
+    EXPECT_DOUBLE_EQ(WetCoilFactor(50, 30, 0.010, 0.006), 1 - 0.004 * 2502 / 20);
+    EXPECT_EQ(LimitedWetCoilFactor(0.6), 0.6);
+    EXPECT_EQ(LimitedWetCoilFactor(1.0), 1.0);
+    EXPECT_EQ(LimitedWetCoilFactor(-0.2), 1.0);
+    EXPECT_EQ(LimitedWetCoilFactor(NAN), 1.0);
+}
+
+TEST(AlphaOutsideIter, DryCoilKeepsTheDryCoefficient) {
+    // Coolant far above the dew point of the air: nothing condenses, ξ stays 1.
+    double alphaWet = 0, xi = 1, h1 = 0, x1 = 0;
+    ASSERT_TRUE(AlphaOutsideIter(15, 50, 2000, &alphaWet, &xi, 1.0, 0, &h1, 30, 5, 25, 18, 3000, &x1));
+    EXPECT_EQ(xi, 1.0);
+    EXPECT_DOUBLE_EQ(alphaWet, 50);
+    EXPECT_DOUBLE_EQ(h1, HumidEnthalpyPhi(0, 30, 25));
+    EXPECT_DOUBLE_EQ(x1, HumidXdPhi(0, 30, 25));
+}
+
+TEST(AlphaOutsideIter, WetCoilRaisesTheCoefficient) {
+    double alphaWet = 0, xi = 0.8, h1 = 0, x1 = 0;
+    ASSERT_TRUE(AlphaOutsideIter(15, 50, 2000, &alphaWet, &xi, 0.3, 0, &h1, 90, 10, 20, 0, 3000, &x1));
+    EXPECT_GT(xi, 0.3);
+    EXPECT_LT(xi, 1.0);
+    EXPECT_GT(alphaWet, 50);
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "rating/common/AirState.h"
+
+#include "WarningCapture.h"
+
+#include "HumidAir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace rating;
+
+namespace {
+
+TEST(CpDryAirK, TableWithoutWarnings) {
+    WarningCapture capture;
+    const struct {
+        double T;
+        double cp;
+    } cases[] = {{293.15, 1.007}, {343.15, 1.0095}, {173.15, 1.011},
+                 {473.16, 0},     {150, 1.013315},  {273.15, 1.006}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(CpDryAirK(c.T), c.cp, 1e-9) << c.T;
+    EXPECT_TRUE(capture.warnings().empty());
+}
+
+TEST(RhoDryAirK, DensityAtOneBar) {
+    WarningCapture capture;
+    EXPECT_NEAR(RhoDryAirK(273.15), 1.2752, 5e-5);
+    EXPECT_EQ(RhoDryAirK(500), 0);
+    EXPECT_EQ(RhoDryAirK(173.0), 0);
+    EXPECT_TRUE(capture.warnings().empty());
+}
+
+TEST(LogMeanTempDiff, LogarithmicOrArithmeticMean) {
+    const struct {
+        float tC1, tC2, tL1, tL2;
+        double expected;
+    } cases[] = {
+        {10, 12, 20, 16, 2 / std::log(4.0 / 3)}, // Δa 8, Δb 6: ratio 1.33
+        {10, 13, 20, 16, 6.5},                   // Δa 7, Δb 6: ratio 1.17
+        {10, 12, 18, 16, 6},                     // equal ends
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(LogMeanTempDiff(c.tC1, c.tC2, c.tL1, c.tL2), c.expected, 1e-9);
+    EXPECT_NEAR(LogMeanTempDiff(10, 12, 20, 16), 6.952, 5e-4);
+}
+
+TEST(AirState, HumidAirAtSeaLevel) {
+    // 20 °C, 50 %: the humid-air library's reference state.
+    EXPECT_NEAR(HumidXdPhi(0, 50, 20), 0.0072621, 2e-7);
+    EXPECT_NEAR(HumidEnthalpyPhi(0, 50, 20), 38.576, 2e-3);
+    EXPECT_NEAR(RhoHumidAir(0, 50, 20), 1.19883, 2e-5);
+    EXPECT_DOUBLE_EQ(PdsC(20), humidair::pdAir(293.15));
+    EXPECT_DOUBLE_EQ(InterpolateLinear(4, 1, 0, 20), 15);
+}
+
+TEST(AirState, OutletTemperatureAndEnthalpy) {
+    // 10 kW from 3000 m³/h at 20 °C, dry: about 9.9 K colder.
+    const double t2 = AirOutletTempEstimate(1.0, 0, 10, 20, 3000);
+    EXPECT_NEAR(t2, 10.1, 0.3);
+    const double rhoMean = RhoAirMean(1.0, 0, 10, 20, 3000);
+    EXPECT_NEAR(rhoMean, 101325 / 287.15 / ((20 + t2) / 2 + 273.15), 2e-3);
+    EXPECT_NEAR(AirOutletEnthalpy(1.0, 0, 40, 10, 20, 3000), 40 - 12 / rhoMean, 1e-9);
+}
+
+TEST(OutletTempIteration, DryFactorWithSupersaturatedAirStopsAt100) {
+    const double h1 = HumidEnthalpyPhi(0, 90, 20);
+    const double x1 = HumidXdPhi(0, 90, 20);
+    double h2 = 0, x2 = 0;
+    float phi2 = 0, t2 = 0;
+    ASSERT_TRUE(OutletTempIteration(1.0, 0, h1, &h2, &phi2, 10, 20, &t2, 2000, x1, &x2));
+    EXPECT_EQ(phi2, 100);
+    EXPECT_EQ(x2, x1);
+    EXPECT_LT(t2, 10);
+}
+
+TEST(OutletTempIteration, WetFactorLowersUntilBelowSaturation) {
+    const double h1 = HumidEnthalpyPhi(0, 90, 20);
+    const double x1 = HumidXdPhi(0, 90, 20);
+    double h2 = 0, x2 = 0;
+    float phi2 = 0, t2 = 0;
+    ASSERT_TRUE(OutletTempIteration(0.9, 0, h1, &h2, &phi2, 10, 20, &t2, 2000, x1, &x2));
+    EXPECT_LT(phi2, 100);
+    EXPECT_GT(phi2, 80);
+}
+
+TEST(OutletTempIteration, ReportsAStateItCannotReach) {
+    // Heat added to humid air that cannot take the water: ξ would have to fall below zero.
+    // This loop used to run on without end.
+    const double h1 = HumidEnthalpyPhi(0, 90, 20);
+    const double x1 = HumidXdPhi(0, 90, 20);
+    double h2 = 0, x2 = 0;
+    float phi2 = 0, t2 = 0;
+    EXPECT_FALSE(OutletTempIteration(0.0004, 0, h1, &h2, &phi2, -2, 20, &t2, 1000, x1, &x2));
+    EXPECT_GE(phi2, 100);
+}
+
+TEST(VLMinLK, StartValueOfTheWetCoilFactor) {
+    WarningCapture capture;
+    double xiMin = 0, h1 = 0, x1 = 0;
+    {
+        WarningBatch warnings;
+        ASSERT_TRUE(VLMinLK(&xiMin, 0, &h1, 20, 0, 90, 10, &x1, warnings));
+    }
+    EXPECT_GT(xiMin, 0);
+    EXPECT_LT(xiMin, 1);
+    EXPECT_DOUBLE_EQ(h1, HumidEnthalpyPhi(0, 90, 20));
+    EXPECT_TRUE(capture.warnings().empty());
+
+    h1 = -5;
+    x1 = -5;
+    {
+        WarningBatch warnings;
+        EXPECT_FALSE(VLMinLK(&xiMin, 0, &h1, 10, 10, 90, 10, &x1, warnings));
+    }
+    EXPECT_EQ(xiMin, 1.0);
+    EXPECT_EQ(h1, -5);
+    EXPECT_EQ(x1, -5);
+    ASSERT_EQ(capture.warnings().size(), 1u);
+    EXPECT_EQ(capture.warnings()[0].caption, "Modul: Velgo_VE.dll; Function: VLMinLK");
+    EXPECT_EQ(capture.warnings()[0].text, "Lufteintrittstemperatur tL1 <= Wärmeträgertemperatur tC1");
+    EXPECT_EQ(capture.warnings()[0].style, 48);
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "rating/common/CoilGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace rating;
+
+namespace {
+
+std::vector<int16_t> entriesOf(const CircuitList& list) {
+    return {list.entries().begin(), list.entries().begin() + static_cast<std::ptrdiff_t>(list.size())};
+}
+
+TEST(TubePatternConstants, KnownAndUnknownCodes) {
+    TubePattern p;
+    ASSERT_TRUE(TubePatternConstants(132832, p));
+    EXPECT_FLOAT_EQ(p.finFactor, 1.06f);
+    EXPECT_FLOAT_EQ(p.tubeOd, 12.7f);
+    EXPECT_FLOAT_EQ(p.collarOd, 13.25f);
+    EXPECT_FLOAT_EQ(p.extraHole, 0);
+    EXPECT_FLOAT_EQ(p.innerDia, 12.43f);
+    EXPECT_FLOAT_EQ(p.wall, 0.41f);
+    EXPECT_EQ(p.bendAllowance, 348);
+    EXPECT_FLOAT_EQ(p.rowPitch, 27.5f);
+    EXPECT_FLOAT_EQ(p.facePitch, 31.75f);
+
+    // 153535 has air-side formulas elsewhere but no constants; the outputs are cleared first.
+    ASSERT_FALSE(TubePatternConstants(153535, p));
+    EXPECT_EQ(p.finFactor, 0);
+    EXPECT_EQ(p.bendAllowance, 0);
+    EXPECT_EQ(p.facePitch, 0);
+}
+
+TEST(InnerGroovedTubeData, CasesByDiameter) {
+    const struct {
+        float od;
+        bool found;
+        float collarOd;
+    } cases[] = {{10, true, 10.45f}, {12.5f, true, 13.25f}, {12, true, 12.55f}, {15.9f, true, 15.57f},
+                 {11, false, 0},     {14.0f, true, 13.25f}, {16, false, 0},     {NAN, false, 0}};
+    for (const auto& c : cases) {
+        GroovedTube tube;
+        tube.collarOd = 99;
+        EXPECT_EQ(InnerGroovedTubeData(c.od, tube), c.found) << c.od;
+        EXPECT_FLOAT_EQ(tube.collarOd, c.collarOd) << c.od;
+    }
+}
+
+TEST(CircuitCount, ListsByGeometry) {
+    const struct {
+        int16_t packs, RL, RR;
+        std::vector<int16_t> expected;
+    } cases[] = {
+        {1, 4, 2, {1, 2, 4}},
+        {2, 3, 3, {1, 4, 6, 12, 18, 3, 0}},
+        {1, 3, 3, {1, 3, 6}},
+        {1, 1, 1, {2}}, // a coil of one tube: only the limit
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(entriesOf(CircuitCount(c.packs, c.RL, c.RR)), c.expected)
+            << c.packs << " " << c.RL << " " << c.RR;
+}
+
+TEST(CircuitCount, KeepsAtMostSixteenEntries) {
+    // 120 tubes per row in two rows have 19 counts; the list holds 16.
+    const CircuitList list = CircuitCount(1, 120, 2);
+    EXPECT_EQ(list.size(), 16u);
+    EXPECT_EQ(list.entries()[15], 48);
+}
+
+TEST(CircuitLists, FixedListsAndFallbacks) {
+    EXPECT_EQ(entriesOf(CircuitList123338(8, 6)), entriesOf(CircuitList123338(12, 6)));
+    EXPECT_TRUE(CircuitList123338(12, 3).empty());
+    EXPECT_EQ(entriesOf(CircuitList155050(28, 6)),
+              (std::vector<int16_t>{1, 2, 3, 4, 6, 7, 9, 12, 14, 17, 21, 28, 42, 84}));
+    EXPECT_EQ(entriesOf(CircuitListTwoPacks(8, 8)), (std::vector<int16_t>{1, 2, 4, 6, 8, 12, 16, 22, 32}));
+    EXPECT_EQ(entriesOf(CircuitListTwoPacks(5, 4)), entriesOf(CircuitCount(2, 5, 4)));
+}
+
+TEST(CoilSurfaces, FinSurfaceAndWholeFins) {
+    EXPECT_NEAR(FinSurface(1.06f, 10.45f, 0, 2.5f, 1000, 1, 10, 4, 22, 25), 17.57175, 1e-4);
+    // A fin factor that is not positive counts as 1.
+    EXPECT_DOUBLE_EQ(FinSurface(0, 10.45f, 0, 2.5f, 1000, 1, 10, 4, 22, 25),
+                     FinSurface(1, 10.45f, 0, 2.5f, 1000, 1, 10, 4, 22, 25));
+    // 400 fins either way; 1000 / 2.4 = 416.7 fins become 417.
+    EXPECT_DOUBLE_EQ(FinSurfaceWholeFins(1.06f, 10.45f, 0, 2.5f, 1000, 1, 10, 4, 22, 25),
+                     FinSurface(1.06f, 10.45f, 0, 2.5f, 1000, 1, 10, 4, 22, 25));
+    EXPECT_GT(FinSurfaceWholeFins(1.06f, 10.45f, 11.3f, 2.4f, 1000, 2, 10, 4, 33, 38),
+              FinSurface(1.06f, 10.45f, 11.3f, 2.4f, 1000, 2, 10, 4, 33, 38));
+}
+
+TEST(CoilSurfaces, TubeOuterSurfaceAndRatio) {
+    const TubeSurfaces s = TubeOuterSurface(1.06f, 10.45f, 9.65f, 0, 2.5f, 1.0f, 22, 25);
+    // Fin area per metre 2·1.06·464.234·400 mm², tube 3.1416·10.45·1000 mm².
+    EXPECT_NEAR(s.surfacePerMetre, (2 * 1.06 * 464.2338 * 400 + 3.141592654 * 10.45 * 1000) * 1e-6, 1e-5);
+    EXPECT_NEAR(s.areaRatio, s.surfacePerMetre / (9.65f * 3.141592654 * 0.001), 1e-9);
+    EXPECT_NEAR(s.surfacePerFaceArea, s.surfacePerMetre / 25 * 1000, 1e-9);
+    EXPECT_DOUBLE_EQ(AreaRatio(1.06f, 10.45f, 9.65f, 0, 2.5f, 1.0f, 22, 25), s.areaRatio);
+}
+
+TEST(CoilLengths, CircuitTubeLengthAndPipeSizes) {
+    EXPECT_NEAR(CircuitTubeLength(1000, 270, 1, 4, 10, 4), 40 * 1270 * 0.001 / 4, 1e-9);
+    EXPECT_NEAR(PipeDiameterForFlow(5.4), 35.6825, 1e-3);
+    EXPECT_NEAR(TubeCrossSection(10), 7.853982e-5, 1e-10);
+}
+
+} // namespace

@@ -1,0 +1,260 @@
+#include "rating/velgodx/VelgoDX.h"
+#include "rating/velgodx/DxRating.h"
+
+#include "rating/common/AirState.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+using namespace velgodx;
+
+namespace {
+
+// The DT1 columns of the catalogue, with a capacity that grows with the temperature
+// difference (kW), and the TD columns 3 to 15 K.
+constexpr double kDt1X[] = {3.92, 4, 5, 6, 7, 7.84, 8, 9, 10, 11, 12, 13, 14, 15};
+
+DxCapacityCurve quadraticCurve() {
+    DxCapacityCurve c{};
+    for (int i = 0; i < 14; ++i) {
+        c.x[i] = kDt1X[i];
+        c.y[i] = 0.05 * c.x[i] * c.x[i] + 0.8 * c.x[i] + 0.1;
+    }
+    return c;
+}
+
+DxCapacityCurve tdCurve() {
+    DxCapacityCurve c{};
+    for (int i = 0; i < 13; ++i) {
+        c.x[i] = 3 + i;
+        c.y[i] = 1.2 * c.x[i];
+    }
+    c.x[13] = 16;
+    c.y[13] = 19.2;
+    return c;
+}
+
+DxRatingInput dt1Input() {
+    DxRatingInput in{};
+    in.requestedCapacity = 8;
+    in.airTemperature = 0;
+    in.t0 = -8;
+    in.airFlow = 3000;
+    in.refrigerant = 4041;
+    in.altitude = 0;
+    in.capacitySelector = 0;
+    in.dt1Mode = 0xFF;
+    in.nominalDiameter = 10;
+    return in;
+}
+
+DxRatingOutput blankOutput() {
+    DxRatingOutput out;
+    std::memset(&out, 0xAB, sizeof out);
+    return out;
+}
+
+TEST(EquivalentTd, TableAt278) {
+    const double expected[] = {4.13, 5.38, 6.47, 7.6, 8.68, 9.76, 10.76};
+    for (int n = 4; n <= 10; ++n)
+        EXPECT_NEAR(EquivalentTdTable(n, 278.15), expected[n - 4], 1e-9) << n;
+    EXPECT_EQ(EquivalentTdTable(3, 278.15), 0);
+    EXPECT_EQ(EquivalentTdTable(11, 278.15), 0);
+    EXPECT_EQ(EquivalentTdTable(10, 270), 0); // too cold for the polynomial of 10 K
+}
+
+TEST(EquivalentTd, FixedPointsAndInterpolation) {
+    const struct {
+        double room, t0, expected;
+    } cases[] = {
+        {10, 3, 7.6}, // above 5 °C the table is read at 278.15 K
+        {2, -5, 7},
+        {2, -6, 8},
+        {2.5, -6.5, 9},
+        {2.5, -7.5, 10},
+        {10, -1, 0}, // a TD of 11 K is not in the table
+        {20, 12.5, 7.6 + 0.5 * (8.68 - 7.6)},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(EquivalentTd(c.room, c.t0), c.expected, 1e-9) << c.room << " " << c.t0;
+    EXPECT_EQ(EquivalentTd(NAN, 0), 0);
+}
+
+TEST(AirTemperatureFactor, EndsAndSplinePoints) {
+    EXPECT_FLOAT_EQ(AirTemperatureFactor(-35), 0.98f);
+    EXPECT_FLOAT_EQ(AirTemperatureFactor(-40), 0.98f);
+    EXPECT_FLOAT_EQ(AirTemperatureFactor(10), 1.35f);
+    EXPECT_FLOAT_EQ(AirTemperatureFactor(25), 1.35f);
+    EXPECT_NEAR(AirTemperatureFactor(-25), 1.0, 1e-5);
+    EXPECT_NEAR(AirTemperatureFactor(-10), 1.092, 1e-5);
+    EXPECT_NEAR(AirTemperatureFactor(2), 1.25, 1e-5);
+    const double between = AirTemperatureFactor(-7.5);
+    EXPECT_GT(between, 1.092);
+    EXPECT_LT(between, 1.12);
+}
+
+TEST(CurveValue, QuadraticInterpolationAndExtrapolation) {
+    const DxCapacityCurve c = quadraticCurve();
+    for (double x : {3.0, 3.92, 5.5, 7.9, 12.2, 13.0, 16.0})
+        EXPECT_NEAR(CurveValue(c, x), 0.05 * x * x + 0.8 * x + 0.1, 1e-9) << x;
+}
+
+TEST(CurveStep, FirstPointAtOrAbove) {
+    const DxCapacityCurve c = tdCurve();
+    EXPECT_NEAR(*CurveStep(c, 0), 3.6, 1e-12);
+    EXPECT_NEAR(*CurveStep(c, 7), 8.4, 1e-12);
+    EXPECT_FALSE(CurveStep(c, 17).has_value());
+}
+
+TEST(DXQRK, Dt1Mode) {
+    const DxRatingInput in = dt1Input();
+    const DxCapacityCurve dt1 = quadraticCurve();
+    const DxCapacityCurve td = tdCurve();
+    DxRatingOutput out = blankOutput();
+    ASSERT_TRUE(DXQRK(&in, &dt1, &td, &out));
+    const double curveValue = 0.05 * 64 + 0.8 * 8 + 0.1; // DT1 8 K
+    const double F = 1.0294f;                            // R404A
+    EXPECT_NEAR(out.Leistung, curveValue * AirTemperatureFactor(0) * F * 0.8, 1e-9);
+    EXPECT_DOUBLE_EQ(out.TDiffein, 8);
+    EXPECT_NEAR(out.DT1_TD, 8 * 8 / out.Leistung, 1e-12);
+    EXPECT_NEAR(out.tohein, -8 + 0.65f * 8, 1e-6);
+    EXPECT_NEAR(out.tohber, -out.DT1_TD + 0.65f * out.DT1_TD, 1e-6);
+    EXPECT_EQ(out.tL1, 0);
+    const double rho = 101325 * 0.0034825004353125546 / 273.15;
+    EXPECT_NEAR(out.tL2, -curveValue * F * 0.8 * 3600 / (rho * 3000 * rating::CpDryAirK(273.15)), 1e-5);
+    EXPECT_EQ(out.Fgrp, 2);
+    EXPECT_EQ(out.PED_Class, 0); // DN 10 is below the gas table of group 2
+    EXPECT_EQ(out.PED_Error, 0);
+    EXPECT_EQ(out.Piping, 1);
+    EXPECT_EQ(out.reserved, 0xAB); // byte 47 is not written
+}
+
+TEST(DXQRK, RequestedEqualToRatedCapacity) {
+    DxRatingInput in = dt1Input();
+    const DxCapacityCurve dt1 = quadraticCurve();
+    const DxCapacityCurve td = tdCurve();
+    DxRatingOutput first = blankOutput();
+    ASSERT_TRUE(DXQRK(&in, &dt1, &td, &first));
+    in.requestedCapacity = first.Leistung;
+    DxRatingOutput again = blankOutput();
+    ASSERT_TRUE(DXQRK(&in, &dt1, &td, &again));
+    EXPECT_DOUBLE_EQ(again.DT1_TD, again.TDiffein);
+    EXPECT_DOUBLE_EQ(again.tohber, again.tohein);
+}
+
+TEST(DXQRK, CorrectionFactors) {
+    const DxCapacityCurve dt1 = quadraticCurve();
+    const DxCapacityCurve td = tdCurve();
+    auto rated = [&](int16_t refrigerant, double t0, int16_t selector, int16_t altitude) {
+        DxRatingInput in = dt1Input();
+        in.refrigerant = refrigerant;
+        in.t0 = t0;
+        in.airTemperature = t0 + 8;
+        in.capacitySelector = selector;
+        in.altitude = altitude;
+        DxRatingOutput out = blankOutput();
+        EXPECT_TRUE(DXQRK(&in, &dt1, &td, &out));
+        return out.Leistung / AirTemperatureFactor(static_cast<float>(t0 + 8));
+    };
+    const double plain = rated(22, -10, 0, 0);
+    EXPECT_NEAR(rated(134, -17, 0, 0) / plain, 0.96f, 1e-6);
+    EXPECT_NEAR(rated(134, -17.1, 0, 0) / plain, 0.98f, 1e-6);
+    EXPECT_NEAR(rated(134, 0.1, 0, 0) / plain, 0.98f, 1e-6);
+    EXPECT_NEAR(rated(507, -30, 0, 0) / plain, 1.0294f, 1e-6);
+    EXPECT_NEAR(rated(22, -10, 1, 0) / plain, 0.97, 1e-9);
+    EXPECT_NEAR(rated(22, -10, 2, 0) / plain, 1.03, 1e-9);
+    EXPECT_NEAR(rated(22, -10, 0, 1000) / plain, 1 - 0.075, 1e-9);
+}
+
+TEST(DXQRK, TdModeFindsTheAirInletTemperature) {
+    DxRatingInput in = dt1Input();
+    in.dt1Mode = 0;
+    in.airTemperature = 2; // room
+    in.t0 = -5;            // equivalent TD exactly 7
+    const DxCapacityCurve dt1 = quadraticCurve();
+    const DxCapacityCurve td = tdCurve();
+    DxRatingOutput out = blankOutput();
+    ASSERT_TRUE(DXQRK(&in, &dt1, &td, &out));
+    EXPECT_NEAR(out.Leistung, 8.4 * 1.0294f, 1e-9);
+    // The DT1 curve delivers that capacity at the found inlet temperature, to the hundredth.
+    const double d = out.tL1 - in.t0;
+    const double delivered = CurveValue(dt1, d) * AirTemperatureFactor(out.tL1) * 1.0294f * 0.8;
+    EXPECT_NEAR(delivered, out.Leistung, 0.02);
+    EXPECT_GT(out.tL1, out.tL2);
+}
+
+TEST(DXQRK, TdCurveFallingBetweenPointsKeepsTheLowerPoint) {
+    DxRatingInput in = dt1Input();
+    in.dt1Mode = 0;
+    in.airTemperature = 20;
+    in.t0 = 12.5; // D = 8.14 at 278.15 K
+    in.refrigerant = 22;
+    const DxCapacityCurve dt1 = quadraticCurve();
+    DxCapacityCurve td = tdCurve();
+    td.y[6] = 5; // the point of 9 K below the one of 8 K (9.6)
+    DxRatingOutput out = blankOutput();
+    ASSERT_TRUE(DXQRK(&in, &dt1, &td, &out));
+    EXPECT_DOUBLE_EQ(out.Leistung, 9.6);
+}
+
+TEST(DXQRK, NoFiniteRatingFails) {
+    // These used to return true with infinite or undefined values in the record.
+    const DxCapacityCurve dt1 = quadraticCurve();
+    const DxCapacityCurve td = tdCurve();
+    DxCapacityCurve flat{};
+    for (int i = 0; i < 14; ++i)
+        flat.x[i] = kDt1X[i];
+    const DxCapacityCurve unfilled{};
+
+    const DxRatingInput plain = dt1Input();
+    DxRatingInput noAir = dt1Input();
+    noAir.airFlow = 0;
+    DxRatingInput tdMode = dt1Input();
+    tdMode.dt1Mode = 0;
+    tdMode.airTemperature = 2;
+    tdMode.t0 = -5;
+    DxRatingInput notANumber = dt1Input();
+    notANumber.airTemperature = NAN;
+    DxRatingInput tdNotANumber = tdMode;
+    tdNotANumber.t0 = NAN;
+
+    const struct {
+        const char* name;
+        const DxRatingInput* in;
+        const DxCapacityCurve* dt1;
+        const DxCapacityCurve* td;
+    } cases[] = {
+        {"zero air flow", &noAir, &dt1, &td},
+        {"zero capacity", &plain, &flat, &td},
+        {"unfilled DT1 curve", &plain, &unfilled, &td},
+        {"zero TD capacity", &tdMode, &dt1, &flat},
+        {"TD curve that never reaches the TD", &tdMode, &dt1, &unfilled},
+        {"temperature not a number", &notANumber, &dt1, &td},
+        {"TD mode, evaporating temperature not a number", &tdNotANumber, &dt1, &td},
+    };
+    for (const auto& c : cases) {
+        DxRatingOutput out = blankOutput();
+        EXPECT_FALSE(DXQRK(c.in, c.dt1, c.td, &out)) << c.name;
+        const DxRatingOutput untouched = blankOutput();
+        EXPECT_EQ(std::memcmp(&out, &untouched, sizeof out), 0) << c.name;
+    }
+    DxRatingOutput out = blankOutput();
+    EXPECT_FALSE(DXQRK(nullptr, &dt1, &td, &out));
+}
+
+TEST(DXQRK, FailedClassificationIsNoCategory) {
+    // DN 0 cannot be classified: the error stands, and the category is not the preset 1.
+    DxRatingInput in = dt1Input();
+    in.nominalDiameter = 0;
+    const DxCapacityCurve dt1 = quadraticCurve();
+    const DxCapacityCurve td = tdCurve();
+    DxRatingOutput out = blankOutput();
+    ASSERT_TRUE(DXQRK(&in, &dt1, &td, &out));
+    EXPECT_EQ(out.PED_Error, 103);
+    EXPECT_EQ(out.PED_Class, 0);
+    EXPECT_EQ(out.Piping, 1);
+}
+
+} // namespace
