@@ -9,6 +9,9 @@
 #include <memory>
 
 class Cls_Envirement;
+class Cls_Persistent;
+class Cls_SET_Gruppe;
+class RecordSet;
 
 class Cls_Controler {
 public:
@@ -37,6 +40,24 @@ public:
     /// The program's message box: caption is the application title, or the application
     /// title, " - " and `title`. Answers the code of the button pressed.
     int32_t ShowMsgbox(const QString& message, int32_t style = 0, const QString& title = {}) const;
+
+    // Database -------------------------------------------------------------------------------
+    /// The database facade; set by whoever opened it (the configurator), not owned here.
+    Cls_Persistent* AppPersistent = nullptr;
+    /// Fills the settings object from the databases at start (report head, role, stored
+    /// dialog values, connection, unit and version tables). Throws SqlError on a failed read.
+    void GetDataReportHead();
+    /// Re-reads the report-head values into the settings object.
+    void GetDataDlg();
+    /// Writes the report head and the changed dialog values back; false (the user told)
+    /// when the write failed and nothing was written.
+    bool SetDataReportHead();
+
+    /// The product groups, read once at start by GetDataGruppe.
+    std::unique_ptr<Cls_SET_Gruppe> Set_Gruppe;
+    void GetDataGruppe();
+    /// The group set of a device type (the same set for every caller); nullptr when none.
+    RecordSet* GetRstGruppe(int16_t i_GeraeteId);
 
 private:
     std::unique_ptr<Cls_Envirement> m_envirement;

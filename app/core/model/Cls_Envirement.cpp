@@ -60,6 +60,10 @@ std::optional<double> Cls_Envirement::PreisFaktorAll() {
     return *currency * *discount;
 }
 
+void Cls_Envirement::GetDataDlg() {
+    if (AppControler != nullptr) AppControler->GetDataDlg();
+}
+
 // Version and download ----------------------------------------------------------------------
 
 bool Cls_Envirement::setVersion(RecordSet& rst) {
@@ -182,7 +186,8 @@ bool Cls_Envirement::CheckUserValueNumeric(QString& s_value) {
         if (!separatorFault && id != 1978) message += QStringLiteral("\r\n");
     }
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-        while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
+        while (QGuiApplication::overrideCursor() != nullptr)
+            QGuiApplication::restoreOverrideCursor();
     if (AppControler != nullptr) AppControler->ShowMsgbox(message);
     return false;
 }
