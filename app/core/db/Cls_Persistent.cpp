@@ -107,6 +107,8 @@ bool Cls_Persistent::DatenbankOffnen() {
         return false;
     }
     m_projectFolder = folder;
+    // The user folders of the settings object live beside the project database.
+    frimo::setProjectDataFolder(folder);
     return true;
 }
 
@@ -117,34 +119,27 @@ bool Cls_Persistent::openProduct() {
             QStringLiteral("The product database %1 is missing.").arg(QDir::toNativeSeparators(path));
         return false;
     }
-    {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(frimo::kConnProdukt));
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open() && frimo::registerSqlFunctions(db)) return true;
-        m_lastError = QStringLiteral("The product database %1 cannot be opened: %2")
-                          .arg(QDir::toNativeSeparators(path), readableError(db));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QLatin1String(frimo::kConnProdukt));
-    return false;
+    return openConnection(QLatin1String(frimo::kConnProdukt), path, true);
 }
 
 bool Cls_Persistent::openProject(const QString& folder) {
     const QString path = QDir(folder).filePath(QLatin1String(frimo::kProjectDatabaseFile));
     const bool existed = QFileInfo::exists(path);
     if (!existed && !createProjectDatabase(path)) return false;
+    return openConnection(QLatin1String(frimo::kConnProjekt), path, false);
+}
+
+bool Cls_Persistent::openConnection(const QString& name, const QString& path, bool readOnly) {
     {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(frimo::kConnProjekt));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
+        if (readOnly) db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open() && frimo::registerSqlFunctions(db)) return true;
-        m_lastError = QStringLiteral("The project database %1 cannot be opened: %2")
+        m_lastError = QStringLiteral("The database %1 cannot be opened: %2")
                           .arg(QDir::toNativeSeparators(path), readableError(db));
         db.close();
     }
-    QSqlDatabase::removeDatabase(QLatin1String(frimo::kConnProjekt));
+    QSqlDatabase::removeDatabase(name);
     return false;
 }
 

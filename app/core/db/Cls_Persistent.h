@@ -64,7 +64,8 @@ public:
     // Connections -----------------------------------------------------------------------
     /// Opens the product database, finds the project folder through the ini file, and
     /// opens the project database there, creating it from the schema of the program folder
-    /// when it is missing. A connection that is already open stays as it is. False with
+    /// when it is missing; the folder becomes frimo::projectDataFolder(), so the settings
+    /// object must be created afterwards. A connection that is already open stays as it is. False with
     /// lastError() when a database cannot be opened or created; nothing is then left open.
     bool DatenbankOffnen();
     /// Closes both connections; errors are ignored, calling it twice is harmless.
@@ -107,6 +108,7 @@ public:
 private:
     bool openProduct();
     bool openProject(const QString& folder);
+    bool openConnection(const QString& name, const QString& path, bool readOnly);
     bool createProjectDatabase(const QString& path);
     void showIniError();
 

@@ -79,6 +79,15 @@ bool optValueOf(QWidget* w) {
     return button != nullptr && button->isChecked();
 }
 
+/// Calls `apply` with every row of the dialog and the panel's control it names.
+template <typename Apply>
+void forEachStoredControl(RecordSet& rst, const QString& dlgId, StoredValueControl& panel, Apply apply) {
+    for (rst.moveFirst(); !rst.eof(); rst.moveNext()) {
+        if (rst.value("dlgID").toString().compare(dlgId, Qt::CaseInsensitive) != 0) continue;
+        if (QWidget* w = controlNamed(panel, rst.value("nameControl").toString())) apply(w);
+    }
+}
+
 bool isNull(const QVariant& v) {
     return !v.isValid() || v.isNull();
 }
@@ -117,10 +126,7 @@ QString Cls_OcxValues::joinNumeric(const QVariant& prae, const QVariant& post, c
 void Cls_OcxValues::setControlValues(RecordSet& rst, const QString& s_SepDec, const QString& s_dlgId,
                                      QWidget* ocx, const Cls_Controler* controller) {
     StoredValueControl& panel = panelOf(ocx);
-    for (rst.moveFirst(); !rst.eof(); rst.moveNext()) {
-        if (rst.value("dlgID").toString().compare(s_dlgId, Qt::CaseInsensitive) != 0) continue;
-        QWidget* w = controlNamed(panel, rst.value("nameControl").toString());
-        if (w == nullptr) continue;
+    forEachStoredControl(rst, s_dlgId, panel, [&](QWidget* w) {
         const QVariant prae = rst.value("valueSepPrae");
         const QVariant post = rst.value("valueSepPost");
         const Kind kind = kindOf(rst.value("valueTypID"));
@@ -161,7 +167,7 @@ void Cls_OcxValues::setControlValues(RecordSet& rst, const QString& s_SepDec, co
             if (controller != nullptr) controller->ShowMsgbox(S_UnknownTypId, 0);
             break;
         }
-        if (!changed) continue;
+        if (!changed) return;
         rst.setValue("state", true);
         switch (kind) {
         case Kind::Numeric: {
@@ -192,16 +198,13 @@ void Cls_OcxValues::setControlValues(RecordSet& rst, const QString& s_SepDec, co
         case Kind::Unknown:
             break;
         }
-    }
+    });
 }
 
 void Cls_OcxValues::LetInitialValues(RecordSet& rst, const QString& s_SepDec, const QString& s_dlgId,
                                      QWidget* ocx) {
     StoredValueControl& panel = panelOf(ocx);
-    for (rst.moveFirst(); !rst.eof(); rst.moveNext()) {
-        if (rst.value("dlgID").toString().compare(s_dlgId, Qt::CaseInsensitive) != 0) continue;
-        QWidget* w = controlNamed(panel, rst.value("nameControl").toString());
-        if (w == nullptr) continue;
+    forEachStoredControl(rst, s_dlgId, panel, [&](QWidget* w) {
         const QVariant prae = rst.value("valueSepPrae");
         switch (kindOf(rst.value("valueTypID"))) {
         case Kind::Numeric:
@@ -232,7 +235,7 @@ void Cls_OcxValues::LetInitialValues(RecordSet& rst, const QString& s_SepDec, co
         case Kind::Unknown:
             break;
         }
-    }
+    });
 }
 
 QWidget* Cls_OcxValues::ocxInit(QWidget*& ocx, const QString& ocxName, QWidget* frm,

@@ -35,6 +35,7 @@ protected:
 
     void TearDown() override {
         m_persistent.reset();
+        frimo::setProjectDataFolder(QString());
         qputenv("XDG_CONFIG_HOME", m_oldConfig);
         qputenv("XDG_DATA_HOME", m_oldData);
     }

@@ -1,6 +1,7 @@
 #include "core/Cls_Controler.h"
 #include "core/db/Cls_Persistent.h"
 #include "core/db/QueryText.h"
+#include "core/model/Cls_Envirement.h"
 
 #include "DbFixture.h"
 #include "MessageBoxRecorder.h"
@@ -67,6 +68,8 @@ TEST_F(Persistent, IniFileNamesTheFolder) {
         Cls_Persistent persistent;
         ASSERT_TRUE(persistent.DatenbankOffnen()) << c.name << persistent.lastError().toStdString();
         EXPECT_EQ(persistent.projectFolder(), target) << c.name;
+        EXPECT_EQ(frimo::projectDataFolder(), target) << c.name;
+        EXPECT_EQ(Cls_Envirement().UserPathProject, target + "/user/project") << c.name;
         EXPECT_TRUE(QFileInfo::exists(QDir(target).filePath("kundenprojekt.sqlite"))) << c.name;
         persistent.DatenbankSchliessen();
     }
