@@ -231,6 +231,36 @@ TEST_F(ReportHead, FailedWriteChangesNothingAndIsReported) {
     EXPECT_TRUE(dv.value("state").toBool());
 }
 
+TEST_F(ReportHead, ShippedStoredValuesAreUsable) {
+    controller.GetDataReportHead();
+    RecordSet rows = controller.Envirement().rstDialogValues.clone();
+    // Every number row restores to a number; every group of options has one choice on.
+    QMap<QString, int> checkedOptions;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        const QString dlg = rows.value("dlgID").toString();
+        const QString kind = rows.value("valueTypID").toString();
+        const QString prae = rows.value("valueSepPrae").toString();
+        if (kind == "tf_numeric") {
+            const QString text =
+                prae + (rows.isNull("valueSepPost") ? "" : "." + rows.value("valueSepPost").toString());
+            bool ok = false;
+            text.toDouble(&ok);
+            EXPECT_TRUE(ok) << dlg.toStdString() << " " << rows.value("nameControl").toString().toStdString();
+        } else if (kind == "opt") {
+            const QString name = rows.value("nameControl").toString();
+            // The price page has two groups: currency and tax.
+            const bool tax = name.contains("Steuer", Qt::CaseInsensitive) ||
+                             name.compare("opt_Mwst", Qt::CaseInsensitive) == 0;
+            checkedOptions[dlg + (tax ? "/tax" : "")] += prae == "checked" ? 1 : 0;
+        } else {
+            EXPECT_TRUE(kind == "combo" || kind == "check" || kind == "tf_text") << kind.toStdString();
+        }
+    }
+    EXPECT_EQ(checkedOptions.size(), 6);
+    for (auto it = checkedOptions.cbegin(); it != checkedOptions.cend(); ++it)
+        EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+}
+
 TEST(ReportHeadBuilders, SelectTextsAndNullReplacement) {
     const QStringList ans{"ANS", "ANS_CU_NIPPEL", "ANS_CU_NIPPEL_EINHEIT", "ANS_V4A", "ANS_V4A_EINHEIT"};
     EXPECT_EQ(Cls_DAO_ReportHead::GetSqlSelectOrderBy(ans, "VELGO_LV_ANS_SOLE"),
