@@ -277,6 +277,7 @@ void Cls_Persistent::GetDataGruppe(std::unique_ptr<Cls_SET_Gruppe>& Set_Gruppe) 
 }
 
 void Cls_Persistent::GetDataReportHead(Cls_Envirement& env) {
+    if (m_daoReportHead->AppPersistent == nullptr) m_daoReportHead->AppPersistent = this;
     m_daoReportHead->GetDataReportHead(env);
 }
 
