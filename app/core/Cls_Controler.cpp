@@ -3,6 +3,8 @@
 #include "StringTable.h"
 #include "core/Cls_Meldungen.h"
 #include "core/MessageBox.h"
+#include "core/db/Cls_Persistent.h"
+#include "core/db/Cls_SET_Gruppe.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_Units.h"
@@ -38,6 +40,26 @@ void Cls_Controler::initSeparators() {
     const frimo::Separators seps = frimo::Separators::system();
     s_SepDec = seps.dec;
     s_SepThou = seps.thou;
+}
+
+void Cls_Controler::GetDataReportHead() {
+    if (AppPersistent != nullptr) AppPersistent->GetDataReportHead(Envirement());
+}
+
+void Cls_Controler::GetDataDlg() {
+    if (AppPersistent != nullptr) AppPersistent->GetDataDlg(Envirement());
+}
+
+bool Cls_Controler::SetDataReportHead() {
+    return AppPersistent != nullptr && AppPersistent->SetDataReportHead(Envirement());
+}
+
+void Cls_Controler::GetDataGruppe() {
+    if (AppPersistent != nullptr) AppPersistent->GetDataGruppe(Set_Gruppe);
+}
+
+RecordSet* Cls_Controler::GetRstGruppe(int16_t i_GeraeteId) {
+    return Set_Gruppe ? Set_Gruppe->GetRstGruppe(i_GeraeteId) : nullptr;
 }
 
 Cls_Envirement& Cls_Controler::Envirement() { return envirement(); }

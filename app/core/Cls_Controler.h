@@ -15,6 +15,9 @@ class Cls_Envirement;
 class StringTable;
 class Cls_Meldungen;
 class Cls_UserDataFilter;
+class Cls_Persistent;
+class Cls_SET_Gruppe;
+class RecordSet;
 
 class Cls_Controler {
 public:
@@ -71,6 +74,23 @@ public:
     Cls_UserDataFilter& UserData();
     /// Start criteria of a caller start (initial values in a normal start).
     Cls_Auswahlkrit Auswahlkriterien;
+    // Database -------------------------------------------------------------------------------
+    /// The database facade; set by whoever opened it (the configurator), not owned here.
+    Cls_Persistent* AppPersistent = nullptr;
+    /// Fills the settings object from the databases at start (report head, role, stored
+    /// dialog values, connection, unit and version tables). Throws SqlError on a failed read.
+    void GetDataReportHead();
+    /// Re-reads the report-head values into the settings object.
+    void GetDataDlg();
+    /// Writes the report head and the changed dialog values back; false (the user told)
+    /// when the write failed and nothing was written.
+    bool SetDataReportHead();
+
+    /// The product groups, read once at start by GetDataGruppe.
+    std::unique_ptr<Cls_SET_Gruppe> Set_Gruppe;
+    void GetDataGruppe();
+    /// The group set of a device type (the same set for every caller); nullptr when none.
+    RecordSet* GetRstGruppe(int16_t i_GeraeteId);
 
 private:
     /// The settings object, created at first use also from const members.

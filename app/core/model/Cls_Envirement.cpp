@@ -83,6 +83,10 @@ QString Cls_Envirement::getVerkaufTelefon() const {
     return *m_verkaufTelefon;
 }
 
+void Cls_Envirement::GetDataDlg() {
+    if (AppControler != nullptr) AppControler->GetDataDlg();
+}
+
 // Version and download ----------------------------------------------------------------------
 
 bool Cls_Envirement::setVersion(RecordSet& rst) {
@@ -205,7 +209,8 @@ bool Cls_Envirement::CheckUserValueNumeric(QString& s_value) {
         if (!separatorFault && id != 1978) message += QStringLiteral("\r\n");
     }
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-        while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
+        while (QGuiApplication::overrideCursor() != nullptr)
+            QGuiApplication::restoreOverrideCursor();
     if (AppControler != nullptr) AppControler->ShowMsgbox(message);
     return false;
 }

@@ -101,6 +101,8 @@ public:
     /// Answers the customer role whatever the report head holds.
     int16_t GetRollId() const { return Cls_Definitions::I_RollKunde; }
     QVariant GetDruckverlPLK() const { return {}; }
+    /// Has the controller re-read the report-head values into this object.
+    void GetDataDlg();
 
     // Unit system and unit table --------------------------------------------------------------
     /// Takes the unit table's rows and indexes them by (system, unit); rows added to the set

@@ -1,0 +1,290 @@
+#include "core/db/Cls_Persistent.h"
+
+#include "core/Cls_Controler.h"
+#include "core/db/Cls_DAO_Controls.h"
+#include "core/db/Cls_DAO_Gruppe.h"
+#include "core/db/Cls_DAO_ReportHead.h"
+#include "core/db/Cls_DAO_Typ.h"
+#include "core/db/Cls_SET_Gruppe.h"
+#include "core/db/QueryText.h"
+#include "core/db/SqlFunctions.h"
+#include "core/model/ProgramPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <stdexcept>
+
+namespace frimo {
+
+QSqlDatabase g_ConnProdukt() {
+    return QSqlDatabase::database(QLatin1String(kConnProdukt), false);
+}
+QSqlDatabase g_ConnProjekt() {
+    return QSqlDatabase::database(QLatin1String(kConnProjekt), false);
+}
+
+QStringList readIniValues(const QByteArray& content) {
+    const QString text = QString::fromUtf8(content);
+    QStringList values;
+    int i = 0;
+    const int n = int(text.size());
+    const auto isLineEnd = [](QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); };
+    while (i < n) {
+        // Blanks in front of a value are dropped; empty lines hold no value.
+        while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+            ++i;
+        if (i >= n) break;
+        if (isLineEnd(text[i])) {
+            ++i;
+            continue;
+        }
+        QString value;
+        if (text[i] == QLatin1Char('"')) {
+            ++i;
+            while (i < n && text[i] != QLatin1Char('"'))
+                value += text[i++];
+            if (i < n) ++i; // closing quote
+            // Anything after the closing quote up to the separator is not part of the value.
+            while (i < n && text[i] != QLatin1Char(',') && !isLineEnd(text[i]))
+                ++i;
+        } else {
+            while (i < n && text[i] != QLatin1Char(',') && !isLineEnd(text[i]))
+                value += text[i++];
+        }
+        values.append(value);
+        if (i < n && text[i] == QLatin1Char(',')) {
+            ++i;
+            // A comma at the end of a line leaves an empty value behind it, as a line
+            // "a," holds two values.
+            int j = i;
+            while (j < n && (text[j] == QLatin1Char(' ') || text[j] == QLatin1Char('\t')))
+                ++j;
+            if (j >= n || isLineEnd(text[j])) values.append(QString());
+            i = j;
+        } else if (i < n) {
+            ++i; // line end
+        }
+    }
+    return values;
+}
+
+} // namespace frimo
+
+namespace {
+
+QString readableError(const QSqlDatabase& db) {
+    return db.lastError().text();
+}
+
+} // namespace
+
+Cls_Persistent::Cls_Persistent(Cls_Controler* controller)
+    : AppControler(controller), m_daoTyp(std::make_unique<Cls_DAO_Typ>()),
+      m_daoGruppe(std::make_unique<Cls_DAO_Gruppe>()),
+      m_daoReportHead(std::make_unique<Cls_DAO_ReportHead>()) {}
+
+Cls_Persistent::~Cls_Persistent() {
+    DatenbankSchliessen();
+}
+
+// Connections -----------------------------------------------------------------------------
+
+bool Cls_Persistent::DatenbankOffnen() {
+    m_lastError.clear();
+    const bool productWasOpen = frimo::g_ConnProdukt().isOpen();
+    if (!productWasOpen && !openProduct()) return false;
+    if (frimo::g_ConnProjekt().isOpen()) return true;
+    const QString folder = findProjectFolder();
+    if (!openProject(folder)) {
+        if (!productWasOpen) {
+            frimo::g_ConnProdukt().close();
+            QSqlDatabase::removeDatabase(QLatin1String(frimo::kConnProdukt));
+        }
+        return false;
+    }
+    m_projectFolder = folder;
+    // The user folders of the settings object live beside the project database.
+    frimo::setProjectDataFolder(folder);
+    return true;
+}
+
+bool Cls_Persistent::openProduct() {
+    const QString path = QDir(frimo::programFolder()).filePath(QLatin1String(frimo::kProductDatabaseFile));
+    if (!QFileInfo::exists(path)) {
+        m_lastError =
+            QStringLiteral("The product database %1 is missing.").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    return openConnection(QLatin1String(frimo::kConnProdukt), path, true);
+}
+
+bool Cls_Persistent::openProject(const QString& folder) {
+    const QString path = QDir(folder).filePath(QLatin1String(frimo::kProjectDatabaseFile));
+    const bool existed = QFileInfo::exists(path);
+    if (!existed && !createProjectDatabase(path)) return false;
+    return openConnection(QLatin1String(frimo::kConnProjekt), path, false);
+}
+
+bool Cls_Persistent::openConnection(const QString& name, const QString& path, bool readOnly) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (readOnly) db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open() && frimo::registerSqlFunctions(db)) return true;
+        m_lastError = QStringLiteral("The database %1 cannot be opened: %2")
+                          .arg(QDir::toNativeSeparators(path), readableError(db));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return false;
+}
+
+bool Cls_Persistent::createProjectDatabase(const QString& path) {
+    const QString schemaPath =
+        QDir(frimo::programFolder()).filePath(QLatin1String(frimo::kProjectSchemaFile));
+    QFile schemaFile(schemaPath);
+    if (!schemaFile.open(QIODevice::ReadOnly)) {
+        m_lastError = QStringLiteral("The project database cannot be created: %1 is missing.")
+                          .arg(QDir::toNativeSeparators(schemaPath));
+        return false;
+    }
+    const QString script = QString::fromUtf8(schemaFile.readAll());
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        m_lastError = QStringLiteral("The folder %1 cannot be created.")
+                          .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+        return false;
+    }
+    // Built under a temporary name and renamed when complete, so that a failure never
+    // leaves a half-made database that the next start would take as the real one.
+    const QString building = path + QStringLiteral(".new");
+    QFile::remove(building);
+    const QString connection = QStringLiteral("frimo_schema_build");
+    QString error;
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(building);
+        if (!db.open()) {
+            error = readableError(db);
+        } else {
+            ok = frimo::execSqlScript(db, QStringLiteral("BEGIN;\n") + script + QStringLiteral("\nCOMMIT;"),
+                                      &error);
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (ok && !QFile::rename(building, path)) {
+        ok = false;
+        error = QStringLiteral("renaming %1 failed").arg(building);
+    }
+    if (!ok) {
+        QFile::remove(building);
+        m_lastError = QStringLiteral("The project database %1 cannot be created: %2")
+                          .arg(QDir::toNativeSeparators(path), error);
+    }
+    return ok;
+}
+
+void Cls_Persistent::DatenbankSchliessen() {
+    for (const char* name : {frimo::kConnProdukt, frimo::kConnProjekt}) {
+        if (!QSqlDatabase::contains(QLatin1String(name))) continue;
+        {
+            QSqlDatabase db = QSqlDatabase::database(QLatin1String(name), false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QLatin1String(name));
+    }
+}
+
+QString Cls_Persistent::iniFileName() const {
+    QSqlDatabase db = frimo::g_ConnProdukt();
+    if (!db.isOpen()) return QLatin1String(frimo::kDefaultIniFile);
+    try {
+        QSqlQuery query = QueryText(QStringLiteral("Select BEZ from Velgo_Versionsverwaltung Where ID = "))
+                              .appendValue(49999)
+                              .exec(db);
+        if (query.next()) {
+            const QString name = query.value(0).toString().trimmed();
+            if (!name.isEmpty()) return name;
+        }
+    } catch (const SqlError&) {
+        // A catalogue without the version table names no file: the default name serves.
+    }
+    return QLatin1String(frimo::kDefaultIniFile);
+}
+
+void Cls_Persistent::showIniError() {
+    if (AppControler != nullptr) AppControler->ShowMsgbox(AppControler->LoadString(I_MsgIniFehler), 0);
+}
+
+QString Cls_Persistent::findProjectFolder() {
+    const QString name = iniFileName();
+    const QString iniPath = QDir(frimo::configFolder()).filePath(name);
+    // Without an ini file the project database lives in the user's data folder: never in
+    // the program folder, which may not be writable and is replaced by every update.
+    if (!QFileInfo::exists(iniPath)) return frimo::defaultDataFolder();
+    QFile file(iniPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showIniError();
+        return frimo::defaultDataFolder();
+    }
+    const QStringList values = frimo::readIniValues(file.readAll());
+    if (values.isEmpty()) return frimo::defaultDataFolder();
+    // The last value is the folder. One that is empty or not an absolute path would put the
+    // database somewhere nobody expects it (a drive root, the current folder).
+    const QString folder = values.last();
+    if (folder.trimmed().isEmpty() || !QDir::isAbsolutePath(folder)) {
+        showIniError();
+        return frimo::defaultDataFolder();
+    }
+    return QDir::cleanPath(folder);
+}
+
+// Forwarded requests --------------------------------------------------------------------------
+
+int16_t Cls_Persistent::GetLangId(int16_t deviceType) const {
+    if (deviceType < 0 || deviceType >= int16_t(m_langIds.size()))
+        throw std::out_of_range("device type out of range");
+    return m_langIds[std::size_t(deviceType)];
+}
+
+void Cls_Persistent::setVarZubLanguage(int16_t deviceType, int16_t languageId) {
+    if (deviceType < 0 || deviceType >= int16_t(m_langIds.size()))
+        throw std::out_of_range("device type out of range");
+    m_langIds[std::size_t(deviceType)] = languageId;
+    m_geraetTempId = deviceType;
+}
+
+void Cls_Persistent::GetControlTabelItems(int16_t langId, RecordSet& rst_Complete, int16_t& i_ErrorId,
+                                          int16_t i_ViewActId, QStringList& sa_TypGeraeteId) {
+    if (!m_daoControls) m_daoControls = std::make_unique<Cls_DAO_Controls>();
+    m_daoControls->GetControlTabelItems(langId, rst_Complete, i_ErrorId, i_ViewActId, sa_TypGeraeteId);
+}
+
+void Cls_Persistent::GetDataListGeraeteAuswahl(RecordSet& rst_list, const QString& s_TypId,
+                                               const QString& s_LammId, const QVariant& v_AnzVent,
+                                               bool b_elAbtau, int16_t i_GeraeteId, int16_t destID) {
+    m_daoTyp->GetDataListGeraeteAuswahl(rst_list, s_TypId, s_LammId, v_AnzVent, b_elAbtau, i_GeraeteId,
+                                        destID);
+}
+
+void Cls_Persistent::GetDataGruppe(std::unique_ptr<Cls_SET_Gruppe>& Set_Gruppe) {
+    m_daoGruppe->GetDataGruppe(Set_Gruppe);
+}
+
+void Cls_Persistent::GetDataReportHead(Cls_Envirement& env) {
+    if (m_daoReportHead->AppPersistent == nullptr) m_daoReportHead->AppPersistent = this;
+    m_daoReportHead->GetDataReportHead(env);
+}
+
+void Cls_Persistent::GetDataDlg(Cls_Envirement& env) {
+    m_daoReportHead->GetDataDlg(env);
+}
+
+bool Cls_Persistent::SetDataReportHead(Cls_Envirement& env) {
+    return m_daoReportHead->SetDataReportHead(env);
+}

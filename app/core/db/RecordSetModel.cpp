@@ -1,0 +1,68 @@
+#include "core/db/RecordSetModel.h"
+
+RecordSetModel::RecordSetModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+RecordSetModel::RecordSetModel(const RecordSet& rst, QObject* parent) : QAbstractTableModel(parent) {
+    setRecordSet(rst);
+}
+
+void RecordSetModel::setRecordSet(const RecordSet& rst) {
+    beginResetModel();
+    m_rst = rst; // a copy shares the rows and keeps the sort and filter, with its own cursor
+    endResetModel();
+}
+
+void RecordSetModel::refresh() {
+    beginResetModel();
+    endResetModel();
+}
+
+int RecordSetModel::rowIndex(int gridRow) const {
+    const auto& rows = m_rst.visibleRows();
+    if (gridRow < 0 || gridRow >= int(rows.size())) return -1;
+    return rows[std::size_t(gridRow)];
+}
+
+int RecordSetModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_rst.visibleRows().size());
+}
+
+int RecordSetModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rst.fieldCount();
+}
+
+QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    const int row = rowIndex(index.row());
+    if (row < 0 || index.column() >= m_rst.fieldCount()) return {};
+    return m_rst.rowValue(row, index.column());
+}
+
+QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal)
+        return section >= 0 && section < m_rst.fieldCount() ? QVariant(m_rst.field(section).name)
+                                                            : QVariant();
+    return section + 1;
+}
+
+Qt::ItemFlags RecordSetModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && !m_readOnly) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || m_readOnly) return false;
+    const int row = rowIndex(index.row());
+    if (row < 0) return false;
+    try {
+        m_rst.setRowValue(row, index.column(), value);
+    } catch (const RecordSetError&) {
+        // A value the field cannot hold (letters in a number column) is refused; the grid
+        // keeps showing the stored value.
+        return false;
+    }
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// RecordSetModel: shows a record set in a QTableView. One row per row of the set's walk
+// (sort and filter applied, deleted rows left out), one column per field with the field's
+// name as header. Edits go into the set's rows, which the set marks modified.
+
+#include "core/db/RecordSet.h"
+
+#include <QAbstractTableModel>
+
+class RecordSetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit RecordSetModel(QObject* parent = nullptr);
+    /// Shows `rst`: the same rows, sort and filter under a cursor of the model's own, so the
+    /// grid never moves the caller's cursor.
+    RecordSetModel(const RecordSet& rst, QObject* parent = nullptr);
+
+    void setRecordSet(const RecordSet& rst);
+    RecordSet& recordSet() { return m_rst; }
+    /// Call after the rows, sort or filter of the set changed elsewhere.
+    void refresh();
+    /// Columns that the grid may not change.
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    /// Storage index of the set's row shown in a grid row; -1 when out of range.
+    int rowIndex(int gridRow) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+private:
+    RecordSet m_rst;
+    bool m_readOnly = false;
+};

@@ -1,0 +1,178 @@
+#include "core/Cls_Controler.h"
+#include "core/db/Cls_Persistent.h"
+#include "core/db/QueryText.h"
+#include "core/model/Cls_Envirement.h"
+
+#include "DbFixture.h"
+#include "MessageBoxRecorder.h"
+
+#include <QFileInfo>
+
+namespace {
+
+TEST(IniValues, SeparatorsQuotesAndBlanks) {
+    struct Case {
+        const char* name;
+        QByteArray content;
+        QStringList values;
+    };
+    const Case cases[] = {
+        {"one line", "/srv/frimo\n", {"/srv/frimo"}},
+        {"no line end", "/srv/frimo", {"/srv/frimo"}},
+        {"several lines", "/a\n/b\r\n/c\r\n", {"/a", "/b", "/c"}},
+        {"commas", "first, second,/srv/last", {"first", "second", "/srv/last"}},
+        {"quoted with comma", "\"/srv/a,b\"\n", {"/srv/a,b"}},
+        {"blanks before a value", "   /srv/x\n", {"/srv/x"}},
+        {"blanks inside quotes stay", "\"  /srv/y\"", {"  /srv/y"}},
+        {"a key line is one value", "Pfad=/srv/z\n", {"Pfad=/srv/z"}},
+        {"empty lines", "\n\n/srv/q\n\n", {"/srv/q"}},
+        {"empty file", "", {}},
+        {"trailing comma leaves an empty value", "/srv/a,\n", {"/srv/a", ""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(frimo::readIniValues(c.content), c.values) << c.name;
+}
+
+class Persistent : public DbFixture {};
+
+TEST_F(Persistent, WithoutIniTheProjectDatabaseIsCreatedInTheDataFolder) {
+    makeProduct(kProductBase);
+    Cls_Controler controller;
+    MessageBoxRecorder boxes;
+    open(&controller);
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+    EXPECT_EQ(m_persistent->projectFolder(), frimo::defaultDataFolder());
+    EXPECT_TRUE(QFileInfo::exists(defaultProjectPath()));
+    EXPECT_FALSE(QFileInfo::exists(QDir(programFolder()).filePath("kundenprojekt.sqlite")));
+    // The new database holds the report head and the stored values.
+    EXPECT_EQ(projectValue("SELECT DestID FROM velgo_reporthead WHERE reportheadid=0").toInt(), 10);
+    EXPECT_EQ(projectValue("SELECT sprachid FROM velgo_reporthead WHERE reportheadid=0").toInt(), 1);
+    EXPECT_GT(projectValue("SELECT count(*) FROM VELGO_DialogValues").toInt(), 100);
+    EXPECT_EQ(projectValue("SELECT count(*) FROM projekte").toInt(), 0);
+}
+
+TEST_F(Persistent, IniFileNamesTheFolder) {
+    makeProduct(kProductBase);
+    const QString target = path("kunden/daten");
+    struct Case {
+        const char* name;
+        QByteArray content;
+    };
+    const Case cases[] = {
+        {"one line", target.toUtf8() + "\n"},
+        {"several values, the last counts", "/nowhere/else," + target.toUtf8() + "\r\n"},
+        {"quoted with blanks before", "   \"" + target.toUtf8() + "\""},
+    };
+    for (const Case& c : cases) {
+        writeIni("velgo.ini", c.content);
+        Cls_Persistent persistent;
+        ASSERT_TRUE(persistent.DatenbankOffnen()) << c.name << persistent.lastError().toStdString();
+        EXPECT_EQ(persistent.projectFolder(), target) << c.name;
+        EXPECT_EQ(frimo::projectDataFolder(), target) << c.name;
+        EXPECT_EQ(Cls_Envirement().UserPathProject, target + "/user/project") << c.name;
+        EXPECT_TRUE(QFileInfo::exists(QDir(target).filePath("kundenprojekt.sqlite"))) << c.name;
+        persistent.DatenbankSchliessen();
+    }
+}
+
+TEST_F(Persistent, VersionRowNamesTheIniFile) {
+    makeProduct(QString(kProductBase) +
+                "INSERT INTO Velgo_Versionsverwaltung VALUES (49999, 'frimo_eigen.ini');");
+    writeIni("velgo.ini", path("falsch").toUtf8());
+    writeIni("frimo_eigen.ini", path("richtig").toUtf8());
+    open();
+    EXPECT_EQ(m_persistent->iniFileName(), "frimo_eigen.ini");
+    EXPECT_EQ(m_persistent->projectFolder(), path("richtig"));
+}
+
+TEST_F(Persistent, UnusableIniValueIsReportedAndTheDataFolderServes) {
+    makeProduct(kProductBase);
+    for (const QByteArray& content :
+         {QByteArray("\"\"\n"), QByteArray("relativ/ordner\n"), QByteArray("C:\\Velgo\n")}) {
+        writeIni("velgo.ini", content);
+        Cls_Controler controller;
+        MessageBoxRecorder boxes;
+        Cls_Persistent persistent(&controller);
+        ASSERT_TRUE(persistent.DatenbankOffnen()) << content.toStdString();
+        EXPECT_EQ(persistent.projectFolder(), frimo::defaultDataFolder()) << content.toStdString();
+        ASSERT_EQ(boxes.boxes.size(), 1) << content.toStdString();
+        EXPECT_EQ(boxes.boxes[0].style, 0);
+        persistent.DatenbankSchliessen();
+    }
+}
+
+TEST_F(Persistent, EmptyIniFileUsesTheDataFolderSilently) {
+    makeProduct(kProductBase);
+    writeIni("velgo.ini", "\n");
+    MessageBoxRecorder boxes;
+    open();
+    EXPECT_EQ(m_persistent->projectFolder(), frimo::defaultDataFolder());
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_F(Persistent, MissingProductDatabaseFailsAndOpensNothing) {
+    Cls_Persistent persistent;
+    EXPECT_FALSE(persistent.DatenbankOffnen());
+    EXPECT_TRUE(persistent.lastError().contains("Velgo.sqlite"));
+    EXPECT_FALSE(frimo::g_ConnProdukt().isOpen());
+    EXPECT_FALSE(frimo::g_ConnProjekt().isOpen());
+    EXPECT_FALSE(QFileInfo::exists(defaultProjectPath()));
+}
+
+TEST_F(Persistent, MissingSchemaCreatesNoHalfDatabase) {
+    makeProduct(kProductBase);
+    QFile::remove(QDir(programFolder()).filePath("project_schema.sql"));
+    Cls_Persistent persistent;
+    EXPECT_FALSE(persistent.DatenbankOffnen());
+    EXPECT_FALSE(frimo::g_ConnProdukt().isOpen());
+    EXPECT_FALSE(QFileInfo::exists(defaultProjectPath()));
+}
+
+TEST_F(Persistent, ProductDatabaseIsReadOnly) {
+    makeProduct(kProductBase);
+    open();
+    QSqlQuery q(frimo::g_ConnProdukt());
+    EXPECT_FALSE(q.exec("UPDATE Velgo_Versionsverwaltung SET bez='x' WHERE id=9999"));
+    EXPECT_EQ(QueryText("SELECT bez FROM VELGO_VERSIONSVERWALTUNG WHERE id=9999")
+                  .fetch(frimo::g_ConnProdukt())
+                  .value("bez")
+                  .toString(),
+              "Katalog 2026.1");
+}
+
+TEST_F(Persistent, FunctionsOfTheQueriesOnBothConnections) {
+    makeProduct(kProductBase);
+    open();
+    for (const QSqlDatabase& db : {frimo::g_ConnProdukt(), frimo::g_ConnProjekt()}) {
+        RecordSet s = QueryText("SELECT UCASE(")
+                          .appendValue(QStringLiteral("nein"))
+                          .append(") AS u, LCASE(")
+                          .appendValue(QStringLiteral("ÄB"))
+                          .append(") AS l, 10*(log(100)/log(10)) AS d, exp(0) AS e")
+                          .fetch(db);
+        EXPECT_EQ(s.value("u").toString(), "NEIN");
+        EXPECT_EQ(s.value("l").toString(), "äb");
+        EXPECT_NEAR(s.value("d").toDouble(), 20.0, 1e-12);
+        EXPECT_DOUBLE_EQ(s.value("e").toDouble(), 1.0);
+        // A logarithm of 0 is an error of the query, not a number.
+        EXPECT_THROW(QueryText("SELECT log(0)").fetch(db), SqlError);
+    }
+    // Text keys of the project tables compare without regard to case.
+    EXPECT_EQ(projectValue("SELECT count(*) FROM VELGO_DialogValues WHERE dlgID='dlgzu_faktorensrk'").toInt(),
+              2);
+}
+
+TEST_F(Persistent, CloseTwiceIsHarmlessAndLanguageTable) {
+    makeProduct(kProductBase);
+    Cls_Persistent& p = open();
+    EXPECT_EQ(p.GetLangId(3), 0);
+    p.setVarZubLanguage(3, 2);
+    EXPECT_EQ(p.GetLangId(3), 2);
+    EXPECT_EQ(p.GetGeraetTempId(), 3);
+    EXPECT_THROW(p.GetLangId(6), std::out_of_range);
+    p.DatenbankSchliessen();
+    p.DatenbankSchliessen();
+    EXPECT_FALSE(frimo::g_ConnProjekt().isOpen());
+}
+
+} // namespace
