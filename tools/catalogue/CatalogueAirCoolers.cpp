@@ -11,7 +11,8 @@ namespace {
 struct AirCoolerSeries {
     std::string code, name, fam, column, lines, fins, et;
     const TubePattern* pattern = nullptr;
-    int rl = 0, packs = 1, fansFrom = 1, fansTo = 1, liPerFan = 0, releaseLevel = 5, stockSizes = 0;
+    int rl = 0, packs = 1, fansFrom = 1, fansTo = 1, liPerFan = 0, releaseLevel = 5, stockSizes = 0,
+        digit = 0;
     std::vector<int> rows;
     std::string fan, tube, casing, eurovent;
     double u = 0, price0 = 0, pricePerM2 = 0, pricePerFan = 0;
@@ -52,6 +53,9 @@ void CatalogueBuilder::writeAirCoolers() {
         s.code = t.text(r, "code");
         s.name = t.text(r, "name");
         s.fam = t.text(r, "fam");
+        s.digit = static_cast<int>(t.integer(r, "ziffer"));
+        if (s.digit < 0 || s.digit > 4)
+            throw std::runtime_error("series_lk.tsv: ziffer of " + s.code + " must lie between 0 and 4");
         s.column = t.text(r, "spalte");
         s.lines = t.text(r, "lines");
         s.fins = t.text(r, "fins");
@@ -96,7 +100,7 @@ void CatalogueBuilder::writeAirCoolers() {
             const int li = fans * s.liPerFan + sub * 40;
             const std::string size = pad(i + 1, width);
             const int releaseLevel = i == sizes - 1 ? s.releaseLevel + 10 : s.releaseLevel;
-            const std::string abm = s.fam + size + finClass(s.fins[0]).digit + "0";
+            const std::string abm = s.fam + size + finClass(s.fins[0]).digit + std::to_string(s.digit);
             const TubePattern& p = *s.pattern;
 
             // Housing of the size: dimensions, drawings, accessories (shared by fin classes and defrost).
@@ -257,7 +261,7 @@ void CatalogueBuilder::writeAirCoolers() {
             bool etHousingWritten = false;
             for (const char finCode : s.fins) {
                 const FinClass& fin = finClass(finCode);
-                const std::string leistung = s.fam + size + fin.digit + "0";
+                const std::string leistung = s.fam + size + fin.digit + std::to_string(s.digit);
                 const double area = round2(finSurface(p, fin.spacing, li, s.packs, s.rl, rr));
                 const double airVolume =
                     roundTo(fans * standardFan.airVolume * fin.airFactor * rowFactor(rr), 10);
@@ -304,7 +308,8 @@ void CatalogueBuilder::writeAirCoolers() {
                 for (const bool electric : {false, true}) {
                     if (electric && fin.code == 'A')
                         continue; // coils for rooms above freezing need no defrost heater
-                    const std::string artnr = s.fam + size + fin.digit + (electric ? "5" : "0");
+                    const std::string artnr =
+                        s.fam + size + fin.digit + std::to_string(s.digit + (electric ? 5 : 0));
                     const std::string bez =
                         s.name + " " + std::to_string(fans) + "-" + size + fin.code + (electric ? "E" : "");
                     const bool stock = !electric && fin.code == s.fins[0] && i < s.stockSizes;
