@@ -391,7 +391,7 @@ void CatalogueBuilder::writeAirCoolers() {
                                           {"MAT_ROHR", T(tube)},
                                           {"MAT_LAM", T(fins)},
                                           {"MAT_GEH", T(id == 63 ? "V4A" : s.casing)},
-                                          {"Lack", T(id == 63 ? "" : "RAL 9003")},
+                                          {"Lack", id == 63 ? DbNull : T("RAL 9003")},
                                           {"ANSCHLUSS_EIN", T(connections.first)},
                                           {"ANSCHLUSS_AUS", T(connections.second)}});
                             price(var, id == 61   ? 60 + 8 * area
