@@ -53,18 +53,6 @@ inline std::string upper(std::string text) {
     return text;
 }
 
-inline std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-/// "76,1" (data-sheet text) -> 76.1
-inline double textToNumber(std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    return std::stod(text);
-}
-
 // Series columns of velgo_lk_bez, spelled as in the schema.
 inline const std::vector<std::string> kLkColumns = {
     "QX", "QXIG", "QXIN", "QXIF", "WJIG", "WJIN", "WJIF", "JXF", "JXG", "JXN",  "JQ_D",
