@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "CatalogueFile.h"
@@ -462,6 +464,53 @@ TEST(CatalogueSeries, EveryPickerSeriesFindsUnitsInItsLine) {
                             code + "'"),
             8)
             << code;
+}
+
+// The type preselection lists the units of every group of every line.
+TEST(CatalogueSeries, TypePreselectionListsUnitsOfEveryGroup) {
+    const CatalogueFile catalogue;
+    const std::vector<std::tuple<std::string, std::string, std::string>> airCoolerLines = {
+        {"VELGO_LK_DX_GRUPPE", "F", "velgo_lk_dt1"},
+        {"VELGO_LK_SLK_GRUPPE", "G", "velgo_lk_var_sole"},
+        {"VELGO_LK_PLK_GRUPPE", "N", "velgo_lk_var_pumpe"}};
+    for (const auto& [table, suffix, lineTable] : airCoolerLines)
+        for (const auto& group : catalogue.rows("Select bez, bez_id FROM " + table + " ORDER BY bez")) {
+            std::string code = group[1];
+            // The page writes the line's code of the industrial series.
+            if (code == "QXI")
+                code += suffix;
+            else if (code == "WJ")
+                code += "I" + suffix;
+            EXPECT_GT(
+                catalogue.count("SELECT g.bez FROM velgo_lk_geraet g, velgo_lk_daten WHERE "
+                                "g.versionsverwaltung<10 AND bez_id IN ('" +
+                                code +
+                                "') AND UCASE(g.el_abt)='NEIN' AND g.la_id in('A','B','K','L') AND "
+                                "g.artnr_grund_leistung=velgo_lk_daten.artnr and velgo_lk_daten.anz_vent >-1 "
+                                "ORDER BY g.bez"),
+                0)
+                << table << " " << group[0];
+        }
+    for (const std::string table : {"VELGO_LV_SRK_GRUPPE", "VELGO_LV_ALV_GRUPPE"})
+        for (const auto& group : catalogue.rows("Select bez, bez_id FROM " + table + " ORDER BY bez")) {
+            // The operating modes offered for the group, in German, as the page compares them.
+            const auto modes = catalogue.rows("SELECT s.bez FROM velgo_lk_bez b, velgo_sprache s WHERE "
+                                              "b.id=s.bezid AND s.langid=1 AND b.zugeh=1110 AND b." +
+                                              (group[0] == "CNQV" ? std::string("CCQV") : group[0]) + "=1");
+            EXPECT_EQ(modes.size(), 2u) << group[0];
+            for (const auto& mode : modes) {
+                std::string upperMode = mode[0];
+                for (char& c : upperMode)
+                    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                EXPECT_GT(catalogue.count("SELECT g.bez FROM velgo_lv_geraet g, velgo_lv_daten WHERE "
+                                          "g.versionsverwaltung<10 AND bez_id IN ('" +
+                                          group[1] + "') AND UCASE(g.Betriebsart)='" + upperMode +
+                                          "' and g.artnr=velgo_lv_daten.artnr and velgo_lv_daten.anz_vent =2 "
+                                          " ORDER BY g.bez"),
+                          0)
+                    << table << " " << group[0] << " " << mode[0];
+            }
+        }
 }
 
 // The variants and accessories dialogs (air coolers and condensers/dry coolers).
