@@ -617,6 +617,12 @@ TEST(CatalogueReports, ReportLookupsFindTheirRows) {
     EXPECT_GT(catalogue.count(
                   "SELECT p.x, a.ANS_EIN FROM velgo_lk_var_pumpe p, velgo_lk_ans_pumpe a WHERE a.X LIKE p.x"),
               0);
+    // The pump-circulation report reads the corrosion materials by the unit's article.
+    EXPECT_EQ(catalogue.count(
+                  "Select MAT_ROHR, MAT_LAM, MAT_GEH, Lack, '' as ANSCHLUSS_EIN, '' as ANSCHLUSS_AUS, '' as "
+                  "ANSCHLUSS_EINHEIT  From VELGO_LK_Var_Korrosion, VELGO_LK_GERAET g WHERE "
+                  "ARTNR_GRUNDGERAET LIKE g.artnr and BEZ LIKE '61' and g.bez LIKE 'QXI-N 2-01KE'"),
+              1);
     // Every brine and pump circuit count has its connection row; every dry-cooler connection its text.
     EXPECT_EQ(
         catalogue.count("SELECT s.x FROM velgo_lk_var_sole s LEFT JOIN velgo_lk_ans_sole a ON a.X = s.x "

@@ -399,7 +399,8 @@ void CatalogueBuilder::writeAirCoolers() {
                                                   : 300 + 45 * area);
                         }
                     };
-                    if (s.has('D') || s.has('S')) corrosion(artnr, false);
+                    // The searches of the DX and brine lines and every report read them by the unit.
+                    corrosion(artnr, s.tube == "V4A");
 
                     for (const int id : {200, 210, 220, 230}) {
                         if (!offered(id, s.column)) continue;
