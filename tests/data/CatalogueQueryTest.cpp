@@ -618,10 +618,12 @@ TEST(CatalogueReports, ReportLookupsFindTheirRows) {
                   "SELECT p.x, a.ANS_EIN FROM velgo_lk_var_pumpe p, velgo_lk_ans_pumpe a WHERE a.X LIKE p.x"),
               0);
     // The pump-circulation report reads the corrosion materials by the unit's article.
+    const auto pumpUnit = catalogue.rows("SELECT artnr FROM VELGO_LK_GERAET WHERE bez LIKE 'QXI-N 2-01KE'");
+    ASSERT_EQ(pumpUnit.size(), 1u);
     EXPECT_EQ(catalogue.count(
                   "Select MAT_ROHR, MAT_LAM, MAT_GEH, Lack, '' as ANSCHLUSS_EIN, '' as ANSCHLUSS_AUS, '' as "
-                  "ANSCHLUSS_EINHEIT  From VELGO_LK_Var_Korrosion, VELGO_LK_GERAET g WHERE "
-                  "ARTNR_GRUNDGERAET LIKE g.artnr and BEZ LIKE '61' and g.bez LIKE 'QXI-N 2-01KE'"),
+                  "ANSCHLUSS_EINHEIT  From VELGO_LK_Var_Korrosion WHERE ARTNR_GRUNDGERAET LIKE '" +
+                  pumpUnit[0][0] + "' and BEZ LIKE '61'"),
               1);
     // Every brine and pump circuit count has its connection row; every dry-cooler connection its text.
     EXPECT_EQ(
