@@ -147,6 +147,8 @@ public:
     VariantsDialog* View_VariantenLv() const { return m_viewVariantenLv.get(); }
     /// Normal state, left -60, top -60, 12150 x 8685 twips.
     static void placeView(QWidget* window);
+    /// Creates the line's column model through the registry when it has none yet.
+    void createColumnModel(int16_t i_ViewId);
     /// Name of a line's input strip in its window ("MachineParameters" ...); empty for another id.
     static QString inputPanelName(int16_t i_ViewId);
 

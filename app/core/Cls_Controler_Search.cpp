@@ -95,7 +95,7 @@ void Cls_Controler::finishSearch(const SearchRequest& request, const std::shared
         if (window != nullptr) {
             if (QTableView* grid = window->DataGrid1()) grid->setVisible(false);
             // The previous result goes too: documents and accessories must not be made from it.
-            window->data.reset();
+            window->setData(nullptr);
             bindGrid(*window, nullptr);
         }
         if (t == Cls_Definitions::I_VFL && panel != nullptr) panel->setLblVisibilety(false);
@@ -129,7 +129,7 @@ void Cls_Controler::finishSearch(const SearchRequest& request, const std::shared
     if (set->hasTrailingEmptyRecord()) deleteEmptyRecords(items);
     items.moveFirst();
     if (window == nullptr) return;
-    window->data = set;
+    window->setData(set);
     bindGrid(*window, set);
     QTableView* grid = window->DataGrid1();
     if (grid != nullptr) grid->setVisible(true);

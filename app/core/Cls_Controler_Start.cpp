@@ -31,19 +31,6 @@
 
 #include <exception>
 
-namespace {
-
-/// Creates a line's column model through the registry; none when the line registered none.
-std::unique_ptr<ColumnModel> newColumnModel(int16_t line, Cls_Controler* controller) {
-    const auto& factory = frimo::components().columnModel[line];
-    if (!factory) return nullptr;
-    std::unique_ptr<ColumnModel> model = factory();
-    if (model) model->AppControler = controller;
-    return model;
-}
-
-} // namespace
-
 bool Cls_Controler::init() {
     initSeparators();
     if (i_spracheflag == 0) i_spracheflag = Cls_Definitions::I_Sp_D;
@@ -57,12 +44,11 @@ bool Cls_Controler::init() {
     }
     AppPersistent = AppConfigurator->AppPersistent.get();
     try {
-        if (!m_viewAdapters[Cls_Definitions::I_LKR])
-            m_viewAdapters[Cls_Definitions::I_LKR] = newColumnModel(Cls_Definitions::I_LKR, this);
+        createColumnModel(Cls_Definitions::I_LKR);
         if (!Set_Gruppe) AppConfigurator->GetDataGruppe(Set_Gruppe);
         for (int16_t line :
              {Cls_Definitions::I_LKS, Cls_Definitions::I_LKP, Cls_Definitions::I_VFL, Cls_Definitions::I_RKL})
-            if (!m_viewAdapters[line]) m_viewAdapters[line] = newColumnModel(line, this);
+            createColumnModel(line);
         GetDataReportHead();
         AppConfigurator->setApplicationTitle();
     } catch (const std::exception& error) {

@@ -56,6 +56,14 @@ ColumnModel* Cls_Controler::getViewAdapt(int16_t i_ViewId) const {
     return isLine(i_ViewId) ? m_viewAdapters[i_ViewId].get() : nullptr;
 }
 
+void Cls_Controler::createColumnModel(int16_t i_ViewId) {
+    if (!isLine(i_ViewId) || m_viewAdapters[i_ViewId]) return;
+    const auto& factory = frimo::components().columnModel[i_ViewId];
+    if (!factory) return;
+    m_viewAdapters[i_ViewId] = factory();
+    if (m_viewAdapters[i_ViewId]) m_viewAdapters[i_ViewId]->AppControler = this;
+}
+
 void Cls_Controler::placeView(QWidget* window) {
     if (window == nullptr) return;
     window->setWindowState(Qt::WindowNoState);
@@ -282,7 +290,7 @@ void Cls_Controler::CallDatenblatt(int16_t i_ActViewId, int16_t i_IndexDabla) {
     window->CallDatenblatt(i_IndexDabla);
     // The grid stands again on the row the document was made for, whatever the report did.
     const int row = window->DgridRowAct() - 1;
-    if (window->data) window->data->Items().move(std::max(row, 0));
+    if (window->getData()) window->getData()->Items().move(std::max(row, 0));
     QTableView* grid = window->DataGrid1();
     if (grid != nullptr && grid->model() != nullptr && row >= 0 && row < grid->model()->rowCount())
         grid->setCurrentIndex(grid->model()->index(row, std::max(grid->currentIndex().column(), 0)));

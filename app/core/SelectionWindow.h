@@ -32,8 +32,10 @@ public:
     Cls_Controler* AppControler = nullptr;
     /// Selection mode: Cls_Definitions::I_SAuswahl (0) standard, I_PAuswahl (1) advanced.
     int16_t i_AuswahlId = 0;
-    /// The result set of the last search that found units; empty before.
-    std::shared_ptr<Cls_ResultSet> data;
+    /// The window's current result set ("data"): the set of the last search that found units;
+    /// empty before and after a search that found none. (QWidget has a member named data.)
+    const std::shared_ptr<Cls_ResultSet>& getData() const { return m_data; }
+    void setData(std::shared_ptr<Cls_ResultSet> set) { m_data = std::move(set); }
 
     /// The window itself.
     virtual QWidget* widget() = 0;
@@ -85,4 +87,7 @@ public:
     InputPanel* inputPanel(const QString& name);
     OptionPanel* optionPanel(const QString& name);
     ButtonPicker* buttonPicker(const QString& name);
+
+private:
+    std::shared_ptr<Cls_ResultSet> m_data;
 };
