@@ -4,7 +4,7 @@
 
 #include <QString>
 
-extern "C" __attribute__((visibility("default"))) int32_t FrimoWarningHook(const char* caption,
-                                                                           const char* text, int32_t style) {
+extern "C" __attribute__((visibility("default"))) int32_t FrimoWarningHook(const char* caption, const char* text,
+                                                                          int32_t style) {
     return frimo::showMessageBox(QString::fromUtf8(caption), QString::fromUtf8(text), style);
 }
