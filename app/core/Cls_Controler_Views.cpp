@@ -112,12 +112,16 @@ void Cls_Controler::ShowView(int16_t t) {
     // A window unloaded by finalizeView builds its panels again with the controller it kept.
     if (!window.isLoaded()) window.loadWindow();
     QWidget* widget = window.widget();
+    // The frame is known only once the window shows: a window placed before it shows is
+    // placed again after, so that its outer edges stand where the table says.
     if (t == Cls_Definitions::I_RKL) {
         placeView(widget);
         widget->show();
+        placeView(widget);
     } else if (t == Cls_Definitions::I_VFL) {
         frimo::moveTwipsKeepHeight(widget, -60, -60, 12150);
         widget->show();
+        frimo::moveTwipsKeepHeight(widget, -60, -60, 12150);
     } else {
         widget->show();
         placeView(widget);

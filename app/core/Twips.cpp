@@ -51,8 +51,10 @@ void setGeometryTwips(QWidget* widget, int left, int top, int width, int height)
     if (widget == nullptr) return;
     const QRect r = twipsRect(left, top, width, height, widget);
     if (widget->isWindow()) {
+        // The system's window sizes are outer sizes: the frame is part of them.
+        const QSize frame = widget->frameGeometry().size() - widget->geometry().size();
         widget->move(r.topLeft());
-        widget->resize(r.size());
+        widget->resize(r.size() - frame);
     } else {
         widget->setGeometry(r);
     }
@@ -61,8 +63,9 @@ void setGeometryTwips(QWidget* widget, int left, int top, int width, int height)
 void moveTwipsKeepHeight(QWidget* widget, int left, int top, int width) {
     if (widget == nullptr) return;
     const QRect r = twipsRect(left, top, width, 0, widget);
+    const int frame = widget->isWindow() ? widget->frameGeometry().width() - widget->geometry().width() : 0;
     widget->move(r.topLeft());
-    widget->resize(r.width(), widget->height());
+    widget->resize(r.width() - frame, widget->height());
 }
 
 } // namespace frimo

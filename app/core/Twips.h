@@ -17,7 +17,7 @@ int pixelsToTwipsX(int pixels, const QWidget* widget = nullptr);
 int pixelsToTwipsY(int pixels, const QWidget* widget = nullptr);
 /// A rectangle given in twips (left, top, width, height), in pixels.
 QRect twipsRect(int left, int top, int width, int height, const QWidget* widget = nullptr);
-/// Moves and sizes `widget` (its frame for a window, as the system's positions mean) in twips.
+/// Moves and sizes `widget` in twips; for a window the position and size are those of its frame.
 void setGeometryTwips(QWidget* widget, int left, int top, int width, int height);
 /// Moves `widget` in twips and sets only its width, keeping its height.
 void moveTwipsKeepHeight(QWidget* widget, int left, int top, int width);
