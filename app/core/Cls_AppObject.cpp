@@ -3,6 +3,7 @@
 #include "core/Cls_Controler.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 Cls_AppObject::Cls_AppObject() : m_controler(std::make_unique<Cls_Controler>()) {
     m_controler->AppObject = this;
@@ -16,6 +17,9 @@ bool Cls_AppObject::initAppControler() {
 
 void Cls_AppObject::finalize() {
     m_ended = true;
-    // The event loop returns before it handles another event; the program entry then ends.
-    QCoreApplication::exit(0);
+    // The running event loops return before they handle another event; the program entry
+    // then ends. Without a running loop the entry sees isEnded() itself (an exit() then would
+    // make every later loop return at once).
+    if (QCoreApplication::instance() != nullptr && QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }

@@ -43,7 +43,10 @@ int16_t effectiveSystem(const Cls_Envirement& envt) {
 } // namespace
 
 Cls_Controler::Cls_Controler() = default;
-Cls_Controler::~Cls_Controler() = default;
+Cls_Controler::~Cls_Controler() {
+    // The start window is the controller's too; one that closed itself is gone already.
+    delete ViewStartup.data();
+}
 
 void Cls_Controler::initSeparators() {
     const frimo::Separators seps = frimo::Separators::system();

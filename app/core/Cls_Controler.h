@@ -117,7 +117,7 @@ public:
     /// The notice about the cheaper fan variant of the QX industrial series.
     std::unique_ptr<Frm_QX_ind> FormQXI;
     std::unique_ptr<Cls_Configurator> AppConfigurator;
-    /// The start window, when one was shown.
+    /// The start window, when one was shown; the controller deletes it at the end.
     QPointer<QWidget> ViewStartup;
     /// Builds what the program relies on: separators, language, configurator with both
     /// databases, column models, product groups, settings with the report head, title, user

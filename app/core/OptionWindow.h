@@ -10,11 +10,15 @@
 #include <cstdint>
 
 class Cls_Controler;
+class OptionWindow;
 class QWidget;
 
 /// A page of the option window (capacity tolerance, sound, altitude, prices ...).
 class OptionPage : public OptionPanel {
 public:
+    /// The option window the page sits on; empty for a page a selection window holds hidden
+    /// (its host is then that window).
+    OptionWindow* optionWindow = nullptr;
     /// Loads the page's stored values.
     virtual void LetInitialValues() {}
 };

@@ -10,6 +10,7 @@
 #include "core/InputPanel.h"
 #include "core/OptionPanel.h"
 #include "core/OptionWindow.h"
+#include "core/ProjectControl.h"
 #include "core/RatingEngine.h"
 #include "core/ResultSet.h"
 #include "core/SelectionWindow.h"
@@ -233,6 +234,26 @@ public:
 
 private:
     QWidget m_widget;
+};
+
+class FakeProjectControl : public ProjectControl {
+public:
+    explicit FakeProjectControl(CallLog log) : m_log(std::move(log)) {}
+    void finalize() override { m_log->append("project finalize"); }
+    void ShowProjectView(int16_t rolle) override {
+        m_log->append(QStringLiteral("ShowProjectView %1").arg(rolle));
+    }
+    void closeProjectManagement() override { m_log->append("closeProjectManagement"); }
+    void justShowProject() override { m_log->append("justShowProject"); }
+    void setPosition(const std::shared_ptr<Cls_ProjectPos>& pos) override { m_position = pos; }
+    std::shared_ptr<Cls_ProjectPos> getPosition() const override { return m_position; }
+    void StartPreisUmstellung(double oldFactor) override {
+        m_log->append(QStringLiteral("StartPreisUmstellung %1").arg(oldFactor));
+    }
+
+private:
+    CallLog m_log;
+    std::shared_ptr<Cls_ProjectPos> m_position;
 };
 
 /// A result set with the columns the controller reads.

@@ -306,6 +306,33 @@ TEST_F(ControlerView, UnloadReportViewsClosesOnlyReportWindows) {
     EXPECT_TRUE(project.isVisible());
 }
 
+TEST_F(ControlerView, ProjectCallsGoToTheProjectControlerAndAResetReplacesIt) {
+    int created = 0;
+    frimo::components().projectControler = [&] {
+        ++created;
+        return std::make_unique<FakeProjectControl>(log);
+    };
+    controller->ShowProjectControler(1); // none yet: nothing
+    controller->ResetProjectControler();
+    ProjectControl* first = controller->getProjectControler();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->AppControler, controller.get());
+    const auto owner = std::make_shared<int>(2);
+    const std::shared_ptr<Cls_ProjectPos> position(owner, reinterpret_cast<Cls_ProjectPos*>(owner.get()));
+    controller->setPosition(position);
+    EXPECT_EQ(controller->getPosition(), position);
+    log->clear();
+    controller->ShowProjectControler(0);
+    controller->justShowProject();
+    controller->StartProjektPreisUmstellung(1.5);
+    controller->closeProjectManagement();
+    controller->ResetProjectControler();
+    EXPECT_EQ(*log, QStringList({"ShowProjectView 0", "justShowProject", "StartPreisUmstellung 1.5",
+                                 "closeProjectManagement", "project finalize"}));
+    EXPECT_EQ(created, 2);
+    EXPECT_EQ(controller->getPosition(), nullptr); // the new one holds no position
+}
+
 TEST_F(ControlerView, StrangzahlGoesToTheOptionWindow) {
     controller->SetStrangzahl(4, {2, 3, 4, 6}); // no option window yet: nothing
     open(D::I_LKS);
