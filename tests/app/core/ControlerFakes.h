@@ -303,13 +303,20 @@ private:
     std::function<void(int16_t, Cls_ResultSet&, int16_t)> m_script;
 };
 
-/// Registers the fakes and gives a controller with a configurator whose databases stay closed.
-class ControlerFixture : public ::testing::Test {
+/// Clears every factory of the registry.
+inline void resetComponents() {
+    frimo::components() = frimo::Components{};
+}
+
+/// Registers the fakes and gives a controller with a configurator whose databases stay closed
+/// (`Base` may open them).
+template <class Base> class ControlerFixtureOn : public Base {
 protected:
     void SetUp() override {
+        Base::SetUp();
         log = std::make_shared<QStringList>();
+        resetComponents();
         frimo::Components& c = frimo::components();
-        c = frimo::Components{};
         c.ratingEngine = [this] {
             return std::make_unique<FakeRatingEngine>(
                 [this](int16_t line, Cls_ResultSet& set, int16_t calcId) {
@@ -350,7 +357,8 @@ protected:
 
     void TearDown() override {
         controller.reset();
-        frimo::components() = frimo::Components{};
+        resetComponents();
+        Base::TearDown();
     }
 
     /// The window of a line, opened through the controller.
@@ -369,3 +377,5 @@ protected:
     FakeVariantsDialog* variants = nullptr;
     FakeVariantsDialog* variantsLv = nullptr;
 };
+
+using ControlerFixture = ControlerFixtureOn<::testing::Test>;
