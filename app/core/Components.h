@@ -40,7 +40,8 @@ struct Components {
     std::function<std::unique_ptr<VariantsDialog>()> variantsDialog;
     std::function<std::unique_ptr<VariantsDialog>()> variantsDialogLv;
     std::function<std::unique_ptr<ProjectControl>()> projectControler;
-    /// The start window, shown by the controller at the end of its start.
+    /// The start window, shown by the controller at the end of its start; the controller owns
+    /// it from then on (a window that deletes itself on close is fine).
     std::function<QWidget*(Cls_Controler&)> startWindow;
 };
 
