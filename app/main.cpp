@@ -1,11 +1,16 @@
 // Frimo: selection, rating, pricing and documents for refrigeration heat exchangers.
 
+#include "core/BusyGuard.h"
+#include "core/Cls_AppObject.h"
 #include "core/Cls_Controler.h"
+#include "core/MainStartup.h"
 #include "core/WarningHook.h"
 #include "core/model/ProgramPaths.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QStringList>
+
+#include <optional>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -14,13 +19,36 @@ int main(int argc, char* argv[]) {
     volatile auto hook = &FrimoWarningHook;
     (void)hook;
 
-    Cls_Controler controller;
-    controller.initSeparators();
-    controller.i_spracheflag = 1;
+    std::optional<BusyGuard> busy(std::in_place);
+    g_AppObject = std::make_unique<Cls_AppObject>();
+    Cls_Controler& controller = g_AppObject->getCtrlr();
+    // The command line after the program's name, taken whole: the path of a caller's parameter file.
+    const QStringList arguments = QApplication::arguments().mid(1);
+    controller.IsTaviAufrufer = !arguments.isEmpty();
+    if (!g_AppObject->initAppControler()) {
+        busy.reset();
+        g_AppObject.reset();
+        return 1;
+    }
+    busy.reset();
+    // The windows go before the application object that they need.
+    struct EndOfRun {
+        ~EndOfRun() { g_AppObject.reset(); }
+    } endOfRun;
+    if (g_AppObject->isEnded()) return 0;
 
-    controller.ShowMsgbox(QStringLiteral("Frimo is being built: its windows are not there yet.\n"
-                                         "Program folder: %1")
-                              .arg(frimo::programFolder()),
-                          64);
-    return 0;
+    bool windowOpen = false;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        windowOpen = windowOpen || window->isVisible();
+    if (!windowOpen) {
+        // No window of the program is there to work in yet: say so, then end as the start
+        // window's exit does, writing the settings back.
+        controller.ShowMsgbox(QStringLiteral("Frimo is being built: its windows are not there yet.\n"
+                                             "Program folder: %1")
+                                  .arg(frimo::programFolder()),
+                              64);
+        controller.finalize();
+        return 0;
+    }
+    return QApplication::exec();
 }

@@ -1,8 +1,17 @@
 #include "core/Cls_Controler.h"
 
 #include "StringTable.h"
+#include "core/Cls_Configurator.h"
 #include "core/Cls_Meldungen.h"
+#include "core/ColumnModel.h"
+#include "core/FormDruckverl.h"
+#include "core/Frm_QX_ind.h"
+#include "core/Frm_Version.h"
 #include "core/MessageBox.h"
+#include "core/OptionWindow.h"
+#include "core/ProjectControl.h"
+#include "core/SelectionWindow.h"
+#include "core/VariantsDialog.h"
 #include "core/db/Cls_Persistent.h"
 #include "core/db/Cls_SET_Gruppe.h"
 #include "core/model/Cls_Definitions.h"
@@ -34,7 +43,10 @@ int16_t effectiveSystem(const Cls_Envirement& envt) {
 } // namespace
 
 Cls_Controler::Cls_Controler() = default;
-Cls_Controler::~Cls_Controler() = default;
+Cls_Controler::~Cls_Controler() {
+    // The start window is the controller's too; one that closed itself is gone already.
+    delete ViewStartup.data();
+}
 
 void Cls_Controler::initSeparators() {
     const frimo::Separators seps = frimo::Separators::system();
@@ -62,7 +74,9 @@ RecordSet* Cls_Controler::GetRstGruppe(int16_t i_GeraeteId) {
     return Set_Gruppe ? Set_Gruppe->GetRstGruppe(i_GeraeteId) : nullptr;
 }
 
-Cls_Envirement& Cls_Controler::Envirement() { return envirement(); }
+Cls_Envirement& Cls_Controler::Envirement() {
+    return envirement();
+}
 
 Cls_Envirement& Cls_Controler::envirement() const {
     if (!m_envirement) {
@@ -73,9 +87,10 @@ Cls_Envirement& Cls_Controler::envirement() const {
 }
 
 QString Cls_Controler::LoadString(int16_t id) const {
-    const int language = (i_spracheflag >= Cls_Definitions::I_Sp_D && i_spracheflag <= Cls_Definitions::I_Sp_S)
-                             ? i_spracheflag
-                             : Cls_Definitions::I_Sp_D;
+    const int language =
+        (i_spracheflag >= Cls_Definitions::I_Sp_D && i_spracheflag <= Cls_Definitions::I_Sp_S)
+            ? i_spracheflag
+            : Cls_Definitions::I_Sp_D;
     const int tableNumber = id + Cls_Definitions::I_DeltaLanguage * (language - 1);
     const StringTable& table = m_stringTable != nullptr ? *m_stringTable : StringTable::instance();
     QString text;

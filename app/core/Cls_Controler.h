@@ -2,12 +2,17 @@
 // The controller every window, panel and class reaches: language texts, units, message boxes,
 // the locale's separators, the settings object, the user filter and the start criteria.
 
+#include "core/SearchRequest.h"
 #include "core/model/Cls_Auswahlkrit.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
+#include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -18,6 +23,18 @@ class Cls_UserDataFilter;
 class Cls_Persistent;
 class Cls_SET_Gruppe;
 class RecordSet;
+class Cls_AppObject;
+class Cls_Configurator;
+class Cls_ProjectPos;
+class Cls_ResultSet;
+class ColumnModel;
+class FormDruckverl;
+class Frm_QX_ind;
+class Frm_Version;
+class OptionWindow;
+class ProjectControl;
+class SelectionWindow;
+class VariantsDialog;
 
 class Cls_Controler {
 public:
@@ -92,7 +109,208 @@ public:
     /// The group set of a device type (the same set for every caller); nullptr when none.
     RecordSet* GetRstGruppe(int16_t i_GeraeteId);
 
+    // Start and end ---------------------------------------------------------------------------
+    /// The application object that owns the controller (empty in tests).
+    Cls_AppObject* AppObject = nullptr;
+    /// True for the whole run when a caller's parameter file started the program.
+    bool IsTaviAufrufer = false;
+    /// The notice about the cheaper fan variant of the QX industrial series.
+    std::unique_ptr<Frm_QX_ind> FormQXI;
+    std::unique_ptr<Cls_Configurator> AppConfigurator;
+    /// The start window, when one was shown; the controller deletes it at the end.
+    QPointer<QWidget> ViewStartup;
+    /// Builds what the program relies on: separators, language, configurator with both
+    /// databases, column models, product groups, settings with the report head, title, user
+    /// filter, the first window and the project controller. False (the user told) when a
+    /// database cannot be opened or read; nothing has been written then.
+    bool init();
+    /// Ends the program: the project window may refuse (false, nothing written); otherwise the
+    /// report head and the changed control values are written in one transaction, both
+    /// connections closed and the application object ends the program.
+    bool finalize();
+    void ShowProjectControler(int16_t rolle);
+    /// Replaces the project controller by a new one (language switch).
+    void ResetProjectControler();
+    ProjectControl* getProjectControler() const { return m_projectControler.get(); }
+
+    // Selection windows ------------------------------------------------------------------------
+    /// Opens the selection window of a line (created at the first request, then kept).
+    void ShowView(int16_t i_ViewId);
+    /// Unloads the line's window and closes its column model's control items.
+    void finalizeView(int16_t i_ViewId);
+    /// The line's window; nullptr for another id or a line never opened.
+    SelectionWindow* getView(int16_t i_ViewId) const;
+    /// The line's column model; nullptr for another id.
+    ColumnModel* getViewAdapt(int16_t i_ViewId) const;
+    OptionWindow* ViewDlgZu() const { return m_viewDlgZu.get(); }
+    VariantsDialog* View_Varianten() const { return m_viewVarianten.get(); }
+    VariantsDialog* View_VariantenLv() const { return m_viewVariantenLv.get(); }
+    /// Normal state, left -60, top -60, 12150 x 8685 twips.
+    static void placeView(QWidget* window);
+    /// Creates the line's column model through the registry when it has none yet.
+    void createColumnModel(int16_t i_ViewId);
+    /// Name of a line's input strip in its window ("MachineParameters" ...); empty for another id.
+    static QString inputPanelName(int16_t i_ViewId);
+
+    // Settings, report and printing calls -------------------------------------------------------------
+    /// Replaces the user filter (a window's search after its panels wrote their inputs).
+    void setUserData(std::unique_ptr<Cls_UserDataFilter> filter);
+    /// Replaces the settings object.
+    void setEnvirement(std::unique_ptr<Cls_Envirement> envirement);
+    void SetStrangzahl(int16_t circuitCount, const QVector<int16_t>& possibleCounts);
+    /// Has the brine, pump-circulation or dry-cooler window re-rate its chosen row.
+    void Xcalc(int16_t newCircuitCount, int16_t i_ViewId);
+    int16_t GetRollId();
+    /// Device type and report type of the document being made (the report context).
+    int16_t GetReportTypId() const { return m_reportTypId; }
+    int16_t GetViewActivId() const { return m_reportViewActiveId; }
+    /// Prints nothing: the grids are printed from their documents.
+    void PrintView(const RecordSet* windowData) { (void)windowData; }
+    void calcZusatzDatenSole(QWidget& page);
+    void closeProjectManagement();
+    void StartProjektPreisUmstellung(double oldFactor);
+    void justShowProject();
+    /// Appends the source's current row to `target`; an empty target (no fields) first gets
+    /// the source's fields. A Null arrives as Null.
+    static void addRec(const RecordSet& source, RecordSet& target);
+
+    // Small dialogs ---------------------------------------------------------------------------
+    /// Prepares the QX notice (hidden) with the tick state.
+    void initialFormQXI(int16_t tickState);
+    /// Shows the pressure-drop warning modally; true when the user chose to go on.
+    bool initialFrmDrVerl();
+    FormDruckverl* FrmDruckverl();
+    /// Shows the version window modeless (one window).
+    void VersSelect();
+    Frm_Version* FrmVersion() const { return m_frmVersion.get(); }
+    /// The condenser's YQ notice is not to be shown again.
+    bool b_ALV_Meldung_YQ = false;
+
+    // Searches ---------------------------------------------------------------------------------
+    /// A line's search: query, rating and conversion through the configurator, then the
+    /// result finished for the window (message when no unit fits, type-search write-back,
+    /// price sort, grid, column model); for a variants dialog (s_Var not empty) only sorted
+    /// and cleaned, the window untouched. Errors of the query or rating pass to the caller.
+    std::shared_ptr<Cls_ResultSet> search(const SearchRequest& request);
+    std::shared_ptr<Cls_ResultSet> GetDataVor(const QueryText& s_Select, const QueryText& s_From,
+                                              const QueryText& s_Where, const QVariant& v_Where_muss,
+                                              int16_t Calc_Id, const QVariant& va_QKorr, bool b_LetLagerEmpty,
+                                              const QString& s_Var = {});
+    std::shared_ptr<Cls_ResultSet> GetDataVorLks(const QueryText& s_Select, const QueryText& s_From,
+                                                 const QueryText& s_Where, const QVariant& v_Where_muss,
+                                                 int16_t Calc_Id, const QVariant& va_QKorr,
+                                                 const QString& s_Var = {});
+    std::shared_ptr<Cls_ResultSet> GetDataVorplk(const QueryText& s_Select, const QueryText& s_From,
+                                                 const QueryText& s_Where, const QVariant& v_Where_muss,
+                                                 int16_t Calc_Id, const QVariant& va_QKorr,
+                                                 const QString& s_Var = {});
+    std::shared_ptr<Cls_ResultSet> GetDataVorSrk(const QueryText& s_Select, const QueryText& s_From,
+                                                 const QueryText& s_Where, const QVariant& v_Where_muss,
+                                                 int16_t Calc_Id, const QVariant& va_QKorr,
+                                                 const QString& s_Var = {});
+    std::shared_ptr<Cls_ResultSet> GetDataVorAlv(const QueryText& s_Select, const QueryText& s_From,
+                                                 const QueryText& s_Where, const QVariant& v_Where_muss,
+                                                 int16_t Calc_Id, const QVariant& va_QKorr,
+                                                 bool b_LetLagerEmpty, const QString& s_Var = {});
+    /// A rated condenser set without any finishing.
+    std::shared_ptr<Cls_ResultSet> GetDataRepAlv(const QueryText& s_Select, const QueryText& s_From,
+                                                 const QueryText& s_Where, const QVariant& v_Where_muss,
+                                                 int16_t Calc_Id, const QVariant& va_QKorr,
+                                                 bool b_LetLagerEmpty);
+    /// Rate an existing set again (one row whose circuit count changed).
+    void GetDataDllLks(Cls_ResultSet& SetLks);
+    void GetDataDllplk(Cls_ResultSet& SetPLK);
+    void GetDataDllsrk(Cls_ResultSet& SetSrK);
+    /// Calculation modes of the open brine, pump-circulation, dry-cooler and condenser windows.
+    int16_t GetCalcModLks() const;
+    int16_t GetCalcModPLK() const;
+    int16_t GetCalcModSrk() const;
+    int16_t GetCalcModAlv() const;
+    /// Text ids of "no unit fits".
+    static constexpr int16_t I_MsgKeinGeraetLeistung = 1947;
+    static constexpr int16_t I_MsgKeinGeraet = 1971;
+    static constexpr int16_t I_MsgKeinGeraetR744 = 3334;
+
+    // Limits, prices, positions -----------------------------------------------------------------
+    void SetMinVT(double value);
+    void SetMaxVT(double value);
+    void SetMinVTVQ(double value);
+    void SetMaxVTVQ(double value);
+    void SetLeistungsgrenze(double d_Unten, double d_oben);
+    void SetSchallItems(double d_SchallOben, double d_schallentf);
+    void SetSchallArtProfi(int16_t i_SchallArtProfi);
+    void SetGeodLevel(int16_t GeraetId, int16_t level);
+    void SetPreisEinstItems(const QString& s_Waehrung, const QString& s_WaehrungFaktor);
+    /// The currency factor as a number; 1 (and a warning in the log) when the text is not one.
+    double getWaehrungsFaktor();
+    void SetRabattFaktor(const QString& s_RabattFaktor);
+    /// The discount factor as a number; 1 while none is set or when the text is not a number.
+    double getBruttoFactor();
+    void SetSteuerItems(const QString& s_Steuer, const QString& s_SteuerFaktor);
+    void setPosition(const std::shared_ptr<Cls_ProjectPos>& Pos);
+    std::shared_ptr<Cls_ProjectPos> getPosition() const;
+    /// Hands the user's chosen unit to the variants dialogs that exist.
+    void setBenutzerPosition(const std::shared_ptr<Cls_ProjectPos>& Pos);
+
+    // Control items, expressions and standard values --------------------------------------------------
+    /// Error id handed to the control-item query.
+    int16_t i_ErrorId = 0;
+    void GetControlTabelItems(int16_t s_LangId, RecordSet& rst_Complete, int16_t& i_ErrorId,
+                              int16_t i_ViewActId);
+    RecordSet* RstControlItems(int16_t i_ActViewId) const;
+    /// An invalid QVariant for an id outside the five lines.
+    QVariant GetBez(int16_t i_ActViewId, int16_t i_BezId) const;
+    int16_t GetBezId(int16_t i_ActViewId, const QString& text) const;
+    QVariant GetExpressionFromControl(int16_t i_ActViewId, int16_t i_CtrId, int16_t i_SubContolId,
+                                      int16_t& i_BezId, QVariant* i_CheckValue = nullptr) const;
+    void LetExpressionToControl(int16_t i_ActViewId, int16_t i_AuswahlId, int16_t i_CtrId, int16_t i_SubCtrId,
+                                QString& s_Bez, int16_t i_BezId);
+    /// Reloads the equipment panel's lists (German copy kept in the column model).
+    void refreshVentCombo(int16_t i_ActViewId);
+    void SetPicVisible(int16_t i_ActViewId, const QString& s_OcxName, const QString& s_ButtonId);
+    void LetControlsStandard(int16_t i_ActViewId, const QString& s_OcxName);
+    void ClickControlItem(int16_t i_ActViewId, const QString& s_OcxName, const QString& s_ItemText,
+                          int16_t i_CtrId, int16_t i_SubCtrId, int16_t i_AuswahlId);
+    void LetInitialValues(int16_t i_ActViewId, bool beiQKata = false);
+    void setStandardValues(int16_t i_ActViewId);
+    void StartSearch(int16_t i_ActViewId);
+    void neueWerte(int16_t i_ActViewId);
+    void setNewUnitText(int16_t UnitSystemID, int16_t i_ActViewId);
+    void setNewUnitValues(int16_t UnitSystemID, int16_t i_ActViewId);
+    bool b_SetCompanyRules(int16_t i_RuleId, int16_t i_ActViewId);
+
+    // Documents and lists ---------------------------------------------------------------------
+    /// The data sheet (0) or offer (1) of the window's current grid row; the grid stands on
+    /// that row again afterwards. Other ids or report types: nothing.
+    void CallDatenblatt(int16_t i_ActViewId, int16_t i_IndexDabla);
+    /// Reopens the window's variants and accessories choice for the report window.
+    void ShowVarZub(int16_t i_ActViewId);
+    /// Closes every open report window ("FrmDatenblatt").
+    void unloadReportViews();
+    /// Index of a fin letter ("A" 0 ... "L" 3); 0 for any other text.
+    static int16_t GetLamId(const QString& s_Lam);
+    /// Index of a series code ("QX" 0 ... "VQ" 12, compared with case); 0 for any other.
+    static int16_t getTypId(const QString& s_Typ);
+    /// The series codes held by the line's column model; other ids leave the list as it is.
+    void getTypIdView(QStringList& sa_TypGeraeteId, int16_t i_ViewId) const;
+
 private:
+    /// Finishes a search's set for its window or its variants dialog.
+    void finishSearch(const SearchRequest& request, const std::shared_ptr<Cls_ResultSet>& set);
+    bool CloseProjectView();
+    void createView(int16_t i_ViewId, SelectionWindow& window);
+
+    std::array<std::unique_ptr<ColumnModel>, 5> m_viewAdapters;
+    std::array<std::unique_ptr<SelectionWindow>, 5> m_views;
+    std::unique_ptr<OptionWindow> m_viewDlgZu;
+    std::unique_ptr<VariantsDialog> m_viewVarianten;
+    std::unique_ptr<VariantsDialog> m_viewVariantenLv;
+    std::unique_ptr<ProjectControl> m_projectControler;
+    std::unique_ptr<FormDruckverl> m_frmDruckverl;
+    std::unique_ptr<Frm_Version> m_frmVersion;
+    int16_t m_reportViewActiveId = 0;
+    int16_t m_reportTypId = 0;
+
     /// The settings object, created at first use also from const members.
     Cls_Envirement& envirement() const;
 

@@ -1,0 +1,382 @@
+// Cls_Controler: the searches of the five lines and what the controller does with their
+// results; the limit, price and position setters; the series and fin indexes.
+
+#include "core/BusyGuard.h"
+#include "core/Cls_Configurator.h"
+#include "core/Cls_Controler.h"
+#include "core/ColumnModel.h"
+#include "core/InputPanel.h"
+#include "core/MessageBox.h"
+#include "core/ProjectControl.h"
+#include "core/ResultSet.h"
+#include "core/SelectionWindow.h"
+#include "core/VariantsDialog.h"
+#include "core/db/RecordSetModel.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "core/model/NumberFormat.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+const QString kTyp = QStringLiteral("typ");
+const QString kLeistung = QStringLiteral("Leistung");
+const QString kPriceSort = QStringLiteral("preis asc");
+
+/// Deletes every record whose designation is empty: the query's trailing placeholder. Done by
+/// designation, not by position, because a real unit without a price sorts first as well.
+void deleteEmptyRecords(RecordSet& items) {
+    if (!items.hasField(kTyp)) return;
+    for (items.moveFirst(); !items.eof(); items.moveNext())
+        if (items.isBlank(kTyp)) items.deleteCurrent();
+    items.moveFirst();
+}
+
+/// True when the set holds a unit: a record with a designation (the condenser set, which has
+/// no placeholder, any record).
+bool holdsUnit(const Cls_ResultSet& set) {
+    RecordSet items = set.Items().clone();
+    if (!set.hasTrailingEmptyRecord() || !items.hasField(kTyp)) return items.recordCount() > 0;
+    for (items.moveFirst(); !items.eof(); items.moveNext())
+        if (!items.isBlank(kTyp)) return true;
+    return false;
+}
+
+/// Shows `set` in the window's grid (or an empty grid without one).
+void bindGrid(SelectionWindow& window, const std::shared_ptr<Cls_ResultSet>& set) {
+    QTableView* grid = window.DataGrid1();
+    if (grid == nullptr) return;
+    auto* model = qobject_cast<RecordSetModel*>(grid->model());
+    if (model == nullptr) {
+        model = new RecordSetModel(grid);
+        grid->setModel(model);
+    }
+    model->setRecordSet(set ? set->Items() : RecordSet());
+}
+
+double round2(double value) {
+    return std::round(value * 100.0) / 100.0;
+}
+
+} // namespace
+
+std::shared_ptr<Cls_ResultSet> Cls_Controler::search(const SearchRequest& request) {
+    if (!AppConfigurator) return nullptr;
+    std::shared_ptr<Cls_ResultSet> set = AppConfigurator->search(request);
+    finishSearch(request, set);
+    return set;
+}
+
+void Cls_Controler::finishSearch(const SearchRequest& request, const std::shared_ptr<Cls_ResultSet>& set) {
+    const int16_t t = request.deviceType;
+    RecordSet& items = set->Items();
+    if (!request.s_Var.isEmpty()) {
+        // A variants dialog's set for one unit: sorted and cleaned; the window keeps the
+        // user's search result in its grid.
+        if (items.recordCount() > 0) items.setSort(kPriceSort);
+        if (set->hasTrailingEmptyRecord()) deleteEmptyRecords(items);
+        items.moveFirst();
+        return;
+    }
+
+    SelectionWindow* window = getView(t);
+    InputPanel* panel = window != nullptr ? window->inputPanel(inputPanelName(t)) : nullptr;
+    if (t == Cls_Definitions::I_RKL) {
+        BusyGuard::releaseAll();
+        if (window != nullptr) window->widget()->setFocus();
+    }
+    if (!holdsUnit(*set)) {
+        if (window != nullptr) {
+            if (QTableView* grid = window->DataGrid1()) grid->setVisible(false);
+            // The previous result goes too: documents and accessories must not be made from it.
+            window->setData(nullptr);
+            bindGrid(*window, nullptr);
+        }
+        if (t == Cls_Definitions::I_VFL && panel != nullptr) panel->setLblVisibilety(false);
+        BusyGuard::releaseAll();
+        if (window != nullptr) window->widget()->setFocus();
+        int16_t id = set->b_AllRecDeleteByPower ? I_MsgKeinGeraetLeistung : I_MsgKeinGeraet;
+        if (t == Cls_Definitions::I_LKR && UserData().Kaeltemittel == 744) id = I_MsgKeinGeraetR744;
+        ShowMsgbox(LoadString(id), frimo::kStyleExclamation);
+        if (window != nullptr) window->letMenueBerechnenTrue();
+        return;
+    }
+
+    if (UserData().b_NoCheckQ) {
+        // A type search: the found unit's capacity goes back into the input strip.
+        for (items.moveFirst(); !items.eof() && items.hasField(kTyp) && items.isBlank(kTyp);
+             items.moveNext()) {
+        }
+        if (!items.eof()) {
+            const double leistung = items.value(kLeistung).toDouble();
+            if (panel != nullptr) panel->LetLeistung(round2(leistung));
+            if (t == Cls_Definitions::I_LKR && panel != nullptr)
+                items.setValue(QStringLiteral("DT1_TD"), panel->GetDT1_TD());
+            if (t == Cls_Definitions::I_VFL && UserData().b_TypAuswahlAlv) {
+                UserData().Kaelteleistung = round2(leistung);
+                UserData().setKaelteleistungAlv({leistung});
+            }
+        }
+    }
+
+    items.setSort(kPriceSort);
+    if (set->hasTrailingEmptyRecord()) deleteEmptyRecords(items);
+    items.moveFirst();
+    if (window == nullptr) return;
+    window->setData(set);
+    bindGrid(*window, set);
+    QTableView* grid = window->DataGrid1();
+    if (grid != nullptr) grid->setVisible(true);
+    if (ColumnModel* model = getViewAdapt(t)) {
+        if (t == Cls_Definitions::I_VFL) model->setColCount(static_cast<int16_t>(items.fieldCount()));
+        model->gridsettings();
+        model->formatGrid();
+    }
+    if (grid != nullptr && grid->model() != nullptr && grid->model()->rowCount() > 0)
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+    if (t == Cls_Definitions::I_RKL && grid != nullptr) {
+        const int lines = 3;
+        grid->horizontalHeader()->setFixedHeight(
+            lines * grid->horizontalHeader()->fontMetrics().lineSpacing() + 8);
+    }
+}
+
+namespace {
+
+SearchRequest makeRequest(int16_t deviceType, const QueryText& s_Select, const QueryText& s_From,
+                          const QueryText& s_Where, const QVariant& v_Where_muss, int16_t Calc_Id,
+                          const QVariant& va_QKorr, bool b_LetLagerEmpty, const QString& s_Var) {
+    SearchRequest request;
+    request.deviceType = deviceType;
+    request.s_Select = s_Select;
+    request.s_From = s_From;
+    request.s_Where = s_Where;
+    request.v_Where_muss = v_Where_muss;
+    request.Calc_Id = Calc_Id;
+    request.va_QKorr = va_QKorr;
+    request.b_LetLagerEmpty = b_LetLagerEmpty;
+    request.s_Var = s_Var;
+    return request;
+}
+
+} // namespace
+
+std::shared_ptr<Cls_ResultSet> Cls_Controler::GetDataVor(const QueryText& s_Select, const QueryText& s_From,
+                                                         const QueryText& s_Where,
+                                                         const QVariant& v_Where_muss, int16_t Calc_Id,
+                                                         const QVariant& va_QKorr, bool b_LetLagerEmpty,
+                                                         const QString& s_Var) {
+    return search(makeRequest(Cls_Definitions::I_LKR, s_Select, s_From, s_Where, v_Where_muss, Calc_Id,
+                              va_QKorr, b_LetLagerEmpty, s_Var));
+}
+
+std::shared_ptr<Cls_ResultSet> Cls_Controler::GetDataVorLks(const QueryText& s_Select,
+                                                            const QueryText& s_From, const QueryText& s_Where,
+                                                            const QVariant& v_Where_muss, int16_t Calc_Id,
+                                                            const QVariant& va_QKorr, const QString& s_Var) {
+    return search(makeRequest(Cls_Definitions::I_LKS, s_Select, s_From, s_Where, v_Where_muss, Calc_Id,
+                              va_QKorr, false, s_Var));
+}
+
+std::shared_ptr<Cls_ResultSet> Cls_Controler::GetDataVorplk(const QueryText& s_Select,
+                                                            const QueryText& s_From, const QueryText& s_Where,
+                                                            const QVariant& v_Where_muss, int16_t Calc_Id,
+                                                            const QVariant& va_QKorr, const QString& s_Var) {
+    return search(makeRequest(Cls_Definitions::I_LKP, s_Select, s_From, s_Where, v_Where_muss, Calc_Id,
+                              va_QKorr, false, s_Var));
+}
+
+std::shared_ptr<Cls_ResultSet> Cls_Controler::GetDataVorSrk(const QueryText& s_Select,
+                                                            const QueryText& s_From, const QueryText& s_Where,
+                                                            const QVariant& v_Where_muss, int16_t Calc_Id,
+                                                            const QVariant& va_QKorr, const QString& s_Var) {
+    return search(makeRequest(Cls_Definitions::I_RKL, s_Select, s_From, s_Where, v_Where_muss, Calc_Id,
+                              va_QKorr, false, s_Var));
+}
+
+std::shared_ptr<Cls_ResultSet> Cls_Controler::GetDataVorAlv(const QueryText& s_Select,
+                                                            const QueryText& s_From, const QueryText& s_Where,
+                                                            const QVariant& v_Where_muss, int16_t Calc_Id,
+                                                            const QVariant& va_QKorr, bool b_LetLagerEmpty,
+                                                            const QString& s_Var) {
+    return search(makeRequest(Cls_Definitions::I_VFL, s_Select, s_From, s_Where, v_Where_muss, Calc_Id,
+                              va_QKorr, b_LetLagerEmpty, s_Var));
+}
+
+std::shared_ptr<Cls_ResultSet> Cls_Controler::GetDataRepAlv(const QueryText& s_Select,
+                                                            const QueryText& s_From, const QueryText& s_Where,
+                                                            const QVariant& v_Where_muss, int16_t Calc_Id,
+                                                            const QVariant& va_QKorr, bool b_LetLagerEmpty) {
+    if (!AppConfigurator) return nullptr;
+    return AppConfigurator->search(makeRequest(Cls_Definitions::I_VFL, s_Select, s_From, s_Where,
+                                               v_Where_muss, Calc_Id, va_QKorr, b_LetLagerEmpty, {}));
+}
+
+void Cls_Controler::GetDataDllLks(Cls_ResultSet& SetLks) {
+    if (AppConfigurator) AppConfigurator->GetDataDllLks(SetLks);
+}
+
+void Cls_Controler::GetDataDllplk(Cls_ResultSet& SetPLK) {
+    if (AppConfigurator) AppConfigurator->GetDataDllplk(SetPLK);
+}
+
+void Cls_Controler::GetDataDllsrk(Cls_ResultSet& SetSrK) {
+    if (AppConfigurator) AppConfigurator->GetDataDllsrk(SetSrK);
+}
+
+int16_t Cls_Controler::GetCalcModLks() const {
+    const SelectionWindow* window = getView(Cls_Definitions::I_LKS);
+    return window ? window->calcMode() : int16_t(0);
+}
+
+int16_t Cls_Controler::GetCalcModPLK() const {
+    const SelectionWindow* window = getView(Cls_Definitions::I_LKP);
+    return window ? window->calcMode() : int16_t(0);
+}
+
+int16_t Cls_Controler::GetCalcModSrk() const {
+    const SelectionWindow* window = getView(Cls_Definitions::I_RKL);
+    return window ? window->calcMode() : int16_t(0);
+}
+
+int16_t Cls_Controler::GetCalcModAlv() const {
+    const SelectionWindow* window = getView(Cls_Definitions::I_VFL);
+    return window ? window->calcMode() : int16_t(0);
+}
+
+// Limits, prices, positions ----------------------------------------------------------------------
+
+void Cls_Controler::SetMinVT(double value) {
+    UserData().setMinVT(value);
+}
+void Cls_Controler::SetMaxVT(double value) {
+    UserData().setMaxVT(value);
+}
+void Cls_Controler::SetMinVTVQ(double value) {
+    UserData().setMinVtVq(value);
+}
+void Cls_Controler::SetMaxVTVQ(double value) {
+    UserData().setMaxVtVq(value);
+}
+
+void Cls_Controler::SetLeistungsgrenze(double d_Unten, double d_oben) {
+    UserData().setLeistungUnten(d_Unten);
+    UserData().setLeistungOben(d_oben);
+}
+
+void Cls_Controler::SetSchallItems(double d_SchallOben, double d_schallentf) {
+    UserData().setSchallOben(d_SchallOben);
+    UserData().setSchallentf(d_schallentf);
+}
+
+void Cls_Controler::SetSchallArtProfi(int16_t i_SchallArtProfi) {
+    UserData().setSchallArtProfi(i_SchallArtProfi);
+}
+
+void Cls_Controler::SetGeodLevel(int16_t GeraetId, int16_t level) {
+    Cls_UserDataFilter& filter = UserData();
+    switch (GeraetId) {
+    case Cls_Definitions::I_VFL:
+        filter.levelALV = level;
+        break;
+    case Cls_Definitions::I_RKL:
+        filter.levelSRK = level;
+        break;
+    case Cls_Definitions::I_LKR:
+        filter.levelLKR = level;
+        break;
+    case Cls_Definitions::I_LKS:
+        filter.levelSLK = level;
+        break;
+    case Cls_Definitions::I_LKP:
+        filter.levelPLK = level;
+        break;
+    default:
+        break;
+    }
+}
+
+void Cls_Controler::SetPreisEinstItems(const QString& s_Waehrung, const QString& s_WaehrungFaktor) {
+    Envirement().setWaehrung(s_Waehrung);
+    Envirement().setWaehrungFaktor(s_WaehrungFaktor);
+}
+
+double Cls_Controler::getWaehrungsFaktor() {
+    const std::optional<double> factor =
+        frimo::parseLocaleNumber(Envirement().WaehrungFaktor(), Envirement().separators());
+    if (factor) return *factor;
+    // Prices must not silently vanish: an unreadable factor converts nothing.
+    qWarning("currency factor \"%s\" is not a number: 1 is used", qPrintable(Envirement().WaehrungFaktor()));
+    return 1.0;
+}
+
+void Cls_Controler::SetRabattFaktor(const QString& s_RabattFaktor) {
+    Envirement().setRabattFaktor(s_RabattFaktor);
+}
+
+double Cls_Controler::getBruttoFactor() {
+    const std::optional<double> factor =
+        frimo::parseLocaleNumber(Envirement().RabattFaktor(), Envirement().separators());
+    if (factor) return *factor;
+    qWarning("discount factor \"%s\" is not a number: 1 is used", qPrintable(Envirement().RabattFaktor()));
+    return 1.0;
+}
+
+void Cls_Controler::SetSteuerItems(const QString& s_Steuer, const QString& s_SteuerFaktor) {
+    Envirement().setSteuer(s_Steuer);
+    Envirement().setSteuerFaktor(s_SteuerFaktor);
+}
+
+void Cls_Controler::setPosition(const std::shared_ptr<Cls_ProjectPos>& Pos) {
+    if (m_projectControler) m_projectControler->setPosition(Pos);
+}
+
+std::shared_ptr<Cls_ProjectPos> Cls_Controler::getPosition() const {
+    return m_projectControler ? m_projectControler->getPosition() : nullptr;
+}
+
+void Cls_Controler::setBenutzerPosition(const std::shared_ptr<Cls_ProjectPos>& Pos) {
+    if (m_viewVarianten) m_viewVarianten->setBenutzerSelection(Pos);
+    if (m_viewVariantenLv) m_viewVariantenLv->setBenutzerSelection(Pos);
+}
+
+// Series and fin indexes -------------------------------------------------------------------------
+
+int16_t Cls_Controler::GetLamId(const QString& s_Lam) {
+    static const std::array<std::pair<const char*, int16_t>, 4> kFins = {{{"A", Cls_Definitions::I_LamA},
+                                                                          {"B", Cls_Definitions::I_LamB},
+                                                                          {"K", Cls_Definitions::I_LamK},
+                                                                          {"L", Cls_Definitions::I_LamL}}};
+    int16_t id = 0;
+    for (const auto& [letter, index] : kFins)
+        if (s_Lam == QLatin1String(letter)) id = index;
+    return id;
+}
+
+int16_t Cls_Controler::getTypId(const QString& s_Typ) {
+    static const std::array<std::pair<const char*, int16_t>, 13> kSeries = {{
+        {"QX", Cls_Definitions::I_TypQX},
+        {"QXI", Cls_Definitions::I_TypQXI},
+        {"WJ", Cls_Definitions::I_TypWJI},
+        {"JX", Cls_Definitions::I_TypJX},
+        {"JQ", Cls_Definitions::I_TypJQD},
+        {"JW", Cls_Definitions::I_TypJW},
+        {"QJ", Cls_Definitions::I_TypZJ},
+        {"UXU", Cls_Definitions::I_TypUXU},
+        {"QZ", Cls_Definitions::I_TypQZC},
+        {"JZ", Cls_Definitions::I_TypJZ},
+        {"JYka", Cls_Definitions::I_TypJYka},
+        {"JYnu", Cls_Definitions::I_TypJYnu},
+        {"VQ", Cls_Definitions::I_TypVQ},
+    }};
+    int16_t id = 0;
+    for (const auto& [code, index] : kSeries)
+        if (s_Typ == QLatin1String(code)) id = index;
+    return id;
+}

@@ -1,0 +1,255 @@
+// The controller's search hand-off with a fake window and a fake rating engine: the result
+// cheapest first without the placeholder row, the "no unit fits" messages, type searches and
+// the calls of the variants dialogs.
+
+#include "ControlerFakes.h"
+
+#include "MessageBoxRecorder.h"
+
+#include "core/BusyGuard.h"
+#include "core/db/RecordSetModel.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+
+#include <QHeaderView>
+
+namespace {
+
+using D = Cls_Definitions;
+
+class ControlerSearch : public ControlerFixture {
+protected:
+    std::shared_ptr<Cls_ResultSet> searchLine(int16_t line, const QString& s_Var = {}) {
+        const QueryText select("SELECT *"), from("FROM velgo_lk_dx"), where("WHERE 1=1");
+        switch (line) {
+        case D::I_LKR:
+            return controller->GetDataVor(select, from, where, 1.0, 0, QVariant(), false, s_Var);
+        case D::I_LKS:
+            return controller->GetDataVorLks(select, from, where, 1.0, 0, false, s_Var);
+        case D::I_LKP:
+            return controller->GetDataVorplk(select, from, where, 1.0, 0, false, s_Var);
+        case D::I_RKL:
+            return controller->GetDataVorSrk(select, from, where, 1.0, 0, false, s_Var);
+        default:
+            return controller->GetDataVorAlv(select, from, where, 1.0, 0, QVariant(), false, s_Var);
+        }
+    }
+
+    /// Designations the window's grid shows, top to bottom.
+    static QStringList gridTypes(FakeWindow& window) {
+        QStringList out;
+        QAbstractItemModel* model = window.grid->model();
+        if (model == nullptr) return out;
+        for (int row = 0; row < model->rowCount(); ++row)
+            out << model->index(row, 0).data().toString();
+        return out;
+    }
+
+    /// Three units (one without a price) and, for the lines that have it, the placeholder.
+    void queryFinds(int16_t line) {
+        nextSet = std::make_shared<FakeSet>(line != D::I_VFL);
+        nextSet->add("QX 41", 4.1, 2300);
+        nextSet->add("QX 31", 3.1, 1800);
+        nextSet->add("QX 51", 5.2, std::nullopt);
+        if (line != D::I_VFL) nextSet->addEmpty();
+    }
+};
+
+TEST_F(ControlerSearch, ResultIsCheapestFirstWithoutThePlaceholderRow) {
+    for (int16_t line : {D::I_LKS, D::I_LKP, D::I_LKR, D::I_RKL, D::I_VFL}) {
+        SCOPED_TRACE(line);
+        FakeWindow& window = open(line);
+        queryFinds(line);
+        log->clear();
+        auto set = searchLine(line);
+        ASSERT_EQ(set, nextSet);
+        EXPECT_EQ(window.getData(), set);
+        // The unit without a price stays: only the row without a designation goes.
+        EXPECT_EQ(nextSet->types(), QStringList({"QX 51", "QX 31", "QX 41"}));
+        EXPECT_EQ(gridTypes(window), QStringList({"QX 51", "QX 31", "QX 41"}));
+        EXPECT_TRUE(window.grid->isVisibleTo(&window));
+        EXPECT_EQ(window.grid->currentIndex().row(), 0);
+        const QString model = QStringLiteral("model %1 ").arg(line);
+        QStringList formatting = {model + "gridsettings", model + "formatGrid"};
+        if (line == D::I_VFL) formatting.prepend(model + "ColCount 4");
+        EXPECT_EQ(*log, formatting);
+        ASSERT_FALSE(ratings.empty());
+        EXPECT_EQ(ratings.back().first, line);
+    }
+}
+
+TEST_F(ControlerSearch, DryCoolerHeadersAreThreeLinesHigh) {
+    FakeWindow& window = open(D::I_RKL);
+    queryFinds(D::I_RKL);
+    searchLine(D::I_RKL);
+    EXPECT_GE(window.grid->horizontalHeader()->height(),
+              3 * window.grid->horizontalHeader()->fontMetrics().lineSpacing());
+}
+
+TEST_F(ControlerSearch, NoUnitFitsChoosesItsMessage) {
+    struct Case {
+        int16_t line;
+        int16_t refrigerant;
+        bool allRemovedByCapacity;
+        int16_t message;
+    };
+    const Case cases[] = {
+        {D::I_LKR, 744, true, 3334},  {D::I_LKR, 744, false, 3334}, {D::I_LKR, 404, true, 1947},
+        {D::I_LKR, 404, false, 1971}, {D::I_LKS, 744, true, 1947},  {D::I_LKS, 744, false, 1971},
+        {D::I_LKP, 744, false, 1971}, {D::I_RKL, 744, true, 1947},  {D::I_VFL, 744, true, 1947},
+        {D::I_VFL, 0, false, 1971},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("line %1 refrigerant %2").arg(c.line).arg(c.refrigerant).toStdString());
+        FakeWindow& window = open(c.line);
+        // A previous search that found units.
+        queryFinds(c.line);
+        searchLine(c.line);
+        ASSERT_TRUE(window.getData());
+
+        controller->UserData().Kaeltemittel = c.refrigerant;
+        queryFinds(c.line);
+        rate = [&](Cls_ResultSet& set) {
+            RecordSet& items = set.Items();
+            for (items.moveFirst(); !items.eof(); items.moveNext())
+                if (!items.isBlank("typ")) items.deleteCurrent();
+            set.b_AllRecDeleteByPower = c.allRemovedByCapacity;
+        };
+        MessageBoxRecorder boxes;
+        const int enabledBefore = window.searchCommandEnabled;
+        searchLine(c.line);
+        rate = nullptr;
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes[0].text, controller->LoadString(c.message));
+        EXPECT_EQ(boxes.boxes[0].style, 48);
+        EXPECT_EQ(window.searchCommandEnabled, enabledBefore + 1);
+        EXPECT_FALSE(window.grid->isVisibleTo(&window));
+        // Nothing of the previous result is left to make a document from.
+        EXPECT_FALSE(window.getData());
+        EXPECT_TRUE(gridTypes(window).isEmpty());
+        if (c.line == D::I_VFL) {
+            EXPECT_EQ(window.panel->labelsVisible, std::optional<bool>(false));
+        }
+    }
+}
+
+TEST_F(ControlerSearch, R744MessageNamesTheSalesTelephone) {
+    open(D::I_LKR);
+    controller->GetEnvt().setVerkaufTelefon("+49 123 4567");
+    controller->UserData().Kaeltemittel = 744;
+    nextSet = std::make_shared<FakeSet>();
+    nextSet->addEmpty();
+    MessageBoxRecorder boxes;
+    searchLine(D::I_LKR);
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.boxes[0].text.contains("R744")) << boxes.boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes.boxes[0].text.contains("(Tel. +49 123 4567)")) << boxes.boxes[0].text.toStdString();
+}
+
+TEST_F(ControlerSearch, TheHourglassIsGoneBeforeTheMessage) {
+    FakeWindow& window = open(D::I_LKR);
+    nextSet = std::make_shared<FakeSet>();
+    nextSet->addEmpty();
+    bool drawingSuspendedDuringBox = true;
+    MessageBoxRecorder boxes;
+    frimo::MessageBoxPresenter recorder = frimo::setMessageBoxPresenter([&](const frimo::MessageBoxRequest&) {
+        drawingSuspendedDuringBox = !window.updatesEnabled() || BusyGuard::activeCount() > 0;
+        return int32_t(frimo::kMsgOk);
+    });
+    {
+        BusyGuard busy(&window);
+        searchLine(D::I_LKR);
+    }
+    frimo::setMessageBoxPresenter(recorder);
+    EXPECT_FALSE(drawingSuspendedDuringBox);
+}
+
+TEST_F(ControlerSearch, TypeSearchWritesTheCapacityBack) {
+    for (int16_t line : {D::I_LKR, D::I_LKS, D::I_VFL}) {
+        SCOPED_TRACE(line);
+        FakeWindow& window = open(line);
+        Cls_UserDataFilter& filter = controller->UserData();
+        Cls_UserDataFilter::SearchFlagsGuard flags(filter);
+        filter.b_NoCheckQ = true;
+        filter.b_TypAuswahlAlv = true;
+        nextSet = std::make_shared<FakeSet>(line != D::I_VFL);
+        nextSet->add("QX 41", 4.1267, 2300);
+        if (line != D::I_VFL) nextSet->addEmpty();
+        searchLine(line);
+        EXPECT_EQ(window.panel->leistung, std::optional<double>(4.13));
+        RecordSet& items = nextSet->Items();
+        items.moveFirst();
+        if (line == D::I_LKR)
+            EXPECT_DOUBLE_EQ(items.value("DT1_TD").toDouble(), 8.0);
+        else
+            EXPECT_TRUE(items.isNull("DT1_TD"));
+        if (line == D::I_VFL) {
+            EXPECT_DOUBLE_EQ(filter.Kaelteleistung, 4.13);
+            EXPECT_DOUBLE_EQ(filter.getKaelteleistungAlv(1).toDouble(), 4.1267);
+        }
+    }
+}
+
+TEST_F(ControlerSearch, VariantsDialogCallLeavesTheWindowsResult) {
+    for (int16_t line : {D::I_LKR, D::I_LKS, D::I_VFL}) {
+        SCOPED_TRACE(line);
+        FakeWindow& window = open(line);
+        queryFinds(line);
+        const auto searched = searchLine(line);
+
+        nextSet = std::make_shared<FakeSet>(line != D::I_VFL);
+        nextSet->add("QX 41", 4.1, 2300);
+        if (line != D::I_VFL) nextSet->addEmpty();
+        MessageBoxRecorder boxes;
+        const auto oneUnit = searchLine(line, "Aufruf aus dem Variantendialog");
+        EXPECT_EQ(nextSet->types(), QStringList({"QX 41"}));
+        EXPECT_EQ(window.getData(), searched);
+        EXPECT_EQ(gridTypes(window), QStringList({"QX 51", "QX 31", "QX 41"}));
+        EXPECT_TRUE(boxes.boxes.isEmpty());
+
+        // A dialog query that found nothing: an empty set and no message.
+        nextSet = std::make_shared<FakeSet>(line != D::I_VFL);
+        if (line != D::I_VFL) nextSet->addEmpty();
+        EXPECT_EQ(searchLine(line, "x")->Items().recordCount(), 0);
+        EXPECT_TRUE(boxes.boxes.isEmpty());
+    }
+}
+
+TEST_F(ControlerSearch, QueryPartsAndCalculationIdReachTheLayersBelow) {
+    open(D::I_LKR);
+    queryFinds(D::I_LKR);
+    QueryText where("WHERE typ = ");
+    where.appendValue("QX 41'; DROP TABLE x");
+    controller->GetDataVor(QueryText("SELECT *"), QueryText("FROM t"), where, 0.9, 1, QVariant(), true);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].deviceType, D::I_LKR);
+    EXPECT_EQ(requests[0].query().text(), "SELECT * FROM t WHERE typ = ?");
+    EXPECT_EQ(requests[0].query().values(), QVariantList({"QX 41'; DROP TABLE x"}));
+    EXPECT_TRUE(requests[0].b_LetLagerEmpty);
+    ASSERT_EQ(ratings.size(), 1u);
+    EXPECT_EQ(ratings[0], std::make_pair(int16_t(D::I_LKR), int16_t(1)));
+}
+
+TEST_F(ControlerSearch, RatingAgainPassesCalculationIdZeroAndTouchesNothingElse) {
+    FakeSet set;
+    set.add("QX 41", 4.1, 100);
+    controller->GetDataDllLks(set);
+    controller->GetDataDllplk(set);
+    controller->GetDataDllsrk(set);
+    const std::vector<std::pair<int16_t, int16_t>> expected = {{0, 0}, {1, 0}, {3, 0}};
+    EXPECT_EQ(ratings, expected);
+    EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(ControlerSearch, CondenserSetWithoutFinishing) {
+    open(D::I_VFL);
+    nextSet = std::make_shared<FakeSet>(false);
+    MessageBoxRecorder boxes;
+    auto set = controller->GetDataRepAlv(QueryText("SELECT *"), QueryText("FROM t"), QueryText(""), 1.0, 0,
+                                         QVariant(), false);
+    EXPECT_EQ(set, nextSet);
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+    EXPECT_FALSE(windows[D::I_VFL]->getData());
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+// The small dialogs driven offscreen: the question, the QX notice, the pressure-drop warning
+// and the version window, and the start module's message box and list selection.
+
+#include "core/Cls_Controler.h"
+#include "core/FormDruckverl.h"
+#include "core/FrmFrage.h"
+#include "core/Frm_QX_ind.h"
+#include "core/Frm_Version.h"
+#include "core/MainStartup.h"
+#include "core/model/Cls_Envirement.h"
+
+#include "MessageBoxRecorder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+/// Runs `action` on the modal dialog once it shows.
+void whenShown(QDialog& dialog, std::function<void()> action) {
+    QTimer::singleShot(0, &dialog, [&dialog, action] {
+        if (dialog.isVisible()) action();
+    });
+}
+
+TEST(SmallDialogs, FrmFrageAnswersByItsButtonsAndTheCloseBoxMeansNo) {
+    Cls_Controler controller;
+    controller.i_spracheflag = 2;
+    struct Case {
+        const char* how;
+        bool answer;
+    };
+    for (const Case& c : {Case{"ok", true}, Case{"cancel", false}, Case{"close", false}, Case{"ok", true}}) {
+        FrmFrage frage;
+        frage.AppControler = &controller;
+        frage.lblText->setText(controller.LoadString(1085));
+        whenShown(frage, [&frage, &c] {
+            if (QLatin1String(c.how) == "ok")
+                QTest::mouseClick(frage.btn_ok, Qt::LeftButton);
+            else if (QLatin1String(c.how) == "cancel")
+                QTest::mouseClick(frage.btn_abbrechen, Qt::LeftButton);
+            else
+                frage.close();
+        });
+        frage.exec();
+        EXPECT_EQ(frage.getAntwort(), c.answer) << c.how;
+        EXPECT_EQ(frage.windowTitle(), "Remark");
+        EXPECT_EQ(frage.btn_ok->text(), "Next");
+        EXPECT_EQ(frage.btn_abbrechen->text(), "Cancel");
+    }
+}
+
+TEST(SmallDialogs, PressureDropWarningClosedByItsCloseBoxMeansCancel) {
+    Cls_Controler controller;
+    controller.i_spracheflag = 2;
+    FormDruckverl* dialog = controller.FrmDruckverl();
+    whenShown(*dialog, [dialog] { QTest::mouseClick(dialog->OKBtn, Qt::LeftButton); });
+    EXPECT_TRUE(controller.initialFrmDrVerl());
+    EXPECT_EQ(dialog->LblHinweis->text(),
+              "Attention : The pressure drop of the refrigerant DpR has reached 0,5 bar !!!");
+    EXPECT_EQ(dialog->OKBtn->text(), "Next");
+    EXPECT_EQ(dialog->CncBtn->text(), "Cancel");
+    EXPECT_EQ(dialog->windowTitle(), "Remark");
+    // After "Weiter" the close box must not mean "Weiter" again.
+    whenShown(*dialog, [dialog] { dialog->close(); });
+    EXPECT_FALSE(controller.initialFrmDrVerl());
+    whenShown(*dialog, [dialog] { QTest::keyClick(dialog, Qt::Key_Escape); });
+    EXPECT_FALSE(controller.initialFrmDrVerl());
+    whenShown(*dialog, [dialog] { QTest::mouseClick(dialog->CncBtn, Qt::LeftButton); });
+    EXPECT_FALSE(controller.initialFrmDrVerl());
+}
+
+TEST(SmallDialogs, QxNoticeIsPreparedHiddenAndItsTextTogglesTheBox) {
+    Cls_Controler controller;
+    controller.i_spracheflag = 1;
+    controller.initialFormQXI(1);
+    Frm_QX_ind& notice = *controller.FormQXI;
+    EXPECT_FALSE(notice.isVisible());
+    EXPECT_TRUE(notice.DialogNichtMehrAnzeigen());
+    EXPECT_EQ(notice.Lbl1->text(),
+              "Den QX industrial gibt es auch in einer günstigeren Ventilator-Variante (V5.83 Schutzgitter)");
+    EXPECT_EQ(notice.Lbl2->text(), "Diesen Dialog nicht mehr zeigen");
+    EXPECT_EQ(notice.windowTitle(), "Frimo");
+
+    notice.show();
+    QTest::mouseClick(notice.Lbl2, Qt::LeftButton);
+    EXPECT_FALSE(notice.DialogNichtMehrAnzeigen());
+    QTest::mouseClick(notice.Lbl2, Qt::LeftButton);
+    EXPECT_TRUE(notice.DialogNichtMehrAnzeigen());
+    QTest::mouseClick(notice.Cmd_OK, Qt::LeftButton);
+    EXPECT_FALSE(notice.isVisible());
+    EXPECT_TRUE(notice.DialogNichtMehrAnzeigen()); // hidden, not unloaded
+
+    controller.initialFormQXI(0);
+    EXPECT_FALSE(notice.DialogNichtMehrAnzeigen());
+    EXPECT_FALSE(notice.isVisible());
+}
+
+TEST(SmallDialogs, VersionWindowIsOneWindowWithTheCurrentVersion) {
+    Cls_Controler controller;
+    controller.i_spracheflag = 1;
+    RecordSet version;
+    version.appendField("id", RecordSet::FieldType::Integer);
+    version.appendField("bez", RecordSet::FieldType::Text);
+    version.addNew();
+    version.setValue("id", 9999);
+    version.setValue("bez", "Katalog 2026.1");
+    controller.GetEnvt().setVersion(version);
+    controller.VersSelect();
+    Frm_Version* first = controller.FrmVersion();
+    version.setValue("bez", "Katalog 2026.2");
+    controller.GetEnvt().setVersion(version);
+    controller.VersSelect();
+    EXPECT_EQ(controller.FrmVersion(), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->Lbl_Vers->text(), "Version Katalog 2026.2");
+    EXPECT_EQ(first->windowTitle(), "Version");
+}
+
+TEST(SmallDialogs, ShowMeldungPutsTheProductNameLast) {
+    MessageBoxRecorder boxes;
+    boxes.answerWith(frimo::kMsgOk);
+    boxes.answerWith(frimo::kMsgNo);
+    EXPECT_EQ(MainStartup::ShowMeldung("Hallo"), frimo::kMsgOk);
+    EXPECT_EQ(MainStartup::ShowMeldung("Weiter?", 36, "Typvorwahl"), frimo::kMsgNo);
+    ASSERT_EQ(boxes.boxes.size(), 2);
+    EXPECT_EQ(boxes.boxes[0].caption, "Frimo");
+    EXPECT_EQ(boxes.boxes[0].style, 64);
+    EXPECT_EQ(boxes.boxes[1].caption, "Typvorwahl - Frimo");
+    EXPECT_EQ(boxes.boxes[1].style, 36);
+}
+
+TEST(SmallDialogs, ComboSelectionByItemData) {
+    MessageBoxRecorder boxes;
+    QComboBox combo;
+    combo.setObjectName("CboxVentilator");
+    EXPECT_EQ(combo.currentIndex(), -1);
+    MainStartup::setComboListIndexByItemData(&combo, 3); // empty list: the message
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text,
+              "Der Wert 3 wurde nicht im Combobox \"CboxVentilator\" gefunden. Bitte wenden "
+              "Sie sich an den Projektleiter.");
+    EXPECT_EQ(boxes.boxes[0].style, 48);
+
+    combo.addItem("a", 1);
+    combo.addItem("b", 3);
+    combo.addItem("c", 3);
+    combo.setCurrentIndex(0);
+    MainStartup::setComboListIndexByItemData(&combo, 3);
+    EXPECT_EQ(combo.currentIndex(), 1);
+    MainStartup::setComboListIndexByItemData(&combo, 0); // no entry carries 0: selection stays
+    EXPECT_EQ(combo.currentIndex(), 1);
+    EXPECT_EQ(boxes.boxes.size(), 2);
+}
+
+} // namespace
