@@ -162,7 +162,11 @@ void Cls_Calculator::GetDataDllplk(Cls_ResultSet& set, int16_t calcId) {
         p.putValue(QStringLiteral("Fgrp"), o.Fgrp);
         p.putValue(QStringLiteral("PED_Class"), o.PED_Class);
 
-        if (!ok || static_cast<float>(st.upper) < o.Qo || static_cast<float>(st.lower) > o.Qo) p.remove(true);
+        // Not rated for a too cold air inlet: the user was told before the pass, so this is no
+        // capacity removal.
+        if (!st.airTooCold &&
+            (!ok || static_cast<float>(st.upper) < o.Qo || static_cast<float>(st.lower) > o.Qo))
+            p.remove(true);
         if (!p.removed && status != 0) p.remove(false);
         if (!p.removed) {
             p.putValue(QStringLiteral("LPA"), p.soundPressure());
