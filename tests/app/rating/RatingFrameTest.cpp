@@ -7,6 +7,10 @@
 #include "core/model/Cls_Definitions.h"
 #include "rating/Cls_Calculator.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -219,5 +223,43 @@ TEST_F(LineChecks, DryCoolerTracesOnlyWhenTheWindowWillShow) {
         EXPECT_EQ(engine->trace().List1().size(), dest >= 30 ? 3 + 52 : 0) << dest;
         EXPECT_EQ(engine->trace().List2().size(), engine->trace().List1().size());
     }
+}
+} // namespace
+
+namespace {
+TEST(LibraryBinding, MissingLibraryAndMissingEntryFailTheCallWithTheirErrors) {
+    rating::Libraries libs(reinterpret_cast<const void*>(&fakeRecorderReset));
+    EXPECT_NE(libs.entry<rating::DxqrkFn>(rating::kVelgoDX, "DXQRK"), nullptr);
+    try {
+        libs.entry<rating::DxqrkFn>(rating::kVelgoDX, "DXQRK2");
+        FAIL() << "no error for a missing entry";
+    } catch (const RatingError& error) {
+        EXPECT_EQ(error.number(), RatingError::kEntryNotFound);
+        EXPECT_EQ(error.message(), "Can't find DLL entry point DXQRK2 in VelgoDX.dll : 453");
+    }
+    try {
+        libs.entry<rating::PhysPropCoolantFn>(rating::kBrine, "PhysPropCoolant");
+        FAIL() << "no error for a missing library";
+    } catch (const RatingError& error) {
+        EXPECT_EQ(error.message(), "File not found: Brine.dll : 53");
+    }
+}
+
+TEST(TraceWindow, ClosedByTheUserItIsBuiltAgainOnTheNextShow) {
+    Form1 trace;
+    trace.addInput("in");
+    trace.addOutput("out");
+    trace.addOutput("out 2");
+    trace.align();
+    EXPECT_EQ(trace.List2(), (QStringList{"in", ""}));
+    trace.show("SRK-DEBUG");
+    ASSERT_NE(trace.window(), nullptr);
+    EXPECT_TRUE(trace.window()->windowState() & Qt::WindowMinimized);
+    trace.window()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(trace.window(), nullptr);
+    trace.show("ALV-DEBUG");
+    ASSERT_NE(trace.window(), nullptr);
+    EXPECT_EQ(trace.window()->windowTitle(), "ALV-DEBUG");
 }
 } // namespace
