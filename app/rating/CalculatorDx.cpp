@@ -159,17 +159,18 @@ void Cls_Calculator::GetDataDll(Cls_ResultSet& set, int16_t calcId) {
         const DxRatingOutput& out = st.output;
         const double Qr = out.Leistung;
 
+        // A row that was not rated has no temperature difference of its own.
         bool dt1TdKnown = curveFits;
-        if (!curveFits) {
-        } else if (calcId == D::I_Dt1)
+        if (curveFits && calcId == D::I_Dt1) {
             st.dt1Td = out.DT1_TD;
-        else if (calcId == D::I_Td) {
+        } else if (curveFits && calcId == D::I_Td) {
             // No capacity, no temperature difference: the row fails instead of the search.
             if (Qr == 0 || !std::isfinite(Qr)) {
                 ok = false;
                 dt1TdKnown = false;
-            } else
+            } else {
                 st.dt1Td = st.Q / Qr * (st.airTemperature - f.VerdampfTemp);
+            }
         }
 
         // Trace (before the results change the row).
