@@ -5,6 +5,7 @@
 
 #include "core/OptionPanel.h"
 
+#include <QString>
 #include <QVector>
 
 #include <cstdint>
@@ -21,6 +22,15 @@ public:
     OptionWindow* optionWindow = nullptr;
     /// Loads the page's stored values.
     virtual void LetInitialValues() {}
+};
+
+/// The brine additional-data page (DlgZu_ZusatzDatenSole): the page widget also implements
+/// this. With errorId not 0 it shows the brine name with the "no data" text and no values.
+class ZusatzDatenSolePage {
+public:
+    virtual ~ZusatzDatenSolePage() = default;
+    virtual void SetZusatzValues(float Konz, double cp, double lambda, double ny, double rho, float te, float ts,
+                                 float t, const QString& sole, int16_t errorId) = 0;
 };
 
 class OptionWindow {

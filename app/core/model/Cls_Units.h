@@ -98,6 +98,14 @@ public:
     virtual void getTceff(int16_t recId, QVector<float>& a_tceff) = 0;
     virtual void setQceff(const QVector<float>& a_qceff, int16_t recId, bool noRedim) = 0;
     virtual void setTceff(const QVector<float>& a_tceff, int16_t recId, bool noRedim) = 0;
+    /// The other per-circuit values the condenser rating stores under a row index (from 1):
+    /// strands, outlet and inlet sizes and counts of circuits 1 to 8. Each sizes the table to
+    /// rows 1 to recId first, keeping its content.
+    virtual void setStraenge(const QVector<int16_t>& values, int16_t recId) { (void)values, (void)recId; }
+    virtual void setAusg(const QVector<float>& values, int16_t recId) { (void)values, (void)recId; }
+    virtual void setAusgAnz(const QVector<int16_t>& values, int16_t recId) { (void)values, (void)recId; }
+    virtual void setEing(const QVector<float>& values, int16_t recId) { (void)values, (void)recId; }
+    virtual void setEingAnz(const QVector<int16_t>& values, int16_t recId) { (void)values, (void)recId; }
 };
 
 class Cls_Units {

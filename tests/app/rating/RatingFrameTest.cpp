@@ -1,0 +1,265 @@
+// The routines every pass shares (group limits, throw factor) and the line checks beyond the
+// capacity band: library status, pressure drop, sound, fan temperature range, device limits.
+
+#include "FakeRecorder.h"
+#include "RatingTestSupport.h"
+
+#include "core/model/Cls_Definitions.h"
+#include "rating/Cls_Calculator.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+using D = Cls_Definitions;
+
+TEST(GroupLimits, FoldLookUpAndFallBack) {
+    auto group = groupSet({{"QXI", "A", -30, 20}, {"WJ", "B", -10, 15}, {"QZ", "", -5, 5}});
+    struct Case {
+        const char* series;
+        const char* fin;
+        int16_t device;
+        double T;
+        double tlMax, tlMin;
+        const char* foldedTo;
+    } cases[] = {
+        {"QXIF", "A", D::I_LKR, 0, 20, -30, "QXI"}, // folded for the DX line
+        {"QXIG", "A", D::I_LKS, 0, 20, -30, "QXI"}, // and for the brine line
+        {"WJIN", "b", D::I_LKP, 0, 15, -10, "WJ"},  // fin class compared upper-cased
+        {"qxif", "A", D::I_LKR, 7, 8, 6, "qxif"},   // the fold is case-sensitive: no record, T ± 1
+        {"QXIF", "A", D::I_LKS, 7, 8, 6, "QXIF"},   // another line's code is not folded
+        {"QZ", "", D::I_RKL, 3, 5, -5, "QZ"},       // an empty fin class matches an empty one
+        {"QZ", "A", D::I_RKL, 3, 4, 2, "QZ"},
+    };
+    for (const Case& c : cases) {
+        QString series = c.series;
+        EXPECT_EQ(Cls_Calculator::getGruppeTlGrenzen(group.get(), "Tl_Max", series, c.fin, c.T, c.device),
+                  c.tlMax)
+            << c.series << "/" << c.fin;
+        EXPECT_EQ(series, c.foldedTo);
+        EXPECT_EQ(Cls_Calculator::getGruppeTlGrenzen(group.get(), "Tl_Min", series, c.fin, c.T, c.device),
+                  c.tlMin)
+            << c.series << "/" << c.fin;
+    }
+    QString series = "X";
+    EXPECT_EQ(Cls_Calculator::getGruppeTlGrenzen(nullptr, "Tl_Min", series, "A", 4, D::I_LKR), 3);
+}
+
+TEST(ThrowFactor, FromTheAccessoryColumnOrOne) {
+    struct Case {
+        QVariant value;
+        float factor;
+    } cases[] = {{QVariant(), 1.0f},
+                 {QVariant("1.5"), 1.5f},
+                 {QVariant(0.8), 0.8f},
+                 {QVariant(""), 0.0f},
+                 {QVariant("abc"), 1.0f}};
+    for (const Case& c : cases) {
+        RecordSet rows;
+        rows.appendField("VenTaxil_Aend_Wurf", RecordSet::FieldType::Variant);
+        rows.addNew();
+        rows.setValue("VenTaxil_Aend_Wurf", c.value);
+        EXPECT_EQ(Cls_Calculator::getWurfFaktor(rows), c.factor) << c.value.toString().toStdString();
+    }
+    RecordSet without;
+    without.appendField("Typ", RecordSet::FieldType::Text);
+    without.addNew();
+    EXPECT_EQ(Cls_Calculator::getWurfFaktor(without), 1.0f);
+}
+
+class LineChecks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakeRecorderReset();
+        auto context = std::make_unique<TestRatingContext>();
+        ctx = context.get();
+        engine = std::make_unique<Cls_Calculator>(std::move(context),
+                                                  reinterpret_cast<const void*>(&fakeRecorderReset));
+        Cls_UserDataFilter& f = ctx->filter;
+        f.Kaelteleistung = 100;
+        f.Lufteintritt = "25";
+        f.VerdampfTemp = -5;
+        f.sole = 10012;
+        f.setLeistungOben(10);
+        f.setLeistungUnten(10);
+        f.setDruckverlustMax(0.5);
+        f.setSchallentf(3);
+        f.setModLpaLwa(-1);
+    }
+    TestRatingContext* ctx = nullptr;
+    std::unique_ptr<Cls_Calculator> engine;
+};
+
+QVariantMap plkRow(const QString& typ) {
+    return {{"Typ", typ},   {"Bez_Id", "QX"},  {"La_Id", "A"},    {"Luftstrom", 10000.0},
+            {"Wurf", 10.0}, {"Flaeche", 20.0}, {"La_Tat", 4.5},   {"LI", 900},
+            {"Pakete", 2},  {"RL", 4},         {"Rohrsys", "35"}, {"RR", 12},
+            {"TMat", 1},    {"X", 4.0},        {"Width", 1200},   {"Height", 600},
+            {"Depth", 500}, {"Lwa", 70}};
+}
+
+TEST_F(LineChecks, PumpCirculationStatusAndPressureDrop) {
+    struct Case {
+        const char* name;
+        int16_t status;
+        double dpr;
+        bool noCheck;
+        bool stays;
+    } cases[] = {
+        {"plain", 0, 0.2, false, true},      {"status 131", 131, 0.2, false, false},
+        {"kept 131", 131, 0.9, true, true},  {"dp at limit", 0, 0.5, false, true},
+        {"dp above", 0, 0.51, false, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ctx->filter.b_NoCheckQ = c.noCheck;
+        TestResultSet set(variantFields(plkFields()));
+        set.addRow(plkRow(c.name));
+        set.finish();
+        PlkAusgabe out{};
+        out.Qo = 100;
+        out.DpR = c.dpr;
+        fakeRecorderScript("PLKQRH", &out, sizeof out, c.status, true);
+        engine->GetDataDllplk(set, 0);
+        EXPECT_EQ(set.column("Typ").first().isValid(), c.stays) << c.name;
+        EXPECT_FALSE(set.b_AllRecDeleteByPower) << c.name << ": not a capacity removal";
+    }
+}
+
+TEST_F(LineChecks, ProfiSoundAndDeviceLimitsOfTheAirCoolers) {
+    struct Case {
+        const char* name;
+        int16_t auswahl, mode;
+        QVariantList geraete;
+        bool stays;
+    } cases[] = {
+        {"standard ignores sound", 0, 0, {0, 0, 0, 50, 0, 0, 0}, true},
+        {"profi Lwa 70 > 50 + 3", 1, 0, {0, 0, 0, 50, 0, 0, 0}, false},
+        {"profi Lwa 70 = 67 + 3", 1, 0, {0, 0, 0, 67, 0, 0, 0}, true},
+        {"profi LpA 60 > 55 + 3", 1, 1, {0, 0, 0, 0, 5, 55, 0}, false},
+        {"air flow below minimum", 0, -1, {0, 12000, 0, 0, 0, 0, 0}, false},
+        {"throw below minimum", 0, -1, {0, 0, 0, 0, 0, 0, 11}, false},
+        {"throw at minimum", 0, -1, {0, 0, 0, 0, 0, 0, 10}, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ctx->auswahl[D::I_LKP] = c.auswahl;
+        ctx->filter.setModLpaLwa(c.mode);
+        ctx->filter.setSchallOben(3);
+        ctx->filter.GeraeteDaten = c.geraete;
+        TestResultSet set(variantFields(plkFields()));
+        set.addRow(plkRow(c.name));
+        set.finish();
+        PlkAusgabe out{};
+        out.Qo = 100;
+        fakeRecorderScript("PLKQRH", &out, sizeof out, 0, true);
+        engine->GetDataDllplk(set, 0);
+        EXPECT_EQ(set.column("Typ").first().isValid(), c.stays) << c.name;
+        if (c.auswahl == 1 && c.mode == 1) {
+            double s[5] = {};
+            fakeRecorderScalars("SoundPressure", 0, s, 5);
+            EXPECT_EQ(s[3], 5.0) << "the profi panel's distance";
+        }
+    }
+}
+
+QVariantMap srkRow(const QString& typ) {
+    return {{"Typ", typ},        {"Bez_Id", "GQV"}, {"X", 4.0},
+            {"SoleStrom", 10.0}, {"AnzMotor", 2},   {"ArtBetrieb", "Dreieck"},
+            {"Lwa", 63},         {"Height", 1000},  {"Depth", 1200},
+            {"Width", 3000},     {"Pakete", 2},     {"Rohrsys", "35"},
+            {"RR", 4},           {"RL", 20},        {"LI", 3000},
+            {"TMat", 1},         {"A", 150.0},      {"LA", 2.1},
+            {"PV1", 5000.0},     {"PV2", 4000.0},   {"temp_min", -20.0},
+            {"temp_max", 45.0}};
+}
+
+TEST_F(LineChecks, DryCoolerSoundPressureDropAndFanTemperatureRange) {
+    struct Case {
+        const char* name;
+        int lwa;
+        double dps;
+        float tL2;
+        QVariant tempMax;
+        bool stays;
+    } cases[] = {
+        {"Lwa 63 at 60 + 3", 63, 0.1, 30, 45.0, true},  {"Lwa 64", 64, 0.1, 30, 45.0, false},
+        {"dps at limit", 60, 0.5, 30, 45.0, true},      {"dps above", 60, 0.6, 30, 45.0, false},
+        {"tL2 at temp_max", 60, 0.1, 45, 45.0, true},   {"tL2 above", 60, 0.1, 46, 45.0, false},
+        {"no temp_max", 60, 0.1, 46, QVariant(), true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ctx->filter.setModLpaLwa(0);
+        ctx->filter.setSchallOben(3);
+        ctx->filter.GeraeteDaten = QVariantList{0, 0, 0, 60, 0, 0, 0};
+        TestResultSet set(variantFields(srkFields()));
+        QVariantMap r = srkRow(c.name);
+        r["Lwa"] = c.lwa;
+        r["temp_max"] = c.tempMax;
+        set.addRow(r);
+        set.finish();
+        ErgebnisSrk out{};
+        out.Qo = 100;
+        out.Dps = c.dps;
+        out.tL2 = c.tL2;
+        fakeRecorderScript("SRKQRH", &out, sizeof out, 0, true);
+        engine->GetDataDllsrk(set, 0);
+        EXPECT_EQ(set.column("Typ").first().isValid(), c.stays) << c.name;
+    }
+}
+
+TEST_F(LineChecks, DryCoolerTracesOnlyWhenTheWindowWillShow) {
+    for (int16_t dest : {29, 30}) {
+        SetUp();
+        ctx->destId = dest;
+        TestResultSet set(variantFields(srkFields()));
+        set.addRow(srkRow("G"));
+        set.finish();
+        engine->GetDataDllsrk(set, 0);
+        EXPECT_EQ(engine->trace().List1().size(), dest >= 30 ? 3 + 52 : 0) << dest;
+        EXPECT_EQ(engine->trace().List2().size(), engine->trace().List1().size());
+    }
+}
+} // namespace
+
+namespace {
+TEST(LibraryBinding, MissingLibraryAndMissingEntryFailTheCallWithTheirErrors) {
+    rating::Libraries libs(reinterpret_cast<const void*>(&fakeRecorderReset));
+    EXPECT_NE(libs.entry<rating::DxqrkFn>(rating::kVelgoDX, "DXQRK"), nullptr);
+    try {
+        libs.entry<rating::DxqrkFn>(rating::kVelgoDX, "DXQRK2");
+        FAIL() << "no error for a missing entry";
+    } catch (const RatingError& error) {
+        EXPECT_EQ(error.number(), RatingError::kEntryNotFound);
+        EXPECT_EQ(error.message(), "Can't find DLL entry point DXQRK2 in VelgoDX.dll : 453");
+    }
+    try {
+        libs.entry<rating::PhysPropCoolantFn>(rating::kBrine, "PhysPropCoolant");
+        FAIL() << "no error for a missing library";
+    } catch (const RatingError& error) {
+        EXPECT_EQ(error.message(), "File not found: Brine.dll : 53");
+    }
+}
+
+TEST(TraceWindow, ClosedByTheUserItIsBuiltAgainOnTheNextShow) {
+    Form1 trace;
+    trace.addInput("in");
+    trace.addOutput("out");
+    trace.addOutput("out 2");
+    trace.align();
+    EXPECT_EQ(trace.List2(), (QStringList{"in", ""}));
+    trace.show("SRK-DEBUG");
+    ASSERT_NE(trace.window(), nullptr);
+    EXPECT_TRUE(trace.window()->windowState() & Qt::WindowMinimized);
+    trace.window()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(trace.window(), nullptr);
+    trace.show("ALV-DEBUG");
+    ASSERT_NE(trace.window(), nullptr);
+    EXPECT_EQ(trace.window()->windowTitle(), "ALV-DEBUG");
+}
+} // namespace

@@ -1,0 +1,417 @@
+// The brine, pump-circulation, dry-cooler and condenser passes against the recording fakes.
+
+#include "FakeRecorder.h"
+#include "RatingTestSupport.h"
+
+#include "core/model/Cls_Definitions.h"
+#include "rating/Cls_Calculator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using D = Cls_Definitions;
+using Mode = Cls_Calculator::CalcMode;
+
+class LinePass : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakeRecorderReset();
+        auto context = std::make_unique<TestRatingContext>();
+        ctx = context.get();
+        engine = std::make_unique<Cls_Calculator>(std::move(context),
+                                                  reinterpret_cast<const void*>(&fakeRecorderReset));
+        Cls_UserDataFilter& f = ctx->filter;
+        f.Kaelteleistung = 100;
+        f.Lufteintritt = "25";
+        f.VerdampfTemp = -5;
+        f.sole = 10012;
+        f.Konz = 30;
+        f.TSoleEintritt = 40;
+        f.TSoleAustritt = 35;
+        f.setLeistungOben(10);
+        f.setLeistungUnten(5);
+        f.setDruckverlustMax(1);
+        f.setSchallentf(3);
+        f.setModLpaLwa(-1);
+    }
+    TestRatingContext* ctx = nullptr;
+    std::unique_ptr<Cls_Calculator> engine;
+};
+
+// Brine air coolers --------------------------------------------------------------------------
+TEST(LksDispatch, ModeTableGivesEntryCodeArgumentsAndCircuitCount) {
+    struct Case {
+        int16_t modeCalc, standard, nach;
+        int16_t entry, code;
+        bool capacityGiven, xOptimum;
+        float x;
+    } cases[] = {
+        {D::I_CalcStandard, D::I_CalcStandardQ, 0, D::I_USE_SLKQRH, 0, true, true, 4},
+        {D::I_CalcStandard, D::I_CalcStandardV, 0, D::I_USE_SLKQRH, 1, false, true, 4},
+        {D::I_CalcNach, 0, D::I_CalcNachQrTs2, D::I_USE_SLKQRH, 0, true, false, 6},
+        {D::I_CalcNach, 0, D::I_CalcNachVrTs2, D::I_USE_SLKQRH, 1, false, false, 6},
+        {D::I_CalcNach, 0, D::I_CalcNachQr, D::I_USE_SLKQDT1, 2, true, false, 6},
+        {D::I_CalcNach, 0, D::I_CalcNachVr, D::I_USE_SLKQDT1, 3, false, false, 6},
+        {D::I_CalcXAendern, D::I_CalcStandardQ, 0, D::I_USE_SLKQRH, 0, true, false, 4},
+        {D::I_CalcXAendern, D::I_CalcStandardV, 0, D::I_USE_SLKQRH, 1, false, false, 4},
+    };
+    for (const Case& c : cases) {
+        Cls_UserDataFilter f;
+        f.Kaelteleistung = 12.5;
+        f.xNachrechnen = 6;
+        f.ModeCalc = c.modeCalc;
+        f.ModeCalcStandard = c.standard;
+        f.ModeCalcNach = c.nach;
+        const Mode m = Cls_Calculator::getCalcModeLks(f, true, 4, Mode{});
+        SCOPED_TRACE(testing::Message() << c.modeCalc << "/" << c.standard << "/" << c.nach);
+        EXPECT_TRUE(m.handled);
+        EXPECT_EQ(m.entry, c.entry);
+        EXPECT_EQ(m.modeCode, c.code);
+        EXPECT_EQ(m.capacity, c.capacityGiven ? 12.5f : 0.0f);
+        EXPECT_EQ(m.flow, c.capacityGiven ? 0.0 : 12.5);
+        EXPECT_EQ(m.xOptimum, c.xOptimum);
+        EXPECT_EQ(m.x, c.x);
+    }
+    // An unknown combination keeps the arguments of the row before.
+    Cls_UserDataFilter f;
+    f.ModeCalc = 7;
+    Mode previous;
+    previous.modeCode = 1;
+    previous.flow = 3;
+    const Mode m = Cls_Calculator::getCalcModeLks(f, true, 4, previous);
+    EXPECT_FALSE(m.handled);
+    EXPECT_EQ(m.modeCode, 1);
+    EXPECT_EQ(m.flow, 3.0);
+}
+
+QVariantMap lksRow(const QString& typ, int xOptimum = 0, int anzDreh = 1) {
+    return {{"Typ", typ},
+            {"Bez_Id", "QZ"},
+            {"La_Id", "A"},
+            {"Luftstrom", 5000.0},
+            {"Wurf", 10.0},
+            {"Flaeche", 20.0},
+            {"Width", 1200},
+            {"Height", 600},
+            {"Depth", 500},
+            {"La_Tat", 4.5},
+            {"LI", 900},
+            {"Pakete", 2},
+            {"RL", 4},
+            {"Rohrsys", "35"},
+            {"RR", 12},
+            {"TMat", 1},
+            {"X", 4.0},
+            {"X_OPTIMUM", xOptimum},
+            {"anz_dreh", anzDreh},
+            {"Lwa", 70}};
+}
+
+void scriptSlk(const char* entry, float qo, float xopt = 0, int16_t status = 0, bool ok = true) {
+    SlkAusgabe out{};
+    out.Qo = qo;
+    out.VC = qo;
+    out.Xopt = xopt;
+    fakeRecorderScript(entry, &out, sizeof out, status, ok);
+}
+
+TEST_F(LinePass, BrineReRatingComputesTheOutletTemperatureThroughSlkqdt1) {
+    ctx->filter.ModeCalc = D::I_CalcNach;
+    ctx->filter.ModeCalcNach = D::I_CalcNachVr;
+    ctx->filter.xNachrechnen = 6;
+    ctx->filter.b_NoCheckQ = true;
+    TestResultSet set(variantFields(lksFields()));
+    set.addRow(lksRow("U1"));
+    set.finish();
+    scriptSlk("SLKQDT1", 100, 6);
+    engine->GetDataDllLks(set, 0);
+    ASSERT_EQ(fakeRecorderCalls("SLKQDT1"), 1);
+    EXPECT_EQ(fakeRecorderCalls("SLKQRH"), 0);
+    double s[12] = {};
+    ASSERT_EQ(fakeRecorderScalars("SLKQDT1", 0, s, 12), 11);
+    EXPECT_EQ(s[0], 12);   // brine index
+    EXPECT_EQ(s[2], 3);    // mode code
+    EXPECT_EQ(s[7], 100);  // capacity argument even with the flow given
+    EXPECT_EQ(s[10], 100); // flow
+    SlkEingabe in{};
+    fakeRecorderRecord("SLKQDT1", 0, 0, &in, sizeof in);
+    EXPECT_EQ(in.X, 6.0f);
+    EXPECT_EQ(in.XOptimum, 0);
+    EXPECT_EQ(in.TubeType, 0);
+    EXPECT_EQ(in.Rohrsys, 35);
+}
+
+TEST_F(LinePass, BrineSecondFanSpeedTakesTheCircuitCountOfTheFirst) {
+    TestResultSet set(variantFields(lksFields()));
+    set.addRow(lksRow("U1", 1, 2));
+    set.addRow(lksRow("U1", 1, 2));
+    set.finish();
+    scriptSlk("SLKQRH", 100, 8);
+    scriptSlk("SLKQRH", 100, 8);
+    engine->GetDataDllLks(set, 0);
+    SlkEingabe first{}, second{};
+    fakeRecorderRecord("SLKQRH", 0, 0, &first, sizeof first);
+    fakeRecorderRecord("SLKQRH", 1, 0, &second, sizeof second);
+    EXPECT_EQ(first.XOptimum, -1);
+    EXPECT_EQ(first.TubeType, 1);
+    EXPECT_EQ(second.XOptimum, 0);
+    EXPECT_EQ(second.X, 8.0f);
+    EXPECT_EQ(set.column("X").mid(0, 2), (QVariantList{8.0, 8.0}));
+}
+
+TEST_F(LinePass, BrineZeroCapacityOfACircuitChangeKeepsTheRowAndSaysSo) {
+    ctx->filter.ModeCalc = D::I_CalcXAendern;
+    ctx->filter.b_NoCheckQ = true;
+    TestResultSet set(variantFields(lksFields()));
+    set.addRow(lksRow("U1"));
+    set.finish();
+    scriptSlk("SLKQRH", 0);
+    engine->GetDataDllLks(set, 0);
+    EXPECT_EQ(set.column("Typ").first(), "U1");
+    EXPECT_EQ(ctx->messages, QStringList{"[1947]"});
+
+    // A search still drops it, and counts it as a capacity removal.
+    SetUp();
+    TestResultSet search(variantFields(lksFields()));
+    search.addRow(lksRow("U1"));
+    search.finish();
+    scriptSlk("SLKQRH", 0);
+    engine->GetDataDllLks(search, 0);
+    EXPECT_EQ(search.column("Typ"), QVariantList{QVariant()});
+    EXPECT_TRUE(search.b_AllRecDeleteByPower);
+}
+
+TEST_F(LinePass, BrineTraceHasThirtyEightLinesPerRowInBothLists) {
+    TestResultSet set(variantFields(lksFields()));
+    set.addRow(lksRow("U1"));
+    set.finish();
+    scriptSlk("SLKQRH", 100);
+    engine->GetDataDllLks(set, 0);
+    EXPECT_EQ(engine->trace().List1().size(), 3 + 38);
+    EXPECT_EQ(engine->trace().List2().size(), 3 + 38);
+    EXPECT_EQ(set.column("Dps").first(), "0.00");
+}
+
+// Pump circulation ------------------------------------------------------------------------------
+QVariantMap plkRow(const QString& typ) {
+    return {{"Typ", typ},    {"Bez_Id", "QX"}, {"La_Id", "A"},    {"Luftstrom", 10000.0},
+            {"VlKorr", 1.2}, {"Wurf", 10.0},   {"Flaeche", 20.0}, {"La_Tat", 4.5},
+            {"LI", 900},     {"Pakete", 2},    {"RL", 4},         {"Rohrsys", "35"},
+            {"RR", 12},      {"TMat", 1},      {"X", 4.0},        {"Width", 1200},
+            {"Height", 600}, {"Depth", 500},   {"Lwa", 70}};
+}
+
+TEST_F(LinePass, PumpCirculationCorrectsTheAirFlowBeforeTheCall) {
+    TestResultSet set(variantFields(plkFields()));
+    set.addRow(plkRow("P1"));
+    set.finish();
+    PlkAusgabe out{};
+    out.Qo = 100;
+    fakeRecorderScript("PLKQRH", &out, sizeof out, 0, true);
+    engine->GetDataDllplk(set, 0);
+    PlkEingabe in{};
+    fakeRecorderRecord("PLKQRH", 0, 0, &in, sizeof in);
+    EXPECT_EQ(in.VL, 12000);
+    EXPECT_EQ(set.column("Luftstrom").first().toDouble(), 12000.0);
+    EXPECT_TRUE(engine->trace().List2().contains("!LuftStrom  = 10000"));
+    EXPECT_TRUE(engine->trace().List2().contains("!LuftStrom korr = 12000"));
+}
+
+TEST_F(LinePass, PumpCirculationAirNotAboveEvaporatingIsToldOnceAndRatesNothing) {
+    ctx->filter.Lufteintritt = "-5";
+    TestResultSet set(variantFields(plkFields()));
+    for (const char* typ : {"P1", "P2", "P3"})
+        set.addRow(plkRow(typ));
+    set.finish();
+    engine->GetDataDllplk(set, 0);
+    EXPECT_EQ(fakeRecorderCalls("PLKQRH"), 0);
+    EXPECT_EQ(ctx->messages.size(), 1);
+    EXPECT_EQ(set.column("Typ"), QVariantList{QVariant()});
+}
+
+// Dry coolers ------------------------------------------------------------------------------------
+QVariantMap srkRow(const QString& typ, const QString& art = "Dreieck") {
+    return {{"Typ", typ},        {"Bez_Id", "GQV"}, {"X", 4.0},       {"SoleStrom", 10.0}, {"AnzMotor", 2},
+            {"ArtBetrieb", art}, {"Lwa", 70},       {"Height", 1000}, {"Depth", 1200},     {"Width", 3000},
+            {"Pakete", 2},       {"Rohrsys", "35"}, {"RR", 4},        {"RL", 20},          {"LI", 3000},
+            {"TMat", 1},         {"A", 150.0},      {"LA", 2.1},      {"PV1", 5000.0},     {"PV2", 4000.0}};
+}
+
+void scriptSrk(float qo, bool ok = true, double vc = 0) {
+    ErgebnisSrk out{};
+    out.Qo = qo;
+    out.VC = vc;
+    out.X = 4;
+    fakeRecorderScript("SRKQRH", &out, sizeof out, 0, ok);
+}
+
+TEST_F(LinePass, DryCoolerCapacityBandWithItsEdges) {
+    struct Case {
+        float qo;
+        bool ok;
+        bool stays;
+    } cases[] = {{95, true, true},
+                 {110, true, true},
+                 {94.9f, true, false},
+                 {110.1f, true, false},
+                 {100, false, false}};
+    TestResultSet set(variantFields(srkFields()));
+    for (const Case& c : cases) {
+        set.addRow(srkRow(QString("Q%1%2").arg(c.qo).arg(c.ok)));
+        scriptSrk(c.qo, c.ok);
+    }
+    set.finish();
+    engine->GetDataDllsrk(set, 0);
+    const QVariantList types = set.column("Typ");
+    EXPECT_EQ(types, (QVariantList{"Q951", "Q1101", QVariant()}));
+    EXPECT_FALSE(set.b_AllRecDeleteByPower);
+
+    // Flow given: the band applies to the brine flow.
+    SetUp();
+    ctx->modes[D::I_RKL] = D::I_CalcStandardV;
+    TestResultSet flow(variantFields(srkFields()));
+    flow.addRow(srkRow("V"));
+    flow.finish();
+    scriptSrk(500, true, 100);
+    engine->GetDataDllsrk(flow, 0);
+    EXPECT_EQ(flow.column("Typ").first(), "V");
+}
+
+TEST_F(LinePass, DryCoolerStarConnectionTakesTheSecondAirVolume) {
+    TestResultSet set(variantFields(srkFields()));
+    set.addRow(srkRow("S", "Stern"));
+    set.addRow(srkRow("D"));
+    set.finish();
+    engine->GetDataDllsrk(set, 0);
+    HeatExchangerSrk star{}, delta{};
+    fakeRecorderRecord("SRKQRH", 0, 0, &star, sizeof star);
+    fakeRecorderRecord("SRKQRH", 1, 0, &delta, sizeof delta);
+    EXPECT_EQ(star.PV, 8.0f);
+    EXPECT_EQ(delta.PV, 10.0f);
+    EXPECT_EQ(star.XOpt, -1);
+}
+
+TEST_F(LinePass, DryCoolerGroupCheckUsesTheDryCoolerGroupTable) {
+    ctx->groups[D::I_RKL] = groupSet({{"GQV", "", -20, 20}});
+    ctx->filter.b_NoCheckQ = true;
+    ctx->filter.b_CheckTableGruppe = true;
+    TestResultSet set(variantFields(srkFields()));
+    set.addRow(srkRow("G"));
+    set.finish();
+    engine->GetDataDllsrk(set, 0); // air inlet 25 °C above the group's 20 °C
+    EXPECT_EQ(fakeRecorderCalls("SRKQRH"), 0);
+    EXPECT_EQ(set.column("Typ"), QVariantList{QVariant()});
+}
+
+// Condensers ----------------------------------------------------------------------------------------
+class CondenserPass : public LinePass {
+protected:
+    void SetUp() override {
+        LinePass::SetUp();
+        Cls_UserDataFilter& f = ctx->filter;
+        f.KreislaufAnz = 2;
+        f.setKaelteleistungAlv({30, 20});
+        f.setKaeltemittelAlv({404, 404});
+        f.setLufteintrittAlv({"32", "32"});
+        f.setTOH({-10, -10});
+        f.setVerfluessigerTemp({45, 45});
+        f.setHeissgasTemp({70, 70});
+        f.setLeistungOben(10);
+        f.setLeistungUnten(10);
+    }
+    static QVariantMap row(const QString& typ) {
+        return {{"Typ", typ},
+                {"Leistung", 50.0},
+                {"QKorr", 1.0},
+                {"VlKorr", 0.0},
+                {"LuftStrom", 20000.0},
+                {"X", 20.0},
+                {"RR", 4},
+                {"RL", 30},
+                {"Rohrsystem", 35.0},
+                {"AnzMotor", 2.0},
+                {"Betriebsart", "Dreieck"},
+                {"PV1", 10000.0},
+                {"PV2", 8000.0},
+                {"Width", 3000.0},
+                {"Height", 1000.0},
+                {"Depth", 1200.0},
+                {"Lwa", 80},
+                {"Bez_Id", "CQV"}};
+    }
+    static void script(float q1, float q2) {
+        ErgebnisALV out{};
+        out.QCeff[0] = q1;
+        out.QCeff[1] = q2;
+        out.XC[0] = 12;
+        out.XC[1] = 8;
+        out.tceff[0] = 44;
+        out.tceff[1] = 46;
+        fakeRecorderScript("ALVK", &out, sizeof out, 0, true);
+    }
+};
+
+TEST_F(CondenserPass, BandOfTwoCircuitsIsFortyFiveToFiftyFive) {
+    TestResultSet set(variantFields(alvFields()), false);
+    set.addRow(row("A55"));
+    set.addRow(row("B56"));
+    set.finish();
+    script(35, 20);
+    script(35, 21);
+    engine->GetDataDllAlv(set, 0);
+    EXPECT_EQ(set.column("Typ"), QVariantList{"A55"});
+    EXPECT_EQ(set.column("Leistung").first().toDouble(), 55.0);
+    EXPECT_EQ(set.column("X").first().toInt(), 20);
+    EXPECT_EQ(set.column("LuftStrom").first().toDouble(), 20000.0);
+    EXPECT_EQ(set.qceff[1], (QVector<float>{35, 20, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(set.column("VerfDatenOutId").first().toInt(), 1);
+    HeatExchangerALV in{};
+    fakeRecorderRecord("ALVK", 0, 0, &in, sizeof in);
+    EXPECT_EQ(in.QC[0], 30.0f);
+    EXPECT_EQ(in.QC[1], 20.0f);
+    EXPECT_EQ(in.PV, 20.0f);
+
+    SetUp();
+    ctx->filter.b_NoCheckQ = true;
+    TestResultSet kept(variantFields(alvFields()), false);
+    kept.addRow(row("A55"));
+    kept.addRow(row("B56"));
+    kept.finish();
+    script(35, 20);
+    script(35, 21);
+    engine->GetDataDllAlv(kept, 0);
+    EXPECT_EQ(kept.Items().recordCount(), 2);
+}
+
+TEST_F(CondenserPass, AnOverflowEmptiesTheSetWithAMessageOfItsOwn) {
+    TestResultSet set(variantFields(alvFields()), false);
+    QVariantMap r = row("big");
+    r["X"] = 70000.0;
+    set.addRow(r);
+    set.finish();
+    engine->GetDataDllAlv(set, 0);
+    EXPECT_EQ(set.Items().recordCount(), 0);
+    ASSERT_EQ(ctx->messages.size(), 1);
+    EXPECT_EQ(ctx->messages.first(), "Overflow : 6");
+}
+
+TEST_F(CondenserPass, PlaceholderOfAnEmptyQueryComesBackAsAnEmptySet) {
+    TestResultSet set(variantFields(alvFields()), false);
+    set.addRow({{"Typ", ""}, {"Bez_Id", ""}, {"Betriebsart", ""}});
+    set.finish();
+    engine->GetDataDllAlv(set, 0);
+    EXPECT_EQ(set.Items().recordCount(), 0);
+    EXPECT_TRUE(ctx->messages.isEmpty());
+    EXPECT_EQ(fakeRecorderCalls("ALVK"), 0);
+}
+
+TEST_F(CondenserPass, GroupCheckUsesTheCondenserGroupTableWithEveryCircuit) {
+    ctx->groups[D::I_VFL] = groupSet({{"CQV", "", -20, 30}});
+    TestResultSet set(variantFields(alvFields()), false);
+    set.addRow(row("A"));
+    set.finish();
+    engine->GetDataDllAlv(set, 0); // both circuits take air at 32 °C
+    EXPECT_EQ(set.Items().recordCount(), 0);
+    EXPECT_EQ(fakeRecorderCalls("ALVK"), 0);
+}
+} // namespace

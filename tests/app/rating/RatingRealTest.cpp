@@ -1,0 +1,164 @@
+// The DX pass and the brine data against the real libraries of the program folder; a missing
+// library fails the call with its error.
+
+#include "RatingTestSupport.h"
+
+#include "core/OptionWindow.h"
+#include "core/model/Cls_Definitions.h"
+#include "rating/Cls_CalcBrineData.h"
+#include "rating/Cls_Calculator.h"
+
+#include <QFile>
+#include <QWidget>
+
+#include "platform/LibraryLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+using D = Cls_Definitions;
+// The program folder: where the real rating libraries lie.
+const void* programFolder() {
+    return reinterpret_cast<const void*>(&DXQRK);
+}
+
+QVariantMap dxRow(const QString& typ, double scale) {
+    static const double dt1Axis[13] = {3.92, 4, 5, 6, 7, 7.84, 8, 9, 10, 11, 12, 13, 14};
+    QVariantList qdt1, qtd;
+    for (int k = 0; k < 18; ++k) {
+        qdt1 << (k < 13 ? QVariant(scale * dt1Axis[k]) : QVariant());
+        qtd << (k < 13 ? QVariant(scale * (k + 3) * 1.3) : QVariant());
+    }
+    return {{"Typ", typ},   {"Bez_Id", "QX"}, {"La_Id", "A"},  {"Luftstrom", 6000.0 * scale},
+            {"Wurf", 15.0}, {"Width", 1500},  {"Height", 600}, {"Depth", 700},
+            {"Lwa", 72},    {"QDT1", qdt1},   {"QTD", qtd},    {"QKorr", QVariantList{1.0}}};
+}
+
+class RealDx : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto context = std::make_unique<TestRatingContext>();
+        ctx = context.get();
+        engine = std::make_unique<Cls_Calculator>(std::move(context), programFolder());
+        Cls_UserDataFilter& f = ctx->filter;
+        f.Kaeltemittel = 404;
+        f.Kaelteleistung = 10;
+        f.Lufteintritt = "2";
+        f.VerdampfTemp = -8;
+        f.setMinVT(-40);
+        f.setMaxVT(10);
+        f.setSchallentf(3);
+        f.setLeistungOben(100);
+        f.setLeistungUnten(100);
+    }
+    QVariantList rate(const std::vector<double>& scales, bool noCheck) {
+        ctx->filter.b_NoCheckQ = noCheck;
+        TestResultSet set(variantFields(dxFields()));
+        for (double s : scales)
+            set.addRow(dxRow(QString("U%1").arg(s), s));
+        set.finish();
+        engine->GetDataDll(set, D::I_Dt1);
+        last = set.column("Typ");
+        dt1 = set.column("DT1_TD");
+        lpa = set.column("LPA");
+        return set.column("Leistung");
+    }
+    TestRatingContext* ctx = nullptr;
+    std::unique_ptr<Cls_Calculator> engine;
+    QVariantList last, dt1, lpa;
+};
+
+TEST_F(RealDx, LargerUnitsRateHigherAndTheBandKeepsTheMatchingOne) {
+    const QVariantList capacity = rate({0.6, 1.0, 1.6}, true);
+    ASSERT_EQ(capacity.size(), 4);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(capacity[i].isValid());
+        EXPECT_TRUE(std::isfinite(capacity[i].toDouble()));
+        EXPECT_GT(capacity[i].toDouble(), 0);
+        EXPECT_GT(dt1[i].toDouble(), 0);
+        EXPECT_GT(lpa[i].toInt(), 0) << "sound pressure from the real library";
+    }
+    EXPECT_LT(capacity[0].toDouble(), capacity[1].toDouble());
+    EXPECT_LT(capacity[1].toDouble(), capacity[2].toDouble());
+
+    // A band of ±15 % around the middle unit's capacity keeps it alone.
+    ctx->filter.Kaelteleistung = capacity[1].toDouble();
+    ctx->filter.setLeistungOben(15);
+    ctx->filter.setLeistungUnten(15);
+    rate({0.6, 1.0, 1.6}, false);
+    EXPECT_EQ(last, (QVariantList{"U1", QVariant()}));
+}
+
+TEST(RealLibraries, AMissingLibraryFailsTheCallWithFileNotFound) {
+    auto context = std::make_unique<TestRatingContext>();
+    context->filter.Lufteintritt = "25";
+    context->filter.sole = 10010;
+    Cls_Calculator engine(std::move(context), programFolder());
+    TestResultSet set(variantFields(lksFields()));
+    set.addRow({{"Typ", "U1"},
+                {"Luftstrom", 1.0},
+                {"Wurf", 1.0},
+                {"Flaeche", 1.0},
+                {"Width", 1},
+                {"Height", 1},
+                {"Depth", 1},
+                {"La_Tat", 1},
+                {"LI", 1},
+                {"Pakete", 1},
+                {"RL", 1},
+                {"Rohrsys", "1"},
+                {"RR", 1},
+                {"TMat", 1},
+                {"X", 1},
+                {"X_OPTIMUM", 0},
+                {"anz_dreh", 1},
+                {"Lwa", 1}});
+    set.finish();
+    if (QFile::exists(QString::fromStdString(platform::folderOf(programFolder())) + "/libVelgoSLK.so"))
+        GTEST_SKIP() << "the brine rating library is there";
+    try {
+        engine.GetDataDllLks(set, 0);
+        FAIL() << "no error";
+    } catch (const RatingError& error) {
+        EXPECT_EQ(error.number(), RatingError::kFileNotFound);
+        EXPECT_TRUE(error.description().contains("VelgoSLK.dll"));
+    }
+}
+
+class BrinePage : public QWidget, public ZusatzDatenSolePage {
+public:
+    void SetZusatzValues(float Konz, double cp, double lambda, double ny, double rho, float te, float ts,
+                         float t, const QString& sole, int16_t errorId) override {
+        values = {Konz, cp, lambda, ny, rho, te, ts, t};
+        name = sole;
+        error = errorId;
+    }
+    std::vector<double> values;
+    QString name;
+    int16_t error = -1;
+};
+
+TEST(BrineData, PropertiesAtTheMeanTemperatureOrTheLibrarysError) {
+    Cls_CalcBrineData calc(programFolder());
+    Cls_UserDataFilter filter;
+    filter.sole = 10010;
+    filter.s_Sole = "Antifrogen";
+    filter.Konz = 30;
+    filter.TSoleEintritt = 0;
+    filter.TSoleAustritt = -4;
+    BrinePage page;
+    calc.calcZusatzDatenSole(page, filter);
+    EXPECT_EQ(page.error, 0);
+    EXPECT_EQ(page.values[7], -2.0);
+    EXPECT_EQ(page.values[0], 30.0);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_GT(page.values[i], 0) << i;
+    EXPECT_EQ(page.name, "Antifrogen");
+
+    filter.sole = 10999;
+    calc.calcZusatzDatenSole(page, filter);
+    EXPECT_EQ(page.error, 100);
+}
+} // namespace
