@@ -3,6 +3,8 @@
 #include "StringTable.h"
 #include "core/Cls_Meldungen.h"
 #include "core/MessageBox.h"
+#include "core/ProjectControl.h"
+#include "core/SelectionWindow.h"
 #include "core/db/Cls_Persistent.h"
 #include "core/db/Cls_SET_Gruppe.h"
 #include "core/model/Cls_Definitions.h"
@@ -174,4 +176,95 @@ int32_t Cls_Controler::ShowMsgbox(const QString& message, int32_t style, const Q
     const QString applicationTitle = g_SystemName.isEmpty() ? QStringLiteral("Frimo") : g_SystemName;
     const QString caption = title.isEmpty() ? applicationTitle : applicationTitle + " - " + title;
     return frimo::showMessageBox(caption, message, style);
+}
+
+// Limits, prices and the windows the option pages reach ------------------------------------------
+
+namespace {
+
+bool isLine(int16_t id) {
+    return id >= Cls_Definitions::I_LKS && id <= Cls_Definitions::I_VFL;
+}
+
+} // namespace
+
+void Cls_Controler::SetLeistungsgrenze(double d_Unten, double d_oben) {
+    UserData().setLeistungUnten(d_Unten);
+    UserData().setLeistungOben(d_oben);
+}
+
+void Cls_Controler::SetSchallItems(double d_SchallOben, double d_schallentf) {
+    UserData().setSchallOben(d_SchallOben);
+    UserData().setSchallentf(d_schallentf);
+}
+
+void Cls_Controler::SetGeodLevel(int16_t GeraetId, int16_t level) {
+    Cls_UserDataFilter& filter = UserData();
+    switch (GeraetId) {
+    case Cls_Definitions::I_VFL:
+        filter.levelALV = level;
+        break;
+    case Cls_Definitions::I_RKL:
+        filter.levelSRK = level;
+        break;
+    case Cls_Definitions::I_LKR:
+        filter.levelLKR = level;
+        break;
+    case Cls_Definitions::I_LKS:
+        filter.levelSLK = level;
+        break;
+    case Cls_Definitions::I_LKP:
+        filter.levelPLK = level;
+        break;
+    default:
+        break;
+    }
+}
+
+void Cls_Controler::SetPreisEinstItems(const QString& s_Waehrung, const QString& s_WaehrungFaktor) {
+    Envirement().setWaehrung(s_Waehrung);
+    Envirement().setWaehrungFaktor(s_WaehrungFaktor);
+}
+
+void Cls_Controler::SetRabattFaktor(const QString& s_RabattFaktor) {
+    Envirement().setRabattFaktor(s_RabattFaktor);
+}
+
+void Cls_Controler::SetSteuerItems(const QString& s_Steuer, const QString& s_SteuerFaktor) {
+    Envirement().setSteuer(s_Steuer);
+    Envirement().setSteuerFaktor(s_SteuerFaktor);
+}
+
+SelectionWindow* Cls_Controler::getView(int16_t i_ViewId) const {
+    return isLine(i_ViewId) ? m_views[i_ViewId].get() : nullptr;
+}
+
+void Cls_Controler::setView(int16_t i_ViewId, std::unique_ptr<SelectionWindow> window) {
+    if (isLine(i_ViewId)) m_views[i_ViewId] = std::move(window);
+}
+
+void Cls_Controler::setProjectControler(std::unique_ptr<ProjectControl> projectControler) {
+    m_projectControler = std::move(projectControler);
+}
+
+void Cls_Controler::neueWerte(int16_t i_ActViewId) {
+    if (SelectionWindow* window = getView(i_ActViewId)) window->mnu_neuewerte_Click();
+}
+
+void Cls_Controler::setNewUnitText(int16_t UnitSystemID, int16_t i_ActViewId) {
+    if (SelectionWindow* window = getView(i_ActViewId)) window->setNewUnitText(UnitSystemID);
+}
+
+void Cls_Controler::Xcalc(int16_t newCircuitCount, int16_t i_ViewId) {
+    if (i_ViewId != Cls_Definitions::I_LKS && i_ViewId != Cls_Definitions::I_LKP && i_ViewId != Cls_Definitions::I_RKL)
+        return;
+    if (SelectionWindow* window = getView(i_ViewId)) window->Xcalc(newCircuitCount);
+}
+
+void Cls_Controler::closeProjectManagement() {
+    if (m_projectControler) m_projectControler->closeProjectManagement();
+}
+
+void Cls_Controler::StartProjektPreisUmstellung(double oldFactor) {
+    if (m_projectControler) m_projectControler->StartPreisUmstellung(oldFactor);
 }

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -18,6 +20,8 @@ class Cls_UserDataFilter;
 class Cls_Persistent;
 class Cls_SET_Gruppe;
 class RecordSet;
+class ProjectControl;
+class SelectionWindow;
 
 class Cls_Controler {
 public:
@@ -92,6 +96,31 @@ public:
     /// The group set of a device type (the same set for every caller); nullptr when none.
     RecordSet* GetRstGruppe(int16_t i_GeraeteId);
 
+    // Limits, prices and the windows the option pages reach -------------------------------------
+    /// Capacity tolerance of the searches, in % below and above the required capacity.
+    void SetLeistungsgrenze(double d_Unten, double d_oben);
+    /// Sound margin in dB(A) and distance in m of the searches.
+    void SetSchallItems(double d_SchallOben, double d_schallentf);
+    /// Installation altitude in m of one line; another id changes nothing.
+    void SetGeodLevel(int16_t GeraetId, int16_t level);
+    void SetPreisEinstItems(const QString& s_Waehrung, const QString& s_WaehrungFaktor);
+    void SetRabattFaktor(const QString& s_RabattFaktor);
+    void SetSteuerItems(const QString& s_Steuer, const QString& s_SteuerFaktor);
+    /// The line's window; nullptr for another id or a line never opened.
+    SelectionWindow* getView(int16_t i_ViewId) const;
+    /// Puts the line's window in place (the window factories; tests); another id is ignored.
+    void setView(int16_t i_ViewId, std::unique_ptr<SelectionWindow> window);
+    ProjectControl* getProjectControler() const { return m_projectControler.get(); }
+    void setProjectControler(std::unique_ptr<ProjectControl> projectControler);
+    /// The line's window drops its shown result ("Neue Werte"); another id does nothing.
+    void neueWerte(int16_t i_ActViewId);
+    void setNewUnitText(int16_t UnitSystemID, int16_t i_ActViewId);
+    /// Has the brine, pump-circulation or dry-cooler window re-rate its chosen row.
+    void Xcalc(int16_t newCircuitCount, int16_t i_ViewId);
+    void closeProjectManagement();
+    /// The project window converts the loaded project's prices from `oldFactor` to the current one.
+    void StartProjektPreisUmstellung(double oldFactor);
+
 private:
     /// The settings object, created at first use also from const members.
     Cls_Envirement& envirement() const;
@@ -100,4 +129,6 @@ private:
     const StringTable* m_stringTable = nullptr;
     std::unique_ptr<Cls_Meldungen> m_meldungen;
     std::unique_ptr<Cls_UserDataFilter> m_userData;
+    std::array<std::unique_ptr<SelectionWindow>, 5> m_views;
+    std::unique_ptr<ProjectControl> m_projectControler;
 };
