@@ -256,7 +256,8 @@ void Cls_Controler::setNewUnitText(int16_t UnitSystemID, int16_t i_ActViewId) {
 }
 
 void Cls_Controler::Xcalc(int16_t newCircuitCount, int16_t i_ViewId) {
-    if (i_ViewId != Cls_Definitions::I_LKS && i_ViewId != Cls_Definitions::I_LKP && i_ViewId != Cls_Definitions::I_RKL)
+    if (i_ViewId != Cls_Definitions::I_LKS && i_ViewId != Cls_Definitions::I_LKP &&
+        i_ViewId != Cls_Definitions::I_RKL)
         return;
     if (SelectionWindow* window = getView(i_ViewId)) window->Xcalc(newCircuitCount);
 }
