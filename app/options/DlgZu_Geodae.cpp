@@ -28,7 +28,9 @@ DlgZu_Geodae::DlgZu_Geodae(QWidget* parent) : DlgZu_Page(parent) {
     setObjectName(QStringLiteral("DlgZu_Geodae"));
     setSizeTwips(this, 4800, 1695);
     m_lblAufstellhoeheMeer =
-        addLabel(this, QStringLiteral("lbl_AufstellhoeheMeer"), 120, 480, 3855, 255, true);
+        addLabel(this, QStringLiteral("lbl_AufstellhoeheMeer"), 120, 360, 3180, 540, true);
+    // The caption wraps rather than run under the field.
+    m_lblAufstellhoeheMeer->setWordWrap(true);
     m_tfAufstellhoeheMeer = addField(this, QStringLiteral("tf_AufstellhoeheMeer"), 3360, 480, 615, 285,
                                      QStringLiteral("0"), 5, true);
     m_lblMeter =

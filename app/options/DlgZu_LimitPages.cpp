@@ -184,6 +184,11 @@ void DlgZu_Druckverlust::letPVerl(const QString& text) {
     m_fields[0]->setText(text);
 }
 
+void DlgZu_Druckverlust::SpracheUmsetzen(int16_t language) {
+    DlgZu_LimitPage::SpracheUmsetzen(language);
+    if (const Cls_Controler* c = controller()) m_unitLabels[0]->setText(c->LoadString(kTextBar));
+}
+
 QStringList DlgZu_Druckverlust::standardTexts() const {
     const QString sep = separators().dec;
     const int16_t served = m_window != nullptr ? m_window->ViewActiveId : int16_t(-1);

@@ -91,6 +91,7 @@ public:
     explicit DlgZu_Druckverlust(QWidget* parent = nullptr);
     QString getPVerl() const;
     void letPVerl(const QString& text);
+    void SpracheUmsetzen(int16_t language) override;
     /// Besides copying, applies the holder's limit to the user filter at once.
     void LetInitialValues(DlgZu_LimitPage* holder) override;
     void Weiter() override;

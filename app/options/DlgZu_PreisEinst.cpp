@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 using namespace frimo::options;
 
 namespace {
@@ -56,14 +58,14 @@ Button* addChoice(QWidget* frame, const QString& name, int left, int top, int wi
     button->setGeometry(frimo::twipsRect(left, top, width, height, button));
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
+    font.setBold(false);
     button->setFont(font);
     return button;
 }
 
 QLabel* addPlainLabel(QWidget* frame, const QString& name, int left, int top, int width, int height,
                       const QString& text) {
-    QLabel* label = addLabel(frame, name, left, top, width, height, false, text);
-    return label;
+    return addLabel(frame, name, left, top, width, height, false, text);
 }
 
 } // namespace
@@ -131,6 +133,7 @@ DlgZu_PreisEinst::DlgZu_PreisEinst(QWidget* parent) : DlgZu_Page(parent) {
                tf_Umrechnungsfaktorwaehrung,
                opt_KeineAngaben};
 
+    fitCaptions();
     // Start state: DM and VAT, no discount.
     opt_Dm->setChecked(true);
     opt_Mwst->setChecked(true);
@@ -166,6 +169,30 @@ void DlgZu_PreisEinst::SpracheUmsetzen(int16_t /*language*/) {
     btn_abbrechen->setText(c->LoadString(kTextAbbrechen));
     btn_weiter->setText(c->LoadString(kTextWeiter));
     lbl_Euro->setText(c->LoadString(kTextEuroGleich));
+    fitCaptions();
+}
+
+void DlgZu_PreisEinst::fitCaptions() {
+    // The designed widths were made for another font: a caption is never cut.
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             opt_Euro, opt_Dm, opt_AndereWaehrung, opt_KeineAngaben, opt_andereSteuerart, opt_keineSteuerart})
+        b->resize(std::max(b->width(), b->sizeHint().width()), b->height());
+    // The factor row from the left: caption, "1,00 Euro =", then the two boxes, moved right
+    // only as far as the captions need.
+    int x = opt_AndereWaehrung->x();
+    for (QLabel* label : {lbl_Umrechnungsfaktor, lbl_Euro}) {
+        label->setGeometry(x, label->y(), label->sizeHint().width(), label->height());
+        x += label->width() + 4;
+    }
+    // Both boxes stay inside the frame: the factor box gives up width first.
+    const int factorLeft = std::max(tf_Umrechnungsfaktor->x(), x);
+    const int currencyLeft =
+        std::min(std::max(tf_Umrechnungsfaktorwaehrung->x(), factorLeft + tf_Umrechnungsfaktor->width() + 4),
+                 m_frameWaehrung->width() - tf_Umrechnungsfaktorwaehrung->width() - 6);
+    tf_Umrechnungsfaktor->setGeometry(factorLeft, tf_Umrechnungsfaktor->y(),
+                                      std::min(tf_Umrechnungsfaktor->width(), currencyLeft - 4 - factorLeft),
+                                      tf_Umrechnungsfaktor->height());
+    tf_Umrechnungsfaktorwaehrung->move(currencyLeft, tf_Umrechnungsfaktorwaehrung->y());
 }
 
 QList<QWidget*> DlgZu_PreisEinst::getCollctr() {

@@ -68,6 +68,9 @@ private:
     std::optional<QString> rabattFaktor() const;
     bool rangesValid();
     void updateEnabled();
+    /// Widens the captions the designed sizes cut in this font; the box beside a check box
+    /// or option keeps its place.
+    void fitCaptions();
     void onOptionToggled(QAbstractButton* option, bool on);
     void onRabattChanged();
     void onFieldLeft(QLineEdit* field);

@@ -161,6 +161,8 @@ void Form_DlgZu::UserControlshowhide(int16_t pageId) {
         caption = text(kTextDruckverlust);
         break;
     case I_PageSchall:
+        // Its texts normally come with the unit texts; a page never given them still reads.
+        m_faktoren->SpracheUmsetzen(language());
         caption = text(kTextSchall);
         if (filter != nullptr) {
             d_SchallObenAlt = filter->SchallOben();
