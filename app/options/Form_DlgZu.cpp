@@ -13,6 +13,8 @@
 #include "options/DlgZu_PreisEinst.h"
 #include "options/DlgZu_Strang.h"
 
+#include <QCloseEvent>
+
 namespace {
 
 enum TextId : int16_t {
@@ -100,6 +102,13 @@ Form_DlgZu::Form_DlgZu(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 Form_DlgZu::~Form_DlgZu() {
     m_units->setHost(nullptr);
+}
+
+void Form_DlgZu::closeEvent(QCloseEvent* event) {
+    // The price clicks write settings at once: closing must undo them as Cancel does.
+    if (m_shownPage == I_PagePreis && m_preis->isVisible()) m_preis->Abbrechen();
+    event->ignore();
+    hide();
 }
 
 QWidget* Form_DlgZu::page(int16_t pageId) const {

@@ -80,6 +80,10 @@ public:
     DlgZu_Geodae* DlgZu_Geodae1() const { return m_geodae; }
     uctr_Units* uctr_Units1() const { return m_units; }
 
+protected:
+    /// The title bar's close button is the shown page's Cancel: the window only hides.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     class UnitsHost;
 

@@ -151,6 +151,13 @@ TEST_F(PricePage, CancelUndoesWhatTheClicksWrote) {
     EXPECT_TRUE(child<QCheckBox>(page(), "Check_Rabatt")->isChecked());
     EXPECT_TRUE(field("tf_Rabatt")->isEnabled());
 
+    // The title bar's close button cancels too.
+    open();
+    choose("opt_keineSteuerart");
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(env().Steuer(), "MWSt");
+
     open();
     choose("opt_andereSteuerart");
     EXPECT_EQ(env().Steuer(), "UMST");
