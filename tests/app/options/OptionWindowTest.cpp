@@ -269,3 +269,34 @@ TEST_F(SoundPage, DistanceUnderUsUnitsReachesTheFilterInMetres) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OptionWindow, UnitPageRestoresAndStoresThroughTheWindow) {
+    RecordSet& rows = controller.Envirement().rstDialogValues;
+    int id = 1;
+    for (const auto& [control, prae] : {std::pair{"opt_SiUnit", "unchecked"}, std::pair{"opt_UsUnit", "checked"}}) {
+        QVector<QVariant> v(rows.fieldCount());
+        v[0] = id++;
+        v[1] = "uctr_Units1";
+        v[4] = "opt";
+        v[5] = control;
+        v[6] = prae;
+        rows.appendLoadedRow(v);
+    }
+    window.InitialValues();
+    EXPECT_EQ(env().getUnitSystemID(), 2);
+
+    openPage(Def::I_LKP, Form_DlgZu::I_PageUnits);
+    child<QAbstractButton>(window.uctr_Units1(), "opt_SiUnit")->click();
+    click(window.uctr_Units1(), "btn_OK");
+    EXPECT_EQ(env().getUnitSystemID(), 1);
+    EXPECT_EQ(views[Def::I_LKP]->neueWerte, 1);
+    EXPECT_EQ(views[Def::I_LKP]->unitTexts, QList<int16_t>{1});
+    EXPECT_FALSE(window.isVisible());
+    rows.moveFirst();
+    EXPECT_EQ(rows.value("valueSepPrae").toString(), "checked");
+    EXPECT_TRUE(rows.value("state").toBool());
+}
+
+} // namespace
