@@ -231,6 +231,15 @@ void Form_DlgZu::UserControlshowhide(int16_t pageId) {
     setWindowTitle(caption);
 }
 
+void Form_DlgZu::LetLimitPageValues(QWidget* holder) {
+    if (auto* leistung = qobject_cast<DlgZu_Leistung*>(holder))
+        m_leistung->LetInitialValues(leistung);
+    else if (auto* faktoren = qobject_cast<DlgZu_Faktoren*>(holder))
+        m_faktoren->LetInitialValues(faktoren);
+    else if (auto* druckverlust = qobject_cast<DlgZu_Druckverlust*>(holder))
+        m_druckverlust->LetInitialValues(druckverlust);
+}
+
 void Form_DlgZu::InitialValues() {
     m_preis->LetInitialValues();
     m_units->LetInitialValues();

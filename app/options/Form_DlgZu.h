@@ -51,7 +51,9 @@ public:
 
     /// Shows page `pageId` alone, with its size and caption; an unknown id only restores the
     /// window's normal state.
-    void UserControlshowhide(int16_t pageId);
+    void UserControlshowhide(int16_t pageId) override;
+    /// The capacity, sound or pressure-drop page takes the holder's texts (by its class).
+    void LetLimitPageValues(QWidget* holder) override;
     /// The page shown last; -1 before any.
     int16_t shownPage() const { return m_shownPage; }
 
@@ -66,7 +68,7 @@ public:
     void neueWerte();
     void closeProjectManagment();
     void Xcalc(int16_t circuitCount);
-    void setDistanceProp(bool visible);
+    void setDistanceProp(bool visible) override;
     void setUnitsystemID(int16_t unitSystemId);
     /// Does nothing: each page converts its own values when it is shown.
     void setNewUnitValues(int16_t unitSystemId) { (void)unitSystemId; }

@@ -15,9 +15,9 @@ namespace {
 
 using Def = Cls_Definitions;
 
-class OptionWindow : public OptionsFixture {};
+class OptionWindowPages : public OptionsFixture {};
 
-TEST_F(OptionWindow, EachMenuIdShowsItsPageAloneWithSizeAndCaption) {
+TEST_F(OptionWindowPages, EachMenuIdShowsItsPageAloneWithSizeAndCaption) {
     struct Case {
         int16_t id;
         const char* page;
@@ -59,7 +59,7 @@ TEST_F(OptionWindow, EachMenuIdShowsItsPageAloneWithSizeAndCaption) {
     EXPECT_EQ(window.windowTitle(), "Einheiten");
 }
 
-TEST_F(OptionWindow, CaptionsInTheLanguage) {
+TEST_F(OptionWindowPages, CaptionsInTheLanguage) {
     controller.i_spracheflag = 2;
     openPage(Def::I_LKS, Form_DlgZu::I_PageLeistung);
     EXPECT_EQ(window.windowTitle(), "Range of capacity");
@@ -84,7 +84,9 @@ protected:
         controller.SetLeistungsgrenze(25, 25);
     }
     void open() {
-        window.DlgZu_Leistung1()->LetInitialValues(holder);
+        // What the menu does, through the window's interface.
+        ::OptionWindow& options = window;
+        options.LetLimitPageValues(holder);
         openPage(Def::I_LKS, Form_DlgZu::I_PageLeistung);
     }
     QWidget* page() { return window.DlgZu_Leistung1(); }
@@ -177,7 +179,7 @@ TEST_F(CapacityPage, OnlyAChangedValueDropsTheResultAndTheSearchStoresTheFormatt
 
 // Pressure-drop limit ---------------------------------------------------------------------------
 
-TEST_F(OptionWindow, PressureDropStandardByTheServedLine) {
+TEST_F(OptionWindowPages, PressureDropStandardByTheServedLine) {
     struct Case {
         int16_t view;
         const char* expected;
@@ -192,14 +194,14 @@ TEST_F(OptionWindow, PressureDropStandardByTheServedLine) {
     }
 }
 
-TEST_F(OptionWindow, PressureDropOpeningAppliesTheHoldersLimitAndOkWritesBack) {
+TEST_F(OptionWindowPages, PressureDropOpeningAppliesTheHoldersLimitAndOkWritesBack) {
     QWidget* made = nullptr;
     auto* holder = qobject_cast<DlgZu_Druckverlust*>(
         Cls_OcxValues().ocxInit(made, "DlgZu_Druckverlust", views[Def::I_LKS], "SLK", controller));
     ASSERT_NE(holder, nullptr);
     holder->letPVerl("0,7");
     filter().setDruckverlustMax(2);
-    window.DlgZu_Druckverlust1()->LetInitialValues(holder);
+    window.LetLimitPageValues(holder);
     openPage(Def::I_LKS, Form_DlgZu::I_PageDruckverlust);
     click(window.DlgZu_Druckverlust1(), "btn_abbrechen");
     EXPECT_DOUBLE_EQ(filter().DruckverlustMax(), 0.7) << "applied on opening, Cancel or not";
@@ -227,9 +229,10 @@ protected:
         controller.SetSchallItems(3, 10);
     }
     void open() {
-        window.DlgZu_Faktoren1()->LetInitialValues(holder);
+        ::OptionWindow& options = window;
+        options.LetLimitPageValues(holder);
         openPage(Def::I_VFL, Form_DlgZu::I_PageSchall);
-        window.setDistanceProp(false);
+        options.setDistanceProp(false);
     }
     QWidget* page() { return window.DlgZu_Faktoren1(); }
     DlgZu_Faktoren* holder = nullptr;
@@ -272,10 +275,11 @@ TEST_F(SoundPage, DistanceUnderUsUnitsReachesTheFilterInMetres) {
 
 namespace {
 
-TEST_F(OptionWindow, UnitPageRestoresAndStoresThroughTheWindow) {
+TEST_F(OptionWindowPages, UnitPageRestoresAndStoresThroughTheWindow) {
     RecordSet& rows = controller.Envirement().rstDialogValues;
     int id = 1;
-    for (const auto& [control, prae] : {std::pair{"opt_SiUnit", "unchecked"}, std::pair{"opt_UsUnit", "checked"}}) {
+    for (const auto& [control, prae] :
+         {std::pair{"opt_SiUnit", "unchecked"}, std::pair{"opt_UsUnit", "checked"}}) {
         QVector<QVariant> v(rows.fieldCount());
         v[0] = id++;
         v[1] = "uctr_Units1";
