@@ -271,3 +271,17 @@ TEST_F(PriceStorage, ChoicesAndLimitsSurviveARestart) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PricePage, SparePartsWindowHasNoSelectionWindowToReset) {
+    window.InitialValues();
+    openPage(-1, Form_DlgZu::I_PagePreis);
+    choose("opt_Euro");
+    ok();
+    EXPECT_EQ(env().Waehrung(), "Euro");
+    EXPECT_EQ(projects->conversions, QList<double>{1.95583});
+    for (FakeView* view : views) EXPECT_EQ(view->neueWerte, 0);
+}
+
+} // namespace
