@@ -40,8 +40,7 @@ DlgZu_Strang::DlgZu_Strang(QWidget* parent) : DlgZu_Page(parent) {
     m_btnWeiter = addButton(this, QStringLiteral("btn_weiter"), 3240, 960, 1335, 375);
     connect(m_btnAbbrechen, &QPushButton::clicked, this, &DlgZu_Strang::Abbrechen);
     connect(m_btnWeiter, &QPushButton::clicked, this, &DlgZu_Strang::Weiter);
-    connect(m_comboStrangzahl, &QComboBox::activated, this,
-            [this](int index) { m_tfStrangzahl->setText(m_comboStrangzahl->itemText(index)); });
+    // A choice in the list shows in the field, whose change runs the label rule.
     connect(m_comboStrangzahl, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0) m_tfStrangzahl->setText(m_comboStrangzahl->itemText(index));
     });
