@@ -6,6 +6,9 @@
 #include "core/MainStartup.h"
 #include "core/WarningHook.h"
 #include "core/model/ProgramPaths.h"
+#include "core/Cls_Configurator.h"
+#include "options/OptionPages.h"
+#include "rating/RatingComponents.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -18,6 +21,11 @@ int main(int argc, char* argv[]) {
     // Keep the hook in the link: the libraries look it up by name at run time.
     volatile auto hook = &FrimoWarningHook;
     (void)hook;
+
+    // The parts that the controller reaches through the component registry.
+    frimo::registerRatingComponents([](Cls_Configurator* c) { return c->AppControler; },
+                                    [](Cls_Controler& c, int16_t id) { return c.getView(id); });
+    frimo::registerOptionPages();
 
     std::optional<BusyGuard> busy(std::in_place);
     g_AppObject = std::make_unique<Cls_AppObject>();

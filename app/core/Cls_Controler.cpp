@@ -190,3 +190,21 @@ int32_t Cls_Controler::ShowMsgbox(const QString& message, int32_t style, const Q
     const QString caption = title.isEmpty() ? applicationTitle : applicationTitle + " - " + title;
     return frimo::showMessageBox(caption, message, style);
 }
+
+// Limits, prices and the windows the option pages reach ------------------------------------------
+
+namespace {
+
+bool isLine(int16_t id) {
+    return id >= Cls_Definitions::I_LKS && id <= Cls_Definitions::I_VFL;
+}
+
+} // namespace
+
+void Cls_Controler::setView(int16_t i_ViewId, std::unique_ptr<SelectionWindow> window) {
+    if (isLine(i_ViewId)) m_views[i_ViewId] = std::move(window);
+}
+
+void Cls_Controler::setProjectControler(std::unique_ptr<ProjectControl> projectControler) {
+    m_projectControler = std::move(projectControler);
+}

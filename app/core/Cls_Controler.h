@@ -132,6 +132,7 @@ public:
     /// Replaces the project controller by a new one (language switch).
     void ResetProjectControler();
     ProjectControl* getProjectControler() const { return m_projectControler.get(); }
+    void setProjectControler(std::unique_ptr<ProjectControl> projectControler);
 
     // Selection windows ------------------------------------------------------------------------
     /// Opens the selection window of a line (created at the first request, then kept).
@@ -140,6 +141,8 @@ public:
     void finalizeView(int16_t i_ViewId);
     /// The line's window; nullptr for another id or a line never opened.
     SelectionWindow* getView(int16_t i_ViewId) const;
+    /// Puts the line's window in place (the window factories; tests); another id is ignored.
+    void setView(int16_t i_ViewId, std::unique_ptr<SelectionWindow> window);
     /// The line's column model; nullptr for another id.
     ColumnModel* getViewAdapt(int16_t i_ViewId) const;
     OptionWindow* ViewDlgZu() const { return m_viewDlgZu.get(); }

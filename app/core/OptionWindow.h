@@ -50,4 +50,12 @@ public:
     /// Offers the possible circuit counts on the circuit-count page, `current` chosen.
     virtual void SetStrangzahl(int16_t current, const QVector<int16_t>& possible) = 0;
     virtual void Hide() = 0;
+    /// Shows one page alone, sized and captioned for it (0 picture import ... 11 brine data).
+    virtual void UserControlshowhide(int16_t pageId) { (void)pageId; }
+    /// Before a limit page is shown (or to have the sound page follow a window): the window's
+    /// page of the holder's class takes the texts of that selection window's hidden holder (a
+    /// capacity, sound or pressure-drop page made by class id "Frimo.DlgZu_...").
+    virtual void LetLimitPageValues(QWidget* holder) { (void)holder; }
+    /// Shows or hides the distance of the sound page.
+    virtual void setDistanceProp(bool visible) { (void)visible; }
 };

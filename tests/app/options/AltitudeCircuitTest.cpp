@@ -1,0 +1,142 @@
+#include "OptionsFixture.h"
+
+#include "options/DlgZu_Geodae.h"
+#include "options/DlgZu_Strang.h"
+
+#include <QComboBox>
+#include <QTest>
+
+namespace {
+
+using Def = Cls_Definitions;
+
+class AltitudePage : public OptionsFixture {
+protected:
+    QWidget* page() { return window.DlgZu_Geodae1(); }
+    QLineEdit* field() { return child<QLineEdit>(page(), "tf_AufstellhoeheMeer"); }
+};
+
+TEST_F(AltitudePage, OkStoresTheServedLinesAltitudeRoundedHalfToEven) {
+    struct Case {
+        QString typed;
+        int16_t stored;
+    };
+    for (const Case& c : {Case{"350", 350}, Case{"12,5", 12}, Case{"13,5", 14}, Case{"-20", -20}}) {
+        const int before = views[Def::I_RKL]->neueWerte;
+        openPage(Def::I_RKL, Form_DlgZu::I_PageGeodae);
+        field()->setText(c.typed);
+        click(page(), "btn_weiter");
+        EXPECT_EQ(filter().levelSRK, c.stored) << c.typed.toStdString();
+        EXPECT_EQ(views[Def::I_RKL]->neueWerte, before + 1) << "every OK drops the result";
+        EXPECT_FALSE(window.isVisible());
+    }
+    EXPECT_EQ(filter().levelALV, 0) << "the other lines keep theirs";
+    EXPECT_EQ(filter().levelLKR, 0);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(AltitudePage, ShowingTakesTheServedLinesOwnAltitude) {
+    controller.SetGeodLevel(Def::I_RKL, 500);
+    controller.SetGeodLevel(Def::I_VFL, 120);
+    openPage(Def::I_VFL, Form_DlgZu::I_PageGeodae);
+    EXPECT_EQ(field()->text(), "120");
+    EXPECT_EQ(child<QLabel>(page(), "lbl_AufstellhoeheMeer")->text(), "Aufstellhöhe über dem Meeresspiegel");
+    field()->setText("999");
+    click(page(), "btn_abbrechen");
+    EXPECT_EQ(filter().levelALV, 120) << "Cancel stores nothing";
+    openPage(Def::I_RKL, Form_DlgZu::I_PageGeodae);
+    EXPECT_EQ(field()->text(), "500");
+}
+
+TEST_F(AltitudePage, NotANumberGivesTheMessageAndZero) {
+    controller.SetGeodLevel(Def::I_LKR, 40);
+    for (const QString& typed : {QString("abc"), QString(""), QString("99999")}) {
+        boxes.boxes.clear();
+        openPage(Def::I_LKR, Form_DlgZu::I_PageGeodae);
+        field()->setText(typed);
+        QTest::keyClick(field(), Qt::Key_Return);
+        EXPECT_EQ(messages(), QStringList{"Falsche Eingabe! Bitte geben sie einen Wert ein!"})
+            << typed.toStdString();
+        EXPECT_EQ(field()->text(), "0");
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(filter().levelLKR, 40);
+    }
+    EXPECT_EQ(views[Def::I_LKR]->neueWerte, 0);
+}
+
+TEST_F(AltitudePage, UsUnitsShowFeetAndStoreMetres) {
+    env().setRstUnitData(makeUnitRowsForLength());
+    env().setUnitsystemID(2);
+    controller.SetGeodLevel(Def::I_LKS, 100);
+    openPage(Def::I_LKS, Form_DlgZu::I_PageGeodae);
+    EXPECT_EQ(field()->text(), "328");
+    EXPECT_EQ(child<QLabel>(page(), "lbl_Meter")->text(), "[ft]");
+    click(page(), "btn_weiter");
+    EXPECT_EQ(filter().levelSLK, 100);
+    openPage(Def::I_LKS, Form_DlgZu::I_PageGeodae);
+    field()->setText("1000");
+    click(page(), "btn_weiter");
+    EXPECT_EQ(filter().levelSLK, 305);
+}
+
+// Circuit count ----------------------------------------------------------------------------------
+
+class CircuitPage : public OptionsFixture {
+protected:
+    QWidget* page() { return window.DlgZu_Strang1(); }
+    QComboBox* list() { return child<QComboBox>(page(), "combo_strangzahl"); }
+    QString shown() { return child<QLineEdit>(page(), "tf_strangzahl")->text(); }
+    QString label(const char* name) { return child<QLabel>(page(), name)->text(); }
+    void open(int16_t current, const QVector<int16_t>& possible) {
+        window.SetStrangzahl(current, possible);
+        openPage(Def::I_RKL, Form_DlgZu::I_PageStrang);
+    }
+};
+
+TEST_F(CircuitPage, ListOfPossibleCountsWithTheCurrentChosen) {
+    open(4, {2, 3, 4, 6});
+    ASSERT_EQ(list()->count(), 4);
+    EXPECT_EQ(list()->itemText(0), "2");
+    EXPECT_EQ(list()->itemText(3), "6");
+    EXPECT_EQ(list()->currentIndex(), 2);
+    EXPECT_EQ(shown(), "4");
+    EXPECT_FALSE(child<QLineEdit>(page(), "tf_strangzahl")->isEnabled());
+    EXPECT_TRUE(window.windowTitle().endsWith("(alt): 4"));
+    EXPECT_EQ(label("lbl_strangzahl"), "Strangzahl X");
+    EXPECT_EQ(label("lbl_strangZNeu"), "Strangzahl X (neu)");
+
+    list()->setCurrentIndex(3);
+    EXPECT_EQ(shown(), "6");
+    EXPECT_EQ(label("lbl_strangzahl"), "Strangzahl X (neu)");
+    EXPECT_EQ(label("lbl_strangZNeu"), "Strangzahl X");
+    list()->setCurrentIndex(2);
+    EXPECT_EQ(label("lbl_strangzahl"), "Strangzahl X (alt)");
+    EXPECT_EQ(label("lbl_strangZNeu"), "Strangzahl X (neu)");
+
+    list()->setCurrentIndex(3);
+    click(page(), "btn_weiter");
+    EXPECT_EQ(views[Def::I_RKL]->xcalc, QList<int16_t>{6});
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(CircuitPage, OkWithoutPickingReRatesWithTheCurrentCountAndCancelNot) {
+    open(4, {2, 3, 4, 6});
+    click(page(), "btn_abbrechen");
+    EXPECT_TRUE(views[Def::I_RKL]->xcalc.isEmpty());
+    open(4, {2, 3, 4, 6});
+    click(page(), "btn_weiter");
+    EXPECT_EQ(views[Def::I_RKL]->xcalc, QList<int16_t>{4});
+}
+
+TEST_F(CircuitPage, CurrentCountNotOfferedAndEmptyList) {
+    open(5, {2, 3, 4, 6});
+    EXPECT_EQ(list()->currentIndex(), 0);
+    EXPECT_EQ(shown(), "5");
+    open(3, {});
+    EXPECT_EQ(list()->count(), 0);
+    EXPECT_EQ(shown(), "3");
+    click(page(), "btn_weiter");
+    EXPECT_EQ(views[Def::I_RKL]->xcalc, QList<int16_t>{3});
+}
+
+} // namespace
