@@ -4,9 +4,9 @@
 #include "selection/PictureBox.h"
 
 #include "core/BusyGuard.h"
-#include "core/Twips.h"
 #include "core/Cls_Controler.h"
 #include "core/SelectionWindow.h"
+#include "core/Twips.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/ProgramPaths.h"
 
@@ -18,7 +18,8 @@ namespace {
 constexpr int kPictureWidth = 1935;
 constexpr int kPictureHeight = 975;
 constexpr int kLabelWidth = 1800;
-constexpr int kLabelHeight = 570;
+// The label boxes are 570 high in the layout; their buttons fill the upper 375.
+constexpr int kLabelHeight = 375;
 constexpr int kLabelIndent = 375;
 constexpr int kColumns[] = {240, 2400, 4560, 6720};
 

@@ -230,7 +230,8 @@ void DlgZu_SchallVorg::SpracheUmsetzen(int16_t language) {
     (void)language;
     if (host == nullptr || host->AppControler == nullptr) return;
     m_title->setText(host->AppControler->LoadString(1468));
-    m_unitLabel->setText(host->AppControler->LoadUnit(QStringLiteral("#3#")));
+    const QString unit = host->AppControler->LoadUnit(QStringLiteral("#3#"));
+    if (!unit.isEmpty()) m_unitLabel->setText(unit);
 }
 
 QList<QWidget*> DlgZu_SchallVorg::getCollctr() {

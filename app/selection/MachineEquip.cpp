@@ -12,8 +12,8 @@
 #include "core/Twips.h"
 
 #include <QAbstractItemView>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>

@@ -15,15 +15,20 @@ PictureBox::PictureBox(QWidget* parent, const QString& name, Look look) : QLabel
 void PictureBox::setPicture(const QString& windowsPath) {
     const QPixmap picture = frimo::loadPicture(windowsPath);
     m_hasPicture = !picture.isNull();
-    if (m_hasPicture)
+    if (m_hasPicture) {
+        // A loaded picture replaces the drawn button and fills the box.
+        setScaledContents(true);
         setPixmap(picture);
-    else
+    } else {
         clear();
+    }
+    applyStyle();
 }
 
 void PictureBox::clearPicture() {
     m_hasPicture = false;
     clear();
+    applyStyle();
 }
 
 void PictureBox::setBorder(bool on) {
@@ -46,7 +51,7 @@ void PictureBox::changeEvent(QEvent* event) {
 }
 
 void PictureBox::applyStyle() {
-    switch (m_look) {
+    switch (m_hasPicture ? Look::Picture : m_look) {
     case Look::Picture:
         setStyleSheet(m_border ? QStringLiteral("QLabel { border: 1px solid black; }") : QString());
         break;

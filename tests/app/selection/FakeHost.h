@@ -3,12 +3,25 @@
 
 #include "core/Cls_Controler.h"
 #include "core/ControlRegistry.h"
+#include "core/OptionPanel.h"
 #include "core/SelectionWindow.h"
 #include "core/db/RecordSet.h"
 #include "selection/SelectionBlocks.h"
 
 #include <QStringList>
 #include <QWidget>
+
+/// An option panel that records the series codes handed to it.
+class RecordingPanel : public QWidget, public OptionPanel {
+public:
+    RecordingPanel(QWidget* parent, const QString& name) : QWidget(parent) { setObjectName(name); }
+    void SetControlItems(const QStringList& activeCodes, RecordSet&) override {
+        codes = activeCodes;
+        ++calls;
+    }
+    QStringList codes;
+    int calls = 0;
+};
 
 class FakeHost : public QWidget, public SelectionWindow {
 public:
@@ -44,12 +57,18 @@ public:
     void msgWarnung(const QString& text, const QString&) override { warnings << text; }
     RecordSet* RstControlItems() override { return &items; }
     bool IsTaviAufrufer() const override { return callerStart; }
+    void PrintMSg(int16_t textId) override { status = QString::number(textId); }
+    void setStatusText(const QString& text) override { status = text; }
+    void ErgebnisProfiAusblenden() override { hidden << QStringLiteral("profi"); }
+    void ErgebnisStandardAusblenden() override { hidden << QStringLiteral("standard"); }
 
     Cls_Controler controler;
     RecordSet items;
     QStringList warnings;
     int newValues = 0;
     bool callerStart = false;
+    QString status = QStringLiteral("-");
+    QStringList hidden;
 
 private:
     int16_t m_view;

@@ -1,13 +1,21 @@
 #include "FakeHost.h"
 
 #include "MessageBoxRecorder.h"
+#include "model/UnitsTestSupport.h"
 
+#include "core/Twips.h"
 #include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "selection/DlgZu_SchallVorg.h"
+#include "selection/MachAuswahl.h"
+#include "selection/MachBilder.h"
 #include "selection/MachineEquip.h"
+#include "selection/MachineZusatz.h"
+#include "selection/PictureBox.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -146,6 +154,81 @@ TEST(SoundPresetTest, FilterValues) {
     EXPECT_EQ(kind, D::i_Lwa);
     EXPECT_DOUBLE_EQ(level, 70);
     EXPECT_DOUBLE_EQ(distance, -1);
+}
+
+TEST(SoundPresetTest, DistanceTypedInFeetReachesTheFilterInMetres) {
+    FakeHost host(D::I_VFL);
+    host.controler.Envirement().setRstUnitData(
+        makeUnitRows({{1, 3, "m", 3.28084, 0, "0", 1}, {2, 3, "ft", 3.28084, 0, "0", 1}}));
+    host.controler.Envirement().setUnitsystemID(2);
+    auto* panel = host.create<DlgZu_SchallVorg>("DlgZu_SchallVorg");
+    panel->SpracheUmsetzen(1);
+    EXPECT_EQ(panel->findChild<QLabel*>("Lbl4")->text(), "ft");
+    panel->setSoundData(D::i_Lpa, 45, 33);
+    Cls_UserDataFilter filter;
+    panel->ControlValues(filter);
+    EXPECT_NEAR(filter.Schallentf(), 33 / 3.28084, 1e-9);
+    EXPECT_NEAR(filter.GeraeteDaten.toList()[4].toDouble(), 33 / 3.28084, 1e-9);
+}
+
+TEST(DisplayPanelsTest, FlowRegimeOfTheBrineLine) {
+    FakeHost host(D::I_LKS);
+    auto* panel = host.create<MachineZusatz>("MachineZusatz");
+    const struct {
+        double code;
+        int16_t textId; // 0: empty
+    } cases[] = {{0.5, 1519}, {1.5, 1520}, {2.4, 1520}, {3, 0}, {-0.4, 1519}};
+    for (const auto& c : cases) {
+        panel->SetZusatzValues(12.5f, 85, 1.234, 2.5f, c.code, 1000);
+        EXPECT_EQ(panel->valueBox(2)->text(), c.textId ? host.controler.LoadString(c.textId) : QString())
+            << c.code;
+    }
+    EXPECT_EQ(panel->valueBox(3)->text(), "1.23");
+    panel->setLks1();
+    EXPECT_EQ(panel->unitLabel(2)->text(), "[-]");
+}
+
+TEST(DisplayPanelsTest, DryCoolerLayoutClosesUp) {
+    FakeHost host(D::I_RKL);
+    host.setObjectName("FormSrk");
+    auto* panel = host.create<MachineZusatz>("MachineZusatz");
+    panel->SpracheUmsetzen(1);
+    EXPECT_TRUE(panel->valueBox(1)->isHidden());
+    EXPECT_TRUE(panel->valueBox(3)->isHidden());
+    const int tops[] = {240, 480, 740, 980};
+    const int rows[] = {0, 2, 4, 5};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(frimo::pixelsToTwipsY(panel->valueBox(rows[i])->y(), panel), tops[i], 15);
+    EXPECT_EQ(panel->quantityLabel(4)->text(), "Ws=");
+}
+
+TEST(DisplayPanelsTest, DimensionPictureKeepsTheDrawingOnAnEmptyName) {
+    FakeHost host(D::I_LKR);
+    auto* panel = host.create<MachBilder>("MachBilder");
+    const QPixmap before = panel->drawing()->pixmap();
+    panel->SetPicAbm("", 580, 1240, 640);
+    EXPECT_EQ(panel->value(0)->text(), "580");
+    EXPECT_EQ(panel->drawing()->pixmap().cacheKey(), before.cacheKey());
+    panel->SetPicAbm("gibt_es_nicht.bmp", 1, 2, 3);
+    EXPECT_EQ(panel->value(2)->text(), "3");
+    EXPECT_EQ(panel->drawing()->pixmap().cacheKey(), before.cacheKey());
+}
+
+TEST(DisplayPanelsTest, ModeTitle) {
+    for (const int16_t mode : {D::I_SAuswahl, D::I_PAuswahl}) {
+        FakeHost host(D::I_VFL, mode);
+        auto* title = host.create<MachAuswahl>("MachAuswahl");
+        title->SpracheUmsetzen(1);
+        EXPECT_EQ(title->title()->text(), host.controler.LoadString(1032));
+        title->LableBezeichnung(7);
+        EXPECT_EQ(title->title()->text(), host.controler.LoadString(1032));
+        title->LableBezeichnung(D::I_PAuswahl);
+        EXPECT_EQ(title->title()->text(), host.controler.LoadString(1033));
+        title->titleClicked();
+        EXPECT_EQ(host.hidden, QStringList{mode == D::I_SAuswahl ? "standard" : "profi"});
+        title->titleHovered(); // profi mode without a result: the status line stays
+        EXPECT_EQ(host.status, mode == D::I_SAuswahl ? QString() : QStringLiteral("-"));
+    }
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "selection/MachVerdZyr.h"
 #include "selection/PictureBox.h"
 
+#include "core/Twips.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,6 +98,30 @@ TEST(SeriesPickerTest, CondenserSlotsWithTheAmmoniaForm) {
         picker->ControlValues(filter);
         EXPECT_EQ(slotTexts(filter.VerdamferartPerlane),
                   QStringList({"-", "-", "CQH", "-", "-", "-", "-", "-", c.slot8, "-"}));
+    }
+}
+
+TEST(SeriesPickerTest, CondenserClicksHandTheSeriesToThePanelOfTheMode) {
+    for (const int16_t mode : {D::I_SAuswahl, D::I_PAuswahl}) {
+        FakeHost host(D::I_VFL, mode);
+        auto* equipment = new RecordingPanel(&host, "MachineEquip");
+        auto* profi = new RecordingPanel(&host, "MachVerdprofi");
+        auto* picker = host.create<MachVerdAlv>("MachVerdAlv");
+        auto* page = host.create<DlgZu_Kuehlertypen>("DlgZu_Kuehlertypen");
+        page->SetInitialValues();
+        if (mode == D::I_SAuswahl) {
+            picker->box(9)->click(); // CCQV on
+            EXPECT_EQ(equipment->codes, QStringList({"CQV", "CCQV"}));
+            EXPECT_TRUE(page->isPictureActive(1));
+            EXPECT_EQ(profi->calls, 0);
+        } else {
+            picker->box(3)->click(); // CQH on
+            EXPECT_EQ(profi->codes, QStringList{"CQH"});
+            EXPECT_EQ(picker->activeCodes(), QStringList{"CQH"});
+            EXPECT_FALSE(page->isPictureActive(0));
+            EXPECT_EQ(equipment->calls, 0);
+        }
+        EXPECT_EQ(host.newValues, 1);
     }
 }
 
@@ -225,6 +251,41 @@ TEST(CoolerTypePageTest, TileClicksForwardToThePickers) {
     ASSERT_EQ(host.warnings.size(), 1);
     EXPECT_EQ(host.warnings.front(), host.controler.LoadString(1990));
     EXPECT_EQ(page->SetPicVisible("NQH"), "CQV");
+}
+
+TEST(CoolerTypePageTest, SetUpByWindow) {
+    const struct {
+        int16_t view;
+        QVector<int> shown;
+        int heightTwips; // 0: the layout's
+    } cases[] = {
+        {D::I_LKR, {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12}, 0},
+        {D::I_LKS, {0, 1, 2, 4, 5, 8, 9, 11}, 0},
+        {D::I_LKP, {0, 1, 4, 5}, 0},
+        {D::I_VFL, {0, 1, 4}, 4815},
+        {D::I_RKL, {0, 2, 4}, 4800},
+    };
+    for (const auto& c : cases) {
+        FakeHost host(c.view);
+        auto* page = host.create<DlgZu_Kuehlertypen>("DlgZu_Kuehlertypen");
+        page->SetInitialValues();
+        QVector<int> shown;
+        for (int tile = 0; tile < DlgZu_Kuehlertypen::kTiles; ++tile)
+            if (page->element(tile, 0)->isVisibleTo(page) || page->element(tile, 1)->isVisibleTo(page))
+                shown << tile;
+        EXPECT_EQ(shown, c.shown) << c.view;
+        EXPECT_TRUE(page->isPictureActive(0)) << c.view;
+        if (c.heightTwips != 0) {
+            EXPECT_NEAR(frimo::pixelsToTwipsY(page->height(), page), c.heightTwips, 15);
+        }
+    }
+
+    FakeHost caller(D::I_LKR);
+    caller.callerStart = true;
+    auto* page = caller.create<DlgZu_Kuehlertypen>("DlgZu_Kuehlertypen");
+    page->SetInitialValues();
+    for (int16_t tile = 0; tile < DlgZu_Kuehlertypen::kTiles; ++tile)
+        EXPECT_FALSE(page->isPictureActive(tile));
 }
 
 TEST(CoolerTypePageTest, DxRefusalWhenTheZyrPickerHoldsTheLastSeries) {
