@@ -14,7 +14,9 @@
 #include "selection/MachineZusatz.h"
 #include "selection/PictureBox.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -123,6 +125,41 @@ TEST(SoundPresetTest, FieldChecks) {
     EXPECT_FALSE(panel->validateField(panel->txtAbstd()));
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(panel->txtAbstd()->text(), "05");
+}
+
+TEST(SoundPresetTest, RestoredValuesAreRoundedToWholeNumbers) {
+    FakeHost host(D::I_VFL);
+    auto* panel = host.create<DlgZu_SchallVorg>("DlgZu_SchallVorg");
+    const QString decimal = host.controler.GetEnvt().separators().dec;
+    panel->txtAbstd()->setText("4" + decimal + "6");
+    panel->txtLpa()->setText("abc");
+    panel->formatValues();
+    EXPECT_EQ(panel->txtAbstd()->text(), "5");
+    EXPECT_EQ(panel->txtLpa()->text(), "abc");
+    EXPECT_EQ(panel->getCollctr().size(), 5);
+
+    // Typing stops at two digits for the distance.
+    panel->txtAbstd()->clear();
+    for (const char* digit : {"1", "2", "3"}) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QString::fromLatin1(digit));
+        QApplication::sendEvent(panel->txtAbstd(), &key);
+    }
+    EXPECT_EQ(panel->txtAbstd()->text(), "12");
+}
+
+TEST(EquipmentPanelTest, ClickControlItemWalksTheEntries) {
+    FakeHost host(D::I_LKR);
+    fillItems(host.items);
+    auto* panel = host.create<MachineEquip>("MachineEquip");
+    panel->SetControlItems({"QX", "QZ"}, host.items);
+    panel->ClickControlItem("Heissgas", "cboxabtauung");
+    EXPECT_EQ(panel->CboxAbtauung()->currentText(), "Heissgas");
+    EXPECT_FALSE(panel->CboxKorrosion()->isEnabled());
+    panel->LetControlsStandard();
+    EXPECT_EQ(panel->CboxAbtauung()->currentIndex(), 0);
+    EXPECT_TRUE(panel->CboxKorrosion()->isEnabled());
+    panel->ClickControlItem("gibt es nicht", "CboxVentilator");
+    EXPECT_EQ(panel->CboxVentilator()->currentIndex(), panel->CboxVentilator()->count() - 1);
 }
 
 TEST(SoundPresetTest, FilterValues) {

@@ -11,6 +11,14 @@
 #include "selection/PictureBox.h"
 
 #include "core/Twips.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/ProgramPaths.h"
+#include "model/UnitsTestSupport.h"
+#include "selection/Pictures.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -231,7 +239,45 @@ TEST(SeriesPickerTest, FinClasses) {
     EXPECT_EQ(picker->activeCodes(), QStringList({"A", "B", "K", "L"}));
     picker->SetPicVisible("k");
     EXPECT_EQ(picker->activeCodes(), QStringList{"K"});
+    picker->box(1)->click(); // A on, then L on
+    picker->box(7)->click();
+    Cls_UserDataFilter filter;
+    picker->ControlValues(filter);
+    EXPECT_EQ(slotTexts(filter.Lamellenart), QStringList({"A", "-", "-", "-", "K", "-", "L", "-"}));
     EXPECT_EQ(picker->getSelectedButtonIndex("k"), 4);
+}
+
+TEST(SeriesPickerTest, FinSpacingTooltipsInTheUnitSystem) {
+    FakeHost host(D::I_LKR);
+    host.controler.Envirement().setRstUnitData(
+        makeUnitRows({{1, 10, "mm", 25.4, 0, "0.0", 2}, {2, 10, "FPI", 25.4, 0, "0.00", 2}}));
+    auto* picker = host.create<MachVerdLam>("MachVerdLam");
+    const struct {
+        int16_t system;
+        const char* k;
+    } cases[] = {{1, "9.3 - 10.0 mm"}, {2, "2.73 - 2.54 FPI"}};
+    for (const auto& c : cases) {
+        host.controler.Envirement().setUnitsystemID(c.system);
+        picker->SpracheUmsetzen(1);
+        EXPECT_EQ(picker->box(4)->toolTip(), QString::fromUtf8(c.k));
+        EXPECT_EQ(picker->box(5)->toolTip(), QString::fromUtf8(c.k));
+    }
+    picker->SpracheUmsetzen(D::I_Sp_E);
+    EXPECT_TRUE(picker->backgroundPath().endsWith("_en.jpg"));
+    picker->SpracheUmsetzen(D::I_Sp_R);
+    EXPECT_TRUE(picker->backgroundPath().endsWith("_en.jpg")); // other languages keep the picture
+}
+
+TEST(PicturesTest, NamesIgnoreCaseAndTheOldEnding) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Bilder/Schema"));
+    QImage(4, 4, QImage::Format_ARGB32).save(folder.filePath("Bilder/Schema/QX_K.png"));
+    const QString before = frimo::programFolder();
+    frimo::setProgramFolder(folder.path());
+    EXPECT_EQ(frimo::findPicture("\\bilder\\schema\\qx_k.bmp"), folder.filePath("Bilder/Schema/QX_K.png"));
+    EXPECT_FALSE(frimo::loadPicture("\\BILDER\\SCHEMA\\Qx_k.BMP").isNull());
+    EXPECT_TRUE(frimo::findPicture("\\bilder\\fehlt.bmp").isEmpty());
+    frimo::setProgramFolder(before);
 }
 
 TEST(CoolerTypePageTest, TileClicksForwardToThePickers) {
