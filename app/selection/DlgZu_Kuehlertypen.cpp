@@ -289,11 +289,10 @@ QString DlgZu_Kuehlertypen::SetPicVisible(const QString& code) {
 }
 
 void DlgZu_Kuehlertypen::AdjustButtonsTo744(bool enabled) {
-    if (!enabled) m_hiddenBefore744.clear();
     for (int p = 0; p < kTiles; ++p) {
         if (p == 0 || p == 2 || p == 8 || p == 11) continue;
         if (kTileTable[p].inactive == nullptr) continue; // a tile without pictures stays empty
-        if (!enabled && m_tiles[p].hidden) m_hiddenBefore744 << p;
+        if (!enabled && m_tiles[p].hidden && !m_hiddenBefore744.contains(p)) m_hiddenBefore744 << p;
         setPicturePassiv(int16_t(p));
         setTileEnabled(p, enabled);
     }

@@ -10,6 +10,7 @@
 #include "core/model/NumberFormat.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -123,9 +124,13 @@ bool DlgZu_SchallVorg::eventFilter(QObject* watched, QEvent* event) {
         if (edit == m_txtLpa && m_optLwa->isChecked()) focusField(m_txtLwa);
         if (edit == m_txtLwa && m_optLpa->isChecked()) focusField(m_txtLpa);
         break;
-    case QEvent::FocusOut:
-        if (!m_checking) validateField(edit);
+    case QEvent::FocusOut: {
+        // Checked when the focus moves on inside the window, not when the window loses it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (!m_checking && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            validateField(edit);
         break;
+    }
     default:
         break;
     }

@@ -314,11 +314,11 @@ void SeriesPicker::setPictureActive(int16_t tile, int flag) {
 }
 
 void SeriesPicker::AdjustButtonsTo744(bool enabled) {
-    if (!enabled) m_hiddenBefore744.clear();
     for (int k = 0; k < m_buttons.size(); ++k) {
         if (!restrictedUnderR744(k)) continue;
         const bool wasHidden = m_boxes[2 * k]->isHidden() && m_boxes[2 * k + 1]->isHidden();
-        if (!enabled && wasHidden) m_hiddenBefore744 << k;
+        // Kept until the restriction ends, also when it is applied twice (an R744 code).
+        if (!enabled && wasHidden && !m_hiddenBefore744.contains(k)) m_hiddenBefore744 << k;
         setActive(k, false);
         m_boxes[2 * k + 1]->setEnabled(enabled);
     }

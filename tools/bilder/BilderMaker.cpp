@@ -260,22 +260,24 @@ QImage inactive(const QImage& picture) {
 }
 
 QImage labelButton(const QString& text, bool active) {
-    QImage image(240, 76, QImage::Format_ARGB32);
+    // The label boxes of the type page are 1800 x 375 twips.
+    const QSize size(288, 60);
+    QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fill(0, 0, 0, 76);
+    QLinearGradient fill(0, 0, 0, size.height());
     fill.setColorAt(0, active ? QColor(111, 196, 111) : QColor(232, 238, 246));
     fill.setColorAt(1, active ? QColor(46, 139, 62) : QColor(185, 200, 220));
     p.setBrush(fill);
     p.setPen(QPen(active ? QColor(30, 94, 40) : QColor(125, 147, 178), 2));
-    p.drawRoundedRect(QRectF(2, 2, 236, 72), 12, 12);
+    p.drawRoundedRect(QRectF(2, 2, size.width() - 4, size.height() - 4), 10, 10);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
-    font.setPixelSize(30);
+    font.setPixelSize(26);
     p.setFont(font);
     p.setPen(active ? Qt::white : QColor(29, 60, 110));
-    p.drawText(QRectF(0, 0, 240, 76), Qt::AlignCenter,
+    p.drawText(QRectF(QPointF(0, 0), size), Qt::AlignCenter,
                (active ? QStringLiteral("\u2713 ") : QString()) + text);
     return image;
 }

@@ -197,6 +197,7 @@ TEST(SeriesPickerTest, R744RestrictionEndsWithUxuHiddenAgain) {
     window.perlane->AdjustButtonsTo744(false);
     window.zyr->AdjustButtonsTo744(false);
     window.page->AdjustButtonsTo744(false);
+    window.perlane->SetPicVisible("QXCO"); // an R744 type restricts once more
     EXPECT_TRUE(window.perlane->isActive(0));
     EXPECT_FALSE(window.perlane->box(13)->isHidden()); // UXU shows, locked
     EXPECT_FALSE(window.perlane->box(13)->isEnabled());
