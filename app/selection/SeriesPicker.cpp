@@ -391,7 +391,7 @@ QStringList SeriesPicker::applyCallerStart(SelectionWindow& window, const QVecto
         for (const QString& code : entry.codes) {
             if (code.isEmpty()) continue;
             const int16_t index = picker->getSelectedButtonIndex(code);
-            // A code no button has gave slot 0 and so switched the first series on unasked.
+            // An unknown code also answers slot 0; it must not switch the first series on unasked.
             const auto* seriesPicker = dynamic_cast<const SeriesPicker*>(picker);
             if (seriesPicker != nullptr &&
                 seriesPicker->codeAt(index).compare(code, Qt::CaseInsensitive) != 0) {

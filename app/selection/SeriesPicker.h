@@ -96,6 +96,8 @@ protected:
     void loadPreview(const QString& windowsPath);
     void refreshActivesBild();
     ButtonPicker* partner() const;
+    /// Window trim re-applied after each hand-over of the codes (air-cooler pickers).
+    void applyWindowTrim();
 
     // Hooks --------------------------------------------------------------------------------------
     /// The click on a passive (on) or active (off) picture.
@@ -130,19 +132,17 @@ protected:
     }
     /// After the restriction: the Perlane picker switches QX on as a click does.
     virtual void afterR744Restriction() {}
-    /// Window trim re-applied after each hand-over of the codes (air-cooler pickers).
-    virtual void applyWindowTrim();
     /// SetControlItems with no active code: the condenser picker hands nothing over.
     virtual bool handsOverWithoutCodes() const { return true; }
-    /// Preview picture of a cooler-type tile; empty for tiles the picker has none for.
-    QMap<int16_t, QString> m_tilePreviews;
-    /// Slots hidden by the window trim: SetAllActiveButtonsVisibleFalse shows them again.
+    /// Buttons that SetAllActiveButtonsVisibleFalse hides instead of showing them passive.
     virtual bool keepsHiddenWhenAllOff(int button) const {
         (void)button;
         return false;
     }
 
     QVector<SeriesButton> m_buttons;
+    /// Preview picture by cooler-type tile (loadPictGes); tiles without one leave the preview.
+    QMap<int16_t, QString> m_tilePreviews;
     QVector<PictureBox*> m_boxes;
     PictureBox* m_preview = nullptr;
     QString m_previewPath;
