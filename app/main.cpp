@@ -9,6 +9,7 @@
 #include "core/Cls_Configurator.h"
 #include "options/OptionPages.h"
 #include "rating/RatingComponents.h"
+#include "selection/SelectionBlocks.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     frimo::registerRatingComponents([](Cls_Configurator* c) { return c->AppControler; },
                                     [](Cls_Controler& c, int16_t id) { return c.getView(id); });
     frimo::registerOptionPages();
+    frimo::registerSelectionBlocks();
 
     std::optional<BusyGuard> busy(std::in_place);
     g_AppObject = std::make_unique<Cls_AppObject>();

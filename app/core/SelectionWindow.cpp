@@ -1,5 +1,6 @@
 #include "core/SelectionWindow.h"
 
+#include "core/Cls_Controler.h"
 #include "core/InputPanel.h"
 #include "core/OptionPanel.h"
 
@@ -28,4 +29,23 @@ OptionPanel* SelectionWindow::optionPanel(const QString& name) {
 
 ButtonPicker* SelectionWindow::buttonPicker(const QString& name) {
     return dynamic_cast<ButtonPicker*>(findByName(widget(), name));
+}
+
+RecordSet* SelectionWindow::RstControlItems() {
+    return AppControler != nullptr ? AppControler->RstControlItems(viewId()) : nullptr;
+}
+
+bool SelectionWindow::IsTaviAufrufer() const { return AppControler != nullptr && AppControler->IsTaviAufrufer; }
+
+CoolerTypePage* SelectionWindow::coolerTypePage() {
+    return dynamic_cast<CoolerTypePage*>(findByName(widget(), QStringLiteral("DlgZu_Kuehlertypen")));
+}
+
+void SelectionWindow::msgWarnung(const QString& text, const QString& title) {
+    if (AppControler != nullptr) AppControler->ShowMsgbox(text, 48, title);
+}
+
+bool SelectionWindow::ButtonAktiv(const QString& pickerName) {
+    const ButtonPicker* picker = buttonPicker(pickerName);
+    return picker != nullptr && picker->ButtonAktiv(1);
 }

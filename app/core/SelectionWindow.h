@@ -13,6 +13,7 @@
 #include "core/ResultSet.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,8 @@ class OptionPanel;
 class ButtonPicker;
 class QTableView;
 class QWidget;
+class CoolerTypePage;
+class RecordSet;
 
 class SelectionWindow {
 public:
@@ -82,11 +85,38 @@ public:
     /// Condenser: stores the YQ notice's "do not show again" in the controller.
     virtual void ChangeALV_Meldung_YQ() {}
 
+    // Members the building blocks call on their host -------------------------------------------
+    /// Warning box (style 48) through the controller's ShowMsgbox.
+    virtual void msgWarnung(const QString& text, const QString& title = {});
+    /// The named picker's ButtonAktiv with allowance 1; false when the window has no such picker.
+    virtual bool ButtonAktiv(const QString& pickerName);
+    /// Drops the shown result because an input changed.
+    virtual void CallNeueWerteIfFilterChange() { mnu_neuewerte_Click(); }
+    /// The profi panel's designation id for defrost, fan or corrosion (I_AttAbbtau, I_AttVent,
+    /// I_AttRost); an invalid value for other ids or while the window has no profi panel.
+    virtual QVariant GetProfiText(int16_t attributeId) {
+        (void)attributeId;
+        return {};
+    }
+    /// Status line: a string-table text, or a text as it stands (tf_Msg).
+    virtual void PrintMSg(int16_t textId) { (void)textId; }
+    virtual void setStatusText(const QString& text) { (void)text; }
+    /// Back to the input of the profi or of the standard selection (result hidden).
+    virtual void ErgebnisProfiAusblenden() {}
+    virtual void ErgebnisStandardAusblenden() {}
+    /// The control-item set of the window's line (the controller's for viewId()); nullptr
+    /// while the line has none.
+    virtual RecordSet* RstControlItems();
+    /// True when a caller's parameter file started the program (the controller's flag).
+    virtual bool IsTaviAufrufer() const;
+
     // Controls found by name (without regard to case) -----------------------------------------------
     /// The input strip, or nullptr when the window has none of that name (not loaded).
     InputPanel* inputPanel(const QString& name);
     OptionPanel* optionPanel(const QString& name);
     ButtonPicker* buttonPicker(const QString& name);
+    /// The cooler-type page ("DlgZu_Kuehlertypen"), or nullptr.
+    CoolerTypePage* coolerTypePage();
 
 private:
     std::shared_ptr<Cls_ResultSet> m_data;

@@ -1,0 +1,271 @@
+#include "FakeHost.h"
+
+#include "MessageBoxRecorder.h"
+#include "model/UnitsTestSupport.h"
+
+#include "core/Twips.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "selection/DlgZu_SchallVorg.h"
+#include "selection/MachAuswahl.h"
+#include "selection/MachBilder.h"
+#include "selection/MachineEquip.h"
+#include "selection/MachineZusatz.h"
+#include "selection/PictureBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using D = Cls_Definitions;
+
+/// Control items: text, id, group, offered for QX, QZ, CQV.
+void fillItems(RecordSet& items) {
+    for (const char* name : {"Bez", "bez_id", "zugeh", "QX", "QZ", "CQV"})
+        items.appendField(name, QString(name) == "Bez" ? RecordSet::FieldType::Text
+                                                       : RecordSet::FieldType::Integer);
+    const struct {
+        const char* text;
+        int id, group, qx, qz, cqv;
+    } rows[] = {
+        {"Elektro", 3, 50, 1, 0, 0},    {"Umluft", 2, 50, 1, 1, 0},     {"Heissgas", 4, 50, 0, 1, 0},
+        {"Standard", 1, 9999, 1, 1, 1}, {"EC-Motor", 100, 10, 1, 0, 1}, {"Drehzahl", 7, 1010, 0, 1, 0},
+        {"Epoxy", 8, 60, 1, 1, 0},      {"Nirgends", 9, 10, 0, 0, 0},
+    };
+    for (const auto& r : rows) {
+        items.addNew();
+        items.setValue("Bez", r.text);
+        items.setValue("bez_id", r.id);
+        items.setValue("zugeh", r.group);
+        items.setValue("QX", r.qx);
+        items.setValue("QZ", r.qz);
+        items.setValue("CQV", r.cqv);
+    }
+}
+
+QStringList entries(const QComboBox* box) {
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+TEST(EquipmentPanelTest, ListsDefaultsAndPresets) {
+    FakeHost host(D::I_LKR);
+    fillItems(host.items);
+    auto* panel = host.create<MachineEquip>("MachineEquip");
+    ASSERT_NE(panel, nullptr);
+    panel->SetControlItems({QString()}, host.items); // default series QX and QZ
+    EXPECT_EQ(entries(panel->CboxAbtauung()), QStringList({"Elektro", "Umluft", "Heissgas"}));
+    EXPECT_EQ(panel->CboxAbtauung()->currentText(), "Umluft");
+    EXPECT_EQ(entries(panel->CboxVentilator()), QStringList({"Standard", "EC-Motor", "Drehzahl"}));
+    EXPECT_EQ(panel->CboxVentilator()->currentText(), "Standard");
+    EXPECT_EQ(entries(panel->CboxKorrosion()), QStringList({"Standard", "Epoxy"}));
+    EXPECT_EQ(host.controler.UserData().ActiveBtns(), QStringList({"QX", "QZ"}));
+
+    // A defrost kind from the third on locks the corrosion list on its first entry.
+    panel->CboxKorrosion()->setCurrentIndex(1);
+    panel->CboxAbtauung()->setCurrentIndex(2);
+    EXPECT_FALSE(panel->CboxKorrosion()->isEnabled());
+    EXPECT_EQ(panel->CboxKorrosion()->currentText(), "Standard");
+
+    // The caller's presets, matched without regard to case; a rebuild keeps the defrost kind.
+    host.controler.Auswahlkriterien.setCboxVentilator("ec-motor");
+    panel->SetControlItems({"QX"}, host.items);
+    EXPECT_EQ(entries(panel->CboxAbtauung()), QStringList({"Elektro", "Umluft"}));
+    EXPECT_EQ(panel->CboxAbtauung()->currentText(), "Umluft");
+    EXPECT_EQ(panel->CboxVentilator()->currentText(), "EC-Motor");
+
+    Cls_UserDataFilter filter;
+    panel->ControlValues(filter);
+    EXPECT_EQ(filter.Abtauung, 2);
+    EXPECT_EQ(filter.Ventilator, "100");
+    EXPECT_EQ(filter.Korrosion, 1);
+}
+
+TEST(EquipmentPanelTest, CondenserShowsTheFanListOnly) {
+    FakeHost host(D::I_VFL);
+    fillItems(host.items);
+    auto* panel = host.create<MachineEquip>("MachineEquip");
+    panel->SetControlItems({QString()}, host.items);
+    EXPECT_TRUE(panel->CboxAbtauung()->isHidden());
+    EXPECT_EQ(entries(panel->CboxVentilator()), QStringList({"Standard", "EC-Motor"}));
+    Cls_UserDataFilter filter;
+    panel->ControlValues(filter);
+    EXPECT_EQ(filter.Abtauung, 2);
+    EXPECT_EQ(filter.Korrosion, 1);
+    EXPECT_EQ(host.controler.UserData().ActiveBtns(), QStringList{"CQV"});
+}
+
+TEST(SoundPresetTest, FieldChecks) {
+    const struct {
+        const char* text;
+        bool level;
+        bool distance;
+    } cases[] = {{"200", true, false}, {"201", false, false}, {"0", false, false},  {"05", false, false},
+                 {"99", true, true},   {"1", true, true},     {"", false, false},   {"4.5", false, false},
+                 {"+5", false, false}, {" 5", false, false},  {"1e5", false, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(DlgZu_SchallVorg::isValidLevel(c.text), c.level) << c.text;
+        EXPECT_EQ(DlgZu_SchallVorg::isValidDistance(c.text), c.distance) << c.text;
+    }
+    FakeHost host(D::I_VFL);
+    auto* panel = host.create<DlgZu_SchallVorg>("dlgzu_schallvorg");
+    ASSERT_NE(panel, nullptr);
+    MessageBoxRecorder boxes;
+    panel->txtAbstd()->setText("05");
+    EXPECT_FALSE(panel->validateField(panel->txtAbstd()));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(panel->txtAbstd()->text(), "05");
+}
+
+TEST(SoundPresetTest, RestoredValuesAreRoundedToWholeNumbers) {
+    FakeHost host(D::I_VFL);
+    auto* panel = host.create<DlgZu_SchallVorg>("DlgZu_SchallVorg");
+    const QString decimal = host.controler.GetEnvt().separators().dec;
+    panel->txtAbstd()->setText("4" + decimal + "6");
+    panel->txtLpa()->setText("abc");
+    panel->formatValues();
+    EXPECT_EQ(panel->txtAbstd()->text(), "5");
+    EXPECT_EQ(panel->txtLpa()->text(), "abc");
+    EXPECT_EQ(panel->getCollctr().size(), 5);
+
+    // Typing stops at two digits for the distance.
+    panel->txtAbstd()->clear();
+    for (const char* digit : {"1", "2", "3"}) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QString::fromLatin1(digit));
+        QApplication::sendEvent(panel->txtAbstd(), &key);
+    }
+    EXPECT_EQ(panel->txtAbstd()->text(), "12");
+}
+
+TEST(EquipmentPanelTest, ClickControlItemWalksTheEntries) {
+    FakeHost host(D::I_LKR);
+    fillItems(host.items);
+    auto* panel = host.create<MachineEquip>("MachineEquip");
+    panel->SetControlItems({"QX", "QZ"}, host.items);
+    panel->ClickControlItem("Heissgas", "cboxabtauung");
+    EXPECT_EQ(panel->CboxAbtauung()->currentText(), "Heissgas");
+    EXPECT_FALSE(panel->CboxKorrosion()->isEnabled());
+    panel->LetControlsStandard();
+    EXPECT_EQ(panel->CboxAbtauung()->currentIndex(), 0);
+    EXPECT_TRUE(panel->CboxKorrosion()->isEnabled());
+    panel->ClickControlItem("gibt es nicht", "CboxVentilator");
+    EXPECT_EQ(panel->CboxVentilator()->currentIndex(), panel->CboxVentilator()->count() - 1);
+}
+
+TEST(SoundPresetTest, FilterValues) {
+    FakeHost host(D::I_RKL);
+    auto* panel = host.create<DlgZu_SchallVorg>("DlgZu_SchallVorg");
+    panel->txtLwa()->setText("80");
+    panel->txtAbstd()->setText("7");
+    Cls_UserDataFilter filter;
+    panel->ControlValues(filter);
+    EXPECT_EQ(filter.ModLpaLwa(), D::i_Lwa);
+    EXPECT_DOUBLE_EQ(filter.Schallentf(), 7);
+    QVariantList slotValues = filter.GeraeteDaten.toList();
+    EXPECT_DOUBLE_EQ(slotValues[3].toDouble(), 80);
+    EXPECT_FALSE(slotValues[4].isValid());
+
+    panel->setSoundData(D::i_Lpa, 45, 10);
+    panel->ControlValues(filter);
+    slotValues = filter.GeraeteDaten.toList();
+    EXPECT_EQ(filter.ModLpaLwa(), D::i_Lpa);
+    EXPECT_FALSE(slotValues[3].isValid());
+    EXPECT_DOUBLE_EQ(slotValues[4].toDouble(), 10);
+    EXPECT_DOUBLE_EQ(slotValues[5].toDouble(), 45);
+
+    int16_t kind = -1;
+    double level = 0;
+    double distance = -1;
+    panel->setSoundData(D::i_Lwa, 70, 0);
+    panel->getSoundData(kind, level, distance);
+    EXPECT_EQ(kind, D::i_Lwa);
+    EXPECT_DOUBLE_EQ(level, 70);
+    EXPECT_DOUBLE_EQ(distance, -1);
+}
+
+TEST(SoundPresetTest, DistanceTypedInFeetReachesTheFilterInMetres) {
+    FakeHost host(D::I_VFL);
+    host.controler.Envirement().setRstUnitData(
+        makeUnitRows({{1, 3, "m", 3.28084, 0, "0", 1}, {2, 3, "ft", 3.28084, 0, "0", 1}}));
+    host.controler.Envirement().setUnitsystemID(2);
+    auto* panel = host.create<DlgZu_SchallVorg>("DlgZu_SchallVorg");
+    panel->SpracheUmsetzen(1);
+    EXPECT_EQ(panel->findChild<QLabel*>("Lbl4")->text(), "ft");
+    panel->setSoundData(D::i_Lpa, 45, 33);
+    Cls_UserDataFilter filter;
+    panel->ControlValues(filter);
+    EXPECT_NEAR(filter.Schallentf(), 33 / 3.28084, 1e-9);
+    EXPECT_NEAR(filter.GeraeteDaten.toList()[4].toDouble(), 33 / 3.28084, 1e-9);
+}
+
+TEST(DisplayPanelsTest, FlowRegimeOfTheBrineLine) {
+    FakeHost host(D::I_LKS);
+    auto* panel = host.create<MachineZusatz>("MachineZusatz");
+    const struct {
+        double code;
+        int16_t textId; // 0: empty
+    } cases[] = {{0.5, 1519}, {1.5, 1520}, {2.4, 1520}, {3, 0}, {-0.4, 1519}};
+    for (const auto& c : cases) {
+        panel->SetZusatzValues(12.5f, 85, 1.234, 2.5f, c.code, 1000);
+        EXPECT_EQ(panel->valueBox(2)->text(), c.textId ? host.controler.LoadString(c.textId) : QString())
+            << c.code;
+    }
+    EXPECT_EQ(panel->valueBox(3)->text(), "1.23");
+    panel->setLks1();
+    EXPECT_EQ(panel->unitLabel(2)->text(), "[-]");
+}
+
+TEST(DisplayPanelsTest, DryCoolerLayoutClosesUp) {
+    FakeHost host(D::I_RKL);
+    host.setObjectName("FormSrk");
+    auto* panel = host.create<MachineZusatz>("MachineZusatz");
+    panel->SpracheUmsetzen(1);
+    EXPECT_TRUE(panel->valueBox(1)->isHidden());
+    EXPECT_TRUE(panel->valueBox(3)->isHidden());
+    const int tops[] = {240, 480, 740, 980};
+    const int rows[] = {0, 2, 4, 5};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(frimo::pixelsToTwipsY(panel->valueBox(rows[i])->y(), panel), tops[i], 15);
+    EXPECT_EQ(panel->quantityLabel(4)->text(), "Ws=");
+}
+
+TEST(DisplayPanelsTest, DimensionPictureKeepsTheDrawingOnAnEmptyName) {
+    FakeHost host(D::I_LKR);
+    auto* panel = host.create<MachBilder>("MachBilder");
+    const QPixmap before = panel->drawing()->pixmap();
+    panel->SetPicAbm("", 580, 1240, 640);
+    EXPECT_EQ(panel->value(0)->text(), "580");
+    EXPECT_EQ(panel->drawing()->pixmap().cacheKey(), before.cacheKey());
+    panel->SetPicAbm("gibt_es_nicht.bmp", 1, 2, 3);
+    EXPECT_EQ(panel->value(2)->text(), "3");
+    EXPECT_EQ(panel->drawing()->pixmap().cacheKey(), before.cacheKey());
+}
+
+TEST(DisplayPanelsTest, ModeTitle) {
+    for (const int16_t mode : {D::I_SAuswahl, D::I_PAuswahl}) {
+        FakeHost host(D::I_VFL, mode);
+        auto* title = host.create<MachAuswahl>("MachAuswahl");
+        title->SpracheUmsetzen(1);
+        EXPECT_EQ(title->title()->text(), host.controler.LoadString(1032));
+        title->LableBezeichnung(7);
+        EXPECT_EQ(title->title()->text(), host.controler.LoadString(1032));
+        title->LableBezeichnung(D::I_PAuswahl);
+        EXPECT_EQ(title->title()->text(), host.controler.LoadString(1033));
+        title->titleClicked();
+        EXPECT_EQ(host.hidden, QStringList{mode == D::I_SAuswahl ? "standard" : "profi"});
+        title->titleHovered(); // profi mode without a result: the status line stays
+        EXPECT_EQ(host.status, mode == D::I_SAuswahl ? QString() : QStringLiteral("-"));
+    }
+}
+
+} // namespace

@@ -1,0 +1,347 @@
+#include "FakeHost.h"
+
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "selection/DlgZu_Kuehlertypen.h"
+#include "selection/MachVerdAlv.h"
+#include "selection/MachVerdLam.h"
+#include "selection/MachVerdPerlaneN.h"
+#include "selection/MachVerdSrk.h"
+#include "selection/MachVerdZyr.h"
+#include "selection/PictureBox.h"
+
+#include "core/Twips.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/ProgramPaths.h"
+#include "model/UnitsTestSupport.h"
+#include "selection/Pictures.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using D = Cls_Definitions;
+
+QStringList slotTexts(const QVariant& list) {
+    QStringList texts;
+    for (const QVariant& slot : list.toList())
+        texts << (slot.isValid() ? slot.toString() : QStringLiteral("-"));
+    return texts;
+}
+
+/// The DX window's two series pickers and its cooler-type page.
+struct AirCoolerWindow {
+    explicit AirCoolerWindow(int16_t mode = D::I_SAuswahl, int16_t view = D::I_LKR) : host(view, mode) {
+        perlane = host.create<MachVerdPerlaneN>("MachVerdPerlaneN");
+        zyr = host.create<MachVerdZyr>("mACHvERDzYR"); // the look-up ignores case
+        page = host.create<DlgZu_Kuehlertypen>("DlgZu_Kuehlertypen");
+        page->SetInitialValues();
+    }
+    FakeHost host;
+    MachVerdPerlaneN* perlane = nullptr;
+    MachVerdZyr* zyr = nullptr;
+    DlgZu_Kuehlertypen* page = nullptr;
+};
+
+TEST(SeriesPickerTest, StartStateOfTheAirCoolerPickers) {
+    AirCoolerWindow window;
+    ASSERT_NE(window.perlane, nullptr);
+    ASSERT_NE(window.zyr, nullptr);
+    EXPECT_EQ(window.perlane->activeCodes(), QStringList{"QX"});
+    EXPECT_EQ(window.zyr->activeCodes(), QStringList{"QZ"});
+    EXPECT_TRUE(window.perlane->box(12)->isHidden() && window.perlane->box(13)->isHidden()); // UXU
+    EXPECT_TRUE(window.page->isPictureActive(0));
+    EXPECT_TRUE(window.page->isPictureActive(8));
+}
+
+TEST(SeriesPickerTest, KeepOneRuleSpansBothPickers) {
+    AirCoolerWindow window;
+    window.perlane->box(0)->click(); // QX off: the Zyr picker still has QZ
+    EXPECT_FALSE(window.perlane->isActive(0));
+    EXPECT_TRUE(window.host.warnings.isEmpty());
+    EXPECT_FALSE(window.page->isPictureActive(0));
+
+    window.zyr->box(0)->click(); // QZ is now the last series of both
+    EXPECT_TRUE(window.zyr->isActive(0));
+    ASSERT_EQ(window.host.warnings.size(), 1);
+    EXPECT_EQ(window.host.warnings.front(), window.host.controler.LoadString(1990));
+}
+
+TEST(SeriesPickerTest, ProfiSelectionHoldsOneSeriesAndNeverNone) {
+    AirCoolerWindow window(D::I_PAuswahl);
+    window.perlane->box(3)->click(); // JX on
+    EXPECT_EQ(window.perlane->activeCodes(), QStringList{"JXF"});
+    EXPECT_TRUE(window.zyr->activeCodes().isEmpty());
+    EXPECT_TRUE(window.zyr->previewPath().isEmpty());
+
+    // Two series through the page; the off-click keeps one of them instead of none.
+    window.perlane->SetPicVisible("QX");
+    window.perlane->box(2)->click(); // JX off
+    EXPECT_EQ(window.perlane->activeCodes(), QStringList{"QX"});
+    EXPECT_TRUE(window.zyr->activeCodes().isEmpty());
+
+    window.perlane->box(0)->click(); // the last one: refused
+    EXPECT_EQ(window.perlane->activeCodes(), QStringList{"QX"});
+    EXPECT_EQ(window.host.warnings.size(), 1);
+}
+
+TEST(SeriesPickerTest, CondenserSlotsWithTheAmmoniaForm) {
+    FakeHost host(D::I_VFL);
+    auto* picker = host.create<MachVerdAlv>("MachVerdAlv");
+    ASSERT_NE(picker, nullptr);
+    picker->SetPicColorBlue("CQV");
+    picker->SetPicVisible("CQH");
+    picker->SetPicVisible("ccqv");
+    const struct {
+        QVector<int16_t> refrigerants;
+        QString slot8;
+    } cases[] = {{{717}, "CNQV"}, {{404}, "CCQV"}, {{}, "CCQV"}};
+    for (const auto& c : cases) {
+        Cls_UserDataFilter filter;
+        filter.setKaeltemittelAlv(c.refrigerants);
+        picker->ControlValues(filter);
+        EXPECT_EQ(slotTexts(filter.VerdamferartPerlane),
+                  QStringList({"-", "-", "CQH", "-", "-", "-", "-", "-", c.slot8, "-"}));
+    }
+}
+
+TEST(SeriesPickerTest, CondenserClicksHandTheSeriesToThePanelOfTheMode) {
+    for (const int16_t mode : {D::I_SAuswahl, D::I_PAuswahl}) {
+        FakeHost host(D::I_VFL, mode);
+        auto* equipment = new RecordingPanel(&host, "MachineEquip");
+        auto* profi = new RecordingPanel(&host, "MachVerdprofi");
+        auto* picker = host.create<MachVerdAlv>("MachVerdAlv");
+        auto* page = host.create<DlgZu_Kuehlertypen>("DlgZu_Kuehlertypen");
+        page->SetInitialValues();
+        if (mode == D::I_SAuswahl) {
+            picker->box(9)->click(); // CCQV on
+            EXPECT_EQ(equipment->codes, QStringList({"CQV", "CCQV"}));
+            EXPECT_TRUE(page->isPictureActive(1));
+            EXPECT_EQ(profi->calls, 0);
+        } else {
+            picker->box(3)->click(); // CQH on
+            EXPECT_EQ(profi->codes, QStringList{"CQH"});
+            EXPECT_EQ(picker->activeCodes(), QStringList{"CQH"});
+            EXPECT_FALSE(page->isPictureActive(0));
+            EXPECT_EQ(equipment->calls, 0);
+        }
+        EXPECT_EQ(host.newValues, 1);
+    }
+}
+
+TEST(SeriesPickerTest, DryCoolerRuleAndSlots) {
+    FakeHost host(D::I_RKL);
+    auto* picker = host.create<MachVerdSrk>("MachVerdSrk");
+    picker->box(5)->click(); // CGQV on
+    picker->box(0)->click(); // GQV off
+    picker->box(4)->click(); // CGQV off: the last one
+    EXPECT_EQ(picker->activeCodes(), QStringList{"CGQV"});
+    EXPECT_EQ(host.warnings.size(), 1);
+    Cls_UserDataFilter filter;
+    picker->ControlValues(filter);
+    EXPECT_EQ(slotTexts(filter.VerdamferartPerlane), QStringList({"-", "-", "-", "-", "CGQV", "-"}));
+}
+
+TEST(SeriesPickerTest, ZyrCodeOrders) {
+    AirCoolerWindow window;
+    window.zyr->SetPicVisible("VQ");
+    window.zyr->SetPicVisible("JYnu");
+    QStringList list;
+    int16_t last = -1;
+    window.zyr->GetStringOfActiveButton(list, last);
+    EXPECT_EQ(list, QStringList({"QZ", "VQ", "JYnu"}));
+    QStringList typed;
+    int16_t next = 0;
+    window.zyr->IsButtonActiv(typed, next);
+    EXPECT_EQ(typed, QStringList({"QZ", "JYnu", "VQ"}));
+    EXPECT_EQ(next, 3);
+
+    window.zyr->SetAllActiveButtonsVisibleFalse();
+    window.perlane->SetAllActiveButtonsVisibleFalse();
+    QStringList none;
+    last = -1;
+    window.perlane->GetStringOfActiveButton(none, last);
+    window.zyr->GetStringOfActiveButton(none, last);
+    EXPECT_EQ(none, QStringList{QString()});
+
+    Cls_UserDataFilter filter;
+    window.zyr->SetPicVisible("JZ");
+    window.zyr->ControlValues(filter);
+    EXPECT_EQ(slotTexts(filter.VerdamferartZyr),
+              QStringList({"-", "-", "JZ", "-", "-", "-", "-", "-", "-", "-"}));
+    EXPECT_EQ(window.zyr->getSelectedButtonIndex("jynu"), 8);
+    EXPECT_EQ(window.zyr->getSelectedButtonIndex("XX"), 0);
+}
+
+TEST(SeriesPickerTest, PerlaneLineFormsAndR744Codes) {
+    AirCoolerWindow window(D::I_SAuswahl, D::I_LKS);
+    window.perlane->SetPicVisible("JX");
+    QStringList list;
+    int16_t last = -1;
+    window.perlane->GetStringOfActiveButton(list, last);
+    EXPECT_EQ(list, QStringList({"QX", "JXG"}));
+    EXPECT_EQ(last, 1);
+    Cls_UserDataFilter filter;
+    window.perlane->ControlValues(filter);
+    EXPECT_EQ(slotTexts(filter.VerdamferartPerlane).mid(0, 4), QStringList({"QX", "-", "JXF", "-"}));
+    EXPECT_EQ(window.perlane->SetPicVisible("QXCO"), "QX");
+    EXPECT_EQ(window.zyr->SetPicVisible("QZCO"), "QZ");
+}
+
+TEST(SeriesPickerTest, R744RestrictionEndsWithUxuHiddenAgain) {
+    AirCoolerWindow window;
+    window.perlane->AdjustButtonsTo744(false);
+    window.zyr->AdjustButtonsTo744(false);
+    window.page->AdjustButtonsTo744(false);
+    window.perlane->SetPicVisible("QXCO"); // an R744 type restricts once more
+    EXPECT_TRUE(window.perlane->isActive(0));
+    EXPECT_FALSE(window.perlane->box(13)->isHidden()); // UXU shows, locked
+    EXPECT_FALSE(window.perlane->box(13)->isEnabled());
+    EXPECT_FALSE(window.page->element(7, 0)->isEnabled());
+    window.perlane->box(3)->click(); // JX locked
+    EXPECT_FALSE(window.perlane->isActive(1));
+
+    window.perlane->AdjustButtonsTo744(true);
+    window.zyr->AdjustButtonsTo744(true);
+    window.page->AdjustButtonsTo744(true);
+    EXPECT_TRUE(window.perlane->box(12)->isHidden() && window.perlane->box(13)->isHidden());
+    EXPECT_FALSE(window.page->isTileShown(7));
+    window.perlane->box(3)->click(); // JX clickable again
+    EXPECT_TRUE(window.perlane->isActive(1));
+}
+
+TEST(SeriesPickerTest, CallerStartIgnoresUnknownCodesAndKeepsOneSeries) {
+    FakeHost host(D::I_VFL);
+    host.callerStart = true;
+    auto* picker = host.create<MachVerdAlv>("MachVerdAlv");
+    EXPECT_TRUE(picker->activeCodes().isEmpty());
+    const QStringList ignored = SeriesPicker::applyCallerStart(host, {{"MachVerdAlv", {"ccqv", "XYZ", ""}}});
+    EXPECT_EQ(ignored, QStringList{"XYZ"});
+    EXPECT_EQ(picker->activeCodes(), QStringList{"CCQV"});
+
+    FakeHost bare(D::I_RKL);
+    bare.callerStart = true;
+    auto* dry = bare.create<MachVerdSrk>("MachVerdSrk");
+    SeriesPicker::applyCallerStart(bare, {{"MachVerdSrk", {}}});
+    EXPECT_EQ(dry->activeCodes(), QStringList{"GQV"});
+}
+
+TEST(SeriesPickerTest, FinClasses) {
+    FakeHost host(D::I_LKR);
+    auto* picker = host.create<MachVerdLam>("MachVerdLam");
+    picker->box(0)->click(); // A is the only class
+    EXPECT_EQ(host.warnings.size(), 1);
+    EXPECT_EQ(host.newValues, 1);
+    picker->SetPicVisible("A','B','K','L");
+    EXPECT_EQ(picker->activeCodes(), QStringList({"A", "B", "K", "L"}));
+    picker->SetPicVisible("k");
+    EXPECT_EQ(picker->activeCodes(), QStringList{"K"});
+    picker->box(1)->click(); // A on, then L on
+    picker->box(7)->click();
+    Cls_UserDataFilter filter;
+    picker->ControlValues(filter);
+    EXPECT_EQ(slotTexts(filter.Lamellenart), QStringList({"A", "-", "-", "-", "K", "-", "L", "-"}));
+    EXPECT_EQ(picker->getSelectedButtonIndex("k"), 4);
+}
+
+TEST(SeriesPickerTest, FinSpacingTooltipsInTheUnitSystem) {
+    FakeHost host(D::I_LKR);
+    host.controler.Envirement().setRstUnitData(
+        makeUnitRows({{1, 10, "mm", 25.4, 0, "0.0", 2}, {2, 10, "FPI", 25.4, 0, "0.00", 2}}));
+    auto* picker = host.create<MachVerdLam>("MachVerdLam");
+    const struct {
+        int16_t system;
+        const char* k;
+    } cases[] = {{1, "9.3 - 10.0 mm"}, {2, "2.73 - 2.54 FPI"}};
+    for (const auto& c : cases) {
+        host.controler.Envirement().setUnitsystemID(c.system);
+        picker->SpracheUmsetzen(1);
+        EXPECT_EQ(picker->box(4)->toolTip(), QString::fromUtf8(c.k));
+        EXPECT_EQ(picker->box(5)->toolTip(), QString::fromUtf8(c.k));
+    }
+    picker->SpracheUmsetzen(D::I_Sp_E);
+    EXPECT_TRUE(picker->backgroundPath().endsWith("_en.jpg"));
+    picker->SpracheUmsetzen(D::I_Sp_R);
+    EXPECT_TRUE(picker->backgroundPath().endsWith("_en.jpg")); // other languages keep the picture
+}
+
+TEST(PicturesTest, NamesIgnoreCaseAndTheOldEnding) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Bilder/Schema"));
+    QImage(4, 4, QImage::Format_ARGB32).save(folder.filePath("Bilder/Schema/QX_K.png"));
+    const QString before = frimo::programFolder();
+    frimo::setProgramFolder(folder.path());
+    EXPECT_EQ(frimo::findPicture("\\bilder\\schema\\qx_k.bmp"), folder.filePath("Bilder/Schema/QX_K.png"));
+    EXPECT_FALSE(frimo::loadPicture("\\BILDER\\SCHEMA\\Qx_k.BMP").isNull());
+    EXPECT_TRUE(frimo::findPicture("\\bilder\\fehlt.bmp").isEmpty());
+    frimo::setProgramFolder(before);
+}
+
+TEST(CoolerTypePageTest, TileClicksForwardToThePickers) {
+    FakeHost host(D::I_VFL);
+    auto* picker = host.create<MachVerdAlv>("MachVerdAlv");
+    auto* page = host.create<DlgZu_Kuehlertypen>("DlgZu_Kuehlertypen");
+    page->SetInitialValues();
+    page->element(1, 0)->click(); // CCQV tile on
+    EXPECT_EQ(picker->activeCodes(), QStringList({"CQV", "CCQV"}));
+    EXPECT_TRUE(picker->previewPath().contains("ccqv", Qt::CaseInsensitive) ||
+                picker->previewPath().isEmpty());
+    page->element(1, 1)->click(); // and off again
+    EXPECT_EQ(picker->activeCodes(), QStringList{"CQV"});
+    page->element(0, 1)->click(); // the last one: refused
+    EXPECT_EQ(picker->activeCodes(), QStringList{"CQV"});
+    EXPECT_TRUE(page->isPictureActive(0));
+    ASSERT_EQ(host.warnings.size(), 1);
+    EXPECT_EQ(host.warnings.front(), host.controler.LoadString(1990));
+    EXPECT_EQ(page->SetPicVisible("NQH"), "CQV");
+}
+
+TEST(CoolerTypePageTest, SetUpByWindow) {
+    const struct {
+        int16_t view;
+        QVector<int> shown;
+        int heightTwips; // 0: the layout's
+    } cases[] = {
+        {D::I_LKR, {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12}, 0},
+        {D::I_LKS, {0, 1, 2, 4, 5, 8, 9, 11}, 0},
+        {D::I_LKP, {0, 1, 4, 5}, 0},
+        {D::I_VFL, {0, 1, 4}, 4815},
+        {D::I_RKL, {0, 2, 4}, 4800},
+    };
+    for (const auto& c : cases) {
+        FakeHost host(c.view);
+        auto* page = host.create<DlgZu_Kuehlertypen>("DlgZu_Kuehlertypen");
+        page->SetInitialValues();
+        QVector<int> shown;
+        for (int tile = 0; tile < DlgZu_Kuehlertypen::kTiles; ++tile)
+            if (page->element(tile, 0)->isVisibleTo(page) || page->element(tile, 1)->isVisibleTo(page))
+                shown << tile;
+        EXPECT_EQ(shown, c.shown) << c.view;
+        EXPECT_TRUE(page->isPictureActive(0)) << c.view;
+        if (c.heightTwips != 0) {
+            EXPECT_NEAR(frimo::pixelsToTwipsY(page->height(), page), c.heightTwips, 15);
+        }
+    }
+
+    FakeHost caller(D::I_LKR);
+    caller.callerStart = true;
+    auto* page = caller.create<DlgZu_Kuehlertypen>("DlgZu_Kuehlertypen");
+    page->SetInitialValues();
+    for (int16_t tile = 0; tile < DlgZu_Kuehlertypen::kTiles; ++tile)
+        EXPECT_FALSE(page->isPictureActive(tile));
+}
+
+TEST(CoolerTypePageTest, DxRefusalWhenTheZyrPickerHoldsTheLastSeries) {
+    AirCoolerWindow window;
+    window.perlane->box(0)->click(); // QX off; QZ remains
+    window.page->setPictureActive(8);
+    window.page->element(8, 1)->click();
+    EXPECT_TRUE(window.zyr->isActive(0));
+    EXPECT_EQ(window.host.warnings.size(), 1);
+}
+
+} // namespace

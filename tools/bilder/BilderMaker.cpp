@@ -1,0 +1,419 @@
+// Draws the pictures of the selection windows: one schematic drawing per series (chosen and
+// not chosen forms, previews), the label buttons of the condenser and dry-cooler tiles, the
+// fin-spacing backgrounds, the dimension drawings and the page background. Run it with the
+// target folder (data/Bilder) and commit what it writes; the drawings are ours alone.
+//
+//   QT_QPA_PLATFORM=offscreen build/tools/frimo_bilder data/Bilder
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+enum class Shape {
+    Cube,
+    Industrial,
+    Ceiling,
+    DualDischarge,
+    Tall,
+    Wall,
+    Flat,
+    CondenserTop,
+    CondenserFront,
+    Container
+};
+
+struct Unit {
+    Shape shape;
+    int fans;
+    QColor accent;
+    const char* code;
+};
+
+const QColor kCasing(232, 236, 240);
+const QColor kOutline(60, 70, 84);
+
+void drawFan(QPainter& p, QPointF centre, double radius, bool perspective = false) {
+    p.save();
+    p.translate(centre);
+    if (perspective) p.scale(1.0, 0.38);
+    p.setPen(QPen(kOutline, 1.6));
+    p.setBrush(QColor(205, 212, 220));
+    p.drawEllipse(QPointF(0, 0), radius, radius);
+    p.setBrush(QColor(120, 132, 148));
+    for (int blade = 0; blade < 5; ++blade) {
+        QPainterPath path;
+        path.moveTo(0, 0);
+        path.cubicTo(radius * 0.2, -radius * 0.35, radius * 0.75, -radius * 0.45, radius * 0.82,
+                     -radius * 0.1);
+        path.cubicTo(radius * 0.55, radius * 0.05, radius * 0.25, radius * 0.05, 0, 0);
+        p.drawPath(path);
+        p.rotate(72);
+    }
+    p.setBrush(kOutline);
+    p.drawEllipse(QPointF(0, 0), radius * 0.14, radius * 0.14);
+    // Guard grille.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(80, 90, 104, 120), 0.8));
+    for (double r = radius * 0.35; r < radius; r += radius * 0.22)
+        p.drawEllipse(QPointF(0, 0), r, r);
+    p.restore();
+}
+
+void drawCoil(QPainter& p, const QRectF& area) {
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(184, 196, 210));
+    p.drawRect(area);
+    p.setPen(QPen(QColor(140, 154, 170), 0.8));
+    for (double x = area.left() + 2; x < area.right(); x += 3)
+        p.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+    p.restore();
+}
+
+void drawCasing(QPainter& p, const QRectF& box, const QColor& accent, double depth = 10) {
+    // A box in light perspective: front, top and side faces.
+    QPolygonF top{box.topLeft(), box.topLeft() + QPointF(depth, -depth),
+                  box.topRight() + QPointF(depth, -depth), box.topRight()};
+    QPolygonF side{box.topRight(), box.topRight() + QPointF(depth, -depth),
+                   box.bottomRight() + QPointF(depth, -depth), box.bottomRight()};
+    p.setPen(QPen(kOutline, 1.4));
+    p.setBrush(QColor(214, 220, 228));
+    p.drawPolygon(top);
+    p.setBrush(QColor(196, 204, 214));
+    p.drawPolygon(side);
+    QLinearGradient front(box.topLeft(), box.bottomLeft());
+    front.setColorAt(0, kCasing.lighter(104));
+    front.setColorAt(1, kCasing.darker(106));
+    p.setBrush(front);
+    p.drawRoundedRect(box, 2, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(accent);
+    p.drawRect(QRectF(box.left() + 1, box.bottom() - 5, box.width() - 2, 4));
+}
+
+void drawLegs(QPainter& p, const QRectF& box, double height) {
+    p.setPen(QPen(kOutline, 2));
+    for (double x : {box.left() + 6, box.right() - 6})
+        p.drawLine(QPointF(x, box.bottom()), QPointF(x, box.bottom() + height));
+}
+
+void drawAirArrow(QPainter& p, QPointF from, QPointF to) {
+    p.save();
+    p.setPen(QPen(QColor(70, 130, 200), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(from, to);
+    const double angle = std::atan2(to.y() - from.y(), to.x() - from.x());
+    for (double side : {-0.5, 0.5}) {
+        const QPointF tip = to - QPointF(std::cos(angle + side) * 7, std::sin(angle + side) * 7);
+        p.drawLine(to, tip);
+    }
+    p.restore();
+}
+
+void drawUnit(QPainter& p, const QRectF& canvas, const Unit& unit) {
+    const double w = canvas.width();
+    const double h = canvas.height();
+    const QPointF o = canvas.topLeft();
+    auto fanRow = [&](const QRectF& area, int count, bool perspective) {
+        const double step = area.width() / count;
+        const double radius = std::min(step, perspective ? area.height() * 2.4 : area.height()) * 0.42;
+        for (int i = 0; i < count; ++i)
+            drawFan(p, QPointF(area.left() + step * (i + 0.5), area.center().y()), radius, perspective);
+    };
+    switch (unit.shape) {
+    case Shape::Cube:
+    case Shape::Industrial: {
+        const double bw = unit.shape == Shape::Cube ? w * (0.34 + 0.14 * unit.fans) : w * 0.78;
+        const QRectF box(o.x() + (w - bw) / 2 - 6, o.y() + h * 0.22, bw, h * 0.6);
+        drawCasing(p, box, unit.accent);
+        fanRow(box.adjusted(6, 6, -6, -8), unit.fans, false);
+        drawAirArrow(p, QPointF(box.left() - 4, box.center().y()),
+                     QPointF(box.left() - 26, box.center().y()));
+        break;
+    }
+    case Shape::Tall: {
+        const QRectF box(o.x() + w * 0.36, o.y() + h * 0.1, w * 0.28, h * 0.8);
+        drawCasing(p, box, unit.accent);
+        const double step = (box.height() - 12) / unit.fans;
+        for (int i = 0; i < unit.fans; ++i)
+            drawFan(p, QPointF(box.center().x(), box.top() + 6 + step * (i + 0.5)),
+                    std::min(step, box.width()) * 0.4);
+        break;
+    }
+    case Shape::Ceiling:
+    case Shape::Flat: {
+        const double bh = unit.shape == Shape::Flat ? h * 0.28 : h * 0.4;
+        const QRectF box(o.x() + w * 0.1, o.y() + h * 0.38, w * 0.76, bh);
+        p.setPen(QPen(kOutline, 1.2));
+        p.drawLine(QPointF(o.x() + w * 0.05, o.y() + h * 0.18), QPointF(o.x() + w * 0.95, o.y() + h * 0.18));
+        for (double x : {box.left() + 10, box.right() - 10})
+            p.drawLine(QPointF(x, o.y() + h * 0.18), QPointF(x, box.top()));
+        drawCasing(p, box, unit.accent, 6);
+        fanRow(box.adjusted(8, 4, -8, -6), unit.fans, false);
+        drawAirArrow(p, QPointF(box.left() - 2, box.center().y()),
+                     QPointF(box.left() - 22, box.center().y()));
+        break;
+    }
+    case Shape::DualDischarge: {
+        const QRectF box(o.x() + w * 0.14, o.y() + h * 0.34, w * 0.7, h * 0.3);
+        p.setPen(QPen(kOutline, 1.2));
+        p.drawLine(QPointF(o.x() + w * 0.05, o.y() + h * 0.16), QPointF(o.x() + w * 0.95, o.y() + h * 0.16));
+        for (double x : {box.left() + 12, box.right() - 12})
+            p.drawLine(QPointF(x, o.y() + h * 0.16), QPointF(x, box.top()));
+        drawCasing(p, box, unit.accent, 6);
+        drawCoil(p, QRectF(box.left() + 4, box.top() + 4, box.width() * 0.2, box.height() - 10));
+        drawCoil(p, QRectF(box.right() - 4 - box.width() * 0.2, box.top() + 4, box.width() * 0.2,
+                           box.height() - 10));
+        fanRow(QRectF(box.left() + box.width() * 0.3, box.bottom() + 4, box.width() * 0.4, 16), unit.fans,
+               true);
+        drawAirArrow(p, QPointF(box.left() - 2, box.center().y()),
+                     QPointF(box.left() - 22, box.center().y() + 8));
+        drawAirArrow(p, QPointF(box.right() + 8, box.center().y()),
+                     QPointF(box.right() + 28, box.center().y() + 8));
+        break;
+    }
+    case Shape::Wall: {
+        const QRectF box(o.x() + w * 0.3, o.y() + h * 0.2, w * 0.36, h * 0.5);
+        p.setPen(QPen(kOutline, 3));
+        p.drawLine(QPointF(o.x() + w * 0.27, o.y() + h * 0.05), QPointF(o.x() + w * 0.27, o.y() + h * 0.95));
+        drawCasing(p, box, unit.accent);
+        fanRow(box.adjusted(6, 6, -6, -8), unit.fans, false);
+        break;
+    }
+    case Shape::CondenserTop:
+    case Shape::Container: {
+        const bool container = unit.shape == Shape::Container;
+        const QRectF box(o.x() + w * 0.08, o.y() + h * 0.3, w * 0.8, h * (container ? 0.42 : 0.3));
+        drawCasing(p, box, unit.accent, 12);
+        if (container) {
+            p.setPen(QPen(kOutline, 1.2));
+            p.setBrush(QColor(184, 196, 210));
+            p.drawPolygon(QPolygonF{box.bottomLeft() + QPointF(8, -6),
+                                    box.topLeft() + QPointF(box.width() * 0.5, 6),
+                                    box.bottomRight() + QPointF(-8, -6)});
+        } else {
+            drawCoil(p, box.adjusted(4, 4, -4, -8));
+        }
+        fanRow(QRectF(box.left() + 6, box.top() - 14, box.width(), 18), unit.fans, true);
+        drawLegs(p, box, h * 0.16);
+        drawAirArrow(p, QPointF(box.center().x() + 6, box.top() - 10),
+                     QPointF(box.center().x() + 6, o.y() + 4));
+        break;
+    }
+    case Shape::CondenserFront: {
+        const QRectF box(o.x() + w * 0.1, o.y() + h * 0.14, w * 0.74, h * 0.56);
+        drawCasing(p, box, unit.accent, 10);
+        fanRow(box.adjusted(6, 6, -6, -8), unit.fans, false);
+        drawLegs(p, box, h * 0.16);
+        drawAirArrow(p, QPointF(box.right() + 14, box.center().y()),
+                     QPointF(box.right() + 34, box.center().y()));
+        break;
+    }
+    }
+    // The series in the corner.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(int(h * 0.12));
+    p.setFont(font);
+    p.setPen(unit.accent.darker(130));
+    p.drawText(QRectF(o.x() + 6, o.y() + h * 0.01, w - 12, h * 0.15), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::fromLatin1(unit.code));
+}
+
+QImage canvas(QSize size) {
+    QImage image(size, QImage::Format_ARGB32);
+    QPainter p(&image);
+    QLinearGradient background(0, 0, 0, size.height());
+    background.setColorAt(0, QColor(252, 253, 255));
+    background.setColorAt(1, QColor(228, 236, 244));
+    p.fillRect(image.rect(), background);
+    return image;
+}
+
+QImage unitPicture(const Unit& unit, QSize size = {260, 130}) {
+    QImage image = canvas(size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawUnit(p, QRectF(0, 0, size.width(), size.height()), unit);
+    return image;
+}
+
+/// The not-chosen form: grey and pale.
+QImage inactive(const QImage& picture) {
+    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            const int grey = qGray(line[x]);
+            const int pale = 150 + grey * 105 / 255;
+            line[x] = qRgb(pale, pale, pale);
+        }
+    }
+    return result;
+}
+
+QImage labelButton(const QString& text, bool active) {
+    // The label boxes of the type page are 1800 x 375 twips.
+    const QSize size(288, 60);
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 0, size.height());
+    fill.setColorAt(0, active ? QColor(111, 196, 111) : QColor(232, 238, 246));
+    fill.setColorAt(1, active ? QColor(46, 139, 62) : QColor(185, 200, 220));
+    p.setBrush(fill);
+    p.setPen(QPen(active ? QColor(30, 94, 40) : QColor(125, 147, 178), 2));
+    p.drawRoundedRect(QRectF(2, 2, size.width() - 4, size.height() - 4), 10, 10);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(26);
+    p.setFont(font);
+    p.setPen(active ? Qt::white : QColor(29, 60, 110));
+    p.drawText(QRectF(QPointF(0, 0), size), Qt::AlignCenter,
+               (active ? QStringLiteral("\u2713 ") : QString()) + text);
+    return image;
+}
+
+QImage finBackground(const QString& title) {
+    QImage image = canvas({342, 110});
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(12);
+    p.setFont(font);
+    p.setPen(kOutline);
+    p.drawText(QRectF(8, 2, 330, 16), Qt::AlignLeft | Qt::AlignVCenter, title);
+    // Fins and a tube, between and beside the buttons.
+    p.setPen(QPen(QColor(140, 154, 170), 1.2));
+    for (int i = 0; i < 6; ++i)
+        p.drawLine(QPointF(290 + i * 8, 24), QPointF(290 + i * 8, 100));
+    p.setPen(QPen(QColor(184, 115, 51), 3));
+    p.drawLine(QPointF(284, 62), QPointF(338, 62));
+    return image;
+}
+
+QImage dimensionDrawing(const Unit& unit) {
+    QImage image = canvas({320, 100});
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(40, 8, 240, 84);
+    drawUnit(p, area, unit);
+    p.setPen(QPen(kOutline, 1));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    p.setFont(font);
+    // Height at the left, width below, depth at the right.
+    p.drawLine(QPointF(22, 14), QPointF(22, 86));
+    p.drawText(QRectF(4, 40, 16, 14), Qt::AlignCenter, QStringLiteral("H"));
+    p.drawLine(QPointF(60, 96), QPointF(250, 96));
+    p.drawText(QRectF(140, 84, 16, 12), Qt::AlignCenter, QStringLiteral("B"));
+    p.drawLine(QPointF(288, 20), QPointF(304, 8));
+    p.drawText(QRectF(300, 16, 16, 14), Qt::AlignCenter, QStringLiteral("T"));
+    return image;
+}
+
+bool save(const QImage& image, const QDir& folder, const QString& name) {
+    const bool ok = image.save(folder.filePath(name + QStringLiteral(".png")));
+    if (!ok) std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath(name)));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: frimo_bilder <folder>\n");
+        return 2;
+    }
+    QDir folder(QString::fromLocal8Bit(argv[1]));
+    folder.mkpath(QStringLiteral("Schema"));
+    bool ok = true;
+
+    const QColor blue(40, 100, 180), navy(30, 60, 120), teal(20, 130, 130), green(40, 140, 70),
+        olive(110, 130, 40), orange(210, 120, 30), purple(120, 70, 150), red(180, 50, 50),
+        grey(100, 110, 120);
+    const struct {
+        const char* name;
+        Unit unit;
+        bool tile;    // chosen and not-chosen forms of the type page
+        bool preview; // "_k" preview of the pickers
+    } series[] = {
+        {"qx", {Shape::Cube, 1, blue, "QX"}, true, true},
+        {"qx_ind", {Shape::Cube, 2, navy, "QX industrial"}, true, true},
+        {"wj_ind", {Shape::Industrial, 3, teal, "WJ industrial"}, true, true},
+        {"jx", {Shape::DualDischarge, 1, blue, "JX"}, true, true},
+        {"jq_d", {Shape::Ceiling, 2, navy, "JQ.D"}, true, true},
+        {"zj", {Shape::Tall, 2, red, "ZJ"}, true, true},
+        {"uxu", {Shape::Cube, 1, orange, "UXU"}, true, true},
+        {"qz_d", {Shape::Cube, 2, green, "QZ"}, true, true},
+        {"jz_c", {Shape::Ceiling, 2, green, "JZ"}, true, true},
+        {"jyka_c", {Shape::Industrial, 2, olive, "JY ka"}, true, true},
+        {"jynu_c", {Shape::Industrial, 3, olive, "JY nu"}, true, true},
+        {"vq_c", {Shape::Flat, 3, green, "VQ"}, true, true},
+        {"cqv08", {Shape::CondenserTop, 2, grey, ""}, true, true}, // condensers and dry coolers share it
+        {"cqh08", {Shape::CondenserFront, 2, grey, ""}, true, false},
+        {"ccqv", {Shape::Container, 3, grey, ""}, true, false},
+        {"yqv", {Shape::CondenserTop, 2, purple, "YQV"}, false, false},
+        {"yqh", {Shape::CondenserFront, 2, purple, "YQH"}, false, false},
+    };
+    for (const auto& s : series) {
+        const QImage picture = unitPicture(s.unit);
+        const QString name = QString::fromLatin1(s.name);
+        ok &= save(picture, folder, name);
+        if (s.tile) ok &= save(inactive(picture), folder, name + QStringLiteral("_inaktiv"));
+        if (s.preview) ok &= save(picture, folder, name + QStringLiteral("_k"));
+    }
+    ok &= save(unitPicture({Shape::Wall, 1, teal, "JW"}), folder, QStringLiteral("jw"));
+
+    for (const char* type : {"CQV", "CCQV", "CQH", "GQV", "CGQV", "GQH"}) {
+        ok &= save(labelButton(QString::fromLatin1(type), true), folder,
+                   QStringLiteral("btn_%1_aktiv").arg(QString::fromLatin1(type).toLower()));
+        ok &= save(labelButton(QString::fromLatin1(type), false), folder,
+                   QStringLiteral("btn_%1_inaktiv").arg(QString::fromLatin1(type).toLower()));
+    }
+
+    ok &= save(finBackground(QStringLiteral("Lamellenabstand")), folder, QStringLiteral("lamellenabstand"));
+    ok &= save(finBackground(QStringLiteral("Fin spacing")), folder, QStringLiteral("lamellenabstand_en"));
+    ok &= save(finBackground(QStringLiteral("Espacement des ailettes")), folder,
+               QStringLiteral("lamellenabstand_fr"));
+
+    QImage grey1(448, 241, QImage::Format_ARGB32);
+    {
+        QPainter p(&grey1);
+        QLinearGradient fill(0, 0, 0, 241);
+        fill.setColorAt(0, QColor(214, 214, 214));
+        fill.setColorAt(1, QColor(190, 190, 190));
+        p.fillRect(grey1.rect(), fill);
+    }
+    ok &= save(grey1, folder, QStringLiteral("hintergrund_grau_1"));
+
+    QImage link(297, 51, QImage::Format_ARGB32);
+    link.fill(Qt::transparent);
+    {
+        QPainter p(&link);
+        p.setRenderHint(QPainter::Antialiasing);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(20);
+        font.setUnderline(true);
+        p.setFont(font);
+        p.setPen(QColor(30, 90, 170));
+        p.drawText(link.rect(), Qt::AlignCenter, QStringLiteral("Zyr \u2192 PDF"));
+    }
+    ok &= save(link, folder, QStringLiteral("zyr_linie"));
+
+    QDir schema(folder.filePath(QStringLiteral("Schema")));
+    ok &= save(dimensionDrawing({Shape::Cube, 2, blue, ""}), schema, QStringLiteral("standard"));
+    ok &= save(dimensionDrawing({Shape::Ceiling, 2, blue, ""}), schema, QStringLiteral("deckenluftkuehler"));
+    ok &= save(dimensionDrawing({Shape::CondenserTop, 2, grey, ""}), schema, QStringLiteral("verfluessiger"));
+    return ok ? 0 : 1;
+}
