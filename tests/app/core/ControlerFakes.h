@@ -62,10 +62,19 @@ public:
     void SetAllActiveButtonsVisibleFalse() override {
         m_log->append(objectName() + ".SetAllActiveButtonsVisibleFalse");
     }
-    void SetPicVisible(const QString& code) override {
+    QString SetPicVisible(const QString& code) override {
         m_log->append(objectName() + ".SetPicVisible " + code);
+        return code;
     }
     QStringList activeCodes() const override { return {}; }
+    int16_t NPicture() const override { return 0; }
+    bool PicVisible(int16_t) const override { return false; }
+    bool ButtonAktiv(int16_t) const override { return true; }
+    bool Buttonkontrolle() const override { return true; }
+    Cls_UserDataFilter& ControlValues(Cls_UserDataFilter& filter) override { return filter; }
+    void GetStringOfActiveButton(QStringList&, int16_t&) const override {}
+    void IsButtonActiv(QStringList&, int16_t&) const override {}
+    void SetPicColorBlue(const QString&) override {}
     int16_t getSelectedButtonIndex(const QString&) const override { return 0; }
     void setButtonActive(int16_t, int16_t) override {}
     void showActivesBild(int16_t) override {}
