@@ -1,0 +1,26 @@
+#pragma once
+// What the DX window takes from the DX line's data: the refrigerant list, the caller's DX
+// start values, and the product query of one search handed to the controller.
+
+#include "selection/lkr/MachineParameters.h"
+
+#include <QStringList>
+#include <QVector>
+
+#include <cstdint>
+
+class Cls_Controler;
+class FormLKR;
+
+namespace lkr {
+
+/// Codes and names of the DX refrigerants; false (lists untouched) when there is none.
+bool refrigerantList(QVector<int16_t>& codes, QStringList& names);
+/// The DX start values of a caller's parameter file (empty in a normal start).
+MachineParameters::StartValues startValues(const Cls_Controler* controler);
+/// Builds the window's product query from the controller's user filter and runs the search
+/// through the controller (query, rating, conversion, sort, grid). Shows the message of a
+/// query that cannot be built. Throws what the query or the rating throws.
+void search(FormLKR& window);
+
+} // namespace lkr
