@@ -66,8 +66,8 @@ public:
     virtual ~UnitInputPanel() = default;
     /// Its unit text boxes and, position by position, their unit ids.
     virtual void getCollUnitTfVal(QList<QLineEdit*>& tfUnit, QList<int16_t>& tfUnitID) = 0;
-    /// Re-checks and formats its fields.
-    virtual void CheckUserValueNumeric() = 0;
+    /// Re-checks and formats its fields; false when one does not hold a number.
+    virtual bool CheckUserValueNumeric() = 0;
 };
 
 /// A panel whose captions carry unit placeholders.

@@ -223,7 +223,10 @@ public:
         tfUnit = {&temperature, &finSpacing, &blank, &typo};
         tfUnitID = {1, 10, 1, 1};
     }
-    void CheckUserValueNumeric() override { ++checks; }
+    bool CheckUserValueNumeric() override {
+        ++checks;
+        return true;
+    }
 };
 
 TEST(Units, EnteredValuesFollowAChangeOfSystem) {

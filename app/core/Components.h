@@ -1,0 +1,50 @@
+#pragma once
+// Where the parts that live outside the application core are created: the rating engine, the
+// product queries, the column models and windows of the five lines, the option window, the
+// variants dialogs, the project controller and the start window. Each subsystem registers its
+// factory once (the program at start, tests with fakes); a part without a factory is absent,
+// and the controller members that need it do nothing.
+
+#include "core/SearchRequest.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class Cls_Controler;
+class Cls_ResultSet;
+class BrineDataCalculator;
+class ColumnModel;
+class OptionWindow;
+class ProjectControl;
+class RatingEngine;
+class SelectionWindow;
+class VariantsDialog;
+class QWidget;
+
+namespace frimo {
+
+/// Number of product lines; device types 0 to 4 index the per-line factories.
+inline constexpr int kLineCount = 5;
+
+struct Components {
+    std::function<std::unique_ptr<RatingEngine>()> ratingEngine;
+    std::function<std::unique_ptr<BrineDataCalculator>()> brineDataCalculator;
+    /// Runs the product query of a line and returns its result set (DX: the trailing empty
+    /// record included). Throws SqlError when the query fails.
+    std::array<std::function<std::shared_ptr<Cls_ResultSet>(const SearchRequest&)>, kLineCount> productQuery;
+    std::array<std::function<std::unique_ptr<ColumnModel>()>, kLineCount> columnModel;
+    std::array<std::function<std::unique_ptr<SelectionWindow>()>, kLineCount> selectionWindow;
+    std::function<std::unique_ptr<OptionWindow>()> optionWindow;
+    /// Form_Varianten (air coolers) and Form_Varianten_LV (condensers and dry coolers).
+    std::function<std::unique_ptr<VariantsDialog>()> variantsDialog;
+    std::function<std::unique_ptr<VariantsDialog>()> variantsDialogLv;
+    std::function<std::unique_ptr<ProjectControl>()> projectControler;
+    /// The start window, shown by the controller at the end of its start.
+    std::function<QWidget*(Cls_Controler&)> startWindow;
+};
+
+/// The registry of the running program.
+Components& components();
+
+} // namespace frimo

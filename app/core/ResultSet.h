@@ -1,0 +1,36 @@
+#pragma once
+// What the controller, the configurator and the rating engine need of a product line's result
+// set (CLS_LKDSet, CLS_LKSSet, CLS_PlkSet, CLS_SrkSet, CLS_AlvSet): the rows in `Items`, the
+// unit id of every field, and the two counters the rating pass leaves for the "no unit fits"
+// message. The line classes derive from it and add their fields and per-row data.
+//
+// The DX, brine, pump-circulation and dry-cooler queries leave one extra record at the end
+// whose `typ` is empty; the rating pass does not rate it and the controller removes it after
+// the price sort. The condenser set has none.
+
+#include "core/db/RecordSet.h"
+#include "core/model/Cls_Units.h"
+
+#include <QVector>
+
+#include <cstdint>
+
+class Cls_ResultSet : public UnitResultSet {
+public:
+    RecordSet& Items() override { return m_items; }
+    const RecordSet& Items() const { return m_items; }
+    /// Unit id per field position; -1 for a field without unit. The base knows none.
+    void getFldsUnitId(QVector<int16_t>& FldsUnId) override { FldsUnId.fill(-1, m_items.fieldCount()); }
+    /// The per-circuit data of a condenser set for the unit conversion; nullptr for the others.
+    virtual UnitCircuitResultSet* circuitData() { return nullptr; }
+    /// True when a trailing record with an empty `typ` is part of the set's protocol.
+    virtual bool hasTrailingEmptyRecord() const { return true; }
+
+    /// Set by the rating pass: true when the capacity check removed as many rows as it rated.
+    bool b_AllRecDeleteByPower = false;
+    /// Number of records the query found.
+    int16_t i_NRecFirst = 0;
+
+protected:
+    RecordSet m_items;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// One product search as a selection window hands it to the controller: the three parts of
+// the product query (values bound, never pasted), the price factor, the calculation kind, the
+// capacity-correction switches and, for DX and condensers, the stock flag. `s_Var` marks a
+// call from a variants dialog (any text; empty for the window's own search).
+
+#include "core/db/QueryText.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+
+struct SearchRequest {
+    /// Device type of the line (Cls_Definitions::I_LKS ... I_VFL).
+    int16_t deviceType = -1;
+    QueryText s_Select;
+    QueryText s_From;
+    QueryText s_Where;
+    /// Price factor of every product and accessory price (PreisFaktorAll); a number.
+    QVariant v_Where_muss;
+    int16_t Calc_Id = 0;
+    /// DX and condensers: a list of booleans; the other lines: one boolean.
+    QVariant va_QKorr;
+    /// DX and condensers only.
+    bool b_LetLagerEmpty = false;
+    QString s_Var;
+
+    /// s_Select, a blank, s_From, a blank, s_Where, with their values in that order.
+    QueryText query() const {
+        QueryText q(s_Select);
+        q.append(QStringLiteral(" ")).append(s_From).append(QStringLiteral(" ")).append(s_Where);
+        return q;
+    }
+};

@@ -1,0 +1,88 @@
+#pragma once
+// A product line's selection window (FormLKR, FormLKS, FormPlk, FormSrk, FormAlv) as the
+// controller sees it. The window is a QWidget that also implements this interface; the
+// controller creates it once per line through the component registry, keeps it until the end,
+// loads it (its panels are built then, with AppControler already set), shows, places and
+// unloads it, and finishes each search on it.
+//
+// Loading and closing: loadWindow() builds the panels and is called by the controller before
+// the window is first shown and again after each unload. When the user closes the window (its
+// end command or its close box) the window calls Cls_Controler::finalizeView once; that calls
+// unloadWindow(), which only takes the panels down and never calls finalizeView again.
+
+#include "core/ResultSet.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class Cls_Controler;
+class InputPanel;
+class OptionPanel;
+class ButtonPicker;
+class QTableView;
+class QWidget;
+
+class SelectionWindow {
+public:
+    virtual ~SelectionWindow() = default;
+
+    /// The controller; set by the creator before the window loads.
+    Cls_Controler* AppControler = nullptr;
+    /// Selection mode: Cls_Definitions::I_SAuswahl (0) standard, I_PAuswahl (1) advanced.
+    int16_t i_AuswahlId = 0;
+    /// The result set of the last search that found units; empty before.
+    std::shared_ptr<Cls_ResultSet> data;
+
+    /// The window itself.
+    virtual QWidget* widget() = 0;
+    /// Device type of the window's line (Cls_Definitions::I_LKS ... I_VFL).
+    virtual int16_t viewId() const = 0;
+
+    // Loading ---------------------------------------------------------------------------------
+    virtual bool isLoaded() const = 0;
+    /// Builds the panels (by class identifier) and fills them; AppControler is set.
+    virtual void loadWindow() = 0;
+    /// Takes the panels down and hides the window; the object stays for the next load.
+    virtual void unloadWindow() = 0;
+
+    // Result grid ---------------------------------------------------------------------------
+    /// The result grid ("DataGrid1").
+    virtual QTableView* DataGrid1() = 0;
+    /// Enables the search command again.
+    virtual void letMenueBerechnenTrue() = 0;
+
+    // Commands the controller runs on behalf of others ------------------------------------------
+    /// Makes the data sheet (0) or offer (1) of the grid's current row; records that row.
+    virtual void CallDatenblatt(int16_t reportType) = 0;
+    /// Grid row (from 1) recorded by the last CallDatenblatt.
+    virtual int16_t DgridRowAct() const = 0;
+    /// Marks that the next accessory command comes from the report window.
+    virtual void setCallFromReport(bool value) = 0;
+    /// "Auswahl Zubehör": the variants and accessories of the grid's current row.
+    virtual void umnuZubehoer_Click() = 0;
+    /// "Suchen": the search exactly as the user's command runs it.
+    virtual void mnu_item_Berechnen_Click() = 0;
+    /// "Neue Werte": resets the window for new input.
+    virtual void mnu_neuewerte_Click() = 0;
+    /// Has every panel rewrite its texts in the current language and unit system.
+    virtual void setNewUnitText(int16_t unitSystemId) = 0;
+    /// Converts the input strip's values into the unit system.
+    virtual void setNewUnitValues(int16_t unitSystemId) = 0;
+    /// Hands the window's hidden sound-factor page to the option window.
+    virtual void initDlgZuUnitOcx() = 0;
+    /// Brine, pump circulation and dry coolers: re-rates the chosen row with that circuit count.
+    virtual void Xcalc(int16_t circuitCount) { (void)circuitCount; }
+    /// Calculation mode: i_ModeCalcStandard (brine, dry coolers) or i_BerechArt (pump
+    /// circulation, condensers); 0 for the DX window.
+    virtual int16_t calcMode() const { return 0; }
+    /// Condenser: stores the YQ notice's "do not show again" in the controller.
+    virtual void ChangeALV_Meldung_YQ() {}
+
+    // Controls found by name (without regard to case) -----------------------------------------------
+    /// The input strip, or nullptr when the window has none of that name (not loaded).
+    InputPanel* inputPanel(const QString& name);
+    OptionPanel* optionPanel(const QString& name);
+    ButtonPicker* buttonPicker(const QString& name);
+};
