@@ -13,12 +13,20 @@ bool QueryRow::istFeldVorhanden(const QString& name) const {
     return m_columns.contains(name.toUpper());
 }
 
-QVariant QueryRow::value(const QString& name) const {
+int QueryRow::column(const QString& name, bool required) const {
     const auto it = m_columns.constFind(name.toUpper());
-    if (it == m_columns.constEnd())
-        throw SqlError(QStringLiteral("the product query returned no column ") + name);
-    const QVariant v = m_query.value(*it);
+    if (it != m_columns.constEnd()) return *it;
+    if (required) throw SqlError(QStringLiteral("the product query returned no column ") + name);
+    return -1;
+}
+
+QVariant QueryRow::value(int column) const {
+    const QVariant v = m_query.value(column);
     return v.isNull() ? QVariant() : v;
+}
+
+QVariant QueryRow::value(const QString& name) const {
+    return value(column(name));
 }
 
 QVariant QueryRow::getFeldwertOderVorgabe(const QString& name, const QVariant& vorgabe) const {

@@ -25,6 +25,12 @@ public:
     /// The column's value when the result has the column, else `vorgabe`.
     QVariant getFeldwertOderVorgabe(const QString& name, const QVariant& vorgabe) const;
 
+    /// Position of a column for the per-row reads: -1 when the result has none; `required`
+    /// makes a missing column an error (SqlError naming it).
+    int column(const QString& name, bool required = true) const;
+    /// The value at a position from column(); a database NULL is an invalid QVariant.
+    QVariant value(int column) const;
+
 private:
     const QSqlQuery& m_query;
     QHash<QString, int> m_columns;

@@ -94,55 +94,55 @@ QVariant costText(const QVariant& cost) {
 
 } // namespace
 
+static_assert(CLS_LKDSet::VT == CLS_LKDSet::kFieldCount - 1, "the field numbers follow the record");
+
 CLS_LKDSet::CLS_LKDSet() : SchemaResultSet(kLkdFields) {}
 
 void CLS_LKDSet::addItem(const LkdItem& it) {
     RecordSet& r = m_items;
-    r.setValue(QStringLiteral("Typ"), noValue(it.Typ) ? QVariant(QString()) : QVariant(it.Typ.toString()));
-    r.setValue(QStringLiteral("Leistung"), it.Leistung);
-    r.setValue(QStringLiteral("DT1_TD"), it.DT1_TD);
-    r.setValue(QStringLiteral("Flaeche"), toNumber(it.Flaeche));
-    r.setValue(QStringLiteral("Luftstrom"), toNumber(it.Luftstrom));
-    r.setValue(QStringLiteral("Wurf"), toInt16(it.Wurf));
-    r.setValue(QStringLiteral("Drehzahl"), toNumber(it.Drehzahl));
-    r.setValue(QStringLiteral("Lwa"), toInt16(it.Lwa));
-    r.setValue(QStringLiteral("Preis"), toNumber(it.Preis));
+    const auto text = [](const QVariant& v) { return noValue(v) ? QVariant() : QVariant(v.toString()); };
+    r.setValue(Typ, noValue(it.Typ) ? QVariant(QString()) : QVariant(it.Typ.toString()));
+    r.setValue(Leistung, it.Leistung);
+    r.setValue(DT1_TD, it.DT1_TD);
+    r.setValue(Flaeche, toNumber(it.Flaeche));
+    r.setValue(Luftstrom, toNumber(it.Luftstrom));
+    r.setValue(Wurf, toInt16(it.Wurf));
+    r.setValue(Drehzahl, toNumber(it.Drehzahl));
+    r.setValue(Lwa, toInt16(it.Lwa));
+    r.setValue(Preis, toNumber(it.Preis));
     QVariant lager;
     if (!noValue(it.Lager)) {
-        const QString text = it.Lager.toString();
-        if (!text.startsWith(QStringLiteral("nein"), Qt::CaseInsensitive) && !it.b_LetLagerEmpty)
-            lager = text;
+        const QString stock = it.Lager.toString();
+        if (!stock.startsWith(QStringLiteral("nein"), Qt::CaseInsensitive) && !it.b_LetLagerEmpty)
+            lager = stock;
     }
-    r.setValue(QStringLiteral("Lager"), lager);
-    r.setValue(QStringLiteral("QTD"), orEmpty(it.QTD));
-    r.setValue(QStringLiteral("QKorr"), orEmpty(it.QKorr));
-    r.setValue(QStringLiteral("QDT1"), orEmpty(it.QDT1));
+    r.setValue(Lager, lager);
+    r.setValue(QTD, orEmpty(it.QTD));
+    r.setValue(QKorr, orEmpty(it.QKorr));
+    r.setValue(QDT1, orEmpty(it.QDT1));
     const bool vlBlank =
         noValue(it.VlKorr) || (it.VlKorr.typeId() == QMetaType::QString && it.VlKorr.toString().isEmpty());
-    r.setValue(QStringLiteral("VlKorr"), vlBlank ? QVariant(1.0) : toNumber(it.VlKorr));
-    r.setValue(QStringLiteral("BlasKorr"), toNumber(it.BlasKorr));
-    r.setValue(QStringLiteral("LPA"), QVariant());
-    r.setValue(QStringLiteral("Zeich_Path"),
-               noValue(it.Zeich_Path) ? QVariant() : QVariant(it.Zeich_Path.toString()));
-    r.setValue(QStringLiteral("Height"), toNumber(it.Height));
-    r.setValue(QStringLiteral("Depth"), toNumber(it.Depth));
-    r.setValue(QStringLiteral("Width"), toNumber(it.Width));
-    r.setValue(QStringLiteral("Bez_Id"), noValue(it.Bez_Id) ? QVariant() : QVariant(it.Bez_Id.toString()));
-    r.setValue(QStringLiteral("La_Id"), noValue(it.La_Id) ? QVariant() : QVariant(it.La_Id.toString()));
-    r.setValue(QStringLiteral("VUSKEN_AEND_VL"), factorOrOne(it.VUSKEN_AEND_VL));
-    r.setValue(QStringLiteral("LUFTFILTER_AEND_VL"), factorOrOne(it.LUFTFILTER_AEND_VL));
-    r.setValue(QStringLiteral("LAH_AEND_VL"), factorOrOne(it.LAH_AEND_VL));
-    r.setValue(QStringLiteral("VenTaxil_Aend_Wurf"), factorOrOne(it.VenTaxil_Aend_Wurf));
-    const double vl = r.value(QStringLiteral("VUSKEN_AEND_VL")).toDouble() *
-                      r.value(QStringLiteral("LUFTFILTER_AEND_VL")).toDouble() *
-                      r.value(QStringLiteral("LAH_AEND_VL")).toDouble() *
-                      r.value(QStringLiteral("VlKorr")).toDouble();
-    r.setValue(QStringLiteral("VlKorr"), vl);
-    r.setValue(QStringLiteral("Proko_LG1"), costText(it.Proko_LG1));
-    r.setValue(QStringLiteral("Proko_LG2"), costText(it.Proko_LG2));
-    r.setValue(QStringLiteral("Proko_LG3"), costText(it.Proko_LG3));
-    r.setValue(QStringLiteral("Proko_LG5"), costText(it.Proko_LG5));
-    r.setValue(QStringLiteral("Proko_LAGER"), costText(it.Proko_LAGER));
+    const QVariant vlKorr = vlBlank ? QVariant(1.0) : toNumber(it.VlKorr);
+    r.setValue(BlasKorr, toNumber(it.BlasKorr));
+    r.setValue(LPA, QVariant());
+    r.setValue(Zeich_Path, text(it.Zeich_Path));
+    r.setValue(Height, toNumber(it.Height));
+    r.setValue(Depth, toNumber(it.Depth));
+    r.setValue(Width, toNumber(it.Width));
+    r.setValue(Bez_Id, text(it.Bez_Id));
+    r.setValue(La_Id, text(it.La_Id));
+    r.setValue(VUSKEN_AEND_VL, factorOrOne(it.VUSKEN_AEND_VL));
+    r.setValue(LUFTFILTER_AEND_VL, factorOrOne(it.LUFTFILTER_AEND_VL));
+    r.setValue(LAH_AEND_VL, factorOrOne(it.LAH_AEND_VL));
+    r.setValue(VenTaxil_Aend_Wurf, factorOrOne(it.VenTaxil_Aend_Wurf));
+    // The air-volume correction of the row: the fan speed's factor times the accessories' factors.
+    r.setValue(VlKorr, r.value(VUSKEN_AEND_VL).toDouble() * r.value(LUFTFILTER_AEND_VL).toDouble() *
+                           r.value(LAH_AEND_VL).toDouble() * vlKorr.toDouble());
+    r.setValue(Proko_LG1, costText(it.Proko_LG1));
+    r.setValue(Proko_LG2, costText(it.Proko_LG2));
+    r.setValue(Proko_LG3, costText(it.Proko_LG3));
+    r.setValue(Proko_LG5, costText(it.Proko_LG5));
+    r.setValue(Proko_LAGER, costText(it.Proko_LAGER));
     r.update();
     r.addNew();
 }

@@ -29,6 +29,49 @@ public:
     static constexpr int kPoints = 18;
     static constexpr int kCorrections = 5;
 
+    /// Field numbers, in the record's order.
+    enum Field : int {
+        Typ,
+        Leistung,
+        DT1_TD,
+        Flaeche,
+        Luftstrom,
+        Wurf,
+        Drehzahl,
+        Lwa,
+        LPA,
+        Preis,
+        Lager,
+        QTD,
+        QKorr,
+        VlKorr,
+        BlasKorr,
+        tohein,
+        tohber,
+        Zeich_Path,
+        Height,
+        Depth,
+        Width,
+        Bez_Id,
+        La_Id,
+        VUSKEN_AEND_VL,
+        LUFTFILTER_AEND_VL,
+        LAH_AEND_VL,
+        Proko_LG1,
+        Proko_LG2,
+        Proko_LG3,
+        Proko_LG5,
+        Proko_LAGER,
+        tL2,
+        PED_Class,
+        Fgrp,
+        QDT1,
+        VenTaxil_Aend_Wurf,
+        tL1,
+        RT_VT,
+        VT
+    };
+
     CLS_LKDSet();
 
     /// Fills the open row (the caller appended it) and opens the next one. Throws

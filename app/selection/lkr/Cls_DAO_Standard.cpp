@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -33,15 +34,65 @@ const SpeedColumns kSpeeds[2] = {
 const char* const kCorrectionColumns[Cls_LkdTQ::kCorrections] = {
     nullptr, "leistungs_aend", "vusken_aend_leist", "lah_aend_leist", "luftfilter_aend_leist"};
 
-QVariantList getQKorrWerte(const QVariantList& flags, const QueryRow& row, const char* speedFactor) {
+/// The positions of the columns the runner reads, resolved once per query; a required column the
+/// result lacks is an error that names it.
+struct Columns {
+    int bez, bezId, laId, lager, a, vl, blas, zeichSchema, massH, massT, massB, summe, anzDreh;
+    int proko[5];
+    int dt1[Cls_LkdTQ::kPoints];
+    int td[kTdPoints];
+    int drehzahl[2], lwa[2], qFactor[2], vlFactor[2], blasFactor[2];
+    /// Correction columns 1 to 4, -1 when their flag is off.
+    int correction[Cls_LkdTQ::kCorrections];
+    int optional[4]; // VUSKEN_AEND_VL, LUFTFILTER_AEND_VL, LAH_AEND_VL, VenTaxil_Aend_Wurf; -1 when absent
+
+    Columns(const QueryRow& row, const QVariantList& flags) {
+        const auto c = [&](const char* name) { return row.column(QString::fromLatin1(name)); };
+        bez = c("Bez");
+        bezId = c("bez_id");
+        laId = c("la_id");
+        lager = c("lager");
+        a = c("a");
+        vl = c("VL");
+        blas = c("blas");
+        zeichSchema = c("zeich_schema");
+        massH = c("mass_h");
+        massT = c("mass_t");
+        massB = c("mass_b");
+        summe = c("Summe");
+        anzDreh = c("anz_dreh");
+        c("anz_vent");
+        const char* const prokoNames[5] = {"Proko_LG1", "Proko_LG2", "Proko_LG3", "Proko_LG5", "Proko_Lager"};
+        for (int i = 0; i < 5; ++i)
+            proko[i] = c(prokoNames[i]);
+        for (int i = 0; i < Cls_LkdTQ::kPoints; ++i)
+            dt1[i] = c(kDt1Columns[i]);
+        for (int i = 0; i < kTdPoints; ++i)
+            td[i] = row.column(QStringLiteral("TD_") + QString::number(i + 3));
+        for (int f = 0; f < 2; ++f) {
+            drehzahl[f] = c(kSpeeds[f].drehzahl);
+            lwa[f] = c(kSpeeds[f].lwa);
+            vlFactor[f] = c(kSpeeds[f].vlFactor);
+            blasFactor[f] = c(kSpeeds[f].blasFactor);
+            qFactor[f] = flags.value(0).toBool() ? c(kSpeeds[f].qFactor) : -1;
+        }
+        correction[0] = -1;
+        for (int i = 1; i < Cls_LkdTQ::kCorrections; ++i)
+            correction[i] = flags.value(i).toBool() ? c(kCorrectionColumns[i]) : -1;
+        const char* const optionalNames[4] = {"VUSKEN_AEND_VL", "LUFTFILTER_AEND_VL", "LAH_AEND_VL",
+                                              "VenTaxil_Aend_Wurf"};
+        for (int i = 0; i < 4; ++i)
+            optional[i] = row.column(QString::fromLatin1(optionalNames[i]), false);
+    }
+};
+
+/// The correction factors of one fan speed: each position whose flag is set holds its column's
+/// value (position 0 the speed's capacity factor), the others stay empty.
+QVariantList getQKorrWerte(const Columns& cols, const QueryRow& row, int speed) {
     QVariantList out;
     for (int i = 0; i < Cls_LkdTQ::kCorrections; ++i) {
-        const bool on = i < flags.size() && flags[i].toBool();
-        if (!on) {
-            out.append(QVariant());
-            continue;
-        }
-        out.append(row.value(QString::fromLatin1(i == 0 ? speedFactor : kCorrectionColumns[i])));
+        const int column = i == 0 ? cols.qFactor[speed] : cols.correction[i];
+        out.append(column >= 0 ? row.value(column) : QVariant());
     }
     return out;
 }
@@ -63,57 +114,61 @@ std::shared_ptr<CLS_LKDSet> Cls_DAO_Standard::getStandadData(const SearchRequest
 
     Cls_LkdTQ dt1;
     Cls_LkdTQ td;
+    std::optional<Columns> cols;
+    const auto optionalFactor = [](const QueryRow& row, int column) {
+        return column >= 0 ? row.value(column) : QVariant(1.0);
+    };
     const int count = frimo::runProductQuery(request, database(), [&](const QueryRow& row) {
-        const QVariant anz = row.value(QStringLiteral("anz_dreh"));
+        if (!cols) cols.emplace(row, flags);
+        const Columns& c = *cols;
+        const QVariant anz = row.value(c.anzDreh);
         if (!anz.isValid())
             throw SqlError(QStringLiteral("a unit of the catalogue has no number of fan speeds"));
         const int speeds = anz.toInt();
         if (speeds > 2)
             throw SqlError(QStringLiteral("a unit of the catalogue has more than two fan speeds"));
-        row.value(QStringLiteral("anz_vent"));
         for (int f = 0; f < speeds; ++f) {
-            const SpeedColumns& s = kSpeeds[f];
             QVariantList points;
-            for (const char* c : kDt1Columns)
-                points.append(row.value(QString::fromLatin1(c)));
+            for (int column : c.dt1)
+                points.append(row.value(column));
             dt1.Set_DF(points);
             points.clear();
-            for (int t = 3; t < 3 + kTdPoints; ++t)
-                points.append(row.value(QStringLiteral("TD_") + QString::number(t)));
+            for (int column : c.td)
+                points.append(row.value(column));
             td.Set_DF(points);
-            td.Set_DfQKorr(getQKorrWerte(flags, row, s.qFactor));
+            td.Set_DfQKorr(getQKorrWerte(c, row, f));
 
             LkdItem it;
-            it.Typ = row.value(QStringLiteral("Bez"));
-            it.Flaeche = row.value(QStringLiteral("a"));
-            it.Luftstrom = row.value(QStringLiteral("VL"));
-            it.Wurf = row.value(QStringLiteral("blas"));
-            it.Drehzahl = row.value(QString::fromLatin1(s.drehzahl));
-            it.Lwa = row.value(QString::fromLatin1(s.lwa));
-            const QVariant summe = row.value(QStringLiteral("Summe"));
+            it.Typ = row.value(c.bez);
+            it.Flaeche = row.value(c.a);
+            it.Luftstrom = row.value(c.vl);
+            it.Wurf = row.value(c.blas);
+            it.Drehzahl = row.value(c.drehzahl[f]);
+            it.Lwa = row.value(c.lwa[f]);
+            const QVariant summe = row.value(c.summe);
             // The price factor is applied here, never written into the statement.
             it.Preis = summe.isValid() ? QVariant(summe.toDouble() * factor) : QVariant();
-            it.Lager = row.value(QStringLiteral("lager"));
+            it.Lager = row.value(c.lager);
             it.QTD = td.DF();
             it.QKorr = td.DfQKorr();
-            it.VlKorr = row.value(QString::fromLatin1(s.vlFactor));
-            it.BlasKorr = row.value(QString::fromLatin1(s.blasFactor));
+            it.VlKorr = row.value(c.vlFactor[f]);
+            it.BlasKorr = row.value(c.blasFactor[f]);
             it.b_LetLagerEmpty = request.b_LetLagerEmpty;
-            it.Zeich_Path = row.value(QStringLiteral("zeich_schema"));
-            it.Height = row.value(QStringLiteral("mass_h"));
-            it.Depth = row.value(QStringLiteral("mass_t"));
-            it.Width = row.value(QStringLiteral("mass_b"));
-            it.Bez_Id = row.value(QStringLiteral("bez_id"));
-            it.La_Id = row.value(QStringLiteral("la_id"));
-            it.VUSKEN_AEND_VL = row.getFeldwertOderVorgabe(QStringLiteral("VUSKEN_AEND_VL"), 1.0);
-            it.LUFTFILTER_AEND_VL = row.getFeldwertOderVorgabe(QStringLiteral("LUFTFILTER_AEND_VL"), 1.0);
-            it.LAH_AEND_VL = row.getFeldwertOderVorgabe(QStringLiteral("LAH_AEND_VL"), 1.0);
-            it.VenTaxil_Aend_Wurf = row.getFeldwertOderVorgabe(QStringLiteral("VenTaxil_Aend_Wurf"), 1.0);
-            it.Proko_LG1 = row.value(QStringLiteral("Proko_LG1"));
-            it.Proko_LG2 = row.value(QStringLiteral("Proko_LG2"));
-            it.Proko_LG3 = row.value(QStringLiteral("Proko_LG3"));
-            it.Proko_LG5 = row.value(QStringLiteral("Proko_LG5"));
-            it.Proko_LAGER = row.value(QStringLiteral("Proko_Lager"));
+            it.Zeich_Path = row.value(c.zeichSchema);
+            it.Height = row.value(c.massH);
+            it.Depth = row.value(c.massT);
+            it.Width = row.value(c.massB);
+            it.Bez_Id = row.value(c.bezId);
+            it.La_Id = row.value(c.laId);
+            it.VUSKEN_AEND_VL = optionalFactor(row, c.optional[0]);
+            it.LUFTFILTER_AEND_VL = optionalFactor(row, c.optional[1]);
+            it.LAH_AEND_VL = optionalFactor(row, c.optional[2]);
+            it.VenTaxil_Aend_Wurf = optionalFactor(row, c.optional[3]);
+            it.Proko_LG1 = row.value(c.proko[0]);
+            it.Proko_LG2 = row.value(c.proko[1]);
+            it.Proko_LG3 = row.value(c.proko[2]);
+            it.Proko_LG5 = row.value(c.proko[3]);
+            it.Proko_LAGER = row.value(c.proko[4]);
             it.QDT1 = dt1.DF();
             set->addItem(it);
         }
