@@ -1,7 +1,13 @@
 // The DX result set and its query runner on fixture rows: fan speeds, price factor, correction
 // factors, stock texts, cost figures, the placeholder row and the unit ids.
 
+#include "core/Components.h"
 #include "core/db/SqlFunctions.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Units.h"
+#include "model/UnitsTestSupport.h"
+#include "selection/lkr/Cls_ViewAdapter.h"
+#include "selection/lkr/LkrComponents.h"
 #include "core/model/NumberFormat.h"
 #include "selection/lkr/CLS_LKDSet.h"
 #include "selection/lkr/Cls_DAO_Standard.h"
@@ -289,6 +295,40 @@ TEST(Cls_LkdTQ, NullsBecomeEmptyAndCopiesAreReturned) {
     tq.Set_DfQKorr({0.9, QVariant(), 1.1, 1.2, 1.3, 9.9});
     ASSERT_EQ(tq.DfQKorr().size(), 5);
     EXPECT_DOUBLE_EQ(tq.DfQKorr()[4].toDouble(), 1.3);
+}
+
+TEST(CLS_LKDSet, UsUnitSystemConvertsTheRatingTemperatures) {
+    CLS_LKDSet set;
+    RecordSet& items = set.Items();
+    items.addNew();
+    items.setValue(CLS_LKDSet::Leistung, 1.0);
+    items.setValue(CLS_LKDSet::tohein, 0.0);
+    items.setValue(CLS_LKDSet::tL1, 10.0);
+    items.setValue(CLS_LKDSet::tL2, 5.0);
+    items.setValue(CLS_LKDSet::RT_VT, -20.0);
+    items.setValue(CLS_LKDSet::VT, -28.0);
+    items.setValue(CLS_LKDSet::Drehzahl, 1350.0);
+    Cls_Units units;
+    units.init(std::make_shared<UnitTable>(standardUnitRows()), 2, frimo::Separators::invariant());
+    units.setNewUnitValuesPersis(set);
+    items.moveFirst();
+    EXPECT_NEAR(items.value("Leistung").toDouble(), 3412.14, 1e-9);
+    EXPECT_NEAR(items.value("tohein").toDouble(), 32, 1e-9);
+    EXPECT_NEAR(items.value("tL1").toDouble(), 50, 1e-9);
+    EXPECT_NEAR(items.value("tL2").toDouble(), 41, 1e-9);
+    EXPECT_NEAR(items.value("RT_VT").toDouble(), -4, 1e-9);
+    EXPECT_NEAR(items.value("VT").toDouble(), -18.4, 1e-9);
+    EXPECT_EQ(items.value("Drehzahl").toDouble(), 1350);
+}
+
+TEST(LkrComponents, RegisteredForTheDxLine) {
+    frimo::registerLkrComponents();
+    frimo::Components& c = frimo::components();
+    ASSERT_TRUE(c.productQuery[Cls_Definitions::I_LKR]);
+    ASSERT_TRUE(c.columnModel[Cls_Definitions::I_LKR]);
+    EXPECT_NE(dynamic_cast<Cls_ViewAdapter*>(c.columnModel[Cls_Definitions::I_LKR]().get()), nullptr);
+    c.productQuery[Cls_Definitions::I_LKR] = nullptr;
+    c.columnModel[Cls_Definitions::I_LKR] = nullptr;
 }
 
 } // namespace
