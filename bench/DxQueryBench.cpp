@@ -1,5 +1,6 @@
 // One DX search as far as the database goes: the query assembled from a filter, run and turned
 // into the result set, on the demo catalogue and on the ten times larger one.
+#include "DxFilters.h"
 #include "core/db/SqlFunctions.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "selection/lkr/Cls_DAO_Standard.h"
@@ -13,26 +14,6 @@
 
 namespace {
 
-QVariant codes(std::initializer_list<const char*> list) {
-    QStringList out;
-    for (const char* c : list)
-        out << QString::fromLatin1(c) << QString();
-    return out;
-}
-
-/// Every series and fin class, standard options: the widest standard search.
-Cls_UserDataFilter allSeries() {
-    Cls_UserDataFilter f;
-    f.Kaeltemittel = 4041;
-    f.VerdamferartPerlane = codes({"QX", "JQ", "QXI", "WJ", "JX"});
-    f.VerdamferartZyr = codes({"QZ", "JZ", "JYnu", "VQ"});
-    f.Lamellenart = codes({"A", "B", "K", "L"});
-    f.Abtauung = 2;
-    f.Ventilator = "1";
-    f.Korrosion = 1;
-    return f;
-}
-
 LkdQueryResult build(const Cls_UserDataFilter& f) {
     LkdQueryInput in;
     in.filter = &f;
@@ -42,7 +23,7 @@ LkdQueryResult build(const Cls_UserDataFilter& f) {
 }
 
 void buildQuery(benchmark::State& state) {
-    const Cls_UserDataFilter f = allSeries();
+    const Cls_UserDataFilter f = dxfilters::allSeries();
     for (auto _ : state)
         benchmark::DoNotOptimize(build(f));
 }
@@ -63,7 +44,7 @@ void search(benchmark::State& state, const char* file) {
             return;
         }
         frimo::registerSqlFunctions(db);
-        const Cls_UserDataFilter f = allSeries();
+        const Cls_UserDataFilter f = dxfilters::allSeries();
         Cls_DAO_Standard dao(db);
         int rows = 0;
         for (auto _ : state) {

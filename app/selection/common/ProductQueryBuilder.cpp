@@ -110,29 +110,25 @@ void ProductQueryBuilder::addFanVariant(int32_t fanChoice, bool ownFanRow) {
     b_LetLagerEmpty = true;
 }
 
-void ProductQueryBuilder::addHotGasVariant(int32_t bezId) {
-    s_Select.append(QStringLiteral("velgo_lk_var_heissgas.artnr_var, "));
-    s_From.append(QStringLiteral("velgo_lk_var_heissgas, "));
+void ProductQueryBuilder::addPricedVariant(const QString& table, const QString& selectColumn, int32_t bezId) {
+    s_Select.append(table + QStringLiteral(".") + selectColumn + QStringLiteral(", "));
+    s_From.append(table + QStringLiteral(", "));
     s_Where
-        .append(QStringLiteral("g.Artnr =") + QStringLiteral(" velgo_lk_var_heissgas.artnr_grundgeraet and") +
-                QStringLiteral(" velgo_lk_var_heissgas.bez = "))
+        .append(QStringLiteral("g.Artnr =") + QStringLiteral(" ") + table +
+                QStringLiteral(".artnr_grundgeraet and") + QStringLiteral(" ") + table +
+                QStringLiteral(".bez = "))
         .appendValue(bezId)
         .append(QStringLiteral(" and "));
-    addPrice(nextPriceAlias() + QStringLiteral(".artnr=velgo_lk_var_heissgas.artnr_var and "));
+    addPrice(nextPriceAlias() + QStringLiteral(".artnr=") + table + QStringLiteral(".artnr_var and "));
     b_LetLagerEmpty = true;
 }
 
+void ProductQueryBuilder::addHotGasVariant(int32_t bezId) {
+    addPricedVariant(QStringLiteral("velgo_lk_var_heissgas"), QStringLiteral("artnr_var"), bezId);
+}
+
 void ProductQueryBuilder::addCorrosionVariant(int32_t bezId) {
-    s_Select.append(QStringLiteral("velgo_lk_var_korrosion.leistungs_aend, "));
-    s_From.append(QStringLiteral("velgo_lk_var_korrosion, "));
-    s_Where
-        .append(QStringLiteral("g.Artnr =") +
-                QStringLiteral(" velgo_lk_var_korrosion.artnr_grundgeraet and") +
-                QStringLiteral(" velgo_lk_var_korrosion.bez = "))
-        .appendValue(bezId)
-        .append(QStringLiteral(" and "));
-    addPrice(nextPriceAlias() + QStringLiteral(".artnr=velgo_lk_var_korrosion.artnr_var and "));
-    b_LetLagerEmpty = true;
+    addPricedVariant(QStringLiteral("velgo_lk_var_korrosion"), QStringLiteral("leistungs_aend"), bezId);
 }
 
 void ProductQueryBuilder::addHousingVariants(const QVariant& housings) {

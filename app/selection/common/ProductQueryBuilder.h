@@ -95,6 +95,9 @@ public:
     bool b_LetLagerEmpty = false;
 
 private:
+    /// A variant table joined to the unit's article by its designation, with its price.
+    void addPricedVariant(const QString& table, const QString& selectColumn, int32_t bezId);
+
     QString m_priceTerm;
     QString m_priceFrom;
     QString m_priceWhere;

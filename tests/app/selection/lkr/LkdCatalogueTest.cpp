@@ -1,6 +1,7 @@
 // The DX query on the demo catalogue: what the builder assembles runs and finds the units the
 // catalogue holds for that filter; the refrigerant list and the version rows.
 
+#include "DxFilters.h"
 #include "core/db/SqlFunctions.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_UserDataFilter.h"
@@ -22,12 +23,7 @@ QString catalogue() {
     return folder + QStringLiteral("/Velgo.sqlite");
 }
 
-QVariant codes(std::initializer_list<const char*> list) {
-    QStringList out;
-    for (const char* c : list)
-        out << QString::fromLatin1(c) << QString();
-    return out;
-}
+using dxfilters::codes;
 
 class LkdCatalogue : public ::testing::Test {
 protected:
@@ -43,17 +39,7 @@ protected:
         QSqlDatabase::removeDatabase("lkd_catalogue");
     }
 
-    static Cls_UserDataFilter filter() {
-        Cls_UserDataFilter f;
-        f.Kaeltemittel = 4041;
-        f.VerdamferartPerlane = codes({"QX", "JQ", "QXI", "WJ", "JX"});
-        f.VerdamferartZyr = codes({"QZ", "JZ", "JYnu", "VQ"});
-        f.Lamellenart = codes({"A", "B", "K", "L"});
-        f.Abtauung = 2;
-        f.Ventilator = "1";
-        f.Korrosion = 1;
-        return f;
-    }
+    static Cls_UserDataFilter filter() { return dxfilters::allSeries(); }
 
     std::shared_ptr<CLS_LKDSet> search(const Cls_UserDataFilter& f, int16_t dest = 10, int16_t auswahl = 0,
                                        double factor = 1.0) {
@@ -172,15 +158,7 @@ TEST_F(LkdCatalogue, FullProfiExampleRunsWithItsCorrections) {
     Cls_UserDataFilter f = filter();
     f.VerdamferartPerlane = codes({"QX"});
     f.VerdamferartZyr = QVariant();
-    f.Gehaeuse = QVariantList{200, QVariant(), 220, QVariant()};
-    f.GeraeteDaten = QVariantList{2, 3000.0, 10.0, QVariant(), QVariant(), QVariant(), 10.0};
-    f.GehaeuseAbm = QVariantList{3000.0, 1000.0, 1000.0};
-    f.Befestigung = "350";
-    f.Heizregister = "370";
-    f.ZubehoerAbtauung = QVariantList{390};
-    f.ZubehoerVentilator = QVariantList{460, 490, 500};
-    f.ZubehoerLuftseitig = QVariantList{520, 530, 540};
-    f.ZubehoerKaeltetech = "550";
+    dxfilters::fullProfi(f);
     auto set = search(f, 10, Cls_Definitions::I_PAuswahl);
     ASSERT_GT(set->i_NRecFirst, 0);
     RecordSet& items = set->Items();

@@ -2,6 +2,7 @@
 // same queries run on the demo catalogue.
 
 #include "selection/lkr/LkdQuery.h"
+#include "DxFilters.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_UserDataFilter.h"
 
@@ -59,24 +60,10 @@ struct Dx {
     }
 };
 
-/// An active-code list as the pickers write it: a code at every even position.
-QVariant codes(std::initializer_list<const char*> list) {
-    QStringList out;
-    for (const char* c : list)
-        out << QString::fromLatin1(c) << QString();
-    return out;
-}
+using dxfilters::codes;
 
 Cls_UserDataFilter standardFilter() {
-    Cls_UserDataFilter f;
-    f.Kaeltemittel = 4041;
-    f.VerdamferartPerlane = codes({"QX"});
-    f.VerdamferartZyr = QStringList();
-    f.Lamellenart = codes({"A", "B"});
-    f.Abtauung = 2;
-    f.Ventilator = "1";
-    f.Korrosion = 1;
-    return f;
+    return dxfilters::standard(codes({"QX"}), QStringList(), codes({"A", "B"}));
 }
 
 struct QueryCase {
@@ -119,16 +106,7 @@ const std::string kProfiWhere =
 
 void fullProfi(Cls_UserDataFilter& f, LkdQueryInput& in) {
     in.i_AuswahlId = Cls_Definitions::I_PAuswahl;
-    f.Lamellenart = codes({"A", "B", "K", "L"});
-    f.Gehaeuse = QVariantList{200, QVariant(), 220, QVariant()};
-    f.GeraeteDaten = QVariantList{2, 3000.0, 10.0, QVariant(), QVariant(), QVariant(), 10.0};
-    f.GehaeuseAbm = QVariantList{3000.0, 1000.0, 1000.0};
-    f.Befestigung = "350";
-    f.Heizregister = "370";
-    f.ZubehoerAbtauung = QVariantList{390};
-    f.ZubehoerVentilator = QVariantList{460, 490, 500};
-    f.ZubehoerLuftseitig = QVariantList{520, 530, 540};
-    f.ZubehoerKaeltetech = "550";
+    dxfilters::fullProfi(f);
 }
 
 std::vector<QueryCase> queryCases() {

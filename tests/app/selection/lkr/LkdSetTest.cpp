@@ -5,13 +5,13 @@
 #include "core/db/SqlFunctions.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Units.h"
-#include "model/UnitsTestSupport.h"
-#include "selection/lkr/Cls_ViewAdapter.h"
-#include "selection/lkr/LkrComponents.h"
 #include "core/model/NumberFormat.h"
+#include "model/UnitsTestSupport.h"
 #include "selection/lkr/CLS_LKDSet.h"
 #include "selection/lkr/Cls_DAO_Standard.h"
 #include "selection/lkr/Cls_LkdTQ.h"
+#include "selection/lkr/Cls_ViewAdapter.h"
+#include "selection/lkr/LkrComponents.h"
 
 #include <QSqlDatabase>
 
