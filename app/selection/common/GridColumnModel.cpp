@@ -24,10 +24,7 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        const QVariant v = index.data(Qt::DisplayRole);
-        const bool number = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int ||
-                            v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Float;
-        if (!m_format.isEmpty() && number) option->text = frimo::formatNumber(v.toDouble(), m_format, m_seps);
+        option->text = GridColumnModel::cellText(index.data(Qt::DisplayRole), m_format, m_seps);
         option->displayAlignment = (m_align == GridColumnModel::kAlignRight    ? Qt::AlignRight
                                     : m_align == GridColumnModel::kAlignCentre ? Qt::AlignHCenter
                                                                                : Qt::AlignLeft) |
@@ -99,7 +96,15 @@ QString GridColumnModel::getToolTipText(int16_t i_ColIndex) const {
     return m_tooltips[i_ColIndex];
 }
 
-void GridColumnModel::applyToGrid(QTableView& grid, const QStringList& formats) const {
+QString GridColumnModel::cellText(const QVariant& v, const QString& format, const frimo::Separators& seps) {
+    const bool number = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int ||
+                        v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Float;
+    if (!format.isEmpty() && number) return frimo::formatNumber(v.toDouble(), format, seps);
+    return v.toString();
+}
+
+void GridColumnModel::applyToGrid(QTableView& grid, const QStringList& formats) {
+    m_gridFormats = formats;
     const frimo::Separators seps = AppControler != nullptr && !AppControler->s_SepDec.isEmpty()
                                        ? frimo::Separators{AppControler->s_SepDec, AppControler->s_SepThou}
                                        : frimo::Separators::system();

@@ -6,6 +6,7 @@
 // and the hooks where it differs (the captions set from the calculation mode and currency).
 
 #include "core/ColumnModel.h"
+#include "core/model/NumberFormat.h"
 
 #include <QPointer>
 #include <QString>
@@ -71,7 +72,11 @@ public:
     /// The tooltip of a column; empty for -1.
     QString getToolTipText(int16_t i_ColIndex) const;
     /// Applies captions, formats (`formats`), widths, alignment and visibility to `grid`.
-    void applyToGrid(QTableView& grid, const QStringList& formats) const;
+    void applyToGrid(QTableView& grid, const QStringList& formats);
+    /// The number formats last applied to a grid (the unit formats in place).
+    QStringList gridFormats() const { return m_gridFormats; }
+    /// The text of a cell in a column's number format; values other than numbers as they are.
+    static QString cellText(const QVariant& value, const QString& format, const frimo::Separators& seps);
 
     GridHost host;
 
@@ -106,6 +111,7 @@ private:
     QVector<int16_t> m_aligns;
     QVector<bool> m_visible;
     QVector<bool> m_locked;
+    QStringList m_gridFormats;
     RecordSet m_items;
     bool m_hasItems = false;
 };

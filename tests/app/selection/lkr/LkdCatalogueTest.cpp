@@ -111,6 +111,32 @@ TEST_F(LkdCatalogue, FiltersFindTheirUnits) {
     }
 }
 
+TEST_F(LkdCatalogue, DesignationsOfKnownDuties) {
+    const auto designations = [](CLS_LKDSet& set) {
+        QSet<QString> out;
+        RecordSet rows = set.Items().clone();
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+            out.insert(rows.value("Typ").toString());
+        return out;
+    };
+    Cls_UserDataFilter f = filter();
+    f.VerdamferartPerlane = codes({"QX", "JQ", "UXU"});
+    f.VerdamferartZyr = codes({"QZ", "JYnu", "VQ"});
+    const QSet<QString> standard = designations(*search(f));
+    for (const char* typ :
+         {"QX 3-05A", "QX 3-06B", "QZ 3-05A", "JQ 3-06B", "UXU 3-06B", "VQ 3-05B", "JY-nu 3-05B"})
+        EXPECT_TRUE(standard.contains(typ)) << typ;
+
+    f.Kaeltemittel = 744;
+    f.Lamellenart = codes({"B", "K"});
+    const QSet<QString> r744 = designations(*search(f, 20));
+    EXPECT_TRUE(r744.contains("QX-CO2 3-05B"));
+    EXPECT_TRUE(r744.contains("QX-CO2 3-05K"));
+    EXPECT_FALSE(r744.contains("QX-CO2 3-05A"));  // fin class not chosen
+    EXPECT_FALSE(r744.contains("QX-CO2 3-05BE")); // electric defrost not chosen
+    EXPECT_FALSE(r744.contains("QX 3-06B"));
+}
+
 TEST_F(LkdCatalogue, ReleaseLevelBoundsTheSizes) {
     Cls_UserDataFilter f = filter();
     const int customer = search(f, 10)->i_NRecFirst;

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 class ViewAdapter : public ::testing::Test {
@@ -145,6 +147,28 @@ TEST_F(ViewAdapter, FormatGridAppliesTheTableToTheGrid) {
     adapter.gridsettings();
     adapter.formatGrid();
     EXPECT_EQ(model->headerData(8, Qt::Horizontal).toString(), "LPA [dB(A)]\r\n    in 4 [m]");
+}
+
+TEST_F(ViewAdapter, UnitSystemChangesTheFormatsOfTheUnitColumns) {
+    QTableView grid;
+    CLS_LKDSet set;
+    grid.setModel(new RecordSetModel(set.Items(), &grid));
+    adapter.host.grid = &grid;
+    for (const auto& [system, capacity, area] :
+         {std::tuple{1, "###,##0.00", "###,##0.0"}, std::tuple{2, "###,##0", "###,##0"}}) {
+        controller.Envirement().setUnitsystemID(static_cast<int16_t>(system));
+        adapter.gridsettings();
+        adapter.formatGrid();
+        const QStringList formats = adapter.gridFormats();
+        EXPECT_EQ(formats[1], capacity) << system;
+        EXPECT_EQ(formats[3], area) << system;
+        EXPECT_EQ(formats[9], "###,##0.00") << system; // the price keeps its format
+        EXPECT_EQ(formats[2], "###,##0.0") << system;
+    }
+    const frimo::Separators german{",", "."};
+    EXPECT_EQ(GridColumnModel::cellText(1234.567, "###,##0.00", german), "1.234,57");
+    EXPECT_EQ(GridColumnModel::cellText(QString("QX 3-05A"), "###,##0", german), "QX 3-05A");
+    EXPECT_EQ(GridColumnModel::cellText(QVariant(), "###,##0", german), "");
 }
 
 RecordSet controlItems() {
