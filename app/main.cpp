@@ -10,6 +10,7 @@
 #include "options/OptionPages.h"
 #include "rating/RatingComponents.h"
 #include "selection/SelectionBlocks.h"
+#include "selection/lkr/LkrComponents.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
                                     [](Cls_Controler& c, int16_t id) { return c.getView(id); });
     frimo::registerOptionPages();
     frimo::registerSelectionBlocks();
+    frimo::registerLkrComponents();
 
     std::optional<BusyGuard> busy(std::in_place);
     g_AppObject = std::make_unique<Cls_AppObject>();
