@@ -10,6 +10,7 @@
 #include "options/OptionPages.h"
 #include "rating/RatingComponents.h"
 #include "selection/SelectionBlocks.h"
+#include "selection/lkr/LkrComponents.h"
 #include "selection/lkr/FormLKR.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
                                     [](Cls_Controler& c, int16_t id) { return c.getView(id); });
     frimo::registerOptionPages();
     frimo::registerSelectionBlocks();
+    frimo::registerLkrComponents();
     FormLKR::registerComponents();
 
     std::optional<BusyGuard> busy(std::in_place);

@@ -128,14 +128,8 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
         if (p.tracing) {
             const QString typ = p.text(QStringLiteral("Typ"));
             p.out(typ);
-            const std::pair<const char*, double> doubles[] = {
-                {"!AAI = ", o.AAI},       {"!AlphaI = ", o.AlphaI}, {"!AlphaS = ", o.AlphaS},
-                {"!DpL = ", o.DpL},       {"!DTM = ", o.DTM},       {"!FG = ", o.FG},
-                {"!HL1 = ", o.HL1},       {"!HL2 = ", o.HL2},       {"!K = ", o.K},
-                {"!Re = ", o.Re},         {"!VC = ", o.VC},         {"!XL1 = ", o.XL1 * 1000},
-                {"!XL2 = ", o.XL2 * 1000}};
-            for (const auto& [label, v] : doubles)
-                p.out(QLatin1String(label) + p.num(v));
+            for (const auto& [name, v] : coilResults(o))
+                p.out(QStringLiteral("!") + QLatin1String(name) + QStringLiteral(" = ") + p.num(v));
             p.out(QStringLiteral("!Equat = ") + QString::number(o.Equat));
             p.out(QStringLiteral("!LpA = ") + QString::number(o.LpA));
             const std::pair<const char*, float> singles[] = {
@@ -198,12 +192,8 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
             p.in(kClosing);
         }
 
-        const std::pair<const char*, double> results[] = {
-            {"AAI", o.AAI}, {"AlphaI", o.AlphaI},  {"AlphaS", o.AlphaS}, {"DpL", o.DpL}, {"DTM", o.DTM},
-            {"FG", o.FG},   {"HL1", o.HL1},        {"HL2", o.HL2},       {"K", o.K},     {"Re", o.Re},
-            {"VC", o.VC},   {"XL1", o.XL1 * 1000}, {"XL2", o.XL2 * 1000}};
-        for (const auto& [col, v] : results)
-            p.put(QLatin1String(col), v);
+        for (const auto& [name, v] : coilResults(o))
+            p.put(QLatin1String(name), v);
         p.putValue(QStringLiteral("Equat"), o.Equat);
         p.putValue(QStringLiteral("LPA"), o.LpA);
         const std::pair<const char*, float> singles[] = {

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
 #include <cstdint>
 
 struct RatingPass {
@@ -82,6 +83,24 @@ struct RatingPass {
         if (tracing) trace.align();
     }
 };
+
+/// The coil results that the brine and the pump-circulation libraries both return, in the
+/// order of the trace and of the result columns (the water contents in g/kg).
+template <typename Output> std::array<std::pair<const char*, double>, 13> coilResults(const Output& o) {
+    return {{{"AAI", o.AAI},
+             {"AlphaI", o.AlphaI},
+             {"AlphaS", o.AlphaS},
+             {"DpL", o.DpL},
+             {"DTM", o.DTM},
+             {"FG", o.FG},
+             {"HL1", o.HL1},
+             {"HL2", o.HL2},
+             {"K", o.K},
+             {"Re", o.Re},
+             {"VC", o.VC},
+             {"XL1", o.XL1 * 1000},
+             {"XL2", o.XL2 * 1000}}};
+}
 
 /// Rounds halves to even into 16 bits; overflow raises error 6.
 int16_t toInt16OrThrow(double value);

@@ -100,8 +100,18 @@ void RecordSet::addNew() {
     Row row;
     row.values.resize(fieldCount());
     row.state = RowState::Added;
+    const bool viewCurrent = m_viewVersion == m_table->version;
     m_table->rows.push_back(std::move(row));
     ++m_table->version;
+    if (viewCurrent && m_sortKeys.empty() && !m_filter) {
+        // An unsorted, unfiltered walk that was up to date only grows by the new row: filling a
+        // result set row by row stays linear.
+        m_view.push_back(static_cast<int>(m_table->rows.size()) - 1);
+        m_viewVersion = m_table->version;
+        m_position = static_cast<int>(m_view.size()) - 1;
+        m_currentDeleted = false;
+        return;
+    }
     // A new row joins the walk at its end; make it current even under a filter.
     refreshView();
     const int index = static_cast<int>(m_table->rows.size()) - 1;

@@ -1,5 +1,7 @@
 #include "core/db/RecordSetModel.h"
 
+#include <algorithm>
+
 RecordSetModel::RecordSetModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 RecordSetModel::RecordSetModel(const RecordSet& rst, QObject* parent) : QAbstractTableModel(parent) {
@@ -40,10 +42,17 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
 
 QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal && section >= 0 && section < m_captions.size())
+        return m_captions[section];
     if (orientation == Qt::Horizontal)
         return section >= 0 && section < m_rst.fieldCount() ? QVariant(m_rst.field(section).name)
                                                             : QVariant();
     return section + 1;
+}
+
+void RecordSetModel::setCaptions(const QStringList& captions) {
+    m_captions = captions;
+    emit headerDataChanged(Qt::Horizontal, 0, std::max(0, columnCount() - 1));
 }
 
 Qt::ItemFlags RecordSetModel::flags(const QModelIndex& index) const {

@@ -6,6 +6,7 @@
 #include "core/db/RecordSet.h"
 
 #include <QAbstractTableModel>
+#include <QStringList>
 
 class RecordSetModel : public QAbstractTableModel {
     Q_OBJECT
@@ -21,6 +22,9 @@ public:
     void refresh();
     /// Columns that the grid may not change.
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    /// Column captions in place of the field names (a column model's captions); an empty
+    /// list shows the field names again.
+    void setCaptions(const QStringList& captions);
     /// Storage index of the set's row shown in a grid row; -1 when out of range.
     int rowIndex(int gridRow) const;
 
@@ -34,4 +38,5 @@ public:
 private:
     RecordSet m_rst;
     bool m_readOnly = false;
+    QStringList m_captions;
 };

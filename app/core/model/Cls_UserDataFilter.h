@@ -95,7 +95,8 @@ public:
     bool b_CheckTableGruppe = false;
     bool b_TypAuswahlAlv = false;
     bool b_TypAuswahlDX = false;
-    /// Condition text of the type preselection put in front of the query's own conditions.
+    /// The designation chosen on the type preselection page for one search (the designation
+    /// alone, never SQL text); the product queries bind it as the condition g.bez = value.
     QString s_TypBezVorgabe;
 
     // Re-rating and query bounds -------------------------------------------------------------
