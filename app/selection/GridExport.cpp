@@ -8,7 +8,7 @@
 
 namespace frimo {
 
-QString exportGridCsv(const QString& fileName, const QTableView& grid) {
+QString exportGridCsv(const QString& fileName, const QTableView& grid, const CellText& cellText) {
     const QAbstractItemModel* model = grid.model();
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return file.errorString();
@@ -30,7 +30,11 @@ QString exportGridCsv(const QString& fileName, const QTableView& grid) {
     for (int row = 0; row < rows; ++row) {
         for (int column : columns) {
             const QVariant value = model->data(model->index(row, column), Qt::DisplayRole);
-            out << (value.isNull() ? QStringLiteral(" ") : value.toString()) << ';';
+            if (value.isNull())
+                out << ' ';
+            else
+                out << (cellText ? cellText(value, column) : value.toString());
+            out << ';';
         }
         out << '\n';
     }

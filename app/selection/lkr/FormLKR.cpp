@@ -425,6 +425,7 @@ void FormLKR::loadWindow() {
         if (auto* page = dynamic_cast<CoolerTypePage*>(m_typePage.data())) page->SetInitialValues();
     }
     m_grid->raise();
+    lkr::attachColumnModel(*this);
     loadControlItems();
 
     menuAction(QStringLiteral("mnu_neuewerte"))->setEnabled(false);
@@ -909,7 +910,7 @@ void FormLKR::ExportCsv() {
     const QString file = chooseCsvFile ? chooseCsvFile(folder) : QString();
     if (file.isEmpty()) return;
     BusyGuard busy(this);
-    const QString error = frimo::exportGridCsv(file, *m_grid);
+    const QString error = frimo::exportGridCsv(file, *m_grid, lkr::gridCellText(*this));
     busy.release();
     if (!error.isEmpty() && AppControler != nullptr)
         AppControler->ShowMsgbox(file + QStringLiteral(": ") + AppControler->LoadString(2039) +

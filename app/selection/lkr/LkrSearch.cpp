@@ -1,14 +1,26 @@
 #include "selection/lkr/LkrSearch.h"
 
 #include "core/Cls_Controler.h"
+#include "core/MessageBox.h"
+#include "core/OptionPanel.h"
+#include "core/VariantsDialog.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "selection/lkr/Cls_DAO_Standard.h"
+#include "selection/lkr/Cls_ViewAdapter.h"
 #include "selection/lkr/FormLKR.h"
+#include "selection/lkr/LkdQuery.h"
+
+#include <QPointer>
 
 namespace lkr {
 
+using D = Cls_Definitions;
+
 bool refrigerantList(QVector<int16_t>& codes, QStringList& names) {
-    (void)codes;
-    (void)names;
-    return false;
+    Cls_DAO_Standard dao;
+    return dao.GetLKDKaeltemittel(codes, names);
 }
 
 MachineParameters::StartValues startValues(const Cls_Controler* controler) {
@@ -16,8 +28,66 @@ MachineParameters::StartValues startValues(const Cls_Controler* controler) {
     return {};
 }
 
+void attachColumnModel(FormLKR& window) {
+    Cls_Controler* c = window.AppControler;
+    auto* model = c != nullptr ? dynamic_cast<Cls_ViewAdapter*>(c->getViewAdapt(D::I_LKR)) : nullptr;
+    if (model == nullptr) return;
+    QPointer<FormLKR> w(&window);
+    model->host.window = &window;
+    model->host.grid = window.DataGrid1();
+    model->host.auswahlId = [w] { return w ? w->i_AuswahlId : int16_t(D::I_SAuswahl); };
+    model->host.berechArt = [w] { return w ? w->i_BerechArt : int16_t(D::I_Dt1); };
+    model->host.afterFormat = [w] {
+        if (!w) return;
+        w->letMenueBerechnenFalse();
+        w->LetMenueNeuewerteTrue();
+        w->letMenueDatenblattTrue();
+        w->letmnu_zubehoerTrue();
+    };
+    model->activeButtons = [w] {
+        QStringList codes;
+        if (!w) return codes;
+        int16_t last = -1;
+        for (const char* name : {"MachVerdPerlaneN", "MachVerdZyr"})
+            if (ButtonPicker* picker = w->buttonPicker(QLatin1String(name)))
+                picker->GetStringOfActiveButton(codes, last);
+        return codes;
+    };
+    model->controlHost = [w, c](int16_t, int16_t, int16_t selectionId) -> QWidget* {
+        if (selectionId == D::I_VZAuswahl)
+            return c->View_Varianten() != nullptr ? c->View_Varianten()->widget() : nullptr;
+        return w.data();
+    };
+}
+
+frimo::CellText gridCellText(FormLKR& window) {
+    Cls_Controler* c = window.AppControler;
+    auto* model = c != nullptr ? dynamic_cast<Cls_ViewAdapter*>(c->getViewAdapt(D::I_LKR)) : nullptr;
+    if (model == nullptr) return {};
+    const QStringList formats = model->gridFormats();
+    const frimo::Separators seps = c->Envirement().separators();
+    return [formats, seps](const QVariant& value, int column) {
+        return GridColumnModel::cellText(value, formats.value(column), seps);
+    };
+}
+
 void search(FormLKR& window) {
-    (void)window;
+    Cls_Controler* c = window.AppControler;
+    if (c == nullptr) return;
+    LkdQueryInput input;
+    input.filter = &c->UserData();
+    input.WertDestID = c->Envirement().WertDestID;
+    input.PreisFaktorAll = c->Envirement().PreisFaktorAll();
+    input.i_AuswahlId = window.i_AuswahlId;
+    input.i_BerechArt = window.i_BerechArt;
+    const LkdQueryResult result = LkdQuery::GetSelect(input);
+    if (!result.ok()) {
+        c->ShowMsgbox(c->LoadString(result.i_MsgId), frimo::kStyleExclamation);
+        window.letMenueBerechnenTrue();
+        return;
+    }
+    LkdQuery::applyFilterEffects(result, c->UserData());
+    c->search(result.request);
 }
 
 } // namespace lkr

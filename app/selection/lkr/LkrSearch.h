@@ -1,7 +1,9 @@
 #pragma once
 // What the DX window takes from the DX line's data: the refrigerant list, the caller's DX
-// start values, and the product query of one search handed to the controller.
+// start values, the column model's hold on the window, and the product query of one search
+// handed to the controller.
 
+#include "selection/GridExport.h"
 #include "selection/lkr/MachineParameters.h"
 
 #include <QStringList>
@@ -18,9 +20,14 @@ namespace lkr {
 bool refrigerantList(QVector<int16_t>& codes, QStringList& names);
 /// The DX start values of a caller's parameter file (empty in a normal start).
 MachineParameters::StartValues startValues(const Cls_Controler* controler);
+/// Gives the DX column model the window: its grid, modes, series pickers and option controls.
+void attachColumnModel(FormLKR& window);
+/// Cell texts of the window's grid as the column model formats them.
+frimo::CellText gridCellText(FormLKR& window);
 /// Builds the window's product query from the controller's user filter and runs the search
-/// through the controller (query, rating, conversion, sort, grid). Shows the message of a
-/// query that cannot be built. Throws what the query or the rating throws.
+/// through the controller (query, rating, conversion, sort, grid). A query that cannot be
+/// built (no series or fin class) is refused with its message. Throws what the query or the
+/// rating throws.
 void search(FormLKR& window);
 
 } // namespace lkr

@@ -1,0 +1,319 @@
+// The DX window driven as the user drives it, on the demo catalogue and the real rating
+// libraries: the input checks, the defrost hint, the stored values, the search and its result,
+// the CSV export, and what a failing search leaves behind.
+
+#include "DxWindowFixture.h"
+
+#include "core/db/QueryText.h"
+#include "core/db/RecordSetModel.h"
+#include "core/model/Cls_Units.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+using D = Cls_Definitions;
+
+// Input checks ---------------------------------------------------------------------------------
+
+struct CheckCase {
+    const char* what;
+    const char* refrigerant;
+    bool dt1;
+    const char* air;
+    const char* to;
+    const char* qo;
+    int16_t messageId; ///< the message the case is about
+    bool shown;        ///< whether it appears
+};
+
+class DxChecks : public DxWindow, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(DxChecks, MessageOfTheCheck) {
+    const CheckCase& c = GetParam();
+    chooseRefrigerant(QLatin1String(c.refrigerant));
+    series({"QX"}, {}, {"K", "L"});
+    duty(c.dt1, QLatin1String(c.air), QLatin1String(c.to), QLatin1String(c.qo));
+    boxes.boxes.clear();
+    bool ok = true;
+    strip->CheckParameterValues(ok);
+    EXPECT_EQ(shown(c.messageId), c.shown) << c.what << ": " << messages().join(" | ").toStdString();
+    if (c.shown) {
+        EXPECT_FALSE(ok) << c.what;
+    }
+}
+
+const CheckCase kChecks[] = {
+    {"air 25 passes the air range", "R404A", true, "25", "12", "5", MachineParameters::I_MsgLuftBereich,
+     false},
+    {"air 25.1 fails the air range", "R404A", true, "25,1", "12", "5", MachineParameters::I_MsgLuftBereich,
+     true},
+    {"DT1 has no lower air bound", "R404A", true, "-50", "-60", "5", MachineParameters::I_MsgLuftBereich,
+     false},
+    {"TD -40 passes", "R404A", false, "-40", "-45", "5", MachineParameters::I_MsgLuftBereich, false},
+    {"TD -40.1 fails", "R404A", false, "-40,1", "-45", "5", MachineParameters::I_MsgLuftBereich, true},
+    {"Qo 999 passes", "R404A", true, "2", "-6", "999", MachineParameters::I_MsgQoBereich, false},
+    {"Qo 0 fails", "R404A", true, "2", "-6", "0", MachineParameters::I_MsgQoBereich, true},
+    {"negative Qo fails", "R404A", true, "2", "-6", "-1", MachineParameters::I_MsgQoBereich, true},
+    {"TL1 equal to to passes", "R404A", true, "2", "2", "5", MachineParameters::I_MsgToUeberTL1, false},
+    {"to above TL1 fails", "R404A", true, "2", "3", "5", MachineParameters::I_MsgToUeberTL1, true},
+    {"to above TR fails", "R404A", false, "2", "3", "5", MachineParameters::I_MsgToUeberTR, true},
+    {"R744 DT1 TL1 -10 passes the pressure limit", "R744", true, "-10", "-20", "5",
+     MachineParameters::I_MsgDruckR744, false},
+    {"R744 DT1 TL1 -9.9 fails it", "R744", true, "-9,9", "-20", "5", MachineParameters::I_MsgDruckR744, true},
+    {"R744 TD -9.9 never meets it", "R744", false, "-9,9", "-20", "5", MachineParameters::I_MsgDruckR744,
+     false},
+    {"to inside the window of CheckVT passes", "R404A", true, "2", "-6", "5",
+     MachineParameters::I_MsgToGrenzen, false},
+    {"to below the window of CheckVT fails", "R404A", true, "2", "-30", "5",
+     MachineParameters::I_MsgToGrenzen, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, DxChecks, ::testing::ValuesIn(kChecks));
+
+TEST_F(DxWindow, NotANumberStopsTheSearchAndKeepsTheFocusOnTheField) {
+    duty(true, "2", "-6", "abc");
+    boxes.boxes.clear();
+    window->mnu_item_Berechnen_Click();
+    ASSERT_EQ(boxes.boxes.size(), 1) << messages().join(" | ").toStdString();
+    EXPECT_TRUE(strip->tf_QoKaelteleistung()->hasFocus() || QApplication::focusWidget() == nullptr);
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+    EXPECT_FALSE(window->DataGrid1()->isVisible());
+    // The next search runs normally.
+    strip->tf_QoKaelteleistung()->setText("5");
+    boxes.boxes.clear();
+    window->mnu_item_Berechnen_Click();
+    EXPECT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+}
+
+TEST_F(DxWindow, WithoutARefrigerantTheSearchIsRefused) {
+    strip->combo_kaeltemittel()->setCurrentIndex(-1);
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    EXPECT_TRUE(shown(MachineParameters::I_MsgKeinKaeltemittel)) << messages().join(" | ").toStdString();
+    EXPECT_FALSE(window->DataGrid1()->isVisible());
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+}
+
+TEST_F(DxWindow, TheDifferenceFollowsTheTemperatures) {
+    duty(true, "12,5", "-8", "5");
+    EXPECT_EQ(strip->tf_tdeltadt1()->text(), "20,5");
+    strip->tf_Lufteintritt()->setText("x");
+    EXPECT_EQ(strip->tf_tdeltadt1()->text(), "");
+    // The temperature typed in one mode carries over to the other.
+    strip->tf_Lufteintritt()->setText("7");
+    strip->opt_td()->setChecked(true);
+    EXPECT_EQ(strip->tf_Traum()->text(), "7");
+    EXPECT_EQ(window->i_BerechArt, D::I_Td);
+}
+
+// Defrost hint ------------------------------------------------------------------------------------
+
+struct HintCase {
+    const char* air;
+    bool hint;
+};
+
+class DxDefrostHint : public DxWindow, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(DxDefrostHint, BelowTwoDegreesWithoutDefrost) {
+    duty(true, QLatin1String(GetParam().air), "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    EXPECT_EQ(shown(FormLKR::I_MsgAbtauung), GetParam().hint) << messages().join(" | ").toStdString();
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DxDefrostHint,
+                         ::testing::Values(HintCase{"1,9", true}, HintCase{"2", false}));
+
+// Stored values --------------------------------------------------------------------------------------
+
+/// The stored row of a strip control.
+RecordSet storedRow(Cls_Controler& c, const QString& control) {
+    RecordSet rows = c.Envirement().rstDialogValues.clone();
+    rows.setFilter(QStringLiteral("dlgID = 'MachineParameters' and nameControl = '%1'").arg(control));
+    return rows;
+}
+
+TEST_F(DxWindow, StoredNumbersComeBackWithTheLocaleSeparator) {
+    RecordSet row = storedRow(*controller, "tf_Lufteintritt");
+    ASSERT_FALSE(row.eof());
+    row.setValue("valueSepPrae", "12");
+    row.setValue("valueSepPost", "5");
+    strip->LetInitialValues();
+    EXPECT_EQ(strip->tf_Lufteintritt()->text(), "12,5");
+
+    // Edited to a whole number: stored as "12" and an empty part after the separator.
+    strip->tf_Lufteintritt()->setText("12");
+    strip->setControlValues();
+    row = storedRow(*controller, "tf_Lufteintritt");
+    EXPECT_EQ(row.value("valueSepPrae").toString(), "12");
+    EXPECT_EQ(row.value("valueSepPost").toString(), "");
+    EXPECT_TRUE(row.value("state").toBool());
+    strip->LetInitialValues();
+    EXPECT_EQ(strip->tf_Lufteintritt()->text(), "12,");
+}
+
+TEST_F(DxWindow, TheRefrigerantIsStoredByItsCode) {
+    chooseRefrigerant("R744");
+    strip->setControlValues();
+    RecordSet row = storedRow(*controller, "combo_kaeltemittel");
+    ASSERT_FALSE(row.eof());
+    EXPECT_EQ(row.value("valueSepPrae").toString(), "744");
+    // Another list order finds the same refrigerant again.
+    chooseRefrigerant("R404A");
+    strip->LetInitialValues();
+    EXPECT_EQ(strip->combo_kaeltemittel()->currentText(), "R744");
+    EXPECT_EQ(strip->selectedRefrigerant(), std::optional<int16_t>(744));
+}
+
+// Units ------------------------------------------------------------------------------------------------
+
+TEST_F(DxWindow, AChangeOfUnitSystemConvertsTheEntries) {
+    duty(true, "2", "-6", "5");
+    controller->Envirement().setUnitsystemID(2);
+    controller->setNewUnitValues(2, D::I_LKR);
+    EXPECT_EQ(strip->tf_Lufteintritt()->text(), "35,6");
+    EXPECT_EQ(strip->tf_Verdampf()->text(), "21,2");
+    // The filter gets SI values back.
+    Cls_UserDataFilter filter;
+    strip->ControlValues(filter);
+    EXPECT_NEAR(filter.VerdampfTemp, -6.0, 0.05);
+    EXPECT_NEAR(filter.Kaelteleistung, 5.0, 0.01);
+    controller->Envirement().setUnitsystemID(1);
+}
+
+// Search ---------------------------------------------------------------------------------------------
+
+TEST_F(DxWindow, ASearchFindsUnitsSortedByPrice) {
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    QTest::keyClick(window, Qt::Key_F2);
+    QTableView* grid = window->DataGrid1();
+    ASSERT_TRUE(grid->isVisible()) << messages().join(" | ").toStdString();
+    auto* model = qobject_cast<RecordSetModel*>(grid->model());
+    ASSERT_NE(model, nullptr);
+    ASSERT_GT(model->rowCount(), 2);
+    // The grid's rows in the order shown.
+    const RecordSet& rows = model->recordSet();
+    const int typ = rows.fieldIndex("typ");
+    const int preis = rows.fieldIndex("preis");
+    double last = -1;
+    int found = 0;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const int row = model->rowIndex(r);
+        EXPECT_FALSE(rows.rowValue(row, typ).toString().isEmpty());
+        const double price = rows.rowValue(row, preis).toDouble();
+        EXPECT_GE(price, last);
+        last = price;
+        ++found;
+    }
+    EXPECT_GT(found, 2);
+    EXPECT_FALSE(window->menuAction("mnu_item_Berechnen")->isEnabled());
+    EXPECT_TRUE(window->menuAction("mnu_neuewerte")->isEnabled());
+    EXPECT_TRUE(window->menuAction("mnuItemExport")->isEnabled());
+    EXPECT_EQ(controller->UserData().Typauswahl(), 2);
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+
+    // F12 drops the result; F2 searches again.
+    QTest::keyClick(window, Qt::Key_F12);
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled());
+}
+
+TEST_F(DxWindow, ADutyNothingMeetsSaysSo) {
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "900");
+    window->mnu_item_Berechnen_Click();
+    EXPECT_TRUE(shown(Cls_Controler::I_MsgKeinGeraetLeistung) || shown(Cls_Controler::I_MsgKeinGeraet))
+        << messages().join(" | ").toStdString();
+    EXPECT_FALSE(window->DataGrid1()->isVisible());
+    EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled());
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+}
+
+TEST_F(DxWindow, AFailingQueryEndsWithAMessageAndReleasesTheWindow) {
+    auto saved = frimo::components().productQuery[D::I_LKR];
+    frimo::components().productQuery[D::I_LKR] = [](const SearchRequest&) -> std::shared_ptr<Cls_ResultSet> {
+        throw SqlError(QStringLiteral("no such table: velgo_lk_geraet"));
+    };
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    frimo::components().productQuery[D::I_LKR] = saved;
+    EXPECT_TRUE(shown(FormLKR::I_MsgSucheFehler)) << messages().join(" | ").toStdString();
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+    EXPECT_TRUE(QApplication::overrideCursor() == nullptr);
+    EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled());
+}
+
+TEST_F(DxWindow, ProfiModeAllowsOneSeriesOnly) {
+    series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
+    window->mnu_4_Click();
+    EXPECT_TRUE(shown(FormLKR::I_MsgProfiEinTyp));
+    EXPECT_EQ(window->i_AuswahlId, D::I_SAuswahl);
+    series({"QX"}, {}, {"A", "B", "K", "L"});
+    window->mnu_4_Click();
+    EXPECT_EQ(window->i_AuswahlId, D::I_PAuswahl);
+    EXPECT_EQ(window->menuAction("mnu_4")->text(), text(1032));
+    EXPECT_FALSE(window->panel(3)->isVisible());
+    window->mnu_4_Click();
+    EXPECT_EQ(window->i_AuswahlId, D::I_SAuswahl);
+    EXPECT_TRUE(window->panel(3)->isVisible());
+}
+
+TEST_F(DxWindow, CsvExportOfTheGrid) {
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("dx.csv");
+    window->chooseCsvFile = [&](const QString&) { return file; };
+    window->menuAction("mnuItemExport")->trigger();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray actual = written.readAll();
+    QFile golden(QStringLiteral(FRIMO_TEST_DATA_DIR "/dx_search.csv"));
+    if (qEnvironmentVariableIsSet("FRIMO_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
+        golden.write(actual);
+        return;
+    }
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
+    EXPECT_EQ(QString::fromUtf8(actual).toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
+    // A cancelled dialog writes nothing.
+    QFile::remove(file);
+    window->chooseCsvFile = [](const QString&) { return QString(); };
+    window->ExportCsv();
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(DxWindow, TheWindowBuildsItselfInTheUsersLanguage) {
+    EXPECT_EQ(window->menuAction("mnu_item_Berechnen")->text(), text(1012));
+    EXPECT_TRUE(window->windowTitle().contains(text(2113)));
+    EXPECT_FALSE(window->menuAction("mnu_neuewerte")->isEnabled());
+    EXPECT_FALSE(window->menuAction("mnuItemExport")->isEnabled());
+    EXPECT_FALSE(window->DataGrid1()->isVisible());
+    EXPECT_EQ(strip->combo_kaeltemittel()->currentText(), "R404A");
+    EXPECT_EQ(strip->label("lbl_7")->text(), "Qo [kW]");
+    for (int i = 0; i < FormLKR::kPanels; ++i)
+        if (i != 6) {
+            EXPECT_NE(window->panel(i), nullptr) << i;
+        }
+    // F2 does nothing while the search is disabled.
+    window->letMenueBerechnenFalse();
+    QTest::keyClick(window, Qt::Key_F2);
+    EXPECT_FALSE(window->DataGrid1()->isVisible());
+    close();
+    open(2);
+    EXPECT_EQ(window->menuAction("mnu_item_Berechnen")->text(), "Search");
+    EXPECT_EQ(strip->label("lbl_Kaeltemi")->text(), "Refrigerant");
+}
+
+} // namespace
