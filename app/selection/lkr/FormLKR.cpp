@@ -103,10 +103,15 @@ FormLKR::FormLKR(QWidget* parent) : QMainWindow(parent) {
     m_tfMsg->setObjectName(QStringLiteral("tf_Msg"));
     m_tfMsg->setReadOnly(true);
     frimo::placeTwips(m_tfMsg, 2520, 60, 9555, 350);
+    m_tfMsg->raise(); // inside the toolbar strip, right of the buttons
 
     m_grid = new QTableView(m_client);
     m_grid->setObjectName(QStringLiteral("DataGrid1"));
     frimo::placeTwips(m_grid, 3050, 1730, 8940, 6225);
+    QFont gridFont = m_grid->font();
+    gridFont.setPointSizeF(8);
+    m_grid->setFont(gridFont);
+    m_grid->horizontalHeader()->setFont(gridFont);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -289,9 +294,10 @@ void FormLKR::buildToolbar() {
     m_toolbar = new QToolBar(m_client);
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
     m_toolbar->setMovable(false);
+    m_toolbar->setIconSize(QSize(16, 16));
     m_toolbar->setMouseTracking(true);
     m_toolbar->installEventFilter(this);
-    frimo::placeTwips(m_toolbar, 0, 0, 2500, 420);
+    frimo::placeTwips(m_toolbar, 0, 0, 11880, 420);
     struct Button {
         const char* key;
         QStyle::StandardPixmap picture;

@@ -12,7 +12,11 @@
 #include "selection/lkr/FormLKR.h"
 #include "selection/lkr/LkdQuery.h"
 
+#include <QHeaderView>
 #include <QPointer>
+#include <QTableView>
+
+#include <algorithm>
 
 namespace lkr {
 
@@ -39,6 +43,15 @@ void attachColumnModel(FormLKR& window) {
     model->host.berechArt = [w] { return w ? w->i_BerechArt : int16_t(D::I_Dt1); };
     model->host.afterFormat = [w] {
         if (!w) return;
+        // A caption wider in the user's language and font than its column widens the column.
+        QTableView* grid = w->DataGrid1();
+        QHeaderView* header = grid->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column)
+            if (!grid->isColumnHidden(column))
+                grid->setColumnWidth(column,
+                                     std::max(grid->columnWidth(column), header->sectionSizeHint(column)));
+        // Columns wider together than the grid can be scrolled to.
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         w->letMenueBerechnenFalse();
         w->LetMenueNeuewerteTrue();
         w->letMenueDatenblattTrue();

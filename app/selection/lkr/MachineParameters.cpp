@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -306,8 +307,17 @@ void MachineParameters::SpracheUmsetzen(int16_t language) {
 }
 
 void MachineParameters::UserControl_AddLabelBez(const QStringList& captions) {
-    for (int i = 0; i < m_labels.size() && i < captions.size(); ++i)
-        m_labels[i]->setText(captions[i]);
+    for (int i = 0; i < m_labels.size() && i < captions.size(); ++i) {
+        QLabel* label = m_labels[i];
+        label->setText(captions[i]);
+        // A caption longer in its language than the column is wide gets a smaller font.
+        QFont font = label->font();
+        font.setPointSizeF(8.25);
+        while (QFontMetrics(font).horizontalAdvance(label->text()) > label->width() - 2 &&
+               font.pointSizeF() > 6)
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+        label->setFont(font);
+    }
     reloadUnitFormats();
 }
 
