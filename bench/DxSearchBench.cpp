@@ -13,8 +13,8 @@
 #include "rating/RatingComponents.h"
 #include "rating/RatingContext.h"
 #include "rating/velgodx/VelgoDX.h"
-#include "selection/SeriesPicker.h"
 #include "selection/PictureBox.h"
+#include "selection/SeriesPicker.h"
 #include "selection/lkr/FormLKR.h"
 #include "selection/lkr/LkrComponents.h"
 #include "selection/lkr/MachineParameters.h"
@@ -58,7 +58,8 @@ void search(benchmark::State& state, const char* catalogue) {
     const QString program = dir.filePath("bin");
     QDir().mkpath(program);
     QFile::link(source, QDir(program).filePath("Velgo.sqlite"));
-    QFile::copy(QStringLiteral(FRIMO_BIN_DIR "/project_schema.sql"), QDir(program).filePath("project_schema.sql"));
+    QFile::copy(QStringLiteral(FRIMO_BIN_DIR "/project_schema.sql"),
+                QDir(program).filePath("project_schema.sql"));
     frimo::setProgramFolder(program);
 
     int rows = 0;

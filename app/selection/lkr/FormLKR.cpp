@@ -835,12 +835,11 @@ void FormLKR::mouseMoveEvent(QMouseEvent* event) {
 bool FormLKR::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove && (watched == m_client || watched == m_toolbar)) m_tfMsg->clear();
     if (event->type() == QEvent::MouseMove && watched == m_grid->horizontalHeader()) {
-        // The header tooltip comes from the column model; without one the caption serves.
+        // Over the header lines the column model names the column under the pointer.
         const auto* move = static_cast<QMouseEvent*>(event);
-        const int column = m_grid->horizontalHeader()->logicalIndexAt(move->position().toPoint());
-        QString tip;
-        if (column >= 0 && m_grid->model() != nullptr)
-            tip = m_grid->model()->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+        const int x = int(move->position().x()) + m_grid->verticalHeader()->width() +
+                      m_grid->horizontalHeader()->offset();
+        const QString tip = lkr::headerToolTip(*this, x);
         m_grid->horizontalHeader()->setToolTip(tip);
     }
     return QMainWindow::eventFilter(watched, event);

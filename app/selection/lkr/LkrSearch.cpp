@@ -3,6 +3,7 @@
 #include "core/Cls_Controler.h"
 #include "core/MessageBox.h"
 #include "core/OptionPanel.h"
+#include "core/Twips.h"
 #include "core/VariantsDialog.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
@@ -82,6 +83,13 @@ frimo::CellText gridCellText(FormLKR& window) {
     return [formats, seps](const QVariant& value, int column) {
         return GridColumnModel::cellText(value, formats.value(column), seps);
     };
+}
+
+QString headerToolTip(FormLKR& window, int x) {
+    Cls_Controler* c = window.AppControler;
+    auto* model = c != nullptr ? dynamic_cast<Cls_ViewAdapter*>(c->getViewAdapt(D::I_LKR)) : nullptr;
+    if (model == nullptr) return {};
+    return model->getToolTipText(model->getColIndex(float(frimo::pixelsToTwipsX(x, window.DataGrid1()))));
 }
 
 void search(FormLKR& window) {

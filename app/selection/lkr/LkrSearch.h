@@ -24,6 +24,8 @@ MachineParameters::StartValues startValues(const Cls_Controler* controler);
 void attachColumnModel(FormLKR& window);
 /// Cell texts of the window's grid as the column model formats them.
 frimo::CellText gridCellText(FormLKR& window);
+/// The column model's tooltip of the grid column under `x` pixels from the grid's left edge.
+QString headerToolTip(FormLKR& window, int x);
 /// Builds the window's product query from the controller's user filter and runs the search
 /// through the controller (query, rating, conversion, sort, grid). A query that cannot be
 /// built (no series or fin class) is refused with its message. Throws what the query or the

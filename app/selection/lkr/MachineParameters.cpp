@@ -524,6 +524,8 @@ bool MachineParameters::eventFilter(QObject* watched, QEvent* event) {
         else if (watched == m_image1)
             id = label(QStringLiteral("lbl_Dt"))->isVisibleTo(this) ? 1076 : 1077;
         if (id != 0) host->PrintMSg(id);
+        // A label passes the move on to the strip, whose background empties the status line.
+        if (id != 0 && edit == nullptr) return true;
         break;
     }
     default:

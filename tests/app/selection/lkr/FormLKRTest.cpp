@@ -7,11 +7,13 @@
 #include "core/db/QueryText.h"
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Units.h"
+#include "selection/SeriesPicker.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <cmath>
@@ -111,6 +113,75 @@ TEST_F(DxWindow, TheDifferenceFollowsTheTemperatures) {
     strip->opt_td()->setChecked(true);
     EXPECT_EQ(strip->tf_Traum()->text(), "7");
     EXPECT_EQ(window->i_BerechArt, D::I_Td);
+}
+
+// Input strip behaviour -----------------------------------------------------------------------------
+
+TEST_F(DxWindow, R744RestrictsTheSeriesPickersOnceAndLiftsItOnce) {
+    auto* perlane = dynamic_cast<SeriesPicker*>(window->buttonPicker("MachVerdPerlaneN"));
+    ASSERT_NE(perlane, nullptr);
+    chooseRefrigerant("R744");
+    EXPECT_TRUE(strip->is744());
+    // QXI (button 1) is not offered for R744.
+    EXPECT_FALSE(perlane->box(3)->isEnabled());
+    chooseRefrigerant("R404A");
+    EXPECT_FALSE(strip->is744());
+    EXPECT_TRUE(perlane->box(3)->isEnabled());
+}
+
+TEST_F(DxWindow, EnterInTheCapacityGoesBackToTheRefrigerant) {
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    strip->tf_QoKaelteleistung()->setFocus();
+    QTest::keyClick(strip->tf_QoKaelteleistung(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), strip->combo_kaeltemittel());
+}
+
+TEST_F(DxWindow, LeavingAFieldThatHoldsNoNumberReportsItOnce) {
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    strip->tf_QoKaelteleistung()->setFocus();
+    strip->tf_QoKaelteleistung()->setText("5x");
+    boxes.boxes.clear();
+    strip->tf_Verdampf()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(boxes.boxes.size(), 1) << messages().join(" | ").toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), strip->tf_QoKaelteleistung());
+}
+
+TEST_F(DxWindow, HeaderClicksSortColumnsOneToNine) {
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    auto* model = qobject_cast<RecordSetModel*>(window->DataGrid1()->model());
+    ASSERT_NE(model, nullptr);
+    const auto firstTyp = [&] { return model->data(model->index(0, 0)).toString(); };
+    const QString byPrice = firstTyp();
+    window->sortByColumn(1); // capacity
+    const int leistung = model->recordSet().fieldIndex("Leistung");
+    double last = -1;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const double value = model->recordSet().rowValue(model->rowIndex(r), leistung).toDouble();
+        EXPECT_GE(value, last);
+        last = value;
+    }
+    window->sortByColumn(9); // price
+    EXPECT_EQ(firstTyp(), byPrice);
+    window->sortByColumn(1);
+    const QString byCapacity = firstTyp();
+    window->sortByColumn(0); // the type column does not sort
+    EXPECT_EQ(firstTyp(), byCapacity);
+}
+
+TEST_F(DxWindow, StatusTextsOverTheStrip) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    window->PrintMSg(2003);
+    EXPECT_EQ(window->tf_Msg()->text(), "Kälteleistung des Gerätes in [kW]");
+    window->tf_Msg()->clear();
+    QApplication::sendEvent(strip->label("lbl_6"), &move);
+    EXPECT_EQ(window->tf_Msg()->text(), "Kälteleistung des Gerätes in [kW]");
+    QApplication::sendEvent(strip, &move);
+    EXPECT_EQ(window->tf_Msg()->text(), "");
 }
 
 // Defrost hint ------------------------------------------------------------------------------------
