@@ -346,6 +346,7 @@ QMenu* FormLKR::menu(const QString& name) const {
 
 void FormLKR::loadWindow() {
     if (m_loaded) return;
+    m_beenden = false;
     Cls_Controler& c = *AppControler;
     if (c.FormQXI == nullptr) c.initialFormQXI(0);
     if (c.ViewStartup) setWindowIcon(c.ViewStartup->windowIcon());

@@ -184,6 +184,35 @@ TEST_F(DxWindow, StatusTextsOverTheStrip) {
     EXPECT_EQ(window->tf_Msg()->text(), "");
 }
 
+TEST_F(DxWindow, TheDutyGoesIntoTheFilterInSI) {
+    chooseRefrigerant("R404A");
+    duty(true, "12,5", "-8", "5");
+    Cls_UserDataFilter filter;
+    strip->ControlValues(filter);
+    EXPECT_EQ(filter.Kaeltemittel, 4041);
+    EXPECT_EQ(filter.Berechnungsart, D::I_Dt1);
+    EXPECT_EQ(filter.RaumTemperatur, 0);
+    EXPECT_EQ(filter.Lufteintritt, "12,5");
+    EXPECT_DOUBLE_EQ(filter.VerdampfTemp, -8);
+    duty(false, "10", "-8", "5");
+    strip->ControlValues(filter);
+    EXPECT_EQ(filter.Berechnungsart, D::I_Td);
+    EXPECT_EQ(filter.Lufteintritt, "");
+    EXPECT_DOUBLE_EQ(filter.RaumTemperatur, 10);
+    EXPECT_DOUBLE_EQ(filter.TempDiff, 18);
+    EXPECT_EQ(strip->GetDT1_TD(), QVariant(18.0));
+}
+
+TEST_F(DxWindow, DestinationIdsFixTheCalculationType) {
+    controller->Envirement().WertDestID = 11;
+    strip->LetInitialValues();
+    EXPECT_FALSE(strip->opt_dt1()->isVisibleTo(strip));
+    EXPECT_FALSE(strip->opt_td()->isVisibleTo(strip));
+    strip->DT1Auswaehlen();
+    EXPECT_TRUE(strip->opt_td()->isChecked());
+    EXPECT_FALSE(strip->opt_dt1()->isEnabled());
+}
+
 // Defrost hint ------------------------------------------------------------------------------------
 
 struct HintCase {
