@@ -237,25 +237,21 @@ MachineParameters::StartValues MachineParameters::startValues() const {
     return values;
 }
 
+frimo::Separators MachineParameters::separators() const {
+    Cls_Controler* c = controler();
+    return c != nullptr ? c->Envirement().separators() : frimo::Separators::system();
+}
+
 std::optional<double> MachineParameters::number(const QLineEdit* box) const {
-    const Cls_Controler* c = controler();
-    const frimo::Separators seps =
-        c != nullptr ? const_cast<Cls_Controler*>(c)->Envirement().separators() : frimo::Separators::system();
-    return frimo::parseLocaleNumber(box->text().trimmed(), seps);
+    return frimo::parseLocaleNumber(box->text().trimmed(), separators());
 }
 
 QString MachineParameters::numberText(double value) const {
-    const Cls_Controler* c = controler();
-    const frimo::Separators seps =
-        c != nullptr ? const_cast<Cls_Controler*>(c)->Envirement().separators() : frimo::Separators::system();
-    return frimo::formatGeneral(value, seps);
+    return frimo::formatGeneral(value, separators());
 }
 
 QString MachineParameters::format(double value, const QString& pattern) const {
-    const Cls_Controler* c = controler();
-    const frimo::Separators seps =
-        c != nullptr ? const_cast<Cls_Controler*>(c)->Envirement().separators() : frimo::Separators::system();
-    return frimo::formatNumber(value, pattern, seps);
+    return frimo::formatNumber(value, pattern, separators());
 }
 
 std::optional<double> MachineParameters::valueSI(const QLineEdit* box, int16_t unitId) const {
@@ -300,10 +296,10 @@ void MachineParameters::SpracheUmsetzen(int16_t language) {
     QStringList captions;
     for (int16_t id : m_labelIds)
         captions << text(id);
+    // The texts follow the controller's language; Qt finds Cyrillic glyphs by itself, so the
+    // language needs no character set of its own.
+    (void)language;
     UserControl_AddLabelBez(captions);
-    if (language == D::I_Sp_R) {
-        // Cyrillic fonts: Qt chooses the script by the text, nothing to switch.
-    }
 }
 
 void MachineParameters::UserControl_AddLabelBez(const QStringList& captions) {

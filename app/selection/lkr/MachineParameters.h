@@ -6,6 +6,7 @@
 // filter. Its host is the DX window (FormLKR).
 
 #include "core/InputPanel.h"
+#include "core/model/NumberFormat.h"
 
 #include <QList>
 #include <QString>
@@ -124,6 +125,7 @@ private:
     QString text(int16_t id) const;
     int16_t berechArt() const;
     void setBerechArt(int16_t value);
+    frimo::Separators separators() const;
     /// The number in a box (the locale's number format); none when it holds none.
     std::optional<double> number(const QLineEdit* box) const;
     /// The number written as text with the locale's separator.
