@@ -9,7 +9,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 
 #include <cstdint>
 
@@ -137,21 +136,4 @@ public:
     virtual void AdjustButtonsTo744(bool enabled) = 0;
     /// True while the tile shows chosen.
     virtual bool isPictureActive(int16_t tile) const = 0;
-};
-
-/// The advanced ("profi") criteria panel ("MachVerdprofi") as the air-cooler windows call it
-/// besides its OptionPanel members.
-class ProfiCriteriaPanel {
-public:
-    virtual ~ProfiCriteriaPanel() = default;
-    /// True when the advanced criteria are valid; otherwise the panel has shown its message.
-    virtual bool VerifyEingabe() = 0;
-    /// The sound distance chosen on the panel, in m.
-    virtual double GetSchallEntf() const = 0;
-    /// Refreshes the panel's values before a search (both selection modes).
-    virtual void AktualisiereWerte() = 0;
-    /// The current defrost, fan and corrosion choices (designation ids).
-    virtual QVariant i_Abtau() const = 0;
-    virtual QVariant i_Vent() const = 0;
-    virtual QVariant i_Korr() const = 0;
 };

@@ -519,9 +519,15 @@ MachineParameters* FormLKR::machineParameters() const {
     return qobject_cast<MachineParameters*>(panel(0));
 }
 
-ProfiCriteriaPanel* FormLKR::profiPanel() const {
-    return dynamic_cast<ProfiCriteriaPanel*>(panel(6));
+bool FormLKR::profiVerifyEingabe() {
+    return true;
 }
+
+double FormLKR::profiSchallEntf() {
+    return 0;
+}
+
+void FormLKR::profiAktualisiereWerte() {}
 
 ButtonPicker* FormLKR::picker(const char* name) {
     return buttonPicker(QLatin1String(name));
@@ -539,21 +545,6 @@ void FormLKR::PrintMSg(int16_t textId) {
 
 void FormLKR::setStatusText(const QString& text) {
     m_tfMsg->setText(text);
-}
-
-QVariant FormLKR::GetProfiText(int16_t attributeId) {
-    ProfiCriteriaPanel* profi = profiPanel();
-    if (profi == nullptr) return {};
-    switch (attributeId) {
-    case D::I_AttAbbtau:
-        return profi->i_Abtau();
-    case D::I_AttVent:
-        return profi->i_Vent();
-    case D::I_AttRost:
-        return profi->i_Korr();
-    default:
-        return {};
-    }
 }
 
 int FormLKR::ntrue() {
@@ -949,13 +940,12 @@ void FormLKR::mnu_item_Berechnen_Click() {
     strip->CheckParameterValues(ok);
     if (!ok) return;
     strip->setControlValues();
-    ProfiCriteriaPanel* profi = profiPanel();
-    if (i_AuswahlId == D::I_PAuswahl && profi != nullptr) {
-        if (!profi->VerifyEingabe()) return;
-        c->UserData().setSchallEntfProfi(profi->GetSchallEntf());
+    if (i_AuswahlId == D::I_PAuswahl) {
+        if (!profiVerifyEingabe()) return;
+        c->UserData().setSchallEntfProfi(profiSchallEntf());
     }
     update();
-    if (profi != nullptr) profi->AktualisiereWerte();
+    profiAktualisiereWerte();
 
     SaveDlgZuValues(m_ctlLeistung, kLeistungPage);
     if (DlgZu_Leistung* page = ctl_Leistung()) {

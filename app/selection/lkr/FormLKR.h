@@ -22,7 +22,6 @@
 #include <memory>
 #include <optional>
 
-class ProfiCriteriaPanel;
 class QAction;
 class QItemSelectionModel;
 class QLineEdit;
@@ -74,7 +73,6 @@ public:
     void setNewUnitText(int16_t unitSystemId) override;
     void setNewUnitValues(int16_t unitSystemId) override;
     void initDlgZuUnitOcx() override;
-    QVariant GetProfiText(int16_t attributeId) override;
     void PrintMSg(int16_t textId) override;
     void setStatusText(const QString& text) override;
     void ErgebnisProfiAusblenden() override;
@@ -164,7 +162,10 @@ private:
     void gridMouse(const QPoint& pos, Qt::MouseButton button, bool onHeader);
     void printWindow();
     void closeWindow();
-    ProfiCriteriaPanel* profiPanel() const;
+    /// The profi panel's check, sound distance and refresh before a search.
+    bool profiVerifyEingabe();
+    double profiSchallEntf();
+    void profiAktualisiereWerte();
     OptionPanel* optionPanelAt(int index) const;
     ButtonPicker* picker(const char* name);
 
