@@ -13,6 +13,7 @@
 #include "core/ResultSet.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <cstdint>
@@ -109,6 +110,9 @@ public:
     virtual RecordSet* RstControlItems();
     /// True when a caller's parameter file started the program (the controller's flag).
     virtual bool IsTaviAufrufer() const;
+    /// Codes of the window's active series: the main-series picker's first, then the other
+    /// picker's (each in its series-type order).
+    virtual QStringList GetActivTyp();
 
     // Controls found by name (without regard to case) -----------------------------------------------
     /// The input strip, or nullptr when the window has none of that name (not loaded).
