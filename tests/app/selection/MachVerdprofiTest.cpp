@@ -256,6 +256,8 @@ TEST_F(Profi, LimitFieldFollowsItsBoxAndTakesTheFocus) {
     box->click();
     EXPECT_TRUE(field->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), field);
+    QApplication::processEvents();
+    EXPECT_EQ(field->selectedText(), "6000") << "the whole text is selected to be typed over";
     box->setChecked(false); // the program's change runs the same handler
     EXPECT_FALSE(field->isEnabled());
     EXPECT_EQ(field->text(), "6000");
