@@ -61,3 +61,8 @@ QStringList SelectionWindow::GetActivTyp() {
             picker->IsButtonActiv(codes, next);
     return codes;
 }
+
+QVariant SelectionWindow::GetProfiText(int16_t attributeId) {
+    const OptionPanel* panel = optionPanel(QStringLiteral("MachVerdprofi"));
+    return panel != nullptr ? panel->profiAttributeId(attributeId) : QVariant();
+}

@@ -95,10 +95,7 @@ public:
     virtual void CallNeueWerteIfFilterChange() { mnu_neuewerte_Click(); }
     /// The profi panel's designation id for defrost, fan or corrosion (I_AttAbbtau, I_AttVent,
     /// I_AttRost); an invalid value for other ids or while the window has no profi panel.
-    virtual QVariant GetProfiText(int16_t attributeId) {
-        (void)attributeId;
-        return {};
-    }
+    virtual QVariant GetProfiText(int16_t attributeId);
     /// Status line: a string-table text, or a text as it stands (tf_Msg).
     virtual void PrintMSg(int16_t textId) { (void)textId; }
     virtual void setStatusText(const QString& text) { (void)text; }

@@ -78,12 +78,14 @@ public:
     // Search ---------------------------------------------------------------------------------
     /// True when every ticked limit field holds a number; otherwise focus on the first bad
     /// field, message 1978, false.
-    bool VerifyEingabe();
+    bool VerifyEingabe() override;
     /// The sound-pressure distance in metres, converted from the unit system on the screen;
     /// 0 when the text is no number.
-    double GetSchallEntf();
+    double GetSchallEntf() override;
     /// Records the designation ids of the chosen items of the six lists.
-    void AktualisiereWerte();
+    void AktualisiereWerte() override;
+    /// i_Abtau, i_Vent or i_Korr for the attribute ids of the equipment panel.
+    QVariant profiAttributeId(int16_t attributeId) const override;
     Cls_UserDataFilter& ControlValues(Cls_UserDataFilter& filter) override;
     void getSoundData(int16_t& kind, double& level, double& distance) override;
     void setSoundData(int16_t kind, double level, double distance) override;

@@ -87,6 +87,19 @@ void MachVerdprofi::AktualisiereWerte() {
     }
 }
 
+QVariant MachVerdprofi::profiAttributeId(int16_t attributeId) const {
+    switch (attributeId) {
+    case D::I_AttAbbtau:
+        return QVariant::fromValue(i_Abtau);
+    case D::I_AttVent:
+        return QVariant::fromValue(i_Vent);
+    case D::I_AttRost:
+        return QVariant::fromValue(i_Korr);
+    default:
+        return {};
+    }
+}
+
 QVariant MachVerdprofi::groupValues(const QList<QCheckBox*>& boxes, IdList ids) const {
     QVariantList values;
     for (int position = 0; position < boxes.size(); ++position) {

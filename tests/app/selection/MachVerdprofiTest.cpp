@@ -655,6 +655,21 @@ TEST_F(Profi, TickedOptionsGiveTheirIdsAndTheListsTheirChoice) {
     EXPECT_EQ(panel->i_HeizReg, 3);
 }
 
+TEST_F(Profi, EquipmentPanelOfTheProfiModeWritesTheRecordedIds) {
+    fill({"QX"});
+    ctl<QComboBox>("Combo_abtauung")->setCurrentIndex(1);
+    ctl<QComboBox>("Combo_rostschutz")->setCurrentIndex(1);
+    panel->AktualisiereWerte();
+    auto* equipment = host->create<OptionPanel>("MachineEquip");
+    ASSERT_NE(equipment, nullptr);
+    Cls_UserDataFilter f;
+    equipment->ControlValues(f);
+    EXPECT_EQ(f.Abtauung, 3);
+    EXPECT_EQ(f.Ventilator, "6");
+    EXPECT_EQ(f.Korrosion, 8);
+    EXPECT_FALSE(host->GetProfiText(7).isValid());
+}
+
 TEST_F(Profi, LimitsInSi) {
     ctrl.s_SepDec = ",";
     ctrl.s_SepThou = ".";
