@@ -786,6 +786,11 @@ TEST_F(Profi, ValuesTypedInUsUnitsReachTheFilterInSi) {
     double distance = 0;
     panel->getSoundData(kind, level, distance);
     EXPECT_DOUBLE_EQ(distance, 16.4042) << "between the panels the distance stays as shown";
+
+    panel->setSoundData(D::i_Lwa, 45, 0);
+    panel->ControlValues(f);
+    const QVariantList lwa = f.GeraeteDaten.toList();
+    EXPECT_EQ(lwa.mid(D::I_GerLwa, 3), (QVariantList{45.0, 0.0, 0.0}));
 }
 
 TEST_F(Profi, SoundDataRoundTrips) {
