@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <cstdint>
 
@@ -61,6 +62,19 @@ public:
     }
     /// Rewrites restored field values in their display format.
     virtual void formatValues() {}
+
+    // Profi criteria panel ("MachVerdprofi"), called by the window at a search -----------------
+    /// True when every ticked limit field holds a number; otherwise the panel has shown why.
+    virtual bool VerifyEingabe() { return true; }
+    /// The sound-pressure distance in metres (the filter's SchallEntfProfi).
+    virtual double GetSchallEntf() { return 0; }
+    /// Records the designation ids of the chosen list items.
+    virtual void AktualisiereWerte() {}
+    /// The recorded designation id for I_AttAbbtau, I_AttVent or I_AttRost; invalid otherwise.
+    virtual QVariant profiAttributeId(int16_t attributeId) const {
+        (void)attributeId;
+        return {};
+    }
 };
 
 /// A picker of buttons with an active and a passive picture each.

@@ -35,7 +35,9 @@ RecordSet* SelectionWindow::RstControlItems() {
     return AppControler != nullptr ? AppControler->RstControlItems(viewId()) : nullptr;
 }
 
-bool SelectionWindow::IsTaviAufrufer() const { return AppControler != nullptr && AppControler->IsTaviAufrufer; }
+bool SelectionWindow::IsTaviAufrufer() const {
+    return AppControler != nullptr && AppControler->IsTaviAufrufer;
+}
 
 CoolerTypePage* SelectionWindow::coolerTypePage() {
     return dynamic_cast<CoolerTypePage*>(findByName(widget(), QStringLiteral("DlgZu_Kuehlertypen")));
@@ -48,4 +50,19 @@ void SelectionWindow::msgWarnung(const QString& text, const QString& title) {
 bool SelectionWindow::ButtonAktiv(const QString& pickerName) {
     const ButtonPicker* picker = buttonPicker(pickerName);
     return picker != nullptr && picker->ButtonAktiv(1);
+}
+
+QStringList SelectionWindow::GetActivTyp() {
+    QStringList codes;
+    int16_t next = 0;
+    // Each window has only its own pickers; the air coolers' Perlane picker comes first.
+    for (const char* name : {"MachVerdPerlaneN", "MachVerdZyr", "MachVerdSrk", "MachVerdAlv"})
+        if (const ButtonPicker* picker = buttonPicker(QLatin1String(name)))
+            picker->IsButtonActiv(codes, next);
+    return codes;
+}
+
+QVariant SelectionWindow::GetProfiText(int16_t attributeId) {
+    const OptionPanel* panel = optionPanel(QStringLiteral("MachVerdprofi"));
+    return panel != nullptr ? panel->profiAttributeId(attributeId) : QVariant();
 }

@@ -13,6 +13,7 @@
 #include "core/ResultSet.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <cstdint>
@@ -94,10 +95,7 @@ public:
     virtual void CallNeueWerteIfFilterChange() { mnu_neuewerte_Click(); }
     /// The profi panel's designation id for defrost, fan or corrosion (I_AttAbbtau, I_AttVent,
     /// I_AttRost); an invalid value for other ids or while the window has no profi panel.
-    virtual QVariant GetProfiText(int16_t attributeId) {
-        (void)attributeId;
-        return {};
-    }
+    virtual QVariant GetProfiText(int16_t attributeId);
     /// Status line: a string-table text, or a text as it stands (tf_Msg).
     virtual void PrintMSg(int16_t textId) { (void)textId; }
     virtual void setStatusText(const QString& text) { (void)text; }
@@ -109,6 +107,9 @@ public:
     virtual RecordSet* RstControlItems();
     /// True when a caller's parameter file started the program (the controller's flag).
     virtual bool IsTaviAufrufer() const;
+    /// Codes of the window's active series: the main-series picker's first, then the other
+    /// picker's (each in its series-type order).
+    virtual QStringList GetActivTyp();
 
     // Controls found by name (without regard to case) -----------------------------------------------
     /// The input strip, or nullptr when the window has none of that name (not loaded).

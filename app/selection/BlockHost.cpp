@@ -3,6 +3,7 @@
 #include "core/SelectionWindow.h"
 #include "core/Twips.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
 namespace frimo {
@@ -16,6 +17,12 @@ SelectionWindow* hostWindowOf(const QWidget* widget) {
 
 void placeTwips(QWidget* child, int left, int top, int width, int height) {
     child->setGeometry(twipsRect(left, top, width, height, child));
+}
+
+void limitTypedLength(QLineEdit* field, int maxLength) {
+    QObject::connect(field, &QLineEdit::textEdited, field, [field, maxLength](const QString& text) {
+        if (text.size() > maxLength) field->setText(text.left(maxLength));
+    });
 }
 
 } // namespace frimo

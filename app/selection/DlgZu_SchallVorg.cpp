@@ -34,11 +34,8 @@ QLineEdit* field(QWidget* parent, const QString& name, const QString& text, int 
                  int width) {
     auto* result = new QLineEdit(text, parent);
     result->setObjectName(name);
-    // The length limit holds for typing only: stored values the window restores may be longer
-    // ("4.6") and are rounded by formatValues.
-    QObject::connect(result, &QLineEdit::textEdited, result, [result, maxLength](const QString& text) {
-        if (text.size() > maxLength) result->setText(text.left(maxLength));
-    });
+    // Stored values the window restores may be longer ("4.6"); formatValues rounds them.
+    frimo::limitTypedLength(result, maxLength);
     frimo::placeTwips(result, left, top, width, 285);
     return result;
 }

@@ -9,6 +9,7 @@
 #include "selection/MachVerdPerlaneN.h"
 #include "selection/MachVerdSrk.h"
 #include "selection/MachVerdZyr.h"
+#include "selection/MachVerdprofi.h"
 #include "selection/MachineEquip.h"
 #include "selection/MachineZusatz.h"
 
@@ -32,6 +33,7 @@ void registerSelectionBlocks() {
         registerBlock<MachVerdPerlaneN>("MachVerdPerlaneN");
         registerBlock<MachVerdLam>("MachVerdLam");
         registerBlock<MachineEquip>("MachineEquip");
+        registerBlock<MachVerdprofi>("MachVerdprofi");
         // The windows spell this one both ways; the look-up ignores case anyway.
         registerBlock<DlgZu_SchallVorg>("DlgZu_SchallVorg");
         registerBlock<DlgZu_Kuehlertypen>("DlgZu_Kuehlertypen");
