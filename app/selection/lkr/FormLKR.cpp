@@ -520,14 +520,18 @@ MachineParameters* FormLKR::machineParameters() const {
 }
 
 bool FormLKR::profiVerifyEingabe() {
-    return true;
+    OptionPanel* profi = optionPanelAt(6);
+    return profi == nullptr || profi->VerifyEingabe();
 }
 
 double FormLKR::profiSchallEntf() {
-    return 0;
+    OptionPanel* profi = optionPanelAt(6);
+    return profi != nullptr ? profi->GetSchallEntf() : 0;
 }
 
-void FormLKR::profiAktualisiereWerte() {}
+void FormLKR::profiAktualisiereWerte() {
+    if (OptionPanel* profi = optionPanelAt(6)) profi->AktualisiereWerte();
+}
 
 ButtonPicker* FormLKR::picker(const char* name) {
     return buttonPicker(QLatin1String(name));

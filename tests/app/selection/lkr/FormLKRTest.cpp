@@ -367,6 +367,27 @@ TEST_F(DxWindow, ProfiModeAllowsOneSeriesOnly) {
     EXPECT_TRUE(window->panel(3)->isVisible());
 }
 
+TEST_F(DxWindow, AProfiSearchRunsOnOneSeries) {
+    series({"QX"}, {}, {"A", "B", "K", "L"});
+    window->mnu_4_Click();
+    ASSERT_EQ(window->i_AuswahlId, D::I_PAuswahl);
+    ASSERT_NE(window->panel(6), nullptr);
+    EXPECT_TRUE(window->panel(6)->isVisible());
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    EXPECT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    EXPECT_FALSE(window->panel(6)->isVisible());
+    EXPECT_EQ(controller->UserData().Auswahlart, D::I_PAuswahl);
+    // Two series in the profi selection: text 1985 and no query.
+    window->mnu_neuewerte_Click();
+    series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
+    boxes.boxes.clear();
+    window->Berechnen();
+    EXPECT_TRUE(shown(FormLKR::I_MsgNurEinButton)) << messages().join(" | ").toStdString();
+    EXPECT_FALSE(window->DataGrid1()->isVisible());
+}
+
 TEST_F(DxWindow, CsvExportOfTheGrid) {
     chooseRefrigerant("R404A");
     duty(true, "2", "-6", "5");
