@@ -507,6 +507,15 @@ void FormLKR::unloadWindow() {
     hide();
 }
 
+void FormLKR::showProfiPanel(bool visible) {
+    // The profi criteria take the area of the cooler-type page.
+    if (QWidget* profi = panel(6)) {
+        profi->setVisible(visible);
+        if (visible) profi->raise();
+    }
+    if (m_typePage) m_typePage->setVisible(!visible || panel(6) == nullptr);
+}
+
 QWidget* FormLKR::panel(int index) const {
     return index >= 0 && index < kPanels ? m_panels[index].data() : nullptr;
 }
@@ -618,7 +627,7 @@ void FormLKR::letmnu_zubehoerFalse() {
 
 void FormLKR::ErgebnisProfiAusblenden() {
     m_grid->hide();
-    if (QWidget* profi = panel(6)) profi->show();
+    showProfiPanel(true);
     if (QWidget* bilder = panel(4)) bilder->hide();
     letMenueDatenblattFalse();
     LetMenueNeuewerteFalse();
@@ -769,7 +778,7 @@ void FormLKR::mnu_4_Click() {
         menuAction(QStringLiteral("mnu_4"))->setText(AppControler->LoadString(1032));
         if (title) title->LableBezeichnung(1);
         if (QWidget* equip = panel(3)) equip->hide();
-        if (QWidget* profi = panel(6)) profi->show();
+        showProfiPanel(true);
         m_grid->hide();
         if (QWidget* bilder = panel(4)) bilder->hide();
         letMenueBerechnenTrue();
@@ -782,7 +791,7 @@ void FormLKR::mnu_4_Click() {
         menuAction(QStringLiteral("mnu_4"))->setText(AppControler->LoadString(1033));
         if (title) title->LableBezeichnung(0);
         if (QWidget* equip = panel(3)) equip->show();
-        if (QWidget* profi = panel(6)) profi->hide();
+        showProfiPanel(false);
         if (QWidget* bilder = panel(4)) bilder->hide();
         letMenueBerechnenTrue();
         letMenueDatenblattFalse();

@@ -167,6 +167,7 @@ private:
     double profiSchallEntf();
     void profiAktualisiereWerte();
     OptionPanel* optionPanelAt(int index) const;
+    void showProfiPanel(bool visible);
     ButtonPicker* picker(const char* name);
 
     QWidget* m_client = nullptr;
