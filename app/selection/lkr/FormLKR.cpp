@@ -404,7 +404,11 @@ void FormLKR::loadWindow() {
     for (int i = 0; i < kPanels; ++i) {
         const Placement& p = kPlacement[i];
         QWidget* block = frimo::createControl(QStringLiteral("Frimo.") + QLatin1String(p.name), m_client);
-        if (block == nullptr) continue; // a block not built into this program
+        if (block == nullptr) {
+            // The window works without the block; the log names it.
+            qWarning("FormLKR: no building block of class Frimo.%s", p.name);
+            continue;
+        }
         block->setObjectName(QLatin1String(p.name));
         m_panels[i] = block;
         if (i == 0) {
