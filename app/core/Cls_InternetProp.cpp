@@ -7,6 +7,8 @@
 
 #include <QSettings>
 
+#include <exception>
+
 const char* const Cls_InternetProp::kKeyServer = "Download/Server";
 const char* const Cls_InternetProp::kKeyPort = "Download/Port";
 const char* const Cls_InternetProp::kKeyUser = "Download/Benutzer";
@@ -25,6 +27,12 @@ void Cls_InternetProp::getValues(Cls_Controler& controller) {
     I_Port = ok && port > 0 && port < 65536 ? port : 21;
     S_WWWUser = settings.value(QLatin1String(kKeyUser), QStringLiteral("velgo")).toString();
     S_WWWPwd = settings.value(QLatin1String(kKeyPassword), QStringLiteral("plovent")).toString();
-    S_DownloadPath = controller.AppConfigurator ? controller.AppConfigurator->getDownloadPath() : QString();
+    S_DownloadPath.clear();
+    try {
+        if (controller.AppConfigurator) S_DownloadPath = controller.AppConfigurator->getDownloadPath();
+    } catch (const std::exception& error) {
+        // Without the file's name the download fails and says so in its log.
+        qWarning("the download file is not known: %s", error.what());
+    }
     S_Filename = S_DownloadPath.section(QLatin1Char('/'), -1);
 }

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,7 +58,7 @@ const char* const kDocumentCommands[] = {"MNU11", "MNU12", "MNU13", "MNU14"};
 
 const char* const kStyle = R"(
 FormStartup { background: #f3f5f8; }
-QLabel#banner { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #0b3d6e, stop:1 #1f74b8); }
+QFrame#banner { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #0b3d6e, stop:1 #1f74b8); }
 QLabel#title { color: white; font-size: 22pt; font-weight: 600; background: transparent; }
 QLabel#subtitle { color: #d6e6f5; font-size: 10pt; background: transparent; }
 QLabel[heading="true"] { color: #0b3d6e; font-weight: 600; font-size: 10pt; padding-top: 4px; }
@@ -70,7 +71,7 @@ QPushButton[service="true"] { text-align: left; padding: 6px 10px; color: #1b2a3
     border: none; border-radius: 4px; }
 QPushButton[service="true"]:hover { background: #dde9f5; }
 QPushButton[service="true"]:disabled { color: #a0a8b0; }
-QPushButton[language="true"] { padding: 4px 10px; border: 1px solid transparent; border-radius: 4px;
+QPushButton[language="true"] { padding: 4px 10px; min-width: 64px; border: 1px solid transparent; border-radius: 4px;
     background: transparent; color: #1b2a38; }
 QPushButton[language="true"]:checked { border-color: #1f74b8; background: white; font-weight: 600; }
 QPushButton#BEENDEN { padding: 6px 22px; }
@@ -119,7 +120,7 @@ FormStartup::FormStartup(Cls_Controler& controller, QWidget* parent)
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    auto* banner = new QLabel(this);
+    auto* banner = new QFrame(this);
     banner->setObjectName(QStringLiteral("banner"));
     auto* bannerLayout = new QHBoxLayout(banner);
     bannerLayout->setContentsMargins(24, 18, 24, 18);
@@ -146,17 +147,11 @@ FormStartup::FormStartup(Cls_Controler& controller, QWidget* parent)
     // The product lines: air coolers, then the condenser and the dry cooler.
     auto* lines = new QVBoxLayout;
     lines->setSpacing(8);
-    m_airHeading = heading(this);
-    lines->addWidget(m_airHeading);
     for (int i = 0; i < 5; ++i) {
-        if (i == 3) {
-            lines->addSpacing(6);
-            m_condHeading = heading(this);
-            lines->addWidget(m_condHeading);
-        }
+        if (i == 3) lines->addSpacing(14);
         QPushButton* b = addCommand(this, kLineItems[i].command);
         b->setProperty("line", true);
-        b->setMinimumHeight(44);
+        b->setMinimumHeight(50);
         lines->addWidget(b);
     }
     lines->addStretch(1);
@@ -175,8 +170,6 @@ FormStartup::FormStartup(Cls_Controler& controller, QWidget* parent)
         services->addWidget(b);
     }
     services->addSpacing(10);
-    m_serviceHeading = heading(m_servicePanel);
-    services->addWidget(m_serviceHeading);
     for (const char* command : {"MNU20", "MNU40", "MNU51", "MNU52"}) {
         QPushButton* b = addCommand(m_servicePanel, command);
         b->setProperty("service", true);
@@ -215,11 +208,9 @@ FormStartup::FormStartup(Cls_Controler& controller, QWidget* parent)
         m_servicePanel->hide();
         m_languagePanel->hide();
         if (m_showMenu == QLatin1String("verfluessiger")) {
-            m_airHeading->hide();
             for (int i = 0; i < 3; ++i)
                 button(kLineItems[i].command)->hide();
         } else if (m_showMenu == QLatin1String("luftkuehler")) {
-            m_condHeading->hide();
             for (int i = 3; i < 5; ++i)
                 button(kLineItems[i].command)->hide();
         }
@@ -264,10 +255,7 @@ void FormStartup::applyTexts() {
     Cls_Controler& c = *AppControler;
     m_title->setText(g_SystemName.isEmpty() ? QStringLiteral("Frimo") : g_SystemName);
     m_subtitle->setText(windowTitle());
-    m_airHeading->setText(c.LoadString(2113).section(QLatin1Char(' '), 0, 0));
-    m_condHeading->setText(c.LoadString(2118) + QStringLiteral(" / ") + c.LoadString(2119));
     m_docHeading->setText(c.LoadString(2074));
-    m_serviceHeading->setText(windowTitle());
     for (const LineItem& item : kLineItems)
         button(item.command)->setText(c.LoadString(item.textId));
     button("MNU11")->setText(c.LoadString(2075));

@@ -57,10 +57,6 @@ private:
 
     QLabel* m_title = nullptr;
     QLabel* m_subtitle = nullptr;
-    QLabel* m_linesHeading = nullptr;
-    QLabel* m_airHeading = nullptr;
-    QLabel* m_condHeading = nullptr;
-    QLabel* m_serviceHeading = nullptr;
     QLabel* m_docHeading = nullptr;
     QWidget* m_servicePanel = nullptr;
     QWidget* m_languagePanel = nullptr;
