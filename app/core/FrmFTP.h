@@ -34,7 +34,7 @@ public:
     void CloseConnection();
     /// Chooses the local file instead of the save dialog (tests); gets the proposed path.
     void setFileChooser(std::function<QString(const QString&)> chooser) { m_chooser = std::move(chooser); }
-    const Cls_InternetProp& internetProp() const { return m_prop; }
+    Cls_InternetProp& internetProp() { return m_prop; }
     bool isTransferring() const { return m_download.isRunning(); }
 
     void BtnStart_Click();

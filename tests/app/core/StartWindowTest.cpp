@@ -11,6 +11,7 @@
 #include "MessageBoxRecorder.h"
 
 #include <QApplication>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
 
@@ -230,6 +231,24 @@ TEST_F(StartWindow, LooksLikeAStartWindow) {
     // FRIMO_SCREENSHOTS=<folder> keeps a picture of the window for a look.
     const QString folder = qEnvironmentVariable("FRIMO_SCREENSHOTS");
     if (!folder.isEmpty()) window->grab().save(folder + "/start-window.png");
+}
+
+} // namespace
+
+namespace {
+
+TEST(DefaultPrinter, OnlyAnInstalledPrinterBecomesTheProgramsPrinter) {
+    Cls_Controler controller;
+    controller.setDefaultPrinter("");
+    controller.setDefaultPrinter("no such printer");
+    EXPECT_TRUE(controller.programPrinter().isEmpty());
+    const QStringList installed = QPrinterInfo::availablePrinterNames();
+    if (installed.isEmpty()) return;
+    const QString systemDefault = QPrinterInfo::defaultPrinterName();
+    controller.setDefaultPrinter(installed.last());
+    EXPECT_EQ(controller.programPrinter(), installed.last());
+    // The system's default printer stays what it was.
+    EXPECT_EQ(QPrinterInfo::defaultPrinterName(), systemDefault);
 }
 
 } // namespace
