@@ -57,6 +57,8 @@ void Cls_Controler::ShowViewTaviAufruf(int16_t t) {
 }
 
 bool Cls_Controler::ShowLogin() {
+    // The login waits for the user: no hourglass over it.
+    BusyGuard::releaseAll();
     FrmPasswort login(*this);
     login.exec();
     return login.loggedIn();
