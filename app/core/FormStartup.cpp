@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStorageInfo>
+#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -103,6 +104,27 @@ QIcon FormStartup::programIcon() {
         p.rotate(60);
     }
     return QIcon(pixmap);
+}
+
+QIcon FormStartup::imlToolbarIcons(const QString& key) {
+    const QStyle* style = QApplication::style();
+    const struct {
+        const char* key;
+        const char* theme;
+        QStyle::StandardPixmap fallback;
+    } images[] = {
+        {"Save", "document-save", QStyle::SP_DialogSaveButton},
+        {"Open", "document-open", QStyle::SP_DialogOpenButton},
+        {"Print", "document-print", QStyle::SP_FileIcon},
+        {"Preview", "document-print-preview", QStyle::SP_FileDialogContentsView},
+        {"calc", "accessories-calculator", QStyle::SP_ComputerIcon},
+        {"Helpbook", "help-contents", QStyle::SP_DialogHelpButton},
+        {"lt", "go-previous", QStyle::SP_ArrowLeft},
+    };
+    for (const auto& image : images)
+        if (key == QLatin1String(image.key))
+            return QIcon::fromTheme(QLatin1String(image.theme), style->standardIcon(image.fallback));
+    return {};
 }
 
 FormStartup::FormStartup(Cls_Controler& controller, QWidget* parent)

@@ -38,6 +38,10 @@ public:
     static const QString S_WebSite;
     /// The icon every window of the program takes.
     static QIcon programIcon();
+    /// The tool-bar images other windows borrow, by key: "Save", "Open", "Print", "Preview",
+    /// "calc", "Helpbook", "lt"; an empty icon for any other key. ("HandIco", the hand pointer of
+    /// the cooler-type panel, is the system's pointing-hand cursor.)
+    static QIcon imlToolbarIcons(const QString& key);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

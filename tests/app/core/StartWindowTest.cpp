@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QTest>
 
 namespace {
@@ -214,6 +215,19 @@ TEST_F(StartWindow, AProjectWindowThatKeepsItsChangesRefusesTheSwitch) {
     project.close();
     EXPECT_TRUE(window->SetSprache(2));
     EXPECT_EQ(controller->i_spracheflag, 2);
+}
+
+TEST_F(StartWindow, DocumentsWithoutAProgramCdSayItOnce) {
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.fileSystemType() == "iso9660" || volume.fileSystemType() == "udf")
+            GTEST_SKIP() << "a CD is mounted here";
+    build();
+    window->FSCommand("mnu13");
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8("CD nicht verfügbar"));
+    EXPECT_EQ(boxes.boxes[0].style, 0);
+    EXPECT_FALSE(FormStartup::imlToolbarIcons("Save").isNull());
+    EXPECT_TRUE(FormStartup::imlToolbarIcons("Nothing").isNull());
 }
 
 TEST_F(StartWindow, LooksLikeAStartWindow) {
