@@ -17,6 +17,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Frimo"));
+    // Every window takes the start window's icon, also in a caller start that shows no start window.
+    QApplication::setWindowIcon(FormStartup::programIcon());
     // Keep the hook in the link: the libraries look it up by name at run time.
     volatile auto hook = &FrimoWarningHook;
     (void)hook;
