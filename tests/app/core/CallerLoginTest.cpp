@@ -18,6 +18,8 @@
 #include "MessageBoxRecorder.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -361,6 +363,38 @@ TEST_F(CallerAndLogin, TheEndStoresTheLanguageOfTheStartWindow) {
     start->FSCommand("beenden");
     EXPECT_TRUE(app->isEnded());
     EXPECT_EQ(stored("SELECT sprachid FROM velgo_reporthead WHERE reportheadid=0").toInt(), 5);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LoginWindow, EnterMovesOnThenLogsInAndTheWindowHasNoCloseBox) {
+    MessageBoxRecorder boxes;
+    Cls_Controler controller;
+    controller.i_spracheflag = 2;
+    controller.Envirement().WertBenutzer = "Meier";
+    controller.Envirement().WertPasswort = frimo::hashPassword("Geheim1");
+    FrmPasswort login(controller);
+    EXPECT_EQ(login.windowTitle(), "password");
+    EXPECT_EQ(login.lblBenutzer->text(), "user");
+    EXPECT_EQ(login.btnAbbrechen->text(), "Abbrechen");
+    EXPECT_FALSE(login.windowFlags() & Qt::WindowCloseButtonHint);
+    login.show();
+    QApplication::setActiveWindow(&login);
+    login.txtBenutzer->setFocus();
+    QTest::keyClicks(login.txtBenutzer, "meier");
+    QTest::keyClick(login.txtBenutzer, Qt::Key_Return);
+    EXPECT_TRUE(login.txtPasswort->hasFocus());
+    EXPECT_FALSE(login.loggedIn());
+    // Closing by the window system is refused.
+    login.close();
+    EXPECT_TRUE(login.isVisible());
+    QTest::keyClicks(login.txtPasswort, "Geheim1");
+    QTest::keyClick(login.txtPasswort, Qt::Key_Return);
+    EXPECT_TRUE(login.loggedIn());
+    EXPECT_FALSE(login.isVisible());
+    EXPECT_TRUE(boxes.boxes.isEmpty());
 }
 
 } // namespace
