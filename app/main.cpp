@@ -3,6 +3,8 @@
 #include "core/BusyGuard.h"
 #include "core/Cls_AppObject.h"
 #include "core/Cls_Controler.h"
+#include "core/Components.h"
+#include "core/FormStartup.h"
 #include "core/MainStartup.h"
 #include "core/WarningHook.h"
 #include "core/model/ProgramPaths.h"
@@ -21,6 +23,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Frimo"));
+    // Every window takes the start window's icon, also in a caller start that shows no start window.
+    QApplication::setWindowIcon(FormStartup::programIcon());
     // Keep the hook in the link: the libraries look it up by name at run time.
     volatile auto hook = &FrimoWarningHook;
     (void)hook;
@@ -36,13 +40,18 @@ int main(int argc, char* argv[]) {
     std::optional<BusyGuard> busy(std::in_place);
     g_AppObject = std::make_unique<Cls_AppObject>();
     Cls_Controler& controller = g_AppObject->getCtrlr();
+    frimo::components().startWindow = [](Cls_Controler& c) -> QWidget* { return new FormStartup(c); };
     // The command line after the program's name, taken whole: the path of a caller's parameter file.
     const QStringList arguments = QApplication::arguments().mid(1);
     controller.IsTaviAufrufer = !arguments.isEmpty();
-    if (!g_AppObject->initAppControler()) {
+    const bool started = controller.IsTaviAufrufer ? g_AppObject->ReadStartParameterDatei(arguments.join(' '))
+                                                   : g_AppObject->initAppControler();
+    if (!started) {
+        // A cancelled login ends the run as planned; anything else is a failed start.
+        const int code = g_AppObject->isEnded() ? 0 : 1;
         busy.reset();
         g_AppObject.reset();
-        return 1;
+        return code;
     }
     busy.reset();
     // The windows go before the application object that they need.

@@ -1,6 +1,8 @@
 #include "core/Cls_AppObject.h"
 
 #include "core/Cls_Controler.h"
+#include "core/Cls_StartParameterDatei.h"
+#include "core/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -13,6 +15,27 @@ Cls_AppObject::~Cls_AppObject() = default;
 
 bool Cls_AppObject::initAppControler() {
     return m_controler->init();
+}
+
+bool Cls_AppObject::ReadStartParameterDatei(const QString& commandLine) {
+    // The controller is not started yet: the boxes carry the product name.
+    const auto tell = [](const QString& text) {
+        frimo::showMessageBox(QStringLiteral("Frimo"), text, frimo::kStyleOkOnly);
+    };
+    const Cls_StartParameterDatei::ReadResult read = Cls_StartParameterDatei::readFile(commandLine);
+    if (read.status != Cls_StartParameterDatei::ReadStatus::Ok) {
+        tell(Cls_StartParameterDatei::readMessage(read.status));
+        return false;
+    }
+    const Cls_StartParameterDatei::Outcome outcome =
+        Cls_StartParameterDatei::apply(read.keys, commandLine, *m_controler);
+    if (!outcome.warning.isEmpty()) tell(outcome.warning);
+    if (!outcome.goOn) {
+        tell(outcome.message);
+        return false;
+    }
+    // A start that fails has told the user why and ends; nothing has been written.
+    return initAppControler();
 }
 
 void Cls_AppObject::finalize() {

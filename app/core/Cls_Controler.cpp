@@ -46,6 +46,8 @@ Cls_Controler::Cls_Controler() = default;
 Cls_Controler::~Cls_Controler() {
     // The start window is the controller's too; one that closed itself is gone already.
     delete ViewStartup.data();
+    delete ViewMail.data();
+    delete ViewFTP.data();
 }
 
 void Cls_Controler::initSeparators() {

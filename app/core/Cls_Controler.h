@@ -4,6 +4,7 @@
 
 #include "core/SearchRequest.h"
 #include "core/model/Cls_Auswahlkrit.h"
+#include "core/model/Cls_LineAuswahlkrit.h"
 
 #include <QPointer>
 #include <QString>
@@ -91,6 +92,16 @@ public:
     Cls_UserDataFilter& UserData();
     /// Start criteria of a caller start (initial values in a normal start).
     Cls_Auswahlkrit Auswahlkriterien;
+    /// The caller's start criteria of one line (device types 0 to 4; others give the record of
+    /// no line, which nothing reads).
+    Cls_LineAuswahlkrit& LineAuswahlkriterien(int16_t deviceType);
+    Cls_LineAuswahlkrit& LKSAuswahlkriterien() { return LineAuswahlkriterien(0); }
+    Cls_LineAuswahlkrit& PLKAuswahlkriterien() { return LineAuswahlkriterien(1); }
+    Cls_LineAuswahlkrit& LKRAuswahlkriterien() { return LineAuswahlkriterien(2); }
+    Cls_LineAuswahlkrit& SRKAuswahlkriterien() { return LineAuswahlkriterien(3); }
+    Cls_LineAuswahlkrit& AlvAuswahlkriterien() { return LineAuswahlkriterien(4); }
+    /// Language id the caller's parameter file asked for; 0 when none.
+    int16_t i_spraceFlagAusInputDatei = 0;
     // Database -------------------------------------------------------------------------------
     /// The database facade; set by whoever opened it (the configurator), not owned here.
     Cls_Persistent* AppPersistent = nullptr;
@@ -129,6 +140,30 @@ public:
     /// connections closed and the application object ends the program.
     bool finalize();
     void ShowProjectControler(int16_t rolle);
+    /// Lets the project window close (it may ask to save); false while it stays open.
+    bool releaseProjectWindow() { return CloseProjectView(); }
+    /// Caller start of a device type: opens the line's window, activates the caller's series
+    /// buttons and runs the search.
+    void ShowViewTaviAufruf(int16_t i_GeraeteTyp);
+    /// The login of a protected installation (destination id 25); true when the user got in.
+    bool ShowLogin();
+    /// Destination id of an installation protected by a login.
+    static constexpr int16_t I_DestIdLogin = 25;
+
+    // Start-window services ---------------------------------------------------------------------
+    /// Opens the mail window (one window, built again after it was closed).
+    void ShowMail();
+    QPointer<QWidget> ViewMail;
+    /// Opens the download window (one window, built again after it was closed).
+    void ShowDownload();
+    QPointer<QWidget> ViewFTP;
+    /// The report window hands back the printer the program printed on before its print
+    /// dialog. Printing chooses its printer per job and never changes the system's default
+    /// printer, so this only remembers the name as the program's printer (preselected in the
+    /// next print dialog) when such a printer is installed; an empty name changes nothing.
+    void setDefaultPrinter(const QString& printerName);
+    /// The program's printer; empty until one was set (the system default is preselected then).
+    QString programPrinter() const { return m_programPrinter; }
     /// Replaces the project controller by a new one (language switch).
     void ResetProjectControler();
     ProjectControl* getProjectControler() const { return m_projectControler.get(); }
@@ -312,6 +347,8 @@ private:
     std::unique_ptr<FormDruckverl> m_frmDruckverl;
     std::unique_ptr<Frm_Version> m_frmVersion;
     int16_t m_reportViewActiveId = 0;
+    std::array<Cls_LineAuswahlkrit, 6> m_lineCriteria;
+    QString m_programPrinter;
     int16_t m_reportTypId = 0;
 
     /// The settings object, created at first use also from const members.

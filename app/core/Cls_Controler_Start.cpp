@@ -59,8 +59,22 @@ bool Cls_Controler::init() {
     }
     setUserData(std::make_unique<Cls_UserDataFilter>());
 
+    // The run's language is in force before the first window is built: the caller's, or the
+    // one stored in the report head; any other value is German.
+    const int16_t language = IsTaviAufrufer ? i_spraceFlagAusInputDatei : Envirement().WertSprachID;
+    i_spracheflag = language >= Cls_Definitions::I_Sp_D && language <= Cls_Definitions::I_Sp_S
+                        ? language
+                        : Cls_Definitions::I_Sp_D;
+    // A protected installation asks for the login before any window or data is shown; Cancel
+    // or the third failure end the program without writing anything back.
+    if (Envirement().WertDestID == I_DestIdLogin && !ShowLogin()) {
+        AppConfigurator->finalize();
+        if (AppObject != nullptr) AppObject->finalize();
+        return false;
+    }
+
     if (IsTaviAufrufer && !Auswahlkriterien.IsErsterAuftruf() && Auswahlkriterien.GeraeteTyp() != -1) {
-        ShowView(Auswahlkriterien.GeraeteTyp());
+        ShowViewTaviAufruf(Auswahlkriterien.GeraeteTyp());
     } else if (frimo::components().startWindow) {
         ViewStartup = frimo::components().startWindow(*this);
         if (ViewStartup) ViewStartup->show();

@@ -43,6 +43,9 @@ struct Components {
     /// The start window, shown by the controller at the end of its start; the controller owns
     /// it from then on (a window that deletes itself on close is fine).
     std::function<QWidget*(Cls_Controler&)> startWindow;
+    /// The spare-part window frmErsatz, opened from the start window (created once, shown
+    /// modeless; the start window deletes it at the end).
+    std::function<QWidget*(Cls_Controler&)> sparePartsWindow;
 };
 
 /// The registry of the running program.

@@ -75,9 +75,19 @@ public:
     void GetStringOfActiveButton(QStringList&, int16_t&) const override {}
     void IsButtonActiv(QStringList&, int16_t&) const override {}
     void SetPicColorBlue(const QString&) override {}
-    int16_t getSelectedButtonIndex(const QString&) const override { return 0; }
-    void setButtonActive(int16_t, int16_t) override {}
-    void showActivesBild(int16_t) override {}
+    /// Codes at the even indexes of the active pictures: QX 0, QXI 2 ... (letter case ignored).
+    int16_t getSelectedButtonIndex(const QString& code) const override {
+        const QStringList codes{"QX", "QXI", "WJ", "QZ", "JZ", "A", "B", "CQV", "CQH", "GQV"};
+        for (int i = 0; i < codes.size(); ++i)
+            if (codes[i].compare(code, Qt::CaseInsensitive) == 0) return int16_t(2 * i);
+        return 0;
+    }
+    void setButtonActive(int16_t index, int16_t visible) override {
+        m_log->append(objectName() + QStringLiteral(".setButtonActive %1 %2").arg(index).arg(visible));
+    }
+    void showActivesBild(int16_t index) override {
+        m_log->append(objectName() + QStringLiteral(".showActivesBild %1").arg(index));
+    }
     void SettingsLks() override { m_log->append(objectName() + ".SettingsLks"); }
     void SettingsPlk() override { m_log->append(objectName() + ".SettingsPlk"); }
     bool IsButtonQXActiv() const override {
@@ -126,6 +136,9 @@ public:
         picker->setObjectName(QStringLiteral("MachVerdPerlaneN"));
         auto* zyr = new FakePicker(this, m_log);
         zyr->setObjectName(QStringLiteral("MachVerdZyr"));
+        // The fin picker of the air coolers, the series picker of the other two lines.
+        const char* third = m_id == 3 ? "MachVerdSrk" : m_id == 4 ? "MachVerdAlv" : "MachVerdLam";
+        (new FakePicker(this, m_log))->setObjectName(QLatin1String(third));
         equipment = new FakeEquipment(this, m_log);
         equipment->setObjectName(QStringLiteral("MachineEquip"));
         auto* status = new QLineEdit(this);

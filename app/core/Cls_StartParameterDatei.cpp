@@ -1,0 +1,348 @@
+#include "core/Cls_StartParameterDatei.h"
+
+#include "core/Cls_Controler.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_LineAuswahlkrit.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+
+const QString Cls_StartParameterDatei::S_MsgVerzeichnis =
+    QStringLiteral("Der eingegebe Pfad ist ein Verzeichnis.");
+const QString Cls_StartParameterDatei::S_MsgDateiFehlt = QStringLiteral("Die Datei existiert nicht.");
+const QString Cls_StartParameterDatei::S_MsgDateiLeer =
+    QStringLiteral("Die eingegeben Datei enthält keine Parameter um die Anwendung Frimo zu starten.");
+const QString Cls_StartParameterDatei::S_MsgKuehlertypFehlt =
+    QStringLiteral("Der Kühlertyp ist nicht als Parameter übergeben.");
+const QString Cls_StartParameterDatei::S_MsgSpracheFehlt =
+    QStringLiteral("Die Sprache ist nicht als Parameter übergeben.");
+const QString Cls_StartParameterDatei::S_MsgKuehlertypOderSpracheLeer =
+    QStringLiteral("Entweder der Kühlertyp oder die Sprache ist nicht als Parameter übergeben.");
+const QString Cls_StartParameterDatei::S_MsgKuehlertypUnbekannt =
+    QStringLiteral("Der eingegebene Kühlertyp ist nicht vorhanden.");
+const QString Cls_StartParameterDatei::S_MsgGeraetetypUnbekannt =
+    QStringLiteral("Der eingegebene Gerätetyp ist nicht vorhanden.");
+
+// Key table ---------------------------------------------------------------------------------------
+
+bool StartParameterKeys::add(const QString& key, const QString& value) {
+    if (contains(key)) return false;
+    m_entries.append({key, value});
+    return true;
+}
+
+bool StartParameterKeys::contains(const QString& key) const {
+    for (const auto& entry : m_entries)
+        if (entry.first.compare(key, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+QString StartParameterKeys::value(const QString& key) const {
+    for (const auto& entry : m_entries)
+        if (entry.first.compare(key, Qt::CaseInsensitive) == 0) return entry.second;
+    return {};
+}
+
+// Reading ---------------------------------------------------------------------------------------
+
+namespace {
+
+/// Only the space character is removed; a tab stays part of key or value.
+QString trimSpaces(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString decode(const QByteArray& content) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(content);
+    if (!utf8.hasError()) return text;
+    return QString::fromLatin1(content);
+}
+
+} // namespace
+
+Cls_StartParameterDatei::ReadResult Cls_StartParameterDatei::readFile(const QString& path) {
+    ReadResult result;
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists()) return result;
+    if (info.isDir()) {
+        result.status = ReadStatus::Directory;
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return result;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) return result;
+    if (content.isEmpty()) {
+        result.status = ReadStatus::Empty;
+        return result;
+    }
+    return parse(content);
+}
+
+Cls_StartParameterDatei::ReadResult Cls_StartParameterDatei::parse(const QByteArray& content) {
+    ReadResult result;
+    if (content.isEmpty()) {
+        result.status = ReadStatus::Empty;
+        return result;
+    }
+    QString text = decode(content);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // One line break after the last line ends it and adds no further line.
+    if (text.endsWith(QLatin1Char('\n'))) lines.removeLast();
+    for (const QString& line : lines) {
+        const QStringList pieces = line.split(QLatin1Char('='));
+        if (pieces.size() < 2) return result;
+        // Text after a second "=" is dropped.
+        if (!result.keys.add(trimSpaces(pieces.at(0)), trimSpaces(pieces.at(1)))) return result;
+    }
+    result.status = ReadStatus::Ok;
+    return result;
+}
+
+QString Cls_StartParameterDatei::readMessage(ReadStatus status) {
+    switch (status) {
+    case ReadStatus::Ok:
+        return {};
+    case ReadStatus::Directory:
+        return S_MsgVerzeichnis;
+    case ReadStatus::Empty:
+        return S_MsgDateiLeer;
+    case ReadStatus::Unreadable:
+        break;
+    }
+    return S_MsgDateiFehlt;
+}
+
+// Conversions ---------------------------------------------------------------------------------------
+
+std::optional<double> Cls_StartParameterDatei::toNumber(const QString& text) {
+    QString number = text.trimmed();
+    if (number.isEmpty()) return std::nullopt;
+    if (!number.contains(QLatin1Char('.')) && number.count(QLatin1Char(',')) == 1)
+        number.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (number.contains(QLatin1Char(','))) return std::nullopt;
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = c.toDouble(number, &ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<int16_t> Cls_StartParameterDatei::toInt16(const QString& text) {
+    const std::optional<double> value = toNumber(text);
+    if (!value) return std::nullopt;
+    const double rounded = std::nearbyint(*value); // the default rounding: halves to even
+    if (rounded < -32768.0 || rounded > 32767.0) return std::nullopt;
+    return static_cast<int16_t>(rounded);
+}
+
+bool Cls_StartParameterDatei::toFlag(const QString& text) {
+    return text == QLatin1String("On") || text == QLatin1String("on") || text == QLatin1String("Ein") ||
+           text == QLatin1String("ein");
+}
+
+int16_t Cls_StartParameterDatei::languageId(const QString& code) {
+    if (code.compare(QLatin1String("DE"), Qt::CaseInsensitive) == 0) return Cls_Definitions::I_Sp_D;
+    if (code.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0) return Cls_Definitions::I_Sp_E;
+    if (code.compare(QLatin1String("Fr"), Qt::CaseInsensitive) == 0) return Cls_Definitions::I_Sp_F;
+    return 0;
+}
+
+// Filling the criteria ----------------------------------------------------------------------------
+
+namespace {
+
+using Line = Cls_LineAuswahlkrit;
+constexpr int kLines = 5;
+
+/// A key and the member it fills in each line (device types 0 to 4; nullptr: the line does
+/// not read the key).
+template <class T> struct LineKey {
+    const char* key;
+    std::array<T Line::*, kLines> member;
+};
+
+// Device types: 0 brine air cooler, 1 pump circulation, 2 DX, 3 dry cooler, 4 condenser.
+const LineKey<QString> kTextKeys[] = {
+    {"P_coolertype",
+     {&Line::KuehlerTyp, &Line::KuehlerTyp, &Line::KuehlerTyp, &Line::KuehlerTyp, &Line::KuehlerTyp}},
+    {"P_language", {&Line::sprache, &Line::sprache, &Line::sprache, &Line::sprache, &Line::sprache}},
+    {"P_combo_refrigerant", {nullptr, &Line::Kaeltemittel, &Line::Kaeltemittel, nullptr, nullptr}},
+    {"P_refrigerant", {nullptr, nullptr, nullptr, nullptr, &Line::Kaeltemittel}},
+    {"P_combo_brine", {&Line::sole, nullptr, nullptr, &Line::sole, nullptr}},
+    {"P_airinlet", {nullptr, nullptr, &Line::LufteintrittText, nullptr, nullptr}},
+    {"P_anzKreislauf", {nullptr, nullptr, nullptr, nullptr, &Line::AnzKreislauf}},
+};
+
+const LineKey<double> kNumberKeys[] = {
+    {"P_conc", {&Line::Konz, nullptr, nullptr, &Line::Konz, nullptr}},
+    {"P_airinlet",
+     {&Line::Lufteintritt, &Line::Lufteintritt, nullptr, &Line::Lufteintritt, &Line::Lufteintritt}},
+    {"P_humidity", {&Line::RelFeuchte, &Line::RelLuftFeuchtigkeit, nullptr, nullptr, nullptr}},
+    {"P_TDiff", {nullptr, nullptr, &Line::Traum, nullptr, nullptr}},
+    {"P_evapor", {nullptr, &Line::Verdampf, &Line::Verdampf, nullptr, nullptr}},
+    {"P_pumprate", {nullptr, &Line::Umwaelzfaktor, nullptr, nullptr, nullptr}},
+    {"P_brineinlet", {&Line::SoleEintritt, nullptr, nullptr, &Line::SoleEintritt, nullptr}},
+    {"P_brineoutlet", {&Line::SoleAustritt, nullptr, nullptr, &Line::SoleAustritt, nullptr}},
+    {"P_qcapacity",
+     {&Line::QoKaelteleistung, &Line::QoKaelteleistung, &Line::QoKaelteleistung, &Line::QoKaelteleistung,
+      nullptr}},
+    {"P_condtemp", {nullptr, nullptr, nullptr, nullptr, &Line::Verfltemp}},
+    {"P_hotgas", {nullptr, nullptr, nullptr, nullptr, &Line::Heissgas}},
+    {"P_condcapacity", {nullptr, nullptr, nullptr, nullptr, &Line::Verflleistung}},
+    {"P_sounddist", {nullptr, nullptr, nullptr, &Line::Schallentf, &Line::Schallentf}},
+};
+
+const LineKey<int16_t> kWholeNumberKeys[] = {
+    {"P_devicetype",
+     {&Line::GeraeteTyp, &Line::GeraeteTyp, &Line::GeraeteTyp, &Line::GeraeteTyp, &Line::GeraeteTyp}},
+    {"P_modLpaLwa", {nullptr, nullptr, nullptr, &Line::ModLpaLwa, &Line::ModLpaLwa}},
+    {"P_lwa", {nullptr, nullptr, nullptr, &Line::LWA, nullptr}},
+    {"P_lpa", {nullptr, nullptr, nullptr, &Line::LPA, nullptr}},
+    {"P_modLpa", {nullptr, nullptr, nullptr, nullptr, &Line::ModLpa}},
+    {"P_modLwa", {nullptr, nullptr, nullptr, nullptr, &Line::ModLwa}},
+};
+
+/// The series keys of each button list, in the order the buttons are activated.
+const char* const kPerlaneKeys[] = {"P_QX", "P_QXI", "P_WJ",  "P_JXF", "P_JQ",
+                                    "P_ZJ", "P_UXU", "P_GQV", "P_GQH", "P_CGQV"};
+const char* const kZyrKeys[] = {"P_QZ", "P_JZ", "P_JYka", "P_JYnu", "P_VQ"};
+const char* const kLamellenKeys[] = {"P_lamA", "P_lamB", "P_lamK", "P_lamL"};
+const char* const kCondenserKeys[] = {"P_CQV", "P_CQH", "P_CCQV"};
+
+/// A list holds at most 101 buttons.
+constexpr int kMaxButtons = 101;
+
+template <std::size_t N>
+QStringList buttonList(const StartParameterKeys& keys, const char* const (&names)[N]) {
+    QStringList list;
+    for (const char* name : names) {
+        const QString value = keys.value(QLatin1String(name));
+        if (!value.isEmpty() && list.size() < kMaxButtons) list.append(value);
+    }
+    return list;
+}
+
+void fillLine(const StartParameterKeys& keys, int16_t deviceType, Line& line) {
+    if (deviceType != Cls_Definitions::I_VFL) {
+        line.PerlaneActivBtns = buttonList(keys, kPerlaneKeys);
+        line.ZyrActivBtns = buttonList(keys, kZyrKeys);
+        if (deviceType != Cls_Definitions::I_RKL) line.LamellenActivBtns = buttonList(keys, kLamellenKeys);
+        line.AutoSuchen = Cls_StartParameterDatei::toFlag(keys.value(QStringLiteral("P_AutoSuchen")));
+    } else {
+        line.ActivBtns = buttonList(keys, kCondenserKeys);
+    }
+    // A missing key or a value that does not convert leaves its member as it was.
+    for (const auto& k : kTextKeys)
+        if (k.member[deviceType] != nullptr && keys.contains(QLatin1String(k.key)))
+            line.*(k.member[deviceType]) = keys.value(QLatin1String(k.key));
+    for (const auto& k : kNumberKeys)
+        if (k.member[deviceType] != nullptr)
+            if (const auto value = Cls_StartParameterDatei::toNumber(keys.value(QLatin1String(k.key))))
+                line.*(k.member[deviceType]) = *value;
+    for (const auto& k : kWholeNumberKeys)
+        if (k.member[deviceType] != nullptr)
+            if (const auto value = Cls_StartParameterDatei::toInt16(keys.value(QLatin1String(k.key))))
+                line.*(k.member[deviceType]) = *value;
+    line.IsErsterAuftruf = false;
+}
+
+} // namespace
+
+Cls_StartParameterDatei::Outcome Cls_StartParameterDatei::apply(const StartParameterKeys& keys,
+                                                                const QString& commandLine,
+                                                                Cls_Controler& controller) {
+    Outcome outcome;
+    Cls_Auswahlkrit& common = controller.Auswahlkriterien;
+    const bool startMenu = keys.count() == 2;
+    if (!startMenu) {
+        common.setStartParameterDateiName(commandLine.trimmed());
+        common.setAusgabeDateiName(QString());
+    }
+
+    // Cooler type and language.
+    const QString coolerKey = QStringLiteral("P_coolertype");
+    const QString languageKey = QStringLiteral("P_language");
+    if (!keys.contains(coolerKey)) {
+        outcome.message = S_MsgKuehlertypFehlt;
+        return outcome;
+    }
+    if (!keys.contains(languageKey)) {
+        outcome.message = S_MsgSpracheFehlt;
+        return outcome;
+    }
+    const QString coolerType = keys.value(coolerKey);
+    const QString language = keys.value(languageKey);
+    if (coolerType.isEmpty() || language.isEmpty()) {
+        outcome.warning = S_MsgKuehlertypOderSpracheLeer;
+    } else if (coolerType.compare(QLatin1String("aircooler"), Qt::CaseInsensitive) == 0 ||
+               coolerType.compare(QLatin1String("liquefier"), Qt::CaseInsensitive) == 0) {
+        common.setKuehlerTyp(coolerType);
+    } else {
+        outcome.message = S_MsgKuehlertypUnbekannt;
+        return outcome;
+    }
+
+    if (startMenu) {
+        common.setsprache(language);
+        common.setKuehlerTyp(coolerType);
+        common.setStartParameterDateiName(commandLine);
+        common.setIsErsterAuftruf(true);
+        if (const int16_t id = languageId(language)) controller.i_spraceFlagAusInputDatei = id;
+        outcome.goOn = true;
+        return outcome;
+    }
+
+    const QString deviceKey = QStringLiteral("P_devicetype");
+    const std::optional<double> device = toNumber(keys.value(deviceKey));
+    if (!device) {
+        outcome.message = S_MsgDateiFehlt;
+        return outcome;
+    }
+    int16_t deviceType = -1;
+    for (int16_t t = 0; t < kLines; ++t)
+        if (*device == double(t)) deviceType = t;
+    if (deviceType < 0) {
+        // No line to open: the run could not go on.
+        outcome.message = S_MsgGeraetetypUnbekannt;
+        return outcome;
+    }
+
+    // The common criteria.
+    common.setKuehlerTyp(coolerType);
+    common.setsprache(language);
+    common.setGeraeteTyp(deviceType);
+    common.setIsErsterAuftruf(false);
+    if (const int16_t id = languageId(language)) controller.i_spraceFlagAusInputDatei = id;
+    // The answer goes back only into the file named on the command line: a key of the file
+    // cannot send it to another path.
+    if (keys.contains(QStringLiteral("sAusgabeDateiName")))
+        common.setAusgabeDateiName(keys.value(QStringLiteral("sAusgabeDateiName")));
+    if (keys.contains(QStringLiteral("P_CboxDefrost")))
+        common.setCboxAbtauung(keys.value(QStringLiteral("P_CboxDefrost")));
+    if (keys.contains(QStringLiteral("P_CboxFan")))
+        common.setCboxVentilator(keys.value(QStringLiteral("P_CboxFan")));
+    if (keys.contains(QStringLiteral("P_CboxCorrosion")))
+        common.setCboxKorrosion(keys.value(QStringLiteral("P_CboxCorrosion")));
+
+    fillLine(keys, deviceType, controller.LineAuswahlkriterien(deviceType));
+    common.setAutoSuchen(true);
+    outcome.goOn = true;
+    return outcome;
+}

@@ -1,0 +1,159 @@
+#include "core/FrmFTP.h"
+
+#include "core/Cls_Controler.h"
+#include "core/MessageBox.h"
+#include "core/Twips.h"
+#include "core/model/Cls_Envirement.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+FrmFTP::FrmFTP(Cls_Controler& controller, QWidget* parent)
+    : QWidget(parent, Qt::Window), AppControler(&controller) {
+    setObjectName(QStringLiteral("FrmFTP"));
+    setWindowIcon(QApplication::windowIcon());
+    setWindowTitle(controller.LoadString(2015));
+    txtMsg = new QPlainTextEdit(this);
+    txtMsg->setObjectName(QStringLiteral("txtMsg"));
+    txtMsg->setReadOnly(true);
+    txtMsg->setFrameShape(QFrame::NoFrame);
+    txtMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    BtnStart = new QPushButton(controller.LoadString(2166), this);
+    BtnStart->setObjectName(QStringLiteral("BtnStart"));
+    btnAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
+    BtnOK = new QPushButton(controller.LoadString(1006), this);
+    BtnOK->setObjectName(QStringLiteral("BtnOK"));
+    QFont bold = BtnStart->font();
+    bold.setBold(true);
+    for (QPushButton* b : {BtnStart, btnAbbrechen, BtnOK}) {
+        b->setFont(bold);
+        b->setAutoDefault(false);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(txtMsg, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BtnStart);
+    buttons->addWidget(btnAbbrechen);
+    buttons->addStretch(1);
+    buttons->addWidget(BtnOK);
+    layout->addLayout(buttons);
+    resize(frimo::twipsToPixelsX(6945, this), frimo::twipsToPixelsY(3450, this));
+
+    m_log = controller.LoadString(2014) + QStringLiteral(" !\n");
+    txtMsg->setPlainText(m_log);
+    m_prop.getValues(controller);
+    setButtons(true, false, true);
+
+    connect(BtnStart, &QPushButton::clicked, this, &FrmFTP::BtnStart_Click);
+    connect(btnAbbrechen, &QPushButton::clicked, this, &FrmFTP::btnAbbrechen_Click);
+    connect(BtnOK, &QPushButton::clicked, this, &FrmFTP::BtnOK_Click);
+    connect(&m_download, &FtpDownload::finished, this, &FrmFTP::transferFinished);
+}
+
+FrmFTP::~FrmFTP() = default;
+
+void FrmFTP::appendLog(const QString& text) {
+    m_log += QLatin1Char('\n') + text;
+    txtMsg->setPlainText(m_log);
+    txtMsg->verticalScrollBar()->setValue(txtMsg->verticalScrollBar()->maximum());
+}
+
+void FrmFTP::setButtons(bool start, bool cancel, bool exit) {
+    BtnStart->setEnabled(start);
+    btnAbbrechen->setEnabled(cancel);
+    BtnOK->setEnabled(exit);
+}
+
+void FrmFTP::BtnStart_Click() {
+    if (m_download.isRunning()) return;
+    setButtons(false, true, true);
+    appendLog(QStringLiteral("\n\n") + AppControler->LoadString(2056));
+    if (!StartDownload()) setButtons(true, false, true);
+}
+
+bool FrmFTP::StartDownload() {
+    const QString local = GetLocalFilename();
+    if (local.isEmpty()) return false;
+    appendLog(AppControler->LoadString(2055));
+    appendLog(AppControler->LoadString(2057));
+    FtpDownload::Request request;
+    request.server = m_prop.S_Server;
+    request.port = m_prop.I_Port;
+    request.user = m_prop.S_WWWUser;
+    request.password = m_prop.S_WWWPwd;
+    request.remotePath = m_prop.S_DownloadPath;
+    request.localFile = local;
+    // An existing file stays until the new one is complete.
+    if (!m_download.start(request)) {
+        appendLog(AppControler->LoadString(2059));
+        return false;
+    }
+    return true;
+}
+
+void FrmFTP::transferFinished(FtpDownload::Outcome outcome) {
+    if (outcome == FtpDownload::Outcome::Done) {
+        appendLog(AppControler->LoadString(2062));
+    } else {
+        qWarning("download failed: %s", qPrintable(m_download.errorText()));
+        appendLog(AppControler->LoadString(2059));
+    }
+    setButtons(true, false, true);
+    emit transferEnded();
+}
+
+QString FrmFTP::GetLocalFilename() {
+    const QString folder = AppControler->Envirement().UserPathDownload;
+    if (!folder.isEmpty()) QDir().mkpath(folder);
+    const QString proposal = QDir(folder).filePath(m_prop.S_Filename);
+    QString chosen;
+    if (m_chooser) {
+        chosen = m_chooser(proposal);
+    } else {
+        // "alle Dateien (*.*)|*.*": the description is the filter Qt shows.
+        const QString filter = AppControler->LoadString(2061).section(QLatin1Char('|'), 0, 0);
+        chosen = QFileDialog::getSaveFileName(this, windowTitle(), proposal, filter);
+    }
+    if (chosen.isEmpty()) {
+        AppControler->ShowMsgbox(AppControler->LoadString(2060), frimo::kStyleInformation);
+    }
+    return chosen;
+}
+
+void FrmFTP::btnAbbrechen_Click() {
+    CloseConnection();
+}
+
+void FrmFTP::CloseConnection() {
+    appendLog(AppControler->LoadString(2058));
+    btnAbbrechen->setEnabled(false);
+    BtnOK->setEnabled(false);
+    const bool wasRunning = m_download.isRunning();
+    m_download.cancelAndWait();
+    BtnStart->setEnabled(true);
+    BtnOK->setEnabled(true);
+    appendLog(AppControler->LoadString(2059));
+    if (wasRunning) emit transferEnded();
+}
+
+void FrmFTP::BtnOK_Click() {
+    btnAbbrechen->setEnabled(false);
+    BtnOK->setEnabled(false);
+    CloseConnection();
+    BtnStart->setEnabled(true);
+    close();
+}
+
+void FrmFTP::closeEvent(QCloseEvent* event) {
+    // The close box, too, ends a running transfer first.
+    if (m_download.isRunning()) CloseConnection();
+    event->accept();
+}

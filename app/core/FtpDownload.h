@@ -1,0 +1,50 @@
+#pragma once
+// One file fetched from an FTP server with libcurl on a worker thread. The bytes go into a
+// temporary file beside the target, which replaces the target only when the whole transfer
+// succeeded: a failed or cancelled download leaves an existing file as it was.
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+class FtpDownload : public QObject {
+    Q_OBJECT
+public:
+    struct Request {
+        QString server;
+        int port = 21;
+        QString user;
+        QString password;
+        /// Path on the server, relative to the login folder ("/" at the start: from the root).
+        QString remotePath;
+        QString localFile;
+    };
+    enum class Outcome { Done, Failed, Cancelled };
+
+    explicit FtpDownload(QObject* parent = nullptr);
+    ~FtpDownload() override;
+
+    /// Starts the transfer; false while one runs. finished() answers on this object's thread.
+    bool start(const Request& request);
+    bool isRunning() const { return m_worker.joinable(); }
+    /// Stops a running transfer and waits until its thread has ended; no finished() follows.
+    void cancelAndWait();
+    /// Why the last transfer failed (for the log file); empty after success.
+    QString errorText() const { return m_errorText; }
+
+    /// The URL of a request (the password never goes into it).
+    static QString url(const Request& request);
+
+signals:
+    void finished(FtpDownload::Outcome outcome);
+
+private:
+    void join();
+
+    std::thread m_worker;
+    std::shared_ptr<std::atomic<bool>> m_cancel;
+    QString m_errorText;
+};

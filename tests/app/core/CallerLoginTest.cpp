@@ -1,0 +1,400 @@
+// The caller start and the login on fixture databases: a parameter file opens the start menu in
+// the caller's language or the line's window with the caller's buttons and search; the login of
+// a protected installation comes before any window, lets in only the stored pair, ends the
+// program without writing after Cancel or the third failure, and stores a clear password as a
+// salted hash after the first login.
+
+#include "core/Cls_AppObject.h"
+#include "core/Cls_Controler.h"
+#include "core/FormStartup.h"
+#include "core/FrmPasswort.h"
+#include "core/PasswordHash.h"
+#include "core/db/Cls_Persistent.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Globals.h"
+
+#include "ControlerFakes.h"
+#include "DbFixture.h"
+#include "MessageBoxRecorder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+const char* kGroups = R"(
+CREATE TABLE velgo_lk_dx_gruppe (id INTEGER, tl_min REAL, tl_max REAL, bez_id TEXT, la_id TEXT);
+INSERT INTO velgo_lk_dx_gruppe VALUES (1, -30, 10, 'QX', 'A');
+CREATE TABLE velgo_lk_slk_gruppe (id INTEGER, tl_min REAL, tl_max REAL, bez_id TEXT, la_id TEXT);
+INSERT INTO velgo_lk_slk_gruppe VALUES (1, -30, 10, 'QX', 'A');
+CREATE TABLE velgo_lk_plk_gruppe (id INTEGER, tl_min REAL, tl_max REAL, bez_id TEXT, la_id TEXT);
+INSERT INTO velgo_lk_plk_gruppe VALUES (1, -30, 10, 'QX', 'A');
+CREATE TABLE velgo_lv_srk_gruppe (id INTEGER, tl_min REAL, tl_max REAL, bez_id TEXT);
+INSERT INTO velgo_lv_srk_gruppe VALUES (1, -20, 45, 'GQV');
+CREATE TABLE velgo_lv_alv_gruppe (id INTEGER, tl_min REAL, tl_max REAL, bez_id TEXT);
+INSERT INTO velgo_lv_alv_gruppe VALUES (1, -20, 45, 'CQV');
+)";
+
+class CallerAndLogin : public DbFixture {
+protected:
+    void SetUp() override {
+        DbFixture::SetUp();
+        log = std::make_shared<QStringList>();
+        resetComponents();
+        frimo::Components& c = frimo::components();
+        for (int16_t line = 0; line < frimo::kLineCount; ++line)
+            c.selectionWindow[line] = [this, line] {
+                auto window = std::make_unique<FakeWindow>(line, log);
+                windows[line] = window.get();
+                return window;
+            };
+        c.startWindow = [this](Cls_Controler& controller) -> QWidget* {
+            log->append("start window");
+            return new FormStartup(controller);
+        };
+        makeProduct(QString(kProductBase) + kGroups);
+        app = std::make_unique<Cls_AppObject>();
+    }
+    void TearDown() override {
+        app.reset();
+        resetComponents();
+        g_SystemName.clear();
+        g_SystemJahr.clear();
+        DbFixture::TearDown();
+    }
+
+    Cls_Controler& controller() { return app->getCtrlr(); }
+
+    QString parameterFile(const QByteArray& content) {
+        const QString file = path("caller.txt");
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return file;
+    }
+    bool callerStart(const QByteArray& content) {
+        controller().IsTaviAufrufer = true;
+        return app->ReadStartParameterDatei(parameterFile(content));
+    }
+
+    /// The project database prepared before the start.
+    void prepareProject(const QString& update) {
+        {
+            Cls_Persistent persistent(nullptr);
+            ASSERT_TRUE(persistent.DatenbankOffnen()) << persistent.lastError().toStdString();
+            project(update);
+        }
+    }
+    QVariant stored(const QString& sql) {
+        QVariant value;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
+            db.setDatabaseName(defaultProjectPath());
+            EXPECT_TRUE(db.open());
+            QSqlQuery q(db);
+            if (q.exec(sql) && q.next()) value = q.value(0);
+        }
+        QSqlDatabase::removeDatabase("check");
+        return value;
+    }
+
+    /// Runs `act` on the login window once it is open; records whether one opened.
+    void whenLoginOpens(std::function<void(FrmPasswort&)> act) {
+        QTimer::singleShot(0, [this, act] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* login = qobject_cast<FrmPasswort*>(w); login && login->isVisible()) {
+                    loginShown = true;
+                    windowsBeforeLogin = log->contains("start window");
+                    act(*login);
+                    return;
+                }
+        });
+    }
+    static void attempt(FrmPasswort& login, const QString& user, const QString& password) {
+        login.txtBenutzer->setText(user);
+        login.txtPasswort->setText(password);
+        QTest::mouseClick(login.BtnOK, Qt::LeftButton);
+    }
+
+    CallLog log;
+    FakeWindow* windows[frimo::kLineCount] = {};
+    std::unique_ptr<Cls_AppObject> app;
+    bool loginShown = false;
+    bool windowsBeforeLogin = false;
+};
+
+// Caller start ----------------------------------------------------------------------------------
+
+TEST_F(CallerAndLogin, StartMenuRequestOpensTheStartWindowInTheCallersLanguage) {
+    MessageBoxRecorder boxes;
+    ASSERT_TRUE(callerStart("P_coolertype=aircooler\r\nP_language=en\r\n"))
+        << (boxes.boxes.isEmpty() ? std::string() : boxes.boxes[0].text.toStdString());
+    auto* start = qobject_cast<FormStartup*>(controller().ViewStartup.data());
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_EQ(controller().i_spracheflag, 2);
+    EXPECT_EQ(start->showMenu(), "luftkuehler");
+    EXPECT_EQ(start->findChild<QPushButton*>("TXTLKR")->text(), "Evaporator");
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_F(CallerAndLogin, RussianOrSpanishCodesRunInGerman) {
+    MessageBoxRecorder boxes;
+    controller().GetEnvt().WertSprachID = 2;
+    ASSERT_TRUE(callerStart("P_coolertype=liquefier\nP_language=ru\n"));
+    EXPECT_EQ(controller().i_spracheflag, 1);
+    auto* start = qobject_cast<FormStartup*>(controller().ViewStartup.data());
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->findChild<QPushButton*>("BEENDEN")->text(), "Beenden");
+}
+
+TEST_F(CallerAndLogin, DeviceTypeRequestOpensTheLineWithTheCallersButtonsAndSearches) {
+    MessageBoxRecorder boxes;
+    ASSERT_TRUE(callerStart("P_coolertype=aircooler\r\nP_language=es\r\nP_devicetype=2\r\nP_QX=QX\r\n"
+                            "P_lamB=B\r\nP_AutoSuchen=Off\r\nP_qcapacity=1.5\r\n"));
+    EXPECT_FALSE(log->contains("start window"));
+    ASSERT_NE(windows[2], nullptr);
+    EXPECT_TRUE(windows[2]->isVisible());
+    EXPECT_EQ(controller().i_spracheflag, 1);
+    EXPECT_EQ(controller().UserData().Typauswahl(), 2);
+    EXPECT_EQ(controller().LKRAuswahlkriterien().QoKaelteleistung, 1.5);
+    QStringList buttons;
+    for (const QString& entry : *log)
+        if (entry.startsWith("MachVerd") || entry == "Suchen") buttons << entry;
+    EXPECT_EQ(buttons,
+              (QStringList{"MachVerdPerlaneN.setButtonActive 0 1", "MachVerdPerlaneN.showActivesBild 0",
+                           "MachVerdLam.setButtonActive 12 1", "MachVerdLam.showActivesBild 12", "Suchen"}));
+}
+
+TEST_F(CallerAndLogin, CondenserAndDryCoolerButtonsGoToTheirPickers) {
+    MessageBoxRecorder boxes;
+    ASSERT_TRUE(
+        callerStart("P_coolertype=liquefier\r\nP_language=de\r\nP_devicetype=4\r\nP_CQH=CQH\r\nP_QX=QX\r\n"));
+    QStringList buttons;
+    for (const QString& entry : *log)
+        if (entry.contains(".setButtonActive")) buttons << entry;
+    EXPECT_EQ(buttons, QStringList{"MachVerdAlv.setButtonActive 16 1"});
+    EXPECT_TRUE(log->contains("Suchen"));
+}
+
+TEST_F(CallerAndLogin, ABadFileEndsWithItsMessageBeforeAnyDatabaseIsOpened) {
+    const struct {
+        QByteArray content;
+        const char* message;
+    } cases[] = {
+        {"P_coolertype=aircooler\r\nP_language=en\r\nP_devicetype=9\r\n",
+         "Der eingegebene Gerätetyp ist nicht vorhanden."},
+        {"P_coolertype=aircooler\r\n\r\nP_language=en\r\n", "Die Datei existiert nicht."},
+        {"P_coolertype=boat\r\nP_language=en\r\n", "Der eingegebene Kühlertyp ist nicht vorhanden."},
+    };
+    for (const auto& c : cases) {
+        MessageBoxRecorder boxes;
+        app = std::make_unique<Cls_AppObject>();
+        EXPECT_FALSE(callerStart(c.content));
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(boxes.boxes[0].caption, "Frimo");
+        EXPECT_FALSE(frimo::g_ConnProjekt().isOpen());
+        EXPECT_TRUE(controller().ViewStartup.isNull());
+    }
+    MessageBoxRecorder boxes;
+    app = std::make_unique<Cls_AppObject>();
+    controller().IsTaviAufrufer = true;
+    EXPECT_FALSE(app->ReadStartParameterDatei(path(".")));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, "Der eingegebe Pfad ist ein Verzeichnis.");
+}
+
+TEST_F(CallerAndLogin, AFailedInitialisationEndsTheCallerStart) {
+    QFile::remove(productPath());
+    MessageBoxRecorder boxes;
+    EXPECT_FALSE(callerStart("P_coolertype=aircooler\r\nP_language=en\r\nP_devicetype=2\r\n"));
+    EXPECT_FALSE(boxes.boxes.isEmpty());
+    EXPECT_EQ(windows[2], nullptr);
+}
+
+// Login ------------------------------------------------------------------------------------------
+
+TEST(LoginRule, UserNameIgnoresCasePasswordIsExactAndEmptyValuesLetNobodyIn) {
+    const QString hash = frimo::hashPassword("Geheim1");
+    const struct {
+        const char* user;
+        const char* password;
+        QString storedUser;
+        QString storedPassword;
+        bool ok;
+    } cases[] = {
+        {"Meier", "Geheim1", "Meier", hash, true},
+        {"MEIER", "Geheim1", "Meier", hash, true},
+        {"meier", "Geheim1", "Meier", "Geheim1", true}, // a clear value of an older database
+        {"Meier", "geheim1", "Meier", hash, false},
+        {"Meier", "GEHEIM1", "Meier", "Geheim1", false},
+        {" Meier", "Geheim1", "Meier", hash, false},
+        {"Meier", "Geheim1 ", "Meier", hash, false},
+        {"Müller", "Geheim1", "MÜLLER", hash, true},
+        // A report head without values (read as single blanks) or with empty ones.
+        {" ", " ", " ", " ", false},
+        {"", "", "", "", false},
+        {"Meier", " ", "Meier", " ", false},
+        {" ", "Geheim1", " ", hash, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FrmPasswort::credentialsMatch(c.user, c.password, c.storedUser, c.storedPassword), c.ok)
+            << c.user << "/" << c.password;
+}
+
+TEST(LoginRule, PasswordHashIsSaltedPbkdf2) {
+    // Published PBKDF2-HMAC-SHA256 vectors (password "password", salt "salt").
+    EXPECT_EQ(frimo::pbkdf2Sha256("password", "salt", 1).toHex(),
+              "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b");
+    EXPECT_EQ(frimo::pbkdf2Sha256("password", "salt", 2).toHex(),
+              "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43");
+    EXPECT_EQ(frimo::pbkdf2Sha256("password", "salt", 4096).toHex(),
+              "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a");
+    const QString a = frimo::hashPassword("Geheim1");
+    const QString b = frimo::hashPassword("Geheim1");
+    EXPECT_NE(a, b);
+    EXPECT_FALSE(a.contains("Geheim1"));
+    EXPECT_TRUE(frimo::isPasswordHash(a));
+    EXPECT_TRUE(frimo::passwordMatches("Geheim1", b));
+    EXPECT_FALSE(frimo::passwordMatches("Geheim2", b));
+    EXPECT_FALSE(frimo::passwordMatches("Geheim1", "pbkdf2-sha256$x$$"));
+}
+
+TEST_F(CallerAndLogin, LoginComesBeforeAnyWindowAndStoresTheHashAfterTwoFailures) {
+    prepareProject(
+        "UPDATE velgo_reporthead SET DestID=25, Benutzer='Meier', Passwort='Geheim1' WHERE reportheadid=0");
+    MessageBoxRecorder boxes;
+    whenLoginOpens([](FrmPasswort& login) {
+        attempt(login, "Meier", "geheim1");
+        attempt(login, "Maier", "Geheim1");
+        EXPECT_EQ(login.failures(), 2);
+        EXPECT_TRUE(login.isVisible());
+        attempt(login, "MEIER", "Geheim1");
+    });
+    ASSERT_TRUE(app->initAppControler());
+    EXPECT_TRUE(loginShown);
+    EXPECT_FALSE(windowsBeforeLogin);
+    EXPECT_TRUE(log->contains("start window"));
+    ASSERT_EQ(boxes.boxes.size(), 2);
+    EXPECT_EQ(boxes.boxes[0].text,
+              "Benutzername oder Passwort nicht gefunden! Bitte überprüfen Sie Ihre Eingabe.");
+    EXPECT_EQ(boxes.boxes[0].style, 64);
+    // The clear value is now a salted hash, in memory and in the database.
+    const QString hash = stored("SELECT Passwort FROM velgo_reporthead WHERE reportheadid=0").toString();
+    EXPECT_TRUE(frimo::isPasswordHash(hash)) << hash.toStdString();
+    EXPECT_TRUE(frimo::passwordMatches("Geheim1", hash));
+    EXPECT_EQ(controller().GetEnvt().WertPasswort, hash);
+}
+
+TEST_F(CallerAndLogin, CancelOrTheThirdFailureEndWithoutAWindowAndWithoutWriting) {
+    prepareProject("UPDATE velgo_reporthead SET DestID=25, Benutzer='Meier', Passwort='Geheim1', an='vorher' "
+                   "WHERE reportheadid=0");
+    const std::function<void(FrmPasswort&)> endings[] = {
+        [](FrmPasswort& login) { QTest::mouseClick(login.btnAbbrechen, Qt::LeftButton); },
+        [](FrmPasswort& login) {
+            attempt(login, "Meier", "falsch");
+            QTest::mouseClick(login.btnAbbrechen, Qt::LeftButton);
+        },
+        [](FrmPasswort& login) {
+            for (int i = 0; i < 3; ++i)
+                attempt(login, "Meier", "Geheim");
+        },
+    };
+    int ending = 0;
+    for (const auto& end : endings) {
+        app = std::make_unique<Cls_AppObject>();
+        controller().GetEnvt().WertAn = "nachher";
+        MessageBoxRecorder boxes;
+        loginShown = false;
+        whenLoginOpens(end);
+        EXPECT_FALSE(app->initAppControler()) << ending;
+        EXPECT_TRUE(loginShown) << ending;
+        EXPECT_TRUE(app->isEnded()) << ending;
+        EXPECT_FALSE(log->contains("start window")) << ending;
+        EXPECT_FALSE(frimo::g_ConnProjekt().isOpen()) << ending;
+        EXPECT_EQ(stored("SELECT an FROM velgo_reporthead WHERE reportheadid=0").toString(), "vorher");
+        EXPECT_EQ(stored("SELECT Passwort FROM velgo_reporthead WHERE reportheadid=0").toString(), "Geheim1");
+        if (ending == 2) {
+            EXPECT_EQ(boxes.boxes.size(), 3);
+        }
+        ++ending;
+    }
+}
+
+TEST_F(CallerAndLogin, OtherDestinationsAndEmptyCredentials) {
+    for (int dest : {24, 26}) {
+        prepareProject(
+            QString("UPDATE velgo_reporthead SET DestID=%1, Benutzer='Meier', Passwort='x'").arg(dest));
+        app = std::make_unique<Cls_AppObject>();
+        loginShown = false;
+        whenLoginOpens([](FrmPasswort& login) { QTest::mouseClick(login.btnAbbrechen, Qt::LeftButton); });
+        EXPECT_TRUE(app->initAppControler()) << dest;
+        QApplication::processEvents();
+        EXPECT_FALSE(loginShown) << dest;
+        app.reset();
+    }
+    // Destination 25 without a stored pair: the blanks that stand for missing values are no login.
+    prepareProject("UPDATE velgo_reporthead SET DestID=25, Benutzer=NULL, Passwort=NULL");
+    app = std::make_unique<Cls_AppObject>();
+    MessageBoxRecorder boxes;
+    whenLoginOpens([](FrmPasswort& login) {
+        attempt(login, " ", " ");
+        attempt(login, "", "");
+        attempt(login, " ", "");
+    });
+    EXPECT_FALSE(app->initAppControler());
+    EXPECT_TRUE(loginShown);
+    EXPECT_EQ(boxes.boxes.size(), 3);
+}
+
+TEST_F(CallerAndLogin, TheEndStoresTheLanguageOfTheStartWindow) {
+    MessageBoxRecorder boxes;
+    ASSERT_TRUE(app->initAppControler());
+    auto* start = qobject_cast<FormStartup*>(controller().ViewStartup.data());
+    ASSERT_NE(start, nullptr);
+    start->FSCommand("Espanol");
+    start->FSCommand("beenden");
+    EXPECT_TRUE(app->isEnded());
+    EXPECT_EQ(stored("SELECT sprachid FROM velgo_reporthead WHERE reportheadid=0").toInt(), 5);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LoginWindow, EnterMovesOnThenLogsInAndTheWindowHasNoCloseBox) {
+    MessageBoxRecorder boxes;
+    Cls_Controler controller;
+    controller.i_spracheflag = 2;
+    controller.Envirement().WertBenutzer = "Meier";
+    controller.Envirement().WertPasswort = frimo::hashPassword("Geheim1");
+    FrmPasswort login(controller);
+    EXPECT_EQ(login.windowTitle(), "password");
+    EXPECT_EQ(login.lblBenutzer->text(), "user");
+    EXPECT_EQ(login.btnAbbrechen->text(), "Abbrechen");
+    EXPECT_FALSE(login.windowFlags() & Qt::WindowCloseButtonHint);
+    login.show();
+    QApplication::setActiveWindow(&login);
+    login.txtBenutzer->setFocus();
+    QTest::keyClicks(login.txtBenutzer, "meier");
+    QTest::keyClick(login.txtBenutzer, Qt::Key_Return);
+    EXPECT_TRUE(login.txtPasswort->hasFocus());
+    EXPECT_FALSE(login.loggedIn());
+    // Closing by the window system is refused.
+    login.close();
+    EXPECT_TRUE(login.isVisible());
+    QTest::keyClicks(login.txtPasswort, "Geheim1");
+    QTest::keyClick(login.txtPasswort, Qt::Key_Return);
+    EXPECT_TRUE(login.loggedIn());
+    EXPECT_FALSE(login.isVisible());
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+} // namespace

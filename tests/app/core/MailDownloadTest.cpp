@@ -1,0 +1,401 @@
+// Mail to the maker through a stand-in for xdg-email, and the update download against a real FTP
+// server on the loopback interface (pyftpdlib): the log lines of success, failure and cancel,
+// the old file kept until a new one is complete, the settings of the server.
+
+#include "core/Cls_InternetProp.h"
+#include "core/Cls_Mailer.h"
+#include "core/FrmFTP.h"
+#include "core/FrmMail.h"
+#include "core/FtpDownload.h"
+#include "core/model/Cls_Envirement.h"
+
+#include "ControlerFakes.h"
+#include "MessageBoxRecorder.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Mail ----------------------------------------------------------------------------------------------
+
+class Mail : public ControlerFixture {
+protected:
+    void SetUp() override {
+        ControlerFixture::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        program = dir.filePath("xdg-email");
+        QFile script(program);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n"
+                     "d=$(dirname \"$0\")\n"
+                     "for a in \"$@\"; do printf '%s\\n--\\n' \"$a\"; done > \"$d/args.txt\"\n"
+                     "exit $(cat \"$d/code.txt\")\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        exitWith(0);
+        Cls_Mailer::setMailProgram(program);
+        window = std::make_unique<FrmMail>(*controller);
+        window->show();
+    }
+    void TearDown() override {
+        window.reset();
+        Cls_Mailer::setMailProgram("xdg-email");
+        ControlerFixture::TearDown();
+    }
+    void exitWith(int code) {
+        QFile f(dir.filePath("code.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::number(code));
+    }
+    /// Sends and waits for the answer; false when the mailer did not run.
+    bool send() {
+        QSignalSpy answered(window->mailer(), &Cls_Mailer::finished);
+        window->mnuSend->trigger();
+        return !answered.isEmpty() || answered.wait(10000);
+    }
+    QStringList arguments() {
+        QFile f(dir.filePath("args.txt"));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        QStringList args = QString::fromUtf8(f.readAll()).split("\n--\n");
+        args.removeLast();
+        f.remove();
+        return args;
+    }
+
+    QTemporaryDir dir;
+    QString program;
+    MessageBoxRecorder boxes;
+    std::unique_ptr<FrmMail> window;
+};
+
+TEST_F(Mail, EmptyOrBlankFieldsAreNamedAndNothingIsSent) {
+    EXPECT_FALSE(window->Tf_To->isEnabled());
+    EXPECT_EQ(window->Tf_To->text(), "vertrieb@velgo.example");
+    const struct {
+        const char* subject;
+        const char* message;
+        const char* answer;
+    } cases[] = {{"", "Text", "Bitte geben Sie einen Betreff an !"},
+                 {"   ", "Text", "Bitte geben Sie einen Betreff an !"},
+                 {"Angebot", " \n ", "Bitte geben Sie eine Nachricht ein !"}};
+    for (const auto& c : cases) {
+        boxes.boxes.clear();
+        window->Tf_Subject->setText(c.subject);
+        window->Tf_Message->setPlainText(c.message);
+        window->mnuSend->trigger();
+        ASSERT_EQ(boxes.boxes.size(), 1) << c.subject;
+        EXPECT_EQ(boxes.boxes[0].text, c.answer);
+        EXPECT_TRUE(arguments().isEmpty());
+    }
+    window->mnuReset->trigger();
+    EXPECT_TRUE(window->Tf_Subject->text().isEmpty());
+    EXPECT_TRUE(window->Tf_Message->toPlainText().isEmpty());
+    EXPECT_EQ(window->Tf_To->text(), "vertrieb@velgo.example");
+}
+
+TEST_F(Mail, TheMailProgramGetsEachFieldAsOneArgument) {
+    window->Tf_Subject->setText("Angebot; $(rm -rf ~) ");
+    window->Tf_Message->setPlainText("Zeile 1\nZeile \"2\" & 'drei'");
+    ASSERT_TRUE(send());
+    EXPECT_EQ(arguments(), (QStringList{"--utf8", "--subject", "Angebot; $(rm -rf ~) ", "--body",
+                                        "Zeile 1\nZeile \"2\" & 'drei'", "vertrieb@velgo.example"}));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, controller->LoadString(3975) + " vertrieb@velgo.example");
+    // The texts stay for another send.
+    EXPECT_EQ(window->Tf_Subject->text(), "Angebot; $(rm -rf ~) ");
+}
+
+TEST_F(Mail, AFailedSendIsSaidAndTheNextSendWorks) {
+    window->Tf_Subject->setText("Frage");
+    window->Tf_Message->setPlainText("Text");
+    const struct {
+        int code;
+        QString answer;
+    } cases[] = {
+        {3, "Ein Fehler trat beim Versenden der Nachricht auf !\n" + controller->LoadString(3976)},
+        {4, "Ein Fehler trat beim Versenden der Nachricht auf !"},
+        {0, controller->LoadString(3975) + " vertrieb@velgo.example"},
+    };
+    for (const auto& c : cases) {
+        boxes.boxes.clear();
+        exitWith(c.code);
+        ASSERT_TRUE(send()) << c.code;
+        ASSERT_EQ(boxes.boxes.size(), 1) << c.code;
+        EXPECT_EQ(boxes.boxes[0].text, c.answer) << c.code;
+        EXPECT_TRUE(window->mnuSend->isEnabled());
+    }
+    // No mail program at all.
+    boxes.boxes.clear();
+    Cls_Mailer::setMailProgram(dir.filePath("missing/xdg-email"));
+    ASSERT_TRUE(send());
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, cases[0].answer);
+}
+
+// Download -------------------------------------------------------------------------------------------
+
+/// A Python that has pyftpdlib (Debian's python3-pyftpdlib), or empty.
+QString pythonWithFtpServer() {
+    for (const QString& candidate :
+         {QStringLiteral("/usr/bin/python3"), QStandardPaths::findExecutable("python3")}) {
+        if (candidate.isEmpty() || !QFile::exists(candidate)) continue;
+        QProcess probe;
+        probe.start(candidate, {"-c", "import pyftpdlib"});
+        if (probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit &&
+            probe.exitCode() == 0)
+            return candidate;
+    }
+    return {};
+}
+
+const char* kServerScript = R"(
+import sys
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
+from pyftpdlib.servers import FTPServer
+root, user, password, rate = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+authorizer = DummyAuthorizer()
+authorizer.add_user(user, password, root, perm="elr")
+handler = FTPHandler
+handler.authorizer = authorizer
+if rate > 0:
+    ThrottledDTPHandler.write_limit = rate
+    handler.dtp_handler = ThrottledDTPHandler
+server = FTPServer(("127.0.0.1", 0), handler)
+print(server.socket.getsockname()[1], flush=True)
+server.serve_forever()
+)";
+
+class Download : public ControlerFixture {
+protected:
+    void SetUp() override {
+        ControlerFixture::SetUp();
+        python = pythonWithFtpServer();
+        if (python.isEmpty())
+            GTEST_SKIP() << "python3 with pyftpdlib (Debian: python3-pyftpdlib) is not installed";
+        ASSERT_TRUE(dir.isValid());
+        m_oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+        QDir(dir.path()).mkpath("server/pub");
+        QDir(dir.path()).mkpath("local");
+        small = QByteArray("FRIMO-UPDATE\n").repeated(5000);
+        writeFile(dir.filePath("server/velgo_update.zip"), small);
+        writeFile(dir.filePath("server/pub/big update.bin"), QByteArray(4 * 1024 * 1024, 'x'));
+        controller->Envirement().UserPathDownload = dir.filePath("local");
+    }
+    void TearDown() override {
+        window.reset();
+        if (server.state() != QProcess::NotRunning) {
+            server.kill();
+            server.waitForFinished(5000);
+        }
+        if (!python.isEmpty()) qputenv("XDG_CONFIG_HOME", m_oldConfig);
+        ControlerFixture::TearDown();
+    }
+    static void writeFile(const QString& file, const QByteArray& content) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    static QByteArray readFile(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    /// Starts the server (bytes per second, 0: unlimited) and names it in the settings.
+    void startServer(int rate = 0) {
+        writeFile(dir.filePath("server.py"), kServerScript);
+        server.setStandardErrorFile(QProcess::nullDevice());
+        server.start(python, {dir.filePath("server.py"), dir.filePath("server"), "velgo", "plovent",
+                              QString::number(rate)});
+        ASSERT_TRUE(server.waitForStarted(10000));
+        ASSERT_TRUE(server.waitForReadyRead(15000));
+        port = server.readLine().trimmed().toInt();
+        ASSERT_GT(port, 0);
+        QSettings settings(Cls_InternetProp::settingsFile(), QSettings::IniFormat);
+        settings.setValue(Cls_InternetProp::kKeyServer, "127.0.0.1");
+        settings.setValue(Cls_InternetProp::kKeyPort, port);
+    }
+    FrmFTP& open(const QString& remotePath = "velgo_update.zip") {
+        window = std::make_unique<FrmFTP>(*controller);
+        window->internetProp().S_DownloadPath = remotePath;
+        window->internetProp().S_Filename = remotePath.section('/', -1);
+        window->setFileChooser([this](const QString& proposal) {
+            proposed = proposal;
+            return target;
+        });
+        window->show();
+        return *window;
+    }
+    /// Clicks Start and waits until the transfer ended.
+    bool runTransfer() {
+        QSignalSpy ended(window.get(), &FrmFTP::transferEnded);
+        QTest::mouseClick(window->BtnStart, Qt::LeftButton);
+        return !ended.isEmpty() || ended.wait(30000);
+    }
+    QStringList logLines() const { return window->log().split('\n'); }
+    QStringList expectedLog(std::initializer_list<int> ids) const {
+        QStringList lines{controller->LoadString(2014) + " !", "", "", ""};
+        for (int id : ids)
+            lines << controller->LoadString(int16_t(id));
+        return lines;
+    }
+    QStringList localFiles() const {
+        return QDir(dir.filePath("local")).entryList(QDir::Files | QDir::Hidden);
+    }
+    void expectIdle() const {
+        EXPECT_TRUE(window->BtnStart->isEnabled());
+        EXPECT_FALSE(window->btnAbbrechen->isEnabled());
+        EXPECT_TRUE(window->BtnOK->isEnabled());
+    }
+
+    QString python;
+    QTemporaryDir dir;
+    QProcess server;
+    int port = 0;
+    QByteArray small;
+    QString target;
+    QString proposed;
+    MessageBoxRecorder boxes;
+    std::unique_ptr<FrmFTP> window;
+
+private:
+    QByteArray m_oldConfig;
+};
+
+TEST_F(Download, ASuccessfulDownloadReplacesTheFileAndLogsEachStep) {
+    startServer();
+    target = dir.filePath("local/velgo_update.zip");
+    writeFile(target, "the old update");
+    open();
+    EXPECT_EQ(window->internetProp().I_Port, port);
+    EXPECT_EQ(window->internetProp().S_WWWPwd, "plovent");
+    ASSERT_TRUE(runTransfer());
+    EXPECT_EQ(logLines(), expectedLog({2056, 2055, 2057, 2062}));
+    EXPECT_EQ(proposed, dir.filePath("local/velgo_update.zip"));
+    EXPECT_EQ(readFile(target), small);
+    EXPECT_EQ(localFiles(), QStringList{"velgo_update.zip"});
+    expectIdle();
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_F(Download, AFailedDownloadKeepsTheOldFile) {
+    startServer();
+    target = dir.filePath("local/velgo_update.zip");
+    const struct {
+        const char* name;
+        const char* password;
+        const char* remote;
+        bool serverUp;
+    } cases[] = {{"wrong password", "falsch", "velgo_update.zip", true},
+                 {"no such file", "plovent", "missing.zip", true},
+                 {"no server", "plovent", "velgo_update.zip", false}};
+    for (const auto& c : cases) {
+        writeFile(target, "the old update");
+        if (!c.serverUp) {
+            server.kill();
+            server.waitForFinished(5000);
+        }
+        open(c.remote);
+        window->internetProp().S_WWWPwd = c.password;
+        ASSERT_TRUE(runTransfer()) << c.name;
+        EXPECT_EQ(logLines(), expectedLog({2056, 2055, 2057, 2059})) << c.name;
+        EXPECT_EQ(readFile(target), "the old update") << c.name;
+        EXPECT_EQ(localFiles(), QStringList{"velgo_update.zip"}) << c.name;
+        expectIdle();
+    }
+}
+
+TEST_F(Download, CancelStopsTheTransferAndTheNextStartRunsNormally) {
+    startServer(256 * 1024);
+    target = dir.filePath("local/big update.bin");
+    writeFile(target, "the old update");
+    open("pub/big update.bin");
+    QTest::mouseClick(window->BtnStart, Qt::LeftButton);
+    ASSERT_TRUE(window->isTransferring());
+    EXPECT_FALSE(window->BtnStart->isEnabled());
+    EXPECT_TRUE(window->btnAbbrechen->isEnabled());
+    QTest::qWait(600);
+    ASSERT_TRUE(window->isTransferring()) << "the throttled transfer ended too early";
+    QTest::mouseClick(window->btnAbbrechen, Qt::LeftButton);
+    EXPECT_FALSE(window->isTransferring());
+    EXPECT_EQ(logLines(), expectedLog({2056, 2055, 2057, 2058, 2059}));
+    EXPECT_EQ(readFile(target), "the old update");
+    EXPECT_EQ(localFiles(), QStringList{"big update.bin"});
+    expectIdle();
+    // Nothing of the cancelled transfer reaches the log later.
+    QTest::qWait(200);
+    EXPECT_EQ(logLines().size(), expectedLog({2056, 2055, 2057, 2058, 2059}).size());
+
+    window->internetProp().S_DownloadPath = "velgo_update.zip";
+    target = dir.filePath("local/velgo_update.zip");
+    ASSERT_TRUE(runTransfer());
+    EXPECT_EQ(logLines().last(), controller->LoadString(2062));
+    EXPECT_EQ(readFile(target), small);
+}
+
+TEST_F(Download, ExitDuringATransferCancelsItAndClosesTheWindow) {
+    startServer(256 * 1024);
+    target = dir.filePath("local/big update.bin");
+    open("pub/big update.bin");
+    QTest::mouseClick(window->BtnStart, Qt::LeftButton);
+    QTest::qWait(300);
+    QTest::mouseClick(window->BtnOK, Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->isTransferring());
+    const QStringList lines = logLines();
+    EXPECT_EQ(lines.mid(lines.size() - 2),
+              (QStringList{controller->LoadString(2058), controller->LoadString(2059)}));
+    EXPECT_TRUE(localFiles().isEmpty());
+}
+
+TEST_F(Download, ACancelledFileChoiceAddsNothingButTheMessage) {
+    open();
+    target.clear();
+    QTest::mouseClick(window->BtnStart, Qt::LeftButton);
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, "Der Vorgang wurde abgebrochen.");
+    EXPECT_EQ(boxes.boxes[0].style, 64);
+    EXPECT_EQ(logLines(), expectedLog({2056}));
+    expectIdle();
+}
+
+TEST_F(Download, ServerAndCredentialsAreSettingsWithTheMakersValuesAsDefaults) {
+    Cls_InternetProp prop;
+    prop.getValues(*controller);
+    EXPECT_EQ(prop.S_WWWPwd, "plovent");
+    EXPECT_EQ(prop.S_WWWUser, "velgo");
+    EXPECT_EQ(prop.I_Port, 21);
+    EXPECT_FALSE(prop.S_Server.isEmpty());
+    QSettings settings(Cls_InternetProp::settingsFile(), QSettings::IniFormat);
+    settings.setValue(Cls_InternetProp::kKeyServer, "ftp.example.net");
+    settings.setValue(Cls_InternetProp::kKeyPassword, "anders");
+    settings.setValue(Cls_InternetProp::kKeyPort, "kein Port");
+    settings.sync();
+    prop.getValues(*controller);
+    EXPECT_EQ(prop.S_Server, "ftp.example.net");
+    EXPECT_EQ(prop.S_WWWPwd, "anders");
+    EXPECT_EQ(prop.I_Port, 21);
+
+    FtpDownload::Request request;
+    request.server = "127.0.0.1";
+    request.port = 2121;
+    request.password = "plovent";
+    request.remotePath = "pub/update 1/x#.zip";
+    EXPECT_EQ(FtpDownload::url(request), "ftp://127.0.0.1:2121/pub/update%201/x%23.zip");
+    request.remotePath = "/abs/x.zip";
+    EXPECT_EQ(FtpDownload::url(request), "ftp://127.0.0.1:2121/%2Fabs/x.zip");
+}
+
+} // namespace

@@ -1,0 +1,268 @@
+// The start window driven offscreen: its commands (in any letter case), the items of lines and
+// windows the program does not have, the caller's reduced menu and the language switch, which
+// a project window with unsaved changes can refuse.
+
+#include "core/FormStartup.h"
+#include "core/FrmFTP.h"
+#include "core/FrmMail.h"
+#include "core/model/Cls_Envirement.h"
+
+#include "ControlerFakes.h"
+#include "MessageBoxRecorder.h"
+
+#include <QApplication>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTest>
+
+namespace {
+
+class StartWindow : public ControlerFixture {
+protected:
+    void SetUp() override {
+        ControlerFixture::SetUp();
+        frimo::components().projectControler = [this] { return std::make_unique<FakeProjectControl>(log); };
+        controller->ResetProjectControler();
+        log->clear();
+    }
+    void TearDown() override {
+        window.reset();
+        ControlerFixture::TearDown();
+    }
+
+    FormStartup& build() {
+        window.reset();
+        window = std::make_unique<FormStartup>(*controller);
+        window->show();
+        return *window;
+    }
+    QPushButton* item(const char* command) const { return window->findChild<QPushButton*>(command); }
+    void click(const char* command) {
+        QPushButton* b = item(command);
+        ASSERT_NE(b, nullptr) << command;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    static QWidget* openWindow(const char* name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
+        return nullptr;
+    }
+
+    MessageBoxRecorder boxes;
+    std::unique_ptr<FormStartup> window;
+};
+
+TEST_F(StartWindow, LineCommandsOpenTheirWindowInAnyLetterCase) {
+    build();
+    const struct {
+        const char* command;
+        int16_t line;
+    } cases[] = {{"txtlkr", 2}, {"TxtSlk", 0}, {"TXTPLK", 1}, {"txtAlv", 4}, {"txtsrk", 3}};
+    for (const auto& c : cases) {
+        window->FSCommand(c.command);
+        ASSERT_NE(windows[c.line], nullptr) << c.command;
+        EXPECT_TRUE(windows[c.line]->isVisible()) << c.command;
+    }
+    // The buttons raise the same commands.
+    windows[2]->hide();
+    click("TXTLKR");
+    EXPECT_TRUE(windows[2]->isVisible());
+    // A normal start leaves the user filter's device type alone.
+    EXPECT_EQ(controller->UserData().Typauswahl(), 0);
+    EXPECT_NE(controller->FormQXI, nullptr);
+}
+
+TEST_F(StartWindow, ItemsOfWindowsTheProgramLacksAreDisabledAndDoNothing) {
+    frimo::components().selectionWindow[3] = nullptr;
+    build();
+    EXPECT_TRUE(item("TXTLKR")->isEnabled());
+    EXPECT_FALSE(item("TXTSRK")->isEnabled());
+    EXPECT_FALSE(item("MNU20")->isEnabled());
+    window->FSCommand("TXTSRK");
+    window->FSCommand("MNU20");
+    window->FSCommand("NOSUCHCOMMAND");
+    EXPECT_EQ(controller->getView(3), nullptr);
+    // Registered later, the spare-part window is offered by the next start window.
+    int created = 0;
+    frimo::components().sparePartsWindow = [&created](Cls_Controler&) -> QWidget* {
+        ++created;
+        auto* w = new QWidget;
+        w->setObjectName("frmErsatz");
+        return w;
+    };
+    build();
+    ASSERT_TRUE(item("MNU20")->isEnabled());
+    click("MNU20");
+    click("MNU20");
+    EXPECT_EQ(created, 1);
+    EXPECT_NE(openWindow("frmErsatz"), nullptr);
+}
+
+TEST_F(StartWindow, MailAndDownloadOpenOneWindowEach) {
+    build();
+    click("MNU52");
+    click("MNU52");
+    ASSERT_NE(controller->ViewMail, nullptr);
+    EXPECT_TRUE(controller->ViewMail->isVisible());
+    click("MNU40");
+    ASSERT_NE(controller->ViewFTP, nullptr);
+    EXPECT_TRUE(controller->ViewFTP->isVisible());
+    int mails = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        mails += w->objectName() == "FrmMail";
+    EXPECT_EQ(mails, 1);
+    // Closed, the download window goes; the next command builds a fresh one.
+    controller->ViewFTP->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(controller->ViewFTP.isNull());
+    click("MNU40");
+    EXPECT_NE(controller->ViewFTP, nullptr);
+}
+
+TEST_F(StartWindow, CallerModeOffersOnlyTheLinesAndTheEnd) {
+    controller->IsTaviAufrufer = true;
+    controller->Auswahlkriterien.setKuehlerTyp("liquefier");
+    build();
+    EXPECT_EQ(window->showMenu(), "verfluessiger");
+    EXPECT_FALSE(item("MNU40")->isVisible());
+    EXPECT_FALSE(item("ENGLISH")->isVisible());
+    EXPECT_FALSE(item("TXTLKR")->isVisible());
+    EXPECT_TRUE(item("TXTALV")->isVisible());
+    EXPECT_TRUE(item("BEENDEN")->isVisible());
+    for (const char* ignored : {"MNU40", "MNU52", "ENGLISH", "mnu11"})
+        window->FSCommand(ignored);
+    EXPECT_TRUE(controller->ViewFTP.isNull());
+    EXPECT_TRUE(controller->ViewMail.isNull());
+    EXPECT_EQ(controller->i_spracheflag, 1);
+    // Any line still opens, and the user filter learns its device type.
+    window->FSCommand("TXTLKR");
+    ASSERT_NE(windows[2], nullptr);
+    EXPECT_TRUE(windows[2]->isVisible());
+    EXPECT_EQ(controller->UserData().Typauswahl(), 2);
+}
+
+TEST_F(StartWindow, CallerMenuChoiceComparesTheCoolerTypeExactly) {
+    controller->IsTaviAufrufer = true;
+    const struct {
+        const char* coolerType;
+        const char* menu;
+    } cases[] = {{"aircooler", "luftkuehler"}, {"liquefier", "verfluessiger"}, {"AIRCOOLER", ""}, {"", ""}};
+    for (const auto& c : cases) {
+        controller->Auswahlkriterien.setKuehlerTyp(c.coolerType);
+        build();
+        EXPECT_EQ(window->showMenu(), c.menu) << c.coolerType;
+        EXPECT_EQ(item("TXTLKR")->isVisibleTo(window.get()), QString(c.menu) != "verfluessiger")
+            << c.coolerType;
+    }
+}
+
+TEST_F(StartWindow, StoredLanguageOutsideOneToFiveStartsInGerman) {
+    for (int16_t stored : {0, 6, -3, 2}) {
+        controller->Envirement().WertSprachID = stored;
+        build();
+        const int16_t expected = stored == 2 ? 2 : 1;
+        EXPECT_EQ(controller->i_spracheflag, expected) << stored;
+        EXPECT_EQ(item("BEENDEN")->text(), expected == 2 ? "Exit" : "Beenden") << stored;
+    }
+}
+
+TEST_F(StartWindow, LanguageSwitchClosesTheOtherWindowsAndRenamesTheItems) {
+    build();
+    EXPECT_EQ(item("TXTSRK")->text(), QString::fromUtf8("Rückkühler"));
+    EXPECT_TRUE(item("DEUTSCH")->isChecked());
+    window->FSCommand("TXTLKR");
+    QWidget other;
+    other.setObjectName("Frm_Version");
+    other.show();
+    log->clear();
+
+    click("ENGLISH");
+    EXPECT_EQ(controller->i_spracheflag, 2);
+    EXPECT_EQ(item("TXTSRK")->text(), "dry cooler");
+    EXPECT_EQ(item("MNU20")->text(), "Spare Parts");
+    EXPECT_TRUE(item("ENGLISH")->isChecked());
+    EXPECT_FALSE(item("DEUTSCH")->isChecked());
+    EXPECT_FALSE(other.isVisible());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(windows[2]->isLoaded());
+    EXPECT_TRUE(log->contains("closeProjectManagement"));
+    EXPECT_TRUE(log->contains("unload 2"));
+    // A new, empty project controller.
+    EXPECT_TRUE(log->contains("project finalize"));
+
+    window->FSCommand("russki");
+    EXPECT_EQ(controller->i_spracheflag, 4);
+    EXPECT_EQ(item("BEENDEN")->text(), QString::fromUtf8("Выход"));
+}
+
+TEST_F(StartWindow, AProjectWindowThatKeepsItsChangesRefusesTheSwitch) {
+    build();
+    window->FSCommand("TXTLKR");
+    QWidget project;
+    project.setObjectName("FrmProject");
+    project.show();
+    log->clear();
+
+    EXPECT_FALSE(window->SetSprache(2));
+    EXPECT_EQ(controller->i_spracheflag, 1);
+    EXPECT_EQ(item("BEENDEN")->text(), "Beenden");
+    EXPECT_TRUE(item("DEUTSCH")->isChecked());
+    EXPECT_TRUE(project.isVisible());
+    EXPECT_TRUE(windows[2]->isLoaded());
+    EXPECT_FALSE(log->contains("project finalize"));
+
+    project.close();
+    EXPECT_TRUE(window->SetSprache(2));
+    EXPECT_EQ(controller->i_spracheflag, 2);
+}
+
+TEST_F(StartWindow, DocumentsWithoutAProgramCdSayItOnce) {
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.fileSystemType() == "iso9660" || volume.fileSystemType() == "udf")
+            GTEST_SKIP() << "a CD is mounted here";
+    build();
+    window->FSCommand("mnu13");
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8("CD nicht verfügbar"));
+    EXPECT_EQ(boxes.boxes[0].style, 0);
+    EXPECT_FALSE(FormStartup::imlToolbarIcons("Save").isNull());
+    EXPECT_TRUE(FormStartup::imlToolbarIcons("Nothing").isNull());
+}
+
+TEST_F(StartWindow, LooksLikeAStartWindow) {
+    controller->Envirement().WertSprachID = 1;
+    build();
+    const QSize size = window->size();
+    EXPECT_GE(size.width(), 700);
+    EXPECT_GE(size.height(), 450);
+    // Every item shows its whole caption.
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (!b->isVisible()) continue;
+        EXPECT_FALSE(b->text().isEmpty()) << b->objectName().toStdString();
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << b->objectName().toStdString();
+    }
+    // FRIMO_SCREENSHOTS=<folder> keeps a picture of the window for a look.
+    const QString folder = qEnvironmentVariable("FRIMO_SCREENSHOTS");
+    if (!folder.isEmpty()) window->grab().save(folder + "/start-window.png");
+}
+
+} // namespace
+
+namespace {
+
+TEST(DefaultPrinter, OnlyAnInstalledPrinterBecomesTheProgramsPrinter) {
+    Cls_Controler controller;
+    controller.setDefaultPrinter("");
+    controller.setDefaultPrinter("no such printer");
+    EXPECT_TRUE(controller.programPrinter().isEmpty());
+    const QStringList installed = QPrinterInfo::availablePrinterNames();
+    if (installed.isEmpty()) return;
+    const QString systemDefault = QPrinterInfo::defaultPrinterName();
+    controller.setDefaultPrinter(installed.last());
+    EXPECT_EQ(controller.programPrinter(), installed.last());
+    // The system's default printer stays what it was.
+    EXPECT_EQ(QPrinterInfo::defaultPrinterName(), systemDefault);
+}
+
+} // namespace
