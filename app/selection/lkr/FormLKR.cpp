@@ -334,6 +334,12 @@ void FormLKR::AddmenueBez(const QStringList& captions) {
             button->setToolTip(AppControler->LoadString(int16_t(button->data().toInt())));
 }
 
+void FormLKR::setEntryEnabled(const QString& name, bool enabled) {
+    // A submenu keeps its entry in the menu bar in step with its own state.
+    if (QMenu* m = menu(name)) m->setEnabled(enabled);
+    if (QAction* a = menuAction(name)) a->setEnabled(enabled);
+}
+
 QAction* FormLKR::menuAction(const QString& name) const {
     return m_actions.value(name.toLower(), nullptr);
 }
@@ -439,10 +445,10 @@ void FormLKR::loadWindow() {
     lkr::attachColumnModel(*this);
     loadControlItems();
 
-    menuAction(QStringLiteral("mnu_neuewerte"))->setEnabled(false);
-    menuAction(QStringLiteral("mnu_Datenblatt"))->setEnabled(false);
+    setEntryEnabled(QStringLiteral("mnu_neuewerte"), false);
+    setEntryEnabled(QStringLiteral("mnu_Datenblatt"), false);
     for (const char* name : {"mnuItemExport", "mnu_11", "mnu_12", "mnu_17"})
-        menuAction(QLatin1String(name))->setEnabled(false);
+        setEntryEnabled(QLatin1String(name), false);
 
     if (MachineParameters* strip = machineParameters()) {
         strip->relfeuchtetempdifffalse();
@@ -454,8 +460,8 @@ void FormLKR::loadWindow() {
     if (c.Envirement().WertDestID == 12)
         if (MachineParameters* strip = machineParameters()) strip->DT1Auswaehlen();
     if (c.IsTaviAufrufer) {
-        menuAction(QStringLiteral("mnu_Projekte"))->setEnabled(false);
-        menuAction(QStringLiteral("mnu_2"))->setEnabled(false);
+        setEntryEnabled(QStringLiteral("mnu_Projekte"), false);
+        setEntryEnabled(QStringLiteral("mnu_2"), false);
     }
     m_loaded = true;
 }
@@ -599,34 +605,34 @@ bool FormLKR::IsButtonNotVqActiv() {
 }
 
 void FormLKR::letMenueBerechnenTrue() {
-    menuAction(QStringLiteral("mnu_item_Berechnen"))->setEnabled(true);
+    setEntryEnabled(QStringLiteral("mnu_item_Berechnen"), true);
 }
 void FormLKR::letMenueBerechnenFalse() {
-    menuAction(QStringLiteral("mnu_item_Berechnen"))->setEnabled(false);
+    setEntryEnabled(QStringLiteral("mnu_item_Berechnen"), false);
 }
 void FormLKR::LetMenueNeuewerteTrue() {
-    menuAction(QStringLiteral("mnu_neuewerte"))->setEnabled(true);
+    setEntryEnabled(QStringLiteral("mnu_neuewerte"), true);
 }
 void FormLKR::LetMenueNeuewerteFalse() {
-    menuAction(QStringLiteral("mnu_neuewerte"))->setEnabled(false);
+    setEntryEnabled(QStringLiteral("mnu_neuewerte"), false);
 }
 void FormLKR::letMenueDatenblattTrue() {
-    menuAction(QStringLiteral("mnu_Datenblatt"))->setEnabled(true);
+    setEntryEnabled(QStringLiteral("mnu_Datenblatt"), true);
 }
 void FormLKR::letMenueDatenblattFalse() {
-    menuAction(QStringLiteral("mnu_Datenblatt"))->setEnabled(false);
+    setEntryEnabled(QStringLiteral("mnu_Datenblatt"), false);
 }
 void FormLKR::letMenueTypauswahlTrue() {
-    menuAction(QStringLiteral("mnu_2"))->setEnabled(true);
+    setEntryEnabled(QStringLiteral("mnu_2"), true);
 }
 void FormLKR::letMenueTypauswahlFalse() {
-    menuAction(QStringLiteral("mnu_2"))->setEnabled(false);
+    setEntryEnabled(QStringLiteral("mnu_2"), false);
 }
 void FormLKR::letmnu_zubehoerTrue() {
-    menuAction(QStringLiteral("mnu_zubehoer"))->setEnabled(true);
+    setEntryEnabled(QStringLiteral("mnu_zubehoer"), true);
 }
 void FormLKR::letmnu_zubehoerFalse() {
-    menuAction(QStringLiteral("mnu_zubehoer"))->setEnabled(false);
+    setEntryEnabled(QStringLiteral("mnu_zubehoer"), false);
 }
 
 void FormLKR::ErgebnisProfiAusblenden() {
@@ -1023,7 +1029,7 @@ void FormLKR::CheckAbtauung(std::optional<BusyGuard>& busy) {
 }
 
 void FormLKR::Berechnen() {
-    menuAction(QStringLiteral("mnuItemExport"))->setEnabled(true);
+    setEntryEnabled(QStringLiteral("mnuItemExport"), true);
     Cls_Controler* c = AppControler;
     if (i_AuswahlId == D::I_PAuswahl && ntrue() > 1) {
         c->ShowMsgbox(c->LoadString(I_MsgNurEinButton), 0, QString());

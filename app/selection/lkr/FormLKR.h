@@ -121,6 +121,8 @@ public:
     MachineParameters* machineParameters() const;
     QAction* menuAction(const QString& name) const;
     QMenu* menu(const QString& name) const;
+    /// Enables or disables a menu entry (a submenu with its entry).
+    void setEntryEnabled(const QString& name, bool enabled);
     QLineEdit* tf_Msg() const { return m_tfMsg; }
     QToolBar* Toolbar1() const { return m_toolbar; }
     /// Runs the toolbar button with this key ("Save", "Print", "Calculator" ...).

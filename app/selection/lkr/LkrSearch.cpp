@@ -28,9 +28,16 @@ bool refrigerantList(QVector<int16_t>& codes, QStringList& names) {
     return dao.GetLKDKaeltemittel(codes, names);
 }
 
-MachineParameters::StartValues startValues(const Cls_Controler* controler) {
-    (void)controler;
-    return {};
+MachineParameters::StartValues startValues(Cls_Controler* controler) {
+    if (controler == nullptr) return {};
+    const Cls_LineAuswahlkrit& dx = controler->LKRAuswahlkriterien();
+    MachineParameters::StartValues values;
+    values.Lufteintritt = dx.LufteintrittText;
+    values.Traum = dx.Traum;
+    values.Verdampf = dx.Verdampf;
+    values.QoKaelteleistung = dx.QoKaelteleistung;
+    values.Kaeltemittel = dx.Kaeltemittel;
+    return values;
 }
 
 void attachColumnModel(FormLKR& window) {

@@ -19,7 +19,7 @@ namespace lkr {
 /// Codes and names of the DX refrigerants; false (lists untouched) when there is none.
 bool refrigerantList(QVector<int16_t>& codes, QStringList& names);
 /// The DX start values of a caller's parameter file (empty in a normal start).
-MachineParameters::StartValues startValues(const Cls_Controler* controler);
+MachineParameters::StartValues startValues(Cls_Controler* controler);
 /// Gives the DX column model the window: its grid, modes, series pickers and option controls.
 void attachColumnModel(FormLKR& window);
 /// Cell texts of the window's grid as the column model formats them.

@@ -66,6 +66,7 @@ protected:
         controller = std::make_unique<Cls_Controler>();
         controller->i_spracheflag = language;
         ASSERT_TRUE(controller->init());
+        controller->i_spracheflag = language;
         controller->s_SepDec = QStringLiteral(",");
         controller->s_SepThou = QStringLiteral(".");
         controller->ShowView(Cls_Definitions::I_LKR);

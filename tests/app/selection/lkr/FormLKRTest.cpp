@@ -437,4 +437,54 @@ TEST_F(DxWindow, TheWindowBuildsItselfInTheUsersLanguage) {
     EXPECT_EQ(strip->label("lbl_Kaeltemi")->text(), "Refrigerant");
 }
 
+// Caller mode --------------------------------------------------------------------------------------
+
+TEST_F(DxWindow, ACallerStartPresetsTheDutyAndSearchesByItself) {
+    close();
+    controller = std::make_unique<Cls_Controler>();
+    controller->i_spracheflag = D::I_Sp_D;
+    controller->IsTaviAufrufer = true;
+    controller->i_spraceFlagAusInputDatei = D::I_Sp_D;
+    controller->Auswahlkriterien.setGeraeteTyp(D::I_LKR);
+    controller->Auswahlkriterien.setIsErsterAuftruf(false);
+    controller->Auswahlkriterien.setAutoSuchen(true);
+    Cls_LineAuswahlkrit& dx = controller->LKRAuswahlkriterien();
+    dx.Kaeltemittel = QStringLiteral("r404a");
+    dx.LufteintrittText = QStringLiteral("2");
+    dx.Verdampf = -6;
+    dx.QoKaelteleistung = 5;
+    dx.PerlaneActivBtns = {QStringLiteral("QX")};
+    dx.LamellenActivBtns = {QStringLiteral("A"), QStringLiteral("B")};
+    ASSERT_TRUE(controller->init());
+    window = dynamic_cast<FormLKR*>(controller->getView(D::I_LKR));
+    ASSERT_NE(window, nullptr);
+    strip = window->machineParameters();
+    EXPECT_EQ(strip->combo_kaeltemittel()->currentText(), "R404A");
+    EXPECT_TRUE(strip->opt_dt1()->isChecked());
+    EXPECT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    EXPECT_FALSE(window->menuAction("mnu_Projekte")->isEnabled());
+    EXPECT_FALSE(window->menuAction("mnu_2")->isEnabled());
+}
+
+TEST_F(DxWindow, ACallerStartWithoutAirInletStartsInTD) {
+    close();
+    controller = std::make_unique<Cls_Controler>();
+    controller->i_spracheflag = D::I_Sp_D;
+    controller->IsTaviAufrufer = true;
+    controller->i_spraceFlagAusInputDatei = D::I_Sp_D;
+    controller->Auswahlkriterien.setGeraeteTyp(D::I_LKR);
+    controller->Auswahlkriterien.setIsErsterAuftruf(false);
+    Cls_LineAuswahlkrit& dx = controller->LKRAuswahlkriterien();
+    dx.Kaeltemittel = QStringLiteral("R404A");
+    dx.Traum = 20;
+    dx.Verdampf = -8;
+    dx.QoKaelteleistung = 5;
+    ASSERT_TRUE(controller->init());
+    window = dynamic_cast<FormLKR*>(controller->getView(D::I_LKR));
+    ASSERT_NE(window, nullptr);
+    strip = window->machineParameters();
+    EXPECT_TRUE(strip->opt_td()->isChecked());
+    EXPECT_EQ(strip->tf_Traum()->text().left(2), "20");
+}
+
 } // namespace
