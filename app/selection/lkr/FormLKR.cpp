@@ -6,6 +6,7 @@
 #include "core/ColumnModel.h"
 #include "core/Components.h"
 #include "core/ControlRegistry.h"
+#include "core/FormStartup.h"
 #include "core/Frm_QX_ind.h"
 #include "core/MessageBox.h"
 #include "core/OptionPanel.h"
@@ -42,7 +43,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStyle>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -300,25 +300,23 @@ void FormLKR::buildToolbar() {
     frimo::placeTwips(m_toolbar, 0, 0, 11880, 420);
     struct Button {
         const char* key;
-        QStyle::StandardPixmap picture;
+        const char* picture;
         int16_t tag;
     };
     const Button buttons[] = {
-        {"Save", QStyle::SP_DialogSaveButton, 1001},
-        {"Open", QStyle::SP_DialogOpenButton, 1431},
-        {nullptr, QStyle::SP_CustomBase, 0},
-        {"Print", QStyle::SP_FileDialogDetailedView, 1004},
-        {"Preview", QStyle::SP_FileDialogInfoView, 1003},
-        {nullptr, QStyle::SP_CustomBase, 0},
-        {"Calculator", QStyle::SP_BrowserReload, 1012},
-        {"help book_2", QStyle::SP_DialogHelpButton, 1018},
+        {"Save", "Save", 1001},       {"Open", "Open", 1431},
+        {nullptr, nullptr, 0},        {"Print", "Print", 1004},
+        {"Preview", "Preview", 1003}, {nullptr, nullptr, 0},
+        {"Calculator", "calc", 1012}, {"help book_2", "Helpbook", 1018},
     };
     for (const Button& b : buttons) {
         if (b.key == nullptr) {
             m_toolbar->addSeparator();
             continue;
         }
-        QAction* button = m_toolbar->addAction(style()->standardIcon(b.picture), QString());
+        // The pictures of the start window's image list.
+        QAction* button =
+            m_toolbar->addAction(FormStartup::imlToolbarIcons(QLatin1String(b.picture)), QString());
         button->setObjectName(QLatin1String(b.key));
         button->setData(int(b.tag));
         const QString key = QLatin1String(b.key);
@@ -355,7 +353,7 @@ void FormLKR::loadWindow() {
     m_beenden = false;
     Cls_Controler& c = *AppControler;
     if (c.FormQXI == nullptr) c.initialFormQXI(0);
-    if (c.ViewStartup) setWindowIcon(c.ViewStartup->windowIcon());
+    setWindowIcon(FormStartup::programIcon());
     Cls_Units units;
     units.init(c.Envirement());
 
