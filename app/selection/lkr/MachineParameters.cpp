@@ -341,42 +341,37 @@ void MachineParameters::DT1Auswaehlen() {
 
 // Calculation type, differences, refrigerant ------------------------------------------------------
 
-void MachineParameters::onOptDt1() {
-    if (host != nullptr) host->mnu_neuewerte_Click();
-    const auto luft = number(m_tfLuft);
-    const auto to = number(m_tfVerdampf);
-    if (luft && to) m_tfDt1->setText(format(*luft - *to, QStringLiteral("0.0")));
-    setBerechArt(D::I_Dt1);
-    label(QStringLiteral("lbl_Raum1"))->hide();
-    label(QStringLiteral("lbl_Raum2"))->hide();
-    m_tfTraum->hide();
-    label(QStringLiteral("lbl_Luft1"))->show();
-    label(QStringLiteral("lbl_Luft2"))->show();
-    if (m_initDone) m_tfLuft->setText(m_tfTraum->text());
-    m_tfLuft->show();
-    m_tfDt1->show();
-    m_tfTd->hide();
-    label(QStringLiteral("lbl_Dt"))->show();
-    label(QStringLiteral("lbl_Td"))->hide();
-}
+void MachineParameters::onOptDt1() { showCalculationKind(D::I_Dt1); }
 
-void MachineParameters::onOptTd() {
+void MachineParameters::onOptTd() { showCalculationKind(D::I_Td); }
+
+// DT1 rates from the air inlet TL1, TD from the room temperature TR: the strip shows one
+// temperature with its difference and carries the typed temperature over from the other.
+void MachineParameters::showCalculationKind(int16_t kind) {
+    const bool td = kind == D::I_Td;
+    QLineEdit* shownTemp = td ? m_tfTraum : m_tfLuft;
+    QLineEdit* hiddenTemp = td ? m_tfLuft : m_tfTraum;
+    QLineEdit* shownDiff = td ? m_tfTd : m_tfDt1;
+    QLineEdit* hiddenDiff = td ? m_tfDt1 : m_tfTd;
+    const QString shownPrefix = td ? QStringLiteral("lbl_Raum") : QStringLiteral("lbl_Luft");
+    const QString hiddenPrefix = td ? QStringLiteral("lbl_Luft") : QStringLiteral("lbl_Raum");
+
     if (host != nullptr) host->mnu_neuewerte_Click();
-    const auto raum = number(m_tfTraum);
+    const auto temperature = number(shownTemp);
     const auto to = number(m_tfVerdampf);
-    if (raum && to) m_tfTd->setText(format(*raum - *to, QStringLiteral("0.0")));
-    setBerechArt(D::I_Td);
-    label(QStringLiteral("lbl_Luft1"))->hide();
-    label(QStringLiteral("lbl_Luft2"))->hide();
-    m_tfLuft->hide();
-    label(QStringLiteral("lbl_Raum1"))->show();
-    label(QStringLiteral("lbl_Raum2"))->show();
-    if (m_initDone) m_tfTraum->setText(m_tfLuft->text());
-    m_tfTraum->show();
-    m_tfTd->show();
-    m_tfDt1->hide();
-    label(QStringLiteral("lbl_Td"))->show();
-    label(QStringLiteral("lbl_Dt"))->hide();
+    if (temperature && to) shownDiff->setText(format(*temperature - *to, QStringLiteral("0.0")));
+    setBerechArt(kind);
+    label(hiddenPrefix + "1")->hide();
+    label(hiddenPrefix + "2")->hide();
+    hiddenTemp->hide();
+    label(shownPrefix + "1")->show();
+    label(shownPrefix + "2")->show();
+    if (m_initDone) shownTemp->setText(hiddenTemp->text());
+    shownTemp->show();
+    shownDiff->show();
+    hiddenDiff->hide();
+    label(td ? QStringLiteral("lbl_Td") : QStringLiteral("lbl_Dt"))->show();
+    label(td ? QStringLiteral("lbl_Dt") : QStringLiteral("lbl_Td"))->hide();
 }
 
 void MachineParameters::onLuftChanged() {

@@ -139,6 +139,7 @@ private:
     void dropShownResult();
     void onOptDt1();
     void onOptTd();
+    void showCalculationKind(int16_t kind);
     void onRefrigerantChosen();
     void onLuftChanged();
     void onTraumChanged();

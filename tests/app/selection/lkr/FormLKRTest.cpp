@@ -488,3 +488,26 @@ TEST_F(DxWindow, ACallerStartWithoutAirInletStartsInTD) {
 }
 
 } // namespace
+
+namespace {
+
+// Switching between DT1 and TD shows the other temperature with its difference and carries
+// the typed temperature over, both ways.
+TEST_F(DxWindow, SwitchingDt1AndTdCarriesTheTemperatureOver) {
+    duty(true, QStringLiteral("2,0"), QStringLiteral("-6,0"), QStringLiteral("5"));
+    strip->opt_td()->setChecked(true);
+    EXPECT_EQ(strip->tf_Traum()->text(), QStringLiteral("2,0"));
+    EXPECT_TRUE(strip->tf_Traum()->isVisibleTo(strip));
+    EXPECT_FALSE(strip->tf_Lufteintritt()->isVisibleTo(strip));
+    EXPECT_TRUE(strip->tf_tdeltatd()->isVisibleTo(strip));
+    EXPECT_FALSE(strip->tf_tdeltadt1()->isVisibleTo(strip));
+
+    strip->tf_Traum()->setText(QStringLiteral("4,0"));
+    strip->opt_dt1()->setChecked(true);
+    EXPECT_EQ(strip->tf_Lufteintritt()->text(), QStringLiteral("4,0"));
+    EXPECT_TRUE(strip->tf_Lufteintritt()->isVisibleTo(strip));
+    EXPECT_TRUE(strip->tf_tdeltadt1()->isVisibleTo(strip));
+    EXPECT_FALSE(strip->tf_tdeltatd()->isVisibleTo(strip));
+}
+
+} // namespace
