@@ -28,19 +28,6 @@
 
 namespace {
 
-const char* kGroups = R"(
-CREATE TABLE velgo_lk_dx_gruppe (id INTEGER, tl_min REAL, tl_max REAL, bez_id TEXT, la_id TEXT);
-INSERT INTO velgo_lk_dx_gruppe VALUES (1, -30, 10, 'QX', 'A');
-CREATE TABLE velgo_lk_slk_gruppe (id INTEGER, tl_min REAL, tl_max REAL, bez_id TEXT, la_id TEXT);
-INSERT INTO velgo_lk_slk_gruppe VALUES (1, -30, 10, 'QX', 'A');
-CREATE TABLE velgo_lk_plk_gruppe (id INTEGER, tl_min REAL, tl_max REAL, bez_id TEXT, la_id TEXT);
-INSERT INTO velgo_lk_plk_gruppe VALUES (1, -30, 10, 'QX', 'A');
-CREATE TABLE velgo_lv_srk_gruppe (id INTEGER, tl_min REAL, tl_max REAL, bez_id TEXT);
-INSERT INTO velgo_lv_srk_gruppe VALUES (1, -20, 45, 'GQV');
-CREATE TABLE velgo_lv_alv_gruppe (id INTEGER, tl_min REAL, tl_max REAL, bez_id TEXT);
-INSERT INTO velgo_lv_alv_gruppe VALUES (1, -20, 45, 'CQV');
-)";
-
 class CallerAndLogin : public DbFixture {
 protected:
     void SetUp() override {
