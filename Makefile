@@ -11,7 +11,12 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test bench run clean
+.PHONY: all deps configure build test bench run clean fuzz
+
+# The fuzzing build: clang with libFuzzer, its own folder; each harness runs FUZZ_SECONDS.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+CLANGXX := $(shell command -v clang++ 2>/dev/null)
 
 all: build
 
@@ -37,6 +42,18 @@ build: configure
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(nproc)
+	@if [ -n "$(CLANGXX)" ]; then $(MAKE) --no-print-directory fuzz; \
+	 else echo "clang++ missing: the fuzzers are skipped"; fi
+
+# Runs every harness of tests/fuzz at once, each for FUZZ_SECONDS, from its seed corpus
+# (read only; new inputs go to a scratch folder). A crash fails the target and leaves its
+# input in $(FUZZ_DIR)/findings/<harness>/.
+fuzz: deps
+	@if [ ! -f $(FUZZ_DIR)/build.ninja ]; then \
+	  CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFRIMO_FUZZ=ON; \
+	fi
+	cmake --build $(FUZZ_DIR) --target frimo_fuzzers
+	@QT_QPA_PLATFORM=offscreen tools/fuzz/run-fuzzers $(FUZZ_DIR) tests/fuzz/corpus $(FUZZ_SECONDS)
 
 bench: build
 	cmake --build $(BUILD_DIR) --target velgo_catalogue_x10
