@@ -336,21 +336,40 @@ TEST_F(DxWindow, DestinationIdsFixTheCalculationType) {
 // Defrost hint ------------------------------------------------------------------------------------
 
 struct HintCase {
+    int16_t units; ///< 1 SI, 2 US
     const char* air;
-    bool hint;
+    const char* to;
+    const char* qo;
+    const char* hint; ///< the hint shown; empty: none
 };
+
+void PrintTo(const HintCase& c, std::ostream* os) {
+    *os << "units " << c.units << ", air " << c.air;
+}
 
 class DxDefrostHint : public DxWindow, public ::testing::WithParamInterface<HintCase> {};
 
+// The hint names its temperature in the unit system the duty is typed in.
 TEST_P(DxDefrostHint, BelowTwoDegreesWithoutDefrost) {
-    duty(true, QLatin1String(GetParam().air), "-6", "5");
+    const HintCase& c = GetParam();
+    controller->Envirement().setUnitsystemID(c.units);
+    duty(true, QLatin1String(c.air), QLatin1String(c.to), QLatin1String(c.qo));
     window->mnu_item_Berechnen_Click();
-    EXPECT_EQ(shown(FormLKR::I_MsgAbtauung), GetParam().hint) << messages().join(" | ").toStdString();
+    const QStringList hints = messages().filter(QStringLiteral("Abtauung"));
+    if (*c.hint == '\0')
+        EXPECT_TRUE(hints.isEmpty()) << hints.join(" | ").toStdString();
+    else
+        EXPECT_EQ(hints, QStringList{QString::fromUtf8(c.hint)}) << messages().join(" | ").toStdString();
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DxDefrostHint,
-                         ::testing::Values(HintCase{"1,9", true}, HintCase{"2", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, DxDefrostHint,
+    ::testing::Values(
+        HintCase{1, "1,9", "-6", "5", "Hinweis: unter 2°C sollte eine Abtauung gewählt werden."},
+        HintCase{1, "2", "-6", "5", ""},
+        HintCase{2, "35,5", "21,2", "17061", "Hinweis: unter 35,6 °F sollte eine Abtauung gewählt werden."},
+        HintCase{2, "35,6", "21,2", "17061", ""}));
 
 // Stored values --------------------------------------------------------------------------------------
 
@@ -406,6 +425,77 @@ TEST_F(DxWindow, AChangeOfUnitSystemConvertsTheEntries) {
     strip->ControlValues(filter);
     EXPECT_NEAR(filter.VerdampfTemp, -6.0, 0.05);
     EXPECT_NEAR(filter.Kaelteleistung, 5.0, 0.01);
+    controller->Envirement().setUnitsystemID(1);
+}
+
+/// The DT1 or TD of each unit type the grid shows, and the grid's caption of that column.
+std::map<QString, double> differencesShown(FormLKR& window, QString& caption) {
+    std::map<QString, double> byType;
+    auto* model = qobject_cast<RecordSetModel*>(window.DataGrid1()->model());
+    if (model == nullptr || !window.DataGrid1()->isVisible()) return byType;
+    caption = model->headerData(2, Qt::Horizontal).toString();
+    const RecordSet& rows = model->recordSet();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const int row = model->rowIndex(r);
+        byType[rows.rowValue(row, rows.fieldIndex("typ")).toString()] =
+            rows.rowValue(row, rows.fieldIndex("DT1_TD")).toDouble();
+    }
+    return byType;
+}
+
+TEST_F(DxWindow, UnderUsUnitsCaptionsAndStatusTextsNameTheUnitOfTheirValues) {
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    QString caption;
+    const std::map<QString, double> kelvin = differencesShown(*window, caption);
+    ASSERT_FALSE(kelvin.empty()) << messages().join(" | ").toStdString();
+    EXPECT_EQ(caption, " berechnet\r\n   DT1 [K]");
+
+    // The status text shown before the change named °C; it does not outlive the change.
+    window->PrintMSg(2002);
+    EXPECT_EQ(window->tf_Msg()->text(), "Lufteintrittstemperatur in [°C]");
+    controller->Envirement().setUnitsystemID(2);
+    controller->setNewUnitText(2, D::I_LKR);
+    controller->setNewUnitValues(2, D::I_LKR);
+    EXPECT_EQ(window->tf_Msg()->text(), "");
+    window->mnu_item_Berechnen_Click();
+    const std::map<QString, double> fahrenheit = differencesShown(*window, caption);
+    ASSERT_FALSE(fahrenheit.empty()) << messages().join(" | ").toStdString();
+    // A difference of 1 K is one of 1.8 °F; the caption says which.
+    EXPECT_EQ(caption, " berechnet\r\n   DT1 [°F]");
+    int compared = 0;
+    for (const auto& [typ, dt] : fahrenheit) {
+        if (!kelvin.contains(typ)) continue;
+        EXPECT_NEAR(dt, 1.8 * kelvin.at(typ), 0.01) << typ.toStdString();
+        ++compared;
+    }
+    EXPECT_GT(compared, 0);
+
+    struct Caption {
+        const char* label;
+        const char* text;
+    };
+    for (const Caption& c :
+         {Caption{"lbl_Luft2", "TL1 [°F]"}, Caption{"lbl_Raum2", "RT [°F]"}, Caption{"lbl_5", "to [°F] "},
+          Caption{"lbl_7", "Qo [Btu/h]"}, Caption{"lbl_Dt", "DT1 [°F]"}, Caption{"lbl_Td", "TD [°F]"}})
+        EXPECT_EQ(strip->label(QLatin1String(c.label))->text(), QString::fromUtf8(c.text)) << c.label;
+
+    struct Status {
+        QWidget* under;
+        const char* text;
+    };
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    for (const Status& s :
+         {Status{strip->tf_Lufteintritt(), "Lufteintrittstemperatur in [°F]"},
+          Status{strip->tf_Verdampf(), "Verdampfungstemperatur des Kältemittels am Austritt in  [°F]"},
+          Status{strip->tf_QoKaelteleistung(), "Kälteleistung des Gerätes in [Btu/h]"},
+          Status{strip->label("lbl_Dt"), "Berechnete Temperaturdifferenz DT1 in [°F]"}}) {
+        window->tf_Msg()->clear();
+        QApplication::sendEvent(s.under, &move);
+        EXPECT_EQ(window->tf_Msg()->text(), QString::fromUtf8(s.text)) << s.under->objectName().toStdString();
+    }
     controller->Envirement().setUnitsystemID(1);
 }
 
