@@ -93,6 +93,15 @@ QString rangeText(const std::optional<Bound>& low, const QString& symbol, const 
     return range + QLatin1Char(' ') + unit;
 }
 
+/// Words of a message joined by one blank; a text that a language leaves empty (or that
+/// carries its own blank at an end) leaves no double blank behind.
+QString joinWords(std::initializer_list<QString> words) {
+    QStringList kept;
+    for (const QString& word : words)
+        if (const QString trimmed = word.trimmed(); !trimmed.isEmpty()) kept.append(trimmed);
+    return kept.join(QLatin1Char(' '));
+}
+
 // Caption ids of the fields whose range a message names.
 constexpr int16_t kCaptionTL1 = 1302;
 constexpr int16_t kCaptionRT = 1313;
@@ -693,9 +702,8 @@ void MachineParameters::CheckParameterValues(bool& b_Ok) {
         return Bound{frimo::formatGeneral(c->LoadUnitVal(double(valueSI), kUnitTemp).toDouble(), seps, 7)};
     };
     const auto limitText = [&](float low, float high) {
-        return text(I_MsgToGrenzen) + QLatin1Char(' ') +
-               rangeText(limit(low), fieldSymbol(kCaptionTo), limit(high),
-                         c->LoadUnit(QStringLiteral("#1#")));
+        return joinWords({text(I_MsgToGrenzen), rangeText(limit(low), fieldSymbol(kCaptionTo), limit(high),
+                                                          c->LoadUnit(QStringLiteral("#1#")))});
     };
     const float toF = static_cast<float>(to);
     FormLKR* window = hostWindow();
@@ -728,18 +736,17 @@ void MachineParameters::CheckLamTypT(const QString& s_Lam, const QString& s_Typ,
             const double low = rows.value("tl_min").toDouble();
             const double high = rows.value("tl_max").toDouble();
             if (d_T < low || d_T > high)
-                s_MsgBereich += QStringLiteral("\n") + text(1992) + QLatin1Char(' ') + s_Typ +
-                                QLatin1Char(' ') + text(1993) + QLatin1Char(' ') + s_Lam + QLatin1Char(' ') +
-                                text(1994) + QLatin1Char(' ') + shownLimit(low, kUnitTemp) +
-                                QLatin1Char(' ') + text(1995) + QLatin1Char(' ') +
-                                shownLimit(high, kUnitTemp) + QLatin1Char(' ') + unit + QLatin1Char(' ') +
-                                text(1996) + QLatin1Char('!');
+                s_MsgBereich += QStringLiteral("\n") +
+                                joinWords({text(1992), s_Typ, text(1993), s_Lam, text(1994),
+                                           shownLimit(low, kUnitTemp), text(1995), shownLimit(high, kUnitTemp),
+                                           unit, text(1996)}) +
+                                QLatin1Char('!');
         }
     }
     if (!found)
-        s_MsgNichtVerfuegbar += QStringLiteral("\n") + text(1997) + QLatin1Char(' ') + s_Typ +
-                                QLatin1Char(' ') + text(1998) + QLatin1Char(' ') + text(1993) +
-                                QLatin1Char(' ') + s_Lam + QLatin1Char(' ') + text(1999) + QLatin1Char('.');
+        s_MsgNichtVerfuegbar += QStringLiteral("\n") +
+                                joinWords({text(1997), s_Typ, text(1998), text(1993), s_Lam, text(1999)}) +
+                                QLatin1Char('.');
 }
 
 // Values --------------------------------------------------------------------------------------------

@@ -129,7 +129,7 @@ TEST_P(DxRangeMessages, NameTheFieldAndItsBounds) {
         EXPECT_TRUE(boxes.boxes.isEmpty()) << c.what << ": " << messages().join(" | ").toStdString();
     } else {
         EXPECT_FALSE(ok) << c.what;
-        EXPECT_EQ(messages(), QStringList{QString::fromUtf8(c.message)}) << c.what;
+        EXPECT_EQ(messages().join(" | ").toStdString(), c.message) << c.what;
     }
     ASSERT_NE(QApplication::focusWidget(), nullptr) << c.what;
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.focus)) << c.what;
@@ -141,14 +141,14 @@ constexpr const char* kRTSI =
     "Die Raumtemperatur RT liegt ausserhalb der zulässigen Grenzen : -40,0 ≤ RT ≤ 25,0 °C";
 constexpr const char* kQoSI = "Qo liegt ausserhalb der zulässigen Grenzen : 0,00 < Qo ≤ 999,00 kW";
 constexpr const char* kToSI =
-    "Die Verdampfungstemperatur to liegt ausserhalb der zulässigen Grenzen :  -50,5 ≤ to ≤ -1,5 °C";
+    "Die Verdampfungstemperatur to liegt ausserhalb der zulässigen Grenzen : -50,5 ≤ to ≤ -1,5 °C";
 constexpr const char* kTL1US =
     "Die Lufteintrittstemperatur TL1 liegt ausserhalb der zulässigen Grenzen : TL1 ≤ 77,0 °F";
 constexpr const char* kRTUS =
     "Die Raumtemperatur RT liegt ausserhalb der zulässigen Grenzen : -40,0 ≤ RT ≤ 77,0 °F";
 constexpr const char* kQoUS = "Qo liegt ausserhalb der zulässigen Grenzen : 0 < Qo ≤ 3408729 Btu/h";
 constexpr const char* kToUS =
-    "Die Verdampfungstemperatur to liegt ausserhalb der zulässigen Grenzen :  -58,9 ≤ to ≤ 29,3 °F";
+    "Die Verdampfungstemperatur to liegt ausserhalb der zulässigen Grenzen : -58,9 ≤ to ≤ 29,3 °F";
 
 const RangeCase kRanges[] = {
     // SI: °C and kW.
@@ -197,6 +197,16 @@ TEST_F(DxWindow, TheSeriesWindowMessageCarriesTheTemperatureUnit) {
         EXPECT_TRUE(messages().join("|").contains(QString::fromUtf8(range)))
             << units << ": " << messages().join(" | ").toStdString();
     }
+    // Russian needs no word after the range: the sentence ends at the unit, without a stray blank.
+    controller->Envirement().setUnitsystemID(1);
+    controller->i_spracheflag = 4;
+    duty(false, "-36", "-40", "5");
+    boxes.boxes.clear();
+    bool ok = true;
+    strip->CheckParameterValues(ok);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(messages().join("|").contains(QString::fromUtf8("допустимы только температуры от -35,0 до 25,0 °C!")))
+        << messages().join(" | ").toStdString();
 }
 
 TEST_F(DxWindow, NotANumberStopsTheSearchAndKeepsTheFocusOnTheField) {
