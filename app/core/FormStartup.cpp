@@ -3,6 +3,7 @@
 #include "core/BusyGuard.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
+#include "core/MainStartup.h"
 #include "core/SelectionWindow.h"
 #include "core/Twips.h"
 #include "core/model/Cls_Definitions.h"
@@ -12,8 +13,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QFileInfo>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,7 +24,6 @@
 #include <QScreen>
 #include <QStorageInfo>
 #include <QStyle>
-#include <QUrl>
 #include <QVBoxLayout>
 
 const QString FormStartup::S_WebSite = QStringLiteral("www.velgo.example");
@@ -370,14 +369,24 @@ QString FormStartup::GetCDLaufwerk() {
 void FormStartup::ShowCDDokumente() {
     const QString root = GetCDLaufwerk();
     if (root.isEmpty()) return;
-    const QString page = root + QStringLiteral("/download/download.htm");
-    if (!QFileInfo::exists(page) || !QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
-        AppControler->ShowMsgbox(AppControler->LoadString(2036));
+    const QString page = QDir(root).filePath(QStringLiteral("download/download.htm"));
+    MainStartup::ShellOpenFile(page, this, [this, page](MainStartup::OpenResult result) {
+        if (result == MainStartup::OpenResult::Opened) return;
+        Cls_Controler& c = *AppControler;
+        c.ShowMsgbox(MainStartup::openFailureText(c, result, page) + QStringLiteral("\n\n") +
+                     c.LoadString(2036));
+    });
 }
 
 void FormStartup::ShowInternet() {
-    if (!QDesktopServices::openUrl(QUrl(QStringLiteral("https://") + S_WebSite)))
-        AppControler->ShowMsgbox(AppControler->LoadString(2037));
+    const QString address = QStringLiteral("https://") + S_WebSite;
+    MainStartup::ShellOpenFile(address, this, [this, address](MainStartup::OpenResult result) {
+        if (result == MainStartup::OpenResult::Opened) return;
+        // The address, so that the user can open the site by hand.
+        Cls_Controler& c = *AppControler;
+        c.ShowMsgbox(MainStartup::openFailureText(c, result, address) + QStringLiteral("\n\n") +
+                     c.LoadString(2037) + QLatin1Char('\n') + S_WebSite);
+    });
 }
 
 void FormStartup::ProgrammBeenden() {

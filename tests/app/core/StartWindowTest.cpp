@@ -1,6 +1,7 @@
 // The start window driven offscreen: its commands (in any letter case), the items of lines and
-// windows the program does not have, the caller's reduced menu and the language switch, which
-// a project window with unsaved changes can refuse.
+// windows the program does not have, the caller's reduced menu, the language switch (which a
+// project window with unsaved changes can refuse), and the web site through the desktop's
+// opener.
 
 #include "core/FormStartup.h"
 #include "core/FrmFTP.h"
@@ -9,6 +10,7 @@
 
 #include "ControlerFakes.h"
 #include "MessageBoxRecorder.h"
+#include "OpenerStandIn.h"
 
 #include <QApplication>
 #include <QPrinterInfo>
@@ -194,6 +196,40 @@ TEST_F(StartWindow, LanguageSwitchClosesTheOtherWindowsAndRenamesTheItems) {
     window->FSCommand("russki");
     EXPECT_EQ(controller->i_spracheflag, 4);
     EXPECT_EQ(item("BEENDEN")->text(), QString::fromUtf8("Выход"));
+}
+
+TEST_F(StartWindow, TheWebSiteOpensThroughTheDesktopAndAFailureIsSaid) {
+    OpenerStandIn opener;
+    build();
+    const QString address = "https://" + FormStartup::S_WebSite;
+    const QString visit = "\n\n" + controller->LoadString(2037) + "\n" + FormStartup::S_WebSite;
+    const struct {
+        int exitCode; // -1: no opener at all
+        QString message;
+    } cases[] = {
+        {0, {}},
+        {3, controller->LoadString(3942) + "\n" + address + visit},
+        {4, controller->LoadString(3943) + "\n" + address + visit},
+        {-1, controller->LoadString(3942) + "\n" + address + visit},
+    };
+    for (const auto& c : cases) {
+        boxes.boxes.clear();
+        if (c.exitCode < 0)
+            opener.remove();
+        else
+            opener.exitWith(c.exitCode);
+        click("MNU51");
+        ASSERT_TRUE(opener.waitUntilEnded()) << c.exitCode;
+        if (c.exitCode >= 0) {
+            EXPECT_EQ(opener.opened(), QStringList{address}) << c.exitCode;
+        }
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(boxes.boxes.isEmpty()) << c.exitCode;
+        } else {
+            ASSERT_EQ(boxes.boxes.size(), 1) << c.exitCode;
+            EXPECT_EQ(boxes.boxes[0].text, c.message) << c.exitCode;
+        }
+    }
 }
 
 TEST_F(StartWindow, AProjectWindowThatKeepsItsChangesRefusesTheSwitch) {
