@@ -4,6 +4,7 @@
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
 #include "core/MainStartup.h"
+#include "core/MessageBox.h"
 #include "core/SelectionWindow.h"
 #include "core/Twips.h"
 #include "core/model/Cls_Definitions.h"
@@ -53,6 +54,9 @@ const LanguageItem kLanguageItems[] = {
     {"FRANCAIS", "Français", Cls_Definitions::I_Sp_F}, {"RUSSKI", "Русский", Cls_Definitions::I_Sp_R},
     {"ESPANOL", "Español", Cls_Definitions::I_Sp_S},
 };
+
+/// The question before a language switch closes open selection windows.
+constexpr int16_t kTextCloseSelectionWindows = 3944;
 
 const char* const kDocumentCommands[] = {"MNU11", "MNU12", "MNU13", "MNU14"};
 
@@ -326,7 +330,8 @@ bool FormStartup::SetSprache(int16_t language) {
         language = Cls_Definitions::I_Sp_D;
     Cls_Controler& c = *AppControler;
     if (!UnloadAllViews()) {
-        // The project window kept its unsaved changes: the program stays in its language.
+        // The user kept a selection window, or the project window kept its unsaved changes:
+        // the program stays in its language.
         applyTexts();
         return false;
     }
@@ -338,7 +343,16 @@ bool FormStartup::SetSprache(int16_t language) {
 
 bool FormStartup::UnloadAllViews() {
     Cls_Controler& c = *AppControler;
-    // The project window first: it asks about unsaved changes, and Cancel keeps it open.
+    // An open selection window loses its inputs and results: the user says whether that is
+    // what he wants before anything closes.
+    bool selectionWindowOpen = false;
+    for (int16_t line = 0; line < frimo::kLineCount; ++line)
+        if (SelectionWindow* view = c.getView(line); view != nullptr && view->isLoaded())
+            selectionWindowOpen = true;
+    if (selectionWindowOpen && c.ShowMsgbox(c.LoadString(kTextCloseSelectionWindows),
+                                            frimo::kStyleYesNo + frimo::kStyleQuestion) != frimo::kMsgYes)
+        return false;
+    // The project window next: it asks about unsaved changes, and Cancel keeps it open.
     if (!c.releaseProjectWindow()) return false;
     for (int16_t line = 0; line < frimo::kLineCount; ++line)
         if (SelectionWindow* view = c.getView(line); view != nullptr && view->isLoaded())

@@ -1,7 +1,7 @@
 // The start window driven offscreen: its commands (in any letter case), the items of lines and
 // windows the program does not have, the caller's reduced menu, the language switch (which a
-// project window with unsaved changes can refuse), and the web site through the desktop's
-// opener.
+// project window with unsaved changes can refuse, and which asks before it closes a selection
+// window), and the web site through the desktop's opener.
 
 #include "core/FormStartup.h"
 #include "core/FrmFTP.h"
@@ -179,7 +179,9 @@ TEST_F(StartWindow, LanguageSwitchClosesTheOtherWindowsAndRenamesTheItems) {
     other.show();
     log->clear();
 
+    boxes.answerWith(frimo::kMsgYes);
     click("ENGLISH");
+    ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(controller->i_spracheflag, 2);
     EXPECT_EQ(item("TXTSRK")->text(), "dry cooler");
     EXPECT_EQ(item("MNU20")->text(), "Spare Parts");
@@ -193,9 +195,40 @@ TEST_F(StartWindow, LanguageSwitchClosesTheOtherWindowsAndRenamesTheItems) {
     // A new, empty project controller.
     EXPECT_TRUE(log->contains("project finalize"));
 
+    // No selection window is open any more: no question.
     window->FSCommand("russki");
+    EXPECT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(controller->i_spracheflag, 4);
     EXPECT_EQ(item("BEENDEN")->text(), QString::fromUtf8("Выход"));
+}
+
+TEST_F(StartWindow, ALanguageSwitchAsksBeforeItClosesAnOpenSelectionWindow) {
+    build();
+    window->FSCommand("TXTLKR");
+    ASSERT_TRUE(windows[2]->isLoaded());
+    log->clear();
+
+    boxes.answerWith(frimo::kMsgNo);
+    click("ENGLISH");
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, controller->LoadString(3944));
+    EXPECT_EQ(boxes.boxes[0].style, frimo::kStyleYesNo + frimo::kStyleQuestion);
+    // "No" keeps the window with its inputs and results, and the program in its language.
+    EXPECT_EQ(controller->i_spracheflag, 1);
+    EXPECT_TRUE(windows[2]->isLoaded());
+    EXPECT_TRUE(windows[2]->isVisible());
+    EXPECT_TRUE(item("DEUTSCH")->isChecked());
+    EXPECT_FALSE(item("ENGLISH")->isChecked());
+    EXPECT_EQ(item("BEENDEN")->text(), "Beenden");
+    EXPECT_FALSE(log->contains("closeProjectManagement"));
+    EXPECT_FALSE(log->contains("project finalize"));
+
+    boxes.answerWith(frimo::kMsgYes);
+    click("ENGLISH");
+    ASSERT_EQ(boxes.boxes.size(), 2);
+    EXPECT_EQ(controller->i_spracheflag, 2);
+    EXPECT_FALSE(windows[2]->isLoaded());
+    EXPECT_TRUE(log->contains("unload 2"));
 }
 
 TEST_F(StartWindow, TheWebSiteOpensThroughTheDesktopAndAFailureIsSaid) {
@@ -240,6 +273,7 @@ TEST_F(StartWindow, AProjectWindowThatKeepsItsChangesRefusesTheSwitch) {
     project.show();
     log->clear();
 
+    boxes.answerWith(frimo::kMsgYes);
     EXPECT_FALSE(window->SetSprache(2));
     EXPECT_EQ(controller->i_spracheflag, 1);
     EXPECT_EQ(item("BEENDEN")->text(), "Beenden");
@@ -249,6 +283,7 @@ TEST_F(StartWindow, AProjectWindowThatKeepsItsChangesRefusesTheSwitch) {
     EXPECT_FALSE(log->contains("project finalize"));
 
     project.close();
+    boxes.answerWith(frimo::kMsgYes);
     EXPECT_TRUE(window->SetSprache(2));
     EXPECT_EQ(controller->i_spracheflag, 2);
 }
