@@ -5,6 +5,7 @@
 #include "core/Components.h"
 #include "core/MainStartup.h"
 #include "core/MessageBox.h"
+#include "core/QtTranslations.h"
 #include "core/SelectionWindow.h"
 #include "core/Twips.h"
 #include "core/model/Cls_Definitions.h"
@@ -336,6 +337,7 @@ bool FormStartup::SetSprache(int16_t language) {
         return false;
     }
     c.i_spracheflag = language;
+    frimo::installQtTranslations(language);
     c.ResetProjectControler();
     applyTexts();
     return true;

@@ -1,11 +1,13 @@
 // The start window driven offscreen: its commands (in any letter case), the items of lines and
 // windows the program does not have, the caller's reduced menu, the language switch (which a
 // project window with unsaved changes can refuse, and which asks before it closes a selection
-// window), and the web site through the desktop's opener.
+// window), Qt's own texts in the program's language, and the web site through the desktop's
+// opener.
 
 #include "core/FormStartup.h"
 #include "core/FrmFTP.h"
 #include "core/FrmMail.h"
+#include "core/QtTranslations.h"
 #include "core/model/Cls_Envirement.h"
 
 #include "ControlerFakes.h"
@@ -13,10 +15,15 @@
 #include "OpenerStandIn.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -30,6 +37,8 @@ protected:
     }
     void TearDown() override {
         window.reset();
+        // Qt's own texts go back to English for the tests that follow.
+        frimo::installQtTranslations(0);
         ControlerFixture::TearDown();
     }
 
@@ -49,6 +58,12 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
         return nullptr;
+    }
+
+    /// The caption Qt gives a standard button in the language in force.
+    static QString qtButtonText(QDialogButtonBox::StandardButton which) {
+        QDialogButtonBox box(which);
+        return box.button(which)->text();
     }
 
     MessageBoxRecorder boxes;
@@ -222,6 +237,7 @@ TEST_F(StartWindow, ALanguageSwitchAsksBeforeItClosesAnOpenSelectionWindow) {
     EXPECT_EQ(item("BEENDEN")->text(), "Beenden");
     EXPECT_FALSE(log->contains("closeProjectManagement"));
     EXPECT_FALSE(log->contains("project finalize"));
+    EXPECT_EQ(qtButtonText(QDialogButtonBox::Cancel), "Abbrechen");
 
     boxes.answerWith(frimo::kMsgYes);
     click("ENGLISH");
@@ -229,6 +245,66 @@ TEST_F(StartWindow, ALanguageSwitchAsksBeforeItClosesAnOpenSelectionWindow) {
     EXPECT_EQ(controller->i_spracheflag, 2);
     EXPECT_FALSE(windows[2]->isLoaded());
     EXPECT_TRUE(log->contains("unload 2"));
+}
+
+TEST_F(StartWindow, QtsOwnTextsFollowTheProgramsLanguage) {
+    build();
+    const struct {
+        const char* command;
+        const char* cancel;
+        const char* saveAs;
+    } cases[] = {
+        {"DEUTSCH", "Abbrechen", "Speichern unter"}, {"ENGLISH", "Cancel", "Save As"},
+        {"FRANCAIS", "Annuler", "Enregistrer sous"}, {"RUSSKI", "Отмена", "Сохранить как"},
+        {"ESPANOL", "Cancelar", "Guardar como"},     {"DEUTSCH", "Abbrechen", "Speichern unter"},
+    };
+    for (const auto& c : cases) {
+        click(c.command);
+        EXPECT_EQ(qtButtonText(QDialogButtonBox::Cancel), QString::fromUtf8(c.cancel)) << c.command;
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), QString::fromUtf8(c.saveAs))
+            << c.command;
+    }
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_F(StartWindow, TheDownloadsSaveDialogSpeaksGerman) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    controller->Envirement().UserPathDownload = folder.path();
+    controller->Envirement().WertSprachID = 1;
+    build();
+    click("MNU40");
+    auto* download = qobject_cast<FrmFTP*>(controller->ViewFTP.data());
+    ASSERT_NE(download, nullptr);
+    download->internetProp().S_Filename = "velgo_update.zip";
+    // The program's own dialog: answered from a timer while it waits for the user.
+    QString fileNameLabel;
+    QString caption;
+    QStringList proposed;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        poll.stop();
+        if (auto* label = dialog->findChild<QLabel*>("fileNameLabel")) fileNameLabel = label->text();
+        proposed = dialog->selectedFiles();
+        if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+            for (QAbstractButton* b : buttons->buttons())
+                caption += b->text() + "|";
+        // FRIMO_SCREENSHOTS=<folder> keeps a picture of the dialog for a look.
+        const QString shots = qEnvironmentVariable("FRIMO_SCREENSHOTS");
+        if (!shots.isEmpty()) dialog->grab().save(shots + "/save-dialog-de.png");
+        dialog->reject();
+    });
+    poll.start();
+    QTest::mouseClick(download->BtnStart, Qt::LeftButton);
+    EXPECT_EQ(fileNameLabel, "Datei&name:");
+    EXPECT_EQ(proposed, QStringList{QDir(folder.path()).filePath("velgo_update.zip")});
+    EXPECT_TRUE(caption.contains("Abbrechen")) << caption.toStdString();
+    // Cancelled: the program's own message.
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, controller->LoadString(2060));
 }
 
 TEST_F(StartWindow, TheWebSiteOpensThroughTheDesktopAndAFailureIsSaid) {
