@@ -366,14 +366,15 @@ Cls_StartParameterDatei::Outcome Cls_StartParameterDatei::apply(const StartParam
     }
     const QString coolerType = keys.value(coolerKey);
     const QString language = keys.value(languageKey);
-    if (coolerType.isEmpty() || language.isEmpty()) {
-        outcome.warning = S_MsgKuehlertypOderSpracheLeer;
-    } else if (coolerType.compare(QLatin1String("aircooler"), Qt::CaseInsensitive) == 0 ||
-               coolerType.compare(QLatin1String("liquefier"), Qt::CaseInsensitive) == 0) {
+    if (coolerType.isEmpty() || language.isEmpty()) outcome.warning = S_MsgKuehlertypOderSpracheLeer;
+    // An empty language does not excuse an unknown cooler type: no window could be opened for it.
+    if (!coolerType.isEmpty()) {
+        if (coolerType.compare(QLatin1String("aircooler"), Qt::CaseInsensitive) != 0 &&
+            coolerType.compare(QLatin1String("liquefier"), Qt::CaseInsensitive) != 0) {
+            outcome.message = S_MsgKuehlertypUnbekannt;
+            return outcome;
+        }
         common.setKuehlerTyp(coolerType);
-    } else {
-        outcome.message = S_MsgKuehlertypUnbekannt;
-        return outcome;
     }
 
     if (startMenu) {

@@ -179,6 +179,10 @@ TEST_F(CallerAndLogin, ABadFileEndsWithItsMessageBeforeAnyDatabaseIsOpened) {
          {"Der eingegebene Gerätetyp ist nicht vorhanden."}},
         {"P_coolertype=aircooler\r\n\r\nP_language=en\r\n", {"Die Datei existiert nicht."}},
         {"P_coolertype=boat\r\nP_language=en\r\n", {"Der eingegebene Kühlertyp ist nicht vorhanden."}},
+        // Without a language the unknown cooler type must still end the start, not open a line.
+        {"P_coolertype=truck\r\nP_language=\r\nP_devicetype=2\r\n",
+         {"Entweder der Kühlertyp oder die Sprache ist nicht als Parameter übergeben.",
+          "Der eingegebene Kühlertyp ist nicht vorhanden."}},
         {QByteArray("\x7f"
                     "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0",
                     16),
