@@ -14,6 +14,7 @@
 #include <QItemSelectionModel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 
 #include <array>
@@ -30,6 +31,9 @@ class QTableView;
 class QToolBar;
 class DlgZu_Faktoren;
 class DlgZu_Leistung;
+namespace frimo {
+class TwipsLayout;
+}
 
 class FormLKR : public QMainWindow, public SelectionWindow {
     Q_OBJECT
@@ -143,8 +147,10 @@ private:
         const char* name;
         int top, left, height, width;
         bool visible;
+        Qt::Orientations grow;
     };
     static const std::array<Placement, kPanels> kPlacement;
+    static const QSize kClientTwips;
 
     void buildMenus();
     void buildToolbar();
@@ -173,6 +179,7 @@ private:
     ButtonPicker* picker(const char* name);
 
     QWidget* m_client = nullptr;
+    frimo::TwipsLayout* m_layout = nullptr;
     QToolBar* m_toolbar = nullptr;
     QLineEdit* m_tfMsg = nullptr;
     QTableView* m_grid = nullptr;

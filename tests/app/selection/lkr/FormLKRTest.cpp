@@ -4,19 +4,31 @@
 
 #include "DxWindowFixture.h"
 
+#include "core/Twips.h"
 #include "core/db/QueryText.h"
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Units.h"
+#include "selection/GridExport.h"
+#include "selection/MachAuswahl.h"
 #include "selection/SeriesPicker.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -413,6 +425,102 @@ TEST_F(DxWindow, CsvExportOfTheGrid) {
     window->chooseCsvFile = [](const QString&) { return QString(); };
     window->ExportCsv();
     EXPECT_FALSE(QFile::exists(file));
+}
+
+// Window size -------------------------------------------------------------------------------------
+
+TEST_F(DxWindow, TheGridAndTheTypePageGrowWithTheWindowWhileTheInputsStay) {
+    QWidget* typePage = window->findChild<QWidget*>("DlgZu_Kuehlertypen");
+    ASSERT_NE(typePage, nullptr);
+    const QRect pageAtStart = typePage->geometry();
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    QTableView* grid = window->DataGrid1();
+    ASSERT_TRUE(grid->isVisible()) << messages().join(" | ").toStdString();
+    const QSize start = window->size();
+    const QRect gridAtStart = grid->geometry();
+    const QRect titleAtStart = window->panel(5)->geometry();
+    const QRect statusAtStart = window->tf_Msg()->geometry();
+    std::map<int, QRect> fixed;
+    for (int i : {0, 1, 2, 3, 7})
+        fixed[i] = window->panel(i)->geometry();
+
+    const QSize more(300, 200);
+    window->resize(start + more);
+    EXPECT_EQ(grid->geometry(), gridAtStart.adjusted(0, 0, more.width(), more.height()));
+    EXPECT_EQ(typePage->geometry(), pageAtStart.adjusted(0, 0, more.width(), more.height()));
+    EXPECT_EQ(window->panel(5)->geometry(), titleAtStart.adjusted(0, 0, more.width(), 0));
+    auto* title = qobject_cast<MachAuswahl*>(window->panel(5));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->title()->width(), title->width());
+    EXPECT_EQ(window->tf_Msg()->geometry(), statusAtStart.adjusted(0, 0, more.width(), 0));
+    for (const auto& [i, place] : fixed)
+        EXPECT_EQ(window->panel(i)->geometry(), place) << "panel " << i;
+
+    // Smaller than at the start, the grid's right and bottom edges stay in the window.
+    window->resize(start - QSize(100, 60));
+    EXPECT_LE(grid->geometry().right(), grid->parentWidget()->width());
+    EXPECT_LE(grid->geometry().bottom(), grid->parentWidget()->height());
+    window->resize(start);
+    EXPECT_EQ(grid->geometry(), gridAtStart);
+
+    // With the client at the size the layout was made for, everything stands at its twips place.
+    QWidget* client = grid->parentWidget();
+    const QSize design(frimo::twipsToPixelsX(12030, client), frimo::twipsToPixelsY(7995, client));
+    window->resize(window->size() - client->size() + design);
+    ASSERT_EQ(client->size(), design);
+    EXPECT_EQ(grid->geometry(), frimo::twipsRect(3050, 1730, 8940, 6225, client));
+    EXPECT_EQ(typePage->geometry(), frimo::twipsRect(3050, 1780, 8950, 6158, client));
+    EXPECT_EQ(window->panel(0)->geometry(), frimo::twipsRect(0, 420, 8500, 930, client));
+}
+
+TEST_F(DxWindow, TheWindowOpensAgainAtTheSizeAndStateTheUserLeftIt) {
+    const QRect place = frimo::twipsRect(-60, -60, 12150, 8685, window);
+    EXPECT_EQ(window->frameGeometry(), place);
+    window->resize(700, 500);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(frimo::WindowSizeMemory::stored("FormLKR").size, QSize(700, 500));
+    controller->ShowView(D::I_LKR);
+    EXPECT_EQ(window->size(), QSize(700, 500));
+    EXPECT_EQ(window->frameGeometry().topLeft(), place.topLeft());
+
+    // Left maximised, it opens maximised, also in the program's next run.
+    window->showMaximized();
+    window->close();
+    close();
+    open(D::I_Sp_D);
+    EXPECT_TRUE(window->isMaximized());
+    window->showNormal();
+    EXPECT_EQ(window->size(), QSize(700, 500));
+    forgetWindowSizes();
+}
+
+TEST_F(DxWindow, AStoredSizeThatCannotServeIsNotTaken) {
+    const QSize start = window->size();
+    const QSize screen = window->screen()->availableGeometry().size();
+    const std::pair<const char*, QVariant> cases[] = {
+        {"not a size", QStringLiteral("breit")},
+        {"no area", QSize(0, 0)},
+        {"negative", QSize(-5, 300)},
+        {"larger than the screen", QSize(50000, 40000)},
+    };
+    for (const auto& [what, value] : cases) {
+        close();
+        {
+            QSettings settings(frimo::WindowSizeMemory::settingsFile(), QSettings::IniFormat);
+            settings.setValue("Windows/FormLKR/size", value);
+        }
+        open(D::I_Sp_D);
+        if (value.toSize().width() > 0 && value.toSize().height() > 0) {
+            EXPECT_LE(window->frameGeometry().width(), screen.width()) << what;
+            EXPECT_LE(window->frameGeometry().height(), screen.height()) << what;
+        } else {
+            EXPECT_EQ(window->size(), start) << what;
+        }
+    }
+    forgetWindowSizes();
 }
 
 TEST_F(DxWindow, TheWindowBuildsItselfInTheUsersLanguage) {
