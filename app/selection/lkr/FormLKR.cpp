@@ -897,11 +897,34 @@ void FormLKR::printWindow() {
 
 void FormLKR::sortByColumn(int column) {
     auto* model = qobject_cast<RecordSetModel*>(m_grid->model());
-    if (model == nullptr || column <= 0 || column >= 10) return;
-    RecordSet& rows = model->recordSet();
-    if (column >= rows.fieldCount()) return;
-    rows.setSort(rows.field(column).name + QStringLiteral(" asc"));
-    model->refresh();
+    if (model == nullptr) return;
+    // The first click sorts ascending, a click on the column sorted ascending reverses it.
+    int sorted = -1;
+    Qt::SortOrder order = Qt::AscendingOrder;
+    const bool hasSort = model->sortColumn(sorted, order);
+    const Qt::SortOrder next =
+        hasSort && sorted == column && order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    const QString expression = model->sortExpression(column, next);
+    if (expression.isEmpty()) return;
+    model->sort(column, next);
+    // The window's result set walks in the grid's order: a data sheet or an accessory list
+    // of "the current row" must find the row the user sees.
+    if (getData()) getData()->Items().setSort(expression);
+    showSortIndicator();
+}
+
+void FormLKR::showSortIndicator() {
+    auto* model = qobject_cast<RecordSetModel*>(m_grid->model());
+    int column = -1;
+    Qt::SortOrder order = Qt::AscendingOrder;
+    const bool sorted = model != nullptr && model->sortColumn(column, order);
+    QHeaderView* header = m_grid->horizontalHeader();
+    header->setSortIndicatorShown(sorted);
+    if (!sorted) return;
+    header->setSortIndicator(column, order);
+    // The mark takes room from the caption: the sorted column widens when it needs to.
+    if (header->sectionSize(column) < header->sectionSizeHint(column))
+        header->resizeSection(column, header->sectionSizeHint(column));
 }
 
 void FormLKR::gridMouse(const QPoint& pos, Qt::MouseButton button, bool onHeader) {
@@ -1057,6 +1080,7 @@ void FormLKR::Berechnen() {
 
 void FormLKR::runSearch() {
     lkr::search(*this);
+    showSortIndicator();
     if (m_grid->selectionModel() != nullptr && m_grid->selectionModel() != m_rowWatch) {
         m_rowWatch = m_grid->selectionModel();
         connect(m_rowWatch, &QItemSelectionModel::currentRowChanged, this, [this] { gridRowChanged(); });

@@ -118,7 +118,8 @@ public:
     void ExportCsv();
     /// The file the CSV export writes; the default asks with a save dialog (empty: cancelled).
     std::function<QString(const QString& startFolder)> chooseCsvFile;
-    /// Sorts the grid by the field of a header column (1 to 9).
+    /// Sorts the grid by the field of a header column: ascending, or descending when it is
+    /// sorted ascending by that column already.
     void sortByColumn(int column);
 
     // For the core and tests ------------------------------------------------------------------------
@@ -167,6 +168,8 @@ private:
     void CheckAbtauung(std::optional<BusyGuard>& busy);
     void runSearch();
     void gridRowChanged();
+    /// The header's sort mark on the column the grid is sorted by.
+    void showSortIndicator();
     void gridMouse(const QPoint& pos, Qt::MouseButton button, bool onHeader);
     void printWindow();
     void closeWindow();

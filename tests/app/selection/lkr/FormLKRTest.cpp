@@ -160,30 +160,6 @@ TEST_F(DxWindow, LeavingAFieldThatHoldsNoNumberReportsItOnce) {
     EXPECT_EQ(QApplication::focusWidget(), strip->tf_QoKaelteleistung());
 }
 
-TEST_F(DxWindow, HeaderClicksSortColumnsOneToNine) {
-    chooseRefrigerant("R404A");
-    duty(true, "2", "-6", "5");
-    window->mnu_item_Berechnen_Click();
-    auto* model = qobject_cast<RecordSetModel*>(window->DataGrid1()->model());
-    ASSERT_NE(model, nullptr);
-    const auto firstTyp = [&] { return model->data(model->index(0, 0)).toString(); };
-    const QString byPrice = firstTyp();
-    window->sortByColumn(1); // capacity
-    const int leistung = model->recordSet().fieldIndex("Leistung");
-    double last = -1;
-    for (int r = 0; r < model->rowCount(); ++r) {
-        const double value = model->recordSet().rowValue(model->rowIndex(r), leistung).toDouble();
-        EXPECT_GE(value, last);
-        last = value;
-    }
-    window->sortByColumn(9); // price
-    EXPECT_EQ(firstTyp(), byPrice);
-    window->sortByColumn(1);
-    const QString byCapacity = firstTyp();
-    window->sortByColumn(0); // the type column does not sort
-    EXPECT_EQ(firstTyp(), byCapacity);
-}
-
 TEST_F(DxWindow, StatusTextsOverTheStrip) {
     QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
@@ -425,6 +401,93 @@ TEST_F(DxWindow, CsvExportOfTheGrid) {
     window->chooseCsvFile = [](const QString&) { return QString(); };
     window->ExportCsv();
     EXPECT_FALSE(QFile::exists(file));
+}
+
+// Header sort ---------------------------------------------------------------------------------
+
+/// The values of one grid column in the order shown.
+QVariantList shownColumn(const RecordSetModel& model, int column) {
+    QVariantList values;
+    for (int r = 0; r < model.rowCount(); ++r)
+        values << model.data(model.index(r, column));
+    return values;
+}
+
+/// The record set's order: Null first, numbers as numbers, texts without regard to case.
+int compareShown(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    bool aNumber = false;
+    bool bNumber = false;
+    const double x = a.toDouble(&aNumber);
+    const double y = b.toDouble(&bNumber);
+    if (aNumber && bNumber && a.typeId() != QMetaType::QString) return x < y ? -1 : (x > y ? 1 : 0);
+    return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+}
+
+TEST_F(DxWindow, AHeaderClickSortsEveryColumnAndASecondClickReverses) {
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    QTableView* grid = window->DataGrid1();
+    ASSERT_TRUE(grid->isVisible()) << messages().join(" | ").toStdString();
+    auto* model = qobject_cast<RecordSetModel*>(grid->model());
+    ASSERT_NE(model, nullptr);
+    QHeaderView* header = grid->horizontalHeader();
+    // The search's order by price carries the mark.
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), model->recordSet().fieldIndex("Preis"));
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+
+    int sortedColumns = 0;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (grid->isColumnHidden(column)) continue;
+        grid->scrollTo(model->index(0, column));
+        for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            const QPoint onCaption(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                   header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, onCaption);
+            const std::string what = model->recordSet().field(column).name.toStdString() +
+                                     (order == Qt::AscendingOrder ? " ascending" : " descending");
+            EXPECT_EQ(header->sortIndicatorSection(), column) << what;
+            EXPECT_EQ(header->sortIndicatorOrder(), order) << what;
+            EXPECT_LE(header->sectionSizeHint(column), header->sectionSize(column))
+                << what << ": caption cut";
+            const QVariantList values = shownColumn(*model, column);
+            for (int r = 1; r < values.size(); ++r) {
+                const int cmp = compareShown(values[r - 1], values[r]);
+                EXPECT_TRUE(order == Qt::AscendingOrder ? cmp <= 0 : cmp >= 0)
+                    << what << ": row " << r << " " << values[r - 1].toString().toStdString() << " / "
+                    << values[r].toString().toStdString();
+            }
+        }
+        ++sortedColumns;
+    }
+    EXPECT_GE(sortedColumns, 10);
+    // A right click on a caption sorts as well, here the type ascending.
+    grid->scrollTo(model->index(0, 0));
+    window->sortByColumn(0);
+    EXPECT_EQ(header->sortIndicatorSection(), 0);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+}
+
+TEST_F(DxWindow, AfterAHeaderSortTheDataSheetRowIsTheRowShown) {
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    QTableView* grid = window->DataGrid1();
+    auto* model = qobject_cast<RecordSetModel*>(grid->model());
+    ASSERT_NE(model, nullptr);
+    ASSERT_GT(model->rowCount(), 2);
+    window->sortByColumn(0);
+    window->sortByColumn(0); // the types descending: another order than the search's
+    ASSERT_NE(window->getData(), nullptr);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        grid->setCurrentIndex(model->index(row, 0));
+        controller->CallDatenblatt(D::I_LKR, D::I_GERAETEBLATT);
+        EXPECT_EQ(window->getData()->Items().value("typ").toString(),
+                  model->data(model->index(row, 0)).toString())
+            << "row " << row;
+    }
 }
 
 // Window size -------------------------------------------------------------------------------------
