@@ -135,7 +135,11 @@ FormLKR::FormLKR(QWidget* parent) : QMainWindow(parent) {
             [this](int column) { sortByColumn(column); });
 
     chooseCsvFile = [this](const QString& folder) {
-        return QFileDialog::getSaveFileName(this, QString(), folder, QStringLiteral("CSV-Datei (*.csv)"));
+        QFileDialog dialog(this, QString(), folder, QStringLiteral("CSV-Datei (*.csv)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // A name typed without extension gets ".csv" before the dialog asks about overwriting.
+        dialog.setDefaultSuffix(QStringLiteral("csv"));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
 }
 
@@ -955,7 +959,7 @@ void FormLKR::gridRowChanged() {
 void FormLKR::ExportCsv() {
     const QString folder = AppControler != nullptr ? AppControler->Envirement().UserPathResult : QString();
     if (!folder.isEmpty()) QDir().mkpath(folder);
-    const QString file = chooseCsvFile ? chooseCsvFile(folder) : QString();
+    const QString file = frimo::csvFileName(chooseCsvFile ? chooseCsvFile(folder) : QString());
     if (file.isEmpty()) return;
     BusyGuard busy(this);
     const QString error = frimo::exportGridCsv(file, *m_grid, lkr::gridCellText(*this));

@@ -376,19 +376,49 @@ TEST_F(DxWindow, AProfiSearchRunsOnOneSeries) {
     EXPECT_FALSE(window->DataGrid1()->isVisible());
 }
 
+/// The fields of one CSV line: ";"-separated, quoted fields with doubled quotation marks.
+QStringList csvFields(const QString& line) {
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar ch = line[i];
+        if (quoted) {
+            if (ch == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (ch == '"') {
+                quoted = false;
+            } else {
+                field += ch;
+            }
+        } else if (ch == '"') {
+            quoted = true;
+        } else if (ch == ';') {
+            fields << field;
+            field.clear();
+        } else {
+            field += ch;
+        }
+    }
+    fields << field;
+    return fields;
+}
+
 TEST_F(DxWindow, CsvExportOfTheGrid) {
     chooseRefrigerant("R404A");
     duty(true, "2", "-6", "5");
     window->mnu_item_Berechnen_Click();
     ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
     QTemporaryDir dir;
-    const QString file = dir.filePath("dx.csv");
-    window->chooseCsvFile = [&](const QString&) { return file; };
+    // The name typed without an extension, the CSV filter chosen.
+    window->chooseCsvFile = [&](const QString&) { return dir.filePath("export1"); };
     window->menuAction("mnuItemExport")->trigger();
-    QFile written(file);
+    EXPECT_FALSE(QFile::exists(dir.filePath("export1")));
+    QFile written(dir.filePath("export1.csv"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray actual = written.readAll();
-    QFile golden(QStringLiteral(FRIMO_TEST_DATA_DIR "/dx_search.csv"));
+    QFile golden(QStringLiteral(FRIMO_TEST_DATA_DIR "/export1.csv"));
     if (qEnvironmentVariableIsSet("FRIMO_UPDATE_GOLDEN")) {
         ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
         golden.write(actual);
@@ -396,11 +426,94 @@ TEST_F(DxWindow, CsvExportOfTheGrid) {
     }
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
     EXPECT_EQ(QString::fromUtf8(actual).toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
+    // Captions without padding; as many fields in every line as captions (no separator after
+    // the last field).
+    const QStringList lines = QString::fromUtf8(actual).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 1);
+    const QStringList captions = csvFields(lines[0]);
+    for (const QString& caption : captions) {
+        EXPECT_EQ(caption, caption.simplified());
+        EXPECT_FALSE(caption.isEmpty());
+    }
+    for (const QString& line : lines) {
+        EXPECT_EQ(csvFields(line).size(), captions.size()) << line.toStdString();
+    }
     // A cancelled dialog writes nothing.
-    QFile::remove(file);
+    written.close();
+    QFile::remove(written.fileName());
     window->chooseCsvFile = [](const QString&) { return QString(); };
     window->ExportCsv();
-    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(written.fileName()));
+}
+
+struct SeparatorCase {
+    const char* what;
+    const char* dec;
+    const char* thou;
+    const char* speed; ///< the fan speed 1350 as the export writes it
+};
+
+class DxCsvSeparators : public DxWindow, public ::testing::WithParamInterface<SeparatorCase> {};
+
+TEST_P(DxCsvSeparators, EveryFieldStaysOneColumn) {
+    const SeparatorCase& c = GetParam();
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    controller->s_SepDec = QLatin1String(c.dec);
+    controller->s_SepThou = QLatin1String(c.thou);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("dx.csv");
+    window->chooseCsvFile = [&](const QString&) { return file; };
+    window->ExportCsv();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(written.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 1);
+    const QStringList captions = csvFields(lines[0]);
+    int speed = -1;
+    for (int i = 0; i < captions.size() && speed < 0; ++i)
+        if (captions[i].startsWith("Drehzahl")) speed = i;
+    ASSERT_GE(speed, 0) << lines[0].toStdString();
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList fields = csvFields(lines[i]);
+        ASSERT_EQ(fields.size(), captions.size()) << c.what << ": " << lines[i].toStdString();
+        EXPECT_EQ(fields[speed], QLatin1String(c.speed)) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DxCsvSeparators,
+                         ::testing::Values(SeparatorCase{"German", ",", ".", "1.350"},
+                                           SeparatorCase{"English", ".", ",", "1,350"},
+                                           SeparatorCase{"French, blank groups", ",", " ", "1 350"},
+                                           SeparatorCase{"groups would split the field", ",", ";", "1350"}));
+
+TEST(GridExport, FieldsThatWouldSplitAreQuoted) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"QX 2-04A", "QX 2-04A"},
+        {"", ""},
+        {"a;b", "\"a;b\""},
+        {"6\" tube", "\"6\"\" tube\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"1.234,50", "1.234,50"},
+    };
+    for (const auto& [text, field] : cases)
+        EXPECT_EQ(frimo::csvField(QString::fromUtf8(text)), QString::fromUtf8(field)) << text;
+}
+
+TEST(GridExport, ANameWithoutExtensionGetsCsv) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/r/export1", "/r/export1.csv"},
+        {"/r/export1.csv", "/r/export1.csv"},
+        {"/r/Export1.CSV", "/r/Export1.CSV"},
+        {"/r/export1.txt", "/r/export1.txt"},
+        {"/r.d/export1", "/r.d/export1.csv"},
+        {"/r/export1.", "/r/export1.csv"},
+        {"", ""},
+    };
+    for (const auto& [chosen, written] : cases)
+        EXPECT_EQ(frimo::csvFileName(QLatin1String(chosen)), QLatin1String(written)) << chosen;
 }
 
 // Header sort ---------------------------------------------------------------------------------
