@@ -699,6 +699,108 @@ TEST_F(DxWindow, AStoredSizeThatCannotServeIsNotTaken) {
     forgetWindowSizes();
 }
 
+// Captions in every language ----------------------------------------------------------------------------
+
+/// Texts of `root`'s visible labels and buttons that their widgets cut, with the widget's name.
+QStringList cutCaptions(QWidget* root) {
+    QStringList cut;
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(root) || label->text().isEmpty() || label->wordWrap()) continue;
+        // The text where the label draws it, against the part of the label that its parents
+        // and the widgets over it leave in sight (a label wholly under another is not seen).
+        if (label->visibleRegion().isEmpty()) continue;
+        const QFontMetrics metrics(label->font());
+        const QRect text =
+            metrics.boundingRect(label->contentsRect(), int(label->alignment()), label->text());
+        const QRect shown = label->visibleRegion().boundingRect().adjusted(0, -2, 0, 2);
+        bool covered = false;
+        // Siblings later in the parent's list lie over the label.
+        const QObjectList& siblings = label->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size() && !covered; ++i) {
+            const auto* over = qobject_cast<const QWidget*>(siblings[i]);
+            covered = over != nullptr && over->isVisibleTo(root) &&
+                      over->geometry().intersects(text.adjusted(0, 3, 0, -3).translated(label->pos()));
+        }
+        if (text.width() > label->contentsRect().width() || !shown.contains(text) || covered)
+            cut << label->objectName() + ": " + label->text();
+    }
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(root) || button->text().isEmpty()) continue;
+        int room = button->width();
+        int needed = button->sizeHint().width();
+        // Check boxes and option buttons: the text beside the mark.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        if (qobject_cast<QCheckBox*>(button) != nullptr || qobject_cast<QRadioButton*>(button) != nullptr) {
+            const auto element = qobject_cast<QCheckBox*>(button) != nullptr ? QStyle::SE_CheckBoxContents
+                                                                             : QStyle::SE_RadioButtonContents;
+            room = button->style()->subElementRect(element, &option, button).width();
+            needed = button->fontMetrics().horizontalAdvance(button->text());
+        }
+        if (needed > room) cut << button->objectName() + ": " + button->text();
+    }
+    return cut;
+}
+
+/// Captions of the grid's visible columns that are cut; only the sorted column carries the
+/// sort mark.
+QStringList cutGridCaptions(QTableView* grid) {
+    QStringList cut;
+    QHeaderView* header = grid->horizontalHeader();
+    const int sorted = header->isSortIndicatorShown() ? header->sortIndicatorSection() : -1;
+    const auto check = [&](int column) {
+        if (!grid->isColumnHidden(column) && header->sectionSizeHint(column) > header->sectionSize(column))
+            cut << grid->model()->headerData(column, Qt::Horizontal).toString().simplified();
+    };
+    header->setSortIndicatorShown(false);
+    for (int column = 0; column < header->count(); ++column)
+        if (column != sorted) check(column);
+    header->setSortIndicatorShown(sorted >= 0);
+    if (sorted >= 0) check(sorted);
+    return cut;
+}
+
+/// Titles of the menu bar that do not show in full.
+QStringList hiddenMenuTitles(QMainWindow* window) {
+    QStringList hidden;
+    QMenuBar* bar = window->menuBar();
+    for (QAction* action : bar->actions()) {
+        if (!action->isVisible()) continue;
+        const QRect place = bar->actionGeometry(action);
+        if (place.isEmpty() || place.right() >= bar->width()) hidden << action->text();
+    }
+    return hidden;
+}
+
+class DxCaptions : public DxWindow, public ::testing::WithParamInterface<int16_t> {
+protected:
+    void SetUp() override { forgetWindowSizes(); }
+};
+
+TEST_P(DxCaptions, EveryCaptionShowsInFullAtTheStartSize) {
+    open(GetParam());
+    EXPECT_TRUE(hiddenMenuTitles(window).isEmpty()) << hiddenMenuTitles(window).join(" | ").toStdString();
+    EXPECT_TRUE(cutCaptions(window).isEmpty()) << cutCaptions(window).join(" | ").toStdString();
+    // A result: the grid's captions (with the sort mark) and the dimension picture.
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    QTableView* grid = window->DataGrid1();
+    ASSERT_TRUE(grid->isVisible()) << messages().join(" | ").toStdString();
+    EXPECT_TRUE(cutCaptions(window).isEmpty()) << cutCaptions(window).join(" | ").toStdString();
+    EXPECT_TRUE(cutGridCaptions(grid).isEmpty()) << cutGridCaptions(grid).join(" | ").toStdString();
+    window->mnu_neuewerte_Click();
+    // The profi mode with its own panel and the longer mode title in the menu bar.
+    series({"QX"}, {}, {"A", "B", "K", "L"});
+    window->mnu_4_Click();
+    ASSERT_EQ(window->i_AuswahlId, D::I_PAuswahl);
+    EXPECT_TRUE(hiddenMenuTitles(window).isEmpty()) << hiddenMenuTitles(window).join(" | ").toStdString();
+    EXPECT_TRUE(cutCaptions(window).isEmpty()) << cutCaptions(window).join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DxCaptions, ::testing::Values(D::I_Sp_D, 2, 3, 4, 5));
+
 TEST_F(DxWindow, TheWindowBuildsItselfInTheUsersLanguage) {
     EXPECT_EQ(window->menuAction("mnu_item_Berechnen")->text(), text(1012));
     EXPECT_TRUE(window->windowTitle().contains(text(2113)));
