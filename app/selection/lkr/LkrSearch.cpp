@@ -101,7 +101,10 @@ frimo::CellText gridCellText(FormLKR& window) {
     auto* model = c != nullptr ? dynamic_cast<Cls_ViewAdapter*>(c->getViewAdapt(D::I_LKR)) : nullptr;
     if (model == nullptr) return {};
     const QStringList formats = model->gridFormats();
-    const frimo::Separators seps = c->Envirement().separators();
+    frimo::Separators seps = c->Envirement().separators();
+    // A thousands separator that is the export's field separator would split a number into
+    // two fields: such numbers go without grouping.
+    if (seps.thou == QString(frimo::kCsvSeparator)) seps.thou.clear();
     return [formats, seps](const QVariant& value, int column) {
         return GridColumnModel::cellText(value, formats.value(column), seps);
     };

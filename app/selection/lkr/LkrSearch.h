@@ -23,7 +23,8 @@ bool refrigerantList(QVector<int16_t>& codes, QStringList& names);
 MachineParameters::StartValues startValues(Cls_Controler* controler);
 /// Gives the DX column model the window: its grid, modes, series pickers and option controls.
 void attachColumnModel(FormLKR& window);
-/// Cell texts of the window's grid as the column model formats them.
+/// Cell texts of the window's grid for the CSV export, as the column model formats them (no
+/// thousands separator where it would be the export's field separator).
 frimo::CellText gridCellText(FormLKR& window);
 /// The column model's tooltip of the grid column under `x` pixels from the grid's left edge.
 QString headerToolTip(FormLKR& window, int x);

@@ -4,16 +4,27 @@
 
 #include "DxWindowFixture.h"
 
+#include "core/Twips.h"
 #include "core/db/QueryText.h"
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Units.h"
+#include "selection/GridExport.h"
+#include "selection/MachAuswahl.h"
 #include "selection/SeriesPicker.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <cmath>
@@ -276,30 +287,6 @@ TEST_F(DxWindow, LeavingAFieldThatHoldsNoNumberReportsItOnce) {
     strip->tf_Verdampf()->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(boxes.boxes.size(), 1) << messages().join(" | ").toStdString();
     EXPECT_EQ(QApplication::focusWidget(), strip->tf_QoKaelteleistung());
-}
-
-TEST_F(DxWindow, HeaderClicksSortColumnsOneToNine) {
-    chooseRefrigerant("R404A");
-    duty(true, "2", "-6", "5");
-    window->mnu_item_Berechnen_Click();
-    auto* model = qobject_cast<RecordSetModel*>(window->DataGrid1()->model());
-    ASSERT_NE(model, nullptr);
-    const auto firstTyp = [&] { return model->data(model->index(0, 0)).toString(); };
-    const QString byPrice = firstTyp();
-    window->sortByColumn(1); // capacity
-    const int leistung = model->recordSet().fieldIndex("Leistung");
-    double last = -1;
-    for (int r = 0; r < model->rowCount(); ++r) {
-        const double value = model->recordSet().rowValue(model->rowIndex(r), leistung).toDouble();
-        EXPECT_GE(value, last);
-        last = value;
-    }
-    window->sortByColumn(9); // price
-    EXPECT_EQ(firstTyp(), byPrice);
-    window->sortByColumn(1);
-    const QString byCapacity = firstTyp();
-    window->sortByColumn(0); // the type column does not sort
-    EXPECT_EQ(firstTyp(), byCapacity);
 }
 
 TEST_F(DxWindow, StatusTextsOverTheStrip) {
@@ -608,19 +595,49 @@ TEST_F(DxWindow, AProfiSearchRunsOnOneSeries) {
     EXPECT_FALSE(window->DataGrid1()->isVisible());
 }
 
+/// The fields of one CSV line: ";"-separated, quoted fields with doubled quotation marks.
+QStringList csvFields(const QString& line) {
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar ch = line[i];
+        if (quoted) {
+            if (ch == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (ch == '"') {
+                quoted = false;
+            } else {
+                field += ch;
+            }
+        } else if (ch == '"') {
+            quoted = true;
+        } else if (ch == ';') {
+            fields << field;
+            field.clear();
+        } else {
+            field += ch;
+        }
+    }
+    fields << field;
+    return fields;
+}
+
 TEST_F(DxWindow, CsvExportOfTheGrid) {
     chooseRefrigerant("R404A");
     duty(true, "2", "-6", "5");
     window->mnu_item_Berechnen_Click();
     ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
     QTemporaryDir dir;
-    const QString file = dir.filePath("dx.csv");
-    window->chooseCsvFile = [&](const QString&) { return file; };
+    // The name typed without an extension, the CSV filter chosen.
+    window->chooseCsvFile = [&](const QString&) { return dir.filePath("export1"); };
     window->menuAction("mnuItemExport")->trigger();
-    QFile written(file);
+    EXPECT_FALSE(QFile::exists(dir.filePath("export1")));
+    QFile written(dir.filePath("export1.csv"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray actual = written.readAll();
-    QFile golden(QStringLiteral(FRIMO_TEST_DATA_DIR "/dx_search.csv"));
+    QFile golden(QStringLiteral(FRIMO_TEST_DATA_DIR "/export1.csv"));
     if (qEnvironmentVariableIsSet("FRIMO_UPDATE_GOLDEN")) {
         ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
         golden.write(actual);
@@ -628,12 +645,380 @@ TEST_F(DxWindow, CsvExportOfTheGrid) {
     }
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
     EXPECT_EQ(QString::fromUtf8(actual).toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
+    // Captions without padding; as many fields in every line as captions (no separator after
+    // the last field).
+    const QStringList lines = QString::fromUtf8(actual).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 1);
+    const QStringList captions = csvFields(lines[0]);
+    for (const QString& caption : captions) {
+        EXPECT_EQ(caption, caption.simplified());
+        EXPECT_FALSE(caption.isEmpty());
+    }
+    for (const QString& line : lines) {
+        EXPECT_EQ(csvFields(line).size(), captions.size()) << line.toStdString();
+    }
     // A cancelled dialog writes nothing.
-    QFile::remove(file);
+    written.close();
+    QFile::remove(written.fileName());
     window->chooseCsvFile = [](const QString&) { return QString(); };
     window->ExportCsv();
-    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(written.fileName()));
 }
+
+struct SeparatorCase {
+    const char* what;
+    const char* dec;
+    const char* thou;
+    const char* speed; ///< the fan speed 1350 as the export writes it
+};
+
+class DxCsvSeparators : public DxWindow, public ::testing::WithParamInterface<SeparatorCase> {};
+
+TEST_P(DxCsvSeparators, EveryFieldStaysOneColumn) {
+    const SeparatorCase& c = GetParam();
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    controller->s_SepDec = QLatin1String(c.dec);
+    controller->s_SepThou = QLatin1String(c.thou);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("dx.csv");
+    window->chooseCsvFile = [&](const QString&) { return file; };
+    window->ExportCsv();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(written.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 1);
+    const QStringList captions = csvFields(lines[0]);
+    int speed = -1;
+    for (int i = 0; i < captions.size() && speed < 0; ++i)
+        if (captions[i].startsWith("Drehzahl")) speed = i;
+    ASSERT_GE(speed, 0) << lines[0].toStdString();
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList fields = csvFields(lines[i]);
+        ASSERT_EQ(fields.size(), captions.size()) << c.what << ": " << lines[i].toStdString();
+        EXPECT_EQ(fields[speed], QLatin1String(c.speed)) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DxCsvSeparators,
+                         ::testing::Values(SeparatorCase{"German", ",", ".", "1.350"},
+                                           SeparatorCase{"English", ".", ",", "1,350"},
+                                           SeparatorCase{"French, blank groups", ",", " ", "1 350"},
+                                           SeparatorCase{"groups would split the field", ",", ";", "1350"}));
+
+TEST(GridExport, FieldsThatWouldSplitAreQuoted) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"QX 2-04A", "QX 2-04A"},
+        {"", ""},
+        {"a;b", "\"a;b\""},
+        {"6\" tube", "\"6\"\" tube\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"1.234,50", "1.234,50"},
+    };
+    for (const auto& [text, field] : cases)
+        EXPECT_EQ(frimo::csvField(QString::fromUtf8(text)), QString::fromUtf8(field)) << text;
+}
+
+TEST(GridExport, ANameWithoutExtensionGetsCsv) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/r/export1", "/r/export1.csv"},
+        {"/r/export1.csv", "/r/export1.csv"},
+        {"/r/Export1.CSV", "/r/Export1.CSV"},
+        {"/r/export1.txt", "/r/export1.txt"},
+        {"/r.d/export1", "/r.d/export1.csv"},
+        {"/r/export1.", "/r/export1.csv"},
+        {"", ""},
+    };
+    for (const auto& [chosen, written] : cases)
+        EXPECT_EQ(frimo::csvFileName(QLatin1String(chosen)), QLatin1String(written)) << chosen;
+}
+
+// Header sort ---------------------------------------------------------------------------------
+
+/// The values of one grid column in the order shown.
+QVariantList shownColumn(const RecordSetModel& model, int column) {
+    QVariantList values;
+    for (int r = 0; r < model.rowCount(); ++r)
+        values << model.data(model.index(r, column));
+    return values;
+}
+
+/// The record set's order: Null first, numbers as numbers, texts without regard to case.
+int compareShown(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    bool aNumber = false;
+    bool bNumber = false;
+    const double x = a.toDouble(&aNumber);
+    const double y = b.toDouble(&bNumber);
+    if (aNumber && bNumber && a.typeId() != QMetaType::QString) return x < y ? -1 : (x > y ? 1 : 0);
+    return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+}
+
+TEST_F(DxWindow, AHeaderClickSortsEveryColumnAndASecondClickReverses) {
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    QTableView* grid = window->DataGrid1();
+    ASSERT_TRUE(grid->isVisible()) << messages().join(" | ").toStdString();
+    auto* model = qobject_cast<RecordSetModel*>(grid->model());
+    ASSERT_NE(model, nullptr);
+    QHeaderView* header = grid->horizontalHeader();
+    // The search's order by price carries the mark.
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), model->recordSet().fieldIndex("Preis"));
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+
+    int sortedColumns = 0;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (grid->isColumnHidden(column)) continue;
+        grid->scrollTo(model->index(0, column));
+        for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            const QPoint onCaption(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                   header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, onCaption);
+            const std::string what = model->recordSet().field(column).name.toStdString() +
+                                     (order == Qt::AscendingOrder ? " ascending" : " descending");
+            EXPECT_EQ(header->sortIndicatorSection(), column) << what;
+            EXPECT_EQ(header->sortIndicatorOrder(), order) << what;
+            EXPECT_LE(header->sectionSizeHint(column), header->sectionSize(column))
+                << what << ": caption cut";
+            const QVariantList values = shownColumn(*model, column);
+            for (int r = 1; r < values.size(); ++r) {
+                const int cmp = compareShown(values[r - 1], values[r]);
+                EXPECT_TRUE(order == Qt::AscendingOrder ? cmp <= 0 : cmp >= 0)
+                    << what << ": row " << r << " " << values[r - 1].toString().toStdString() << " / "
+                    << values[r].toString().toStdString();
+            }
+        }
+        ++sortedColumns;
+    }
+    EXPECT_GE(sortedColumns, 10);
+    // A right click on a caption sorts as well, here the type ascending.
+    grid->scrollTo(model->index(0, 0));
+    window->sortByColumn(0);
+    EXPECT_EQ(header->sortIndicatorSection(), 0);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+}
+
+TEST_F(DxWindow, AfterAHeaderSortTheDataSheetRowIsTheRowShown) {
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    QTableView* grid = window->DataGrid1();
+    auto* model = qobject_cast<RecordSetModel*>(grid->model());
+    ASSERT_NE(model, nullptr);
+    ASSERT_GT(model->rowCount(), 2);
+    window->sortByColumn(0);
+    window->sortByColumn(0); // the types descending: another order than the search's
+    ASSERT_NE(window->getData(), nullptr);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        grid->setCurrentIndex(model->index(row, 0));
+        controller->CallDatenblatt(D::I_LKR, D::I_GERAETEBLATT);
+        EXPECT_EQ(window->getData()->Items().value("typ").toString(),
+                  model->data(model->index(row, 0)).toString())
+            << "row " << row;
+    }
+}
+
+// Window size -------------------------------------------------------------------------------------
+
+TEST_F(DxWindow, TheGridAndTheTypePageGrowWithTheWindowWhileTheInputsStay) {
+    QWidget* typePage = window->findChild<QWidget*>("DlgZu_Kuehlertypen");
+    ASSERT_NE(typePage, nullptr);
+    const QRect pageAtStart = typePage->geometry();
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    QTableView* grid = window->DataGrid1();
+    ASSERT_TRUE(grid->isVisible()) << messages().join(" | ").toStdString();
+    const QSize start = window->size();
+    const QRect gridAtStart = grid->geometry();
+    const QRect titleAtStart = window->panel(5)->geometry();
+    const QRect statusAtStart = window->tf_Msg()->geometry();
+    std::map<int, QRect> fixed;
+    for (int i : {0, 1, 2, 3, 7})
+        fixed[i] = window->panel(i)->geometry();
+
+    const QSize more(300, 200);
+    window->resize(start + more);
+    EXPECT_EQ(grid->geometry(), gridAtStart.adjusted(0, 0, more.width(), more.height()));
+    EXPECT_EQ(typePage->geometry(), pageAtStart.adjusted(0, 0, more.width(), more.height()));
+    EXPECT_EQ(window->panel(5)->geometry(), titleAtStart.adjusted(0, 0, more.width(), 0));
+    auto* title = qobject_cast<MachAuswahl*>(window->panel(5));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->title()->width(), title->width());
+    EXPECT_EQ(window->tf_Msg()->geometry(), statusAtStart.adjusted(0, 0, more.width(), 0));
+    for (const auto& [i, place] : fixed)
+        EXPECT_EQ(window->panel(i)->geometry(), place) << "panel " << i;
+
+    // Smaller than at the start, the grid's right and bottom edges stay in the window.
+    window->resize(start - QSize(100, 60));
+    EXPECT_LE(grid->geometry().right(), grid->parentWidget()->width());
+    EXPECT_LE(grid->geometry().bottom(), grid->parentWidget()->height());
+    window->resize(start);
+    EXPECT_EQ(grid->geometry(), gridAtStart);
+
+    // With the client at the size the layout was made for, everything stands at its twips place.
+    QWidget* client = grid->parentWidget();
+    const QSize design(frimo::twipsToPixelsX(12030, client), frimo::twipsToPixelsY(7995, client));
+    window->resize(window->size() - client->size() + design);
+    ASSERT_EQ(client->size(), design);
+    EXPECT_EQ(grid->geometry(), frimo::twipsRect(3050, 1730, 8940, 6225, client));
+    EXPECT_EQ(typePage->geometry(), frimo::twipsRect(3050, 1780, 8950, 6158, client));
+    EXPECT_EQ(window->panel(0)->geometry(), frimo::twipsRect(0, 420, 8500, 930, client));
+}
+
+TEST_F(DxWindow, TheWindowOpensAgainAtTheSizeAndStateTheUserLeftIt) {
+    const QRect place = frimo::twipsRect(-60, -60, 12150, 8685, window);
+    EXPECT_EQ(window->frameGeometry(), place);
+    window->resize(700, 500);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(frimo::WindowSizeMemory::stored("FormLKR").size, QSize(700, 500));
+    controller->ShowView(D::I_LKR);
+    EXPECT_EQ(window->size(), QSize(700, 500));
+    EXPECT_EQ(window->frameGeometry().topLeft(), place.topLeft());
+
+    // Left maximised, it opens maximised, also in the program's next run.
+    window->showMaximized();
+    window->close();
+    close();
+    open(D::I_Sp_D);
+    EXPECT_TRUE(window->isMaximized());
+    window->showNormal();
+    EXPECT_EQ(window->size(), QSize(700, 500));
+    forgetWindowSizes();
+}
+
+TEST_F(DxWindow, AStoredSizeThatCannotServeIsNotTaken) {
+    const QSize start = window->size();
+    const QSize screen = window->screen()->availableGeometry().size();
+    const std::pair<const char*, QVariant> cases[] = {
+        {"not a size", QStringLiteral("breit")},
+        {"no area", QSize(0, 0)},
+        {"negative", QSize(-5, 300)},
+        {"larger than the screen", QSize(50000, 40000)},
+    };
+    for (const auto& [what, value] : cases) {
+        close();
+        {
+            QSettings settings(frimo::WindowSizeMemory::settingsFile(), QSettings::IniFormat);
+            settings.setValue("Windows/FormLKR/size", value);
+        }
+        open(D::I_Sp_D);
+        if (value.toSize().width() > 0 && value.toSize().height() > 0) {
+            EXPECT_LE(window->frameGeometry().width(), screen.width()) << what;
+            EXPECT_LE(window->frameGeometry().height(), screen.height()) << what;
+        } else {
+            EXPECT_EQ(window->size(), start) << what;
+        }
+    }
+    forgetWindowSizes();
+}
+
+// Captions in every language ----------------------------------------------------------------------------
+
+/// Texts of `root`'s visible labels and buttons that their widgets cut, with the widget's name.
+QStringList cutCaptions(QWidget* root) {
+    QStringList cut;
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(root) || label->text().isEmpty() || label->wordWrap()) continue;
+        // The text where the label draws it, against the part of the label that its parents
+        // and the widgets over it leave in sight (a label wholly under another is not seen).
+        if (label->visibleRegion().isEmpty()) continue;
+        const QFontMetrics metrics(label->font());
+        const QRect text =
+            metrics.boundingRect(label->contentsRect(), int(label->alignment()), label->text());
+        const QRect shown = label->visibleRegion().boundingRect().adjusted(0, -2, 0, 2);
+        bool covered = false;
+        // Siblings later in the parent's list lie over the label.
+        const QObjectList& siblings = label->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size() && !covered; ++i) {
+            const auto* over = qobject_cast<const QWidget*>(siblings[i]);
+            covered = over != nullptr && over->isVisibleTo(root) &&
+                      over->geometry().intersects(text.adjusted(0, 3, 0, -3).translated(label->pos()));
+        }
+        if (text.width() > label->contentsRect().width() || !shown.contains(text) || covered)
+            cut << label->objectName() + ": " + label->text();
+    }
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(root) || button->text().isEmpty()) continue;
+        int room = button->width();
+        int needed = button->sizeHint().width();
+        // Check boxes and option buttons: the text beside the mark.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        if (qobject_cast<QCheckBox*>(button) != nullptr || qobject_cast<QRadioButton*>(button) != nullptr) {
+            const auto element = qobject_cast<QCheckBox*>(button) != nullptr ? QStyle::SE_CheckBoxContents
+                                                                             : QStyle::SE_RadioButtonContents;
+            room = button->style()->subElementRect(element, &option, button).width();
+            needed = button->fontMetrics().horizontalAdvance(button->text());
+        }
+        if (needed > room) cut << button->objectName() + ": " + button->text();
+    }
+    return cut;
+}
+
+/// Captions of the grid's visible columns that are cut; only the sorted column carries the
+/// sort mark.
+QStringList cutGridCaptions(QTableView* grid) {
+    QStringList cut;
+    QHeaderView* header = grid->horizontalHeader();
+    const int sorted = header->isSortIndicatorShown() ? header->sortIndicatorSection() : -1;
+    const auto check = [&](int column) {
+        if (!grid->isColumnHidden(column) && header->sectionSizeHint(column) > header->sectionSize(column))
+            cut << grid->model()->headerData(column, Qt::Horizontal).toString().simplified();
+    };
+    header->setSortIndicatorShown(false);
+    for (int column = 0; column < header->count(); ++column)
+        if (column != sorted) check(column);
+    header->setSortIndicatorShown(sorted >= 0);
+    if (sorted >= 0) check(sorted);
+    return cut;
+}
+
+/// Titles of the menu bar that do not show in full.
+QStringList hiddenMenuTitles(QMainWindow* window) {
+    QStringList hidden;
+    QMenuBar* bar = window->menuBar();
+    for (QAction* action : bar->actions()) {
+        if (!action->isVisible()) continue;
+        const QRect place = bar->actionGeometry(action);
+        if (place.isEmpty() || place.right() >= bar->width()) hidden << action->text();
+    }
+    return hidden;
+}
+
+class DxCaptions : public DxWindow, public ::testing::WithParamInterface<int16_t> {
+protected:
+    void SetUp() override { forgetWindowSizes(); }
+};
+
+TEST_P(DxCaptions, EveryCaptionShowsInFullAtTheStartSize) {
+    open(GetParam());
+    EXPECT_TRUE(hiddenMenuTitles(window).isEmpty()) << hiddenMenuTitles(window).join(" | ").toStdString();
+    EXPECT_TRUE(cutCaptions(window).isEmpty()) << cutCaptions(window).join(" | ").toStdString();
+    // A result: the grid's captions (with the sort mark) and the dimension picture.
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    QTableView* grid = window->DataGrid1();
+    ASSERT_TRUE(grid->isVisible()) << messages().join(" | ").toStdString();
+    EXPECT_TRUE(cutCaptions(window).isEmpty()) << cutCaptions(window).join(" | ").toStdString();
+    EXPECT_TRUE(cutGridCaptions(grid).isEmpty()) << cutGridCaptions(grid).join(" | ").toStdString();
+    window->mnu_neuewerte_Click();
+    // The profi mode with its own panel and the longer mode title in the menu bar.
+    series({"QX"}, {}, {"A", "B", "K", "L"});
+    window->mnu_4_Click();
+    ASSERT_EQ(window->i_AuswahlId, D::I_PAuswahl);
+    EXPECT_TRUE(hiddenMenuTitles(window).isEmpty()) << hiddenMenuTitles(window).join(" | ").toStdString();
+    EXPECT_TRUE(cutCaptions(window).isEmpty()) << cutCaptions(window).join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DxCaptions, ::testing::Values(D::I_Sp_D, 2, 3, 4, 5));
 
 TEST_F(DxWindow, TheWindowBuildsItselfInTheUsersLanguage) {
     EXPECT_EQ(window->menuAction("mnu_item_Berechnen")->text(), text(1012));
