@@ -665,6 +665,8 @@ void FormLKR::mnu_neuewerte_Click() {
 
 void FormLKR::setNewUnitText(int16_t unitSystemId) {
     (void)unitSystemId;
+    // A status text names the units it was shown in; the next mouse move shows it anew.
+    setStatusText(QString());
     const int16_t language = AppControler != nullptr ? AppControler->i_spracheflag : i_spracheflag;
     if (MachineParameters* strip = machineParameters()) {
         // The captions with their unit texts.
@@ -1018,9 +1020,9 @@ void FormLKR::CheckAbtauung(std::optional<BusyGuard>& busy) {
         if (!value) return;
         t = *value;
     }
-    if (fresh.Abtauung == D::I_BezIdUmluftAbtau && static_cast<float>(t) < 2.0f) {
+    if (fresh.Abtauung == D::I_BezIdUmluftAbtau && static_cast<float>(t) < lkr::kAbtauungUnter) {
         busy.reset();
-        c->ShowMsgbox(c->LoadString(I_MsgAbtauung), frimo::kStyleInformation, QString());
+        c->ShowMsgbox(lkr::defrostHint(*c), frimo::kStyleInformation, QString());
         // The search goes on under the hourglass.
         busy.emplace();
     }

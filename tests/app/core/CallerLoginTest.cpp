@@ -9,6 +9,7 @@
 #include "core/FormStartup.h"
 #include "core/FrmPasswort.h"
 #include "core/PasswordHash.h"
+#include "core/QtTranslations.h"
 #include "core/db/Cls_Persistent.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Globals.h"
@@ -18,6 +19,7 @@
 #include "MessageBoxRecorder.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +52,7 @@ protected:
     }
     void TearDown() override {
         app.reset();
+        frimo::installQtTranslations(0);
         resetComponents();
         g_SystemName.clear();
         g_SystemJahr.clear();
@@ -157,6 +160,17 @@ TEST_F(CallerAndLogin, DeviceTypeRequestOpensTheLineWithTheCallersButtonsAndSear
     EXPECT_EQ(buttons,
               (QStringList{"MachVerdPerlaneN.setButtonActive 0 1", "MachVerdPerlaneN.showActivesBild 0",
                            "MachVerdLam.setButtonActive 12 1", "MachVerdLam.showActivesBild 12", "Suchen"}));
+}
+
+TEST_F(CallerAndLogin, QtsOwnTextsSpeakTheCallersLanguageWithoutTheStartWindow) {
+    MessageBoxRecorder boxes;
+    frimo::installQtTranslations(1);
+    ASSERT_TRUE(
+        callerStart("P_coolertype=aircooler\r\nP_language=fr\r\nP_devicetype=2\r\nP_AutoSuchen=Off\r\n"));
+    EXPECT_FALSE(log->contains("start window"));
+    EXPECT_EQ(controller().i_spracheflag, 3);
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), "Annuler");
 }
 
 TEST_F(CallerAndLogin, CondenserAndDryCoolerButtonsGoToTheirPickers) {

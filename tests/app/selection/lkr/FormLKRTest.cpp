@@ -17,6 +17,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -52,14 +54,14 @@ TEST_P(DxChecks, MessageOfTheCheck) {
 }
 
 const CheckCase kChecks[] = {
-    {"air 25 passes the air range", "R404A", true, "25", "12", "5", MachineParameters::I_MsgLuftBereich,
+    {"air 25 passes the air range", "R404A", true, "25", "12", "5", MachineParameters::I_MsgTL1Bereich,
      false},
-    {"air 25.1 fails the air range", "R404A", true, "25,1", "12", "5", MachineParameters::I_MsgLuftBereich,
+    {"air 25.1 fails the air range", "R404A", true, "25,1", "12", "5", MachineParameters::I_MsgTL1Bereich,
      true},
-    {"DT1 has no lower air bound", "R404A", true, "-50", "-60", "5", MachineParameters::I_MsgLuftBereich,
+    {"DT1 has no lower air bound", "R404A", true, "-50", "-60", "5", MachineParameters::I_MsgTL1Bereich,
      false},
-    {"TD -40 passes", "R404A", false, "-40", "-45", "5", MachineParameters::I_MsgLuftBereich, false},
-    {"TD -40.1 fails", "R404A", false, "-40,1", "-45", "5", MachineParameters::I_MsgLuftBereich, true},
+    {"TD -40 passes", "R404A", false, "-40", "-45", "5", MachineParameters::I_MsgRTBereich, false},
+    {"TD -40.1 fails", "R404A", false, "-40,1", "-45", "5", MachineParameters::I_MsgRTBereich, true},
     {"Qo 999 passes", "R404A", true, "2", "-6", "999", MachineParameters::I_MsgQoBereich, false},
     {"Qo 0 fails", "R404A", true, "2", "-6", "0", MachineParameters::I_MsgQoBereich, true},
     {"negative Qo fails", "R404A", true, "2", "-6", "-1", MachineParameters::I_MsgQoBereich, true},
@@ -78,6 +80,134 @@ const CheckCase kChecks[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, DxChecks, ::testing::ValuesIn(kChecks));
+
+// The range messages name the field that is out of range, with the bounds as the check compares
+// them (an exclusive one with "<"), in the unit system the fields are typed in; the focus goes
+// to that field. The evaporating-temperature window is fixed here (-50.5 to -1.5 °C).
+
+struct RangeCase {
+    const char* what;
+    int16_t units; ///< 1 SI, 2 US
+    const char* refrigerant;
+    bool dt1;
+    const char* air;
+    const char* to;
+    const char* qo;
+    const char* message; ///< the one message shown; empty: the duty passes
+    const char* focus;   ///< the field that gets the focus
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class DxRangeMessages : public DxWindow, public ::testing::WithParamInterface<RangeCase> {
+protected:
+    void TearDown() override {
+        MachineParameters::setCheckVtFunction({});
+        DxWindow::TearDown();
+    }
+};
+
+TEST_P(DxRangeMessages, NameTheFieldAndItsBounds) {
+    const RangeCase& c = GetParam();
+    MachineParameters::setCheckVtFunction([](int16_t, bool, float) {
+        return MachineParameters::VtLimits{-50.5f, -1.5f, -50.5f, -1.5f};
+    });
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    controller->Envirement().setUnitsystemID(c.units);
+    chooseRefrigerant(QLatin1String(c.refrigerant));
+    series({"QX"}, {}, {"L"});
+    duty(c.dt1, QLatin1String(c.air), QLatin1String(c.to), QLatin1String(c.qo));
+    strip->combo_kaeltemittel()->setFocus();
+    boxes.boxes.clear();
+    bool ok = false;
+    strip->CheckParameterValues(ok);
+    if (*c.message == '\0') {
+        EXPECT_TRUE(ok) << c.what;
+        EXPECT_TRUE(boxes.boxes.isEmpty()) << c.what << ": " << messages().join(" | ").toStdString();
+    } else {
+        EXPECT_FALSE(ok) << c.what;
+        EXPECT_EQ(messages().join(" | ").toStdString(), c.message) << c.what;
+    }
+    ASSERT_NE(QApplication::focusWidget(), nullptr) << c.what;
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.focus)) << c.what;
+}
+
+constexpr const char* kTL1SI =
+    "Die Lufteintrittstemperatur TL1 liegt ausserhalb der zulässigen Grenzen : TL1 ≤ 25,0 °C";
+constexpr const char* kRTSI =
+    "Die Raumtemperatur RT liegt ausserhalb der zulässigen Grenzen : -40,0 ≤ RT ≤ 25,0 °C";
+constexpr const char* kQoSI = "Qo liegt ausserhalb der zulässigen Grenzen : 0,00 < Qo ≤ 999,00 kW";
+constexpr const char* kToSI =
+    "Die Verdampfungstemperatur to liegt ausserhalb der zulässigen Grenzen : -50,5 ≤ to ≤ -1,5 °C";
+constexpr const char* kTL1US =
+    "Die Lufteintrittstemperatur TL1 liegt ausserhalb der zulässigen Grenzen : TL1 ≤ 77,0 °F";
+constexpr const char* kRTUS =
+    "Die Raumtemperatur RT liegt ausserhalb der zulässigen Grenzen : -40,0 ≤ RT ≤ 77,0 °F";
+constexpr const char* kQoUS = "Qo liegt ausserhalb der zulässigen Grenzen : 0 < Qo ≤ 3408729 Btu/h";
+constexpr const char* kToUS =
+    "Die Verdampfungstemperatur to liegt ausserhalb der zulässigen Grenzen : -58,9 ≤ to ≤ 29,3 °F";
+
+const RangeCase kRanges[] = {
+    // SI: °C and kW.
+    {"DT1 R404A TL1 26", 1, "R404A", true, "26", "-8", "5", kTL1SI, "tf_Lufteintritt"},
+    {"DT1 R404A TL1 30", 1, "R404A", true, "30", "-8", "5", kTL1SI, "tf_Lufteintritt"},
+    {"DT1 R404A TL1 100", 1, "R404A", true, "100", "-8", "5", kTL1SI, "tf_Lufteintritt"},
+    {"DT1 TL1 25 passes", 1, "R404A", true, "25", "-8", "5", "", "combo_kaeltemittel"},
+    {"TD R744 RT 26", 1, "R744", false, "26", "18", "5", kRTSI, "tf_Traum"},
+    {"TD RT -40 passes", 1, "R404A", false, "-40", "-45", "5", "", "combo_kaeltemittel"},
+    {"TD RT -40.1", 1, "R404A", false, "-40,1", "-45", "5", kRTSI, "tf_Traum"},
+    {"Qo 0", 1, "R404A", true, "2", "-8", "0", kQoSI, "tf_QoKaelteleistung"},
+    {"Qo 999 passes", 1, "R404A", true, "2", "-8", "999", "", "combo_kaeltemittel"},
+    {"Qo 999.01", 1, "R404A", true, "2", "-8", "999,01", kQoSI, "tf_QoKaelteleistung"},
+    {"to on the lower limit passes", 1, "R404A", true, "2", "-50,5", "5", "", "combo_kaeltemittel"},
+    {"to on the upper limit passes", 1, "R404A", true, "2", "-1,5", "5", "", "combo_kaeltemittel"},
+    {"to below the window", 1, "R404A", true, "2", "-50,6", "5", kToSI, "tf_Verdampf"},
+    // US: °F and Btu/h.
+    {"US DT1 R404A TL1 78.8 (26 °C)", 2, "R404A", true, "78,8", "17,6", "17061", kTL1US, "tf_Lufteintritt"},
+    {"US DT1 R404A TL1 86 (30 °C)", 2, "R404A", true, "86", "17,6", "17061", kTL1US, "tf_Lufteintritt"},
+    {"US DT1 R404A TL1 212 (100 °C)", 2, "R404A", true, "212", "17,6", "17061", kTL1US, "tf_Lufteintritt"},
+    {"US DT1 TL1 77 passes", 2, "R404A", true, "77", "17,6", "17061", "", "combo_kaeltemittel"},
+    {"US TD R744 RT 78.8, to 64.4", 2, "R744", false, "78,8", "64,4", "17061", kRTUS, "tf_Traum"},
+    {"US TD RT -40 passes", 2, "R404A", false, "-40", "-49", "17061", "", "combo_kaeltemittel"},
+    {"US TD RT -40.1", 2, "R404A", false, "-40,1", "-49", "17061", kRTUS, "tf_Traum"},
+    {"US Qo 0", 2, "R404A", true, "35,6", "17,6", "0", kQoUS, "tf_QoKaelteleistung"},
+    {"US Qo 3408729 (999 kW) passes", 2, "R404A", true, "35,6", "17,6", "3408729", "", "combo_kaeltemittel"},
+    {"US Qo 3408730", 2, "R404A", true, "35,6", "17,6", "3408730", kQoUS, "tf_QoKaelteleistung"},
+    {"US Qo 3408764 (999.01 kW)", 2, "R404A", true, "35,6", "17,6", "3408764", kQoUS, "tf_QoKaelteleistung"},
+    {"US to on the lower limit passes", 2, "R404A", true, "35,6", "-58,9", "17061", "", "combo_kaeltemittel"},
+    {"US to below the window", 2, "R404A", true, "35,6", "-59", "17061", kToUS, "tf_Verdampf"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, DxRangeMessages, ::testing::ValuesIn(kRanges));
+
+TEST_F(DxWindow, TheSeriesWindowMessageCarriesTheTemperatureUnit) {
+    chooseRefrigerant("R404A");
+    series({"QX"}, {}, {"K"});
+    for (const auto& [units, air, to, range] : {std::tuple{1, "-36", "-40", "-35,0 und 25,0 °C"},
+                                                std::tuple{2, "-32,8", "-40", "-31,0 und 77,0 °F"}}) {
+        controller->Envirement().setUnitsystemID(int16_t(units));
+        duty(false, QLatin1String(air), QLatin1String(to), "5");
+        boxes.boxes.clear();
+        bool ok = true;
+        strip->CheckParameterValues(ok);
+        EXPECT_FALSE(ok) << units;
+        EXPECT_TRUE(messages().join("|").contains(QString::fromUtf8(range)))
+            << units << ": " << messages().join(" | ").toStdString();
+    }
+    // Russian needs no word after the range: the sentence ends at the unit, without a stray blank.
+    controller->Envirement().setUnitsystemID(1);
+    controller->i_spracheflag = 4;
+    duty(false, "-36", "-40", "5");
+    boxes.boxes.clear();
+    bool ok = true;
+    strip->CheckParameterValues(ok);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(messages().join("|").contains(QString::fromUtf8("допустимы только температуры от -35,0 до 25,0 °C!")))
+        << messages().join(" | ").toStdString();
+}
 
 TEST_F(DxWindow, NotANumberStopsTheSearchAndKeepsTheFocusOnTheField) {
     duty(true, "2", "-6", "abc");
@@ -216,21 +346,40 @@ TEST_F(DxWindow, DestinationIdsFixTheCalculationType) {
 // Defrost hint ------------------------------------------------------------------------------------
 
 struct HintCase {
+    int16_t units; ///< 1 SI, 2 US
     const char* air;
-    bool hint;
+    const char* to;
+    const char* qo;
+    const char* hint; ///< the hint shown; empty: none
 };
+
+void PrintTo(const HintCase& c, std::ostream* os) {
+    *os << "units " << c.units << ", air " << c.air;
+}
 
 class DxDefrostHint : public DxWindow, public ::testing::WithParamInterface<HintCase> {};
 
+// The hint names its temperature in the unit system the duty is typed in.
 TEST_P(DxDefrostHint, BelowTwoDegreesWithoutDefrost) {
-    duty(true, QLatin1String(GetParam().air), "-6", "5");
+    const HintCase& c = GetParam();
+    controller->Envirement().setUnitsystemID(c.units);
+    duty(true, QLatin1String(c.air), QLatin1String(c.to), QLatin1String(c.qo));
     window->mnu_item_Berechnen_Click();
-    EXPECT_EQ(shown(FormLKR::I_MsgAbtauung), GetParam().hint) << messages().join(" | ").toStdString();
+    const QStringList hints = messages().filter(QStringLiteral("Abtauung"));
+    if (*c.hint == '\0')
+        EXPECT_TRUE(hints.isEmpty()) << hints.join(" | ").toStdString();
+    else
+        EXPECT_EQ(hints, QStringList{QString::fromUtf8(c.hint)}) << messages().join(" | ").toStdString();
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DxDefrostHint,
-                         ::testing::Values(HintCase{"1,9", true}, HintCase{"2", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, DxDefrostHint,
+    ::testing::Values(
+        HintCase{1, "1,9", "-6", "5", "Hinweis: unter 2°C sollte eine Abtauung gewählt werden."},
+        HintCase{1, "2", "-6", "5", ""},
+        HintCase{2, "35,5", "21,2", "17061", "Hinweis: unter 35,6 °F sollte eine Abtauung gewählt werden."},
+        HintCase{2, "35,6", "21,2", "17061", ""}));
 
 // Stored values --------------------------------------------------------------------------------------
 
@@ -286,6 +435,77 @@ TEST_F(DxWindow, AChangeOfUnitSystemConvertsTheEntries) {
     strip->ControlValues(filter);
     EXPECT_NEAR(filter.VerdampfTemp, -6.0, 0.05);
     EXPECT_NEAR(filter.Kaelteleistung, 5.0, 0.01);
+    controller->Envirement().setUnitsystemID(1);
+}
+
+/// The DT1 or TD of each unit type the grid shows, and the grid's caption of that column.
+std::map<QString, double> differencesShown(FormLKR& window, QString& caption) {
+    std::map<QString, double> byType;
+    auto* model = qobject_cast<RecordSetModel*>(window.DataGrid1()->model());
+    if (model == nullptr || !window.DataGrid1()->isVisible()) return byType;
+    caption = model->headerData(2, Qt::Horizontal).toString();
+    const RecordSet& rows = model->recordSet();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const int row = model->rowIndex(r);
+        byType[rows.rowValue(row, rows.fieldIndex("typ")).toString()] =
+            rows.rowValue(row, rows.fieldIndex("DT1_TD")).toDouble();
+    }
+    return byType;
+}
+
+TEST_F(DxWindow, UnderUsUnitsCaptionsAndStatusTextsNameTheUnitOfTheirValues) {
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    QString caption;
+    const std::map<QString, double> kelvin = differencesShown(*window, caption);
+    ASSERT_FALSE(kelvin.empty()) << messages().join(" | ").toStdString();
+    EXPECT_EQ(caption, " berechnet\r\n   DT1 [K]");
+
+    // The status text shown before the change named °C; it does not outlive the change.
+    window->PrintMSg(2002);
+    EXPECT_EQ(window->tf_Msg()->text(), "Lufteintrittstemperatur in [°C]");
+    controller->Envirement().setUnitsystemID(2);
+    controller->setNewUnitText(2, D::I_LKR);
+    controller->setNewUnitValues(2, D::I_LKR);
+    EXPECT_EQ(window->tf_Msg()->text(), "");
+    window->mnu_item_Berechnen_Click();
+    const std::map<QString, double> fahrenheit = differencesShown(*window, caption);
+    ASSERT_FALSE(fahrenheit.empty()) << messages().join(" | ").toStdString();
+    // A difference of 1 K is one of 1.8 °F; the caption says which.
+    EXPECT_EQ(caption, " berechnet\r\n   DT1 [°F]");
+    int compared = 0;
+    for (const auto& [typ, dt] : fahrenheit) {
+        if (!kelvin.contains(typ)) continue;
+        EXPECT_NEAR(dt, 1.8 * kelvin.at(typ), 0.01) << typ.toStdString();
+        ++compared;
+    }
+    EXPECT_GT(compared, 0);
+
+    struct Caption {
+        const char* label;
+        const char* text;
+    };
+    for (const Caption& c :
+         {Caption{"lbl_Luft2", "TL1 [°F]"}, Caption{"lbl_Raum2", "RT [°F]"}, Caption{"lbl_5", "to [°F] "},
+          Caption{"lbl_7", "Qo [Btu/h]"}, Caption{"lbl_Dt", "DT1 [°F]"}, Caption{"lbl_Td", "TD [°F]"}})
+        EXPECT_EQ(strip->label(QLatin1String(c.label))->text(), QString::fromUtf8(c.text)) << c.label;
+
+    struct Status {
+        QWidget* under;
+        const char* text;
+    };
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    for (const Status& s :
+         {Status{strip->tf_Lufteintritt(), "Lufteintrittstemperatur in [°F]"},
+          Status{strip->tf_Verdampf(), "Verdampfungstemperatur des Kältemittels am Austritt in  [°F]"},
+          Status{strip->tf_QoKaelteleistung(), "Kälteleistung des Gerätes in [Btu/h]"},
+          Status{strip->label("lbl_Dt"), "Berechnete Temperaturdifferenz DT1 in [°F]"}}) {
+        window->tf_Msg()->clear();
+        QApplication::sendEvent(s.under, &move);
+        EXPECT_EQ(window->tf_Msg()->text(), QString::fromUtf8(s.text)) << s.under->objectName().toStdString();
+    }
     controller->Envirement().setUnitsystemID(1);
 }
 
