@@ -1,12 +1,15 @@
 #include "options/DlgZu_Geodae.h"
 
 #include "core/Cls_Controler.h"
+#include "core/model/NumericInputCheck.h"
 #include "options/Form_DlgZu.h"
 #include "options/OptionPageWidgets.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cmath>
 
 using namespace frimo::options;
 
@@ -16,9 +19,15 @@ enum TextId : int16_t {
     kTextAbbrechen = 1362,
     kTextOk = 1378,
     kTextAufstellhoehe = 1462,
-    kMsgFalscheEingabe = 1952
+    kMsgFalscheEingabe = 1952,
+    kMsgAusserhalbBereich = 3322,
+    kTextBis = 3323
 };
 constexpr int16_t kUnitLength = 3;
+/// Installation heights in metres from below the lowest shores on land to high mountain
+/// sites; the air density the ratings derive from the altitude means nothing beyond.
+constexpr double kLowestMetres = -500;
+constexpr double kHighestMetres = 5000;
 /// Whole metres (or feet): the field holds at most five characters.
 const QString kFormatLevel = QStringLiteral("0");
 
@@ -77,18 +86,44 @@ QList<QWidget*> DlgZu_Geodae::getCollUnitLblTxt() {
     return {m_lblMeter};
 }
 
+std::pair<double, double> DlgZu_Geodae::shownRange() const {
+    const Cls_Controler* c = controller();
+    const auto shown = [c](double metres) {
+        const QVariant value = c != nullptr ? c->LoadUnitVal(metres, kUnitLength) : QVariant(metres);
+        bool ok = false;
+        const double converted = value.toDouble(&ok);
+        return ok && std::isfinite(converted) ? converted : metres;
+    };
+    // Whole units inside the range, so that every value the message names is taken.
+    return {std::ceil(shown(kLowestMetres)), std::floor(shown(kHighestMetres))};
+}
+
 void DlgZu_Geodae::Weiter() {
     Cls_Controler* c = controller();
     if (c == nullptr || m_window == nullptr) return;
+    // The number check first: "2,5" under English separators is no 25.
+    const QString typed = m_tfAufstellhoeheMeer->text();
+    std::optional<double> shown;
+    if (frimo::checkNumericInput(typed, separators()).passed()) shown = number(typed);
+    if (!shown) {
+        c->ShowMsgbox(c->LoadString(kMsgFalscheEingabe));
+        LetInitialValues();
+        return;
+    }
+    const auto [lowest, highest] = shownRange();
     std::optional<int16_t> metres;
-    if (const std::optional<double> shown = number(m_tfAufstellhoeheMeer->text())) {
+    if (*shown >= lowest && *shown <= highest) {
         const QVariant si = c->LoadUnitValSI(*shown, kUnitLength);
-        // Halves go to the even neighbour; beyond the 16-bit range is no altitude.
+        // Halves go to the even neighbour.
         if (si.isValid() && !si.isNull()) metres = frimo::toInt16(si.toDouble());
     }
     if (!metres) {
-        c->ShowMsgbox(c->LoadString(kMsgFalscheEingabe));
-        LetInitialValues();
+        // The range in the unit the page shows; the typed value stays for correction.
+        c->ShowMsgbox(c->LoadString(kMsgAusserhalbBereich) + QStringLiteral("\r\n") +
+                      formatted(lowest, kFormatLevel) + ' ' + c->LoadString(kTextBis) + ' ' +
+                      formatted(highest, kFormatLevel) + ' ' + m_lblMeter->text());
+        m_tfAufstellhoeheMeer->setFocus(Qt::OtherFocusReason);
+        m_tfAufstellhoeheMeer->selectAll();
         return;
     }
     m_window->SetGeodLevel(*metres);

@@ -4,6 +4,8 @@
 
 #include "options/DlgZu_Page.h"
 
+#include <utility>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,12 +24,16 @@ public:
     void LetInitialValues() override;
     QList<QWidget*> getCollUnitLblTxt() override;
 
-    /// OK (also Enter in the field): a number goes, in metres, to the served line; anything
-    /// else gives a message and the field back to "0".
+    /// OK (also Enter in the field): a number from -500 to 5000 m (in the unit shown) goes, in
+    /// metres, to the served line. A number outside gives a message that names the range and
+    /// stays selected in the field; anything else gives a message and the field back to "0".
     void Weiter();
     void Abbrechen();
 
 private:
+    /// The accepted range in whole units of the current unit system.
+    std::pair<double, double> shownRange() const;
+
     QLabel* m_lblAufstellhoeheMeer;
     QLineEdit* m_tfAufstellhoeheMeer;
     QLabel* m_lblMeter;

@@ -156,8 +156,11 @@ void DlgZu_Leistung::Weiter() {
     const std::optional<double> lower = number(getQUnten());
     const auto inRange = [](const std::optional<double>& v) { return v && *v >= 0 && *v <= 100; };
     if (!inRange(upper) || !inRange(lower)) {
+        // The page stays, with the entry to correct selected, as for a text that is no number.
         c->ShowMsgbox(c->LoadString(kMsgWertebereich));
-        hideWindow();
+        QLineEdit* wrong = inRange(upper) ? m_fields[1] : m_fields[0];
+        wrong->setFocus(Qt::OtherFocusReason);
+        wrong->selectAll();
         return;
     }
     m_window->SetLeistungsgrenze(*lower, *upper);

@@ -165,7 +165,8 @@ std::optional<double> DlgZu_SchallVorg::number(const QLineEdit* field) const {
 void DlgZu_SchallVorg::canonicalForCaller() {
     // The caller's values as whole numbers, under the kind the panel shows.
     auto whole = [this](QLineEdit* edit) {
-        if (const auto value = number(edit)) edit->setText(QString::number(std::lround(*value)));
+        if (const auto value = number(edit))
+            edit->setText(frimo::formatNumber(*value, QStringLiteral("0"), separators()));
     };
     if (m_optLwa->isChecked()) {
         m_optLpa->setChecked(false);
@@ -173,7 +174,8 @@ void DlgZu_SchallVorg::canonicalForCaller() {
     } else {
         whole(m_txtLpa);
     }
-    if (const auto value = number(m_txtAbstd)) m_txtAbstd->setText(QString::number(*value));
+    if (const auto value = number(m_txtAbstd))
+        m_txtAbstd->setText(frimo::formatFieldNumber(*value, separators()));
 }
 
 Cls_UserDataFilter& DlgZu_SchallVorg::ControlValues(Cls_UserDataFilter& filter) {
@@ -223,11 +225,11 @@ void DlgZu_SchallVorg::getSoundData(int16_t& kind, double& level, double& distan
 void DlgZu_SchallVorg::setSoundData(int16_t kind, double level, double distance) {
     const frimo::Separators seps = separators();
     if (kind == Cls_Definitions::i_Lwa) {
-        m_txtLwa->setText(frimo::formatGeneral(level, seps));
+        m_txtLwa->setText(frimo::formatFieldNumber(level, seps));
         m_optLwa->setChecked(true);
     } else if (kind == Cls_Definitions::i_Lpa) {
-        m_txtLpa->setText(frimo::formatGeneral(level, seps));
-        m_txtAbstd->setText(frimo::formatGeneral(distance, seps));
+        m_txtLpa->setText(frimo::formatFieldNumber(level, seps));
+        m_txtAbstd->setText(frimo::formatFieldNumber(distance, seps));
         m_optLpa->setChecked(true);
     }
 }

@@ -186,11 +186,11 @@ void MachVerdprofi::setSoundData(int16_t kind, double level, double distance) {
         controler != nullptr ? controler->GetEnvt().separators() : frimo::Separators::system();
     m_schallBox->setChecked(false);
     if (kind == D::i_Lwa) {
-        m_tfLwa->setText(frimo::formatGeneral(level, seps));
+        m_tfLwa->setText(frimo::formatFieldNumber(level, seps));
         m_optLwa->setChecked(true);
     } else if (kind == D::i_Lpa) {
-        m_tfLpa->setText(frimo::formatGeneral(level, seps));
-        m_tfEntf->setText(frimo::formatGeneral(distance, seps));
+        m_tfLpa->setText(frimo::formatFieldNumber(level, seps));
+        m_tfEntf->setText(frimo::formatFieldNumber(distance, seps));
         m_optLpa->setChecked(true);
     }
     m_schallBox->setChecked(true);

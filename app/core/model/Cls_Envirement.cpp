@@ -201,12 +201,10 @@ bool Cls_Envirement::CheckUserValueNumeric(QString& s_value) {
     if (check.passed()) return true;
 
     QString message;
-    const bool separatorFault = check.messageIds.size() == 1 && check.messageIds.front() >= 1979;
-    for (qsizetype i = 0; i < check.messageIds.size(); ++i) {
-        const int16_t id = check.messageIds[i];
+    for (const int16_t id : check.messageIds) {
         message += AppControler != nullptr ? AppControler->LoadString(id) : QString::number(id);
-        // Every part but the character fault ends in a line break.
-        if (!separatorFault && id != 1978) message += QStringLiteral("\r\n");
+        // The grouping and decimal-separator faults end in a line break; the others stand alone.
+        if (id == 1976 || id == 1977) message += QStringLiteral("\r\n");
     }
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
         while (QGuiApplication::overrideCursor() != nullptr)

@@ -163,7 +163,7 @@ void Cls_Units::setNewUnitValues(int16_t UnitSystemID, UnitInputPanel& obj) cons
         const auto value = frimo::parseLocaleNumber(box->text(), m_seps);
         if (!value) continue;
         const auto converted = calcNumber(unitIds[k], UnitSystemID, *value);
-        if (converted) box->setText(frimo::formatGeneral(*converted, m_seps));
+        if (converted) box->setText(frimo::formatFieldNumber(*converted, m_seps));
     }
     obj.CheckUserValueNumeric();
 }

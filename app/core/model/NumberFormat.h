@@ -30,13 +30,21 @@ struct Separators {
 /// A result that rounds to zero carries no sign. Non-finite values give an empty text.
 QString formatNumber(double value, const QString& pattern, const Separators& seps);
 
-/// The general number text: up to 15 significant digits (7 for single precision values), no thousands separators, the
-/// locale's decimal separator; exponent form ("1E+15", "1E-05") for very large and small values.
+/// The general number text: up to 15 significant digits (7 for single precision values), no thousands
+/// separators, the locale's decimal separator; exponent form ("1E+15", "1E-05") for very large and small
+/// values. For documents and messages; the input check refuses the exponent form, so a text that goes into an
+/// input field comes from formatFieldNumber.
 QString formatGeneral(double value, const Separators& seps, int significantDigits = 15);
 
-/// Reads a number typed in the locale's form: optional sign, digits with thousands
-/// separators, one decimal separator, optional exponent. Blanks around are ignored.
-/// Empty or malformed text gives no value.
+/// The general number text in plain digits only ("1000000000000000", "0,00005"): what the
+/// program writes into an input field, which the field's check accepts and reads back.
+QString formatFieldNumber(double value, const Separators& seps, int significantDigits = 15);
+
+/// Reads a number typed in the locale's form: optional sign, digits, thousands separators only
+/// between groups of three digits left of the decimal separator (the leading group any length),
+/// at most one decimal separator, optional exponent ("1E-05", as formatGeneral writes). Blanks
+/// around are ignored. Empty or malformed text, or a value beyond the range of double, gives no
+/// value; a value below its smallest gives zero.
 std::optional<double> parseLocaleNumber(const QString& text, const Separators& seps);
 
 /// Integer conversion: rounds halves to even. Values outside the range give no value.
@@ -45,7 +53,9 @@ std::optional<int32_t> toInt32(double value);
 /// Rounds halves to even, without range check.
 double roundHalfEven(double value);
 
-/// Rounds halves away from zero to `decimals` places, on the 15-digit decimal form.
+/// Rounds halves away from zero to `decimals` places, on the 15-digit decimal form; negative
+/// places round to tens, hundreds ... Never throws: NaN and the infinities come back as they
+/// are, and so does a value whose rounded form lies beyond the largest double.
 double roundHalfAway(double value, int decimals);
 
 /// A plain C-locale number text for storage and exchange ("1234.5"); never locale text.

@@ -72,6 +72,8 @@ NumericCheckResult checkNumericInput(const QString& input, const Separators& sep
         }
     if (!decimalOk) result.messageIds.append(1977);
     if (!charactersOk) result.messageIds.append(1978);
+    // Well formed, but too large for any number the program computes with (beyond 1E+308).
+    if (result.passed() && !parseLocaleNumber(value, seps)) result.messageIds.append(3322);
     return result;
 }
 

@@ -23,7 +23,9 @@ struct NumericCheckResult {
 /// Checks `value` against the separators: unusable separators (1983 the same, 1981 a digit,
 /// 1979 not one character) stop the check at once; otherwise the value's faults are
 /// collected: 1976 wrong digit grouping, 1977 number or place of the decimal separator,
-/// 1978 a character other than digits, separators and a leading sign, or no digit at all.
+/// 1978 a character other than digits, separators and a leading sign, or no digit at all;
+/// a well-formed number beyond the range of double gets 3322 (outside the valid range) alone.
+/// What passes, parseLocaleNumber reads to a finite number.
 NumericCheckResult checkNumericInput(const QString& value, const Separators& seps);
 
 } // namespace frimo

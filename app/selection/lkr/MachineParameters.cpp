@@ -282,7 +282,7 @@ std::optional<double> MachineParameters::number(const QLineEdit* box) const {
 }
 
 QString MachineParameters::numberText(double value) const {
-    return frimo::formatGeneral(value, separators());
+    return frimo::formatFieldNumber(value, separators());
 }
 
 QString MachineParameters::format(double value, const QString& pattern) const {

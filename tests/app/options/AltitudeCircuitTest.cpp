@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 
 using Def = Cls_Definitions;
@@ -50,7 +52,8 @@ TEST_F(AltitudePage, ShowingTakesTheServedLinesOwnAltitude) {
 
 TEST_F(AltitudePage, NotANumberGivesTheMessageAndZero) {
     controller.SetGeodLevel(Def::I_LKR, 40);
-    for (const QString& typed : {QString("abc"), QString(""), QString("99999")}) {
+    // "2.5" and "1.00" are badly grouped under the comma locale: no 25 or 100.
+    for (const QString& typed : {QString("abc"), QString(""), QString("2.5"), QString("1.00")}) {
         boxes.boxes.clear();
         openPage(Def::I_LKR, Form_DlgZu::I_PageGeodae);
         field()->setText(typed);
@@ -62,6 +65,51 @@ TEST_F(AltitudePage, NotANumberGivesTheMessageAndZero) {
         EXPECT_EQ(filter().levelLKR, 40);
     }
     EXPECT_EQ(views[Def::I_LKR]->neueWerte, 0);
+}
+
+TEST_F(AltitudePage, OutsideTheRangeNamesItAndKeepsTheEntry) {
+    env().setRstUnitData(makeUnitRowsForLength());
+    controller.SetGeodLevel(Def::I_LKR, 40);
+    for (const QString& typed :
+         {QString("-9999"), QString("99999"), QString("-501"), QString("5001"), QString("-600")}) {
+        boxes.boxes.clear();
+        openPage(Def::I_LKR, Form_DlgZu::I_PageGeodae);
+        field()->setText(typed);
+        QTest::keyClick(field(), Qt::Key_Return);
+        EXPECT_EQ(messages().join('|').toStdString(),
+                  "Der eingegebene Wert ist außerhalb des gültigen Bereichs.\r\n-500 bis 5000 [m]")
+            << typed.toStdString();
+        EXPECT_EQ(field()->text(), typed);
+        EXPECT_EQ(field()->selectedText(), typed);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(filter().levelLKR, 40);
+    }
+    EXPECT_EQ(views[Def::I_LKR]->neueWerte, 0);
+    for (const auto& [typed, stored] : {std::pair{"-500", -500}, std::pair{"5000", 5000}}) {
+        openPage(Def::I_LKR, Form_DlgZu::I_PageGeodae);
+        field()->setText(typed);
+        click(page(), "btn_weiter");
+        EXPECT_EQ(filter().levelLKR, stored);
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
+TEST_F(AltitudePage, RangeInFeetUnderUsUnits) {
+    env().setRstUnitData(makeUnitRowsForLength());
+    env().setUnitsystemID(2);
+    controller.i_spracheflag = 2;
+    openPage(Def::I_LKS, Form_DlgZu::I_PageGeodae);
+    field()->setText("16405");
+    click(page(), "btn_weiter");
+    EXPECT_EQ(messages().join('|').toStdString(),
+              "The value entered is outside the valid range.\r\n-1640 to 16404 [ft]");
+    EXPECT_EQ(filter().levelSLK, 0);
+    for (const auto& [typed, stored] : {std::pair{"16404", 5000}, std::pair{"-1640", -500}}) {
+        openPage(Def::I_LKS, Form_DlgZu::I_PageGeodae);
+        field()->setText(typed);
+        click(page(), "btn_weiter");
+        EXPECT_EQ(filter().levelSLK, stored) << typed;
+    }
 }
 
 TEST_F(AltitudePage, UsUnitsShowFeetAndStoreMetres) {

@@ -129,10 +129,10 @@ TEST_F(CapacityPage, RangeIsZeroToHundred) {
         type(page(), "tf_LeistungUnten", c.lower);
         click(page(), "btn_weiter");
         const std::string name = (c.upper + "/" + c.lower).toStdString();
-        EXPECT_FALSE(window.isVisible()) << name;
         EXPECT_EQ(holder->getQOben(), c.holderUpper) << name;
         EXPECT_EQ(holder->getQUnten(), c.holderLower) << name;
         if (c.accepted) {
+            EXPECT_FALSE(window.isVisible()) << name;
             EXPECT_TRUE(messages().isEmpty()) << name;
             EXPECT_EQ(filter().LeistungOben(), c.upper.toDouble()) << name;
         } else {
@@ -141,6 +141,34 @@ TEST_F(CapacityPage, RangeIsZeroToHundred) {
             EXPECT_EQ(filter().LeistungUnten(), 25) << name;
         }
     }
+}
+
+TEST_F(CapacityPage, OutOfRangeKeepsThePageWithTheEntrySelected) {
+    struct Case {
+        QString upper, lower;
+        const char* wrongField;
+    };
+    for (const Case& c : {Case{"100,1", "25", "tf_LeistungOben"}, Case{"25", "-5", "tf_LeistungUnten"},
+                          Case{"300", "-5", "tf_LeistungOben"}}) {
+        open();
+        type(page(), "tf_LeistungOben", c.upper);
+        type(page(), "tf_LeistungUnten", c.lower);
+        click(page(), "btn_weiter");
+        const std::string name = (c.upper + "/" + c.lower).toStdString();
+        EXPECT_TRUE(window.isVisible()) << name;
+        EXPECT_EQ(child<QLineEdit>(page(), "tf_LeistungOben")->text(), c.upper) << name;
+        EXPECT_EQ(child<QLineEdit>(page(), "tf_LeistungUnten")->text(), c.lower) << name;
+        QLineEdit* wrong = child<QLineEdit>(page(), c.wrongField);
+        EXPECT_EQ(wrong->selectedText(), wrong->text()) << name;
+        EXPECT_EQ(views[Def::I_LKS]->neueWerte, 0) << name;
+    }
+    // Corrected, the same page takes it.
+    type(page(), "tf_LeistungOben", "30");
+    type(page(), "tf_LeistungUnten", "20");
+    click(page(), "btn_weiter");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(filter().LeistungOben(), 30);
+    EXPECT_EQ(filter().LeistungUnten(), 20);
 }
 
 TEST_F(CapacityPage, NotANumberKeepsThePageShown) {

@@ -193,6 +193,20 @@ TEST(SoundPresetTest, FilterValues) {
     EXPECT_DOUBLE_EQ(distance, -1);
 }
 
+TEST(SoundPresetTest, CallerValuesStayInTheLocalesNotation) {
+    FakeHost host(D::I_VFL);
+    host.callerStart = true;
+    host.controler.s_SepDec = ",";
+    host.controler.s_SepThou = ".";
+    auto* panel = host.create<DlgZu_SchallVorg>("DlgZu_SchallVorg");
+    panel->setSoundData(D::i_Lpa, 45.4, 2.5);
+    Cls_UserDataFilter filter;
+    panel->ControlValues(filter);
+    EXPECT_EQ(panel->txtAbstd()->text(), "2,5");
+    EXPECT_EQ(panel->txtLpa()->text(), "45");
+    EXPECT_DOUBLE_EQ(filter.Schallentf(), 2.5);
+}
+
 TEST(SoundPresetTest, DistanceTypedInFeetReachesTheFilterInMetres) {
     FakeHost host(D::I_VFL);
     host.controler.Envirement().setRstUnitData(

@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +59,38 @@ TEST(NumericInputCheck, SeparatorCases) {
     }
 }
 
+TEST(NumericInputCheck, WhatPassesIsReadAndWhatFailsIsNot) {
+    const frimo::Separators german{",", "."};
+    const frimo::Separators english{".", ","};
+    const char* texts[] = {"1.000,25", "12.345.678", "-5",       "+7",    ",5",     "5,",
+                           "1.5",      "1.0000",     "1,000.5",  "1,2,3", "1..000", "5-",
+                           "1-2",      "12a",        "1 000",    "",      "-",      "+",
+                           ",",        "2,5",        "0.5",      ".5",    "1.000.", "-,5",
+                           " 7 ",      ".000",       "1,000,00", "1,5e3", "+-1",    "1.000,5.000"};
+    for (const char* text : texts)
+        for (const frimo::Separators& seps : {german, english}) {
+            const bool passed = frimo::checkNumericInput(text, seps).passed();
+            const auto value = frimo::parseLocaleNumber(text, seps);
+            const bool exponentForm = QString(text).contains('e', Qt::CaseInsensitive);
+            if (passed) {
+                ASSERT_TRUE(value.has_value()) << "'" << text << "' with " << seps.dec.toStdString();
+                EXPECT_TRUE(std::isfinite(*value)) << text;
+            } else if (!exponentForm) {
+                EXPECT_FALSE(value.has_value())
+                    << "'" << text << "' read as " << value.value_or(0) << " with " << seps.dec.toStdString();
+            }
+        }
+}
+
+TEST(NumericInputCheck, NumberBeyondTheRangeOfDoubleIsOutOfRange) {
+    const frimo::Separators german{",", "."};
+    EXPECT_EQ(frimo::checkNumericInput("1" + QString(400, '0'), german).messageIds, QList<int16_t>{3322});
+    EXPECT_EQ(frimo::checkNumericInput("-1" + QString(309, '0') + ",5", german).messageIds,
+              QList<int16_t>{3322});
+    EXPECT_TRUE(frimo::checkNumericInput("1" + QString(300, '0'), german).passed());
+    EXPECT_TRUE(frimo::checkNumericInput("0," + QString(400, '0') + "1", german).passed()) << "reads as zero";
+}
+
 class CheckUserValueNumericTest : public ::testing::Test {
 protected:
     CheckUserValueNumericTest() {
@@ -101,6 +135,13 @@ TEST_F(CheckUserValueNumericTest, EmptyFieldBecomesABlankAndFails) {
     field.setText(" 7 ");
     EXPECT_TRUE(controller.Envirement().CheckUserValueNumeric(&field));
     EXPECT_EQ(field.text(), "7");
+}
+
+TEST_F(CheckUserValueNumericTest, TooLargeANumberSaysSo) {
+    QString value = "9" + QString(320, '9');
+    EXPECT_FALSE(controller.Envirement().CheckUserValueNumeric(value));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, "Der eingegebene Wert ist außerhalb des gültigen Bereichs.");
 }
 
 TEST_F(CheckUserValueNumericTest, SameSeparatorsShowOnlyThatMessage) {

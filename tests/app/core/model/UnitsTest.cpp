@@ -1,5 +1,6 @@
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Units.h"
+#include "core/model/NumericInputCheck.h"
 
 #include "UnitsTestSupport.h"
 
@@ -244,6 +245,26 @@ TEST(Units, EnteredValuesFollowAChangeOfSystem) {
 
     unitsFor(1).setNewUnitValues(3, panel);
     EXPECT_EQ(panel.temperature.text(), "20") << "no such system: nothing converted";
+}
+
+TEST(Units, ConvertedEntriesPassTheFieldCheck) {
+    // Very small and very large results: plain digits, never the exponent form the check refuses.
+    struct Panel : UnitInputPanel {
+        QLineEdit area{"0,000001"};
+        QLineEdit capacity{"1.000.000.000.000"};
+        void getCollUnitTfVal(QList<QLineEdit*>& tfUnit, QList<int16_t>& tfUnitID) override {
+            tfUnit = {&area, &capacity};
+            tfUnitID = {4, 8};
+        }
+        bool CheckUserValueNumeric() override {
+            return frimo::checkNumericInput(area.text(), kGerman).passed() &&
+                   frimo::checkNumericInput(capacity.text(), kGerman).passed();
+        }
+    } panel;
+    unitsFor(2).setNewUnitValues(2, panel);
+    EXPECT_EQ(panel.area.text(), "0,0000107639");
+    EXPECT_EQ(panel.capacity.text(), "3412140000000000");
+    EXPECT_TRUE(panel.CheckUserValueNumeric());
 }
 
 class FakeLabelPanel : public UnitLabelPanel {
