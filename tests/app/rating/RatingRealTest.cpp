@@ -188,5 +188,14 @@ TEST(BrineData, PropertiesAtTheMeanTemperatureOrTheLibrarysError) {
     filter.sole = 10999;
     calc.calcZusatzDatenSole(page, filter);
     EXPECT_EQ(page.error, 100);
+
+    // A concentration beyond 100 % has no data (at 20 °C it used to show a density of 8318).
+    filter.sole = 10071;
+    filter.Konz = 292;
+    filter.TSoleEintritt = 22;
+    filter.TSoleAustritt = 18;
+    calc.calcZusatzDatenSole(page, filter);
+    EXPECT_EQ(page.error, 103); // no data
+    EXPECT_EQ(page.values[4], 0.0);
 }
 } // namespace
