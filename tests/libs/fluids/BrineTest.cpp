@@ -455,7 +455,7 @@ TEST(PPCool, NoUsableViscosityGivesZeros) {
         float t;
     };
     const Case cases[] = {{10, 30, -300}, {20, 30, -273.15f}, {10, 100, -180}, {10, 150, 20},
-                          {20, -1, 20},   {10, nan, 20},      {20, 30, nan}};
+                          {20, -1, 20},   {10, nan, 20},      {20, nan, -20},  {20, 30, nan}};
     for (const Case& c : cases) {
         double out[9];
         for (double& v : out)
