@@ -6,7 +6,9 @@
 #include "core/Components.h"
 #include "core/FormStartup.h"
 #include "core/MainStartup.h"
+#include "core/QtTranslations.h"
 #include "core/WarningHook.h"
+#include "core/model/Cls_Definitions.h"
 #include "core/model/ProgramPaths.h"
 #include "core/Cls_Configurator.h"
 #include "options/OptionPages.h"
@@ -23,6 +25,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Frimo"));
+    // Until the run's language is known the program speaks German, Qt's own dialogs too.
+    frimo::installQtTranslations(Cls_Definitions::I_Sp_D);
     // Every window takes the start window's icon, also in a caller start that shows no start window.
     QApplication::setWindowIcon(FormStartup::programIcon());
     // Keep the hook in the link: the libraries look it up by name at run time.

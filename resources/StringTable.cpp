@@ -58,8 +58,14 @@ StringTable StringTable::parse(const QString& text, QStringList* errors) {
             if (errors != nullptr) errors->append(QStringLiteral("line %1: expected an id and five texts").arg(n + 1));
             continue;
         }
-        for (int language = 1; language <= kLanguages; ++language)
-            table.m_texts.insert(id + kLanguageDistance * (language - 1), unescape(fields[language]));
+        for (int language = 1; language <= kLanguages; ++language) {
+            // An empty cell is a missing text; "\e" alone is a text that is empty on purpose
+            // (a word the German sentence needs and another language does not).
+            const QString& field = fields[language];
+            if (field.isEmpty()) continue;
+            table.m_texts.insert(id + kLanguageDistance * (language - 1),
+                                 field == QLatin1String("\\e") ? QString() : unescape(field));
+        }
     }
     return table;
 }

@@ -18,7 +18,8 @@ public:
     /// tab-separated. Rows that cannot be read are reported in `errors`.
     static StringTable parse(const QString& text, QStringList* errors = nullptr);
 
-    /// The text under a table number; none when the table does not hold it.
+    /// The text under a table number; none when the table does not hold it. A text written
+    /// "\e" in the table is empty on purpose and comes back as an empty string.
     std::optional<QString> text(int tableNumber) const;
     /// The text of a German id in a language (1 to 5).
     std::optional<QString> text(int germanId, int language) const;

@@ -96,7 +96,7 @@ QString Cls_Controler::LoadString(int16_t id) const {
     const int tableNumber = id + Cls_Definitions::I_DeltaLanguage * (language - 1);
     const StringTable& table = m_stringTable != nullptr ? *m_stringTable : StringTable::instance();
     QString text;
-    if (auto found = table.text(tableNumber); found && !found->isEmpty()) {
+    if (auto found = table.text(tableNumber)) {
         text = *found;
     } else if (auto german = table.text(id, Cls_Definitions::I_Sp_D)) {
         // A text missing in one language is better shown in German than not at all.

@@ -12,6 +12,7 @@
 #include "core/MessageBox.h"
 #include "core/OptionWindow.h"
 #include "core/ProjectControl.h"
+#include "core/QtTranslations.h"
 #include "core/RatingEngine.h"
 #include "core/SelectionWindow.h"
 #include "core/Twips.h"
@@ -65,6 +66,7 @@ bool Cls_Controler::init() {
     i_spracheflag = language >= Cls_Definitions::I_Sp_D && language <= Cls_Definitions::I_Sp_S
                         ? language
                         : Cls_Definitions::I_Sp_D;
+    frimo::installQtTranslations(i_spracheflag);
     // A protected installation asks for the login before any window or data is shown; Cancel
     // or the third failure end the program without writing anything back.
     if (Envirement().WertDestID == I_DestIdLogin && !ShowLogin()) {

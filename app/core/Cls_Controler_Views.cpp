@@ -13,6 +13,7 @@
 #include "core/SelectionWindow.h"
 #include "core/Twips.h"
 #include "core/VariantsDialog.h"
+#include "core/WindowSizeMemory.h"
 #include "core/db/RecordSet.h"
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
@@ -112,19 +113,25 @@ void Cls_Controler::ShowView(int16_t t) {
     // A window unloaded by finalizeView builds its panels again with the controller it kept.
     if (!window.isLoaded()) window.loadWindow();
     QWidget* widget = window.widget();
-    // The frame is known only once the window shows: a window placed before it shows is
-    // placed again after, so that its outer edges stand where the table says.
-    if (t == Cls_Definitions::I_RKL) {
-        placeView(widget);
-        widget->show();
-        placeView(widget);
-    } else if (t == Cls_Definitions::I_VFL) {
-        frimo::moveTwipsKeepHeight(widget, -60, -60, 12150);
-        widget->show();
-        frimo::moveTwipsKeepHeight(widget, -60, -60, 12150);
-    } else {
-        widget->show();
-        placeView(widget);
+    {
+        // The placing is the program's; the size the user left the window at last comes back
+        // over the table's size.
+        const frimo::WindowSizeMemory::Placing placing(widget);
+        // The frame is known only once the window shows: a window placed before it shows is
+        // placed again after, so that its outer edges stand where the table says.
+        if (t == Cls_Definitions::I_RKL) {
+            placeView(widget);
+            widget->show();
+            placeView(widget);
+        } else if (t == Cls_Definitions::I_VFL) {
+            frimo::moveTwipsKeepHeight(widget, -60, -60, 12150);
+            widget->show();
+            frimo::moveTwipsKeepHeight(widget, -60, -60, 12150);
+        } else {
+            widget->show();
+            placeView(widget);
+        }
+        frimo::WindowSizeMemory::restore(widget);
     }
     if (InputPanel* panel = window.inputPanel(inputPanelName(t))) panel->CheckUserValueNumeric();
     BusyGuard::releaseAll();

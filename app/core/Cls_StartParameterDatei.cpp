@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QStringView>
 
 #include <array>
 #include <cmath>
@@ -16,6 +17,10 @@
 const QString Cls_StartParameterDatei::S_MsgVerzeichnis =
     QStringLiteral("Der eingegebe Pfad ist ein Verzeichnis.");
 const QString Cls_StartParameterDatei::S_MsgDateiFehlt = QStringLiteral("Die Datei existiert nicht.");
+const QString Cls_StartParameterDatei::S_MsgDateiNichtLesbar =
+    QStringLiteral("Die Datei kann nicht gelesen werden.");
+const QString Cls_StartParameterDatei::S_MsgDateiZuGross =
+    QStringLiteral("Die Datei ist zu groß (mehr als 4 MB) und wird nicht gelesen.");
 const QString Cls_StartParameterDatei::S_MsgDateiLeer =
     QStringLiteral("Die eingegeben Datei enthält keine Parameter um die Anwendung Frimo zu starten.");
 const QString Cls_StartParameterDatei::S_MsgKuehlertypFehlt =
@@ -31,22 +36,29 @@ const QString Cls_StartParameterDatei::S_MsgGeraetetypUnbekannt =
 
 // Key table ---------------------------------------------------------------------------------------
 
+namespace {
+
+/// Simple case folding per character: the same equality as a case-insensitive compare (full
+/// upper-casing would make "ß" and "SS" one key).
+QString foldKey(const QString& key) {
+    return key.toCaseFolded();
+}
+
+} // namespace
+
 bool StartParameterKeys::add(const QString& key, const QString& value) {
-    if (contains(key)) return false;
-    m_entries.append({key, value});
+    const QString folded = foldKey(key);
+    if (m_values.contains(folded)) return false;
+    m_values.insert(folded, value);
     return true;
 }
 
 bool StartParameterKeys::contains(const QString& key) const {
-    for (const auto& entry : m_entries)
-        if (entry.first.compare(key, Qt::CaseInsensitive) == 0) return true;
-    return false;
+    return m_values.contains(foldKey(key));
 }
 
 QString StartParameterKeys::value(const QString& key) const {
-    for (const auto& entry : m_entries)
-        if (entry.first.compare(key, Qt::CaseInsensitive) == 0) return entry.second;
-    return {};
+    return m_values.value(foldKey(key));
 }
 
 // Reading ---------------------------------------------------------------------------------------
@@ -54,7 +66,7 @@ QString StartParameterKeys::value(const QString& key) const {
 namespace {
 
 /// Only the space character is removed; a tab stays part of key or value.
-QString trimSpaces(const QString& text) {
+QStringView trimSpaces(QStringView text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text.at(begin) == QLatin1Char(' '))
@@ -64,14 +76,60 @@ QString trimSpaces(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
+/// Windows-1252 for 0x80..0x9F; every other byte is the code point of the same number.
+constexpr char16_t kWindows1252C1[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                         0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
 QString decode(const QByteArray& content) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(content);
     if (!utf8.hasError()) return text;
-    return QString::fromLatin1(content);
+    return Cls_StartParameterDatei::fromWindows1252(content);
+}
+
+/// One line into the table; false when it holds no "=" or repeats a key.
+bool addLine(QStringView line, StartParameterKeys& keys) {
+    const qsizetype first = line.indexOf(QLatin1Char('='));
+    if (first < 0) return false;
+    // Text after a second "=" is dropped.
+    const qsizetype second = line.indexOf(QLatin1Char('='), first + 1);
+    const QStringView value = second < 0 ? line.mid(first + 1) : line.mid(first + 1, second - first - 1);
+    return keys.add(trimSpaces(line.left(first)).toString(), trimSpaces(value).toString());
+}
+
+/// A control character that no text file holds (tab and the line breaks are text).
+bool isBinary(QChar c) {
+    return c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\r') && c != QLatin1Char('\n');
+}
+
+/// Why a file that is not a valid parameter file fails: bytes that are not text, or text that
+/// holds no "=" anywhere, carry no parameters; text with key=value lines and a broken line (or
+/// nothing but blank lines) is malformed.
+Cls_StartParameterDatei::ReadStatus failure(const QString& text) {
+    bool equals = false;
+    bool printable = false;
+    for (const QChar c : text) {
+        if (isBinary(c)) return Cls_StartParameterDatei::ReadStatus::NoParameters;
+        if (c == QLatin1Char('=')) equals = true;
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\r') && c != QLatin1Char('\n')) printable = true;
+    }
+    return !equals && printable ? Cls_StartParameterDatei::ReadStatus::NoParameters
+                                : Cls_StartParameterDatei::ReadStatus::Malformed;
 }
 
 } // namespace
+
+QString Cls_StartParameterDatei::fromWindows1252(const QByteArray& bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char b : bytes) {
+        const auto byte = static_cast<unsigned char>(b);
+        *out++ = QChar(byte >= 0x80 && byte < 0xA0 ? kWindows1252C1[byte - 0x80] : char16_t(byte));
+    }
+    return text;
+}
 
 Cls_StartParameterDatei::ReadResult Cls_StartParameterDatei::readFile(const QString& path) {
     ReadResult result;
@@ -81,14 +139,18 @@ Cls_StartParameterDatei::ReadResult Cls_StartParameterDatei::readFile(const QStr
         result.status = ReadStatus::Directory;
         return result;
     }
+    result.status = ReadStatus::CannotRead;
+    // A device or a pipe could block or never end.
+    if (!info.isFile()) return result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return result;
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) return result;
-    if (content.isEmpty()) {
-        result.status = ReadStatus::Empty;
+    if (file.size() > kMaxFileBytes) {
+        result.status = ReadStatus::TooLarge;
         return result;
     }
+    // One byte more than allowed shows a file that grew since its size was asked.
+    const QByteArray content = file.read(kMaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) return result;
     return parse(content);
 }
 
@@ -98,17 +160,26 @@ Cls_StartParameterDatei::ReadResult Cls_StartParameterDatei::parse(const QByteAr
         result.status = ReadStatus::Empty;
         return result;
     }
-    QString text = decode(content);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    // One line break after the last line ends it and adds no further line.
-    if (text.endsWith(QLatin1Char('\n'))) lines.removeLast();
-    for (const QString& line : lines) {
-        const QStringList pieces = line.split(QLatin1Char('='));
-        if (pieces.size() < 2) return result;
-        // Text after a second "=" is dropped.
-        if (!result.keys.add(trimSpaces(pieces.at(0)), trimSpaces(pieces.at(1)))) return result;
+    if (content.size() > kMaxFileBytes) {
+        result.status = ReadStatus::TooLarge;
+        return result;
+    }
+    const QString text = decode(content);
+    const QStringView view(text);
+    const qsizetype size = view.size();
+    // A line ends at CR, CRLF or LF; one line break after the last line adds no further line.
+    for (qsizetype begin = 0; begin < size;) {
+        qsizetype end = begin;
+        while (end < size && view.at(end) != QLatin1Char('\r') && view.at(end) != QLatin1Char('\n'))
+            ++end;
+        if (!addLine(view.mid(begin, end - begin), result.keys)) {
+            result.keys = StartParameterKeys();
+            result.status = failure(text);
+            return result;
+        }
+        if (end + 1 < size && view.at(end) == QLatin1Char('\r') && view.at(end + 1) == QLatin1Char('\n'))
+            ++end;
+        begin = end + 1;
     }
     result.status = ReadStatus::Ok;
     return result;
@@ -121,8 +192,14 @@ QString Cls_StartParameterDatei::readMessage(ReadStatus status) {
     case ReadStatus::Directory:
         return S_MsgVerzeichnis;
     case ReadStatus::Empty:
+    case ReadStatus::NoParameters:
         return S_MsgDateiLeer;
-    case ReadStatus::Unreadable:
+    case ReadStatus::CannotRead:
+        return S_MsgDateiNichtLesbar;
+    case ReadStatus::TooLarge:
+        return S_MsgDateiZuGross;
+    case ReadStatus::Missing:
+    case ReadStatus::Malformed:
         break;
     }
     return S_MsgDateiFehlt;
@@ -289,14 +366,15 @@ Cls_StartParameterDatei::Outcome Cls_StartParameterDatei::apply(const StartParam
     }
     const QString coolerType = keys.value(coolerKey);
     const QString language = keys.value(languageKey);
-    if (coolerType.isEmpty() || language.isEmpty()) {
-        outcome.warning = S_MsgKuehlertypOderSpracheLeer;
-    } else if (coolerType.compare(QLatin1String("aircooler"), Qt::CaseInsensitive) == 0 ||
-               coolerType.compare(QLatin1String("liquefier"), Qt::CaseInsensitive) == 0) {
+    if (coolerType.isEmpty() || language.isEmpty()) outcome.warning = S_MsgKuehlertypOderSpracheLeer;
+    // An empty language does not excuse an unknown cooler type: no window could be opened for it.
+    if (!coolerType.isEmpty()) {
+        if (coolerType.compare(QLatin1String("aircooler"), Qt::CaseInsensitive) != 0 &&
+            coolerType.compare(QLatin1String("liquefier"), Qt::CaseInsensitive) != 0) {
+            outcome.message = S_MsgKuehlertypUnbekannt;
+            return outcome;
+        }
         common.setKuehlerTyp(coolerType);
-    } else {
-        outcome.message = S_MsgKuehlertypUnbekannt;
-        return outcome;
     }
 
     if (startMenu) {

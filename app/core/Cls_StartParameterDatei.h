@@ -5,11 +5,12 @@
 //
 // The file is read with any line ending (CR, CRLF or LF) and its numbers in one format that
 // does not depend on the user's locale: a point or a single comma as decimal separator, no
-// thousands separator ("1.5" and "1,5" are one and a half everywhere).
+// thousands separator ("1.5" and "1,5" are one and a half everywhere). Its text is UTF-8, or
+// Windows-1252 (the code page of older callers) when the bytes are not UTF-8. A real file is a
+// few kilobytes; anything over kMaxFileBytes is refused unread.
 
 #include <QByteArray>
-#include <QList>
-#include <QPair>
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -26,32 +27,50 @@ public:
     bool contains(const QString& key) const;
     /// The value of the key; a null string when it is missing.
     QString value(const QString& key) const;
-    int count() const { return int(m_entries.size()); }
+    int count() const { return int(m_values.size()); }
 
 private:
-    QList<QPair<QString, QString>> m_entries;
+    /// Values by case-folded key, so that a look-up does not walk the other keys.
+    QHash<QString, QString> m_values;
 };
 
 class Cls_StartParameterDatei {
 public:
+    /// The largest file read: far above any real parameter file, small enough to read at once.
+    static constexpr qsizetype kMaxFileBytes = 4 * 1024 * 1024;
+
     enum class ReadStatus {
         Ok,
         /// The path names a folder.
         Directory,
-        /// The path names nothing, the file cannot be read, a line holds no "=" (an empty line
-        /// too), or a key comes twice.
-        Unreadable,
+        /// The path names nothing.
+        Missing,
+        /// The path names something that cannot be read: no permission, a read error, or no
+        /// regular file (a device, a pipe).
+        CannotRead,
+        /// A file of text with key=value lines where a line holds no "=" (an empty line or a
+        /// line of spaces too), or a key comes twice.
+        Malformed,
         /// The file is empty.
         Empty,
+        /// The file holds no parameters at all: text without a single "=", or bytes that are
+        /// not text (control characters other than tab and line breaks).
+        NoParameters,
+        /// The file is larger than kMaxFileBytes.
+        TooLarge,
     };
     struct ReadResult {
-        ReadStatus status = ReadStatus::Unreadable;
+        ReadStatus status = ReadStatus::Missing;
         StartParameterKeys keys;
     };
 
     static ReadResult readFile(const QString& path);
-    /// The key table of a file's bytes (UTF-8, or Latin-1 when they are not UTF-8).
+    /// The key table of a file's bytes (UTF-8, or Windows-1252 when they are not UTF-8).
     static ReadResult parse(const QByteArray& content);
+    /// Bytes that are not UTF-8, read as Windows-1252. The five bytes that code page leaves
+    /// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) give the control character of the same number,
+    /// as Windows itself reads them.
+    static QString fromWindows1252(const QByteArray& bytes);
     /// The message that ends the program for a read status; empty for Ok.
     static QString readMessage(ReadStatus status);
 
@@ -81,6 +100,8 @@ public:
     // Messages ----------------------------------------------------------------------------------
     static const QString S_MsgVerzeichnis;
     static const QString S_MsgDateiFehlt;
+    static const QString S_MsgDateiNichtLesbar;
+    static const QString S_MsgDateiZuGross;
     static const QString S_MsgDateiLeer;
     static const QString S_MsgKuehlertypFehlt;
     static const QString S_MsgSpracheFehlt;

@@ -3,6 +3,9 @@
 #include "core/BusyGuard.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
+#include "core/MainStartup.h"
+#include "core/MessageBox.h"
+#include "core/QtTranslations.h"
 #include "core/SelectionWindow.h"
 #include "core/Twips.h"
 #include "core/model/Cls_Definitions.h"
@@ -12,8 +15,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QFileInfo>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,7 +26,6 @@
 #include <QScreen>
 #include <QStorageInfo>
 #include <QStyle>
-#include <QUrl>
 #include <QVBoxLayout>
 
 const QString FormStartup::S_WebSite = QStringLiteral("www.velgo.example");
@@ -54,6 +55,9 @@ const LanguageItem kLanguageItems[] = {
     {"FRANCAIS", "Français", Cls_Definitions::I_Sp_F}, {"RUSSKI", "Русский", Cls_Definitions::I_Sp_R},
     {"ESPANOL", "Español", Cls_Definitions::I_Sp_S},
 };
+
+/// The question before a language switch closes open selection windows.
+constexpr int16_t kTextCloseSelectionWindows = 3944;
 
 const char* const kDocumentCommands[] = {"MNU11", "MNU12", "MNU13", "MNU14"};
 
@@ -327,11 +331,13 @@ bool FormStartup::SetSprache(int16_t language) {
         language = Cls_Definitions::I_Sp_D;
     Cls_Controler& c = *AppControler;
     if (!UnloadAllViews()) {
-        // The project window kept its unsaved changes: the program stays in its language.
+        // The user kept a selection window, or the project window kept its unsaved changes:
+        // the program stays in its language.
         applyTexts();
         return false;
     }
     c.i_spracheflag = language;
+    frimo::installQtTranslations(language);
     c.ResetProjectControler();
     applyTexts();
     return true;
@@ -339,7 +345,16 @@ bool FormStartup::SetSprache(int16_t language) {
 
 bool FormStartup::UnloadAllViews() {
     Cls_Controler& c = *AppControler;
-    // The project window first: it asks about unsaved changes, and Cancel keeps it open.
+    // An open selection window loses its inputs and results: the user says whether that is
+    // what he wants before anything closes.
+    bool selectionWindowOpen = false;
+    for (int16_t line = 0; line < frimo::kLineCount; ++line)
+        if (SelectionWindow* view = c.getView(line); view != nullptr && view->isLoaded())
+            selectionWindowOpen = true;
+    if (selectionWindowOpen && c.ShowMsgbox(c.LoadString(kTextCloseSelectionWindows),
+                                            frimo::kStyleYesNo + frimo::kStyleQuestion) != frimo::kMsgYes)
+        return false;
+    // The project window next: it asks about unsaved changes, and Cancel keeps it open.
     if (!c.releaseProjectWindow()) return false;
     for (int16_t line = 0; line < frimo::kLineCount; ++line)
         if (SelectionWindow* view = c.getView(line); view != nullptr && view->isLoaded())
@@ -370,14 +385,24 @@ QString FormStartup::GetCDLaufwerk() {
 void FormStartup::ShowCDDokumente() {
     const QString root = GetCDLaufwerk();
     if (root.isEmpty()) return;
-    const QString page = root + QStringLiteral("/download/download.htm");
-    if (!QFileInfo::exists(page) || !QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
-        AppControler->ShowMsgbox(AppControler->LoadString(2036));
+    const QString page = QDir(root).filePath(QStringLiteral("download/download.htm"));
+    MainStartup::ShellOpenFile(page, this, [this, page](MainStartup::OpenResult result) {
+        if (result == MainStartup::OpenResult::Opened) return;
+        Cls_Controler& c = *AppControler;
+        c.ShowMsgbox(MainStartup::openFailureText(c, result, page) + QStringLiteral("\n\n") +
+                     c.LoadString(2036));
+    });
 }
 
 void FormStartup::ShowInternet() {
-    if (!QDesktopServices::openUrl(QUrl(QStringLiteral("https://") + S_WebSite)))
-        AppControler->ShowMsgbox(AppControler->LoadString(2037));
+    const QString address = QStringLiteral("https://") + S_WebSite;
+    MainStartup::ShellOpenFile(address, this, [this, address](MainStartup::OpenResult result) {
+        if (result == MainStartup::OpenResult::Opened) return;
+        // The address, so that the user can open the site by hand.
+        Cls_Controler& c = *AppControler;
+        c.ShowMsgbox(MainStartup::openFailureText(c, result, address) + QStringLiteral("\n\n") +
+                     c.LoadString(2037) + QLatin1Char('\n') + S_WebSite);
+    });
 }
 
 void FormStartup::ProgrammBeenden() {

@@ -27,9 +27,11 @@ public:
     /// Runs a menu command (compared in upper case); unknown, disabled and, in caller mode,
     /// non-line commands do nothing.
     void FSCommand(const QString& command);
-    /// Switches the program's language: the project window may ask to save its changes; when
-    /// it stays open the switch is refused (false) and nothing changes. Otherwise every other
-    /// window closes, a new project controller starts and the captions are rewritten.
+    /// Switches the program's language. Open selection windows would lose their inputs and
+    /// results, so the user is asked first; the project window may ask to save its changes.
+    /// When the user says no, or the project window stays open, the switch is refused (false)
+    /// and nothing changes. Otherwise every other window closes, a new project controller
+    /// starts, Qt's own texts follow the language and the captions are rewritten.
     bool SetSprache(int16_t language);
     /// "luftkuehler" or "verfluessiger" in caller mode for the cooler types "aircooler" and
     /// "liquefier" (compared exactly); empty otherwise.

@@ -15,6 +15,13 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+namespace {
+
+/// The log line of a failed download, followed by its reason.
+constexpr int16_t kTextDownloadFailed = 3945;
+
+} // namespace
+
 FrmFTP::FrmFTP(Cls_Controler& controller, QWidget* parent)
     : QWidget(parent, Qt::Window), AppControler(&controller) {
     setObjectName(QStringLiteral("FrmFTP"));
@@ -55,6 +62,11 @@ FrmFTP::FrmFTP(Cls_Controler& controller, QWidget* parent)
     connect(BtnStart, &QPushButton::clicked, this, &FrmFTP::BtnStart_Click);
     connect(btnAbbrechen, &QPushButton::clicked, this, &FrmFTP::btnAbbrechen_Click);
     connect(BtnOK, &QPushButton::clicked, this, &FrmFTP::BtnOK_Click);
+    // The log says "connected" and "downloading" only when libcurl has seen it happen.
+    connect(&m_download, &FtpDownload::connected, this,
+            [this] { appendLog(AppControler->LoadString(2055)); });
+    connect(&m_download, &FtpDownload::transferStarted, this,
+            [this] { appendLog(AppControler->LoadString(2057)); });
     connect(&m_download, &FtpDownload::finished, this, &FrmFTP::transferFinished);
 }
 
@@ -82,8 +94,6 @@ void FrmFTP::BtnStart_Click() {
 bool FrmFTP::StartDownload() {
     const QString local = GetLocalFilename();
     if (local.isEmpty()) return false;
-    appendLog(AppControler->LoadString(2055));
-    appendLog(AppControler->LoadString(2057));
     FtpDownload::Request request;
     request.server = m_prop.S_Server;
     request.port = m_prop.I_Port;
@@ -100,11 +110,17 @@ bool FrmFTP::StartDownload() {
 }
 
 void FrmFTP::transferFinished(FtpDownload::Outcome outcome) {
-    if (outcome == FtpDownload::Outcome::Done) {
+    switch (outcome) {
+    case FtpDownload::Outcome::Done:
         appendLog(AppControler->LoadString(2062));
-    } else {
-        qWarning("download failed: %s", qPrintable(m_download.errorText()));
+        break;
+    case FtpDownload::Outcome::Failed:
+        // The reason in libcurl's words: refused, no such file, login denied ...
+        appendLog(AppControler->LoadString(kTextDownloadFailed) + QLatin1Char(' ') + m_download.errorText());
+        break;
+    case FtpDownload::Outcome::Cancelled:
         appendLog(AppControler->LoadString(2059));
+        break;
     }
     setButtons(true, false, true);
     emit transferEnded();

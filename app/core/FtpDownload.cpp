@@ -8,6 +8,7 @@
 
 #include <curl/curl.h>
 
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -20,10 +21,37 @@ void initCurlOnce() {
 struct Transfer {
     QSaveFile* file;
     std::shared_ptr<std::atomic<bool>> cancel;
+    /// Tells the object's thread that a stage was reached (once each).
+    std::function<void(void (FtpDownload::*)())> announce;
+    bool connected = false;
+    bool started = false;
+
+    void reachConnected() {
+        if (connected) return;
+        connected = true;
+        announce(&FtpDownload::connected);
+    }
+    void reachStarted() {
+        reachConnected();
+        if (started) return;
+        started = true;
+        announce(&FtpDownload::transferStarted);
+    }
 };
+
+/// libcurl hands every reply line of the FTP control connection here.
+size_t replyLine(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const QByteArray line(data, qsizetype(size * count));
+    transfer->reachConnected();
+    // 125 and 150: the server opens the data connection and sends the file.
+    if (line.startsWith("125") || line.startsWith("150")) transfer->reachStarted();
+    return size * count;
+}
 
 size_t writeBytes(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
+    transfer->reachStarted();
     const qint64 length = qint64(size * count);
     // Fewer bytes than offered makes libcurl stop with a write error.
     return transfer->file->write(data, length) == length ? size * count : 0;
@@ -72,13 +100,22 @@ bool FtpDownload::start(const Request& request) {
         if (!file.open(QIODevice::WriteOnly)) {
             error = file.errorString();
         } else if (CURL* curl = curl_easy_init()) {
-            Transfer transfer{&file, cancel};
+            Transfer transfer{&file, cancel, [self, cancel](void (FtpDownload::*stage)()) {
+                                  QMetaObject::invokeMethod(
+                                      self.data(),
+                                      [self, cancel, stage] {
+                                          if (self && !cancel->load()) emit(self.data()->*stage)();
+                                      },
+                                      Qt::QueuedConnection);
+                              }};
             char curlError[CURL_ERROR_SIZE] = {};
             curl_easy_setopt(curl, CURLOPT_URL, address.constData());
             curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
             curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
             curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBytes);
             curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+            curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, replyLine);
+            curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
             curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
             curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
             curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);

@@ -1,7 +1,8 @@
 #pragma once
 // One file fetched from an FTP server with libcurl on a worker thread. The bytes go into a
 // temporary file beside the target, which replaces the target only when the whole transfer
-// succeeded: a failed or cancelled download leaves an existing file as it was.
+// succeeded: a failed or cancelled download leaves an existing file as it was. Its signals say
+// only what libcurl has seen: connected once the server answered, started once it sends the file.
 
 #include <QObject>
 #include <QString>
@@ -32,13 +33,17 @@ public:
     bool isRunning() const { return m_worker.joinable(); }
     /// Stops a running transfer and waits until its thread has ended; no finished() follows.
     void cancelAndWait();
-    /// Why the last transfer failed (for the log file); empty after success.
+    /// Why the last transfer failed (libcurl's or the file system's words); empty after success.
     QString errorText() const { return m_errorText; }
 
     /// The URL of a request (the password never goes into it).
     static QString url(const Request& request);
 
 signals:
+    /// The server answered on the control connection (its greeting): the connection stands.
+    void connected();
+    /// The server began to send the file.
+    void transferStarted();
     void finished(FtpDownload::Outcome outcome);
 
 private:

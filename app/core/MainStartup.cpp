@@ -1,11 +1,14 @@
 #include "core/MainStartup.h"
 
 #include "core/Cls_AppObject.h"
+#include "core/Cls_Controler.h"
 #include "core/MessageBox.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QUrl>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 
 std::unique_ptr<Cls_AppObject> g_AppObject;
 
@@ -33,8 +36,102 @@ void setComboListIndexByItemData(QComboBox* combo, int32_t value) {
         frimo::kStyleExclamation);
 }
 
-void ShellOpenFile(const QString& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+namespace {
+
+QString& openProgramSetting() {
+    static QString program = QStringLiteral("xdg-open");
+    return program;
+}
+
+int g_pendingOpens = 0;
+
+// Exit codes of xdg-open.
+constexpr int kExitFileMissing = 2;
+constexpr int kExitToolMissing = 3;
+
+/// Text ids of the reasons.
+constexpr int16_t kTextFileMissing = 3941;
+constexpr int16_t kTextNoProgram = 3942;
+constexpr int16_t kTextOpenFailed = 3943;
+
+bool isAddress(const QString& path) {
+    return path.contains(QLatin1String("://"));
+}
+
+} // namespace
+
+void setOpenProgram(const QString& program) {
+    openProgramSetting() = program;
+}
+
+QString openProgram() {
+    return openProgramSetting();
+}
+
+int pendingOpens() {
+    return g_pendingOpens;
+}
+
+void ShellOpenFile(const QString& path, QObject* context, OpenAnswer answer) {
+    const bool guarded = context != nullptr;
+    QPointer<QObject> guard(context);
+    auto report = [guarded, guard, answer](OpenResult result) {
+        if (answer && (!guarded || guard)) answer(result);
+    };
+    if (path.isEmpty() || (!isAddress(path) && !QFileInfo(path).isFile())) {
+        qWarning("nothing to open at %s", qPrintable(path));
+        return report(OpenResult::Missing);
+    }
+    const QString program = openProgram();
+    if (QStandardPaths::findExecutable(program).isEmpty() && !program.contains(QLatin1Char('/'))) {
+        qWarning("%s is missing: %s cannot be opened", qPrintable(program), qPrintable(path));
+        return report(OpenResult::NoProgram);
+    }
+    // No parent: an opener still waiting for its program when Frimo ends is left to run.
+    auto* process = new QProcess;
+    process->setProgram(program);
+    // The path is one argument: nothing of it reaches a shell.
+    process->setArguments({path});
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    ++g_pendingOpens;
+    auto done = [process, report](OpenResult result) {
+        --g_pendingOpens;
+        process->disconnect();
+        process->deleteLater();
+        report(result);
+    };
+    QObject::connect(process, &QProcess::errorOccurred, process, [done](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) done(OpenResult::NoProgram);
+    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [done](int exitCode, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit) return done(OpenResult::Failed);
+                         switch (exitCode) {
+                         case 0:
+                             return done(OpenResult::Opened);
+                         case kExitFileMissing:
+                             return done(OpenResult::Missing);
+                         case kExitToolMissing:
+                             return done(OpenResult::NoProgram);
+                         default:
+                             return done(OpenResult::Failed);
+                         }
+                     });
+    process->start();
+}
+
+QString openFailureText(Cls_Controler& controller, OpenResult result, const QString& path) {
+    switch (result) {
+    case OpenResult::Opened:
+        return {};
+    case OpenResult::Missing:
+        return controller.LoadString(kTextFileMissing) + QLatin1Char('\n') + path;
+    case OpenResult::NoProgram:
+        return controller.LoadString(kTextNoProgram) + QLatin1Char('\n') + path;
+    case OpenResult::Failed:
+        return controller.LoadString(kTextOpenFailed) + QLatin1Char('\n') + path;
+    }
+    return {};
 }
 
 } // namespace MainStartup

@@ -5,13 +5,11 @@
 
 #include "core/BusyGuard.h"
 #include "core/Cls_Controler.h"
+#include "core/MainStartup.h"
 #include "core/SelectionWindow.h"
 #include "core/Twips.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/ProgramPaths.h"
-
-#include <QDesktopServices>
-#include <QUrl>
 
 namespace {
 
@@ -97,11 +95,7 @@ DlgZu_Kuehlertypen::DlgZu_Kuehlertypen(QWidget* parent) : QWidget(parent) {
     frimo::placeTwips(m_link, 3570, 1800, 4455, 765);
     m_link->setPicture(QStringLiteral("\\bilder\\zyr_linie.bmp"));
     m_link->setCursor(Qt::PointingHandCursor);
-    connect(m_link, &PictureBox::clicked, this, [] {
-        // A failure to open the brochure is not reported.
-        QDesktopServices::openUrl(QUrl::fromLocalFile(
-            frimo::joinProgramPath(frimo::programFolder(), QStringLiteral("\\Bilder\\Sonstiges\\ZL.pdf"))));
-    });
+    connect(m_link, &PictureBox::clicked, this, &DlgZu_Kuehlertypen::openBrochure);
 
     for (int p = 0; p < kTiles; ++p) {
         const TileSpec& spec = kTileTable[p];
@@ -397,4 +391,19 @@ void DlgZu_Kuehlertypen::SetInitialValues() {
     default:
         break;
     }
+}
+
+QString DlgZu_Kuehlertypen::brochurePath() {
+    return frimo::joinProgramPath(frimo::programFolder(), QStringLiteral("\\Bilder\\Sonstiges\\ZL.pdf"));
+}
+
+void DlgZu_Kuehlertypen::openBrochure() {
+    const QString path = brochurePath();
+    MainStartup::ShellOpenFile(path, this, [this, path](MainStartup::OpenResult result) {
+        if (result == MainStartup::OpenResult::Opened) return;
+        // A missing brochure or a missing PDF viewer is said, not only logged.
+        Cls_Controler* controller = host != nullptr ? host->AppControler : nullptr;
+        if (controller != nullptr)
+            controller->ShowMsgbox(MainStartup::openFailureText(*controller, result, path));
+    });
 }

@@ -35,6 +35,10 @@ public:
     /// The user's clicks on a tile's inactive and active forms.
     void activationClick(int tile);
     void deactivationClick(int tile);
+    /// The brochure link: opens the brochure of the lower box's line with the desktop's program;
+    /// a missing file or viewer is said through the host's controller.
+    void openBrochure();
+    static QString brochurePath();
 
 private:
     struct Tile {

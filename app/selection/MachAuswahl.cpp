@@ -5,11 +5,22 @@
 #include "core/Cls_Controler.h"
 #include "core/InputPanel.h"
 #include "core/SelectionWindow.h"
+#include "core/Twips.h"
 #include "core/model/Cls_Definitions.h"
 
 #include <QEvent>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QTableView>
+
+#include <algorithm>
+
+namespace {
+
+/// The title's width as designed, wider than the place most windows give the panel.
+constexpr int kTitleWidthTwips = 9075;
+
+} // namespace
 
 MachAuswahl::MachAuswahl(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("MachAuswahl"));
@@ -25,7 +36,13 @@ MachAuswahl::MachAuswahl(QWidget* parent) : QWidget(parent) {
     m_title->setFont(font);
     m_title->setMouseTracking(true);
     m_title->installEventFilter(this);
-    frimo::placeTwips(m_title, 0, 0, 9075, 375);
+    frimo::placeTwips(m_title, 0, 0, kTitleWidthTwips, 375);
+}
+
+void MachAuswahl::resizeEvent(QResizeEvent* event) {
+    // A window made wider widens the panel; the title spans it.
+    m_title->resize(std::max(frimo::twipsToPixelsX(kTitleWidthTwips, this), width()), m_title->height());
+    QWidget::resizeEvent(event);
 }
 
 QString MachAuswahl::text(int16_t id) const {

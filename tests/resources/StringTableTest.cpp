@@ -16,6 +16,9 @@ constexpr int kLastId = 3999;
 // Texts that are one blank on purpose: the English second line of the two-line caption
 // "Kreis-" / "lauf" (English "Circuit" / " ").
 const QSet<int> kBlankTexts = {5603};
+// Texts that are empty on purpose ("\e"): Russian and Spanish put the verb of "... sind
+// Temperaturen zwischen X und Y zulässig" before the range, so nothing follows it.
+const QSet<int> kEmptyTexts = {13996, 17996};
 
 QString tableText() {
     QFile file(QStringLiteral(":/strings/strings.tsv"));
@@ -74,7 +77,9 @@ TEST(StringTable, EveryIdHasFiveTextsWithTheSameMarks) {
         for (int language = 1; language <= StringTable::kLanguages; ++language) {
             const std::optional<QString> text = table.text(id, language);
             ASSERT_TRUE(text.has_value()) << id << " language " << language;
-            EXPECT_FALSE(text->isEmpty()) << id << " language " << language;
+            const int tableNumber = id + StringTable::kLanguageDistance * (language - 1);
+            EXPECT_EQ(text->isEmpty(), kEmptyTexts.contains(tableNumber)) << id << " language " << language;
+            if (kEmptyTexts.contains(tableNumber)) continue;
             if (!kBlankTexts.contains(id + StringTable::kLanguageDistance * (language - 1))) {
                 EXPECT_FALSE(text->trimmed().isEmpty()) << id << " language " << language;
             }
@@ -106,12 +111,15 @@ TEST(StringTable, SpotChecks) {
         {5302, "TL1 [#1#]"},
         {2045, "Die Variante V5.83 und das Zubehör VUSK-EN schließen sich gegenseitig aus"},
         {6045, "Option V5.83 and accessory VUSK-EN offset each other."},
-        {10045, "La variante V5.83 et l'accessoire VUSK-EN ne sont pas compatible"},
-        {14045, "Опция V5.83 и аксессуар VUSK-EN взаимоисключающие."},
-        {18045, "La opción V5.83 y el accesorio VUSK-EN no son compatibles"},
+        {10045, "La variante V5.83 et l'accessoire VUSK-EN ne sont pas compatibles"},
+        {14045, "Вариант V5.83 и принадлежность VUSK-EN исключают друг друга."},
+        {18045, "La variante V5.83 y el accesorio VUSK-EN no son compatibles"},
         {9408, "TVA"},
-        {13408, "VAT"},
-        {17408, "TVA"},
+        {13408, "НДС"},
+        {17408, "IVA"},
+        {13996, ""},
+        {11007, " Page(s)"},
+        {15022, "при частоте вращения "},
         {1947, "Ein Gerät für die angegebene Leistung/Leistungsspanne ist nicht verfügbar"},
         {5971, "A type with the required features is not available."},
         {3007, " Seite(n)"},

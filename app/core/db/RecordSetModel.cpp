@@ -25,6 +25,34 @@ int RecordSetModel::rowIndex(int gridRow) const {
     return rows[std::size_t(gridRow)];
 }
 
+QString RecordSetModel::sortExpression(int column, Qt::SortOrder order) const {
+    if (column < 0 || column >= m_rst.fieldCount()) return {};
+    return m_rst.field(column).name +
+           (order == Qt::DescendingOrder ? QStringLiteral(" desc") : QStringLiteral(" asc"));
+}
+
+bool RecordSetModel::sortColumn(int& column, Qt::SortOrder& order) const {
+    const QStringList keys = m_rst.sort().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (keys.size() != 1) return false;
+    const QStringList words = keys.front().simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty() || words.size() > 2) return false;
+    const int index = m_rst.fieldIndex(words[0]);
+    if (index < 0) return false;
+    column = index;
+    order = words.size() == 2 && words[1].compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0
+                ? Qt::DescendingOrder
+                : Qt::AscendingOrder;
+    return true;
+}
+
+void RecordSetModel::sort(int column, Qt::SortOrder order) {
+    const QString expression = sortExpression(column, order);
+    if (expression.isEmpty()) return;
+    beginResetModel();
+    m_rst.setSort(expression);
+    endResetModel();
+}
+
 int RecordSetModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_rst.visibleRows().size());
 }

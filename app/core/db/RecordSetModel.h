@@ -27,6 +27,14 @@ public:
     void setCaptions(const QStringList& captions);
     /// Storage index of the set's row shown in a grid row; -1 when out of range.
     int rowIndex(int gridRow) const;
+    /// The record set's sort text for one column ("Typ asc", "Preis desc"); empty for a
+    /// column the set does not have.
+    QString sortExpression(int column, Qt::SortOrder order) const;
+    /// The column and order the set is sorted by, when it is sorted by one field only.
+    bool sortColumn(int& column, Qt::SortOrder& order) const;
+    /// Sorts the rows by one column as the record set sorts: numbers as numbers, texts as
+    /// texts without regard to case, Null first in ascending and last in descending order.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -3,6 +3,7 @@
 #include "core/Cls_Controler.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_Units.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/NumberFormat.h"
 
@@ -28,6 +29,8 @@ const ColumnSpec kLkdColumns[] = {
     {"  ", 1910, nullptr, 1063, "", 650, C, true},
 };
 
+constexpr int16_t kUnitLength = 3;
+
 /// Columns whose format follows the unit system, and their units.
 constexpr struct {
     int col;
@@ -39,11 +42,14 @@ constexpr struct {
 Cls_ViewAdapter::Cls_ViewAdapter() : GridColumnModel(kLkdColumns, kSlots, kColCount) {}
 
 QStringList Cls_ViewAdapter::ColumnText(int16_t i_CalcId, const QString& s_Waehrung) {
+    // The column holds the difference in the unit system's difference unit (K, °F).
     QString diff;
     if (i_CalcId == Cls_Definitions::I_Dt1)
-        diff = QStringLiteral(" ") + text(1899) + QStringLiteral("\r\n") + QStringLiteral("   DT1 [K]");
+        diff =
+            QStringLiteral(" ") + text(1899) + QStringLiteral("\r\n") + unit(QStringLiteral("   DT1 [#12#]"));
     else if (i_CalcId == Cls_Definitions::I_Td)
-        diff = QStringLiteral(" ") + text(1899) + QStringLiteral("\r\n") + QStringLiteral("    TD [K]");
+        diff =
+            QStringLiteral(" ") + text(1899) + QStringLiteral("\r\n") + unit(QStringLiteral("    TD [#12#]"));
     setCaption(I_ColDiff, diff);
     setCaption(I_ColPreis, QStringLiteral("    ") + text(1915) + QStringLiteral("\r\n") +
                                QStringLiteral(" ") + text(1036) + QStringLiteral(" [") + s_Waehrung +
@@ -78,13 +84,21 @@ void Cls_ViewAdapter::formatGrid() {
     const frimo::Separators seps{AppControler->s_SepDec.isEmpty() ? QStringLiteral(".")
                                                                   : AppControler->s_SepDec,
                                  AppControler->s_SepThou};
-    QString distance = frimo::formatGeneral(filter.Schallentf(), seps);
+    // The filter keeps the distance in metres; the caption shows it in the unit it names.
+    const bool standardUnits =
+        AppControler->Envirement().getUnitSystemID() <= Cls_Units::getSYSTEM_STANDARD_ID();
+    const auto distanceText = [&](double metres) {
+        if (standardUnits) return frimo::formatGeneral(metres, seps);
+        return frimo::formatNumber(AppControler->LoadUnitVal(metres, kUnitLength).toDouble(),
+                                   AppControler->LoadUnitFormat(kUnitLength), seps);
+    };
+    QString distance = distanceText(filter.Schallentf());
     const int16_t auswahl = host.auswahlId ? host.auswahlId() : Cls_Definitions::I_SAuswahl;
     if (auswahl == Cls_Definitions::I_PAuswahl && mode == Cls_Definitions::i_Lpa) {
         const QVariant profi = filter.getGeraeteDaten(Cls_Definitions::I_GerEntfProfi);
         bool ok = false;
         const double d = profi.toDouble(&ok);
-        distance = ok ? frimo::formatGeneral(d, seps) : profi.toString();
+        distance = ok ? distanceText(d) : profi.toString();
     }
     setCaption(Cls_Definitions::I_DGridColIdLpa, lpaCaption(distance));
     setCaption(Cls_Definitions::I_DGridColIdLwa,

@@ -12,6 +12,7 @@
 #include "core/OptionPanel.h"
 #include "core/OptionWindow.h"
 #include "core/Twips.h"
+#include "core/TwipsLayout.h"
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
@@ -67,17 +68,22 @@ const char* const kCheckedMenus[] = {"mnu_1",          "mnu_3",        "mnu_5",
 
 } // namespace
 
-// Index, name, top, left, height, width (twips), visible.
+// Index, name, top, left, height, width (twips), visible; what grows with the window.
 const std::array<FormLKR::Placement, FormLKR::kPanels> FormLKR::kPlacement = {{
-    {"MachineParameters", 420, 0, 930, 8500, true},
-    {"MachVerdPerlaneN", 1350, 0, 2000, 3000, true},
-    {"MachVerdLam", 4935, 0, 1095, 3000, true},
-    {"MachineEquip", 6030, 0, 1920, 3000, true},
-    {"MachBilder", 420, 8470, 915, 3650, false},
-    {"MachAuswahl", 1350, 3050, 380, 8955, true},
-    {"MachVerdprofi", 1730, 3050, 10005, 11985, false},
-    {"MachVerdZyr", 3350, 0, 1780, 3000, true},
+    {"MachineParameters", 420, 0, 930, 8500, true, {}},
+    {"MachVerdPerlaneN", 1350, 0, 2000, 3000, true, {}},
+    {"MachVerdLam", 4935, 0, 1095, 3000, true, {}},
+    {"MachineEquip", 6030, 0, 1920, 3000, true, {}},
+    {"MachBilder", 420, 8470, 915, 3650, false, {}},
+    {"MachAuswahl", 1350, 3050, 380, 8955, true, Qt::Horizontal},
+    {"MachVerdprofi", 1730, 3050, 10005, 11985, false, {}},
+    {"MachVerdZyr", 3350, 0, 1780, 3000, true, {}},
 }};
+
+// The client size the places are made for: the grid reaches its right and bottom edges. A
+// larger window gives the grid, the cooler-type page, the mode title and the status line the
+// room; the input strip and the pickers stay at the top and left.
+const QSize FormLKR::kClientTwips(12030, 7995);
 
 void FormLKR::registerComponents() {
     frimo::registerSelectionBlocks();
@@ -93,6 +99,7 @@ FormLKR::FormLKR(QWidget* parent) : QMainWindow(parent) {
     m_client->setObjectName(QStringLiteral("client"));
     m_client->setMouseTracking(true);
     setCentralWidget(m_client);
+    m_layout = new frimo::TwipsLayout(m_client, kClientTwips);
     setMouseTracking(true);
     m_client->installEventFilter(this);
     frimo::setGeometryTwips(this, 1785, 2220, 11880, 8310);
@@ -102,12 +109,12 @@ FormLKR::FormLKR(QWidget* parent) : QMainWindow(parent) {
     m_tfMsg = new QLineEdit(m_client);
     m_tfMsg->setObjectName(QStringLiteral("tf_Msg"));
     m_tfMsg->setReadOnly(true);
-    frimo::placeTwips(m_tfMsg, 2520, 60, 9555, 350);
+    m_layout->place(m_tfMsg, 2520, 60, 9555, 350, Qt::Horizontal);
     m_tfMsg->raise(); // inside the toolbar strip, right of the buttons
 
     m_grid = new QTableView(m_client);
     m_grid->setObjectName(QStringLiteral("DataGrid1"));
-    frimo::placeTwips(m_grid, 3050, 1730, 8940, 6225);
+    m_layout->place(m_grid, 3050, 1730, 8940, 6225, Qt::Horizontal | Qt::Vertical);
     QFont gridFont = m_grid->font();
     gridFont.setPointSizeF(8);
     m_grid->setFont(gridFont);
@@ -128,7 +135,11 @@ FormLKR::FormLKR(QWidget* parent) : QMainWindow(parent) {
             [this](int column) { sortByColumn(column); });
 
     chooseCsvFile = [this](const QString& folder) {
-        return QFileDialog::getSaveFileName(this, QString(), folder, QStringLiteral("CSV-Datei (*.csv)"));
+        QFileDialog dialog(this, QString(), folder, QStringLiteral("CSV-Datei (*.csv)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // A name typed without extension gets ".csv" before the dialog asks about overwriting.
+        dialog.setDefaultSuffix(QStringLiteral("csv"));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
 }
 
@@ -297,7 +308,7 @@ void FormLKR::buildToolbar() {
     m_toolbar->setIconSize(QSize(16, 16));
     m_toolbar->setMouseTracking(true);
     m_toolbar->installEventFilter(this);
-    frimo::placeTwips(m_toolbar, 0, 0, 11880, 420);
+    m_layout->place(m_toolbar, 0, 0, 11880, 420, Qt::Horizontal);
     struct Button {
         const char* key;
         const char* picture;
@@ -429,13 +440,13 @@ void FormLKR::loadWindow() {
             if (option) option->SetToolTips(i_spracheflag);
             if (buttons) buttons->SetToolTips(i_spracheflag);
         }
-        frimo::placeTwips(block, p.left, p.top, p.width, p.height);
+        m_layout->place(block, p.left, p.top, p.width, p.height, p.grow);
         block->setVisible(p.visible);
     }
     m_typePage = frimo::createControl(QStringLiteral("Frimo.Dlgzu_Kuehlertypen"), m_client);
     if (m_typePage) {
         m_typePage->setObjectName(QStringLiteral("DlgZu_Kuehlertypen"));
-        frimo::placeTwips(m_typePage, 3050, 1780, 8950, 6158);
+        m_layout->place(m_typePage, 3050, 1780, 8950, 6158, Qt::Horizontal | Qt::Vertical);
         m_typePage->show();
         if (auto* page = dynamic_cast<CoolerTypePage*>(m_typePage.data())) page->SetInitialValues();
     }
@@ -665,6 +676,8 @@ void FormLKR::mnu_neuewerte_Click() {
 
 void FormLKR::setNewUnitText(int16_t unitSystemId) {
     (void)unitSystemId;
+    // A status text names the units it was shown in; the next mouse move shows it anew.
+    setStatusText(QString());
     const int16_t language = AppControler != nullptr ? AppControler->i_spracheflag : i_spracheflag;
     if (MachineParameters* strip = machineParameters()) {
         // The captions with their unit texts.
@@ -890,11 +903,34 @@ void FormLKR::printWindow() {
 
 void FormLKR::sortByColumn(int column) {
     auto* model = qobject_cast<RecordSetModel*>(m_grid->model());
-    if (model == nullptr || column <= 0 || column >= 10) return;
-    RecordSet& rows = model->recordSet();
-    if (column >= rows.fieldCount()) return;
-    rows.setSort(rows.field(column).name + QStringLiteral(" asc"));
-    model->refresh();
+    if (model == nullptr) return;
+    // The first click sorts ascending, a click on the column sorted ascending reverses it.
+    int sorted = -1;
+    Qt::SortOrder order = Qt::AscendingOrder;
+    const bool hasSort = model->sortColumn(sorted, order);
+    const Qt::SortOrder next =
+        hasSort && sorted == column && order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    const QString expression = model->sortExpression(column, next);
+    if (expression.isEmpty()) return;
+    model->sort(column, next);
+    // The window's result set walks in the grid's order: a data sheet or an accessory list
+    // of "the current row" must find the row the user sees.
+    if (getData()) getData()->Items().setSort(expression);
+    showSortIndicator();
+}
+
+void FormLKR::showSortIndicator() {
+    auto* model = qobject_cast<RecordSetModel*>(m_grid->model());
+    int column = -1;
+    Qt::SortOrder order = Qt::AscendingOrder;
+    const bool sorted = model != nullptr && model->sortColumn(column, order);
+    QHeaderView* header = m_grid->horizontalHeader();
+    header->setSortIndicatorShown(sorted);
+    if (!sorted) return;
+    header->setSortIndicator(column, order);
+    // The mark takes room from the caption: the sorted column widens when it needs to.
+    if (header->sectionSize(column) < header->sectionSizeHint(column))
+        header->resizeSection(column, header->sectionSizeHint(column));
 }
 
 void FormLKR::gridMouse(const QPoint& pos, Qt::MouseButton button, bool onHeader) {
@@ -925,7 +961,7 @@ void FormLKR::gridRowChanged() {
 void FormLKR::ExportCsv() {
     const QString folder = AppControler != nullptr ? AppControler->Envirement().UserPathResult : QString();
     if (!folder.isEmpty()) QDir().mkpath(folder);
-    const QString file = chooseCsvFile ? chooseCsvFile(folder) : QString();
+    const QString file = frimo::csvFileName(chooseCsvFile ? chooseCsvFile(folder) : QString());
     if (file.isEmpty()) return;
     BusyGuard busy(this);
     const QString error = frimo::exportGridCsv(file, *m_grid, lkr::gridCellText(*this));
@@ -1018,9 +1054,9 @@ void FormLKR::CheckAbtauung(std::optional<BusyGuard>& busy) {
         if (!value) return;
         t = *value;
     }
-    if (fresh.Abtauung == D::I_BezIdUmluftAbtau && static_cast<float>(t) < 2.0f) {
+    if (fresh.Abtauung == D::I_BezIdUmluftAbtau && static_cast<float>(t) < lkr::kAbtauungUnter) {
         busy.reset();
-        c->ShowMsgbox(c->LoadString(I_MsgAbtauung), frimo::kStyleInformation, QString());
+        c->ShowMsgbox(lkr::defrostHint(*c), frimo::kStyleInformation, QString());
         // The search goes on under the hourglass.
         busy.emplace();
     }
@@ -1050,6 +1086,7 @@ void FormLKR::Berechnen() {
 
 void FormLKR::runSearch() {
     lkr::search(*this);
+    showSortIndicator();
     if (m_grid->selectionModel() != nullptr && m_grid->selectionModel() != m_rowWatch) {
         m_rowWatch = m_grid->selectionModel();
         connect(m_rowWatch, &QItemSelectionModel::currentRowChanged, this, [this] { gridRowChanged(); });

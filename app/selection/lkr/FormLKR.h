@@ -14,6 +14,7 @@
 #include <QItemSelectionModel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 
 #include <array>
@@ -30,6 +31,9 @@ class QTableView;
 class QToolBar;
 class DlgZu_Faktoren;
 class DlgZu_Leistung;
+namespace frimo {
+class TwipsLayout;
+}
 
 class FormLKR : public QMainWindow, public SelectionWindow {
     Q_OBJECT
@@ -114,7 +118,8 @@ public:
     void ExportCsv();
     /// The file the CSV export writes; the default asks with a save dialog (empty: cancelled).
     std::function<QString(const QString& startFolder)> chooseCsvFile;
-    /// Sorts the grid by the field of a header column (1 to 9).
+    /// Sorts the grid by the field of a header column: ascending, or descending when it is
+    /// sorted ascending by that column already.
     void sortByColumn(int column);
 
     // For the core and tests ------------------------------------------------------------------------
@@ -143,8 +148,10 @@ private:
         const char* name;
         int top, left, height, width;
         bool visible;
+        Qt::Orientations grow;
     };
     static const std::array<Placement, kPanels> kPlacement;
+    static const QSize kClientTwips;
 
     void buildMenus();
     void buildToolbar();
@@ -161,6 +168,8 @@ private:
     void CheckAbtauung(std::optional<BusyGuard>& busy);
     void runSearch();
     void gridRowChanged();
+    /// The header's sort mark on the column the grid is sorted by.
+    void showSortIndicator();
     void gridMouse(const QPoint& pos, Qt::MouseButton button, bool onHeader);
     void printWindow();
     void closeWindow();
@@ -173,6 +182,7 @@ private:
     ButtonPicker* picker(const char* name);
 
     QWidget* m_client = nullptr;
+    frimo::TwipsLayout* m_layout = nullptr;
     QToolBar* m_toolbar = nullptr;
     QLineEdit* m_tfMsg = nullptr;
     QTableView* m_grid = nullptr;

@@ -7,7 +7,9 @@
 #include "core/VariantsDialog.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_Units.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "core/model/NumberFormat.h"
 #include "selection/lkr/Cls_DAO_Standard.h"
 #include "selection/lkr/Cls_ViewAdapter.h"
 #include "selection/lkr/FormLKR.h"
@@ -22,6 +24,19 @@
 namespace lkr {
 
 using D = Cls_Definitions;
+
+/// The defrost hint with the temperature filled in ("%1").
+constexpr int16_t kTextAbtauungGrenze = 3932;
+
+QString defrostHint(Cls_Controler& controler) {
+    // The given text names the limit in °C; another unit system gets it in its own unit.
+    if (controler.Envirement().getUnitSystemID() <= Cls_Units::getSYSTEM_STANDARD_ID())
+        return controler.LoadString(FormLKR::I_MsgAbtauung);
+    const double shown = controler.LoadUnitVal(double(kAbtauungUnter), 1).toDouble();
+    return controler.LoadString(kTextAbtauungGrenze)
+        .arg(frimo::formatGeneral(shown, controler.Envirement().separators(), 7) + QLatin1Char(' ') +
+             controler.LoadUnit(QStringLiteral("#1#")));
+}
 
 bool refrigerantList(QVector<int16_t>& codes, QStringList& names) {
     Cls_DAO_Standard dao;
@@ -86,7 +101,10 @@ frimo::CellText gridCellText(FormLKR& window) {
     auto* model = c != nullptr ? dynamic_cast<Cls_ViewAdapter*>(c->getViewAdapt(D::I_LKR)) : nullptr;
     if (model == nullptr) return {};
     const QStringList formats = model->gridFormats();
-    const frimo::Separators seps = c->Envirement().separators();
+    frimo::Separators seps = c->Envirement().separators();
+    // A thousands separator that is the export's field separator would split a number into
+    // two fields: such numbers go without grouping.
+    if (seps.thou == QString(frimo::kCsvSeparator)) seps.thou.clear();
     return [formats, seps](const QVariant& value, int column) {
         return GridColumnModel::cellText(value, formats.value(column), seps);
     };

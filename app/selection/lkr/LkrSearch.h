@@ -6,6 +6,7 @@
 #include "selection/GridExport.h"
 #include "selection/lkr/MachineParameters.h"
 
+#include <QString>
 #include <QStringList>
 #include <QVector>
 
@@ -22,10 +23,15 @@ bool refrigerantList(QVector<int16_t>& codes, QStringList& names);
 MachineParameters::StartValues startValues(Cls_Controler* controler);
 /// Gives the DX column model the window: its grid, modes, series pickers and option controls.
 void attachColumnModel(FormLKR& window);
-/// Cell texts of the window's grid as the column model formats them.
+/// Cell texts of the window's grid for the CSV export, as the column model formats them (no
+/// thousands separator where it would be the export's field separator).
 frimo::CellText gridCellText(FormLKR& window);
 /// The column model's tooltip of the grid column under `x` pixels from the grid's left edge.
 QString headerToolTip(FormLKR& window, int x);
+/// Below this air temperature (°C) a search without defrost gets the defrost hint.
+constexpr float kAbtauungUnter = 2.0f;
+/// The defrost hint, its temperature in the current unit system.
+QString defrostHint(Cls_Controler& controler);
 /// Builds the window's product query from the controller's user filter and runs the search
 /// through the controller (query, rating, conversion, sort, grid). A query that cannot be
 /// built (no series or fin class) is refused with its message. Throws what the query or the

@@ -73,6 +73,41 @@ const LabelSpec kLabels[] = {
     {"lbl_RelFeuchte", 3000, 960, 1300, 1303}, {"lbl_RelFeuchteProzent", 3120, 1200, 1200, 1304},
 };
 
+/// One bound of a range message, already shown in the current unit system.
+struct Bound {
+    QString text;
+    bool inclusive = true;
+};
+
+/// The allowed range of a field as the check compares it: "-40,0 ≤ RT ≤ 25,0 °C",
+/// "0,00 < Qo ≤ 999,00 kW"; a side without a bound is left out ("TL1 ≤ 25,0 °C").
+QString rangeText(const std::optional<Bound>& low, const QString& symbol, const std::optional<Bound>& high,
+                  const QString& unit) {
+    const auto sign = [](const Bound& b) {
+        return b.inclusive ? QStringLiteral(" ≤ ") : QStringLiteral(" < ");
+    };
+    QString range;
+    if (low) range += low->text + sign(*low);
+    range += symbol;
+    if (high) range += sign(*high) + high->text;
+    return range + QLatin1Char(' ') + unit;
+}
+
+/// Words of a message joined by one blank; a text that a language leaves empty (or that
+/// carries its own blank at an end) leaves no double blank behind.
+QString joinWords(std::initializer_list<QString> words) {
+    QStringList kept;
+    for (const QString& word : words)
+        if (const QString trimmed = word.trimmed(); !trimmed.isEmpty()) kept.append(trimmed);
+    return kept.join(QLatin1Char(' '));
+}
+
+// Caption ids of the fields whose range a message names.
+constexpr int16_t kCaptionTL1 = 1302;
+constexpr int16_t kCaptionRT = 1313;
+constexpr int16_t kCaptionTo = 1306;
+constexpr int16_t kCaptionQo = 1308;
+
 } // namespace
 
 void MachineParameters::setCheckVtFunction(CheckVtFunction function) {
@@ -267,6 +302,11 @@ QString MachineParameters::shownLimit(double limitSI, int16_t unitId) const {
     if (controler() == nullptr) return numberText(limitSI);
     const double shown = controler()->LoadUnitVal(limitSI, unitId).toDouble();
     return format(shown, controler()->LoadUnitFormat(unitId));
+}
+
+QString MachineParameters::fieldSymbol(int16_t captionId) const {
+    const QString caption = text(captionId);
+    return caption.left(caption.indexOf(QLatin1Char('['))).trimmed();
 }
 
 void MachineParameters::reloadUnitFormats() {
@@ -588,21 +628,24 @@ void MachineParameters::CheckParameterValues(bool& b_Ok) {
     const double to = valueSI(m_tfVerdampf, kUnitTemp).value_or(0);
     const double air = valueSI(airBox, kUnitTemp).value_or(0);
 
-    // A: air (or room) temperature.
+    // A: air (or room) temperature; the message names the field tested, with the bounds of
+    // its calculation type (DT1 has no lower one).
     if (air > 25 || (td && air < -40)) {
-        show(text(I_MsgLuftBereich) + QStringLiteral(" [") + shownLimit(-40, kUnitTemp) +
-             QStringLiteral(" ; ") + shownLimit(25, kUnitTemp) + QStringLiteral("] ") +
-             c->LoadUnit(QStringLiteral("#1#")));
+        const std::optional<Bound> low =
+            td ? std::optional<Bound>(Bound{shownLimit(-40, kUnitTemp)}) : std::nullopt;
+        show(text(td ? I_MsgRTBereich : I_MsgTL1Bereich) + QLatin1Char(' ') +
+             rangeText(low, fieldSymbol(td ? kCaptionRT : kCaptionTL1), Bound{shownLimit(25, kUnitTemp)},
+                       c->LoadUnit(QStringLiteral("#1#"))));
         b_Ok = false;
         focusField(airBox, true);
         return;
     }
-    // B: capacity.
+    // B: capacity; 0 itself is refused.
     const double qo = valueSI(m_tfQo, kUnitCapacity).value_or(0);
     if (qo > 999 || qo <= 0) {
-        show(text(I_MsgQoBereich) + QStringLiteral(" [") + shownLimit(0, kUnitCapacity) +
-             QStringLiteral(" ; ") + shownLimit(999, kUnitCapacity) + QStringLiteral("] ") +
-             c->LoadUnit(QStringLiteral("#8#")));
+        show(text(I_MsgQoBereich) + QLatin1Char(' ') +
+             rangeText(Bound{shownLimit(0, kUnitCapacity), false}, fieldSymbol(kCaptionQo),
+                       Bound{shownLimit(999, kUnitCapacity)}, c->LoadUnit(QStringLiteral("#8#"))));
         b_Ok = false;
         focusField(m_tfQo, true);
         return;
@@ -653,10 +696,14 @@ void MachineParameters::CheckParameterValues(bool& b_Ok) {
     c->SetMaxVT(limits.maxVT);
     c->SetMinVTVQ(limits.minVtVq);
     c->SetMaxVTVQ(limits.maxVtVq);
+    // The limits are allowed values themselves; they are shown in the current unit system.
     const frimo::Separators seps = c->Envirement().separators();
+    const auto limit = [&](float valueSI) {
+        return Bound{frimo::formatGeneral(c->LoadUnitVal(double(valueSI), kUnitTemp).toDouble(), seps, 7)};
+    };
     const auto limitText = [&](float low, float high) {
-        return text(I_MsgToGrenzen) + QLatin1Char(' ') + frimo::formatGeneral(low, seps, 7) +
-               QLatin1Char(' ') + text(1949) + QLatin1Char(' ') + frimo::formatGeneral(high, seps, 7);
+        return joinWords({text(I_MsgToGrenzen), rangeText(limit(low), fieldSymbol(kCaptionTo), limit(high),
+                                                          c->LoadUnit(QStringLiteral("#1#")))});
     };
     const float toF = static_cast<float>(to);
     FormLKR* window = hostWindow();
@@ -677,6 +724,7 @@ void MachineParameters::CheckParameterValues(bool& b_Ok) {
 
 void MachineParameters::CheckLamTypT(const QString& s_Lam, const QString& s_Typ, double d_T) {
     const QString lookup = names744(m_combo->currentText()) ? QStringLiteral("QXCO") : s_Typ;
+    const QString unit = controler() != nullptr ? controler()->LoadUnit(QStringLiteral("#1#")) : QString();
     bool found = false;
     if (rstDxGruppe != nullptr) {
         RecordSet rows = rstDxGruppe->clone();
@@ -688,17 +736,17 @@ void MachineParameters::CheckLamTypT(const QString& s_Lam, const QString& s_Typ,
             const double low = rows.value("tl_min").toDouble();
             const double high = rows.value("tl_max").toDouble();
             if (d_T < low || d_T > high)
-                s_MsgBereich +=
-                    QStringLiteral("\n") + text(1992) + QLatin1Char(' ') + s_Typ + QLatin1Char(' ') +
-                    text(1993) + QLatin1Char(' ') + s_Lam + QLatin1Char(' ') + text(1994) + QLatin1Char(' ') +
-                    shownLimit(low, kUnitTemp) + QLatin1Char(' ') + text(1995) + QLatin1Char(' ') +
-                    shownLimit(high, kUnitTemp) + QLatin1Char(' ') + text(1996) + QLatin1Char('!');
+                s_MsgBereich += QStringLiteral("\n") +
+                                joinWords({text(1992), s_Typ, text(1993), s_Lam, text(1994),
+                                           shownLimit(low, kUnitTemp), text(1995), shownLimit(high, kUnitTemp),
+                                           unit, text(1996)}) +
+                                QLatin1Char('!');
         }
     }
     if (!found)
-        s_MsgNichtVerfuegbar += QStringLiteral("\n") + text(1997) + QLatin1Char(' ') + s_Typ +
-                                QLatin1Char(' ') + text(1998) + QLatin1Char(' ') + text(1993) +
-                                QLatin1Char(' ') + s_Lam + QLatin1Char(' ') + text(1999) + QLatin1Char('.');
+        s_MsgNichtVerfuegbar += QStringLiteral("\n") +
+                                joinWords({text(1997), s_Typ, text(1998), text(1993), s_Lam, text(1999)}) +
+                                QLatin1Char('.');
 }
 
 // Values --------------------------------------------------------------------------------------------

@@ -30,7 +30,9 @@ class MachineParameters : public QWidget, public InputPanel {
     Q_OBJECT
 public:
     /// Text ids of the checks' messages.
-    static constexpr int16_t I_MsgLuftBereich = 1945;
+    /// The air inlet temperature TL1 (DT1) or the room temperature RT (TD) out of its range.
+    static constexpr int16_t I_MsgTL1Bereich = 3930;
+    static constexpr int16_t I_MsgRTBereich = 3931;
     static constexpr int16_t I_MsgQoBereich = 1946;
     static constexpr int16_t I_MsgToUeberTR = 1950;
     static constexpr int16_t I_MsgToUeberTL1 = 1951;
@@ -135,6 +137,8 @@ private:
     std::optional<double> valueSI(const QLineEdit* box, int16_t unitId) const;
     /// A limit (SI) shown in the current unit system with its display format.
     QString shownLimit(double valueSI, int16_t unitId) const;
+    /// The symbol a field's caption gives it ("TL1" of "TL1 [°C]").
+    QString fieldSymbol(int16_t captionId) const;
     void reloadUnitFormats();
     void dropShownResult();
     void onOptDt1();

@@ -9,6 +9,7 @@
 #include "core/FormStartup.h"
 #include "core/FrmPasswort.h"
 #include "core/PasswordHash.h"
+#include "core/QtTranslations.h"
 #include "core/db/Cls_Persistent.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Globals.h"
@@ -18,6 +19,7 @@
 #include "MessageBoxRecorder.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +52,7 @@ protected:
     }
     void TearDown() override {
         app.reset();
+        frimo::installQtTranslations(0);
         resetComponents();
         g_SystemName.clear();
         g_SystemJahr.clear();
@@ -159,6 +162,17 @@ TEST_F(CallerAndLogin, DeviceTypeRequestOpensTheLineWithTheCallersButtonsAndSear
                            "MachVerdLam.setButtonActive 12 1", "MachVerdLam.showActivesBild 12", "Suchen"}));
 }
 
+TEST_F(CallerAndLogin, QtsOwnTextsSpeakTheCallersLanguageWithoutTheStartWindow) {
+    MessageBoxRecorder boxes;
+    frimo::installQtTranslations(1);
+    ASSERT_TRUE(
+        callerStart("P_coolertype=aircooler\r\nP_language=fr\r\nP_devicetype=2\r\nP_AutoSuchen=Off\r\n"));
+    EXPECT_FALSE(log->contains("start window"));
+    EXPECT_EQ(controller().i_spracheflag, 3);
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), "Annuler");
+}
+
 TEST_F(CallerAndLogin, CondenserAndDryCoolerButtonsGoToTheirPickers) {
     MessageBoxRecorder boxes;
     ASSERT_TRUE(
@@ -173,22 +187,35 @@ TEST_F(CallerAndLogin, CondenserAndDryCoolerButtonsGoToTheirPickers) {
 TEST_F(CallerAndLogin, ABadFileEndsWithItsMessageBeforeAnyDatabaseIsOpened) {
     const struct {
         QByteArray content;
-        const char* message;
+        QStringList messages;
     } cases[] = {
         {"P_coolertype=aircooler\r\nP_language=en\r\nP_devicetype=9\r\n",
-         "Der eingegebene Gerätetyp ist nicht vorhanden."},
-        {"P_coolertype=aircooler\r\n\r\nP_language=en\r\n", "Die Datei existiert nicht."},
-        {"P_coolertype=boat\r\nP_language=en\r\n", "Der eingegebene Kühlertyp ist nicht vorhanden."},
+         {"Der eingegebene Gerätetyp ist nicht vorhanden."}},
+        {"P_coolertype=aircooler\r\n\r\nP_language=en\r\n", {"Die Datei existiert nicht."}},
+        {"P_coolertype=boat\r\nP_language=en\r\n", {"Der eingegebene Kühlertyp ist nicht vorhanden."}},
+        // Without a language the unknown cooler type must still end the start, not open a line.
+        {"P_coolertype=truck\r\nP_language=\r\nP_devicetype=2\r\n",
+         {"Entweder der Kühlertyp oder die Sprache ist nicht als Parameter übergeben.",
+          "Der eingegebene Kühlertyp ist nicht vorhanden."}},
+        {QByteArray("\x7f"
+                    "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0",
+                    16),
+         {"Die eingegeben Datei enthält keine Parameter um die Anwendung Frimo zu starten."}},
     };
     for (const auto& c : cases) {
         MessageBoxRecorder boxes;
         app = std::make_unique<Cls_AppObject>();
         EXPECT_FALSE(callerStart(c.content));
-        ASSERT_EQ(boxes.boxes.size(), 1);
-        EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8(c.message));
-        EXPECT_EQ(boxes.boxes[0].caption, "Frimo");
+        QStringList texts;
+        for (const auto& box : boxes.boxes) {
+            texts << box.text;
+            EXPECT_EQ(box.caption, "Frimo");
+        }
+        EXPECT_EQ(texts.join(" | ").toStdString(), c.messages.join(" | ").toStdString());
         EXPECT_FALSE(frimo::g_ConnProjekt().isOpen());
         EXPECT_TRUE(controller().ViewStartup.isNull());
+        for (FakeWindow* window : windows)
+            EXPECT_EQ(window, nullptr);
     }
     MessageBoxRecorder boxes;
     app = std::make_unique<Cls_AppObject>();

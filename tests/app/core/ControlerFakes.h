@@ -19,6 +19,7 @@
 
 #include <QLineEdit>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -400,4 +401,19 @@ protected:
     FakeVariantsDialog* variantsLv = nullptr;
 };
 
-using ControlerFixture = ControlerFixtureOn<::testing::Test>;
+/// A test with a settings folder of its own: what the program remembers there (the window
+/// sizes) never reaches the settings of the user who runs the tests.
+class TempConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+    }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", m_oldConfig); }
+
+private:
+    QTemporaryDir m_config;
+    QByteArray m_oldConfig;
+};
+
+using ControlerFixture = ControlerFixtureOn<TempConfigTest>;

@@ -18,6 +18,7 @@ namespace {
 const char* kTexts = "1085\tHinweis\tRemark\tRemarque\tПримечание\tObservación\n"
                      "1308\tQo [#8#]\tQo [#8#]\tQo [#8#]\tQo [#8#]\tQo [#8#]\n"
                      "1447\tEinheiten\tUnits\tUnités\tЕдиницы\t\n"
+                     "1996\tzulässig\tpossible\tsont admissibles\t\\e\t\\e\n"
                      "3333\tBitte Verkauf (#TEL#).\tPlease call sales (#TEL#).\tx\tx\tx\n";
 
 class ControlerUnits : public ::testing::Test {
@@ -48,6 +49,8 @@ TEST_F(ControlerUnits, TextsByLanguageWithUnits) {
         {5, 1, 1085, "Observación"}, {1, 1, 1308, "Qo [kW]"},
         {2, 2, 1308, "Qo [BTUH]"},   {1, 0, 1308, "Qo [kW]"}, // no system chosen yet: the standard units
         {5, 1, 1447, "Einheiten"},                            // missing in Spanish: German, never empty
+        {4, 1, 1996, ""},                                     // empty on purpose: no German stand-in
+        {3, 1, 1996, "sont admissibles"},
         {2, 1, 3999, "[3999]"},                               // missing altogether: a visible marker
         {9, 1, 1085, "Hinweis"},                              // a language out of range reads German
     };

@@ -5,6 +5,7 @@
 
 #include "core/Cls_Meldungen.h"
 #include "core/Twips.h"
+#include "core/WindowSizeMemory.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 
@@ -83,6 +84,25 @@ TEST_F(ControlerView, CondenserKeepsItsHeightAndAltitudesStartAtZero) {
     EXPECT_EQ(controller->UserData().levelSRK, 0);
     ASSERT_NE(variantsLv, nullptr);
     EXPECT_TRUE(variantsLv->b_MeShow);
+}
+
+TEST_F(ControlerView, EveryLineOpensAgainAtTheSizeTheUserLeftIt) {
+    for (int16_t line = 0; line < frimo::kLineCount; ++line) {
+        FakeWindow& window = open(line);
+        const QString name = window.objectName();
+        // The program's own placing is not kept.
+        controller->finalizeView(line);
+        EXPECT_FALSE(frimo::WindowSizeMemory::stored(name).size.isValid()) << line;
+        controller->ShowView(line);
+        const QSize left(600 + 10 * line, 450);
+        window.resize(left);
+        controller->finalizeView(line);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(frimo::WindowSizeMemory::stored(name).size, left) << line;
+        controller->ShowView(line);
+        EXPECT_EQ(window.size(), left) << line;
+        EXPECT_EQ(window.frameGeometry().topLeft(), expectedPlace(&window).topLeft()) << line;
+    }
 }
 
 TEST_F(ControlerView, DryCoolerCreatesNoAirCoolerVariantsDialog) {

@@ -245,7 +245,7 @@ protected:
         return !ended.isEmpty() || ended.wait(30000);
     }
     QStringList logLines() const { return window->log().split('\n'); }
-    QStringList expectedLog(std::initializer_list<int> ids) const {
+    QStringList expectedLog(const QList<int>& ids) const {
         QStringList lines{controller->LoadString(2014) + " !", "", "", ""};
         for (int id : ids)
             lines << controller->LoadString(int16_t(id));
@@ -290,7 +290,7 @@ TEST_F(Download, ASuccessfulDownloadReplacesTheFileAndLogsEachStep) {
     EXPECT_TRUE(boxes.boxes.isEmpty());
 }
 
-TEST_F(Download, AFailedDownloadKeepsTheOldFile) {
+TEST_F(Download, AFailedDownloadSaysHowFarItGotAndWhyAndKeepsTheOldFile) {
     startServer();
     target = dir.filePath("local/velgo_update.zip");
     const struct {
@@ -298,9 +298,11 @@ TEST_F(Download, AFailedDownloadKeepsTheOldFile) {
         const char* password;
         const char* remote;
         bool serverUp;
-    } cases[] = {{"wrong password", "falsch", "velgo_update.zip", true},
-                 {"no such file", "plovent", "missing.zip", true},
-                 {"no server", "plovent", "velgo_update.zip", false}};
+        QList<int> reached; // the log lines before the failure
+        const char* reason; // a piece of libcurl's words
+    } cases[] = {{"wrong password", "falsch", "velgo_update.zip", true, {2056, 2055}, "530"},
+                 {"no such file", "plovent", "missing.zip", true, {2056, 2055}, "does not exist"},
+                 {"no server", "plovent", "velgo_update.zip", false, {2056}, "onnect"}};
     for (const auto& c : cases) {
         writeFile(target, "the old update");
         if (!c.serverUp) {
@@ -310,7 +312,14 @@ TEST_F(Download, AFailedDownloadKeepsTheOldFile) {
         open(c.remote);
         window->internetProp().S_WWWPwd = c.password;
         ASSERT_TRUE(runTransfer()) << c.name;
-        EXPECT_EQ(logLines(), expectedLog({2056, 2055, 2057, 2059})) << c.name;
+        const QStringList lines = logLines();
+        const QStringList reached = expectedLog(c.reached);
+        ASSERT_EQ(lines.size(), reached.size() + 1) << c.name << ": " << window->log().toStdString();
+        EXPECT_EQ(lines.mid(0, reached.size()), reached) << c.name;
+        const QString failed = controller->LoadString(3945) + " ";
+        EXPECT_TRUE(lines.last().startsWith(failed)) << lines.last().toStdString();
+        EXPECT_TRUE(lines.last().contains(c.reason)) << lines.last().toStdString();
+        EXPECT_GT(lines.last().size(), failed.size() + 3) << c.name;
         EXPECT_EQ(readFile(target), "the old update") << c.name;
         EXPECT_EQ(localFiles(), QStringList{"velgo_update.zip"}) << c.name;
         expectIdle();
@@ -326,7 +335,10 @@ TEST_F(Download, CancelStopsTheTransferAndTheNextStartRunsNormally) {
     ASSERT_TRUE(window->isTransferring());
     EXPECT_FALSE(window->BtnStart->isEnabled());
     EXPECT_TRUE(window->btnAbbrechen->isEnabled());
-    QTest::qWait(600);
+    // The lines of the connection and of the transfer come as the server answers.
+    const QString downloading = controller->LoadString(2057);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->log().endsWith(downloading); }, 15000))
+        << window->log().toStdString();
     ASSERT_TRUE(window->isTransferring()) << "the throttled transfer ended too early";
     QTest::mouseClick(window->btnAbbrechen, Qt::LeftButton);
     EXPECT_FALSE(window->isTransferring());

@@ -6,13 +6,16 @@
 #include "core/Cls_StartParameterDatei.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 
 namespace {
 
@@ -32,13 +35,24 @@ TEST(StartParameterFile, LinesEndAtAnyLineBreakAndEveryLineNeedsAnEqualsSign) {
         {"LF alone ends a line", "a=1\nb=2\nc=3\n", Status::Ok, 3},
         {"CR alone ends a line", "a=1\rb=2\r", Status::Ok, 2},
         {"mixed endings", "a=1\r\nb=2\nc=3\rd=4", Status::Ok, 4},
-        {"an empty line inside", "a=1\r\n\r\nb=2\r\n", Status::Unreadable, 0},
-        {"a second break at the end is an empty line", "a=1\r\nb=2\r\n\r\n", Status::Unreadable, 0},
-        {"a line of spaces", "a=1\r\n   \r\nb=2", Status::Unreadable, 0},
-        {"a line without =", "a=1\r\nP_QX\r\n", Status::Unreadable, 0},
-        {"a key twice in another case", "P_QX=QX\r\np_qx=QX\r\n", Status::Unreadable, 0},
-        {"only a line break", "\r\n", Status::Unreadable, 0},
+        {"an empty line inside", "a=1\r\n\r\nb=2\r\n", Status::Malformed, 0},
+        {"a second break at the end is an empty line", "a=1\r\nb=2\r\n\r\n", Status::Malformed, 0},
+        {"a line of spaces", "a=1\r\n   \r\nb=2", Status::Malformed, 0},
+        {"a line without =", "a=1\r\nP_QX\r\n", Status::Malformed, 0},
+        {"a key twice in another case", "P_QX=QX\r\np_qx=QX\r\n", Status::Malformed, 0},
+        {"only a line break", "\r\n", Status::Malformed, 0},
         {"nothing at all", "", Status::Empty, 0},
+        {"text without a single =", "Sehr geehrte Damen und Herren,\r\nbitte ein Angebot.\r\n",
+         Status::NoParameters, 0},
+        {"one word", "aircooler", Status::NoParameters, 0},
+        {"a NUL byte in a broken file", QByteArray("a=1\r\nb\0=2\r\nc\r\n", 14), Status::NoParameters, 0},
+        {"a control byte in a broken file", "P_coolertype=aircooler\r\n\x1b[0m\r\n", Status::NoParameters, 0},
+        {"a control byte in a valid file stays a value", "a=1\x01\r\nb=2", Status::Ok, 2},
+        // The byte-order mark that Windows editors put before UTF-8 text is not part of the key.
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBFP_coolertype=aircooler\r\nP_language=en", Status::Ok, 2},
+        // Keys are equal as a case-insensitive compare sees them: "ß" is not "SS".
+        {"sharp s and SS are two keys", "Ma\xC3\x9F=1\r\nMASS=2\r\nmass=3", Status::Malformed, 0},
+        {"sharp s and SS alone", "Ma\xC3\x9F=1\r\nMASS=2", Status::Ok, 2},
     };
     for (const ParseCase& c : cases) {
         const auto result = Cls_StartParameterDatei::parse(c.content);
@@ -63,34 +77,123 @@ TEST(StartParameterFile, KeysAndValuesLoseOnlySpacesAndTextAfterASecondEquals) {
     EXPECT_TRUE(keys.contains("P_QX"));
     EXPECT_TRUE(keys.value("P_QX").isEmpty());
     EXPECT_EQ(keys.value("P_CboxFan"), QString::fromUtf8("Lüfter ÄC"));
-    // The Windows code page of older callers: bytes that are no UTF-8 read as Latin-1.
-    EXPECT_EQ(Cls_StartParameterDatei::parse("P_CboxFan=L\xfc"
-                                             "fter\r\n")
-                  .keys.value("P_CboxFan"),
-              QString::fromUtf8("Lüfter"));
 }
 
-TEST(StartParameterFile, AFolderAMissingFileAndAnEmptyFileHaveTheirMessages) {
+TEST(StartParameterFile, BytesThatAreNotUtf8ReadAsTheWindowsCodePage) {
+    const struct {
+        QByteArray value;
+        QString text;
+    } cases[] = {
+        {"EC \x80", QString::fromUtf8("EC €")},
+        {"L\xfc"
+         "fter",
+         QString::fromUtf8("Lüfter")},
+        {"\x84Gr\xf6\xdf"
+         "e\x93 \x96 \x99",
+         QString::fromUtf8("„Größe“ – ™")},
+        {"\x8a\x9a\x8e\x9e\x9f", QString::fromUtf8("ŠšŽžŸ")},
+        // Undefined in the code page: the control character of the same number.
+        {"x\x81\x8d\x8f\x90\x9d", QStringLiteral("x\u0081\u008d\u008f\u0090\u009d")},
+    };
+    for (const auto& c : cases) {
+        const auto result = Cls_StartParameterDatei::parse("P_CboxFan=" + c.value + "\r\nP_X=1");
+        ASSERT_EQ(result.status, Status::Ok) << c.value.toStdString();
+        EXPECT_EQ(result.keys.value("P_CboxFan").toStdU16String(), c.text.toStdU16String())
+            << c.value.toStdString();
+    }
+    // Every byte against Qt's own converter where Qt has one for the code page.
+    QStringDecoder reference("windows-1252");
+    if (!reference.isValid()) GTEST_SKIP() << "Qt without windows-1252";
+    for (int byte = 0; byte < 256; ++byte) {
+        const QByteArray one(1, char(byte));
+        EXPECT_EQ(Cls_StartParameterDatei::fromWindows1252(one), reference(one)) << byte;
+    }
+}
+
+/// Lines "K<n>=<n>" with CRLF, n from 0, until `bytes` are reached.
+QByteArray keyLines(qsizetype bytes) {
+    QByteArray out;
+    out.reserve(bytes + 32);
+    for (int n = 0; out.size() < bytes; ++n)
+        out += "K" + QByteArray::number(n) + "=" + QByteArray::number(n) + "\r\n";
+    return out;
+}
+
+TEST(StartParameterFile, EveryKindOfBadFileHasAMessageThatFitsIt) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QFile empty(dir.filePath("empty.txt"));
-    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-    empty.close();
+    const auto write = [&](const char* name, const QByteArray& content) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        EXPECT_EQ(f.write(content), content.size());
+        return f.fileName();
+    };
+    const QByteArray good = "P_coolertype=aircooler\r\nP_language=en\r\nP_devicetype=2\r\nP_QX=QX\r\n";
+    QByteArray random(4096, 0);
+    std::mt19937 bytes(20240501);
+    for (char& b : random)
+        b = char(bytes() & 0xFF);
+    const qsizetype cap = Cls_StartParameterDatei::kMaxFileBytes;
+    // Exactly at the limit: valid lines and a last value of spaces, which are removed.
+    QByteArray atCap = good;
+    atCap += "P_Rest=";
+    atCap += QByteArray(cap - atCap.size(), ' ');
+    const char* noParameters =
+        "Die eingegeben Datei enthält keine Parameter um die Anwendung Frimo zu starten.";
+    const char* tooLarge = "Die Datei ist zu groß (mehr als 4 MB) und wird nicht gelesen.";
     const struct {
+        const char* name;
         QString path;
         Status status;
         const char* message;
     } cases[] = {
-        {dir.path(), Status::Directory, "Der eingegebe Pfad ist ein Verzeichnis."},
-        {dir.filePath("missing.txt"), Status::Unreadable, "Die Datei existiert nicht."},
-        {dir.filePath("empty.txt"), Status::Empty,
-         "Die eingegeben Datei enthält keine Parameter um die Anwendung Frimo zu starten."},
+        {"folder", dir.path(), Status::Directory, "Der eingegebe Pfad ist ein Verzeichnis."},
+        {"missing", dir.filePath("missing.txt"), Status::Missing, "Die Datei existiert nicht."},
+        {"no path", QString(), Status::Missing, "Die Datei existiert nicht."},
+        {"empty", write("empty.txt", {}), Status::Empty, noParameters},
+        {"random bytes", write("random.bin", random), Status::NoParameters, noParameters},
+        {"text without key=value lines", write("letter.txt", "Hallo,\r\nhier ist kein Parameter.\r\n"),
+         Status::NoParameters, noParameters},
+        {"10 MB with valid keys on top", write("huge.txt", good + QByteArray(10'000'000, 'x')),
+         Status::TooLarge, tooLarge},
+        {"one byte over the limit", write("over.txt", keyLines(cap + 1).left(cap + 1)), Status::TooLarge,
+         tooLarge},
+        {"exactly at the limit", write("atcap.txt", atCap), Status::Ok, ""},
+        {"a device, not a file", "/dev/null", Status::CannotRead, "Die Datei kann nicht gelesen werden."},
+        {"an empty line stays malformed", write("blank.txt", good + "\r\nP_lamB=B"), Status::Malformed,
+         "Die Datei existiert nicht."},
+        {"a key twice stays malformed", write("twice.txt", good + "p_qx=QX"), Status::Malformed,
+         "Die Datei existiert nicht."},
     };
     for (const auto& c : cases) {
         const auto result = Cls_StartParameterDatei::readFile(c.path);
-        EXPECT_EQ(result.status, c.status) << c.path.toStdString();
-        EXPECT_EQ(Cls_StartParameterDatei::readMessage(result.status), QString::fromUtf8(c.message));
+        EXPECT_EQ(result.status, c.status) << c.name;
+        EXPECT_EQ(Cls_StartParameterDatei::readMessage(result.status).toStdString(), c.message) << c.name;
     }
+    EXPECT_EQ(Cls_StartParameterDatei::readFile(dir.filePath("atcap.txt")).keys.value("P_Rest"), "");
+}
+
+TEST(StartParameterFile, AHundredThousandLinesReadInUnderASecond) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile f(dir.filePath("long.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QByteArray content;
+    for (int n = 0; n < 100'000; ++n)
+        content += "P_Key" + QByteArray::number(n) + " = Wert " + QByteArray::number(n) + "\r\n";
+    ASSERT_LE(content.size(), Cls_StartParameterDatei::kMaxFileBytes);
+    f.write(content);
+    f.close();
+    QElapsedTimer timer;
+    timer.start();
+    const auto result = Cls_StartParameterDatei::readFile(f.fileName());
+    const qint64 ms = timer.elapsed();
+    ASSERT_EQ(result.status, Status::Ok);
+    EXPECT_EQ(result.keys.count(), 100'000);
+    EXPECT_EQ(result.keys.value("p_key99999"), "Wert 99999");
+    // About 0.3 s on a loaded 8-core build machine; a table that compares each key with every
+    // earlier one takes minutes.
+    EXPECT_LT(ms, 1000);
 }
 
 TEST(StartParameterFile, NumbersReadTheSameUnderEveryLocale) {
@@ -296,6 +399,14 @@ TEST(StartParameterApply, BadCoolerTypeLanguageOrDeviceTypeEndTheStart) {
         {"P_coolertype=aircooler\r\nP_devicetype=2\r\nP_QX=QX", false,
          "Die Sprache ist nicht als Parameter übergeben.", ""},
         {"P_coolertype=truck\r\nP_language=en", false, "Der eingegebene Kühlertyp ist nicht vorhanden.", ""},
+        // An empty language warns, and an unknown cooler type still ends the start.
+        {"P_coolertype=truck\r\nP_language=", false, "Der eingegebene Kühlertyp ist nicht vorhanden.",
+         "Entweder der Kühlertyp oder die Sprache ist nicht als Parameter übergeben."},
+        {"P_coolertype=truck\r\nP_language=\r\nP_devicetype=2", false,
+         "Der eingegebene Kühlertyp ist nicht vorhanden.",
+         "Entweder der Kühlertyp oder die Sprache ist nicht als Parameter übergeben."},
+        {"P_coolertype=\r\nP_language=\r\nP_devicetype=2", true, "",
+         "Entweder der Kühlertyp oder die Sprache ist nicht als Parameter übergeben."},
         {"P_coolertype=\r\nP_language=en", true, "",
          "Entweder der Kühlertyp oder die Sprache ist nicht als Parameter übergeben."},
         {"P_coolertype=aircooler\r\nP_language=en\r\nP_QX=QX", false, "Die Datei existiert nicht.", ""},
@@ -313,8 +424,8 @@ TEST(StartParameterApply, BadCoolerTypeLanguageOrDeviceTypeEndTheStart) {
         Cls_Controler controller;
         const auto outcome = applyText(controller, c.content);
         EXPECT_EQ(outcome.goOn, c.goOn) << c.content;
-        EXPECT_EQ(outcome.message, QString::fromUtf8(c.message)) << c.content;
-        EXPECT_EQ(outcome.warning, QString::fromUtf8(c.warning)) << c.content;
+        EXPECT_EQ(outcome.message.toStdString(), c.message) << c.content;
+        EXPECT_EQ(outcome.warning.toStdString(), c.warning) << c.content;
     }
 }
 

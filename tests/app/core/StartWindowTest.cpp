@@ -1,20 +1,29 @@
 // The start window driven offscreen: its commands (in any letter case), the items of lines and
-// windows the program does not have, the caller's reduced menu and the language switch, which
-// a project window with unsaved changes can refuse.
+// windows the program does not have, the caller's reduced menu, the language switch (which a
+// project window with unsaved changes can refuse, and which asks before it closes a selection
+// window), Qt's own texts in the program's language, and the web site through the desktop's
+// opener.
 
 #include "core/FormStartup.h"
 #include "core/FrmFTP.h"
 #include "core/FrmMail.h"
+#include "core/QtTranslations.h"
 #include "core/model/Cls_Envirement.h"
 
 #include "ControlerFakes.h"
 #include "MessageBoxRecorder.h"
+#include "OpenerStandIn.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -28,6 +37,8 @@ protected:
     }
     void TearDown() override {
         window.reset();
+        // Qt's own texts go back to English for the tests that follow.
+        frimo::installQtTranslations(0);
         ControlerFixture::TearDown();
     }
 
@@ -47,6 +58,12 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
         return nullptr;
+    }
+
+    /// The caption Qt gives a standard button in the language in force.
+    static QString qtButtonText(QDialogButtonBox::StandardButton which) {
+        QDialogButtonBox box(which);
+        return box.button(which)->text();
     }
 
     MessageBoxRecorder boxes;
@@ -177,7 +194,9 @@ TEST_F(StartWindow, LanguageSwitchClosesTheOtherWindowsAndRenamesTheItems) {
     other.show();
     log->clear();
 
+    boxes.answerWith(frimo::kMsgYes);
     click("ENGLISH");
+    ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(controller->i_spracheflag, 2);
     EXPECT_EQ(item("TXTSRK")->text(), "dry cooler");
     EXPECT_EQ(item("MNU20")->text(), "Spare Parts");
@@ -191,9 +210,135 @@ TEST_F(StartWindow, LanguageSwitchClosesTheOtherWindowsAndRenamesTheItems) {
     // A new, empty project controller.
     EXPECT_TRUE(log->contains("project finalize"));
 
+    // No selection window is open any more: no question.
     window->FSCommand("russki");
+    EXPECT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(controller->i_spracheflag, 4);
     EXPECT_EQ(item("BEENDEN")->text(), QString::fromUtf8("Выход"));
+}
+
+TEST_F(StartWindow, ALanguageSwitchAsksBeforeItClosesAnOpenSelectionWindow) {
+    build();
+    window->FSCommand("TXTLKR");
+    ASSERT_TRUE(windows[2]->isLoaded());
+    log->clear();
+
+    boxes.answerWith(frimo::kMsgNo);
+    click("ENGLISH");
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, controller->LoadString(3944));
+    EXPECT_EQ(boxes.boxes[0].style, frimo::kStyleYesNo + frimo::kStyleQuestion);
+    // "No" keeps the window with its inputs and results, and the program in its language.
+    EXPECT_EQ(controller->i_spracheflag, 1);
+    EXPECT_TRUE(windows[2]->isLoaded());
+    EXPECT_TRUE(windows[2]->isVisible());
+    EXPECT_TRUE(item("DEUTSCH")->isChecked());
+    EXPECT_FALSE(item("ENGLISH")->isChecked());
+    EXPECT_EQ(item("BEENDEN")->text(), "Beenden");
+    EXPECT_FALSE(log->contains("closeProjectManagement"));
+    EXPECT_FALSE(log->contains("project finalize"));
+    EXPECT_EQ(qtButtonText(QDialogButtonBox::Cancel), "Abbrechen");
+
+    boxes.answerWith(frimo::kMsgYes);
+    click("ENGLISH");
+    ASSERT_EQ(boxes.boxes.size(), 2);
+    EXPECT_EQ(controller->i_spracheflag, 2);
+    EXPECT_FALSE(windows[2]->isLoaded());
+    EXPECT_TRUE(log->contains("unload 2"));
+}
+
+TEST_F(StartWindow, QtsOwnTextsFollowTheProgramsLanguage) {
+    build();
+    const struct {
+        const char* command;
+        const char* cancel;
+        const char* saveAs;
+    } cases[] = {
+        {"DEUTSCH", "Abbrechen", "Speichern unter"}, {"ENGLISH", "Cancel", "Save As"},
+        {"FRANCAIS", "Annuler", "Enregistrer sous"}, {"RUSSKI", "Отмена", "Сохранить как"},
+        {"ESPANOL", "Cancelar", "Guardar como"},     {"DEUTSCH", "Abbrechen", "Speichern unter"},
+    };
+    for (const auto& c : cases) {
+        click(c.command);
+        EXPECT_EQ(qtButtonText(QDialogButtonBox::Cancel), QString::fromUtf8(c.cancel)) << c.command;
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), QString::fromUtf8(c.saveAs))
+            << c.command;
+    }
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_F(StartWindow, TheDownloadsSaveDialogSpeaksGerman) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    controller->Envirement().UserPathDownload = folder.path();
+    controller->Envirement().WertSprachID = 1;
+    build();
+    click("MNU40");
+    auto* download = qobject_cast<FrmFTP*>(controller->ViewFTP.data());
+    ASSERT_NE(download, nullptr);
+    download->internetProp().S_Filename = "velgo_update.zip";
+    // The program's own dialog: answered from a timer while it waits for the user.
+    QString fileNameLabel;
+    QString caption;
+    QStringList proposed;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        poll.stop();
+        if (auto* label = dialog->findChild<QLabel*>("fileNameLabel")) fileNameLabel = label->text();
+        proposed = dialog->selectedFiles();
+        if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+            for (QAbstractButton* b : buttons->buttons())
+                caption += b->text() + "|";
+        // FRIMO_SCREENSHOTS=<folder> keeps a picture of the dialog for a look.
+        const QString shots = qEnvironmentVariable("FRIMO_SCREENSHOTS");
+        if (!shots.isEmpty()) dialog->grab().save(shots + "/save-dialog-de.png");
+        dialog->reject();
+    });
+    poll.start();
+    QTest::mouseClick(download->BtnStart, Qt::LeftButton);
+    EXPECT_EQ(fileNameLabel, "Datei&name:");
+    EXPECT_EQ(proposed, QStringList{QDir(folder.path()).filePath("velgo_update.zip")});
+    EXPECT_TRUE(caption.contains("Abbrechen")) << caption.toStdString();
+    // Cancelled: the program's own message.
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, controller->LoadString(2060));
+}
+
+TEST_F(StartWindow, TheWebSiteOpensThroughTheDesktopAndAFailureIsSaid) {
+    OpenerStandIn opener;
+    build();
+    const QString address = "https://" + FormStartup::S_WebSite;
+    const QString visit = "\n\n" + controller->LoadString(2037) + "\n" + FormStartup::S_WebSite;
+    const struct {
+        int exitCode; // -1: no opener at all
+        QString message;
+    } cases[] = {
+        {0, {}},
+        {3, controller->LoadString(3942) + "\n" + address + visit},
+        {4, controller->LoadString(3943) + "\n" + address + visit},
+        {-1, controller->LoadString(3942) + "\n" + address + visit},
+    };
+    for (const auto& c : cases) {
+        boxes.boxes.clear();
+        if (c.exitCode < 0)
+            opener.remove();
+        else
+            opener.exitWith(c.exitCode);
+        click("MNU51");
+        ASSERT_TRUE(opener.waitUntilEnded()) << c.exitCode;
+        if (c.exitCode >= 0) {
+            EXPECT_EQ(opener.opened(), QStringList{address}) << c.exitCode;
+        }
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(boxes.boxes.isEmpty()) << c.exitCode;
+        } else {
+            ASSERT_EQ(boxes.boxes.size(), 1) << c.exitCode;
+            EXPECT_EQ(boxes.boxes[0].text, c.message) << c.exitCode;
+        }
+    }
 }
 
 TEST_F(StartWindow, AProjectWindowThatKeepsItsChangesRefusesTheSwitch) {
@@ -204,6 +349,7 @@ TEST_F(StartWindow, AProjectWindowThatKeepsItsChangesRefusesTheSwitch) {
     project.show();
     log->clear();
 
+    boxes.answerWith(frimo::kMsgYes);
     EXPECT_FALSE(window->SetSprache(2));
     EXPECT_EQ(controller->i_spracheflag, 1);
     EXPECT_EQ(item("BEENDEN")->text(), "Beenden");
@@ -213,6 +359,7 @@ TEST_F(StartWindow, AProjectWindowThatKeepsItsChangesRefusesTheSwitch) {
     EXPECT_FALSE(log->contains("project finalize"));
 
     project.close();
+    boxes.answerWith(frimo::kMsgYes);
     EXPECT_TRUE(window->SetSprache(2));
     EXPECT_EQ(controller->i_spracheflag, 2);
 }

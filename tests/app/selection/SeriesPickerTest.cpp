@@ -1,4 +1,6 @@
 #include "FakeHost.h"
+#include "MessageBoxRecorder.h"
+#include "OpenerStandIn.h"
 
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_UserDataFilter.h"
@@ -342,6 +344,52 @@ TEST(CoolerTypePageTest, DxRefusalWhenTheZyrPickerHoldsTheLastSeries) {
     window.page->element(8, 1)->click();
     EXPECT_TRUE(window.zyr->isActive(0));
     EXPECT_EQ(window.host.warnings.size(), 1);
+}
+
+TEST(CoolerTypePageTest, TheBrochureLinkOpensTheBrochureOrSaysWhyNot) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString before = frimo::programFolder();
+    frimo::setProgramFolder(folder.path());
+    OpenerStandIn opener;
+    MessageBoxRecorder boxes;
+    AirCoolerWindow window;
+    const QString brochure = folder.filePath("Bilder/Sonstiges/ZL.pdf");
+    EXPECT_EQ(DlgZu_Kuehlertypen::brochurePath(), brochure);
+    auto* link = window.page->findChild<PictureBox*>("imgNextZyrLine");
+    ASSERT_NE(link, nullptr);
+    Cls_Controler& c = window.host.controler;
+
+    // No brochure in the program folder: said at once, and no program is asked.
+    link->click();
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, c.LoadString(3941) + "\n" + brochure);
+    EXPECT_TRUE(opener.opened().isEmpty());
+
+    QDir().mkpath(folder.filePath("Bilder/Sonstiges"));
+    QFile pdf(brochure);
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write("%PDF-1.4\n");
+    pdf.close();
+    const struct {
+        int exitCode;
+        QString message;
+    } cases[] = {
+        {0, {}}, {3, c.LoadString(3942) + "\n" + brochure}, {4, c.LoadString(3943) + "\n" + brochure}};
+    for (const auto& k : cases) {
+        boxes.boxes.clear();
+        opener.exitWith(k.exitCode);
+        link->click();
+        ASSERT_TRUE(opener.waitUntilEnded());
+        EXPECT_EQ(opener.opened(), QStringList{brochure}) << k.exitCode;
+        if (k.message.isEmpty()) {
+            EXPECT_TRUE(boxes.boxes.isEmpty()) << k.exitCode;
+        } else {
+            ASSERT_EQ(boxes.boxes.size(), 1) << k.exitCode;
+            EXPECT_EQ(boxes.boxes[0].text, k.message) << k.exitCode;
+        }
+    }
+    frimo::setProgramFolder(before);
 }
 
 } // namespace

@@ -128,6 +128,27 @@ TEST_F(Persistent, MissingSchemaCreatesNoHalfDatabase) {
     EXPECT_FALSE(QFileInfo::exists(defaultProjectPath()));
 }
 
+TEST_F(Persistent, SchemaFailingHalfwayLeavesNeitherDatabaseNorTemporaryFile) {
+    // The first statement succeeds, the second fails: nothing of the first may survive.
+    makeProduct(kProductBase);
+    const QString schema = QDir(programFolder()).filePath("project_schema.sql");
+    QFile::remove(schema);
+    QFile file(schema);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("CREATE TABLE first_table (id INTEGER);\nINSERT INTO no_such_table VALUES (1);\n"
+               "CREATE TABLE third_table (id INTEGER);\n");
+    file.close();
+    Cls_Persistent persistent;
+    EXPECT_FALSE(persistent.DatenbankOffnen());
+    EXPECT_TRUE(persistent.lastError().contains("no_such_table")) << persistent.lastError().toStdString();
+    EXPECT_FALSE(frimo::g_ConnProdukt().isOpen());
+    EXPECT_FALSE(frimo::g_ConnProjekt().isOpen());
+    EXPECT_FALSE(QFileInfo::exists(defaultProjectPath()));
+    EXPECT_FALSE(QFileInfo::exists(defaultProjectPath() + ".new"));
+    const QStringList left = QFileInfo(defaultProjectPath()).dir().entryList(QDir::Files);
+    EXPECT_TRUE(left.filter("kundenprojekt").isEmpty()) << left.join(' ').toStdString();
+}
+
 TEST_F(Persistent, ProductDatabaseIsReadOnly) {
     makeProduct(kProductBase);
     open();

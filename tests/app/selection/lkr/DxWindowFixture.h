@@ -9,6 +9,7 @@
 #include "core/Cls_Configurator.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
+#include "core/WindowSizeMemory.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
@@ -29,6 +30,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -60,7 +62,16 @@ protected:
         FormLKR::registerComponents();
     }
 
-    void SetUp() override { open(Cls_Definitions::I_Sp_D); }
+    void SetUp() override {
+        forgetWindowSizes();
+        open(Cls_Definitions::I_Sp_D);
+    }
+
+    /// Every test starts with the window at its table size: sizes a test left are dropped.
+    static void forgetWindowSizes() {
+        QSettings settings(frimo::WindowSizeMemory::settingsFile(), QSettings::IniFormat);
+        settings.remove(QStringLiteral("Windows"));
+    }
 
     void open(int16_t language) {
         controller = std::make_unique<Cls_Controler>();

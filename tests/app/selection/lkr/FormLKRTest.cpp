@@ -4,19 +4,32 @@
 
 #include "DxWindowFixture.h"
 
+#include "core/Twips.h"
 #include "core/db/QueryText.h"
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Units.h"
+#include "selection/GridExport.h"
+#include "selection/MachAuswahl.h"
 #include "selection/SeriesPicker.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -52,14 +65,14 @@ TEST_P(DxChecks, MessageOfTheCheck) {
 }
 
 const CheckCase kChecks[] = {
-    {"air 25 passes the air range", "R404A", true, "25", "12", "5", MachineParameters::I_MsgLuftBereich,
+    {"air 25 passes the air range", "R404A", true, "25", "12", "5", MachineParameters::I_MsgTL1Bereich,
      false},
-    {"air 25.1 fails the air range", "R404A", true, "25,1", "12", "5", MachineParameters::I_MsgLuftBereich,
+    {"air 25.1 fails the air range", "R404A", true, "25,1", "12", "5", MachineParameters::I_MsgTL1Bereich,
      true},
-    {"DT1 has no lower air bound", "R404A", true, "-50", "-60", "5", MachineParameters::I_MsgLuftBereich,
+    {"DT1 has no lower air bound", "R404A", true, "-50", "-60", "5", MachineParameters::I_MsgTL1Bereich,
      false},
-    {"TD -40 passes", "R404A", false, "-40", "-45", "5", MachineParameters::I_MsgLuftBereich, false},
-    {"TD -40.1 fails", "R404A", false, "-40,1", "-45", "5", MachineParameters::I_MsgLuftBereich, true},
+    {"TD -40 passes", "R404A", false, "-40", "-45", "5", MachineParameters::I_MsgRTBereich, false},
+    {"TD -40.1 fails", "R404A", false, "-40,1", "-45", "5", MachineParameters::I_MsgRTBereich, true},
     {"Qo 999 passes", "R404A", true, "2", "-6", "999", MachineParameters::I_MsgQoBereich, false},
     {"Qo 0 fails", "R404A", true, "2", "-6", "0", MachineParameters::I_MsgQoBereich, true},
     {"negative Qo fails", "R404A", true, "2", "-6", "-1", MachineParameters::I_MsgQoBereich, true},
@@ -78,6 +91,134 @@ const CheckCase kChecks[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, DxChecks, ::testing::ValuesIn(kChecks));
+
+// The range messages name the field that is out of range, with the bounds as the check compares
+// them (an exclusive one with "<"), in the unit system the fields are typed in; the focus goes
+// to that field. The evaporating-temperature window is fixed here (-50.5 to -1.5 °C).
+
+struct RangeCase {
+    const char* what;
+    int16_t units; ///< 1 SI, 2 US
+    const char* refrigerant;
+    bool dt1;
+    const char* air;
+    const char* to;
+    const char* qo;
+    const char* message; ///< the one message shown; empty: the duty passes
+    const char* focus;   ///< the field that gets the focus
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class DxRangeMessages : public DxWindow, public ::testing::WithParamInterface<RangeCase> {
+protected:
+    void TearDown() override {
+        MachineParameters::setCheckVtFunction({});
+        DxWindow::TearDown();
+    }
+};
+
+TEST_P(DxRangeMessages, NameTheFieldAndItsBounds) {
+    const RangeCase& c = GetParam();
+    MachineParameters::setCheckVtFunction([](int16_t, bool, float) {
+        return MachineParameters::VtLimits{-50.5f, -1.5f, -50.5f, -1.5f};
+    });
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    controller->Envirement().setUnitsystemID(c.units);
+    chooseRefrigerant(QLatin1String(c.refrigerant));
+    series({"QX"}, {}, {"L"});
+    duty(c.dt1, QLatin1String(c.air), QLatin1String(c.to), QLatin1String(c.qo));
+    strip->combo_kaeltemittel()->setFocus();
+    boxes.boxes.clear();
+    bool ok = false;
+    strip->CheckParameterValues(ok);
+    if (*c.message == '\0') {
+        EXPECT_TRUE(ok) << c.what;
+        EXPECT_TRUE(boxes.boxes.isEmpty()) << c.what << ": " << messages().join(" | ").toStdString();
+    } else {
+        EXPECT_FALSE(ok) << c.what;
+        EXPECT_EQ(messages().join(" | ").toStdString(), c.message) << c.what;
+    }
+    ASSERT_NE(QApplication::focusWidget(), nullptr) << c.what;
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.focus)) << c.what;
+}
+
+constexpr const char* kTL1SI =
+    "Die Lufteintrittstemperatur TL1 liegt ausserhalb der zulässigen Grenzen : TL1 ≤ 25,0 °C";
+constexpr const char* kRTSI =
+    "Die Raumtemperatur RT liegt ausserhalb der zulässigen Grenzen : -40,0 ≤ RT ≤ 25,0 °C";
+constexpr const char* kQoSI = "Qo liegt ausserhalb der zulässigen Grenzen : 0,00 < Qo ≤ 999,00 kW";
+constexpr const char* kToSI =
+    "Die Verdampfungstemperatur to liegt ausserhalb der zulässigen Grenzen : -50,5 ≤ to ≤ -1,5 °C";
+constexpr const char* kTL1US =
+    "Die Lufteintrittstemperatur TL1 liegt ausserhalb der zulässigen Grenzen : TL1 ≤ 77,0 °F";
+constexpr const char* kRTUS =
+    "Die Raumtemperatur RT liegt ausserhalb der zulässigen Grenzen : -40,0 ≤ RT ≤ 77,0 °F";
+constexpr const char* kQoUS = "Qo liegt ausserhalb der zulässigen Grenzen : 0 < Qo ≤ 3408729 Btu/h";
+constexpr const char* kToUS =
+    "Die Verdampfungstemperatur to liegt ausserhalb der zulässigen Grenzen : -58,9 ≤ to ≤ 29,3 °F";
+
+const RangeCase kRanges[] = {
+    // SI: °C and kW.
+    {"DT1 R404A TL1 26", 1, "R404A", true, "26", "-8", "5", kTL1SI, "tf_Lufteintritt"},
+    {"DT1 R404A TL1 30", 1, "R404A", true, "30", "-8", "5", kTL1SI, "tf_Lufteintritt"},
+    {"DT1 R404A TL1 100", 1, "R404A", true, "100", "-8", "5", kTL1SI, "tf_Lufteintritt"},
+    {"DT1 TL1 25 passes", 1, "R404A", true, "25", "-8", "5", "", "combo_kaeltemittel"},
+    {"TD R744 RT 26", 1, "R744", false, "26", "18", "5", kRTSI, "tf_Traum"},
+    {"TD RT -40 passes", 1, "R404A", false, "-40", "-45", "5", "", "combo_kaeltemittel"},
+    {"TD RT -40.1", 1, "R404A", false, "-40,1", "-45", "5", kRTSI, "tf_Traum"},
+    {"Qo 0", 1, "R404A", true, "2", "-8", "0", kQoSI, "tf_QoKaelteleistung"},
+    {"Qo 999 passes", 1, "R404A", true, "2", "-8", "999", "", "combo_kaeltemittel"},
+    {"Qo 999.01", 1, "R404A", true, "2", "-8", "999,01", kQoSI, "tf_QoKaelteleistung"},
+    {"to on the lower limit passes", 1, "R404A", true, "2", "-50,5", "5", "", "combo_kaeltemittel"},
+    {"to on the upper limit passes", 1, "R404A", true, "2", "-1,5", "5", "", "combo_kaeltemittel"},
+    {"to below the window", 1, "R404A", true, "2", "-50,6", "5", kToSI, "tf_Verdampf"},
+    // US: °F and Btu/h.
+    {"US DT1 R404A TL1 78.8 (26 °C)", 2, "R404A", true, "78,8", "17,6", "17061", kTL1US, "tf_Lufteintritt"},
+    {"US DT1 R404A TL1 86 (30 °C)", 2, "R404A", true, "86", "17,6", "17061", kTL1US, "tf_Lufteintritt"},
+    {"US DT1 R404A TL1 212 (100 °C)", 2, "R404A", true, "212", "17,6", "17061", kTL1US, "tf_Lufteintritt"},
+    {"US DT1 TL1 77 passes", 2, "R404A", true, "77", "17,6", "17061", "", "combo_kaeltemittel"},
+    {"US TD R744 RT 78.8, to 64.4", 2, "R744", false, "78,8", "64,4", "17061", kRTUS, "tf_Traum"},
+    {"US TD RT -40 passes", 2, "R404A", false, "-40", "-49", "17061", "", "combo_kaeltemittel"},
+    {"US TD RT -40.1", 2, "R404A", false, "-40,1", "-49", "17061", kRTUS, "tf_Traum"},
+    {"US Qo 0", 2, "R404A", true, "35,6", "17,6", "0", kQoUS, "tf_QoKaelteleistung"},
+    {"US Qo 3408729 (999 kW) passes", 2, "R404A", true, "35,6", "17,6", "3408729", "", "combo_kaeltemittel"},
+    {"US Qo 3408730", 2, "R404A", true, "35,6", "17,6", "3408730", kQoUS, "tf_QoKaelteleistung"},
+    {"US Qo 3408764 (999.01 kW)", 2, "R404A", true, "35,6", "17,6", "3408764", kQoUS, "tf_QoKaelteleistung"},
+    {"US to on the lower limit passes", 2, "R404A", true, "35,6", "-58,9", "17061", "", "combo_kaeltemittel"},
+    {"US to below the window", 2, "R404A", true, "35,6", "-59", "17061", kToUS, "tf_Verdampf"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, DxRangeMessages, ::testing::ValuesIn(kRanges));
+
+TEST_F(DxWindow, TheSeriesWindowMessageCarriesTheTemperatureUnit) {
+    chooseRefrigerant("R404A");
+    series({"QX"}, {}, {"K"});
+    for (const auto& [units, air, to, range] : {std::tuple{1, "-36", "-40", "-35,0 und 25,0 °C"},
+                                                std::tuple{2, "-32,8", "-40", "-31,0 und 77,0 °F"}}) {
+        controller->Envirement().setUnitsystemID(int16_t(units));
+        duty(false, QLatin1String(air), QLatin1String(to), "5");
+        boxes.boxes.clear();
+        bool ok = true;
+        strip->CheckParameterValues(ok);
+        EXPECT_FALSE(ok) << units;
+        EXPECT_TRUE(messages().join("|").contains(QString::fromUtf8(range)))
+            << units << ": " << messages().join(" | ").toStdString();
+    }
+    // Russian needs no word after the range: the sentence ends at the unit, without a stray blank.
+    controller->Envirement().setUnitsystemID(1);
+    controller->i_spracheflag = 4;
+    duty(false, "-36", "-40", "5");
+    boxes.boxes.clear();
+    bool ok = true;
+    strip->CheckParameterValues(ok);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(messages().join("|").contains(QString::fromUtf8("допустимы только температуры от -35,0 до 25,0 °C!")))
+        << messages().join(" | ").toStdString();
+}
 
 TEST_F(DxWindow, NotANumberStopsTheSearchAndKeepsTheFocusOnTheField) {
     duty(true, "2", "-6", "abc");
@@ -148,30 +289,6 @@ TEST_F(DxWindow, LeavingAFieldThatHoldsNoNumberReportsItOnce) {
     EXPECT_EQ(QApplication::focusWidget(), strip->tf_QoKaelteleistung());
 }
 
-TEST_F(DxWindow, HeaderClicksSortColumnsOneToNine) {
-    chooseRefrigerant("R404A");
-    duty(true, "2", "-6", "5");
-    window->mnu_item_Berechnen_Click();
-    auto* model = qobject_cast<RecordSetModel*>(window->DataGrid1()->model());
-    ASSERT_NE(model, nullptr);
-    const auto firstTyp = [&] { return model->data(model->index(0, 0)).toString(); };
-    const QString byPrice = firstTyp();
-    window->sortByColumn(1); // capacity
-    const int leistung = model->recordSet().fieldIndex("Leistung");
-    double last = -1;
-    for (int r = 0; r < model->rowCount(); ++r) {
-        const double value = model->recordSet().rowValue(model->rowIndex(r), leistung).toDouble();
-        EXPECT_GE(value, last);
-        last = value;
-    }
-    window->sortByColumn(9); // price
-    EXPECT_EQ(firstTyp(), byPrice);
-    window->sortByColumn(1);
-    const QString byCapacity = firstTyp();
-    window->sortByColumn(0); // the type column does not sort
-    EXPECT_EQ(firstTyp(), byCapacity);
-}
-
 TEST_F(DxWindow, StatusTextsOverTheStrip) {
     QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
@@ -216,21 +333,40 @@ TEST_F(DxWindow, DestinationIdsFixTheCalculationType) {
 // Defrost hint ------------------------------------------------------------------------------------
 
 struct HintCase {
+    int16_t units; ///< 1 SI, 2 US
     const char* air;
-    bool hint;
+    const char* to;
+    const char* qo;
+    const char* hint; ///< the hint shown; empty: none
 };
+
+void PrintTo(const HintCase& c, std::ostream* os) {
+    *os << "units " << c.units << ", air " << c.air;
+}
 
 class DxDefrostHint : public DxWindow, public ::testing::WithParamInterface<HintCase> {};
 
+// The hint names its temperature in the unit system the duty is typed in.
 TEST_P(DxDefrostHint, BelowTwoDegreesWithoutDefrost) {
-    duty(true, QLatin1String(GetParam().air), "-6", "5");
+    const HintCase& c = GetParam();
+    controller->Envirement().setUnitsystemID(c.units);
+    duty(true, QLatin1String(c.air), QLatin1String(c.to), QLatin1String(c.qo));
     window->mnu_item_Berechnen_Click();
-    EXPECT_EQ(shown(FormLKR::I_MsgAbtauung), GetParam().hint) << messages().join(" | ").toStdString();
+    const QStringList hints = messages().filter(QStringLiteral("Abtauung"));
+    if (*c.hint == '\0')
+        EXPECT_TRUE(hints.isEmpty()) << hints.join(" | ").toStdString();
+    else
+        EXPECT_EQ(hints, QStringList{QString::fromUtf8(c.hint)}) << messages().join(" | ").toStdString();
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DxDefrostHint,
-                         ::testing::Values(HintCase{"1,9", true}, HintCase{"2", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, DxDefrostHint,
+    ::testing::Values(
+        HintCase{1, "1,9", "-6", "5", "Hinweis: unter 2°C sollte eine Abtauung gewählt werden."},
+        HintCase{1, "2", "-6", "5", ""},
+        HintCase{2, "35,5", "21,2", "17061", "Hinweis: unter 35,6 °F sollte eine Abtauung gewählt werden."},
+        HintCase{2, "35,6", "21,2", "17061", ""}));
 
 // Stored values --------------------------------------------------------------------------------------
 
@@ -286,6 +422,77 @@ TEST_F(DxWindow, AChangeOfUnitSystemConvertsTheEntries) {
     strip->ControlValues(filter);
     EXPECT_NEAR(filter.VerdampfTemp, -6.0, 0.05);
     EXPECT_NEAR(filter.Kaelteleistung, 5.0, 0.01);
+    controller->Envirement().setUnitsystemID(1);
+}
+
+/// The DT1 or TD of each unit type the grid shows, and the grid's caption of that column.
+std::map<QString, double> differencesShown(FormLKR& window, QString& caption) {
+    std::map<QString, double> byType;
+    auto* model = qobject_cast<RecordSetModel*>(window.DataGrid1()->model());
+    if (model == nullptr || !window.DataGrid1()->isVisible()) return byType;
+    caption = model->headerData(2, Qt::Horizontal).toString();
+    const RecordSet& rows = model->recordSet();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const int row = model->rowIndex(r);
+        byType[rows.rowValue(row, rows.fieldIndex("typ")).toString()] =
+            rows.rowValue(row, rows.fieldIndex("DT1_TD")).toDouble();
+    }
+    return byType;
+}
+
+TEST_F(DxWindow, UnderUsUnitsCaptionsAndStatusTextsNameTheUnitOfTheirValues) {
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    QString caption;
+    const std::map<QString, double> kelvin = differencesShown(*window, caption);
+    ASSERT_FALSE(kelvin.empty()) << messages().join(" | ").toStdString();
+    EXPECT_EQ(caption, " berechnet\r\n   DT1 [K]");
+
+    // The status text shown before the change named °C; it does not outlive the change.
+    window->PrintMSg(2002);
+    EXPECT_EQ(window->tf_Msg()->text(), "Lufteintrittstemperatur in [°C]");
+    controller->Envirement().setUnitsystemID(2);
+    controller->setNewUnitText(2, D::I_LKR);
+    controller->setNewUnitValues(2, D::I_LKR);
+    EXPECT_EQ(window->tf_Msg()->text(), "");
+    window->mnu_item_Berechnen_Click();
+    const std::map<QString, double> fahrenheit = differencesShown(*window, caption);
+    ASSERT_FALSE(fahrenheit.empty()) << messages().join(" | ").toStdString();
+    // A difference of 1 K is one of 1.8 °F; the caption says which.
+    EXPECT_EQ(caption, " berechnet\r\n   DT1 [°F]");
+    int compared = 0;
+    for (const auto& [typ, dt] : fahrenheit) {
+        if (!kelvin.contains(typ)) continue;
+        EXPECT_NEAR(dt, 1.8 * kelvin.at(typ), 0.01) << typ.toStdString();
+        ++compared;
+    }
+    EXPECT_GT(compared, 0);
+
+    struct Caption {
+        const char* label;
+        const char* text;
+    };
+    for (const Caption& c :
+         {Caption{"lbl_Luft2", "TL1 [°F]"}, Caption{"lbl_Raum2", "RT [°F]"}, Caption{"lbl_5", "to [°F] "},
+          Caption{"lbl_7", "Qo [Btu/h]"}, Caption{"lbl_Dt", "DT1 [°F]"}, Caption{"lbl_Td", "TD [°F]"}})
+        EXPECT_EQ(strip->label(QLatin1String(c.label))->text(), QString::fromUtf8(c.text)) << c.label;
+
+    struct Status {
+        QWidget* under;
+        const char* text;
+    };
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    for (const Status& s :
+         {Status{strip->tf_Lufteintritt(), "Lufteintrittstemperatur in [°F]"},
+          Status{strip->tf_Verdampf(), "Verdampfungstemperatur des Kältemittels am Austritt in  [°F]"},
+          Status{strip->tf_QoKaelteleistung(), "Kälteleistung des Gerätes in [Btu/h]"},
+          Status{strip->label("lbl_Dt"), "Berechnete Temperaturdifferenz DT1 in [°F]"}}) {
+        window->tf_Msg()->clear();
+        QApplication::sendEvent(s.under, &move);
+        EXPECT_EQ(window->tf_Msg()->text(), QString::fromUtf8(s.text)) << s.under->objectName().toStdString();
+    }
     controller->Envirement().setUnitsystemID(1);
 }
 
@@ -388,19 +595,49 @@ TEST_F(DxWindow, AProfiSearchRunsOnOneSeries) {
     EXPECT_FALSE(window->DataGrid1()->isVisible());
 }
 
+/// The fields of one CSV line: ";"-separated, quoted fields with doubled quotation marks.
+QStringList csvFields(const QString& line) {
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar ch = line[i];
+        if (quoted) {
+            if (ch == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (ch == '"') {
+                quoted = false;
+            } else {
+                field += ch;
+            }
+        } else if (ch == '"') {
+            quoted = true;
+        } else if (ch == ';') {
+            fields << field;
+            field.clear();
+        } else {
+            field += ch;
+        }
+    }
+    fields << field;
+    return fields;
+}
+
 TEST_F(DxWindow, CsvExportOfTheGrid) {
     chooseRefrigerant("R404A");
     duty(true, "2", "-6", "5");
     window->mnu_item_Berechnen_Click();
     ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
     QTemporaryDir dir;
-    const QString file = dir.filePath("dx.csv");
-    window->chooseCsvFile = [&](const QString&) { return file; };
+    // The name typed without an extension, the CSV filter chosen.
+    window->chooseCsvFile = [&](const QString&) { return dir.filePath("export1"); };
     window->menuAction("mnuItemExport")->trigger();
-    QFile written(file);
+    EXPECT_FALSE(QFile::exists(dir.filePath("export1")));
+    QFile written(dir.filePath("export1.csv"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray actual = written.readAll();
-    QFile golden(QStringLiteral(FRIMO_TEST_DATA_DIR "/dx_search.csv"));
+    QFile golden(QStringLiteral(FRIMO_TEST_DATA_DIR "/export1.csv"));
     if (qEnvironmentVariableIsSet("FRIMO_UPDATE_GOLDEN")) {
         ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
         golden.write(actual);
@@ -408,12 +645,380 @@ TEST_F(DxWindow, CsvExportOfTheGrid) {
     }
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
     EXPECT_EQ(QString::fromUtf8(actual).toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
+    // Captions without padding; as many fields in every line as captions (no separator after
+    // the last field).
+    const QStringList lines = QString::fromUtf8(actual).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 1);
+    const QStringList captions = csvFields(lines[0]);
+    for (const QString& caption : captions) {
+        EXPECT_EQ(caption, caption.simplified());
+        EXPECT_FALSE(caption.isEmpty());
+    }
+    for (const QString& line : lines) {
+        EXPECT_EQ(csvFields(line).size(), captions.size()) << line.toStdString();
+    }
     // A cancelled dialog writes nothing.
-    QFile::remove(file);
+    written.close();
+    QFile::remove(written.fileName());
     window->chooseCsvFile = [](const QString&) { return QString(); };
     window->ExportCsv();
-    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(written.fileName()));
 }
+
+struct SeparatorCase {
+    const char* what;
+    const char* dec;
+    const char* thou;
+    const char* speed; ///< the fan speed 1350 as the export writes it
+};
+
+class DxCsvSeparators : public DxWindow, public ::testing::WithParamInterface<SeparatorCase> {};
+
+TEST_P(DxCsvSeparators, EveryFieldStaysOneColumn) {
+    const SeparatorCase& c = GetParam();
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    controller->s_SepDec = QLatin1String(c.dec);
+    controller->s_SepThou = QLatin1String(c.thou);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("dx.csv");
+    window->chooseCsvFile = [&](const QString&) { return file; };
+    window->ExportCsv();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(written.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 1);
+    const QStringList captions = csvFields(lines[0]);
+    int speed = -1;
+    for (int i = 0; i < captions.size() && speed < 0; ++i)
+        if (captions[i].startsWith("Drehzahl")) speed = i;
+    ASSERT_GE(speed, 0) << lines[0].toStdString();
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList fields = csvFields(lines[i]);
+        ASSERT_EQ(fields.size(), captions.size()) << c.what << ": " << lines[i].toStdString();
+        EXPECT_EQ(fields[speed], QLatin1String(c.speed)) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DxCsvSeparators,
+                         ::testing::Values(SeparatorCase{"German", ",", ".", "1.350"},
+                                           SeparatorCase{"English", ".", ",", "1,350"},
+                                           SeparatorCase{"French, blank groups", ",", " ", "1 350"},
+                                           SeparatorCase{"groups would split the field", ",", ";", "1350"}));
+
+TEST(GridExport, FieldsThatWouldSplitAreQuoted) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"QX 2-04A", "QX 2-04A"},
+        {"", ""},
+        {"a;b", "\"a;b\""},
+        {"6\" tube", "\"6\"\" tube\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"1.234,50", "1.234,50"},
+    };
+    for (const auto& [text, field] : cases)
+        EXPECT_EQ(frimo::csvField(QString::fromUtf8(text)), QString::fromUtf8(field)) << text;
+}
+
+TEST(GridExport, ANameWithoutExtensionGetsCsv) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/r/export1", "/r/export1.csv"},
+        {"/r/export1.csv", "/r/export1.csv"},
+        {"/r/Export1.CSV", "/r/Export1.CSV"},
+        {"/r/export1.txt", "/r/export1.txt"},
+        {"/r.d/export1", "/r.d/export1.csv"},
+        {"/r/export1.", "/r/export1.csv"},
+        {"", ""},
+    };
+    for (const auto& [chosen, written] : cases)
+        EXPECT_EQ(frimo::csvFileName(QLatin1String(chosen)), QLatin1String(written)) << chosen;
+}
+
+// Header sort ---------------------------------------------------------------------------------
+
+/// The values of one grid column in the order shown.
+QVariantList shownColumn(const RecordSetModel& model, int column) {
+    QVariantList values;
+    for (int r = 0; r < model.rowCount(); ++r)
+        values << model.data(model.index(r, column));
+    return values;
+}
+
+/// The record set's order: Null first, numbers as numbers, texts without regard to case.
+int compareShown(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    bool aNumber = false;
+    bool bNumber = false;
+    const double x = a.toDouble(&aNumber);
+    const double y = b.toDouble(&bNumber);
+    if (aNumber && bNumber && a.typeId() != QMetaType::QString) return x < y ? -1 : (x > y ? 1 : 0);
+    return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+}
+
+TEST_F(DxWindow, AHeaderClickSortsEveryColumnAndASecondClickReverses) {
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    QTableView* grid = window->DataGrid1();
+    ASSERT_TRUE(grid->isVisible()) << messages().join(" | ").toStdString();
+    auto* model = qobject_cast<RecordSetModel*>(grid->model());
+    ASSERT_NE(model, nullptr);
+    QHeaderView* header = grid->horizontalHeader();
+    // The search's order by price carries the mark.
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), model->recordSet().fieldIndex("Preis"));
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+
+    int sortedColumns = 0;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (grid->isColumnHidden(column)) continue;
+        grid->scrollTo(model->index(0, column));
+        for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            const QPoint onCaption(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                   header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, onCaption);
+            const std::string what = model->recordSet().field(column).name.toStdString() +
+                                     (order == Qt::AscendingOrder ? " ascending" : " descending");
+            EXPECT_EQ(header->sortIndicatorSection(), column) << what;
+            EXPECT_EQ(header->sortIndicatorOrder(), order) << what;
+            EXPECT_LE(header->sectionSizeHint(column), header->sectionSize(column))
+                << what << ": caption cut";
+            const QVariantList values = shownColumn(*model, column);
+            for (int r = 1; r < values.size(); ++r) {
+                const int cmp = compareShown(values[r - 1], values[r]);
+                EXPECT_TRUE(order == Qt::AscendingOrder ? cmp <= 0 : cmp >= 0)
+                    << what << ": row " << r << " " << values[r - 1].toString().toStdString() << " / "
+                    << values[r].toString().toStdString();
+            }
+        }
+        ++sortedColumns;
+    }
+    EXPECT_GE(sortedColumns, 10);
+    // A right click on a caption sorts as well, here the type ascending.
+    grid->scrollTo(model->index(0, 0));
+    window->sortByColumn(0);
+    EXPECT_EQ(header->sortIndicatorSection(), 0);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+}
+
+TEST_F(DxWindow, AfterAHeaderSortTheDataSheetRowIsTheRowShown) {
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    QTableView* grid = window->DataGrid1();
+    auto* model = qobject_cast<RecordSetModel*>(grid->model());
+    ASSERT_NE(model, nullptr);
+    ASSERT_GT(model->rowCount(), 2);
+    window->sortByColumn(0);
+    window->sortByColumn(0); // the types descending: another order than the search's
+    ASSERT_NE(window->getData(), nullptr);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        grid->setCurrentIndex(model->index(row, 0));
+        controller->CallDatenblatt(D::I_LKR, D::I_GERAETEBLATT);
+        EXPECT_EQ(window->getData()->Items().value("typ").toString(),
+                  model->data(model->index(row, 0)).toString())
+            << "row " << row;
+    }
+}
+
+// Window size -------------------------------------------------------------------------------------
+
+TEST_F(DxWindow, TheGridAndTheTypePageGrowWithTheWindowWhileTheInputsStay) {
+    QWidget* typePage = window->findChild<QWidget*>("DlgZu_Kuehlertypen");
+    ASSERT_NE(typePage, nullptr);
+    const QRect pageAtStart = typePage->geometry();
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    QTableView* grid = window->DataGrid1();
+    ASSERT_TRUE(grid->isVisible()) << messages().join(" | ").toStdString();
+    const QSize start = window->size();
+    const QRect gridAtStart = grid->geometry();
+    const QRect titleAtStart = window->panel(5)->geometry();
+    const QRect statusAtStart = window->tf_Msg()->geometry();
+    std::map<int, QRect> fixed;
+    for (int i : {0, 1, 2, 3, 7})
+        fixed[i] = window->panel(i)->geometry();
+
+    const QSize more(300, 200);
+    window->resize(start + more);
+    EXPECT_EQ(grid->geometry(), gridAtStart.adjusted(0, 0, more.width(), more.height()));
+    EXPECT_EQ(typePage->geometry(), pageAtStart.adjusted(0, 0, more.width(), more.height()));
+    EXPECT_EQ(window->panel(5)->geometry(), titleAtStart.adjusted(0, 0, more.width(), 0));
+    auto* title = qobject_cast<MachAuswahl*>(window->panel(5));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->title()->width(), title->width());
+    EXPECT_EQ(window->tf_Msg()->geometry(), statusAtStart.adjusted(0, 0, more.width(), 0));
+    for (const auto& [i, place] : fixed)
+        EXPECT_EQ(window->panel(i)->geometry(), place) << "panel " << i;
+
+    // Smaller than at the start, the grid's right and bottom edges stay in the window.
+    window->resize(start - QSize(100, 60));
+    EXPECT_LE(grid->geometry().right(), grid->parentWidget()->width());
+    EXPECT_LE(grid->geometry().bottom(), grid->parentWidget()->height());
+    window->resize(start);
+    EXPECT_EQ(grid->geometry(), gridAtStart);
+
+    // With the client at the size the layout was made for, everything stands at its twips place.
+    QWidget* client = grid->parentWidget();
+    const QSize design(frimo::twipsToPixelsX(12030, client), frimo::twipsToPixelsY(7995, client));
+    window->resize(window->size() - client->size() + design);
+    ASSERT_EQ(client->size(), design);
+    EXPECT_EQ(grid->geometry(), frimo::twipsRect(3050, 1730, 8940, 6225, client));
+    EXPECT_EQ(typePage->geometry(), frimo::twipsRect(3050, 1780, 8950, 6158, client));
+    EXPECT_EQ(window->panel(0)->geometry(), frimo::twipsRect(0, 420, 8500, 930, client));
+}
+
+TEST_F(DxWindow, TheWindowOpensAgainAtTheSizeAndStateTheUserLeftIt) {
+    const QRect place = frimo::twipsRect(-60, -60, 12150, 8685, window);
+    EXPECT_EQ(window->frameGeometry(), place);
+    window->resize(700, 500);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(frimo::WindowSizeMemory::stored("FormLKR").size, QSize(700, 500));
+    controller->ShowView(D::I_LKR);
+    EXPECT_EQ(window->size(), QSize(700, 500));
+    EXPECT_EQ(window->frameGeometry().topLeft(), place.topLeft());
+
+    // Left maximised, it opens maximised, also in the program's next run.
+    window->showMaximized();
+    window->close();
+    close();
+    open(D::I_Sp_D);
+    EXPECT_TRUE(window->isMaximized());
+    window->showNormal();
+    EXPECT_EQ(window->size(), QSize(700, 500));
+    forgetWindowSizes();
+}
+
+TEST_F(DxWindow, AStoredSizeThatCannotServeIsNotTaken) {
+    const QSize start = window->size();
+    const QSize screen = window->screen()->availableGeometry().size();
+    const std::pair<const char*, QVariant> cases[] = {
+        {"not a size", QStringLiteral("breit")},
+        {"no area", QSize(0, 0)},
+        {"negative", QSize(-5, 300)},
+        {"larger than the screen", QSize(50000, 40000)},
+    };
+    for (const auto& [what, value] : cases) {
+        close();
+        {
+            QSettings settings(frimo::WindowSizeMemory::settingsFile(), QSettings::IniFormat);
+            settings.setValue("Windows/FormLKR/size", value);
+        }
+        open(D::I_Sp_D);
+        if (value.toSize().width() > 0 && value.toSize().height() > 0) {
+            EXPECT_LE(window->frameGeometry().width(), screen.width()) << what;
+            EXPECT_LE(window->frameGeometry().height(), screen.height()) << what;
+        } else {
+            EXPECT_EQ(window->size(), start) << what;
+        }
+    }
+    forgetWindowSizes();
+}
+
+// Captions in every language ----------------------------------------------------------------------------
+
+/// Texts of `root`'s visible labels and buttons that their widgets cut, with the widget's name.
+QStringList cutCaptions(QWidget* root) {
+    QStringList cut;
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(root) || label->text().isEmpty() || label->wordWrap()) continue;
+        // The text where the label draws it, against the part of the label that its parents
+        // and the widgets over it leave in sight (a label wholly under another is not seen).
+        if (label->visibleRegion().isEmpty()) continue;
+        const QFontMetrics metrics(label->font());
+        const QRect text =
+            metrics.boundingRect(label->contentsRect(), int(label->alignment()), label->text());
+        const QRect shown = label->visibleRegion().boundingRect().adjusted(0, -2, 0, 2);
+        bool covered = false;
+        // Siblings later in the parent's list lie over the label.
+        const QObjectList& siblings = label->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size() && !covered; ++i) {
+            const auto* over = qobject_cast<const QWidget*>(siblings[i]);
+            covered = over != nullptr && over->isVisibleTo(root) &&
+                      over->geometry().intersects(text.adjusted(0, 3, 0, -3).translated(label->pos()));
+        }
+        if (text.width() > label->contentsRect().width() || !shown.contains(text) || covered)
+            cut << label->objectName() + ": " + label->text();
+    }
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(root) || button->text().isEmpty()) continue;
+        int room = button->width();
+        int needed = button->sizeHint().width();
+        // Check boxes and option buttons: the text beside the mark.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        if (qobject_cast<QCheckBox*>(button) != nullptr || qobject_cast<QRadioButton*>(button) != nullptr) {
+            const auto element = qobject_cast<QCheckBox*>(button) != nullptr ? QStyle::SE_CheckBoxContents
+                                                                             : QStyle::SE_RadioButtonContents;
+            room = button->style()->subElementRect(element, &option, button).width();
+            needed = button->fontMetrics().horizontalAdvance(button->text());
+        }
+        if (needed > room) cut << button->objectName() + ": " + button->text();
+    }
+    return cut;
+}
+
+/// Captions of the grid's visible columns that are cut; only the sorted column carries the
+/// sort mark.
+QStringList cutGridCaptions(QTableView* grid) {
+    QStringList cut;
+    QHeaderView* header = grid->horizontalHeader();
+    const int sorted = header->isSortIndicatorShown() ? header->sortIndicatorSection() : -1;
+    const auto check = [&](int column) {
+        if (!grid->isColumnHidden(column) && header->sectionSizeHint(column) > header->sectionSize(column))
+            cut << grid->model()->headerData(column, Qt::Horizontal).toString().simplified();
+    };
+    header->setSortIndicatorShown(false);
+    for (int column = 0; column < header->count(); ++column)
+        if (column != sorted) check(column);
+    header->setSortIndicatorShown(sorted >= 0);
+    if (sorted >= 0) check(sorted);
+    return cut;
+}
+
+/// Titles of the menu bar that do not show in full.
+QStringList hiddenMenuTitles(QMainWindow* window) {
+    QStringList hidden;
+    QMenuBar* bar = window->menuBar();
+    for (QAction* action : bar->actions()) {
+        if (!action->isVisible()) continue;
+        const QRect place = bar->actionGeometry(action);
+        if (place.isEmpty() || place.right() >= bar->width()) hidden << action->text();
+    }
+    return hidden;
+}
+
+class DxCaptions : public DxWindow, public ::testing::WithParamInterface<int16_t> {
+protected:
+    void SetUp() override { forgetWindowSizes(); }
+};
+
+TEST_P(DxCaptions, EveryCaptionShowsInFullAtTheStartSize) {
+    open(GetParam());
+    EXPECT_TRUE(hiddenMenuTitles(window).isEmpty()) << hiddenMenuTitles(window).join(" | ").toStdString();
+    EXPECT_TRUE(cutCaptions(window).isEmpty()) << cutCaptions(window).join(" | ").toStdString();
+    // A result: the grid's captions (with the sort mark) and the dimension picture.
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    QTableView* grid = window->DataGrid1();
+    ASSERT_TRUE(grid->isVisible()) << messages().join(" | ").toStdString();
+    EXPECT_TRUE(cutCaptions(window).isEmpty()) << cutCaptions(window).join(" | ").toStdString();
+    EXPECT_TRUE(cutGridCaptions(grid).isEmpty()) << cutGridCaptions(grid).join(" | ").toStdString();
+    window->mnu_neuewerte_Click();
+    // The profi mode with its own panel and the longer mode title in the menu bar.
+    series({"QX"}, {}, {"A", "B", "K", "L"});
+    window->mnu_4_Click();
+    ASSERT_EQ(window->i_AuswahlId, D::I_PAuswahl);
+    EXPECT_TRUE(hiddenMenuTitles(window).isEmpty()) << hiddenMenuTitles(window).join(" | ").toStdString();
+    EXPECT_TRUE(cutCaptions(window).isEmpty()) << cutCaptions(window).join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DxCaptions, ::testing::Values(D::I_Sp_D, 2, 3, 4, 5));
 
 TEST_F(DxWindow, TheWindowBuildsItselfInTheUsersLanguage) {
     EXPECT_EQ(window->menuAction("mnu_item_Berechnen")->text(), text(1012));

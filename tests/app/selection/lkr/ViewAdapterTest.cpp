@@ -37,6 +37,8 @@ protected:
             {2, 6, "CFM", 0.5886, 0, "###,##0", 1},
             {1, 3, "m", 3.2808, 0, "###,##0.0", 1},
             {2, 3, "ft", 3.2808, 0, "###,##0", 1},
+            {1, 12, "K", 1.8, 0, "0.0", 1},
+            {2, 12, "°F", 1.8, 0, "0.0", 1},
         }));
         controller.Envirement().setUnitsystemID(1);
         adapter.AppControler = &controller;
@@ -64,7 +66,9 @@ TEST_F(ViewAdapter, CaptionsFollowModeCurrencyAndUnitSystem) {
     adapter.gridsettings();
     captions = adapter.ColumnText(Cls_Definitions::I_Td, "USD");
     EXPECT_EQ(captions[1], "Leistung\r\n   [BTUH]");
-    EXPECT_EQ(captions[2], " berechnet\r\n    TD [K]");
+    // The column holds the difference converted into °F.
+    EXPECT_EQ(captions[2], " berechnet\r\n    TD [°F]");
+    EXPECT_EQ(adapter.ColumnText(Cls_Definitions::I_Dt1, "USD")[2], " berechnet\r\n   DT1 [°F]");
     EXPECT_EQ(captions[6], "  Drehzahl\r\n    [min-1]");
 
     EXPECT_EQ(adapter.ColCount(), 39);
@@ -147,6 +151,17 @@ TEST_F(ViewAdapter, FormatGridAppliesTheTableToTheGrid) {
     adapter.gridsettings();
     adapter.formatGrid();
     EXPECT_EQ(model->headerData(8, Qt::Horizontal).toString(), "LPA [dB(A)]\r\n    in 4 [m]");
+
+    // The filter keeps metres; under US units the caption shows the distance in feet.
+    controller.Envirement().setUnitsystemID(2);
+    adapter.gridsettings();
+    adapter.formatGrid();
+    EXPECT_EQ(model->headerData(8, Qt::Horizontal).toString(), "LPA [dB(A)]\r\n    in 13 [ft]");
+    auswahl = Cls_Definitions::I_SAuswahl;
+    filter.setSchallentf(10);
+    adapter.gridsettings();
+    adapter.formatGrid();
+    EXPECT_EQ(model->headerData(8, Qt::Horizontal).toString(), "LPA [dB(A)]\r\n    in 33 [ft]");
 }
 
 TEST_F(ViewAdapter, UnitSystemChangesTheFormatsOfTheUnitColumns) {

@@ -1,0 +1,51 @@
+#pragma once
+// The children of a window's client area stand at their places in twips. When the client is
+// larger or smaller than the size its layout was designed for, the children that show
+// results (grids, picture areas, status lines) take up the difference: a child that grows
+// widthwise keeps its left edge and its distance to the client's right edge, one that grows
+// heightwise its top edge and its distance to the bottom edge. Every other child stays where
+// its table puts it.
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+#include <vector>
+
+class QWidget;
+
+namespace frimo {
+
+class TwipsLayout : public QObject {
+    Q_OBJECT
+public:
+    /// `client` is the widget the children are placed in; `designTwips` the client size the
+    /// places were made for.
+    TwipsLayout(QWidget* client, QSize designTwips);
+
+    /// Places `child` at (left, top) with (width, height) twips at the design size, and keeps
+    /// it so on every resize of the client, growing in `grow`.
+    void place(QWidget* child, int left, int top, int width, int height, Qt::Orientations grow = {});
+    /// Puts every child at its place for the client's current size.
+    void relayout();
+    /// The design size of the client, in pixels of the client's screen.
+    QSize designSize() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Entry {
+        QPointer<QWidget> child;
+        QRect twips;
+        Qt::Orientations grow;
+    };
+    void apply(const Entry& entry, QSize extra) const;
+
+    QWidget* m_client;
+    QSize m_designTwips;
+    std::vector<Entry> m_entries;
+};
+
+} // namespace frimo

@@ -1,0 +1,131 @@
+#include "core/WindowSizeMemory.h"
+
+#include "core/model/ProgramPaths.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QSettings>
+#include <QWidget>
+
+namespace frimo {
+namespace {
+
+QString key(const QString& windowName, const char* what) {
+    return QStringLiteral("Windows/%1/%2").arg(windowName, QLatin1String(what));
+}
+
+/// Dragging a window's edge sends many resizes; the file is written once it rests.
+constexpr int kWriteDelayMs = 400;
+
+} // namespace
+
+WindowSizeMemory::WindowSizeMemory(QWidget* window)
+    : QObject(window), m_window(window), m_name(window->objectName()) {
+    setObjectName(QStringLiteral("WindowSizeMemory"));
+    const Stored kept = stored(m_name);
+    m_size = kept.size;
+    m_maximized = kept.maximized;
+    m_writeTimer.setSingleShot(true);
+    m_writeTimer.setInterval(kWriteDelayMs);
+    connect(&m_writeTimer, &QTimer::timeout, this, &WindowSizeMemory::flush);
+    window->installEventFilter(this);
+}
+
+WindowSizeMemory::~WindowSizeMemory() {
+    // The program ends with the window open: what the user left is kept all the same.
+    flush();
+}
+
+WindowSizeMemory* WindowSizeMemory::of(QWidget* window) {
+    if (window == nullptr || window->objectName().isEmpty()) return nullptr;
+    if (auto* memory = window->findChild<WindowSizeMemory*>(QStringLiteral("WindowSizeMemory"),
+                                                            Qt::FindDirectChildrenOnly))
+        return memory;
+    return new WindowSizeMemory(window);
+}
+
+QString WindowSizeMemory::settingsFile() {
+    return configFolder() + QStringLiteral("/frimo.conf");
+}
+
+WindowSizeMemory::Stored WindowSizeMemory::stored(const QString& windowName) {
+    Stored kept;
+    if (windowName.isEmpty()) return kept;
+    const QSettings settings(settingsFile(), QSettings::IniFormat);
+    const QSize size = settings.value(key(windowName, "size")).toSize();
+    if (size.width() > 0 && size.height() > 0) kept.size = size;
+    kept.maximized = settings.value(key(windowName, "maximized"), false).toBool();
+    return kept;
+}
+
+void WindowSizeMemory::restore(QWidget* window) {
+    WindowSizeMemory* memory = of(window);
+    if (memory == nullptr) return;
+    memory->flush();
+    const Placing placing(window);
+    const Stored kept = stored(memory->m_name);
+    if (kept.size.isValid()) {
+        QSize size = kept.size;
+        // A size kept on a larger screen than the present one is cut to this screen.
+        if (const QScreen* screen = window->screen()) {
+            const QSize frame = window->frameGeometry().size() - window->geometry().size();
+            size = size.boundedTo(screen->availableGeometry().size() - frame);
+        }
+        window->resize(size.expandedTo(window->minimumSize()));
+    }
+    if (kept.maximized)
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+}
+
+void WindowSizeMemory::record() {
+    if (m_placing > 0 || !m_window->isVisible()) return;
+    const Qt::WindowStates state = m_window->windowState();
+    if (state & Qt::WindowMinimized) return;
+    const bool maximized = (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+    bool changed = maximized != m_maximized;
+    m_maximized = maximized;
+    // While maximised the window's size is the screen's; the size kept is the normal one.
+    if (!maximized && m_window->size() != m_size) {
+        m_size = m_window->size();
+        changed = true;
+    }
+    if (!changed) return;
+    m_pending = true;
+    m_writeTimer.start();
+}
+
+void WindowSizeMemory::flush() {
+    m_writeTimer.stop();
+    if (!m_pending) return;
+    m_pending = false;
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    if (m_size.isValid()) settings.setValue(key(m_name, "size"), m_size);
+    settings.setValue(key(m_name, "maximized"), m_maximized);
+}
+
+bool WindowSizeMemory::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window) {
+        switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+            record();
+            break;
+        case QEvent::Hide:
+            flush();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+WindowSizeMemory::Placing::Placing(QWidget* window) : m_memory(of(window)) {
+    if (m_memory) ++m_memory->m_placing;
+}
+
+WindowSizeMemory::Placing::~Placing() {
+    if (m_memory) --m_memory->m_placing;
+}
+
+} // namespace frimo

@@ -1,0 +1,68 @@
+#pragma once
+// A window's size and maximised state as the user leaves them, kept in the program's settings
+// file (frimo.conf in the settings folder; "Windows/<object name>/size" and ".../maximized")
+// and given back the next time the window opens. Only the user's changes are kept: the
+// program's own placing runs under a Placing guard. A window without an object name has no
+// memory.
+
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QTimer>
+
+class QWidget;
+
+namespace frimo {
+
+class WindowSizeMemory : public QObject {
+    Q_OBJECT
+public:
+    /// The memory of `window`, attached at first use; nullptr for a window without a name.
+    static WindowSizeMemory* of(QWidget* window);
+    /// The settings file that holds the sizes.
+    static QString settingsFile();
+
+    struct Stored {
+        QSize size; ///< invalid when none is kept (or the kept value cannot be read)
+        bool maximized = false;
+    };
+    /// What the settings file keeps for the window of that object name.
+    static Stored stored(const QString& windowName);
+    /// Gives `window` its kept size (no larger than its screen's free area) and, when it was
+    /// left maximised, maximises it. Nothing kept: the window stays as it is.
+    static void restore(QWidget* window);
+
+    /// While one lives, size changes of the window are the program's own and are not kept.
+    class Placing {
+    public:
+        explicit Placing(QWidget* window);
+        ~Placing();
+        Placing(const Placing&) = delete;
+        Placing& operator=(const Placing&) = delete;
+
+    private:
+        QPointer<WindowSizeMemory> m_memory;
+    };
+
+    /// Writes a change not yet written.
+    void flush();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit WindowSizeMemory(QWidget* window);
+    ~WindowSizeMemory() override;
+    void record();
+
+    QWidget* m_window;
+    QString m_name;
+    QTimer m_writeTimer;
+    int m_placing = 0;
+    bool m_pending = false;
+    QSize m_size;
+    bool m_maximized = false;
+};
+
+} // namespace frimo
