@@ -143,13 +143,15 @@ void Cls_Calculator::GetDataDll(Cls_ResultSet& set, int16_t calcId) {
         rec.input.nominalDiameter = 10.0f;
 
         // A curve with more points than the record holds fails this row only. The output is
-        // cleared per row so that a failed rating shows no results of the row before.
+        // cleared per row so that a failed rating shows no results of the row before. A failed
+        // first call under a type preselection is not repeated: its capacity (none) would
+        // replace the user's.
         bool ok = false;
         st.output = DxRatingOutput{};
         if (curveFits) {
             auto dxqrk = libraries().entry<rating::DxqrkFn>(rating::kVelgoDX, "DXQRK");
             ok = dxqrk(&rec.input, &rec.dt1, &rec.td, &st.output);
-            if (f.b_TypAuswahlDX) {
+            if (ok && f.b_TypAuswahlDX) {
                 st.Q = st.output.Leistung;
                 rec.input.requestedCapacity = st.Q;
                 f.Kaelteleistung = st.Q;

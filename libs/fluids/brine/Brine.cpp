@@ -14,13 +14,35 @@ struct CoolantOutputs {
     int32_t error = kBrineOk;
 };
 
+// The range of every heat-transfer liquid the library describes, broad on purpose: a value
+// outside it comes from a fit evaluated far from the states it was made for (a concentrate
+// near its extrapolated freezing line, a rational fit near its pole), not from a liquid.
+constexpr double kCpMin = 0.5, kCpMax = 5.0;          // kJ/(kg K); water, the highest, 4.2
+constexpr double kLambdaMin = 0.02, kLambdaMax = 1.0; // W/(m K); water, the highest, 0.68
+constexpr double kRhoMin = 300.0, kRhoMax = 3000.0;   // kg/m³
+constexpr double kNyMin = 0.01, kNyMax = 1e6;         // mm²/s; water at 100 °C 0.29
+
+bool within(double v, double lowest, double highest) {
+    return v >= lowest && v <= highest;
+}
+
+bool plausibleViscosity(double ny) {
+    return within(ny, kNyMin, kNyMax);
+}
+
 bool propertiesUsable(const CoolantOutputs& o) {
     for (double v : {o.cp, o.eta, o.h, o.lambda, o.ny, o.prandtl, o.rho})
         if (!std::isfinite(v)) return false;
-    // Computed values are physical only when positive (H too: a limit fitted below absolute
-    // zero lets T fall below 0 K); the error paths leave them 0.
-    return o.error != kBrineOk || (o.cp > 0.0 && o.eta > 0.0 && o.h > 0.0 && o.lambda > 0.0 && o.ny > 0.0 &&
-                                   o.prandtl > 0.0 && o.rho > 0.0);
+    // The error paths leave the properties 0. Computed ones are physical only within the
+    // range above, and positive (H too: a limit fitted below absolute zero lets T fall below
+    // 0 K).
+    return o.error != kBrineOk || (within(o.cp, kCpMin, kCpMax) && within(o.lambda, kLambdaMin, kLambdaMax) &&
+                                   within(o.rho, kRhoMin, kRhoMax) && plausibleViscosity(o.ny) &&
+                                   o.eta > 0.0 && o.h > 0.0 && o.prandtl > 0.0);
+}
+
+bool percentage(double c) {
+    return c >= 0.0 && c <= 100.0; // false for NaN too
 }
 
 // Far outside the range a correlation was fitted for (a concentration or temperature that
@@ -45,7 +67,7 @@ CoolantOutputs coolantProperties(int32_t typeCode, float conc, int32_t concByVol
         o.error = kBrineUnknownType;
         return o;
     }
-    if (brine::isTypeWithoutData(typeCode)) {
+    if (brine::isTypeWithoutData(typeCode) || std::isnan(t)) {
         o.error = kBrineNoData;
         return o;
     }
@@ -53,6 +75,12 @@ CoolantOutputs coolantProperties(int32_t typeCode, float conc, int32_t concByVol
     double c = 0.0; // volume percentage the correlations take
     switch (brine::concentrationKind(*type)) {
     case brine::ConcentrationKind::Input: {
+        // Beyond 100 % (or below 0) the fits give absurd numbers (a density of 8000 kg/m³)
+        // that look like a result; on either basis the range is the same.
+        if (!percentage(conc)) {
+            o.error = kBrineNoData;
+            return o;
+        }
         const double rhoC = brine::concentrateDensity(*type);
         if ((concByVolume & 0xFF) == 0) {
             c = brine::massToVolumePercent(conc, brine::kWaterDensity, rhoC);
@@ -143,7 +171,7 @@ bool MolfractionAF(int32_t Type, float volumePercent, double* waterVolumePercent
                    double* concentrateVolumeFraction, double* waterMoleFraction,
                    double* concentrateMoleFraction) {
     brine::AntifreezeComposition s;
-    const bool known = brine::antifreezeComposition(Type, volumePercent, s);
+    const bool known = percentage(volumePercent) && brine::antifreezeComposition(Type, volumePercent, s);
     *waterVolumePercent = s.waterVolumePercent;
     *waterMassFraction = known ? 1.0 - s.w : 0.0;
     *concentrateMassFraction = s.w;
@@ -159,8 +187,15 @@ bool PPCool(int32_t Type, float volumePercent, int32_t /*unused*/, float t, doub
             double* waterVolumeFraction, double* concentrateVolumeFraction, double* waterMoleFraction,
             double* concentrateMoleFraction, double* TFreeze) {
     brine::AntifreezeComposition s;
-    const bool known = brine::antifreezeComposition(Type, volumePercent, s);
-    *Ny = brine::antifreezeViscosity(Type, volumePercent, t);
+    bool known = percentage(volumePercent) && brine::antifreezeComposition(Type, volumePercent, s);
+    const double ny = known ? brine::antifreezeViscosity(Type, volumePercent, t) : 0.0;
+    // Far below the freezing line the viscosity fit runs away (to infinity towards absolute
+    // zero): no values then, told as for a type without them.
+    if (!plausibleViscosity(ny)) {
+        known = false;
+        s = brine::AntifreezeComposition{};
+    }
+    *Ny = known ? ny : 0.0;
     *waterVolumePercent = s.waterVolumePercent;
     *waterMassFraction = known ? 1.0 - s.w : 0.0;
     *concentrateMassFraction = s.w;
@@ -168,7 +203,7 @@ bool PPCool(int32_t Type, float volumePercent, int32_t /*unused*/, float t, doub
     *concentrateVolumeFraction = s.phi;
     *waterMoleFraction = known ? 1.0 - s.x : 0.0;
     *concentrateMoleFraction = s.x;
-    *TFreeze = brine::antifreezeFreezing(Type, volumePercent);
+    *TFreeze = known ? brine::antifreezeFreezing(Type, volumePercent) : 0.0;
     return true;
 }
 

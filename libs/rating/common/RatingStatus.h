@@ -27,5 +27,11 @@ inline constexpr int16_t kStatusTubePatternNotAvailable = 140;
 inline constexpr int16_t kStatusFrictionNotSettled = 141;
 /// The air-outlet state iteration did not settle (the outlet air stayed supersaturated).
 inline constexpr int16_t kStatusAirOutletNotSettled = 142;
+/// The air would leave the coil colder than the evaporating temperature: the unit's air flow
+/// cannot carry the rated capacity (DXQRK).
+inline constexpr int16_t kStatusAirOutletBelowEvaporating = 143;
+/// The rating has no finite, positive value: no air flow, a capacity of zero, curves that
+/// cannot be interpolated or looked up, inputs that are not numbers (DXQRK).
+inline constexpr int16_t kStatusNoFiniteRating = 144;
 
 } // namespace rating

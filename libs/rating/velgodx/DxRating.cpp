@@ -3,6 +3,7 @@
 #include "rating/common/AirState.h"
 #include "rating/common/NumericGuards.h"
 #include "rating/common/PedClassification.h"
+#include "rating/common/RatingStatus.h"
 
 #include "HumidAir.h"
 
@@ -212,9 +213,9 @@ double EquivalentTd(double tRoom, double t0) {
     return lower + share * (EquivalentTdTable(next, T) - lower);
 }
 
-bool Rate(const DxRatingInput& input, const DxCapacityCurve& dt1Curve, const DxCapacityCurve& tdCurve,
-          DxRatingOutput& output) {
-    if (input.airFlow == 0) return false;
+int16_t Rate(const DxRatingInput& input, const DxCapacityCurve& dt1Curve, const DxCapacityCurve& tdCurve,
+             DxRatingOutput& output) {
+    if (input.airFlow == 0) return rating::kStatusNoFiniteRating;
     const double t0 = input.t0;
     const double fR = refrigerantFactor(input.refrigerant, t0);
     const double factors = (1 - 7.5e-05 * input.altitude) * selectorFactor(input.capacitySelector) * fR;
@@ -232,10 +233,11 @@ bool Rate(const DxRatingInput& input, const DxCapacityCurve& dt1Curve, const DxC
         const double D = EquivalentTd(tRoom, t0);
         int k = 0;
         int kNext = 0;
-        if (!rating::truncateTo(D, k) || !rating::truncateTo(D + 1, kNext)) return false;
+        if (!rating::truncateTo(D, k) || !rating::truncateTo(D + 1, kNext))
+            return rating::kStatusNoFiniteRating;
         const auto yA = CurveStep(tdCurve, k);
         const auto yBFound = CurveStep(tdCurve, kNext);
-        if (!yA || !yBFound) return false;
+        if (!yA || !yBFound) return rating::kStatusNoFiniteRating;
         const double yB = *yBFound < *yA ? *yA : *yBFound;
         Q = (*yA + (D - k) * (yB - *yA)) * fR;
 
@@ -273,7 +275,10 @@ bool Rate(const DxRatingInput& input, const DxCapacityCurve& dt1Curve, const DxC
     const double DT1_TD = DT1 * input.requestedCapacity / Q;
     const double tohein = (tL1 - DT1) + kOutletShare * DT1;
     const double tohber = (tL1 - DT1_TD) + kOutletShare * DT1_TD;
-    if (!(Q > 0) || !rating::allFinite(Q, DT1, DT1_TD, tohein, tohber, tL1, tL2)) return false;
+    if (!(Q > 0) || !rating::allFinite(Q, DT1, DT1_TD, tohein, tohber, tL1, tL2))
+        return rating::kStatusNoFiniteRating;
+    // No coil cools the air below its evaporating temperature: the air flow is too small for Q.
+    if (tL2 < t0) return rating::kStatusAirOutletBelowEvaporating;
 
     uint8_t piping = 1;
     int16_t category = 1;
@@ -292,7 +297,7 @@ bool Rate(const DxRatingInput& input, const DxCapacityCurve& dt1Curve, const DxC
     output.Piping = piping;
     output.tL1 = tL1;
     output.tL2 = tL2;
-    return true;
+    return rating::kStatusOk;
 }
 
 } // namespace velgodx

@@ -3,6 +3,7 @@
 
 #include "rating/velgodx/VelgoDX.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace velgodx {
@@ -22,8 +23,9 @@ double EquivalentTdTable(int n, double T);
 /// Equivalent TD of a room at tRoom °C and an evaporating temperature t0 °C.
 double EquivalentTd(double tRoom, double t0);
 
-/// Rates the unit into `output`; false (output untouched) when the rating has no finite value.
-bool Rate(const DxRatingInput& input, const DxCapacityCurve& dt1Curve, const DxCapacityCurve& tdCurve,
-          DxRatingOutput& output);
+/// Rates the unit into `output`: rating::kStatusOk with the record written, or the status word
+/// of the failure (see DXQRK) with `output` untouched.
+int16_t Rate(const DxRatingInput& input, const DxCapacityCurve& dt1Curve, const DxCapacityCurve& tdCurve,
+             DxRatingOutput& output);
 
 } // namespace velgodx

@@ -3,6 +3,7 @@
 // catalogue from its two capacity curves, and the records it reads and writes.
 
 #include "rating/common/Export.h"
+#include "rating/common/RatingStatus.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -85,8 +86,13 @@ public:
 
 extern "C" {
 /// Rates the unit. True with the output record written in full (but for its byte 47); false,
-/// with the output record untouched, when the rating has no finite value (a zero capacity or
-/// air flow, curves that cannot be interpolated).
+/// with the output record untouched, when the rating fails. Its failures, as status words of
+/// rating/common/RatingStatus.h (the export's fixed signature has no status argument; inside
+/// the library velgodx::Rate returns them):
+/// - rating::kStatusAirOutletBelowEvaporating (143): tL2 would lie below the evaporating
+///   temperature t0 (an air flow far too small for the capacity);
+/// - rating::kStatusNoFiniteRating (144): no finite, positive rating (a zero capacity or air
+///   flow, curves that cannot be interpolated, inputs that are not numbers).
 RATING_EXPORT bool DXQRK(const DxRatingInput* input, const DxCapacityCurve* dt1Curve,
                          const DxCapacityCurve* tdCurve, DxRatingOutput* output);
 }

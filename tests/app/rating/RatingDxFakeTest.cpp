@@ -232,6 +232,33 @@ TEST_F(DxPass, TypePreselectionStartsEveryRowFromTheUsersCapacity) {
     EXPECT_EQ(set->column("Leistung")[1].toDouble(), 9.5);
 }
 
+TEST_F(DxPass, AFailedRatingRemovesItsRowAndKeepsTheUsersCapacity) {
+    // Under a type preselection a failed first call used to be repeated with the capacity 0,
+    // which also replaced the user's capacity in the filter.
+    ctx->filter.b_TypAuswahlDX = true;
+    set->addRow(row("starved"));
+    set->addRow(row("good"));
+    script(0, 0, false); // "starved": the library refuses it (e.g. air leaving below t0)
+    script(7);           // "good", first call
+    script(7.5);         // "good", repeat call
+    rate();
+    ASSERT_EQ(fakeRecorderCalls("DXQRK"), 3) << "the refused row is not rated again";
+    DxRatingInput input{};
+    fakeRecorderRecord("DXQRK", 1, 0, &input, sizeof input);
+    EXPECT_EQ(input.requestedCapacity, 10.0);
+    EXPECT_EQ(set->column("Typ"), (QVariantList{"good", QVariant()}));
+    EXPECT_EQ(ctx->filter.Kaelteleistung, 7.0);
+
+    SetUp();
+    ctx->filter.b_TypAuswahlDX = true;
+    set->addRow(row("starved"));
+    script(0, 0, false);
+    rate();
+    EXPECT_EQ(fakeRecorderCalls("DXQRK"), 1);
+    EXPECT_EQ(ctx->filter.Kaelteleistung, 10.0) << "the user's capacity stays";
+    EXPECT_EQ(set->column("Typ"), (QVariantList{QVariant()}));
+}
+
 TEST_F(DxPass, TraceListsStayLineForLineAndTheWindowIsBuiltOnlyAtTheDebugLimit) {
     set->addRow(row("A"));
     set->addRow(row("B"));

@@ -91,6 +91,34 @@ TEST_F(RealDx, LargerUnitsRateHigherAndTheBandKeepsTheMatchingOne) {
     EXPECT_EQ(last, (QVariantList{"U1", QVariant()}));
 }
 
+TEST_F(RealDx, AUnitWhoseAirWouldLeaveBelowTheEvaporatingTemperatureIsRemoved) {
+    // 1 m³/h of air through a unit of some 10 kW: the library refuses the rating (the air
+    // would leave at thousands of degrees below zero); the row goes, its neighbours stay.
+    auto rateWithStarved = [&] {
+        TestResultSet set(variantFields(dxFields()));
+        QVariantMap starved = dxRow("starved", 1.0);
+        starved["Luftstrom"] = 1.0;
+        set.addRow(dxRow("U1", 1.0));
+        set.addRow(starved);
+        set.addRow(dxRow("U2", 1.6));
+        set.finish();
+        engine->GetDataDll(set, D::I_Dt1);
+        return set.column("Typ");
+    };
+    EXPECT_EQ(rateWithStarved(), (QVariantList{"U1", "U2", QVariant()}));
+
+    // A preselected type that fails keeps the user's capacity.
+    ctx->filter.b_TypAuswahlDX = true;
+    TestResultSet set(variantFields(dxFields()));
+    QVariantMap starved = dxRow("starved", 1.0);
+    starved["Luftstrom"] = 1.0;
+    set.addRow(starved);
+    set.finish();
+    engine->GetDataDll(set, D::I_Dt1);
+    EXPECT_EQ(set.column("Typ"), (QVariantList{QVariant()}));
+    EXPECT_EQ(ctx->filter.Kaelteleistung, 10.0);
+}
+
 TEST(RealLibraries, AMissingLibraryFailsTheCallWithFileNotFound) {
     auto context = std::make_unique<TestRatingContext>();
     context->filter.Lufteintritt = "25";
@@ -160,5 +188,14 @@ TEST(BrineData, PropertiesAtTheMeanTemperatureOrTheLibrarysError) {
     filter.sole = 10999;
     calc.calcZusatzDatenSole(page, filter);
     EXPECT_EQ(page.error, 100);
+
+    // A concentration beyond 100 % has no data (at 20 °C it used to show a density of 8318).
+    filter.sole = 10071;
+    filter.Konz = 292;
+    filter.TSoleEintritt = 22;
+    filter.TSoleAustritt = 18;
+    calc.calcZusatzDatenSole(page, filter);
+    EXPECT_EQ(page.error, 103); // no data
+    EXPECT_EQ(page.values[4], 0.0);
 }
 } // namespace

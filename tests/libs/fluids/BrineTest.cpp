@@ -83,6 +83,14 @@ TEST(PPCoolant, WorkedValues) {
         {"10 freezing", 10, 30, 1, 20, &Coolant::tFreeze, -17.06, 0.005},
         {"10 rho", 10, 30, 1, 20, &Coolant::rho, 1051.9, 0.05},
         {"10 by mass: volume %", 10, 30, 0, 20, &Coolant::concOther, 27.25, 0.005},
+        // Ethylene glycol-water at 30 % by volume and 20 °C, published engineering tables
+        // (3.5 mPa s at 4.4 °C, 1.7 mPa s at 26.7 °C, density 1046 kg/m³): about 2.0 mm²/s,
+        // ±10 %. This concentrate's fit lies about 20 % above that.
+        {"10 ny", 10, 30, 1, 20, &Coolant::ny, 2.46239, 5e-5},
+        // Propylene glycol-water at 30 %: 1036.2 kg/m³ at 0 °C and 1028.4 at 20 °C in published
+        // tables, about 1040 at -10 °C; this concentrate is 1.5 % denser than the glycol
+        // (1.05159 against 1.036), about 5 kg/m³ more at 30 %: 1045 ± 2 kg/m³.
+        {"42 rho", 42, 30, 1, -10, &Coolant::rho, 1045.7018, 5e-4},
         {"71 cp", 71, 50, 1, 20, &Coolant::cp, 3.14, 0.005},
         {"71 lambda", 71, 50, 1, 20, &Coolant::lambda, 0.544, 0.0005},
         {"71 rho", 71, 50, 1, 20, &Coolant::rho, 1192, 0.5},
@@ -272,6 +280,77 @@ TEST(PPCoolant, FitsThatTurnNegativeGiveNoData) {
     EXPECT_EQ(call(81, 0, 1, 60).error, 0);
 }
 
+TEST(PPCoolant, ConcentrationOutsideZeroToHundredGivesNoData) {
+    // These used to compute with error 0: type 10 at 100.0001 % and -180 °C gave Eta 4e40 Pa s,
+    // type 71 at 292 % a density of 8318 kg/m³.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        int32_t type;
+        float conc;
+        int32_t byVolume;
+        float t;
+    };
+    const Case cases[] = {
+        {10, 100.0001f, 1, -180}, {71, 292, 1, 20}, {10, -0.001f, 1, 20}, {20, 100.5f, 0, 20},
+        {41, -1, 0, 20},          {42, 150, 1, 20}, {43, 101, 1, 20},     {71, -20, 0, 20},
+        {10, nan, 1, 20},         {42, inf, 1, 20}, {71, -inf, 0, 20},    {43, 100.0001f, 0, 20},
+    };
+    for (const Case& c : cases) {
+        const Coolant r = call(c.type, c.conc, c.byVolume, c.t);
+        EXPECT_EQ(r, (Coolant{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kBrineNoData, true}))
+            << describe(c.type, c.conc, c.t);
+        EXPECT_EQ(call(c.type, c.conc, c.byVolume, c.t, PhysPropCoolant), r) << describe(c.type, c.conc, c.t);
+    }
+    // The ends of the range compute; types without a concentration input ignore it.
+    EXPECT_EQ(call(10, 0, 1, 20).error, 0);
+    EXPECT_EQ(call(42, 100, 1, 20).error, 0);
+    EXPECT_EQ(call(71, 100, 0, 20).error, 0);
+    EXPECT_EQ(call(30, 292, 1, 20).error, 0);
+    EXPECT_EQ(call(51, -5, 0, 20).error, 0);
+}
+
+TEST(PPCoolant, FitsThatRunAwayWithinTheLimitsGiveNoData) {
+    // Inside 0-100 % and the type's limits, but where a fit has left the range of any liquid:
+    // viscosities of 1e11 to 1e43 mm²/s near the extrapolated freezing line of the pure
+    // concentrates, type 71's specific heat at the pole of its fit (286 kJ/(kg K) at 2.5 %),
+    // and 81's viscosity just before its fit crosses zero.
+    struct Case {
+        const char* what;
+        int32_t type;
+        float conc;
+        float t;
+    };
+    const Case cases[] = {
+        {"10 at 100 % and -180 °C: Ny 3e43", 10, 100, -180},
+        {"42 at 100 % and -120 °C: Ny 2e19", 42, 100, -120},
+        {"43 at 100 % and -130 °C: Ny 6e11", 43, 100, -130},
+        {"71 at 2.5 %: Cp 286", 71, 2.5f, 20},
+        {"71 at 5 %: Cp 8.3", 71, 5, 20},
+        {"81 at 65.4 °C: Ny below 0.01", 81, 0, 65.4f},
+    };
+    for (const Case& c : cases) {
+        const Coolant r = call(c.type, c.conc, 1, c.t);
+        EXPECT_EQ(r.error, kBrineNoData) << c.what;
+        for (double v : {r.cp, r.eta, r.h, r.lambda, r.ny, r.prandtl, r.rho})
+            EXPECT_EQ(v, 0.0) << c.what;
+        // The limits stand: the state lies within them.
+        EXPECT_LE(r.tFreeze, c.t) << c.what;
+        EXPECT_GE(r.tBoil, c.t) << c.what;
+    }
+    // Close by, the same types compute.
+    EXPECT_EQ(call(10, 100, 1, 20).error, 0);
+    EXPECT_EQ(call(71, 10, 1, 20).error, 0);
+    EXPECT_EQ(call(81, 0, 1, 60).error, 0);
+}
+
+TEST(PPCoolant, TemperatureNotANumberGivesNoData) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (int32_t type : {1, 10, 30, 42, 51, 71, 98, 115})
+        EXPECT_EQ(call(type, 30, 1, nan), (Coolant{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kBrineNoData, true}))
+            << type;
+}
+
 TEST(PPCoolant, AbsurdInputsNeverGiveNonFiniteOutputs) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
@@ -365,6 +444,33 @@ TEST(PPCool, AgreesWithThePropertyEntry) {
            &out[8]);
     for (double v : out)
         EXPECT_EQ(v, 0.0);
+}
+
+TEST(PPCool, NoUsableViscosityGivesZeros) {
+    // At -300 °C the viscosity came out infinite, at 100 % and -180 °C as 3e43 mm²/s.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        int32_t type;
+        float conc;
+        float t;
+    };
+    const Case cases[] = {{10, 30, -300}, {20, 30, -273.15f}, {10, 100, -180}, {10, 150, 20},
+                          {20, -1, 20},   {10, nan, 20},      {20, nan, -20},  {20, 30, nan}};
+    for (const Case& c : cases) {
+        double out[9];
+        for (double& v : out)
+            v = 7.0;
+        EXPECT_TRUE(PPCool(c.type, c.conc, 0, c.t, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5],
+                           &out[6], &out[7], &out[8]));
+        for (double v : out)
+            EXPECT_EQ(v, 0.0) << describe(c.type, c.conc, c.t);
+    }
+    for (float conc : {150.0f, -0.5f, nan}) {
+        double out[7];
+        ASSERT_TRUE(MolfractionAF(10, conc, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6]));
+        for (double v : out)
+            EXPECT_EQ(v, 0.0) << conc;
+    }
 }
 
 TEST(PPBinaryIce, LeavesEveryOutputUntouched) {

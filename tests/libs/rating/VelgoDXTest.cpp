@@ -101,6 +101,18 @@ TEST(CurveValue, QuadraticInterpolationAndExtrapolation) {
         EXPECT_NEAR(CurveValue(c, x), 0.05 * x * x + 0.8 * x + 0.1, 1e-9) << x;
 }
 
+TEST(CurveValue, ThreePointsAroundTheValue) {
+    // y = x³ on the DT1 axis: a quadratic through the points 5, 6 and 7 (the first point at or
+    // above 5.5 and its two neighbours) gives 125 + 91 · 0.5 - 18 · 0.25 = 166 at 5.5, where
+    // the cubic itself is 166.375 and the points 4, 5, 6 would give 166.5.
+    DxCapacityCurve cubic{};
+    for (int i = 0; i < 14; ++i) {
+        cubic.x[i] = kDt1X[i];
+        cubic.y[i] = kDt1X[i] * kDt1X[i] * kDt1X[i];
+    }
+    EXPECT_NEAR(CurveValue(cubic, 5.5), 166.0, 1e-9);
+}
+
 TEST(CurveStep, FirstPointAtOrAbove) {
     const DxCapacityCurve c = tdCurve();
     EXPECT_NEAR(*CurveStep(c, 0), 3.6, 1e-12);
@@ -185,6 +197,64 @@ TEST(DXQRK, TdModeFindsTheAirInletTemperature) {
     EXPECT_GT(out.tL1, out.tL2);
 }
 
+TEST(DXQRK, TdModeBelowFourKelvinScalesTheFourKelvinValue) {
+    // Room 2 °C over t0 0 °C: the equivalent TD is 0, the capacity the first TD point, 3.6 kW
+    // × 1.0294. The search ends below 4 K, where the DT1 curve's 4 K value is scaled by d / 4:
+    // Q(4) · s · F · 0.8 · d / 4 reaches that capacity at d = 3.37 K.
+    DxRatingInput in = dt1Input();
+    in.dt1Mode = 0;
+    in.airTemperature = 2;
+    in.t0 = 0;
+    in.airFlow = 3000;
+    in.refrigerant = 4041;
+    const DxCapacityCurve dt1 = quadraticCurve();
+    const DxCapacityCurve td = tdCurve();
+    DxRatingOutput out = blankOutput();
+    ASSERT_TRUE(DXQRK(&in, &dt1, &td, &out));
+    EXPECT_NEAR(out.Leistung, 3.6 * 1.0294f, 1e-9);
+    EXPECT_NEAR(out.tL1, 3.370370, 1e-6);
+    EXPECT_NEAR(out.TDiffein, 3.370370, 1e-6);
+}
+
+TEST(DXQRK, OutletAirBelowTheEvaporatingTemperatureFails) {
+    // These used to return true: 1 m³/h of air through a unit rated at 13 kW left it at
+    // -30 095 °C. The air cannot leave colder than the refrigerant evaporates.
+    const DxCapacityCurve dt1 = quadraticCurve();
+    const DxCapacityCurve td = tdCurve();
+    struct Case {
+        const char* what;
+        uint8_t dt1Mode;
+        double air, t0;
+        uint32_t airFlow;
+    };
+    const Case cases[] = {
+        {"DT1 mode, 1 m³/h", 0xFF, 2, -8, 1},
+        {"TD mode, 1 m³/h", 0, 2, -8, 1},
+        {"DT1 mode, 3000 m³/h: tL2 -8.03 °C", 0xFF, 2, -8, 3000},
+        {"DT1 mode, air entering at t0", 0xFF, -8, -8, 3000},
+    };
+    for (const Case& c : cases) {
+        DxRatingInput in = dt1Input();
+        in.dt1Mode = c.dt1Mode;
+        in.airTemperature = c.air;
+        in.t0 = c.t0;
+        in.airFlow = c.airFlow;
+        DxRatingOutput out = blankOutput();
+        EXPECT_FALSE(DXQRK(&in, &dt1, &td, &out)) << c.what;
+        const DxRatingOutput untouched = blankOutput();
+        EXPECT_EQ(std::memcmp(&out, &untouched, sizeof out), 0) << c.what;
+        EXPECT_EQ(Rate(in, dt1, td, out), rating::kStatusAirOutletBelowEvaporating) << c.what;
+    }
+    // With twice the air, the outlet stays above t0 and the unit rates.
+    DxRatingInput in = dt1Input();
+    in.airTemperature = 2;
+    in.airFlow = 6000;
+    DxRatingOutput out = blankOutput();
+    ASSERT_EQ(Rate(in, dt1, td, out), rating::kStatusOk);
+    EXPECT_GT(out.tL2, -8.0f);
+    EXPECT_LT(out.tL2, -2.0f);
+}
+
 TEST(DXQRK, TdCurveFallingBetweenPointsKeepsTheLowerPoint) {
     DxRatingInput in = dt1Input();
     in.dt1Mode = 0;
@@ -239,6 +309,7 @@ TEST(DXQRK, NoFiniteRatingFails) {
         EXPECT_FALSE(DXQRK(c.in, c.dt1, c.td, &out)) << c.name;
         const DxRatingOutput untouched = blankOutput();
         EXPECT_EQ(std::memcmp(&out, &untouched, sizeof out), 0) << c.name;
+        EXPECT_EQ(Rate(*c.in, *c.dt1, *c.td, out), rating::kStatusNoFiniteRating) << c.name;
     }
     DxRatingOutput out = blankOutput();
     EXPECT_FALSE(DXQRK(nullptr, &dt1, &td, &out));
