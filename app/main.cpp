@@ -20,10 +20,14 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <clocale>
 #include <optional>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Qt takes the user's locale for the C library too; numbers the program and its libraries
+    // write or read through it (files, SQL, logs) keep the C form ("1.5") whatever the desktop.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Frimo"));
     // Until the run's language is known the program speaks German, Qt's own dialogs too.
     frimo::installQtTranslations(Cls_Definitions::I_Sp_D);
