@@ -92,9 +92,10 @@ DlgZu_PreisEinst::DlgZu_PreisEinst(QWidget* parent) : DlgZu_Page(parent) {
 
     m_frameRabatt = addFrame(this, QStringLiteral("Frame_Rabatt"), 120, 2040, 4695, 735);
     m_frameRabatt->setTitle(QStringLiteral("Rabatt"));
-    Check_Rabatt = addChoice<QCheckBox>(m_frameRabatt, "Check_Rabatt", 120, 300, 945, 255, "Rabatt");
-    tf_Rabatt = addField(m_frameRabatt, "tf_Rabatt", 1080, 300, 615, 315, "25,0");
-    lbl_prozent1 = addPlainLabel(m_frameRabatt, "lbl_prozent1", 1760, 360, 255, 255, "%");
+    // Wide enough for "Discount" and "Descuento" beside the box.
+    Check_Rabatt = addChoice<QCheckBox>(m_frameRabatt, "Check_Rabatt", 120, 300, 1455, 255, "Rabatt");
+    tf_Rabatt = addField(m_frameRabatt, "tf_Rabatt", 1590, 300, 615, 315, "25,0");
+    lbl_prozent1 = addPlainLabel(m_frameRabatt, "lbl_prozent1", 2270, 360, 255, 255, "%");
 
     m_frameSteuer = addFrame(this, QStringLiteral("Frame_Steuer"), 120, 2880, 4695, 1695);
     m_frameSteuer->setTitle(QStringLiteral("Steuerart"));
@@ -173,6 +174,17 @@ void DlgZu_PreisEinst::SpracheUmsetzen(int16_t /*language*/) {
 }
 
 void DlgZu_PreisEinst::fitCaptions() {
+    const std::initializer_list<QWidget*> moved = {opt_Euro,           opt_Dm,           opt_AndereWaehrung,
+                                                   opt_KeineAngaben,   opt_andereSteuerart,
+                                                   opt_keineSteuerart, lbl_Umrechnungsfaktor,
+                                                   lbl_Euro,           tf_Umrechnungsfaktor,
+                                                   tf_Umrechnungsfaktorwaehrung};
+    if (m_designedGeometry.isEmpty())
+        for (QWidget* w : moved)
+            m_designedGeometry.insert(w, w->geometry());
+    else
+        for (QWidget* w : moved)
+            w->setGeometry(m_designedGeometry.value(w));
     // The designed widths were made for another font: a caption is never cut.
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
              opt_Euro, opt_Dm, opt_AndereWaehrung, opt_KeineAngaben, opt_andereSteuerart, opt_keineSteuerart})

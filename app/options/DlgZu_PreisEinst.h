@@ -8,7 +8,9 @@
 #include "core/model/Cls_OcxValues.h"
 #include "options/DlgZu_Page.h"
 
+#include <QHash>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QVariant>
 
@@ -71,6 +73,9 @@ private:
     /// Widens the captions the designed sizes cut in this font; the box beside a check box
     /// or option keeps its place.
     void fitCaptions();
+    /// The designed places of the widgets fitCaptions moves: every language fits from them, so
+    /// a long caption of one language leaves nothing narrowed for the next.
+    QHash<QWidget*, QRect> m_designedGeometry;
     void onOptionToggled(QAbstractButton* option, bool on);
     void onRabattChanged();
     void onFieldLeft(QLineEdit* field);

@@ -28,13 +28,14 @@ enum TextId : int16_t {
 DlgZu_Strang::DlgZu_Strang(QWidget* parent) : DlgZu_Page(parent) {
     setObjectName(QStringLiteral("DlgZu_Strang"));
     setSizeTwips(this, 4680, 1695);
-    m_lblStrangzahl = addLabel(this, QStringLiteral("lbl_strangzahl"), 360, 240, 2220, 255, true);
-    m_tfStrangzahl = addField(this, QStringLiteral("tf_strangzahl"), 2640, 210, 1815, 285, QString(), 5);
+    // The labels take the room the short numbers leave, so that their longer translations fit.
+    m_lblStrangzahl = addLabel(this, QStringLiteral("lbl_strangzahl"), 360, 240, 3000, 255, true);
+    m_tfStrangzahl = addField(this, QStringLiteral("tf_strangzahl"), 3420, 210, 1035, 285, QString(), 5);
     m_tfStrangzahl->setEnabled(false);
-    m_lblStrangZNeu = addLabel(this, QStringLiteral("lbl_strangZNeu"), 375, 525, 2205, 255, true);
+    m_lblStrangZNeu = addLabel(this, QStringLiteral("lbl_strangZNeu"), 375, 525, 2985, 255, true);
     m_comboStrangzahl = new QComboBox(this);
     m_comboStrangzahl->setObjectName(QStringLiteral("combo_strangzahl"));
-    m_comboStrangzahl->setGeometry(frimo::twipsRect(2640, 480, 1815, 315, m_comboStrangzahl));
+    m_comboStrangzahl->setGeometry(frimo::twipsRect(3420, 480, 1035, 315, m_comboStrangzahl));
     addRule(this, 120, 4560, 840);
     m_btnAbbrechen = addButton(this, QStringLiteral("btn_abbrechen"), 120, 960, 1335, 375);
     m_btnWeiter = addButton(this, QStringLiteral("btn_weiter"), 3240, 960, 1335, 375);

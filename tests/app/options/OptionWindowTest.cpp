@@ -1,3 +1,4 @@
+#include "CaptionCheck.h"
 #include "OptionsFixture.h"
 
 #include "core/Twips.h"
@@ -68,6 +69,26 @@ TEST_F(OptionWindowPages, CaptionsInTheLanguage) {
     window.SetStrangzahl(6, {2, 6});
     openPage(Def::I_LKS, Form_DlgZu::I_PageStrang);
     EXPECT_EQ(window.windowTitle(), "Number of distributions (old): 6");
+}
+
+TEST_F(OptionWindowPages, EveryPageShowsItsCaptionsInFullInEveryLanguage) {
+    window.SetStrangzahl(6, {2, 3, 4, 6});
+    for (int16_t language = 1; language <= 5; ++language) {
+        controller.i_spracheflag = language;
+        for (int16_t page = Form_DlgZu::I_PagePreis; page <= Form_DlgZu::I_PageUnits; ++page) {
+            openPage(Def::I_LKS, page);
+            // The layouts take the new texts when the event loop runs, as on the screen.
+            QCoreApplication::processEvents();
+            const QStringList cut = cutCaptions(&window);
+            if (!qEnvironmentVariableIsEmpty("FRIMO_GRAB_DIR"))
+                window.grab().save(QStringLiteral("%1/options-%2-%3.png")
+                                       .arg(qEnvironmentVariable("FRIMO_GRAB_DIR"))
+                                       .arg(page)
+                                       .arg(language));
+            EXPECT_TRUE(cut.isEmpty()) << "page " << page << " language " << language << ": "
+                                       << cut.join(" | ").toStdString();
+        }
+    }
 }
 
 // Capacity tolerance -----------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "OptionsFixture.h"
 
 #include "DbFixture.h"
+#include "StringTable.h"
 #include "options/DlgZu_LimitPages.h"
 #include "options/DlgZu_PreisEinst.h"
 
@@ -285,3 +286,26 @@ TEST_F(PricePage, SparePartsWindowHasNoSelectionWindowToReset) {
 }
 
 } // namespace
+
+TEST(PricePageLayout, ALongCaptionOfOneLanguageLeavesTheFactorBoxWholeForTheNext) {
+    // A language whose caption pushes the factor box right and narrows it; back in German the
+    // box stands where it was designed, as wide as before.
+    StringTable table = StringTable::parse(QString::fromUtf8(
+        "1404\tUmrechnungsfaktor:\tChange factor\tUn facteur de conversion bien trop long pour la ligne :\tx\tx\n"));
+    Cls_Controler controller;
+    controller.setStringTable(&table);
+    controller.i_spracheflag = 1;
+    Form_DlgZu window;
+    window.AppControler = &controller;
+    window.ViewActiveId = Def::I_LKR;
+    window.UserControlshowhide(Form_DlgZu::I_PagePreis);
+    auto* box = window.DlgZu_Preiszusammenstellung1()->findChild<QLineEdit*>("tf_Umrechnungsfaktor");
+    ASSERT_NE(box, nullptr);
+    const QRect german = box->geometry();
+    controller.i_spracheflag = 3;
+    window.UserControlshowhide(Form_DlgZu::I_PagePreis);
+    EXPECT_NE(box->geometry(), german) << "the long caption moves the box";
+    controller.i_spracheflag = 1;
+    window.UserControlshowhide(Form_DlgZu::I_PagePreis);
+    EXPECT_EQ(box->geometry(), german);
+}
