@@ -70,9 +70,7 @@ void Cls_Calculator::GetDataDllAlv(Cls_ResultSet& set, int16_t calcId) {
             st.input.tC[i] = static_cast<float>(f.getVerfluessigerTemp(k));
             st.input.tCh[i] = static_cast<float>(f.getHeissgasTemp(k));
         }
-        p.soundDistance = toInt16OrThrow(f.Schallentf());
-        if (p.context.auswahlId(D::I_VFL) == D::I_PAuswahl && f.ModLpaLwa() == 1)
-            p.soundDistance = toInt16OrThrow(p.geraeteDaten(D::I_GerEntfProfi));
+        p.takeSoundDistance();
         st.oben = f.LeistungOben();
         st.unten = f.LeistungUnten();
     };

@@ -60,9 +60,7 @@ void Cls_Calculator::GetDataDll(Cls_ResultSet& set, int16_t calcId) {
         Cls_UserDataFilter& f = p.filter;
         st.userQ = f.Kaelteleistung;
         st.Q = st.userQ;
-        p.soundDistance = toInt16OrThrow(f.Schallentf());
-        if (p.context.auswahlId(D::I_LKR) == D::I_PAuswahl && f.ModLpaLwa() == 1)
-            p.soundDistance = toInt16OrThrow(p.geraeteDaten(D::I_GerEntfProfi));
+        p.takeSoundDistance();
         st.minVtVq = f.minVtVq();
         st.maxVtVq = f.maxVtVq();
         st.minVT = f.minVT();
@@ -177,8 +175,8 @@ void Cls_Calculator::GetDataDll(Cls_ResultSet& set, int16_t calcId) {
 
         // Trace (before the results change the row).
         const QString typ = p.text(QStringLiteral("Typ"));
-        if (p.isEmptyOrZero(QStringLiteral("VlKorr"))) p.putValue(QStringLiteral("VlKorr"), 1.0);
-        if (p.isEmptyOrZero(QStringLiteral("BlasKorr"))) p.putValue(QStringLiteral("BlasKorr"), 1.0);
+        p.correctionOrOne(QStringLiteral("VlKorr"));
+        p.correctionOrOne(QStringLiteral("BlasKorr"));
         const double vlKorr = p.number(QStringLiteral("VlKorr"));
         const double blasKorr = p.number(QStringLiteral("BlasKorr"));
         const double luftstrom = p.number(QStringLiteral("Luftstrom"));

@@ -53,9 +53,7 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
             st.mode.capacity = static_cast<float>(f.Kaelteleistung);
         else if (f.Berechnungsart == D::I_CalcVs)
             st.mode.flow = f.Kaelteleistung;
-        p.soundDistance = toInt16OrThrow(f.Schallentf());
-        if (p.context.auswahlId(D::I_LKS) == D::I_PAuswahl && f.ModLpaLwa() == 1)
-            p.soundDistance = toInt16OrThrow(p.geraeteDaten(D::I_GerEntfProfi));
+        p.takeSoundDistance();
         st.windowKind = p.context.calcMode(D::I_LKS);
     };
     line.row = [&](RatingPass& p) {
@@ -65,8 +63,8 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
         const double upper = st.Q + st.Q / 100 * st.oben;
         const double lower = st.Q - st.Q / 100 * st.unten;
 
-        if (p.isEmptyOrZero(QStringLiteral("VlKorr"))) p.putValue(QStringLiteral("VlKorr"), 1.0);
-        if (p.isEmptyOrZero(QStringLiteral("BlasKorr"))) p.putValue(QStringLiteral("BlasKorr"), 1.0);
+        p.correctionOrOne(QStringLiteral("VlKorr"));
+        p.correctionOrOne(QStringLiteral("BlasKorr"));
         p.put(QStringLiteral("Luftstrom"),
               p.number(QStringLiteral("Luftstrom")) * p.number(QStringLiteral("VlKorr")));
         p.put(QStringLiteral("BlasKorr"),

@@ -44,9 +44,7 @@ void Cls_Calculator::GetDataDllplk(Cls_ResultSet& set, int16_t calcId) {
         st.T = parseOrThrow(f.Lufteintritt, p.seps);
         st.airIn = static_cast<float>(st.T);
         st.evap = static_cast<float>(f.VerdampfTemp);
-        p.soundDistance = toInt16OrThrow(f.Schallentf());
-        if (p.context.auswahlId(D::I_LKP) == D::I_PAuswahl && f.ModLpaLwa() == 1)
-            p.soundDistance = toInt16OrThrow(p.geraeteDaten(D::I_GerEntfProfi));
+        p.takeSoundDistance();
         st.upper = st.Q + st.Q / 100 * f.LeistungOben();
         st.lower = st.Q - st.Q / 100 * f.LeistungUnten();
         st.airTooCold = st.airIn <= st.evap;
@@ -56,8 +54,8 @@ void Cls_Calculator::GetDataDllplk(Cls_ResultSet& set, int16_t calcId) {
         if (p.groupCheck(st.T, p.text(QStringLiteral("Bez_Id")), p.text(QStringLiteral("La_Id")), D::I_LKP))
             return;
 
-        if (p.isEmptyOrZero(QStringLiteral("VlKorr"))) p.putValue(QStringLiteral("VlKorr"), 1.0);
-        if (p.isEmptyOrZero(QStringLiteral("BlasKorr"))) p.putValue(QStringLiteral("BlasKorr"), 1.0);
+        p.correctionOrOne(QStringLiteral("VlKorr"));
+        p.correctionOrOne(QStringLiteral("BlasKorr"));
         const double vlKorr = p.number(QStringLiteral("VlKorr"));
         const double blasKorr = p.number(QStringLiteral("BlasKorr"));
         p.put(QStringLiteral("Luftstrom"), vlKorr * p.number(QStringLiteral("Luftstrom")));

@@ -47,9 +47,7 @@ void Cls_Calculator::GetDataDllsrk(Cls_ResultSet& set, int16_t calcId) {
         st.brineIn = static_cast<float>(f.TSoleEintritt);
         st.brineOut = static_cast<float>(f.TSoleAustritt);
         st.level = f.levelSRK;
-        p.soundDistance = toInt16OrThrow(f.Schallentf());
-        if (f.ModLpaLwa() == 1 && p.context.auswahlId(D::I_RKL) == D::I_PAuswahl)
-            p.soundDistance = toInt16OrThrow(p.geraeteDaten(D::I_GerEntfProfi));
+        p.takeSoundDistance();
         const double Q = f.Kaelteleistung;
         st.lower = Q - Q / 100 * f.LeistungUnten();
         st.upper = Q + Q / 100 * f.LeistungOben();
@@ -59,7 +57,7 @@ void Cls_Calculator::GetDataDllsrk(Cls_ResultSet& set, int16_t calcId) {
         Cls_UserDataFilter& f = p.filter;
         if (p.groupCheck(st.T, p.text(QStringLiteral("Bez_Id")), QString(), D::I_RKL)) return;
 
-        if (p.isEmptyOrZero(QStringLiteral("VlKorr"))) p.putValue(QStringLiteral("VlKorr"), 1.0);
+        p.correctionOrOne(QStringLiteral("VlKorr"));
         const double vlKorr = p.number(QStringLiteral("VlKorr"));
         p.put(QStringLiteral("SoleStrom"), vlKorr * p.number(QStringLiteral("SoleStrom")));
 

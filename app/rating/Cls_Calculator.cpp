@@ -144,6 +144,12 @@ double RatingPass::geraeteDaten(int16_t index) {
     return v.toDouble();
 }
 
+void RatingPass::takeSoundDistance() {
+    soundDistance = toInt16OrThrow(filter.Schallentf());
+    if (context.auswahlId(deviceType) == Cls_Definitions::I_PAuswahl && filter.ModLpaLwa() == 1)
+        soundDistance = toInt16OrThrow(geraeteDaten(Cls_Definitions::I_GerEntfProfi));
+}
+
 void RatingPass::soundLimit(bool ok, double lwa, double lpa) {
     if (removed || !ok) return;
     const int16_t mode = filter.ModLpaLwa();

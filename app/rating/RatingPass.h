@@ -61,6 +61,13 @@ struct RatingPass {
     bool groupCheck(double T, const QString& series, const QString& finClass, int16_t foldDevice);
     /// Profi limit of GeraeteDaten (empty or not a number: 0).
     double geraeteDaten(int16_t index);
+    /// The distance of the sound pressure: the user's, or the profi panel's when the profi
+    /// selection limits the sound pressure.
+    void takeSoundDistance();
+    /// A correction factor the row does not give (Null, empty or 0) counts as 1.
+    void correctionOrOne(const QString& name) {
+        if (isEmptyOrZero(name)) putValue(name, 1.0);
+    }
     /// Sound limit by ModLpaLwa (only after a successful rating).
     void soundLimit(bool ok, double lwa, double lpa);
     /// Minimum air flow, then minimum throw distance (only after a successful rating).

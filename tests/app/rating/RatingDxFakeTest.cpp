@@ -1,6 +1,7 @@
 // The DX pass against the recording fakes: what it packs into the records, what it writes back
 // and which rows it removes.
 
+#include "FakeEngineFixture.h"
 #include "FakeRecorder.h"
 #include "RatingTestSupport.h"
 
@@ -17,14 +18,10 @@
 namespace {
 using D = Cls_Definitions;
 
-class DxPass : public ::testing::Test {
+class DxPass : public FakeEngineTest {
 protected:
     void SetUp() override {
-        fakeRecorderReset();
-        auto context = std::make_unique<TestRatingContext>();
-        ctx = context.get();
-        engine = std::make_unique<Cls_Calculator>(std::move(context),
-                                                  reinterpret_cast<const void*>(&fakeRecorderReset));
+        FakeEngineTest::SetUp();
         Cls_UserDataFilter& f = ctx->filter;
         f.Kaelteleistung = 10;
         f.Lufteintritt = "10";
@@ -60,8 +57,6 @@ protected:
         engine->GetDataDll(*set, calcId);
     }
 
-    TestRatingContext* ctx = nullptr;
-    std::unique_ptr<Cls_Calculator> engine;
     std::unique_ptr<TestResultSet> set;
 };
 

@@ -1,6 +1,7 @@
 // The routines every pass shares (group limits, throw factor) and the line checks beyond the
 // capacity band: library status, pressure drop, sound, fan temperature range, device limits.
 
+#include "FakeEngineFixture.h"
 #include "FakeRecorder.h"
 #include "RatingTestSupport.h"
 
@@ -70,14 +71,10 @@ TEST(ThrowFactor, FromTheAccessoryColumnOrOne) {
     EXPECT_EQ(Cls_Calculator::getWurfFaktor(without), 1.0f);
 }
 
-class LineChecks : public ::testing::Test {
+class LineChecks : public FakeEngineTest {
 protected:
     void SetUp() override {
-        fakeRecorderReset();
-        auto context = std::make_unique<TestRatingContext>();
-        ctx = context.get();
-        engine = std::make_unique<Cls_Calculator>(std::move(context),
-                                                  reinterpret_cast<const void*>(&fakeRecorderReset));
+        FakeEngineTest::SetUp();
         Cls_UserDataFilter& f = ctx->filter;
         f.Kaelteleistung = 100;
         f.Lufteintritt = "25";
@@ -89,8 +86,6 @@ protected:
         f.setSchallentf(3);
         f.setModLpaLwa(-1);
     }
-    TestRatingContext* ctx = nullptr;
-    std::unique_ptr<Cls_Calculator> engine;
 };
 
 QVariantMap plkRow(const QString& typ) {

@@ -1,5 +1,6 @@
 // The brine, pump-circulation, dry-cooler and condenser passes against the recording fakes.
 
+#include "FakeEngineFixture.h"
 #include "FakeRecorder.h"
 #include "RatingTestSupport.h"
 
@@ -12,14 +13,10 @@ namespace {
 using D = Cls_Definitions;
 using Mode = Cls_Calculator::CalcMode;
 
-class LinePass : public ::testing::Test {
+class LinePass : public FakeEngineTest {
 protected:
     void SetUp() override {
-        fakeRecorderReset();
-        auto context = std::make_unique<TestRatingContext>();
-        ctx = context.get();
-        engine = std::make_unique<Cls_Calculator>(std::move(context),
-                                                  reinterpret_cast<const void*>(&fakeRecorderReset));
+        FakeEngineTest::SetUp();
         Cls_UserDataFilter& f = ctx->filter;
         f.Kaelteleistung = 100;
         f.Lufteintritt = "25";
@@ -34,8 +31,6 @@ protected:
         f.setSchallentf(3);
         f.setModLpaLwa(-1);
     }
-    TestRatingContext* ctx = nullptr;
-    std::unique_ptr<Cls_Calculator> engine;
 };
 
 // Brine air coolers --------------------------------------------------------------------------
