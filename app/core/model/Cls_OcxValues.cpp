@@ -40,12 +40,6 @@ StoredValueControl& panelOf(QWidget* ocx) {
     return *panel;
 }
 
-QWidget* controlNamed(StoredValueControl& panel, const QString& name) {
-    for (QWidget* w : panel.getCollctr())
-        if (w != nullptr && w->objectName().compare(name, Qt::CaseInsensitive) == 0) return w;
-    return nullptr;
-}
-
 QString textOf(QWidget* w) {
     if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
     if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText();
@@ -77,15 +71,6 @@ int checkValueOf(QWidget* w) {
 bool optValueOf(QWidget* w) {
     auto* button = qobject_cast<QAbstractButton*>(w);
     return button != nullptr && button->isChecked();
-}
-
-/// Calls `apply` with every row of the dialog and the panel's control it names.
-template <typename Apply>
-void forEachStoredControl(RecordSet& rst, const QString& dlgId, StoredValueControl& panel, Apply apply) {
-    for (rst.moveFirst(); !rst.eof(); rst.moveNext()) {
-        if (rst.value("dlgID").toString().compare(dlgId, Qt::CaseInsensitive) != 0) continue;
-        if (QWidget* w = controlNamed(panel, rst.value("nameControl").toString())) apply(w);
-    }
 }
 
 bool isNull(const QVariant& v) {
@@ -123,10 +108,23 @@ QString Cls_OcxValues::joinNumeric(const QVariant& prae, const QVariant& post, c
     return before + sepDec + post.toString();
 }
 
+void Cls_OcxValues::forEachStoredControl(RecordSet& rst, const QString& dlgId, const QList<QWidget*>& controls,
+                                         const std::function<void(QWidget*)>& apply) {
+    for (rst.moveFirst(); !rst.eof(); rst.moveNext()) {
+        if (rst.value("dlgID").toString().compare(dlgId, Qt::CaseInsensitive) != 0) continue;
+        const QString name = rst.value("nameControl").toString();
+        for (QWidget* w : controls)
+            if (w != nullptr && w->objectName().compare(name, Qt::CaseInsensitive) == 0) {
+                apply(w);
+                break;
+            }
+    }
+}
+
 void Cls_OcxValues::setControlValues(RecordSet& rst, const QString& s_SepDec, const QString& s_dlgId,
                                      QWidget* ocx, const Cls_Controler* controller) {
     StoredValueControl& panel = panelOf(ocx);
-    forEachStoredControl(rst, s_dlgId, panel, [&](QWidget* w) {
+    forEachStoredControl(rst, s_dlgId, panel.getCollctr(), [&](QWidget* w) {
         const QVariant prae = rst.value("valueSepPrae");
         const QVariant post = rst.value("valueSepPost");
         const Kind kind = kindOf(rst.value("valueTypID"));
@@ -204,7 +202,7 @@ void Cls_OcxValues::setControlValues(RecordSet& rst, const QString& s_SepDec, co
 void Cls_OcxValues::LetInitialValues(RecordSet& rst, const QString& s_SepDec, const QString& s_dlgId,
                                      QWidget* ocx) {
     StoredValueControl& panel = panelOf(ocx);
-    forEachStoredControl(rst, s_dlgId, panel, [&](QWidget* w) {
+    forEachStoredControl(rst, s_dlgId, panel.getCollctr(), [&](QWidget* w) {
         const QVariant prae = rst.value("valueSepPrae");
         switch (kindOf(rst.value("valueTypID"))) {
         case Kind::Numeric:

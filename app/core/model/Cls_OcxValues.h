@@ -13,6 +13,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class Cls_Controler;
 class QWidget;
 
@@ -44,6 +46,11 @@ public:
     /// there is no such panel.
     QWidget* ocxInit(QWidget*& ocx, const QString& ocxName, QWidget* frm, const QString& frmMarking,
                      Cls_Controler& controller);
+
+    /// Calls `apply` with every row of dialog `dlgId` (`rst` stands on it) and the control of
+    /// `controls` that the row names, letter case ignored; a row naming none is passed over.
+    static void forEachStoredControl(RecordSet& rst, const QString& dlgId, const QList<QWidget*>& controls,
+                                     const std::function<void(QWidget*)>& apply);
 
     // The text forms, shared with the panels that map their own controls.
     struct Split {

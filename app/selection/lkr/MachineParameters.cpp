@@ -770,15 +770,7 @@ void MachineParameters::LetInitialValues() {
             onRefrigerantChosen();
     } else {
         RecordSet rows = c->Envirement().rstDialogValues.clone();
-        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-            if (rows.value("dlgID").toString().compare(S_DialogId, Qt::CaseInsensitive) != 0) continue;
-            QWidget* control = nullptr;
-            for (QWidget* w : coll_StoredControls)
-                if (w->objectName().toUpper() == rows.value("nameControl").toString().toUpper()) {
-                    control = w;
-                    break;
-                }
-            if (control == nullptr) continue;
+        Cls_OcxValues::forEachStoredControl(rows, S_DialogId, coll_StoredControls, [&](QWidget* control) {
             const QVariant prae = rows.value("valueSepPrae");
             const QString kind = rows.value("valueTypID").toString();
             if (kind == QLatin1String("tf_numeric")) {
@@ -797,7 +789,7 @@ void MachineParameters::LetInitialValues() {
                 const int index = ok ? int(ia_KaeltemittelId.indexOf(int16_t(code))) : -1;
                 if (index >= 0 && index < m_combo->count()) m_combo->setCurrentIndex(index);
             }
-        }
+        });
     }
     const bool fixedDt1 = c->Envirement().WertDestID == 11;
     QLabel* optDt = label(QStringLiteral("lbl_OptDt"));
@@ -841,43 +833,35 @@ void MachineParameters::setControlValues() {
     Cls_Controler* c = controler();
     if (c == nullptr) return;
     RecordSet rows = c->Envirement().rstDialogValues.clone();
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        if (rows.value("dlgID").toString().compare(S_DialogId, Qt::CaseInsensitive) != 0) continue;
-        QWidget* control = nullptr;
-        for (QWidget* w : coll_StoredControls)
-            if (w->objectName().toUpper() == rows.value("nameControl").toString().toUpper()) {
-                control = w;
-                break;
-            }
-        if (control == nullptr) continue;
+    Cls_OcxValues::forEachStoredControl(rows, S_DialogId, coll_StoredControls, [&](QWidget* control) {
         const QString kind = rows.value("valueTypID").toString();
         const QString prae = rows.value("valueSepPrae").toString();
         if (kind == QLatin1String("tf_numeric")) {
             auto* edit = qobject_cast<QLineEdit*>(control);
-            if (edit == nullptr) continue;
+            if (edit == nullptr) return;
             const Cls_OcxValues::Split split = Cls_OcxValues::splitAtSeparator(edit->text(), c->s_SepDec);
-            if (split.prae == prae && split.post == rows.value("valueSepPost").toString()) continue;
+            if (split.prae == prae && split.post == rows.value("valueSepPost").toString()) return;
             rows.setValue("valueSepPrae", split.prae);
             rows.setValue("valueSepPost", split.post);
         } else if (kind == QLatin1String("tf_text")) {
             auto* edit = qobject_cast<QLineEdit*>(control);
-            if (edit == nullptr || edit->text() == prae) continue;
+            if (edit == nullptr || edit->text() == prae) return;
             rows.setValue("valueSepPrae", edit->text());
         } else if (kind == QLatin1String("opt")) {
             auto* option = qobject_cast<QRadioButton*>(control);
-            if (option == nullptr || option->isChecked() == (prae == QLatin1String("checked"))) continue;
+            if (option == nullptr || option->isChecked() == (prae == QLatin1String("checked"))) return;
             rows.setValue("valueSepPrae",
                           option->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
         } else if (kind == QLatin1String("combo") && control == m_combo) {
             const std::optional<int16_t> code = selectedRefrigerant();
             const QString now = code ? QString::number(*code) : QString();
-            if (now == prae.trimmed()) continue;
+            if (now == prae.trimmed()) return;
             rows.setValue("valueSepPrae", now);
         } else {
-            continue;
+            return;
         }
         rows.setValue("state", true);
-    }
+    });
 }
 
 void MachineParameters::ControlValues(Cls_UserDataFilter& filter) {
