@@ -13,6 +13,7 @@
 #include "options/OptionPages.h"
 
 #include "MessageBoxRecorder.h"
+#include "StubSelectionWindow.h"
 #include "model/UnitsTestSupport.h"
 
 #include <QAbstractButton>
@@ -30,33 +31,16 @@ inline RecordSet makeUnitRowsForLength() {
     return makeUnitRows({{1, 3, "m", 3.28084, 0, "0.0", 1}, {2, 3, "ft", 3.28084, 0, "0.0", 1}});
 }
 
-class FakeView : public QWidget, public SelectionWindow {
+class FakeView : public StubSelectionWindow {
 public:
-    explicit FakeView(int16_t id) : m_id(id) {}
-    QWidget* widget() override { return this; }
-    int16_t viewId() const override { return m_id; }
-    bool isLoaded() const override { return true; }
-    void loadWindow() override {}
-    void unloadWindow() override {}
-    QTableView* DataGrid1() override { return nullptr; }
-    void letMenueBerechnenTrue() override {}
-    void CallDatenblatt(int16_t) override {}
-    int16_t DgridRowAct() const override { return 0; }
-    void setCallFromReport(bool) override {}
-    void umnuZubehoer_Click() override {}
-    void mnu_item_Berechnen_Click() override {}
+    explicit FakeView(int16_t id) : StubSelectionWindow(id) {}
     void mnu_neuewerte_Click() override { ++neueWerte; }
     void setNewUnitText(int16_t system) override { unitTexts << system; }
-    void setNewUnitValues(int16_t) override {}
-    void initDlgZuUnitOcx() override {}
     void Xcalc(int16_t circuitCount) override { xcalc << circuitCount; }
 
     int neueWerte = 0;
     QList<int16_t> xcalc;
     QList<int16_t> unitTexts;
-
-private:
-    int16_t m_id;
 };
 
 class FakeProjects : public ProjectControl {

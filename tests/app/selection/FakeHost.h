@@ -8,6 +8,8 @@
 #include "core/db/RecordSet.h"
 #include "selection/SelectionBlocks.h"
 
+#include "StubSelectionWindow.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -23,9 +25,9 @@ public:
     int calls = 0;
 };
 
-class FakeHost : public QWidget, public SelectionWindow {
+class FakeHost : public StubSelectionWindow {
 public:
-    explicit FakeHost(int16_t view, int16_t mode = 0) : m_view(view) {
+    explicit FakeHost(int16_t view, int16_t mode = 0) : StubSelectionWindow(view) {
         setObjectName(QStringLiteral("FakeHost"));
         AppControler = &controler;
         controler.i_spracheflag = 1;
@@ -38,22 +40,7 @@ public:
         return dynamic_cast<T*>(block);
     }
 
-    QWidget* widget() override { return this; }
-    int16_t viewId() const override { return m_view; }
-    bool isLoaded() const override { return true; }
-    void loadWindow() override {}
-    void unloadWindow() override {}
-    QTableView* DataGrid1() override { return nullptr; }
-    void letMenueBerechnenTrue() override {}
-    void CallDatenblatt(int16_t) override {}
-    int16_t DgridRowAct() const override { return 0; }
-    void setCallFromReport(bool) override {}
-    void umnuZubehoer_Click() override {}
-    void mnu_item_Berechnen_Click() override {}
     void mnu_neuewerte_Click() override { ++newValues; }
-    void setNewUnitText(int16_t) override {}
-    void setNewUnitValues(int16_t) override {}
-    void initDlgZuUnitOcx() override {}
     void msgWarnung(const QString& text, const QString&) override { warnings << text; }
     RecordSet* RstControlItems() override { return &items; }
     bool IsTaviAufrufer() const override { return callerStart; }
@@ -69,7 +56,4 @@ public:
     bool callerStart = false;
     QString status = QStringLiteral("-");
     QStringList hidden;
-
-private:
-    int16_t m_view;
 };
