@@ -16,7 +16,6 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # The fuzzing build: clang with libFuzzer, its own folder; each harness runs FUZZ_SECONDS.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
-CLANGXX := $(shell command -v clang++ 2>/dev/null)
 
 all: build
 
@@ -42,7 +41,8 @@ build: configure
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(nproc)
-	@if [ -n "$(CLANGXX)" ]; then $(MAKE) --no-print-directory fuzz; \
+	@# Asked when the recipe runs: on a fresh machine deps has only just installed clang.
+	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) --no-print-directory fuzz; \
 	 else echo "clang++ missing: the fuzzers are skipped"; fi
 
 # Runs every harness of tests/fuzz at once, each for FUZZ_SECONDS, from its seed corpus
