@@ -55,6 +55,9 @@ State Fluid::state(double T, double rho) const {
     s.cp = Rm * (cvR + num * num / dpdrho);
     const double w2 = Rm * T * (dpdrho + num * num / cvR);
     s.w = w2 > 0 ? std::sqrt(w2) : 0;
+    const double rhoMolar = rho / (data_.molarMass * 1e-3); // mol/m³
+    s.jouleThomson = -(delta * r.d + delta * delta * r.dd + delta * tau * r.dt) /
+                     ((num * num + cvR * dpdrho) * rhoMolar * data_.R);
     return s;
 }
 
@@ -189,6 +192,19 @@ std::optional<State> Fluid::dewVapour(double T) const {
     double dl, dv;
     if (!solveEquilibrium(data_, T, dl, dv)) return std::nullopt;
     return state(T, dv * data_.rhoc * data_.molarMass);
+}
+
+std::optional<State> Fluid::vapour(double T, double p) const {
+    if (!finite(T) || T < data_.Tmin || T > data_.Tmax) return std::nullopt;
+    if (T < data_.Tc - kCriticalMargin) {
+        // A hair above the dew pressure is still the saturated vapour (rounding of the caller's
+        // own dew pressure); further up the vapour would only be metastable.
+        const auto dew = dewPressure(T);
+        if (!dew || p > *dew * (1 + 1e-6)) return std::nullopt;
+    }
+    const auto rho = density(T, p, Phase::Vapour);
+    if (!rho) return std::nullopt;
+    return state(T, *rho);
 }
 
 std::optional<double> Fluid::bubblePressure(double T) const {

@@ -14,6 +14,7 @@ namespace frimo::fluids {
 
 struct State {
     double T, rho, p, h, s, cv, cp, w;
+    double jouleThomson; ///< K/Pa
 };
 
 enum class Phase { Liquid, Vapour };
@@ -42,6 +43,10 @@ public:
     /// Saturated liquid at its bubble point at T; saturated vapour at its dew point at T.
     std::optional<State> bubbleLiquid(double T) const;
     std::optional<State> dewVapour(double T) const;
+
+    /// Vapour at (T, p): superheated, saturated, or above the critical temperature; none where
+    /// only liquid or two phases can exist.
+    std::optional<State> vapour(double T, double p) const;
 
     /// Range the equation covers for saturated states: Tmin up to just short of Tc.
     bool inSaturationRange(double T) const;

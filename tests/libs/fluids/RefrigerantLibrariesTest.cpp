@@ -1,0 +1,364 @@
+// Our RefC32v2 and REFPROP stand-ins, called the way their callers call them: values in the
+// callers' units must be the physically right saturated states, and every state they cannot
+// give is an error the caller sees, never a number.
+#include "RefC32v2.h"
+#include "Refprop.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <thread>
+
+namespace {
+
+// ---------------------------------------------------------------- RefC32v2
+
+// The six values a saturated-state caller computes from the library at t °C.
+struct RefC32Saturation {
+    double p, p1, rho1, rho2, dh; // bar, bar, kg/m³, kg/m³, kJ/kg
+};
+
+RefC32Saturation refc32Saturation(const char* name, double t) {
+    const double T = t + 273.15;
+    double p = 0, p1 = 0, hl = 0, hv = 0, vl = 0, vv = 0;
+    EXPECT_EQ(S_p_d(name, T, &p), RefC32Ok);
+    EXPECT_EQ(S_p_d(name, T + 1, &p1), RefC32Ok);
+    EXPECT_EQ(S_h_l(name, T, &hl), RefC32Ok);
+    EXPECT_EQ(S_h_v(name, T, p, &hv), RefC32Ok);
+    EXPECT_EQ(S_v_l(name, T, &vl), RefC32Ok);
+    EXPECT_EQ(S_v_v(name, T, p, &vv), RefC32Ok);
+    return {p * 1e-5, p1 * 1e-5, 1 / vl, 1 / vv, (hv - hl) * 1e-3};
+}
+
+struct SaturationCase {
+    const char* name;
+    double t;                        // °C
+    double p, rho1, rho2, dh;        // bar (dew), kg/m³, kg/m³, kJ/kg
+};
+
+// Published saturation tables (ASHRAE Handbook Fundamentals, refrigerant property tables; for
+// the blends liquid at the bubble point and vapour at the dew point). Tolerances: pressure
+// 0.5 %, densities 1 %, enthalpy of vaporisation 1 %.
+const SaturationCase kSaturation[] = {
+    {"R134a", -30, 0.8438, 1385.9, 4.428, 218.4},
+    {"R134a", 0, 2.9280, 1294.8, 14.43, 198.6},
+    {"R134a", 30, 7.7020, 1187.5, 37.53, 173.1},
+    {"R507", -40, 1.3670, 1277.0, 7.33, 191.1},
+    {"R507", 0, 6.1900, 1148.0, 31.99, 163.6},
+    {"R404A", -40, 1.3080, 1257.0, 7.00, 199.6},
+    {"R404A", 0, 5.9870, 1130.0, 30.56, 168.7},
+};
+
+TEST(RefC32v2, SaturatedStatesInTheCallersUnits) {
+    for (const SaturationCase& c : kSaturation) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.t) + " °C");
+        const RefC32Saturation s = refc32Saturation(c.name, c.t);
+        EXPECT_NEAR(s.p, c.p, 0.005 * c.p);
+        EXPECT_NEAR(s.rho1, c.rho1, 0.01 * c.rho1);
+        EXPECT_NEAR(s.rho2, c.rho2, 0.01 * c.rho2);
+        EXPECT_NEAR(s.dh, c.dh, 0.01 * c.dh);
+        // The pressure one kelvin up: the slope of the vapour-pressure curve, a few per cent of p.
+        EXPECT_GT(s.p1, s.p * 1.02);
+        EXPECT_LT(s.p1, s.p * 1.08);
+    }
+}
+
+TEST(RefC32v2, GlideAndNormalBoilingPointOfTheBlends) {
+    // Normal boiling points (ASHRAE Standard 34 designations): bubble and dew temperatures at
+    // 101.325 kPa; R507 is an azeotrope.
+    struct Case { const char* name; double bubble, dew; } const cases[] = {
+        {"R404A", -46.6, -45.8}, {"R407C", -43.8, -36.7}, {"R410A", -51.6, -51.5}, {"R507", -47.1, -47.1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double Tb = 0;
+        ASSERT_EQ(S_t_b(c.name, 101325, &Tb), RefC32Ok);
+        EXPECT_NEAR(Tb - 273.15, c.bubble, 0.3);
+        // Dew point at the same pressure: the dew pressure at the published dew temperature.
+        double pDew = 0;
+        ASSERT_EQ(S_p_d(c.name, c.dew + 273.15, &pDew), RefC32Ok);
+        EXPECT_NEAR(pDew, 101325, 0.015 * 101325);
+    }
+}
+
+TEST(RefC32v2, PumpLineValuesOfR134a) {
+    // The values a pump-circulation caller asks for at -10 °C (liquid at the bubble point).
+    const double T = 263.15;
+    double p = 0, Tb = 0, cpl = 0, cpv = 0, etal = 0, etav = 0, laml = 0, lamv = 0, M = 0, pc = 0, sigma = 0, Tnb = 0;
+    ASSERT_EQ(S_p_d("R134a", T, &p), RefC32Ok);
+    ASSERT_EQ(S_t_b("R134a", p, &Tb), RefC32Ok);
+    EXPECT_NEAR(Tb, T, 1e-6); // a pure fluid has no glide
+    ASSERT_EQ(S_cp_l("R134a", Tb, &cpl), RefC32Ok);
+    ASSERT_EQ(S_cp("R134a", T, p, &cpv), RefC32Ok);
+    ASSERT_EQ(S_visc_l("R134a", Tb, &etal), RefC32Ok);
+    ASSERT_EQ(S_visc_v("R134a", T, p, &etav), RefC32Ok);
+    ASSERT_EQ(S_lambda_l("R134a", Tb, &laml), RefC32Ok);
+    ASSERT_EQ(S_lambda_v("R134a", T, p, &lamv), RefC32Ok);
+    ASSERT_EQ(S_molmas("R134a", &M), RefC32Ok);
+    ASSERT_EQ(S_pc("R134a", &pc), RefC32Ok);
+    ASSERT_EQ(S_sigma_l("R134a", T, &sigma), RefC32Ok);
+    ASSERT_EQ(S_t_b("R134a", 101325, &Tnb), RefC32Ok);
+    // R134a at -10 °C (ASHRAE tables; transport from the published correlations).
+    EXPECT_NEAR(p, 200.6e3, 0.005 * 200.6e3);
+    EXPECT_NEAR(cpl, 1306, 0.03 * 1306);
+    EXPECT_NEAR(cpv, 854, 0.03 * 854);
+    EXPECT_NEAR(etal, 305.5e-6, 0.05 * 305.5e-6);
+    EXPECT_NEAR(etav, 10.67e-6, 0.05 * 10.67e-6);
+    EXPECT_NEAR(laml, 0.0970, 0.05 * 0.0970);
+    EXPECT_NEAR(lamv, 0.01087, 0.05 * 0.01087);
+    EXPECT_NEAR(M, 102.03, 0.01);
+    EXPECT_NEAR(pc, 4.059e6, 0.005 * 4.059e6);
+    EXPECT_NEAR(sigma, 0.01302, 0.05 * 0.01302);
+    EXPECT_NEAR(Tnb - 273.15, -26.07, 0.05);
+}
+
+TEST(RefC32v2, EveryNameAndEveryEntryAnswers) {
+    const char* names[] = {"R23",   "R32",   "R123",  "R125",  "R134a", "R143a", "R152a",
+                           "R227",  "R404A", "R407C", "R409A", "R410A", "R507"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        double pc = 0, M = 0;
+        ASSERT_EQ(S_pc(name, &pc), RefC32Ok);
+        ASSERT_EQ(S_molmas(name, &M), RefC32Ok);
+        // A state every fluid has: 15 K below its critical pressure's saturation point would be
+        // fluid-specific; -20 °C is inside every range but R23's, which is near its critical point at 26 °C.
+        const double T = 253.15;
+        double p = 0, values[12];
+        ASSERT_EQ(S_p_d(name, T, &p), RefC32Ok);
+        EXPECT_GT(p, 0);
+        EXPECT_LT(p, pc);
+        EXPECT_EQ(S_t_b(name, p, &values[0]), RefC32Ok);
+        EXPECT_EQ(S_h_l(name, T, &values[1]), RefC32Ok);
+        EXPECT_EQ(S_h_v(name, T, p, &values[2]), RefC32Ok);
+        EXPECT_GT(values[2], values[1]);
+        EXPECT_EQ(S_v_l(name, T, &values[3]), RefC32Ok);
+        EXPECT_EQ(S_v_v(name, T, p, &values[4]), RefC32Ok);
+        EXPECT_GT(values[4], values[3]);
+        EXPECT_EQ(S_cp_l(name, T, &values[5]), RefC32Ok);
+        EXPECT_EQ(S_cp(name, T, p, &values[6]), RefC32Ok);
+        EXPECT_EQ(S_visc_l(name, T, &values[7]), RefC32Ok);
+        EXPECT_EQ(S_visc_v(name, T, p, &values[8]), RefC32Ok);
+        EXPECT_GT(values[7], values[8]);
+        EXPECT_EQ(S_lambda_l(name, T, &values[9]), RefC32Ok);
+        EXPECT_EQ(S_lambda_v(name, T, p, &values[10]), RefC32Ok);
+        EXPECT_GT(values[9], values[10]);
+        EXPECT_EQ(S_sigma_l(name, T, &values[11]), RefC32Ok);
+        for (double v : values) EXPECT_TRUE(std::isfinite(v) && v > 0);
+    }
+}
+
+TEST(RefC32v2, StatesItCannotGiveAreErrorsAndLeaveTheValue) {
+    const double sentinel = -12345;
+    struct Case { const char* what; int status; double value; } cases[] = {
+        {"unknown name", 0, 0}, {"above critical", 0, 0}, {"below range", 0, 0},
+        {"not a number", 0, 0}, {"vapour in the liquid region", 0, 0}, {"no name", 0, 0},
+        {"pressure above critical", 0, 0}, {"name of the engine, not of this library", 0, 0}};
+    for (Case& c : cases) c.value = sentinel;
+    cases[0].status = S_p_d("R999", 273.15, &cases[0].value);
+    cases[1].status = S_h_l("R134a", 380, &cases[1].value);
+    cases[2].status = S_p_d("R134a", 100, &cases[2].value);
+    cases[3].status = S_v_l("R134a", std::nan(""), &cases[3].value);
+    cases[4].status = S_h_v("R134a", 273.15, 10e5, &cases[4].value);
+    cases[5].status = S_pc(nullptr, &cases[5].value);
+    cases[6].status = S_t_b("R134a", 50e5, &cases[6].value);
+    cases[7].status = S_p_d("R717", 273.15, &cases[7].value);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NE(c.status, RefC32Ok);
+        EXPECT_EQ(c.value, sentinel);
+    }
+    EXPECT_EQ(cases[0].status, RefC32UnknownFluid);
+    EXPECT_EQ(cases[1].status, RefC32OutOfRange);
+}
+
+// ---------------------------------------------------------------- REFPROP
+
+// The saturated state at t as the eighteen result slots of the saturated-state caller (slot
+// numbers as the caller's table, slot 18 in °C), following its call sequence.
+struct RefpropResult {
+    bool ok = false;
+    int setupError = 0;
+    std::string setupText;
+    std::array<double, 19> slot{};
+};
+
+RefpropResult refpropSaturation(int n, std::string files, const double* composition, double t) {
+    RefpropResult r;
+    std::string buffer(10000, '\0'), mix(255, '\0'), ref = "DEF", text(255, '\0');
+    buffer.replace(0, files.size(), files);
+    mix.replace(0, 14, "fluids\\HMX.BNC");
+    text.replace(0, 2, "Ok");
+    int nc = n, ierr = 0;
+    SETUPdll(&nc, buffer.data(), mix.data(), ref.data(), &ierr, text.data(), 10000, 255, 3, 255);
+    if (ierr != 0) {
+        r.setupError = ierr;
+        r.setupText = text.c_str();
+        return r;
+    }
+    std::array<double, 20> x{};
+    for (int i = 0; i < n; ++i) x[i] = composition[i];
+    double M = 0;
+    WMOLdll(x.data(), &M);
+    double T = t + 273.15, rholD = 0, Tb = 0, rhovB = 0, u1, u2, u3, u4;
+    std::array<double, 20> xl{}, xv{};
+    int dew = 2, bubble = 1;
+    auto& s = r.slot;
+    SATTdll(&T, x.data(), &dew, &s[12], &rholD, &s[14], xl.data(), xv.data(), &ierr, text.data(), 255);
+    EXPECT_EQ(ierr, 0) << text.c_str();
+    SATPdll(&s[12], x.data(), &bubble, &Tb, &s[13], &rhovB, xl.data(), xv.data(), &ierr, text.data(), 255);
+    EXPECT_EQ(ierr, 0) << text.c_str();
+    ENTHALdll(&T, &s[13], x.data(), &s[8]);
+    ENTHALdll(&T, &s[14], x.data(), &s[9]);
+    ENTROdll(&T, &s[13], x.data(), &s[15]);
+    ENTROdll(&T, &s[14], x.data(), &s[16]);
+    THERMdll(&Tb, &s[13], xl.data(), &s[12], &u1, &s[8], &s[15], &u2, &s[1], &u3, &u4);
+    THERMdll(&T, &s[14], xv.data(), &s[12], &u1, &s[9], &s[16], &u2, &s[2], &u3, &u4);
+    TRNPRPdll(&Tb, &s[13], xl.data(), &s[6], &s[10], &ierr, text.data(), 255);
+    EXPECT_EQ(ierr, 0) << text.c_str();
+    TRNPRPdll(&T, &s[14], xv.data(), &s[7], &s[11], &ierr, text.data(), 255);
+    EXPECT_EQ(ierr, 0) << text.c_str();
+    SURFTdll(&T, &rhovB, xv.data(), &s[17], &ierr, text.data(), 255);
+    EXPECT_EQ(ierr, 0) << text.c_str();
+    for (int i : {1, 2, 8, 9, 15, 16}) s[i] /= M;
+    s[6] *= 1e-6;
+    s[7] *= 1e-6;
+    s[12] *= 0.01;
+    s[13] *= M;
+    s[14] *= M;
+    s[3] = s[9] - s[8];
+    s[18] = Tb - 273.15;
+    r.ok = true;
+    return r;
+}
+
+const double kPure[] = {1};
+const double kR404A[] = {0.357815635315195, 0.603920301198662, 0.0382640634861437};
+const char* kR404AFiles = "fluids\\R125.fld|fluids\\R143a.fld|fluids\\R134a.fld|";
+
+TEST(Refprop, SaturatedStateOfR134aAtTheReferencePoint) {
+    const RefpropResult r = refpropSaturation(1, "R134a.fld", kPure, 0);
+    ASSERT_TRUE(r.ok);
+    const auto& s = r.slot;
+    // The reference state itself: h' = 200 kJ/kg, s' = 1 kJ/(kg K) at 0 °C.
+    EXPECT_NEAR(s[8], 200.0, 0.01);
+    EXPECT_NEAR(s[15], 1.0, 1e-4);
+    EXPECT_NEAR(s[12], 2.928, 0.005 * 2.928);
+    EXPECT_NEAR(s[13], 1294.8, 0.01 * 1294.8);
+    EXPECT_NEAR(s[14], 14.43, 0.01 * 14.43);
+    EXPECT_NEAR(s[9], 398.6, 0.5);
+    EXPECT_NEAR(s[3], 198.6, 0.01 * 198.6);
+    EXPECT_NEAR(s[1], 1.341, 0.03 * 1.341);
+    EXPECT_NEAR(s[2], 0.897, 0.03 * 0.897);
+    EXPECT_NEAR(s[6], 267.0e-6, 0.05 * 267.0e-6);
+    EXPECT_NEAR(s[7], 10.9e-6, 0.05 * 10.9e-6);
+    EXPECT_NEAR(s[10], 0.0920, 0.05 * 0.0920);
+    EXPECT_NEAR(s[11], 0.01155, 0.05 * 0.01155);
+    EXPECT_NEAR(s[17], 0.01156, 0.05 * 0.01156);
+    EXPECT_NEAR(s[18], 0.0, 1e-6); // dew and bubble coincide
+}
+
+TEST(Refprop, SaturatedStateOfAmmonia) {
+    // Ammonia (IIR reference state) at 0 °C and -30 °C: published tables.
+    struct Case { double t, p, rho1, rho2, dh, cp1; } const cases[] = {
+        {0, 4.294, 638.6, 3.457, 1262.2, 4.617}, {-30, 1.195, 677.8, 1.038, 1359.7, 4.445}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        const RefpropResult r = refpropSaturation(1, "AMMONIA.fld", kPure, c.t);
+        ASSERT_TRUE(r.ok);
+        const auto& s = r.slot;
+        EXPECT_NEAR(s[12], c.p, 0.005 * c.p);
+        EXPECT_NEAR(s[13], c.rho1, 0.01 * c.rho1);
+        EXPECT_NEAR(s[14], c.rho2, 0.01 * c.rho2);
+        EXPECT_NEAR(s[3], c.dh, 0.01 * c.dh);
+        EXPECT_NEAR(s[1], c.cp1, 0.03 * c.cp1);
+        EXPECT_NEAR(s[18], c.t, 1e-6);
+    }
+}
+
+TEST(Refprop, R404AAsItsThreeComponents) {
+    const RefpropResult r = refpropSaturation(3, kR404AFiles, kR404A, 0);
+    ASSERT_TRUE(r.ok);
+    const auto& s = r.slot;
+    EXPECT_NEAR(s[12], 5.987, 0.005 * 5.987); // dew pressure at 0 °C
+    EXPECT_NEAR(s[13], 1130.0, 0.01 * 1130.0);
+    EXPECT_NEAR(s[14], 30.56, 0.01 * 30.56);
+    // Slot 18: the bubble temperature at the dew pressure, a few tenths of a kelvin below t.
+    EXPECT_LT(s[18], -0.2);
+    EXPECT_GT(s[18], -1.0);
+    // Same numbers as the blend through the other library.
+    const RefC32Saturation c = refc32Saturation("R404A", 0);
+    EXPECT_NEAR(s[12], c.p, 1e-9 * c.p);
+    EXPECT_NEAR(s[14], c.rho2, 1e-9 * c.rho2);
+}
+
+TEST(Refprop, SetUpErrorsNameTheProblem) {
+    struct Case { int n; const char* files; int error; const char* text; } const cases[] = {
+        {1, "R999.fld", RefpropFluidFileError, "R999"},
+        {2, "fluids\\R125.fld|fluids\\R143a.fld|", RefpropFluidFileError, "R125, R143A"},
+        {3, "fluids\\R125.fld|fluids\\R143a.fld|", RefpropFluidFileError, "fewer"},
+        {3, "fluids\\R125.fld|fluids\\R32.fld|fluids\\R134a.fld|", RefpropFluidFileError, "R32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.files);
+        const RefpropResult r = refpropSaturation(c.n, c.files, kR404A, 0);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.setupError, c.error);
+        EXPECT_NE(r.setupText.find(c.text), std::string::npos) << r.setupText;
+    }
+}
+
+TEST(Refprop, CallsItCannotAnswerSetAnErrorAndWriteNothing) {
+    std::string files = "R134a.fld", mix = "fluids\\HMX.BNC", ref = "DEF", text(255, '\0');
+    int nc = 1, ierr = -1;
+    SETUPdll(&nc, files.data(), mix.data(), ref.data(), &ierr, text.data(), int(files.size()), int(mix.size()), 3, 255);
+    ASSERT_EQ(ierr, 0);
+    double x[20] = {1}, p = -1, rl = -1, rv = -1, xl[20], xv[20];
+    int dew = 2;
+    double T = 380; // above the critical temperature of 374.2 K
+    SATTdll(&T, x, &dew, &p, &rl, &rv, xl, xv, &ierr, text.data(), 255);
+    EXPECT_EQ(ierr, RefpropAboveCritical);
+    EXPECT_EQ(p, -1);
+    T = 150;
+    SATTdll(&T, x, &dew, &p, &rl, &rv, xl, xv, &ierr, text.data(), 255);
+    EXPECT_EQ(ierr, RefpropTemperatureLow);
+    int flag = 3;
+    T = 273.15;
+    SATTdll(&T, x, &flag, &p, &rl, &rv, xl, xv, &ierr, text.data(), 255);
+    EXPECT_EQ(ierr, RefpropPhaseFlagError);
+    double pHigh = 5000; // kPa, above the critical pressure
+    SATPdll(&pHigh, x, &dew, &T, &rl, &rv, xl, xv, &ierr, text.data(), 255);
+    EXPECT_EQ(ierr, RefpropPressureOutOfRange);
+    EXPECT_EQ(rl, -1);
+
+    // A mixture set up, then asked with another composition.
+    files = kR404AFiles;
+    nc = 3;
+    SETUPdll(&nc, files.data(), mix.data(), ref.data(), &ierr, text.data(), int(files.size()), int(mix.size()), 3, 255);
+    ASSERT_EQ(ierr, 0);
+    double other[20] = {0.5, 0.5, 0};
+    T = 273.15;
+    SATTdll(&T, other, &dew, &p, &rl, &rv, xl, xv, &ierr, text.data(), 255);
+    EXPECT_EQ(ierr, RefpropCompositionError);
+    double h = -1, rho = 10;
+    ENTHALdll(&T, &rho, other, &h);
+    EXPECT_EQ(h, -1);
+}
+
+TEST(Refprop, EachThreadHasItsOwnSetUp) {
+    // Rating passes run in parallel; a set-up in one thread must not change another's fluid.
+    std::string files = "R134a.fld", mix = "x", ref = "DEF", text(255, '\0');
+    int nc = 1, ierr = -1;
+    SETUPdll(&nc, files.data(), mix.data(), ref.data(), &ierr, text.data(), int(files.size()), 1, 3, 255);
+    std::thread other([] {
+        std::string f = "AMMONIA.fld", m = "x", r = "DEF", t(255, '\0');
+        int n = 1, e = -1;
+        SETUPdll(&n, f.data(), m.data(), r.data(), &e, t.data(), int(f.size()), 1, 3, 255);
+    });
+    other.join();
+    double x[20] = {1}, M = 0;
+    WMOLdll(x, &M);
+    EXPECT_NEAR(M, 102.03, 0.01);
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+// Checks every fluid of the engine against thermodynamics itself, with no reference values:
+// the Clapeyron equation, equal Gibbs energy of coexisting phases, dew = bubble for pure
+// fluids, a positive glide for blends, continuity of h and s across the saturation line, and
+// errors (never NaN) outside the range.
+#include "Fluid.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using frimo::fluids::Fluid;
+using frimo::fluids::fluidByName;
+using frimo::fluids::Phase;
+
+const char* const kFluids[] = {"R134a", "R717",  "R32",   "R125",  "R143a", "R152a", "R23",
+                               "R123",  "R227ea", "R404A", "R407C", "R409A", "R410A", "R507A"};
+
+// Saturation temperatures from -50 °C (or the lowest the fluid covers) to 10 K below critical.
+std::vector<double> temperaturesOf(const Fluid& f) {
+    const double low = std::max(223.15, f.data().Tmin + 1), high = f.data().Tc - 10;
+    std::vector<double> T;
+    for (int i = 0; i <= 6; ++i) T.push_back(low + (high - low) * i / 6);
+    return T;
+}
+
+class EveryFluid : public ::testing::TestWithParam<const char*> {
+protected:
+    const Fluid& fluid() {
+        const Fluid* f = fluidByName(GetParam());
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+};
+
+TEST_P(EveryFluid, SaturatedStatesObeyTheClapeyronEquation) {
+    const Fluid& f = fluid();
+    for (double T : temperaturesOf(f)) {
+        SCOPED_TRACE("T = " + std::to_string(T));
+        const auto L = f.bubbleLiquid(T), V = f.dewVapour(T);
+        ASSERT_TRUE(L && V);
+        if (f.data().pseudoPure) {
+            // A blend boils over a glide: the dew pressure lies below the bubble pressure.
+            EXPECT_LT(V->p, L->p);
+            continue;
+        }
+        EXPECT_NEAR(L->p, V->p, 1e-8 * V->p);
+        // Coexisting phases: equal Gibbs energy, so r = h'' - h' = T (s'' - s').
+        EXPECT_NEAR(V->h - L->h, T * (V->s - L->s), 1e-7 * (V->h - L->h));
+        // Clapeyron: dp/dT = r / (T (v'' - v')), slope from the pressures 0.01 K either side.
+        const double dpdT = (*f.bubblePressure(T + 0.01) - *f.bubblePressure(T - 0.01)) / 0.02;
+        const double clapeyron = (V->h - L->h) / (T * (1 / V->rho - 1 / L->rho));
+        EXPECT_NEAR(dpdT, clapeyron, 1e-5 * clapeyron);
+    }
+}
+
+TEST_P(EveryFluid, PropertiesAreContinuousAcrossTheSaturationLine) {
+    const Fluid& f = fluid();
+    for (double T : temperaturesOf(f)) {
+        SCOPED_TRACE("T = " + std::to_string(T));
+        const auto L = f.bubbleLiquid(T), V = f.dewVapour(T);
+        ASSERT_TRUE(L && V);
+        // Just off the line on either side, single-phase states meet the saturated ones.
+        const auto vapour = f.vapour(T, V->p * (1 - 1e-7));
+        ASSERT_TRUE(vapour);
+        EXPECT_NEAR(vapour->h, V->h, 1e-5 * std::fabs(V->h));
+        EXPECT_NEAR(vapour->s, V->s, 1e-5 * std::fabs(V->s));
+        const auto rhoL = f.density(T, L->p * (1 + 1e-7), Phase::Liquid);
+        ASSERT_TRUE(rhoL);
+        const auto liquid = f.state(T, *rhoL);
+        EXPECT_NEAR(liquid.h, L->h, 1e-5 * std::fabs(L->h));
+        EXPECT_NEAR(liquid.s, L->s, 1e-5 * std::fabs(L->s));
+        // Saturation temperature back from the pressure.
+        EXPECT_NEAR(*f.bubbleTemperature(L->p), T, 1e-6);
+        EXPECT_NEAR(*f.dewTemperature(V->p), T, 1e-6);
+        // Physically sound values: positive heat capacities and speed of sound.
+        for (const auto& s : {*L, *V}) {
+            EXPECT_GT(s.cp, s.cv);
+            EXPECT_GT(s.cv, 0);
+            EXPECT_GT(s.w, 0);
+        }
+    }
+}
+
+TEST_P(EveryFluid, ReferenceStateIsTheIirOne) {
+    const Fluid& f = fluid();
+    const auto L = f.bubbleLiquid(273.15);
+    ASSERT_TRUE(L);
+    EXPECT_NEAR(L->h, 200e3, 1e-3);
+    EXPECT_NEAR(L->s, 1e3, 1e-6);
+}
+
+TEST_P(EveryFluid, OutsideTheRangeThereIsNoValue) {
+    const Fluid& f = fluid();
+    const double nan = std::nan("");
+    EXPECT_FALSE(f.bubbleLiquid(f.data().Tc + 1));
+    EXPECT_FALSE(f.dewVapour(f.data().Tc));
+    EXPECT_FALSE(f.dewPressure(f.data().Tmin - 1));
+    EXPECT_FALSE(f.bubblePressure(nan));
+    EXPECT_FALSE(f.bubbleTemperature(nan));
+    EXPECT_FALSE(f.bubbleTemperature(-1));
+    EXPECT_FALSE(f.dewTemperature(f.data().pc * 2));
+    EXPECT_FALSE(f.density(nan, 1e5, Phase::Vapour));
+    EXPECT_FALSE(f.vapour(273.15, nan));
+    // Liquid-region pressure: no vapour.
+    const auto pDew = f.dewPressure(273.15);
+    ASSERT_TRUE(pDew);
+    EXPECT_FALSE(f.vapour(273.15, *pDew * 1.5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fluids, EveryFluid, ::testing::ValuesIn(kFluids),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST(FluidRegistry, KnowsTheCallersSpellings) {
+    EXPECT_EQ(fluidByName("R507"), fluidByName("R507A"));
+    EXPECT_EQ(fluidByName("R227"), fluidByName("R227ea"));
+    EXPECT_EQ(fluidByName("R404"), nullptr);
+    EXPECT_EQ(fluidByName(""), nullptr);
+}
+
+} // namespace
