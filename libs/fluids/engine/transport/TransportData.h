@@ -1,0 +1,133 @@
+#pragma once
+// The published transport and surface-tension correlations of the engine's refrigerants, as
+// data for the evaluator in Transport.cpp. Every correlation here works in (T, ρ) alone, so it
+// can be checked against the tables of its publication without an equation of state.
+
+#include <string_view>
+#include <vector>
+
+namespace frimo::fluids::transport {
+
+/// Dilute-gas viscosity η0(T), Pa s.
+struct DiluteViscosity {
+    enum class Form {
+        /// C·sqrt(M T)/(σ² S), ln S = Σ a_i (ln T*)^i, T* = T/(ε/k); C in Pa s, M in g/mol, σ in nm
+        CollisionIntegral,
+        /// 26.692e-9·sqrt(M T)/(σ² Ω22) with the Neufeld–Janzen–Aziz Lennard-Jones Ω22(T*)
+        LennardJones,
+        /// Σ a_i T^i
+        PowersOfT,
+        None,
+    };
+    Form form = Form::None;
+    double C = 0;
+    std::vector<double> a;
+};
+
+/// Second viscosity virial coefficient of Rainwater and Friend: B*η = Σ b_i T*^t_i;
+/// ηB = η0 · N_A σ³ B*η · ρ (ρ molar).
+struct InitialDensity {
+    struct Term { double b, t; };
+    std::vector<Term> terms;
+};
+
+/// Higher-density viscosity, Pa s, in δ = ρ/ρr (molar) and τ = Tr/T:
+///   Σ a δ^d τ^t exp(γ δ^l) + F (1/(δ0 - δ) - 1/δ0),
+///   F = Σ f δ^d τ^t,  δ0 = Σ g τ^h / Σ p τ^q   (no F terms: no pole term)
+struct HigherOrderViscosity {
+    double Tr = 1, rhor = 1; ///< K, mol/dm³
+    struct Term { double a, t, d, gamma = 0, l = 1; };
+    struct FreeVolume { double f, t, d; };
+    struct Power { double c, e; };
+    std::vector<Term> terms;
+    std::vector<FreeVolume> freeVolume;
+    std::vector<Power> numerator{{1, 0}};
+    std::vector<Power> denominator{{1, 0}};
+};
+
+struct ViscosityModel {
+    double sigma = 0;  ///< Lennard-Jones σ, nm
+    double epsK = 0;   ///< Lennard-Jones ε/k, K
+    DiluteViscosity dilute;
+    InitialDensity initial;
+    HigherOrderViscosity higher;
+    /// A correlation of its own form in (T, ρ molar in mol/dm³), Pa s; replaces the parts above.
+    double (*custom)(double T, double rhoMolar) = nullptr;
+};
+
+/// Thermal conductivity, W/(m K): dilute Σ A_i (T/Tr)^i plus residual Σ B τ^t δ^d,
+/// τ = Tr/T, δ = ρ/ρr (mass). The critical enhancement is left out (see the fluid's notes).
+struct ConductivityModel {
+    double Tr = 1;        ///< K, reducing temperature of both parts
+    double rhor = 1;      ///< kg/m³
+    std::vector<double> dilute;
+    struct Term { double B, t, d; };
+    std::vector<Term> residual;
+    double (*custom)(double T, double rhoMolar) = nullptr;
+};
+
+/// Surface tension σ = Σ s_i (1 - T/Tc)^n_i, N/m.
+struct SurfaceTensionModel {
+    double Tc = 0;
+    struct Term { double s, n; };
+    std::vector<Term> terms;
+};
+
+/// A blend's surface tension from its components' at the same reduced temperature
+/// (Tc of the blend by Kay's rule), weighted by mole fraction.
+struct BlendSurfaceTension {
+    struct Component { const SurfaceTensionModel* model; double massFraction; double molarMass; };
+    std::vector<Component> components;
+};
+
+struct TransportData {
+    std::string_view name;
+    double molarMass = 0;       ///< g/mol
+    double Tmin = 0, Tmax = 0;  ///< K, range of the transport correlations
+    double rhoMax = 0;          ///< kg/m³, densest state they cover
+    bool hasTransport = true;
+    ViscosityModel viscosity;
+    ConductivityModel conductivity;
+    SurfaceTensionModel surface;        ///< pure fluid
+    BlendSurfaceTension blendSurface;   ///< blend (components non-empty)
+};
+
+/// A fluid's entry with its name and ranges; the correlations are filled in after.
+inline TransportData base(std::string_view name, double molarMass, double Tmin, double Tmax, double rhoMax) {
+    TransportData d;
+    d.name = name;
+    d.molarMass = molarMass;
+    d.Tmin = Tmin;
+    d.Tmax = Tmax;
+    d.rhoMax = rhoMax;
+    return d;
+}
+
+/// Every refrigerant the engine knows, in the order of Fluids.h.
+const std::vector<const TransportData*>& allTransportData();
+
+const TransportData& transportR134a();
+const TransportData& transportR717();
+const TransportData& transportR32();
+const TransportData& transportR125();
+const TransportData& transportR143a();
+const TransportData& transportR152a();
+const TransportData& transportR23();
+const TransportData& transportR123();
+const TransportData& transportR227ea();
+const TransportData& transportR404A();
+const TransportData& transportR407C();
+const TransportData& transportR409A();
+const TransportData& transportR410A();
+const TransportData& transportR507A();
+
+/// Surface tension of the pure components the blends are made of.
+const SurfaceTensionModel& surfaceR32();
+const SurfaceTensionModel& surfaceR125();
+const SurfaceTensionModel& surfaceR134a();
+const SurfaceTensionModel& surfaceR143a();
+const SurfaceTensionModel& surfaceR22();
+const SurfaceTensionModel& surfaceR124();
+const SurfaceTensionModel& surfaceR142b();
+
+} // namespace frimo::fluids::transport

@@ -1,0 +1,193 @@
+// Viscosity, thermal conductivity and surface tension of the engine's refrigerants against the
+// values their publications print, at the (T, ρ) of those tables.
+#include "Transport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace frimo::fluids;
+
+enum class Quantity { Viscosity, Conductivity };
+
+struct Reference {
+    const char* fluid;
+    Quantity quantity;
+    double T;         // K
+    double rho;       // kg/m³
+    double expected;  // Pa s or W/(m K)
+    double tolerance; // relative
+};
+
+double evaluate(const Reference& r) {
+    return r.quantity == Quantity::Viscosity ? viscosity(r.fluid, r.T, r.rho) : thermalConductivity(r.fluid, r.T, r.rho);
+}
+
+std::string describe(const Reference& r) {
+    return std::string(r.fluid) + (r.quantity == Quantity::Viscosity ? " viscosity" : " conductivity")
+           + " at T=" + std::to_string(r.T) + " K, rho=" + std::to_string(r.rho) + " kg/m3";
+}
+
+constexpr auto V = Quantity::Viscosity;
+constexpr auto L = Quantity::Conductivity;
+
+// Molar densities of the publications in kg/m³.
+constexpr double molar(double molPerL, double M) { return molPerL * M; }
+
+const std::vector<Reference> kReferences = {
+    // R123, saturated liquid and vapour: Tanaka & Sotani, Int. J. Thermophys. 17 (1996), check values.
+    {"R123", V, 265, 1545.8, 627.1e-6, 0.002},
+    {"R123", V, 265, 1.614, 9.534e-6, 0.002},
+    {"R123", V, 415, 1079.4, 121.3e-6, 0.002},
+    {"R123", V, 415, 118.9, 15.82e-6, 0.002},
+    // R123, saturated liquid and vapour: Laesecke, Perkins & Howley, Int. J. Refrig. 19 (1996).
+    // At 430 K (27 K below Tc) their value holds the critical enhancement we leave out.
+    {"R123", L, 180, 1739, 110.9e-3, 0.002},
+    {"R123", L, 180, 0.2873e-2, 2.473e-3, 0.002},
+    {"R123", L, 430, 996.35, 45.62e-3, 0.005},
+    {"R123", L, 430, 166.9, 21.03e-3, 0.01},
+    // R152a, saturated liquid and vapour: Krauss et al., Int. J. Thermophys. 17 (1996), check values.
+    {"R152a", V, 242, 1025.5, 347.3e-6, 0.002},
+    {"R152a", V, 242, 2.4868, 8.174e-6, 0.002},
+    {"R152a", V, 384, 504.51, 43.29e-6, 0.005},
+    {"R152a", V, 384, 239.35, 21.01e-6, 0.015},
+    // R125: Huber & Laesecke, Ind. Eng. Chem. Res. 45 (2006), check values.
+    {"R125", V, 300, molar(10.5969998, 120.0214), 177.37e-6, 0.001},
+    {"R125", V, 400, molar(0.030631, 120.0214), 17.070e-6, 0.001},
+    // R125 dilute gas: Perkins & Huber, J. Chem. Eng. Data 51 (2006).
+    {"R125", L, 200, 1e-9, 7.0368e-3, 0.001},
+    // R23: Shan, Penoncello & Jacobsen, ASHRAE Trans. 106 (2000), check values.
+    {"R23", V, 180, molar(21.097, 70.01385), 353.88e-6, 0.001},
+    {"R23", V, 420, molar(7.564, 70.01385), 39.459e-6, 0.001},
+    {"R23", V, 370, molar(0.03262, 70.01385), 18.213e-6, 0.001},
+    // R717: Fenghour et al., J. Phys. Chem. Ref. Data 24 (1995), check values.
+    {"R717", V, 200, molar(0.0039, 17.03026), 6.95e-6, 0.002},
+    {"R717", V, 200, molar(42.7544, 17.03026), 507.28e-6, 0.002},
+    {"R717", V, 398, molar(7.0447, 17.03026), 17.67e-6, 0.002},
+    {"R717", V, 398, molar(21.0667, 17.03026), 43.95e-6, 0.002},
+    // R134a, saturated liquid and vapour at 0 °C and 25 °C: ASHRAE Handbook—Fundamentals (2009),
+    // ch. 30, table of saturated R-134a.
+    {"R134a", V, 273.15, 1294.8, 266.6e-6, 0.02},
+    {"R134a", V, 273.15, 14.428, 10.7e-6, 0.02},
+    {"R134a", L, 273.15, 1294.8, 92.0e-3, 0.02},
+    {"R134a", L, 273.15, 14.428, 11.5e-3, 0.02},
+    {"R134a", V, 298.15, 1206.7, 194.9e-6, 0.02},
+    {"R134a", V, 298.15, 32.35, 11.7e-6, 0.02},
+    {"R134a", L, 298.15, 1206.7, 81.1e-3, 0.02},
+    {"R134a", L, 298.15, 32.35, 13.7e-3, 0.02},
+};
+
+TEST(Transport, MatchesPublishedValues) {
+    for (const Reference& r : kReferences) {
+        const double value = evaluate(r);
+        EXPECT_NEAR(value / r.expected, 1.0, r.tolerance) << describe(r) << ": " << value << " vs " << r.expected;
+    }
+}
+
+// Near the critical point the conductivity of R125 is dominated by the critical enhancement,
+// which these correlations leave out: the published 56.56 mW/(m K) at 341 K, 600 kg/m³ is
+// far above the background. This documents the limit rather than hiding it.
+TEST(Transport, ConductivityOmitsCriticalEnhancement) {
+    const double background = thermalConductivity("R125", 341, 600);
+    EXPECT_GT(background, 0.0);
+    EXPECT_LT(background, 0.8 * 56.564e-3);
+}
+
+TEST(Transport, LiquidIsMoreViscousAndConductiveThanItsVapour) {
+    // Saturated liquid and vapour densities at 0 °C (R134a, R717) and 242 K (R152a) from the
+    // tables above and the standard saturated-property tables.
+    struct Pair { const char* fluid; double T, liquid, vapour; };
+    for (const Pair& p : {Pair{"R134a", 273.15, 1294.8, 14.428}, Pair{"R717", 273.15, 638.57, 3.4567},
+                          Pair{"R152a", 242, 1025.5, 2.4868}, Pair{"R123", 265, 1545.8, 1.614}}) {
+        EXPECT_GT(viscosity(p.fluid, p.T, p.liquid), 5 * viscosity(p.fluid, p.T, p.vapour)) << p.fluid;
+        EXPECT_GT(thermalConductivity(p.fluid, p.T, p.liquid), 3 * thermalConductivity(p.fluid, p.T, p.vapour))
+            << p.fluid;
+    }
+}
+
+TEST(Transport, BlendsGiveFiniteValuesOverTheirRange) {
+    // Geller's blend correlations: liquid-like and vapour-like densities from -50 °C to 60 °C.
+    for (const char* blend : {"R404A", "R407C", "R410A", "R507A"}) {
+        for (double T = 223.15; T <= 333.15; T += 10) {
+            const double etaL = viscosity(blend, T, 1200), etaV = viscosity(blend, T, 20);
+            const double lamL = thermalConductivity(blend, T, 1200), lamV = thermalConductivity(blend, T, 20);
+            EXPECT_TRUE(std::isfinite(etaL) && std::isfinite(etaV) && std::isfinite(lamL) && std::isfinite(lamV))
+                << blend << " at " << T;
+            EXPECT_GT(etaL, etaV) << blend << " at " << T;
+            EXPECT_GT(lamL, lamV) << blend << " at " << T;
+            EXPECT_GT(etaV, 5e-6) << blend << " at " << T;
+            EXPECT_LT(etaV, 25e-6) << blend << " at " << T;
+        }
+    }
+}
+
+TEST(Transport, OutsideTheCorrelationsGivesNaN) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case { const char* fluid; double T, rho; const char* why; };
+    for (const Case& c : {
+             Case{"R999", 273.15, 1000, "unknown fluid"},
+             Case{"r134a", 273.15, 1000, "names are as callers spell them"},
+             Case{"", 273.15, 1000, "empty name"},
+             Case{"R134a", 100, 1000, "below the correlation's range"},
+             Case{"R134a", 600, 10, "above the correlation's range"},
+             Case{"R134a", 273.15, -1, "negative density"},
+             Case{"R134a", 273.15, 5000, "denser than any liquid"},
+             Case{"R134a", nan, 1000, "NaN temperature"},
+             Case{"R134a", 273.15, nan, "NaN density"},
+             Case{"R134a", inf, 1000, "infinite temperature"},
+             Case{"R23", 200, molar(33, 70.01385), "past the dense-liquid limit"},
+             Case{"R32", 273.15, 1055, "no correlation for this fluid"},
+             Case{"R143a", 273.15, 1000, "no correlation for this fluid"},
+             Case{"R227ea", 273.15, 1400, "no correlation for this fluid"},
+             Case{"R409A", 273.15, 1300, "no correlation for this fluid"},
+         }) {
+        EXPECT_TRUE(std::isnan(viscosity(c.fluid, c.T, c.rho))) << c.fluid << ": " << c.why;
+        EXPECT_TRUE(std::isnan(thermalConductivity(c.fluid, c.T, c.rho))) << c.fluid << ": " << c.why;
+    }
+}
+
+TEST(Transport, ViscosityPoleOfTheFreeVolumeTermGivesNaN) {
+    // Huber's R134a term diverges where δ reaches δ0(τ) ≈ 3.16; a density at or past it is
+    // no state of the fluid and must not come back as a huge or negative viscosity.
+    EXPECT_TRUE(std::isfinite(viscosity("R134a", 170, 1590)));
+    EXPECT_TRUE(std::isnan(viscosity("R134a", 400, 1599)));
+}
+
+TEST(SurfaceTension, MatchesPublishedValues) {
+    // Saturated R-134a at 25 °C, ASHRAE Handbook—Fundamentals (2009), ch. 30: 8.03 mN/m.
+    EXPECT_NEAR(surfaceTension("R134a", 298.15), 8.03e-3, 0.03 * 8.03e-3);
+}
+
+TEST(SurfaceTension, EveryFluidFallsToZeroAtItsCriticalPoint) {
+    for (const char* fluid : {"R134a", "R717", "R32", "R125", "R143a", "R152a", "R23", "R123", "R227ea", "R404A",
+                              "R407C", "R409A", "R410A", "R507A"}) {
+        const double cold = surfaceTension(fluid, 223.15), warm = surfaceTension(fluid, 283.15);
+        EXPECT_GT(cold, warm) << fluid;
+        EXPECT_GT(warm, 0.0) << fluid;
+        EXPECT_LT(cold, 0.05) << fluid;
+        EXPECT_TRUE(std::isnan(surfaceTension(fluid, 500))) << fluid << " above its critical point";
+    }
+    EXPECT_NEAR(surfaceTension("R134a", 374.21), 0.0, 1e-12);
+    EXPECT_TRUE(std::isnan(surfaceTension("R999", 273.15)));
+    EXPECT_TRUE(std::isnan(surfaceTension("R134a", std::numeric_limits<double>::quiet_NaN())));
+}
+
+TEST(SurfaceTension, BlendLiesBetweenItsComponents) {
+    // R410A is R32/R125; R507A is R125/R143a: a blend's value lies between its components'.
+    for (double T : {223.15, 253.15, 283.15, 313.15}) {
+        const double r410a = surfaceTension("R410A", T);
+        EXPECT_GT(r410a, surfaceTension("R125", T)) << T;
+        EXPECT_LT(r410a, surfaceTension("R32", T)) << T;
+        const double r507a = surfaceTension("R507A", T);
+        EXPECT_GT(r507a, surfaceTension("R125", T)) << T;
+        EXPECT_LT(r507a, surfaceTension("R143a", T)) << T;
+    }
+}
+
+} // namespace
