@@ -13,9 +13,9 @@ namespace {
 using frimo::fluids::Fluid;
 using frimo::fluids::State;
 
-// The thirteen names this library answers to; the engine knows more fluids than that.
-constexpr std::string_view kNames[] = {"R23",   "R32",   "R123",  "R125",  "R134a", "R143a", "R152a",
-                                       "R227",  "R404A", "R407C", "R409A", "R410A", "R507"};
+// The names this library answers to; the engine knows ammonia as well.
+constexpr std::string_view kNames[] = {"R23",  "R32",   "R123",  "R125",  "R134a", "R143a",
+                                       "R152a", "R227", "R404A", "R407C", "R410A", "R507"};
 
 const Fluid* fluidFor(const char* name) {
     if (!name) return nullptr;

@@ -16,7 +16,6 @@ const FluidData& fluidR123();
 const FluidData& fluidR227ea();
 const FluidData& fluidR404A();
 const FluidData& fluidR407C();
-const FluidData& fluidR409A();
 const FluidData& fluidR410A();
 const FluidData& fluidR507A();
 
