@@ -143,6 +143,20 @@ bool solveEquilibrium(const FluidData& f, double T, double& dl, double& dv) {
     return finite(dl) && finite(dv) && dl > dv * (1 + 1e-6);
 }
 
+// The callers ask for one saturation point several times in a row (pressure, then liquid and
+// vapour values at the same T): the last solution of each thread is kept.
+bool equilibrium(const FluidData& f, double T, double& dl, double& dv) {
+    thread_local const FluidData* lastFluid = nullptr;
+    thread_local double lastT = 0, lastDl = 0, lastDv = 0;
+    if (lastFluid == &f && lastT == T) {
+        dl = lastDl, dv = lastDv;
+        return true;
+    }
+    if (!solveEquilibrium(f, T, dl, dv)) return false;
+    lastFluid = &f, lastT = T, lastDl = dl, lastDv = dv;
+    return true;
+}
+
 // Inverts a monotonic p(T) by the secant method on ln p over 1/T.
 template <typename PressureAt>
 std::optional<double> temperatureAt(double p, double Tlow, double Thigh, PressureAt pressureAt) {
@@ -176,7 +190,7 @@ std::optional<State> Fluid::bubbleLiquid(double T) const {
         return state(T, *rho);
     }
     double dl, dv;
-    if (!solveEquilibrium(data_, T, dl, dv)) return std::nullopt;
+    if (!equilibrium(data_, T, dl, dv)) return std::nullopt;
     return state(T, dl * data_.rhoc * data_.molarMass);
 }
 
@@ -190,7 +204,7 @@ std::optional<State> Fluid::dewVapour(double T) const {
         return state(T, *rho);
     }
     double dl, dv;
-    if (!solveEquilibrium(data_, T, dl, dv)) return std::nullopt;
+    if (!equilibrium(data_, T, dl, dv)) return std::nullopt;
     return state(T, dv * data_.rhoc * data_.molarMass);
 }
 
@@ -214,7 +228,7 @@ std::optional<double> Fluid::bubblePressure(double T) const {
         return finite(p) && p > 0 ? std::optional<double>(p) : std::nullopt;
     }
     double dl, dv;
-    if (!solveEquilibrium(data_, T, dl, dv)) return std::nullopt;
+    if (!equilibrium(data_, T, dl, dv)) return std::nullopt;
     return pressure(T, dl * data_.rhoc * data_.molarMass);
 }
 
