@@ -12,8 +12,8 @@
 // Ideal gas, from the same paper: cp0/R = 3.354951 + 4.245301 Tr + 3.735248 Tr² - 1.608254 Tr³,
 // Tr = T/Tc.
 //
-// The paper publishes no saturation ancillaries; those below were fitted to this equation's
-// own saturated states from the triple point to 1 K below the critical point.
+// The saturation ancillaries are our own fit to this equation's saturated states from the
+// triple point to 1 K below the critical point (within 0.6 % of them there).
 
 #include "Fluids.h"
 
