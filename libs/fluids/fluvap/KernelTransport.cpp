@@ -1,0 +1,157 @@
+// Viscosity and thermal conductivity of the boiling liquid and the saturated vapour as
+// functions of temperature alone.
+#include "FluvapKernel.h"
+
+#include <cmath>
+
+namespace fluvap {
+
+namespace {
+
+double kelvin(float t) {
+    return static_cast<double>(t) + 273.15;
+}
+
+// Vapour viscosity by the corresponding-states form: xi from R Tc (J/kmol), M (kg/kmol) and
+// pc (Pa); eta = 0.1/(xi Phi) in Pa s. The blends' R Tc are tabulated per mol and are scaled
+// to per kmol: taken per mol (and with 1/(xi Phi 1e6)) the vapour came out 31600 times too
+// thin, 3.5e-10 Pa s for R507 at 0 °C instead of 1.1e-5.
+double blendVapourXi(double Tc, double M, double pcPa) {
+    return std::pow(Tc, 1.0 / 6.0) * std::cbrt(6.023e26) / (std::sqrt(M) * std::pow(pcPa, 2.0 / 3.0));
+}
+
+struct ViscosityForm {
+    double a0, a1, a2, fLiquid;
+    double b0, b1, b2, b3;
+};
+
+const ViscosityForm* viscosityOf(int code) {
+    static constexpr ViscosityForm r12{-3.81728, 681.713, 0.0, 0.001, -0.16244, 0.0017545, -5.99112e-6, 6.96937e-9};
+    static constexpr ViscosityForm r22{-3.39554, 532.855, 0.0, 0.001, -0.031501, 0.000420115, -1.5084e-6, 2.02506e-9};
+    static constexpr ViscosityForm r717{-1.07909358472411, 2621.54538549436, -244229.188314979, 0.000001,
+                                        -0.00534835,       0.00011418,       -3.35825e-7,        4.72675e-10};
+    static constexpr ViscosityForm r1321{-4.22529,    710.843,    0.0,           0.001,
+                                         -0.67329,    0.00760593, -0.0000281108, 3.4741e-8};
+    switch (code) {
+    case 12: return &r12;
+    case 22: return &r22;
+    case 717: return &r717;
+    case 1321: return &r1321;
+    default: return nullptr;
+    }
+}
+
+struct ConductivityForm {
+    bool celsius; // x = t in °C instead of T
+    double scale; // mW/(m K) forms carry 0.001
+    double o[4];
+    double l[5];
+};
+
+const ConductivityForm* conductivityOf(int code) {
+    static constexpr ConductivityForm r12{false, 1.0, {0.17827, -0.000366, 0, 0}, {0.000993136, 2.33151e-6, 8.98646e-8, 0, 0}};
+    static constexpr ConductivityForm r22{false, 1.0, {0.23531, -0.000495, 0, 0}, {-0.007605, 0.000062306, 0, 0, 0}};
+    static constexpr ConductivityForm r290{
+        false,
+        1.0,
+        {0.317426685603649, -0.00103614315035197, 9.53478120707867e-7, 0},
+        {0.425523797970974, -0.00772511866521206, 0.0000515416484769086, -1.47880028480723e-7, 1.55989263351518e-10}};
+    static constexpr ConductivityForm r502{false, 1.0, {0.181, -0.000391, 0, 0}, {0.0051052, 0.0000560779, 0, 0, 0}};
+    static constexpr ConductivityForm r717{false, 1.0, {1.1713, -0.002315, 0, 0}, {0.121766, -0.000888495, 1.91933e-6, 0, 0}};
+    static constexpr ConductivityForm r744{
+        false,
+        0.001,
+        {522.218027124381, -2.33442626010809, 0.00541422348421701, -8.69886435383369e-6},
+        {1328.08303566135, -24.0078906020408, 0.162473757471909, -0.000485555198469507, 5.42716141015133e-7}};
+    static constexpr ConductivityForm r1321{false, 1.0, {0.17992, -0.0004673, 0, 0}, {0.0082982, -0.000051971, 1.8413e-7, 0, 0}};
+    static constexpr ConductivityForm r507{true, 0.001, {75.1151, -0.39986, 0, 0}, {12.791, 0.10017, 0.00068586, 0.000011106, 5.0437e-8}};
+    static constexpr ConductivityForm r404a{true, 0.001, {76.0095, -0.40237, 0, 0}, {12.709, 0.09932, 0.00062261, 0.000010683, 5.7339e-8}};
+    switch (code) {
+    case 12: return &r12;
+    case 22: return &r22;
+    case 290: return &r290;
+    case 502: return &r502;
+    case 717: return &r717;
+    case 744: return &r744;
+    case 1321: return &r1321;
+    case 507: return &r507;
+    case 4041: return &r404a;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+bool EtaSatR507(float t, double* eta1, double* eta2) {
+    const double tc = t;
+    const double T = kelvin(t);
+    *eta1 = std::exp(-1.76262 - 0.0136 * tc - 6.0177e-6 * tc * tc - 2.2129e-8 * tc * tc * tc) * 0.001;
+    const double Ts = 0.0029073148040469825 * T;
+    const double xi = blendVapourXi(2859.68344 * 1000.0, 98.86, 3717000.0);
+    const double phi = 2.07349 - 6.6294 * Ts + 8.29359 * Ts * Ts - 3.64733 * Ts * Ts * Ts;
+    *eta2 = 0.000001 / (xi * phi * 0.00001);
+    return true;
+}
+
+bool EtaSatR744(float t, double* eta1, double* eta2) {
+    const double T = kelvin(t);
+    const double T2 = T * T, T3 = T2 * T, T4 = T3 * T, T5 = T4 * T, T6 = T5 * T;
+    *eta1 = 0.7711758826406139855 - 14827.4525573523e-6 * T + 113.910588952545e-6 * T2 - 4.36898710325991e-7 * T3 +
+            8.36462727740041e-10 * T4 - 6.39472916696948e-13 * T5;
+    *eta2 = 0.065129455139831 - 1707.996554348970e-6 * T + 18.5508041569499e-6 * T2 - 1.0680497106368499e-7 * T3 +
+            3.43826827503966e-10 * T4 - 5.86852389965453e-13 * T5 + 4.14965403866797e-16 * T6;
+    return true;
+}
+
+bool EtaSat(int code, float t, double* eta1, double* eta2) {
+    code = refrigerant(code);
+    const double tc = t;
+    const double T = kelvin(t);
+    if (const ViscosityForm* f = viscosityOf(code)) {
+        *eta1 = std::exp(f->a0 + f->a1 / T + f->a2 / (T * T)) * f->fLiquid;
+        *eta2 = (f->b0 + f->b1 * T + f->b2 * T * T + f->b3 * T * T * T) * 0.001;
+        return true;
+    }
+    switch (code) {
+    case 502:
+        *eta1 = T > 280.0 ? std::exp(6104.13 / T - 763533.0 / (T * T) - 13.586) * 0.001
+                          : std::exp(666.021 / T - 3.88835) * 0.001;
+        *eta2 = 4.89888e-12 * T * T * T + 0.001 * T * (0.00102897 - 3.80282e-6 * T) - 0.000085173;
+        return true;
+    case 290: {
+        const double T2 = T * T, T3 = T2 * T, T4 = T3 * T, T5 = T4 * T;
+        *eta1 = std::exp(25.0732288554474 - 0.345497382961444 * T + 0.00264002900848605 * T2 -
+                         0.0000105587526925095 * T3 + 2.12932329034831e-8 * T4 - 1.7224783983469e-11 * T5) *
+                0.000001;
+        const double Ts = 0.0027037988373665 * T;
+        const double xi = blendVapourXi(3074932.9, 44.0945, 4247660.0);
+        const double phi = 1.9559585101085 - 10.1522833945361 * Ts + 27.652308117195 * Ts * Ts -
+                           40.7145595472189 * std::pow(Ts, 3) + 30.668690825857 * std::pow(Ts, 4) -
+                           9.307012760963 * std::pow(Ts, 5);
+        *eta2 = 0.000001 / (xi * phi * 0.00001);
+        return true;
+    }
+    case 4041: {
+        *eta1 = std::exp(-1.73999 - 0.013554 * tc - 4.7589e-6 * tc * tc - 1.0953e-7 * tc * tc * tc) * 0.001;
+        const double Ts = 0.002896703551358554 * T;
+        const double xi = blendVapourXi(2870.15908 * 1000.0, 97.6, 3722000.0);
+        const double phi = 1.4719 - 4.26692 * Ts + 5.19829 * Ts * Ts - 2.29718 * Ts * Ts * Ts;
+        *eta2 = 0.000001 / (xi * phi * 0.00001);
+        return true;
+    }
+    case 507: return EtaSatR507(t, eta1, eta2);
+    case 744: return EtaSatR744(t, eta1, eta2);
+    default: return false;
+    }
+}
+
+bool LambdaSat(int code, float t, double* lambda1, double* lambda2) {
+    const ConductivityForm* f = conductivityOf(refrigerant(code));
+    if (f == nullptr) return false;
+    const double x = f->celsius ? static_cast<double>(t) : kelvin(t);
+    *lambda1 = (f->o[0] + x * (f->o[1] + x * (f->o[2] + x * f->o[3]))) * f->scale;
+    *lambda2 = (f->l[0] + x * (f->l[1] + x * (f->l[2] + x * (f->l[3] + x * f->l[4])))) * f->scale;
+    return true;
+}
+
+} // namespace fluvap
