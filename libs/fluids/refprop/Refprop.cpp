@@ -124,6 +124,31 @@ bool phaseDensities(const Fluid& fluid, double T, double p, double& rhol, double
     return true;
 }
 
+// The fluid of a saturation call, once its composition, pointers and phase flag are sound.
+const Fluid* saturationFluid(const double* x, const int* kph, const void* in, const double* rhol,
+                             const double* rhov, int* ierr, char* herr, int length) {
+    const Fluid* fluid = fluidOrError(x, ierr, herr, length);
+    if (!fluid || !in || !rhol || !rhov) return nullptr;
+    if (!kph || (*kph != 1 && *kph != 2)) {
+        setError(RefpropPhaseFlagError, "[Frimo] phase flag must be 1 (bubble) or 2 (dew)", ierr, herr, length);
+        return nullptr;
+    }
+    return fluid;
+}
+
+// Writes the densities and compositions of a saturation point found at (T, p).
+bool writeSaturation(const Fluid& fluid, double T, double p, const double* x, double* rhol, double* rhov,
+                     double* xl, double* xv, int* ierr, char* herr, int length) {
+    if (!phaseDensities(fluid, T, p, *rhol, *rhov)) {
+        setError(RefpropNoResult, "[Frimo] no saturated state found", ierr, herr, length);
+        return false;
+    }
+    copyComposition(x, xl);
+    copyComposition(x, xv);
+    if (ierr) *ierr = 0;
+    return true;
+}
+
 std::optional<State> stateAt(const Fluid& fluid, const double* T, const double* rho) {
     if (!T || !rho || !(*T > 0) || !(*rho > 0) || !std::isfinite(*T) || !std::isfinite(*rho)) return std::nullopt;
     const State s = fluid.state(*T, *rho * fluid.molarMass()); // mol/dm³ · g/mol = kg/m³
@@ -194,36 +219,21 @@ REFPROP_EXPORT void WMOLdll(double* x, double* wm) {
 
 REFPROP_EXPORT void SATTdll(double* T, double* x, int* kph, double* p, double* rhol, double* rhov, double* xl,
                             double* xv, int* ierr, char* herr, int lenErr) {
-    const Fluid* fluid = fluidOrError(x, ierr, herr, lenErr);
-    if (!fluid || !T || !p || !rhol || !rhov) return;
-    if (!kph || (*kph != 1 && *kph != 2)) {
-        setError(RefpropPhaseFlagError, "[Frimo] phase flag must be 1 (bubble) or 2 (dew)", ierr, herr, lenErr);
-        return;
-    }
+    const Fluid* fluid = saturationFluid(x, kph, T, rhol, rhov, ierr, herr, lenErr);
+    if (!fluid || !p) return;
     if (saturationTemperatureError(*fluid, *T, ierr, herr, lenErr)) return;
     const auto pressure = *kph == 1 ? fluid->bubblePressure(*T) : fluid->dewPressure(*T);
     if (!pressure) {
         setError(RefpropNoResult, "[Frimo] no saturated state found", ierr, herr, lenErr);
         return;
     }
-    if (!phaseDensities(*fluid, *T, *pressure, *rhol, *rhov)) {
-        setError(RefpropNoResult, "[Frimo] no saturated state found", ierr, herr, lenErr);
-        return;
-    }
-    *p = *pressure * 1e-3;
-    copyComposition(x, xl);
-    copyComposition(x, xv);
-    if (ierr) *ierr = 0;
+    if (writeSaturation(*fluid, *T, *pressure, x, rhol, rhov, xl, xv, ierr, herr, lenErr)) *p = *pressure * 1e-3;
 }
 
 REFPROP_EXPORT void SATPdll(double* p, double* x, int* kph, double* T, double* rhol, double* rhov, double* xl,
                             double* xv, int* ierr, char* herr, int lenErr) {
-    const Fluid* fluid = fluidOrError(x, ierr, herr, lenErr);
-    if (!fluid || !T || !p || !rhol || !rhov) return;
-    if (!kph || (*kph != 1 && *kph != 2)) {
-        setError(RefpropPhaseFlagError, "[Frimo] phase flag must be 1 (bubble) or 2 (dew)", ierr, herr, lenErr);
-        return;
-    }
+    const Fluid* fluid = saturationFluid(x, kph, p, rhol, rhov, ierr, herr, lenErr);
+    if (!fluid || !T) return;
     const double pa = *p * 1e3;
     const auto temperature = *kph == 1 ? fluid->bubbleTemperature(pa) : fluid->dewTemperature(pa);
     if (!temperature) {
@@ -231,14 +241,7 @@ REFPROP_EXPORT void SATPdll(double* p, double* x, int* kph, double* T, double* r
                                                 std::string(fluid->name()), ierr, herr, lenErr);
         return;
     }
-    if (!phaseDensities(*fluid, *temperature, pa, *rhol, *rhov)) {
-        setError(RefpropNoResult, "[Frimo] no saturated state found", ierr, herr, lenErr);
-        return;
-    }
-    *T = *temperature;
-    copyComposition(x, xl);
-    copyComposition(x, xv);
-    if (ierr) *ierr = 0;
+    if (writeSaturation(*fluid, *temperature, pa, x, rhol, rhov, xl, xv, ierr, herr, lenErr)) *T = *temperature;
 }
 
 REFPROP_EXPORT void ENTHALdll(double* T, double* rho, double* x, double* h) {
