@@ -11,9 +11,6 @@
 // Surface tension: the components' correlations of Mulero, Cachadiña & Parra,
 //   J. Phys. Chem. Ref. Data 41, 043105 (2012), taken at the same reduced temperature and
 //   averaged by mole fraction (see Transport.cpp).
-//
-// R409A (R22/R124/R142b) has no published blend correlation here: its viscosity and
-// conductivity give NaN; its surface tension comes from its components as for the others.
 
 #include "TransportData.h"
 
@@ -24,7 +21,6 @@ namespace {
 using Dilute = DiluteViscosity::Form;
 
 constexpr double kMR32 = 52.024, kMR125 = 120.0214, kMR134a = 102.032, kMR143a = 84.041;
-constexpr double kMR22 = 86.468, kMR124 = 136.475, kMR142b = 100.495;
 
 TransportData geller(std::string_view name, double M, double rhoMax, std::vector<double> eta0,
                      double rhorMolar, std::vector<double> etaR, std::vector<double> lambda0,
@@ -67,16 +63,6 @@ const TransportData& transportR407C() {
     return d;
 }
 
-const TransportData& transportR409A() {
-    static const TransportData d = [] {
-        TransportData t = base("R409A", 97.43, 200, 380, 0);
-        t.hasTransport = false;
-        t.blendSurface = {{{&surfaceR22(), 0.60, kMR22}, {&surfaceR124(), 0.25, kMR124}, {&surfaceR142b(), 0.15, kMR142b}}};
-        return t;
-    }();
-    return d;
-}
-
 const TransportData& transportR410A() {
     static const TransportData d = geller(
         "R410A", 72.5854, 1420, {-2.695e-06, 5.85e-08, -2.129e-11}, 6.324,
@@ -103,7 +89,7 @@ const std::vector<const TransportData*>& allTransportData() {
     static const std::vector<const TransportData*> all{
         &transportR134a(), &transportR717(),  &transportR32(),   &transportR125(), &transportR143a(),
         &transportR152a(), &transportR23(),   &transportR123(),  &transportR227ea(), &transportR404A(),
-        &transportR407C(), &transportR409A(), &transportR410A(), &transportR507A(),
+        &transportR407C(), &transportR410A(),  &transportR507A(),
     };
     return all;
 }

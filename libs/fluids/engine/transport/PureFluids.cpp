@@ -31,12 +31,25 @@
 //   thermal conductivity of HCFC123 (2,2-dichloro-1,1,1-trifluoroethane)",
 //   Int. J. Refrig. 19, 231-238 (1996).
 //
-// The critical enhancement of the conductivity needs the equation of state (cp, cv and the
-// compressibility); these correlations are evaluated without it, so it is left out except for
-// R23, whose correlation carries a closed-form critical term of its own.
+// Critical enhancement of the conductivity: the publications above for R134a, R717, R125 and
+// R152a each pair their background with a critical term; here each takes the simplified
+// Olchowy–Sengers form with the generic parameters of Huber, Laesecke & Perkins (2003)
+// (qD⁻¹ = 0.5 nm, ξ0 = 0.194 nm, Γ = 0.0496, R0 = 1.03, Tref = 1.5 Tc), evaluated with the
+// engine's equation of state. It adds several per cent to the saturated vapour from about 25 °C
+// on and some 40 % at Tc - 10 K. R23 keeps the closed-form critical term of its own correlation.
+// R123 stays without: its background alone meets the published values 27 K below Tc within 1 %,
+// where the generic term would add 16 %.
 //
-// R32, R143a and R227ea have no fluid-specific transport correlation here: they give NaN for
-// viscosity and conductivity until one is added.
+// R32, R143a and R227ea: extended corresponding states with R134a as the reference fluid (see
+//   TransportData.h), the fluids' own equations of state and these published parameters:
+// R32 and R227ea: M. L. Huber, A. Laesecke, R. A. Perkins, Ind. Eng. Chem. Res. 42, 3163-3178 (2003)
+//   (as for R134a above), with their generic critical enhancement of the conductivity.
+// R143a viscosity: S. A. Klein, M. O. McLinden, A. Laesecke, "An improved extended corresponding
+//   states method for estimation of viscosity of pure refrigerants and mixtures",
+//   Int. J. Refrig. 20, 208-217 (1997).
+// R143a conductivity: M. O. McLinden, S. A. Klein, R. A. Perkins, "An extended corresponding
+//   states model for the thermal conductivity of refrigerants and refrigerant mixtures",
+//   Int. J. Refrig. 23, 43-63 (2000).
 
 #include "TransportData.h"
 
@@ -122,6 +135,7 @@ TransportData makeR134a() {
     k.residual = {{1.836526 * 2.055e-3, 0, 1}, {5.126143 * 2.055e-3, 0, 2},
                   {-1.436883 * 2.055e-3, 0, 3}, {0.626144 * 2.055e-3, 0, 4}};
     d.surface = surfaceR134a();
+    d.critical.qDinv = 0.5e-9;
     return d;
 }
 
@@ -150,6 +164,7 @@ TransportData makeR717() {
     k.dilute = {0.03589, -1.75e-4, 4.551e-7, 1.685e-10, -4.828e-13};
     k.residual = {{0.03808645, 0, 1}, {0.06647986, 0, 2}, {-0.0300295, 0, 3}, {0.00998779, 0, 4}};
     d.surface = {405.4, {{0.1028, 1.211}, {-0.09453, 5.585}}};
+    d.critical.qDinv = 0.5e-9;
     return d;
 }
 
@@ -174,6 +189,7 @@ TransportData makeR125() {
                   {-3.1149e-2, 0, 3}, {2.78399e-2, -1, 3}, {1.12682e-2, 0, 4}, {-1.2110e-2, -1, 4},
                   {-1.38322e-3, 0, 5}, {2.11196e-3, -1, 5}};
     d.surface = surfaceR125();
+    d.critical.qDinv = 0.5e-9;
     return d;
 }
 
@@ -196,6 +212,7 @@ TransportData makeR152a() {
     k.dilute = {-1.4942e-2, 9.73283e-5};
     k.residual = {{0.0106039395, 0, 1}, {0.0136956435, 0, 2}, {-0.0062916315, 0, 3}, {0.00197942745, 0, 4}};
     d.surface = {386.411, {{0.05808, 1.2115}}};
+    d.critical.qDinv = 0.5e-9;
     return d;
 }
 
@@ -228,9 +245,11 @@ TransportData makeR123() {
     return d;
 }
 
-TransportData withoutTransport(std::string_view name, double M, double Tmin, const SurfaceTensionModel& s) {
-    TransportData d = base(name, M, Tmin, s.Tc, 0);
-    d.hasTransport = false;
+TransportData correspondingStates(std::string_view name, double M, double Tmin, double Tmax, double rhoMax,
+                                  CorrespondingStates ecs, const SurfaceTensionModel& s) {
+    TransportData d = base(name, M, Tmin, Tmax, rhoMax);
+    d.ecs = std::move(ecs);
+    d.critical.qDinv = 0.5e-9;
     d.surface = s;
     return d;
 }
@@ -253,18 +272,6 @@ const SurfaceTensionModel& surfaceR143a() {
     static const SurfaceTensionModel m{345.857, {{0.0537, 1.25}}};
     return m;
 }
-const SurfaceTensionModel& surfaceR22() {
-    static const SurfaceTensionModel m{369.295, {{3.0587, 1.41809}, {-2.99856, 1.42291}}};
-    return m;
-}
-const SurfaceTensionModel& surfaceR124() {
-    static const SurfaceTensionModel m{395.425, {{0.05175, 1.197}}};
-    return m;
-}
-const SurfaceTensionModel& surfaceR142b() {
-    static const SurfaceTensionModel m{410.26, {{0.05685, 1.237}}};
-    return m;
-}
 
 const TransportData& transportR134a() {
     static const TransportData d = makeR134a();
@@ -275,7 +282,11 @@ const TransportData& transportR717() {
     return d;
 }
 const TransportData& transportR32() {
-    static const TransportData d = withoutTransport("R32", 52.024, 136.34, surfaceR32());
+    static const TransportData d = correspondingStates(
+        "R32", 52.024, 136.34, 435, 1500,
+        {.sigma = 0.4098, .epsK = 289.65, .psi = {0.7954, 5.42658e-2}, .chi = {1.2942, -9.24549e-2},
+         .fint = {4.36654e-4, 1.78134e-6}},
+        surfaceR32());
     return d;
 }
 const TransportData& transportR125() {
@@ -283,7 +294,11 @@ const TransportData& transportR125() {
     return d;
 }
 const TransportData& transportR143a() {
-    static const TransportData d = withoutTransport("R143a", 84.041, 161.34, surfaceR143a());
+    static const TransportData d = correspondingStates(
+        "R143a", 84.041, 161.34, 450, 1400,
+        {.sigma = 0.5025, .epsK = 267.1, .psi = {1.134, -0.0801}, .chi = {1.1779, -0.20541, 0.06487, -0.006473},
+         .fint = {1.0066e-3, 1.3729e-6}},
+        surfaceR143a());
     return d;
 }
 const TransportData& transportR152a() {
@@ -299,8 +314,11 @@ const TransportData& transportR123() {
     return d;
 }
 const TransportData& transportR227ea() {
-    static const TransportData d = withoutTransport(
-        "R227ea", 170.03, 146.35, SurfaceTensionModel{374.9, {{0.06127, 1.192}, {-0.009516, 0.9795}, {-0.00192, 1.421}}});
+    static const TransportData d = correspondingStates(
+        "R227ea", 170.02886, 146.35, 475, 1900,
+        {.sigma = 0.5746, .epsK = 289.34, .psi = {0.76758, 0.254482, -5.33748e-2}, .chi = {1.3122, -8.74448e-2},
+         .fint = {1.42313e-3, 8.31496e-9}},
+        SurfaceTensionModel{374.9, {{0.06127, 1.192}, {-0.009516, 0.9795}, {-0.00192, 1.421}}});
     return d;
 }
 

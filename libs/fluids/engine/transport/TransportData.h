@@ -3,6 +3,7 @@
 // data for the evaluator in Transport.cpp. Every correlation here works in (T, ρ) alone, so it
 // can be checked against the tables of its publication without an equation of state.
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -66,6 +67,31 @@ struct ConductivityModel {
     double (*custom)(double T, double rhoMolar) = nullptr;
 };
 
+/// Extended corresponding states with R134a as the reference fluid, for a fluid without a
+/// correlation of its own. The fluid's state (T, ρ) is mapped onto the conformal state (T0, ρ0)
+/// of R134a that has the same residual Helmholtz energy and compressibility factor; then
+///   η = η*(T) + Fη·Δη_R134a(T0, ρ0·ψ),      Fη = sqrt(f)·h^(-2/3)·sqrt(M/M0)
+///   λ = λ*(T) + λint(T) + Fλ·Δλ_R134a(T0, ρ0·χ) + λcrit,   Fλ = sqrt(f)·h^(-2/3)·sqrt(M0/M)
+/// with f = T/T0, h = ρ0/ρ (molar), η* the Chapman–Enskog dilute-gas viscosity (Lennard-Jones
+/// σ, ε/k), λ* = 15R/(4M)·η*, λint = fint·η*·(cp0 - 5R/2)/M (η* in µPa s, M in g/mol,
+/// cp0 in J/(mol K) give fint's units), and ψ, χ polynomials in ρr = ρ/ρc of the fluid's equation.
+struct CorrespondingStates {
+    double sigma = 0, epsK = 0;      ///< nm, K
+    std::vector<double> psi;         ///< Σ c_i ρr^i
+    std::vector<double> chi;         ///< Σ c_i ρr^i
+    std::vector<double> fint;        ///< Σ a_i T^i
+};
+
+/// Critical enhancement of the conductivity, simplified Olchowy–Sengers form. Needs the
+/// fluid's equation of state (cp, cv, (∂ρ/∂p)_T) and its viscosity.
+struct CriticalEnhancement {
+    double qDinv = 0;        ///< m; zero: no enhancement
+    double xi0 = 0.194e-9;   ///< m
+    double Gamma = 0.0496;
+    double R0 = 1.03;
+    double TrefOverTc = 1.5; ///< reference temperature of the background susceptibility
+};
+
 /// Surface tension σ = Σ s_i (1 - T/Tc)^n_i, N/m.
 struct SurfaceTensionModel {
     double Tc = 0;
@@ -88,6 +114,8 @@ struct TransportData {
     bool hasTransport = true;
     ViscosityModel viscosity;
     ConductivityModel conductivity;
+    std::optional<CorrespondingStates> ecs; ///< replaces both models above when set
+    CriticalEnhancement critical;
     SurfaceTensionModel surface;        ///< pure fluid
     BlendSurfaceTension blendSurface;   ///< blend (components non-empty)
 };
@@ -117,7 +145,6 @@ const TransportData& transportR123();
 const TransportData& transportR227ea();
 const TransportData& transportR404A();
 const TransportData& transportR407C();
-const TransportData& transportR409A();
 const TransportData& transportR410A();
 const TransportData& transportR507A();
 
@@ -126,8 +153,5 @@ const SurfaceTensionModel& surfaceR32();
 const SurfaceTensionModel& surfaceR125();
 const SurfaceTensionModel& surfaceR134a();
 const SurfaceTensionModel& surfaceR143a();
-const SurfaceTensionModel& surfaceR22();
-const SurfaceTensionModel& surfaceR124();
-const SurfaceTensionModel& surfaceR142b();
 
 } // namespace frimo::fluids::transport

@@ -1,9 +1,11 @@
 // Viscosity, thermal conductivity and surface tension of the engine's refrigerants against the
 // values their publications print, at the (T, ρ) of those tables.
+#include "Fluid.h"
 #include "Transport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -46,7 +48,7 @@ const std::vector<Reference> kReferences = {
     {"R123", V, 415, 1079.4, 121.3e-6, 0.002},
     {"R123", V, 415, 118.9, 15.82e-6, 0.002},
     // R123, saturated liquid and vapour: Laesecke, Perkins & Howley, Int. J. Refrig. 19 (1996).
-    // At 430 K (27 K below Tc) their value holds the critical enhancement we leave out.
+    // At 430 K (27 K below Tc) the background alone meets their values.
     {"R123", L, 180, 1739, 110.9e-3, 0.002},
     {"R123", L, 180, 0.2873e-2, 2.473e-3, 0.002},
     {"R123", L, 430, 996.35, 45.62e-3, 0.005},
@@ -89,13 +91,42 @@ TEST(Transport, MatchesPublishedValues) {
     }
 }
 
-// Near the critical point the conductivity of R125 is dominated by the critical enhancement,
-// which these correlations leave out: the published 56.56 mW/(m K) at 341 K, 600 kg/m³ is
-// far above the background. This documents the limit rather than hiding it.
-TEST(Transport, ConductivityOmitsCriticalEnhancement) {
-    const double background = thermalConductivity("R125", 341, 600);
-    EXPECT_GT(background, 0.0);
-    EXPECT_LT(background, 0.8 * 56.564e-3);
+// Near the critical point the conductivity of R125 is dominated by its critical enhancement:
+// Perkins & Huber, J. Chem. Eng. Data 51 (2006), print 56.56 mW/(m K) at 341 K, 600 kg/m³, far
+// above the background alone.
+TEST(Transport, ConductivityCarriesTheCriticalEnhancement) {
+    const double lambda = thermalConductivity("R125", 341, 600);
+    EXPECT_NEAR(lambda / 56.564e-3, 1.0, 0.10) << lambda;
+}
+
+// Through the engine, for every fluid: the saturated liquid and vapour from -50 °C (or the
+// fluid's lowest temperature) up to 10 K below the critical temperature have finite transport
+// properties, the liquid's above the vapour's, and within the range refrigerants have.
+TEST(Transport, SaturatedLiquidAndVapourThroughTheEngine) {
+    for (const char* name : {"R134a", "R717", "R32", "R125", "R143a", "R152a", "R23", "R123", "R227ea", "R404A",
+                             "R407C", "R410A", "R507A"}) {
+        const Fluid* fluid = fluidByName(name);
+        ASSERT_NE(fluid, nullptr) << name;
+        const double Tc = fluid->data().Tc;
+        const double Tlow = std::max(223.15, fluid->data().Tmin);
+        for (int i = 0; i <= 20; ++i) {
+            const double T = Tlow + (Tc - 10 - Tlow) * i / 20;
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(T) + " K");
+            const auto liquid = fluid->bubbleLiquid(T), vapour = fluid->dewVapour(T);
+            ASSERT_TRUE(liquid && vapour);
+            const double etaL = viscosity(name, T, liquid->rho), etaV = viscosity(name, T, vapour->rho);
+            const double lamL = thermalConductivity(name, T, liquid->rho);
+            const double lamV = thermalConductivity(name, T, vapour->rho);
+            ASSERT_TRUE(std::isfinite(etaL) && std::isfinite(etaV) && std::isfinite(lamL) && std::isfinite(lamV));
+            EXPECT_GT(etaL, etaV);
+            EXPECT_GT(lamL, lamV);
+            EXPECT_GT(etaV, 5e-6);
+            EXPECT_LT(etaV, 30e-6);
+            EXPECT_LT(etaL, 2e-3);
+            EXPECT_GT(lamV, 4e-3);
+            EXPECT_LT(lamL, 0.8);
+        }
+    }
 }
 
 TEST(Transport, LiquidIsMoreViscousAndConductiveThanItsVapour) {
@@ -142,10 +173,8 @@ TEST(Transport, OutsideTheCorrelationsGivesNaN) {
              Case{"R134a", 273.15, nan, "NaN density"},
              Case{"R134a", inf, 1000, "infinite temperature"},
              Case{"R23", 200, molar(33, 70.01385), "past the dense-liquid limit"},
-             Case{"R32", 273.15, 1055, "no correlation for this fluid"},
-             Case{"R143a", 273.15, 1000, "no correlation for this fluid"},
-             Case{"R227ea", 273.15, 1400, "no correlation for this fluid"},
-             Case{"R409A", 273.15, 1300, "no correlation for this fluid"},
+             Case{"R32", 100, 1055, "below the corresponding-states range"},
+             Case{"R227ea", 273.15, 2500, "denser than any liquid"},
          }) {
         EXPECT_TRUE(std::isnan(viscosity(c.fluid, c.T, c.rho))) << c.fluid << ": " << c.why;
         EXPECT_TRUE(std::isnan(thermalConductivity(c.fluid, c.T, c.rho))) << c.fluid << ": " << c.why;
@@ -166,7 +195,7 @@ TEST(SurfaceTension, MatchesPublishedValues) {
 
 TEST(SurfaceTension, EveryFluidFallsToZeroAtItsCriticalPoint) {
     for (const char* fluid : {"R134a", "R717", "R32", "R125", "R143a", "R152a", "R23", "R123", "R227ea", "R404A",
-                              "R407C", "R409A", "R410A", "R507A"}) {
+                              "R407C", "R410A", "R507A"}) {
         const double cold = surfaceTension(fluid, 223.15), warm = surfaceTension(fluid, 283.15);
         EXPECT_GT(cold, warm) << fluid;
         EXPECT_GT(warm, 0.0) << fluid;
