@@ -25,7 +25,7 @@ using SurfaceFn = void (*)(double*, double*, double*, double*, int*, char*, int)
 const char kAnchor = 0; // an address inside this library: the outside ones sit beside it
 
 constexpr int kFilesLength = 10000;
-constexpr int kTextLength = 255;
+constexpr int kBufferLength = 255;
 constexpr int kComponents = 20;
 constexpr int kDew = 2;
 constexpr int kBubble = 1;
@@ -83,7 +83,7 @@ struct RefpropState {
 // An error number of a state entry ends the state: its text says why.
 bool stateError(int error, const char* text) {
     if (error == 0) return false;
-    const std::string message = bufferText(text, kTextLength);
+    const std::string message = bufferText(text, kBufferLength);
     if (!message.empty()) {
         warn(kModuleCaption, message);
     } else {
@@ -121,7 +121,7 @@ void RefpropFluids(char* files, int* components, int code, double* x) {
 
 void RefpropError(int error, const char* text) {
     switch (error) {
-    case 101: warn(kModuleCaption, bufferText(text, kTextLength)); break;
+    case 101: warn(kModuleCaption, bufferText(text, kBufferLength)); break;
     case 102: warn(kModuleCaption, "Error in file or premature end of file"); break;
     case 104: warn(kModuleCaption, "Error in setup of model"); break;
     case 105: warn(kModuleCaption, "Specified model not found"); break;
@@ -141,14 +141,14 @@ bool SatRefprop(int code, float t, const SaturatedResults& out) {
     std::array<double, kComponents> x{};
     RefpropFluids(files.data(), &n, code, x.data());
 
-    std::string mixture(kTextLength, '\0');
+    std::string mixture(kBufferLength, '\0');
     std::strcpy(mixture.data(), "fluids\\HMX.BNC");
     char reference[4] = "DEF";
-    std::string text(kTextLength, '\0');
+    std::string text(kBufferLength, '\0');
     std::strcpy(text.data(), "Ok");
     int error = 0;
-    lib.setup(&n, files.data(), mixture.data(), reference, &error, text.data(), kFilesLength, kTextLength, 3,
-              kTextLength);
+    lib.setup(&n, files.data(), mixture.data(), reference, &error, text.data(), kFilesLength, kBufferLength, 3,
+              kBufferLength);
     if (error != 0) {
         RefpropError(error, text.data());
         return false;
@@ -164,11 +164,11 @@ bool SatRefprop(int code, float t, const SaturatedResults& out) {
     double rhoLiquidDew = NAN, rhoVapourBubble = NAN;
     int phase = kDew;
     lib.satt(&T, x.data(), &phase, &s.p, &rhoLiquidDew, &s.rho2, xl.data(), xv.data(), &error, text.data(),
-             kTextLength);
+             kBufferLength);
     if (stateError(error, text.data())) return false;
     phase = kBubble;
     lib.satp(&s.p, x.data(), &phase, &s.Tb, &s.rho1, &rhoVapourBubble, xl.data(), xv.data(), &error, text.data(),
-             kTextLength);
+             kBufferLength);
     if (stateError(error, text.data())) return false;
 
     lib.enthal(&T, &s.rho1, x.data(), &s.h1);
@@ -181,11 +181,11 @@ bool SatRefprop(int code, float t, const SaturatedResults& out) {
     double pLiquid = NAN;
     lib.therm(&s.Tb, &s.rho1, xl.data(), &pLiquid, &u1, &s.h1, &s.s1, &u2, &s.cp1, &u3, &u4);
     lib.therm(&T, &s.rho2, xv.data(), &s.p, &u1, &s.h2, &s.s2, &u2, &s.cp2, &u3, &u4);
-    lib.trnprp(&s.Tb, &s.rho1, xl.data(), &s.eta1, &s.lambda1, &error, text.data(), kTextLength);
+    lib.trnprp(&s.Tb, &s.rho1, xl.data(), &s.eta1, &s.lambda1, &error, text.data(), kBufferLength);
     if (stateError(error, text.data())) return false;
-    lib.trnprp(&T, &s.rho2, xv.data(), &s.eta2, &s.lambda2, &error, text.data(), kTextLength);
+    lib.trnprp(&T, &s.rho2, xv.data(), &s.eta2, &s.lambda2, &error, text.data(), kBufferLength);
     if (stateError(error, text.data())) return false;
-    lib.surft(&T, &rhoVapourBubble, xv.data(), &s.sigma, &error, text.data(), kTextLength);
+    lib.surft(&T, &rhoVapourBubble, xv.data(), &s.sigma, &error, text.data(), kBufferLength);
     if (stateError(error, text.data())) return false;
 
     if (!allFinite({s.cp1, s.cp2, s.eta1, s.eta2, s.h1, s.h2, s.lambda1, s.lambda2, s.p, pLiquid, s.rho1, s.rho2,
