@@ -1,0 +1,320 @@
+// The superheated vapour: whole states and single properties, given the pressure or the
+// saturation temperature that fixes it, and the vapour temperature.
+#include "FluvapExports.h"
+#include "FluvapInternal.h"
+
+#include <cmath>
+
+namespace fluvap {
+namespace {
+
+constexpr std::string_view kSuperheatCaption = "Modul: Fluvap.dll, Function HGA_t";
+constexpr std::string_view kSuperheatText = "Die Überhitzung liegt unterhalb der Sättigungstemperatur";
+
+// Enough for any search that converges: a few tens of passes from its start.
+constexpr int kSearchEvaluations = 2000;
+
+void warnSuperheat() { warn(kSuperheatCaption, kSuperheatText); }
+
+bool martinHou(int code) { return code == 290 || code == 744; }
+
+// The saturation pressure at t2 (°C): R22 by its own equation without a range check, the
+// others with the check and message of the vapour-pressure equation.
+std::optional<double> pressureAt(int code, float t2) {
+    double p = 0;
+    if (code == 22) {
+        PSatR22(&p, t2);
+        return p;
+    }
+    if (!ownRefrigerant(code) || !PSat(code, &p, t2)) return std::nullopt;
+    return p;
+}
+
+// The density of a state given by its saturation temperature: Martin-Hou for 290 and 744,
+// the search on the reduced equation for the others.
+std::optional<double> densityAtSaturationTemperature(int code, double p, double T) {
+    return martinHou(code) ? RhoVapMartinHou(code, p, T) : RhoVapSearch(code, p, T);
+}
+
+struct Vapour {
+    double cp = 0, cv = 0, e = 0, eta = 0, h = 0, ks = 0, lambda = 0, rho = 0, s = 0, w = 0;
+    bool eta1 = false, lambda1 = false;
+};
+
+// The caloric properties of the vapour at (p, rho, T), rho in the kernel's unit.
+void caloric(int code, double p, double rho, double T, Vapour& v) {
+    v.rho = rho;
+    v.h = HVap(code, p, rho, T);
+    v.s = SVap(code, rho, T);
+    v.cv = CvVap(code, rho, T);
+    v.cp = CpVap(code, v.cv, rho, T);
+    v.ks = KappaVap(code, v.cp, v.cv, p, rho, T);
+    v.w = WVap(code, v.cp, v.cv, rho, T);
+}
+
+void transport(int code, float t, Vapour& v) {
+    double liquid = 0;
+    v.eta1 = EtaSat(code, t, &liquid, &v.eta);
+    v.lambda1 = LambdaSat(code, t, &liquid, &v.lambda);
+}
+
+bool finiteVapour(const Vapour& v) {
+    return allFinite({v.cp, v.cv, v.e, v.h, v.ks, v.rho, v.s, v.w}) && v.eta1 && v.lambda1 &&
+           allFinite({v.eta, v.lambda});
+}
+
+double exergyOfVapour(int code, double h, double s) {
+    double e1 = 0, e2 = 0;
+    Exergy(code, h, h, s, s, &e1, &e2);
+    return e2;
+}
+
+double densityOut(int code, double rho) { return code == kR717 ? rho * kR717DensityFactor : rho; }
+
+void write(const Vapour& v, double* Cp, double* Cv, double* E, double* Eta, double* H, double* KS, double* Lambda,
+           double* Rho, double* S, double* W) {
+    *Cp = v.cp;
+    *Cv = v.cv;
+    *E = v.e;
+    *Eta = v.eta;
+    *H = v.h;
+    *KS = v.ks;
+    *Lambda = v.lambda;
+    *Rho = v.rho;
+    *S = v.s;
+    *W = v.w;
+}
+
+bool superheatedAtPressure(int32_t code, double p, float t, double* Cp, double* Cv, double* E, double* Eta,
+                           double* H, double* KS, double* Lambda, double* Rho, double* S, float* t2, double* W) {
+    const int c = refrigerant(code);
+    if (!ownRefrigerant(c)) return false;
+    const auto Ts = TsSat(c, p);
+    if (!Ts) return false;
+    *t2 = static_cast<float>(*Ts - kKelvin);
+    if (!(t >= *Ts - kKelvin)) {
+        warnSuperheat();
+        return false;
+    }
+    const double T = t + kKelvin;
+    double rho1 = 0;
+    if (!Rho1Boil(c, &rho1, T)) return false;
+    const auto rho = RhoVap(c, p, T);
+    if (!rho) return false;
+    Vapour v;
+    caloric(c, p, *rho, T, v);
+    v.e = exergyOfVapour(c, v.h, v.s);
+    v.rho = densityOut(c, v.rho);
+    transport(c, t, v);
+    if (!finiteVapour(v)) return false;
+    write(v, Cp, Cv, E, Eta, H, KS, Lambda, Rho, S, W);
+    return true;
+}
+
+// The front of the single properties at a pressure: the saturation temperature (K) when the
+// state is a superheated vapour of an own refrigerant.
+std::optional<double> frontAtPressure(int code, double p, float t) {
+    if (!ownRefrigerant(code)) return std::nullopt;
+    const auto Ts = TsSat(code, p);
+    if (!Ts) return std::nullopt;
+    if (!(t >= *Ts - kKelvin)) {
+        warnSuperheat();
+        return std::nullopt;
+    }
+    return Ts;
+}
+
+enum class Hg { Cp, Cv, E, Eta, H, KS, Lambda, Rho, S, W };
+
+double vapourTransport(int code, float t, Hg x) {
+    double liquid = 0, vapour = 0;
+    const bool known = x == Hg::Eta ? EtaSat(code, t, &liquid, &vapour) : LambdaSat(code, t, &liquid, &vapour);
+    return known ? vapour : 0.0;
+}
+
+// One property of the vapour at (p, T) with the density rho (kernel unit).
+double fromDensity(int code, double p, double rho, double T, Hg x) {
+    switch (x) {
+    case Hg::Rho: return densityOut(code, rho);
+    case Hg::H: return HVap(code, p, rho, T);
+    case Hg::S: return SVap(code, rho, T);
+    default: break;
+    }
+    const double cv = CvVap(code, rho, T);
+    if (x == Hg::Cv) return cv;
+    const double cp = CpVap(code, cv, rho, T);
+    switch (x) {
+    case Hg::Cp: return cp;
+    case Hg::KS: return KappaVap(code, cp, cv, p, rho, T);
+    case Hg::W: return WVap(code, cp, cv, rho, T);
+    default: return 0.0;
+    }
+}
+
+double singleAtPressure(int32_t code, double p, float t, Hg x) {
+    const int c = refrigerant(code);
+    if (!frontAtPressure(c, p, t)) return 0.0;
+    const double T = t + kKelvin;
+    if (x == Hg::Eta || x == Hg::Lambda) return valueOrZero(vapourTransport(c, t, x));
+    double rho1 = 0;
+    if (x == Hg::E && !Rho1Boil(c, &rho1, T)) return 0.0;
+    const auto rho = RhoVap(c, p, T);
+    if (!rho) return 0.0;
+    if (x == Hg::E) return valueOrZero(exergyOfVapour(c, HVap(c, p, *rho, T), SVap(c, *rho, T)));
+    return valueOrZero(fromDensity(c, p, *rho, T, x));
+}
+
+// The nine refrigerants with vapour transport correlations.
+bool transportServed(int code) { return ownRefrigerant(code) || refC32Blend(code); }
+
+double singleAtSaturationTemperature(int32_t code, float t2, float t, Hg x) {
+    if (!(t >= t2)) {
+        warnSuperheat();
+        return 0.0;
+    }
+    const int c = refrigerant(code);
+    if (x == Hg::Eta || x == Hg::Lambda) {
+        if (!transportServed(c)) return 0.0;
+        double liquid = 0, vapour = 0;
+        if (x == Hg::Eta) {
+            if (c == 502) EtaSatR502(t, &liquid, &vapour);
+            else if (c == 507) EtaSatR507(t, &liquid, &vapour);
+            else if (c == 744) EtaSatR744(t, &liquid, &vapour);
+            else if (c == 4041) EtaSatR404A(t, &liquid, &vapour);
+            else if (!EtaSat(c, t, &liquid, &vapour)) return 0.0;
+        } else if (!LambdaSat(c, t, &liquid, &vapour)) {
+            return 0.0;
+        }
+        return valueOrZero(vapour);
+    }
+    const auto p = pressureAt(c, t2);
+    if (!p) return 0.0;
+    const double T = t + kKelvin;
+    if (x == Hg::Rho) { // the density at the pressure, as the exports at a pressure find it
+        const auto rho = RhoVap(c, *p, T);
+        return rho ? valueOrZero(densityOut(c, *rho)) : 0.0;
+    }
+    double rho1 = 0;
+    if (x == Hg::E && !Rho1Boil(c, &rho1, T)) return 0.0;
+    const auto rho = densityAtSaturationTemperature(c, *p, T);
+    if (!rho) return 0.0;
+    if (x != Hg::E) return valueOrZero(fromDensity(c, *p, *rho, T, x));
+    const double h = HVap(c, *p, *rho, T);
+    const double h1 = H1Boil(c, h, rho1, *rho, T);
+    const double s = SVap(c, *rho, T);
+    double e1 = 0, e2 = 0;
+    Exergy(c, h1, h, s - (h - h1) / T, s, &e1, &e2);
+    return valueOrZero(e2);
+}
+
+} // namespace
+
+void EtaSatR502(float t, double* eta1, double* eta2) { EtaSat(502, t, eta1, eta2); }
+
+void EtaSatR404A(float t, double* eta1, double* eta2) { EtaSat(4041, t, eta1, eta2); }
+
+std::optional<double> RhoVapSearch(int code, double p, double T) {
+    const FluidConstants* k = constantsOf(code);
+    if (k == nullptr) return std::nullopt;
+    double rho = 0, rhoR = 0, step = 0, Tr = 0;
+    if (!RhoVapStart(code, &rho, &rhoR, Acentric(code), p, &step, T, &Tr)) return std::nullopt;
+    const double pr = p / k->pc;
+    const double tolerance = 1e-6;
+    int evaluations = 0;
+    auto difference = [&] {
+        ++evaluations;
+        return pr - PReduced(code, rhoR, Tr);
+    };
+    auto move = [&](double by) {
+        rho += by;
+        rhoR = rho / k->rhoc;
+    };
+    while (evaluations < kSearchEvaluations) {
+        double d = difference();
+        const double direction = d >= 0 ? 1.0 : -1.0;
+        const double before = rho;
+        do {
+            move(direction * step);
+            d = difference();
+            if (std::fabs(d) <= tolerance) return k->rhoc * rhoR;
+        } while (direction * d > 0 && evaluations < kSearchEvaluations);
+        if (!std::isfinite(d)) return std::nullopt;
+        step *= 0.3333333333333333;
+        move(-direction * step);
+        // A step below the resolution of the density can no longer move it.
+        if (rho == before || step == 0.0) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace fluvap
+
+using namespace fluvap;
+
+bool HG_p(int32_t code, double p, float t, double* Cp, double* Cv, double* E, double* Eta, double* H, double* KS,
+          double* Lambda, double* Rho, double* S, float* t2, double* W) {
+    return superheatedAtPressure(code, p, t, Cp, Cv, E, Eta, H, KS, Lambda, Rho, S, t2, W);
+}
+
+bool HGA_p(int32_t code, double p, float t, double* Cp, double* Cv, double* E, double* Eta, double* H, double* KS,
+           double* Lambda, double* Rho, double* S, float* t2, double* W) {
+    return superheatedAtPressure(code, p, t, Cp, Cv, E, Eta, H, KS, Lambda, Rho, S, t2, W);
+}
+
+bool HG_t2(int32_t code, float t2, float t, double* Cp, double* Cv, double* E, double* Eta, double* H, double* KS,
+           double* Lambda, double* p, double* Rho, double* S, double* W) {
+    if (!(t >= t2)) {
+        warnSuperheat();
+        return false;
+    }
+    const int c = refrigerant(code);
+    const auto pSat = pressureAt(c, t2);
+    if (!pSat) return false;
+    *p = *pSat;
+    const double T = t + kKelvin;
+    double rho1 = 0;
+    if (!Rho1Boil(c, &rho1, T)) return false;
+    const auto rho = densityAtSaturationTemperature(c, *pSat, T);
+    if (!rho) return false;
+    Vapour v;
+    caloric(c, *pSat, *rho, T, v);
+    const double h1 = H1Boil(c, v.h, rho1, *rho, T);
+    double e1 = 0;
+    Exergy(c, h1, v.h, v.s - (v.h - h1) / T, v.s, &e1, &v.e);
+    v.rho = densityOut(c, v.rho);
+    transport(c, t, v);
+    if (!finiteVapour(v)) return false;
+    write(v, Cp, Cv, E, Eta, H, KS, Lambda, Rho, S, W);
+    return true;
+}
+
+extern "C" FLUVAP_EXPORT decltype(HG_t2) HGA_t2 __attribute__((alias("HG_t2")));
+
+#define FLUVAP_SUPERHEATED(X)                                                                                  \
+    double HGp_##X(int32_t code, double p, float t) { return singleAtPressure(code, p, t, Hg::X); }            \
+    double HGt_##X(int32_t code, float t2, float t) { return singleAtSaturationTemperature(code, t2, t, Hg::X); }
+FLUVAP_SUPERHEATED(Cp)
+FLUVAP_SUPERHEATED(Cv)
+FLUVAP_SUPERHEATED(E)
+FLUVAP_SUPERHEATED(Eta)
+FLUVAP_SUPERHEATED(H)
+FLUVAP_SUPERHEATED(KS)
+FLUVAP_SUPERHEATED(Lambda)
+FLUVAP_SUPERHEATED(Rho)
+FLUVAP_SUPERHEATED(S)
+FLUVAP_SUPERHEATED(W)
+#undef FLUVAP_SUPERHEATED
+
+double HGp_t2(int32_t code, double p, float t) {
+    const auto Ts = frontAtPressure(refrigerant(code), p, t);
+    return Ts ? valueOrZero(*Ts - kKelvin) : 0.0;
+}
+
+double HGt_p(int32_t code, float t2, float t) {
+    if (!(t >= t2)) {
+        warnSuperheat();
+        return 0.0;
+    }
+    const auto p = pressureAt(refrigerant(code), t2);
+    return p ? valueOrZero(*p) : 0.0;
+}

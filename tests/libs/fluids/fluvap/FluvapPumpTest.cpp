@@ -1,0 +1,108 @@
+// The values of a pump-circulation evaporator from our own correlations, and the status the
+// caller reads when the answer is false.
+#include "FluvapExports.h"
+#include "FluvapKernel.h"
+#include "WarningCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Pump {
+    double p = -7, p1 = -7, Rho1 = -7, Rho2 = -7, DH = -7, Lambda1 = -7, Eta1 = -7;
+    int32_t status = -7;
+};
+
+bool pump(int32_t code, float t, Pump& s) {
+    return PumpCirculation(code, &s.p, &s.p1, t, &s.Rho1, &s.Rho2, &s.DH, &s.Lambda1, &s.Eta1, &s.status);
+}
+
+struct Whole {
+    double Cp1, Cp2, DH, E1, E2, Eta1, Eta2, H1, H2, Lambda1, Lambda2, p, Rho1, Rho2, S1, S2, Sigma;
+    float tR;
+};
+
+bool whole(int32_t code, float t, Whole& s) {
+    return WS_t2(code, t, &s.Cp1, &s.Cp2, &s.DH, &s.E1, &s.E2, &s.Eta1, &s.Eta2, &s.H1, &s.H2, &s.Lambda1,
+                 &s.Lambda2, &s.p, &s.Rho1, &s.Rho2, &s.S1, &s.S2, &s.Sigma, &s.tR);
+}
+
+TEST(FluvapPump, R717AtMinusTenDegrees) {
+    WarningCapture capture;
+    Pump s;
+    ASSERT_TRUE(pump(717, -10.0f, s));
+    EXPECT_EQ(s.status, kPumpOk);
+    // Published saturated states of ammonia at -10 °C.
+    EXPECT_NEAR(s.p, 2.908, 0.015);
+    EXPECT_NEAR(s.Rho1, 652.3, 6.5);
+    EXPECT_NEAR(s.Rho2, 2.39, 0.05);
+    EXPECT_NEAR(s.DH, 1296.0, 20.0);
+    // The densities leave in kg/m³; the enthalpy of vaporisation came from the g/cm³ ones.
+    const double T = 263.15;
+    double rho1 = 0;
+    ASSERT_TRUE(fluvap::Rho1Boil(717, &rho1, T));
+    const auto rho2 = fluvap::RhoVap(717, s.p, T);
+    ASSERT_TRUE(rho2.has_value());
+    EXPECT_DOUBLE_EQ(s.Rho1, 1000 * rho1);
+    EXPECT_DOUBLE_EQ(s.Rho2, 1000 * *rho2);
+    const double h2 = fluvap::HVap(717, s.p, *rho2, T);
+    EXPECT_DOUBLE_EQ(s.DH, h2 - fluvap::H1Boil(717, h2, rho1, *rho2, T));
+    EXPECT_TRUE(capture.warnings().empty());
+}
+
+TEST(FluvapPump, ValuesAreThoseOfTheWholeState) {
+    WarningCapture capture;
+    for (int32_t code : {22, 502, 717, 744}) {
+        for (float t : {-30.0f, -10.0f, 5.0f}) {
+            Pump s;
+            ASSERT_TRUE(pump(code, t, s)) << code;
+            Whole w, w1;
+            ASSERT_TRUE(whole(code, t, w));
+            ASSERT_TRUE(whole(code, t + 1.0f, w1));
+            EXPECT_DOUBLE_EQ(s.p, w.p) << code;
+            EXPECT_DOUBLE_EQ(s.p1, w1.p) << code;
+            EXPECT_DOUBLE_EQ(s.Rho1, w.Rho1) << code;
+            EXPECT_DOUBLE_EQ(s.Rho2, w.Rho2) << code;
+            EXPECT_DOUBLE_EQ(s.DH, w.DH) << code;
+            EXPECT_DOUBLE_EQ(s.Lambda1, w.Lambda1) << code;
+            EXPECT_DOUBLE_EQ(s.Eta1, w.Eta1) << code;
+            EXPECT_EQ(s.status, kPumpOk);
+        }
+    }
+    EXPECT_TRUE(capture.warnings().empty());
+}
+
+// The caller reads the status when the answer is false: it must say why, and 0 only on success.
+TEST(FluvapPump, StatusSaysWhy) {
+    WarningCapture capture;
+    for (int32_t code : {12, 290, 134, 1321, 0}) {
+        Pump s;
+        EXPECT_FALSE(pump(code, -10.0f, s)) << code;
+        EXPECT_EQ(s.status, kPumpUnknownRefrigerant) << code;
+        EXPECT_EQ(s.p, -7) << code;
+        EXPECT_EQ(s.DH, -7) << code;
+    }
+    EXPECT_TRUE(capture.warnings().empty());
+
+    // t inside the range of the vapour-pressure equation, t + 1 above it.
+    Pump s;
+    EXPECT_FALSE(pump(744, 30.5f, s));
+    EXPECT_EQ(s.status, kPumpOutOfRange);
+    EXPECT_GT(s.p, 70.0); // the pressure at t was delivered
+    EXPECT_EQ(s.p1, -7);
+    ASSERT_EQ(capture.warnings().size(), 1u);
+    EXPECT_EQ(capture.warnings()[0].caption, "Modul: Fluvap.dll, Function _PSat");
+    capture.clear();
+
+    Pump cold;
+    EXPECT_FALSE(pump(717, -60.0f, cold));
+    EXPECT_EQ(cold.status, kPumpOutOfRange);
+    EXPECT_EQ(capture.warnings().size(), 1u);
+
+    Pump fine;
+    fine.status = 99;
+    ASSERT_TRUE(pump(22, 0.0f, fine));
+    EXPECT_EQ(fine.status, kPumpOk);
+}
+
+} // namespace

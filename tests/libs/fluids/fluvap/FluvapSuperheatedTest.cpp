@@ -1,0 +1,207 @@
+// The superheated vapour: whole states at a pressure or at the saturation pressure of a
+// temperature, their single properties, and the checks in front of them.
+#include "FluvapExports.h"
+#include "FluvapKernel.h"
+#include "WarningCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kSuperheatCaption = "Modul: Fluvap.dll, Function HGA_t";
+constexpr const char* kSuperheatText = "Die Überhitzung liegt unterhalb der Sättigungstemperatur";
+
+struct AtP {
+    double Cp = -7, Cv = -7, E = -7, Eta = -7, H = -7, KS = -7, Lambda = -7, Rho = -7, S = -7, W = -7;
+    float t2 = -7;
+};
+
+using AtPFn = bool (*)(int32_t, double, float, double*, double*, double*, double*, double*, double*, double*,
+                       double*, double*, float*, double*);
+
+bool call(AtPFn fn, int32_t code, double p, float t, AtP& s) {
+    return fn(code, p, t, &s.Cp, &s.Cv, &s.E, &s.Eta, &s.H, &s.KS, &s.Lambda, &s.Rho, &s.S, &s.t2, &s.W);
+}
+
+struct AtT {
+    double Cp = -7, Cv = -7, E = -7, Eta = -7, H = -7, KS = -7, Lambda = -7, p = -7, Rho = -7, S = -7, W = -7;
+};
+
+using AtTFn = bool (*)(int32_t, float, float, double*, double*, double*, double*, double*, double*, double*,
+                       double*, double*, double*, double*);
+
+bool call(AtTFn fn, int32_t code, float t2, float t, AtT& s) {
+    return fn(code, t2, t, &s.Cp, &s.Cv, &s.E, &s.Eta, &s.H, &s.KS, &s.Lambda, &s.p, &s.Rho, &s.S, &s.W);
+}
+
+TEST(FluvapSuperheated, R12AtOneBarAndZeroDegrees) {
+    WarningCapture capture;
+    AtP s;
+    ASSERT_TRUE(call(&HG_p, 12, 1.0, 0.0f, s));
+    EXPECT_NEAR(s.Rho, 5.4651, 0.0005);
+    EXPECT_NEAR(s.H, 355.713, 0.005);
+    EXPECT_NEAR(s.S, 1.64378, 0.00005);
+    EXPECT_NEAR(s.E, (s.H - 216.03505) - 290 * (s.S - 1.056438), 1e-9);
+    EXPECT_NEAR(s.t2, -30.1f, 0.3f);
+    EXPECT_GT(s.Cp, s.Cv);
+    EXPECT_GT(s.KS, 1.0);
+    EXPECT_LT(s.KS, 1.3);
+    EXPECT_GT(s.W, 130.0);
+    EXPECT_LT(s.W, 160.0);
+    EXPECT_TRUE(capture.warnings().empty());
+}
+
+// Saturated vapour reached from both sides: the vapour at its own saturation temperature is
+// the saturated vapour of the saturation line.
+TEST(FluvapSuperheated, SaturatedVapourMeetsTheSaturationLine) {
+    WarningCapture capture;
+    for (int32_t code : {12, 22, 290, 502, 717, 744, 1321}) {
+        const float t2 = -10.0f;
+        AtT s;
+        ASSERT_TRUE(call(&HG_t2, code, t2, t2, s)) << code;
+        EXPECT_NEAR(s.p, WSt1_p(code, t2), 1e-12) << code;
+        EXPECT_NEAR(s.H, WSt1_H2(code, t2), 1e-3) << code;
+        EXPECT_NEAR(s.Rho, WSt1_Rho2(code, t2), 1e-4 * s.Rho) << code;
+        EXPECT_NEAR(s.E, WSt1_E2(code, t2), 1e-2) << code;
+        EXPECT_NEAR(s.Cp, WSt1_Cp2(code, t2), 1e-3 * s.Cp) << code;
+        EXPECT_EQ(s.Eta, WSt1_Eta2(code, t2)) << code;
+    }
+    EXPECT_TRUE(capture.warnings().empty());
+}
+
+TEST(FluvapSuperheated, SinglePropertiesEqualTheWholeState) {
+    WarningCapture capture;
+    using PFn = double (*)(int32_t, double, float);
+    using TFn = double (*)(int32_t, float, float);
+    for (int32_t code : {12, 22, 290, 502, 717, 744, 1321}) {
+        const double p = WSt1_p(code, -5.0f);
+        const float t = 20.0f;
+        AtP a, b;
+        ASSERT_TRUE(call(&HG_p, code, p, t, a)) << code;
+        ASSERT_TRUE(call(&HGA_p, code, p, t, b)) << code;
+        const struct {
+            const char* name;
+            PFn fn;
+            double whole, twin;
+        } atP[] = {{"Cp", &HGp_Cp, a.Cp, b.Cp},     {"Cv", &HGp_Cv, a.Cv, b.Cv},
+                   {"E", &HGp_E, a.E, b.E},         {"Eta", &HGp_Eta, a.Eta, b.Eta},
+                   {"H", &HGp_H, a.H, b.H},         {"KS", &HGp_KS, a.KS, b.KS},
+                   {"Lambda", &HGp_Lambda, a.Lambda, b.Lambda}, {"Rho", &HGp_Rho, a.Rho, b.Rho},
+                   {"S", &HGp_S, a.S, b.S},         {"W", &HGp_W, a.W, b.W}};
+        for (const auto& m : atP) {
+            EXPECT_EQ(m.whole, m.twin) << m.name << " " << code;
+            EXPECT_DOUBLE_EQ(m.fn(code, p, t), m.whole) << "HGp_" << m.name << " " << code;
+        }
+        EXPECT_NEAR(HGp_t2(code, p, t), -5.0, 0.002) << code;
+        EXPECT_EQ(a.t2, b.t2);
+        EXPECT_NEAR(a.t2, -5.0f, 0.002f) << code;
+
+        AtT c;
+        ASSERT_TRUE(call(&HG_t2, code, -5.0f, t, c)) << code;
+        const struct {
+            const char* name;
+            TFn fn;
+            double whole;
+        } atT[] = {{"Cp", &HGt_Cp, c.Cp}, {"Cv", &HGt_Cv, c.Cv},   {"E", &HGt_E, c.E},
+                   {"Eta", &HGt_Eta, c.Eta}, {"H", &HGt_H, c.H},   {"KS", &HGt_KS, c.KS},
+                   {"Lambda", &HGt_Lambda, c.Lambda}, {"S", &HGt_S, c.S}, {"W", &HGt_W, c.W},
+                   {"p", &HGt_p, c.p}};
+        for (const auto& m : atT) EXPECT_DOUBLE_EQ(m.fn(code, -5.0f, t), m.whole) << "HGt_" << m.name << " " << code;
+        // HGt_Rho is the density at the pressure: both solve the equation of state to its tolerance.
+        EXPECT_NEAR(HGt_Rho(code, -5.0f, t), c.Rho, 1e-5 * c.Rho) << code;
+        // The two ways to the same state agree.
+        EXPECT_NEAR(c.H, a.H, 1e-3) << code;
+        EXPECT_NEAR(c.Rho, a.Rho, 1e-5 * a.Rho) << code;
+    }
+    EXPECT_TRUE(capture.warnings().empty());
+}
+
+TEST(FluvapSuperheated, R717DensityLeavesInKilogramsPerCubicMetre) {
+    const double p = 3.0;
+    const float t = 30.0f;
+    const auto kernel = fluvap::RhoVap(717, p, t + 273.15);
+    ASSERT_TRUE(kernel.has_value());
+    EXPECT_DOUBLE_EQ(HGp_Rho(717, p, t), 1000 * *kernel);
+    EXPECT_NEAR(HGp_Rho(717, p, t), 2.07, 0.05);
+    EXPECT_DOUBLE_EQ(HGp_H(717, p, t), fluvap::HVap(717, p, *kernel, t + 273.15));
+    const double w = HGp_W(717, p, t);
+    EXPECT_GT(w, 400.0);
+    EXPECT_LT(w, 460.0);
+}
+
+TEST(FluvapSuperheated, TransportDependsOnTheTemperatureOnly) {
+    WarningCapture capture;
+    EXPECT_EQ(HGp_Eta(12, 1.0, 20.0f), HGp_Eta(12, 2.5, 20.0f));
+    EXPECT_EQ(HGp_Lambda(22, 1.0, 20.0f), HGp_Lambda(22, 3.0, 20.0f));
+    // Also for the blends and for any t2 not above t, whatever its saturation pressure.
+    for (int32_t code : {507, 4041, 502, 744}) {
+        EXPECT_GT(HGt_Eta(code, -150.0f, 0.0f), 0.0) << code;
+        EXPECT_GT(HGt_Lambda(code, -150.0f, 0.0f), 0.0) << code;
+    }
+    EXPECT_EQ(HGt_Eta(134, -10.0f, 0.0f), 0.0);
+    EXPECT_TRUE(capture.warnings().empty());
+}
+
+TEST(FluvapSuperheated, VapourBelowItsSaturationTemperatureIsRefused) {
+    WarningCapture capture;
+    AtP s;
+    EXPECT_FALSE(call(&HG_p, 12, 3.0853, -10.0f, s));
+    ASSERT_EQ(capture.warnings().size(), 1u);
+    EXPECT_EQ(capture.warnings()[0].caption, kSuperheatCaption);
+    EXPECT_EQ(capture.warnings()[0].text, kSuperheatText);
+    EXPECT_EQ(capture.warnings()[0].style, 48);
+    EXPECT_NEAR(s.t2, 0.0f, 0.01f); // delivered before the check
+    EXPECT_EQ(s.H, -7);
+    capture.clear();
+
+    // The check comes first, before the refrigerant is looked at.
+    AtT u;
+    EXPECT_FALSE(call(&HGA_t2, 134, 10.0f, 0.0f, u));
+    ASSERT_EQ(capture.warnings().size(), 1u);
+    EXPECT_EQ(capture.warnings()[0].text, kSuperheatText);
+    EXPECT_EQ(u.p, -7);
+    capture.clear();
+    EXPECT_EQ(HGt_p(12, 0.0f, -5.0f), 0.0);
+    EXPECT_EQ(HGp_Eta(12, 3.0853, -10.0f), 0.0);
+    EXPECT_EQ(capture.warnings().size(), 2u);
+}
+
+TEST(FluvapSuperheated, SaturationAndRangeChecks) {
+    WarningCapture capture;
+    // At exactly the critical pressure R290 saturates at its critical temperature.
+    EXPECT_NEAR(HGp_t2(290, 42.597, 100.0f), 96.75, 1e-9);
+    EXPECT_TRUE(capture.warnings().empty());
+
+    AtP s;
+    EXPECT_FALSE(call(&HG_p, 12, 41.333, 120.0f, s));
+    ASSERT_EQ(capture.warnings().size(), 1u);
+    EXPECT_EQ(capture.warnings()[0].caption, "Modul: Fluvap.dll, Function _TsSat");
+    EXPECT_EQ(capture.warnings()[0].text,
+              "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.1746 bar <= p <= (Pkrit = 41.333 bar)");
+    EXPECT_EQ(s.t2, -7.0f);
+    capture.clear();
+
+    // A vapour hotter than the range of the boiling-liquid density: the whole state fails,
+    // the enthalpy alone does not need it.
+    EXPECT_FALSE(call(&HG_p, 744, 10.0, 40.0f, s));
+    ASSERT_EQ(capture.warnings().size(), 1u);
+    EXPECT_EQ(capture.warnings()[0].caption, "Modul: Fluvap.dll, Function _Rho1Boil");
+    EXPECT_EQ(s.H, -7);
+    capture.clear();
+    EXPECT_GT(HGp_H(744, 10.0, 40.0f), 0.0);
+    EXPECT_EQ(HGp_E(744, 10.0, 40.0f), 0.0);
+    EXPECT_EQ(capture.warnings().size(), 1u);
+    capture.clear();
+
+    // R22: the pressure of a t2 above the critical temperature is limited to the critical pressure.
+    AtT u;
+    EXPECT_FALSE(call(&HG_t2, 22, 100.0f, 110.0f, u));
+    EXPECT_DOUBLE_EQ(u.p, 49.9);
+    EXPECT_EQ(u.H, -7);
+    capture.clear();
+    EXPECT_EQ(HGt_H(12, -70.0f, 0.0f), 0.0);
+    ASSERT_EQ(capture.warnings().size(), 1u);
+    EXPECT_EQ(capture.warnings()[0].caption, "Modul: Fluvap.dll, Function _PSat");
+}
+
+} // namespace
