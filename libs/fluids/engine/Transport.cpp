@@ -207,15 +207,23 @@ double ecsDilute(const TransportData& d, double T) {
     return diluteViscosity(m, d.molarMass, T);
 }
 
+/// The reference fluid of a corresponding-states fluid: its equation and its correlations.
+struct ReferenceFluid { const FluidData* equation; const TransportData& transport; };
+
+ReferenceFluid referenceOf(const CorrespondingStates& ecs) {
+    if (ecs.reference == CorrespondingStates::Reference::Propane)
+        return {&equationPropane(), transportPropane()};
+    return {equationOf("R134a"), transportR134a()};
+}
+
 double ecsViscosity(const TransportData& d, double T, double rhoMolar) {
     const FluidData* f = equationOf(d.name);
-    const FluidData* r = equationOf("R134a");
+    const auto [r, ref] = referenceOf(*d.ecs);
     if (!f || !r)
         return kNaN;
     const auto c = conformalState(*f, *r, T, rhoMolar);
     if (!c)
         return kNaN;
-    const TransportData& ref = transportR134a();
     const double fT = T / c->T0, h = rhoMolar > 0 ? c->rho0 / rhoMolar : r->rhoc / f->rhoc;
     const double psi = polynomial(d.ecs->psi, rhoMolar / f->rhoc);
     const double F = std::sqrt(fT) * std::pow(h, -2.0 / 3.0) * std::sqrt(d.molarMass / ref.molarMass);
@@ -224,13 +232,12 @@ double ecsViscosity(const TransportData& d, double T, double rhoMolar) {
 
 double ecsConductivity(const TransportData& d, double T, double rhoMolar) {
     const FluidData* f = equationOf(d.name);
-    const FluidData* r = equationOf("R134a");
+    const auto [r, ref] = referenceOf(*d.ecs);
     if (!f || !r)
         return kNaN;
     const auto c = conformalState(*f, *r, T, rhoMolar);
     if (!c)
         return kNaN;
-    const TransportData& ref = transportR134a();
     const double eta0 = ecsDilute(d, T);
     const double cv0 = -f->R * std::pow(f->Tc / T, 2) * ideal(*f, f->Tc / T, 0, 0).tt; // J/(mol K)
     const double cp0 = cv0 + f->R;

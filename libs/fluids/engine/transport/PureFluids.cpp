@@ -40,11 +40,14 @@
 // R123 stays without: its background alone meets the published values 27 K below Tc within 1 %,
 // where the generic term would add 16 %.
 //
-// R32, R143a and R227ea: extended corresponding states with R134a as the reference fluid (see
-//   TransportData.h), the fluids' own equations of state and these published parameters:
+// R32, R143a and R227ea: extended corresponding states (see TransportData.h), the fluids' own
+//   equations of state and these published parameters, each with the reference fluid it was
+//   fitted with:
 // R32 and R227ea: M. L. Huber, A. Laesecke, R. A. Perkins, Ind. Eng. Chem. Res. 42, 3163-3178 (2003)
-//   (as for R134a above), with their generic critical enhancement of the conductivity.
-// R143a viscosity: S. A. Klein, M. O. McLinden, A. Laesecke, "An improved extended corresponding
+//   (as for R134a above), with their generic critical enhancement of the conductivity. Their
+//   reference fluid is propane (transport/Propane.cpp); with R134a in its place the same
+//   parameters put the R32 liquid 12-13 % too high in conductivity and 4-15 % in viscosity.
+// R143a (reference fluid R134a) viscosity: S. A. Klein, M. O. McLinden, A. Laesecke, "An improved extended corresponding
 //   states method for estimation of viscosity of pure refrigerants and mixtures",
 //   Int. J. Refrig. 20, 208-217 (1997).
 // R143a conductivity: M. O. McLinden, S. A. Klein, R. A. Perkins, "An extended corresponding
@@ -284,7 +287,8 @@ const TransportData& transportR717() {
 const TransportData& transportR32() {
     static const TransportData d = correspondingStates(
         "R32", 52.024, 136.34, 435, 1500,
-        {.sigma = 0.4098, .epsK = 289.65, .psi = {0.7954, 5.42658e-2}, .chi = {1.2942, -9.24549e-2},
+        {.reference = CorrespondingStates::Reference::Propane,
+         .sigma = 0.4098, .epsK = 289.65, .psi = {0.7954, 5.42658e-2}, .chi = {1.2942, -9.24549e-2},
          .fint = {4.36654e-4, 1.78134e-6}},
         surfaceR32());
     return d;
@@ -316,7 +320,8 @@ const TransportData& transportR123() {
 const TransportData& transportR227ea() {
     static const TransportData d = correspondingStates(
         "R227ea", 170.02886, 146.35, 475, 1900,
-        {.sigma = 0.5746, .epsK = 289.34, .psi = {0.76758, 0.254482, -5.33748e-2}, .chi = {1.3122, -8.74448e-2},
+        {.reference = CorrespondingStates::Reference::Propane,
+         .sigma = 0.5746, .epsK = 289.34, .psi = {0.76758, 0.254482, -5.33748e-2}, .chi = {1.3122, -8.74448e-2},
          .fint = {1.42313e-3, 8.31496e-9}},
         SurfaceTensionModel{374.9, {{0.06127, 1.192}, {-0.009516, 0.9795}, {-0.00192, 1.421}}});
     return d;

@@ -3,6 +3,8 @@
 // data for the evaluator in Transport.cpp. Every correlation here works in (T, ρ) alone, so it
 // can be checked against the tables of its publication without an equation of state.
 
+#include "FluidData.h"
+
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -67,15 +69,19 @@ struct ConductivityModel {
     double (*custom)(double T, double rhoMolar) = nullptr;
 };
 
-/// Extended corresponding states with R134a as the reference fluid, for a fluid without a
-/// correlation of its own. The fluid's state (T, ρ) is mapped onto the conformal state (T0, ρ0)
-/// of R134a that has the same residual Helmholtz energy and compressibility factor; then
-///   η = η*(T) + Fη·Δη_R134a(T0, ρ0·ψ),      Fη = sqrt(f)·h^(-2/3)·sqrt(M/M0)
-///   λ = λ*(T) + λint(T) + Fλ·Δλ_R134a(T0, ρ0·χ) + λcrit,   Fλ = sqrt(f)·h^(-2/3)·sqrt(M0/M)
+/// Extended corresponding states, for a fluid without a correlation of its own. The fluid's state
+/// (T, ρ) is mapped onto the conformal state (T0, ρ0) of the reference fluid that has the same
+/// residual Helmholtz energy and compressibility factor; then
+///   η = η*(T) + Fη·Δη_ref(T0, ρ0·ψ),      Fη = sqrt(f)·h^(-2/3)·sqrt(M/M0)
+///   λ = λ*(T) + λint(T) + Fλ·Δλ_ref(T0, ρ0·χ) + λcrit,   Fλ = sqrt(f)·h^(-2/3)·sqrt(M0/M)
 /// with f = T/T0, h = ρ0/ρ (molar), η* the Chapman–Enskog dilute-gas viscosity (Lennard-Jones
 /// σ, ε/k), λ* = 15R/(4M)·η*, λint = fint·η*·(cp0 - 5R/2)/M (η* in µPa s, M in g/mol,
 /// cp0 in J/(mol K) give fint's units), and ψ, χ polynomials in ρr = ρ/ρc of the fluid's equation.
 struct CorrespondingStates {
+    /// The reference fluid the publication fitted ψ, χ and fint with: the parameters belong to
+    /// it and mean nothing with another.
+    enum class Reference { R134a, Propane };
+    Reference reference = Reference::R134a;
     double sigma = 0, epsK = 0;      ///< nm, K
     std::vector<double> psi;         ///< Σ c_i ρr^i
     std::vector<double> chi;         ///< Σ c_i ρr^i
@@ -147,6 +153,10 @@ const TransportData& transportR404A();
 const TransportData& transportR407C();
 const TransportData& transportR410A();
 const TransportData& transportR507A();
+
+/// Propane, reference fluid of corresponding-states models only (no refrigerant of the engine).
+const FluidData& equationPropane();
+const TransportData& transportPropane();
 
 /// Surface tension of the pure components the blends are made of.
 const SurfaceTensionModel& surfaceR32();

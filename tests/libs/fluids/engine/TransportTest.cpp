@@ -1,7 +1,9 @@
 // Viscosity, thermal conductivity and surface tension of the engine's refrigerants against the
 // values their publications print, at the (T, ρ) of those tables.
 #include "Fluid.h"
+#include "Helmholtz.h"
 #include "Transport.h"
+#include "transport/TransportData.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +156,46 @@ TEST(Transport, BlendsGiveFiniteValuesOverTheirRange) {
             EXPECT_GT(etaV, 5e-6) << blend << " at " << T;
             EXPECT_LT(etaV, 25e-6) << blend << " at " << T;
         }
+    }
+}
+
+// Propane is the reference fluid of the corresponding-states parameters of R32 and R227ea; its
+// equation must give the check values of Lemmon, McLinden & Wagner, J. Chem. Eng. Data 54 (2009),
+// Table 5 (T in K, ρ in mol/dm³, p in MPa).
+TEST(CorrespondingStates, PropaneReferenceEquationMatchesItsCheckValues) {
+    const FluidData& f = transport::equationPropane();
+    struct Case { double T, rho, p; };
+    for (const Case& c : {Case{200, 14, 2.3795138}, Case{300, 12, 19.053797}, Case{300, 0.4, 0.84694991},
+                          Case{400, 5, 6.6462840}}) {
+        const Residual r = residual(f, f.Tc / c.T, c.rho / f.rhoc);
+        const double p = c.rho * 1e3 * f.R * c.T * (1 + c.rho / f.rhoc * r.d) * 1e-6;
+        EXPECT_NEAR(p / c.p, 1.0, 1e-6) << c.T << " K, " << c.rho << " mol/dm3";
+    }
+}
+
+// R32's liquid against two correlations fitted to measurements of their own: R410A (Geller et al.,
+// 50/50 by mass R32/R125, mole fraction of R32 0.6976) and R125 (Huber & Laesecke). At 0 °C the
+// logarithmic mole-fraction average of R32 and R125 lies within 1 % of the blend's viscosity;
+// R32 from parameters paired with the wrong reference fluid was 6 % above it.
+TEST(CorrespondingStates, R32LiquidViscosityAgreesWithR410AAndR125) {
+    const double T = 273.15;
+    const auto liquid = [&](const char* name) {
+        const Fluid* f = fluidByName(name);
+        return viscosity(name, T, f->bubbleLiquid(T)->rho);
+    };
+    const double x = 0.6976;
+    const double mixed = std::exp(x * std::log(liquid("R32")) + (1 - x) * std::log(liquid("R125")));
+    EXPECT_NEAR(mixed / liquid("R410A"), 1.0, 0.03) << liquid("R32");
+}
+
+// R143a's corresponding-states conductivity (McLinden, Klein & Perkins, R134a reference) against
+// the later correlation of its own, M. L. Huber, NISTIR 8209 (2018): background
+// λ0 = -7.00852e-3 + 6.56307e-5 T + 2.62499e-8 T² plus Σ (B1,i + B2,i T/Tc) (ρ/431.00006645)^i,
+// evaluated at the saturated liquid of -40 °C and 0 °C (where its critical term is negligible).
+TEST(CorrespondingStates, R143aLiquidConductivityAgreesWithItsOwnCorrelation) {
+    struct Case { double T, rho, lambda; };
+    for (const Case& c : {Case{233.15, 1146.39, 97.09e-3}, Case{273.15, 1024.29, 78.63e-3}}) {
+        EXPECT_NEAR(thermalConductivity("R143a", c.T, c.rho) / c.lambda, 1.0, 0.05) << c.T;
     }
 }
 
