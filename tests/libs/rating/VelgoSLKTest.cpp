@@ -340,17 +340,19 @@ TEST(SLKQRH, TheCircuitCountStepsUpUntilThePressureDropFits) {
 }
 
 TEST(SLKQRH, AirNotWarmerThanTheBrineGoesOnDry) {
-    Duty d;
-    d.tL1 = 2;
-    d.tC1 = 2;
-    d.tC2 = 6;
-    WarningCapture capture;
-    const Rated r = slkqrh(d);
-    ASSERT_TRUE(r.status == 110 || r.status == 131 || r.status == 134 || r.status == 144) << r.status;
-    if (r.ok) {
+    for (float tL1 : {2.0f, 1.0f}) {
+        Duty d;
+        d.tL1 = tL1;
+        d.tC1 = 2;
+        d.tC2 = 6;
+        WarningCapture capture;
+        const Rated r = slkqrh(d);
+        ASSERT_TRUE(r.ok) << tL1;
+        EXPECT_EQ(r.status, 110) << tL1;
         EXPECT_EQ(r.out.FG, 1.0);
         EXPECT_EQ(r.out.HL1, 0.0);
         EXPECT_EQ(r.out.XL1, 0.0);
+        EXPECT_EQ(r.out.tL2, 2.4f); // the outlet held just above the brine inlet
     }
 }
 
