@@ -74,11 +74,11 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
 
         SlkEingabe& in = st.input;
         in.Flaeche = p.number(QStringLiteral("Flaeche"));
-        in.Width = p.int16(QStringLiteral("Width"));
+        in.width = p.int16(QStringLiteral("Width"));
         in.Height = p.int16(QStringLiteral("Height"));
         in.Depth = p.int16(QStringLiteral("Depth"));
-        in.La_Tat = static_cast<float>(p.number(QStringLiteral("La_Tat")));
-        in.LI = p.int32(QStringLiteral("LI"));
+        in.la_tat = static_cast<float>(p.number(QStringLiteral("La_Tat")));
+        in.Li = p.int32(QStringLiteral("LI"));
         in.LwA = 0;
         in.Pakete = p.int16(QStringLiteral("Pakete"));
         in.RL = p.int16(QStringLiteral("RL"));
@@ -93,7 +93,7 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
         st.mode = Cls_Calculator::getCalcModeLks(f, xOptRow,
                                                  static_cast<float>(p.number(QStringLiteral("X"))), st.mode);
         in.X = st.mode.x;
-        in.XOptimum = st.mode.xOptimum ? -1 : 0;
+        in.XOpt = st.mode.xOptimum ? -1 : 0;
         if (st.mode.writesRowX) p.put(QStringLiteral("X"), st.mode.x);
 
         bool ok = false;
@@ -101,10 +101,10 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
         if (st.mode.entry == D::I_USE_SLKQRH) {
             // The fan-speed rows of one unit follow each other: the second speed is rated with
             // the circuit count the library chose for the first.
-            if (in.XOptimum != 0 && !st.previousType.isEmpty() && f.ModeCalc == D::I_CalcStandard &&
+            if (in.XOpt != 0 && !st.previousType.isEmpty() && f.ModeCalc == D::I_CalcStandard &&
                 p.text(QStringLiteral("Typ")) == st.previousType &&
                 p.number(QStringLiteral("anz_dreh")) == 2) {
-                in.XOptimum = 0;
+                in.XOpt = 0;
                 in.X = static_cast<float>(st.previousX);
                 carried = true;
             }
@@ -200,7 +200,7 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
         for (const auto& [col, v] : singles)
             p.put(QLatin1String(col), v);
         p.putValue(QStringLiteral("Dps"), dps);
-        if (in.XOptimum != 0 || carried) p.put(QStringLiteral("X"), o.Xopt);
+        if (in.XOpt != 0 || carried) p.put(QStringLiteral("X"), o.Xopt);
         st.previousX = toInt16OrThrow(o.Xopt);
         p.putValue(QStringLiteral("Fgrp"), o.Fgrp);
         p.putValue(QStringLiteral("PED_Class"), o.PED_Class);

@@ -1,72 +1,14 @@
 #pragma once
-// The records the rating engine hands to the rating libraries of the brine, pump-circulation,
+// The records the rating engine hands to the rating libraries of the pump-circulation,
 // dry-cooler and condenser lines, byte for byte as the libraries read and write them. The DX
-// records come with the DX library's own header.
+// and brine air-cooler records come with their libraries' own headers.
+
+#include "rating/velgoslk/VelgoSLK.h"
 
 #include <cstddef>
 #include <cstdint>
 
 #pragma pack(push, 1)
-
-/// Input of SLKQRH / SLKQDT1 (brine air coolers), 56 bytes.
-struct SlkEingabe {
-    double Flaeche;
-    int16_t Width;
-    int16_t Height;
-    int16_t Depth;
-    int16_t pad14;
-    float La_Tat;
-    int32_t LI;
-    int16_t LwA; ///< always 0 in this line
-    int16_t Pakete;
-    int16_t RL;
-    int16_t pad30;
-    int32_t Rohrsys;
-    int16_t RR;
-    int16_t TMat;
-    int16_t TubeType; ///< 1 before an SLKQRH call
-    int16_t pad42;
-    int32_t VL;       ///< air flow after the correction, m³/h
-    float X;          ///< circuit count
-    int16_t XOptimum; ///< -1: the library chooses the circuit count
-    int16_t pad54;
-};
-
-/// Output of SLKQRH / SLKQDT1, 184 bytes.
-struct SlkAusgabe {
-    double AAI;
-    double AlphaI;
-    double AlphaS;
-    double Dps;
-    double DpL;
-    double DTM;
-    double FG;
-    double HL1;
-    double HL2;
-    double K;
-    uint8_t notRead80[16];
-    double Re;
-    double VC;
-    double XL1;
-    double XL2;
-    int16_t Equat;
-    int16_t Fgrp;
-    int16_t LpA;
-    int16_t PED_Class;
-    int16_t PED_Error;
-    int16_t Piping;
-    float Din;
-    float LRX;
-    float Phi2;
-    float Qo;
-    float tC1;
-    float tC2;
-    float tL1;
-    float tL2;
-    float wC;
-    float wL;
-    float Xopt;
-};
 
 /// Input of PLKQRH (pump-circulation air coolers), 40 bytes.
 struct PlkEingabe {
@@ -220,18 +162,6 @@ struct ErgebnisALV {
 };
 
 #pragma pack(pop)
-
-static_assert(sizeof(SlkEingabe) == 56);
-static_assert(offsetof(SlkEingabe, La_Tat) == 16 && offsetof(SlkEingabe, LwA) == 24);
-static_assert(offsetof(SlkEingabe, Rohrsys) == 32 && offsetof(SlkEingabe, TubeType) == 40);
-static_assert(offsetof(SlkEingabe, VL) == 44 && offsetof(SlkEingabe, X) == 48 &&
-              offsetof(SlkEingabe, XOptimum) == 52);
-static_assert(sizeof(SlkAusgabe) == 184);
-static_assert(offsetof(SlkAusgabe, K) == 72 && offsetof(SlkAusgabe, Re) == 96 &&
-              offsetof(SlkAusgabe, XL2) == 120);
-static_assert(offsetof(SlkAusgabe, Equat) == 128 && offsetof(SlkAusgabe, Piping) == 138);
-static_assert(offsetof(SlkAusgabe, Din) == 140 && offsetof(SlkAusgabe, Qo) == 152 &&
-              offsetof(SlkAusgabe, Xopt) == 180);
 
 static_assert(sizeof(PlkEingabe) == 40);
 static_assert(offsetof(PlkEingabe, Li) == 12 && offsetof(PlkEingabe, Rohrsys) == 24 &&

@@ -131,7 +131,7 @@ TEST_F(LinePass, BrineReRatingComputesTheOutletTemperatureThroughSlkqdt1) {
     SlkEingabe in{};
     fakeRecorderRecord("SLKQDT1", 0, 0, &in, sizeof in);
     EXPECT_EQ(in.X, 6.0f);
-    EXPECT_EQ(in.XOptimum, 0);
+    EXPECT_EQ(in.XOpt, 0);
     EXPECT_EQ(in.TubeType, 0);
     EXPECT_EQ(in.Rohrsys, 35);
 }
@@ -147,9 +147,9 @@ TEST_F(LinePass, BrineSecondFanSpeedTakesTheCircuitCountOfTheFirst) {
     SlkEingabe first{}, second{};
     fakeRecorderRecord("SLKQRH", 0, 0, &first, sizeof first);
     fakeRecorderRecord("SLKQRH", 1, 0, &second, sizeof second);
-    EXPECT_EQ(first.XOptimum, -1);
+    EXPECT_EQ(first.XOpt, -1);
     EXPECT_EQ(first.TubeType, 1);
-    EXPECT_EQ(second.XOptimum, 0);
+    EXPECT_EQ(second.XOpt, 0);
     EXPECT_EQ(second.X, 8.0f);
     EXPECT_EQ(set.column("X").mid(0, 2), (QVariantList{8.0, 8.0}));
 }

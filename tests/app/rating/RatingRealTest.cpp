@@ -1,5 +1,5 @@
-// The DX pass and the brine data against the real libraries of the program folder; a missing
-// library fails the call with its error.
+// The DX and brine air-cooler passes and the brine data against the real libraries of the
+// program folder; a missing library fails the call with its error.
 
 #include "RatingTestSupport.h"
 
@@ -119,33 +119,101 @@ TEST_F(RealDx, AUnitWhoseAirWouldLeaveBelowTheEvaporatingTemperatureIsRemoved) {
     EXPECT_EQ(ctx->filter.Kaelteleistung, 10.0);
 }
 
+QVariantMap lksRow(const QString& typ, double scale) {
+    // A QX unit of the demo catalogue: its finned length and air flow grow with the fan count.
+    return {{"Typ", typ},
+            {"Bez_Id", "QX"},
+            {"La_Id", "A"},
+            {"Luftstrom", 2300.0 * scale},
+            {"Wurf", 10.0},
+            {"Flaeche", 0.0},
+            {"Width", 1500},
+            {"Height", 600},
+            {"Depth", 700},
+            {"La_Tat", 7.0},
+            {"LI", static_cast<int>(500 * scale)},
+            {"Pakete", 1},
+            {"RL", 14},
+            {"Rohrsys", "102225"},
+            {"RR", 4},
+            {"TMat", 1},
+            {"X", 7.0},
+            {"X_OPTIMUM", 0},
+            {"anz_dreh", 1},
+            {"Lwa", 70}};
+}
+
+class RealLks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto context = std::make_unique<TestRatingContext>();
+        ctx = context.get();
+        engine = std::make_unique<Cls_Calculator>(std::move(context), programFolder());
+        Cls_UserDataFilter& f = ctx->filter;
+        f.sole = 10001; // water
+        f.Konz = 0;
+        f.Kaelteleistung = 10;
+        f.Lufteintritt = "12";
+        f.TSoleEintritt = 2;
+        f.TSoleAustritt = 6;
+        f.Feuchte = 70;
+        f.setDruckverlustMax(1);
+        f.setSchallentf(3);
+        f.setLeistungOben(100);
+        f.setLeistungUnten(100);
+    }
+    QVariantList rate(const std::vector<double>& scales) {
+        TestResultSet set(variantFields(lksFields()));
+        for (double s : scales)
+            set.addRow(lksRow(QString("U%1").arg(s), s));
+        set.finish();
+        engine->GetDataDllLks(set, 0);
+        last = set.column("Typ");
+        return set.column("Qo");
+    }
+    TestRatingContext* ctx = nullptr;
+    std::unique_ptr<Cls_Calculator> engine;
+    QVariantList last;
+};
+
+TEST_F(RealLks, LargerUnitsRateHigherAndTheBandKeepsTheMatchingOne) {
+    const QVariantList capacity = rate({1, 2, 3});
+    ASSERT_EQ(capacity.size(), 4);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(capacity[i].isValid()) << i;
+        EXPECT_GT(capacity[i].toDouble(), 0) << i;
+    }
+    EXPECT_LT(capacity[0].toDouble(), capacity[1].toDouble());
+    EXPECT_LT(capacity[1].toDouble(), capacity[2].toDouble());
+
+    // A band of ±15 % around the middle unit's capacity keeps it alone.
+    ctx->filter.Kaelteleistung = capacity[1].toDouble();
+    ctx->filter.setLeistungOben(15);
+    ctx->filter.setLeistungUnten(15);
+    rate({1, 2, 3});
+    EXPECT_EQ(last, (QVariantList{"U2", QVariant()}));
+}
+
+TEST_F(RealLks, ABrineBelowItsFreezingPointRemovesEveryRow) {
+    ctx->filter.TSoleEintritt = -6;
+    ctx->filter.TSoleAustritt = -2;
+    rate({1, 2});
+    EXPECT_EQ(last, (QVariantList{QVariant()}));
+}
+
+// An address inside the test program: its folder holds no rating library.
+void anchorWithoutLibraries() {}
+
 TEST(RealLibraries, AMissingLibraryFailsTheCallWithFileNotFound) {
     auto context = std::make_unique<TestRatingContext>();
     context->filter.Lufteintritt = "25";
     context->filter.sole = 10010;
-    Cls_Calculator engine(std::move(context), programFolder());
+    const void* anchor = reinterpret_cast<const void*>(&anchorWithoutLibraries);
+    ASSERT_FALSE(QFile::exists(QString::fromStdString(platform::folderOf(anchor)) + "/libVelgoSLK.so"));
+    Cls_Calculator engine(std::move(context), anchor);
     TestResultSet set(variantFields(lksFields()));
-    set.addRow({{"Typ", "U1"},
-                {"Luftstrom", 1.0},
-                {"Wurf", 1.0},
-                {"Flaeche", 1.0},
-                {"Width", 1},
-                {"Height", 1},
-                {"Depth", 1},
-                {"La_Tat", 1},
-                {"LI", 1},
-                {"Pakete", 1},
-                {"RL", 1},
-                {"Rohrsys", "1"},
-                {"RR", 1},
-                {"TMat", 1},
-                {"X", 1},
-                {"X_OPTIMUM", 0},
-                {"anz_dreh", 1},
-                {"Lwa", 1}});
+    set.addRow(lksRow("U1", 1));
     set.finish();
-    if (QFile::exists(QString::fromStdString(platform::folderOf(programFolder())) + "/libVelgoSLK.so"))
-        GTEST_SKIP() << "the brine rating library is there";
     try {
         engine.GetDataDllLks(set, 0);
         FAIL() << "no error";

@@ -42,6 +42,8 @@ TEST(RatingExports, EveryEntryUnderItsPlainName) {
           "_ZN9CVelgo_VEC1Ev",
           "_ZN9CVelgo_VEaSERKS_"}},
         {"libVelgoDX.so", {"DXQRK", "_ZN8CVelgoDXC1Ev", "_ZN8CVelgoDXaSERKS_"}},
+        {"libVelgoSLK.so",
+         {"SLKQRH", "SLKQDT1", "SLKQRH2", "BPPSLK", "_ZN9CVelgoSLKC1Ev", "_ZN9CVelgoSLKaSERKS_"}},
     };
     for (const auto& library : libraries) {
         void* handle = openInProgramFolder(library.file);

@@ -1,0 +1,559 @@
+#include "rating/velgoslk/SlkRating.h"
+
+#include "rating/common/AirSide.h"
+#include "rating/common/AirState.h"
+#include "rating/common/CoilGeometry.h"
+#include "rating/common/NumericGuards.h"
+#include "rating/common/PedClassification.h"
+#include "rating/common/TubeSide.h"
+#include "rating/common/WarningBatch.h"
+
+#include "HumidAir.h"
+
+#include <array>
+#include <cmath>
+
+namespace velgoslk {
+namespace {
+
+using namespace rating;
+
+constexpr float kOutletMargin = 0.4f;   // the air never leaves colder than the brine plus this
+constexpr float kMaxVelocity = 1.8f;    // m/s of brine in one circuit
+constexpr float kMinStepVelocity = 0.15f; // below it more circuits would not help
+constexpr float kDesignPressure = 16.0f;  // bar, for the pressure-equipment classification
+
+enum class Variant { BrineLibrary, GivenProperties };
+
+// The coil's working quantities, formed once per call.
+struct Coil {
+    TubePattern pattern;
+    float innerSurfaceFactor = 1.0f;
+    double AAI = 0;
+    double A = 0;
+    double F = 0; // inverse flow section, h/(m² s) so that F·VC is m/s
+    float wL = 0;
+    uint32_t Li = 0;
+    uint32_t VL = 0;
+    int16_t level = 0;
+};
+
+// What the rounds carry from one to the next.
+struct Rounds {
+    float Q = 0;
+    double xi = 1, xiMin = 1;
+    double h1 = 0, x1 = 0, h2 = 0, x2 = 0;
+    double alphaI = 0, alphaO = 0, k = 0, dtm = 0, Re = 0, rhoM = 0;
+    float phi2 = 0, tL2 = 0, tRef = 0, wC = 0;
+    int16_t Equat = kEquatNone;
+};
+
+Coil prepareCoil(const SlkEingabe& in, int16_t level, bool grooved) {
+    Coil c;
+    c.level = level;
+    c.Li = static_cast<uint32_t>(in.Li);
+    c.VL = static_cast<uint32_t>(in.VL);
+    TubePatternConstants(in.Rohrsys, c.pattern);
+    if (grooved) {
+        GroovedTube tube;
+        InnerGroovedTubeData(c.pattern.tubeOd, tube);
+        c.pattern.collarOd = tube.collarOd;
+        c.pattern.innerDia = tube.innerDia;
+        c.pattern.wall = tube.wall;
+        c.innerSurfaceFactor = tube.innerSurfaceFactor;
+    }
+    const TubePattern& p = c.pattern;
+    c.AAI = TubeOuterSurface(p.finFactor, p.collarOd, p.innerDia, p.extraHole, in.la_tat, c.innerSurfaceFactor,
+                             p.rowPitch, p.facePitch)
+                .areaRatio;
+    c.A = in.Flaeche;
+    if (c.A <= 0)
+        c.A = FinSurface(p.finFactor, p.collarOd, p.extraHole, in.la_tat, c.Li, in.Pakete, in.RL, in.RR,
+                         p.rowPitch, p.facePitch);
+    const double di = 0.001 * p.innerDia;
+    c.F = 1 / (di * di * 2827.4333886);
+    const auto tubes = static_cast<uint32_t>(in.RL * in.Pakete) * c.Li;
+    c.wL = static_cast<float>(c.VL) /
+           (static_cast<float>(tubes) * p.facePitch * static_cast<float>(1e-6) * 3600.0f);
+    return c;
+}
+
+enum class Floor { AtOrBelowInlet, BelowInletPlusMargin };
+
+// One round of the coil at capacity r.Q and brine velocity r.wC: the coefficients, the air
+// outlet state, the overall coefficient and the mean temperature difference; gives the new
+// capacity. False (status set) when the air outlet state cannot be found.
+bool coilRound(const SlkDuty& d, float tC2, const BrinePropertyRecord& b, const Coil& c, const SlkEingabe& in,
+               float X, Variant v, Floor floor, Rounds& r, float& Qnew, int16_t& status, WarningBatch& w) {
+    const TubePattern& p = c.pattern;
+    r.Re = ReynoldsNumber(p.innerDia, b.Ny, r.wC);
+    AlphaInsideSelect(p.innerDia, b.Lambda, static_cast<int32_t>(c.Li), b.Prandtl, r.Re, in.RL, in.RR, X,
+                      &r.Equat, &r.alphaI);
+    double alphaDry = 0;
+    AlphaOutside(in.Rohrsys, in.la_tat, in.RR, c.wL, alphaDry, w);
+    r.alphaO = alphaDry;
+    if (v == Variant::GivenProperties) {
+        if (!WetCoilOutletState(r.alphaI, alphaDry, &r.alphaO, &r.xi, c.level, &r.h2, &r.k, in.la_tat, d.phi1,
+                                &r.phi2, r.Q, &r.rhoM, in.Rohrsys, d.tC1, &r.tRef, d.tL1, &r.tL2, in.TubeType,
+                                c.VL, &r.x2)) {
+            status = kStatusAirOutletNotSettled;
+            return false;
+        }
+        r.dtm = LogMeanTempDiff(d.tC1, tC2, d.tL1, r.tL2);
+    } else {
+        if (d.tL1 >= -20 && r.xiMin != 1) {
+            r.xi = r.xiMin;
+            AlphaOutsideIter(c.AAI, alphaDry, r.alphaI, &r.alphaO, &r.xi, r.xiMin, c.level, &r.h1, d.phi1, r.Q,
+                             d.tL1, d.tC1, c.VL, &r.x1);
+        } else {
+            r.xi = 1;
+        }
+        if (!OutletTempIteration(r.xi, c.level, r.h1, &r.h2, &r.phi2, r.Q, d.tL1, &r.tL2, c.VL, r.x1, &r.x2)) {
+            status = kStatusAirOutletNotSettled;
+            return false;
+        }
+        const float lowest = d.tC1 + kOutletMargin;
+        if (floor == Floor::AtOrBelowInlet ? r.tL2 <= d.tC1 : r.tL2 < lowest) r.tL2 = lowest;
+        r.k = KWertSum(c.AAI, r.alphaI, r.alphaO);
+        r.dtm = LogMeanTempDiff(d.tC1, tC2, d.tL1, r.tL2);
+        const double surface = InterpolateLinear(r.alphaO, r.k, d.tC1, d.tL1);
+        // A frosting surface gets no wet enhancement.
+        if (d.tC1 < -2 && surface < 0) KWertDry(c.AAI, r.alphaI, in.la_tat, in.Rohrsys, in.RR, c.wL, r.k, w);
+    }
+    Qnew = static_cast<float>(r.k * r.dtm * c.A * 0.001);
+    return true;
+}
+
+// The permitted circuit counts of the coil, as a zeroed buffer of 16 entries.
+std::array<int16_t, CircuitList::kCapacity> circuitBuffer(const SlkEingabe& in) {
+    std::array<int16_t, CircuitList::kCapacity> buffer{};
+    auto copy = [&buffer](const CircuitList& list) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            buffer[i] = list.entries()[i];
+    };
+    if (in.Pakete == 1 && in.Rohrsys == 155050) {
+        copy(CircuitList155050(in.RL, in.RR));
+        return buffer;
+    }
+    if (in.Rohrsys == 123338)
+        copy(CircuitList123338(in.RL, in.RR));
+    else if (in.Rohrsys != 155050)
+        copy(CircuitCount(in.Pakete, in.RL, in.RR));
+    if (in.Pakete == 2) copy(CircuitListTwoPacks(in.RL, in.RR));
+    return buffer;
+}
+
+int indexOf(const std::array<int16_t, CircuitList::kCapacity>& buffer, float X) {
+    int32_t whole = 0;
+    if (!truncateTo(X, whole)) return -1;
+    for (std::size_t i = 0; i < buffer.size(); ++i)
+        if (buffer[i] == whole) return static_cast<int>(i);
+    return -1;
+}
+
+// The closing of every rating: pipe size, condensed water, classification, and the record.
+bool close(const SlkDuty& d, const BrinePropertyRecord& b, const Coil& c, const Rounds& r, float Q, double VC,
+           float X, float tC2, double K, double Dps, double DpL, double LRX, int16_t& status, SlkEingabe& in,
+           SlkAusgabe& out) {
+    const auto Din = static_cast<float>(PipeDiameterForFlow(VC));
+    const double rhoM = RhoAirMean(r.xi, c.level, Q, d.tL1, c.VL);
+    const double MassW = (r.x1 - r.x2) * c.VL * rhoM;
+    const double MassC = b.Rho * VC / 3600;
+    uint8_t piping = 1;
+    int16_t pedClass = 0;
+    int16_t pedError = 0;
+    PedClassify(b.Type, 0, kPedBrinePiping, Din, kDesignPressure, 0, 0, &piping, &pedClass, &pedError);
+
+    // Inputs with no physical rating (no air flow, no temperature difference, no circuits) end
+    // here rather than in a record of infinities.
+    if (!(allFinite(Q, VC, K, Dps, DpL, LRX, r.alphaI, r.alphaO, r.dtm, r.xi, r.h2, r.x2, r.tL2, r.wC, r.Re,
+                    MassW, Din, r.phi2) &&
+          Q > 0)) {
+        status = kStatusNoFiniteRating;
+        return false;
+    }
+    if (in.Flaeche <= 0) in.Flaeche = c.A;
+
+    out.AAI = c.AAI;
+    out.AlphaI = r.alphaI;
+    out.AlphaS = r.alphaO;
+    out.Dps = Dps;
+    out.DpL = DpL;
+    out.DTM = r.dtm;
+    out.FG = r.xi;
+    out.HL1 = r.h1;
+    out.HL2 = r.h2;
+    out.K = K;
+    out.MassC = MassC;
+    out.MassW = MassW;
+    out.Re = r.Re;
+    out.VC = VC;
+    out.XL1 = r.x1;
+    out.XL2 = r.x2;
+    out.Equat = r.Equat;
+    out.Fgrp = PedFluidGroup(b.Type);
+    out.LpA = 0;
+    out.PED_Class = pedClass;
+    out.PED_Error = pedError;
+    out.Piping = piping;
+    out.Din = Din;
+    out.LRX = static_cast<float>(LRX);
+    out.Phi2 = r.phi2;
+    out.Qo = Q;
+    out.tC1 = d.tC1;
+    out.tC2 = tC2;
+    out.tL1 = d.tL1;
+    out.tL2 = r.tL2;
+    out.wC = r.wC;
+    out.wL = c.wL;
+    out.Xopt = X;
+    return true;
+}
+
+// SLKQRH and SLKQRH2 from their brine properties on.
+bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyRecord& b, Variant v,
+                           int16_t& status, SlkEingabe& in, SlkAusgabe& out) {
+    WarningBatch warnings;
+    const Coil c = prepareCoil(in, level, v == Variant::GivenProperties && in.TubeType != 1);
+    const TubePattern& p = c.pattern;
+    Rounds r;
+    if (!VLMinLK(&r.xiMin, level, &r.h1, d.tL1, d.tC1, d.phi1, d.Q, &r.x1, warnings))
+        status = kStatusNoWetCoilStart;
+    if (v == Variant::GivenProperties) r.xiMin = 1;
+
+    const float dt = d.tC2 - d.tC1;
+    r.Q = static_cast<int16_t>(d.calMode) == 1 ? static_cast<float>(dt * b.Cp * b.Rho * d.VC / 3600) : d.Q;
+    float X = in.X;
+    auto* xOpt = reinterpret_cast<uint8_t*>(&in.XOpt); // only the first byte counts
+    int changes = 0;
+    bool changeLimit = false;
+    auto countChange = [&] {
+        if (++changes >= 2) changeLimit = true;
+    };
+
+    for (int restart = 0;; ++restart) {
+        if (restart > kCircuitChanges) {
+            status = kStatusCapacityNotSettled;
+            return false;
+        }
+        int n = 0;
+        for (;;) {
+            ++n;
+            r.wC = static_cast<float>(r.Q / (dt * b.Cp * b.Rho) * 3600 * c.F / X);
+            float Qnew = 0;
+            if (!coilRound(d, d.tC2, b, c, in, X, v, Floor::AtOrBelowInlet, r, Qnew, status, warnings))
+                return false;
+            const float change = std::fabs(r.Q - Qnew) / r.Q;
+            if (change < 0.02f || (n > 50 && change < 0.04f)) {
+                r.Q = Qnew;
+                break;
+            }
+            r.Q = (r.Q + Qnew) * 0.5f;
+            if (n >= kCapacityRounds) break;
+        }
+        if (n == kCapacityRounds) {
+            status = kStatusCapacityNotSettled;
+            return false;
+        }
+
+        const double VC = r.Q / (dt * b.Cp * b.Rho) * 3600;
+        r.wC = static_cast<float>(c.F * VC / X);
+        r.Re = ReynoldsNumber(p.innerDia, b.Ny, r.wC);
+        const double K = r.Q / r.dtm / c.A * 1000;
+        r.x2 = humidair::HumidXd2(r.h2, r.tL2);
+        if (r.xi == 1) r.x2 = r.x1;
+        const double LRX = CircuitTubeLength(in.Li, p.bendAllowance, in.Pakete, in.RR, in.RL, X);
+        double DpL = 0;
+        AirPressureDrop(in.Rohrsys, r.xi, in.la_tat, in.RR, c.wL, DpL, warnings);
+        double Dps = 0;
+        if (!TubePressureDrop(p.innerDia, c.Li, p.bendAllowance, b.Ny, in.Pakete, b.Rho, in.RL, in.RR, in.TMat,
+                              r.wC, X, Dps)) {
+            status = kStatusFrictionNotSettled;
+            return false;
+        }
+
+        // More circuits while the brine side is over its limits, fewer while far below them.
+        if (!(Dps <= d.dpCMax && r.wC <= kMaxVelocity)) {
+            if (*xOpt != 0 && r.wC >= kMinStepVelocity) {
+                const auto list = circuitBuffer(in);
+                const int at = indexOf(list, X);
+                if (at < 0 || at + 1 >= static_cast<int>(list.size()) || list[at + 1] == 0) {
+                    *xOpt = 0;
+                } else {
+                    X = list[at + 1];
+                    countChange();
+                    continue;
+                }
+            }
+            if (*xOpt == 0) {
+                if (Dps > d.dpCMax) status = kStatusPressureDropTooHigh;
+                if (r.wC > kMaxVelocity) status = kStatusVelocityTooHigh;
+            }
+        }
+        if (!changeLimit && d.dpCMax / 3 > Dps && *xOpt != 0 && X > 1) {
+            const auto list = circuitBuffer(in);
+            const int at = indexOf(list, X);
+            if (at > 0) X = list[at - 1];
+            countChange();
+            continue;
+        }
+        return close(d, b, c, r, r.Q, VC, X, d.tC2, K, Dps, DpL, LRX, status, in, out);
+    }
+}
+
+BrinePropertyRecord recordOf(const BrineState& s, int16_t type) {
+    BrinePropertyRecord b{};
+    b.Cp = s.cp;
+    b.Eta = s.eta;
+    b.H = s.h;
+    b.Lambda = s.lambda;
+    b.Ny = s.ny;
+    b.Prandtl = s.prandtl;
+    b.Rho = s.rho;
+    b.Type = type;
+    return b;
+}
+
+bool levelOf(float level, int16_t& out, int16_t& status) {
+    if (truncateTo(level, out)) return true;
+    status = kStatusNoFiniteRating;
+    return false;
+}
+
+} // namespace
+
+bool RateSlkqrh(const void* anchor, const SlkDuty& d, int16_t& status, SlkEingabe& in, SlkAusgabe& out) {
+    status = kStatusOk;
+    BrineLibrary brine(anchor);
+    if (brine.bindStatus() != kStatusOk) {
+        status = brine.bindStatus();
+        return false;
+    }
+    int16_t level = 0;
+    if (!levelOf(d.level, level, status)) return false;
+    const auto type = static_cast<int16_t>(d.brineType);
+    BrineState mean;
+    if (!brine.properties(type, d.conc, 1, (d.tC1 + d.tC2) * 0.5f, mean, status)) return false;
+    return rateFixedTemperatures(d, level, recordOf(mean, type), Variant::BrineLibrary, status, in, out);
+}
+
+bool RateSlkqrh2(const SlkDuty& d, const BrinePropertyRecord& brine, int16_t& status, SlkEingabe& in,
+                 SlkAusgabe& out) {
+    status = kStatusOk;
+    int16_t level = 0;
+    if (!levelOf(d.level, level, status)) return false;
+    return rateFixedTemperatures(d, level, brine, Variant::GivenProperties, status, in, out);
+}
+
+bool RateSlkqdt1(const void* anchor, const SlkDuty& d, int16_t& status, SlkEingabe& in, SlkAusgabe& out) {
+    status = kStatusOk;
+    BrineLibrary brine(anchor);
+    if (brine.bindStatus() != kStatusOk) {
+        status = brine.bindStatus();
+        return false;
+    }
+    int16_t level = 0;
+    if (!levelOf(d.level, level, status)) return false;
+    const auto type = static_cast<int16_t>(d.brineType);
+    BrineState state;
+    if (!brine.properties(type, d.conc, 1, d.tC1, state, status)) return false;
+    BrinePropertyRecord b = recordOf(state, type);
+
+    WarningBatch warnings;
+    const int16_t mode = static_cast<int16_t>(d.calMode);
+    const float delta = d.tL1 - d.tC1;
+    float Q = d.Q;
+    double VC = d.VC;
+    if (mode == 2) VC = Q / (delta * b.Cp * b.Rho / 3) * 3600;
+    if (mode == 3) Q = static_cast<float>(delta * b.Cp * b.Rho / 3 * VC / 3600);
+
+    const Coil c = prepareCoil(in, level, false);
+    const TubePattern& p = c.pattern;
+    Rounds r;
+    VLMinLK(&r.xiMin, level, &r.h1, d.tL1, d.tC1, d.phi1, Q, &r.x1, warnings);
+    r.tL2 = static_cast<float>(AirOutletTempEstimate(r.xiMin, level, Q, d.tL1, c.VL));
+    float tC2 = d.tC1 + delta * 0.33333334f;
+    const float lowest = d.tC1 + kOutletMargin;
+    const float highest = d.tL1 - kOutletMargin;
+    if (!brine.properties(type, d.conc, 1, (d.tC1 + tC2) * 0.5f, state, status)) return false;
+    b = recordOf(state, type);
+    const float X = in.X;
+    float sigma = 0;
+    float Qprev = Q;
+    for (int n = 1;; ++n) {
+        BrineState atOutlet;
+        if (!brine.properties(type, d.conc, 1, tC2, atOutlet, status)) return false;
+        r.wC = static_cast<float>(VC * c.F / X);
+        r.Q = Q;
+        float Qnew = 0;
+        if (!coilRound(d, tC2, b, c, in, X, Variant::BrineLibrary, Floor::BelowInletPlusMargin, r, Qnew, status,
+                       warnings))
+            return false;
+        Qprev = Q;
+        Q = Qnew;
+        const double s = (tC2 - d.tC1) * b.Cp * b.Rho;
+        VC = Q / s * 3600;
+        if (n == 1) sigma = std::fabs(delta) * 0.5f;
+        auto estimate = [&] { r.tL2 = static_cast<float>(AirOutletTempEstimate(r.xi, level, Q, d.tL1, c.VL)); };
+        bool done = false;
+        if (mode == 2) {
+            if (std::fabs(Q - d.Q) / d.Q < 0.00025f) {
+                done = true;
+            } else if (Q < d.Q) {
+                tC2 = std::max(tC2 - sigma, lowest);
+                sigma *= 0.75f;
+                estimate();
+            } else if (Q > d.Q) {
+                tC2 = std::min(tC2 + sigma, highest);
+                sigma *= 0.75f;
+                estimate();
+            }
+        } else if (mode == 3) {
+            if (std::fabs(VC - d.VC) / d.VC < 0.00025) {
+                done = true;
+            } else {
+                if (VC < d.VC) {
+                    Q = (Qprev + Q) * 0.5f;
+                    VC = Q / s * 3600;
+                    tC2 = std::max(tC2 - sigma, lowest);
+                    sigma *= 0.75f;
+                    estimate();
+                }
+                if (VC > d.VC) {
+                    Q = (Qprev + Q) * 0.5f;
+                    VC = Q / ((tC2 - d.tC1) * b.Cp * b.Rho) * 3600;
+                    tC2 = std::min(tC2 + sigma, highest);
+                    sigma *= 0.75f;
+                    estimate();
+                }
+            }
+        }
+        if (n == kOutletRounds) {
+            status = kStatusOutletTempNotSettled;
+            return false;
+        }
+        if (done) break;
+        if (!brine.properties(type, d.conc, 1, (d.tC1 + tC2) * 0.5f, state, status)) return false;
+        b = recordOf(state, type);
+    }
+
+    r.x2 = humidair::HumidXd2(r.h2, r.tL2);
+    if (r.xi == 1) r.x2 = r.x1;
+    const double LRX = CircuitTubeLength(in.Li, p.bendAllowance, in.Pakete, in.RR, in.RL, X);
+    double DpL = 0;
+    AirPressureDrop(in.Rohrsys, r.xi, in.la_tat, in.RR, c.wL, DpL, warnings);
+    r.wC = static_cast<float>(VC * c.F / X);
+    double Dps = 0;
+    if (!TubePressureDrop(p.innerDia, c.Li, p.bendAllowance, b.Ny, in.Pakete, b.Rho, in.RL, in.RR, in.TMat, r.wC,
+                          X, Dps)) {
+        status = kStatusFrictionNotSettled;
+        return false;
+    }
+    if (Dps > d.dpCMax) status = kStatusOutletTempPressureDropTooHigh;
+    if (r.wC > kMaxVelocity) status = kStatusVelocityTooHigh;
+    // Re, K and DTM stay those of the last round.
+    return close(d, b, c, r, Q, VC, X, tC2, r.k, Dps, DpL, LRX, status, in, out);
+}
+
+bool WetCoilOutletState(double alphaInside, double alphaDry, double* alphaOutside, double* xi, int16_t level,
+                        double* h2, double* k, float finSpacing, float phi1, float* phi2, float Q, double* rhoMean,
+                        int32_t pattern, float tC1, float* tRef, float tL1, float* tL2, int16_t tubeType,
+                        uint32_t airFlow, double* x2) {
+    const double h1 = HumidEnthalpyPhi(level, phi1, tL1);
+    const double x1 = HumidXdPhi(level, phi1, tL1);
+    const double rho1 = RhoHumidAir(level, phi1, tL1);
+    *tL2 = static_cast<float>(AirOutletTempEstimate(*xi, level, Q, tL1, airFlow));
+
+    TubePattern p;
+    TubePatternConstants(pattern, p);
+    float innerSurfaceFactor = 1.0f;
+    if (tubeType != 1) {
+        GroovedTube tube;
+        InnerGroovedTubeData(p.tubeOd, tube);
+        p.collarOd = tube.collarOd;
+        p.innerDia = tube.innerDia;
+        p.wall = tube.wall;
+        innerSurfaceFactor = tube.innerSurfaceFactor;
+    }
+    const double R = AreaRatio(p.finFactor, p.collarOd, p.innerDia, p.extraHole, finSpacing, innerSurfaceFactor,
+                               p.rowPitch, p.facePitch);
+    *alphaOutside = alphaDry;
+
+    // The surface's reference state at t_ref, and the wet coefficient it gives.
+    auto referenceStep = [&] {
+        const double xs = humidair::HumidXds(level, *tRef);
+        const double xRef = x1 < xs ? x1 : xs;
+        const auto phiRef = static_cast<float>(humidair::HumidPhi(level, *tRef, xRef));
+        const double hRef = HumidEnthalpyPhi(level, phiRef, *tRef);
+        *xi = WetCoilFactor(h1, hRef, x1, xRef);
+        *alphaOutside = alphaDry * std::pow(*xi > 0.4 ? *xi : 0.4, -0.7);
+        if (tC1 < 2 && *tRef < 0) {
+            *alphaOutside = alphaDry;
+            *k = KWertSum(R, alphaInside, alphaDry);
+        }
+    };
+
+    int g = 0;
+    int n = 0;
+    int corrections = 0;
+    float surface = 0;
+    double alphaPrevious = *alphaOutside;
+    bool atReference = false;
+    for (;;) {
+        for (;;) {
+            if (!atReference) {
+                ++g;
+                if (++n > kWetCoilRounds) return false;
+                alphaPrevious = *alphaOutside;
+                *k = KWertSum(R, alphaInside, *alphaOutside);
+                surface = static_cast<float>(InterpolateLinear(*alphaOutside, *k, tC1, tL1));
+                *tRef = *tL2 < surface && g > 1 ? *tL2 : surface;
+            }
+            atReference = false;
+            referenceStep();
+            if (!allFinite(*alphaOutside, *k, *xi)) return false;
+            if (std::fabs(alphaPrevious - *alphaOutside) >= 0.001) continue;
+            if (g == 200 || n == 5000) continue;
+            if (g > 200) {
+                g = 1;
+                *alphaOutside = (alphaPrevious + *alphaOutside) * 0.5;
+                continue;
+            }
+            break;
+        }
+
+        *rhoMean = rho1;
+        *tL2 = tL1;
+        *phi2 = phi1;
+        const double cp1 = CpDryAirK(tL1 + 273.15);
+        for (int round = 1;; ++round) {
+            if (round > kOutletStateRounds) return false;
+            const float previous = *tL2;
+            *x2 = HumidXdPhi(level, *phi2, previous);
+            *h2 = HumidEnthalpyPhi(level, *phi2, previous);
+            *tL2 = static_cast<float>(tL1 - Q * 3600.0 * *xi / ((cp1 + 1.852 * *x2) * airFlow * *rhoMean));
+            *rhoMean = (RhoHumidAir(level, *phi2, *tL2) + rho1) * 0.5;
+            *h2 = h1 - Q * 3600.0 / (*rhoMean * airFlow);
+            *x2 = humidair::HumidXd2(*h2, *tL2);
+            *phi2 = static_cast<float>(humidair::HumidPhi(level, *tL2, *x2));
+            if (*phi2 > 100) {
+                *phi2 = 100;
+                *x2 = HumidXdPhi(level, 100, *tL2);
+            }
+            if (*phi2 < phi1) *phi2 = phi1;
+            if (!allFinite(*tL2, *h2, *x2, *rhoMean)) return false;
+            if (std::fabs(previous - *tL2) < 0.001f) break;
+        }
+
+        if (*tL2 < surface && corrections < 5) {
+            *tRef = *tL2;
+            g = 1;
+            ++corrections;
+            atReference = true;
+            continue;
+        }
+        return true;
+    }
+}
+
+} // namespace velgoslk

@@ -1,0 +1,602 @@
+// The brine air-cooler library through its exports, on units of the demo catalogue's geometry.
+#include "ProgramFolder.h"
+#include "WarningCapture.h"
+
+#include "rating/velgoslk/SlkRating.h"
+#include "rating/velgoslk/VelgoSLK.h"
+
+#include "rating/common/AirState.h"
+#include "rating/common/CoilGeometry.h"
+#include "rating/common/PedClassification.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr int32_t kWater = 1;
+constexpr int32_t kGlycol = 10; // concentration by volume
+
+// A QX unit with two fans: 14 tubes per row, 4 rows, 1000 mm finned length.
+SlkEingabe demoUnit() {
+    SlkEingabe in{};
+    in.Flaeche = 0;
+    in.width = 1500;
+    in.Height = 600;
+    in.Depth = 700;
+    in.la_tat = 7.0f;
+    in.Li = 1000;
+    in.Pakete = 1;
+    in.RL = 14;
+    in.Rohrsys = 102225;
+    in.RR = 4;
+    in.TMat = 1;
+    in.TubeType = 1;
+    in.VL = 4600;
+    in.X = 7;
+    in.XOpt = 0;
+    return in;
+}
+
+struct Duty {
+    int32_t brine = kWater;
+    float conc = 0;
+    int32_t mode = 0;
+    float distance = 3;
+    float dpMax = 1;
+    float level = 0;
+    float phi = 70;
+    float Q = 10;
+    float tL1 = 12;
+    float tC1 = 2;
+    float tC2 = 6;
+    double VC = 0;
+};
+
+Duty coldRoom() {
+    Duty d;
+    d.brine = kGlycol;
+    d.conc = 34;
+    d.tL1 = 2;
+    d.tC1 = -8;
+    d.tC2 = -4;
+    d.phi = 85;
+    return d;
+}
+
+SlkAusgabe blankOutput() {
+    SlkAusgabe out;
+    std::memset(&out, 0xAB, sizeof out);
+    return out;
+}
+
+bool untouched(const SlkAusgabe& out) {
+    const SlkAusgabe blank = blankOutput();
+    return std::memcmp(&out, &blank, sizeof out) == 0;
+}
+
+struct Rated {
+    bool ok = false;
+    int16_t status = -1;
+    SlkEingabe in{};
+    SlkAusgabe out{};
+};
+
+Rated slkqrh(const Duty& d, SlkEingabe in = demoUnit()) {
+    Rated r;
+    r.in = in;
+    r.out = blankOutput();
+    r.ok = SLKQRH(d.brine, d.conc, d.mode, d.distance, d.dpMax, d.level, d.phi, d.Q, d.tL1, d.tC1, d.tC2, d.VC,
+                  &r.status, &r.in, &r.out);
+    return r;
+}
+
+Rated slkqdt1(const Duty& d, SlkEingabe in = demoUnit()) {
+    Rated r;
+    r.in = in;
+    r.out = blankOutput();
+    r.ok = SLKQDT1(d.brine, d.conc, d.mode, d.distance, d.dpMax, d.level, d.phi, d.Q, d.tL1, d.tC1, d.VC,
+                   &r.status, &r.in, &r.out);
+    return r;
+}
+
+Rated slkqrh2(const Duty& d, const BrinePropertyRecord& brine, SlkEingabe in = demoUnit()) {
+    Rated r;
+    r.in = in;
+    r.out = blankOutput();
+    r.ok = SLKQRH2(d.mode, d.distance, d.dpMax, d.level, d.phi, d.Q, d.tL1, d.tC1, d.tC2, d.VC, &r.status, &brine,
+                   &r.in, &r.out);
+    return r;
+}
+
+BrinePropertyRecord brineAt(int32_t type, float conc, float t) {
+    BrinePropertyRecord record{};
+    int16_t status = -1;
+    EXPECT_TRUE(BPPSLK(type, conc, 1, t, &record, 0, &status));
+    EXPECT_EQ(status, 0);
+    return record;
+}
+
+// Brine property record --------------------------------------------------------------------------
+
+TEST(BPPSLK, WaterAt10FillsTheRecordButItsGaps) {
+    BrinePropertyRecord record;
+    std::memset(&record, 0xCD, sizeof record);
+    int16_t status = -1;
+    ASSERT_TRUE(BPPSLK(kWater, 0, 0x101, 10, &record, 12345, &status));
+    EXPECT_EQ(status, 0);
+    EXPECT_NEAR(record.Cp, 4.19, 0.02);
+    EXPECT_NEAR(record.Rho, 999.7, 0.5);
+    EXPECT_NEAR(record.Ny, 1.31, 0.03);
+    EXPECT_NEAR(record.Lambda, 0.58, 0.01);
+    EXPECT_NEAR(record.Prandtl, 9.4, 0.3);
+    EXPECT_GT(record.Eta, 0);
+    EXPECT_EQ(record.Type, 1);
+    EXPECT_EQ(record.t, 10.0f);
+    EXPECT_EQ(record.Conc, 0.0f);
+    EXPECT_EQ(record.ConcByVolume, 1); // the low byte of the flag
+    EXPECT_LT(record.TFreeze, record.t);
+    EXPECT_GT(record.TBoil, record.t);
+    EXPECT_EQ(record.notWritten57, 0xCD);
+    for (uint8_t byte : record.notWritten60)
+        EXPECT_EQ(byte, 0xCD);
+}
+
+TEST(BPPSLK, ABrineErrorLeavesTheRecordAsItWas) {
+    const struct {
+        int32_t type;
+        float t;
+        int16_t status;
+    } cases[] = {
+        {999, 10, 100}, // not a brine type
+        {kWater, -5, 101},
+        {kWater, 120, 102},
+    };
+    for (const auto& c : cases) {
+        BrinePropertyRecord record;
+        std::memset(&record, 0xCD, sizeof record);
+        BrinePropertyRecord before = record;
+        int16_t status = -1;
+        EXPECT_FALSE(BPPSLK(c.type, 0, 1, c.t, &record, 0, &status)) << c.type << " " << c.t;
+        EXPECT_EQ(status, c.status) << c.type << " " << c.t;
+        EXPECT_EQ(std::memcmp(&record, &before, sizeof record), 0);
+    }
+}
+
+// SLKQRH -------------------------------------------------------------------------------------------
+
+TEST(SLKQRH, RatesTheDemoUnitAndWritesTheComputedSurfaceBack) {
+    for (const Duty& d : {Duty{}, coldRoom()}) {
+        SCOPED_TRACE(d.tC1);
+        const Rated r = slkqrh(d);
+        ASSERT_TRUE(r.ok);
+        EXPECT_TRUE(r.status == 0 || r.status == 131 || r.status == 134) << r.status;
+        const SlkAusgabe& o = r.out;
+        EXPECT_GT(o.Qo, 1);
+        EXPECT_GT(o.VC, 0);
+        EXPECT_GT(o.AlphaI, 0);
+        EXPECT_GT(o.AlphaS, 0);
+        EXPECT_GT(o.K, 0);
+        EXPECT_GT(o.DpL, 0);
+        EXPECT_GT(o.Dps, 0);
+        EXPECT_GT(o.wL, 0);
+        EXPECT_GT(o.LRX, 0);
+        EXPECT_GT(o.Din, 0);
+        EXPECT_GT(o.FG, 0);
+        EXPECT_LE(o.FG, 1);
+        EXPECT_GT(o.tL2, d.tC1);
+        EXPECT_LT(o.tL2, d.tL1);
+        EXPECT_GE(o.XL1, o.XL2);
+        EXPECT_GE(o.MassW, 0);
+        EXPECT_EQ(o.tC1, d.tC1);
+        EXPECT_EQ(o.tC2, d.tC2);
+        EXPECT_EQ(o.tL1, d.tL1);
+        EXPECT_EQ(o.Xopt, 7.0f);
+        EXPECT_EQ(o.LpA, 0);
+        EXPECT_EQ(o.notWritten139, 0xAB);
+        EXPECT_EQ(o.Fgrp, rating::PedFluidGroup(static_cast<int16_t>(d.brine)));
+
+        rating::TubePattern p;
+        ASSERT_TRUE(rating::TubePatternConstants(102225, p));
+        const SlkEingabe unit = demoUnit();
+        const double surface = rating::FinSurface(p.finFactor, p.collarOd, p.extraHole, unit.la_tat, 1000, 1, 14,
+                                                  4, p.rowPitch, p.facePitch);
+        EXPECT_DOUBLE_EQ(r.in.Flaeche, surface);
+        EXPECT_NEAR(o.K, o.Qo / o.DTM / surface * 1000, 1e-3 * o.K);
+    }
+}
+
+TEST(SLKQRH, EnergyBalanceOfAirAndBrine) {
+    for (const Duty& d : {Duty{}, coldRoom()}) {
+        SCOPED_TRACE(d.tC1);
+        const Rated r = slkqrh(d);
+        ASSERT_TRUE(r.ok);
+        const SlkAusgabe& o = r.out;
+        const BrinePropertyRecord brine = brineAt(d.brine, d.conc, (d.tC1 + d.tC2) * 0.5f);
+        // Brine side: mass flow · cp · warming.
+        EXPECT_NEAR(o.MassC * brine.Cp * (d.tC2 - d.tC1), o.Qo, 1e-3 * o.Qo);
+        // Air side: the enthalpy drop of the air flow (total heat), within the iteration's
+        // tolerance; the density at the mean air temperature.
+        const SlkEingabe unit = demoUnit();
+        const double rhoMean = rating::RhoHumidAir(0, d.phi, (o.tL1 + o.tL2) * 0.5f);
+        const double airSide = unit.VL * rhoMean * (o.HL1 - o.HL2) / 3600;
+        EXPECT_NEAR(airSide, o.Qo, 0.03 * o.Qo);
+    }
+}
+
+TEST(SLKQRH, CapacityGivenAndFlowGivenReachTheSameCapacity) {
+    for (const Duty& base : {Duty{}, coldRoom()}) {
+        Duty byCapacity = base;
+        byCapacity.mode = 0;
+        byCapacity.Q = 3;
+        const Rated a = slkqrh(byCapacity);
+        Duty byFlow = base;
+        byFlow.mode = 1;
+        byFlow.VC = 10; // a start far from the answer
+        const Rated b = slkqrh(byFlow);
+        ASSERT_TRUE(a.ok);
+        ASSERT_TRUE(b.ok);
+        EXPECT_NEAR(a.out.Qo, b.out.Qo, 0.02 * a.out.Qo);
+    }
+}
+
+TEST(SLKQRH, CapacityRisesWithAirFlowAndTemperatureDifference) {
+    double previous = 0;
+    for (int32_t airFlow : {2500, 3500, 4600, 6000}) {
+        SlkEingabe unit = demoUnit();
+        unit.VL = airFlow;
+        const Rated r = slkqrh(Duty{}, unit);
+        ASSERT_TRUE(r.ok) << airFlow;
+        EXPECT_GT(r.out.Qo, previous) << airFlow;
+        previous = r.out.Qo;
+    }
+    previous = 0;
+    for (float tL1 : {10.0f, 14.0f, 18.0f, 25.0f}) {
+        Duty d;
+        d.tL1 = tL1;
+        const Rated r = slkqrh(d);
+        ASSERT_TRUE(r.ok) << tL1;
+        EXPECT_GT(r.out.Qo, previous) << tL1;
+        previous = r.out.Qo;
+    }
+}
+
+TEST(SLKQRH, DistanceChangesNothing) {
+    Duty nearBy;
+    nearBy.distance = 1;
+    Duty farAway;
+    farAway.distance = 50;
+    const Rated a = slkqrh(nearBy);
+    const Rated b = slkqrh(farAway);
+    ASSERT_TRUE(a.ok);
+    EXPECT_EQ(std::memcmp(&a.out, &b.out, sizeof a.out), 0);
+}
+
+TEST(SLKQRH, PressureDropAboveTheLimit) {
+    // Without the circuit choice: a complete record and 131.
+    Duty d;
+    d.dpMax = 0.001f;
+    Rated r = slkqrh(d);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.status, 131);
+    EXPECT_GT(r.out.Qo, 0);
+    EXPECT_GT(r.out.Dps, d.dpMax);
+
+    // With it, at the largest count of the list (28 of 1, 2, 4, 7, 8, 14, 28): the choice is
+    // cleared in the first byte, and 131 stands.
+    SlkEingabe unit = demoUnit();
+    unit.X = 28;
+    unit.XOpt = -1;
+    d.dpMax = 0.01f;
+    d.tC2 = 3;
+    r = slkqrh(d, unit);
+    ASSERT_GE(r.out.wC, 0.15f);
+    ASSERT_LE(r.out.wC, 1.8f);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.status, 131);
+    EXPECT_EQ(reinterpret_cast<const uint8_t*>(&r.in)[52], 0);
+    EXPECT_EQ(r.out.Xopt, 28.0f);
+}
+
+TEST(SLKQRH, ASlowBrineKeepsTheCircuitChoiceAndNoStatus) {
+    SlkEingabe unit = demoUnit();
+    unit.X = 28;
+    unit.XOpt = -1;
+    Duty d;
+    d.dpMax = 0;
+    const Rated r = slkqrh(d, unit);
+    ASSERT_LT(r.out.wC, 0.15f);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.in.XOpt, -1);
+}
+
+TEST(SLKQRH, TheCircuitCountStepsUpUntilThePressureDropFits) {
+    SlkEingabe unit = demoUnit();
+    unit.X = 1;
+    unit.XOpt = -1;
+    Duty d;
+    d.dpMax = 0.3f;
+    const Rated r = slkqrh(d, unit);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_GT(r.out.Xopt, 1.0f);
+    EXPECT_LE(r.out.Dps, d.dpMax);
+
+    // The same unit with the count fixed at 1 is over the limits of pressure drop and velocity.
+    unit.XOpt = 0;
+    const Rated fixed = slkqrh(d, unit);
+    EXPECT_TRUE(fixed.ok);
+    EXPECT_GT(fixed.out.Dps, d.dpMax);
+    EXPECT_EQ(fixed.status, 134);
+}
+
+TEST(SLKQRH, AirNotWarmerThanTheBrineGoesOnDry) {
+    for (float tL1 : {2.0f, 1.0f}) {
+        Duty d;
+        d.tL1 = tL1;
+        d.tC1 = 2;
+        d.tC2 = 6;
+        WarningCapture capture;
+        const Rated r = slkqrh(d);
+        ASSERT_TRUE(r.ok) << tL1;
+        EXPECT_EQ(r.status, 110) << tL1;
+        EXPECT_EQ(r.out.FG, 1.0);
+        EXPECT_EQ(r.out.HL1, 0.0);
+        EXPECT_EQ(r.out.XL1, 0.0);
+        EXPECT_EQ(r.out.tL2, 2.4f); // the outlet held just above the brine inlet
+    }
+}
+
+TEST(SLKQRH, InputsWithoutARatingFailWithoutNumbersThatAreNone) {
+    struct Case {
+        const char* what;
+        float X;
+        int32_t VL;
+        float tC2;
+    } cases[] = {
+        {"no circuits", 0, 4600, 6},
+        {"no air", 7, 0, 6},
+        {"no brine warming", 7, 4600, 2},
+    };
+    for (const Case& c : cases) {
+        SlkEingabe unit = demoUnit();
+        unit.X = c.X;
+        unit.VL = c.VL;
+        Duty d;
+        d.tC2 = c.tC2;
+        const Rated r = slkqrh(d, unit);
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_NE(r.status, 0) << c.what;
+        EXPECT_TRUE(untouched(r.out)) << c.what;
+        EXPECT_EQ(r.in.Flaeche, 0.0) << c.what;
+    }
+}
+
+// SLKQDT1 ------------------------------------------------------------------------------------------
+
+TEST(SLKQDT1, FindsTheBrineOutletForTheCapacityOrTheFlow) {
+    Duty d;
+    d.mode = 2;
+    d.Q = 4;
+    const Rated byCapacity = slkqdt1(d);
+    ASSERT_TRUE(byCapacity.ok) << byCapacity.status;
+    EXPECT_NEAR(byCapacity.out.Qo, 4, 4 * 0.00025);
+    const float tC2 = byCapacity.out.tC2;
+    EXPECT_GE(tC2, d.tC1 + 0.4f);
+    EXPECT_LE(tC2, d.tL1 - 0.4f);
+    EXPECT_NE(tC2, d.tC2);
+
+    // SLKQRH at the outlet temperature found rates about the same capacity.
+    Duty fixed = d;
+    fixed.mode = 0;
+    fixed.tC2 = tC2;
+    const Rated check = slkqrh(fixed);
+    ASSERT_TRUE(check.ok);
+    EXPECT_NEAR(check.out.Qo, 4, 0.05 * 4);
+
+    Duty byFlow = d;
+    byFlow.mode = 3;
+    byFlow.VC = byCapacity.out.VC;
+    const Rated flow = slkqdt1(byFlow);
+    ASSERT_TRUE(flow.ok) << flow.status;
+    EXPECT_NEAR(flow.out.VC, byFlow.VC, byFlow.VC * 0.00025);
+    EXPECT_NEAR(flow.out.tC2, tC2, 0.3);
+}
+
+TEST(SLKQDT1, AnUnknownModeEndsAfterItsRoundsWith132) {
+    Duty d;
+    d.mode = 5;
+    const Rated r = slkqdt1(d);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, 132);
+    EXPECT_TRUE(untouched(r.out));
+}
+
+// SLKQRH2 ------------------------------------------------------------------------------------------
+
+TEST(SLKQRH2, SmoothTubesRateTheGeometryOfSlkqrh) {
+    for (const Duty& d : {Duty{}, coldRoom()}) {
+        SCOPED_TRACE(d.tC1);
+        const Rated a = slkqrh(d);
+        const Rated b = slkqrh2(d, brineAt(d.brine, d.conc, (d.tC1 + d.tC2) * 0.5f));
+        ASSERT_TRUE(a.ok);
+        ASSERT_TRUE(b.ok) << b.status;
+        EXPECT_DOUBLE_EQ(b.out.AAI, a.out.AAI);
+        EXPECT_DOUBLE_EQ(b.in.Flaeche, a.in.Flaeche);
+        EXPECT_EQ(b.out.wL, a.out.wL);
+        EXPECT_EQ(b.out.Fgrp, a.out.Fgrp);
+        EXPECT_NEAR(b.out.Qo, a.out.Qo, 0.15 * a.out.Qo);
+        // Brine side balance with the record's properties.
+        const BrinePropertyRecord brine = brineAt(d.brine, d.conc, (d.tC1 + d.tC2) * 0.5f);
+        EXPECT_NEAR(b.out.MassC * brine.Cp * (d.tC2 - d.tC1), b.out.Qo, 1e-3 * b.out.Qo);
+    }
+}
+
+TEST(SLKQRH2, GroovedTubesHaveMoreInnerSurface) {
+    const Duty d;
+    const BrinePropertyRecord brine = brineAt(d.brine, d.conc, 4);
+    SlkEingabe grooved = demoUnit();
+    grooved.TubeType = 2;
+    const Rated smooth = slkqrh2(d, brine);
+    const Rated r = slkqrh2(d, brine, grooved);
+    ASSERT_TRUE(smooth.ok);
+    ASSERT_TRUE(r.ok);
+    EXPECT_LT(r.out.AAI, smooth.out.AAI);
+}
+
+TEST(SLKQRH2, ACapacityThatIsNoNumberEndsInsteadOfLoopingForever) {
+    Duty d;
+    d.Q = std::numeric_limits<float>::quiet_NaN();
+    const Rated r = slkqrh2(d, brineAt(kWater, 0, 4));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, rating::kStatusAirOutletNotSettled);
+    EXPECT_TRUE(untouched(r.out));
+}
+
+// WetCoilOutletState -------------------------------------------------------------------------------
+
+struct WetCoil {
+    bool ok = false;
+    double alphaO = 0, xi = 1, h2 = 0, k = 0, rhoM = 0, x2 = 0;
+    float phi2 = 0, tRef = 0, tL2 = 0;
+};
+
+WetCoil wetCoil(float phi1, float Q, float tC1 = 2, float tL1 = 12) {
+    WetCoil w;
+    w.ok = velgoslk::WetCoilOutletState(1500, 60, &w.alphaO, &w.xi, 0, &w.h2, &w.k, 7.0f, phi1, &w.phi2, Q, &w.rhoM,
+                                        102225, tC1, &w.tRef, tL1, &w.tL2, 1, 4600, &w.x2);
+    return w;
+}
+
+TEST(WetCoilOutletState, ADehumidifyingCoil) {
+    const WetCoil w = wetCoil(80, 12);
+    ASSERT_TRUE(w.ok);
+    EXPECT_LT(w.xi, 1);
+    EXPECT_GT(w.xi, 0.4);
+    EXPECT_GT(w.alphaO, 60); // wet enhancement
+    EXPECT_LT(w.tL2, 12);
+    EXPECT_GT(w.tL2, 2);
+    EXPECT_LT(w.x2, rating::HumidXdPhi(0, 80, 12));
+    EXPECT_GT(w.k, 0);
+    // The outlet air carries the heat taken: h1 − h2 = Q·3600 / (ρm·V).
+    EXPECT_NEAR(rating::HumidEnthalpyPhi(0, 80, 12) - w.h2, 12 * 3600.0 / (w.rhoM * 4600), 1e-9);
+}
+
+TEST(WetCoilOutletState, OutletAirBeyondSaturationIsHeldAtSaturation) {
+    const WetCoil w = wetCoil(99, 25);
+    ASSERT_TRUE(w.ok);
+    EXPECT_EQ(w.phi2, 100.0f);
+    EXPECT_DOUBLE_EQ(w.x2, rating::HumidXdPhi(0, 100, w.tL2));
+}
+
+TEST(WetCoilOutletState, NumbersWithoutAValueEndTheLoops) {
+    EXPECT_FALSE(wetCoil(80, std::numeric_limits<float>::quiet_NaN()).ok);
+    EXPECT_FALSE(wetCoil(80, 12, 2, std::numeric_limits<float>::infinity()).ok);
+}
+
+// The brine binding ---------------------------------------------------------------------------------
+
+// A copy of the library in a folder of its own, with the brine library the case asks for.
+class SlkBrineBinding : public ::testing::Test {
+protected:
+    enum class Brine { None, WithoutEntry, StandIn };
+
+    void load(Brine brine) {
+        const std::filesystem::path bin = programFolder();
+        // One folder per process and case: a library once opened stays loaded under its path.
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("frimo_slk_brine_" + std::to_string(static_cast<int>(brine)) + "_" + std::to_string(getpid()));
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+        std::filesystem::copy_file(bin / "libVelgoSLK.so", m_folder / "libVelgoSLK.so");
+        if (brine == Brine::WithoutEntry) std::filesystem::copy_file(bin / "libPsychro.so", m_folder / "libBrine.so");
+        if (brine == Brine::StandIn) std::filesystem::copy_file(BRINE_STAND_IN, m_folder / "libBrine.so");
+        m_handle = dlopen((m_folder / "libVelgoSLK.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(m_handle, nullptr) << dlerror();
+        m_slkqrh = reinterpret_cast<decltype(&SLKQRH)>(dlsym(m_handle, "SLKQRH"));
+        m_slkqdt1 = reinterpret_cast<decltype(&SLKQDT1)>(dlsym(m_handle, "SLKQDT1"));
+        m_bppslk = reinterpret_cast<decltype(&BPPSLK)>(dlsym(m_handle, "BPPSLK"));
+        ASSERT_NE(m_slkqrh, nullptr);
+        ASSERT_NE(m_slkqdt1, nullptr);
+        ASSERT_NE(m_bppslk, nullptr);
+    }
+    void TearDown() override {
+        if (m_handle != nullptr) dlclose(m_handle);
+        std::error_code ignored;
+        if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ignored);
+    }
+    // Each export with the brine type given; true when all three fail with `status` and leave
+    // their records as they were.
+    void expectEveryExportFails(int32_t brine, int16_t status) {
+        SCOPED_TRACE(brine);
+        Duty d;
+        d.brine = brine;
+        SlkEingabe in = demoUnit();
+        SlkAusgabe out = blankOutput();
+        int16_t ks = -1;
+        EXPECT_FALSE(m_slkqrh(d.brine, 0, 0, 3, 1, 0, 70, 10, 12, 2, 6, 0, &ks, &in, &out));
+        EXPECT_EQ(ks, status);
+        EXPECT_TRUE(untouched(out));
+        EXPECT_EQ(in.Flaeche, 0.0);
+        ks = -1;
+        EXPECT_FALSE(m_slkqdt1(d.brine, 0, 2, 3, 1, 0, 70, 10, 12, 2, 0, &ks, &in, &out));
+        EXPECT_EQ(ks, status);
+        EXPECT_TRUE(untouched(out));
+        BrinePropertyRecord record;
+        std::memset(&record, 0xCD, sizeof record);
+        ks = -1;
+        EXPECT_FALSE(m_bppslk(d.brine, 0, 1, 10, &record, 0, &ks));
+        EXPECT_EQ(ks, status);
+        EXPECT_EQ(record.Type, static_cast<int16_t>(0xCDCD));
+    }
+
+    std::filesystem::path m_folder;
+    void* m_handle = nullptr;
+    decltype(&SLKQRH) m_slkqrh = nullptr;
+    decltype(&SLKQDT1) m_slkqdt1 = nullptr;
+    decltype(&BPPSLK) m_bppslk = nullptr;
+};
+
+TEST_F(SlkBrineBinding, AMissingBrineLibraryGives121AndNoWarning) {
+    load(Brine::None);
+    WarningCapture capture;
+    expectEveryExportFails(kWater, 121);
+    EXPECT_TRUE(capture.warnings().empty());
+}
+
+TEST_F(SlkBrineBinding, ABrineLibraryWithoutTheEntryGives120) {
+    load(Brine::WithoutEntry);
+    WarningCapture capture;
+    expectEveryExportFails(kWater, 120);
+    EXPECT_TRUE(capture.warnings().empty());
+}
+
+TEST_F(SlkBrineBinding, TheBrineLibrarysErrorCodes) {
+    load(Brine::StandIn);
+    expectEveryExportFails(9100, 100);
+    expectEveryExportFails(9101, 101);
+    expectEveryExportFails(9102, 102);
+    expectEveryExportFails(9007, 0); // an unknown code: false all the same
+    // No data: the rating ends with its status instead of computing with properties of 0.
+    expectEveryExportFails(9103, 103);
+    // Properties that are no numbers count as no data.
+    expectEveryExportFails(9000, 103);
+
+    // The stand-in's water rates.
+    SlkEingabe in = demoUnit();
+    SlkAusgabe out = blankOutput();
+    int16_t ks = -1;
+    EXPECT_TRUE(m_slkqrh(kWater, 0, 0, 3, 1, 0, 70, 10, 12, 2, 6, 0, &ks, &in, &out));
+    EXPECT_GT(out.Qo, 0);
+}
+
+} // namespace
