@@ -11,6 +11,9 @@ inline constexpr int16_t kStatusOk = 0;
 inline constexpr int16_t kStatusBrineTypeUnknown = 100;
 inline constexpr int16_t kStatusBrineBelowFreezing = 101;
 inline constexpr int16_t kStatusBrineAboveBoiling = 102;
+/// The brine library has no property data for the state (its error code 103): the rating
+/// ends instead of computing with properties of 0.
+inline constexpr int16_t kStatusBrineNoData = 103;
 inline constexpr int16_t kStatusEvaporatingPressureHigh = 107;
 inline constexpr int16_t kStatusNoWetCoilStart = 110;
 inline constexpr int16_t kStatusEntryMissing = 120;
