@@ -1,9 +1,10 @@
 #pragma once
 // The records the rating engine hands to the rating libraries of the pump-circulation,
 // dry-cooler and condenser lines, byte for byte as the libraries read and write them. The DX
-// and brine air-cooler records come with their libraries' own headers.
+// and the brine air-cooler and dry-cooler records come with their libraries' own headers.
 
 #include "rating/velgoslk/VelgoSLK.h"
+#include "rating/velgosrk/VelgoSRK.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -65,70 +66,6 @@ struct PlkAusgabe {
     float notRead188;
 };
 
-/// Input of SRKQRH / SRKQDT1 (dry coolers), 60 bytes.
-struct HeatExchangerSrk {
-    double A;
-    int16_t DimB;
-    int16_t DimH;
-    int16_t DimT;
-    int16_t pad14;
-    float LA;
-    int32_t Li;
-    int16_t LwA;
-    int16_t Pak;
-    float PV;
-    int16_t RL;
-    int16_t pad34;
-    int32_t Rohrsystem;
-    int16_t RR;
-    int16_t TMat;
-    int16_t TubeType;
-    int16_t pad46;
-    int32_t VL;
-    float X;
-    int16_t XOpt;
-    int16_t pad58;
-};
-
-/// Output of SRKQRH / SRKQDT1, 176 bytes.
-struct ErgebnisSrk {
-    double AAI;
-    double AlphaI;
-    double AlphaS;
-    double Dps;
-    double DpL;
-    double DTM;
-    double HL1;
-    double HL2;
-    double K;
-    uint8_t notRead72[8];
-    double Re;
-    double VC;
-    double xL1;
-    double xL2;
-    int16_t Cnmbr;
-    int16_t EEC;
-    int16_t Equat;
-    int16_t Fgrp;
-    int16_t LpA;
-    int16_t PED_Class;
-    int16_t PED_Error;
-    uint8_t Piping;
-    uint8_t pad127;
-    float CSize;
-    float Din;
-    float LRX;
-    float Phi2;
-    float Qo;
-    float tC1;
-    float tC2;
-    float tL1;
-    float tL2;
-    float wC;
-    float wL;
-    float X;
-};
-
 /// Input of ALVK (condensers), 180 bytes; element i belongs to circuit i + 1.
 struct HeatExchangerALV {
     int16_t RIndex[8];
@@ -172,16 +109,6 @@ static_assert(offsetof(PlkAusgabe, FG) == 56 && offsetof(PlkAusgabe, Re) == 96 &
 static_assert(offsetof(PlkAusgabe, Piping) == 136 && offsetof(PlkAusgabe, LRX) == 148 &&
               offsetof(PlkAusgabe, Qo) == 160);
 static_assert(offsetof(PlkAusgabe, tL1) == 172 && offsetof(PlkAusgabe, wL) == 184);
-
-static_assert(sizeof(HeatExchangerSrk) == 60);
-static_assert(offsetof(HeatExchangerSrk, PV) == 28 && offsetof(HeatExchangerSrk, Rohrsystem) == 36);
-static_assert(offsetof(HeatExchangerSrk, TubeType) == 44 && offsetof(HeatExchangerSrk, VL) == 48);
-static_assert(offsetof(HeatExchangerSrk, X) == 52 && offsetof(HeatExchangerSrk, XOpt) == 56);
-static_assert(sizeof(ErgebnisSrk) == 176);
-static_assert(offsetof(ErgebnisSrk, Re) == 80 && offsetof(ErgebnisSrk, Cnmbr) == 112 &&
-              offsetof(ErgebnisSrk, Piping) == 126);
-static_assert(offsetof(ErgebnisSrk, CSize) == 128 && offsetof(ErgebnisSrk, Qo) == 144 &&
-              offsetof(ErgebnisSrk, X) == 172);
 
 static_assert(sizeof(HeatExchangerALV) == 180);
 static_assert(offsetof(HeatExchangerALV, K2) == 16 && offsetof(HeatExchangerALV, QC) == 48);

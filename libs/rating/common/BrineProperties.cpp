@@ -15,6 +15,21 @@ bool usable(double value) {
 
 } // namespace
 
+BrineState brineStateOf(const BrinePropertyRecord& record) {
+    BrineState state;
+    state.cp = record.Cp;
+    state.eta = record.Eta;
+    state.h = record.H;
+    state.lambda = record.Lambda;
+    state.ny = record.Ny;
+    state.prandtl = record.Prandtl;
+    state.rho = record.Rho;
+    state.concOther = record.ConcOther;
+    state.tFreeze = record.TFreeze;
+    state.tBoil = record.TBoil;
+    return state;
+}
+
 int16_t BrineErrorStatus(int32_t code) {
     switch (code) {
     case kStatusBrineTypeUnknown:

@@ -64,6 +64,10 @@ struct BrineState {
     float tBoil = 100;
 };
 
+/// The properties a brine property record holds (the rating variants with given brine
+/// properties read them from the caller's record instead of the brine library).
+BrineState brineStateOf(const BrinePropertyRecord& record);
+
 /// The status word of an error code of the brine library: its codes 100 to 103 as they are,
 /// any other code 0 (the call fails all the same).
 int16_t BrineErrorStatus(int32_t code);

@@ -1,5 +1,5 @@
-// The DX and brine air-cooler passes and the brine data against the real libraries of the
-// program folder; a missing library fails the call with its error.
+// The DX, brine air-cooler and dry-cooler passes and the brine data against the real libraries
+// of the program folder; a missing library fails the call with its error.
 
 #include "RatingTestSupport.h"
 
@@ -203,6 +203,70 @@ TEST_F(RealLks, ABrineBelowItsFreezingPointRemovesEveryRow) {
 
 // An address inside the test program: its folder holds no rating library.
 void anchorWithoutLibraries() {}
+
+// Dry coolers of one series in three lengths, rated by libVelgoSRK.so.
+QVariantMap srkRow(const QString& typ, int li) {
+    return {{"Typ", typ},    {"Bez_Id", "GQV"},
+            {"X", 18.0},     {"SoleStrom", 16000.0},
+            {"AnzMotor", 2}, {"ArtBetrieb", "Dreieck"},
+            {"Lwa", 85},     {"Height", 1350},
+            {"Depth", 2400}, {"Width", li + 450},
+            {"Pakete", 2},   {"Rohrsys", "122832"},
+            {"RR", 3},       {"RL", 36},
+            {"LI", li},      {"TMat", 1},
+            {"A", 0.0},      {"LA", 2.4},
+            {"PV1", 600.0},  {"PV2", 450.0}};
+}
+
+class RealSrk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto context = std::make_unique<TestRatingContext>();
+        ctx = context.get();
+        engine = std::make_unique<Cls_Calculator>(std::move(context), programFolder());
+        Cls_UserDataFilter& f = ctx->filter;
+        f.Kaelteleistung = 60;
+        f.Lufteintritt = "30";
+        f.sole = 10010;
+        f.Konz = 34;
+        f.TSoleEintritt = 45;
+        f.TSoleAustritt = 40;
+        f.setLeistungOben(100);
+        f.setLeistungUnten(100);
+        f.setDruckverlustMax(1);
+        f.setSchallentf(10);
+        f.setModLpaLwa(-1);
+    }
+    TestRatingContext* ctx = nullptr;
+    std::unique_ptr<Cls_Calculator> engine;
+};
+
+TEST_F(RealSrk, LongerCoilsRateHigherWithinTheLibrarysLimits) {
+    TestResultSet set(variantFields(srkFields()));
+    for (int li : {1500, 2200, 3000})
+        set.addRow(srkRow(QString("L%1").arg(li), li));
+    set.finish();
+    engine->GetDataDllsrk(set, 0);
+    ASSERT_EQ(set.column("Typ"), (QVariantList{"L1500", "L2200", "L3000", QVariant()}));
+    const QVariantList qo = set.column("Qo");
+    const QVariantList tL2 = set.column("tL2");
+    const QVariantList dps = set.column("Dps");
+    const QVariantList eec = set.column("EEC");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_GT(tL2[i].toDouble(), 30) << i;
+        EXPECT_LT(tL2[i].toDouble(), 45) << i;
+        // The library chose the circuits that keep the brine pressure drop below the limit.
+        EXPECT_LE(dps[i].toDouble(), 1.0) << i;
+        EXPECT_GE(eec[i].toInt(), 'A') << i;
+        EXPECT_LE(eec[i].toInt(), 'E') << i;
+        if (i > 0) {
+            EXPECT_GT(qo[i].toDouble(), qo[i - 1].toDouble()) << i;
+        }
+    }
+    EXPECT_GT(qo[0].toDouble(), 20);
+    EXPECT_LT(qo[2].toDouble(), 120);
+}
+
 
 TEST(RealLibraries, AMissingLibraryFailsTheCallWithFileNotFound) {
     auto context = std::make_unique<TestRatingContext>();

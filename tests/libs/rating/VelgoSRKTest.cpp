@@ -1,0 +1,473 @@
+// libVelgoSRK.so through its exports: dry coolers, the outlet-temperature variant, the variants
+// with given brine properties, the air heaters and the brine property record.
+#include "rating/velgosrk/VelgoSRK.h"
+
+#include "ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include "WarningCapture.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr int32_t kWater = 1;
+constexpr int32_t kGlycol = 10;
+constexpr float kGlycolConc = 34;
+
+// A two-pack dry cooler of the demo catalogue (36 tubes per row, 3 rows, 2 fans).
+HeatExchangerSrk demoCooler() {
+    HeatExchangerSrk in{};
+    in.A = 0;
+    in.DimB = 2650;
+    in.DimH = 1350;
+    in.DimT = 2400;
+    in.LA = 2.4f;
+    in.Li = 2200;
+    in.LwA = 85;
+    in.Pak = 2;
+    in.PV = 1.2f;
+    in.RL = 36;
+    in.Rohrsystem = 122832;
+    in.RR = 3;
+    in.TMat = 1;
+    in.TubeType = 1;
+    in.VL = 16000;
+    in.X = 18;
+    in.XOpt = 0;
+    return in;
+}
+
+// The duty of a dry cooler: glycol 45 → 40 °C against air of 30 °C.
+struct Duty {
+    int32_t brine = kGlycol;
+    float conc = kGlycolConc;
+    int32_t mode = 0;
+    float distance = 10;
+    float dpMax = 1.0f;
+    float Q = 0;
+    float tL1 = 30;
+    float tC1 = 45;
+    float tC2 = 40;
+    double VC = 0;
+    float level = 0;
+};
+
+struct Rated {
+    bool ok = false;
+    int16_t status = -1;
+    HeatExchangerSrk in{};
+    ErgebnisSrk out{};
+};
+
+Rated srkqrh(const Duty& d, HeatExchangerSrk in = demoCooler()) {
+    Rated r;
+    r.in = in;
+    std::memset(&r.out, 0, sizeof r.out);
+    r.ok = SRKQRH(d.brine, d.conc, d.mode, d.distance, d.dpMax, d.Q, d.tL1, d.tC1, d.tC2, d.VC, d.level,
+                  &r.status, &r.in, &r.out);
+    return r;
+}
+
+Rated srkqdt1(const Duty& d, HeatExchangerSrk in = demoCooler()) {
+    Rated r;
+    r.in = in;
+    r.ok = SRKQDT1(d.brine, d.conc, d.mode, d.distance, d.dpMax, d.Q, d.tL1, d.tC1, d.VC, d.level, &r.status,
+                   &r.in, &r.out);
+    return r;
+}
+
+BrinePropertyRecord brineRecord(int32_t type, float conc, float t) {
+    BrinePropertyRecord record;
+    std::memset(&record, 0xAB, sizeof record);
+    int16_t status = -1;
+    EXPECT_TRUE(BPPSRK(type, conc, 1, t, &record, 0, &status));
+    EXPECT_EQ(status, 0);
+    return record;
+}
+
+Rated srkqrh2(const Duty& d, const BrinePropertyRecord& brine, HeatExchangerSrk in = demoCooler()) {
+    Rated r;
+    r.in = in;
+    r.ok = SRKQRH2(d.mode, d.distance, d.dpMax, d.Q, d.tL1, d.tC1, d.tC2, d.VC, d.level, &r.status, &brine,
+                   &r.in, &r.out);
+    return r;
+}
+
+// Dry air warmed from tL1 to tL2, kW.
+double airHeat(const ErgebnisSrk& o, int32_t VL) {
+    const double rho = 101325 / (287.0586 * (o.tL1 + 273.15));
+    return rho * VL / 3600 * 1.006 * (o.tL2 - o.tL1);
+}
+
+TEST(SRKQRH, BalancesAgreeWithinTheTolerance) {
+    const Rated r = srkqrh(Duty{.dpMax = 2});
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.status, 0);
+    const ErgebnisSrk& o = r.out;
+    // Brine side: the returned flow carries the capacity.
+    const BrinePropertyRecord brine = brineRecord(kGlycol, kGlycolConc, 42.5f);
+    EXPECT_NEAR(o.Qo, (o.tC1 - o.tC2) * brine.Cp * brine.Rho * o.VC / 3600, 1e-3 * o.Qo);
+    EXPECT_NEAR(o.MassC, brine.Rho * o.VC / 3600, 1e-9);
+    // Air side, and the heat the coil transfers.
+    EXPECT_NEAR(airHeat(o, r.in.VL), o.Qo, 0.01 * o.Qo);
+    EXPECT_NEAR(o.K * o.DTM * r.in.A / 1000, o.Qo, 0.015 * o.Qo);
+    EXPECT_GT(o.tL2, o.tL1);
+    EXPECT_LT(o.tL2, o.tC1);
+    // The surface it computed is written back.
+    EXPECT_GT(r.in.A, 100);
+    EXPECT_EQ(o.X, 18);
+    EXPECT_EQ(o.tC2, 40);
+    EXPECT_EQ(o.EEC, o.Qo / 1.2 > 45 ? 'C' - (o.Qo / 1.2 >= 70) : 'D');
+    EXPECT_EQ(o.Fgrp, 2);
+}
+
+TEST(SRKQRH, CapacityRisesWithAirFlowAndTemperatureDifference) {
+    double previous = 0;
+    for (int32_t VL : {8000, 12000, 16000, 20000}) {
+        HeatExchangerSrk in = demoCooler();
+        in.VL = VL;
+        const Rated r = srkqrh(Duty{.dpMax = 5}, in);
+        ASSERT_TRUE(r.ok) << VL;
+        EXPECT_GT(r.out.Qo, previous) << VL;
+        previous = r.out.Qo;
+    }
+    previous = 0;
+    for (float tL1 : {35.0f, 30.0f, 25.0f, 20.0f}) {
+        const Rated r = srkqrh(Duty{.dpMax = 5, .tL1 = tL1});
+        ASSERT_TRUE(r.ok) << tL1;
+        EXPECT_GT(r.out.Qo, previous) << tL1;
+        previous = r.out.Qo;
+    }
+}
+
+TEST(SRKQRH, ModeOneFromTheFlowReachesTheSameCapacity) {
+    const Rated byCapacity = srkqrh(Duty{.dpMax = 5});
+    ASSERT_TRUE(byCapacity.ok);
+    for (double factor : {0.5, 1.0, 2.0}) {
+        const Rated byFlow = srkqrh(Duty{.mode = 1, .dpMax = 5, .VC = byCapacity.out.VC * factor});
+        ASSERT_TRUE(byFlow.ok) << factor;
+        EXPECT_NEAR(byFlow.out.Qo, byCapacity.out.Qo, 0.02 * byCapacity.out.Qo) << factor;
+    }
+}
+
+TEST(SRKQRH, MoreCircuitsThanTubesFailWithoutStatus) {
+    HeatExchangerSrk in = demoCooler();
+    in.X = 109; // 36 · 3 = 108 tubes
+    ErgebnisSrk untouched;
+    std::memset(&untouched, 0x5A, sizeof untouched);
+    Rated r = srkqrh(Duty{}, in);
+    r.out = untouched;
+    r.ok = SRKQRH(kGlycol, kGlycolConc, 0, 10, 1, 0, 30, 45, 40, 0, 0, &r.status, &r.in, &r.out);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(std::memcmp(&r.out, &untouched, sizeof untouched), 0);
+    EXPECT_EQ(r.in.A, 0);
+}
+
+HeatExchangerSrk smallCooler(float X, bool xOpt) {
+    HeatExchangerSrk in = demoCooler();
+    in.Pak = 1;
+    in.RL = 24;
+    in.RR = 2;
+    in.Li = 1600;
+    in.VL = 6000;
+    in.X = X;
+    in.XOpt = xOpt ? -1 : 0;
+    return in;
+}
+
+TEST(SRKQRH, CircuitScans) {
+    const struct {
+        const char* name;
+        float X;
+        bool xOpt;
+        float dpMax;
+        float expectedX;
+        bool xOptAfter;
+        bool limitStatus; // 131 or 134
+    } cases[] = {
+        // Too much pressure drop at 12 of 1, 2, 3, 4, 6, 8, 12, 24: tries 24, the last, then stops.
+        {"raise to the last", 12, true, 1e-4f, 24, false, true},
+        // 13 is not on the list: only the last entry lies above it, so nothing is left to try.
+        {"nothing above", 13, true, 1e-4f, 13, false, true},
+        {"fixed X reports", 12, false, 1e-4f, 12, false, true},
+        // Far below the limit: lowered twice at most, 12 → 8 → 6.
+        {"lowered twice", 12, true, 100, 6, true, false},
+        {"fixed X stays", 12, false, 100, 12, false, false},
+    };
+    for (const auto& c : cases) {
+        const Rated r = srkqrh(Duty{.dpMax = c.dpMax}, smallCooler(c.X, c.xOpt));
+        ASSERT_TRUE(r.ok) << c.name;
+        EXPECT_EQ(r.out.X, c.expectedX) << c.name;
+        EXPECT_EQ(reinterpret_cast<const uint8_t*>(&r.in.XOpt)[0] != 0, c.xOptAfter) << c.name;
+        if (c.limitStatus)
+            EXPECT_TRUE(r.status == rating::kStatusPressureDropTooHigh ||
+                        r.status == rating::kStatusVelocityTooHigh)
+                << c.name << " " << r.status;
+        else
+            EXPECT_EQ(r.status, 0) << c.name;
+    }
+}
+
+TEST(SRKQRH, BrineErrorsEndTheRating) {
+    const struct {
+        const char* name;
+        int32_t brine;
+        float tC1, tC2;
+        int16_t status;
+    } cases[] = {
+        {"type not in the table", 9999, 45, 40, rating::kStatusBrineTypeUnknown},
+        {"water below freezing", kWater, 1, -6, rating::kStatusBrineBelowFreezing},
+        {"water above boiling", kWater, 130, 110, rating::kStatusBrineAboveBoiling},
+        // A type the brine library accepts but has no properties for: it used to be rated with
+        // properties of 0.
+        {"no property data", 5010, 45, 40, rating::kStatusBrineNoData},
+    };
+    for (const auto& c : cases) {
+        const Rated r = srkqrh(Duty{.brine = c.brine, .tL1 = c.tC2 - 10, .tC1 = c.tC1, .tC2 = c.tC2});
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_EQ(r.status, c.status) << c.name;
+    }
+}
+
+// libVelgoSRK.so copied into a folder of its own, with `brine` as its libBrine.so (none when empty).
+class LoneLibrary : public ::testing::Test {
+protected:
+    void* open(const std::string& brine) {
+        namespace fs = std::filesystem;
+        m_folder = fs::temp_directory_path() / ("velgosrk-" + std::to_string(::getpid()));
+        fs::create_directories(m_folder);
+        fs::copy_file(programFolder() + "/libVelgoSRK.so", m_folder / "libVelgoSRKLone.so",
+                      fs::copy_options::overwrite_existing);
+        if (!brine.empty())
+            fs::copy_file(programFolder() + "/" + brine, m_folder / "libBrine.so",
+                          fs::copy_options::overwrite_existing);
+        m_handle = dlopen((m_folder / "libVelgoSRKLone.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        return m_handle;
+    }
+    void TearDown() override {
+        if (m_handle != nullptr) dlclose(m_handle);
+        std::filesystem::remove_all(m_folder);
+    }
+    std::filesystem::path m_folder;
+    void* m_handle = nullptr;
+};
+
+TEST_F(LoneLibrary, BindingFailuresEveryBrineExport) {
+    const struct {
+        const char* brine;
+        int16_t status;
+    } cases[] = {{"", rating::kStatusLibraryMissing}, {"libVelgoDX.so", rating::kStatusEntryMissing}};
+    for (const auto& c : cases) {
+        void* library = open(c.brine);
+        ASSERT_NE(library, nullptr) << dlerror();
+        auto srkqrh = reinterpret_cast<decltype(&SRKQRH)>(dlsym(library, "SRKQRH"));
+        auto srkqdt1 = reinterpret_cast<decltype(&SRKQDT1)>(dlsym(library, "SRKQDT1"));
+        auto airHeater = reinterpret_cast<decltype(&AirHeater)>(dlsym(library, "AirHeater"));
+        auto bppsrk = reinterpret_cast<decltype(&BPPSRK)>(dlsym(library, "BPPSRK"));
+        ASSERT_TRUE(srkqrh && srkqdt1 && airHeater && bppsrk);
+        HeatExchangerSrk in = demoCooler();
+        ErgebnisSrk out{};
+        int16_t status = -1;
+        EXPECT_FALSE(srkqrh(kGlycol, kGlycolConc, 0, 10, 1, 0, 30, 45, 40, 0, 0, &status, &in, &out));
+        EXPECT_EQ(status, c.status);
+        status = -1;
+        EXPECT_FALSE(srkqdt1(kGlycol, kGlycolConc, 2, 10, 1, 50, 30, 45, 0, 0, &status, &in, &out));
+        EXPECT_EQ(status, c.status);
+        status = -1;
+        EXPECT_FALSE(airHeater(kGlycol, kGlycolConc, 4, 10, 1, 50, 20, 10, 60, 50, 0, 0, &status, &in, &out));
+        EXPECT_EQ(status, c.status);
+        BrinePropertyRecord record{};
+        status = -1;
+        EXPECT_FALSE(bppsrk(kWater, 0, 1, 10, &record, 0, &status));
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(in.A, 0);
+        dlclose(library);
+        m_handle = nullptr;
+        std::filesystem::remove_all(m_folder);
+    }
+}
+
+TEST(SRKQDT1, FindsTheOutletTemperatureOfTheFixedTemperatureRating) {
+    const Rated fixed = srkqrh(Duty{.dpMax = 5});
+    ASSERT_TRUE(fixed.ok);
+    HeatExchangerSrk in = demoCooler();
+    in.A = fixed.in.A;
+    const Rated byCapacity = srkqdt1(Duty{.mode = 2, .dpMax = 5, .Q = fixed.out.Qo}, in);
+    ASSERT_TRUE(byCapacity.ok) << byCapacity.status;
+    EXPECT_EQ(byCapacity.status, 0);
+    EXPECT_NEAR(byCapacity.out.Qo, fixed.out.Qo, 0.00025 * fixed.out.Qo);
+    EXPECT_NEAR(byCapacity.out.tC2, 40, 0.3);
+
+    const Rated byFlow = srkqdt1(Duty{.mode = 3, .dpMax = 5, .VC = fixed.out.VC}, in);
+    ASSERT_TRUE(byFlow.ok) << byFlow.status;
+    EXPECT_NEAR(byFlow.out.VC, fixed.out.VC, 0.00025 * fixed.out.VC);
+    EXPECT_NEAR(byFlow.out.tC2, 40, 0.5);
+    EXPECT_NEAR(byFlow.out.Qo, fixed.out.Qo, 0.03 * fixed.out.Qo);
+}
+
+TEST(SRKQDT1, NoTargetEndsWith132) {
+    const Duty cases[] = {Duty{.mode = 2, .Q = 0}, Duty{.mode = 3, .VC = 0}, Duty{.mode = 0, .Q = 50},
+                          Duty{.mode = 1, .VC = 10}};
+    for (const Duty& d : cases) {
+        const Rated r = srkqdt1(d);
+        EXPECT_FALSE(r.ok) << d.mode;
+        EXPECT_EQ(r.status, rating::kStatusOutletTempNotSettled) << d.mode;
+    }
+}
+
+TEST(SRKQDT1, OutletTemperatureStaysBetweenTheInlets) {
+    for (float Q : {20.0f, 50.0f, 60.0f}) {
+        const Rated r = srkqdt1(Duty{.mode = 2, .dpMax = 50, .Q = Q});
+        ASSERT_TRUE(r.ok) << Q << " " << r.status;
+        EXPECT_GE(r.out.tC2, 30 + 0.4f) << Q;
+        EXPECT_LE(r.out.tC2, 45 - 0.4f) << Q;
+    }
+}
+
+TEST(SRKQDT1, CapacityTheAirCannotTakeIsRefused) {
+    // 16000 m³/h of air warmed from 30 °C to the brine's 45 °C take about 80 kW. The iteration
+    // keeps the air outlet of its start in this mode, so it used to report 500 kW with air
+    // leaving at 120 °C.
+    const Rated tooMuch = srkqdt1(Duty{.mode = 2, .dpMax = 50, .Q = 500});
+    EXPECT_FALSE(tooMuch.ok);
+    EXPECT_EQ(tooMuch.status, 0);
+}
+
+TEST(SRKQDT1, FreezingOutletEndsWith101) {
+    const Rated r = srkqdt1(Duty{.brine = kWater, .mode = 2, .Q = 40, .tL1 = -20, .tC1 = 8});
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, rating::kStatusBrineBelowFreezing);
+}
+
+TEST(BPPSRK, FillsTheRecordAndLeavesTheGaps) {
+    const BrinePropertyRecord r = brineRecord(kWater, 0, 10);
+    EXPECT_NEAR(r.Cp, 4.19, 0.015);
+    EXPECT_NEAR(r.Rho, 999.7, 0.3);
+    EXPECT_GT(r.Lambda, 0.5);
+    EXPECT_GT(r.Ny, 1.2);
+    EXPECT_GT(r.Prandtl, 8);
+    EXPECT_EQ(r.Type, 1);
+    EXPECT_EQ(r.t, 10);
+    EXPECT_EQ(r.ConcByVolume, 1);
+    EXPECT_EQ(r.notWritten57, 0xAB);
+    for (uint8_t b : r.notWritten60)
+        EXPECT_EQ(b, 0xAB);
+
+    BrinePropertyRecord untouched;
+    std::memset(&untouched, 0x11, sizeof untouched);
+    BrinePropertyRecord record = untouched;
+    int16_t status = -1;
+    EXPECT_FALSE(BPPSRK(kWater, 0, 1, -5, &record, 0, &status));
+    EXPECT_EQ(status, rating::kStatusBrineBelowFreezing);
+    EXPECT_EQ(std::memcmp(&record, &untouched, sizeof record), 0);
+}
+
+TEST(SRKQRH2, SmoothTubesWithTheMeanTemperatureRecordRateAsSRKQRH) {
+    const Duty d{.dpMax = 2};
+    const Rated bound = srkqrh(d);
+    const Rated given = srkqrh2(d, brineRecord(kGlycol, kGlycolConc, 42.5f));
+    ASSERT_TRUE(bound.ok);
+    ASSERT_TRUE(given.ok);
+    EXPECT_EQ(given.status, bound.status);
+    EXPECT_EQ(std::memcmp(&given.out, &bound.out, sizeof bound.out), 0);
+    EXPECT_EQ(given.in.A, bound.in.A);
+}
+
+TEST(SRKQRH2, GroovedTubes) {
+    WarningCapture capture;
+    const BrinePropertyRecord brine = brineRecord(kGlycol, kGlycolConc, 42.5f);
+    HeatExchangerSrk in = demoCooler();
+    in.TubeType = 2;
+    const Rated turbulent = srkqrh2(Duty{.dpMax = 5}, brine, in);
+    ASSERT_TRUE(turbulent.ok);
+    EXPECT_EQ(turbulent.out.Equat, 3);
+    const Rated smooth = srkqrh2(Duty{.dpMax = 5}, brine);
+    EXPECT_GT(turbulent.out.AlphaI, smooth.out.AlphaI);
+    EXPECT_TRUE(capture.warnings().empty());
+
+    // A slow flow: the standard correlations, and the pressure-drop warning.
+    in.X = 54;
+    const Rated slow = srkqrh2(Duty{.dpMax = 5}, brine, in);
+    ASSERT_TRUE(slow.ok);
+    EXPECT_NE(slow.out.Equat, 3);
+    EXPECT_LE(slow.out.Re, 5000 * 12.45 / 11.97 + 1);
+    ASSERT_FALSE(capture.warnings().empty());
+    EXPECT_EQ(capture.warnings()[0].caption, "Modul: VelgoSRK.dll; _Dp1PhCuprofinG()");
+}
+
+// An air heater: glycol 60 → 50 °C warms air of 10 °C and 60 %.
+Rated airHeater(int32_t mode, float Q, double VC, bool givenBrine) {
+    Rated r;
+    r.in = demoCooler();
+    std::memset(&r.out, 0, sizeof r.out);
+    r.out.EEC = 0x7777;
+    if (givenBrine) {
+        const BrinePropertyRecord brine = brineRecord(kGlycol, kGlycolConc, 55);
+        r.ok = AirHeater2(mode, 10, 5, 60, Q, 10, 60, 50, VC, 0, &r.status, &brine, &r.in, &r.out);
+    } else {
+        r.ok =
+            AirHeater(kGlycol, kGlycolConc, mode, 10, 5, 60, Q, 10, 60, 50, VC, 0, &r.status, &r.in, &r.out);
+    }
+    return r;
+}
+
+TEST(AirHeater, HumidOutletAir) {
+    for (bool givenBrine : {false, true}) {
+        const Rated r = airHeater(4, 50, 0, givenBrine);
+        ASSERT_TRUE(r.ok) << givenBrine;
+        const ErgebnisSrk& o = r.out;
+        EXPECT_EQ(o.xL2, o.xL1);
+        EXPECT_GT(o.xL1, 0.004);
+        EXPECT_LT(o.xL1, 0.006);
+        EXPECT_GT(o.HL2, o.HL1);
+        EXPECT_LT(o.Phi2, 60);
+        EXPECT_GT(o.Phi2, 0);
+        EXPECT_EQ(o.EEC, 0x7777);
+        EXPECT_NEAR(airHeat(o, r.in.VL), o.Qo, 0.01 * o.Qo);
+        // The outlet air of the settled capacity moves the mean difference a little after the
+        // last pass: without the dry cooler's outlet adjustment the coil agrees less closely.
+        EXPECT_NEAR(o.K * o.DTM * r.in.A / 1000, o.Qo, 0.04 * o.Qo);
+    }
+    // The same brine data through the record or the library rates the same.
+    const Rated bound = airHeater(4, 50, 0, false);
+    const Rated given = airHeater(4, 50, 0, true);
+    EXPECT_EQ(std::memcmp(&given.out, &bound.out, sizeof bound.out), 0);
+}
+
+TEST(AirHeater, StartValues) {
+    const Rated reference = airHeater(4, 50, 0, false);
+    ASSERT_TRUE(reference.ok);
+    const struct {
+        int32_t mode;
+        float Q;
+        double VC;
+        bool givenBrine;
+    } cases[] = {{4, 0, 0, false}, {4, 0, 0, true}, {5, 0, reference.out.VC, false}, {0, 0, 0, true}};
+    for (const auto& c : cases) {
+        const Rated r = airHeater(c.mode, c.Q, c.VC, c.givenBrine);
+        ASSERT_TRUE(r.ok) << c.mode << " " << c.givenBrine;
+        EXPECT_NEAR(r.out.Qo, reference.out.Qo, 0.03 * reference.out.Qo) << c.mode << " " << c.givenBrine;
+    }
+}
+
+TEST(VelgoSRKLibrary, ExportsUnderPlainNames) {
+    void* library = dlopen((programFolder() + "/libVelgoSRK.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr);
+    for (const char* name : {"SRKQRH", "SRKQDT1", "SRKQRH2", "AirHeater", "AirHeater2", "BPPSRK",
+                             "_ZN9CVelgoSRKC1Ev", "_ZN9CVelgoSRKaSERKS_"})
+        EXPECT_NE(dlsym(library, name), nullptr) << name;
+    EXPECT_EQ(dlsym(library, "_ZN8velgosrk15EnergyClassEfd"), nullptr);
+    dlclose(library);
+}
+
+} // namespace
