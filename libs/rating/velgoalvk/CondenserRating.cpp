@@ -25,7 +25,7 @@ bool isOneOf(int16_t code, std::initializer_list<int16_t> codes) {
 // The connection table: thresholds in kW by refrigerant and side; a capacity above the j-th
 // threshold takes the size pair j + 1.
 struct ConnectionRow {
-    std::initializer_list<int16_t> codes; // empty: every code not listed
+    std::array<int16_t, 2> codes; // 0: every code not listed
     std::array<float, 10> inlet;
     std::array<float, 10> outlet;
     int steps; // thresholds in use
@@ -33,27 +33,48 @@ struct ConnectionRow {
 
 const ConnectionRow kConnectionRows[] = {
     {{kR12}, {8, 13, 20, 34, 51, 76, 130, 186, 259, 288}, {18, 27, 41, 70, 106, 158, 269, 385, 538, 598}, 10},
-    {{kR134a}, {10, 15, 23, 40, 60, 89, 153, 219, 305, 339}, {22, 33, 52, 88, 134, 199, 340, 486, 679, 754}, 10},
-    {{kR290}, {11, 17, 27, 45, 69, 102, 174, 249, 348, 387}, {17, 26, 41, 69, 104, 155, 265, 379, 530, 589}, 10},
-    {{kR502}, {13, 20, 31, 53, 81, 120, 204, 293, 409, 454}, {16, 24, 37, 63, 95, 141, 241, 344, 481, 535}, 10},
-    {{kR507}, {15, 23, 37, 62, 94, 139, 238, 340, 476, 528}, {15, 23, 36, 61, 93, 138, 237, 338, 473, 525}, 10},
+    {{kR134a},
+     {10, 15, 23, 40, 60, 89, 153, 219, 305, 339},
+     {22, 33, 52, 88, 134, 199, 340, 486, 679, 754},
+     10},
+    {{kR290},
+     {11, 17, 27, 45, 69, 102, 174, 249, 348, 387},
+     {17, 26, 41, 69, 104, 155, 265, 379, 530, 589},
+     10},
+    {{kR502},
+     {13, 20, 31, 53, 81, 120, 204, 293, 409, 454},
+     {16, 24, 37, 63, 95, 141, 241, 344, 481, 535},
+     10},
+    {{kR507},
+     {15, 23, 37, 62, 94, 139, 238, 340, 476, 528},
+     {15, 23, 36, 61, 93, 138, 237, 338, 473, 525},
+     10},
     {{kR717}, {14, 22, 34, 58, 88, 130, 223, 319, 494}, {66, 100, 156, 264, 400, 493, 1015, 1452, 2028}, 9},
-    {{kR1321}, {16, 24, 37, 63, 96, 143, 244, 349, 487, 541}, {11, 17, 26, 44, 66, 99, 169, 242, 338, 375}, 10},
-    {{kR404A}, {15, 23, 35, 59, 90, 134, 229, 327, 457, 508}, {15, 23, 36, 60, 91, 135, 231, 330, 462, 513}, 10},
+    {{kR1321},
+     {16, 24, 37, 63, 96, 143, 244, 349, 487, 541},
+     {11, 17, 26, 44, 66, 99, 169, 242, 338, 375},
+     10},
+    {{kR404A},
+     {15, 23, 35, 59, 90, 134, 229, 327, 457, 508},
+     {15, 23, 36, 60, 91, 135, 231, 330, 462, 513},
+     10},
     {{kR407C, kR407F},
      {14, 21, 32, 54, 82, 122, 209, 299, 418, 465},
      {22, 34, 52, 89, 134, 199, 341, 488, 682, 757},
      10},
-    {{kR410A}, {19, 29, 45, 76, 116, 172, 294, 420, 587, 652}, {20, 30, 47, 80, 121, 179, 306, 438, 612, 680}, 10},
+    {{kR410A},
+     {19, 29, 45, 76, 116, 172, 294, 420, 587, 652},
+     {20, 30, 47, 80, 121, 179, 306, 438, 612, 680},
+     10},
     // R22 and every code not listed.
-    {{}, {13, 19, 30, 50, 76, 113, 193, 275, 385, 428}, {21, 32, 50, 85, 128, 190, 325, 465, 650, 722}, 10},
+    {{0}, {13, 19, 30, 50, 76, 113, 193, 275, 385, 428}, {21, 32, 50, 85, 128, 190, 325, 465, 650, 722}, 10},
 };
 
 struct SizePair {
     float connection;
     float header;
 };
-constexpr SizePair kPairs[] = {{15, 18}, {18, 22}, {22, 28}, {28, 35}, {35, 42},  {42, 54},
+constexpr SizePair kPairs[] = {{15, 18}, {18, 22},    {22, 28}, {28, 35}, {35, 42}, {42, 54},
                                {54, 64}, {64, 76.1f}, {76, 80}, {80, 89}, {89, 89}};
 // Ammonia has no 64 mm and no 80 mm header step.
 constexpr SizePair kPairsR717[] = {{15, 18}, {18, 22}, {22, 28},    {28, 35}, {35, 42},
@@ -65,20 +86,24 @@ struct HeaderLimit {
     float classTwo;
 };
 constexpr HeaderLimit kHeaderLimits[] = {
-    {18, 3885, 7770}, {22, 2486, 4973}, {28, 3182, 3182}, {35, 7770, 7770},   {42, 5231, 5231}, {48, 4054, 4054},
-    {54, 3182, 3182}, {64, 2209, 2209}, {76.1f, 1534, 1534}, {80, 1377, 1377}, {89, 1127, 1127},
+    {18, 3885, 7770},    {22, 2486, 4973}, {28, 3182, 3182}, {35, 7770, 7770},
+    {42, 5231, 5231},    {48, 4054, 4054}, {54, 3182, 3182}, {64, 2209, 2209},
+    {76.1f, 1534, 1534}, {80, 1377, 1377}, {89, 1127, 1127},
 };
 
 const ConnectionRow& connectionRow(int16_t refrigerant) {
     for (const ConnectionRow& row : kConnectionRows)
-        if (row.codes.size() == 0 || isOneOf(refrigerant, row.codes)) return row;
+        if (row.codes[0] == 0 || refrigerant == row.codes[0] ||
+            (row.codes[1] != 0 && refrigerant == row.codes[1]))
+            return row;
     return kConnectionRows[std::size(kConnectionRows) - 1];
 }
 
 // Header length in mm of `tubes` tubes at `pitch` collected by `passes` passes.
 float headerLength(float pitch, int16_t tubes, float passes) {
     if (passes >= tubes) return static_cast<float>(std::floor(pitch * (tubes - 1.0) + 16));
-    return static_cast<float>(std::floor(pitch * (tubes / static_cast<double>(passes)) * (passes - 1.0) + 16));
+    return static_cast<float>(
+        std::floor(pitch * (tubes / static_cast<double>(passes)) * (passes - 1.0) + 16));
 }
 
 // Hot-gas factor slope per K by refrigerant; 0 for the codes that always use 23 K.
@@ -99,12 +124,17 @@ double TemperatureDifferenceFactor(const CircuitConditions& circuit) {
 
 double RefrigerantFactor(int16_t refrigerant) {
     switch (refrigerant) {
-    case kR134a: return 0.9687500000000001;
+    case kR134a:
+        return 0.9687500000000001;
     case kR507:
-    case kR404A: return 1.0416666666666667;
-    case kR407C: return 0.8645833333333334;
-    case kR407F: return 0.90625;
-    default: return 1.0;
+    case kR404A:
+        return 1.0416666666666667;
+    case kR407C:
+        return 0.8645833333333334;
+    case kR407F:
+        return 0.90625;
+    default:
+        return 1.0;
     }
 }
 
@@ -148,7 +178,8 @@ std::optional<std::vector<int16_t>> DistributePasses(const std::vector<double>& 
     auto ascending = [&share] {
         std::vector<size_t> order(share.size());
         std::iota(order.begin(), order.end(), size_t{0});
-        std::stable_sort(order.begin(), order.end(), [&share](size_t a, size_t b) { return share[a] < share[b]; });
+        std::stable_sort(order.begin(), order.end(),
+                         [&share](size_t a, size_t b) { return share[a] < share[b]; });
         return order;
     };
     // The smallest counts give first; every walk takes at least one pass, since the sum only
@@ -201,7 +232,8 @@ float LargestHeaderLength(float header, int16_t headerClass) {
 }
 
 bool _AnschlussDim(int16_t& split, float& header, float& length, float& connection, int16_t& connections,
-                   bool inlet, double capacity, int16_t refrigerant, int16_t tubes, float pitch, float passes) {
+                   bool inlet, double capacity, int16_t refrigerant, int16_t tubes, float pitch,
+                   float passes) {
     const double circuitCapacity = capacity;
     if (!inlet) capacity /= split;
     ConnectionSize size = LookUpConnection(refrigerant, inlet, capacity);
@@ -294,8 +326,8 @@ Outcome Rate(const UnitData& unit, const HeatExchangerALV& input, ErgebnisALV& o
 
         int16_t split = 1;
         float unusedLength = 0;
-        _AnschlussDim(split, out.CollDEin[i], out.CollLnght[i], out.Eing[i], out.EingAnz[i], true, out.QCeff[i],
-                      input.RIndex[i], tubes[i], pitch, passes[i]);
+        _AnschlussDim(split, out.CollDEin[i], out.CollLnght[i], out.Eing[i], out.EingAnz[i], true,
+                      out.QCeff[i], input.RIndex[i], tubes[i], pitch, passes[i]);
         out.CollAnz[i] = split;
         _AnschlussDim(split, out.CollDAus[i], unusedLength, out.Ausg[i], out.AusgAnz[i], false, out.QCeff[i],
                       input.RIndex[i], tubes[i], pitch, passes[i]);

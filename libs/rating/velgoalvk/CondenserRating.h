@@ -56,7 +56,8 @@ float LargestHeaderLength(float header, int16_t headerClass);
 /// the header is longer than its diameter allows. False, after the warning, when the split
 /// needed ten or more rounds.
 bool _AnschlussDim(int16_t& split, float& header, float& length, float& connection, int16_t& connections,
-                   bool inlet, double capacity, int16_t refrigerant, int16_t tubes, float pitch, float passes);
+                   bool inlet, double capacity, int16_t refrigerant, int16_t tubes, float pitch,
+                   float passes);
 
 /// Why a rating was refused.
 enum class Outcome {

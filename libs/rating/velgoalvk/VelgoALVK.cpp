@@ -10,7 +10,7 @@ bool ALVK(int32_t cycles, int32_t altitude, int32_t selector, float capacity, in
           int32_t rr, int32_t passes, const HeatExchangerALV* input, ErgebnisALV* output) {
     if (input == nullptr || output == nullptr) return false;
     // Only the low 16 bits of the 16-bit arguments count.
-    const velgoalvk::UnitData unit{static_cast<int16_t>(cycles), static_cast<int16_t>(altitude),
+    const velgoalvk::UnitData unit{static_cast<int16_t>(cycles),   static_cast<int16_t>(altitude),
                                    static_cast<int16_t>(selector), capacity,
                                    static_cast<int16_t>(rl),       tubePattern,
                                    static_cast<int16_t>(rr),       static_cast<int16_t>(passes)};

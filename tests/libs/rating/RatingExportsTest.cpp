@@ -42,6 +42,7 @@ TEST(RatingExports, EveryEntryUnderItsPlainName) {
           "_ZN9CVelgo_VEC1Ev",
           "_ZN9CVelgo_VEaSERKS_"}},
         {"libVelgoDX.so", {"DXQRK", "_ZN8CVelgoDXC1Ev", "_ZN8CVelgoDXaSERKS_"}},
+        {"libVelgoALVK.so", {"ALVK", "_ZN10CVelgoALVKaSERKS_"}},
     };
     for (const auto& library : libraries) {
         void* handle = openInProgramFolder(library.file);

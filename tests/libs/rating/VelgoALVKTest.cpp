@@ -1,5 +1,5 @@
-#include "rating/velgoalvk/CondenserRating.h"
 #include "rating/velgoalvk/VelgoALVK.h"
+#include "rating/velgoalvk/CondenserRating.h"
 
 #include "WarningCapture.h"
 
@@ -36,9 +36,14 @@ TEST(CondenserFactors, RefrigerantSelectorAndAltitude) {
     const struct {
         int16_t code;
         double factor;
-    } refrigerants[] = {{kR134a, 0.9687500000000001}, {507, 1.0416666666666667}, {kR404A, 1.0416666666666667},
-                        {4071, 0.8645833333333334},   {4073, 0.90625},          {kR22, 1.0},
-                        {kR717, 1.0},                 {0, 1.0}};
+    } refrigerants[] = {{kR134a, 0.9687500000000001},
+                        {507, 1.0416666666666667},
+                        {kR404A, 1.0416666666666667},
+                        {4071, 0.8645833333333334},
+                        {4073, 0.90625},
+                        {kR22, 1.0},
+                        {kR717, 1.0},
+                        {0, 1.0}};
     for (const auto& r : refrigerants)
         EXPECT_EQ(RefrigerantFactor(r.code), r.factor) << r.code;
     EXPECT_EQ(SelectorFactor(2), 0.97);
@@ -119,8 +124,8 @@ TEST(CondenserEnergyClass, ByCapacityPerFanPower) {
         float fanPower;
         int16_t expected;
     } cases[] = {
-        {110.01, 1, 'A'}, {110, 1, 'B'}, {70, 1, 'B'}, {69.99, 1, 'C'}, {45, 1, 'C'},
-        {44.99, 1, 'D'},  {30, 1, 'D'},  {29.99, 1, 'E'}, {0, 1, 'E'},  {220, 2, 'B'},
+        {110.01, 1, 'A'}, {110, 1, 'B'}, {70, 1, 'B'},    {69.99, 1, 'C'}, {45, 1, 'C'},
+        {44.99, 1, 'D'},  {30, 1, 'D'},  {29.99, 1, 'E'}, {0, 1, 'E'},     {220, 2, 'B'},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EnergyClass(c.capacity, c.fanPower), c.expected) << c.capacity << " / " << c.fanPower;
@@ -155,7 +160,9 @@ TEST(CondenserConnections, TableSteps) {
         {"R717 has no 80 mm header", kR717, true, 400, 76, 89},
         {"R717 above its nine thresholds", kR717, true, 500, 89, 89},
         {"R22 outlet", kR22, false, 100, 35, 42},
-        {"an unlisted code takes the R22 row", 9999, false, 100, 35, 42},
+        {"an unlisted code takes the R22 row", 9999, true, 30, 22, 28},
+        {"no refrigerant code takes the R22 row", 0, true, 30, 22, 28},
+        {"R12 has a row of its own", 12, true, 30, 28, 35},
         {"R407F shares the R407C row", 4073, true, 250, 64, 76.1f},
     };
     for (const auto& c : cases) {
@@ -182,8 +189,8 @@ Side size(bool inlet, double capacity, int16_t tubes, float pitch, float passes,
           int16_t code = kR22) {
     Side s;
     s.split = split;
-    s.ok = _AnschlussDim(s.split, s.header, s.length, s.connection, s.connections, inlet, capacity, code, tubes,
-                         pitch, passes);
+    s.ok = _AnschlussDim(s.split, s.header, s.length, s.connection, s.connections, inlet, capacity, code,
+                         tubes, pitch, passes);
     return s;
 }
 
