@@ -164,13 +164,17 @@ double CapacityFactor(const CircuitConditions& circuit, int16_t selector, int16_
 std::optional<std::vector<int16_t>> DistributePasses(const std::vector<double>& demands, int16_t passes) {
     const auto circuits = static_cast<int>(demands.size());
     if (circuits == 0 || passes < circuits) return std::nullopt;
+    // A negative demand (a negative capacity, or a condensing temperature below the air's)
+    // has no share; with none, no count exceeds the passes and the walks below stay short.
+    for (double demand : demands)
+        if (!(demand >= 0)) return std::nullopt;
     const double total = std::accumulate(demands.begin(), demands.end(), 0.0);
     std::vector<int16_t> share(demands.size());
     int sum = 0;
     for (size_t i = 0; i < demands.size(); ++i) {
         int16_t count = 0;
         if (!rating::truncateTo(std::floor(passes * demands[i] / total + 0.5), count)) return std::nullopt;
-        // A circuit is never left without a pass (a negative demand counts as none).
+        // A circuit is never left without a pass.
         share[i] = std::max<int16_t>(count, 1);
         sum += share[i];
     }

@@ -32,7 +32,7 @@ double CapacityFactor(const CircuitConditions& circuit, int16_t selector, int16_
 
 /// The coil's `passes` shared by the circuits in proportion to their demands at catalogue
 /// conditions, every circuit at least one; none when the demands give no finite share (all
-/// zero, a factor of zero) or there are fewer passes than demands.
+/// zero, a factor of zero), a demand is negative or there are fewer passes than demands.
 std::optional<std::vector<int16_t>> DistributePasses(const std::vector<double>& demands, int16_t passes);
 
 /// Energy class of capacity / fan power: 'A' above 110 ... 'E' below 30; kNoEnergyClass when
@@ -65,7 +65,7 @@ enum class Outcome {
     CircuitCountOutOfRange,  ///< not 1 to 8: the records hold eight circuits
     FewerPassesThanCircuits, ///< the unit cannot serve the circuits
     NoTubes,                 ///< no tubes per row or no rows
-    NoShareOfPasses,         ///< the demands give no finite share of the passes
+    NoShareOfPasses,         ///< the demands give no share of the passes (none, negative, not finite)
 };
 
 struct UnitData {

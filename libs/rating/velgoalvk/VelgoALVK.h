@@ -86,7 +86,8 @@ extern "C" {
 /// the catalogue capacity in kW; `rl`, `rr`: tubes per row and rows; `passes`: the coil's
 /// passes. True with the entries of the first `cycles` circuits and the unit fields written;
 /// false with the output record untouched when the circuit count lies outside 1 to 8, the
-/// coil has fewer passes than circuits or no tubes, or the circuits' demands give no share.
+/// coil has fewer passes than circuits or no tubes, or the circuits' demands give no share of
+/// the passes (all zero, negative, not finite).
 RATING_EXPORT bool ALVK(int32_t cycles, int32_t altitude, int32_t selector, float capacity, int32_t rl,
                         int32_t tubePattern, int32_t rr, int32_t passes, const HeatExchangerALV* input,
                         ErgebnisALV* output);

@@ -114,6 +114,9 @@ TEST(CondenserPasses, NoShareWithoutFiniteDemandsOrEnoughPasses) {
     EXPECT_FALSE(DistributePasses({1, inf}, 8)) << "a factor of zero";
     EXPECT_FALSE(DistributePasses({1, std::nan("")}, 8));
     EXPECT_FALSE(DistributePasses({1, 1, 1}, 2));
+    // A negative demand used to give the other circuit more passes than the coil has.
+    EXPECT_FALSE(DistributePasses({1, -0.5}, 8));
+    EXPECT_FALSE(DistributePasses({1, -0.9999}, 8));
 }
 
 // Energy class ---------------------------------------------------------------------------------------
@@ -395,6 +398,7 @@ TEST(ALVK, RefusedRatingsLeaveTheOutputUntouched) {
         {"a unit without passes", unit(1, 0), circuits({10})},
         {"a coil without rows", unit(2, 8, 0), circuits({10, 10})},
         {"no demand at all", unit(2, 8), circuits({0, 0})},
+        {"a negative demand", unit(2, 8), circuits({10, -5})},
     };
     for (const auto& c : cases) {
         ErgebnisALV out = blank();
