@@ -57,7 +57,7 @@ using Srkqdt1Fn = bool (*)(int32_t brine, float conc, int32_t mode, float distan
                            float tL1, float tC1, double vc, float level, int16_t* status,
                            HeatExchangerSrk* input, ErgebnisSrk* output);
 using AlvkFn = bool (*)(int32_t cycles, int32_t geoH, int32_t fMat, float qcr22, int32_t rl,
-                        int32_t rohrsystem, int32_t rr, int32_t x, HeatExchangerALV* input,
+                        int32_t rohrsystem, int32_t rr, int32_t x, const HeatExchangerALV* input,
                         ErgebnisALV* output);
 using PhysPropCoolantFn = bool (*)(int32_t type, float conc, int32_t concByVolume, float t, float* concOther,
                                    double* cp, double* eta, double* h, double* lambda, double* ny,

@@ -1,5 +1,5 @@
-// The DX, brine air-cooler and dry-cooler passes and the brine data against the real libraries
-// of the program folder; a missing library fails the call with its error.
+// The DX, brine air-cooler, dry-cooler and condenser passes and the brine data against the real
+// libraries of the program folder; a missing library fails the call with its error.
 
 #include "RatingTestSupport.h"
 
@@ -265,6 +265,72 @@ TEST_F(RealSrk, LongerCoilsRateHigherWithinTheLibrarysLimits) {
     }
     EXPECT_GT(qo[0].toDouble(), 20);
     EXPECT_LT(qo[2].toDouble(), 120);
+}
+
+
+// The condenser pass against libVelgoALVK.so: two R404A circuits of 30 and 20 kW at 32 °C air
+// and 45 °C condensing share a unit's 20 passes.
+class RealCondenser : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto context = std::make_unique<TestRatingContext>();
+        ctx = context.get();
+        engine = std::make_unique<Cls_Calculator>(std::move(context), programFolder());
+        Cls_UserDataFilter& f = ctx->filter;
+        f.KreislaufAnz = 2;
+        f.setKaelteleistungAlv({30, 20});
+        f.setKaeltemittelAlv({4041, 4041}); // R404A
+        f.setLufteintrittAlv({"32", "32"});
+        f.setTOH({-10, -10});
+        f.setVerfluessigerTemp({45, 45});
+        f.setHeissgasTemp({70, 70});
+        f.setLeistungOben(10);
+        f.setLeistungUnten(10);
+        f.setSchallentf(3);
+        f.setModLpaLwa(-1);
+    }
+    static QVariantMap row(const QString& typ, double passes, double fanPower = 400) {
+        return {{"Typ", typ},       {"Leistung", 50.0},         {"QKorr", 1.0},       {"VlKorr", 1.0},
+                {"LuftStrom", 20000.0}, {"X", passes},          {"RR", 4},            {"RL", 30},
+                {"Rohrsystem", 125050.0}, {"AnzMotor", 2.0},    {"Betriebsart", "Dreieck"},
+                {"PV1", fanPower},  {"PV2", fanPower},          {"Width", 3000.0},    {"Height", 1000.0},
+                {"Depth", 1200.0},  {"Lwa", 80},                {"Bez_Id", "CQV"}};
+    }
+    TestRatingContext* ctx = nullptr;
+    std::unique_ptr<Cls_Calculator> engine;
+};
+
+TEST_F(RealCondenser, CircuitsShareTheUnitAndAUnitWithTooFewPassesIsRemoved) {
+    TestResultSet set(variantFields(alvFields()), false);
+    set.addRow(row("A", 20));
+    set.addRow(row("one pass", 1));
+    set.addRow(row("no fan power", 20, 0));
+    set.finish();
+    engine->GetDataDllAlv(set, 0);
+    EXPECT_TRUE(ctx->messages.isEmpty()) << ctx->messages.join("; ").toStdString();
+    ASSERT_EQ(set.column("Typ"), (QVariantList{"A", "no fan power"}));
+
+    // 13 K of 15 at the catalogue's conditions, R404A's factor 1.0417: 45.14 kW, shared 12 : 8.
+    const double unit = 50 * 13 * double(0.06666667f) * 1.0416666666666667;
+    EXPECT_NEAR(set.column("Leistung")[0].toDouble(), unit, 1e-4);
+    EXPECT_EQ(set.column("X")[0].toInt(), 20);
+    EXPECT_EQ(set.straenge[1], (QVector<int16_t>{12, 8, 0, 0, 0, 0, 0, 0}));
+    EXPECT_NEAR(set.qceff[1][0], unit * 12 / 20, 1e-4);
+    EXPECT_NEAR(set.qceff[1][1], unit * 8 / 20, 1e-4);
+    // The warmer circuit leaves the air at tL1 + 13 K × 30 / 27.08.
+    EXPECT_NEAR(set.column("TempEff")[0].toDouble(), 32 + 13 * 30 / (unit * 12 / 20), 1e-4);
+    EXPECT_EQ(set.column("EEC")[0].toInt(), 'C'); // 45 kW for 0.8 kW of fans
+    EXPECT_EQ(set.column("EEC")[1].toInt(), 0);   // no fan power, no class
+    EXPECT_EQ(set.column("Fgrp")[0].toInt(), 2);
+}
+
+TEST_F(RealCondenser, NoCircuitRatesNoUnit) {
+    ctx->filter.KreislaufAnz = 0;
+    TestResultSet set(variantFields(alvFields()), false);
+    set.addRow(row("A", 20));
+    set.finish();
+    engine->GetDataDllAlv(set, 0);
+    EXPECT_EQ(set.Items().recordCount(), 0);
 }
 
 

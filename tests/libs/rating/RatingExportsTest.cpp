@@ -44,6 +44,10 @@ TEST(RatingExports, EveryEntryUnderItsPlainName) {
         {"libVelgoDX.so", {"DXQRK", "_ZN8CVelgoDXC1Ev", "_ZN8CVelgoDXaSERKS_"}},
         {"libVelgoSLK.so",
          {"SLKQRH", "SLKQDT1", "SLKQRH2", "BPPSLK", "_ZN9CVelgoSLKC1Ev", "_ZN9CVelgoSLKaSERKS_"}},
+        {"libVelgoSRK.so",
+         {"SRKQRH", "SRKQDT1", "SRKQRH2", "AirHeater", "AirHeater2", "BPPSRK", "_ZN9CVelgoSRKC1Ev",
+          "_ZN9CVelgoSRKaSERKS_"}},
+        {"libVelgoALVK.so", {"ALVK", "_ZN10CVelgoALVKaSERKS_"}},
     };
     for (const auto& library : libraries) {
         void* handle = openInProgramFolder(library.file);

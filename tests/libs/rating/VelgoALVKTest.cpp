@@ -1,0 +1,415 @@
+#include "rating/velgoalvk/VelgoALVK.h"
+#include "rating/velgoalvk/CondenserRating.h"
+
+#include "WarningCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+using namespace velgoalvk;
+
+namespace {
+
+constexpr int32_t kPattern5050 = 125050; // face pitch 50 mm
+constexpr int16_t kR22 = 22, kR134a = 134, kR290 = 290, kR404A = 4041, kR717 = 717;
+
+CircuitConditions circuit(int16_t refrigerant, float tL1 = 30, float tC = 45, float tCh = 70, float K2 = 25) {
+    return {refrigerant, K2, tL1, tC, tCh};
+}
+
+// Factors --------------------------------------------------------------------------------------------
+
+TEST(CondenserFactors, TemperatureDifferenceAtFifteenKelvin) {
+    // The catalogue's 15 K: the single-precision constant leaves the factor just above 1;
+    // the R407 blends have their own line, just below 1.
+    EXPECT_EQ(TemperatureDifferenceFactor(circuit(kR404A)), 1.0000000521540642);
+    EXPECT_EQ(TemperatureDifferenceFactor(circuit(kR290)), 1.0000000521540642);
+    EXPECT_NEAR(TemperatureDifferenceFactor(circuit(4071)), 0.9999999, 1e-15);
+    EXPECT_NEAR(TemperatureDifferenceFactor(circuit(4073)), 0.9999999, 1e-15);
+    EXPECT_NEAR(TemperatureDifferenceFactor(circuit(kR22, 25, 45)), 20 * 0.06666667f, 1e-7);
+}
+
+TEST(CondenserFactors, RefrigerantSelectorAndAltitude) {
+    const struct {
+        int16_t code;
+        double factor;
+    } refrigerants[] = {{kR134a, 0.9687500000000001},
+                        {507, 1.0416666666666667},
+                        {kR404A, 1.0416666666666667},
+                        {4071, 0.8645833333333334},
+                        {4073, 0.90625},
+                        {kR22, 1.0},
+                        {kR717, 1.0},
+                        {0, 1.0}};
+    for (const auto& r : refrigerants)
+        EXPECT_EQ(RefrigerantFactor(r.code), r.factor) << r.code;
+    EXPECT_EQ(SelectorFactor(2), 0.97);
+    EXPECT_EQ(SelectorFactor(3), 1.03);
+    EXPECT_EQ(SelectorFactor(1), 1.0);
+    EXPECT_EQ(SelectorFactor(0), 1.0);
+    EXPECT_DOUBLE_EQ(AltitudeFactor(1000), 0.925);
+    EXPECT_EQ(AltitudeFactor(0), 1.0);
+}
+
+TEST(CondenserFactors, HotGasBySlopeAndReferenceSuperheat) {
+    const struct {
+        const char* what;
+        CircuitConditions c;
+        double factor;
+    } cases[] = {
+        {"R134a without reference superheat: 1 whatever the hot gas", circuit(kR134a, 30, 45, 95, 0), 1.0},
+        {"R134a 10 K above its reference", circuit(kR134a, 30, 45, 80, 25), 1 + 0.0028 * 10},
+        {"R22 5 K below its reference", circuit(kR22, 30, 45, 65, 25), 1 - 0.002 * 5},
+        {"R404A 10 K above its reference", circuit(kR404A, 30, 45, 80, 25), 1 + 0.004 * 10},
+        {"R290 always against 23 K", circuit(kR290, 30, 45, 80, 0), 1 + 0.002 * (35 - 23)},
+        {"R290 ignores its reference", circuit(kR290, 30, 45, 80, 25), 1 + 0.002 * (35 - 23)},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(HotGasFactor(c.c), c.factor, 1e-12) << c.what;
+}
+
+TEST(CondenserFactors, CapacityRisesWithTemperatureDifferenceAndFallsWithAltitude) {
+    double previous = 0;
+    for (float tL1 : {40.0f, 35.0f, 30.0f, 25.0f, 20.0f}) {
+        const double f = CapacityFactor(circuit(kR404A, tL1), 1, 0);
+        EXPECT_GT(f, previous) << tL1;
+        previous = f;
+    }
+    EXPECT_LT(CapacityFactor(circuit(kR404A), 1, 1500), CapacityFactor(circuit(kR404A), 1, 0));
+}
+
+// Passes ---------------------------------------------------------------------------------------------
+
+TEST(CondenserPasses, SharedByDemand) {
+    const struct {
+        const char* what;
+        std::vector<double> demands;
+        int16_t passes;
+        std::vector<int16_t> shares;
+    } cases[] = {
+        {"equal demands", {1, 1}, 8, {4, 4}},
+        {"demands 1 : 3", {1, 3}, 8, {2, 6}},
+        {"1 : 1 : 2 on 3 passes: 1, 1, 2 first, the largest gives", {1, 1, 2}, 3, {1, 1, 1}},
+        {"as many circuits as passes", {5, 1, 3, 2}, 4, {1, 1, 1, 1}},
+        {"excess: the smallest count gives first, in circuit order", {1, 1, 1}, 8, {2, 3, 3}},
+        {"excess over two walks", {1, 1, 1, 1, 1, 1}, 9, {1, 1, 1, 2, 2, 2}},
+        {"shortfall: the largest count receives, among equals the later", {1, 1, 1}, 4, {1, 1, 2}},
+        {"shortfall after rounding down", {1, 1, 1}, 7, {2, 2, 3}},
+        {"a circuit without demand still gets a pass", {0, 1}, 4, {1, 3}},
+        {"eight circuits", {1, 1, 1, 1, 1, 1, 1, 9}, 16, {1, 1, 1, 1, 1, 1, 1, 9}},
+    };
+    for (const auto& c : cases) {
+        const auto shares = DistributePasses(c.demands, c.passes);
+        ASSERT_TRUE(shares.has_value()) << c.what;
+        EXPECT_EQ(*shares, c.shares) << c.what;
+    }
+}
+
+TEST(CondenserPasses, NoShareWithoutFiniteDemandsOrEnoughPasses) {
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(DistributePasses({0, 0}, 8)) << "all demands zero";
+    EXPECT_FALSE(DistributePasses({1, inf}, 8)) << "a factor of zero";
+    EXPECT_FALSE(DistributePasses({1, std::nan("")}, 8));
+    EXPECT_FALSE(DistributePasses({1, 1, 1}, 2));
+    // A negative demand used to give the other circuit more passes than the coil has.
+    EXPECT_FALSE(DistributePasses({1, -0.5}, 8));
+    EXPECT_FALSE(DistributePasses({1, -0.9999}, 8));
+}
+
+// Energy class ---------------------------------------------------------------------------------------
+
+TEST(CondenserEnergyClass, ByCapacityPerFanPower) {
+    const struct {
+        double capacity;
+        float fanPower;
+        int16_t expected;
+    } cases[] = {
+        {110.01, 1, 'A'}, {110, 1, 'B'}, {70, 1, 'B'},    {69.99, 1, 'C'}, {45, 1, 'C'},
+        {44.99, 1, 'D'},  {30, 1, 'D'},  {29.99, 1, 'E'}, {0, 1, 'E'},     {220, 2, 'B'},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EnergyClass(c.capacity, c.fanPower), c.expected) << c.capacity << " / " << c.fanPower;
+}
+
+TEST(CondenserEnergyClass, NoFanPowerGivesNoClass) {
+    // A zero fan power used to give the ratio infinity and with it class 'A'.
+    EXPECT_EQ(EnergyClass(50, 0), kNoEnergyClass);
+    EXPECT_EQ(EnergyClass(50, -0.5f), kNoEnergyClass);
+    EXPECT_EQ(EnergyClass(50, std::nanf("")), kNoEnergyClass);
+    EXPECT_EQ(EnergyClass(std::nan(""), 1), kNoEnergyClass);
+}
+
+// Connections ----------------------------------------------------------------------------------------
+
+TEST(CondenserConnections, TableSteps) {
+    const struct {
+        const char* what;
+        int16_t code;
+        bool inlet;
+        double capacity;
+        float connection, header;
+    } cases[] = {
+        {"R134a inlet at its first threshold", kR134a, true, 10, 15, 18},
+        {"R134a inlet just above", kR134a, true, 10.01, 18, 22},
+        {"R134a inlet above the last threshold", kR134a, true, 339.5, 89, 89},
+        {"R134a inlet at the last threshold", kR134a, true, 339, 80, 89},
+        {"R717 outlet up to 66 kW", kR717, false, 66, 15, 18},
+        {"R717 outlet above 66 kW", kR717, false, 66.5, 18, 22},
+        {"R717 has 48 where the others have 54", kR717, true, 100, 42, 48},
+        {"R717 has no 64 mm header", kR717, true, 250, 60, 76.1f},
+        {"R717 has no 80 mm header", kR717, true, 400, 76, 89},
+        {"R717 above its nine thresholds", kR717, true, 500, 89, 89},
+        {"R22 outlet", kR22, false, 100, 35, 42},
+        {"an unlisted code takes the R22 row", 9999, true, 30, 22, 28},
+        {"no refrigerant code takes the R22 row", 0, true, 30, 22, 28},
+        {"R12 has a row of its own", 12, true, 30, 28, 35},
+        {"R407F shares the R407C row", 4073, true, 250, 64, 76.1f},
+    };
+    for (const auto& c : cases) {
+        const ConnectionSize size = LookUpConnection(c.code, c.inlet, c.capacity);
+        EXPECT_EQ(size.connection, c.connection) << c.what;
+        EXPECT_EQ(size.header, c.header) << c.what;
+    }
+    EXPECT_EQ(LookUpConnection(kR290, true, 1).headerClass, 1);
+    EXPECT_EQ(LookUpConnection(kR717, true, 1).headerClass, 1);
+    EXPECT_EQ(LookUpConnection(kR404A, true, 1).headerClass, 2);
+    EXPECT_EQ(LargestHeaderLength(22, 1), 2486);
+    EXPECT_EQ(LargestHeaderLength(22, 2), 4973);
+    EXPECT_EQ(LargestHeaderLength(76.1f, 2), 1534);
+}
+
+struct Side {
+    int16_t split = 1;
+    float header = -1, length = -1, connection = -1;
+    int16_t connections = -1;
+    bool ok = false;
+};
+
+Side size(bool inlet, double capacity, int16_t tubes, float pitch, float passes, int16_t split = 1,
+          int16_t code = kR22) {
+    Side s;
+    s.split = split;
+    s.ok = _AnschlussDim(s.split, s.header, s.length, s.connection, s.connections, inlet, capacity, code,
+                         tubes, pitch, passes);
+    return s;
+}
+
+TEST(CondenserConnections, HeaderLength) {
+    EXPECT_EQ(size(true, 20, 12, 50, 1).length, 16) << "one pass";
+    EXPECT_EQ(size(true, 20, 6, 32.5f, 8).length, 178) << "more passes than tubes: s (n - 1) + 16";
+    EXPECT_EQ(size(true, 20, 6, 32.5f, 6).length, 178);
+    EXPECT_EQ(size(true, 20, 12, 25, 5).length, 256) << "25 * 2.4 * 4 + 16";
+}
+
+TEST(CondenserConnections, LongHeaderIsSplitIntoSections) {
+    // 8 passes over 40 tubes at 50 mm: 1766 mm fit a 64 mm header.
+    const Side fits = size(true, 150, 40, 50, 8);
+    EXPECT_TRUE(fits.ok);
+    EXPECT_EQ(fits.length, 1766);
+    EXPECT_EQ(fits.header, 64);
+    EXPECT_EQ(fits.split, 1);
+    EXPECT_EQ(fits.connections, 1);
+
+    // An 80 mm header allows 1377 mm: two sections of 4 passes and 20 tubes, each sized for
+    // 150 kW.
+    const Side inlet = size(true, 300, 40, 50, 8);
+    EXPECT_TRUE(inlet.ok);
+    EXPECT_EQ(inlet.split, 2);
+    EXPECT_EQ(inlet.length, 766);
+    EXPECT_EQ(inlet.header, 64);
+    EXPECT_EQ(inlet.connection, 54);
+    EXPECT_EQ(inlet.connections, 2);
+
+    // The outlet takes the inlet's sections: sized for 300 / 2 kW, two connections.
+    const Side outlet = size(false, 300, 40, 50, 8, inlet.split);
+    EXPECT_TRUE(outlet.ok);
+    EXPECT_EQ(outlet.split, 2);
+    EXPECT_EQ(outlet.connection, 42);
+    EXPECT_EQ(outlet.header, 54);
+    EXPECT_EQ(outlet.connections, 2);
+}
+
+TEST(CondenserConnections, SplitOfTenRoundsOrMoreWarns) {
+    WarningCapture warnings;
+    // 40 passes over 40 tubes at 500 mm in 89 mm headers (1127 mm): the sections fit from 14 on.
+    const Side s = size(true, 100000, 40, 500, 40);
+    EXPECT_FALSE(s.ok);
+    EXPECT_EQ(s.split, 14);
+    EXPECT_EQ(s.length, 1016);
+    EXPECT_EQ(s.header, 89);
+    EXPECT_EQ(s.connections, 1);
+    ASSERT_EQ(warnings.warnings().size(), 1u);
+    EXPECT_EQ(warnings.warnings()[0].caption, "Modul: VelgoALVK.dll");
+    EXPECT_EQ(warnings.warnings()[0].text, "Function _AnschlussDim(): LoopIndex > LoopMax");
+    EXPECT_EQ(warnings.warnings()[0].style, 48);
+}
+
+// The export ------------------------------------------------------------------------------------------
+
+HeatExchangerALV circuits(std::initializer_list<float> demands, int16_t code = kR404A) {
+    HeatExchangerALV in{};
+    int i = 0;
+    for (float q : demands) {
+        in.RIndex[i] = code;
+        in.K2[i] = 25;
+        in.QC[i] = q;
+        in.tL1[i] = 30;
+        in.tC[i] = 45;
+        in.tCh[i] = 70;
+        ++i;
+    }
+    in.PV = 1;
+    return in;
+}
+
+ErgebnisALV blank() {
+    ErgebnisALV out;
+    std::memset(&out, 0xAB, sizeof out);
+    return out;
+}
+
+struct Unit {
+    int32_t cycles = 1, altitude = 0, selector = 1;
+    float capacity = 100;
+    int32_t rl = 40, pattern = kPattern5050, rr = 4, passes = 8;
+    bool rate(const HeatExchangerALV& in, ErgebnisALV& out) const {
+        return ALVK(cycles, altitude, selector, capacity, rl, pattern, rr, passes, &in, &out);
+    }
+};
+
+TEST(ALVK, OneCircuitGetsEveryPass) {
+    const HeatExchangerALV in = circuits({80});
+    ErgebnisALV out = blank();
+    ASSERT_TRUE(Unit{}.rate(in, out));
+    const double factor = CapacityFactor(circuit(kR404A), 1, 0);
+    EXPECT_EQ(out.XC[0], 8);
+    EXPECT_FLOAT_EQ(out.QCeff[0], static_cast<float>(100 * factor));
+    EXPECT_FLOAT_EQ(out.tceff[0], static_cast<float>(30 + 15 * 80 / (100 * factor)));
+    EXPECT_EQ(out.EEC, 'B'); // 104 kW per kW
+    EXPECT_EQ(out.Fgrp, 2);
+    // Entries of the circuits the unit does not have, and the bytes after Piping, stay.
+    ErgebnisALV untouched = blank();
+    EXPECT_EQ(std::memcmp(&out.XC[1], &untouched.XC[1], sizeof out.XC - sizeof out.XC[0]), 0);
+    EXPECT_EQ(std::memcmp(&out.tceff[1], &untouched.tceff[1], sizeof out.tceff - sizeof out.tceff[0]), 0);
+    EXPECT_EQ(std::memcmp(out.notWritten, untouched.notWritten, 3), 0);
+}
+
+TEST(ALVK, CircuitsShareThePassesAndTheCapacity) {
+    Unit unit;
+    unit.cycles = 2;
+    const double factor = CapacityFactor(circuit(kR404A), 1, 0);
+    {
+        ErgebnisALV out = blank();
+        ASSERT_TRUE(unit.rate(circuits({30, 30}), out));
+        EXPECT_EQ(out.XC[0], 4);
+        EXPECT_EQ(out.XC[1], 4);
+        EXPECT_FLOAT_EQ(out.QCeff[0], static_cast<float>(50 * factor));
+        EXPECT_FLOAT_EQ(out.QCeff[1], static_cast<float>(50 * factor));
+    }
+    {
+        ErgebnisALV out = blank();
+        ASSERT_TRUE(unit.rate(circuits({10, 30}), out));
+        EXPECT_EQ(out.XC[0], 2);
+        EXPECT_EQ(out.XC[1], 6);
+        EXPECT_FLOAT_EQ(out.QCeff[1], static_cast<float>(75 * factor));
+        // The class of the unit from the sum: 104 kW per kW.
+        EXPECT_EQ(out.EEC, 'B');
+    }
+    // As many circuits as passes: one pass and an eighth of the capacity each.
+    unit.cycles = 8;
+    ErgebnisALV out = blank();
+    ASSERT_TRUE(unit.rate(circuits({1, 2, 3, 4, 5, 6, 7, 8}), out));
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(out.XC[i], 1) << i;
+        EXPECT_FLOAT_EQ(out.QCeff[i], static_cast<float>(12.5 * factor)) << i;
+    }
+}
+
+TEST(ALVK, ConnectionsOfALongHeader) {
+    // One R22 circuit of about 300 kW over 40 tubes in 8 passes at 50 mm pitch.
+    HeatExchangerALV in = circuits({250}, kR22);
+    in.tCh[0] = 70;
+    in.K2[0] = 25;
+    in.PV = 5;
+    Unit unit;
+    unit.capacity = 300;
+    ErgebnisALV out = blank();
+    ASSERT_TRUE(unit.rate(in, out));
+    EXPECT_NEAR(out.QCeff[0], 300, 1e-4);
+    EXPECT_EQ(out.CollAnz[0], 2);
+    EXPECT_EQ(out.EingAnz[0], 2);
+    EXPECT_EQ(out.CollLnght[0], 766);
+    EXPECT_EQ(out.CollDEin[0], 64);
+    EXPECT_EQ(out.Eing[0], 54);
+    EXPECT_EQ(out.AusgAnz[0], 2);
+    EXPECT_EQ(out.Ausg[0], 42);
+    EXPECT_EQ(out.CollDAus[0], 54);
+    // DN 64 at 32 bar, R22 (group 2): piping category I beats the pipe's own volume.
+    EXPECT_EQ(out.Fgrp, 2);
+    EXPECT_EQ(out.PED_Class, 1);
+    EXPECT_EQ(out.PED_Error, 0);
+    EXPECT_EQ(out.Piping, 1);
+    EXPECT_EQ(out.EEC, 'C'); // 60 kW per kW
+}
+
+TEST(ALVK, UnitClassificationGathersTheCircuits) {
+    // R290 is group 1; the circuit without a refrigerant code cannot be classified.
+    HeatExchangerALV in = circuits({20, 20, 20});
+    in.RIndex[1] = kR290;
+    in.RIndex[2] = 0;
+    Unit unit;
+    unit.cycles = 3;
+    unit.capacity = 60;
+    ErgebnisALV out = blank();
+    ASSERT_TRUE(unit.rate(in, out));
+    EXPECT_EQ(out.Fgrp, 1);
+    EXPECT_EQ(out.PED_Error, 101);
+    EXPECT_EQ(out.Piping, 0);
+}
+
+TEST(ALVK, NoFanPowerGivesNoEnergyClass) {
+    HeatExchangerALV in = circuits({80});
+    in.PV = 0;
+    ErgebnisALV out = blank();
+    ASSERT_TRUE(Unit{}.rate(in, out));
+    EXPECT_EQ(out.EEC, kNoEnergyClass);
+}
+
+TEST(ALVK, RefusedRatingsLeaveTheOutputUntouched) {
+    auto unit = [](int32_t cycles, int32_t passes, int32_t rr = 4) {
+        Unit u;
+        u.cycles = cycles;
+        u.passes = passes;
+        u.rr = rr;
+        return u;
+    };
+    const struct {
+        const char* what;
+        Unit unit;
+        HeatExchangerALV in;
+    } cases[] = {
+        {"no circuit", unit(0, 8), circuits({10})},
+        {"nine circuits: the records hold eight", unit(9, 16), circuits({1, 1, 1, 1, 1, 1, 1, 1})},
+        {"a negative circuit count", unit(-1, 8), circuits({10})},
+        {"fewer passes than circuits", unit(3, 2), circuits({10, 10, 10})},
+        {"a unit without passes", unit(1, 0), circuits({10})},
+        {"a coil without rows", unit(2, 8, 0), circuits({10, 10})},
+        {"no demand at all", unit(2, 8), circuits({0, 0})},
+        {"a negative demand", unit(2, 8), circuits({10, -5})},
+    };
+    for (const auto& c : cases) {
+        ErgebnisALV out = blank();
+        const ErgebnisALV before = out;
+        EXPECT_FALSE(c.unit.rate(c.in, out)) << c.what;
+        EXPECT_EQ(std::memcmp(&out, &before, sizeof out), 0) << c.what;
+    }
+    // Only the low 16 bits of a count travel.
+    ErgebnisALV out = blank();
+    EXPECT_TRUE(unit(0x10002, 8).rate(circuits({10, 10}), out));
+    EXPECT_EQ(out.XC[1], 4);
+}
+
+} // namespace
