@@ -322,6 +322,7 @@ Outcome Rate(const UnitData& unit, const HeatExchangerALV& input, ErgebnisALV& o
     double total = 0;
     for (int i = 0; i < circuits; ++i) {
         const double delivered = unit.capacity * factor[i] * passes[i] / unit.passes;
+        if (!(delivered > 0) || !std::isfinite(delivered)) return Outcome::NoCapacity;
         out.XC[i] = passes[i];
         out.QCeff[i] = static_cast<float>(delivered);
         out.tceff[i] = static_cast<float>(input.tL1[i] + (static_cast<double>(input.tC[i]) - input.tL1[i]) *

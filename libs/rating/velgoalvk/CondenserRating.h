@@ -66,6 +66,7 @@ enum class Outcome {
     FewerPassesThanCircuits, ///< the unit cannot serve the circuits
     NoTubes,                 ///< no tubes per row or no rows
     NoShareOfPasses,         ///< the demands give no share of the passes (none, negative, not finite)
+    NoCapacity,              ///< a circuit would get no capacity: its air outlet temperature has no value
 };
 
 struct UnitData {

@@ -386,6 +386,8 @@ TEST(ALVK, RefusedRatingsLeaveTheOutputUntouched) {
         u.rr = rr;
         return u;
     };
+    Unit zeroCapacity = unit(1, 8);
+    zeroCapacity.capacity = 0;
     const struct {
         const char* what;
         Unit unit;
@@ -399,6 +401,7 @@ TEST(ALVK, RefusedRatingsLeaveTheOutputUntouched) {
         {"a coil without rows", unit(2, 8, 0), circuits({10, 10})},
         {"no demand at all", unit(2, 8), circuits({0, 0})},
         {"a negative demand", unit(2, 8), circuits({10, -5})},
+        {"a unit without catalogue capacity", zeroCapacity, circuits({10})},
     };
     for (const auto& c : cases) {
         ErgebnisALV out = blank();
