@@ -44,6 +44,8 @@ TEST(RatingExports, EveryEntryUnderItsPlainName) {
         {"libVelgoDX.so", {"DXQRK", "_ZN8CVelgoDXC1Ev", "_ZN8CVelgoDXaSERKS_"}},
         {"libVelgoSLK.so",
          {"SLKQRH", "SLKQDT1", "SLKQRH2", "BPPSLK", "_ZN9CVelgoSLKC1Ev", "_ZN9CVelgoSLKaSERKS_"}},
+        {"libVelgoPLK.so",
+         {"PLKQRH", "RPPPLK", "PLKQRH2", "PLKQRH2TR", "_ZN9CVelgoPLKC1Ev", "_ZN9CVelgoPLKaSERKS_"}},
     };
     for (const auto& library : libraries) {
         void* handle = openInProgramFolder(library.file);
