@@ -1,6 +1,7 @@
 // The pump-circulation air-cooler library through its exports, with the real property
 // libraries, on units of the demo catalogue's geometry; and its flow-boiling and tube-bank
 // routines.
+#include "ProgramFolder.h"
 #include "WarningCapture.h"
 
 #include "rating/velgoplk/FlowBoiling.h"
@@ -9,8 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -370,6 +376,24 @@ TEST(PLKQRH, RemarksAndFailures) {
     EXPECT_EQ(r.status, rating::kStatusPressureDropTooHigh);
 
     d = Duty{};
+    d.refrigerant = 744; // evaporating above 32 bar
+    d.tR2 = 2;
+    d.tL1 = 10;
+    r = rate(d);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.status, rating::kStatusEvaporatingPressureHigh);
+
+    // Air no warmer than the refrigerant gives no capacity: no success with a capacity of 0.
+    d = Duty{};
+    d.tL1 = d.tR2;
+    {
+        WarningCapture capture;
+        r = rate(d);
+    }
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, rating::kStatusNoFiniteRating);
+
+    d = Duty{};
     d.refrigerant = 4481; // not served by the pump-circulation values
     r = rate(d);
     EXPECT_FALSE(r.ok);
@@ -449,6 +473,93 @@ TEST(PLKQRH2TR, BareTubesOfPattern102225) {
     EXPECT_NEAR(r.in.Flaeche, 14 * 4 * 1500 * 10.45 * 3.141592654e-6, 1e-6);
     EXPECT_GT(r.out.DpL, 0);
     EXPECT_GT(r.out.Qo, 0);
+}
+
+// ---- the binding of the property libraries ----
+
+// A copy of the library in a folder of its own, with property libraries as the case asks.
+class PlkPropertyBinding : public ::testing::Test {
+protected:
+    enum class Sources { None, WithoutEntries };
+
+    void load(Sources sources) {
+        const std::filesystem::path bin = programFolder();
+        // One folder per process and case: a library once opened stays loaded under its path.
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("frimo_plk_sources_" + std::to_string(static_cast<int>(sources)) + "_" +
+                    std::to_string(getpid()));
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+        std::filesystem::copy_file(bin / "libVelgoPLK.so", m_folder / "libVelgoPLK.so");
+        if (sources == Sources::WithoutEntries) {
+            std::filesystem::copy_file(bin / "libPsychro.so", m_folder / "libFluvap.so");
+            std::filesystem::copy_file(bin / "libPsychro.so", m_folder / "libRefC32v2.so");
+        }
+        m_handle = dlopen((m_folder / "libVelgoPLK.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(m_handle, nullptr) << dlerror();
+        m_plkqrh = reinterpret_cast<decltype(&PLKQRH)>(dlsym(m_handle, "PLKQRH"));
+        m_rppplk = reinterpret_cast<decltype(&RPPPLK)>(dlsym(m_handle, "RPPPLK"));
+        ASSERT_NE(m_plkqrh, nullptr);
+        ASSERT_NE(m_rppplk, nullptr);
+    }
+    void TearDown() override {
+        if (m_handle != nullptr) dlclose(m_handle);
+        std::error_code ignored;
+        if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ignored);
+    }
+    void expectRating(int16_t status) {
+        PlkEingabe in = demoUnit();
+        PlkAusgabe out = blankOutput();
+        int16_t ks = -1;
+        EXPECT_FALSE(m_plkqrh(kR717, 0, 1, 0, 4, 85, 20, -25, -32, 0, &ks, &in, &out));
+        EXPECT_EQ(ks, status);
+        const PlkAusgabe untouched = blankOutput();
+        EXPECT_EQ(std::memcmp(&out, &untouched, sizeof out), 0);
+    }
+    void expectRecord(int32_t code, int16_t status, const char* caption, const char* text) {
+        SCOPED_TRACE(code);
+        WarningCapture capture;
+        PlkRefrigerantRecord rec;
+        std::memset(&rec, 0xCD, sizeof rec);
+        int16_t ks = -1;
+        EXPECT_FALSE(m_rppplk(code, 0, -10, -9, 0, &rec, &ks));
+        EXPECT_EQ(ks, status);
+        EXPECT_DOUBLE_EQ(rec.p, 0);
+        EXPECT_DOUBLE_EQ(rec.DH, 0);
+        EXPECT_DOUBLE_EQ(rec.tR, -10);
+        EXPECT_EQ(rec.BIndex, code);
+        ASSERT_EQ(capture.warnings().size(), 1u);
+        EXPECT_EQ(capture.warnings()[0].caption, caption);
+        EXPECT_EQ(capture.warnings()[0].text, text);
+        EXPECT_EQ(capture.warnings()[0].style, 48);
+    }
+
+    std::filesystem::path m_folder;
+    void* m_handle = nullptr;
+    decltype(&PLKQRH) m_plkqrh = nullptr;
+    decltype(&RPPPLK) m_rppplk = nullptr;
+};
+
+TEST_F(PlkPropertyBinding, MissingLibraries) {
+    load(Sources::None);
+    {
+        WarningCapture capture;
+        expectRating(rating::kStatusFluvapMissing);
+        EXPECT_TRUE(capture.warnings().empty());
+    }
+    expectRecord(kR717, 124, "Modul: VelgoPLK.dll", "Fluvap.dll not found");
+    expectRecord(134, 125, "Modul: VelgoDLK.dll", "RefC32v2.dll nicht gefunden");
+}
+
+TEST_F(PlkPropertyBinding, LibrariesWithoutTheEntries) {
+    load(Sources::WithoutEntries);
+    {
+        WarningCapture capture;
+        expectRating(rating::kStatusEntryMissing);
+        EXPECT_TRUE(capture.warnings().empty());
+    }
+    expectRecord(kR717, 120, "Modul: VelgoDLK.dll / RPPVelgo()", "Function in Fluvap.dll not found!");
+    expectRecord(134, 121, "Modul: VelgoDLK.dll / RPPSolvay()", "Function in RefC32v2.dll not found!");
 }
 
 } // namespace
