@@ -64,14 +64,14 @@ void Cls_Calculator::GetDataDllplk(Cls_ResultSet& set, int16_t calcId) {
         PlkEingabe& in = st.input;
         in = PlkEingabe{};
         in.Flaeche = p.number(QStringLiteral("Flaeche"));
-        in.La_Tat = static_cast<float>(p.number(QStringLiteral("La_Tat")));
+        in.la_tat = static_cast<float>(p.number(QStringLiteral("La_Tat")));
         in.Li = p.int32(QStringLiteral("LI"));
         in.Pakete = p.int16(QStringLiteral("Pakete"));
         in.RL = p.int16(QStringLiteral("RL"));
         in.Rohrsys = p.int32(QStringLiteral("Rohrsys"));
         in.RR = p.int16(QStringLiteral("RR"));
         in.TMat = p.int16(QStringLiteral("TMat"));
-        in.VL = p.int32(QStringLiteral("Luftstrom"));
+        in.LuftStrom = p.int32(QStringLiteral("Luftstrom"));
         in.x = static_cast<float>(p.number(QStringLiteral("X")));
         st.output = PlkAusgabe{};
         int16_t status = 0;

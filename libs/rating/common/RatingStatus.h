@@ -18,6 +18,12 @@ inline constexpr int16_t kStatusEvaporatingPressureHigh = 107;
 inline constexpr int16_t kStatusNoWetCoilStart = 110;
 inline constexpr int16_t kStatusEntryMissing = 120;
 inline constexpr int16_t kStatusLibraryMissing = 121;
+/// Pump-circulation line: an entry of RefC32v2.dll is missing (the code its callers know).
+inline constexpr int16_t kStatusRefC32EntryMissing = 121;
+/// Pump-circulation line: Fluvap.dll cannot be loaded.
+inline constexpr int16_t kStatusFluvapMissing = 124;
+/// Pump-circulation line: RefC32v2.dll cannot be loaded.
+inline constexpr int16_t kStatusRefC32Missing = 125;
 inline constexpr int16_t kStatusCapacityNotSettled = 130;
 inline constexpr int16_t kStatusPressureDropTooHigh = 131;
 inline constexpr int16_t kStatusOutletTempNotSettled = 132;
@@ -36,5 +42,20 @@ inline constexpr int16_t kStatusAirOutletBelowEvaporating = 143;
 /// The rating has no finite, positive value: no air flow, a capacity of zero, curves that
 /// cannot be interpolated or looked up, inputs that are not numbers (DXQRK).
 inline constexpr int16_t kStatusNoFiniteRating = 144;
+
+// The pump-circulation line (VelgoPLK) passes the status of the refrigerant-property export
+// PumpCirculation through unchanged; there 140 to 142 mean the following, and the line's own
+// conditions take numbers above them.
+/// The refrigerant is not served by the property source.
+inline constexpr int16_t kStatusPumpRefrigerantNotServed = 140;
+/// The evaporating temperature lies outside the range of a property correlation.
+inline constexpr int16_t kStatusPumpOutOfRange = 141;
+/// The property source gave no value for the state.
+inline constexpr int16_t kStatusPumpNoValue = 142;
+/// A circulation factor below 1 (or not a number): the refrigerant would leave with a vapour
+/// quality above 1.
+inline constexpr int16_t kStatusCirculationFactorBelowOne = 145;
+/// The air-outlet state iteration did not settle (the number the other lines give 142).
+inline constexpr int16_t kStatusPumpAirOutletNotSettled = 146;
 
 } // namespace rating

@@ -206,7 +206,7 @@ TEST_F(LinePass, PumpCirculationCorrectsTheAirFlowBeforeTheCall) {
     engine->GetDataDllplk(set, 0);
     PlkEingabe in{};
     fakeRecorderRecord("PLKQRH", 0, 0, &in, sizeof in);
-    EXPECT_EQ(in.VL, 12000);
+    EXPECT_EQ(in.LuftStrom, 12000);
     EXPECT_EQ(set.column("Luftstrom").first().toDouble(), 12000.0);
     EXPECT_TRUE(engine->trace().List2().contains("!LuftStrom  = 10000"));
     EXPECT_TRUE(engine->trace().List2().contains("!LuftStrom korr = 12000"));

@@ -1,5 +1,5 @@
-// The DX, brine air-cooler, dry-cooler and condenser passes and the brine data against the real
-// libraries of the program folder; a missing library fails the call with its error.
+// The DX, brine air-cooler, pump-circulation, dry-cooler and condenser passes and the brine data
+// against the real libraries of the program folder; a missing library fails the call with its error.
 
 #include "RatingTestSupport.h"
 
@@ -200,6 +200,90 @@ TEST_F(RealLks, ABrineBelowItsFreezingPointRemovesEveryRow) {
     rate({1, 2});
     EXPECT_EQ(last, (QVariantList{QVariant()}));
 }
+
+QVariantMap plkRow(const QString& typ, int fans) {
+    // A QXI-N unit of the demo catalogue: its finned length and air flow grow with the fan count.
+    return {{"Typ", typ},
+            {"Bez_Id", "QXIN"},
+            {"La_Id", "K"},
+            {"Luftstrom", 10500.0 * fans},
+            {"Wurf", 20.0},
+            {"Flaeche", 0.0},
+            {"Width", 1000 * fans},
+            {"Height", 900},
+            {"Depth", 800},
+            {"La_Tat", 10.0},
+            {"LI", 900 * fans},
+            {"Pakete", 1},
+            {"RL", 18},
+            {"Rohrsys", "153838"},
+            {"RR", 4},
+            {"TMat", 1},
+            {"X", 9.0},
+            {"Lwa", 75}};
+}
+
+class RealPlk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto context = std::make_unique<TestRatingContext>();
+        ctx = context.get();
+        engine = std::make_unique<Cls_Calculator>(std::move(context), programFolder());
+        Cls_UserDataFilter& f = ctx->filter;
+        f.Kaeltemittel = 717;
+        f.Kaelteleistung = 20;
+        f.Lufteintritt = "-25";
+        f.VerdampfTemp = -32;
+        f.Umwaelzfaktor = 4;
+        f.Feuchte = 85;
+        f.setDruckverlustMax(1);
+        f.setSchallentf(3);
+        f.setLeistungOben(100);
+        f.setLeistungUnten(100);
+    }
+    QVariantList rate(const std::vector<int>& fans) {
+        TestResultSet set(variantFields(plkFields()));
+        for (int n : fans)
+            set.addRow(plkRow(QString("P%1").arg(n), n));
+        set.finish();
+        engine->GetDataDllplk(set, 0);
+        last = set.column("Typ");
+        return set.column("Qo");
+    }
+    TestRatingContext* ctx = nullptr;
+    std::unique_ptr<Cls_Calculator> engine;
+    QVariantList last;
+};
+
+TEST_F(RealPlk, LargerUnitsRateHigherAndTheBandKeepsTheMatchingOne) {
+    for (const int16_t refrigerant : {int16_t(717), int16_t(4041), int16_t(507)}) {
+        SCOPED_TRACE(refrigerant);
+        ctx->filter.Kaeltemittel = refrigerant;
+        ctx->filter.setLeistungOben(100);
+        ctx->filter.setLeistungUnten(100);
+        const QVariantList capacity = rate({2, 3, 4});
+        ASSERT_EQ(capacity.size(), 4);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(capacity[i].isValid()) << i;
+            EXPECT_GT(capacity[i].toDouble(), 0) << i;
+        }
+        EXPECT_LT(capacity[0].toDouble(), capacity[1].toDouble());
+        EXPECT_LT(capacity[1].toDouble(), capacity[2].toDouble());
+
+        ctx->filter.Kaelteleistung = capacity[1].toDouble();
+        ctx->filter.setLeistungOben(10);
+        ctx->filter.setLeistungUnten(10);
+        rate({2, 3, 4});
+        EXPECT_EQ(last, (QVariantList{"P3", QVariant()}));
+    }
+}
+
+TEST_F(RealPlk, ARefrigerantWithoutPumpValuesRemovesEveryRow) {
+    ctx->filter.Kaeltemittel = 4481;
+    rate({2, 3});
+    EXPECT_EQ(last, (QVariantList{QVariant()}));
+}
+
 
 // An address inside the test program: its folder holds no rating library.
 void anchorWithoutLibraries() {}

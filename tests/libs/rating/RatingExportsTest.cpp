@@ -48,6 +48,8 @@ TEST(RatingExports, EveryEntryUnderItsPlainName) {
          {"SRKQRH", "SRKQDT1", "SRKQRH2", "AirHeater", "AirHeater2", "BPPSRK", "_ZN9CVelgoSRKC1Ev",
           "_ZN9CVelgoSRKaSERKS_"}},
         {"libVelgoALVK.so", {"ALVK", "_ZN10CVelgoALVKaSERKS_"}},
+        {"libVelgoPLK.so",
+         {"PLKQRH", "RPPPLK", "PLKQRH2", "PLKQRH2TR", "_ZN9CVelgoPLKC1Ev", "_ZN9CVelgoPLKaSERKS_"}},
     };
     for (const auto& library : libraries) {
         void* handle = openInProgramFolder(library.file);

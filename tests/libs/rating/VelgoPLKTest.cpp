@@ -1,0 +1,565 @@
+// The pump-circulation air-cooler library through its exports, with the real property
+// libraries, on units of the demo catalogue's geometry; and its flow-boiling and tube-bank
+// routines.
+#include "ProgramFolder.h"
+#include "WarningCapture.h"
+
+#include "rating/velgoplk/FlowBoiling.h"
+#include "rating/velgoplk/PlkRating.h"
+#include "rating/velgoplk/VelgoPLK.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr int32_t kR717 = 717;
+constexpr int32_t kR404A = 4041;
+constexpr int32_t kR507 = 507;
+
+// A QXI-N unit with three fans: pattern 153838, 18 tubes per row, 4 rows, fin class K.
+PlkEingabe demoUnit() {
+    PlkEingabe in{};
+    in.Flaeche = 0;
+    in.la_tat = 10.0f;
+    in.Li = 2700;
+    in.Pakete = 1;
+    in.RL = 18;
+    in.Rohrsys = 153838;
+    in.RR = 4;
+    in.TMat = 1;
+    in.LuftStrom = 31500;
+    in.x = 9;
+    return in;
+}
+
+struct Duty {
+    int32_t refrigerant = kR717;
+    int32_t mode = 0;
+    float dpMax = 1;
+    float level = 0;
+    float n = 4;
+    float phi = 85;
+    float Q = 20;
+    float tL1 = -25;
+    float tR2 = -32;
+    double VC = 0;
+};
+
+PlkAusgabe blankOutput() {
+    PlkAusgabe out;
+    std::memset(&out, 0xAB, sizeof out);
+    return out;
+}
+
+struct Rated {
+    bool ok = false;
+    int16_t status = -1;
+    PlkEingabe in{};
+    PlkAusgabe out{};
+};
+
+Rated rate(const Duty& d, PlkEingabe in = demoUnit(), int16_t statusBefore = 777) {
+    Rated r;
+    r.in = in;
+    r.out = blankOutput();
+    r.status = statusBefore;
+    r.ok = PLKQRH(d.refrigerant, d.mode, d.dpMax, d.level, d.n, d.phi, d.Q, d.tL1, d.tR2, d.VC, &r.status, &r.in,
+                  &r.out);
+    return r;
+}
+
+PlkRefrigerantRecord record(int32_t code, float tR, int16_t* statusOut = nullptr) {
+    PlkRefrigerantRecord rec;
+    std::memset(&rec, 0xCD, sizeof rec);
+    int16_t status = 555;
+    RPPPLK(code, 0, tR, tR + 1, 0, &rec, &status);
+    if (statusOut) *statusOut = status;
+    return rec;
+}
+
+Rated rate2(const Duty& d, int32_t model, const PlkRefrigerantRecord& rec, bool bareTubes = false,
+            PlkEingabe in = demoUnit()) {
+    Rated r;
+    r.in = in;
+    r.out = blankOutput();
+    r.status = 777;
+    auto fn = bareTubes ? PLKQRH2TR : PLKQRH2;
+    r.ok = fn(d.mode, d.dpMax, model, d.level, d.n, d.phi, d.Q, d.tL1, d.tR2, d.VC, &r.status, &r.in, &r.out, &rec);
+    return r;
+}
+
+// ---- flow boiling ----
+
+TEST(FlowBoilingAlpha, TheMeansAreTakenOverThePointsActuallyEvaluated) {
+    const PlkRefrigerantRecord rec = record(kR717, -10);
+    const velgoplk::BoilingProperties b = velgoplk::boilingProperties(rec);
+    // A heat flux far below the onset of nucleate boiling: the two-phase value is the
+    // convective one at every point, so both means must be the plain average of ten points.
+    const double G = 60, q = 1;
+    const float n = 4, di = 14.67f, s = 0.45f;
+    double ac = 0, ab = 0, a = 0;
+    ASSERT_TRUE(velgoplk::FlowBoilingAlpha(15.57f, di, s, 1, G, n, q, 0.01f, &ac, &ab, &a, rec));
+    const double L = di * b.r * G / (4 * q);
+    float x = 0.01f;
+    auto z = static_cast<float>(1e-5);
+    double sum = 0;
+    int points = 0;
+    while (x <= 1 / n) {
+        sum += velgoplk::AlphaConvectiveBoiling(b, di, s, 1, z, G, 0, x);
+        ++points;
+        x += 0.1f / n;
+        z += static_cast<float>(0.1 * L);
+    }
+    EXPECT_EQ(points, 10);
+    EXPECT_DOUBLE_EQ(ab, 0);
+    EXPECT_NEAR(ac, sum / 10, 1e-9 * sum);
+    EXPECT_NEAR(a, sum / 10, 1e-9 * sum);
+}
+
+TEST(FlowBoilingAlpha, NucleateBoilingAddsToTheConvectiveCoefficientAboveTheOnset) {
+    const PlkRefrigerantRecord rec = record(kR717, -10);
+    double ac = 0, ab = 0, a = 0;
+    ASSERT_TRUE(velgoplk::FlowBoilingAlpha(15.57f, 14.67f, 0.45f, 1, 60, 4, 30000, 0.01f, &ac, &ab, &a, rec));
+    EXPECT_GT(ab, 0);
+    EXPECT_GT(a, ac);
+    EXPECT_GT(a, ab);
+    EXPECT_TRUE(std::isfinite(a));
+}
+
+TEST(FlowBoilingAlpha, AnUnknownTubeMaterialGivesAFiniteCoefficient) {
+    const PlkRefrigerantRecord rec = record(kR717, -10);
+    double ac = 0, ab = 0, a = 0;
+    ASSERT_TRUE(velgoplk::FlowBoilingAlpha(15.57f, 14.67f, 0.45f, 9, 60, 4, 5000, 0.01f, &ac, &ab, &a, rec));
+    EXPECT_TRUE(std::isfinite(ac) && std::isfinite(ab) && std::isfinite(a));
+}
+
+TEST(FlowBoiling, SinglePhaseAndVoidFraction) {
+    // Laminar entrance value near the inlet, the fully developed turbulent value far down.
+    const double inlet = velgoplk::AlphaSinglePhaseLocal(10, 0.5, 1e-5, 2, 500);
+    const double developed = velgoplk::AlphaSinglePhaseLocal(10, 0.5, 10, 2, 500);
+    EXPECT_GT(inlet, developed);
+    EXPECT_NEAR(developed, 4.36 * 0.5 / 10 * 1000, 0.05 * 4.36 * 0.5 / 10 * 1000);
+    EXPECT_DOUBLE_EQ(velgoplk::VoidFraction(100, 650, 2, 0.03, 1), 1.0);
+    const double eps = velgoplk::VoidFraction(100, 650, 2, 0.03, 0.1);
+    EXPECT_GT(eps, 0.5);
+    EXPECT_LT(eps, 1.0);
+}
+
+// ---- bare tube bank ----
+
+TEST(TubeBankAlpha, RowsWeightTheArrangementFactor) {
+    const float da = 10.45f, sRow = 22, sFace = 25;
+    const double b = sRow / da;
+    const double fA = 1 + 2 / (3 * b);
+    const double twelve = velgoplk::TubeBankAlpha(102225, da, 12, sRow, sFace, 0, 3);
+    const double four = velgoplk::TubeBankAlpha(102225, da, 4, sRow, sFace, 0, 3);
+    const double one = velgoplk::TubeBankAlpha(102225, da, 1, sRow, sFace, 0, 3);
+    EXPECT_NEAR(twelve / one, fA, 1e-6);
+    EXPECT_NEAR(four / one, (1 + 3 * fA) / 4, 1e-6);
+    EXPECT_DOUBLE_EQ(velgoplk::TubeBankAlpha(102225, da, 0, sRow, sFace, 0, 3), one);
+    // A pattern in neither arrangement list.
+    EXPECT_DOUBLE_EQ(velgoplk::TubeBankAlpha(256060, 26, 12, 60, 60, 0, 3), 0);
+    EXPECT_NEAR(velgoplk::TubeBankAlpha(256060, 26, 4, 60, 60, 0, 3),
+                velgoplk::TubeBankAlpha(256060, 26, 1, 60, 60, 0, 3) / 4, 1e-9);
+}
+
+TEST(TubeBankPressureDrop, ResistancesOfTheBank) {
+    // Staggered with a narrow diagonal (b ≤ c2): three rows count two resistances.
+    const float da = 10.45f, sFace = 25, sRow = 10.45f;
+    const double one = velgoplk::TubeBankPressureDrop(102225, da, 1, 1, sFace, sRow, 0, -10, 3);
+    const double two = velgoplk::TubeBankPressureDrop(102225, da, 1, 2, sFace, sRow, 0, -10, 3);
+    const double three = velgoplk::TubeBankPressureDrop(102225, da, 1, 3, sFace, sRow, 0, -10, 3);
+    EXPECT_DOUBLE_EQ(one, 0);
+    EXPECT_GT(two, 0);
+    EXPECT_NEAR(three / two, 2, 1e-9);
+    EXPECT_DOUBLE_EQ(velgoplk::TubeBankPressureDrop(256060, 26, 1, 4, 60, 60, 0, -10, 3), 0);
+    // A wet bank has the higher drop.
+    EXPECT_GT(velgoplk::TubeBankPressureDrop(102225, da, 0.7, 3, sFace, sRow, 0, -10, 3), three);
+}
+
+// ---- the property record ----
+
+TEST(RPPPLK, AmmoniaFromFluvap) {
+    int16_t status = 0;
+    const PlkRefrigerantRecord rec = record(kR717, -10, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NEAR(rec.p, 2.91, 0.05);
+    EXPECT_GT(rec.p1, rec.p);
+    EXPECT_DOUBLE_EQ(rec.Glide, 0);
+    EXPECT_NEAR(rec.DH, 1296, 15);
+    EXPECT_NEAR(rec.DH, rec.H2 - rec.H1, 1e-6);
+    EXPECT_NEAR(rec.M, 17.03, 0.05);
+    EXPECT_NEAR(rec.tNB, -33.3, 0.5);
+    EXPECT_EQ(rec.BIndex, kR717);
+    EXPECT_DOUBLE_EQ(rec.tR, -10);
+    EXPECT_DOUBLE_EQ(rec.HIn, rec.H1); // t2 above tR
+}
+
+TEST(RPPPLK, BlendsFromRefC32) {
+    struct Case {
+        int32_t code;
+        double p; // bar at −10 °C, liquid side
+    };
+    for (const Case c : {Case{kR404A, 4.3}, Case{kR507, 4.5}, Case{134, 2.0}}) {
+        SCOPED_TRACE(c.code);
+        int16_t status = -1;
+        const PlkRefrigerantRecord rec = record(c.code, -10, &status);
+        EXPECT_EQ(status, 0);
+        EXPECT_NEAR(rec.p, c.p, 0.25);
+        EXPECT_GT(rec.p1, rec.p);
+        EXPECT_GT(rec.Rho1, 1000);
+        EXPECT_GT(rec.DH, 150);
+        EXPECT_LT(rec.DH, 220);
+        EXPECT_GT(rec.pc, 30);
+    }
+}
+
+TEST(RPPPLK, TheEntryEnthalpyFollowsTheComparisonTemperature) {
+    PlkRefrigerantRecord rec{};
+    int16_t status = 0;
+    ASSERT_TRUE(RPPPLK(kR717, 0, -10, -10, 0, &rec, &status));
+    EXPECT_NEAR(rec.HIn, rec.H1 + 0.2 * (rec.H2 - rec.H1), 1e-9);
+    ASSERT_TRUE(RPPPLK(kR717, 0, -10, -9, 0, &rec, &status));
+    EXPECT_DOUBLE_EQ(rec.HIn, rec.H1);
+}
+
+TEST(RPPPLK, ARefrigerantWithoutSourceFailsWithAClearedStatus) {
+    // It used to answer true with a record of zeros and leave the caller's status as it was.
+    PlkRefrigerantRecord rec;
+    std::memset(&rec, 0xCD, sizeof rec);
+    int16_t status = 999;
+    EXPECT_FALSE(RPPPLK(404, 0, -10, -9, 0, &rec, &status));
+    EXPECT_EQ(status, rating::kStatusPumpRefrigerantNotServed);
+    EXPECT_DOUBLE_EQ(rec.p, 0);
+    EXPECT_DOUBLE_EQ(rec.DH, 0);
+    EXPECT_DOUBLE_EQ(rec.tR, -10);
+    EXPECT_EQ(rec.BIndex, 404);
+    // A success after a failure clears the old status.
+    EXPECT_TRUE(RPPPLK(kR717, 0, -10, -9, 0, &rec, &status));
+    EXPECT_EQ(status, 0);
+}
+
+TEST(RPPPLK, OutOfRangeFails) {
+    PlkRefrigerantRecord rec{};
+    int16_t status = 0;
+    EXPECT_FALSE(RPPPLK(kR404A, 0, 90, 91, 0, &rec, &status)); // above its critical point
+    EXPECT_NE(status, 0);
+}
+
+// ---- PLKQRH ----
+
+TEST(PLKQRH, RatesTheDemoUnitsForAmmoniaAndTheBlends) {
+    for (const int32_t code : {kR717, kR404A, kR507}) {
+        SCOPED_TRACE(code);
+        Duty d;
+        d.refrigerant = code;
+        const Rated r = rate(d);
+        ASSERT_TRUE(r.ok);
+        EXPECT_TRUE(r.status == 0 || r.status == rating::kStatusPressureDropTooHigh) << r.status;
+        EXPECT_GT(r.in.Flaeche, 30); // computed and written back
+        EXPECT_GT(r.out.Qo, 5);
+        EXPECT_LT(r.out.Qo, 150);
+        EXPECT_GT(r.out.tL2, d.tR2);
+        EXPECT_LT(r.out.tL2, d.tL1);
+        EXPECT_GT(r.out.VC, 0);
+        EXPECT_GT(r.out.DpR, 0);
+        EXPECT_GT(r.out.DC2, r.out.DC1);
+        EXPECT_FLOAT_EQ(r.out.tC2, d.tR2);
+        EXPECT_FLOAT_EQ(r.out.Umwaelzfaktor, d.n);
+        EXPECT_FLOAT_EQ(r.out.X, 9);
+        EXPECT_EQ(r.out.LpA, 0);
+        // Energy of the air: Q = V·ρ·(h1 − h2) within the iteration's tolerance.
+        EXPECT_NEAR(r.out.K * r.out.DTM * r.in.Flaeche / 1000, r.out.Qo, 0.2);
+    }
+}
+
+TEST(PLKQRH, AmmoniaAndR404AGivePlausibleRatios) {
+    Duty d;
+    const Rated nh3 = rate(d);
+    d.refrigerant = kR404A;
+    const Rated r404 = rate(d);
+    ASSERT_TRUE(nh3.ok && r404.ok);
+    // The air side limits both: capacities close; the ammonia liquid flow is far smaller and its
+    // vapour loses far less pressure.
+    EXPECT_NEAR(nh3.out.Qo / r404.out.Qo, 1.0, 0.3);
+    EXPECT_LT(nh3.out.VC * 3, r404.out.VC);
+    EXPECT_LT(nh3.out.DpR, r404.out.DpR);
+    EXPECT_GT(nh3.out.AlphaI, r404.out.AlphaI);
+}
+
+TEST(PLKQRH, CapacityRisesWithTemperatureDifferenceAndAirFlow) {
+    Duty d;
+    float previousQ = 0;
+    double previousDp = 0;
+    for (const float tL1 : {-29.0f, -27.0f, -25.0f, -22.0f, -18.0f}) {
+        d.tL1 = tL1;
+        const Rated r = rate(d);
+        ASSERT_TRUE(r.ok) << tL1;
+        EXPECT_GT(r.out.Qo, previousQ) << tL1;
+        EXPECT_GT(r.out.DpR, previousDp) << tL1; // the pressure drop rises with the capacity
+        previousQ = r.out.Qo;
+        previousDp = r.out.DpR;
+    }
+    d = Duty{};
+    previousQ = 0;
+    for (const int32_t air : {15000, 25000, 31500, 40000}) {
+        PlkEingabe in = demoUnit();
+        in.LuftStrom = air;
+        const Rated r = rate(d, in);
+        ASSERT_TRUE(r.ok) << air;
+        EXPECT_GT(r.out.Qo, previousQ) << air;
+        previousQ = r.out.Qo;
+    }
+}
+
+TEST(PLKQRH, AGivenSurfaceIsUsedAndKept) {
+    PlkEingabe in = demoUnit();
+    in.Flaeche = 150;
+    const Rated given = rate(Duty{}, in);
+    in.Flaeche = 300;
+    const Rated larger = rate(Duty{}, in);
+    ASSERT_TRUE(given.ok && larger.ok);
+    EXPECT_DOUBLE_EQ(given.in.Flaeche, 150);
+    EXPECT_GT(larger.out.Qo, given.out.Qo);
+}
+
+TEST(PLKQRH, AStartCapacityOfZeroStillRatesTheUnit) {
+    // It used to agree with itself at once: αi = 0, k = 0, a capacity of 0 reported as a success.
+    Duty d;
+    const Rated reference = rate(d);
+    d.Q = 0;
+    const Rated fromZero = rate(d);
+    ASSERT_TRUE(reference.ok);
+    ASSERT_TRUE(fromZero.ok);
+    EXPECT_GT(fromZero.out.Qo, 5);
+    EXPECT_NEAR(fromZero.out.Qo, reference.out.Qo, 0.5);
+}
+
+TEST(PLKQRH, ALiquidFlowGivesTheStartCapacity) {
+    Duty d;
+    const Rated reference = rate(d);
+    d.mode = 1;
+    d.Q = 0;
+    d.VC = 0.2;
+    const Rated byFlow = rate(d);
+    ASSERT_TRUE(byFlow.ok);
+    EXPECT_NEAR(byFlow.out.Qo, reference.out.Qo, 0.5);
+}
+
+TEST(PLKQRH, ACirculationFactorBelowOneIsRefused) {
+    // It used to rate on with a vapour quality above 1 and numbers without a value.
+    for (const float n : {0.5f, 0.0f, -2.0f, NAN}) {
+        SCOPED_TRACE(n);
+        Duty d;
+        d.n = n;
+        const Rated r = rate(d);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.status, rating::kStatusCirculationFactorBelowOne);
+        const PlkAusgabe untouched = blankOutput();
+        EXPECT_EQ(std::memcmp(&r.out, &untouched, sizeof untouched), 0);
+    }
+}
+
+TEST(PLKQRH, RemarksAndFailures) {
+    Duty d;
+    d.dpMax = 1e-6f;
+    Rated r = rate(d);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.status, rating::kStatusPressureDropTooHigh);
+
+    d = Duty{};
+    d.refrigerant = 744; // evaporating above 32 bar
+    d.tR2 = 2;
+    d.tL1 = 10;
+    r = rate(d);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.status, rating::kStatusEvaporatingPressureHigh);
+
+    // Air no warmer than the refrigerant gives no capacity: no success with a capacity of 0.
+    d = Duty{};
+    d.tL1 = d.tR2;
+    {
+        WarningCapture capture;
+        r = rate(d);
+    }
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, rating::kStatusNoFiniteRating);
+
+    d = Duty{};
+    d.refrigerant = 4481; // not served by the pump-circulation values
+    r = rate(d);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, rating::kStatusPumpRefrigerantNotServed);
+
+    d = Duty{};
+    PlkEingabe noAir = demoUnit();
+    noAir.LuftStrom = 0;
+    r = rate(d, noAir);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.status, 0);
+}
+
+TEST(PLKQRH, TheStatusOfAnEarlierCallIsCleared) {
+    const Rated r = rate(Duty{}, demoUnit(), 131);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.status, 0);
+}
+
+// ---- PLKQRH2 and PLKQRH2TR ----
+
+TEST(PLKQRH2, TheCirculationFormulaWithARecordRatesAsPlkqrh) {
+    Duty d;
+    const Rated direct = rate(d);
+    const Rated given = rate2(d, 2, record(kR717, d.tR2));
+    ASSERT_TRUE(direct.ok && given.ok);
+    EXPECT_NEAR(given.out.Qo, direct.out.Qo, 0.02 * direct.out.Qo);
+}
+
+TEST(PLKQRH2, FlowBoilingLeavesReynoldsAndVelocityAtZero) {
+    Duty d;
+    const Rated r = rate2(d, 1, record(kR717, d.tR2));
+    ASSERT_TRUE(r.ok) << r.status;
+    EXPECT_DOUBLE_EQ(r.out.Re, 0);
+    EXPECT_FLOAT_EQ(r.out.wC, 0);
+    EXPECT_GT(r.out.AlphaI, 0);
+    EXPECT_GT(r.out.Qo, 5);
+}
+
+TEST(PLKQRH2, AnUnknownModelWarnsAndFails) {
+    WarningCapture warnings;
+    Duty d;
+    const Rated r = rate2(d, 3, record(kR717, d.tR2));
+    EXPECT_FALSE(r.ok);
+    const PlkAusgabe untouched = blankOutput();
+    EXPECT_EQ(std::memcmp(&r.out, &untouched, sizeof untouched), 0);
+    ASSERT_EQ(warnings.warnings().size(), 1u);
+    EXPECT_EQ(warnings.warnings()[0].text, "Inner heat transfer model not defined");
+    EXPECT_EQ(warnings.warnings()[0].caption, "Modul: VelgoPLK.dll, Function: PLKQRH()");
+}
+
+TEST(PLKQRH2, AFailedClassificationReportsNoCategory) {
+    // The category used to be preset to 1 and stand beside the classification's error.
+    Duty d;
+    PlkRefrigerantRecord rec = record(kR717, d.tR2);
+    rec.BIndex = -1; // no refrigerant to classify
+    const Rated r = rate2(d, 2, rec);
+    ASSERT_TRUE(r.ok);
+    EXPECT_NE(r.out.PED_Error, 0);
+    EXPECT_EQ(r.out.PED_Class, 0);
+}
+
+TEST(PLKQRH2TR, BareTubesOfPattern102225) {
+    Duty d;
+    d.tL1 = -25;
+    PlkEingabe in = demoUnit();
+    in.Rohrsys = 102225;
+    in.RL = 14;
+    in.Li = 1500;
+    in.LuftStrom = 9000;
+    in.x = 7;
+    in.Flaeche = 0;
+    const Rated r = rate2(d, 2, record(kR717, d.tR2), true, in);
+    ASSERT_TRUE(r.ok) << r.status;
+    EXPECT_NEAR(r.out.AAI, 10.45 / 9.65, 1e-4);
+    EXPECT_NEAR(r.out.AAI, 1.0829, 1e-4);
+    EXPECT_NEAR(r.in.Flaeche, 14 * 4 * 1500 * 10.45 * 3.141592654e-6, 1e-6);
+    EXPECT_GT(r.out.DpL, 0);
+    EXPECT_GT(r.out.Qo, 0);
+}
+
+// ---- the binding of the property libraries ----
+
+// A copy of the library in a folder of its own, with property libraries as the case asks.
+class PlkPropertyBinding : public ::testing::Test {
+protected:
+    enum class Sources { None, WithoutEntries };
+
+    void load(Sources sources) {
+        const std::filesystem::path bin = programFolder();
+        // One folder per process and case: a library once opened stays loaded under its path.
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("frimo_plk_sources_" + std::to_string(static_cast<int>(sources)) + "_" +
+                    std::to_string(getpid()));
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+        std::filesystem::copy_file(bin / "libVelgoPLK.so", m_folder / "libVelgoPLK.so");
+        if (sources == Sources::WithoutEntries) {
+            std::filesystem::copy_file(bin / "libPsychro.so", m_folder / "libFluvap.so");
+            std::filesystem::copy_file(bin / "libPsychro.so", m_folder / "libRefC32v2.so");
+        }
+        m_handle = dlopen((m_folder / "libVelgoPLK.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(m_handle, nullptr) << dlerror();
+        m_plkqrh = reinterpret_cast<decltype(&PLKQRH)>(dlsym(m_handle, "PLKQRH"));
+        m_rppplk = reinterpret_cast<decltype(&RPPPLK)>(dlsym(m_handle, "RPPPLK"));
+        ASSERT_NE(m_plkqrh, nullptr);
+        ASSERT_NE(m_rppplk, nullptr);
+    }
+    void TearDown() override {
+        if (m_handle != nullptr) dlclose(m_handle);
+        std::error_code ignored;
+        if (!m_folder.empty()) std::filesystem::remove_all(m_folder, ignored);
+    }
+    void expectRating(int16_t status) {
+        PlkEingabe in = demoUnit();
+        PlkAusgabe out = blankOutput();
+        int16_t ks = -1;
+        EXPECT_FALSE(m_plkqrh(kR717, 0, 1, 0, 4, 85, 20, -25, -32, 0, &ks, &in, &out));
+        EXPECT_EQ(ks, status);
+        const PlkAusgabe untouched = blankOutput();
+        EXPECT_EQ(std::memcmp(&out, &untouched, sizeof out), 0);
+    }
+    void expectRecord(int32_t code, int16_t status, const char* caption, const char* text) {
+        SCOPED_TRACE(code);
+        WarningCapture capture;
+        PlkRefrigerantRecord rec;
+        std::memset(&rec, 0xCD, sizeof rec);
+        int16_t ks = -1;
+        EXPECT_FALSE(m_rppplk(code, 0, -10, -9, 0, &rec, &ks));
+        EXPECT_EQ(ks, status);
+        EXPECT_DOUBLE_EQ(rec.p, 0);
+        EXPECT_DOUBLE_EQ(rec.DH, 0);
+        EXPECT_DOUBLE_EQ(rec.tR, -10);
+        EXPECT_EQ(rec.BIndex, code);
+        ASSERT_EQ(capture.warnings().size(), 1u);
+        EXPECT_EQ(capture.warnings()[0].caption, caption);
+        EXPECT_EQ(capture.warnings()[0].text, text);
+        EXPECT_EQ(capture.warnings()[0].style, 48);
+    }
+
+    std::filesystem::path m_folder;
+    void* m_handle = nullptr;
+    decltype(&PLKQRH) m_plkqrh = nullptr;
+    decltype(&RPPPLK) m_rppplk = nullptr;
+};
+
+TEST_F(PlkPropertyBinding, MissingLibraries) {
+    load(Sources::None);
+    {
+        WarningCapture capture;
+        expectRating(rating::kStatusFluvapMissing);
+        EXPECT_TRUE(capture.warnings().empty());
+    }
+    expectRecord(kR717, 124, "Modul: VelgoPLK.dll", "Fluvap.dll not found");
+    expectRecord(134, 125, "Modul: VelgoDLK.dll", "RefC32v2.dll nicht gefunden");
+}
+
+TEST_F(PlkPropertyBinding, LibrariesWithoutTheEntries) {
+    load(Sources::WithoutEntries);
+    {
+        WarningCapture capture;
+        expectRating(rating::kStatusEntryMissing);
+        EXPECT_TRUE(capture.warnings().empty());
+    }
+    expectRecord(kR717, 120, "Modul: VelgoDLK.dll / RPPVelgo()", "Function in Fluvap.dll not found!");
+    expectRecord(134, 121, "Modul: VelgoDLK.dll / RPPSolvay()", "Function in RefC32v2.dll not found!");
+}
+
+} // namespace
