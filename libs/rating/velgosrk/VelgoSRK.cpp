@@ -27,18 +27,17 @@ bool rate(Variant variant, const Duty& duty, const BrinePropertyRecord* brine, i
 bool SRKQRH(int32_t BIndex, float c2, int32_t CalMode, float Distance, float DpCMax, float Q, float tL1,
             float tC1, float tC2, double VC, float level, int16_t* KS_Error, HeatExchangerSrk* in,
             ErgebnisSrk* out) {
-    Duty d;
-    d.brineType = BIndex;
-    d.conc = c2;
-    d.mode = CalMode;
-    d.distance = Distance;
-    d.dpMax = DpCMax;
-    d.Q = Q;
-    d.tL1 = tL1;
-    d.tC1 = tC1;
-    d.tC2 = tC2;
-    d.VC = VC;
-    d.level = level;
+    const Duty d{.brineType = BIndex,
+                 .conc = c2,
+                 .mode = CalMode,
+                 .distance = Distance,
+                 .dpMax = DpCMax,
+                 .Q = Q,
+                 .tL1 = tL1,
+                 .tC1 = tC1,
+                 .tC2 = tC2,
+                 .VC = VC,
+                 .level = level};
     return rate(Variant::DryCooler, d, nullptr, KS_Error, in, out);
 }
 
@@ -47,69 +46,65 @@ bool SRKQDT1(int32_t BIndex, float c2, int32_t CalMode, float Distance, float Dp
     if (KS_Error == nullptr) return false;
     *KS_Error = rating::kStatusOk;
     if (in == nullptr || out == nullptr) return false;
-    Duty d;
-    d.brineType = BIndex;
-    d.conc = c2;
-    d.mode = CalMode;
-    d.distance = Distance;
-    d.dpMax = DpCMax;
-    d.Q = Q;
-    d.tL1 = tL1;
-    d.tC1 = tC1;
-    d.VC = VC;
-    d.level = level;
+    const Duty d{.brineType = BIndex,
+                 .conc = c2,
+                 .mode = CalMode,
+                 .distance = Distance,
+                 .dpMax = DpCMax,
+                 .Q = Q,
+                 .tL1 = tL1,
+                 .tC1 = tC1,
+                 .VC = VC,
+                 .level = level};
     return velgosrk::RateOutletTemperature(d, *KS_Error, *in, *out);
 }
 
 bool SRKQRH2(int32_t CalMode, float Distance, float DpCMax, float Q, float tL1, float tC1, float tC2,
              double VC, float level, int16_t* KS_Error, const BrinePropertyRecord* brine,
              HeatExchangerSrk* in, ErgebnisSrk* out) {
-    Duty d;
-    d.mode = CalMode;
-    d.distance = Distance;
-    d.dpMax = DpCMax;
-    d.Q = Q;
-    d.tL1 = tL1;
-    d.tC1 = tC1;
-    d.tC2 = tC2;
-    d.VC = VC;
-    d.level = level;
+    const Duty d{.mode = CalMode,
+                 .distance = Distance,
+                 .dpMax = DpCMax,
+                 .Q = Q,
+                 .tL1 = tL1,
+                 .tC1 = tC1,
+                 .tC2 = tC2,
+                 .VC = VC,
+                 .level = level};
     return rate(Variant::DryCoolerGivenBrine, d, brine, KS_Error, in, out);
 }
 
 bool AirHeater(int32_t BIndex, float c2, int32_t CalMode, float Distance, float DpCMax, float Phi1, float Q,
                float tL1, float tC1, float tC2, double VC, float level, int16_t* KS_Error,
                HeatExchangerSrk* in, ErgebnisSrk* out) {
-    Duty d;
-    d.brineType = BIndex;
-    d.conc = c2;
-    d.mode = CalMode;
-    d.distance = Distance;
-    d.dpMax = DpCMax;
-    d.phi1 = Phi1;
-    d.Q = Q;
-    d.tL1 = tL1;
-    d.tC1 = tC1;
-    d.tC2 = tC2;
-    d.VC = VC;
-    d.level = level;
+    const Duty d{.brineType = BIndex,
+                 .conc = c2,
+                 .mode = CalMode,
+                 .distance = Distance,
+                 .dpMax = DpCMax,
+                 .phi1 = Phi1,
+                 .Q = Q,
+                 .tL1 = tL1,
+                 .tC1 = tC1,
+                 .tC2 = tC2,
+                 .VC = VC,
+                 .level = level};
     return rate(Variant::AirHeater, d, nullptr, KS_Error, in, out);
 }
 
 bool AirHeater2(int32_t CalMode, float Distance, float DpCMax, float Phi1, float Q, float tL1, float tC1,
                 float tC2, double VC, float level, int16_t* KS_Error, const BrinePropertyRecord* brine,
                 HeatExchangerSrk* in, ErgebnisSrk* out) {
-    Duty d;
-    d.mode = CalMode;
-    d.distance = Distance;
-    d.dpMax = DpCMax;
-    d.phi1 = Phi1;
-    d.Q = Q;
-    d.tL1 = tL1;
-    d.tC1 = tC1;
-    d.tC2 = tC2;
-    d.VC = VC;
-    d.level = level;
+    const Duty d{.mode = CalMode,
+                 .distance = Distance,
+                 .dpMax = DpCMax,
+                 .phi1 = Phi1,
+                 .Q = Q,
+                 .tL1 = tL1,
+                 .tC1 = tC1,
+                 .tC2 = tC2,
+                 .VC = VC,
+                 .level = level};
     return rate(Variant::AirHeaterGivenBrine, d, brine, KS_Error, in, out);
 }
 
@@ -117,5 +112,5 @@ bool BPPSRK(int32_t Type, float Conc, int32_t ConcByVolume, float t, BrineProper
             int32_t notRead, int16_t* status) {
     (void)notRead;
     return rating::FillBrinePropertyRecord(reinterpret_cast<const void*>(&libraryAnchor), Type, Conc,
-                                       ConcByVolume, t, record, status);
+                                           ConcByVolume, t, record, status);
 }

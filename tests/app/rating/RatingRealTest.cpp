@@ -36,12 +36,22 @@ QVariantMap dxRow(const QString& typ, double scale) {
             {"Lwa", 72},    {"QDT1", qdt1},   {"QTD", qtd},    {"QKorr", QVariantList{1.0}}};
 }
 
-class RealDx : public ::testing::Test {
+// The engine on a fresh rating context, bound to the libraries of the program folder.
+class RealEngine : public ::testing::Test {
 protected:
     void SetUp() override {
         auto context = std::make_unique<TestRatingContext>();
         ctx = context.get();
         engine = std::make_unique<Cls_Calculator>(std::move(context), programFolder());
+    }
+    TestRatingContext* ctx = nullptr;
+    std::unique_ptr<Cls_Calculator> engine;
+};
+
+class RealDx : public RealEngine {
+protected:
+    void SetUp() override {
+        RealEngine::SetUp();
         Cls_UserDataFilter& f = ctx->filter;
         f.Kaeltemittel = 404;
         f.Kaelteleistung = 10;
@@ -65,8 +75,6 @@ protected:
         lpa = set.column("LPA");
         return set.column("Leistung");
     }
-    TestRatingContext* ctx = nullptr;
-    std::unique_ptr<Cls_Calculator> engine;
     QVariantList last, dt1, lpa;
 };
 
@@ -143,12 +151,10 @@ QVariantMap lksRow(const QString& typ, double scale) {
             {"Lwa", 70}};
 }
 
-class RealLks : public ::testing::Test {
+class RealLks : public RealEngine {
 protected:
     void SetUp() override {
-        auto context = std::make_unique<TestRatingContext>();
-        ctx = context.get();
-        engine = std::make_unique<Cls_Calculator>(std::move(context), programFolder());
+        RealEngine::SetUp();
         Cls_UserDataFilter& f = ctx->filter;
         f.sole = 10001; // water
         f.Konz = 0;
@@ -171,8 +177,6 @@ protected:
         last = set.column("Typ");
         return set.column("Qo");
     }
-    TestRatingContext* ctx = nullptr;
-    std::unique_ptr<Cls_Calculator> engine;
     QVariantList last;
 };
 
@@ -223,12 +227,10 @@ QVariantMap plkRow(const QString& typ, int fans) {
             {"Lwa", 75}};
 }
 
-class RealPlk : public ::testing::Test {
+class RealPlk : public RealEngine {
 protected:
     void SetUp() override {
-        auto context = std::make_unique<TestRatingContext>();
-        ctx = context.get();
-        engine = std::make_unique<Cls_Calculator>(std::move(context), programFolder());
+        RealEngine::SetUp();
         Cls_UserDataFilter& f = ctx->filter;
         f.Kaeltemittel = 717;
         f.Kaelteleistung = 20;
@@ -250,8 +252,6 @@ protected:
         last = set.column("Typ");
         return set.column("Qo");
     }
-    TestRatingContext* ctx = nullptr;
-    std::unique_ptr<Cls_Calculator> engine;
     QVariantList last;
 };
 
@@ -302,12 +302,10 @@ QVariantMap srkRow(const QString& typ, int li) {
             {"PV1", 600.0},  {"PV2", 450.0}};
 }
 
-class RealSrk : public ::testing::Test {
+class RealSrk : public RealEngine {
 protected:
     void SetUp() override {
-        auto context = std::make_unique<TestRatingContext>();
-        ctx = context.get();
-        engine = std::make_unique<Cls_Calculator>(std::move(context), programFolder());
+        RealEngine::SetUp();
         Cls_UserDataFilter& f = ctx->filter;
         f.Kaelteleistung = 60;
         f.Lufteintritt = "30";
@@ -321,8 +319,6 @@ protected:
         f.setSchallentf(10);
         f.setModLpaLwa(-1);
     }
-    TestRatingContext* ctx = nullptr;
-    std::unique_ptr<Cls_Calculator> engine;
 };
 
 TEST_F(RealSrk, LongerCoilsRateHigherWithinTheLibrarysLimits) {
@@ -354,12 +350,10 @@ TEST_F(RealSrk, LongerCoilsRateHigherWithinTheLibrarysLimits) {
 
 // The condenser pass against libVelgoALVK.so: two R404A circuits of 30 and 20 kW at 32 °C air
 // and 45 °C condensing share a unit's 20 passes.
-class RealCondenser : public ::testing::Test {
+class RealCondenser : public RealEngine {
 protected:
     void SetUp() override {
-        auto context = std::make_unique<TestRatingContext>();
-        ctx = context.get();
-        engine = std::make_unique<Cls_Calculator>(std::move(context), programFolder());
+        RealEngine::SetUp();
         Cls_UserDataFilter& f = ctx->filter;
         f.KreislaufAnz = 2;
         f.setKaelteleistungAlv({30, 20});
@@ -380,8 +374,6 @@ protected:
                 {"PV1", fanPower},  {"PV2", fanPower},          {"Width", 3000.0},    {"Height", 1000.0},
                 {"Depth", 1200.0},  {"Lwa", 80},                {"Bez_Id", "CQV"}};
     }
-    TestRatingContext* ctx = nullptr;
-    std::unique_ptr<Cls_Calculator> engine;
 };
 
 TEST_F(RealCondenser, CircuitsShareTheUnitAndAUnitWithTooFewPassesIsRemoved) {
