@@ -1,0 +1,155 @@
+#pragma once
+// The document of a report window: the operations the reports ask of their document, over a
+// QTextDocument that a QTextEdit can show. Templates (ReportTemplate) are loaded into it or
+// inserted at the caret; named text fields and tables with ids are addressed by those ids.
+//
+// Units and counting: sizes are twips; the selection start counts from 0; field and cell
+// positions, rows and columns count from 1. A failed operation changes nothing and leaves its
+// reason in lastError().
+
+#include "ReportTemplate.h"
+
+#include <QImage>
+#include <QString>
+#include <QTextCursor>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QTextDocument;
+class QTextTable;
+
+class ReportDocument {
+public:
+    enum class Format { Template = 0, Rtf = 5 };
+    enum class Orientation { Portrait, Landscape };
+    /// Cell attribute codes of tableCellAttribute.
+    static constexpr int CellWidth = 1;
+
+    ReportDocument();
+    ~ReportDocument();
+    ReportDocument(const ReportDocument&) = delete;
+    ReportDocument& operator=(const ReportDocument&) = delete;
+
+    QTextDocument* document() const { return m_document.get(); }
+    const QString& lastError() const { return m_lastError; }
+
+    // --- the document as a whole
+    /// The plain text, one character per position (paragraph and table marks as '\n').
+    QString text() const;
+    /// Loads a template (format Template) replacing the document, or with `insertAtCaret`
+    /// puts it in at the caret; the tables it brings get the ids remappedTableId gives.
+    bool loadFile(const QString& path, Format format = Format::Template, bool insertAtCaret = false);
+    /// The page the inserted part of a document starts on (1 for the first); it shifts the
+    /// table ids of an inserted template by ten per page.
+    void setPageOffset(int page) { m_pageOffset = page; }
+    int pageOffset() const { return m_pageOffset; }
+    static int remappedTableId(int idInFile, int pageOffset) { return idInFile + 10 * (pageOffset - 1); }
+
+    // --- page set-up (twips) and pages
+    int pageWidth() const;
+    int pageHeight() const;
+    void setPageWidth(int twips);
+    void setPageHeight(int twips);
+    int marginLeft() const;
+    int marginTop() const;
+    int marginRight() const;
+    int marginBottom() const;
+    void setMargins(int left, int top, int right, int bottom);
+    Orientation orientation() const;
+    /// Turns the page: width and height change places when the page does not have the shape asked.
+    void setOrientation(Orientation orientation);
+    int pageCount() const;
+
+    // --- caret and selection
+    int selectionStart() const;
+    void setSelectionStart(int position);
+    int selectionLength() const;
+    void setSelectionLength(int length);
+    QString selectedText() const;
+    /// Replaces the selection (or inserts at the caret) with `text`: CR LF, CR or LF start a new
+    /// paragraph, a form feed a new page. The caret ends after the text.
+    void setSelectedText(const QString& text);
+
+    // --- format of what is written next at the caret
+    void setBold(bool bold);
+    void setFontSize(double points);
+    /// Alignment of the paragraphs at the caret or in the selection.
+    void setAlignment(ReportTemplate::Alignment alignment);
+
+    // --- named text fields
+    /// The field after field `fieldId` in document order (0: the first); 0 after the last.
+    int nextField(int fieldId) const;
+    std::optional<QString> fieldName(int fieldId) const;
+    int currentField() const { return m_currentField; }
+    bool setCurrentField(int fieldId);
+    // The current field's text, positions (first and last character) and flags.
+    QString fieldText() const;
+    bool setFieldText(const QString& text);
+    int fieldStart() const;
+    int fieldEnd() const;
+    bool fieldChangeable() const;
+    bool setFieldChangeable(bool changeable);
+    bool fieldDeletable() const;
+    /// A new field with `text` at the caret; it becomes the current field.
+    bool insertField(const QString& text);
+    /// Sets the text of the first field (document order) named exactly `name`.
+    bool setFieldTextByName(const QString& name, const QString& text);
+
+    // --- tables with ids
+    /// A new table at the caret; a caret inside a table moves behind that table first.
+    bool insertTable(int rows, int columns, int tableId);
+    /// A new table right behind table `afterTableId`, never inside it.
+    bool insertTableAfter(int afterTableId, int rows, int columns, int tableId);
+    bool tableExists(int tableId) const;
+    std::optional<QString> tableCellText(int tableId, int row, int column) const;
+    bool setTableCellText(int tableId, int row, int column, const QString& text);
+    std::optional<int> tableCellStart(int tableId, int row, int column) const;
+    std::optional<double> tableCellAttribute(int tableId, int row, int column, int attribute) const;
+    /// Attribute CellWidth sets the width (twips) of the cell's column.
+    bool setTableCellAttribute(int tableId, int row, int column, int attribute, double value);
+    /// Deletes the row at the caret; a table losing its only row goes as a whole.
+    bool deleteRow();
+
+private:
+    struct FieldEntry {
+        int id = 0;
+        QString name;
+        bool changeable = false;
+        bool deletable = true;
+        QTextCursor start; ///< stays behind text written at the field's start
+        QTextCursor end;   ///< stays before text written at the field's end
+    };
+
+    bool fail(const QString& message) const;
+    FieldEntry* findField(int fieldId);
+    const FieldEntry* findField(int fieldId) const;
+    std::pair<int, int> fieldRange(const FieldEntry& field) const;
+    std::vector<const FieldEntry*> fieldsInOrder() const;
+    void addField(int id, const QString& name, bool changeable, bool deletable, int from, int to);
+    void dropFieldsIn(int from, int to);
+    int freeFieldId() const;
+
+    QTextTable* findTable(int tableId) const;
+    bool findCell(int tableId, int row, int column, QTextTable*& table) const;
+    void moveOutOfTables(QTextCursor& cursor) const;
+    QTextTable* createTable(QTextCursor& cursor, int rows, int columns, int tableId);
+
+    void insertPieces(QTextCursor& cursor, const QString& text, const QTextCharFormat& format,
+                      bool pageBreaks);
+    /// Replaces [from, to) with text; returns the position after it.
+    int replaceRange(int from, int to, const QString& text, bool pageBreaks, bool formatFromRange);
+    bool insertTemplate(const ReportTemplate::Template& content, QTextCursor& cursor, int pageOffset);
+    void insertParagraphRuns(QTextCursor& cursor, const ReportTemplate::Paragraph& paragraph,
+                             std::vector<std::pair<ReportTemplate::Field, std::pair<int, int>>>& fields);
+
+    std::unique_ptr<QTextDocument> m_document;
+    QImage m_layoutDevice; ///< fixes the layout's resolution, so pagination does not depend on a screen
+    QTextCursor m_caret;
+    QTextCharFormat m_insertFormat;
+    std::vector<FieldEntry> m_fields;
+    int m_currentField = 0;
+    int m_pageOffset = 1;
+    mutable QString m_lastError;
+};

@@ -1,0 +1,418 @@
+// The report document: templates loaded and inserted, fields walked and filled by name, tables
+// written, widened, shortened and placed, pages counted. The checks compare field and cell dumps.
+#include "ReportDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+const QString Fixture = QStringLiteral(FRIMO_TEST_DATA_DIR "/datasheet.tx");
+
+struct FieldDump {
+    int id;
+    QString name;
+    QString text;
+    bool changeable;
+    bool operator==(const FieldDump&) const = default;
+};
+
+void PrintTo(const FieldDump& f, std::ostream* os) {
+    *os << f.id << " " << f.name.toStdString() << "=\"" << f.text.toStdString() << "\""
+        << (f.changeable ? " changeable" : "");
+}
+
+// Every field in document order, as the reports walk them.
+std::vector<FieldDump> fields(ReportDocument& doc) {
+    std::vector<FieldDump> dump;
+    for (int id = doc.nextField(0), guard = 0; id != 0 && guard < 1000; id = doc.nextField(id), ++guard) {
+        EXPECT_TRUE(doc.setCurrentField(id));
+        dump.push_back({id, doc.fieldName(id).value_or(QString()), doc.fieldText(), doc.fieldChangeable()});
+    }
+    return dump;
+}
+
+QString cell(const ReportDocument& doc, int table, int row, int column) {
+    return doc.tableCellText(table, row, column).value_or(QStringLiteral("<none>"));
+}
+
+// The text of the current field, read back from the document text at its positions.
+QString textAtFieldPositions(const ReportDocument& doc) {
+    return doc.text().mid(doc.fieldStart() - 1, doc.fieldEnd() - doc.fieldStart() + 1);
+}
+
+class ReportDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(doc.loadFile(Fixture)) << doc.lastError().toStdString(); }
+    void caretAtCell(int table, int row, int column) {
+        doc.setSelectionStart(doc.tableCellStart(table, row, column).value() - 1);
+    }
+    ReportDocument doc;
+};
+
+TEST_F(ReportDocumentTest, LoadsFieldsTablesAndPageSetUp) {
+    const std::vector<FieldDump> expected{{1, "Kunde", "customer", true},    {2, "AngebotsNr", "", true},
+                                          {3, "Datum", "date", false},       {4, "Bemerkung", "first", true},
+                                          {5, "Bemerkung", "second", false}, {6, "bemerkung", "lower", false},
+                                          {7, "Typ", "LK 1", false}};
+    EXPECT_EQ(fields(doc), expected);
+
+    EXPECT_EQ(doc.pageWidth(), 11906);
+    EXPECT_EQ(doc.pageHeight(), 16838);
+    EXPECT_EQ(doc.marginLeft(), 1134);
+    EXPECT_EQ(doc.marginTop(), 851);
+    EXPECT_EQ(doc.marginRight(), 851);
+    EXPECT_EQ(doc.marginBottom(), 851);
+
+    for (int id = 21; id <= 25; ++id)
+        EXPECT_TRUE(doc.tableExists(id)) << id;
+    EXPECT_EQ(cell(doc, 21, 1, 2), "LK 1");
+    EXPECT_EQ(cell(doc, 21, 2, 1), "Capacity\nat design");
+    EXPECT_EQ(cell(doc, 21, 2, 2), "");
+    EXPECT_EQ(cell(doc, 25, 1, 2), QString::fromUtf8("€ ü Я"));
+    EXPECT_EQ(doc.tableCellAttribute(21, 1, 3, ReportDocument::CellWidth), 4000);
+    EXPECT_EQ(doc.tableCellAttribute(24, 1, 1, ReportDocument::CellWidth), 1500);
+    EXPECT_TRUE(doc.text().startsWith("Data sheet\nCustomer: customer\nOffer:  of date\n"));
+}
+
+TEST_F(ReportDocumentTest, LoadingReplacesTheDocument) {
+    doc.setSelectedText("left over");
+    ASSERT_TRUE(doc.insertTable(1, 1, 99));
+    ASSERT_TRUE(doc.loadFile(Fixture));
+    EXPECT_FALSE(doc.text().contains("left over"));
+    EXPECT_FALSE(doc.tableExists(99));
+    EXPECT_EQ(fields(doc).size(), 7u);
+    EXPECT_EQ(doc.selectionStart(), 0);
+}
+
+TEST_F(ReportDocumentTest, FillsTheFirstFieldOfANameCaseSensitively) {
+    ASSERT_TRUE(doc.setFieldTextByName("Bemerkung", "new"));
+    ASSERT_TRUE(doc.setFieldTextByName("bemerkung", "small"));
+    ASSERT_TRUE(doc.setFieldTextByName("Kunde", "Müller & Söhne"));
+    const auto dump = fields(doc);
+    EXPECT_EQ(dump[0].text, QString::fromUtf8("Müller & Söhne"));
+    EXPECT_EQ(dump[3].text, "new");
+    EXPECT_EQ(dump[4].text, "second");
+    EXPECT_EQ(dump[5].text, "small");
+    EXPECT_TRUE(doc.text().contains("Remark: new / second / small\n"));
+
+    const QString before = doc.text();
+    EXPECT_FALSE(doc.setFieldTextByName("KUNDE", "x"));
+    EXPECT_FALSE(doc.lastError().isEmpty());
+    EXPECT_EQ(doc.text(), before);
+}
+
+// An empty field gets its text where the template put it, and fields side by side keep their
+// order and bounds however often they are written.
+TEST_F(ReportDocumentTest, FieldsKeepTheirPlaceAndBounds) {
+    ASSERT_TRUE(doc.setFieldTextByName("AngebotsNr", "A-17"));
+    ASSERT_TRUE(doc.setFieldTextByName("Datum", "2026-12-14"));
+    ASSERT_TRUE(doc.setFieldTextByName("AngebotsNr", ""));
+    ASSERT_TRUE(doc.setFieldTextByName("AngebotsNr", "B-2"));
+    EXPECT_TRUE(doc.text().contains("Offer: B-2 of 2026-12-14\n")) << doc.text().toStdString();
+
+    for (int id : {1, 2, 3, 4, 5, 6, 7}) {
+        ASSERT_TRUE(doc.setCurrentField(id));
+        EXPECT_EQ(textAtFieldPositions(doc), doc.fieldText()) << "field " << id;
+    }
+    // Text written at the caret right behind a field is not the field's.
+    ASSERT_TRUE(doc.setCurrentField(2));
+    doc.setSelectionStart(doc.fieldEnd());
+    doc.setSelectedText("/x");
+    EXPECT_EQ(doc.fieldText(), "B-2");
+    EXPECT_TRUE(doc.text().contains("Offer: B-2/x of 2026-12-14\n"));
+}
+
+// An empty field right behind another stays behind it when the first is rewritten.
+TEST(ReportDocumentFields, EmptyFieldBehindARewrittenOneStaysBehind) {
+    ReportDocument doc;
+    doc.setSelectedText("(");
+    ASSERT_TRUE(doc.insertField("abc"));
+    const int first = doc.currentField();
+    ASSERT_TRUE(doc.insertField(""));
+    const int second = doc.currentField();
+    doc.setSelectedText(")");
+
+    ASSERT_TRUE(doc.setCurrentField(first));
+    ASSERT_TRUE(doc.setFieldText("xy"));
+    EXPECT_EQ(doc.nextField(0), first);
+    EXPECT_EQ(doc.nextField(first), second);
+    ASSERT_TRUE(doc.setCurrentField(second));
+    ASSERT_TRUE(doc.setFieldText("Z"));
+    EXPECT_EQ(doc.text(), "(xyZ)");
+    ASSERT_TRUE(doc.setCurrentField(first));
+    EXPECT_EQ(doc.fieldText(), "xy");
+}
+
+TEST_F(ReportDocumentTest, InsertedFieldIsCurrentAndNew) {
+    doc.setSelectionStart(doc.text().size());
+    doc.setSelectedText("\r\nTotal: ");
+    ASSERT_TRUE(doc.insertField("100"));
+    const int id = doc.currentField();
+    EXPECT_EQ(id, 8);
+    EXPECT_EQ(doc.fieldText(), "100");
+    EXPECT_EQ(doc.nextField(id), 0);
+    EXPECT_TRUE(doc.text().endsWith("\nTotal: 100"));
+    EXPECT_FALSE(doc.setCurrentField(42));
+    EXPECT_EQ(doc.currentField(), id);
+}
+
+TEST_F(ReportDocumentTest, InsertedTemplateShiftsTableIdsByItsPage) {
+    // At the caret behind "Between the tables": the second copy comes before table 23.
+    doc.setSelectionStart(doc.text().indexOf("Between the tables") + 18);
+    doc.setPageOffset(2);
+    ASSERT_TRUE(doc.loadFile(Fixture, ReportDocument::Format::Template, true))
+        << doc.lastError().toStdString();
+
+    for (int id = 21; id <= 25; ++id)
+        EXPECT_TRUE(doc.tableExists(id)) << id;
+    for (int id = 31; id <= 35; ++id)
+        EXPECT_TRUE(doc.tableExists(id)) << id;
+    EXPECT_FALSE(doc.tableExists(36));
+    EXPECT_EQ(cell(doc, 31, 2, 1), "Capacity\nat design");
+    EXPECT_EQ(doc.tableCellAttribute(31, 1, 2, ReportDocument::CellWidth), 3000);
+    EXPECT_EQ(cell(doc, 35, 1, 1), "end");
+    const QString text = doc.text();
+    EXPECT_LT(text.indexOf("Between the tables"), text.indexOf("Data sheet", 1));
+    EXPECT_LT(text.indexOf("Data sheet", 1), text.indexOf("only row"));
+
+    // Both copies' fields are walked, every id once; the first of a name is still the first copy's.
+    const auto dump = fields(doc);
+    ASSERT_EQ(dump.size(), 14u);
+    std::set<int> ids;
+    for (const auto& f : dump)
+        ids.insert(f.id);
+    EXPECT_EQ(ids.size(), 14u);
+    EXPECT_EQ(dump[7].name, "Kunde");
+    ASSERT_TRUE(doc.setFieldTextByName("Kunde", "first copy"));
+    EXPECT_EQ(fields(doc)[0].text, "first copy");
+    EXPECT_EQ(fields(doc)[7].text, "customer");
+
+    // The pages grow by the copy's page break and more.
+    EXPECT_GE(doc.pageCount(), 3);
+}
+
+TEST_F(ReportDocumentTest, InsertRefusedWhenItsTableIdsAreTaken) {
+    const QString before = doc.text();
+    doc.setSelectionStart(before.size());
+    doc.setPageOffset(1);
+    EXPECT_FALSE(doc.loadFile(Fixture, ReportDocument::Format::Template, true));
+    EXPECT_TRUE(doc.lastError().contains("table 21")) << doc.lastError().toStdString();
+    EXPECT_EQ(doc.text(), before);
+    EXPECT_EQ(fields(doc).size(), 7u);
+}
+
+TEST_F(ReportDocumentTest, CellWritesAndWidths) {
+    ASSERT_TRUE(doc.setTableCellText(22, 2, 2, "x\r\ny"));
+    ASSERT_TRUE(doc.setTableCellText(21, 2, 3, "12,5"));
+    EXPECT_EQ(cell(doc, 22, 2, 2), "x\ny");
+    EXPECT_EQ(cell(doc, 22, 2, 1), "a2");
+    EXPECT_EQ(cell(doc, 22, 3, 2), "b3");
+    EXPECT_EQ(cell(doc, 21, 2, 3), "12,5");
+    ASSERT_TRUE(doc.setTableCellText(21, 2, 3, ""));
+    EXPECT_EQ(cell(doc, 21, 2, 3), "");
+
+    // The cell's start is where its text stands in the document text.
+    const int start = doc.tableCellStart(22, 2, 2).value();
+    EXPECT_EQ(doc.text().mid(start - 1, 3), "x\ny");
+
+    ASSERT_TRUE(doc.setTableCellAttribute(21, 1, 2, ReportDocument::CellWidth, 2500));
+    EXPECT_EQ(doc.tableCellAttribute(21, 1, 2, ReportDocument::CellWidth), 2500);
+    EXPECT_EQ(doc.tableCellAttribute(21, 2, 1, ReportDocument::CellWidth), 2000);
+    EXPECT_EQ(doc.tableCellAttribute(21, 1, 3, ReportDocument::CellWidth), 4000);
+    ASSERT_TRUE(doc.setTableCellAttribute(22, 1, 1, ReportDocument::CellWidth, 1700));
+    EXPECT_EQ(doc.tableCellAttribute(22, 1, 1, ReportDocument::CellWidth), 1700);
+
+    // Writing over a field's cell takes the field with it.
+    ASSERT_TRUE(doc.setTableCellText(21, 1, 2, "LK 2"));
+    EXPECT_EQ(fields(doc).size(), 6u);
+}
+
+TEST_F(ReportDocumentTest, BadCellAddressesChangeNothing) {
+    const QString before = doc.text();
+    struct Case {
+        int table, row, column;
+    };
+    for (const Case& c : {Case{99, 1, 1}, Case{22, 0, 1}, Case{22, 4, 1}, Case{22, 1, 3}, Case{22, 1, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.table << "/" << c.row << "/" << c.column);
+        EXPECT_FALSE(doc.setTableCellText(c.table, c.row, c.column, "x"));
+        EXPECT_FALSE(doc.tableCellText(c.table, c.row, c.column));
+        EXPECT_FALSE(doc.tableCellStart(c.table, c.row, c.column));
+        EXPECT_FALSE(doc.setTableCellAttribute(c.table, c.row, c.column, ReportDocument::CellWidth, 100));
+        EXPECT_FALSE(doc.lastError().isEmpty());
+    }
+    EXPECT_FALSE(doc.setTableCellAttribute(22, 1, 1, ReportDocument::CellWidth, 0));
+    EXPECT_FALSE(doc.setTableCellAttribute(22, 1, 1, 77, 100));
+    EXPECT_EQ(doc.text(), before);
+}
+
+TEST_F(ReportDocumentTest, DeletesTheRowAtTheCaret) {
+    caretAtCell(22, 2, 2);
+    ASSERT_TRUE(doc.deleteRow());
+    EXPECT_EQ(cell(doc, 22, 1, 1), "a1");
+    EXPECT_EQ(cell(doc, 22, 2, 1), "a3");
+    EXPECT_FALSE(doc.tableCellText(22, 3, 1));
+
+    // A table losing its only row goes; the text around it stays.
+    caretAtCell(23, 1, 1);
+    ASSERT_TRUE(doc.deleteRow());
+    EXPECT_FALSE(doc.tableExists(23));
+    EXPECT_FALSE(doc.text().contains("only row"));
+    EXPECT_TRUE(doc.text().contains("Between the tables"));
+    EXPECT_TRUE(doc.text().contains("Second page"));
+
+    // The row's fields go with it.
+    caretAtCell(21, 1, 2);
+    ASSERT_TRUE(doc.deleteRow());
+    EXPECT_EQ(cell(doc, 21, 1, 1), "Capacity\nat design");
+    EXPECT_EQ(fields(doc).back().name, "bemerkung");
+
+    doc.setSelectionStart(0);
+    EXPECT_FALSE(doc.deleteRow());
+    EXPECT_FALSE(doc.lastError().isEmpty());
+}
+
+// A table put behind table N stands beside it in the document, never in its last cell.
+TEST_F(ReportDocumentTest, TableAfterTableIsNotNested) {
+    caretAtCell(22, 3, 2);
+    ASSERT_TRUE(doc.insertTableAfter(22, 2, 2, 26));
+    ASSERT_TRUE(doc.setTableCellText(26, 1, 1, "new"));
+    caretAtCell(26, 2, 2);
+    ASSERT_TRUE(doc.insertTable(1, 3, 27)); // the caret is in the last cell of table 26
+    ASSERT_TRUE(doc.setTableCellText(27, 1, 3, "newer"));
+
+    for (QTextFrame* frame : doc.document()->rootFrame()->childFrames())
+        EXPECT_TRUE(frame->childFrames().isEmpty()) << "a table inside a table";
+    EXPECT_EQ(doc.document()->rootFrame()->childFrames().size(), 7);
+    EXPECT_EQ(cell(doc, 22, 3, 2), "b3");
+    const QString text = doc.text();
+    EXPECT_LT(text.indexOf("b3"), text.indexOf("new"));
+    EXPECT_LT(text.indexOf("new"), text.indexOf("newer"));
+    EXPECT_LT(text.indexOf("newer"), text.indexOf("Between the tables"));
+
+    EXPECT_FALSE(doc.insertTableAfter(99, 1, 1, 28));
+    EXPECT_FALSE(doc.insertTable(1, 1, 22)); // ids identify tables: no second 22
+    EXPECT_FALSE(doc.insertTable(0, 1, 28));
+}
+
+TEST(ReportDocumentPages, FormFeedsStartPages) {
+    struct Case {
+        const char* name;
+        QString text;
+        int pages;
+        QString plain;
+    };
+    const Case cases[] = {
+        {"empty", "", 1, ""},
+        {"lines only", "a\r\nb\rc\nd", 1, "a\nb\nc\nd"},
+        {"two breaks", "a\fb\fc", 3, "a\nb\nc"},
+        {"break at the end", "a\f", 2, "a\n"},
+        {"break after a line end", "a\r\n\fb", 2, "a\n\nb"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportDocument doc;
+        doc.setSelectedText(c.text);
+        EXPECT_EQ(doc.pageCount(), c.pages);
+        EXPECT_EQ(doc.text(), c.plain);
+    }
+}
+
+TEST_F(ReportDocumentTest, PageCountFollowsPageBreaks) {
+    EXPECT_EQ(doc.pageCount(), 2);
+    doc.setSelectionStart(doc.text().size());
+    doc.setSelectedText("\fthird\fforth");
+    EXPECT_EQ(doc.pageCount(), 4);
+
+    // Many lines run over onto further pages by themselves.
+    QString lines;
+    for (int i = 0; i < 200; ++i)
+        lines += QStringLiteral("line %1\r\n").arg(i);
+    doc.setSelectedText(lines);
+    EXPECT_GT(doc.pageCount(), 5);
+}
+
+TEST(ReportDocumentPages, PageSetUpInTwips) {
+    ReportDocument doc;
+    doc.setPageWidth(11906);
+    doc.setPageHeight(16838);
+    doc.setMargins(1418, 567, 851, 1134);
+    EXPECT_EQ(doc.orientation(), ReportDocument::Orientation::Portrait);
+    doc.setOrientation(ReportDocument::Orientation::Landscape);
+    EXPECT_EQ(doc.pageWidth(), 16838);
+    EXPECT_EQ(doc.pageHeight(), 11906);
+    doc.setOrientation(ReportDocument::Orientation::Landscape);
+    EXPECT_EQ(doc.pageWidth(), 16838);
+    EXPECT_EQ(doc.marginLeft(), 1418);
+    EXPECT_EQ(doc.marginTop(), 567);
+    EXPECT_EQ(doc.marginRight(), 851);
+    EXPECT_EQ(doc.marginBottom(), 1134);
+}
+
+TEST(ReportDocumentTemplates, BadTemplatesAreRefusedAndChangeNothing) {
+    struct Case {
+        const char* name;
+        const char* xml;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"not XML", "<report-template><p>open", "line"},
+        {"other root", "<document/>", "report-template"},
+        {"field id twice",
+         "<report-template><p><field id='1' name='a'/><field id='1' name='b'/></p></report-template>",
+         "field id 1"},
+        {"field without a name", "<report-template><p><field id='3'/></p></report-template>", "no name"},
+        {"table id twice",
+         "<report-template><table id='21' rows='1' columns='1'/><table id='21' rows='1' columns='1'/>"
+         "</report-template>",
+         "table id 21"},
+        {"widths and columns differ",
+         "<report-template><table id='21' rows='1' columns='2' widths='100'/></report-template>", "widths"},
+        {"more cells than columns",
+         "<report-template><table id='21' rows='1' columns='1'><row><cell/><cell/></row></table>"
+         "</report-template>",
+         "columns"},
+        {"more rows than declared",
+         "<report-template><table id='21' rows='1' columns='1'><row/><row/></table></report-template>",
+         "rows"},
+        {"no rows", "<report-template><table id='21' rows='0' columns='1'/></report-template>", "rows"},
+        {"unknown element", "<report-template><img/></report-template>", "img"},
+        {"bad flag", "<report-template><p><field id='1' name='a' changeable='yes'/></p></report-template>",
+         "changeable"},
+        {"margins fill the page",
+         "<report-template><page width='1000' left='500' right='500'/></report-template>", "margins"},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ReportDocument doc;
+    ASSERT_TRUE(doc.loadFile(Fixture));
+    const QString before = doc.text();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath("bad.tx");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.xml);
+        file.close();
+        for (bool insert : {false, true}) {
+            EXPECT_FALSE(doc.loadFile(path, ReportDocument::Format::Template, insert));
+            EXPECT_TRUE(doc.lastError().contains(c.message)) << doc.lastError().toStdString();
+            EXPECT_EQ(doc.text(), before);
+            EXPECT_EQ(fields(doc).size(), 7u);
+        }
+    }
+    EXPECT_FALSE(doc.loadFile(dir.filePath("missing.tx")));
+    EXPECT_TRUE(doc.lastError().contains("missing.tx"));
+    EXPECT_FALSE(doc.loadFile(Fixture, ReportDocument::Format::Rtf));
+    EXPECT_EQ(doc.text(), before);
+}
+
+} // namespace
