@@ -99,7 +99,10 @@ bool ReportDocument::loadFile(const QString& path, Format format, bool insertAtC
     if (!insertAtCaret) {
         m_fields.clear();
         m_currentField = 0;
+        // Clearing also resets the page margins: a template without a page set-up keeps ours.
+        const int margins[] = {marginLeft(), marginTop(), marginRight(), marginBottom()};
         m_document->clear();
+        setMargins(margins[0], margins[1], margins[2], margins[3]);
         m_caret = QTextCursor(m_document.get());
         if (content.page) {
             const auto& page = *content.page;

@@ -64,6 +64,10 @@ TEST_F(ReportDocumentTest, LoadsFieldsTablesAndPageSetUp) {
                                           {5, "Bemerkung", "second", false}, {6, "bemerkung", "lower", false},
                                           {7, "Typ", "LK 1", false}};
     EXPECT_EQ(fields(doc), expected);
+    ASSERT_TRUE(doc.setCurrentField(3));
+    EXPECT_FALSE(doc.fieldDeletable());
+    ASSERT_TRUE(doc.setCurrentField(4));
+    EXPECT_TRUE(doc.fieldDeletable());
 
     EXPECT_EQ(doc.pageWidth(), 11906);
     EXPECT_EQ(doc.pageHeight(), 16838);
@@ -355,6 +359,27 @@ TEST(ReportDocumentPages, PageSetUpInTwips) {
     EXPECT_EQ(doc.marginTop(), 567);
     EXPECT_EQ(doc.marginRight(), 851);
     EXPECT_EQ(doc.marginBottom(), 1134);
+}
+
+TEST(ReportDocumentTemplates, TemplateWithoutPageKeepsThePageSetUp) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath("plain.tx"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<report-template><p>plain</p></report-template>");
+    file.close();
+    ReportDocument doc;
+    doc.setPageWidth(16838);
+    doc.setPageHeight(11906);
+    doc.setMargins(500, 600, 700, 800);
+    ASSERT_TRUE(doc.loadFile(file.fileName())) << doc.lastError().toStdString();
+    EXPECT_EQ(doc.text(), "plain");
+    EXPECT_EQ(doc.pageWidth(), 16838);
+    EXPECT_EQ(doc.pageHeight(), 11906);
+    EXPECT_EQ(doc.marginLeft(), 500);
+    EXPECT_EQ(doc.marginTop(), 600);
+    EXPECT_EQ(doc.marginRight(), 700);
+    EXPECT_EQ(doc.marginBottom(), 800);
 }
 
 TEST(ReportDocumentTemplates, BadTemplatesAreRefusedAndChangeNothing) {
