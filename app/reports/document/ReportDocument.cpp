@@ -421,7 +421,10 @@ bool ReportDocument::setCurrentField(int fieldId) {
 
 QString ReportDocument::fieldText() const {
     const FieldEntry* field = findField(m_currentField);
-    if (!field) return fail(QStringLiteral("no current field")), QString();
+    if (!field) {
+        fail(QStringLiteral("no current field"));
+        return {};
+    }
     const auto [from, to] = fieldRange(*field);
     QTextCursor cursor(m_document.get());
     cursor.setPosition(from);
@@ -466,12 +469,18 @@ bool ReportDocument::setFieldText(const QString& text) {
 
 int ReportDocument::fieldStart() const {
     const FieldEntry* field = findField(m_currentField);
-    if (!field) return fail(QStringLiteral("no current field")), 0;
+    if (!field) {
+        fail(QStringLiteral("no current field"));
+        return 0;
+    }
     return fieldRange(*field).first + 1;
 }
 int ReportDocument::fieldEnd() const {
     const FieldEntry* field = findField(m_currentField);
-    if (!field) return fail(QStringLiteral("no current field")), 0;
+    if (!field) {
+        fail(QStringLiteral("no current field"));
+        return 0;
+    }
     return fieldRange(*field).second;
 }
 bool ReportDocument::fieldChangeable() const {
