@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -342,6 +344,32 @@ TEST_F(ReportDocumentTest, PageCountFollowsPageBreaks) {
         lines += QStringLiteral("line %1\r\n").arg(i);
     doc.setSelectedText(lines);
     EXPECT_GT(doc.pageCount(), 5);
+}
+
+// Bold and size apply to what is written next; alignment to the paragraph at the caret.
+TEST(ReportDocumentFormat, FormatOfTheNextText) {
+    ReportDocument doc;
+    doc.setSelectedText("plain ");
+    doc.setBold(true);
+    doc.setFontSize(14);
+    doc.setSelectedText("bold");
+    doc.setAlignment(ReportTemplate::Alignment::Right);
+    doc.setBold(false);
+    doc.setFontSize(0); // no size: the last one stays
+    doc.setSelectedText("\r\nnext");
+
+    auto formatAt = [&](int position) {
+        QTextCursor cursor(doc.document());
+        cursor.setPosition(position + 1);
+        return cursor.charFormat();
+    };
+    EXPECT_EQ(formatAt(0).fontWeight(), QFont::Normal);
+    EXPECT_EQ(formatAt(0).fontPointSize(), 10);
+    EXPECT_EQ(formatAt(6).fontWeight(), QFont::Bold);
+    EXPECT_EQ(formatAt(6).fontPointSize(), 14);
+    EXPECT_EQ(formatAt(11).fontWeight(), QFont::Normal);
+    EXPECT_EQ(formatAt(11).fontPointSize(), 14);
+    EXPECT_TRUE(doc.document()->begin().blockFormat().alignment() & Qt::AlignRight);
 }
 
 TEST(ReportDocumentPages, PageSetUpInTwips) {
