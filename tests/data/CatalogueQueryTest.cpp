@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "CatalogueFile.h"
-#include "AirCoolerQueryPieces.h"
+#include "AirCoolerQuerySql.h"
 
 namespace {
 

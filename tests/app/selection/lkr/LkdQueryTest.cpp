@@ -2,7 +2,7 @@
 // same queries run on the demo catalogue.
 
 #include "selection/lkr/LkdQuery.h"
-#include "AirCoolerQueryPieces.h"
+#include "AirCoolerQuerySql.h"
 #include "DxFilters.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_UserDataFilter.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Pieces of SQL text that every air-cooler product query repeats: the capacity curves, the fan
+// Fragments of SQL text that every air-cooler product query repeats: the capacity curves, the fan
 // speeds and the cost columns, as the query builders write them.
 
 #include <string>
