@@ -658,3 +658,14 @@ bool ReportDocument::deleteRow() {
     table->removeRows(row, 1);
     return true;
 }
+
+// RTF and pictures come with the RTF writer and reader.
+bool ReportDocument::saveFile(const QString& path) const {
+    return fail(QStringLiteral("%1: documents cannot be saved yet").arg(path));
+}
+
+QByteArray ReportDocument::toRtf() const { return {}; }
+
+bool ReportDocument::insertPicture(const QString& file, int, int, int) {
+    return fail(QStringLiteral("%1: pictures cannot be inserted yet").arg(file));
+}

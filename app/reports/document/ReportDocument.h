@@ -26,6 +26,8 @@ public:
     enum class Orientation { Portrait, Landscape };
     /// Cell attribute codes of tableCellAttribute.
     static constexpr int CellWidth = 1;
+    static constexpr int CellGap = 2;          ///< inner gap of the cell (twips)
+    static constexpr int CellBottomBorder = 8; ///< value 2: a line under the cell, 0: none
 
     ReportDocument();
     ~ReportDocument();
@@ -61,6 +63,16 @@ public:
     /// Turns the page: width and height change places when the page does not have the shape asked.
     void setOrientation(Orientation orientation);
     int pageCount() const;
+
+    // --- files
+    /// Writes the whole document as RTF.
+    bool saveFile(const QString& path) const;
+    /// The whole document as RTF (also what the clipboard gets).
+    QByteArray toRtf() const;
+
+    // --- pictures
+    /// Puts the picture file in at `position` (-1: the caret), scaled in per cent of its size.
+    bool insertPicture(const QString& file, int position, int scaleXPercent, int scaleYPercent);
 
     // --- caret and selection
     int selectionStart() const;
