@@ -669,3 +669,9 @@ QByteArray ReportDocument::toRtf() const { return {}; }
 bool ReportDocument::insertPicture(const QString& file, int, int, int) {
     return fail(QStringLiteral("%1: pictures cannot be inserted yet").arg(file));
 }
+
+std::vector<ReportDocument::Picture> ReportDocument::pictures() const { return {}; }
+
+bool ReportDocument::printPage(QPainter&, int page) const {
+    return fail(QStringLiteral("page %1 cannot be printed yet").arg(page));
+}

@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+class QPainter;
 class QTextDocument;
 class QTextTable;
 
@@ -70,9 +71,21 @@ public:
     /// The whole document as RTF (also what the clipboard gets).
     QByteArray toRtf() const;
 
+    // --- printing
+    /// Draws page `page` (from 1) on the painter, whose device is one page of the page set-up.
+    bool printPage(QPainter& painter, int page) const;
+
     // --- pictures
+    struct Picture {
+        int position = 0;   ///< text position of the picture (from 0)
+        QString file;       ///< the file it came from (empty when read from a document)
+        int widthTwips = 0;
+        int heightTwips = 0;
+    };
     /// Puts the picture file in at `position` (-1: the caret), scaled in per cent of its size.
     bool insertPicture(const QString& file, int position, int scaleXPercent, int scaleYPercent);
+    /// The document's pictures in text order.
+    std::vector<Picture> pictures() const;
 
     // --- caret and selection
     int selectionStart() const;
