@@ -327,9 +327,16 @@ void ReportDocument::setSelectedText(const QString& text) {
 
 void ReportDocument::setBold(bool bold) {
     m_insertFormat.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    QTextCharFormat format;
+    format.setFontWeight(m_insertFormat.fontWeight());
+    if (m_caret.hasSelection()) m_caret.mergeCharFormat(format);
 }
 void ReportDocument::setFontSize(double points) {
-    if (points > 0) m_insertFormat.setFontPointSize(points);
+    if (!(points > 0)) return;
+    m_insertFormat.setFontPointSize(points);
+    QTextCharFormat format;
+    format.setFontPointSize(points);
+    if (m_caret.hasSelection()) m_caret.mergeCharFormat(format);
 }
 void ReportDocument::setAlignment(ReportTemplate::Alignment alignment) {
     QTextBlockFormat format;
@@ -411,6 +418,13 @@ std::optional<QString> ReportDocument::fieldName(int fieldId) const {
         return std::nullopt;
     }
     return field->name;
+}
+
+bool ReportDocument::setFieldName(const QString& name) {
+    FieldEntry* field = findField(m_currentField);
+    if (!field) return fail(QStringLiteral("no current field"));
+    field->name = name;
+    return true;
 }
 
 bool ReportDocument::setCurrentField(int fieldId) {
@@ -627,7 +641,7 @@ bool ReportDocument::setTableCellAttribute(int tableId, int row, int column, int
     QTextTable* table = nullptr;
     if (!findCell(tableId, row, column, table)) return false;
     if (attribute != CellWidth) return fail(QStringLiteral("cell attribute %1 is not known").arg(attribute));
-    if (!(value > 0)) return fail(QStringLiteral("a cell width must be positive"));
+    if (!(value >= 0)) return fail(QStringLiteral("a cell width cannot be negative"));
     QTextTableFormat format = table->format();
     auto widths = format.columnWidthConstraints();
     while (widths.size() < table->columns())

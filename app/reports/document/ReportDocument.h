@@ -97,7 +97,7 @@ public:
     /// paragraph, a form feed a new page. The caret ends after the text.
     void setSelectedText(const QString& text);
 
-    // --- format of what is written next at the caret
+    // --- format of what is written next at the caret, and of the selection when there is one
     void setBold(bool bold);
     void setFontSize(double points);
     /// Alignment of the paragraphs at the caret or in the selection.
@@ -107,6 +107,8 @@ public:
     /// The field after field `fieldId` in document order (0: the first); 0 after the last.
     int nextField(int fieldId) const;
     std::optional<QString> fieldName(int fieldId) const;
+    /// Names the current field (the reports find fields by name).
+    bool setFieldName(const QString& name);
     int currentField() const { return m_currentField; }
     bool setCurrentField(int fieldId);
     // The current field's text, positions (first and last character) and flags.
@@ -132,7 +134,7 @@ public:
     bool setTableCellText(int tableId, int row, int column, const QString& text);
     std::optional<int> tableCellStart(int tableId, int row, int column) const;
     std::optional<double> tableCellAttribute(int tableId, int row, int column, int attribute) const;
-    /// Attribute CellWidth sets the width (twips) of the cell's column.
+    /// Attribute CellWidth sets the width (twips) of the cell's column; 0 hides the column.
     bool setTableCellAttribute(int tableId, int row, int column, int attribute, double value);
     /// Deletes the row at the caret; a table losing its only row goes as a whole.
     bool deleteRow();

@@ -236,6 +236,10 @@ TEST_F(ReportDocumentTest, CellWritesAndWidths) {
     EXPECT_EQ(doc.tableCellAttribute(21, 1, 3, ReportDocument::CellWidth), 4000);
     ASSERT_TRUE(doc.setTableCellAttribute(22, 1, 1, ReportDocument::CellWidth, 1700));
     EXPECT_EQ(doc.tableCellAttribute(22, 1, 1, ReportDocument::CellWidth), 1700);
+    // Width 0 hides a column (a row whose mark is left out); the text stays.
+    ASSERT_TRUE(doc.setTableCellAttribute(22, 2, 1, ReportDocument::CellWidth, 0));
+    EXPECT_EQ(doc.tableCellAttribute(22, 1, 1, ReportDocument::CellWidth), 0);
+    EXPECT_EQ(cell(doc, 22, 2, 1), "a2");
 
     // Writing over a field's cell takes the field with it.
     ASSERT_TRUE(doc.setTableCellText(21, 1, 2, "LK 2"));
@@ -255,7 +259,7 @@ TEST_F(ReportDocumentTest, BadCellAddressesChangeNothing) {
         EXPECT_FALSE(doc.setTableCellAttribute(c.table, c.row, c.column, ReportDocument::CellWidth, 100));
         EXPECT_FALSE(doc.lastError().isEmpty());
     }
-    EXPECT_FALSE(doc.setTableCellAttribute(22, 1, 1, ReportDocument::CellWidth, 0));
+    EXPECT_FALSE(doc.setTableCellAttribute(22, 1, 1, ReportDocument::CellWidth, -1));
     EXPECT_FALSE(doc.setTableCellAttribute(22, 1, 1, 77, 100));
     EXPECT_EQ(doc.text(), before);
 }
@@ -370,6 +374,35 @@ TEST(ReportDocumentFormat, FormatOfTheNextText) {
     EXPECT_EQ(formatAt(11).fontWeight(), QFont::Normal);
     EXPECT_EQ(formatAt(11).fontPointSize(), 14);
     EXPECT_TRUE(doc.document()->begin().blockFormat().alignment() & Qt::AlignRight);
+}
+
+// With a selection, bold and size also format the selected text, and only that.
+TEST(ReportDocumentFormat, FormatOfTheSelection) {
+    ReportDocument doc;
+    doc.setSelectedText("one two three");
+    doc.setSelectionStart(4);
+    doc.setSelectionLength(3);
+    doc.setBold(true);
+    doc.setFontSize(16);
+    EXPECT_EQ(doc.selectedText(), "two");
+
+    auto formatAt = [&](int position) {
+        QTextCursor cursor(doc.document());
+        cursor.setPosition(position + 1);
+        return cursor.charFormat();
+    };
+    for (int position : {4, 6}) {
+        EXPECT_EQ(formatAt(position).fontWeight(), QFont::Bold) << position;
+        EXPECT_EQ(formatAt(position).fontPointSize(), 16) << position;
+    }
+    for (int position : {3, 7, 12}) {
+        EXPECT_EQ(formatAt(position).fontWeight(), QFont::Normal) << position;
+        EXPECT_EQ(formatAt(position).fontPointSize(), 10) << position;
+    }
+    doc.setBold(false);
+    EXPECT_EQ(formatAt(5).fontWeight(), QFont::Normal);
+    EXPECT_EQ(formatAt(5).fontPointSize(), 16);
+    EXPECT_EQ(doc.text(), "one two three");
 }
 
 TEST(ReportDocumentPages, PageSetUpInTwips) {
