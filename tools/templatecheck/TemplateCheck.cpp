@@ -1,0 +1,208 @@
+#include "TemplateCheck.h"
+
+#include "ReportTemplate.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <map>
+#include <utility>
+
+namespace TemplateCheck {
+namespace {
+
+// The head values of an offer in the order the report window reads them back.
+const char* const OfferValues[] = {"WertAn",
+                                   "WertVon",
+                                   "WertZuHaenden",
+                                   "WertTel",
+                                   "WertFaxAn",
+                                   "WertFaxVon",
+                                   "WertAngebotsNr",
+                                   "WertReferenz",
+                                   "WertKuehlstelle",
+                                   "WertPreisstellung",
+                                   "WertKonditionen",
+                                   "WertLieferzeit",
+                                   "WertAngebotsgueltigkeit",
+                                   "WertBemerkung"};
+
+std::vector<FieldNeed> offerHead(const std::vector<int>& ids) {
+    std::vector<FieldNeed> needs;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        needs.push_back({ids[i], OfferValues[i]});
+    return needs;
+}
+
+std::vector<FieldNeed> sheetHead(int reference, int place, int remark) {
+    std::vector<FieldNeed> needs{{reference, "WertReferenz"}, {place, "WertKuehlstelle"}};
+    if (remark > 0) needs.push_back({remark, "WertBemerkung"});
+    return needs;
+}
+
+// Offer number, reference and project place written into cells (row 1, column 2 of the first
+// table; rows 1 and 2, column 2 of the second).
+std::vector<TableNeed> offerCells(int numberTable, int referenceTable, int numberRow = 1) {
+    return {{numberTable, numberRow, 2}, {referenceTable, 2, 2}};
+}
+
+void add(std::vector<FieldNeed>& to, std::initializer_list<int> ids, const char* use) {
+    for (int id : ids)
+        to.push_back({id, use});
+}
+
+// Five tables per page of the project sheets; the last holds the heading row and the positions.
+std::vector<TableNeed> projectPage(int positionRows, int columns) {
+    return {{21, 2, 3}, {22, 1, 1}, {23, 5, 2}, {24, 1, 3}, {25, positionRows, columns}};
+}
+
+std::vector<Needs> buildKnown() {
+    std::vector<Needs> known;
+
+    // Direct expansion: besides the head, the fields the user may edit.
+    Needs lkGerDat{"LK_GerDat", sheetHead(224, 225, 41), {}};
+    add(lkGerDat.fields, {5, 6, 230}, "editable");
+    known.push_back(lkGerDat);
+    Needs lkAngebot{"LK_Angebot",
+                    offerHead({183, 221, 218, 222, 219, 223, 220, 224, 225, 206, 208, 217, 228, 203}),
+                    offerCells(13, 14)};
+    add(lkAngebot.fields, {227, 229, 230}, "editable");
+    known.push_back(lkAngebot);
+
+    // Brine air coolers.
+    known.push_back({"SLK_GerDat", sheetHead(231, 232, 11), {}});
+    known.push_back({"SLK_AngDat",
+                     offerHead({224, 225, 226, 227, 228, 229, 230, 231, 232, 235, 236, 237, 238, 233}),
+                     offerCells(13, 14)});
+
+    // Pump circulation, dry coolers and condensers share the offer head of one circuit.
+    const std::vector<int> oneCircuitHead{100, 224, 101, 225, 102, 226, 103,
+                                          227, 228, 230, 231, 232, 233, 229};
+    known.push_back({"PLK_GerDat", sheetHead(227, 228, 102), {}});
+    known.push_back({"PLK_AngDat", offerHead(oneCircuitHead), offerCells(13, 14)});
+    known.push_back({"SRK_GerDat", sheetHead(227, 228, 18), {}});
+    known.push_back({"SRK_AngDat", offerHead(oneCircuitHead), offerCells(42, 43)});
+    known.push_back({"VFL_GerDat", sheetHead(227, 228, 85), {}});
+    known.push_back({"VFL_AngDat", offerHead(oneCircuitHead), offerCells(53, 54)});
+    known.push_back({"VFL_KAD_2",
+                     offerHead({100, 224, 101, 225, 102, 226, 103, 227, 228, 71, 72, 73, 74, 80}),
+                     offerCells(51, 52)});
+
+    // Spare parts: the head fields sit in the cells the spare-part writer fills.
+    Needs ersatzGeraet{"ErsatzGeraet",
+                       sheetHead(20, 21, 0),
+                       {{101, 1, 3}, {103, 2, 2}, {104, 3, 1}, {105, 1, 1}, {106, 1, 1}}};
+    known.push_back(ersatzGeraet);
+    auto spareOfferHead = offerHead({10, 14, 11, 15, 12, 16, 13, 20, 21, 22, 23, 24, 25});
+    known.push_back({"ErsatzAngebot",
+                     spareOfferHead,
+                     {{101, 1, 3},
+                      {102, 4, 4},
+                      {103, 2, 2},
+                      {104, 3, 1},
+                      {105, 1, 1},
+                      {106, 1, 1},
+                      {107, 8, 2},
+                      {108, 1, 3}}});
+
+    // Project sheets: page 1 and the pages inserted after it.
+    known.push_back({"Projekt02", {}, projectPage(27, 9)});
+    known.push_back({"Projekt02test", {}, projectPage(26, 9)});
+    known.push_back({"DB_Auflist02", {}, projectPage(27, 11)});
+    known.push_back({"DB_Auflist", {}, projectPage(26, 11)});
+
+    // Article list: head line, project block, 57 position rows under the heading row, foot.
+    known.push_back({"Art_Liste01", {}, {{11, 1, 3}, {12, 4, 3}, {13, 58, 7}, {14, 1, 1}}});
+    return known;
+}
+
+void collectFields(const ReportTemplate::Paragraph& paragraph, std::map<int, QString>& fields) {
+    for (const auto& run : paragraph.runs)
+        if (run.field) fields[run.field->id] = run.field->name;
+}
+
+} // namespace
+
+const std::vector<Needs>& knownTemplates() {
+    static const std::vector<Needs> known = buildKnown();
+    return known;
+}
+
+const Needs* needsOf(const QString& fileName) {
+    QString name = QFileInfo(fileName).fileName();
+    if (name.endsWith(QLatin1String(".tx"))) name.chop(3);
+    for (const Needs& needs : knownTemplates())
+        if (needs.name == name) return &needs;
+    return nullptr;
+}
+
+QStringList checkFile(const QString& path) {
+    // The reader refuses unreadable files, bad XML, ids used twice and nameless fields, with the
+    // line and the id in its message.
+    const ReportTemplate::ReadResult read = ReportTemplate::readFile(path);
+    if (!read.content) return {read.error};
+
+    const Needs* needs = needsOf(path);
+    if (!needs) return {};
+
+    std::map<int, QString> fields;
+    std::map<int, std::pair<int, int>> tables; // id -> rows, columns
+    for (const auto& block : read.content->blocks) {
+        if (const auto* paragraph = std::get_if<ReportTemplate::Paragraph>(&block)) {
+            collectFields(*paragraph, fields);
+        } else if (const auto* table = std::get_if<ReportTemplate::Table>(&block)) {
+            tables[table->id] = {table->rows, table->columns};
+            for (const auto& row : table->cells)
+                for (const auto& cell : row)
+                    for (const auto& paragraph : cell)
+                        collectFields(paragraph, fields);
+        }
+    }
+
+    QStringList faults;
+    for (const FieldNeed& need : needs->fields) {
+        if (!fields.count(need.id))
+            faults << QStringLiteral("%1: field %2 is missing (%3)")
+                          .arg(path)
+                          .arg(need.id)
+                          .arg(QLatin1String(need.use));
+    }
+    for (const TableNeed& need : needs->tables) {
+        const auto it = tables.find(need.id);
+        if (it == tables.end()) {
+            faults << QStringLiteral("%1: table %2 is missing (needs at least %3 rows and %4 columns)")
+                          .arg(path)
+                          .arg(need.id)
+                          .arg(need.rows)
+                          .arg(need.columns);
+        } else if (it->second.first < need.rows || it->second.second < need.columns) {
+            faults << QStringLiteral(
+                          "%1: table %2 has %3 rows and %4 columns, needs at least %5 rows and %6 columns")
+                          .arg(path)
+                          .arg(need.id)
+                          .arg(it->second.first)
+                          .arg(it->second.second)
+                          .arg(need.rows)
+                          .arg(need.columns);
+        }
+    }
+    return faults;
+}
+
+FolderResult checkFolder(const QString& folder) {
+    FolderResult result;
+    const QDir dir(folder);
+    if (!dir.exists()) {
+        result.faults << QStringLiteral("%1: no such folder").arg(folder);
+        return result;
+    }
+    const QStringList files = dir.entryList({QStringLiteral("*.tx")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        ++result.files;
+        result.faults << checkFile(dir.filePath(file));
+    }
+    if (files.isEmpty()) result.faults << QStringLiteral("%1: no templates (*.tx) in the folder").arg(folder);
+    return result;
+}
+
+} // namespace TemplateCheck
