@@ -182,4 +182,36 @@ TEST_F(DocumentFormatTest, NamedFieldAtTheStartOfACell) {
     EXPECT_EQ(doc.text(), text);
 }
 
+// The article list's template is where the program looks for it and has the shape it writes into.
+TEST_F(DocumentFormatTest, ArticleListTemplateInTheProgramFolder) {
+    ReportDocument list;
+    ASSERT_TRUE(list.loadFile(env.env().S_ARTIKELLISTE)) << list.lastError().toStdString();
+    EXPECT_EQ(list.pageWidth(), 11906);
+    EXPECT_EQ(list.marginLeft(), 1440);
+    EXPECT_EQ(list.marginRight(), 567);
+    EXPECT_EQ(list.orientation(), ReportDocument::Orientation::Portrait);
+
+    for (int table : {11, 12, 13, 14})
+        EXPECT_TRUE(list.tableExists(table)) << table;
+    EXPECT_TRUE(list.tableCellText(11, 1, 3));
+    EXPECT_TRUE(list.tableCellText(12, 4, 3));
+    EXPECT_EQ(list.tableCellText(13, 58, 7), QString());
+    EXPECT_FALSE(list.tableCellText(13, 59, 1));
+    EXPECT_FALSE(list.tableCellText(13, 1, 8));
+
+    // The positions table fills the usable width, 11906 - 1440 - 567 twips.
+    double total = 0;
+    for (int column = 1; column <= 7; ++column)
+        total += cellWidth(list, 13, 1, column);
+    EXPECT_EQ(total, 9899);
+
+    // A bold head row.
+    EXPECT_EQ(cellText(list, 13, 1, 1), "Position");
+    QTextCursor cursor(list.document());
+    cursor.setPosition(list.tableCellStart(13, 1, 1).value());
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+    cursor.setPosition(list.tableCellStart(13, 1, 6).value());
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+}
+
 } // namespace
