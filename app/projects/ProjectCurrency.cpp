@@ -37,7 +37,7 @@ struct Write {
 
 void requireFactor(double factor, Cls_Controler& c) {
     // A factor of 0 cannot be divided by, and as a new factor it would wipe every price.
-    if (factor == 0 || !std::isfinite(factor)) throw ProjectDataError(c.LoadString(3961));
+    if (!(factor > 0) || !std::isfinite(factor)) throw ProjectDataError(c.LoadString(3961));
 }
 
 /// The whole conversion, computed without writing; throws ProjectDataError.
@@ -51,16 +51,11 @@ std::vector<Write> convertedValues(Cls_ProjectDataZubehor& Z, Cls_Projectdata& P
     const double T = c.Envirement().AndereWaerungIstEuro() ? 1 : F;
 
     // Accessory lines, and the converted prices of each position in table order.
-    RecordSet& lines = Z.RsZ;
+    const RecordSet& lines = Z.RsZ;
     const int linePrice = lines.fieldIndex(QStringLiteral("artikelbrutto"));
     const int linePos = lines.fieldIndex(QStringLiteral("Position"));
     QHash<int, QStringList> pricesOfPosition;
-    for (int row = 0; row < int(lines.rows().size()); ++row) {
-        if (lines.rows()[row].state == RecordSet::RowState::Deleted) continue;
-        const double old = moneyValue(lines.rowValue(row, linePrice), seps, QStringLiteral("artikelbrutto"));
-        // The base amount is cut to two decimals before the new factor applies.
-        const double base = moneyValue(moneyText(old / A, seps), seps, QStringLiteral("artikelbrutto"));
-        const QString text = moneyText(base * F, seps);
+    for (const auto& [row, text] : Z.umgestelltePreise(F, A)) {
         lineWrites.push_back({row, linePrice, text});
         pricesOfPosition[lines.rowValue(row, linePos).toInt()] << text;
     }

@@ -135,14 +135,16 @@ TEST_F(CurrencyTest, AFailureConvertsNothingAndTellsTheUser) {
     struct Case {
         const char* name;
         double oldFactor;
+        double newFactor;
         const char* secondNetto;
         const char* secondProko;
         const char* detail;
     };
     const Case cases[] = {
-        {"a price that is not a number", 1, "zwei", "1,00", "zwei"},
-        {"a margin beyond 16 bits", 1, "0,01", "1000,00", "DB"},
-        {"an old factor of 0", 0, "100,00", "1,00", "Umrechnungsfaktor"},
+        {"a price that is not a number", 1, 2, "zwei", "1,00", "zwei"},
+        {"a margin beyond 16 bits", 1, 2, "0,01", "1000,00", "DB"},
+        {"an old factor of 0", 0, 2, "100,00", "1,00", "Umrechnungsfaktor"},
+        {"a new factor of 0 would wipe every price", 1, 0, "100,00", "1,00", "Umrechnungsfaktor"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,7 +158,7 @@ TEST_F(CurrencyTest, AFailureConvertsNothingAndTellsTheUser) {
         position(2, "100,00", c.secondNetto, c.secondProko);
         lines.addItem(1, {}, {}, QStringLiteral("10"), {}, {}, {}, {}, false, {}, {}, false);
 
-        EXPECT_FALSE(convert(2, c.oldFactor));
+        EXPECT_FALSE(convert(c.newFactor, c.oldFactor));
         EXPECT_EQ(text(1, "BruttoStueck"), "100,00");
         EXPECT_EQ(text(1, "ProKo"), "10,00");
         EXPECT_EQ(text(1, "DB"), "0"); // as addItem left it
