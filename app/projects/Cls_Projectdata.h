@@ -1,0 +1,61 @@
+#pragma once
+// The open project in memory: its head values and the positions table (28 fields in a fixed
+// order: the project grid's column index is the field index).
+
+#include "core/db/RecordSet.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class Cls_Controler;
+
+class Cls_Projectdata {
+public:
+    /// `controller` gives the texts, the locale and the price settings; without one the
+    /// program's controller serves.
+    explicit Cls_Projectdata(Cls_Controler* controller = nullptr);
+    // A copy would share the positions (record sets share their rows); nobody needs one.
+    Cls_Projectdata(const Cls_Projectdata&) = delete;
+    Cls_Projectdata& operator=(const Cls_Projectdata&) = delete;
+
+    /// The positions table.
+    RecordSet Items;
+    QString projectName;
+    /// Id of the project row in the project database; 0 until set.
+    int16_t projectID = 0;
+    QString customer;
+    /// Offer number.
+    QString angnummer;
+    /// Text lines the tallest position needs (the grid sizes its rows by it).
+    int16_t Maxlines = 1;
+
+    /// Appends one position and leaves it current. Money and discount are number texts of
+    /// the locale; `VarianteSumme` is the accessory lines' cost at this quantity in the display
+    /// currency. `bProkoNull` comes back true when the unit's variant lacks the cost figure of
+    /// the quantity. Throws ProjectDataError, with no row added, for a text that is not a number.
+    void addItem(int16_t Pos, const QString& kuehl, const QString& typ, const QString& varian, float brutto,
+                 int16_t anz, const QString& rab, int16_t state, const QString& APreise,
+                 const QString& GPreis, const QString& sProko_LG1, const QString& sProko_LG2,
+                 const QString& sProko_LG3, const QString& sProko_LG5, const QString& sProKo_LAGER,
+                 bool bLager, double VarianteSumme, bool bManuell, bool& bProkoNull, bool bhat_VAR_Proko,
+                 bool bhat_VAR_Proko1, bool bhat_VAR_Proko2, bool bhat_VAR_Proko3, bool bhat_VAR_Proko5);
+
+    void setWaehrungsFaktor(double wFaktor) { m_waehrungsFaktor = wFaktor; }
+    double getWaehrungsFaktor() const { return m_waehrungsFaktor; }
+
+    /// The cost of the current position at `anz` pieces in the display currency: its unit cost
+    /// by the quantity's tier, converted, plus `VarianteSumme` (the accessory lines' cost). A
+    /// missing tier figure counts 0 and sets `missing`. What a new position and a quantity
+    /// edit both use.
+    double positionCost(int16_t anz, double VarianteSumme, bool* missing = nullptr) const;
+    /// The same for the position in storage row `rowIndex` (a grid edit's row), wherever the
+    /// cursor stands.
+    double positionCostOfRow(int rowIndex, int16_t anz, double VarianteSumme, bool* missing = nullptr) const;
+
+    Cls_Controler& controller() const { return *m_controller; }
+
+private:
+    Cls_Controler* m_controller;
+    double m_waehrungsFaktor = 0;
+};
