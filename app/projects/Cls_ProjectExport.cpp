@@ -28,14 +28,6 @@ QString moneyField(const QVariant& value, const frimo::Separators& seps) {
     return number ? moneyText(*number, seps) : value.toString();
 }
 
-/// True when the file or its folder is there but may not be written.
-bool accessDenied(const QString& dateiname) {
-    const QFileInfo file(dateiname);
-    if (file.exists()) return !file.isWritable();
-    const QFileInfo folder(file.absolutePath());
-    return folder.isDir() && !folder.isWritable();
-}
-
 } // namespace
 
 bool Cls_ProjectExport::naechsterTeil(QString& text, QString& teil, const QString& separator) {
@@ -71,27 +63,6 @@ QString Cls_ProjectExport::NullZuLeerzeichen(const QVariant& value, Cls_Controle
     default:
         return value.toString();
     }
-}
-
-bool Cls_ProjectExport::writeFile(const QString& dateiname, const QStringList& lines,
-                                  Cls_Controler& controller) {
-    const auto fail = [&](const QString& message) {
-        controller.ShowMsgbox(message, frimo::kStyleExclamation);
-        return false;
-    };
-    if (accessDenied(dateiname)) return fail(controller.LoadString(2039) + QStringLiteral(": ") + dateiname);
-    // Written beside the target and put in its place only when complete.
-    QSaveFile file(dateiname);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(controller.LoadString(3953) + QLatin1Char(' ') + dateiname + QLatin1Char('\n') +
-                    file.errorString());
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += line.toUtf8() + "\r\n";
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return fail(controller.LoadString(3953) + QLatin1Char(' ') + dateiname + QLatin1Char('\n') +
-                    file.errorString());
-    return true;
 }
 
 bool Cls_ProjectExport::ExportProject(const QString& dateiname, const Cls_Projectdata& ProjectData,
@@ -144,29 +115,11 @@ bool Cls_ProjectExport::ExportProject(const QString& dateiname, const Cls_Projec
     lines << QString() << QString();
     lines << csvField(c.LoadString(3061)) + QStringLiteral(";;;;;") + csvField(nelements) + sep +
                  csvField(totalbrutto) + QStringLiteral(";;") + csvField(totalnetto);
-    return writeFile(dateiname, lines, c);
+    return frimo::writeCsvFile(dateiname, lines, c);
 }
 
 bool Cls_ProjectExport::exportDgrid(const QString& dateiname, const QTableView& DataGrid1,
                                     Cls_Controler& AppControler) {
-    const QAbstractItemModel* model = DataGrid1.model();
-    QList<int> columns;
-    QString header;
-    if (model != nullptr)
-        for (int column = 0; column < model->columnCount(); ++column) {
-            if (DataGrid1.isColumnHidden(column)) continue;
-            columns << column;
-            header += csvField(CaptionEinzeilig(model->headerData(column, Qt::Horizontal)).trimmed()) +
-                      QLatin1Char(';');
-        }
-    QStringList lines{header};
-    const int rows = model != nullptr ? model->rowCount() : 0;
-    for (int row = 0; row < rows; ++row) {
-        QString line;
-        for (int column : columns)
-            line += csvField(NullZuLeerzeichen(model->data(model->index(row, column)), AppControler)) +
-                    QLatin1Char(';');
-        lines << line;
-    }
-    return writeFile(dateiname, lines, AppControler);
+    const auto cellText = [&AppControler](const QVariant& value, int) { return NullZuLeerzeichen(value, AppControler); };
+    return frimo::writeCsvFile(dateiname, frimo::gridCsvLines(DataGrid1, cellText), AppControler);
 }

@@ -34,7 +34,4 @@ public:
     /// One blank for Null, else the value's text with the locale's separators.
     static QString NullZuLeerzeichen(const QVariant& value, Cls_Controler& controller);
 
-private:
-    /// Writes `lines` (each ending in CR LF) to the file, or tells the user why not.
-    static bool writeFile(const QString& dateiname, const QStringList& lines, Cls_Controler& controller);
 };

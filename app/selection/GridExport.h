@@ -1,15 +1,17 @@
 #pragma once
 // The CSV export of a result grid: a line of the visible columns' captions (one line each,
-// blanks trimmed), then one line per row with the values as the grid shows them, separated by
-// ";" with no separator after the last field. A field that holds the separator, a quotation
-// mark or a line break is quoted, so that every field stays one column; an empty cell is an
-// empty field.
+// blanks trimmed), then one line per row with the values as the grid shows them, each field
+// followed by ";" and a Null cell written as one blank. A field that holds the separator, a
+// quotation mark or a line break is quoted, so that every field stays one column. Lines end in
+// CR LF. The project export writes its file the same way.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
 
+class Cls_Controler;
 class QTableView;
 
 namespace frimo {
@@ -17,12 +19,16 @@ namespace frimo {
 /// The field separator of the export.
 inline constexpr QChar kCsvSeparator = QLatin1Char(';');
 
-/// The text of a cell as the grid shows it (its column's number format applied).
+/// The text of a (non-Null) cell as the grid shows it (its column's number format applied).
 using CellText = std::function<QString(const QVariant& value, int column)>;
 
-/// Writes the grid into `fileName`; an empty text when done, else the reason it failed
-/// (nothing half-written is left under that name). Without `cellText` values go as they are.
-QString exportGridCsv(const QString& fileName, const QTableView& grid, const CellText& cellText = {});
+/// The lines of the grid's export, in the grid's visual column order. Without `cellText`
+/// values go as they are.
+QStringList gridCsvLines(const QTableView& grid, const CellText& cellText = {});
+
+/// Writes `lines`, each ending in CR LF, into `fileName`; the file is replaced only when it was
+/// written completely. False, and the user told why, when it could not be written.
+bool writeCsvFile(const QString& fileName, const QStringList& lines, Cls_Controler& controller);
 
 /// One field as the export writes it: quoted (with doubled quotation marks) when it holds the
 /// separator, a quotation mark or a line break; else as it is.

@@ -963,13 +963,11 @@ void FormLKR::ExportCsv() {
     if (!folder.isEmpty()) QDir().mkpath(folder);
     const QString file = frimo::csvFileName(chooseCsvFile ? chooseCsvFile(folder) : QString());
     if (file.isEmpty()) return;
+    if (AppControler == nullptr) return;
     BusyGuard busy(this);
-    const QString error = frimo::exportGridCsv(file, *m_grid, lkr::gridCellText(*this));
+    const QStringList lines = frimo::gridCsvLines(*m_grid, lkr::gridCellText(*this));
     busy.release();
-    if (!error.isEmpty() && AppControler != nullptr)
-        AppControler->ShowMsgbox(file + QStringLiteral(": ") + AppControler->LoadString(2039) +
-                                     QStringLiteral("\n") + error,
-                                 frimo::kStyleExclamation);
+    frimo::writeCsvFile(file, lines, *AppControler);
 }
 
 // Results: documents and accessories come with the variants dialog --------------------------------------

@@ -646,17 +646,19 @@ TEST_F(DxWindow, CsvExportOfTheGrid) {
     }
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
     EXPECT_EQ(QString::fromUtf8(actual).toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
-    // Captions without padding; as many fields in every line as captions (no separator after
-    // the last field).
-    const QStringList lines = QString::fromUtf8(actual).split('\n', Qt::SkipEmptyParts);
+    // Captions without padding; as many fields in every line as captions, each followed by
+    // the separator; lines end in CR LF.
+    const QStringList lines = QString::fromUtf8(actual).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_GT(lines.size(), 1);
-    const QStringList captions = csvFields(lines[0]);
+    for (const QString& line : lines)
+        EXPECT_TRUE(line.endsWith(';') && !line.contains('\n')) << line.toStdString();
+    const QStringList captions = csvFields(lines[0].chopped(1));
     for (const QString& caption : captions) {
         EXPECT_EQ(caption, caption.simplified());
         EXPECT_FALSE(caption.isEmpty());
     }
     for (const QString& line : lines) {
-        EXPECT_EQ(csvFields(line).size(), captions.size()) << line.toStdString();
+        EXPECT_EQ(csvFields(line.chopped(1)).size(), captions.size()) << line.toStdString();
     }
     // A cancelled dialog writes nothing.
     written.close();
@@ -689,15 +691,15 @@ TEST_P(DxCsvSeparators, EveryFieldStaysOneColumn) {
     window->ExportCsv();
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(written.readAll()).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(written.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_GT(lines.size(), 1);
-    const QStringList captions = csvFields(lines[0]);
+    const QStringList captions = csvFields(lines[0].chopped(1));
     int speed = -1;
     for (int i = 0; i < captions.size() && speed < 0; ++i)
         if (captions[i].startsWith("Drehzahl")) speed = i;
     ASSERT_GE(speed, 0) << lines[0].toStdString();
     for (int i = 1; i < lines.size(); ++i) {
-        const QStringList fields = csvFields(lines[i]);
+        const QStringList fields = csvFields(lines[i].chopped(1));
         ASSERT_EQ(fields.size(), captions.size()) << c.what << ": " << lines[i].toStdString();
         EXPECT_EQ(fields[speed], QLatin1String(c.speed)) << c.what;
     }
