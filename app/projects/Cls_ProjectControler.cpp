@@ -29,6 +29,7 @@ Cls_ProjectControler::Cls_ProjectControler(Cls_Controler* controller, std::uniqu
     AppControler = controller;
     if (!m_window && frimo::projectWindowFactory()) m_window = frimo::projectWindowFactory()();
     if (m_window) m_window->ProjectControler = this;
+    m_export.ProjectControler = this;
 }
 
 Cls_ProjectControler::~Cls_ProjectControler() = default;
@@ -87,6 +88,17 @@ void Cls_ProjectControler::finalize() {
 
 void Cls_ProjectControler::StartPreisUmstellung(double oldFactor) {
     if (m_window) m_window->Preise_Umstellen(oldFactor);
+}
+
+bool Cls_ProjectControler::ExportProject(const QString& dateiname, const Cls_Projectdata& ProjectData,
+                                         const QString& nelements, const QString& totalbrutto,
+                                         const QString& totalnetto) {
+    return m_export.ExportProject(dateiname, ProjectData, nelements, totalbrutto, totalnetto);
+}
+
+bool Cls_ProjectControler::Preise_Umstellen(Cls_ProjectDataZubehor& dataZubehor, Cls_Projectdata& data,
+                                            double altFaktor) {
+    return persistence().Preise_Umstellen(dataZubehor, data, altFaktor);
 }
 
 int16_t Cls_ProjectControler::getBenutzerRolle() const {

@@ -7,6 +7,7 @@
 
 #include "core/ProjectControl.h"
 #include "core/db/RecordSet.h"
+#include "projects/Cls_ProjectExport.h"
 #include "projects/Cls_ProjectPersMan.h"
 #include "projects/ProjectWindow.h"
 
@@ -79,6 +80,10 @@ public:
     /// is refused with a message.
     void PrintProject(Cls_Projectdata& ProjectData);
     void PrintArtList(Cls_Projectdata& ProjectData);
+    /// Writes the project's CSV file; false when it could not (the user was told).
+    bool ExportProject(const QString& dateiname, const Cls_Projectdata& ProjectData, const QString& nelements,
+                       const QString& totalbrutto, const QString& totalnetto);
+    bool Preise_Umstellen(Cls_ProjectDataZubehor& dataZubehor, Cls_Projectdata& data, double altFaktor);
     /// The project window's role.
     int16_t getBenutzerRolle() const;
 
@@ -93,6 +98,7 @@ private:
 
     std::unique_ptr<Cls_ProjectPersMan> m_persMan;
     std::unique_ptr<ProjectWindow> m_window;
+    Cls_ProjectExport m_export;
     std::shared_ptr<Cls_ProjectPos> m_position;
     FrmLoadProject* m_loadDialog = nullptr; // while showLoadProject runs
 };

@@ -134,10 +134,17 @@ QString Cls_ProjectDataZubehor::GetStringPreise(int16_t Pos) {
 }
 
 void Cls_ProjectDataZubehor::Preise_Umstellen(double Faktor, double altFaktor) {
-    if (altFaktor == 0) throw ProjectDataError(QStringLiteral("the old currency factor is 0"));
+    // All new prices first, then the writes: a bad price leaves every line as it was.
+    const int column = RsZ.fieldIndex(QStringLiteral("artikelbrutto"));
+    for (const auto& [row, text] : umgestelltePreise(Faktor, altFaktor))
+        RsZ.setRowValue(row, column, text);
+}
+
+std::vector<std::pair<int, QString>> Cls_ProjectDataZubehor::umgestelltePreise(double Faktor,
+                                                                               double altFaktor) const {
+    if (altFaktor == 0) throw ProjectDataError(m_controller->LoadString(3961));
     const Separators seps = separatorsOf(*m_controller);
     const int column = RsZ.fieldIndex(QStringLiteral("artikelbrutto"));
-    // All new prices first, then the writes: a bad price leaves every line as it was.
     std::vector<std::pair<int, QString>> converted;
     for (int row = 0; row < int(RsZ.rows().size()); ++row) {
         if (RsZ.rows()[row].state == RecordSet::RowState::Deleted) continue;
@@ -147,8 +154,7 @@ void Cls_ProjectDataZubehor::Preise_Umstellen(double Faktor, double altFaktor) {
             moneyValue(moneyText(old / altFaktor, seps), seps, QStringLiteral("artikelbrutto"));
         converted.emplace_back(row, moneyText(base * Faktor, seps));
     }
-    for (const auto& [row, text] : converted)
-        RsZ.setRowValue(row, column, text);
+    return converted;
 }
 
 QString Cls_ProjectDataZubehor::costColumn(int16_t Anzahl) const {

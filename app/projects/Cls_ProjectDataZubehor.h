@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class Cls_Controler;
 
@@ -39,6 +41,9 @@ public:
     /// two decimals in between). All lines or none: throws ProjectDataError with nothing
     /// changed for an old factor of 0 or a price that is not a number.
     void Preise_Umstellen(double Faktor, double altFaktor);
+    /// The gross prices Preise_Umstellen would write, as (storage row, price text), without
+    /// writing them; throws as Preise_Umstellen does.
+    std::vector<std::pair<int, QString>> umgestelltePreise(double Faktor, double altFaktor) const;
     /// Cost of the position's lines at that quantity in the display currency.
     double getSummeProKo(int16_t Pos, int16_t Anzahl);
     /// True when one of the position's lines has no cost figure for that quantity.

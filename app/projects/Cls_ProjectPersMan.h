@@ -3,6 +3,7 @@
 // tables' data-access object and passes every request and answer through unchanged.
 
 #include "projects/Cls_DAO_Projectdata.h"
+#include "projects/ProjectCurrency.h"
 
 #include <memory>
 
@@ -30,6 +31,11 @@ public:
     QString projectName(int32_t projectID) { return m_dao->projectName(projectID); }
     QString lastError() const { return m_dao->lastError(); }
     void finalize() { m_dao->finalize(); }
+    /// Converts the open project's prices from `altFaktor` to the current factor; false (the
+    /// user told, nothing changed) when it could not.
+    bool Preise_Umstellen(Cls_ProjectDataZubehor& dataZubehor, Cls_Projectdata& data, double altFaktor) {
+        return ProjectCurrency::Preise_Umstellen(dataZubehor, data, altFaktor);
+    }
 
 private:
     std::unique_ptr<Cls_DAO_Projectdata> m_dao;

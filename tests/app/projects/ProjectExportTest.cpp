@@ -1,0 +1,174 @@
+#include "ProjectFixture.h"
+
+#include "MessageBoxRecorder.h"
+#include "core/ProjectControl.h"
+#include "core/db/RecordSetModel.h"
+#include "projects/Cls_ProjectExport.h"
+#include "projects/Cls_Projectdata.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTableView>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray readFile(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QByteArray golden(const char* name) {
+    return readFile(QStringLiteral(FRIMO_TEST_DATA_DIR "/") + QLatin1String(name));
+}
+
+class StubProjectControl : public ProjectControl {
+public:
+    void finalize() override {}
+    void ShowProjectView(int16_t) override {}
+    void closeProjectManagement() override {}
+    void justShowProject() override {}
+    void setPosition(const std::shared_ptr<Cls_ProjectPos>&) override {}
+    std::shared_ptr<Cls_ProjectPos> getPosition() const override { return {}; }
+    void StartPreisUmstellung(double) override {}
+};
+
+class ExportTest : public ProjectTest {
+protected:
+    ExportTest() {
+        projectControl.AppControler = &controller;
+        exporter.ProjectControler = &projectControl;
+        data.projectName = QString::fromUtf8("Kühlhaus Nord");
+        data.customer = QStringLiteral("Muster; Sohn");
+    }
+    void add(int16_t pos, const QString& kuehl, const QString& typ, const QString& varian, float brutto,
+             int16_t anz, const char* rab) {
+        bool prokoNull = false;
+        data.addItem(pos, kuehl, typ, varian, brutto, anz, QLatin1String(rab), 2, {}, QStringLiteral("1"), {},
+                     {}, {}, {}, {}, false, 0, false, prokoNull, false, false, false, false, false);
+    }
+    QString file(const char* name) const { return dir.filePath(QLatin1String(name)); }
+
+    QTemporaryDir dir;
+    StubProjectControl projectControl;
+    Cls_ProjectExport exporter;
+    Cls_Projectdata data{&controller};
+    MessageBoxRecorder boxes;
+};
+
+TEST_F(ExportTest, ProjectFileMatchesTheGoldenFile) {
+    add(1, QString::fromUtf8("Kühlraum 1"), QStringLiteral("LKR 100"),
+        QString::fromUtf8("Abtauung\nLüfter; 2-stufig"), 500, 2, "10");
+    add(2, QStringLiteral("Lager;Halle"), QStringLiteral("SRK \"B\""), {}, 0, 5, "0");
+    ASSERT_TRUE(exporter.ExportProject(file("p.csv"), data, QStringLiteral("7"), QStringLiteral("1000,00"),
+                                       QStringLiteral("900,00")));
+    EXPECT_EQ(readFile(file("p.csv")), golden("project.csv"));
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_F(ExportTest, ProjectWithoutPositionsAndEmptyVariants) {
+    ASSERT_TRUE(exporter.ExportProject(file("e.csv"), data, QStringLiteral("0"), QStringLiteral("0,00"),
+                                       QStringLiteral("0,00")));
+    QList<QByteArray> lines = readFile(file("e.csv")).split('\n');
+    ASSERT_EQ(lines.size(), 9); // eight lines and the end after the last
+    EXPECT_EQ(lines[4].left(9), QByteArray("Position;"));
+    EXPECT_EQ(lines[5], "\r");
+    EXPECT_EQ(lines[6], "\r");
+    EXPECT_EQ(lines[7], "Summe;;;;;0;0,00;;0,00\r");
+
+    add(1, {}, QStringLiteral("X"), {}, 1, 1, "0");
+    data.Items.setValue(QStringLiteral("Varianten"), QString());
+    data.Items.setValue(QStringLiteral("Kuehlstelle"), QVariant());
+    ASSERT_TRUE(exporter.ExportProject(file("e.csv"), data, QStringLiteral("1"), QStringLiteral("1,00"),
+                                       QStringLiteral("1,00")));
+    lines = readFile(file("e.csv")).split('\n');
+    EXPECT_EQ(lines[5], "1;;X;;1,00;1;1,00;0,00;1,00\r");
+    EXPECT_EQ(lines[6], "\r");
+}
+
+TEST_F(ExportTest, GridFileMatchesTheGoldenFile) {
+    RecordSet rs;
+    rs.appendField(QStringLiteral("typ"), RecordSet::FieldType::Text);
+    rs.appendField(QStringLiteral("leistung"), RecordSet::FieldType::Double);
+    rs.appendField(QStringLiteral("rohre"), RecordSet::FieldType::Integer);
+    rs.appendField(QStringLiteral("intern"), RecordSet::FieldType::Text);
+    rs.appendField(QStringLiteral("bemerkung"), RecordSet::FieldType::Text);
+    rs.appendLoadedRow({QStringLiteral("LKR 100"), 12.5, 4, QStringLiteral("a"), QVariant()});
+    rs.appendLoadedRow(
+        {QStringLiteral("LKR; 200"), 7.0, 6, QStringLiteral("b"), QStringLiteral("zwei\r\nZeilen")});
+    RecordSetModel model(rs);
+    model.setCaptions({QStringLiteral(" Typ "), QStringLiteral("Leistung\r\n [kW] "),
+                       QStringLiteral("  Anzahl\r\nRohre"), QStringLiteral("Intern"),
+                       QStringLiteral("Bemerkung")});
+    QTableView grid;
+    grid.setModel(&model);
+    grid.setColumnHidden(3, true);
+    grid.setCurrentIndex(model.index(1, 0));
+
+    ASSERT_TRUE(exporter.exportDgrid(file("g.csv"), grid, controller));
+    EXPECT_EQ(readFile(file("g.csv")), golden("grid.csv"));
+    EXPECT_EQ(grid.currentIndex().row(), 1);
+
+    // An empty grid gives the header line only.
+    RecordSet empty;
+    empty.appendField(QStringLiteral("typ"), RecordSet::FieldType::Text);
+    RecordSetModel emptyModel(empty);
+    grid.setModel(&emptyModel);
+    ASSERT_TRUE(exporter.exportDgrid(file("g.csv"), grid, controller));
+    EXPECT_EQ(readFile(file("g.csv")), "typ;\r\n");
+}
+
+TEST_F(ExportTest, CaptionPieces) {
+    struct Case {
+        const char* caption;
+        const char* oneLine;
+    };
+    const Case cases[] = {
+        {" Leistung \r\n [kW] ", "Leistung [kW] "},
+        {"", " "},
+        {"a\r\n\r\nb", "a  b "},
+        {"a\r\n", "a "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Cls_ProjectExport::CaptionEinzeilig(QString::fromLatin1(c.caption)),
+                  QLatin1String(c.oneLine))
+            << c.caption;
+
+    QString text = QStringLiteral("aXbxxc");
+    QString teil = QStringLiteral("keep");
+    QStringList pieces;
+    while (Cls_ProjectExport::naechsterTeil(text, teil, QStringLiteral("x")))
+        pieces << teil;
+    EXPECT_EQ(pieces, (QStringList{"a", "b", "", "c"}));
+    EXPECT_EQ(teil, "c");
+}
+
+TEST_F(ExportTest, UnwritableTargetIsReportedAndNothingIsDone) {
+    const QString missingFolder = file("nicht/da/p.csv");
+    EXPECT_FALSE(exporter.ExportProject(missingFolder, data, {}, {}, {}));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith(controller.LoadString(3953)))
+        << qPrintable(boxes.boxes[0].text);
+    EXPECT_TRUE(boxes.boxes[0].text.contains(missingFolder));
+    EXPECT_FALSE(QFile::exists(missingFolder));
+
+    QTableView grid;
+    EXPECT_FALSE(exporter.exportDgrid(missingFolder, grid, controller));
+    EXPECT_EQ(boxes.boxes.size(), 2);
+}
+
+TEST_F(ExportTest, WriteProtectedFileKeepsItsContent) {
+    const QString locked = file("locked.csv");
+    {
+        QFile f(locked);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alt");
+    }
+    QFile::setPermissions(locked, QFile::ReadOwner);
+    if (QFileInfo(locked).isWritable()) GTEST_SKIP() << "running with rights to write any file";
+    EXPECT_FALSE(exporter.ExportProject(locked, data, {}, {}, {}));
+    EXPECT_EQ(boxes.boxes.last().text, controller.LoadString(2039) + QStringLiteral(": ") + locked);
+    EXPECT_EQ(readFile(locked), "alt");
+}
+
+} // namespace
