@@ -313,4 +313,64 @@ TEST_F(ProjectDatabase, ProjectWithoutPositionsLoadsEmptyAndAMissingOneIsReporte
     EXPECT_EQ(boxes.boxes.size(), 1);
 }
 
+TEST_F(ProjectDatabase, LoadingCountsLinesAndOrdersThem) {
+    struct Case {
+        const char* name;
+        const char* lines; // accessory lines of project 1: (pos, lfdnr, artikelbez)
+        int maxlines;
+        const char* firstVarianten;
+    };
+    const Case cases[] = {
+        {"two lines first", "(1, 2, 'B'), (1, 1, 'A'), (2, 1, 'C')", 2, "Grundgerät\nA\nB"},
+        {"two lines second", "(1, 1, 'A'), (2, 1, 'C'), (2, 2, 'D')", 2, "Grundgerät\nA"},
+        {"no lines", "", 1, "Grundgerät"},
+    };
+    for (const Case& c : cases) {
+        project("DELETE FROM projekte");
+        project("DELETE FROM projektdetail");
+        project("DELETE FROM projektdetailsuppl");
+        project("INSERT INTO projekte VALUES (1, 'P', 'K', 'A')");
+        project("INSERT INTO projektdetail (projectid, pos, kuehlstelle, artikelbez, stueckbrutto, anz, rabatt, "
+                "geraetepreis, PROKO_LG1) VALUES (1, 2, NULL, 'QY', 100, 1, 0, 100, 80), "
+                "(1, 1, 'TK', 'QX', 100, 1, 0, 100, 80)");
+        if (*c.lines)
+            project(QString("INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, artikelbrutto) "
+                            "SELECT 1, column1, column2, 'Z', column3, 10 FROM (VALUES %1)")
+                        .arg(c.lines));
+        ASSERT_TRUE(projects->LoadProject(1)) << c.name;
+        Cls_Projectdata& data = *window->data;
+        EXPECT_EQ(data.Maxlines, c.maxlines) << c.name;
+        data.Items.moveFirst();
+        EXPECT_EQ(data.Items.value("Position").toInt(), 1) << c.name;
+        EXPECT_EQ(data.Items.value("Varianten").toString(), QString::fromUtf8(c.firstVarianten)) << c.name;
+        data.Items.moveNext();
+        EXPECT_EQ(data.Items.value("Kuehlstelle").toString(), "") << c.name;
+        EXPECT_FALSE(data.Items.value("Lager").toBool()) << c.name;
+        EXPECT_EQ(window->dataZubehor->RsZ.recordCount(), QString(c.lines).count('(')) << c.name;
+    }
+}
+
+TEST_F(ProjectDatabase, TextsWithApostrophesAndSeparatorsAreStoredAsTyped) {
+    const QString odd = "O'Brien; \"Halle\" 1/2 -- ,";
+    const int32_t id = projects->RegisterNewProject(odd, odd, "A'1");
+    Cls_Projectdata data(&controller);
+    Cls_ProjectDataZubehor lines(&controller);
+    data.projectID = int16_t(id);
+    lines.addItem(1, "Z'1", odd, "10,00", "", "", "", "", false, "", "", false);
+    bool prokoNull = false;
+    data.addItem(1, odd, odd, lines.GetStringVariant(1), 100.0f, 1, "0", 2, lines.GetStringPreise(1), "100", "", "",
+                 "", "", "", false, 0, false, prokoNull, false, false, false, false, false);
+    QVector<int32_t> deleted;
+    ASSERT_TRUE(projects->SaveProject(data, lines, deleted));
+    ASSERT_GT(projects->persistence().SaveAsProject(id, odd, odd, "B'2"), id);
+    ASSERT_TRUE(projects->LoadProject(id + 1));
+    EXPECT_EQ(window->data->projectName, odd);
+    EXPECT_EQ(window->data->customer, odd);
+    window->data->Items.moveFirst();
+    EXPECT_EQ(window->data->Items.value("Kuehlstelle").toString(), odd.trimmed());
+    EXPECT_EQ(window->data->Items.value("Geraetetyp").toString(), odd.trimmed());
+    EXPECT_EQ(window->data->Items.value("Varianten").toString(), "Grundgerät\n" + odd);
+    EXPECT_EQ(projectValue("SELECT count(*) FROM projekte").toInt(), 2);
+}
+
 } // namespace
