@@ -24,19 +24,20 @@ struct DbFailure {
     QString description;
 };
 
+[[noreturn]] void fail(const QSqlQuery& query) {
+    const QSqlError error = query.lastError();
+    QString description = error.databaseText();
+    if (description.isEmpty()) description = error.text();
+    throw DbFailure{error.nativeErrorCode(), description};
+}
+
 QSqlQuery execute(const QueryText& statement) {
     QSqlQuery query(frimo::g_ConnProjekt());
     query.setForwardOnly(true);
-    if (!query.prepare(statement.text()) || ([&] {
-            for (int i = 0; i < statement.values().size(); ++i)
-                query.bindValue(i, statement.values()[i]);
-            return !query.exec();
-        })()) {
-        const QSqlError error = query.lastError();
-        QString description = error.databaseText();
-        if (description.isEmpty()) description = error.text();
-        throw DbFailure{error.nativeErrorCode(), description};
-    }
+    if (!query.prepare(statement.text())) fail(query);
+    for (int i = 0; i < statement.values().size(); ++i)
+        query.bindValue(i, statement.values()[i]);
+    if (!query.exec()) fail(query);
     return query;
 }
 
@@ -130,8 +131,9 @@ RecordSet Cls_DAO_Projectdata::getProjects() {
 }
 
 QString Cls_DAO_Projectdata::projectName(int32_t projectID) {
-    QSqlQuery query =
-        QueryText(QStringLiteral("SELECT name FROM projekte WHERE id = ")).appendValue(projectID).exec(frimo::g_ConnProjekt());
+    QSqlQuery query = QueryText(QStringLiteral("SELECT name FROM projekte WHERE id = "))
+                          .appendValue(projectID)
+                          .exec(frimo::g_ConnProjekt());
     return query.next() ? query.value(0).toString() : QString();
 }
 
@@ -148,28 +150,31 @@ LoadedProject Cls_DAO_Projectdata::LoadProject(int32_t projectID, double waehrun
                                      " Z_Proko_Lager, Z_Lager"
                                      " FROM projekte, projektdetailsuppl WHERE projekte.id = "))
                 .appendValue(projectID)
-                .append(QStringLiteral(" and  projekte.id = projektdetailsuppl.projectid order by pos, lfdnr"))
+                .append(
+                    QStringLiteral(" and  projekte.id = projektdetailsuppl.projectid order by pos, lfdnr"))
                 .exec(frimo::g_ConnProjekt());
         std::map<int, int> perPosition;
         while (query.next()) {
             const int16_t pos = int16_t(query.value(0).toInt());
             lines->addItem(pos, query.value(2).toString(), query.value(3).toString(),
-                           numberText(query.value(4).toDouble() * waehrungsFaktor), numberText(query.value(5)),
-                           numberText(query.value(6)), numberText(query.value(7)), numberText(query.value(8)),
-                           readFlag(query.value(9)), QString(), numberText(query.value(10)),
-                           readFlag(query.value(11)));
+                           numberText(query.value(4).toDouble() * waehrungsFaktor),
+                           numberText(query.value(5)), numberText(query.value(6)), numberText(query.value(7)),
+                           numberText(query.value(8)), readFlag(query.value(9)), QString(),
+                           numberText(query.value(10)), readFlag(query.value(11)));
             const int count = ++perPosition[pos];
-            lineCount = int16_t(std::max<int>(lineCount, std::min(count, int(std::numeric_limits<int16_t>::max()))));
+            lineCount =
+                int16_t(std::max<int>(lineCount, std::min(count, int(std::numeric_limits<int16_t>::max()))));
         }
     }
 
     QSqlQuery query =
-        QueryText(QStringLiteral("SELECT name, angnummer, kunde, pos, kuehlstelle, artikelnr, artikelbez, stueckbrutto, "
-                                 "anz,rabatt,geraetepreis, Proko_LG1, Proko_LG2, Proko_LG3, Proko_LG5, Proko_LAGER, "
-                                 "Lager, Manuell, "
-                                 " hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5 "
-                                 " FROM PROJEKTE LEFT JOIN PROJEKTDETAIL ON PROJEKTE.id = PROJEKTDETAIL.projectid "
-                                 " WHERE PROJEKTE.id = "))
+        QueryText(QStringLiteral(
+                      "SELECT name, angnummer, kunde, pos, kuehlstelle, artikelnr, artikelbez, stueckbrutto, "
+                      "anz,rabatt,geraetepreis, Proko_LG1, Proko_LG2, Proko_LG3, Proko_LG5, Proko_LAGER, "
+                      "Lager, Manuell, "
+                      " hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5 "
+                      " FROM PROJEKTE LEFT JOIN PROJEKTDETAIL ON PROJEKTE.id = PROJEKTDETAIL.projectid "
+                      " WHERE PROJEKTE.id = "))
             .appendValue(projectID)
             .append(QStringLiteral(" ORDER BY pos"))
             .exec(frimo::g_ConnProjekt());
@@ -186,15 +191,16 @@ LoadedProject Cls_DAO_Projectdata::LoadProject(int32_t projectID, double waehrun
             const int16_t pos = int16_t(query.value(3).toInt());
             const int16_t anz = int16_t(query.value(8).toInt());
             bool prokoNull = lines->gibtEsProKoNull(pos, anz);
-            data->addItem(pos, query.value(4).isNull() ? QString() : query.value(4).toString(),
-                          query.value(6).toString(), lines->GetStringVariant(pos),
-                          float(query.value(7).toDouble() * waehrungsFaktor), anz, numberText(query.value(9)),
-                          definitions.I_UNMODIFIED, lines->GetStringPreise(pos),
-                          numberText(query.value(10).toDouble() * waehrungsFaktor), numberText(query.value(11)),
-                          numberText(query.value(12)), numberText(query.value(13)), numberText(query.value(14)),
-                          numberText(query.value(15)), readFlag(query.value(16)), lines->getSummeProKo(pos, anz),
-                          readFlag(query.value(17)), prokoNull, readFlag(query.value(18)), readFlag(query.value(19)),
-                          readFlag(query.value(20)), readFlag(query.value(21)), readFlag(query.value(22)));
+            data->addItem(
+                pos, query.value(4).isNull() ? QString() : query.value(4).toString(),
+                query.value(6).toString(), lines->GetStringVariant(pos),
+                float(query.value(7).toDouble() * waehrungsFaktor), anz, numberText(query.value(9)),
+                definitions.I_UNMODIFIED, lines->GetStringPreise(pos),
+                numberText(query.value(10).toDouble() * waehrungsFaktor), numberText(query.value(11)),
+                numberText(query.value(12)), numberText(query.value(13)), numberText(query.value(14)),
+                numberText(query.value(15)), readFlag(query.value(16)), lines->getSummeProKo(pos, anz),
+                readFlag(query.value(17)), prokoNull, readFlag(query.value(18)), readFlag(query.value(19)),
+                readFlag(query.value(20)), readFlag(query.value(21)), readFlag(query.value(22)));
         } while (query.next());
     }
     data->Maxlines = lineCount;
@@ -206,7 +212,7 @@ LoadedProject Cls_DAO_Projectdata::LoadProject(int32_t projectID, double waehrun
 // Registering --------------------------------------------------------------------------------------
 
 int32_t Cls_DAO_Projectdata::registerInTransaction(const QString& projectName, const QString& customer,
-                                                    const QString& angnummer) {
+                                                   const QString& angnummer) {
     QSqlQuery query = execute(QueryText(QStringLiteral("SELECT max(id) as recid FROM projekte ")));
     qint64 recId = 0;
     if (query.next() && !query.value(0).isNull()) recId = query.value(0).toLongLong();
@@ -251,7 +257,8 @@ void Cls_DAO_Projectdata::insertZubehoer(double factor, int32_t projectID, int32
     int lfdnr = 0;
     for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
         ++lfdnr;
-        const QVariant brutto = amount(lines.value(QStringLiteral("Artikelbrutto")), QStringLiteral("artikelbrutto"));
+        const QVariant brutto =
+            amount(lines.value(QStringLiteral("Artikelbrutto")), QStringLiteral("artikelbrutto"));
         execute(QueryText(QStringLiteral(" INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, "
                                          "artikelbez, artikelbrutto,  Z_PROKO_LG1, Z_PROKO_LG2, Z_PROKO_LG3, "
                                          "Z_PROKO_LG5, Z_Manuell,  Z_Proko_Lager, Z_Lager)  VALUES("))
@@ -269,17 +276,22 @@ void Cls_DAO_Projectdata::insertZubehoer(double factor, int32_t projectID, int32
                     .append(QStringLiteral(","))
                     .appendValue(brutto.isNull() ? QVariant() : QVariant(brutto.toDouble() / factor))
                     .append(QStringLiteral(","))
-                    .appendValue(amount(lines.value(QStringLiteral("Z_Proko_LG1")), QStringLiteral("Z_ProKo_LG1")))
+                    .appendValue(
+                        amount(lines.value(QStringLiteral("Z_Proko_LG1")), QStringLiteral("Z_ProKo_LG1")))
                     .append(QStringLiteral(","))
-                    .appendValue(amount(lines.value(QStringLiteral("Z_Proko_LG2")), QStringLiteral("Z_ProKo_LG2")))
+                    .appendValue(
+                        amount(lines.value(QStringLiteral("Z_Proko_LG2")), QStringLiteral("Z_ProKo_LG2")))
                     .append(QStringLiteral(","))
-                    .appendValue(amount(lines.value(QStringLiteral("Z_Proko_LG3")), QStringLiteral("Z_ProKo_LG3")))
+                    .appendValue(
+                        amount(lines.value(QStringLiteral("Z_Proko_LG3")), QStringLiteral("Z_ProKo_LG3")))
                     .append(QStringLiteral(","))
-                    .appendValue(amount(lines.value(QStringLiteral("Z_Proko_LG5")), QStringLiteral("Z_ProKo_LG5")))
+                    .appendValue(
+                        amount(lines.value(QStringLiteral("Z_Proko_LG5")), QStringLiteral("Z_ProKo_LG5")))
                     .append(QStringLiteral(","))
                     .appendValue(flag(lines.value(QStringLiteral("Z_Manuell"))))
                     .append(QStringLiteral(","))
-                    .appendValue(amount(lines.value(QStringLiteral("Z_Proko_Lager")), QStringLiteral("Z_ProKo_Lager")))
+                    .appendValue(
+                        amount(lines.value(QStringLiteral("Z_Proko_Lager")), QStringLiteral("Z_ProKo_Lager")))
                     .append(QStringLiteral(","))
                     .appendValue(flag(lines.value(QStringLiteral("Z_Lager"))))
                     .append(QStringLiteral(")")));
@@ -295,7 +307,8 @@ bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDa
         const double factor = data.getWaehrungsFaktor();
         // A factor of 0 would store every price as infinity.
         if (!(factor > 0))
-            throw DbFailure{QStringLiteral("-1"), QStringLiteral("the currency factor %1 is not usable").arg(factor)};
+            throw DbFailure{QStringLiteral("-1"),
+                            QStringLiteral("the currency factor %1 is not usable").arg(factor)};
         Transaction transaction;
         if (!ItemsToDelete.isEmpty()) {
             QVariantList positions;
@@ -318,16 +331,17 @@ bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDa
             const int state = items.value(QStringLiteral("Status")).toInt();
             const int32_t pos = items.value(QStringLiteral("Position")).toInt();
             if (state == definitions.I_MODIFIED) {
-                execute(QueryText(QStringLiteral("update projektdetail set kuehlstelle="))
-                            .appendValue(trimmedOrNull(items.value(QStringLiteral("Kuehlstelle"))))
-                            .append(QStringLiteral(",anz="))
-                            .appendValue(items.value(QStringLiteral("Stueckzahl")).toInt())
-                            .append(QStringLiteral(",rabatt="))
-                            .appendValue(amount(items.value(QStringLiteral("Rabatt")), QStringLiteral("Rabatt")))
-                            .append(QStringLiteral(" where projectid ="))
-                            .appendValue(id)
-                            .append(QStringLiteral(" and pos="))
-                            .appendValue(pos));
+                execute(
+                    QueryText(QStringLiteral("update projektdetail set kuehlstelle="))
+                        .appendValue(trimmedOrNull(items.value(QStringLiteral("Kuehlstelle"))))
+                        .append(QStringLiteral(",anz="))
+                        .appendValue(items.value(QStringLiteral("Stueckzahl")).toInt())
+                        .append(QStringLiteral(",rabatt="))
+                        .appendValue(amount(items.value(QStringLiteral("Rabatt")), QStringLiteral("Rabatt")))
+                        .append(QStringLiteral(" where projectid ="))
+                        .appendValue(id)
+                        .append(QStringLiteral(" and pos="))
+                        .appendValue(pos));
             } else if (state == definitions.I_ADDED) {
                 const auto converted = [&](const char* field) {
                     const QVariant v = amount(items.value(QLatin1String(field)), QLatin1String(field));
@@ -336,14 +350,15 @@ bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDa
                 const auto cost = [&](const char* field) {
                     return amount(items.value(QLatin1String(field)), QLatin1String(field));
                 };
-                execute(QueryText(QStringLiteral("insert into projektdetail"
-                                                 "(projectid,pos,kuehlstelle,artikelnr,artikelbez,"
-                                                 " stueckbrutto,anz,rabatt,geraetepreis, "
-                                                 " PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, PROKO_LAGER, Lager, "
-                                                 "Manuell, "
-                                                 " hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, hat_VAR_Proko3, "
-                                                 "hat_VAR_Proko5 ) "
-                                                 " VALUES ("))
+                execute(QueryText(
+                            QStringLiteral("insert into projektdetail"
+                                           "(projectid,pos,kuehlstelle,artikelnr,artikelbez,"
+                                           " stueckbrutto,anz,rabatt,geraetepreis, "
+                                           " PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, PROKO_LAGER, Lager, "
+                                           "Manuell, "
+                                           " hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, hat_VAR_Proko3, "
+                                           "hat_VAR_Proko5 ) "
+                                           " VALUES ("))
                             .appendValue(id)
                             .append(QStringLiteral(","))
                             .appendValue(pos)
@@ -405,8 +420,10 @@ bool Cls_DAO_Projectdata::DeleteProject(int32_t projectID) {
     m_lastError.clear();
     try {
         Transaction transaction;
-        execute(QueryText(QStringLiteral("DELETE FROM PROJEKTDETAILSUPPL WHERE projectid = ")).appendValue(projectID));
-        execute(QueryText(QStringLiteral("DELETE FROM PROJEKTDETAIL WHERE projectid = ")).appendValue(projectID));
+        execute(QueryText(QStringLiteral("DELETE FROM PROJEKTDETAILSUPPL WHERE projectid = "))
+                    .appendValue(projectID));
+        execute(
+            QueryText(QStringLiteral("DELETE FROM PROJEKTDETAIL WHERE projectid = ")).appendValue(projectID));
         execute(QueryText(QStringLiteral("DELETE FROM PROJEKTE WHERE id = ")).appendValue(projectID));
         transaction.commit();
         return true;
@@ -427,23 +444,29 @@ int32_t Cls_DAO_Projectdata::SaveAsProject(int32_t projectID, const QString& pro
         if (newId <= 0) return 0; // the transaction rolls back
         {
             QSqlQuery rows = execute(
-                QueryText(QStringLiteral("SELECT projectid, pos, kuehlstelle, artikelnr, artikelbez,stueckbrutto, anz, "
-                                         "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, "
-                                         "PROKO_LAGER, Lager, Manuell,  hat_VAR_Proko, hat_VAR_Proko1, "
-                                         "hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5  FROM projektdetail where "
-                                         "projectid = "))
+                QueryText(QStringLiteral(
+                              "SELECT projectid, pos, kuehlstelle, artikelnr, artikelbez,stueckbrutto, anz, "
+                              "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, "
+                              "PROKO_LAGER, Lager, Manuell,  hat_VAR_Proko, hat_VAR_Proko1, "
+                              "hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5  FROM projektdetail where "
+                              "projectid = "))
                     .appendValue(projectID));
             while (rows.next()) {
-                QueryText insert(QStringLiteral(
-                    "INSERT INTO projektdetail(projectid, pos, kuehlstelle, artikelnr,artikelbez,stueckbrutto,anz, "
-                    "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, PROKO_LAGER, Lager, Manuell,  "
-                    "hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5 ) VALUES("));
+                QueryText insert(QStringLiteral("INSERT INTO projektdetail(projectid, pos, kuehlstelle, "
+                                                "artikelnr,artikelbez,stueckbrutto,anz, "
+                                                "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, "
+                                                "PROKO_LG5, PROKO_LAGER, Lager, Manuell,  "
+                                                "hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, "
+                                                "hat_VAR_Proko3, hat_VAR_Proko5 ) VALUES("));
                 insert.appendValue(newId);
                 for (int k = 1; k < 21; ++k) {
                     QVariant v = rows.value(k);
-                    if (k == 2) v = trimmedOrNull(v);
-                    else if (k >= 14) v = flag(v);
-                    else v = nullable(v);
+                    if (k == 2)
+                        v = trimmedOrNull(v);
+                    else if (k >= 14)
+                        v = flag(v);
+                    else
+                        v = nullable(v);
                     insert.append(QStringLiteral(",")).appendValue(v);
                 }
                 insert.append(QStringLiteral(")"));
@@ -451,22 +474,27 @@ int32_t Cls_DAO_Projectdata::SaveAsProject(int32_t projectID, const QString& pro
             }
         }
         {
-            QSqlQuery rows = execute(
-                QueryText(QStringLiteral("SELECT projectid, pos, lfdnr, artikelnr, artikelbez, artikelbrutto, "
-                                         "Z_PROKO_LG1, Z_PROKO_LG2, Z_PROKO_LG3, Z_PROKO_LG5, Z_Manuell,  "
-                                         "Z_Proko_Lager, Z_Lager FROM projektdetailsuppl WHERE projectid = "))
-                    .appendValue(projectID));
+            QSqlQuery rows =
+                execute(QueryText(QStringLiteral(
+                                      "SELECT projectid, pos, lfdnr, artikelnr, artikelbez, artikelbrutto, "
+                                      "Z_PROKO_LG1, Z_PROKO_LG2, Z_PROKO_LG3, Z_PROKO_LG5, Z_Manuell,  "
+                                      "Z_Proko_Lager, Z_Lager FROM projektdetailsuppl WHERE projectid = "))
+                            .appendValue(projectID));
             while (rows.next()) {
                 QueryText insert(QStringLiteral(
-                    "INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, artikelbrutto, "
+                    "INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, "
+                    "artikelbrutto, "
                     "Z_PROKO_LG1, Z_PROKO_LG2, Z_PROKO_LG3, Z_PROKO_LG5, Z_Manuell,  Z_Proko_Lager, Z_Lager) "
                     "VALUES ("));
                 insert.appendValue(newId);
                 for (int k = 1; k < 13; ++k) {
                     QVariant v = rows.value(k);
-                    if (k == 10 || k == 12) v = flag(v);
-                    else if (k == 3 && v.isNull()) v = QString(QLatin1String(""));
-                    else v = nullable(v);
+                    if (k == 10 || k == 12)
+                        v = flag(v);
+                    else if (k == 3 && v.isNull())
+                        v = QString(QLatin1String(""));
+                    else
+                        v = nullable(v);
                     insert.append(QStringLiteral(",")).appendValue(v);
                 }
                 insert.append(QStringLiteral(")"));

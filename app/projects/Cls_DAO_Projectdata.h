@@ -71,7 +71,8 @@ private:
     /// A money, discount or cost text of the open project as a number; Null for Null or an
     /// empty text. Fails the statement when the text is no number.
     QVariant amount(const QVariant& text, const QString& field) const;
-    int32_t registerInTransaction(const QString& projectName, const QString& customer, const QString& angnummer);
+    int32_t registerInTransaction(const QString& projectName, const QString& customer,
+                                  const QString& angnummer);
 
     Cls_Controler* m_controller = nullptr;
     QString m_lastError;

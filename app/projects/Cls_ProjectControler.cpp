@@ -63,7 +63,8 @@ void Cls_ProjectControler::ShowProjectView(int16_t rolle) {
 void Cls_ProjectControler::justShowProject() {
     if (!m_window) return;
     Cls_Controler* c = controller();
-    if (c != nullptr && c->Envirement().WertBenutzerArt == Cls_Definitions::I_RollIntern && !m_window->isLoaded()) {
+    if (c != nullptr && c->Envirement().WertBenutzerArt == Cls_Definitions::I_RollIntern &&
+        !m_window->isLoaded()) {
         ShowProjectView(Cls_Definitions::I_RollIntern);
         return;
     }
@@ -128,8 +129,9 @@ bool Cls_ProjectControler::DeleteProject(int32_t projectID) {
         } catch (const std::exception&) {
             // The deletion below reports what is wrong with the database.
         }
-        const int32_t answer = c->ShowMsgbox(c->LoadString(I_MsgLoeschenFrage).arg(name),
-                                             frimo::kStyleYesNo + frimo::kStyleQuestion, c->LoadString(I_TitelProjekte));
+        const int32_t answer =
+            c->ShowMsgbox(c->LoadString(I_MsgLoeschenFrage).arg(name),
+                          frimo::kStyleYesNo + frimo::kStyleQuestion, c->LoadString(I_TitelProjekte));
         if (answer != frimo::kMsgYes) return false;
     }
     if (persistence().DeleteProject(projectID)) return true;
@@ -171,7 +173,8 @@ bool Cls_ProjectControler::LoadProject(int32_t projectID) {
     if (!loaded.data) {
         // Another copy of the program deleted it meanwhile.
         if (c != nullptr)
-            c->ShowMsgbox(c->LoadString(I_MsgKeinDatensatz), frimo::kStyleInformation, c->LoadString(I_TitelProjekte));
+            c->ShowMsgbox(c->LoadString(I_MsgKeinDatensatz), frimo::kStyleInformation,
+                          c->LoadString(I_TitelProjekte));
         return false;
     }
     ProjetkOffnen(loaded.data, loaded.dataZubehor);
@@ -180,7 +183,7 @@ bool Cls_ProjectControler::LoadProject(int32_t projectID) {
 }
 
 void Cls_ProjectControler::ProjetkOffnen(std::shared_ptr<Cls_Projectdata> data,
-                                        std::shared_ptr<Cls_ProjectDataZubehor> dataZubehor) {
+                                         std::shared_ptr<Cls_ProjectDataZubehor> dataZubehor) {
     if (m_loadDialog) m_loadDialog->accept();
     if (!m_window) return;
     m_window->ShowProject(std::move(data), std::move(dataZubehor));
@@ -192,10 +195,11 @@ bool Cls_ProjectControler::SaveAsProject(int32_t projectID, const QString& proje
     const int32_t result = persistence().SaveAsProject(projectID, projectName, cust, angnummer);
     Cls_Controler* c = controller();
     if (result <= 0) {
-        if (persistence().lastError().size() > 0) qWarning("save as failed: %s", qPrintable(persistence().lastError()));
+        if (persistence().lastError().size() > 0)
+            qWarning("save as failed: %s", qPrintable(persistence().lastError()));
         if (c != nullptr)
-            c->ShowMsgbox(c->LoadString(I_MsgSaveAsFehler1) + QLatin1Char(' ') + projectName + QLatin1Char(' ') +
-                              c->LoadString(I_MsgSaveAsFehler2),
+            c->ShowMsgbox(c->LoadString(I_MsgSaveAsFehler1) + QLatin1Char(' ') + projectName +
+                              QLatin1Char(' ') + c->LoadString(I_MsgSaveAsFehler2),
                           frimo::kStyleOkOnly, c->LoadString(I_TitelProjekte));
         return false;
     }
@@ -211,7 +215,8 @@ bool Cls_ProjectControler::SaveAsProject(int32_t projectID, const QString& proje
 
 void Cls_ProjectControler::PrintProject(Cls_Projectdata& ProjectData) {
     if (ProjectData.Items.recordCount() == 0) {
-        if (Cls_Controler* c = controller()) c->ShowMsgbox(c->LoadString(I_MsgKeinDatensatz), frimo::kStyleInformation);
+        if (Cls_Controler* c = controller())
+            c->ShowMsgbox(c->LoadString(I_MsgKeinDatensatz), frimo::kStyleInformation);
         return;
     }
     if (!frimo::projectReportsFactory()) return;
@@ -227,5 +232,6 @@ void Cls_ProjectControler::PrintProject(Cls_Projectdata& ProjectData) {
 
 void Cls_ProjectControler::PrintArtList(Cls_Projectdata& ProjectData) {
     if (!frimo::projectReportsFactory()) return;
-    if (std::unique_ptr<ProjectReports> report = frimo::projectReportsFactory()()) report->articleList(ProjectData);
+    if (std::unique_ptr<ProjectReports> report = frimo::projectReportsFactory()())
+        report->articleList(ProjectData);
 }

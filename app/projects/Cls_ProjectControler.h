@@ -66,14 +66,17 @@ public:
     /// Saves and, only when the save succeeded, marks the project saved: every position
     /// unchanged and the list of deleted positions emptied. On failure the states, the list
     /// and so the window's unsaved state stay, so nothing is lost and the save can be retried.
-    bool SaveProject(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor, QVector<int32_t>& ItemsToDelete);
+    bool SaveProject(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor,
+                     QVector<int32_t>& ItemsToDelete);
     /// Loads a project and shows it; false (the user told) when it no longer exists.
     bool LoadProject(int32_t projectID);
     /// Closes the open-project dialog and shows the loaded project in the window.
-    void ProjetkOffnen(std::shared_ptr<Cls_Projectdata> data, std::shared_ptr<Cls_ProjectDataZubehor> dataZubehor);
+    void ProjetkOffnen(std::shared_ptr<Cls_Projectdata> data,
+                       std::shared_ptr<Cls_ProjectDataZubehor> dataZubehor);
     /// Copies the stored project under a new name and reports the outcome; true when the copy
     /// exists, and only then does the window go on with it.
-    bool SaveAsProject(int32_t projectID, const QString& projectName, const QString& cust, const QString& angnummer);
+    bool SaveAsProject(int32_t projectID, const QString& projectName, const QString& cust,
+                       const QString& angnummer);
     /// Hides the project window (it stays loaded).
     void ReturnToControler();
     /// Prints the project list (the internal role also the cost listing); an empty project

@@ -16,7 +16,8 @@ public:
         return m_dao->LoadProject(projectID, waehrungsFaktor);
     }
     RecordSet getProjects() { return m_dao->getProjects(); }
-    int32_t RegisterNewProject(const QString& projectName, const QString& customer, const QString& angnummer) {
+    int32_t RegisterNewProject(const QString& projectName, const QString& customer,
+                               const QString& angnummer) {
         return m_dao->RegisterNewProject(projectName, customer, angnummer);
     }
     bool DeleteProject(int32_t projectID) { return m_dao->DeleteProject(projectID); }

@@ -27,7 +27,8 @@ FrmLoadProject::FrmLoadProject(Cls_ProjectControler& controler, QWidget* parent)
     QFont bold = font();
     bold.setBold(true);
     bold.setPointSizeF(9.75);
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(BtnOpen), static_cast<QWidget*>(BtnBreak)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(BtnOpen), static_cast<QWidget*>(BtnBreak)})
         w->setFont(bold);
 
     dgrProjekt = new QTableView(this);
@@ -41,7 +42,8 @@ FrmLoadProject::FrmLoadProject(Cls_ProjectControler& controler, QWidget* parent)
     try {
         m_model->setRecordSet(controler.getProjects());
     } catch (const std::exception& error) {
-        if (c != nullptr) c->ShowMsgbox(QString::fromStdString(error.what()), frimo::kStyleCritical, text(1210));
+        if (c != nullptr)
+            c->ShowMsgbox(QString::fromStdString(error.what()), frimo::kStyleCritical, text(1210));
     }
     m_model->setCaptions({QString(), text(2082), text(1212), text(1213)});
     dgrProjekt->setModel(m_model);
@@ -71,6 +73,7 @@ void FrmLoadProject::open() {
     try {
         ProjectControler->LoadProject(id);
     } catch (const std::exception& error) {
-        if (c != nullptr) c->ShowMsgbox(QString::fromStdString(error.what()), frimo::kStyleCritical, c->LoadString(1210));
+        if (c != nullptr)
+            c->ShowMsgbox(QString::fromStdString(error.what()), frimo::kStyleCritical, c->LoadString(1210));
     }
 }

@@ -43,9 +43,9 @@ FrmNewProject::FrmNewProject(Cls_ProjectControler* controler, QWidget* parent)
     QFont bold = font();
     bold.setBold(true);
     bold.setPointSizeF(9.75);
-    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label1),
-                       static_cast<QWidget*>(lblAngNummer), static_cast<QWidget*>(BtnCreate),
-                       static_cast<QWidget*>(BtnBreak)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label1), static_cast<QWidget*>(lblAngNummer),
+          static_cast<QWidget*>(BtnCreate), static_cast<QWidget*>(BtnBreak)})
         w->setFont(bold);
 
     // The design layout moved down by one row, the offer number in the row gained on top.
@@ -70,8 +70,8 @@ FrmNewProject::FrmNewProject(Cls_ProjectControler* controler, QWidget* parent)
     });
 }
 
-void FrmNewProject::SetContext(int16_t contxt, int32_t Id, const QString& projectName, const QString& customer,
-                               const QString& angnummer) {
+void FrmNewProject::SetContext(int16_t contxt, int32_t Id, const QString& projectName,
+                               const QString& customer, const QString& angnummer) {
     Context = contxt;
     m_sourceId = Id;
     m_saved = false;
@@ -117,7 +117,8 @@ void FrmNewProject::create() {
             done = ProjectControler->SaveAsProject(m_sourceId, Tf_Project->text(), Tf_Customer->text(),
                                                    Tf_Angnummer->text());
         } else {
-            ProjectControler->RegisterNewProject(Tf_Project->text(), Tf_Customer->text(), Tf_Angnummer->text());
+            ProjectControler->RegisterNewProject(Tf_Project->text(), Tf_Customer->text(),
+                                                 Tf_Angnummer->text());
             done = true;
         }
     } catch (const std::exception& error) {

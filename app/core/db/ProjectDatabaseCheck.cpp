@@ -56,8 +56,8 @@ bool isTableConstraint(const QString& piece) {
 std::vector<TableShape> tablesOf(const QSqlDatabase& db) {
     std::vector<TableShape> tables;
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral(
-            "SELECT name, sql FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid")))
+    if (!query.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='table' AND name NOT LIKE "
+                                   "'sqlite_%' ORDER BY rowid")))
         return tables;
     while (query.next()) {
         TableShape shape;
@@ -205,7 +205,8 @@ ProjectDatabaseCheck checkProjectDatabase(const QSqlDatabase& db, const QString&
         QStringList names;
         for (const TableShape& t : present)
             names.append(t.name);
-        result.detail = QStringLiteral("none of the project tables; the file holds: ") + names.join(QLatin1String(", "));
+        result.detail =
+            QStringLiteral("none of the project tables; the file holds: ") + names.join(QLatin1String(", "));
         return result;
     }
 
@@ -232,7 +233,8 @@ ProjectDatabaseCheck checkProjectDatabase(const QSqlDatabase& db, const QString&
         }
         for (const QString& column : t.columns)
             if (!columns.contains(column.toLower()))
-                missingColumns.push_back({(*found)->name, t.columnDefinitions.value(column.toLower()), column});
+                missingColumns.push_back(
+                    {(*found)->name, t.columnDefinitions.value(column.toLower()), column});
     }
     if (missingTables.empty() && missingColumns.empty()) return result;
 
@@ -247,7 +249,8 @@ ProjectDatabaseCheck checkProjectDatabase(const QSqlDatabase& db, const QString&
         }
         for (const MissingColumn& c : missingColumns) {
             if (!ok) break;
-            ok = run(db, QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2").arg(c.table, c.definition), error);
+            ok =
+                run(db, QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2").arg(c.table, c.definition), error);
             if (ok) result.added.append(c.table + QLatin1Char('.') + c.column);
         }
         if (ok) {

@@ -11,11 +11,11 @@
 namespace frimo {
 
 enum class ProjectDatabaseState {
-    Usable,   ///< the file has every table and column of the schema
-    Upgraded, ///< tables or columns were missing and have been added
-    Damaged,  ///< the file is no database, or its pages are corrupt
-    Foreign,  ///< a database without any table of the schema
-    Empty,    ///< a database without any table
+    Usable,        ///< the file has every table and column of the schema
+    Upgraded,      ///< tables or columns were missing and have been added
+    Damaged,       ///< the file is no database, or its pages are corrupt
+    Foreign,       ///< a database without any table of the schema
+    Empty,         ///< a database without any table
     UpgradeFailed, ///< the upgrade could not be completed; nothing of it was kept
 };
 

@@ -21,7 +21,9 @@ struct ReportLog {
 class LoggingReports : public ProjectReports {
 public:
     explicit LoggingReports(ReportLog& log) : m_log(log) {}
-    void projectList(Cls_Projectdata&, int16_t group) override { m_log.made << QString("list %1").arg(group); }
+    void projectList(Cls_Projectdata&, int16_t group) override {
+        m_log.made << QString("list %1").arg(group);
+    }
     void costListing(Cls_Projectdata&) override { m_log.made << "costs"; }
     void articleList(Cls_Projectdata&) override { m_log.made << "articles"; }
 
@@ -67,7 +69,8 @@ TEST_F(ProjectControlerTest, JustShowProjectOpensInternalUsersInTheirRoleOnce) {
         int16_t expectedRole;
     };
     const Case cases[] = {
-        {"internal user, window not loaded", Cls_Definitions::I_RollIntern, false, Cls_Definitions::I_RollIntern},
+        {"internal user, window not loaded", Cls_Definitions::I_RollIntern, false,
+         Cls_Definitions::I_RollIntern},
         {"internal user, window loaded", Cls_Definitions::I_RollIntern, true, Cls_Definitions::I_RollKunde},
         {"customer", Cls_Definitions::I_RollKunde, false, Cls_Definitions::I_RollKunde},
     };
@@ -97,8 +100,8 @@ TEST_F(ProjectControlerTest, PrintByRoleAndEmptyProjectRefused) {
     EXPECT_EQ(boxes.boxes[0].style, frimo::kStyleInformation);
 
     bool prokoNull = false;
-    data.addItem(1, "", "QX", "", 100.0f, 1, "0", 2, "", "100", "", "", "", "", "", false, 0, false, prokoNull,
-                 false, false, false, false, false);
+    data.addItem(1, "", "QX", "", 100.0f, 1, "0", 2, "", "100", "", "", "", "", "", false, 0, false,
+                 prokoNull, false, false, false, false, false);
     window->rolle = Cls_Definitions::I_RollIntern;
     projects->PrintProject(data);
     EXPECT_EQ(reports.made, (QStringList{"list 2", "costs"}));

@@ -7,9 +7,9 @@
 #include "projects/Cls_Projectdata.h"
 
 #include "DbFixture.h"
-#include <QSqlRecord>
 #include "MessageBoxRecorder.h"
 #include "ProjectTestWindow.h"
+#include <QSqlRecord>
 
 namespace {
 
@@ -119,9 +119,10 @@ TEST_F(ProjectDatabase, FullRoundTrip) {
     fillNewProject(data, lines);
     QVector<int32_t> deleted;
     ASSERT_TRUE(projects->SaveProject(data, lines, deleted));
-    EXPECT_EQ(dump("projektdetail"),
-              (QStringList{"1|1|TK 1|<artikelnr>|QX 40|150|2|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0",
-                           "1|2|NULL|<artikelnr>|QX 50|250|1|0|250|NULL|NULL|NULL|NULL|300|-1|-1|-1|-1|0|-1|0"}));
+    EXPECT_EQ(
+        dump("projektdetail"),
+        (QStringList{"1|1|TK 1|<artikelnr>|QX 40|150|2|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0",
+                     "1|2|NULL|<artikelnr>|QX 50|250|1|0|250|NULL|NULL|NULL|NULL|300|-1|-1|-1|-1|0|-1|0"}));
     EXPECT_EQ(dump("projektdetailsuppl"),
               (QStringList{"1|1|1|Z-1|Abtauung|10|5|NULL|4|3|0|NULL|0",
                            "1|1|2|Z-2|Gehäuse|50|NULL|NULL|NULL|NULL|-1|7.5|-1"}));
@@ -178,7 +179,8 @@ TEST_F(ProjectDatabase, FullRoundTrip) {
     EXPECT_EQ(window->copyId, 2);
     ASSERT_FALSE(boxes.boxes.isEmpty());
     EXPECT_TRUE(boxes.boxes.last().text.contains("Halle 3 Kopie"));
-    EXPECT_EQ(dump("projekte"), (QStringList{"1|Halle 3|Frost GmbH|A-100", "2|Halle 3 Kopie|Frost AG|A-101"}));
+    EXPECT_EQ(dump("projekte"),
+              (QStringList{"1|Halle 3|Frost GmbH|A-100", "2|Halle 3 Kopie|Frost AG|A-101"}));
     EXPECT_EQ(dump("projektdetail").last(),
               "2|1|NULL|<artikelnr>|QX 40|150|3|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0");
     EXPECT_EQ(dump("projektdetailsuppl").mid(2),
@@ -219,7 +221,8 @@ TEST_F(ProjectDatabase, DeletingNeedsTheUsersYes) {
 TEST_F(ProjectDatabase, FailedDeletionChangesNothingAndIsReported) {
     project("INSERT INTO projekte VALUES (5, 'Halle 5', 'K', 'A')");
     project("INSERT INTO projektdetail (projectid, pos, artikelbez) VALUES (5, 1, 'QX')");
-    project("CREATE TRIGGER no_delete BEFORE DELETE ON projekte BEGIN SELECT RAISE(ABORT, 'forced failure'); END");
+    project("CREATE TRIGGER no_delete BEFORE DELETE ON projekte BEGIN SELECT RAISE(ABORT, 'forced failure'); "
+            "END");
     const QStringList before = dumpAll();
     MessageBoxRecorder boxes;
     boxes.answerWith(frimo::kMsgYes);
@@ -236,7 +239,8 @@ TEST_F(ProjectDatabase, SaveFailingMidwayLeavesDatabaseAndProjectUnsaved) {
     project("INSERT INTO projekte VALUES (1, 'P', 'K', 'A')");
     project("INSERT INTO projektdetail (projectid, pos, artikelbez, anz, rabatt) VALUES (1, 1, 'QX', 1, 0), "
             "(1, 2, 'QY', 1, 0)");
-    project("CREATE TRIGGER fail_line BEFORE INSERT ON projektdetailsuppl BEGIN SELECT RAISE(ABORT, 'forced failure'); END");
+    project("CREATE TRIGGER fail_line BEFORE INSERT ON projektdetailsuppl BEGIN SELECT RAISE(ABORT, 'forced "
+            "failure'); END");
     const QStringList before = dumpAll();
 
     const Cls_ProjectDefinitions d;
@@ -244,11 +248,11 @@ TEST_F(ProjectDatabase, SaveFailingMidwayLeavesDatabaseAndProjectUnsaved) {
     Cls_ProjectDataZubehor lines(&controller);
     data.projectID = 1;
     bool prokoNull = false;
-    data.addItem(1, "", "QX", "", 100.0f, 4, "0", d.I_MODIFIED, "", "100", "", "", "", "", "", false, 0, false,
-                 prokoNull, false, false, false, false, false);
+    data.addItem(1, "", "QX", "", 100.0f, 4, "0", d.I_MODIFIED, "", "100", "", "", "", "", "", false, 0,
+                 false, prokoNull, false, false, false, false, false);
     lines.addItem(3, "Z", "Zubehör", "10", "", "", "", "", false, "", "", false);
-    data.addItem(3, "", "QZ", lines.GetStringVariant(3), 100.0f, 1, "0", d.I_ADDED, lines.GetStringPreise(3), "100",
-                 "", "", "", "", "", false, 0, false, prokoNull, false, false, false, false, false);
+    data.addItem(3, "", "QZ", lines.GetStringVariant(3), 100.0f, 1, "0", d.I_ADDED, lines.GetStringPreise(3),
+                 "100", "", "", "", "", "", false, 0, false, prokoNull, false, false, false, false, false);
     QVector<int32_t> deleted{2};
 
     MessageBoxRecorder boxes;
@@ -278,7 +282,8 @@ TEST_F(ProjectDatabase, SaveFailingMidwayLeavesDatabaseAndProjectUnsaved) {
 TEST_F(ProjectDatabase, FailedCopyLeavesNoRowAndTheWindowOnTheSource) {
     project("INSERT INTO projekte VALUES (1, 'P', 'K', 'A')");
     project("INSERT INTO projektdetail (projectid, pos, artikelbez) VALUES (1, 1, 'QX')");
-    project("CREATE TRIGGER fail_copy BEFORE INSERT ON projektdetail BEGIN SELECT RAISE(ABORT, 'forced failure'); END");
+    project("CREATE TRIGGER fail_copy BEFORE INSERT ON projektdetail BEGIN SELECT RAISE(ABORT, 'forced "
+            "failure'); END");
     const QStringList before = dumpAll();
     MessageBoxRecorder boxes;
     EXPECT_FALSE(projects->SaveAsProject(1, "Kopie", "K", "B"));
@@ -297,8 +302,10 @@ TEST_F(ProjectDatabase, CopyOfAProjectWithoutPositionsAndWithBlankColdRooms) {
     EXPECT_EQ(projectValue("SELECT count(*) FROM projektdetail WHERE projectid=3").toInt(), 0);
     EXPECT_EQ(projects->persistence().SaveAsProject(2, "Voll 2", "K", "D"), 4);
     EXPECT_TRUE(projectValue("SELECT kuehlstelle FROM projektdetail WHERE projectid=4 AND pos=4").isNull());
-    EXPECT_EQ(projectValue("SELECT kuehlstelle FROM projektdetail WHERE projectid=4 AND pos=5").toString(), "TK 9");
-    EXPECT_EQ(projectValue("SELECT PROKO_LG1 FROM projektdetail WHERE projectid=4 AND pos=4").toDouble(), 0.0);
+    EXPECT_EQ(projectValue("SELECT kuehlstelle FROM projektdetail WHERE projectid=4 AND pos=5").toString(),
+              "TK 9");
+    EXPECT_EQ(projectValue("SELECT PROKO_LG1 FROM projektdetail WHERE projectid=4 AND pos=4").toDouble(),
+              0.0);
     EXPECT_TRUE(projectValue("SELECT PROKO_LG2 FROM projektdetail WHERE projectid=4 AND pos=4").isNull());
 }
 
@@ -330,11 +337,13 @@ TEST_F(ProjectDatabase, LoadingCountsLinesAndOrdersThem) {
         project("DELETE FROM projektdetail");
         project("DELETE FROM projektdetailsuppl");
         project("INSERT INTO projekte VALUES (1, 'P', 'K', 'A')");
-        project("INSERT INTO projektdetail (projectid, pos, kuehlstelle, artikelbez, stueckbrutto, anz, rabatt, "
-                "geraetepreis, PROKO_LG1) VALUES (1, 2, NULL, 'QY', 100, 1, 0, 100, 80), "
-                "(1, 1, 'TK', 'QX', 100, 1, 0, 100, 80)");
+        project(
+            "INSERT INTO projektdetail (projectid, pos, kuehlstelle, artikelbez, stueckbrutto, anz, rabatt, "
+            "geraetepreis, PROKO_LG1) VALUES (1, 2, NULL, 'QY', 100, 1, 0, 100, 80), "
+            "(1, 1, 'TK', 'QX', 100, 1, 0, 100, 80)");
         if (*c.lines)
-            project(QString("INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, artikelbrutto) "
+            project(QString("INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, "
+                            "artikelbrutto) "
                             "SELECT 1, column1, column2, 'Z', column3, 10 FROM (VALUES %1)")
                         .arg(c.lines));
         ASSERT_TRUE(projects->LoadProject(1)) << c.name;
@@ -358,8 +367,8 @@ TEST_F(ProjectDatabase, TextsWithApostrophesAndSeparatorsAreStoredAsTyped) {
     data.projectID = int16_t(id);
     lines.addItem(1, "Z'1", odd, "10,00", "", "", "", "", false, "", "", false);
     bool prokoNull = false;
-    data.addItem(1, odd, odd, lines.GetStringVariant(1), 100.0f, 1, "0", 2, lines.GetStringPreise(1), "100", "", "",
-                 "", "", "", false, 0, false, prokoNull, false, false, false, false, false);
+    data.addItem(1, odd, odd, lines.GetStringVariant(1), 100.0f, 1, "0", 2, lines.GetStringPreise(1), "100",
+                 "", "", "", "", "", false, 0, false, prokoNull, false, false, false, false, false);
     QVector<int32_t> deleted;
     ASSERT_TRUE(projects->SaveProject(data, lines, deleted));
     ASSERT_GT(projects->persistence().SaveAsProject(id, odd, odd, "B'2"), id);

@@ -1,11 +1,11 @@
 #include "core/Cls_Controler.h"
+#include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
-#include "core/db/RecordSetModel.h"
 #include "projects/Cls_ProjectControler.h"
+#include "projects/Cls_Projectdata.h"
 #include "projects/FrmLoadProject.h"
 #include "projects/FrmNewProject.h"
-#include "projects/Cls_Projectdata.h"
 
 #include "DbFixture.h"
 #include "MessageBoxRecorder.h"
@@ -55,7 +55,8 @@ TEST_F(ProjectDialogs, NewProjectChecksAndCreates) {
     };
     const Case cases[] = {
         {"internal, blank offer number", Cls_Definitions::I_RollIntern, "   ", "P", "K", 2085, "", ""},
-        {"internal, no name: named after the offer", Cls_Definitions::I_RollIntern, "4711", "", "K", 0, "4711", "4711"},
+        {"internal, no name: named after the offer", Cls_Definitions::I_RollIntern, "4711", "", "K", 0,
+         "4711", "4711"},
         {"customer, no offer number: 0", Cls_Definitions::I_RollKunde, "", "P", "K", 0, "P", "0"},
         {"customer, no name", Cls_Definitions::I_RollKunde, "", "", "K", 1922, "", ""},
         {"blank customer", Cls_Definitions::I_RollKunde, "1", "P", "   ", 1923, "", ""},
@@ -141,7 +142,8 @@ TEST_F(ProjectDialogs, OpenProjectListsAndOpens) {
         EXPECT_TRUE(boxes.boxes[0].caption.endsWith(" - Öffnen von Projekten"));
         EXPECT_TRUE(empty.isVisible());
     }
-    project("INSERT INTO projekte VALUES (0, 'nie', 'x', 'ZZZ'), (1, 'Alt', 'K1', 'A-1'), (2, 'Neu', 'K2', 'B-1')");
+    project("INSERT INTO projekte VALUES (0, 'nie', 'x', 'ZZZ'), (1, 'Alt', 'K1', 'A-1'), (2, 'Neu', 'K2', "
+            "'B-1')");
     FrmLoadProject dialog(*projects);
     dialog.show();
     EXPECT_TRUE(dialog.dgrProjekt->isColumnHidden(0));

@@ -17,7 +17,9 @@ public:
         loaded = true;
     }
     void hide() override { shown = false; }
-    void SetNewProject(int32_t id, const QString&, const QString&, const QString&) override { newProjectId = id; }
+    void SetNewProject(int32_t id, const QString&, const QString&, const QString&) override {
+        newProjectId = id;
+    }
     void SetNewProjectId(int32_t id, const QString&, const QString&, const QString&) override { copyId = id; }
     void ShowProject(std::shared_ptr<Cls_Projectdata> d, std::shared_ptr<Cls_ProjectDataZubehor> z) override {
         data = std::move(d);

@@ -1,6 +1,6 @@
+#include "core/db/ProjectDatabaseCheck.h"
 #include "core/Cls_Controler.h"
 #include "core/db/Cls_Persistent.h"
-#include "core/db/ProjectDatabaseCheck.h"
 
 #include "DbFixture.h"
 #include "MessageBoxRecorder.h"
@@ -101,7 +101,8 @@ TEST_F(ProjectDatabaseStart, UnusableFileIsRefusedWithAMessageAndNeverTouched) {
          "no table"},
         {"another program's database",
          [this] {
-             makeProjectFile("CREATE TABLE kunden (id INTEGER, name TEXT); INSERT INTO kunden VALUES (1, 'a');");
+             makeProjectFile(
+                 "CREATE TABLE kunden (id INTEGER, name TEXT); INSERT INTO kunden VALUES (1, 'a');");
          },
          "holds: kunden"},
         {"corrupt pages",
@@ -151,10 +152,8 @@ TEST_F(ProjectDatabaseStart, MessageComesInTheUsersLanguage) {
         const char* start;
     };
     const Case cases[] = {
-        {QLocale::German, "Die Projektdatenbank\n"},
-        {QLocale::French, "La base de données de projets\n"},
-        {QLocale::Russian, "База данных проектов\n"},
-        {QLocale::Spanish, "La base de datos de proyectos\n"},
+        {QLocale::German, "Die Projektdatenbank\n"},  {QLocale::French, "La base de données de projets\n"},
+        {QLocale::Russian, "База данных проектов\n"}, {QLocale::Spanish, "La base de datos de proyectos\n"},
         {QLocale::Italian, "Die Projektdatenbank\n"}, // a language the program lacks: German
     };
     for (const Case& c : cases) {
@@ -185,7 +184,8 @@ TEST_F(ProjectDatabaseStart, StartShowsTheMessageNotTheSqlAndEnds) {
     Cls_Controler controller;
     EXPECT_FALSE(controller.init());
     ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_TRUE(plain(boxes.boxes[0].text).startsWith("The project database\n")) << boxes.boxes[0].text.toStdString();
+    EXPECT_TRUE(plain(boxes.boxes[0].text).startsWith("The project database\n"))
+        << boxes.boxes[0].text.toStdString();
     EXPECT_FALSE(boxes.boxes[0].text.contains("SELECT", Qt::CaseInsensitive));
     EXPECT_FALSE(boxes.boxes[0].text.contains("not a database"));
     EXPECT_TRUE(log.text.contains("not a database"));
@@ -219,23 +219,28 @@ TEST_F(ProjectDatabaseStart, EarlierBuildIsUpgradedInPlaceWithItsRows) {
     LogCapture log;
     open();
     // The rows of the earlier build are all there.
-    EXPECT_EQ(projectValue("SELECT an FROM velgo_reporthead WHERE reportheadid=0").toString(), "Kältebau Nord");
+    EXPECT_EQ(projectValue("SELECT an FROM velgo_reporthead WHERE reportheadid=0").toString(),
+              "Kältebau Nord");
     EXPECT_EQ(projectValue("SELECT DestID FROM velgo_reporthead").toInt(), 30);
     EXPECT_EQ(projectValue("SELECT valueSepPrae FROM VELGO_DialogValues WHERE ID=1").toString(), "R404A");
     EXPECT_EQ(projectValue("SELECT count(*) FROM VELGO_DialogValues").toInt(), 1);
-    EXPECT_EQ(projectValue("SELECT name || '|' || kunde || '|' || angnummer FROM projekte WHERE id=7").toString(),
-              "Halle 3|Frost GmbH|A-100");
-    EXPECT_DOUBLE_EQ(projectValue("SELECT stueckbrutto FROM projektdetail WHERE projectid=7 AND pos=1").toDouble(),
-                     1234.5);
+    EXPECT_EQ(
+        projectValue("SELECT name || '|' || kunde || '|' || angnummer FROM projekte WHERE id=7").toString(),
+        "Halle 3|Frost GmbH|A-100");
+    EXPECT_DOUBLE_EQ(
+        projectValue("SELECT stueckbrutto FROM projektdetail WHERE projectid=7 AND pos=1").toDouble(),
+        1234.5);
     EXPECT_EQ(projectValue("SELECT Lager FROM projektdetail WHERE pos=1").toInt(), -1);
     // The new columns read as "no" for the old row, and take values for new ones.
     EXPECT_EQ(projectValue("SELECT hat_VAR_Proko5 FROM projektdetail WHERE pos=1").toInt(), 0);
-    project("INSERT INTO projektdetail (projectid, pos, hat_VAR_Proko, hat_VAR_Proko5) VALUES (7, 2, -1, -1)");
+    project(
+        "INSERT INTO projektdetail (projectid, pos, hat_VAR_Proko, hat_VAR_Proko5) VALUES (7, 2, -1, -1)");
     EXPECT_EQ(projectValue("SELECT hat_VAR_Proko5 FROM projektdetail WHERE pos=2").toInt(), -1);
     // The missing table exists with its key.
     project("INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr) VALUES (7, 1, 1, 'Z-1')");
     QSqlQuery dup(frimo::g_ConnProjekt());
-    EXPECT_FALSE(dup.exec("INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr) VALUES (7, 1, 1, 'Z-2')"));
+    EXPECT_FALSE(dup.exec(
+        "INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr) VALUES (7, 1, 1, 'Z-2')"));
     EXPECT_TRUE(log.text.contains("projektdetail.hat_VAR_Proko5")) << log.text.toStdString();
     EXPECT_TRUE(log.text.contains("projektdetailsuppl"));
 
