@@ -382,4 +382,32 @@ TEST_F(ProjectDatabase, TextsWithApostrophesAndSeparatorsAreStoredAsTyped) {
     EXPECT_EQ(projectValue("SELECT count(*) FROM projekte").toInt(), 2);
 }
 
+TEST_F(ProjectDatabase, SwappedPositionNumbersAreDeletedBeforeTheyAreInsertedAgain) {
+    // Stored: 1 = QX with a line, 2 = QY. The user swaps their numbers: both old numbers are
+    // deleted and both rows inserted whole under their new numbers, the line moving along.
+    project("INSERT INTO projekte VALUES (1, 'P', 'K', 'A')");
+    project("INSERT INTO projektdetail (projectid, pos, artikelbez, stueckbrutto, anz, rabatt, geraetepreis) "
+            "VALUES (1, 1, 'QX', 100, 1, 0, 100), (1, 2, 'QY', 200, 1, 0, 200)");
+    project("INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, artikelbrutto) "
+            "VALUES (1, 1, 1, 'Z', 'Zu QX', 10)");
+    ASSERT_TRUE(projects->LoadProject(1));
+    Cls_Projectdata& data = *window->data;
+    Cls_ProjectDataZubehor& lines = *window->dataZubehor;
+    const Cls_ProjectDefinitions d;
+    lines.PositionAktuaslisieren(1, 99);
+    lines.PositionAktuaslisieren(2, 1);
+    lines.PositionAktuaslisieren(99, 2);
+    for (data.Items.moveFirst(); !data.Items.eof(); data.Items.moveNext()) {
+        data.Items.setValue("Position", 3 - data.Items.value("Position").toInt());
+        data.Items.setValue("Status", d.I_ADDED);
+    }
+    QVector<int32_t> deleted{1, 2};
+    ASSERT_TRUE(projects->SaveProject(data, lines, deleted));
+    EXPECT_EQ(projectValue("SELECT group_concat(pos || '=' || artikelbez, ' ') FROM "
+                           "(SELECT pos, artikelbez FROM projektdetail ORDER BY pos)")
+                  .toString(),
+              "1=QY 2=QX");
+    EXPECT_EQ(dump("projektdetailsuppl"), QStringList{"1|2|1|Z|Zu QX|10|NULL|NULL|NULL|NULL|0|NULL|0"});
+}
+
 } // namespace
