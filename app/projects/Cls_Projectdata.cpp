@@ -84,12 +84,19 @@ Cls_Projectdata::Cls_Projectdata(Cls_Controler* controller) : m_controller(progr
 }
 
 double Cls_Projectdata::positionCost(int16_t anz, double VarianteSumme, bool* missing) const {
+    return positionCostOfRow(Items.currentRowIndex(), anz, VarianteSumme, missing);
+}
+
+double Cls_Projectdata::positionCostOfRow(int rowIndex, int16_t anz, double VarianteSumme,
+                                          bool* missing) const {
+    if (rowIndex < 0 || rowIndex >= int(Items.rows().size()))
+        throw ProjectDataError(QStringLiteral("ProKo: no position"));
     const Separators seps = separatorsOf(*m_controller);
-    const bool stock = Items.value(QStringLiteral("Lager")).toBool();
+    const bool stock = Items.rowValue(rowIndex, Items.fieldIndex(QStringLiteral("Lager"))).toBool();
     const char* field = tierField(costTier(anz, stock));
     double unitCost = 0;
     if (field != nullptr) {
-        const QVariant value = Items.value(QLatin1String(field));
+        const QVariant value = Items.rowValue(rowIndex, Items.fieldIndex(QLatin1String(field)));
         if (!value.isNull()) unitCost = moneyValue(value, seps, QLatin1String(field));
     }
     if (missing != nullptr) *missing = unitCost == 0;

@@ -49,6 +49,9 @@ public:
     /// missing tier figure counts 0 and sets `missing`. What a new position and a quantity
     /// edit both use.
     double positionCost(int16_t anz, double VarianteSumme, bool* missing = nullptr) const;
+    /// The same for the position in storage row `rowIndex` (a grid edit's row), wherever the
+    /// cursor stands.
+    double positionCostOfRow(int rowIndex, int16_t anz, double VarianteSumme, bool* missing = nullptr) const;
 
     Cls_Controler& controller() const { return *m_controller; }
 

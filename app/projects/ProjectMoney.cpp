@@ -15,16 +15,16 @@ QString moneyText(double value, const Separators& seps) {
 
 double moneyValue(const QString& text, const Separators& seps, const QString& what) {
     const std::optional<double> value = parseLocaleNumber(text, seps);
-    if (!value) throw ProjectDataError(QStringLiteral("%1: \"%2\" is not a number").arg(what, text));
+    if (!value) throw ProjectDataError(QStringLiteral("%1: \"%2\"").arg(what, text));
     return *value;
 }
 
 double moneyValue(const QVariant& value, const Separators& seps, const QString& what) {
-    if (!value.isValid() || value.isNull()) throw ProjectDataError(QStringLiteral("%1 is empty").arg(what));
+    if (!value.isValid() || value.isNull()) throw ProjectDataError(QStringLiteral("%1: \"\"").arg(what));
     if (value.typeId() == QMetaType::QString) return moneyValue(value.toString(), seps, what);
     bool ok = false;
     const double number = value.toDouble(&ok);
-    if (!ok) throw ProjectDataError(QStringLiteral("%1: \"%2\" is not a number").arg(what, value.toString()));
+    if (!ok) throw ProjectDataError(QStringLiteral("%1: \"%2\"").arg(what, value.toString()));
     return number;
 }
 

@@ -38,7 +38,9 @@ Separators separatorsOf(const Cls_Controler& controller);
 
 /// `value` in the money pattern.
 QString moneyText(double value, const Separators& seps);
-/// A money or number text read back; throws ProjectDataError naming `what` when it is not one.
+/// A money or number text read back. When it is not one, throws ProjectDataError with the
+/// message `what: "text"` (names and values only, so that a caller can put it under a message
+/// of its own in the user's language).
 double moneyValue(const QString& text, const Separators& seps, const QString& what);
 /// A field value read as a number: texts by the locale, numbers as they are. Throws
 /// ProjectDataError for Null and for a text that is not a number.

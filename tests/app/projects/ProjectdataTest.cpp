@@ -167,6 +167,17 @@ TEST_F(ProjectdataTest, QuantityEditCostFollowsTheEuroRuleToo) {
     EXPECT_DOUBLE_EQ(data.positionCost(5, 1.0), 251.0);
     useCurrency(QStringLiteral("Dollar"), QStringLiteral("2"), true);
     EXPECT_DOUBLE_EQ(data.positionCost(5, 1.0), 501.0);
+
+    // A grid edit names its row; the cursor may stand elsewhere.
+    PositionInput stock;
+    stock.stock = true;
+    add(stock);
+    const int first = data.Items.visibleRows()[0];
+    bool missing = true;
+    EXPECT_DOUBLE_EQ(data.positionCostOfRow(first, 2, 0, &missing), 80.0);
+    EXPECT_FALSE(missing);
+    EXPECT_DOUBLE_EQ(data.positionCost(2, 0), 20.0); // the stock position, current
+    EXPECT_THROW(data.positionCostOfRow(7, 2, 0), ProjectDataError);
 }
 
 TEST_F(ProjectdataTest, MissingCostFigureMarksThePosition) {
