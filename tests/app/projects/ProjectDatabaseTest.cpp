@@ -11,6 +11,10 @@
 #include "ProjectTestWindow.h"
 #include <QSqlRecord>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 namespace {
 
 class ProjectDatabase : public DbFixture {
@@ -408,6 +412,35 @@ TEST_F(ProjectDatabase, SwappedPositionNumbersAreDeletedBeforeTheyAreInsertedAga
                   .toString(),
               "1=QY 2=QX");
     EXPECT_EQ(dump("projektdetailsuppl"), QStringList{"1|2|1|Z|Zu QX|10|NULL|NULL|NULL|NULL|0|NULL|0"});
+}
+
+TEST_F(ProjectDatabase, TwoCopiesRegisteringAtOnceGetDifferentIds) {
+    // Another copy of the program holds a write transaction with its new project 1 when this
+    // one registers: this copy waits for it and takes 2, instead of computing 1 as well.
+    const QString file = frimo::g_ConnProjekt().databaseName();
+    std::promise<void> begun;
+    std::thread other([&file, &begun] {
+        const QString name = QStringLiteral("other_copy");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(file);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec("BEGIN IMMEDIATE"));
+            EXPECT_TRUE(q.exec("INSERT INTO projekte VALUES (1, 'Andere', 'K', 'A')"));
+            begun.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            EXPECT_TRUE(q.exec("COMMIT"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    begun.get_future().wait();
+    int32_t id = 0;
+    EXPECT_NO_THROW(id = projects->RegisterNewProject("Meins", "K", "B"));
+    other.join();
+    EXPECT_EQ(id, 2);
+    EXPECT_EQ(dump("projekte"), (QStringList{"1|Andere|K|A", "2|Meins|K|B"}));
 }
 
 } // namespace
