@@ -197,16 +197,16 @@ ProjectDatabaseCheck checkProjectDatabase(const QSqlDatabase& db, const QString&
     }
     const std::vector<TableShape> expected = tablesOf(reference.db());
 
-    bool anyKnown = false;
-    for (const TableShape& t : expected)
-        anyKnown = anyKnown || presentByName.contains(t.name.toLower());
-    if (!anyKnown) {
+    // The report head is what every build's project database has and the start reads first:
+    // without it the file belongs to something else, even when a table name happens to match,
+    // and nothing may be added to it.
+    if (!presentByName.contains(QStringLiteral("velgo_reporthead"))) {
         result.state = ProjectDatabaseState::Foreign;
         QStringList names;
         for (const TableShape& t : present)
             names.append(t.name);
         result.detail =
-            QStringLiteral("none of the project tables; the file holds: ") + names.join(QLatin1String(", "));
+            QStringLiteral("no report head table; the file holds: ") + names.join(QLatin1String(", "));
         return result;
     }
 

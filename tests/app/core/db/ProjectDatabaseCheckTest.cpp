@@ -105,6 +105,12 @@ TEST_F(ProjectDatabaseStart, UnusableFileIsRefusedWithAMessageAndNeverTouched) {
                  "CREATE TABLE kunden (id INTEGER, name TEXT); INSERT INTO kunden VALUES (1, 'a');");
          },
          "holds: kunden"},
+        {"another program's table of the same name",
+         [this] {
+             makeProjectFile(
+                 "CREATE TABLE projekte (nr INTEGER, titel TEXT); INSERT INTO projekte VALUES (1, 'x');");
+         },
+         "holds: projekte"},
         {"corrupt pages",
          [this] {
              makeProjectFile(schemaScript());
@@ -253,12 +259,21 @@ TEST_F(ProjectDatabaseStart, EarlierBuildIsUpgradedInPlaceWithItsRows) {
 }
 
 TEST_F(ProjectDatabaseStart, MissingTableArrivesWithTheRowsTheProgramExpects) {
-    // The dialog values came with a later build: the table arrives filled.
-    makeProjectFile("CREATE TABLE projekte (id INTEGER PRIMARY KEY, name TEXT, kunde TEXT, angnummer TEXT);"
-                    "INSERT INTO projekte VALUES (3, 'P', 'K', '1');");
+    // The dialog values came with a later build: the table arrives filled, the report head
+    // keeps its own row.
+    makeProjectFile(
+        "CREATE TABLE velgo_reporthead (reportheadid INTEGER PRIMARY KEY, an TEXT, sprachid INTEGER, "
+        "DestID INTEGER);"
+        "INSERT INTO velgo_reporthead VALUES (0, 'Eigen', 3, 30);"
+        "CREATE TABLE projekte (id INTEGER PRIMARY KEY, name TEXT, kunde TEXT, angnummer TEXT);"
+        "INSERT INTO projekte VALUES (3, 'P', 'K', '1');");
     open();
     EXPECT_GT(projectValue("SELECT count(*) FROM VELGO_DialogValues").toInt(), 100);
-    EXPECT_EQ(projectValue("SELECT DestID FROM velgo_reporthead WHERE reportheadid=0").toInt(), 10);
+    EXPECT_EQ(projectValue("SELECT count(*) FROM velgo_reporthead").toInt(), 1);
+    EXPECT_EQ(
+        projectValue("SELECT an || '|' || DestID FROM velgo_reporthead WHERE reportheadid=0").toString(),
+        "Eigen|30");
+    EXPECT_EQ(projectValue("SELECT count(*) FROM velgo_reporthead WHERE zuhaenden IS NULL").toInt(), 1);
     EXPECT_EQ(projectValue("SELECT name FROM projekte WHERE id=3").toString(), "P");
 }
 
