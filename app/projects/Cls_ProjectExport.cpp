@@ -83,13 +83,13 @@ bool Cls_ProjectExport::writeFile(const QString& dateiname, const QStringList& l
     // Written beside the target and put in its place only when complete.
     QSaveFile file(dateiname);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(controller.LoadString(3963) + QLatin1Char(' ') + dateiname + QLatin1Char('\n') +
+        return fail(controller.LoadString(3953) + QLatin1Char(' ') + dateiname + QLatin1Char('\n') +
                     file.errorString());
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += line.toUtf8() + "\r\n";
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return fail(controller.LoadString(3963) + QLatin1Char(' ') + dateiname + QLatin1Char('\n') +
+        return fail(controller.LoadString(3953) + QLatin1Char(' ') + dateiname + QLatin1Char('\n') +
                     file.errorString());
     return true;
 }

@@ -120,7 +120,7 @@ bool Preise_Umstellen(Cls_ProjectDataZubehor& dataZubehor, Cls_Projectdata& data
     try {
         itemWrites = convertedValues(dataZubehor, data, altFaktor, F, K, lineWrites);
     } catch (const ProjectDataError& error) {
-        c.ShowMsgbox(c.LoadString(3962) + QChar(10) + error.message(), frimo::kStyleExclamation);
+        c.ShowMsgbox(c.LoadString(3952) + QChar(10) + error.message(), frimo::kStyleExclamation);
         return false;
     }
     for (const Write& w : lineWrites)

@@ -166,7 +166,7 @@ TEST_F(CurrencyTest, AFailureConvertsNothingAndTellsTheUser) {
         EXPECT_EQ(lines.GetStringPreise(1), "10,00");
         EXPECT_EQ(costFactor(), -1);
         ASSERT_EQ(boxes.boxes.size(), 1);
-        EXPECT_TRUE(boxes.boxes[0].text.startsWith(controller.LoadString(3962)))
+        EXPECT_TRUE(boxes.boxes[0].text.startsWith(controller.LoadString(3952)))
             << qPrintable(boxes.boxes[0].text);
         EXPECT_TRUE(boxes.boxes[0].text.contains(QString::fromUtf8(c.detail)))
             << qPrintable(boxes.boxes[0].text);

@@ -147,7 +147,7 @@ TEST_F(ExportTest, UnwritableTargetIsReportedAndNothingIsDone) {
     const QString missingFolder = file("nicht/da/p.csv");
     EXPECT_FALSE(exporter.ExportProject(missingFolder, data, {}, {}, {}));
     ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_TRUE(boxes.boxes[0].text.startsWith(controller.LoadString(3963)))
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith(controller.LoadString(3953)))
         << qPrintable(boxes.boxes[0].text);
     EXPECT_TRUE(boxes.boxes[0].text.contains(missingFolder));
     EXPECT_FALSE(QFile::exists(missingFolder));
