@@ -12,6 +12,7 @@
 #include "core/model/ProgramPaths.h"
 #include "core/Cls_Configurator.h"
 #include "options/OptionPages.h"
+#include "projects/Cls_ProjectControler.h"
 #include "rating/RatingComponents.h"
 #include "selection/SelectionBlocks.h"
 #include "selection/lkr/LkrComponents.h"
@@ -49,6 +50,7 @@ int main(int argc, char* argv[]) {
     g_AppObject = std::make_unique<Cls_AppObject>();
     Cls_Controler& controller = g_AppObject->getCtrlr();
     frimo::components().startWindow = [](Cls_Controler& c) -> QWidget* { return new FormStartup(c); };
+    frimo::components().projectControler = [] { return std::make_unique<Cls_ProjectControler>(); };
     // The command line after the program's name, taken whole: the path of a caller's parameter file.
     const QStringList arguments = QApplication::arguments().mid(1);
     controller.IsTaviAufrufer = !arguments.isEmpty();

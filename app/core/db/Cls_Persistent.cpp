@@ -6,17 +6,22 @@
 #include "core/db/Cls_DAO_ReportHead.h"
 #include "core/db/Cls_DAO_Typ.h"
 #include "core/db/Cls_SET_Gruppe.h"
+#include "core/db/ProjectDatabaseCheck.h"
 #include "core/db/QueryText.h"
 #include "core/db/SqlFunctions.h"
+#include "core/model/Cls_Definitions.h"
 #include "core/model/ProgramPaths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <stdexcept>
+
+#include "StringTable.h"
 
 namespace frimo {
 
@@ -126,7 +131,69 @@ bool Cls_Persistent::openProject(const QString& folder) {
     const QString path = QDir(folder).filePath(QLatin1String(frimo::kProjectDatabaseFile));
     const bool existed = QFileInfo::exists(path);
     if (!existed && !createProjectDatabase(path)) return false;
-    return openConnection(QLatin1String(frimo::kConnProjekt), path, false);
+    if (!openConnection(QLatin1String(frimo::kConnProjekt), path, false)) return false;
+    if (!existed || checkProject(path)) return true;
+    {
+        QSqlDatabase db = frimo::g_ConnProjekt();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(frimo::kConnProjekt));
+    return false;
+}
+
+bool Cls_Persistent::checkProject(const QString& path) {
+    QString script;
+    if (!readSchema(script)) return false;
+    const frimo::ProjectDatabaseCheck check = frimo::checkProjectDatabase(frimo::g_ConnProjekt(), script);
+    const QString file = QDir::toNativeSeparators(path);
+    if (check.state == frimo::ProjectDatabaseState::Upgraded) {
+        qWarning("project database %s upgraded, %s", qPrintable(file), qPrintable(check.detail));
+        return true;
+    }
+    if (check.usable()) return true;
+    // The user gets what to do in words; the database's own message is for the log.
+    qWarning("project database %s refused: %s", qPrintable(file), qPrintable(check.detail));
+    m_lastError = unusableProjectDatabaseMessage(file);
+    return false;
+}
+
+int16_t Cls_Persistent::startLanguage() const {
+    // Before the report head has been read, the language of the run is the caller's, or else
+    // that of the user's locale.
+    if (AppControler != nullptr && AppControler->IsTaviAufrufer &&
+        AppControler->i_spraceFlagAusInputDatei >= Cls_Definitions::I_Sp_D &&
+        AppControler->i_spraceFlagAusInputDatei <= Cls_Definitions::I_Sp_S)
+        return AppControler->i_spraceFlagAusInputDatei;
+    switch (QLocale().language()) {
+    case QLocale::English:
+        return Cls_Definitions::I_Sp_E;
+    case QLocale::French:
+        return Cls_Definitions::I_Sp_F;
+    case QLocale::Russian:
+        return Cls_Definitions::I_Sp_R;
+    case QLocale::Spanish:
+        return Cls_Definitions::I_Sp_S;
+    default:
+        return Cls_Definitions::I_Sp_D;
+    }
+}
+
+QString Cls_Persistent::unusableProjectDatabaseMessage(const QString& file) const {
+    const auto text = StringTable::instance().text(I_MsgProjektDbUnbrauchbar, startLanguage());
+    return text.value_or(QStringLiteral("%1")).arg(file);
+}
+
+bool Cls_Persistent::readSchema(QString& script) {
+    const QString schemaPath =
+        QDir(frimo::programFolder()).filePath(QLatin1String(frimo::kProjectSchemaFile));
+    QFile schemaFile(schemaPath);
+    if (!schemaFile.open(QIODevice::ReadOnly)) {
+        m_lastError = QStringLiteral("The project database cannot be checked: %1 is missing.")
+                          .arg(QDir::toNativeSeparators(schemaPath));
+        return false;
+    }
+    script = QString::fromUtf8(schemaFile.readAll());
+    return true;
 }
 
 bool Cls_Persistent::openConnection(const QString& name, const QString& path, bool readOnly) {

@@ -52,6 +52,8 @@ class Cls_Persistent {
 public:
     /// Text ids of the messages shown here.
     static constexpr int16_t I_MsgIniFehler = 2047;
+    /// The project database is damaged, of another program or empty (the file named).
+    static constexpr int16_t I_MsgProjektDbUnbrauchbar = 3956;
 
     explicit Cls_Persistent(Cls_Controler* controller = nullptr);
     ~Cls_Persistent();
@@ -110,6 +112,12 @@ private:
     bool openProject(const QString& folder);
     bool openConnection(const QString& name, const QString& path, bool readOnly);
     bool createProjectDatabase(const QString& path);
+    /// Refuses a damaged, foreign or empty project database (lastError() says what to do)
+    /// and upgrades one of an earlier build; the connection is open.
+    bool checkProject(const QString& path);
+    bool readSchema(QString& script);
+    int16_t startLanguage() const;
+    QString unusableProjectDatabaseMessage(const QString& file) const;
     void showIniError();
 
     std::unique_ptr<Cls_DAO_Controls> m_daoControls;

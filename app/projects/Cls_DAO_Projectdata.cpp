@@ -1,0 +1,510 @@
+#include "projects/Cls_DAO_Projectdata.h"
+
+#include "core/Cls_Controler.h"
+#include "core/db/Cls_Persistent.h"
+#include "core/db/QueryText.h"
+#include "core/model/NumberFormat.h"
+#include "projects/Cls_ProjectDataZubehor.h"
+#include "projects/Cls_ProjectDefinitions.h"
+#include "projects/Cls_Projectdata.h"
+#include "projects/ProjectMoney.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+namespace {
+
+/// A failed statement with the database's error number and description.
+struct DbFailure {
+    QString number;
+    QString description;
+};
+
+[[noreturn]] void fail(const QSqlQuery& query) {
+    const QSqlError error = query.lastError();
+    QString description = error.databaseText();
+    if (description.isEmpty()) description = error.text();
+    throw DbFailure{error.nativeErrorCode(), description};
+}
+
+QSqlQuery execute(const QueryText& statement) {
+    QSqlQuery query(frimo::g_ConnProjekt());
+    query.setForwardOnly(true);
+    if (!query.prepare(statement.text())) fail(query);
+    for (int i = 0; i < statement.values().size(); ++i)
+        query.bindValue(i, statement.values()[i]);
+    if (!query.exec()) fail(query);
+    return query;
+}
+
+void execute(const QString& text) {
+    execute(QueryText(text));
+}
+
+/// One write transaction on the project connection. BEGIN IMMEDIATE takes the write lock at
+/// once, so the largest id read inside it is still the largest when the insert follows.
+class Transaction {
+public:
+    Transaction() { execute(QStringLiteral("BEGIN IMMEDIATE")); }
+    ~Transaction() {
+        if (m_open) {
+            QSqlQuery rollback(frimo::g_ConnProjekt());
+            rollback.exec(QStringLiteral("ROLLBACK"));
+        }
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit() {
+        execute(QStringLiteral("COMMIT"));
+        m_open = false;
+    }
+
+private:
+    bool m_open = true;
+};
+
+QVariant nullable(const QVariant& v) {
+    return v.isNull() ? QVariant() : v;
+}
+
+/// A flag as the tables hold it: -1 for yes, 0 for no.
+int flag(const QVariant& v) {
+    if (v.isNull()) return 0;
+    return v.toBool() ? -1 : 0;
+}
+
+bool readFlag(const QVariant& v) {
+    return !v.isNull() && v.toInt() != 0;
+}
+
+/// A trimmed text, or NULL when nothing is left.
+QVariant trimmedOrNull(const QVariant& v) {
+    if (v.isNull()) return {};
+    const QString t = v.toString().trimmed();
+    return t.isEmpty() ? QVariant() : QVariant(t);
+}
+
+} // namespace
+
+Cls_DAO_Projectdata::Cls_DAO_Projectdata(Cls_Controler* controller) : m_controller(controller) {}
+
+frimo::Separators Cls_DAO_Projectdata::separators() const {
+    if (m_controller != nullptr) return frimo::projects::separatorsOf(*m_controller);
+    return frimo::Separators::system();
+}
+
+QString Cls_DAO_Projectdata::numberText(const QVariant& v) const {
+    if (v.isNull()) return {};
+    return frimo::formatGeneral(v.toDouble(), separators());
+}
+
+QVariant Cls_DAO_Projectdata::amount(const QVariant& text, const QString& field) const {
+    if (text.isNull()) return {};
+    if (text.typeId() != QMetaType::QString) return text.toDouble();
+    const QString t = text.toString().trimmed();
+    if (t.isEmpty()) return {};
+    try {
+        return frimo::projects::moneyValue(t, separators(), field);
+    } catch (const ProjectDataError& error) {
+        throw DbFailure{QStringLiteral("-1"), error.message()};
+    }
+}
+
+// Listing -----------------------------------------------------------------------------------------
+
+RecordSet Cls_DAO_Projectdata::getProjects() {
+    RecordSet rst;
+    rst.appendField(QStringLiteral("id"), RecordSet::FieldType::Integer);
+    rst.appendField(QStringLiteral("angnummer"), RecordSet::FieldType::Text);
+    rst.appendField(QStringLiteral("name"), RecordSet::FieldType::Text);
+    rst.appendField(QStringLiteral("kunde"), RecordSet::FieldType::Text);
+    QSqlQuery query = QueryText(QStringLiteral("SELECT id, angnummer, name, kunde FROM projekte WHERE id>0 "
+                                               "Order by angnummer DESC"))
+                          .exec(frimo::g_ConnProjekt());
+    copyRows(query, rst);
+    rst.moveFirst();
+    return rst;
+}
+
+QString Cls_DAO_Projectdata::projectName(int32_t projectID) {
+    QSqlQuery query = QueryText(QStringLiteral("SELECT name FROM projekte WHERE id = "))
+                          .appendValue(projectID)
+                          .exec(frimo::g_ConnProjekt());
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+// Loading ------------------------------------------------------------------------------------------
+
+LoadedProject Cls_DAO_Projectdata::LoadProject(int32_t projectID, double waehrungsFaktor) {
+    LoadedProject loaded;
+    int16_t lineCount = 1;
+    auto lines = std::make_shared<Cls_ProjectDataZubehor>(m_controller);
+    {
+        QSqlQuery query =
+            QueryText(QStringLiteral("SELECT pos, lfdnr, artikelnr, artikelbez, artikelbrutto, "
+                                     " Z_Proko_LG1, Z_Proko_LG2, Z_Proko_LG3, Z_Proko_LG5, Z_Manuell, "
+                                     " Z_Proko_Lager, Z_Lager"
+                                     " FROM projekte, projektdetailsuppl WHERE projekte.id = "))
+                .appendValue(projectID)
+                .append(
+                    QStringLiteral(" and  projekte.id = projektdetailsuppl.projectid order by pos, lfdnr"))
+                .exec(frimo::g_ConnProjekt());
+        std::map<int, int> perPosition;
+        while (query.next()) {
+            const int16_t pos = int16_t(query.value(0).toInt());
+            lines->addItem(pos, query.value(2).toString(), query.value(3).toString(),
+                           numberText(query.value(4).toDouble() * waehrungsFaktor),
+                           numberText(query.value(5)), numberText(query.value(6)), numberText(query.value(7)),
+                           numberText(query.value(8)), readFlag(query.value(9)), QString(),
+                           numberText(query.value(10)), readFlag(query.value(11)));
+            const int count = ++perPosition[pos];
+            lineCount =
+                int16_t(std::max<int>(lineCount, std::min(count, int(std::numeric_limits<int16_t>::max()))));
+        }
+    }
+
+    QSqlQuery query =
+        QueryText(QStringLiteral(
+                      "SELECT name, angnummer, kunde, pos, kuehlstelle, artikelnr, artikelbez, stueckbrutto, "
+                      "anz,rabatt,geraetepreis, Proko_LG1, Proko_LG2, Proko_LG3, Proko_LG5, Proko_LAGER, "
+                      "Lager, Manuell, "
+                      " hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5 "
+                      " FROM PROJEKTE LEFT JOIN PROJEKTDETAIL ON PROJEKTE.id = PROJEKTDETAIL.projectid "
+                      " WHERE PROJEKTE.id = "))
+            .appendValue(projectID)
+            .append(QStringLiteral(" ORDER BY pos"))
+            .exec(frimo::g_ConnProjekt());
+    if (!query.next()) return loaded;
+
+    auto data = std::make_shared<Cls_Projectdata>(m_controller);
+    data->projectName = query.value(0).toString();
+    data->angnummer = query.value(1).toString();
+    data->customer = query.value(2).toString();
+    data->projectID = projectID;
+    const Cls_ProjectDefinitions definitions;
+    if (!query.value(3).isNull()) {
+        do {
+            const int16_t pos = int16_t(query.value(3).toInt());
+            const int16_t anz = int16_t(query.value(8).toInt());
+            bool prokoNull = lines->gibtEsProKoNull(pos, anz);
+            data->addItem(
+                pos, query.value(4).isNull() ? QString() : query.value(4).toString(),
+                query.value(6).toString(), lines->GetStringVariant(pos),
+                float(query.value(7).toDouble() * waehrungsFaktor), anz, numberText(query.value(9)),
+                definitions.I_UNMODIFIED, lines->GetStringPreise(pos),
+                numberText(query.value(10).toDouble() * waehrungsFaktor), numberText(query.value(11)),
+                numberText(query.value(12)), numberText(query.value(13)), numberText(query.value(14)),
+                numberText(query.value(15)), readFlag(query.value(16)), lines->getSummeProKo(pos, anz),
+                readFlag(query.value(17)), prokoNull, readFlag(query.value(18)), readFlag(query.value(19)),
+                readFlag(query.value(20)), readFlag(query.value(21)), readFlag(query.value(22)));
+        } while (query.next());
+    }
+    data->Maxlines = lineCount;
+    loaded.data = data;
+    loaded.dataZubehor = lines;
+    return loaded;
+}
+
+// Registering --------------------------------------------------------------------------------------
+
+int32_t Cls_DAO_Projectdata::registerInTransaction(const QString& projectName, const QString& customer,
+                                                   const QString& angnummer) {
+    QSqlQuery query = execute(QueryText(QStringLiteral("SELECT max(id) as recid FROM projekte ")));
+    qint64 recId = 0;
+    if (query.next() && !query.value(0).isNull()) recId = query.value(0).toLongLong();
+    if (recId >= std::numeric_limits<int32_t>::max())
+        throw DbFailure{QStringLiteral("-1"), QStringLiteral("no project id is left after %1").arg(recId)};
+    const int32_t newId = recId <= 0 ? 1 : int32_t(recId + 1);
+    execute(QueryText(QStringLiteral("insert into projekte(id,name,kunde,angnummer) values("))
+                .appendValue(newId)
+                .append(QStringLiteral(","))
+                .appendValue(trimmedOrNull(projectName))
+                .append(QStringLiteral(","))
+                .appendValue(customer)
+                .append(QStringLiteral(","))
+                .appendValue(angnummer)
+                .append(QStringLiteral(")")));
+    return newId;
+}
+
+int32_t Cls_DAO_Projectdata::RegisterNewProject(const QString& projectName, const QString& customer,
+                                                const QString& angnummer) {
+    try {
+        Transaction transaction;
+        const int32_t id = registerInTransaction(projectName, customer, angnummer);
+        transaction.commit();
+        return id;
+    } catch (const DbFailure& failure) {
+        m_lastError = failure.number + QStringLiteral(" : ") + failure.description;
+        throw SqlError(m_lastError);
+    }
+}
+
+// Saving -------------------------------------------------------------------------------------------
+
+void Cls_DAO_Projectdata::insertZubehoer(double factor, int32_t projectID, int32_t position,
+                                         const Cls_ProjectDataZubehor& dataZubehor) {
+    RecordSet lines = dataZubehor.RsZ.clone();
+    const int posField = lines.fieldIndex(QStringLiteral("Position"));
+    lines.setFilter([posField, position](const RecordSet& set, int row) {
+        const QVariant v = set.rowValue(row, posField);
+        return !v.isNull() && v.toInt() == position;
+    });
+    int lfdnr = 0;
+    for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
+        ++lfdnr;
+        const QVariant brutto =
+            amount(lines.value(QStringLiteral("Artikelbrutto")), QStringLiteral("artikelbrutto"));
+        execute(QueryText(QStringLiteral(" INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, "
+                                         "artikelbez, artikelbrutto,  Z_PROKO_LG1, Z_PROKO_LG2, Z_PROKO_LG3, "
+                                         "Z_PROKO_LG5, Z_Manuell,  Z_Proko_Lager, Z_Lager)  VALUES("))
+                    .appendValue(projectID)
+                    .append(QStringLiteral(","))
+                    .appendValue(position)
+                    .append(QStringLiteral(","))
+                    .appendValue(lfdnr)
+                    .append(QStringLiteral(","))
+                    .appendValue(lines.value(QStringLiteral("Artikelnr")).isNull()
+                                     ? QVariant(QString(""))
+                                     : QVariant(lines.value(QStringLiteral("Artikelnr")).toString()))
+                    .append(QStringLiteral(","))
+                    .appendValue(nullable(lines.value(QStringLiteral("artikelbez"))))
+                    .append(QStringLiteral(","))
+                    .appendValue(brutto.isNull() ? QVariant() : QVariant(brutto.toDouble() / factor))
+                    .append(QStringLiteral(","))
+                    .appendValue(
+                        amount(lines.value(QStringLiteral("Z_Proko_LG1")), QStringLiteral("Z_ProKo_LG1")))
+                    .append(QStringLiteral(","))
+                    .appendValue(
+                        amount(lines.value(QStringLiteral("Z_Proko_LG2")), QStringLiteral("Z_ProKo_LG2")))
+                    .append(QStringLiteral(","))
+                    .appendValue(
+                        amount(lines.value(QStringLiteral("Z_Proko_LG3")), QStringLiteral("Z_ProKo_LG3")))
+                    .append(QStringLiteral(","))
+                    .appendValue(
+                        amount(lines.value(QStringLiteral("Z_Proko_LG5")), QStringLiteral("Z_ProKo_LG5")))
+                    .append(QStringLiteral(","))
+                    .appendValue(flag(lines.value(QStringLiteral("Z_Manuell"))))
+                    .append(QStringLiteral(","))
+                    .appendValue(
+                        amount(lines.value(QStringLiteral("Z_Proko_Lager")), QStringLiteral("Z_ProKo_Lager")))
+                    .append(QStringLiteral(","))
+                    .appendValue(flag(lines.value(QStringLiteral("Z_Lager"))))
+                    .append(QStringLiteral(")")));
+    }
+}
+
+bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor,
+                                            const QVector<int32_t>& ItemsToDelete) {
+    m_lastError.clear();
+    const Cls_ProjectDefinitions definitions;
+    const int32_t id = data.projectID;
+    try {
+        const double factor = data.getWaehrungsFaktor();
+        // A factor of 0 would store every price as infinity.
+        if (!(factor > 0))
+            throw DbFailure{QStringLiteral("-1"),
+                            QStringLiteral("the currency factor %1 is not usable").arg(factor)};
+        Transaction transaction;
+        if (!ItemsToDelete.isEmpty()) {
+            QVariantList positions;
+            for (int32_t p : ItemsToDelete)
+                positions.append(p);
+            execute(QueryText(QStringLiteral("delete from projektdetail where projectid ="))
+                        .appendValue(id)
+                        .append(QStringLiteral(" and pos in ("))
+                        .appendValueList(positions)
+                        .append(QStringLiteral(")")));
+            execute(QueryText(QStringLiteral("delete from projektdetailsuppl where projectid ="))
+                        .appendValue(id)
+                        .append(QStringLiteral(" and pos in ("))
+                        .appendValueList(positions)
+                        .append(QStringLiteral(")")));
+        }
+        RecordSet items = data.Items.clone();
+        items.setSort(data.Items.sort());
+        for (items.moveFirst(); !items.eof(); items.moveNext()) {
+            const int state = items.value(QStringLiteral("Status")).toInt();
+            const int32_t pos = items.value(QStringLiteral("Position")).toInt();
+            if (state == definitions.I_MODIFIED) {
+                execute(
+                    QueryText(QStringLiteral("update projektdetail set kuehlstelle="))
+                        .appendValue(trimmedOrNull(items.value(QStringLiteral("Kuehlstelle"))))
+                        .append(QStringLiteral(",anz="))
+                        .appendValue(items.value(QStringLiteral("Stueckzahl")).toInt())
+                        .append(QStringLiteral(",rabatt="))
+                        .appendValue(amount(items.value(QStringLiteral("Rabatt")), QStringLiteral("Rabatt")))
+                        .append(QStringLiteral(" where projectid ="))
+                        .appendValue(id)
+                        .append(QStringLiteral(" and pos="))
+                        .appendValue(pos));
+            } else if (state == definitions.I_ADDED) {
+                const auto converted = [&](const char* field) {
+                    const QVariant v = amount(items.value(QLatin1String(field)), QLatin1String(field));
+                    return v.isNull() ? QVariant() : QVariant(v.toDouble() / factor);
+                };
+                const auto cost = [&](const char* field) {
+                    return amount(items.value(QLatin1String(field)), QLatin1String(field));
+                };
+                execute(QueryText(
+                            QStringLiteral("insert into projektdetail"
+                                           "(projectid,pos,kuehlstelle,artikelnr,artikelbez,"
+                                           " stueckbrutto,anz,rabatt,geraetepreis, "
+                                           " PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, PROKO_LAGER, Lager, "
+                                           "Manuell, "
+                                           " hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, hat_VAR_Proko3, "
+                                           "hat_VAR_Proko5 ) "
+                                           " VALUES ("))
+                            .appendValue(id)
+                            .append(QStringLiteral(","))
+                            .appendValue(pos)
+                            .append(QStringLiteral(","))
+                            .appendValue(trimmedOrNull(items.value(QStringLiteral("Kuehlstelle"))))
+                            .append(QStringLiteral(","))
+                            .appendValue(QStringLiteral("<artikelnr>"))
+                            .append(QStringLiteral(","))
+                            .appendValue(items.value(QStringLiteral("Geraetetyp")).toString().trimmed())
+                            .append(QStringLiteral(","))
+                            .appendValue(converted("BruttoStueck"))
+                            .append(QStringLiteral(","))
+                            .appendValue(items.value(QStringLiteral("Stueckzahl")).toInt())
+                            .append(QStringLiteral(","))
+                            .appendValue(cost("Rabatt"))
+                            .append(QStringLiteral(","))
+                            .appendValue(converted("GeraetePreis"))
+                            .append(QStringLiteral(","))
+                            .appendValue(cost("ProKo_LG1"))
+                            .append(QStringLiteral(","))
+                            .appendValue(cost("ProKo_LG2"))
+                            .append(QStringLiteral(","))
+                            .appendValue(cost("ProKo_LG3"))
+                            .append(QStringLiteral(","))
+                            .appendValue(cost("ProKo_LG5"))
+                            .append(QStringLiteral(","))
+                            .appendValue(cost("ProKo_LAGER"))
+                            .append(QStringLiteral(","))
+                            .appendValue(flag(items.value(QStringLiteral("Lager"))))
+                            .append(QStringLiteral(","))
+                            .appendValue(flag(items.value(QStringLiteral("Manuell"))))
+                            .append(QStringLiteral(","))
+                            .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko"))))
+                            .append(QStringLiteral(","))
+                            .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko1"))))
+                            .append(QStringLiteral(","))
+                            .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko2"))))
+                            .append(QStringLiteral(","))
+                            .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko3"))))
+                            .append(QStringLiteral(","))
+                            .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko5"))))
+                            .append(QStringLiteral(")")));
+                insertZubehoer(factor, id, pos, dataZubehor);
+            }
+        }
+        transaction.commit();
+        return true;
+    } catch (const DbFailure& failure) {
+        m_lastError = failure.number + QStringLiteral(" : ") + failure.description;
+        if (m_controller != nullptr)
+            m_controller->ShowMsgbox(failure.number + QStringLiteral(" : \r\n") + failure.description, 16);
+        return false;
+    }
+}
+
+// Deleting -----------------------------------------------------------------------------------------
+
+bool Cls_DAO_Projectdata::DeleteProject(int32_t projectID) {
+    m_lastError.clear();
+    try {
+        Transaction transaction;
+        execute(QueryText(QStringLiteral("DELETE FROM PROJEKTDETAILSUPPL WHERE projectid = "))
+                    .appendValue(projectID));
+        execute(
+            QueryText(QStringLiteral("DELETE FROM PROJEKTDETAIL WHERE projectid = ")).appendValue(projectID));
+        execute(QueryText(QStringLiteral("DELETE FROM PROJEKTE WHERE id = ")).appendValue(projectID));
+        transaction.commit();
+        return true;
+    } catch (const DbFailure& failure) {
+        m_lastError = failure.number + QStringLiteral(" : ") + failure.description;
+        return false;
+    }
+}
+
+// Copying ------------------------------------------------------------------------------------------
+
+int32_t Cls_DAO_Projectdata::SaveAsProject(int32_t projectID, const QString& projectName, const QString& cust,
+                                           const QString& angnummer) {
+    m_lastError.clear();
+    try {
+        Transaction transaction;
+        const int32_t newId = registerInTransaction(projectName, cust, angnummer);
+        if (newId <= 0) return 0; // the transaction rolls back
+        {
+            QSqlQuery rows = execute(
+                QueryText(QStringLiteral(
+                              "SELECT projectid, pos, kuehlstelle, artikelnr, artikelbez,stueckbrutto, anz, "
+                              "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, "
+                              "PROKO_LAGER, Lager, Manuell,  hat_VAR_Proko, hat_VAR_Proko1, "
+                              "hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5  FROM projektdetail where "
+                              "projectid = "))
+                    .appendValue(projectID));
+            while (rows.next()) {
+                QueryText insert(QStringLiteral("INSERT INTO projektdetail(projectid, pos, kuehlstelle, "
+                                                "artikelnr,artikelbez,stueckbrutto,anz, "
+                                                "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, "
+                                                "PROKO_LG5, PROKO_LAGER, Lager, Manuell,  "
+                                                "hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, "
+                                                "hat_VAR_Proko3, hat_VAR_Proko5 ) VALUES("));
+                insert.appendValue(newId);
+                for (int k = 1; k < 21; ++k) {
+                    QVariant v = rows.value(k);
+                    if (k == 2)
+                        v = trimmedOrNull(v);
+                    else if (k >= 14)
+                        v = flag(v);
+                    else
+                        v = nullable(v);
+                    insert.append(QStringLiteral(",")).appendValue(v);
+                }
+                insert.append(QStringLiteral(")"));
+                execute(insert);
+            }
+        }
+        {
+            QSqlQuery rows =
+                execute(QueryText(QStringLiteral(
+                                      "SELECT projectid, pos, lfdnr, artikelnr, artikelbez, artikelbrutto, "
+                                      "Z_PROKO_LG1, Z_PROKO_LG2, Z_PROKO_LG3, Z_PROKO_LG5, Z_Manuell,  "
+                                      "Z_Proko_Lager, Z_Lager FROM projektdetailsuppl WHERE projectid = "))
+                            .appendValue(projectID));
+            while (rows.next()) {
+                QueryText insert(QStringLiteral(
+                    "INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, "
+                    "artikelbrutto, "
+                    "Z_PROKO_LG1, Z_PROKO_LG2, Z_PROKO_LG3, Z_PROKO_LG5, Z_Manuell,  Z_Proko_Lager, Z_Lager) "
+                    "VALUES ("));
+                insert.appendValue(newId);
+                for (int k = 1; k < 13; ++k) {
+                    QVariant v = rows.value(k);
+                    if (k == 10 || k == 12)
+                        v = flag(v);
+                    else if (k == 3 && v.isNull())
+                        v = QString(QLatin1String(""));
+                    else
+                        v = nullable(v);
+                    insert.append(QStringLiteral(",")).appendValue(v);
+                }
+                insert.append(QStringLiteral(")"));
+                execute(insert);
+            }
+        }
+        transaction.commit();
+        return newId;
+    } catch (const DbFailure& failure) {
+        m_lastError = failure.number + QStringLiteral(" : ") + failure.description;
+        return -1;
+    }
+}

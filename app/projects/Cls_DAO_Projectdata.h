@@ -1,0 +1,79 @@
+#pragma once
+// Cls_DAO_Projectdata: the project tables of the project database (projekte, projektdetail,
+// projektdetailsuppl). Lists, loads, registers, saves, deletes and copies projects on the
+// program-wide project connection. Money is stored in the catalogue's base currency: loading
+// multiplies by the currency factor, saving divides; cost figures are stored as they stand.
+// Every value reaches the database as a bound parameter.
+
+#include "core/db/RecordSet.h"
+#include "core/model/NumberFormat.h"
+
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+#include <memory>
+
+class Cls_Controler;
+class Cls_Projectdata;
+class Cls_ProjectDataZubehor;
+
+/// A project as the loader built it.
+struct LoadedProject {
+    std::shared_ptr<Cls_Projectdata> data;
+    std::shared_ptr<Cls_ProjectDataZubehor> dataZubehor;
+};
+
+class Cls_DAO_Projectdata {
+public:
+    /// `controller` shows the save's failure message and gives the number separators; may be
+    /// empty (no message, the system locale's separators).
+    explicit Cls_DAO_Projectdata(Cls_Controler* controller = nullptr);
+
+    /// The projects with an id above 0: id, angnummer, name, kunde, by offer number descending.
+    /// Throws SqlError when the database cannot be read.
+    RecordSet getProjects();
+    /// The project with its positions and accessory lines, money times `waehrungsFaktor`. No
+    /// data when the project has no `projekte` row. Throws SqlError.
+    LoadedProject LoadProject(int32_t projectID, double waehrungsFaktor);
+    /// Registers a new project (the name trimmed, NULL when blank; customer and offer number as
+    /// typed) under the largest id plus one, chosen and inserted in one write transaction so
+    /// that a second copy of the program cannot take the same id. Answers the id. Throws SqlError.
+    int32_t RegisterNewProject(const QString& projectName, const QString& customer, const QString& angnummer);
+    /// Writes the differences of the open project in one transaction: deleted positions, the
+    /// modified positions' cold room, quantity and discount, the added positions with their
+    /// accessory lines. False when it failed: everything rolled back and the user told (error
+    /// number, " : ", line break, description); the in-memory project is left as it was.
+    bool updateProjectData(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor,
+                           const QVector<int32_t>& ItemsToDelete);
+    /// Deletes the project's accessory lines, positions and row in one transaction. False
+    /// when it failed (rolled back; lastError() says why).
+    bool DeleteProject(int32_t projectID);
+    /// Copies the stored project with its positions and lines under a new id registered with
+    /// the given texts, in one transaction. The new id; 0 when no positive id could be
+    /// registered; -1 when the copy failed (nothing of it remains).
+    int32_t SaveAsProject(int32_t projectID, const QString& projectName, const QString& cust,
+                          const QString& angnummer);
+    /// The stored name of a project; empty when it has none or does not exist.
+    QString projectName(int32_t projectID);
+    void finalize() { m_controller = nullptr; }
+
+    /// The database's message of the last failure.
+    QString lastError() const { return m_lastError; }
+
+private:
+    void insertZubehoer(double factor, int32_t projectID, int32_t position,
+                        const Cls_ProjectDataZubehor& dataZubehor);
+    /// Separators of the money texts in memory.
+    frimo::Separators separators() const;
+    /// A stored number as the in-memory texts take it; empty for NULL.
+    QString numberText(const QVariant& v) const;
+    /// A money, discount or cost text of the open project as a number; Null for Null or an
+    /// empty text. Fails the statement when the text is no number.
+    QVariant amount(const QVariant& text, const QString& field) const;
+    int32_t registerInTransaction(const QString& projectName, const QString& customer,
+                                  const QString& angnummer);
+
+    Cls_Controler* m_controller = nullptr;
+    QString m_lastError;
+};

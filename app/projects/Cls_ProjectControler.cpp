@@ -1,0 +1,237 @@
+#include "projects/Cls_ProjectControler.h"
+
+#include "core/Cls_AppObject.h"
+#include "core/Cls_Controler.h"
+#include "core/MainStartup.h"
+#include "core/MessageBox.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "projects/Cls_ProjectDefinitions.h"
+#include "projects/Cls_Projectdata.h"
+#include "projects/FrmLoadProject.h"
+
+namespace frimo {
+
+ProjectWindowFactory& projectWindowFactory() {
+    static ProjectWindowFactory factory;
+    return factory;
+}
+
+ProjectReportsFactory& projectReportsFactory() {
+    static ProjectReportsFactory factory;
+    return factory;
+}
+
+} // namespace frimo
+
+Cls_ProjectControler::Cls_ProjectControler(Cls_Controler* controller, std::unique_ptr<ProjectWindow> window)
+    : m_window(std::move(window)) {
+    AppControler = controller;
+    if (!m_window && frimo::projectWindowFactory()) m_window = frimo::projectWindowFactory()();
+    if (m_window) m_window->ProjectControler = this;
+    m_export.ProjectControler = this;
+}
+
+Cls_ProjectControler::~Cls_ProjectControler() = default;
+
+Cls_Controler* Cls_ProjectControler::controller() const {
+    if (AppControler != nullptr) return AppControler;
+    return g_AppObject ? &g_AppObject->getCtrlr() : nullptr;
+}
+
+Cls_ProjectPersMan& Cls_ProjectControler::persistence() {
+    if (!m_persMan) m_persMan = std::make_unique<Cls_ProjectPersMan>(controller());
+    return *m_persMan;
+}
+
+// The position cache ------------------------------------------------------------------------------
+
+void Cls_ProjectControler::setPosition(const std::shared_ptr<Cls_ProjectPos>& pos) {
+    m_position = pos;
+    IsItemCached = pos != nullptr;
+}
+
+// Windows ------------------------------------------------------------------------------------------
+
+void Cls_ProjectControler::ShowProjectView(int16_t rolle) {
+    if (!m_window) return;
+    m_window->setRolle(rolle);
+    if (m_window->isMinimized()) m_window->showNormal();
+    m_window->show();
+}
+
+void Cls_ProjectControler::justShowProject() {
+    if (!m_window) return;
+    Cls_Controler* c = controller();
+    if (c != nullptr && c->Envirement().WertBenutzerArt == Cls_Definitions::I_RollIntern &&
+        !m_window->isLoaded()) {
+        ShowProjectView(Cls_Definitions::I_RollIntern);
+        return;
+    }
+    if (m_window->isMinimized()) m_window->showNormal();
+    m_window->show();
+}
+
+void Cls_ProjectControler::ReturnToControler() {
+    if (m_window) m_window->hide();
+}
+
+void Cls_ProjectControler::closeProjectManagement() {
+    if (!m_window) return;
+    m_window->setUnloadCancel(false);
+    m_window->unload();
+}
+
+void Cls_ProjectControler::finalize() {
+    if (m_window) m_window->unload();
+    if (m_persMan) m_persMan->finalize();
+}
+
+void Cls_ProjectControler::StartPreisUmstellung(double oldFactor) {
+    if (m_window) m_window->Preise_Umstellen(oldFactor);
+}
+
+bool Cls_ProjectControler::ExportProject(const QString& dateiname, const Cls_Projectdata& ProjectData,
+                                         const QString& nelements, const QString& totalbrutto,
+                                         const QString& totalnetto) {
+    return m_export.ExportProject(dateiname, ProjectData, nelements, totalbrutto, totalnetto);
+}
+
+bool Cls_ProjectControler::Preise_Umstellen(Cls_ProjectDataZubehor& dataZubehor, Cls_Projectdata& data,
+                                            double altFaktor) {
+    return persistence().Preise_Umstellen(dataZubehor, data, altFaktor);
+}
+
+int16_t Cls_ProjectControler::getBenutzerRolle() const {
+    return m_window ? m_window->getRolle() : Cls_Definitions::I_RollKunde;
+}
+
+// Projects -----------------------------------------------------------------------------------------
+
+void Cls_ProjectControler::showLoadProject() {
+    FrmLoadProject dialog(*this);
+    m_loadDialog = &dialog;
+    dialog.exec();
+    m_loadDialog = nullptr;
+}
+
+RecordSet Cls_ProjectControler::getProjects() {
+    return persistence().getProjects();
+}
+
+bool Cls_ProjectControler::DeleteProject(int32_t projectID) {
+    Cls_Controler* c = controller();
+    if (c != nullptr) {
+        // Deleting cannot be undone: the user confirms it for the project by name.
+        QString name;
+        try {
+            name = persistence().projectName(projectID);
+        } catch (const std::exception&) {
+            // The deletion below reports what is wrong with the database.
+        }
+        const int32_t answer =
+            c->ShowMsgbox(c->LoadString(I_MsgLoeschenFrage).arg(name),
+                          frimo::kStyleYesNo + frimo::kStyleQuestion, c->LoadString(I_TitelProjekte));
+        if (answer != frimo::kMsgYes) return false;
+    }
+    if (persistence().DeleteProject(projectID)) return true;
+    if (c != nullptr)
+        c->ShowMsgbox(c->LoadString(I_MsgLoeschenFehler) + QStringLiteral("\n\n") + persistence().lastError(),
+                      frimo::kStyleCritical, c->LoadString(I_TitelProjekte));
+    return false;
+}
+
+int32_t Cls_ProjectControler::RegisterNewProject(const QString& projectName, const QString& customer,
+                                                 const QString& angnummer) {
+    const int32_t id = persistence().RegisterNewProject(projectName, customer, angnummer);
+    if (m_window) m_window->SetNewProject(id, projectName, customer, angnummer);
+    return id;
+}
+
+bool Cls_ProjectControler::UpdateProject(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor,
+                                         const QVector<int32_t>& ItemsToDelete) {
+    if (Cls_Controler* c = controller()) data.setWaehrungsFaktor(c->getWaehrungsFaktor());
+    return persistence().UpdateProject(data, dataZubehor, ItemsToDelete);
+}
+
+bool Cls_ProjectControler::SaveProject(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor,
+                                       QVector<int32_t>& ItemsToDelete) {
+    if (!UpdateProject(data, dataZubehor, ItemsToDelete)) return false;
+    const Cls_ProjectDefinitions definitions;
+    RecordSet items = data.Items.clone();
+    const int status = items.fieldIndex(QStringLiteral("Status"));
+    for (const int row : std::vector<int>(items.visibleRows()))
+        items.setRowValue(row, status, int(definitions.I_UNMODIFIED));
+    data.Items.acceptChanges();
+    ItemsToDelete.clear();
+    return true;
+}
+
+bool Cls_ProjectControler::LoadProject(int32_t projectID) {
+    Cls_Controler* c = controller();
+    LoadedProject loaded = persistence().LoadProject(projectID, c != nullptr ? c->getWaehrungsFaktor() : 1.0);
+    if (!loaded.data) {
+        // Another copy of the program deleted it meanwhile.
+        if (c != nullptr)
+            c->ShowMsgbox(c->LoadString(I_MsgKeinDatensatz), frimo::kStyleInformation,
+                          c->LoadString(I_TitelProjekte));
+        return false;
+    }
+    ProjetkOffnen(loaded.data, loaded.dataZubehor);
+    if (c != nullptr) c->Envirement().setOldProkoWahrungsfaktor(-1);
+    return true;
+}
+
+void Cls_ProjectControler::ProjetkOffnen(std::shared_ptr<Cls_Projectdata> data,
+                                         std::shared_ptr<Cls_ProjectDataZubehor> dataZubehor) {
+    if (m_loadDialog) m_loadDialog->accept();
+    if (!m_window) return;
+    m_window->ShowProject(std::move(data), std::move(dataZubehor));
+    m_window->show();
+}
+
+bool Cls_ProjectControler::SaveAsProject(int32_t projectID, const QString& projectName, const QString& cust,
+                                         const QString& angnummer) {
+    const int32_t result = persistence().SaveAsProject(projectID, projectName, cust, angnummer);
+    Cls_Controler* c = controller();
+    if (result <= 0) {
+        if (persistence().lastError().size() > 0)
+            qWarning("save as failed: %s", qPrintable(persistence().lastError()));
+        if (c != nullptr)
+            c->ShowMsgbox(c->LoadString(I_MsgSaveAsFehler1) + QLatin1Char(' ') + projectName +
+                              QLatin1Char(' ') + c->LoadString(I_MsgSaveAsFehler2),
+                          frimo::kStyleOkOnly, c->LoadString(I_TitelProjekte));
+        return false;
+    }
+    if (c != nullptr)
+        c->ShowMsgbox(c->LoadString(I_MsgSaveAsOk1) + QLatin1Char(' ') + projectName + QLatin1Char(' ') +
+                          c->LoadString(I_MsgSaveAsOk2),
+                      frimo::kStyleOkOnly, c->LoadString(I_TitelProjekte));
+    if (m_window) m_window->SetNewProjectId(result, projectName, cust, angnummer);
+    return true;
+}
+
+// Printing -----------------------------------------------------------------------------------------
+
+void Cls_ProjectControler::PrintProject(Cls_Projectdata& ProjectData) {
+    if (ProjectData.Items.recordCount() == 0) {
+        if (Cls_Controler* c = controller())
+            c->ShowMsgbox(c->LoadString(I_MsgKeinDatensatz), frimo::kStyleInformation);
+        return;
+    }
+    if (!frimo::projectReportsFactory()) return;
+    if (getBenutzerRolle() == Cls_Definitions::I_RollIntern) {
+        std::unique_ptr<ProjectReports> list = frimo::projectReportsFactory()();
+        std::unique_ptr<ProjectReports> costs = frimo::projectReportsFactory()();
+        if (list) list->projectList(ProjectData, 2);
+        if (costs) costs->costListing(ProjectData);
+    } else if (std::unique_ptr<ProjectReports> list = frimo::projectReportsFactory()()) {
+        list->projectList(ProjectData, 0);
+    }
+}
+
+void Cls_ProjectControler::PrintArtList(Cls_Projectdata& ProjectData) {
+    if (!frimo::projectReportsFactory()) return;
+    if (std::unique_ptr<ProjectReports> report = frimo::projectReportsFactory()())
+        report->articleList(ProjectData);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// What the project controller asks of the project window (FrmProject). The window registers
+// its factory with setProjectWindowFactory; without one the controller runs without a window.
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class Cls_ProjectControler;
+class Cls_Projectdata;
+class Cls_ProjectDataZubehor;
+
+class ProjectWindow {
+public:
+    virtual ~ProjectWindow() = default;
+    /// Set by the controller that owns the window.
+    Cls_ProjectControler* ProjectControler = nullptr;
+
+    /// The user role the window is laid out for (I_RollKunde or I_RollIntern).
+    virtual void setRolle(int16_t rolle) = 0;
+    virtual int16_t getRolle() const = 0;
+    /// True once the window has been built (shown at least once and not unloaded).
+    virtual bool isLoaded() const = 0;
+    virtual bool isMinimized() const = 0;
+    virtual void showNormal() = 0;
+    virtual void show() = 0;
+    virtual void hide() = 0;
+    /// Opens a new, empty project registered under `id`.
+    virtual void SetNewProject(int32_t id, const QString& projectName, const QString& customer,
+                               const QString& angnummer) = 0;
+    /// Goes on with the saved copy of the open project.
+    virtual void SetNewProjectId(int32_t id, const QString& projectName, const QString& customer,
+                                 const QString& angnummer) = 0;
+    /// Shows a loaded project.
+    virtual void ShowProject(std::shared_ptr<Cls_Projectdata> data,
+                             std::shared_ptr<Cls_ProjectDataZubehor> dataZubehor) = 0;
+    /// Converts the open project's prices after a currency change.
+    virtual void Preise_Umstellen(double altFaktor) = 0;
+    /// False lets the next close really unload the window instead of hiding it.
+    virtual void setUnloadCancel(bool cancel) = 0;
+    /// Closes and unloads the window (it may ask to save first).
+    virtual void unload() = 0;
+};
+
+/// The reports a project print makes; registered by the report subsystem.
+class ProjectReports {
+public:
+    virtual ~ProjectReports() = default;
+    /// The project list; `group` 2 prints it together with the cost listing.
+    virtual void projectList(Cls_Projectdata& data, int16_t group) = 0;
+    /// The internal cost listing.
+    virtual void costListing(Cls_Projectdata& data) = 0;
+    virtual void articleList(Cls_Projectdata& data) = 0;
+};
+
+namespace frimo {
+
+using ProjectWindowFactory = std::function<std::unique_ptr<ProjectWindow>()>;
+using ProjectReportsFactory = std::function<std::unique_ptr<ProjectReports>()>;
+/// The factories the window and the reports register; empty until then.
+ProjectWindowFactory& projectWindowFactory();
+ProjectReportsFactory& projectReportsFactory();
+
+} // namespace frimo

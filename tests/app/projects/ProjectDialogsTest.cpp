@@ -1,0 +1,161 @@
+#include "core/Cls_Controler.h"
+#include "core/db/RecordSetModel.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "projects/Cls_ProjectControler.h"
+#include "projects/Cls_Projectdata.h"
+#include "projects/FrmLoadProject.h"
+#include "projects/FrmNewProject.h"
+
+#include "DbFixture.h"
+#include "MessageBoxRecorder.h"
+#include "ProjectTestWindow.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class ProjectDialogs : public DbFixture {
+protected:
+    void SetUp() override {
+        DbFixture::SetUp();
+        controller.i_spracheflag = 1;
+        controller.s_SepDec = QStringLiteral(",");
+        controller.s_SepThou = QStringLiteral(".");
+        makeProduct(kProductBase);
+        open(&controller);
+        auto w = std::make_unique<TestProjectWindow>();
+        window = w.get();
+        projects = std::make_unique<Cls_ProjectControler>(&controller, std::move(w));
+    }
+    void TearDown() override {
+        projects.reset();
+        DbFixture::TearDown();
+    }
+
+    Cls_Controler controller;
+    TestProjectWindow* window = nullptr;
+    std::unique_ptr<Cls_ProjectControler> projects;
+};
+
+TEST_F(ProjectDialogs, NewProjectChecksAndCreates) {
+    struct Case {
+        const char* name;
+        int16_t role;
+        const char* ang;
+        const char* project;
+        const char* customer;
+        int message; // 0: created
+        const char* storedName;
+        const char* storedAng;
+    };
+    const Case cases[] = {
+        {"internal, blank offer number", Cls_Definitions::I_RollIntern, "   ", "P", "K", 2085, "", ""},
+        {"internal, no name: named after the offer", Cls_Definitions::I_RollIntern, "4711", "", "K", 0,
+         "4711", "4711"},
+        {"customer, no offer number: 0", Cls_Definitions::I_RollKunde, "", "P", "K", 0, "P", "0"},
+        {"customer, no name", Cls_Definitions::I_RollKunde, "", "", "K", 1922, "", ""},
+        {"blank customer", Cls_Definitions::I_RollKunde, "1", "P", "   ", 1923, "", ""},
+    };
+    for (const Case& c : cases) {
+        project("DELETE FROM projekte");
+        window->rolle = c.role;
+        MessageBoxRecorder boxes;
+        FrmNewProject dialog(projects.get());
+        dialog.SetContext(0, 0, c.project, c.customer, c.ang);
+        dialog.show();
+        QTest::mouseClick(dialog.BtnCreate, Qt::LeftButton);
+        if (c.message != 0) {
+            ASSERT_EQ(boxes.boxes.size(), 1) << c.name;
+            EXPECT_EQ(boxes.boxes[0].text, controller.LoadString(int16_t(c.message))) << c.name;
+            EXPECT_TRUE(boxes.boxes[0].caption.endsWith(" - Erstellen von Projekten")) << c.name;
+            EXPECT_TRUE(dialog.isVisible()) << c.name;
+            EXPECT_FALSE(dialog.isProjektGespeichert()) << c.name;
+            EXPECT_EQ(projectValue("SELECT count(*) FROM projekte").toInt(), 0) << c.name;
+        } else {
+            EXPECT_TRUE(boxes.boxes.isEmpty()) << c.name;
+            EXPECT_FALSE(dialog.isVisible()) << c.name;
+            EXPECT_TRUE(dialog.isProjektGespeichert()) << c.name;
+            EXPECT_EQ(projectValue("SELECT name || '|' || angnummer FROM projekte").toString(),
+                      QString(c.storedName) + "|" + c.storedAng)
+                << c.name;
+            EXPECT_EQ(window->newProjectId, 1) << c.name;
+        }
+    }
+    // "customer, no name" shows 0 in the offer-number box.
+    window->rolle = Cls_Definitions::I_RollKunde;
+    MessageBoxRecorder boxes;
+    FrmNewProject dialog(projects.get());
+    dialog.SetContext(0, 0, "", "K", "");
+    QTest::mouseClick(dialog.BtnCreate, Qt::LeftButton);
+    EXPECT_EQ(dialog.Tf_Angnummer->text(), "0");
+    EXPECT_EQ(dialog.Tf_Angnummer->maxLength(), 15);
+    EXPECT_EQ(dialog.windowTitle(), "Neues Projekt erstellen");
+}
+
+TEST_F(ProjectDialogs, FailedCopyIsNotReportedAsSaved) {
+    project("INSERT INTO projekte VALUES (1, 'P', 'K', 'A')");
+    project("INSERT INTO projektdetail (projectid, pos, artikelbez) VALUES (1, 1, 'QX')");
+    MessageBoxRecorder boxes;
+    {
+        FrmNewProject dialog(projects.get());
+        dialog.SetContext(1, 1, "Kopie", "K", "B");
+        dialog.show();
+        QTest::mouseClick(dialog.BtnCreate, Qt::LeftButton);
+        EXPECT_TRUE(dialog.isProjektGespeichert());
+        EXPECT_EQ(window->copyId, 2);
+    }
+    project("CREATE TRIGGER fail_copy BEFORE INSERT ON projektdetail BEGIN SELECT RAISE(ABORT, 'x'); END");
+    window->copyId = 0;
+    FrmNewProject dialog(projects.get());
+    dialog.SetContext(1, 1, "Kopie 2", "K", "C");
+    dialog.show();
+    QTest::mouseClick(dialog.BtnCreate, Qt::LeftButton);
+    // The caller saves into the project only after a successful copy.
+    EXPECT_FALSE(dialog.isProjektGespeichert());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(window->copyId, 0);
+    EXPECT_EQ(projectValue("SELECT count(*) FROM projekte").toInt(), 2);
+}
+
+TEST_F(ProjectDialogs, CancelIsNotSaved) {
+    FrmNewProject dialog(projects.get());
+    dialog.SetContext(0, 0, "P", "K", "A");
+    dialog.show();
+    QTest::mouseClick(dialog.BtnBreak, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isProjektGespeichert());
+    EXPECT_EQ(projectValue("SELECT count(*) FROM projekte").toInt(), 0);
+}
+
+TEST_F(ProjectDialogs, OpenProjectListsAndOpens) {
+    MessageBoxRecorder boxes;
+    {
+        FrmLoadProject empty(*projects);
+        empty.show();
+        QTest::mouseClick(empty.BtnOpen, Qt::LeftButton);
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes[0].text, "Sie haben kein Projekt ausgewählt.");
+        EXPECT_TRUE(boxes.boxes[0].caption.endsWith(" - Öffnen von Projekten"));
+        EXPECT_TRUE(empty.isVisible());
+    }
+    project("INSERT INTO projekte VALUES (0, 'nie', 'x', 'ZZZ'), (1, 'Alt', 'K1', 'A-1'), (2, 'Neu', 'K2', "
+            "'B-1')");
+    FrmLoadProject dialog(*projects);
+    dialog.show();
+    EXPECT_TRUE(dialog.dgrProjekt->isColumnHidden(0));
+    ASSERT_EQ(dialog.model()->rowCount(), 2);
+    EXPECT_EQ(dialog.model()->headerData(1, Qt::Horizontal).toString(), "Angebots-Nr.");
+    EXPECT_EQ(dialog.model()->headerData(2, Qt::Horizontal).toString(), "Projekt");
+    EXPECT_EQ(dialog.model()->data(dialog.model()->index(0, 1)).toString(), "B-1");
+    // Without a choice the current row, the first, opens.
+    QTest::mouseClick(dialog.BtnOpen, Qt::LeftButton);
+    ASSERT_TRUE(window->data);
+    EXPECT_EQ(window->data->projectName, "Neu");
+    EXPECT_TRUE(window->shown);
+}
+
+} // namespace
