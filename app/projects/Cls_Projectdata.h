@@ -23,7 +23,7 @@ public:
     RecordSet Items;
     QString projectName;
     /// Id of the project row in the project database; 0 until set.
-    int16_t projectID = 0;
+    int32_t projectID = 0;
     QString customer;
     /// Offer number.
     QString angnummer;

@@ -108,6 +108,14 @@ TEST_F(ProjectDatabase, RegisteringTakesTheNextIdInsideItsTransaction) {
     EXPECT_TRUE(projectValue(QString("SELECT name FROM projekte WHERE id=%1").arg(b)).isNull());
 }
 
+TEST_F(ProjectDatabase, AnIdBeyondSixteenBitsStaysTheProjectsId) {
+    project("DELETE FROM projekte");
+    project("INSERT INTO projekte VALUES (40000, 'Halle 9', 'K', '1')");
+    ASSERT_TRUE(projects->LoadProject(40000));
+    ASSERT_TRUE(window->shown);
+    EXPECT_EQ(window->data->projectID, 40000);
+}
+
 TEST_F(ProjectDatabase, FullRoundTrip) {
     MessageBoxRecorder boxes;
     // Register.
@@ -119,7 +127,7 @@ TEST_F(ProjectDatabase, FullRoundTrip) {
     setFactor("2");
     Cls_Projectdata data(&controller);
     Cls_ProjectDataZubehor lines(&controller);
-    data.projectID = int16_t(id);
+    data.projectID = id;
     fillNewProject(data, lines);
     QVector<int32_t> deleted;
     ASSERT_TRUE(projects->SaveProject(data, lines, deleted));
@@ -368,7 +376,7 @@ TEST_F(ProjectDatabase, TextsWithApostrophesAndSeparatorsAreStoredAsTyped) {
     const int32_t id = projects->RegisterNewProject(odd, odd, "A'1");
     Cls_Projectdata data(&controller);
     Cls_ProjectDataZubehor lines(&controller);
-    data.projectID = int16_t(id);
+    data.projectID = id;
     lines.addItem(1, "Z'1", odd, "10,00", "", "", "", "", false, "", "", false);
     bool prokoNull = false;
     data.addItem(1, odd, odd, lines.GetStringVariant(1), 100.0f, 1, "0", 2, lines.GetStringPreise(1), "100",
