@@ -23,7 +23,7 @@ public:
     virtual void justShowProject() = 0;
     virtual void setPosition(const std::shared_ptr<Cls_ProjectPos>& pos) = 0;
     virtual std::shared_ptr<Cls_ProjectPos> getPosition() const = 0;
-    /// Forgets the position waiting to be inserted, so that a later insert finds none.
+    /// Withdraws the position waiting to be inserted: a later insert finds none to take over.
     virtual void clearSelection() { setPosition(nullptr); }
     /// Converts the open project's prices after a currency change.
     virtual void StartPreisUmstellung(double oldFactor) = 0;
