@@ -671,7 +671,3 @@ bool ReportDocument::insertPicture(const QString& file, int, int, int) {
 }
 
 std::vector<ReportDocument::Picture> ReportDocument::pictures() const { return {}; }
-
-bool ReportDocument::printPage(QPainter&, int page) const {
-    return fail(QStringLiteral("page %1 cannot be printed yet").arg(page));
-}
