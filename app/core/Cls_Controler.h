@@ -323,7 +323,7 @@ public:
     void CallDatenblatt(int16_t i_ActViewId, int16_t i_IndexDabla);
     /// Reopens the window's variants and accessories choice for the report window.
     void ShowVarZub(int16_t i_ActViewId);
-    /// Closes every open report window ("FrmDatenblatt").
+    /// Closes every open report window ("FrmDatenblatt") but those with unsaved edits of the user.
     void unloadReportViews();
     /// Index of a fin letter ("A" 0 ... "L" 3); 0 for any other text.
     static int16_t GetLamId(const QString& s_Lam);
