@@ -24,7 +24,8 @@ bool ReportDocument::printPage(QPainter& painter, int page) const {
     const QPaintDevice* device = painter.device();
     const double scaleX = device->logicalDpiX() / LayoutDpi;
     const double scaleY = device->logicalDpiY() / LayoutDpi;
-    const QSizeF pageSize = m_document->pageSize();
+    const PagedLayout paged(*this);
+    const QSizeF pageSize = m_pageSize;
     const QRectF pageRect(0, (page - 1) * pageSize.height(), pageSize.width(), pageSize.height());
 
     painter.save();

@@ -2,6 +2,7 @@
 
 #include "ReportDocument.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -17,6 +18,32 @@ ReportEditor::ReportEditor(ReportDocument& document, QWidget* parent)
     // A drag would move text the user may not delete.
     setAcceptDrops(false);
     setUndoRedoEnabled(false);
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    followPageWidth(true);
+    // A new page set-up lays the document out in pages again; the screen shows it in one.
+    connect(document.document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            [this] {
+                if (m_relayoutQueued || this->document()->pageSize().height() <= 0) return;
+                m_relayoutQueued = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        m_relayoutQueued = false;
+                        followPageWidth(true);
+                    },
+                    Qt::QueuedConnection);
+            });
+}
+
+void ReportEditor::followPageWidth(bool relayout) {
+    // The document is laid out at 96 dots per inch: 15 twips a unit.
+    const int width = (m_document.pageWidth() + 7) / 15;
+    if (relayout || lineWrapColumnOrWidth() != width) setLineWrapColumnOrWidth(width);
+}
+
+void ReportEditor::showEvent(QShowEvent* event) {
+    followPageWidth();
+    QTextEdit::showEvent(event);
 }
 
 std::optional<ReportEditor::FieldSpan> ReportEditor::changeableFieldAround(int from, int to) const {

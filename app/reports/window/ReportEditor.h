@@ -3,6 +3,8 @@
 // paste only inside the document's changeable fields. Everything else is read-only for the
 // user; the program writes anywhere through the document. Every user edit becomes a new text
 // of its field, so the field keeps its bounds whatever the user types at its start or end.
+// On the screen the document is one long page of the page's width (QTextEdit lays it out so);
+// the document's pages are made when they are counted or printed.
 
 #include <QTextEdit>
 
@@ -16,6 +18,8 @@ public:
     /// Replaces [from, to) by `text` when the range lies inside one changeable field; false
     /// (nothing changed) otherwise.
     bool replaceAsUser(int from, int to, const QString& text);
+    /// Lines break on the screen where they break on the page.
+    void followPageWidth(bool relayout = false);
 
 signals:
     /// The user changed the document.
@@ -27,6 +31,7 @@ protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct FieldSpan {
@@ -39,4 +44,5 @@ private:
     void insertAsUser(const QString& text);
 
     ReportDocument& m_document;
+    bool m_relayoutQueued = false;
 };

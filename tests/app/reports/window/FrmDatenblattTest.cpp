@@ -7,6 +7,7 @@
 #include "ReportWindowFixtures.h"
 
 #include "core/Cls_Controler.h"
+#include "core/Twips.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Globals.h"
 
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextDocument>
 
@@ -105,6 +107,21 @@ TEST(FrmDatenblatt, LoadSetsPageOffsetPrintGroupAndLetterPage) {
     EXPECT_EQ(w.form.getCurrentPages(), 1);
     EXPECT_EQ(doc.pageWidth(), 12240);
     EXPECT_EQ(doc.pageHeight(), 15840);
+}
+
+TEST(FrmDatenblatt, TheDocumentFillsTheWindowButTheHiddenStatusBarsRoom) {
+    Cls_Controler controller;
+    Window w(controller);
+    w.form.show();
+    const int reserved = frimo::twipsToPixelsY(375, &w.form);
+    for (QSize size : {QSize(900, 700), QSize(500, 400)}) {
+        w.form.resize(size);
+        QApplication::processEvents();
+        const QWidget* client = w.form.centralWidget();
+        EXPECT_EQ(w.form.editor()->width(), client->width());
+        EXPECT_EQ(w.form.editor()->height(), client->height() - reserved);
+    }
+    EXPECT_FALSE(w.form.TXStatusBar1->isVisible());
 }
 
 TEST(FrmDatenblatt, HandBackButtonOnlyInCallerMode) {

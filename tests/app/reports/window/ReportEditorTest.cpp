@@ -121,6 +121,37 @@ TEST_F(ReportEditorTest, PasteAndCutOnlyInsideChangeableFields) {
     EXPECT_EQ(QApplication::clipboard()->text(), "pasted");
 }
 
+TEST(ReportEditor, ShowingAndResizingKeepsTheDocumentsPages) {
+    QTemporaryDir dir;
+    ReportDocument doc;
+    ASSERT_TRUE(doc.loadFile(
+        writeTemplate(dir, "t.tx", "<p>one</p><page-break/><p>two</p><page-break/><p>three</p>")));
+    ASSERT_EQ(doc.pageCount(), 3);
+    const int width = doc.pageWidth(), height = doc.pageHeight();
+    ReportEditor editor(doc);
+    editor.show();
+    QApplication::processEvents();
+    for (QSize size : {QSize(300, 200), QSize(1200, 900)}) {
+        editor.resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(doc.pageCount(), 3);
+        EXPECT_EQ(doc.pageWidth(), width);
+        EXPECT_EQ(doc.pageHeight(), height);
+    }
+    editor.setLineWrapMode(QTextEdit::WidgetWidth);
+    editor.setFont(QFont("Sans", 20));
+    EXPECT_EQ(doc.pageCount(), 3);
+    EXPECT_EQ(doc.pageWidth(), width);
+    // A template loaded while the editor shows the document brings its own pages.
+    ASSERT_TRUE(doc.loadFile(writeTemplate(dir, "u.tx",
+                                           "<page width=\"16838\" height=\"11906\"/><p>a</p>"
+                                           "<page-break/><p>b</p>")));
+    QApplication::processEvents();
+    EXPECT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(doc.pageWidth(), 16838);
+    EXPECT_EQ(doc.orientation(), ReportDocument::Orientation::Landscape);
+}
+
 TEST_F(ReportEditorTest, TheProgramWritesAnywhere) {
     EXPECT_TRUE(doc.setFieldTextByName("Name", "written"));
     doc.setSelectionStart(0);
