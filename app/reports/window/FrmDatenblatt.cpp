@@ -56,11 +56,6 @@ QString appendLine(const QString& block, const QString& line) {
 
 } // namespace
 
-FrmDatenblatt::DefaultInstance& FrmDatenblatt::defaultInstance() {
-    static DefaultInstance instance;
-    return instance;
-}
-
 FrmDatenblatt::FrmDatenblatt(QWidget* parent)
     : QMainWindow(parent), m_document(std::make_unique<ReportDocument>()) {
     setObjectName(QStringLiteral("FrmDatenblatt"));

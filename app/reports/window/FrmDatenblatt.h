@@ -47,17 +47,8 @@ public:
     void SetViewActiveId(int16_t id) { i_ViewActiveId = id; }
     void SetReportTypId(int16_t id) { I_ReportTyp = id; }
 
-    /// The values of the shared default instance: never shown, it carries the view and report
-    /// type last requested for a data sheet or offer.
-    struct DefaultInstance {
-        Cls_Controler* AppControler = nullptr;
-        int16_t i_ViewActiveId = 0;
-        int16_t I_ReportTyp = 0;
-        void SetViewActiveId(int16_t id) { i_ViewActiveId = id; }
-        void SetReportTypId(int16_t id) { I_ReportTyp = id; }
-    };
-    static DefaultInstance& defaultInstance();
-    /// The default instance's report type and view, whichever window is asked.
+    /// The report type and view of the shared default instance (ReportWindow::defaultInstance),
+    /// whichever window is asked.
     int16_t GetReportTypId() const { return defaultInstance().I_ReportTyp; }
     int16_t GetViewActivId() const { return defaultInstance().i_ViewActiveId; }
 

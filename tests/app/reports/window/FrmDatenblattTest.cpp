@@ -137,14 +137,21 @@ TEST(FrmDatenblatt, HandBackButtonOnlyInCallerMode) {
 
 TEST(FrmDatenblatt, ReportTypeAndViewComeFromTheDefaultInstance) {
     Cls_Controler controller;
-    auto& shared = FrmDatenblatt::defaultInstance();
-    shared.SetViewActiveId(D::I_VFL);
-    shared.SetReportTypId(D::I_ANGEBOTSBLATT);
+    // What the controller sets for a data sheet or offer is what every report window answers.
+    controller.CallDatenblatt(D::I_VFL, D::I_ANGEBOTSBLATT);
+    EXPECT_EQ(FrmDatenblatt::defaultInstance().AppControler, &controller);
     Window summary(controller, 0, D::I_PRZU);
     EXPECT_EQ(summary.form.GetReportTypId(), D::I_ANGEBOTSBLATT);
     EXPECT_EQ(summary.form.GetViewActivId(), D::I_VFL);
     EXPECT_EQ(summary.form.I_ReportTyp, D::I_PRZU);
-    shared = {};
+    FrmDatenblatt::defaultInstance().SetReportTypId(D::I_GERAETEBLATT);
+    EXPECT_EQ(controller.GetReportTypId(), D::I_GERAETEBLATT);
+    {
+        Cls_Controler gone;
+        gone.CallDatenblatt(D::I_LKS, D::I_GERAETEBLATT);
+    }
+    EXPECT_EQ(FrmDatenblatt::defaultInstance().AppControler, nullptr);
+    FrmDatenblatt::defaultInstance() = {};
 }
 
 TEST(FrmDatenblatt, PageNumberValue) {
