@@ -71,7 +71,6 @@ FrmDatenblatt::FrmDatenblatt(QWidget* parent)
     m_client->installEventFilter(this);
     setCentralWidget(m_client);
     m_editor = new ReportEditor(*m_document, m_client);
-    m_editor->setFont(QFont());
     connect(m_editor, &ReportEditor::userEdited, this, [this] { m_userEdits = true; });
     TXStatusBar1 = new QStatusBar(this);
     TXStatusBar1->setObjectName(QStringLiteral("TXStatusBar1"));

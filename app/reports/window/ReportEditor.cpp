@@ -18,6 +18,11 @@ ReportEditor::ReportEditor(ReportDocument& document, QWidget* parent)
     // A drag would move text the user may not delete.
     setAcceptDrops(false);
     setUndoRedoEnabled(false);
+    // QTextEdit gives its document its own font on every font change; a font of its own, fully
+    // set, keeps the document's default font whatever the window's font is.
+    QFont font = document.document()->defaultFont();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(font);
     setLineWrapMode(QTextEdit::FixedPixelWidth);
     followPageWidth(true);
     // A new page set-up lays the document out in pages again; the screen shows it in one.

@@ -6,11 +6,14 @@
 #include "ReportEditor.h"
 #include "ReportWindowFixtures.h"
 
+#include "core/BusyGuard.h"
 #include "core/Cls_Controler.h"
+#include "core/Frm_Version.h"
 #include "core/Twips.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Globals.h"
 
+#include "ControlerFakes.h"
 #include "MessageBoxRecorder.h"
 
 #include <QAction>
@@ -122,6 +125,19 @@ TEST(FrmDatenblatt, TheDocumentFillsTheWindowButTheHiddenStatusBarsRoom) {
         EXPECT_EQ(w.form.editor()->height(), client->height() - reserved);
     }
     EXPECT_FALSE(w.form.TXStatusBar1->isVisible());
+}
+
+TEST(FrmDatenblatt, TheWindowsFontDoesNotReachTheDocument) {
+    Cls_Controler controller;
+    QTemporaryDir dir;
+    ReportDocument plain;
+    const QFont expected = plain.document()->defaultFont();
+    Window w(controller);
+    w.form.show();
+    w.form.setFont(QFont("Serif", 20));
+    QApplication::processEvents();
+    EXPECT_EQ(w.form.document().document()->defaultFont(), expected);
+    EXPECT_FALSE(w.form.document().document()->defaultFont().bold());
 }
 
 TEST(FrmDatenblatt, HandBackButtonOnlyInCallerMode) {
@@ -298,6 +314,54 @@ TEST(FrmDatenblatt, ClosingReportWindowsKeepsThoseWithUnsavedEdits) {
     EXPECT_TRUE(edited.form.isVisible());
     EXPECT_TRUE(edited.form.isOpenReportWindow());
     EXPECT_EQ(saved.form.isVisible(), saved.form.hasUserEdits());
+}
+
+} // namespace
+
+namespace {
+
+class ReportWindowCommands : public ControlerFixture {};
+
+TEST_F(ReportWindowCommands, AccessoriesReopenTheChoiceOfTheLineAndHideTheWindow) {
+    const struct {
+        int16_t view;
+        bool condenserDialog;
+    } cases[] = {{D::I_LKR, false}, {D::I_VFL, true}};
+    for (const auto& c : cases) {
+        open(c.view);
+        FakeVariantsDialog* dialog = c.condenserDialog ? variantsLv : variants;
+        ASSERT_NE(dialog, nullptr);
+        dialog->widget()->hide();
+        FrmDatenblatt form;
+        form.AppControler = controller.get();
+        form.i_ViewActiveId = c.view;
+        form.I_ReportTyp = D::I_ANGEBOTSBLATT;
+        form.show();
+        log->clear();
+        form.mnuZubehoer->trigger();
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_TRUE(log->contains("umnuZubehoer_Click")) << log->join(", ").toStdString();
+        EXPECT_TRUE(dialog->widget()->isVisible());
+        EXPECT_TRUE(dialog->b_MeShow);
+        // A dialog already shown comes to the front; the choice is not made again.
+        log->clear();
+        form.show();
+        form.mnuZubehoer->trigger();
+        EXPECT_FALSE(log->contains("umnuZubehoer_Click"));
+        EXPECT_EQ(BusyGuard::activeCount(), 0);
+    }
+}
+
+TEST_F(ReportWindowCommands, ProjectAndVersionGoToTheController) {
+    auto project = std::make_unique<FakeProjectControl>(log);
+    controller->setProjectControler(std::move(project));
+    FrmDatenblatt form;
+    form.AppControler = controller.get();
+    form.mnuProjekt->trigger();
+    EXPECT_TRUE(log->contains("justShowProject"));
+    form.umnuVersion->trigger();
+    ASSERT_NE(controller->FrmVersion(), nullptr);
+    EXPECT_TRUE(controller->FrmVersion()->isVisible());
 }
 
 } // namespace
