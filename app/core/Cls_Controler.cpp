@@ -10,6 +10,7 @@
 #include "core/MessageBox.h"
 #include "core/OptionWindow.h"
 #include "core/ProjectControl.h"
+#include "core/ReportWindow.h"
 #include "core/SelectionWindow.h"
 #include "core/VariantsDialog.h"
 #include "core/db/Cls_Persistent.h"
@@ -48,6 +49,9 @@ Cls_Controler::~Cls_Controler() {
     delete ViewStartup.data();
     delete ViewMail.data();
     delete ViewFTP.data();
+    // The report window's default instance must not point to a controller that is gone.
+    if (ReportWindow::defaultInstance().AppControler == this)
+        ReportWindow::defaultInstance().AppControler = nullptr;
 }
 
 void Cls_Controler::initSeparators() {

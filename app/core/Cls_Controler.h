@@ -199,9 +199,10 @@ public:
     /// Has the brine, pump-circulation or dry-cooler window re-rate its chosen row.
     void Xcalc(int16_t newCircuitCount, int16_t i_ViewId);
     int16_t GetRollId();
-    /// Device type and report type of the document being made (the report context).
-    int16_t GetReportTypId() const { return m_reportTypId; }
-    int16_t GetViewActivId() const { return m_reportViewActiveId; }
+    /// Device type and report type of the document being made: those of the report window's
+    /// default instance.
+    int16_t GetReportTypId() const;
+    int16_t GetViewActivId() const;
     /// Prints nothing: the grids are printed from their documents.
     void PrintView(const RecordSet* windowData) { (void)windowData; }
     void calcZusatzDatenSole(QWidget& page);
@@ -323,7 +324,7 @@ public:
     void CallDatenblatt(int16_t i_ActViewId, int16_t i_IndexDabla);
     /// Reopens the window's variants and accessories choice for the report window.
     void ShowVarZub(int16_t i_ActViewId);
-    /// Closes every open report window ("FrmDatenblatt").
+    /// Closes every open report window ("FrmDatenblatt") but those with unsaved edits of the user.
     void unloadReportViews();
     /// Index of a fin letter ("A" 0 ... "L" 3); 0 for any other text.
     static int16_t GetLamId(const QString& s_Lam);
@@ -346,10 +347,8 @@ private:
     std::unique_ptr<ProjectControl> m_projectControler;
     std::unique_ptr<FormDruckverl> m_frmDruckverl;
     std::unique_ptr<Frm_Version> m_frmVersion;
-    int16_t m_reportViewActiveId = 0;
     std::array<Cls_LineAuswahlkrit, 6> m_lineCriteria;
     QString m_programPrinter;
-    int16_t m_reportTypId = 0;
 
     /// The settings object, created at first use also from const members.
     Cls_Envirement& envirement() const;

@@ -14,6 +14,7 @@
 #include "core/ProjectControl.h"
 #include "core/QtTranslations.h"
 #include "core/RatingEngine.h"
+#include "core/ReportWindow.h"
 #include "core/SelectionWindow.h"
 #include "core/Twips.h"
 #include "core/VariantsDialog.h"
@@ -166,8 +167,13 @@ void Cls_Controler::justShowProject() {
 void Cls_Controler::unloadReportViews() {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
     const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows)
-        if (window->objectName() == QLatin1String("FrmDatenblatt") && window->isVisible()) window->close();
+    for (QWidget* window : windows) {
+        if (window->objectName() != QLatin1String("FrmDatenblatt") || !window->isVisible()) continue;
+        // A document the user has edited and not saved stays open: closing it would lose the edits.
+        if (const auto* report = dynamic_cast<const ReportWindow*>(window); report && report->hasUserEdits())
+            continue;
+        window->close();
+    }
 }
 
 void Cls_Controler::addRec(const RecordSet& source, RecordSet& target) {

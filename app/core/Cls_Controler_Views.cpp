@@ -10,6 +10,7 @@
 #include "core/InputPanel.h"
 #include "core/OptionPanel.h"
 #include "core/OptionWindow.h"
+#include "core/ReportWindow.h"
 #include "core/SelectionWindow.h"
 #include "core/Twips.h"
 #include "core/VariantsDialog.h"
@@ -294,8 +295,10 @@ void Cls_Controler::CallDatenblatt(int16_t i_ActViewId, int16_t i_IndexDabla) {
     if (!isLine(i_ActViewId)) return;
     if (i_IndexDabla != Cls_Definitions::I_GERAETEBLATT && i_IndexDabla != Cls_Definitions::I_ANGEBOTSBLATT)
         return;
-    m_reportViewActiveId = i_ActViewId;
-    m_reportTypId = i_IndexDabla;
+    ReportWindow::DefaultInstance& report = ReportWindow::defaultInstance();
+    report.SetViewActiveId(i_ActViewId);
+    report.SetReportTypId(i_IndexDabla);
+    report.AppControler = this;
     SelectionWindow* window = getView(i_ActViewId);
     if (window == nullptr) return;
     window->CallDatenblatt(i_IndexDabla);
@@ -305,6 +308,14 @@ void Cls_Controler::CallDatenblatt(int16_t i_ActViewId, int16_t i_IndexDabla) {
     QTableView* grid = window->DataGrid1();
     if (grid != nullptr && grid->model() != nullptr && row >= 0 && row < grid->model()->rowCount())
         grid->setCurrentIndex(grid->model()->index(row, std::max(grid->currentIndex().column(), 0)));
+}
+
+int16_t Cls_Controler::GetReportTypId() const {
+    return ReportWindow::defaultInstance().I_ReportTyp;
+}
+
+int16_t Cls_Controler::GetViewActivId() const {
+    return ReportWindow::defaultInstance().i_ViewActiveId;
 }
 
 void Cls_Controler::ShowVarZub(int16_t i_ActViewId) {

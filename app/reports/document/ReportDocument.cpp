@@ -65,7 +65,7 @@ ReportDocument::ReportDocument()
     m_document->setDefaultFont(font);
     m_document->setUndoRedoEnabled(false);
     const ReportTemplate::PageSetup page;
-    m_document->setPageSize(QSizeF(toUnits(page.width), toUnits(page.height)));
+    setPageSizeUnits(QSizeF(toUnits(page.width), toUnits(page.height)));
     setMargins(page.left, page.top, page.right, page.bottom);
     m_caret = QTextCursor(m_document.get());
     m_insertFormat.setFontPointSize(DefaultFontSize);
@@ -106,7 +106,7 @@ bool ReportDocument::loadFile(const QString& path, Format format, bool insertAtC
         m_caret = QTextCursor(m_document.get());
         if (content.page) {
             const auto& page = *content.page;
-            m_document->setPageSize(QSizeF(toUnits(page.width), toUnits(page.height)));
+            setPageSizeUnits(QSizeF(toUnits(page.width), toUnits(page.height)));
             setMargins(page.left, page.top, page.right, page.bottom);
         }
         QTextCursor cursor(m_document.get());
@@ -228,19 +228,38 @@ bool ReportDocument::insertTemplate(const ReportTemplate::Template& content, QTe
 
 // ---------------------------------------------------------------- page set-up
 
+ReportDocument::PagedLayout::PagedLayout(const ReportDocument& document)
+    : m_document(*document.m_document), m_shown(m_document.pageSize()) {
+    if (m_shown == document.m_pageSize) return;
+    m_changed = true;
+    m_document.documentLayout()->blockSignals(true);
+    m_document.setPageSize(document.m_pageSize);
+}
+
+ReportDocument::PagedLayout::~PagedLayout() {
+    if (!m_changed) return;
+    m_document.setPageSize(m_shown);
+    m_document.documentLayout()->blockSignals(false);
+}
+
+void ReportDocument::setPageSizeUnits(QSizeF size) {
+    m_pageSize = size;
+    m_document->setPageSize(size);
+}
+
 int ReportDocument::pageWidth() const {
-    return toTwips(m_document->pageSize().width());
+    return toTwips(m_pageSize.width());
 }
 int ReportDocument::pageHeight() const {
-    return toTwips(m_document->pageSize().height());
+    return toTwips(m_pageSize.height());
 }
 void ReportDocument::setPageWidth(int twips) {
     if (twips <= 0) return;
-    m_document->setPageSize(QSizeF(toUnits(twips), m_document->pageSize().height()));
+    setPageSizeUnits(QSizeF(toUnits(twips), m_pageSize.height()));
 }
 void ReportDocument::setPageHeight(int twips) {
     if (twips <= 0) return;
-    m_document->setPageSize(QSizeF(m_document->pageSize().width(), toUnits(twips)));
+    setPageSizeUnits(QSizeF(m_pageSize.width(), toUnits(twips)));
 }
 int ReportDocument::marginLeft() const {
     return toTwips(m_document->rootFrame()->frameFormat().leftMargin());
@@ -263,13 +282,13 @@ void ReportDocument::setMargins(int left, int top, int right, int bottom) {
     m_document->rootFrame()->setFrameFormat(format);
 }
 ReportDocument::Orientation ReportDocument::orientation() const {
-    const QSizeF size = m_document->pageSize();
-    return size.width() > size.height() ? Orientation::Landscape : Orientation::Portrait;
+    return m_pageSize.width() > m_pageSize.height() ? Orientation::Landscape : Orientation::Portrait;
 }
 void ReportDocument::setOrientation(Orientation wanted) {
-    if (wanted != orientation()) m_document->setPageSize(m_document->pageSize().transposed());
+    if (wanted != orientation()) setPageSizeUnits(m_pageSize.transposed());
 }
 int ReportDocument::pageCount() const {
+    const PagedLayout paged(*this);
     return m_document->pageCount();
 }
 
@@ -632,7 +651,7 @@ std::optional<double> ReportDocument::tableCellAttribute(int tableId, int row, i
     if (column - 1 < widths.size() && widths[column - 1].type() == QTextLength::FixedLength)
         return toTwips(widths[column - 1].rawValue());
     // Without a width of its own the column shares the text width equally.
-    const double text = m_document->pageSize().width() - m_document->rootFrame()->frameFormat().leftMargin() -
+    const double text = m_pageSize.width() - m_document->rootFrame()->frameFormat().leftMargin() -
                         m_document->rootFrame()->frameFormat().rightMargin();
     return toTwips(text / table->columns());
 }
@@ -685,7 +704,3 @@ bool ReportDocument::insertPicture(const QString& file, int, int, int) {
 }
 
 std::vector<ReportDocument::Picture> ReportDocument::pictures() const { return {}; }
-
-bool ReportDocument::printPage(QPainter&, int page) const {
-    return fail(QStringLiteral("page %1 cannot be printed yet").arg(page));
-}

@@ -10,6 +10,7 @@
 #include "ReportTemplate.h"
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <QTextCursor>
 
@@ -171,7 +172,26 @@ private:
     void insertParagraphRuns(QTextCursor& cursor, const ReportTemplate::Paragraph& paragraph,
                              std::vector<std::pair<ReportTemplate::Field, std::pair<int, int>>>& fields);
 
+    /// While it lives the document is laid out in its own pages. An editor showing the document
+    /// lays it out as one endless page of the editor's width and restores that whenever the
+    /// page size changes; so the paged layout is made with the layout's signals held back, and
+    /// the editor's layout comes back afterwards.
+    class PagedLayout {
+    public:
+        explicit PagedLayout(const ReportDocument& document);
+        ~PagedLayout();
+        PagedLayout(const PagedLayout&) = delete;
+        PagedLayout& operator=(const PagedLayout&) = delete;
+
+    private:
+        QTextDocument& m_document;
+        QSizeF m_shown;
+        bool m_changed = false;
+    };
+    void setPageSizeUnits(QSizeF size);
+
     std::unique_ptr<QTextDocument> m_document;
+    QSizeF m_pageSize; ///< the page in layout units; the document's own may be an editor's
     QImage m_layoutDevice; ///< fixes the layout's resolution, so pagination does not depend on a screen
     QTextCursor m_caret;
     QTextCharFormat m_insertFormat;

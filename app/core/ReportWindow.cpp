@@ -1,0 +1,6 @@
+#include "core/ReportWindow.h"
+
+ReportWindow::DefaultInstance& ReportWindow::defaultInstance() {
+    static DefaultInstance instance;
+    return instance;
+}

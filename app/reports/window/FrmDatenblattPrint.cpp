@@ -1,0 +1,64 @@
+// Printing a report window: alone or with its print group, page by page on the printer chosen
+// in the print dialog. The system's default printer is never changed.
+
+#include "FrmDatenblatt.h"
+
+#include "ReportDocument.h"
+#include "ReportServices.h"
+
+#include "core/Cls_Controler.h"
+
+#include <algorithm>
+
+void FrmDatenblatt::unuPrint_Click() {
+    ensureLoaded();
+    if (m_datenblattTyp != 1 && m_datenblattTyp != 2) {
+        PrintReport();
+        return;
+    }
+    // The windows of both groups print together, each after its own dialog, in load order.
+    for (FrmDatenblatt* window : openReportWindows())
+        if (window->DatenblattTyp() == 1 || window->DatenblattTyp() == 2) window->PrintReport();
+}
+
+void FrmDatenblatt::PrintReport() {
+    ensureLoaded();
+    const int pages = m_document->pageCount();
+    // The printer the program printed on last is preselected and stays the program's printer.
+    const QString remembered = AppControler ? AppControler->programPrinter() : QString();
+    const auto choice = dialogs().print(this, pages, remembered);
+    if (!choice) return;
+
+    int first = 1;
+    int last = pages;
+    if (choice->pageRange) {
+        first = std::max(1, choice->fromPage);
+        last = std::min(pages, choice->toPage);
+    }
+    for (int copy = 1; copy <= choice->copies && first <= last; ++copy) {
+        ReportPrinter& device = printer();
+        if (!device.beginJob(*choice, *m_document)) {
+            showError(3954, device.errorString());
+            return;
+        }
+        for (int page = first; page <= last; ++page) {
+            if (!device.printPage(*m_document, page)) {
+                const QString reason = device.errorString();
+                device.endJob();
+                showError(3954, reason);
+                return;
+            }
+            if (page != last && !device.newPage()) {
+                const QString reason = device.errorString();
+                device.endJob();
+                showError(3954, reason);
+                return;
+            }
+        }
+        if (!device.endJob()) {
+            showError(3954, device.errorString());
+            return;
+        }
+    }
+    if (AppControler) AppControler->setDefaultPrinter(remembered);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// What the report window asks of the desktop: the file and print dialogs and the printer. The
+// window reaches them through these interfaces, so that tests put their own in place.
+
+#include <QPageLayout>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QPainter;
+class QWidget;
+class ReportDocument;
+
+/// The file the user chose in a file dialog.
+struct FileChoice {
+    QString title; ///< the file name without its folder
+    QString path;  ///< the full path
+};
+
+/// What the user chose in the print dialog.
+struct PrintChoice {
+    QString printerName;
+    bool pageRange = false; ///< the user chose pages; fromPage and toPage hold them
+    int fromPage = 1;
+    int toPage = 1;
+    int copies = 1;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+};
+
+class ReportDialogs {
+public:
+    virtual ~ReportDialogs() = default;
+    /// An existing file to open; nothing when the user cancels.
+    virtual std::optional<FileChoice> openFile(QWidget* parent, const QString& title,
+                                               const QString& filter) = 0;
+    /// The file to save into (the dialog asks before overwriting); nothing when the user cancels.
+    virtual std::optional<FileChoice> saveFile(QWidget* parent, const QString& title,
+                                               const QString& filter) = 0;
+    /// Printer, pages 1 to `pageCount` (all preselected), copies and orientation; no choice of
+    /// the selection and no print to file. `printerName` is preselected when installed.
+    virtual std::optional<PrintChoice> print(QWidget* parent, int pageCount, const QString& printerName) = 0;
+};
+
+/// One print job after another on the printer a PrintChoice names.
+class ReportPrinter {
+public:
+    virtual ~ReportPrinter() = default;
+    /// Opens a job in the document's page set-up turned as chosen. False (errorString says
+    /// why) when the printer cannot start one.
+    virtual bool beginJob(const PrintChoice& choice, const ReportDocument& document) = 0;
+    /// Draws page `page` (from 1) of the document on the job's current page.
+    virtual bool printPage(const ReportDocument& document, int page) = 0;
+    virtual bool newPage() = 0;
+    virtual bool endJob() = 0;
+    virtual QString errorString() const = 0;
+};
+
+/// The desktop's dialogs (QFileDialog, QPrintDialog).
+std::unique_ptr<ReportDialogs> makeQtReportDialogs();
+/// The system's printers through QPrinter; never changes the system's default printer.
+std::unique_ptr<ReportPrinter> makeQtReportPrinter();

@@ -1,0 +1,367 @@
+// The report window: captions and menus by view and report type, the caller's button, the
+// default instance, page numbers, Open / Save As / clipboard, and closing report windows.
+
+#include "FrmDatenblatt.h"
+#include "ReportDocument.h"
+#include "ReportEditor.h"
+#include "ReportWindowFixtures.h"
+
+#include "core/BusyGuard.h"
+#include "core/Cls_Controler.h"
+#include "core/Frm_Version.h"
+#include "core/Twips.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Globals.h"
+
+#include "ControlerFakes.h"
+#include "MessageBoxRecorder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using D = Cls_Definitions;
+
+struct Window {
+    explicit Window(Cls_Controler& controller, int16_t view = D::I_LKS, int16_t type = D::I_GERAETEBLATT) {
+        form.AppControler = &controller;
+        form.i_ViewActiveId = view;
+        form.I_ReportTyp = type;
+        auto fake = std::make_unique<FakeDialogs>();
+        dialogs = fake.get();
+        form.setDialogs(std::move(fake));
+    }
+    FrmDatenblatt form;
+    FakeDialogs* dialogs = nullptr;
+};
+
+TEST(FrmDatenblatt, CaptionsAndMenusByViewAndReportType) {
+    Cls_Controler controller;
+    controller.i_spracheflag = D::I_Sp_D;
+    g_SystemJahr = QStringLiteral("2026");
+    const struct {
+        const char* what;
+        int16_t view, type;
+        const char* caption; // empty: the creator's caption stays
+        bool accessories, project;
+    } cases[] = {
+        {"brine data sheet", D::I_LKS, D::I_GERAETEBLATT, "Velgo - Soleluftkühler", true, true},
+        {"pump offer", D::I_LKP, D::I_ANGEBOTSBLATT, "Velgo - Pumpen - Luftkühler", true, true},
+        {"DX offer", D::I_LKR, D::I_ANGEBOTSBLATT, "Velgo - Luftkühler Direktexpansion", true, true},
+        {"dry cooler", D::I_RKL, D::I_GERAETEBLATT, "Velgo - Rückkühler", true, true},
+        {"condenser", D::I_VFL, D::I_ANGEBOTSBLATT, "Velgo - Axial-Verflüssiger", true, true},
+        {"spare parts: year, no accessories, no project", D::I_ERSATZTEIL, D::I_GERAETEBLATT,
+         "Velgo - Ersatzteile 2026", false, false},
+        // Windows that show no unit of a line have no accessories to open.
+        {"project summary", 0, D::I_PRZU, "Velgo - Projektzusammenstellung", false, true},
+        {"internal listing", 0, D::I_DBA, "Velgo - DB-Aufstellung (nur für internen Gebrauch)", false, true},
+        {"article list keeps its caption", 0, D::I_ARTIKELLISTE, "", false, true},
+        {"project sheet keeps its caption", 0, D::I_PROJECTBLATT, "", false, true},
+        {"result view keeps its caption", D::I_LKR, D::I_VIEWBLATT, "", true, true},
+    };
+    for (const auto& c : cases) {
+        Window w(controller, c.view, c.type);
+        w.form.setWindowTitle(QStringLiteral("from the creator"));
+        w.form.ensureLoaded();
+        EXPECT_EQ(w.form.windowTitle(),
+                  *c.caption ? QString::fromUtf8(c.caption) : QStringLiteral("from the creator"))
+            << c.what;
+        EXPECT_EQ(w.form.mnuZubehoer->isVisible(), c.accessories) << c.what;
+        EXPECT_EQ(w.form.mnuProjekt->isVisible(), c.project) << c.what;
+        EXPECT_FALSE(w.form.mnudxfDatei->isVisible()) << c.what;
+    }
+    g_SystemJahr.clear();
+}
+
+TEST(FrmDatenblatt, MenuTextsInTheLanguage) {
+    Cls_Controler controller;
+    controller.i_spracheflag = D::I_Sp_E;
+    Window w(controller, D::I_LKR, D::I_ANGEBOTSBLATT);
+    w.form.ensureLoaded();
+    EXPECT_EQ(w.form.mnuFile->title(), "File");
+    EXPECT_EQ(w.form.umnuOpen->text(), "Open");
+    EXPECT_EQ(w.form.umnuSaveAs->text(), "Save as");
+    EXPECT_EQ(w.form.mnuItemSaveToClipboard->text(), "Copy to clipboard");
+    EXPECT_EQ(w.form.unuPrint->text(), "Print");
+    EXPECT_EQ(w.form.umnuExit->text(), "Exit");
+    EXPECT_EQ(w.form.mnuZubehoer->text(), "Accessory");
+    EXPECT_EQ(w.form.mnuProjekt->text(), "Projects");
+    EXPECT_EQ(w.form.mnuHilfe->title(), "Help");
+    EXPECT_EQ(w.form.windowTitle(), "Velgo - Evaporator");
+}
+
+TEST(FrmDatenblatt, LoadSetsPageOffsetPrintGroupAndLetterPage) {
+    Cls_Controler controller;
+    Window w(controller);
+    w.form.setDatenblattTyp(2);
+    w.form.setCurrentpages(4);
+    ReportDocument& doc = w.form.document(); // first use loads
+    EXPECT_EQ(w.form.DatenblattTyp(), 0);
+    EXPECT_EQ(w.form.getCurrentPages(), 1);
+    EXPECT_EQ(doc.pageWidth(), 12240);
+    EXPECT_EQ(doc.pageHeight(), 15840);
+}
+
+TEST(FrmDatenblatt, TheDocumentFillsTheWindowButTheHiddenStatusBarsRoom) {
+    Cls_Controler controller;
+    Window w(controller);
+    w.form.show();
+    const int reserved = frimo::twipsToPixelsY(375, &w.form);
+    for (QSize size : {QSize(900, 700), QSize(500, 400)}) {
+        w.form.resize(size);
+        QApplication::processEvents();
+        const QWidget* client = w.form.centralWidget();
+        EXPECT_EQ(w.form.editor()->width(), client->width());
+        EXPECT_EQ(w.form.editor()->height(), client->height() - reserved);
+    }
+    EXPECT_FALSE(w.form.TXStatusBar1->isVisible());
+}
+
+TEST(FrmDatenblatt, TheWindowsFontDoesNotReachTheDocument) {
+    Cls_Controler controller;
+    QTemporaryDir dir;
+    ReportDocument plain;
+    const QFont expected = plain.document()->defaultFont();
+    Window w(controller);
+    w.form.show();
+    w.form.setFont(QFont("Serif", 20));
+    QApplication::processEvents();
+    EXPECT_EQ(w.form.document().document()->defaultFont(), expected);
+    EXPECT_FALSE(w.form.document().document()->defaultFont().bold());
+}
+
+TEST(FrmDatenblatt, HandBackButtonOnlyInCallerMode) {
+    for (bool caller : {false, true}) {
+        Cls_Controler controller;
+        controller.IsTaviAufrufer = caller;
+        Window w(controller);
+        w.form.ensureLoaded();
+        EXPECT_EQ(w.form.handBackButtonVisible(), caller);
+        EXPECT_EQ(w.form.btnAnTaviUebergeben->text(), "Tavi");
+    }
+}
+
+TEST(FrmDatenblatt, ReportTypeAndViewComeFromTheDefaultInstance) {
+    Cls_Controler controller;
+    // What the controller sets for a data sheet or offer is what every report window answers.
+    controller.CallDatenblatt(D::I_VFL, D::I_ANGEBOTSBLATT);
+    EXPECT_EQ(FrmDatenblatt::defaultInstance().AppControler, &controller);
+    Window summary(controller, 0, D::I_PRZU);
+    EXPECT_EQ(summary.form.GetReportTypId(), D::I_ANGEBOTSBLATT);
+    EXPECT_EQ(summary.form.GetViewActivId(), D::I_VFL);
+    EXPECT_EQ(summary.form.I_ReportTyp, D::I_PRZU);
+    FrmDatenblatt::defaultInstance().SetReportTypId(D::I_GERAETEBLATT);
+    EXPECT_EQ(controller.GetReportTypId(), D::I_GERAETEBLATT);
+    {
+        Cls_Controler gone;
+        gone.CallDatenblatt(D::I_LKS, D::I_GERAETEBLATT);
+    }
+    EXPECT_EQ(FrmDatenblatt::defaultInstance().AppControler, nullptr);
+    FrmDatenblatt::defaultInstance() = {};
+}
+
+TEST(FrmDatenblatt, PageNumberValue) {
+    Cls_Controler controller;
+    Window w(controller);
+    w.form.ensureLoaded();
+    const struct {
+        int16_t offset, page;
+        std::optional<int16_t> value;
+    } cases[] = {
+        {1, 2, 2},
+        {1, 17, 17},
+        {3, 2, 22},
+        {2, 0, 10},
+        {3277, 7, 32767},
+        {3277, 8, std::nullopt}, // beyond 16 bits: an error, not a wrapped number
+        {-3276, -9, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        w.form.setCurrentpages(c.offset);
+        EXPECT_EQ(w.form.PageNumberValue(c.page), c.value) << c.offset << " " << c.page;
+    }
+}
+
+TEST(FrmDatenblatt, SaveAsFillsTheAnswerLinesAndCallsTheWriter) {
+    Cls_Controler controller;
+    MessageBoxRecorder boxes;
+    Window w(controller);
+    int written = 0;
+    w.form.answerFileWriter = [&](FrmDatenblatt& form) {
+        ++written;
+        EXPECT_EQ(form.sParameterZeilen, "");
+    };
+    w.form.sParameterZeilen = QStringLiteral("P_old=1");
+    w.form.sAntwortZeilen = QStringLiteral("A_old=1");
+
+    // Cancelled: nothing saved, no line, no answer file.
+    w.form.umnuSaveAs_Click();
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(w.form.sAntwortZeilen, "A_old=1");
+    EXPECT_TRUE(w.form.filePath().isEmpty());
+
+    const struct {
+        QString title, path, lines;
+    } cases[] = {
+        {"offer.rtf", "/tmp/offer.rtf", "A_dateiname=offer.rtf\r\nA_dateipfad=/tmp/offer.rtf"},
+        {"  ", "/tmp/x.rtf", "A_dateipfad=/tmp/x.rtf"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        w.dialogs->saveAnswers.push_back(FileChoice{c.title, c.path});
+        const int before = written;
+        w.form.umnuSaveAs_Click();
+        EXPECT_EQ(written, before + 1) << c.lines.toStdString();
+        EXPECT_EQ(w.form.sAntwortZeilen, c.lines);
+        EXPECT_EQ(w.form.filePath(), c.path);
+    }
+}
+
+TEST(FrmDatenblatt, FailedSaveIsReportedAndTheEditsStayUnsaved) {
+    Cls_Controler controller;
+    MessageBoxRecorder boxes;
+    QTemporaryDir dir;
+    Window w(controller);
+    ASSERT_TRUE(w.form.document().loadFile(writeTemplate(dir, "t.tx", fieldsBody({11}))));
+    ASSERT_TRUE(w.form.editor()->replaceAsUser(5, 5, QStringLiteral("x")));
+    ASSERT_TRUE(w.form.hasUserEdits());
+    // A folder is no file to write into.
+    w.dialogs->saveAnswers.push_back(FileChoice{QStringLiteral("x"), dir.path()});
+    w.form.umnuSaveAs_Click();
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith("Die Datei konnte nicht gespeichert werden:"));
+    EXPECT_TRUE(w.form.hasUserEdits());
+}
+
+TEST(FrmDatenblatt, CancelledOrFailedOpenLeavesTheDocument) {
+    Cls_Controler controller;
+    MessageBoxRecorder boxes;
+    QTemporaryDir dir;
+    Window w(controller);
+    ASSERT_TRUE(w.form.document().loadFile(writeTemplate(dir, "t.tx", fieldsBody({1, 2}, {13}))));
+    const QString before = w.form.document().text();
+
+    w.dialogs->saveAnswers.push_back(FileChoice{QStringLiteral("a.rtf"), dir.filePath("a.rtf")});
+    w.form.umnuSaveAs_Click();
+    w.form.umnuOpen_Click(); // cancelled
+    EXPECT_EQ(w.form.document().text(), before);
+    EXPECT_TRUE(w.form.document().tableExists(13));
+
+    QFile bad(dir.filePath("bad.rtf"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a document");
+    bad.close();
+    w.dialogs->openAnswers.push_back(FileChoice{QStringLiteral("bad.rtf"), bad.fileName()});
+    const auto shown = boxes.boxes.size();
+    w.form.umnuOpen_Click();
+    EXPECT_EQ(w.form.document().text(), before);
+    EXPECT_EQ(boxes.boxes.size(), shown + 1);
+    EXPECT_EQ(w.dialogs->asked, (QStringList{"save", "open", "open"}));
+}
+
+TEST(FrmDatenblatt, ClipboardGetsTheWholeDocumentAndTheSelectionStays) {
+    Cls_Controler controller;
+    QTemporaryDir dir;
+    Window w(controller);
+    ReportDocument& doc = w.form.document();
+    ASSERT_TRUE(doc.loadFile(writeTemplate(dir, "t.tx", fieldsBody({1, 2}))));
+    doc.setSelectionStart(4);
+    doc.setSelectionLength(3);
+    w.form.InZwischenablageKopieren();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), doc.text());
+    EXPECT_TRUE(data->hasHtml());
+    EXPECT_TRUE(data->html().contains("text 2"));
+    EXPECT_EQ(doc.selectionStart(), 4);
+    EXPECT_EQ(doc.selectionLength(), 3);
+}
+
+TEST(FrmDatenblatt, ClosingReportWindowsKeepsThoseWithUnsavedEdits) {
+    Cls_Controler controller;
+    QTemporaryDir dir;
+    const QString path = writeTemplate(dir, "t.tx", fieldsBody({11}));
+    Window plain(controller), edited(controller), saved(controller);
+    for (Window* w : {&plain, &edited, &saved}) {
+        ASSERT_TRUE(w->form.document().loadFile(path));
+        w->form.show();
+    }
+    // The program's own writes are no user edits.
+    plain.form.document().setFieldTextByName("F11", "filled");
+    edited.form.editor()->setFocus();
+    QTextCursor caret(edited.form.document().document());
+    caret.setPosition(6);
+    edited.form.editor()->setTextCursor(caret);
+    QTest::keyClicks(edited.form.editor(), "abc");
+    ASSERT_TRUE(edited.form.hasUserEdits());
+    ASSERT_TRUE(saved.form.editor()->replaceAsUser(6, 6, "z"));
+    saved.dialogs->saveAnswers.push_back(FileChoice{"s.tx", dir.filePath("s.tx")});
+    MessageBoxRecorder boxes;
+    saved.form.umnuSaveAs_Click(); // saving is not built in this layer yet: the edits stay unsaved
+    controller.unloadReportViews();
+    EXPECT_FALSE(plain.form.isVisible());
+    EXPECT_FALSE(plain.form.isOpenReportWindow());
+    EXPECT_TRUE(edited.form.isVisible());
+    EXPECT_TRUE(edited.form.isOpenReportWindow());
+    EXPECT_EQ(saved.form.isVisible(), saved.form.hasUserEdits());
+}
+
+} // namespace
+
+namespace {
+
+class ReportWindowCommands : public ControlerFixture {};
+
+TEST_F(ReportWindowCommands, AccessoriesReopenTheChoiceOfTheLineAndHideTheWindow) {
+    const struct {
+        int16_t view;
+        bool condenserDialog;
+    } cases[] = {{D::I_LKR, false}, {D::I_VFL, true}};
+    for (const auto& c : cases) {
+        open(c.view);
+        FakeVariantsDialog* dialog = c.condenserDialog ? variantsLv : variants;
+        ASSERT_NE(dialog, nullptr);
+        dialog->widget()->hide();
+        FrmDatenblatt form;
+        form.AppControler = controller.get();
+        form.i_ViewActiveId = c.view;
+        form.I_ReportTyp = D::I_ANGEBOTSBLATT;
+        form.show();
+        log->clear();
+        form.mnuZubehoer->trigger();
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_TRUE(log->contains("umnuZubehoer_Click")) << log->join(", ").toStdString();
+        EXPECT_TRUE(dialog->widget()->isVisible());
+        EXPECT_TRUE(dialog->b_MeShow);
+        // A dialog already shown comes to the front; the choice is not made again.
+        log->clear();
+        form.show();
+        form.mnuZubehoer->trigger();
+        EXPECT_FALSE(log->contains("umnuZubehoer_Click"));
+        EXPECT_EQ(BusyGuard::activeCount(), 0);
+    }
+}
+
+TEST_F(ReportWindowCommands, ProjectAndVersionGoToTheController) {
+    auto project = std::make_unique<FakeProjectControl>(log);
+    controller->setProjectControler(std::move(project));
+    FrmDatenblatt form;
+    form.AppControler = controller.get();
+    form.mnuProjekt->trigger();
+    EXPECT_TRUE(log->contains("justShowProject"));
+    form.umnuVersion->trigger();
+    ASSERT_NE(controller->FrmVersion(), nullptr);
+    EXPECT_TRUE(controller->FrmVersion()->isVisible());
+}
+
+} // namespace

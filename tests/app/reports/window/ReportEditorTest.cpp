@@ -1,0 +1,163 @@
+// The user edits only the changeable fields; the program writes anywhere.
+
+#include "ReportEditor.h"
+#include "ReportDocument.h"
+#include "ReportWindowFixtures.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ReportEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // "Name: " locked field 1, then "Remark: " changeable field 2.
+        const QString body = QStringLiteral(
+            "<p>Name: <field id=\"1\" name=\"Name\">locked</field></p>\n"
+            "<p>Remark: <field id=\"2\" name=\"Remark\" changeable=\"1\">edit me</field> end</p>\n"
+            "<p>Empty: <field id=\"3\" name=\"Empty\" changeable=\"1\"></field></p>");
+        ASSERT_TRUE(doc.loadFile(writeTemplate(dir, "t.tx", body)));
+        editor.setFocus();
+    }
+    int positionOf(const QString& text) const { return int(doc.text().indexOf(text)); }
+    void caretAt(int position, int anchor = -1) {
+        QTextCursor caret(doc.document());
+        caret.setPosition(anchor < 0 ? position : anchor);
+        caret.setPosition(position, QTextCursor::KeepAnchor);
+        editor.setTextCursor(caret);
+    }
+    QString field(int id) {
+        doc.setCurrentField(id);
+        return doc.fieldText();
+    }
+
+    QTemporaryDir dir;
+    ReportDocument doc;
+    ReportEditor editor{doc};
+};
+
+TEST_F(ReportEditorTest, TypingWhereTheUserMayAndNowhereElse) {
+    const QString before = doc.text();
+    const struct {
+        const char* what;
+        QString at; // the caret before this text
+        int offset;
+    } refused[] = {
+        {"in a locked field", "locked", 2},
+        {"in plain text", "Name", 1},
+        {"behind a field's end in plain text", " end", 2},
+    };
+    QSignalSpy edits(&editor, &ReportEditor::userEdited);
+    for (const auto& c : refused) {
+        caretAt(positionOf(c.at) + c.offset);
+        QTest::keyClicks(&editor, "xy");
+        QTest::keyClick(&editor, Qt::Key_Backspace);
+        QTest::keyClick(&editor, Qt::Key_Delete);
+        QTest::keyClick(&editor, Qt::Key_Return);
+        EXPECT_EQ(doc.text(), before) << c.what;
+    }
+    EXPECT_EQ(edits.count(), 0);
+
+    // At the start, inside and at the end of the changeable field: the text stays the field's.
+    caretAt(positionOf("edit me"));
+    QTest::keyClicks(&editor, "<");
+    caretAt(positionOf("edit me") + 4);
+    QTest::keyClicks(&editor, "ed");
+    caretAt(positionOf(" end"));
+    QTest::keyClicks(&editor, ">");
+    EXPECT_EQ(field(2), "<edited me>");
+    EXPECT_EQ(field(1), "locked");
+    EXPECT_EQ(edits.count(), 4);
+
+    // An empty changeable field takes text too.
+    caretAt(int(doc.text().size()));
+    QTest::keyClicks(&editor, "Ü1");
+    EXPECT_EQ(field(3), "Ü1");
+}
+
+TEST_F(ReportEditorTest, DeletingStopsAtTheFieldBounds) {
+    const int start = positionOf("edit me");
+    caretAt(start);
+    QTest::keyClick(&editor, Qt::Key_Backspace); // would take the blank before the field
+    caretAt(start + 7);
+    QTest::keyClick(&editor, Qt::Key_Delete); // would take the blank after it
+    EXPECT_EQ(field(2), "edit me");
+    caretAt(start + 7);
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    caretAt(start);
+    QTest::keyClick(&editor, Qt::Key_Delete);
+    EXPECT_EQ(field(2), "dit m");
+    // A selection reaching out of the field is not deleted, one inside it is.
+    caretAt(start + 2, start - 3);
+    QTest::keyClick(&editor, Qt::Key_Delete);
+    EXPECT_EQ(field(2), "dit m");
+    caretAt(start + 5, start);
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    EXPECT_EQ(field(2), "");
+    EXPECT_TRUE(doc.text().contains("Remark:  end"));
+}
+
+TEST_F(ReportEditorTest, PasteAndCutOnlyInsideChangeableFields) {
+    QApplication::clipboard()->setText("pasted\r\nline");
+    caretAt(positionOf("locked") + 1);
+    QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field(1), "locked");
+    caretAt(positionOf("locked") + 6, positionOf("locked"));
+    QTest::keyClick(&editor, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(field(1), "locked");
+
+    caretAt(positionOf("edit me") + 5, positionOf("edit me"));
+    QTest::keyClick(&editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field(2), "pasted\nlineme");
+    const int start = positionOf("pasted");
+    caretAt(start + 6, start);
+    QTest::keyClick(&editor, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(field(2), "\nlineme");
+    EXPECT_EQ(QApplication::clipboard()->text(), "pasted");
+}
+
+TEST(ReportEditor, ShowingAndResizingKeepsTheDocumentsPages) {
+    QTemporaryDir dir;
+    ReportDocument doc;
+    ASSERT_TRUE(doc.loadFile(
+        writeTemplate(dir, "t.tx", "<p>one</p><page-break/><p>two</p><page-break/><p>three</p>")));
+    ASSERT_EQ(doc.pageCount(), 3);
+    const int width = doc.pageWidth(), height = doc.pageHeight();
+    ReportEditor editor(doc);
+    editor.show();
+    QApplication::processEvents();
+    for (QSize size : {QSize(300, 200), QSize(1200, 900)}) {
+        editor.resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(doc.pageCount(), 3);
+        EXPECT_EQ(doc.pageWidth(), width);
+        EXPECT_EQ(doc.pageHeight(), height);
+    }
+    editor.setLineWrapMode(QTextEdit::WidgetWidth);
+    editor.setFont(QFont("Sans", 20));
+    EXPECT_EQ(doc.pageCount(), 3);
+    EXPECT_EQ(doc.pageWidth(), width);
+    // A template loaded while the editor shows the document brings its own pages.
+    ASSERT_TRUE(doc.loadFile(writeTemplate(dir, "u.tx",
+                                           "<page width=\"16838\" height=\"11906\"/><p>a</p>"
+                                           "<page-break/><p>b</p>")));
+    QApplication::processEvents();
+    EXPECT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(doc.pageWidth(), 16838);
+    EXPECT_EQ(doc.orientation(), ReportDocument::Orientation::Landscape);
+}
+
+TEST_F(ReportEditorTest, TheProgramWritesAnywhere) {
+    EXPECT_TRUE(doc.setFieldTextByName("Name", "written"));
+    doc.setSelectionStart(0);
+    doc.setSelectedText("Head\r\n");
+    EXPECT_EQ(field(1), "written");
+    EXPECT_TRUE(doc.text().startsWith("Head\nName: written"));
+}
+
+} // namespace

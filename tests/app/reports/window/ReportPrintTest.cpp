@@ -1,0 +1,178 @@
+// Printing page by page with range and copies, print groups, drawing a page, PDF export.
+
+#include "FrmDatenblatt.h"
+#include "ReportDocument.h"
+#include "ReportPdf.h"
+#include "ReportWindowFixtures.h"
+
+#include "core/Cls_Controler.h"
+
+#include "MessageBoxRecorder.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A body of `pages` pages, "Page N" on each.
+QString pagesBody(int pages) {
+    QString body;
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1) body += QStringLiteral("<page-break/>\n");
+        body += QStringLiteral("<p size=\"24\">Page %1 <field id=\"%1\" name=\"P%1\">Ää Жж</field></p>\n")
+                    .arg(page);
+    }
+    return body;
+}
+
+struct PrintingWindow {
+    PrintingWindow(Cls_Controler& controller, const QString& templatePath, QStringList& log,
+                   QString name = {}) {
+        form.AppControler = &controller;
+        auto fake = std::make_unique<FakeDialogs>();
+        dialogs = fake.get();
+        form.setDialogs(std::move(fake));
+        auto device = std::make_unique<FakePrinter>(log, name);
+        printer = device.get();
+        form.setPrinter(std::move(device));
+        form.document().loadFile(templatePath);
+    }
+    FrmDatenblatt form;
+    FakeDialogs* dialogs = nullptr;
+    FakePrinter* printer = nullptr;
+};
+
+PrintChoice choice(int copies, std::optional<std::pair<int, int>> range = std::nullopt) {
+    PrintChoice c;
+    c.printerName = QStringLiteral("Office");
+    c.copies = copies;
+    if (range) {
+        c.pageRange = true;
+        c.fromPage = range->first;
+        c.toPage = range->second;
+    }
+    return c;
+}
+
+class ReportPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override { threePages = writeTemplate(dir, "three.tx", pagesBody(3)); }
+    QTemporaryDir dir;
+    QString threePages;
+    Cls_Controler controller;
+    QStringList log;
+};
+
+TEST_F(ReportPrintTest, CopiesAreJobsAndPagesFollowTheRange) {
+    const QStringList job = {"begin Office", "page 1", "new page", "page 2", "new page", "page 3", "end"};
+    const struct {
+        const char* what;
+        PrintChoice choice;
+        QStringList expected;
+    } cases[] = {
+        {"all pages, two copies: two jobs", choice(2), job + job},
+        {"pages 2 to 2: no new page", choice(1, std::pair{2, 2}), {"begin Office", "page 2", "end"}},
+        {"pages 2 to 3", choice(1, std::pair{2, 3}), {"begin Office", "page 2", "new page", "page 3", "end"}},
+        {"a range past the end stops at the last page",
+         choice(1, std::pair{3, 9}),
+         {"begin Office", "page 3", "end"}},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        PrintingWindow w(controller, threePages, log);
+        ASSERT_EQ(w.form.document().pageCount(), 3);
+        w.dialogs->printAnswers.push_back(c.choice);
+        w.form.PrintReport();
+        EXPECT_EQ(log, c.expected) << c.what;
+        EXPECT_EQ(w.dialogs->asked, QStringList{"print 3 "}) << c.what;
+    }
+}
+
+TEST_F(ReportPrintTest, CancelPrintsNothingAndAFailureStopsWithAMessage) {
+    MessageBoxRecorder boxes;
+    PrintingWindow w(controller, threePages, log);
+    w.form.PrintReport(); // the dialog is cancelled
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+
+    w.printer->failOnPage = 2;
+    w.dialogs->printAnswers.push_back(choice(2));
+    w.form.PrintReport();
+    EXPECT_EQ(log, (QStringList{"begin Office", "page 1", "new page", "end"}));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.boxes[0].text.contains("the printer is out of paper"));
+}
+
+TEST_F(ReportPrintTest, PrintGroupsPrintTogetherInLoadOrder) {
+    PrintingWindow first(controller, threePages, log, "first"), alone(controller, threePages, log, "alone"),
+        second(controller, threePages, log, "second"), closed(controller, threePages, log, "closed");
+    first.form.setDatenblattTyp(1);
+    second.form.setDatenblattTyp(2);
+    closed.form.setDatenblattTyp(1);
+    closed.form.close();
+    for (PrintingWindow* w : {&first, &alone, &second, &closed})
+        for (int i = 0; i < 2; ++i)
+            w->dialogs->printAnswers.push_back(choice(1, std::pair{1, 1}));
+
+    alone.form.unuPrint_Click();
+    EXPECT_EQ(log, (QStringList{"alone: begin Office", "alone: page 1", "alone: end"}));
+    log.clear();
+    second.form.unuPrint_Click();
+    EXPECT_EQ(log, (QStringList{"first: begin Office", "first: page 1", "first: end", "second: begin Office",
+                                "second: page 1", "second: end"}));
+    EXPECT_EQ(first.dialogs->asked.size(), 1);
+    EXPECT_EQ(second.dialogs->asked.size(), 1);
+    EXPECT_TRUE(closed.dialogs->asked.isEmpty());
+}
+
+TEST_F(ReportPrintTest, APageIsDrawnAtTheDevicesResolution) {
+    ReportDocument doc;
+    ASSERT_TRUE(doc.loadFile(threePages));
+    // One page at 48 dots per inch: half the layout's resolution.
+    QImage page(doc.pageWidth() * 48 / 1440, doc.pageHeight() * 48 / 1440, QImage::Format_RGB32);
+    page.setDotsPerMeterX(int(48 / 0.0254));
+    page.setDotsPerMeterY(int(48 / 0.0254));
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    EXPECT_FALSE(doc.printPage(painter, 0));
+    EXPECT_FALSE(doc.printPage(painter, 4));
+    ASSERT_TRUE(doc.printPage(painter, 2)) << doc.lastError().toStdString();
+    painter.end();
+    // Ink inside the top margin's box of the text only, nothing in the bottom half.
+    auto inkIn = [&](QRect area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (page.pixelColor(x, y) != Qt::white) return true;
+        return false;
+    };
+    const int marginX = doc.marginLeft() * 48 / 1440, marginY = doc.marginTop() * 48 / 1440;
+    EXPECT_TRUE(inkIn(QRect(marginX, marginY, page.width() / 2, 40)));
+    EXPECT_FALSE(inkIn(QRect(0, page.height() / 2, page.width(), page.height() / 2)));
+    EXPECT_FALSE(inkIn(QRect(0, 0, page.width(), marginY - 1)));
+}
+
+TEST_F(ReportPrintTest, PdfHasOnePagePerPage) {
+    for (int pages : {1, 3}) {
+        ReportDocument doc;
+        ASSERT_TRUE(doc.loadFile(writeTemplate(dir, QStringLiteral("p%1.tx").arg(pages), pagesBody(pages))));
+        const QString path = dir.filePath(QStringLiteral("p%1.pdf").arg(pages));
+        QString error;
+        ASSERT_TRUE(exportPdf(doc, path, &error)) << error.toStdString();
+        QFile pdf(path);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        const QByteArray content = pdf.readAll();
+        EXPECT_TRUE(content.startsWith("%PDF-"));
+        const auto pageObjects =
+            QString::fromLatin1(content).count(QRegularExpression("/Type\\s*/Page(?!s)"));
+        EXPECT_EQ(pageObjects, pages);
+    }
+    ReportDocument doc;
+    QString error;
+    EXPECT_FALSE(exportPdf(doc, dir.filePath("missing/folder/x.pdf"), &error));
+    EXPECT_TRUE(error.contains("x.pdf"));
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+#pragma once
+// Test doubles of the report window's dialogs and printer, and templates written on the fly.
+
+#include "ReportServices.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <optional>
+#include <utility>
+#include <vector>
+
+/// Answers the dialogs from queues (an empty queue cancels) and records what was asked.
+class FakeDialogs : public ReportDialogs {
+public:
+    std::deque<std::optional<FileChoice>> openAnswers;
+    std::deque<std::optional<FileChoice>> saveAnswers;
+    std::deque<std::optional<PrintChoice>> printAnswers;
+    QStringList asked; ///< "open", "save", "print <pages> <printer>"
+
+    std::optional<FileChoice> openFile(QWidget*, const QString&, const QString&) override {
+        asked << QStringLiteral("open");
+        return next(openAnswers);
+    }
+    std::optional<FileChoice> saveFile(QWidget*, const QString&, const QString&) override {
+        asked << QStringLiteral("save");
+        return next(saveAnswers);
+    }
+    std::optional<PrintChoice> print(QWidget*, int pageCount, const QString& printerName) override {
+        asked << QStringLiteral("print %1 %2").arg(pageCount).arg(printerName);
+        return next(printAnswers);
+    }
+
+private:
+    template <typename T> static std::optional<T> next(std::deque<std::optional<T>>& queue) {
+        if (queue.empty()) return std::nullopt;
+        auto answer = queue.front();
+        queue.pop_front();
+        return answer;
+    }
+};
+
+/// Records jobs, pages and new pages as a log shared by every window that prints through it.
+class FakePrinter : public ReportPrinter {
+public:
+    explicit FakePrinter(QStringList& log, QString name = {}) : m_log(log), m_name(std::move(name)) {}
+    int failOnPage = 0;
+
+    bool beginJob(const PrintChoice& choice, const ReportDocument&) override {
+        m_log << prefix() + QStringLiteral("begin ") + choice.printerName;
+        return true;
+    }
+    bool printPage(const ReportDocument&, int page) override {
+        if (page == failOnPage) return false;
+        m_log << prefix() + QStringLiteral("page %1").arg(page);
+        return true;
+    }
+    bool newPage() override {
+        m_log << prefix() + QStringLiteral("new page");
+        return true;
+    }
+    bool endJob() override {
+        m_log << prefix() + QStringLiteral("end");
+        return true;
+    }
+    QString errorString() const override { return QStringLiteral("the printer is out of paper"); }
+
+private:
+    QString prefix() const { return m_name.isEmpty() ? QString() : m_name + QStringLiteral(": "); }
+    QStringList& m_log;
+    QString m_name;
+};
+
+/// A template file with `body` inside the root element.
+inline QString writeTemplate(const QTemporaryDir& dir, const QString& name, const QString& body) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report-template version=\"1\">\n")
+                   .toUtf8());
+    file.write(body.toUtf8());
+    file.write("\n</report-template>\n");
+    return path;
+}
+
+/// One changeable field "F<id>" with the text "text <id>" per paragraph, and 2 x 2 tables.
+inline QString fieldsBody(const std::vector<int>& fieldIds, const std::vector<int>& tableIds = {}) {
+    QString body;
+    for (int id : fieldIds)
+        body += QStringLiteral("<p>F%1: <field id=\"%1\" name=\"F%1\" changeable=\"1\">text %1</field></p>\n")
+                    .arg(id);
+    for (int id : tableIds)
+        body +=
+            QStringLiteral("<table id=\"%1\" rows=\"4\" columns=\"2\"><row><cell>a</cell><cell>b</cell></row>"
+                           "</table>\n")
+                .arg(id);
+    return body;
+}
