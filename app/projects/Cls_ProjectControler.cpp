@@ -230,8 +230,8 @@ void Cls_ProjectControler::PrintProject(Cls_Projectdata& ProjectData) {
     }
 }
 
-void Cls_ProjectControler::PrintArtList(Cls_Projectdata& ProjectData) {
+void Cls_ProjectControler::PrintArtList(Cls_Projectdata& ProjectData, Cls_ProjectDataZubehor* dataZubehor) {
     if (!frimo::projectReportsFactory()) return;
     if (std::unique_ptr<ProjectReports> report = frimo::projectReportsFactory()())
-        report->articleList(ProjectData);
+        report->articleList(ProjectData, dataZubehor);
 }

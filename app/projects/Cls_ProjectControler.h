@@ -82,7 +82,7 @@ public:
     /// Prints the project list (the internal role also the cost listing); an empty project
     /// is refused with a message.
     void PrintProject(Cls_Projectdata& ProjectData);
-    void PrintArtList(Cls_Projectdata& ProjectData);
+    void PrintArtList(Cls_Projectdata& ProjectData, Cls_ProjectDataZubehor* dataZubehor = nullptr);
     /// Writes the project's CSV file; false when it could not (the user was told).
     bool ExportProject(const QString& dateiname, const Cls_Projectdata& ProjectData, const QString& nelements,
                        const QString& totalbrutto, const QString& totalnetto);

@@ -117,21 +117,19 @@ void Cls_ProjectDataZubehor::DeletePosition(int16_t Pos) {
     }
 }
 
-QString Cls_ProjectDataZubehor::GetStringVariant(int16_t Pos) {
+QString Cls_ProjectDataZubehor::linesOf(int16_t Pos, const QString& field) {
     PositionFilter filter(RsZ, Pos);
     QStringList lines;
     for (RsZ.moveFirst(); !RsZ.eof(); RsZ.moveNext())
-        lines << RsZ.value(QStringLiteral("artikelbez")).toString();
+        lines << RsZ.value(field).toString();
     return lines.join(QChar(10));
 }
 
-QString Cls_ProjectDataZubehor::GetStringPreise(int16_t Pos) {
-    PositionFilter filter(RsZ, Pos);
-    QStringList lines;
-    for (RsZ.moveFirst(); !RsZ.eof(); RsZ.moveNext())
-        lines << RsZ.value(QStringLiteral("artikelbrutto")).toString();
-    return lines.join(QChar(10));
-}
+QString Cls_ProjectDataZubehor::GetStringVariant(int16_t Pos) { return linesOf(Pos, QStringLiteral("artikelbez")); }
+
+QString Cls_ProjectDataZubehor::GetStringPreise(int16_t Pos) { return linesOf(Pos, QStringLiteral("artikelbrutto")); }
+
+QString Cls_ProjectDataZubehor::GetStringArtikelnr(int16_t Pos) { return linesOf(Pos, QStringLiteral("artikelnr")); }
 
 void Cls_ProjectDataZubehor::Preise_Umstellen(double Faktor, double altFaktor) {
     // All new prices first, then the writes: a bad price leaves every line as it was.

@@ -37,6 +37,8 @@ public:
     QString GetStringVariant(int16_t Pos);
     /// The gross prices of the position's lines, line-feed separated; empty without lines.
     QString GetStringPreise(int16_t Pos);
+    /// The article numbers of the position's lines, line-feed separated; empty without lines.
+    QString GetStringArtikelnr(int16_t Pos);
     /// Converts every line's gross price from the old to the new currency factor (cut to
     /// two decimals in between). All lines or none: throws ProjectDataError with nothing
     /// changed for an old factor of 0 or a price that is not a number.
@@ -54,6 +56,8 @@ public:
     Cls_Controler& controller() const { return *m_controller; }
 
 private:
+    /// One field of the position's lines, line-feed separated.
+    QString linesOf(int16_t Pos, const QString& field);
     /// The cost column of a line at the quantity; empty when the line has none at it.
     QString costColumn(int16_t Anzahl) const;
     Cls_Controler* m_controller;

@@ -52,7 +52,8 @@ public:
     virtual void projectList(Cls_Projectdata& data, int16_t group) = 0;
     /// The internal cost listing.
     virtual void costListing(Cls_Projectdata& data) = 0;
-    virtual void articleList(Cls_Projectdata& data) = 0;
+    /// The article list; with `lines`, each position's accessory lines carry their article numbers.
+    virtual void articleList(Cls_Projectdata& data, Cls_ProjectDataZubehor* lines) = 0;
 };
 
 namespace frimo {

@@ -692,6 +692,25 @@ bool ReportDocument::deleteRow() {
     return true;
 }
 
+void ReportDocument::beginBatch() {
+    if (m_batchDepth++ == 0) {
+        m_batch = QTextCursor(m_document.get());
+        m_batch.beginEditBlock();
+    }
+}
+
+void ReportDocument::endBatch() {
+    if (m_batchDepth > 0 && --m_batchDepth == 0) m_batch.endEditBlock();
+}
+
+bool ReportDocument::appendTableRows(int tableId, int count) {
+    QTextTable* table = findTable(tableId);
+    if (!table) return fail(QStringLiteral("there is no table %1").arg(tableId));
+    if (count < 0) return fail(QStringLiteral("%1 rows cannot be added").arg(count));
+    if (count > 0) table->appendRows(count);
+    return true;
+}
+
 // RTF and pictures come with the RTF writer and reader.
 bool ReportDocument::saveFile(const QString& path) const {
     return fail(QStringLiteral("%1: documents cannot be saved yet").arg(path));

@@ -51,6 +51,21 @@ public:
     int pageOffset() const { return m_pageOffset; }
     static int remappedTableId(int idInFile, int pageOffset) { return idInFile + 10 * (pageOffset - 1); }
 
+    /// Holds the layout back while a report writes many cells: without it every write lays the
+    /// whole table out again. Page counts asked inside a batch are those before it.
+    void beginBatch();
+    void endBatch();
+    class Batch {
+    public:
+        explicit Batch(ReportDocument& document) : m_document(document) { m_document.beginBatch(); }
+        ~Batch() { m_document.endBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        ReportDocument& m_document;
+    };
+
     // --- page set-up (twips) and pages
     int pageWidth() const;
     int pageHeight() const;
@@ -139,6 +154,8 @@ public:
     bool setTableCellAttribute(int tableId, int row, int column, int attribute, double value);
     /// Deletes the row at the caret; a table losing its only row goes as a whole.
     bool deleteRow();
+    /// Adds `count` empty rows at the end of the table, shaped like its last row.
+    bool appendTableRows(int tableId, int count);
 
 private:
     struct FieldEntry {
@@ -194,6 +211,8 @@ private:
     QSizeF m_pageSize; ///< the page in layout units; the document's own may be an editor's
     QImage m_layoutDevice; ///< fixes the layout's resolution, so pagination does not depend on a screen
     QTextCursor m_caret;
+    QTextCursor m_batch; ///< holds the open edit block of a batch
+    int m_batchDepth = 0;
     QTextCharFormat m_insertFormat;
     std::vector<FieldEntry> m_fields;
     int m_currentField = 0;

@@ -25,7 +25,7 @@ public:
         m_log.made << QString("list %1").arg(group);
     }
     void costListing(Cls_Projectdata&) override { m_log.made << "costs"; }
-    void articleList(Cls_Projectdata&) override { m_log.made << "articles"; }
+    void articleList(Cls_Projectdata&, Cls_ProjectDataZubehor*) override { m_log.made << "articles"; }
 
 private:
     ReportLog& m_log;
