@@ -21,6 +21,10 @@ class QPainter;
 class QTextDocument;
 class QTextTable;
 
+namespace RtfReader {
+struct Content;
+}
+
 class ReportDocument {
 public:
     enum class Format { Template = 0, Rtf = 5 };
@@ -132,8 +136,11 @@ public:
     bool setTableCellText(int tableId, int row, int column, const QString& text);
     std::optional<int> tableCellStart(int tableId, int row, int column) const;
     std::optional<double> tableCellAttribute(int tableId, int row, int column, int attribute) const;
-    /// Attribute CellWidth sets the width (twips) of the cell's column.
+    /// Attribute CellWidth sets the width (twips) of the cell's column, CellGap the cell's inner
+    /// gap on all four sides (twips), CellBottomBorder a line under the cell (2) or none (0).
     bool setTableCellAttribute(int tableId, int row, int column, int attribute, double value);
+    /// True unless the caret is in a table.
+    bool tableInsertable() const;
     /// Deletes the row at the caret; a table losing its only row goes as a whole.
     bool deleteRow();
 
@@ -166,6 +173,10 @@ private:
     /// Replaces [from, to) with text; returns the position after it.
     int replaceRange(int from, int to, const QString& text, bool pageBreaks, bool formatFromRange);
     bool insertTemplate(const ReportTemplate::Template& content, QTextCursor& cursor, int pageOffset);
+    bool loadRtf(const RtfReader::Content& content);
+    void insertImage(QTextCursor& cursor, const QImage& image, int widthTwips, int heightTwips,
+                     const QString& file);
+    void applyPageSetup(int width, int height, int left, int top, int right, int bottom);
     void insertParagraphRuns(QTextCursor& cursor, const ReportTemplate::Paragraph& paragraph,
                              std::vector<std::pair<ReportTemplate::Field, std::pair<int, int>>>& fields);
 
@@ -176,5 +187,6 @@ private:
     std::vector<FieldEntry> m_fields;
     int m_currentField = 0;
     int m_pageOffset = 1;
+    int m_pictureCount = 0; ///< names the pictures' images among the document's resources
     mutable QString m_lastError;
 };
