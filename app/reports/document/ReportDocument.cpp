@@ -806,7 +806,8 @@ void ReportDocument::applyPageSetup(int width, int height, int left, int top, in
     if (width < MinSide || width > MaxSide) width = pageWidth();
     if (height < MinSide || height > MaxSide) height = pageHeight();
     m_document->setPageSize(QSizeF(toUnits(width), toUnits(height)));
-    if (left < 0 || top < 0 || right < 0 || bottom < 0 || left + right >= width || top + bottom >= height) {
+    if (left < 0 || top < 0 || right < 0 || bottom < 0 || qint64(left) + right >= width ||
+        qint64(top) + bottom >= height) {
         left = marginLeft(), top = marginTop(), right = marginRight(), bottom = marginBottom();
         if (left + right >= width || top + bottom >= height) left = top = right = bottom = 0;
     }
@@ -959,7 +960,9 @@ bool ReportDocument::loadRtf(const RtfReader::Content& content) {
     // Fields: a bookmark pair named like a field, the end the first one behind the start.
     QSet<int> fieldIds;
     std::vector<std::pair<RtfWriter::FieldMark, std::pair<int, int>>> found;
-    for (const auto& [name, from] : starts) {
+    for (const auto& start : starts) {
+        const QString& name = start.first;
+        const int from = start.second;
         const auto mark = RtfWriter::parseFieldBookmark(name);
         if (!mark) continue;
         const auto it = ends.constFind(name);

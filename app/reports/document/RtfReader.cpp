@@ -254,7 +254,7 @@ private:
             if (m_bookmarkName.size() < 200) m_bookmarkName += c;
             return;
         }
-        if (d != Destination::Text) return;
+        if (d != Destination::Text || c == QChar::ObjectReplacementCharacter) return; // pictures are items
         auto& items = m_paragraph.items;
         const bool bold = state().bold;
         const double size = state().halfPoints / 2.0;
@@ -431,6 +431,9 @@ private:
         QImageReader reader(&buffer);
         const QSize size = reader.size();
         if (!size.isValid() || size.width() > MaxPictureSide || size.height() > MaxPictureSide) return;
+        const qint64 pixels = qint64(size.width()) * size.height();
+        if (m_pixels + pixels > MaxPicturePixels) return;
+        m_pixels += pixels;
         Item item;
         item.kind = Item::Kind::Picture;
         if (!reader.read(&item.picture) || item.picture.isNull()) return;
@@ -542,6 +545,7 @@ private:
     QString m_bookmarkName;
     PictureState m_picture;
     QByteArray m_pictureHex;
+    qint64 m_pixels = 0; ///< of the pictures read so far
 
     std::vector<CellDef> m_cellDefs;
     CellDef m_pendingCell;

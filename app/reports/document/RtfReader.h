@@ -68,7 +68,8 @@ constexpr int MaxDepth = 200;
 constexpr int MaxColumns = 63;
 constexpr int MaxRows = 5000;
 constexpr int MaxPictureBytes = 16 * 1024 * 1024;
-constexpr int MaxPictureSide = 10000; ///< pixels
+constexpr int MaxPictureSide = 8000;            ///< pixels
+constexpr qint64 MaxPicturePixels = 16'000'000; ///< all pictures of a file together
 constexpr qint64 MaxFileBytes = 128 * 1024 * 1024;
 
 ReadResult read(const QByteArray& rtf);

@@ -132,7 +132,6 @@ protected:
 TEST_F(FilledDocument, SurvivesSaveAndLoad) {
     const QString path = dir.filePath("filled.rtf");
     ASSERT_TRUE(doc.saveFile(path)) << doc.lastError().toStdString();
-    if (qEnvironmentVariableIsSet("DUMP_RTF")) QFile::copy(path, qEnvironmentVariable("DUMP_RTF"));
 
     ReportDocument back;
     back.setSelectedText("replaced by the load");
@@ -386,6 +385,39 @@ TEST(RtfDocument, ToleratesBrokenInput) {
         ReportDocument again;
         ASSERT_TRUE(again.loadFile(writeFile(dir, "again.rtf", doc.toRtf()), ReportDocument::Format::Rtf));
         EXPECT_EQ(again.text(), doc.text());
+    }
+}
+
+// Page sizes and margins a file gives are taken only where they leave a page to write on.
+TEST(RtfDocument, PageSetUpOutOfRangeIsNotTaken) {
+    struct Case {
+        const char* name;
+        QByteArray page;
+        int width, height, left, top, right, bottom;
+    };
+    const Case cases[] = {
+        {"taken", "\\paperw12000\\paperh15000\\margl1\\margr2\\margt3\\margb4", 12000, 15000, 1, 3, 2, 4},
+        {"huge margins", "\\margl2147483647\\margr1134", 11906, 16838, 1134, 1134, 1134, 1134},
+        {"margins fill the page", "\\paperw2000\\margl1000\\margr1000", 2000, 16838, 0, 0, 0, 0},
+        {"negative and tiny sizes", "\\paperw-5\\paperh10\\margt-1", 11906, 16838, 1134, 1134, 1134, 1134},
+        {"huge sizes", "\\paperw99999999999\\paperh2147483647", 11906, 16838, 1134, 1134, 1134, 1134},
+        {"landscape turns the page", "\\landscape", 16838, 11906, 1134, 1134, 1134, 1134},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportDocument doc;
+        doc.setMargins(1134, 1134, 1134, 1134);
+        ASSERT_TRUE(doc.loadFile(writeFile(dir, "page.rtf", "{\\rtf1" + c.page + " text}"),
+                                 ReportDocument::Format::Rtf));
+        EXPECT_EQ(doc.pageWidth(), c.width);
+        EXPECT_EQ(doc.pageHeight(), c.height);
+        EXPECT_EQ(doc.marginLeft(), c.left);
+        EXPECT_EQ(doc.marginTop(), c.top);
+        EXPECT_EQ(doc.marginRight(), c.right);
+        EXPECT_EQ(doc.marginBottom(), c.bottom);
+        EXPECT_EQ(doc.text(), "text");
     }
 }
 
