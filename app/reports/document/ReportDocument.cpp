@@ -745,7 +745,7 @@ bool ReportDocument::insertPicture(const QString& file, int position, int scaleX
     const int width = int(std::lround(image.width() * TwipsPerUnit * scaleXPercent / 100.0));
     const int height = int(std::lround(image.height() * TwipsPerUnit * scaleYPercent / 100.0));
     if (position < 0) {
-        m_caret.clearSelection();
+        m_caret.setPosition(m_caret.selectionStart()); // the picture goes in where the selection starts
         insertImage(m_caret, image, std::max(width, 1), std::max(height, 1), file);
     } else {
         QTextCursor cursor(m_document.get());

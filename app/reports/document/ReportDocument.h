@@ -47,6 +47,8 @@ public:
     QString text() const;
     /// Loads a template (format Template) replacing the document, or with `insertAtCaret`
     /// puts it in at the caret; the tables it brings get the ids remappedTableId gives.
+    /// Format Rtf opens an RTF file, always replacing the document; a file that is not RTF is
+    /// refused and the document stays as it was.
     bool loadFile(const QString& path, Format format = Format::Template, bool insertAtCaret = false);
     /// The page the inserted part of a document starts on (1 for the first); it shifts the
     /// table ids of an inserted template by ten per page.

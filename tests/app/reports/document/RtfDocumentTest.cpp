@@ -457,6 +457,13 @@ TEST(ReportPictures, InsertedScaledAtTheirPlace) {
     EXPECT_EQ(doc.selectionStart(), 5);
     doc.setSelectedText("c");
     EXPECT_EQ(doc.text().remove(QChar::ObjectReplacementCharacter), "abc");
+
+    // With a selection the picture goes in where it starts, and the selected text stays.
+    doc.setSelectionStart(3);
+    doc.setSelectionLength(2);
+    ASSERT_TRUE(doc.insertPicture(dir.filePath("p.png"), -1, 100, 100));
+    EXPECT_EQ(doc.pictures().at(2).position, 3);
+    EXPECT_EQ(doc.text().remove(QChar::ObjectReplacementCharacter), "abc");
 }
 
 TEST(ReportPictures, BadPicturesChangeNothing) {
