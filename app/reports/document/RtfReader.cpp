@@ -222,7 +222,7 @@ private:
     }
 
     int codePage() const {
-        const int font = m_stack.empty() ? -1 : m_stack.back().font;
+        const int font = m_stack.empty() || m_stack.back().font < 0 ? m_defaultFont : m_stack.back().font;
         const auto it = m_fontCodePages.constFind(font);
         return it != m_fontCodePages.constEnd() ? *it : m_codePage;
     }
@@ -251,7 +251,7 @@ private:
     void text(QChar c) {
         const Destination d = state().destination;
         if (d == Destination::Bookmark) {
-            if (m_bookmarkName.size() < 200) m_bookmarkName += c;
+            if (m_bookmarkName.size() < 1000) m_bookmarkName += c;
             return;
         }
         if (d != Destination::Text || c == QChar::ObjectReplacementCharacter) return; // pictures are items

@@ -308,6 +308,52 @@ TEST(RtfDocument, ReadsWhatWordProcessorsWrite) {
     EXPECT_TRUE(doc.document()->begin().blockFormat().alignment() & Qt::AlignHCenter);
 }
 
+// The shapes Word writes: a Cyrillic code page for \'hh, each row's definition again in a group
+// before \row, a JPEG picture in a shape with a replacement copy, \binN data, a nested cell.
+TEST(RtfDocument, ReadsWhatWordWrites) {
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.save(&buffer, "JPEG"));
+    }
+    const QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1251\\deff0\\uc1{\\fonttbl{\\f0\\fswiss\\fcharset204 Arial;}}"
+        "{\\*\\rsidtbl \\rsid123}{\\*\\latentstyles\\lsdstimax376{\\lsdlockedexcept Normal;}}\n"
+        "\\pard\\plain\\ltrpar\\ql \\'c2\\'ee\\'e7\\'e4\\'f3\\'f5 {\\b\\fs22 bold}\\par\n"
+        "\\trowd\\irow0\\irowband0\\ts11\\trgaph108\\trleft-108\\trbrdrt\\brdrs\\brdrw10 "
+        "\\clbrdrb\\brdrs\\brdrw10 \\cellx1000\\clbrdrb\\brdrnone \\cellx2500\\pard\\plain\\intbl "
+        "{\\*\\bkmkstart T5}{\\*\\bkmkend T5}x\\cell y\\nestcell{\\*\\nesttableprops\\trowd\\cellx9\\nestrow}z"
+        "\\cell\\pard\\plain\\intbl{\\trowd\\irow0\\trgaph108\\trleft-108\\clbrdrb\\brdrs\\brdrw10 "
+        "\\cellx1000\\clbrdrb\\brdrnone \\cellx2500\\row}\n"
+        "\\pard\\plain {\\shp{\\*\\shpinst\\shpleft0\\shptop0{\\sp{\\sn shapeType}{\\sv 75}}"
+        "{\\sp{\\sn pib}{\\sv {\\pict\\picscalex200\\picscaley100\\picw20\\pich10\\jpegblip\\bin" +
+        QByteArray::number(jpeg.size()) + " " + jpeg +
+        "}}}}{\\shprslt{\\*\\do\\dobxcolumn{\\pict\\wmetafile8 0102}}}}after\\par}";
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ReportDocument doc;
+    ASSERT_TRUE(doc.loadFile(writeFile(dir, "word.rtf", rtf), ReportDocument::Format::Rtf))
+        << doc.lastError().toStdString();
+    EXPECT_TRUE(doc.text().startsWith(QString::fromUtf8("Воздух bold\n"))) << doc.text().toStdString();
+    ASSERT_TRUE(doc.tableExists(5));
+    EXPECT_EQ(doc.tableCellText(5, 1, 1), "x");
+    EXPECT_EQ(doc.tableCellText(5, 1, 2), "y\tz");
+    EXPECT_EQ(doc.tableCellAttribute(5, 1, 1, ReportDocument::CellWidth), 1108); // from the row's left edge
+    EXPECT_EQ(doc.tableCellAttribute(5, 1, 2, ReportDocument::CellWidth), 1500);
+    EXPECT_EQ(doc.tableCellAttribute(5, 1, 1, ReportDocument::CellBottomBorder), 2);
+    EXPECT_EQ(doc.tableCellAttribute(5, 1, 2, ReportDocument::CellBottomBorder), 0);
+    EXPECT_FALSE(doc.tableExists(6));
+    const auto pictures = doc.pictures();
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].widthTwips, 600); // 20 pixels at 15 twips, twice as wide
+    EXPECT_EQ(pictures[0].heightTwips, 150);
+    EXPECT_TRUE(doc.text().endsWith(QString(QChar::ObjectReplacementCharacter) + "after\n"));
+}
+
 TEST(RtfDocument, NotRtfIsRefusedAndChangesNothing) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
