@@ -8,12 +8,12 @@
 #include <QHash>
 #include <QImageReader>
 #include <QSaveFile>
-#include <QUrl>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -102,7 +102,8 @@ QString ReportDocument::text() const {
 
 bool ReportDocument::loadFile(const QString& path, Format format, bool insertAtCaret) {
     if (format == Format::Rtf) {
-        if (insertAtCaret) return fail(QStringLiteral("%1: an RTF file can only replace the document").arg(path));
+        if (insertAtCaret)
+            return fail(QStringLiteral("%1: an RTF file can only replace the document").arg(path));
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return fail(QStringLiteral("%1: the file cannot be read (%2)").arg(path, file.errorString()));
@@ -639,7 +640,7 @@ std::optional<double> ReportDocument::tableCellAttribute(int tableId, int row, i
                                                                            : table->format().cellPadding());
     if (attribute == CellBottomBorder) {
         const bool line = cell.hasProperty(QTextFormat::TableCellBottomBorder) ? cell.bottomBorder() > 0
-                                                                                : table->format().border() > 0;
+                                                                               : table->format().border() > 0;
         return line ? 2 : 0;
     }
     if (attribute != CellWidth) {
@@ -777,13 +778,15 @@ QByteArray ReportDocument::toRtf() const {
     for (const FieldEntry* field : fieldsInOrder()) {
         const auto [from, to] = fieldRange(*field);
         marks.push_back(
-            {RtfWriter::fieldBookmark({field->id, field->changeable, field->deletable, field->name}), from, to});
+            {RtfWriter::fieldBookmark({field->id, field->changeable, field->deletable, field->name}), from,
+             to});
     }
     std::vector<QTextFrame*> pending{m_document->rootFrame()};
     while (!pending.empty()) {
         QTextFrame* frame = pending.back();
         pending.pop_back();
-        if (auto* table = qobject_cast<QTextTable*>(frame); table && table->format().hasProperty(TableIdProperty)) {
+        if (auto* table = qobject_cast<QTextTable*>(frame);
+            table && table->format().hasProperty(TableIdProperty)) {
             const int at = table->cellAt(0, 0).firstPosition();
             marks.push_back({RtfWriter::tableBookmark(table->format().intProperty(TableIdProperty)), at, at});
         }
@@ -791,7 +794,8 @@ QByteArray ReportDocument::toRtf() const {
             pending.push_back(child);
     }
     return RtfWriter::write(
-        *m_document, {pageWidth(), pageHeight(), marginLeft(), marginTop(), marginRight(), marginBottom()}, marks);
+        *m_document, {pageWidth(), pageHeight(), marginLeft(), marginTop(), marginRight(), marginBottom()},
+        marks);
 }
 
 bool ReportDocument::saveFile(const QString& path) const {
@@ -859,7 +863,8 @@ bool ReportDocument::loadRtf(const RtfReader::Content& content) {
     auto blockFormat = [](const RtfReader::Paragraph& paragraph, bool pageBreak) {
         QTextBlockFormat format;
         format.setAlignment(qtAlignment(paragraph.alignment));
-        format.setPageBreakPolicy(pageBreak ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+        format.setPageBreakPolicy(pageBreak ? QTextFormat::PageBreak_AlwaysBefore
+                                            : QTextFormat::PageBreak_Auto);
         return format;
     };
 
@@ -909,7 +914,8 @@ bool ReportDocument::loadRtf(const RtfReader::Content& content) {
             format.setBorder(1);
             format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         }
-        if (std::any_of(widest->begin(), widest->end(), [](const RtfReader::Cell& c) { return c.width > 0; })) {
+        if (std::any_of(widest->begin(), widest->end(),
+                        [](const RtfReader::Cell& c) { return c.width > 0; })) {
             QList<QTextLength> widths;
             for (const auto& cell : *widest)
                 widths.append(cell.width > 0 ? QTextLength(QTextLength::FixedLength, toUnits(cell.width))

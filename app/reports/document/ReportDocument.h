@@ -83,8 +83,8 @@ public:
 
     // --- pictures
     struct Picture {
-        int position = 0;   ///< text position of the picture (from 0)
-        QString file;       ///< the file it came from (empty when read from a document)
+        int position = 0; ///< text position of the picture (from 0)
+        QString file;     ///< the file it came from (empty when read from a document)
         int widthTwips = 0;
         int heightTwips = 0;
     };

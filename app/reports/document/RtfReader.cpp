@@ -2,8 +2,8 @@
 
 #include <QBuffer>
 #include <QHash>
-#include <QSet>
 #include <QImageReader>
+#include <QSet>
 
 #include <algorithm>
 #include <climits>
@@ -181,7 +181,8 @@ private:
 
     qsizetype binary(qsizetype i, int count) {
         const qsizetype length = std::clamp<qsizetype>(count, 0, m_in.size() - i);
-        if (reading() && state().destination == Destination::Picture && m_picture.data.size() + length <= MaxPictureBytes)
+        if (reading() && state().destination == Destination::Picture &&
+            m_picture.data.size() + length <= MaxPictureBytes)
             m_picture.data += m_in.mid(i, length);
         return i + length;
     }
@@ -190,7 +191,8 @@ private:
         const char c = m_in[i];
         if (c == '\'') {
             if (i + 2 < m_in.size() && hexValue(m_in[i + 1]) >= 0 && hexValue(m_in[i + 2]) >= 0) {
-                if (reading()) byte(static_cast<unsigned char>(hexValue(m_in[i + 1]) * 16 + hexValue(m_in[i + 2])));
+                if (reading())
+                    byte(static_cast<unsigned char>(hexValue(m_in[i + 1]) * 16 + hexValue(m_in[i + 2])));
                 return i + 3;
             }
             return i + 1;
@@ -270,9 +272,7 @@ private:
 
     void destination(Destination d) { state().destination = d; }
 
-    bool textual() const {
-        return state().destination == Destination::Text;
-    }
+    bool textual() const { return state().destination == Destination::Text; }
 
     void controlWord(const QByteArray& w, bool hasParameter, int p) {
         State& s = state();
@@ -285,9 +285,12 @@ private:
         const Destination d = s.destination;
         if (d == Destination::Skip) return;
         if (d == Destination::FontTable) {
-            if (w == "f") m_currentFont = p;
-            else if (w == "fcharset") m_fontCodePages[m_currentFont] = p == 204 ? 1251 : 1252;
-            else if (ignorable) destination(Destination::Skip);
+            if (w == "f")
+                m_currentFont = p;
+            else if (w == "fcharset")
+                m_fontCodePages[m_currentFont] = p == 204 ? 1251 : 1252;
+            else if (ignorable)
+                destination(Destination::Skip);
             return;
         }
         if (d == Destination::Picture) {
@@ -317,108 +320,207 @@ private:
             m_picture = PictureState{};
             m_pictureHex.clear();
             return destination(d == Destination::Text || d == Destination::Shape ? Destination::Picture
-                                                                                   : Destination::Skip);
+                                                                                 : Destination::Skip);
         }
         if (w == "shppict" || w == "fldrslt" || w == "sv" || w == "shp") return;
         if (w == "shpinst") return destination(Destination::Shape);
-        static const QSet<QByteArray> skipped{
-            "colortbl", "stylesheet", "info",        "header",        "headerl",     "headerr",    "headerf",
-            "footer",   "footerl",    "footerr",     "footerf",       "footnote",    "annotation", "fldinst",
-            "nonshppict", "xe",       "tc",          "txe",           "rxe",         "objdata",    "objclass",
-            "listtable", "listoverridetable", "revtbl", "rsidtbl",     "pgdsctbl",    "themedata",  "shptxt",
-            "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "filetbl", "listtext", "pntext",
-            "pntxta",   "pntxtb",     "template",    "docvar",        "generator",   "sn",         "shprslt",
-            "atnid",    "atnauthor",  "userprops",   "mmathPr",       "author",      "operator",   "title"};
+        static const QSet<QByteArray> skipped{"colortbl",
+                                              "stylesheet",
+                                              "info",
+                                              "header",
+                                              "headerl",
+                                              "headerr",
+                                              "headerf",
+                                              "footer",
+                                              "footerl",
+                                              "footerr",
+                                              "footerf",
+                                              "footnote",
+                                              "annotation",
+                                              "fldinst",
+                                              "nonshppict",
+                                              "xe",
+                                              "tc",
+                                              "txe",
+                                              "rxe",
+                                              "objdata",
+                                              "objclass",
+                                              "listtable",
+                                              "listoverridetable",
+                                              "revtbl",
+                                              "rsidtbl",
+                                              "pgdsctbl",
+                                              "themedata",
+                                              "shptxt",
+                                              "colorschememapping",
+                                              "latentstyles",
+                                              "datastore",
+                                              "xmlnstbl",
+                                              "filetbl",
+                                              "listtext",
+                                              "pntext",
+                                              "pntxta",
+                                              "pntxtb",
+                                              "template",
+                                              "docvar",
+                                              "generator",
+                                              "sn",
+                                              "shprslt",
+                                              "atnid",
+                                              "atnauthor",
+                                              "userprops",
+                                              "mmathPr",
+                                              "author",
+                                              "operator",
+                                              "title"};
         if (skipped.contains(w)) return destination(Destination::Skip);
         if (ignorable) return destination(Destination::Skip);
         if (d == Destination::Bookmark) return;
 
         // Document and section.
-        if (w == "ansicpg") m_codePage = p == 1251 ? 1251 : 1252;
-        else if (w == "deff") m_defaultFont = p;
-        else if (w == "paperw" || w == "pgwsxn") m_content.page.width = p;
-        else if (w == "paperh" || w == "pghsxn") m_content.page.height = p;
-        else if (w == "margl" || w == "marglsxn") m_content.page.left = p;
-        else if (w == "margr" || w == "margrsxn") m_content.page.right = p;
-        else if (w == "margt" || w == "margtsxn") m_content.page.top = p;
-        else if (w == "margb" || w == "margbsxn") m_content.page.bottom = p;
-        else if (w == "landscape" || w == "lndscpsxn") m_content.page.landscape = true;
+        if (w == "ansicpg")
+            m_codePage = p == 1251 ? 1251 : 1252;
+        else if (w == "deff")
+            m_defaultFont = p;
+        else if (w == "paperw" || w == "pgwsxn")
+            m_content.page.width = p;
+        else if (w == "paperh" || w == "pghsxn")
+            m_content.page.height = p;
+        else if (w == "margl" || w == "marglsxn")
+            m_content.page.left = p;
+        else if (w == "margr" || w == "margrsxn")
+            m_content.page.right = p;
+        else if (w == "margt" || w == "margtsxn")
+            m_content.page.top = p;
+        else if (w == "margb" || w == "margbsxn")
+            m_content.page.bottom = p;
+        else if (w == "landscape" || w == "lndscpsxn")
+            m_content.page.landscape = true;
         // Character format.
         else if (w == "plain") {
             s.bold = false;
             s.halfPoints = 24;
             s.font = m_defaultFont;
-        } else if (w == "b") s.bold = !hasParameter || p != 0;
-        else if (w == "fs") s.halfPoints = std::clamp(hasParameter ? p : 24, 2, 3276);
-        else if (w == "f") s.font = p;
+        } else if (w == "b")
+            s.bold = !hasParameter || p != 0;
+        else if (w == "fs")
+            s.halfPoints = std::clamp(hasParameter ? p : 24, 2, 3276);
+        else if (w == "f")
+            s.font = p;
         // Paragraph format.
         else if (w == "pard") {
             s.alignment = ReportTemplate::Alignment::Left;
             s.inTable = false;
-        } else if (w == "ql") s.alignment = ReportTemplate::Alignment::Left;
-        else if (w == "qr") s.alignment = ReportTemplate::Alignment::Right;
-        else if (w == "qc") s.alignment = ReportTemplate::Alignment::Center;
-        else if (w == "qj" || w == "qd") s.alignment = ReportTemplate::Alignment::Justify;
-        else if (w == "intbl") s.inTable = true;
-        else if (w == "itap") s.inTable = p > 0;
-        else if (w == "pagebb") m_paragraph.pageBreakBefore = true;
+        } else if (w == "ql")
+            s.alignment = ReportTemplate::Alignment::Left;
+        else if (w == "qr")
+            s.alignment = ReportTemplate::Alignment::Right;
+        else if (w == "qc")
+            s.alignment = ReportTemplate::Alignment::Center;
+        else if (w == "qj" || w == "qd")
+            s.alignment = ReportTemplate::Alignment::Justify;
+        else if (w == "intbl")
+            s.inTable = true;
+        else if (w == "itap")
+            s.inTable = p > 0;
+        else if (w == "pagebb")
+            m_paragraph.pageBreakBefore = true;
         // Special characters and breaks.
-        else if (!textual()) return;
-        else if (w == "par" || w == "sect") paragraphEnd();
-        else if (w == "line" || w == "nestrow") text(QChar::LineSeparator);
-        else if (w == "tab" || w == "nestcell") text(QChar(u'\t'));
-        else if (w == "page") pageBreak();
-        else if (w == "cell") cellEnd();
-        else if (w == "row") rowEnd(true);
-        else if (w == "emdash") text(QChar(char16_t(0x2014)));
-        else if (w == "endash") text(QChar(char16_t(0x2013)));
-        else if (w == "bullet") text(QChar(char16_t(0x2022)));
-        else if (w == "lquote") text(QChar(char16_t(0x2018)));
-        else if (w == "rquote") text(QChar(char16_t(0x2019)));
-        else if (w == "ldblquote") text(QChar(char16_t(0x201C)));
-        else if (w == "rdblquote") text(QChar(char16_t(0x201D)));
-        else if (w == "emspace" || w == "enspace" || w == "qmspace") text(QChar(u' '));
+        else if (!textual())
+            return;
+        else if (w == "par" || w == "sect")
+            paragraphEnd();
+        else if (w == "line" || w == "nestrow")
+            text(QChar::LineSeparator);
+        else if (w == "tab" || w == "nestcell")
+            text(QChar(u'\t'));
+        else if (w == "page")
+            pageBreak();
+        else if (w == "cell")
+            cellEnd();
+        else if (w == "row")
+            rowEnd(true);
+        else if (w == "emdash")
+            text(QChar(char16_t(0x2014)));
+        else if (w == "endash")
+            text(QChar(char16_t(0x2013)));
+        else if (w == "bullet")
+            text(QChar(char16_t(0x2022)));
+        else if (w == "lquote")
+            text(QChar(char16_t(0x2018)));
+        else if (w == "rquote")
+            text(QChar(char16_t(0x2019)));
+        else if (w == "ldblquote")
+            text(QChar(char16_t(0x201C)));
+        else if (w == "rdblquote")
+            text(QChar(char16_t(0x201D)));
+        else if (w == "emspace" || w == "enspace" || w == "qmspace")
+            text(QChar(u' '));
         // Rows and cells.
         else if (w == "trowd") {
             m_cellDefs.clear();
             m_pendingCell = CellDef{};
             m_rowLeft = 0;
             m_border = BorderSide::None;
-        } else if (w == "trleft") m_rowLeft = p;
+        } else if (w == "trleft")
+            m_rowLeft = p;
         else if (w == "cellx") {
             m_pendingCell.right = p;
             if (m_cellDefs.size() < std::size_t(MaxColumns) * 2) m_cellDefs.push_back(m_pendingCell);
             m_pendingCell = CellDef{};
             m_border = BorderSide::None;
-        } else if (w == "clbrdrt") m_border = BorderSide::Top;
-        else if (w == "clbrdrl") m_border = BorderSide::Left;
-        else if (w == "clbrdrb") m_border = BorderSide::Bottom;
-        else if (w == "clbrdrr") m_border = BorderSide::Right;
-        else if (w == "brdrt" || w == "brdrb" || w == "brdrl" || w == "brdrr" || w == "brdrbtw" || w == "brdrbar")
+        } else if (w == "clbrdrt")
+            m_border = BorderSide::Top;
+        else if (w == "clbrdrl")
+            m_border = BorderSide::Left;
+        else if (w == "clbrdrb")
+            m_border = BorderSide::Bottom;
+        else if (w == "clbrdrr")
+            m_border = BorderSide::Right;
+        else if (w == "brdrt" || w == "brdrb" || w == "brdrl" || w == "brdrr" || w == "brdrbtw" ||
+                 w == "brdrbar")
             m_border = BorderSide::None; // a paragraph's lines
         else if (w.startsWith("brdr") && w != "brdrw" && w != "brdrcf" && w != "brdrsp") {
             const bool line = w != "brdrnone" && w != "brdrnil" && w != "brdrtbl";
             switch (m_border) {
-            case BorderSide::Top: m_pendingCell.top = line; break;
-            case BorderSide::Left: m_pendingCell.left = line; break;
-            case BorderSide::Bottom: m_pendingCell.bottom = line; break;
-            case BorderSide::Right: m_pendingCell.right_ = line; break;
-            case BorderSide::None: break;
+            case BorderSide::Top:
+                m_pendingCell.top = line;
+                break;
+            case BorderSide::Left:
+                m_pendingCell.left = line;
+                break;
+            case BorderSide::Bottom:
+                m_pendingCell.bottom = line;
+                break;
+            case BorderSide::Right:
+                m_pendingCell.right_ = line;
+                break;
+            case BorderSide::None:
+                break;
             }
         } else if (w.startsWith("trbrdr") || w == "box" || w.startsWith("clbrdr"))
             m_border = BorderSide::None;
-        else if (w == "clpadl" && p >= 0) m_pendingCell.gap = std::min(p, 1440);
+        else if (w == "clpadl" && p >= 0)
+            m_pendingCell.gap = std::min(p, 1440);
     }
 
     void picture(const QByteArray& w, bool hasParameter, int p, bool ignorable) {
-        if (w == "pngblip" || w == "jpegblip") m_picture.known = true;
-        else if (w == "picw") m_picture.pixelsWide = p;
-        else if (w == "pich") m_picture.pixelsHigh = p;
-        else if (w == "picwgoal") m_picture.goalWide = p;
-        else if (w == "pichgoal") m_picture.goalHigh = p;
-        else if (w == "picscalex" && hasParameter) m_picture.scaleX = p;
-        else if (w == "picscaley" && hasParameter) m_picture.scaleY = p;
-        else if (ignorable) destination(Destination::Skip);
+        if (w == "pngblip" || w == "jpegblip")
+            m_picture.known = true;
+        else if (w == "picw")
+            m_picture.pixelsWide = p;
+        else if (w == "pich")
+            m_picture.pixelsHigh = p;
+        else if (w == "picwgoal")
+            m_picture.goalWide = p;
+        else if (w == "pichgoal")
+            m_picture.goalHigh = p;
+        else if (w == "picscalex" && hasParameter)
+            m_picture.scaleX = p;
+        else if (w == "picscaley" && hasParameter)
+            m_picture.scaleY = p;
+        else if (ignorable)
+            destination(Destination::Skip);
     }
 
     void finishPicture() {
@@ -448,8 +550,9 @@ private:
     }
 
     bool paragraphEmpty() const {
-        return std::none_of(m_paragraph.items.begin(), m_paragraph.items.end(),
-                            [](const Item& item) { return item.kind != Item::Kind::Text || !item.text.isEmpty(); });
+        return std::none_of(m_paragraph.items.begin(), m_paragraph.items.end(), [](const Item& item) {
+            return item.kind != Item::Kind::Text || !item.text.isEmpty();
+        });
     }
 
     void takeFormat() {
@@ -469,7 +572,8 @@ private:
 
     void pageBreak() {
         // Inside a cell a page break has no place; right behind a row it starts the next paragraph.
-        if (state().inTable && (!m_cell.paragraphs.empty() || !m_rowCells.empty() || !paragraphEmpty())) return;
+        if (state().inTable && (!m_cell.paragraphs.empty() || !m_rowCells.empty() || !paragraphEmpty()))
+            return;
         if (!paragraphEmpty()) paragraphEnd();
         m_paragraph.pageBreakBefore = true;
     }
@@ -571,7 +675,8 @@ char16_t decodeAnsi(unsigned char byte, int codePage) {
 ReadResult read(const QByteArray& rtf) {
     qsizetype start = 0;
     if (rtf.startsWith("\xEF\xBB\xBF")) start = 3;
-    while (start < rtf.size() && (rtf[start] == ' ' || rtf[start] == '\t' || rtf[start] == '\r' || rtf[start] == '\n'))
+    while (start < rtf.size() &&
+           (rtf[start] == ' ' || rtf[start] == '\t' || rtf[start] == '\r' || rtf[start] == '\n'))
         ++start;
     if (rtf.mid(start, 5) != "{\\rtf") return {std::nullopt, QStringLiteral("this is not an RTF file")};
     if (rtf.size() > MaxFileBytes) return {std::nullopt, QStringLiteral("the RTF file is too large")};

@@ -37,7 +37,7 @@ struct Paragraph {
 
 struct Cell {
     std::vector<Paragraph> paragraphs;
-    int width = 0; ///< twips; 0 when the file gives none
+    int width = 0;                                                 ///< twips; 0 when the file gives none
     bool top = false, left = false, bottom = false, right = false; ///< lines around the cell
     int gap = -1;                                                  ///< inner gap in twips; -1: none given
 };

@@ -98,16 +98,16 @@ public:
         if (family.isEmpty()) family = QStringLiteral("Arial");
         appendText(m_out, family);
         m_out += ";}}\n{\\colortbl;\\red0\\green0\\blue0;}\n";
-        const QByteArray size = "\\paperw" + QByteArray::number(m_page.width) + "\\paperh" +
-                                QByteArray::number(m_page.height) + "\\margl" + QByteArray::number(m_page.left) +
-                                "\\margr" + QByteArray::number(m_page.right) + "\\margt" +
-                                QByteArray::number(m_page.top) + "\\margb" + QByteArray::number(m_page.bottom);
+        const QByteArray size =
+            "\\paperw" + QByteArray::number(m_page.width) + "\\paperh" + QByteArray::number(m_page.height) +
+            "\\margl" + QByteArray::number(m_page.left) + "\\margr" + QByteArray::number(m_page.right) +
+            "\\margt" + QByteArray::number(m_page.top) + "\\margb" + QByteArray::number(m_page.bottom);
         const bool landscape = m_page.width > m_page.height;
         m_out += size + (landscape ? "\\landscape" : "") + "\n\\sectd" + (landscape ? "\\lndscpsxn" : "") +
-                 "\\pgwsxn" + QByteArray::number(m_page.width) + "\\pghsxn" + QByteArray::number(m_page.height) +
-                 "\\marglsxn" + QByteArray::number(m_page.left) + "\\margrsxn" +
-                 QByteArray::number(m_page.right) + "\\margtsxn" + QByteArray::number(m_page.top) +
-                 "\\margbsxn" + QByteArray::number(m_page.bottom) + "\n";
+                 "\\pgwsxn" + QByteArray::number(m_page.width) + "\\pghsxn" +
+                 QByteArray::number(m_page.height) + "\\marglsxn" + QByteArray::number(m_page.left) +
+                 "\\margrsxn" + QByteArray::number(m_page.right) + "\\margtsxn" +
+                 QByteArray::number(m_page.top) + "\\margbsxn" + QByteArray::number(m_page.bottom) + "\n";
         writeFrame(m_document.rootFrame());
         emitUpTo(INT_MAX);
         m_out += "}\n";
@@ -133,8 +133,10 @@ private:
                 continue;
             }
             const QTextBlock block = it.currentBlock();
-            const bool pageBreak = block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
-            writeBlock(block, false, pageBreak ? (afterTable ? Break::Property : Break::Character) : Break::None);
+            const bool pageBreak =
+                block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+            writeBlock(block, false,
+                       pageBreak ? (afterTable ? Break::Property : Break::Character) : Break::None);
             afterTable = false;
             auto next = it;
             ++next;
@@ -178,7 +180,8 @@ private:
     }
 
     void writePicture(const QTextImageFormat& format) {
-        const QImage image = m_document.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
+        const QImage image =
+            m_document.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
         if (image.isNull()) return;
         QByteArray png;
         QBuffer buffer(&png);
@@ -187,8 +190,8 @@ private:
         const int width = format.width() > 0 ? twips(format.width()) : image.width() * int(TwipsPerUnit);
         const int height = format.height() > 0 ? twips(format.height()) : image.height() * int(TwipsPerUnit);
         m_out += "{\\pict\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich" +
-                 QByteArray::number(image.height()) + "\\picwgoal" + QByteArray::number(width) + "\\pichgoal" +
-                 QByteArray::number(height) + "\n";
+                 QByteArray::number(image.height()) + "\\picwgoal" + QByteArray::number(width) +
+                 "\\pichgoal" + QByteArray::number(height) + "\n";
         const QByteArray hex = png.toHex();
         for (qsizetype i = 0; i < hex.size(); i += 128)
             m_out += hex.mid(i, 128) + '\n';
@@ -205,9 +208,8 @@ private:
             int right = 0;
             for (int c = 0; c < table.columns(); ++c) {
                 const QTextTableCellFormat cell = table.cellAt(r, c).format().toTableCellFormat();
-                const bool bottom = cell.hasProperty(QTextFormat::TableCellBottomBorder)
-                                        ? cell.bottomBorder() > 0
-                                        : border;
+                const bool bottom =
+                    cell.hasProperty(QTextFormat::TableCellBottomBorder) ? cell.bottomBorder() > 0 : border;
                 if (border) m_out += "\\clbrdrt" + line + "\\clbrdrl" + line;
                 if (bottom) m_out += "\\clbrdrb" + line;
                 if (border) m_out += "\\clbrdrr" + line;
@@ -298,7 +300,8 @@ std::vector<int> columnWidths(const QTextDocument& document, const QTextTable& t
     return result;
 }
 
-QByteArray write(const QTextDocument& document, const PageSetup& page, const std::vector<Bookmark>& bookmarks) {
+QByteArray write(const QTextDocument& document, const PageSetup& page,
+                 const std::vector<Bookmark>& bookmarks) {
     return Writer(document, page, bookmarks).write();
 }
 

@@ -36,7 +36,8 @@ struct PageSetup {
 };
 
 /// The whole document as RTF; the bookmarks go in at their positions.
-QByteArray write(const QTextDocument& document, const PageSetup& page, const std::vector<Bookmark>& bookmarks);
+QByteArray write(const QTextDocument& document, const PageSetup& page,
+                 const std::vector<Bookmark>& bookmarks);
 
 /// The widths of the table's columns in twips: fixed ones as set, percentages of the text
 /// width, and the others share what the text width leaves.

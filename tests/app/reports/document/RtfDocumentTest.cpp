@@ -67,17 +67,20 @@ QStringList cells(const ReportDocument& doc) {
                             .arg(row)
                             .arg(column)
                             .arg(*text)
-                            .arg(doc.tableCellAttribute(table, row, column, ReportDocument::CellWidth).value_or(-1))
+                            .arg(doc.tableCellAttribute(table, row, column, ReportDocument::CellWidth)
+                                     .value_or(-1))
                             .arg(doc.tableCellAttribute(table, row, column, ReportDocument::CellBottomBorder)
                                      .value_or(-1))
-                            .arg(doc.tableCellAttribute(table, row, column, ReportDocument::CellGap).value_or(-1));
+                            .arg(doc.tableCellAttribute(table, row, column, ReportDocument::CellGap)
+                                     .value_or(-1));
             }
         }
     }
     return dump;
 }
 
-QString writePicture(const QTemporaryDir& dir, const QString& name, const char* format, int width, int height) {
+QString writePicture(const QTemporaryDir& dir, const QString& name, const char* format, int width,
+                     int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     const QString path = dir.filePath(name);
@@ -179,7 +182,7 @@ TEST_F(FilledDocument, WritesUnicodeWithAnAnsiFallback) {
     EXPECT_TRUE(rtf.contains("\\u1042?\\u1086?\\u1079?")); // "Воз"
     EXPECT_TRUE(rtf.contains("\\{14.12.2026\\} \\\\ 100 %"));
     EXPECT_TRUE(rtf.contains("\\landscape"));
-    EXPECT_TRUE(rtf.contains("\\page ")); // before "Last page"
+    EXPECT_TRUE(rtf.contains("\\page "));                           // before "Last page"
     EXPECT_TRUE(rtf.contains("\\pagebb\\qr {\\fs20 Second page}")); // right behind a table
     EXPECT_TRUE(rtf.contains("\\pngblip"));
     EXPECT_TRUE(rtf.contains("\\picwgoal300\\pichgoal225"));
@@ -242,7 +245,8 @@ TEST(RtfDocument, ReadsWhatWordProcessorsWrite) {
         "{\\stylesheet{\\s0\\snext0\\ql\\fs24 Normal;}{\\*\\cs15\\b Strong;}}\n"
         "{\\*\\generator LibreOffice/7.4$Linux_X86_64}{\\info{\\creatim\\yr2026\\mo12\\dy14}{\\title "
         "Datenblatt}}\n"
-        "{\\*\\pgdsctbl{\\pgdsc0\\pgdscuse451\\lndscpsxn\\pgwsxn16838\\pghsxn11906\\marglsxn1134 Standard;}}\n"
+        "{\\*\\pgdsctbl{\\pgdsc0\\pgdscuse451\\lndscpsxn\\pgwsxn16838\\pghsxn11906\\marglsxn1134 "
+        "Standard;}}\n"
         "\\formshade\\paperh11906\\paperw16838\\margl1134\\margr1134\\margt851\\margb851\\sectd\\sbknone"
         "\\sftnnar\\pgwsxn16838\\pghsxn11906\\marglsxn1134\\margrsxn1134\\margtsxn851\\margbsxn851\n"
         "{\\*\\ftnsep\\chftnsep}\\pgndec\\pard\\plain \\s0\\qc\\widctlpar\\hyphpar0\\cf0\\kerning1\\dbch\\af5"
@@ -325,7 +329,8 @@ TEST(RtfDocument, ReadsWhatWordWrites) {
         "\\pard\\plain\\ltrpar\\ql \\'c2\\'ee\\'e7\\'e4\\'f3\\'f5 {\\b\\fs22 bold}\\par\n"
         "\\trowd\\irow0\\irowband0\\ts11\\trgaph108\\trleft-108\\trbrdrt\\brdrs\\brdrw10 "
         "\\clbrdrb\\brdrs\\brdrw10 \\cellx1000\\clbrdrb\\brdrnone \\cellx2500\\pard\\plain\\intbl "
-        "{\\*\\bkmkstart T5}{\\*\\bkmkend T5}x\\cell y\\nestcell{\\*\\nesttableprops\\trowd\\cellx9\\nestrow}z"
+        "{\\*\\bkmkstart T5}{\\*\\bkmkend T5}x\\cell "
+        "y\\nestcell{\\*\\nesttableprops\\trowd\\cellx9\\nestrow}z"
         "\\cell\\pard\\plain\\intbl{\\trowd\\irow0\\trgaph108\\trleft-108\\clbrdrb\\brdrs\\brdrw10 "
         "\\cellx1000\\clbrdrb\\brdrnone \\cellx2500\\row}\n"
         "\\pard\\plain {\\shp{\\*\\shpinst\\shpleft0\\shptop0{\\sp{\\sn shapeType}{\\sv 75}}"
@@ -400,7 +405,8 @@ TEST(RtfDocument, ToleratesBrokenInput) {
         {"no closing brace", "{\\rtf1 open {\\b bold", "open bold"},
         {"text behind the end", "{\\rtf1 in}out", "in"},
         {"too many closing braces", "{\\rtf1 a}}}}b", "a"},
-        {"deep groups", "{\\rtf1 x" + QByteArray(100000, '{') + "deep" + QByteArray(100000, '}') + "y}", "xy"},
+        {"deep groups", "{\\rtf1 x" + QByteArray(100000, '{') + "deep" + QByteArray(100000, '}') + "y}",
+         "xy"},
         {"binary longer than the file", "{\\rtf1 a\\bin999999999 bc}", "a"},
         {"binary skipped", "{\\rtf1 a{\\*\\x\\bin3 }}}}b}", "ab"},
         {"huge parameters", "{\\rtf1 \\fs99999999999999999999 a\\u99999999999 b\\uc-5 c\\u65 d}", "acAd"},
@@ -410,7 +416,8 @@ TEST(RtfDocument, ToleratesBrokenInput) {
         {"long control word", "{\\rtf1 \\" + QByteArray(5000, 'a') + " t}", "t"},
         {"cell without row", "{\\rtf1 \\trowd\\cellx100\\intbl a\\cell b\\cell}", "\na\nb\n"},
         {"row without cells", "{\\rtf1 x\\row y}", "\nx\ny"},
-        {"row definition without row", "{\\rtf1 \\trowd\\cellx-5\\cellx-10 \\intbl a\\cell\\row z}", "\na\nz\n"},
+        {"row definition without row", "{\\rtf1 \\trowd\\cellx-5\\cellx-10 \\intbl a\\cell\\row z}",
+         "\na\nz\n"},
         {"picture of no known kind", "{\\rtf1 a{\\pict\\wmetafile8 0102}b}", "ab"},
         {"broken picture data", "{\\rtf1 a{\\pict\\pngblip 89504e47zz}b}", "ab"},
         {"page break in a table", "{\\rtf1 \\intbl a\\page\\cell\\row}", "\na\n"},
@@ -484,7 +491,8 @@ TEST(ReportPictures, InsertedScaledAtTheirPlace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
-        const QString file = writePicture(dir, QStringLiteral("p.%1").arg(c.format).toLower(), c.format, 40, 20);
+        const QString file =
+            writePicture(dir, QStringLiteral("p.%1").arg(c.format).toLower(), c.format, 40, 20);
         ASSERT_TRUE(doc.insertPicture(file, c.position, c.scaleX, c.scaleY)) << doc.lastError().toStdString();
     }
     const auto pictures = doc.pictures();
@@ -526,8 +534,8 @@ TEST(ReportPictures, BadPicturesChangeNothing) {
         {"missing", dir.filePath("gone.png"), -1, 100, "cannot be read"},
         {"text", writeFile(dir, "text.png", "not a picture"), -1, 100, "not a PNG, JPEG or BMP"},
         {"icon", writePicture(dir, "icon.ico", "ICO", 4, 4), -1, 100, "not a PNG, JPEG or BMP"},
-        {"truncated", writeFile(dir, "cut.png", QByteArray::fromHex("89504e470d0a1a0a0000000d49484452")), -1, 100,
-         ""},
+        {"truncated", writeFile(dir, "cut.png", QByteArray::fromHex("89504e470d0a1a0a0000000d49484452")), -1,
+         100, ""},
         {"folder", dir.path(), -1, 100, "cannot be read"},
         {"zero scale", png, -1, 0, "scale"},
         {"position beyond the end", png, 4, 100, "position 4"},
@@ -599,8 +607,8 @@ TEST_F(FilledDocument, OpensInLibreOffice) {
     const QString profile = QUrl::fromLocalFile(dir.filePath("profile")).toString();
     auto convert = [&](const QString& to, const QString& outDir) {
         QProcess process;
-        process.start(soffice, {"-env:UserInstallation=" + profile, "--headless", "--convert-to", to, "--outdir",
-                                outDir, path});
+        process.start(soffice, {"-env:UserInstallation=" + profile, "--headless", "--convert-to", to,
+                                "--outdir", outDir, path});
         if (!process.waitForFinished(180000)) {
             process.kill();
             return false;
@@ -624,7 +632,8 @@ TEST_F(FilledDocument, OpensInLibreOffice) {
     ASSERT_TRUE(QDir().mkpath(again));
     ASSERT_TRUE(convert("rtf", again));
     ReportDocument back;
-    ASSERT_TRUE(back.loadFile(again + "/filled.rtf", ReportDocument::Format::Rtf)) << back.lastError().toStdString();
+    ASSERT_TRUE(back.loadFile(again + "/filled.rtf", ReportDocument::Format::Rtf))
+        << back.lastError().toStdString();
     EXPECT_EQ(fields(back), fields(doc));
     for (int id = 21; id <= 26; ++id)
         EXPECT_TRUE(back.tableExists(id)) << id;
