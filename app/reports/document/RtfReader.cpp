@@ -324,55 +324,16 @@ private:
         }
         if (w == "shppict" || w == "fldrslt" || w == "sv" || w == "shp") return;
         if (w == "shpinst") return destination(Destination::Shape);
-        static const QSet<QByteArray> skipped{"colortbl",
-                                              "stylesheet",
-                                              "info",
-                                              "header",
-                                              "headerl",
-                                              "headerr",
-                                              "headerf",
-                                              "footer",
-                                              "footerl",
-                                              "footerr",
-                                              "footerf",
-                                              "footnote",
-                                              "annotation",
-                                              "fldinst",
-                                              "nonshppict",
-                                              "xe",
-                                              "tc",
-                                              "txe",
-                                              "rxe",
-                                              "objdata",
-                                              "objclass",
-                                              "listtable",
-                                              "listoverridetable",
-                                              "revtbl",
-                                              "rsidtbl",
-                                              "pgdsctbl",
-                                              "themedata",
-                                              "shptxt",
-                                              "colorschememapping",
-                                              "latentstyles",
-                                              "datastore",
-                                              "xmlnstbl",
-                                              "filetbl",
-                                              "listtext",
-                                              "pntext",
-                                              "pntxta",
-                                              "pntxtb",
-                                              "template",
-                                              "docvar",
-                                              "generator",
-                                              "sn",
-                                              "shprslt",
-                                              "atnid",
-                                              "atnauthor",
-                                              "userprops",
-                                              "mmathPr",
-                                              "author",
-                                              "operator",
-                                              "title"};
+        // Destinations whose content is not document text.
+        // clang-format off
+        static const QSet<QByteArray> skipped{
+            "colortbl", "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
+            "footerr", "footerf", "footnote", "annotation", "fldinst", "nonshppict", "xe", "tc", "txe",
+            "rxe", "objdata", "objclass", "listtable", "listoverridetable", "revtbl", "rsidtbl", "pgdsctbl",
+            "themedata", "shptxt", "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "filetbl",
+            "listtext", "pntext", "pntxta", "pntxtb", "template", "docvar", "generator", "sn", "shprslt",
+            "atnid", "atnauthor", "userprops", "mmathPr", "author", "operator", "title"};
+        // clang-format on
         if (skipped.contains(w)) return destination(Destination::Skip);
         if (ignorable) return destination(Destination::Skip);
         if (d == Destination::Bookmark) return;
