@@ -63,6 +63,22 @@ QString plain(QString text) {
     return text;
 }
 
+// Stands in for the layout while a whole document is built: the real layout would lay out a
+// table again after every change to it, which makes building a large table take minutes.
+class QuietLayout : public QAbstractTextDocumentLayout {
+public:
+    using QAbstractTextDocumentLayout::QAbstractTextDocumentLayout;
+    void draw(QPainter*, const PaintContext&) override {}
+    int hitTest(const QPointF&, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return {}; }
+    QRectF frameBoundingRect(QTextFrame*) const override { return {}; }
+    QRectF blockBoundingRect(const QTextBlock&) const override { return {}; }
+
+protected:
+    void documentChanged(int, int, int) override {}
+};
+
 } // namespace
 
 ReportDocument::ReportDocument()
@@ -870,6 +886,8 @@ bool ReportDocument::loadRtf(const RtfReader::Content& content) {
 
     QSet<int> tableIds;
     std::vector<QTextTable*> withoutId;
+    m_document->setDocumentLayout(new QuietLayout(m_document.get())); // the document deletes the one before
+
     QTextCursor cursor(m_document.get());
     bool needBlock = false;
     for (const RtfReader::Block& block : content.blocks) {
@@ -927,34 +945,48 @@ bool ReportDocument::loadRtf(const RtfReader::Content& content) {
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         table->setFormat(format);
 
+        // Cell formats first, while the table's cell grid stands; the text then goes in cell by
+        // cell in document order, each cell starting right behind the one before (asking the
+        // table for a cell after each change would rebuild its grid every time).
         for (int r = 0; r < rows; ++r) {
             for (std::size_t c = 0; c < source.rows[r].size(); ++c) {
                 const RtfReader::Cell& sourceCell = source.rows[r][c];
+                if ((border || !sourceCell.bottom) && sourceCell.gap < 0) continue;
                 QTextTableCell cell = table->cellAt(r, int(c));
-                if ((!border && sourceCell.bottom) || sourceCell.gap >= 0) {
-                    QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
-                    if (!border && sourceCell.bottom) {
-                        cellFormat.setBottomBorder(toUnits(RtfWriter::LineWidth));
-                        cellFormat.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-                        cellFormat.setBottomBorderBrush(Qt::black);
-                    }
-                    if (sourceCell.gap >= 0) cellFormat.setPadding(toUnits(sourceCell.gap));
-                    cell.setFormat(cellFormat);
+                QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+                if (!border && sourceCell.bottom) {
+                    cellFormat.setBottomBorder(toUnits(RtfWriter::LineWidth));
+                    cellFormat.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                    cellFormat.setBottomBorderBrush(Qt::black);
                 }
-                QTextCursor inCell = cell.firstCursorPosition();
-                for (std::size_t i = 0; i < sourceCell.paragraphs.size(); ++i) {
-                    const QTextBlockFormat blockFmt = blockFormat(sourceCell.paragraphs[i], false);
+                if (sourceCell.gap >= 0) cellFormat.setPadding(toUnits(sourceCell.gap));
+                cell.setFormat(cellFormat);
+            }
+        }
+        QTextCursor inCell(m_document.get());
+        int cellStart = table->firstPosition();
+        for (int r = 0; r < rows; ++r) {
+            for (std::size_t c = 0; c < columns; ++c, cellStart = inCell.position() + 1) {
+                inCell.setPosition(cellStart);
+                if (c >= source.rows[r].size()) continue;
+                const auto& paragraphs = source.rows[r][c].paragraphs;
+                for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+                    const QTextBlockFormat blockFmt = blockFormat(paragraphs[i], false);
                     if (i > 0)
                         inCell.insertBlock(blockFmt);
                     else
                         inCell.setBlockFormat(blockFmt);
-                    insertItems(inCell, sourceCell.paragraphs[i]);
+                    insertItems(inCell, paragraphs[i]);
                 }
             }
         }
         cursor.setPosition(table->lastPosition() + 1);
         needBlock = false;
     }
+    // A fresh layout lays the document out once, at the fixed resolution.
+    m_document->setDocumentLayout(nullptr);
+    m_document->documentLayout()->setPaintDevice(&m_layoutDevice);
+
     // Tables without an id of their own take the ids after the largest one.
     int nextId = tableIds.isEmpty() ? 1 : *std::max_element(tableIds.begin(), tableIds.end()) + 1;
     for (QTextTable* table : withoutId) {

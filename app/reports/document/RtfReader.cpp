@@ -198,6 +198,10 @@ private:
             return i + 1;
         }
         if (!reading()) return i + 1;
+        if (m_unicodeSkip > 0 && c != '*') {
+            --m_unicodeSkip; // a control symbol counts as one skipped character
+            return i + 1;
+        }
         switch (c) {
         case '*':
             state().ignorable = true;
@@ -572,7 +576,12 @@ private:
             }
         }
         if (!m_table) m_table = Table{};
-        if (m_table->rows.size() < std::size_t(MaxRows)) m_table->rows.push_back(std::move(m_rowCells));
+        const std::size_t columns = std::max(m_tableColumns, m_rowCells.size());
+        if (m_table->rows.size() < std::size_t(MaxRows) &&
+            (m_table->rows.size() + 1) * columns <= std::size_t(MaxTableCells)) {
+            m_table->rows.push_back(std::move(m_rowCells));
+            m_tableColumns = columns;
+        }
         m_rowCells.clear();
     }
 
@@ -581,6 +590,7 @@ private:
         if (!m_table) return;
         m_content.blocks.push_back(std::move(*m_table));
         m_table.reset();
+        m_tableColumns = 0;
     }
 
     void finish() {
@@ -621,6 +631,7 @@ private:
     Cell m_cell;
     std::vector<Cell> m_rowCells;
     std::optional<Table> m_table;
+    std::size_t m_tableColumns = 0; ///< cells of the widest row of m_table
     Content m_content;
 };
 

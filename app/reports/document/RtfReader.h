@@ -67,6 +67,7 @@ struct ReadResult {
 constexpr int MaxDepth = 200;
 constexpr int MaxColumns = 63;
 constexpr int MaxRows = 5000;
+constexpr int MaxTableCells = 10000; ///< rows times the widest row
 constexpr int MaxPictureBytes = 16 * 1024 * 1024;
 constexpr int MaxPictureSide = 8000;            ///< pixels
 constexpr qint64 MaxPicturePixels = 16'000'000; ///< all pictures of a file together

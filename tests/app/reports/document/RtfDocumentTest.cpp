@@ -412,6 +412,7 @@ TEST(RtfDocument, ToleratesBrokenInput) {
         {"huge parameters", "{\\rtf1 \\fs99999999999999999999 a\\u99999999999 b\\uc-5 c\\u65 d}", "acAd"},
         {"unicode skips a hex byte", "{\\rtf1\\uc1 \\u1046\\'c6x}", QString::fromUtf8("Жx")},
         {"unicode without fallback", "{\\rtf1\\uc0 \\u1046 x}", QString::fromUtf8("Жx")},
+        {"a symbol is one skipped character", "{\\rtf1\\uc2 \\u1046\\~\\{x}", QString::fromUtf8("Жx")},
         {"skip ends with the group", "{\\rtf1 {\\uc3 \\u1046 a}bcd}", QString::fromUtf8("Жbcd")},
         {"long control word", "{\\rtf1 \\" + QByteArray(5000, 'a') + " t}", "t"},
         {"cell without row", "{\\rtf1 \\trowd\\cellx100\\intbl a\\cell b\\cell}", "\na\nb\n"},
@@ -472,6 +473,28 @@ TEST(RtfDocument, PageSetUpOutOfRangeIsNotTaken) {
         EXPECT_EQ(doc.marginBottom(), c.bottom);
         EXPECT_EQ(doc.text(), "text");
     }
+}
+
+// Tables in a file are bounded: cells beyond the widest row's 63 go to the last cell, rows
+// beyond 10000 cells in all are dropped.
+TEST(RtfDocument, HugeTablesAreCut) {
+    QByteArray rtf = "{\\rtf1 \\intbl ";
+    for (int c = 1; c <= 70; ++c)
+        rtf += QByteArray::number(c) + "\\cell ";
+    rtf += "\\row ";
+    for (int r = 0; r < 6000; ++r)
+        rtf += "r\\cell\\row ";
+    rtf += "\\pard end}";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ReportDocument doc;
+    ASSERT_TRUE(doc.loadFile(writeFile(dir, "huge.rtf", rtf), ReportDocument::Format::Rtf));
+    EXPECT_EQ(doc.tableCellText(1, 1, 62), "62");
+    EXPECT_EQ(doc.tableCellText(1, 1, 63), "63\n64\n65\n66\n67\n68\n69\n70");
+    EXPECT_FALSE(doc.tableCellText(1, 1, 64));
+    EXPECT_EQ(doc.tableCellText(1, 158, 1), "r");
+    EXPECT_FALSE(doc.tableCellText(1, 159, 1)); // 159 rows of 63 cells would be more than 10000
+    EXPECT_TRUE(doc.text().endsWith("\nend"));
 }
 
 TEST(ReportPictures, InsertedScaledAtTheirPlace) {
