@@ -1,11 +1,19 @@
 #include "ReportDocument.h"
 
+#include "RtfReader.h"
+#include "RtfWriter.h"
+
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QHash>
+#include <QImageReader>
+#include <QSaveFile>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +23,10 @@ namespace {
 // The layout runs at 96 dots per inch: one layout unit is 15 twips.
 constexpr int LayoutDpi = 96;
 constexpr double TwipsPerUnit = 1440.0 / LayoutDpi;
+static_assert(TwipsPerUnit == RtfWriter::TwipsPerUnit);
 constexpr int TableIdProperty = QTextFormat::UserProperty + 1;
+constexpr int PictureFileProperty = QTextFormat::UserProperty + 2;
+constexpr int MaxCellGap = 1440;
 constexpr double DefaultFontSize = 10;
 
 double toUnits(double twips) {
@@ -51,6 +62,22 @@ QString plain(QString text) {
     text.replace(QChar::LineSeparator, u'\n');
     return text;
 }
+
+// Stands in for the layout while a whole document is built: the real layout would lay out a
+// table again after every change to it, which makes building a large table take minutes.
+class QuietLayout : public QAbstractTextDocumentLayout {
+public:
+    using QAbstractTextDocumentLayout::QAbstractTextDocumentLayout;
+    void draw(QPainter*, const PaintContext&) override {}
+    int hitTest(const QPointF&, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return {}; }
+    QRectF frameBoundingRect(QTextFrame*) const override { return {}; }
+    QRectF blockBoundingRect(const QTextBlock&) const override { return {}; }
+
+protected:
+    void documentChanged(int, int, int) override {}
+};
 
 } // namespace
 
@@ -90,6 +117,18 @@ QString ReportDocument::text() const {
 // ---------------------------------------------------------------- templates
 
 bool ReportDocument::loadFile(const QString& path, Format format, bool insertAtCaret) {
+    if (format == Format::Rtf) {
+        if (insertAtCaret)
+            return fail(QStringLiteral("%1: an RTF file can only replace the document").arg(path));
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("%1: the file cannot be read (%2)").arg(path, file.errorString()));
+        if (file.size() > RtfReader::MaxFileBytes)
+            return fail(QStringLiteral("%1: the file is too large for a document").arg(path));
+        const auto result = RtfReader::read(file.readAll());
+        if (!result.content) return fail(QStringLiteral("%1: %2").arg(path, result.error));
+        return loadRtf(*result.content);
+    }
     if (format != Format::Template)
         return fail(QStringLiteral("%1: this file format cannot be read").arg(path));
     auto result = ReportTemplate::readFile(path);
@@ -240,6 +279,11 @@ ReportDocument::PagedLayout::~PagedLayout() {
     if (!m_changed) return;
     m_document.setPageSize(m_shown);
     m_document.documentLayout()->blockSignals(false);
+}
+
+double ReportDocument::textWidthUnits() const {
+    const QTextFrameFormat root = m_document->rootFrame()->frameFormat();
+    return m_pageSize.width() - root.leftMargin() - root.rightMargin();
 }
 
 void ReportDocument::setPageSizeUnits(QSizeF size) {
@@ -592,6 +636,7 @@ QTextTable* ReportDocument::createTable(QTextCursor& cursor, int rows, int colum
     QTextTableFormat format;
     format.setProperty(TableIdProperty, tableId);
     format.setBorder(0);
+    format.setBorderCollapse(true); // lines of single cells are drawn only so
     format.setCellPadding(toUnits(30));
     format.setCellSpacing(0);
     return cursor.insertTable(rows, columns, format);
@@ -643,22 +688,43 @@ std::optional<double> ReportDocument::tableCellAttribute(int tableId, int row, i
                                                          int attribute) const {
     QTextTable* table = nullptr;
     if (!findCell(tableId, row, column, table)) return std::nullopt;
+    const QTextTableCellFormat cell = table->cellAt(row - 1, column - 1).format().toTableCellFormat();
+    if (attribute == CellGap)
+        return toTwips(cell.hasProperty(QTextFormat::TableCellLeftPadding) ? cell.leftPadding()
+                                                                           : table->format().cellPadding());
+    if (attribute == CellBottomBorder) {
+        const bool line = cell.hasProperty(QTextFormat::TableCellBottomBorder) ? cell.bottomBorder() > 0
+                                                                               : table->format().border() > 0;
+        return line ? 2 : 0;
+    }
     if (attribute != CellWidth) {
         fail(QStringLiteral("cell attribute %1 is not known").arg(attribute));
         return std::nullopt;
     }
-    const auto widths = table->format().columnWidthConstraints();
-    if (column - 1 < widths.size() && widths[column - 1].type() == QTextLength::FixedLength)
-        return toTwips(widths[column - 1].rawValue());
-    // Without a width of its own the column shares the text width equally.
-    const double text = m_pageSize.width() - m_document->rootFrame()->frameFormat().leftMargin() -
-                        m_document->rootFrame()->frameFormat().rightMargin();
-    return toTwips(text / table->columns());
+    // Without a width of its own the column shares what the other columns leave.
+    return RtfWriter::columnWidths(*table, textWidthUnits())[column - 1];
 }
 
 bool ReportDocument::setTableCellAttribute(int tableId, int row, int column, int attribute, double value) {
     QTextTable* table = nullptr;
     if (!findCell(tableId, row, column, table)) return false;
+    if (attribute == CellGap || attribute == CellBottomBorder) {
+        QTextTableCell cell = table->cellAt(row - 1, column - 1);
+        QTextTableCellFormat format = cell.format().toTableCellFormat();
+        if (attribute == CellGap) {
+            if (!(value >= 0 && value <= MaxCellGap))
+                return fail(QStringLiteral("a cell's gap must be 0 to %1 twips").arg(MaxCellGap));
+            format.setPadding(toUnits(value));
+        } else {
+            if (!(value >= 0)) return fail(QStringLiteral("a cell's bottom line is 0 (none) or 2 (a line)"));
+            format.setBottomBorder(value > 0 ? toUnits(RtfWriter::LineWidth) : 0);
+            format.setBottomBorderStyle(value > 0 ? QTextFrameFormat::BorderStyle_Solid
+                                                  : QTextFrameFormat::BorderStyle_None);
+            format.setBottomBorderBrush(Qt::black);
+        }
+        cell.setFormat(format);
+        return true;
+    }
     if (attribute != CellWidth) return fail(QStringLiteral("cell attribute %1 is not known").arg(attribute));
     if (!(value >= 0)) return fail(QStringLiteral("a cell width cannot be negative"));
     QTextTableFormat format = table->format();
@@ -711,15 +777,303 @@ bool ReportDocument::appendTableRows(int tableId, int count) {
     return true;
 }
 
-// RTF and pictures come with the RTF writer and reader.
+bool ReportDocument::tableInsertable() const {
+    return m_caret.currentTable() == nullptr;
+}
+
+// ---------------------------------------------------------------- pictures
+
+void ReportDocument::insertImage(QTextCursor& cursor, const QImage& image, int widthTwips, int heightTwips,
+                                 const QString& file) {
+    const QString name = QStringLiteral("frimo-picture:%1").arg(++m_pictureCount);
+    m_document->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QTextImageFormat format;
+    format.setName(name);
+    format.setWidth(toUnits(widthTwips));
+    format.setHeight(toUnits(heightTwips));
+    if (!file.isEmpty()) format.setProperty(PictureFileProperty, file);
+    cursor.insertImage(format);
+}
+
+bool ReportDocument::insertPicture(const QString& file, int position, int scaleXPercent, int scaleYPercent) {
+    constexpr int MaxScale = 10000;
+    if (scaleXPercent < 1 || scaleXPercent > MaxScale || scaleYPercent < 1 || scaleYPercent > MaxScale)
+        return fail(QStringLiteral("%1: a picture's scale must be 1 to %2 per cent").arg(file).arg(MaxScale));
+    if (position < -1 || position > m_document->characterCount() - 1)
+        return fail(QStringLiteral("%1: position %2 is not in the document").arg(file).arg(position));
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("%1: the picture cannot be read (%2)").arg(file, source.errorString()));
+    QImageReader reader(&source);
+    const QByteArray format = reader.format();
+    if (format != "png" && format != "jpeg" && format != "bmp")
+        return fail(QStringLiteral("%1: this is not a PNG, JPEG or BMP picture").arg(file));
+    const QSize size = reader.size();
+    if (size.width() > RtfReader::MaxPictureSide || size.height() > RtfReader::MaxPictureSide)
+        return fail(QStringLiteral("%1: the picture is too large").arg(file));
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return fail(QStringLiteral("%1: the picture cannot be read (%2)").arg(file, reader.errorString()));
+
+    // One pixel is shown as one layout unit (96 dots per inch), then scaled.
+    const int width = int(std::lround(image.width() * TwipsPerUnit * scaleXPercent / 100.0));
+    const int height = int(std::lround(image.height() * TwipsPerUnit * scaleYPercent / 100.0));
+    if (position < 0) {
+        m_caret.setPosition(m_caret.selectionStart()); // the picture goes in where the selection starts
+        insertImage(m_caret, image, std::max(width, 1), std::max(height, 1), file);
+    } else {
+        QTextCursor cursor(m_document.get());
+        cursor.setPosition(position);
+        insertImage(cursor, image, std::max(width, 1), std::max(height, 1), file);
+    }
+    return true;
+}
+
+std::vector<ReportDocument::Picture> ReportDocument::pictures() const {
+    std::vector<Picture> list;
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat()) continue;
+            const QTextImageFormat format = fragment.charFormat().toImageFormat();
+            for (int i = 0; i < fragment.length(); ++i)
+                list.push_back({fragment.position() + i, format.stringProperty(PictureFileProperty),
+                                toTwips(format.width()), toTwips(format.height())});
+        }
+    }
+    return list;
+}
+
+// ---------------------------------------------------------------- RTF
+
+QByteArray ReportDocument::toRtf() const {
+    std::vector<RtfWriter::Bookmark> marks;
+    for (const FieldEntry* field : fieldsInOrder()) {
+        const auto [from, to] = fieldRange(*field);
+        marks.push_back(
+            {RtfWriter::fieldBookmark({field->id, field->changeable, field->deletable, field->name}), from,
+             to});
+    }
+    std::vector<QTextFrame*> pending{m_document->rootFrame()};
+    while (!pending.empty()) {
+        QTextFrame* frame = pending.back();
+        pending.pop_back();
+        if (auto* table = qobject_cast<QTextTable*>(frame);
+            table && table->format().hasProperty(TableIdProperty)) {
+            const int at = table->cellAt(0, 0).firstPosition();
+            marks.push_back({RtfWriter::tableBookmark(table->format().intProperty(TableIdProperty)), at, at});
+        }
+        for (QTextFrame* child : frame->childFrames())
+            pending.push_back(child);
+    }
+    return RtfWriter::write(
+        *m_document, {pageWidth(), pageHeight(), marginLeft(), marginTop(), marginRight(), marginBottom()},
+        marks);
+}
+
 bool ReportDocument::saveFile(const QString& path) const {
-    return fail(QStringLiteral("%1: documents cannot be saved yet").arg(path));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(toRtf()) < 0 || !file.commit())
+        return fail(QStringLiteral("%1: the file cannot be written (%2)").arg(path, file.errorString()));
+    return true;
 }
 
-QByteArray ReportDocument::toRtf() const { return {}; }
-
-bool ReportDocument::insertPicture(const QString& file, int, int, int) {
-    return fail(QStringLiteral("%1: pictures cannot be inserted yet").arg(file));
+void ReportDocument::applyPageSetup(int width, int height, int left, int top, int right, int bottom) {
+    constexpr int MinSide = 720, MaxSide = 31680 * 2;
+    if (width < MinSide || width > MaxSide) width = pageWidth();
+    if (height < MinSide || height > MaxSide) height = pageHeight();
+    setPageSizeUnits(QSizeF(toUnits(width), toUnits(height)));
+    if (left < 0 || top < 0 || right < 0 || bottom < 0 || qint64(left) + right >= width ||
+        qint64(top) + bottom >= height) {
+        left = marginLeft(), top = marginTop(), right = marginRight(), bottom = marginBottom();
+        if (left + right >= width || top + bottom >= height) left = top = right = bottom = 0;
+    }
+    setMargins(left, top, right, bottom);
 }
 
-std::vector<ReportDocument::Picture> ReportDocument::pictures() const { return {}; }
+// Builds the document from what the RTF reader found: fields come back from their bookmarks,
+// table ids from the bookmark in their first cell; a table without one gets a free id.
+bool ReportDocument::loadRtf(const RtfReader::Content& content) {
+    m_fields.clear();
+    m_currentField = 0;
+    const int margins[] = {marginLeft(), marginTop(), marginRight(), marginBottom()};
+    m_document->clear();
+    setMargins(margins[0], margins[1], margins[2], margins[3]);
+    m_caret = QTextCursor(m_document.get());
+    m_pictureCount = 0;
+
+    const RtfReader::PageSetup& page = content.page;
+    int width = page.width.value_or(pageWidth());
+    int height = page.height.value_or(pageHeight());
+    if (page.landscape && width < height) std::swap(width, height);
+    applyPageSetup(width, height, page.left.value_or(margins[0]), page.top.value_or(margins[1]),
+                   page.right.value_or(margins[2]), page.bottom.value_or(margins[3]));
+
+    std::vector<std::pair<QString, int>> starts;
+    QHash<QString, std::vector<int>> ends;
+    auto insertItems = [&](QTextCursor& cursor, const RtfReader::Paragraph& paragraph) {
+        for (const RtfReader::Item& item : paragraph.items) {
+            switch (item.kind) {
+            case RtfReader::Item::Kind::Text: {
+                QTextCharFormat format;
+                format.setFontWeight(item.bold ? QFont::Bold : QFont::Normal);
+                format.setFontPointSize(item.size);
+                cursor.insertText(item.text, format);
+                break;
+            }
+            case RtfReader::Item::Kind::Picture:
+                insertImage(cursor, item.picture, item.widthTwips, item.heightTwips, QString());
+                break;
+            case RtfReader::Item::Kind::BookmarkStart:
+                starts.push_back({item.text, cursor.position()});
+                break;
+            case RtfReader::Item::Kind::BookmarkEnd:
+                ends[item.text].push_back(cursor.position());
+                break;
+            }
+        }
+    };
+    auto blockFormat = [](const RtfReader::Paragraph& paragraph, bool pageBreak) {
+        QTextBlockFormat format;
+        format.setAlignment(qtAlignment(paragraph.alignment));
+        format.setPageBreakPolicy(pageBreak ? QTextFormat::PageBreak_AlwaysBefore
+                                            : QTextFormat::PageBreak_Auto);
+        return format;
+    };
+
+    QSet<int> tableIds;
+    std::vector<QTextTable*> withoutId;
+    m_document->setDocumentLayout(new QuietLayout(m_document.get())); // the document deletes the one before
+
+    QTextCursor cursor(m_document.get());
+    bool needBlock = false;
+    for (const RtfReader::Block& block : content.blocks) {
+        if (const auto* paragraph = std::get_if<RtfReader::Paragraph>(&block)) {
+            const QTextBlockFormat format = blockFormat(*paragraph, paragraph->pageBreakBefore);
+            if (needBlock)
+                cursor.insertBlock(format);
+            else
+                cursor.mergeBlockFormat(format);
+            insertItems(cursor, *paragraph);
+            needBlock = true;
+            continue;
+        }
+        const auto& source = std::get<RtfReader::Table>(block);
+        const int rows = int(source.rows.size());
+        std::size_t columns = 1;
+        const std::vector<RtfReader::Cell>* widest = &source.rows.front();
+        for (const auto& row : source.rows) {
+            if (row.size() > columns) widest = &row;
+            columns = std::max(columns, row.size());
+        }
+        int id = 0;
+        for (const auto& row : source.rows)
+            for (const auto& cell : row)
+                for (const auto& paragraph : cell.paragraphs)
+                    for (const auto& item : paragraph.items)
+                        if (const auto mark = item.kind == RtfReader::Item::Kind::BookmarkStart
+                                                  ? RtfWriter::parseTableBookmark(item.text)
+                                                  : std::nullopt;
+                            id == 0 && mark && *mark > 0 && !tableIds.contains(*mark))
+                            id = *mark;
+        if (id) tableIds.insert(id);
+
+        QTextTable* table = createTable(cursor, rows, int(columns), id);
+        if (!id) withoutId.push_back(table);
+        QTextTableFormat format = table->format();
+        bool border = true;
+        for (const auto& row : source.rows)
+            for (const auto& cell : row)
+                border = border && cell.top && cell.left && cell.bottom && cell.right;
+        if (border) {
+            format.setBorder(1);
+            format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        }
+        if (std::any_of(widest->begin(), widest->end(),
+                        [](const RtfReader::Cell& c) { return c.width > 0; })) {
+            QList<QTextLength> widths;
+            for (const auto& cell : *widest)
+                widths.append(cell.width > 0 ? QTextLength(QTextLength::FixedLength, toUnits(cell.width))
+                                             : QTextLength());
+            format.setColumnWidthConstraints(widths);
+        }
+        const auto& first = source.rows.front().front().paragraphs;
+        if (!first.empty() && first.front().pageBreakBefore)
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        table->setFormat(format);
+
+        // Cell formats first, while the table's cell grid stands; the text then goes in cell by
+        // cell in document order, each cell starting right behind the one before (asking the
+        // table for a cell after each change would rebuild its grid every time).
+        for (int r = 0; r < rows; ++r) {
+            for (std::size_t c = 0; c < source.rows[r].size(); ++c) {
+                const RtfReader::Cell& sourceCell = source.rows[r][c];
+                if ((border || !sourceCell.bottom) && sourceCell.gap < 0) continue;
+                QTextTableCell cell = table->cellAt(r, int(c));
+                QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+                if (!border && sourceCell.bottom) {
+                    cellFormat.setBottomBorder(toUnits(RtfWriter::LineWidth));
+                    cellFormat.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                    cellFormat.setBottomBorderBrush(Qt::black);
+                }
+                if (sourceCell.gap >= 0) cellFormat.setPadding(toUnits(sourceCell.gap));
+                cell.setFormat(cellFormat);
+            }
+        }
+        QTextCursor inCell(m_document.get());
+        int cellStart = table->firstPosition();
+        for (int r = 0; r < rows; ++r) {
+            for (std::size_t c = 0; c < columns; ++c, cellStart = inCell.position() + 1) {
+                inCell.setPosition(cellStart);
+                if (c >= source.rows[r].size()) continue;
+                const auto& paragraphs = source.rows[r][c].paragraphs;
+                for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+                    const QTextBlockFormat blockFmt = blockFormat(paragraphs[i], false);
+                    if (i > 0)
+                        inCell.insertBlock(blockFmt);
+                    else
+                        inCell.setBlockFormat(blockFmt);
+                    insertItems(inCell, paragraphs[i]);
+                }
+            }
+        }
+        cursor.setPosition(table->lastPosition() + 1);
+        needBlock = false;
+    }
+    // A fresh layout lays the document out once, at the fixed resolution.
+    m_document->setDocumentLayout(nullptr);
+    m_document->documentLayout()->setPaintDevice(&m_layoutDevice);
+
+    // Tables without an id of their own take the ids after the largest one.
+    int nextId = tableIds.isEmpty() ? 1 : *std::max_element(tableIds.begin(), tableIds.end()) + 1;
+    for (QTextTable* table : withoutId) {
+        QTextTableFormat format = table->format();
+        format.setProperty(TableIdProperty, nextId++);
+        table->setFormat(format);
+    }
+
+    // Fields: a bookmark pair named like a field, the end the first one behind the start.
+    QSet<int> fieldIds;
+    std::vector<std::pair<RtfWriter::FieldMark, std::pair<int, int>>> found;
+    for (const auto& start : starts) {
+        const QString& name = start.first;
+        const int from = start.second;
+        const auto mark = RtfWriter::parseFieldBookmark(name);
+        if (!mark) continue;
+        const auto it = ends.constFind(name);
+        if (it == ends.constEnd()) continue;
+        const auto end = std::find_if(it->begin(), it->end(), [&](int to) { return to >= from; });
+        if (end == it->end()) continue;
+        found.push_back({*mark, {from, *end}});
+        fieldIds.insert(mark->id);
+    }
+    QSet<int> taken;
+    int spare = fieldIds.isEmpty() ? 1 : *std::max_element(fieldIds.begin(), fieldIds.end()) + 1;
+    for (const auto& [mark, range] : found) {
+        const int id = taken.contains(mark.id) ? spare++ : mark.id;
+        taken.insert(id);
+        addField(id, mark.name, mark.changeable, mark.deletable, range.first, range.second);
+    }
+    m_caret.setPosition(0);
+    return true;
+}

@@ -22,6 +22,10 @@ class QPainter;
 class QTextDocument;
 class QTextTable;
 
+namespace RtfReader {
+struct Content;
+}
+
 class ReportDocument {
 public:
     enum class Format { Template = 0, Rtf = 5 };
@@ -44,6 +48,8 @@ public:
     QString text() const;
     /// Loads a template (format Template) replacing the document, or with `insertAtCaret`
     /// puts it in at the caret; the tables it brings get the ids remappedTableId gives.
+    /// Format Rtf opens an RTF file, always replacing the document; a file that is not RTF is
+    /// refused and the document stays as it was.
     bool loadFile(const QString& path, Format format = Format::Template, bool insertAtCaret = false);
     /// The page the inserted part of a document starts on (1 for the first); it shifts the
     /// table ids of an inserted template by ten per page.
@@ -93,8 +99,8 @@ public:
 
     // --- pictures
     struct Picture {
-        int position = 0;   ///< text position of the picture (from 0)
-        QString file;       ///< the file it came from (empty when read from a document)
+        int position = 0; ///< text position of the picture (from 0)
+        QString file;     ///< the file it came from (empty when read from a document)
         int widthTwips = 0;
         int heightTwips = 0;
     };
@@ -150,8 +156,12 @@ public:
     bool setTableCellText(int tableId, int row, int column, const QString& text);
     std::optional<int> tableCellStart(int tableId, int row, int column) const;
     std::optional<double> tableCellAttribute(int tableId, int row, int column, int attribute) const;
-    /// Attribute CellWidth sets the width (twips) of the cell's column; 0 hides the column.
+    /// Attribute CellWidth sets the width (twips) of the cell's column (0 hides the column),
+    /// CellGap the cell's inner gap on all four sides (twips), CellBottomBorder a line under the
+    /// cell (2) or none (0).
     bool setTableCellAttribute(int tableId, int row, int column, int attribute, double value);
+    /// True unless the caret is in a table.
+    bool tableInsertable() const;
     /// Deletes the row at the caret; a table losing its only row goes as a whole.
     bool deleteRow();
     /// Adds `count` empty rows at the end of the table, shaped like its last row.
@@ -186,6 +196,10 @@ private:
     /// Replaces [from, to) with text; returns the position after it.
     int replaceRange(int from, int to, const QString& text, bool pageBreaks, bool formatFromRange);
     bool insertTemplate(const ReportTemplate::Template& content, QTextCursor& cursor, int pageOffset);
+    bool loadRtf(const RtfReader::Content& content);
+    void insertImage(QTextCursor& cursor, const QImage& image, int widthTwips, int heightTwips,
+                     const QString& file);
+    void applyPageSetup(int width, int height, int left, int top, int right, int bottom);
     void insertParagraphRuns(QTextCursor& cursor, const ReportTemplate::Paragraph& paragraph,
                              std::vector<std::pair<ReportTemplate::Field, std::pair<int, int>>>& fields);
 
@@ -206,6 +220,8 @@ private:
         bool m_changed = false;
     };
     void setPageSizeUnits(QSizeF size);
+    /// Width between the margins, in layout units.
+    double textWidthUnits() const;
 
     std::unique_ptr<QTextDocument> m_document;
     QSizeF m_pageSize; ///< the page in layout units; the document's own may be an editor's
@@ -217,5 +233,6 @@ private:
     std::vector<FieldEntry> m_fields;
     int m_currentField = 0;
     int m_pageOffset = 1;
+    int m_pictureCount = 0; ///< names the pictures' images among the document's resources
     mutable QString m_lastError;
 };

@@ -1,0 +1,82 @@
+#pragma once
+// Reads RTF into a small model that ReportDocument turns into a document: what our writer
+// produces and what word processors save for such documents. The reader is tolerant: what it
+// does not know it skips. It is bounded: group depth, table size, picture data and picture
+// sizes have hard limits, and it reads every byte at most once, so no input makes it crash or
+// hang. Only input that does not start like RTF is refused.
+
+#include "ReportTemplate.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace RtfReader {
+
+/// A piece of a paragraph: formatted text, a picture, or where a bookmark starts or ends.
+struct Item {
+    enum class Kind { Text, Picture, BookmarkStart, BookmarkEnd };
+    Kind kind = Kind::Text;
+    QString text; ///< the text, or the bookmark's name
+    bool bold = false;
+    double size = 12; ///< points
+    QImage picture;
+    int widthTwips = 0; ///< the picture's shown size
+    int heightTwips = 0;
+};
+
+struct Paragraph {
+    ReportTemplate::Alignment alignment = ReportTemplate::Alignment::Left;
+    bool pageBreakBefore = false;
+    std::vector<Item> items;
+};
+
+struct Cell {
+    std::vector<Paragraph> paragraphs;
+    int width = 0;                                                 ///< twips; 0 when the file gives none
+    bool top = false, left = false, bottom = false, right = false; ///< lines around the cell
+    int gap = -1;                                                  ///< inner gap in twips; -1: none given
+};
+
+struct Table {
+    std::vector<std::vector<Cell>> rows;
+};
+
+using Block = std::variant<Paragraph, Table>;
+
+struct PageSetup {
+    std::optional<int> width, height, left, top, right, bottom; ///< twips, as given
+    bool landscape = false;
+};
+
+struct Content {
+    PageSetup page;
+    std::vector<Block> blocks;
+};
+
+struct ReadResult {
+    std::optional<Content> content;
+    QString error; ///< why the input was refused
+};
+
+/// Limits of what one file may bring; beyond them the rest is dropped, never read.
+constexpr int MaxDepth = 200;
+constexpr int MaxColumns = 63;
+constexpr int MaxRows = 5000;
+constexpr int MaxTableCells = 10000; ///< rows times the widest row
+constexpr int MaxPictureBytes = 16 * 1024 * 1024;
+constexpr int MaxPictureSide = 8000;            ///< pixels
+constexpr qint64 MaxPicturePixels = 16'000'000; ///< all pictures of a file together
+constexpr qint64 MaxFileBytes = 128 * 1024 * 1024;
+
+ReadResult read(const QByteArray& rtf);
+
+/// The character of byte `byte` (0x80..0xFF) in Windows code page 1252 or 1251 (others read as
+/// 1252); 0 where the code page has none.
+char16_t decodeAnsi(unsigned char byte, int codePage);
+
+} // namespace RtfReader

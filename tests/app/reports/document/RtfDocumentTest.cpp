@@ -1,0 +1,672 @@
+// The report document as RTF and its pictures and cell lines: a filled document survives save and
+// load (fields, table ids, cells, widths, lines, gaps, pictures, pages, German and Russian text);
+// RTF in the shape word processors write is read; bad input is refused or read over without harm;
+// and where LibreOffice is installed, it opens what we write.
+#include "ReportDocument.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+// Readable failure messages for texts.
+static void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QString Fixture = QStringLiteral(FRIMO_TEST_DATA_DIR "/datasheet.tx");
+const QString Umlauts = QString::fromUtf8("Kühler Öl Größe");
+const QString Cyrillic = QString::fromUtf8("Воздухоохладитель");
+
+struct FieldDump {
+    int id;
+    QString name;
+    QString text;
+    bool changeable;
+    bool deletable;
+    bool operator==(const FieldDump&) const = default;
+};
+
+void PrintTo(const FieldDump& f, std::ostream* os) {
+    *os << f.id << " " << f.name.toStdString() << "=\"" << f.text.toStdString() << "\""
+        << (f.changeable ? " changeable" : "") << (f.deletable ? "" : " fixed");
+}
+
+std::vector<FieldDump> fields(ReportDocument& doc) {
+    std::vector<FieldDump> dump;
+    for (int id = doc.nextField(0), guard = 0; id != 0 && guard < 1000; id = doc.nextField(id), ++guard) {
+        EXPECT_TRUE(doc.setCurrentField(id));
+        dump.push_back({id, doc.fieldName(id).value_or(QString()), doc.fieldText(), doc.fieldChangeable(),
+                        doc.fieldDeletable()});
+    }
+    return dump;
+}
+
+// Every cell of the tables 21 to 25 (and the test's 26): text, width, bottom line and gap.
+QStringList cells(const ReportDocument& doc) {
+    QStringList dump;
+    for (int table = 21; table <= 26; ++table) {
+        for (int row = 1; doc.tableCellText(table, row, 1); ++row) {
+            for (int column = 1; auto text = doc.tableCellText(table, row, column); ++column) {
+                dump << QStringLiteral("%1/%2/%3 \"%4\" w%5 b%6 g%7")
+                            .arg(table)
+                            .arg(row)
+                            .arg(column)
+                            .arg(*text)
+                            .arg(doc.tableCellAttribute(table, row, column, ReportDocument::CellWidth)
+                                     .value_or(-1))
+                            .arg(doc.tableCellAttribute(table, row, column, ReportDocument::CellBottomBorder)
+                                     .value_or(-1))
+                            .arg(doc.tableCellAttribute(table, row, column, ReportDocument::CellGap)
+                                     .value_or(-1));
+            }
+        }
+    }
+    return dump;
+}
+
+QString writePicture(const QTemporaryDir& dir, const QString& name, const char* format, int width,
+                     int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = dir.filePath(name);
+    EXPECT_TRUE(image.save(path, format)) << name.toStdString();
+    return path;
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    return path;
+}
+
+// The data sheet filled the way a report fills it: head fields, a table with widths, a line
+// under cells and gaps, a picture at half size, German and Russian text, a page break, landscape.
+class FilledDocument : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(doc.loadFile(Fixture)) << doc.lastError().toStdString();
+        ASSERT_TRUE(doc.setFieldTextByName("Kunde", Umlauts));
+        ASSERT_TRUE(doc.setFieldTextByName("AngebotsNr", Cyrillic));
+        ASSERT_TRUE(doc.setFieldTextByName("Datum", "{14.12.2026} \\ 100 %"));
+        ASSERT_TRUE(doc.setCurrentField(4));
+        ASSERT_TRUE(doc.setFieldChangeable(false));
+        ASSERT_TRUE(doc.setTableCellText(22, 2, 2, Cyrillic + "\r\n" + Umlauts));
+        ASSERT_TRUE(doc.setTableCellAttribute(22, 1, 1, ReportDocument::CellWidth, 2500));
+        ASSERT_TRUE(doc.setTableCellAttribute(21, 1, 1, ReportDocument::CellBottomBorder, 2));
+        ASSERT_TRUE(doc.setTableCellAttribute(21, 1, 2, ReportDocument::CellBottomBorder, 2));
+        ASSERT_TRUE(doc.setTableCellAttribute(21, 2, 1, ReportDocument::CellGap, 5));
+        ASSERT_TRUE(doc.setTableCellAttribute(21, 2, 2, ReportDocument::CellGap, 20));
+
+        doc.setSelectionStart(doc.text().size());
+        doc.setSelectedText("\fLast page: ");
+        ASSERT_TRUE(doc.insertPicture(writePicture(dir, "logo.png", "PNG", 40, 30), -1, 50, 50))
+            << doc.lastError().toStdString();
+        doc.setBold(true);
+        doc.setFontSize(16);
+        doc.setSelectedText(QStringLiteral(" ") + Cyrillic);
+        ASSERT_TRUE(doc.insertTable(2, 2, 26));
+        ASSERT_TRUE(doc.setTableCellText(26, 2, 2, Umlauts));
+        doc.setOrientation(ReportDocument::Orientation::Landscape);
+        doc.setMargins(1000, 900, 800, 700);
+    }
+
+    QTemporaryDir dir;
+    ReportDocument doc;
+};
+
+TEST_F(FilledDocument, SurvivesSaveAndLoad) {
+    const QString path = dir.filePath("filled.rtf");
+    ASSERT_TRUE(doc.saveFile(path)) << doc.lastError().toStdString();
+
+    ReportDocument back;
+    back.setSelectedText("replaced by the load");
+    ASSERT_TRUE(back.loadFile(path, ReportDocument::Format::Rtf)) << back.lastError().toStdString();
+
+    EXPECT_EQ(fields(back), fields(doc));
+    EXPECT_EQ(cells(back), cells(doc));
+    EXPECT_EQ(back.text(), doc.text());
+    EXPECT_EQ(back.pageCount(), doc.pageCount());
+    EXPECT_EQ(back.pageCount(), 3);
+    EXPECT_EQ(back.pageWidth(), 16838);
+    EXPECT_EQ(back.pageHeight(), 11906);
+    EXPECT_EQ(back.orientation(), ReportDocument::Orientation::Landscape);
+    EXPECT_EQ(back.marginLeft(), 1000);
+    EXPECT_EQ(back.marginTop(), 900);
+    EXPECT_EQ(back.marginRight(), 800);
+    EXPECT_EQ(back.marginBottom(), 700);
+
+    const auto pictures = back.pictures();
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].widthTwips, 300); // 40 pixels at 15 twips, half size
+    EXPECT_EQ(pictures[0].heightTwips, 225);
+    EXPECT_EQ(pictures[0].position, doc.pictures()[0].position);
+    EXPECT_TRUE(pictures[0].file.isEmpty());
+
+    // Saved again, the document gives the same RTF.
+    EXPECT_EQ(back.toRtf().toStdString(), doc.toRtf().toStdString());
+
+    // The fields work as fields again: filled by name, their text where their positions say.
+    ASSERT_TRUE(back.setFieldTextByName("Kunde", "neu"));
+    EXPECT_TRUE(back.text().contains("Customer: neu\n"));
+    ASSERT_TRUE(back.setCurrentField(2));
+    EXPECT_EQ(back.text().mid(back.fieldStart() - 1, back.fieldEnd() - back.fieldStart() + 1), Cyrillic);
+    // Bold and size of the text written after the picture.
+    QTextCursor cursor(back.document());
+    cursor.setPosition(back.text().lastIndexOf(Cyrillic) + 1);
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(cursor.charFormat().fontPointSize(), 16);
+}
+
+TEST_F(FilledDocument, WritesUnicodeWithAnAnsiFallback) {
+    const QByteArray rtf = doc.toRtf();
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi"));
+    EXPECT_TRUE(rtf.contains("K\\u252\\'fchler \\u214\\'d6l Gr\\u246\\'f6\\u223\\'dfe")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("\\u1042?\\u1086?\\u1079?")); // "Воз"
+    EXPECT_TRUE(rtf.contains("\\{14.12.2026\\} \\\\ 100 %"));
+    EXPECT_TRUE(rtf.contains("\\landscape"));
+    EXPECT_TRUE(rtf.contains("\\page "));                           // before "Last page"
+    EXPECT_TRUE(rtf.contains("\\pagebb\\qr {\\fs20 Second page}")); // right behind a table
+    EXPECT_TRUE(rtf.contains("\\pngblip"));
+    EXPECT_TRUE(rtf.contains("\\picwgoal300\\pichgoal225"));
+    EXPECT_TRUE(rtf.contains("{\\*\\bkmkstart F1_11_Kunde}"));
+    EXPECT_TRUE(rtf.contains("{\\*\\bkmkstart T21}{\\*\\bkmkend T21}"));
+    // Only 7-bit bytes, so no code page can spoil the file.
+    EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(), [](char c) { return (c & 0x80) == 0; }));
+}
+
+TEST(RtfDocument, FieldNamesAndEmptyFieldsSurvive) {
+    ReportDocument doc;
+    doc.setSelectedText("a");
+    ASSERT_TRUE(doc.insertField(""));
+    const int empty = doc.currentField();
+    ASSERT_TRUE(doc.insertField("x"));
+    const int next = doc.currentField();
+    doc.setSelectedText("b");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Names are the report's: any character, the separator included.
+    QFile file(dir.filePath("names.tx"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QString::fromUtf8("<report-template><p><field id='3' name='Größe_1 -x/Ж' changeable='1'/>|"
+                                 "<field id='9' name='F1_10_Kunde'>y</field></p></report-template>")
+                   .toUtf8());
+    file.close();
+    doc.setSelectionStart(doc.text().size());
+    ASSERT_TRUE(doc.loadFile(file.fileName(), ReportDocument::Format::Template, true))
+        << doc.lastError().toStdString();
+
+    const QString path = dir.filePath("names.rtf");
+    ASSERT_TRUE(doc.saveFile(path));
+    ReportDocument back;
+    ASSERT_TRUE(back.loadFile(path, ReportDocument::Format::Rtf)) << back.lastError().toStdString();
+    const std::vector<FieldDump> expected{{empty, "", "", false, true},
+                                          {next, "", "x", false, true},
+                                          {3, QString::fromUtf8("Größe_1 -x/Ж"), "", true, true},
+                                          {9, "F1_10_Kunde", "y", false, true}};
+    EXPECT_EQ(fields(back), expected);
+    EXPECT_EQ(back.text(), "axb|y");
+}
+
+// A small document in the shape LibreOffice and Word save: style sheet, page styles, fonts with
+// character sets, bookmarks, a table with a line under one cell, a picture in \shppict with a
+// \nonshppict copy, \uc and \'hh text in a Cyrillic font, a field result, a page break.
+TEST(RtfDocument, ReadsWhatWordProcessorsWrite) {
+    QImage image(8, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.save(&buffer, "PNG"));
+    }
+    const QByteArray rtf =
+        "{\\rtf1\\ansi\\deff4\\adeflang1025\n"
+        "{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}{\\f4\\fswiss\\fprq2\\fcharset0 "
+        "Arial{\\*\\falt Helvetica};}{\\f5\\fswiss\\fcharset204 Arial Cyr;}}\n"
+        "{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}\n"
+        "{\\stylesheet{\\s0\\snext0\\ql\\fs24 Normal;}{\\*\\cs15\\b Strong;}}\n"
+        "{\\*\\generator LibreOffice/7.4$Linux_X86_64}{\\info{\\creatim\\yr2026\\mo12\\dy14}{\\title "
+        "Datenblatt}}\n"
+        "{\\*\\pgdsctbl{\\pgdsc0\\pgdscuse451\\lndscpsxn\\pgwsxn16838\\pghsxn11906\\marglsxn1134 "
+        "Standard;}}\n"
+        "\\formshade\\paperh11906\\paperw16838\\margl1134\\margr1134\\margt851\\margb851\\sectd\\sbknone"
+        "\\sftnnar\\pgwsxn16838\\pghsxn11906\\marglsxn1134\\margrsxn1134\\margtsxn851\\margbsxn851\n"
+        "{\\*\\ftnsep\\chftnsep}\\pgndec\\pard\\plain \\s0\\qc\\widctlpar\\hyphpar0\\cf0\\kerning1\\dbch\\af5"
+        "\\langfe2052\\dbch\\af6\\afs24\\alang1081\\loch\\f4\\hich\\af4\\fs24\\lang1031\\b\\fs28 Data "
+        "sheet\\par\n"
+        "\\pard\\plain \\s0\\ql\\fs24 Customer: {\\*\\bkmkstart F1_10_Kunde}{\\rtlch \\ltrch\\loch "
+        "K\\u252\\'fchler}{\\*\\bkmkend F1_10_Kunde}\\line {\\uc2 \\u1042\\'c2?\\u1086\\'ee? }{\\f5 "
+        "\\'c2\\'ee\\'e7}\\tab x\\~y {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\n"
+        "\\par\\trowd\\trql\\trleft0\\ltrrow\\trpaddft3\\trpaddt0\\clbrdrb\\brdrs\\brdrw10\\brdrcf1"
+        "\\cellx2000\\clpadfl3\\clpadl20\\clbrdrt\\brdrnone\\cellx5000\n"
+        "\\pard\\plain \\intbl\\qr{\\*\\bkmkstart T21}{\\*\\bkmkend T21}Type\\cell\\pard\\plain "
+        "\\intbl{\\*\\bkmkstart F7_01_Typ}LK 1{\\*\\bkmkend F7_01_Typ}\\par second\\cell\\row\n"
+        "\\trowd\\trleft0\\cellx2000\\cellx5000\\cellx6000\\pard\\intbl a\\cell b\\cell c\\cell\\row\n"
+        "\\pard\\plain {\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn wzName}{\\sv Bild1}}}\\picscalex50"
+        "\\picscaley100\\picw8\\pich4\\picwgoal120\\pichgoal60\\pngblip\n" +
+        png.toHex() +
+        "}}{\\nonshppict{\\pict\\wmetafile8\\picw8\\pich4 0102}}\\par\n"
+        "\\pard\\plain {\\header \\pard header text\\par}\\page second page\\par\n"
+        "{\\*\\themedata 504b}{\\*\\unknowndestination skipped?}\\pard\\plain last\\par}";
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ReportDocument doc;
+    ASSERT_TRUE(doc.loadFile(writeFile(dir, "lo.rtf", rtf), ReportDocument::Format::Rtf))
+        << doc.lastError().toStdString();
+
+    const QString tab = QStringLiteral("\t");
+    const QString text = doc.text();
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8("Data sheet\nCustomer: Kühler\nВо Воз") + tab +
+                                QString::fromUtf8("x y 1\n")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("header text"));
+    EXPECT_FALSE(text.contains("Normal"));
+    EXPECT_FALSE(text.contains("skipped"));
+    EXPECT_FALSE(text.contains("PAGE"));
+    EXPECT_FALSE(text.contains("Bild1"));
+    EXPECT_TRUE(text.endsWith("second page\nlast\n")) << text.toStdString();
+
+    const std::vector<FieldDump> expected{{1, "Kunde", QString::fromUtf8("Kühler"), true, false},
+                                          {7, "Typ", "LK 1", false, true}};
+    EXPECT_EQ(fields(doc), expected);
+
+    ASSERT_TRUE(doc.tableExists(21));
+    EXPECT_EQ(doc.tableCellText(21, 1, 1), "Type");
+    EXPECT_EQ(doc.tableCellText(21, 1, 2), "LK 1\nsecond");
+    EXPECT_EQ(doc.tableCellText(21, 2, 3), "c");
+    EXPECT_EQ(doc.tableCellAttribute(21, 1, 1, ReportDocument::CellWidth), 2000);
+    EXPECT_EQ(doc.tableCellAttribute(21, 1, 2, ReportDocument::CellWidth), 3000);
+    EXPECT_EQ(doc.tableCellAttribute(21, 1, 3, ReportDocument::CellWidth), 1000);
+    EXPECT_EQ(doc.tableCellAttribute(21, 1, 1, ReportDocument::CellBottomBorder), 2);
+    EXPECT_EQ(doc.tableCellAttribute(21, 1, 2, ReportDocument::CellBottomBorder), 0);
+    EXPECT_EQ(doc.tableCellAttribute(21, 1, 2, ReportDocument::CellGap), 20);
+
+    const auto pictures = doc.pictures();
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].widthTwips, 60); // the goal size scaled to 50 %
+    EXPECT_EQ(pictures[0].heightTwips, 60);
+
+    EXPECT_EQ(doc.pageWidth(), 16838);
+    EXPECT_EQ(doc.pageHeight(), 11906);
+    EXPECT_EQ(doc.marginTop(), 851);
+    EXPECT_EQ(doc.pageCount(), 2);
+    EXPECT_TRUE(doc.document()->begin().blockFormat().alignment() & Qt::AlignHCenter);
+}
+
+// The shapes Word writes: a Cyrillic code page for \'hh, each row's definition again in a group
+// before \row, a JPEG picture in a shape with a replacement copy, \binN data, a nested cell.
+TEST(RtfDocument, ReadsWhatWordWrites) {
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.save(&buffer, "JPEG"));
+    }
+    const QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1251\\deff0\\uc1{\\fonttbl{\\f0\\fswiss\\fcharset204 Arial;}}"
+        "{\\*\\rsidtbl \\rsid123}{\\*\\latentstyles\\lsdstimax376{\\lsdlockedexcept Normal;}}\n"
+        "\\pard\\plain\\ltrpar\\ql \\'c2\\'ee\\'e7\\'e4\\'f3\\'f5 {\\b\\fs22 bold}\\par\n"
+        "\\trowd\\irow0\\irowband0\\ts11\\trgaph108\\trleft-108\\trbrdrt\\brdrs\\brdrw10 "
+        "\\clbrdrb\\brdrs\\brdrw10 \\cellx1000\\clbrdrb\\brdrnone \\cellx2500\\pard\\plain\\intbl "
+        "{\\*\\bkmkstart T5}{\\*\\bkmkend T5}x\\cell "
+        "y\\nestcell{\\*\\nesttableprops\\trowd\\cellx9\\nestrow}z"
+        "\\cell\\pard\\plain\\intbl{\\trowd\\irow0\\trgaph108\\trleft-108\\clbrdrb\\brdrs\\brdrw10 "
+        "\\cellx1000\\clbrdrb\\brdrnone \\cellx2500\\row}\n"
+        "\\pard\\plain {\\shp{\\*\\shpinst\\shpleft0\\shptop0{\\sp{\\sn shapeType}{\\sv 75}}"
+        "{\\sp{\\sn pib}{\\sv {\\pict\\picscalex200\\picscaley100\\picw20\\pich10\\jpegblip\\bin" +
+        QByteArray::number(jpeg.size()) + " " + jpeg +
+        "}}}}{\\shprslt{\\*\\do\\dobxcolumn{\\pict\\wmetafile8 0102}}}}after\\par}";
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ReportDocument doc;
+    ASSERT_TRUE(doc.loadFile(writeFile(dir, "word.rtf", rtf), ReportDocument::Format::Rtf))
+        << doc.lastError().toStdString();
+    EXPECT_TRUE(doc.text().startsWith(QString::fromUtf8("Воздух bold\n"))) << doc.text().toStdString();
+    ASSERT_TRUE(doc.tableExists(5));
+    EXPECT_EQ(doc.tableCellText(5, 1, 1), "x");
+    EXPECT_EQ(doc.tableCellText(5, 1, 2), "y\tz");
+    EXPECT_EQ(doc.tableCellAttribute(5, 1, 1, ReportDocument::CellWidth), 1108); // from the row's left edge
+    EXPECT_EQ(doc.tableCellAttribute(5, 1, 2, ReportDocument::CellWidth), 1500);
+    EXPECT_EQ(doc.tableCellAttribute(5, 1, 1, ReportDocument::CellBottomBorder), 2);
+    EXPECT_EQ(doc.tableCellAttribute(5, 1, 2, ReportDocument::CellBottomBorder), 0);
+    EXPECT_FALSE(doc.tableExists(6));
+    const auto pictures = doc.pictures();
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].widthTwips, 600); // 20 pixels at 15 twips, twice as wide
+    EXPECT_EQ(pictures[0].heightTwips, 150);
+    EXPECT_TRUE(doc.text().endsWith(QString(QChar::ObjectReplacementCharacter) + "after\n"));
+}
+
+TEST(RtfDocument, NotRtfIsRefusedAndChangesNothing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ReportDocument doc;
+    ASSERT_TRUE(doc.loadFile(Fixture));
+    const QString before = doc.text();
+    struct Case {
+        const char* name;
+        QString path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"template", Fixture, "not an RTF file"},
+        {"text", writeFile(dir, "note.rtf", "just some text {\\rtf1 later}"), "not an RTF file"},
+        {"empty", writeFile(dir, "empty.rtf", ""), "not an RTF file"},
+        {"picture", writePicture(dir, "pic.rtf", "PNG", 4, 4), "not an RTF file"},
+        {"missing", dir.filePath("missing.rtf"), "missing.rtf"},
+        {"folder", dir.path(), "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(doc.loadFile(c.path, ReportDocument::Format::Rtf));
+        EXPECT_TRUE(doc.lastError().contains(c.message)) << doc.lastError().toStdString();
+        EXPECT_EQ(doc.text(), before);
+        EXPECT_EQ(fields(doc).size(), 7u);
+        EXPECT_TRUE(doc.tableExists(21));
+    }
+    // RTF goes in only as a whole document.
+    const QString rtf = writeFile(dir, "ok.rtf", "{\\rtf1 ok}");
+    EXPECT_FALSE(doc.loadFile(rtf, ReportDocument::Format::Rtf, true));
+    EXPECT_EQ(doc.text(), before);
+    EXPECT_FALSE(doc.saveFile(dir.filePath("no/such/folder/x.rtf")));
+    EXPECT_TRUE(doc.lastError().contains("cannot be written"));
+}
+
+// Broken and hostile RTF is read as far as it makes sense, never crashes and never hangs.
+TEST(RtfDocument, ToleratesBrokenInput) {
+    struct Case {
+        const char* name;
+        QByteArray rtf;
+        QString text;
+    };
+    const Case cases[] = {
+        {"no closing brace", "{\\rtf1 open {\\b bold", "open bold"},
+        {"text behind the end", "{\\rtf1 in}out", "in"},
+        {"too many closing braces", "{\\rtf1 a}}}}b", "a"},
+        {"deep groups", "{\\rtf1 x" + QByteArray(100000, '{') + "deep" + QByteArray(100000, '}') + "y}",
+         "xy"},
+        {"binary longer than the file", "{\\rtf1 a\\bin999999999 bc}", "a"},
+        {"binary skipped", "{\\rtf1 a{\\*\\x\\bin3 }}}}b}", "ab"},
+        {"huge parameters", "{\\rtf1 \\fs99999999999999999999 a\\u99999999999 b\\uc-5 c\\u65 d}", "acAd"},
+        {"unicode skips a hex byte", "{\\rtf1\\uc1 \\u1046\\'c6x}", QString::fromUtf8("Жx")},
+        {"unicode without fallback", "{\\rtf1\\uc0 \\u1046 x}", QString::fromUtf8("Жx")},
+        {"a symbol is one skipped character", "{\\rtf1\\uc2 \\u1046\\~\\{x}", QString::fromUtf8("Жx")},
+        {"skip ends with the group", "{\\rtf1 {\\uc3 \\u1046 a}bcd}", QString::fromUtf8("Жbcd")},
+        {"long control word", "{\\rtf1 \\" + QByteArray(5000, 'a') + " t}", "t"},
+        {"cell without row", "{\\rtf1 \\trowd\\cellx100\\intbl a\\cell b\\cell}", "\na\nb\n"},
+        {"row without cells", "{\\rtf1 x\\row y}", "\nx\ny"},
+        {"row definition without row", "{\\rtf1 \\trowd\\cellx-5\\cellx-10 \\intbl a\\cell\\row z}",
+         "\na\nz\n"},
+        {"picture of no known kind", "{\\rtf1 a{\\pict\\wmetafile8 0102}b}", "ab"},
+        {"broken picture data", "{\\rtf1 a{\\pict\\pngblip 89504e47zz}b}", "ab"},
+        {"page break in a table", "{\\rtf1 \\intbl a\\page\\cell\\row}", "\na\n"},
+        {"lone backslash at the end", "{\\rtf1 a\\", "a"},
+        {"bad hex byte", "{\\rtf1 a\\'zzb}", "azzb"},
+        {"bookmark never closed", "{\\rtf1 a{\\*\\bkmkstart F1_10_x}b}", "ab"},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportDocument doc;
+        ASSERT_TRUE(doc.loadFile(writeFile(dir, "broken.rtf", c.rtf), ReportDocument::Format::Rtf))
+            << doc.lastError().toStdString();
+        EXPECT_EQ(doc.text(), c.text);
+        EXPECT_EQ(doc.nextField(0), 0);
+        // What was read can be written and read again.
+        ReportDocument again;
+        ASSERT_TRUE(again.loadFile(writeFile(dir, "again.rtf", doc.toRtf()), ReportDocument::Format::Rtf));
+        EXPECT_EQ(again.text(), doc.text());
+    }
+}
+
+// Page sizes and margins a file gives are taken only where they leave a page to write on.
+TEST(RtfDocument, PageSetUpOutOfRangeIsNotTaken) {
+    struct Case {
+        const char* name;
+        QByteArray page;
+        int width, height, left, top, right, bottom;
+    };
+    const Case cases[] = {
+        {"taken", "\\paperw12000\\paperh15000\\margl1\\margr2\\margt3\\margb4", 12000, 15000, 1, 3, 2, 4},
+        {"huge margins", "\\margl2147483647\\margr1134", 11906, 16838, 1134, 1134, 1134, 1134},
+        {"margins fill the page", "\\paperw2000\\margl1000\\margr1000", 2000, 16838, 0, 0, 0, 0},
+        {"negative and tiny sizes", "\\paperw-5\\paperh10\\margt-1", 11906, 16838, 1134, 1134, 1134, 1134},
+        {"huge sizes", "\\paperw99999999999\\paperh2147483647", 11906, 16838, 1134, 1134, 1134, 1134},
+        {"landscape turns the page", "\\landscape", 16838, 11906, 1134, 1134, 1134, 1134},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportDocument doc;
+        doc.setMargins(1134, 1134, 1134, 1134);
+        ASSERT_TRUE(doc.loadFile(writeFile(dir, "page.rtf", "{\\rtf1" + c.page + " text}"),
+                                 ReportDocument::Format::Rtf));
+        EXPECT_EQ(doc.pageWidth(), c.width);
+        EXPECT_EQ(doc.pageHeight(), c.height);
+        EXPECT_EQ(doc.marginLeft(), c.left);
+        EXPECT_EQ(doc.marginTop(), c.top);
+        EXPECT_EQ(doc.marginRight(), c.right);
+        EXPECT_EQ(doc.marginBottom(), c.bottom);
+        EXPECT_EQ(doc.text(), "text");
+    }
+}
+
+// Tables in a file are bounded: cells beyond the widest row's 63 go to the last cell, rows
+// beyond 10000 cells in all are dropped.
+TEST(RtfDocument, HugeTablesAreCut) {
+    QByteArray rtf = "{\\rtf1 \\intbl ";
+    for (int c = 1; c <= 70; ++c)
+        rtf += QByteArray::number(c) + "\\cell ";
+    rtf += "\\row ";
+    for (int r = 0; r < 6000; ++r)
+        rtf += "r\\cell\\row ";
+    rtf += "\\pard end}";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ReportDocument doc;
+    ASSERT_TRUE(doc.loadFile(writeFile(dir, "huge.rtf", rtf), ReportDocument::Format::Rtf));
+    EXPECT_EQ(doc.tableCellText(1, 1, 62), "62");
+    EXPECT_EQ(doc.tableCellText(1, 1, 63), "63\n64\n65\n66\n67\n68\n69\n70");
+    EXPECT_FALSE(doc.tableCellText(1, 1, 64));
+    EXPECT_EQ(doc.tableCellText(1, 158, 1), "r");
+    EXPECT_FALSE(doc.tableCellText(1, 159, 1)); // 159 rows of 63 cells would be more than 10000
+    EXPECT_TRUE(doc.text().endsWith("\nend"));
+}
+
+TEST(ReportPictures, InsertedScaledAtTheirPlace) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ReportDocument doc;
+    doc.setSelectedText("ab");
+    struct Case {
+        const char* format;
+        int position, scaleX, scaleY;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"PNG", -1, 100, 100, 600, 300}, // at the caret, behind "ab"
+        {"JPEG", 1, 90, 90, 540, 270},   // between a and b
+        {"BMP", 0, 50, 200, 300, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        const QString file =
+            writePicture(dir, QStringLiteral("p.%1").arg(c.format).toLower(), c.format, 40, 20);
+        ASSERT_TRUE(doc.insertPicture(file, c.position, c.scaleX, c.scaleY)) << doc.lastError().toStdString();
+    }
+    const auto pictures = doc.pictures();
+    ASSERT_EQ(pictures.size(), 3u);
+    // In text order: BMP at 0, JPEG between a and b, PNG at the end.
+    EXPECT_EQ(pictures[0].position, 0);
+    EXPECT_TRUE(pictures[0].file.endsWith("p.bmp"));
+    EXPECT_EQ(pictures[0].widthTwips, 300);
+    EXPECT_EQ(pictures[0].heightTwips, 600);
+    EXPECT_EQ(pictures[1].position, 2);
+    EXPECT_TRUE(pictures[1].file.endsWith("p.jpeg"));
+    EXPECT_EQ(pictures[1].widthTwips, 540);
+    EXPECT_EQ(pictures[2].position, 4);
+    EXPECT_EQ(pictures[2].heightTwips, 300);
+    // The caret follows a picture put in at the caret.
+    EXPECT_EQ(doc.selectionStart(), 5);
+    doc.setSelectedText("c");
+    EXPECT_EQ(doc.text().remove(QChar::ObjectReplacementCharacter), "abc");
+
+    // With a selection the picture goes in where it starts, and the selected text stays.
+    doc.setSelectionStart(3);
+    doc.setSelectionLength(2);
+    ASSERT_TRUE(doc.insertPicture(dir.filePath("p.png"), -1, 100, 100));
+    EXPECT_EQ(doc.pictures().at(2).position, 3);
+    EXPECT_EQ(doc.text().remove(QChar::ObjectReplacementCharacter), "abc");
+}
+
+TEST(ReportPictures, BadPicturesChangeNothing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString png = writePicture(dir, "ok.png", "PNG", 4, 4);
+    struct Case {
+        const char* name;
+        QString file;
+        int position, scale;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing", dir.filePath("gone.png"), -1, 100, "cannot be read"},
+        {"text", writeFile(dir, "text.png", "not a picture"), -1, 100, "not a PNG, JPEG or BMP"},
+        {"icon", writePicture(dir, "icon.ico", "ICO", 4, 4), -1, 100, "not a PNG, JPEG or BMP"},
+        {"truncated", writeFile(dir, "cut.png", QByteArray::fromHex("89504e470d0a1a0a0000000d49484452")), -1,
+         100, ""},
+        {"folder", dir.path(), -1, 100, "cannot be read"},
+        {"zero scale", png, -1, 0, "scale"},
+        {"position beyond the end", png, 4, 100, "position 4"},
+        {"negative position", png, -2, 100, "position -2"},
+    };
+    ReportDocument doc;
+    doc.setSelectedText("abc");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(doc.insertPicture(c.file, c.position, c.scale, c.scale));
+        EXPECT_TRUE(doc.lastError().contains(c.message)) << doc.lastError().toStdString();
+        EXPECT_EQ(doc.text(), "abc");
+        EXPECT_TRUE(doc.pictures().empty());
+    }
+    EXPECT_TRUE(doc.insertPicture(png, 3, 100, 100)); // the end is a place
+}
+
+TEST(ReportTableCells, BottomLineAndGap) {
+    ReportDocument doc;
+    ASSERT_TRUE(doc.loadFile(Fixture));
+    auto attribute = [&](int table, int row, int column, int code) {
+        return doc.tableCellAttribute(table, row, column, code).value_or(-1);
+    };
+    // Defaults: no line in a table without border, a line in one with; the table's gap.
+    EXPECT_EQ(attribute(21, 1, 1, ReportDocument::CellBottomBorder), 0);
+    EXPECT_EQ(attribute(22, 1, 1, ReportDocument::CellBottomBorder), 2);
+    EXPECT_EQ(attribute(21, 1, 1, ReportDocument::CellGap), 30);
+
+    ASSERT_TRUE(doc.setTableCellAttribute(21, 2, 2, ReportDocument::CellBottomBorder, 2));
+    ASSERT_TRUE(doc.setTableCellAttribute(21, 2, 3, ReportDocument::CellGap, 5));
+    ASSERT_TRUE(doc.setTableCellAttribute(22, 3, 1, ReportDocument::CellBottomBorder, 0));
+    EXPECT_EQ(attribute(21, 2, 2, ReportDocument::CellBottomBorder), 2);
+    EXPECT_EQ(attribute(21, 2, 1, ReportDocument::CellBottomBorder), 0); // only that cell
+    EXPECT_EQ(attribute(21, 2, 3, ReportDocument::CellGap), 5);
+    EXPECT_EQ(attribute(21, 2, 2, ReportDocument::CellGap), 30);
+    EXPECT_EQ(attribute(22, 3, 1, ReportDocument::CellBottomBorder), 0);
+    EXPECT_EQ(attribute(22, 3, 2, ReportDocument::CellBottomBorder), 2);
+    // The width is still the column's.
+    EXPECT_EQ(attribute(21, 2, 3, ReportDocument::CellWidth), 4000);
+    ASSERT_TRUE(doc.setTableCellAttribute(21, 2, 2, ReportDocument::CellBottomBorder, 0));
+    EXPECT_EQ(attribute(21, 2, 2, ReportDocument::CellBottomBorder), 0);
+
+    for (double bad : {-1.0, 5000.0, std::nan("")}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(doc.setTableCellAttribute(21, 2, 3, ReportDocument::CellGap, bad));
+        EXPECT_EQ(attribute(21, 2, 3, ReportDocument::CellGap), 5);
+    }
+    EXPECT_FALSE(doc.setTableCellAttribute(21, 2, 2, ReportDocument::CellBottomBorder, -2));
+    EXPECT_FALSE(doc.tableCellAttribute(21, 2, 2, 77));
+}
+
+TEST(ReportTableCells, TableInsertableOutsideTables) {
+    ReportDocument doc;
+    ASSERT_TRUE(doc.loadFile(Fixture));
+    EXPECT_TRUE(doc.tableInsertable());
+    doc.setSelectionStart(doc.tableCellStart(22, 2, 1).value() - 1);
+    EXPECT_FALSE(doc.tableInsertable());
+    doc.setSelectionStart(doc.text().indexOf("Between"));
+    EXPECT_TRUE(doc.tableInsertable());
+}
+
+// LibreOffice opens what we write: to PDF with the German and Russian words in it, and saved by
+// it as RTF again, our reader finds the fields and table ids.
+TEST_F(FilledDocument, OpensInLibreOffice) {
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not on PATH";
+    const QString path = dir.filePath("filled.rtf");
+    ASSERT_TRUE(doc.saveFile(path));
+    const QString profile = QUrl::fromLocalFile(dir.filePath("profile")).toString();
+    auto convert = [&](const QString& to, const QString& outDir) {
+        QProcess process;
+        process.start(soffice, {"-env:UserInstallation=" + profile, "--headless", "--convert-to", to,
+                                "--outdir", outDir, path});
+        if (!process.waitForFinished(180000)) {
+            process.kill();
+            return false;
+        }
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    };
+    ASSERT_TRUE(convert("pdf", dir.path()));
+    ASSERT_TRUE(QFile::exists(dir.filePath("filled.pdf")));
+
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (!pdftotext.isEmpty()) {
+        QProcess process;
+        process.start(pdftotext, {"-enc", "UTF-8", dir.filePath("filled.pdf"), "-"});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        EXPECT_TRUE(text.contains(Umlauts)) << text.toStdString();
+        EXPECT_TRUE(text.contains(Cyrillic)) << text.toStdString();
+    }
+
+    const QString again = dir.filePath("again");
+    ASSERT_TRUE(QDir().mkpath(again));
+    ASSERT_TRUE(convert("rtf", again));
+    ReportDocument back;
+    ASSERT_TRUE(back.loadFile(again + "/filled.rtf", ReportDocument::Format::Rtf))
+        << back.lastError().toStdString();
+    EXPECT_EQ(fields(back), fields(doc));
+    for (int id = 21; id <= 26; ++id)
+        EXPECT_TRUE(back.tableExists(id)) << id;
+    EXPECT_EQ(back.tableCellText(22, 2, 2), doc.tableCellText(22, 2, 2));
+    // LibreOffice keeps lengths in its own unit: a twip or two may go.
+    EXPECT_NEAR(back.tableCellAttribute(22, 1, 1, ReportDocument::CellWidth).value_or(0), 2500, 2);
+    EXPECT_EQ(back.tableCellAttribute(21, 1, 1, ReportDocument::CellBottomBorder), 2);
+    EXPECT_EQ(back.pictures().size(), 1u);
+    EXPECT_EQ(back.orientation(), ReportDocument::Orientation::Landscape);
+    EXPECT_EQ(back.pageCount(), doc.pageCount());
+}
+
+} // namespace
