@@ -17,12 +17,7 @@ namespace {
 
 using FieldType = RecordSet::FieldType;
 
-struct FieldDef {
-    const char* name;
-    FieldType type;
-};
-
-const FieldDef kLineFields[] = {
+const RecordSet::FieldSpec kLineFields[] = {
     {"Position", FieldType::Integer},   {"artikelnr", FieldType::Text},     {"artikelbez", FieldType::Text},
     {"artikelbrutto", FieldType::Text}, {"Z_ProKo_LG1", FieldType::Text},   {"Z_ProKo_LG2", FieldType::Text},
     {"Z_ProKo_LG3", FieldType::Text},   {"Z_ProKo_LG5", FieldType::Text},   {"Z_Manuell", FieldType::Boolean},
@@ -73,8 +68,7 @@ const char* tierColumn(CostTier tier) {
 
 Cls_ProjectDataZubehor::Cls_ProjectDataZubehor(Cls_Controler* controller)
     : m_controller(programControler(controller)) {
-    for (const FieldDef& def : kLineFields)
-        RsZ.appendField(QLatin1String(def.name), def.type);
+    RsZ.appendFields(kLineFields);
 }
 
 void Cls_ProjectDataZubehor::addItem(int16_t Pos, const QString& sArtikelnr, const QString& sArtikelbez,

@@ -15,13 +15,8 @@ namespace {
 
 using FieldType = RecordSet::FieldType;
 
-struct FieldDef {
-    const char* name;
-    FieldType type;
-};
-
 // The order is the grid's column order.
-const FieldDef kItemFields[] = {
+const RecordSet::FieldSpec kItemFields[] = {
     {"Position", FieldType::Integer},
     {"Kuehlstelle", FieldType::Text},
     {"Geraetetyp", FieldType::Text},
@@ -79,8 +74,7 @@ Cls_Controler* programControler(Cls_Controler* given) {
 } // namespace
 
 Cls_Projectdata::Cls_Projectdata(Cls_Controler* controller) : m_controller(programControler(controller)) {
-    for (const FieldDef& def : kItemFields)
-        Items.appendField(QLatin1String(def.name), def.type);
+    Items.appendFields(kItemFields);
 }
 
 double Cls_Projectdata::positionCost(int16_t anz, double VarianteSumme, bool* missing) const {

@@ -53,6 +53,16 @@ public:
     // Fields -----------------------------------------------------------------------------
     /// Adds a field; only while the set has no rows. Throws on a duplicate name.
     void appendField(const QString& name, FieldType type);
+    /// One field of a table of fields, for sets whose fields are fixed by the program.
+    struct FieldSpec {
+        const char* name;
+        FieldType type;
+    };
+    /// Adds the fields in their order.
+    template <std::size_t N> void appendFields(const FieldSpec (&fields)[N]) {
+        for (const FieldSpec& field : fields)
+            appendField(QLatin1String(field.name), field.type);
+    }
     int fieldCount() const;
     const Field& field(int index) const;
     /// Index of the field, name compared without regard to case; -1 when missing.

@@ -136,13 +136,7 @@ bool ReportDocument::loadFile(const QString& path, Format format, bool insertAtC
     const ReportTemplate::Template& content = *result.content;
 
     if (!insertAtCaret) {
-        m_fields.clear();
-        m_currentField = 0;
-        // Clearing also resets the page margins: a template without a page set-up keeps ours.
-        const int margins[] = {marginLeft(), marginTop(), marginRight(), marginBottom()};
-        m_document->clear();
-        setMargins(margins[0], margins[1], margins[2], margins[3]);
-        m_caret = QTextCursor(m_document.get());
+        clearDocument();
         if (content.page) {
             const auto& page = *content.page;
             setPageSizeUnits(QSizeF(toUnits(page.width), toUnits(page.height)));
@@ -279,6 +273,17 @@ ReportDocument::PagedLayout::~PagedLayout() {
     if (!m_changed) return;
     m_document.setPageSize(m_shown);
     m_document.documentLayout()->blockSignals(false);
+}
+
+void ReportDocument::clearDocument() {
+    m_fields.clear();
+    m_currentField = 0;
+    // Clearing also resets the page margins: a file without a page set-up keeps ours.
+    const int margins[] = {marginLeft(), marginTop(), marginRight(), marginBottom()};
+    m_document->clear();
+    setMargins(margins[0], margins[1], margins[2], margins[3]);
+    m_caret = QTextCursor(m_document.get());
+    m_pictureCount = 0;
 }
 
 double ReportDocument::textWidthUnits() const {
@@ -894,20 +899,14 @@ void ReportDocument::applyPageSetup(int width, int height, int left, int top, in
 // Builds the document from what the RTF reader found: fields come back from their bookmarks,
 // table ids from the bookmark in their first cell; a table without one gets a free id.
 bool ReportDocument::loadRtf(const RtfReader::Content& content) {
-    m_fields.clear();
-    m_currentField = 0;
-    const int margins[] = {marginLeft(), marginTop(), marginRight(), marginBottom()};
-    m_document->clear();
-    setMargins(margins[0], margins[1], margins[2], margins[3]);
-    m_caret = QTextCursor(m_document.get());
-    m_pictureCount = 0;
+    clearDocument();
 
     const RtfReader::PageSetup& page = content.page;
     int width = page.width.value_or(pageWidth());
     int height = page.height.value_or(pageHeight());
     if (page.landscape && width < height) std::swap(width, height);
-    applyPageSetup(width, height, page.left.value_or(margins[0]), page.top.value_or(margins[1]),
-                   page.right.value_or(margins[2]), page.bottom.value_or(margins[3]));
+    applyPageSetup(width, height, page.left.value_or(marginLeft()), page.top.value_or(marginTop()),
+                   page.right.value_or(marginRight()), page.bottom.value_or(marginBottom()));
 
     std::vector<std::pair<QString, int>> starts;
     QHash<QString, std::vector<int>> ends;

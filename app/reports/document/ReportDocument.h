@@ -220,6 +220,8 @@ private:
         bool m_changed = false;
     };
     void setPageSizeUnits(QSizeF size);
+    /// Empties the document for a file that replaces it; page size and margins stay.
+    void clearDocument();
     /// Width between the margins, in layout units.
     double textWidthUnits() const;
 
