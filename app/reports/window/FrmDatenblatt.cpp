@@ -22,6 +22,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolBar>
 
@@ -273,6 +275,13 @@ bool FrmDatenblatt::eventFilter(QObject* watched, QEvent* event) {
 void FrmDatenblatt::showEvent(QShowEvent* event) {
     ensureLoaded();
     QMainWindow::showEvent(event);
+    // A filled document opens at its head, wherever its filling left the view.
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        m_editor->moveCursor(QTextCursor::Start);
+        m_editor->verticalScrollBar()->setValue(0);
+        m_editor->horizontalScrollBar()->setValue(0);
+    }
 }
 
 void FrmDatenblatt::closeEvent(QCloseEvent* event) {

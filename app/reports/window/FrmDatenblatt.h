@@ -162,4 +162,5 @@ private:
     bool m_loaded = false;
     bool m_unloaded = false;
     bool m_userEdits = false;
+    bool m_shownOnce = false;
 };
