@@ -27,6 +27,8 @@ static_assert(TwipsPerUnit == RtfWriter::TwipsPerUnit);
 constexpr int TableIdProperty = QTextFormat::UserProperty + 1;
 constexpr int PictureFileProperty = QTextFormat::UserProperty + 2;
 constexpr int MaxCellGap = 1440;
+/// The widest column a page can hold (twips); wider ones in a file are left to the layout.
+constexpr int MaxCellWidth = 63360;
 constexpr double DefaultFontSize = 10;
 
 double toUnits(double twips) {
@@ -731,7 +733,8 @@ bool ReportDocument::setTableCellAttribute(int tableId, int row, int column, int
         return true;
     }
     if (attribute != CellWidth) return fail(QStringLiteral("cell attribute %1 is not known").arg(attribute));
-    if (!(value >= 0)) return fail(QStringLiteral("a cell width cannot be negative"));
+    if (!(value >= 0 && value <= MaxCellWidth))
+        return fail(QStringLiteral("a cell width must be 0 to %1 twips").arg(MaxCellWidth));
     QTextTableFormat format = table->format();
     auto widths = format.columnWidthConstraints();
     while (widths.size() < table->columns())
@@ -992,8 +995,9 @@ bool ReportDocument::loadRtf(const RtfReader::Content& content) {
                         [](const RtfReader::Cell& c) { return c.width > 0; })) {
             QList<QTextLength> widths;
             for (const auto& cell : *widest)
-                widths.append(cell.width > 0 ? QTextLength(QTextLength::FixedLength, toUnits(cell.width))
-                                             : QTextLength());
+                widths.append(cell.width > 0 && cell.width <= MaxCellWidth
+                                  ? QTextLength(QTextLength::FixedLength, toUnits(cell.width))
+                                  : QTextLength());
             format.setColumnWidthConstraints(widths);
         }
         const auto& first = source.rows.front().front().paragraphs;

@@ -566,7 +566,7 @@ private:
             Cell& cell = m_rowCells[c];
             if (c < m_cellDefs.size()) {
                 const CellDef& def = m_cellDefs[c];
-                cell.width = def.right > left ? def.right - left : 0;
+                cell.width = def.right > left ? int(std::min<qint64>(qint64(def.right) - left, INT_MAX)) : 0;
                 left = std::max(left, def.right);
                 cell.top = def.top;
                 cell.left = def.left;

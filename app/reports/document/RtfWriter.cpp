@@ -206,7 +206,7 @@ private:
         const QByteArray line = "\\brdrs\\brdrw" + QByteArray::number(LineWidth);
         for (int r = 0; r < table.rows(); ++r) {
             m_out += "\\trowd\\trgaph" + QByteArray::number(twips(format.cellPadding())) + "\\trleft0\n";
-            int right = 0;
+            qint64 right = 0;
             for (int c = 0; c < table.columns(); ++c) {
                 const QTextTableCellFormat cell = table.cellAt(r, c).format().toTableCellFormat();
                 const bool bottom =

@@ -260,6 +260,7 @@ TEST_F(ReportDocumentTest, BadCellAddressesChangeNothing) {
         EXPECT_FALSE(doc.lastError().isEmpty());
     }
     EXPECT_FALSE(doc.setTableCellAttribute(22, 1, 1, ReportDocument::CellWidth, -1));
+    EXPECT_FALSE(doc.setTableCellAttribute(22, 1, 1, ReportDocument::CellWidth, 1e12)); // wider than any page
     EXPECT_FALSE(doc.setTableCellAttribute(22, 1, 1, 77, 100));
     EXPECT_EQ(doc.text(), before);
 }

@@ -425,6 +425,9 @@ TEST(RtfDocument, ToleratesBrokenInput) {
         {"lone backslash at the end", "{\\rtf1 a\\", "a"},
         {"bad hex byte", "{\\rtf1 a\\'zzb}", "azzb"},
         {"bookmark never closed", "{\\rtf1 a{\\*\\bkmkstart F1_10_x}b}", "ab"},
+        {"cells wider than any page",
+         "{\\rtf1 \\trowd\\trleft-2147483648\\cellx2147483647\\cellx2147483647\\intbl a\\cell b\\cell\\row}",
+         "\na\nb\n"},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
