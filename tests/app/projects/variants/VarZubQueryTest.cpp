@@ -23,9 +23,10 @@ const char* const kRows[] = {
     // Units: QX 1 with an accessory row, QX 2 without one.
     "INSERT INTO velgo_lk_geraet (artnr, bez, bez_id, la_id, artnr_grund_leistung, artnr_grund_abm, "
     "versionsverwaltung, el_abt) VALUES ('A1', 'QX 1', 'QX', 'QX', 'L1', 'H1', 5, 'NEIN'), "
-    "('A2', 'QX 2', 'QX', 'QX', 'L2', 'H2', 5, 'NEIN')",
+    "('A2', 'QX 2', 'QX', 'QX', 'L2', 'H2', 5, 'NEIN'), "
+    "('A3', 'QX 3', 'QX', 'QX', 'L3', 'H3', 5, 'NEIN')",
     "INSERT INTO velgo_preise (artnr, brutto_euro, Proko_LG1, Proko_LG2, Proko_LG3, Proko_LG5, Proko_LAGER, "
-    "Kennzeichen) VALUES ('A1', 100, 56, 54, 52, 49, NULL, NULL), ('A2', 200, 112, 108, 104, 98, NULL, NULL), "
+    "Kennzeichen) VALUES ('A1', 100, 56, 54, 52, 49, NULL, NULL), ('A2', 200, 112, 108, 104, 98, NULL, NULL), ('A3', 300, NULL, NULL, NULL, NULL, NULL, NULL), "
     "('A1V', 30, 17, 16, 15, 14, NULL, NULL), ('A1P', 50, 28, 27, 26, 25, NULL, NULL), "
     "('H600', 300, 168, 162, 156, 147, NULL, NULL), ('H610', 320, 179, 172, 166, 156, NULL, NULL), "
     "('V1', 0, NULL, NULL, NULL, NULL, NULL, NULL), ('V10', 450, 252, 243, 234, 220, NULL, NULL), "
@@ -63,6 +64,11 @@ const char* const kRows[] = {
     "vuskenv462_bez, vuskenv462_artnr, vuskenv462_anz, lah_bez, lah_artnr, lah_anz, jv_bez, jv_artnr, jv_anz) "
     "VALUES ('H1', 360, 'Z-360', 1, 370, 'Z-370', 1, 375, 'Z-375', 1, 550, 'Z-550', 2, 390, 'T390', 3, "
     "400, 'T400', 1, 410, 'NOPRICE', 2, 420, 'T420', 1)",
+    // Housing H3: extra heating without a register, VUSK-EN with quantity 0, an intake hood
+    // without article number.
+    "INSERT INTO velgo_lk_zub (artnr, heiz_zusatz_bez, heiz_zusatz_artnr, heiz_zusatz_anz, vusken_bez, "
+    "vusken_artnr, vusken_anz, lah_bez, lah_artnr, lah_anz) VALUES ('H3', 375, 'Z-375', 1, 390, 'T390', 0, "
+    "410, NULL, 1)",
 };
 
 class VarZubQuery : public ::testing::Test {
@@ -196,6 +202,17 @@ TEST_F(VarZubQuery, HousingAccessories) {
 
     EXPECT_EQ(set.AnzItems(D::I_CtrJorumV), -1) << "no text in the language: not offered";
     for (int16_t c = D::I_CtrVentRingB; c <= D::I_CtrLuftFilter; ++c) EXPECT_EQ(set.AnzItems(c), -1) << c;
+}
+
+TEST_F(VarZubQuery, AccessoryEdgeRows) {
+    const Cls_VarZubSet& set = run("QX 3");
+    const CtrItem zusatz = only(set, D::I_CtrHeizreg);
+    EXPECT_EQ(zusatz.Id_AusLkBez, 375);
+    EXPECT_DOUBLE_EQ(zusatz.Preis, 40.0) << "no register to add: its own price stands";
+    const CtrItem none = only(set, D::I_CtrVuskEn);
+    EXPECT_EQ(none.Artno, "0 x T390");
+    EXPECT_DOUBLE_EQ(none.Preis, 0.0);
+    EXPECT_EQ(set.AnzItems(D::I_CtrAnsaugh), -1) << "nothing to order without an article number";
 }
 
 TEST_F(VarZubQuery, AccessoryPricesTakeFactorAndQuantityCostsOnlyQuantity) {
