@@ -53,7 +53,7 @@ public:
     /// `db`: the product database; an invalid connection means the facade's (g_ConnProdukt).
     explicit Cls_DAO_VarZub(QSqlDatabase db = {});
 
-    /// The database facade: gives the language id of the running query.
+    /// The database facade: gives the language id of the running query (German without one).
     Cls_Persistent* AppPersistent = nullptr;
     /// Separators of the user's locale: for the price factor text, the unit price text and the
     /// cost texts.

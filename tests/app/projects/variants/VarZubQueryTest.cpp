@@ -248,7 +248,7 @@ TEST_F(VarZubQuery, Refusals) {
         {"price factor not a number", "QX 1", D::I_LKR, "eins", "", VarZubError::I_MsgPreisfaktor},
         {"empty price factor", "QX 1", D::I_LKR, "", "", VarZubError::I_MsgPreisfaktor},
         {"unknown unit", "QX 9", D::I_LKR, "1", "", VarZubError::I_MsgGeraetFehlt},
-        {"quote in the designation stays a value", "QX 1' OR '1'='1", D::I_LKR, "1", "",
+        {"quote in the designation stays a value", "x' OR 1=1 OR 'a'='b", D::I_LKR, "1", "",
          VarZubError::I_MsgGeraetFehlt},
         {"brine variant not of this unit", "QX 1", D::I_LKS, "1", "A1P", VarZubError::I_MsgGeraetFehlt},
         {"a device type without a unit statement", "QX 1", 5, "1", "", VarZubError::I_MsgGeraetFehlt},
