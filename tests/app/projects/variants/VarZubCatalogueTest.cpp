@@ -109,3 +109,19 @@ TEST_F(VarZubCatalogue, BrineAndPumpUnitsAreOrderedUnderTheirVariant) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VarZubCatalogue, BrineVariantThatIsTheUnitItself) {
+    QSqlQuery q(QSqlDatabase::database(kConn));
+    ASSERT_TRUE(q.exec("SELECT g.bez, g.artnr FROM velgo_lk_geraet g JOIN velgo_lk_var_sole s ON "
+                       "s.artnr_var = g.artnr ORDER BY g.artnr LIMIT 1"));
+    ASSERT_TRUE(q.next()) << "the demo catalogue has a brine variant with the unit's own number";
+    const QString bez = q.value(0).toString();
+    const QString artnr = q.value(1).toString();
+    const Cls_VarZubSet& set = run(bez, D::I_LKS, artnr);
+    EXPECT_EQ(set.KuehlerArtno, artnr);
+    EXPECT_EQ(set.KuehlerPreis, frimo::formatGeneral(listPrice(artnr), {",", "."})) << "the unit's price alone";
+}
+
+} // namespace
