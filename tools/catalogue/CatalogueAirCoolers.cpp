@@ -423,7 +423,10 @@ void CatalogueBuilder::writeAirCoolers() {
                         for (size_t c = 0; c < counts.size(); ++c) {
                             const int x = counts[c];
                             const bool best = c == optimum;
-                            const std::string var = artnr + (best ? "-S" : "-SV") + pad(x, 2);
+                            // In series VQ the optimal circuit is the unit itself: its variant
+                            // carries the unit's article number and adds no price.
+                            const bool unitItself = best && s.code == "VQ";
+                            const std::string var = unitItself ? artnr : artnr + (best ? "-S" : "-SV") + pad(x, 2);
                             const bool ownConnections =
                                 s.code.rfind("QXI", 0) == 0 || s.code.rfind("WJ", 0) == 0;
                             const double size_mm = x <= 4 ? 42 : x <= 12 ? 54 : 76.1;
@@ -435,7 +438,7 @@ void CatalogueBuilder::writeAirCoolers() {
                                           {"ANSCHLUSS_EIN", ownConnections ? R(size_mm) : DbNull},
                                           {"ANSCHLUSS_AUS", ownConnections ? R(size_mm) : DbNull},
                                           {"ANSCHLUSS_EINHEIT", ownConnections ? T("mm") : DbNull}});
-                            price(var, best ? 0 : 95 + 6 * x);
+                            if (!unitItself) price(var, best ? 0 : 95 + 6 * x);
                             m_sole.insert(x);
                         }
                     }
