@@ -121,6 +121,14 @@ const struct {
     {"mnuItemControler", 1051},
     {"umnuArtListe", 1474},
     {"umnuArtListeDruck", 1475},
+    // The toolbar buttons show the captions of their menu items as tips.
+    {"NewProject", 1019},
+    {"OpenProject", 1020},
+    {"SaveProject", 1021},
+    {"PrintProject", 1004},
+    {"InsertSelection", 1027},
+    {"DelPosition", 1028},
+    {"Exit", 1006},
 };
 
 // Places of the entry row's boxes: left, width (twips).
@@ -309,6 +317,7 @@ void FrmProject::buildClient() {
         auto* f = new QLineEdit(m_client);
         f->setObjectName(QLatin1String(name));
         f->setReadOnly(true);
+        f->setFocusPolicy(Qt::NoFocus);
         f->setFrame(false);
         QFont bold = f->font();
         bold.setBold(true);
@@ -343,6 +352,8 @@ void FrmProject::buildClient() {
     QFont gridFont = DataGrid1->font();
     gridFont.setPointSizeF(8);
     DataGrid1->setFont(gridFont);
+    DataGrid1->horizontalHeader()->setFont(gridFont);
+    DataGrid1->verticalHeader()->hide();
     DataGrid1->setWordWrap(true);
     DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DataGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -377,7 +388,8 @@ void FrmProject::buildClient() {
     QLabel* sums = label("Label13", 360, 6780, 10605, 495);
     sums->setFrameShape(QFrame::Box);
     sums->setStyleSheet(QStringLiteral("background: #c0c0c0"));
-    LblSum = label("LblSum", 720, 6900, 1335, 255);
+    // Wider than its design place so that the currency fits behind the caption.
+    LblSum = label("LblSum", 720, 6900, 1600, 255);
     LblSum->setFont(bold);
     Lbl_DB = label("Lbl_DB", 2340, 6960, 480, 195);
     Lbl_DB->setAlignment(Qt::AlignCenter);
@@ -405,12 +417,15 @@ void FrmProject::buildEntryRow() {
     FrameProject = new QWidget(m_client);
     FrameProject->setObjectName(QStringLiteral("FrameProject"));
     m_layout->place(FrameProject, 360, 2880 + kTop, 10605, 3435);
+    QFont small = FrameProject->font();
+    small.setPointSizeF(8);
+    FrameProject->setFont(small);
     for (int i = 0; i < 11; ++i) {
         auto* l = new QLabel(FrameProject);
         l->setObjectName(QStringLiteral("Lbl_Pr%1").arg(i));
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        frimo::setGeometryTwips(l, kBoxPlace[i][0], 120, kBoxPlace[i][1], 495);
+        frimo::setGeometryTwips(l, kBoxPlace[i][0], 0, kBoxPlace[i][1], 600);
         Lbl_Pr[std::size_t(i)] = l;
         QWidget* box = nullptr;
         if (i == 3) {
@@ -652,12 +667,12 @@ void FrmProject::RollenLayout() {
         TxtB[std::size_t(i)]->setVisible(intern);
     }
     const int width3 = intern ? 2655 : 3975;
-    frimo::setGeometryTwips(Lbl_Pr[3], 2640, 120, width3, 495);
+    frimo::setGeometryTwips(Lbl_Pr[3], 2640, 0, width3, 600);
     frimo::setGeometryTwips(TxtB3, 2640, 600, width3, 570);
     const int lefts[5] = {intern ? 5280 : 6600, intern ? 6240 : 7560, intern ? 6840 : 8160,
                           intern ? 7800 : 9120, intern ? 8400 : 9720};
     for (int i = 4; i <= 8; ++i) {
-        frimo::setGeometryTwips(Lbl_Pr[std::size_t(i)], lefts[i - 4], 120, kBoxPlace[i][1], 495);
+        frimo::setGeometryTwips(Lbl_Pr[std::size_t(i)], lefts[i - 4], 0, kBoxPlace[i][1], 600);
         frimo::setGeometryTwips(TxtB[std::size_t(i)], lefts[i - 4], 600, kBoxPlace[i][1], 570);
     }
     m_layout->relayout();
