@@ -17,9 +17,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -418,6 +422,17 @@ TEST_F(ProjectWindowTest, ChangesThatMustNotBeLostAsk) {
     EXPECT_EQ(texts(boxes), QStringList(controller.LoadString(2089)));
     EXPECT_EQ(cell(10, "Stueckzahl").toInt(), 3);
 
+    // So does a new project.
+    boxes.boxes.clear();
+    boxes.answerWith(frimo::kMsgCancel);
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    });
+    trigger("mnuItemNewproject");
+    EXPECT_EQ(texts(boxes), QStringList(controller.LoadString(2089)));
+    EXPECT_EQ(window->Tf_Project->text(), "Kühlhaus");
+    EXPECT_EQ(cell(10, "Stueckzahl").toInt(), 3);
+
     // A save the database refuses keeps the window and the changes.
     boxes.boxes.clear();
     project("DROP TABLE projektdetail");
@@ -466,8 +481,22 @@ TEST_F(ProjectWindowTest, ExpandCollapseAndVariantsList) {
     newProjectWithTwoUnits();
     trigger("mnuItemExpandPos");
     EXPECT_EQ(window->rowHeightTwips(), 450); // new project: one further line
+    window->project()->Maxlines = 3;
+    trigger("mnuItemExpandPos");
+    EXPECT_EQ(window->rowHeightTwips(), 900);
+    EXPECT_EQ(window->DataGrid1->verticalHeader()->defaultSectionSize(),
+              frimo::twipsToPixelsY(900, window->DataGrid1));
     trigger("mnuItemCollapsePos");
     EXPECT_EQ(window->rowHeightTwips(), 225);
+
+    // The right button over the grid opens the edit menu there.
+    auto* editMenu = window->findChild<QMenu*>("mnuEdit");
+    ASSERT_NE(editMenu, nullptr);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                 window->DataGrid1->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(window->DataGrid1->viewport(), &rightClick);
+    EXPECT_TRUE(editMenu->isVisible());
+    editMenu->hide();
 
     const QModelIndex variants = gridIndex(20, 3);
     QTest::mouseClick(window->DataGrid1->viewport(), Qt::LeftButton, {},
@@ -500,6 +529,51 @@ TEST_F(ProjectWindowTest, SaveAndPrintWantAProject) {
     EXPECT_FALSE(window->action("mnuItemSaveProject")->isEnabled());
     EXPECT_TRUE(window->action("mnuItemNewproject")->isEnabled());
     EXPECT_FALSE(window->action("umnuArtListe")->isVisible());
+}
+
+TEST_F(ProjectWindowTest, CurrencyChangeConvertsTheOpenProject) {
+    MessageBoxRecorder boxes;
+    newProjectWithTwoUnits();
+    controller.SetPreisEinstItems(QStringLiteral("CHF"), QStringLiteral("2"));
+    controller.Envirement().setWaehrung(QStringLiteral("CHF"));
+    projects->StartPreisUmstellung(1.0);
+    EXPECT_EQ(cell(10, "BruttoStueck").toString(), "2400,00");
+    EXPECT_EQ(window->Lbl_Brutto->text(), "4800,00");
+    EXPECT_EQ(window->LblSum->text(), "Summe [CHF] :");
+    EXPECT_TRUE(window->Lbl_Pr[4]->text().endsWith("[CHF]"));
+    EXPECT_TRUE(window->DataGrid1->model()->headerData(5, Qt::Horizontal).toString().endsWith("[CHF]"));
+    EXPECT_EQ(window->lstVar->columnCount(), 2);
+}
+
+TEST_F(ProjectWindowTest, DeleteLeavesNoProjectAndExportWritesTheSums) {
+    MessageBoxRecorder boxes;
+    newProjectWithTwoUnits();
+    trigger("mnuItemSaveProject");
+
+    const QString file = path("export.csv");
+    QString offered;
+    window->chooseCsvFile = [&](const QString& folder) {
+        offered = folder;
+        return file;
+    };
+    trigger("mnuItemExport");
+    EXPECT_EQ(offered, controller.Envirement().UserPathProject);
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(csv.readAll()).contains("2400,00")) << file.toStdString();
+
+    const int id = window->project()->projectID;
+    boxes.answerWith(frimo::kMsgYes); // the controller's question before deleting
+    trigger("mnuItemDelProject");
+    EXPECT_EQ(projectValue(QString("SELECT count(*) FROM projekte WHERE id = %1").arg(id)).toInt(), 0);
+    EXPECT_EQ(window->Tf_Project->text(), "");
+    EXPECT_EQ(positions(), QStringList());
+    EXPECT_FALSE(window->DataGrid1->isEnabled());
+    EXPECT_FALSE(window->action("mnuItemSaveProject")->isEnabled());
+    ASSERT_TRUE(window->action("mnuItemPrintProject")->isEnabled());
+    boxes.boxes.clear();
+    trigger("mnuItemPrintProject");
+    EXPECT_EQ(texts(boxes), QStringList(controller.LoadString(1927)));
 }
 
 } // namespace
