@@ -10,6 +10,7 @@
 #include "projects/Cls_ProjectDataZubehor.h"
 #include "projects/Cls_ProjectPos.h"
 #include "projects/Cls_Projectdata.h"
+#include "projects/FrmNewProject.h"
 #include "projects/FrmProject.h"
 
 #include "DbFixture.h"
@@ -159,7 +160,9 @@ TEST_F(ProjectWindowTest, TakeOverDeleteRenumberEditSaveAndReopen) {
     EXPECT_FALSE(window->isUnveraendert());
 
     // Deleting a never-saved position lists nothing for the database.
+    // A locked column sends the cursor to the variants column.
     window->DataGrid1->setCurrentIndex(gridIndex(10, 2));
+    EXPECT_EQ(window->DataGrid1->currentIndex().column(), 3);
     trigger("mnuItemDelPos");
     EXPECT_EQ(positions(), QStringList({"20"}));
     EXPECT_TRUE(window->GeloeschtePositionen().isEmpty());
@@ -382,6 +385,7 @@ TEST_F(ProjectWindowTest, UnloadProtocol) {
             projectValue(QString("SELECT count(*) FROM projektdetail WHERE projectid = %1").arg(id)).toInt(),
             c.saved ? 2 : 0)
             << c.name;
+        EXPECT_TRUE(window->isLoaded()) << c.name;
         if (c.stays) {
             EXPECT_TRUE(window->getUnloadCancel()) << c.name;
         }
@@ -574,6 +578,28 @@ TEST_F(ProjectWindowTest, DeleteLeavesNoProjectAndExportWritesTheSums) {
     boxes.boxes.clear();
     trigger("mnuItemPrintProject");
     EXPECT_EQ(texts(boxes), QStringList(controller.LoadString(1927)));
+}
+
+TEST_F(ProjectWindowTest, SaveAsTakesTheChangesIntoTheCopy) {
+    MessageBoxRecorder boxes;
+    newProjectWithTwoUnits();
+    trigger("mnuItemSaveProject");
+    const int source = window->project()->projectID;
+    ASSERT_TRUE(edit(20, 6, 4));
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<FrmNewProject*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        dialog->Tf_Project->setText(QStringLiteral("Kühlhaus Kopie"));
+        QTest::mouseClick(dialog->BtnCreate, Qt::LeftButton);
+    });
+    trigger("mnuItemSaveAsProject");
+    const int copy = window->project()->projectID;
+    ASSERT_NE(copy, source);
+    EXPECT_EQ(window->Tf_Project->text(), "Kühlhaus Kopie");
+    EXPECT_TRUE(window->isUnveraendert());
+    const QString quantity("SELECT anz FROM projektdetail WHERE projectid = %1 AND pos = 20");
+    EXPECT_EQ(projectValue(quantity.arg(copy)).toInt(), 4);
+    EXPECT_EQ(projectValue(quantity.arg(source)).toInt(), 1);
 }
 
 } // namespace
