@@ -1015,6 +1015,11 @@ void FrmProject::afterColumnUpdate(int storageRow, int column, const QVariant& o
             busy.release();
             message(1964, frimo::kStyleOkOnly, 1214);
             items.setRowValue(storageRow, kPosition, oldValue);
+        } else if (now.toInt() > 32767) {
+            // Position numbers are 16-bit throughout (accessory lines, the database).
+            busy.release();
+            message(1220, frimo::kStyleCritical);
+            items.setRowValue(storageRow, kPosition, oldValue);
         } else if (now.toInt() != oldValue.toInt()) {
             if (PositionDoppelt(now.toInt())) {
                 items.setRowValue(storageRow, kPosition, oldValue);
@@ -1034,6 +1039,13 @@ void FrmProject::afterColumnUpdate(int storageRow, int column, const QVariant& o
             recalculateDiscount(storageRow);
         }
     } else if (column == kStueckzahl) {
+        const QVariant now = field(items, storageRow, kStueckzahl);
+        if (now.isNull() || now.toInt() < 0 || now.toInt() > 32767) {
+            // A count the 16-bit quantity cannot hold would be priced as another number.
+            busy.release();
+            message(1965, frimo::kStyleOkOnly, 1214);
+            items.setRowValue(storageRow, kStueckzahl, oldValue);
+        }
         recalculateQuantity(storageRow);
     }
     if (field(items, storageRow, kStatus).toInt() == m_definitions.I_UNMODIFIED)

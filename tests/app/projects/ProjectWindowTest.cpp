@@ -249,6 +249,9 @@ TEST_F(ProjectWindowTest, RefusedPositionCommandsAndEdits) {
         {"renumber to 0", 0, 0, 1964, "Position", "20"},
         {"renumber to a number in use", 0, 10, 1220, "Position", "20"},
         {"discount as letters", 8, QStringLiteral("zehn"), 1965, "Rabatt", "0,00"},
+        {"position beyond 16 bits", 0, 40000, 1220, "Position", "20"},
+        {"quantity beyond 16 bits", 6, 70000, 1965, "Stueckzahl", "1"},
+        {"negative quantity", 6, -3, 1965, "Stueckzahl", "1"},
     };
     for (const auto& e : edits) {
         boxes.boxes.clear();
@@ -258,6 +261,7 @@ TEST_F(ProjectWindowTest, RefusedPositionCommandsAndEdits) {
         EXPECT_EQ(positions(), QStringList({"10", "20"})) << e.name;
     }
     EXPECT_EQ(cell(20, "Netto").toString(), "1200,00"); // net = gross after the refused discount
+    EXPECT_EQ(cell(20, "BruttoGesamt").toString(), "1200,00");
 }
 
 TEST_F(ProjectWindowTest, QuantityEditTakesTheTierOfTheQuantity) {
@@ -600,6 +604,26 @@ TEST_F(ProjectWindowTest, SaveAsTakesTheChangesIntoTheCopy) {
     const QString quantity("SELECT anz FROM projektdetail WHERE projectid = %1 AND pos = 20");
     EXPECT_EQ(projectValue(quantity.arg(copy)).toInt(), 4);
     EXPECT_EQ(projectValue(quantity.arg(source)).toInt(), 1);
+}
+
+TEST_F(ProjectWindowTest, DeletedStoredPositionLeavesTheDatabaseAtTheNextSave) {
+    MessageBoxRecorder boxes;
+    newProjectWithTwoUnits();
+    trigger("mnuItemSaveProject");
+    const int id = window->project()->projectID;
+    window->DataGrid1->setCurrentIndex(gridIndex(10, 3));
+    trigger("DelPosition");
+    EXPECT_EQ(window->GeloeschtePositionen(), QVector<int32_t>({10}));
+    EXPECT_FALSE(window->isUnveraendert());
+    trigger("SaveProject");
+    EXPECT_TRUE(window->GeloeschtePositionen().isEmpty());
+    EXPECT_EQ(
+        projectValue(QString("SELECT group_concat(pos) FROM projektdetail WHERE projectid = %1").arg(id))
+            .toString(),
+        "20");
+    EXPECT_EQ(
+        projectValue(QString("SELECT count(*) FROM projektdetailsuppl WHERE projectid = %1").arg(id)).toInt(),
+        1);
 }
 
 } // namespace
