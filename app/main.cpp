@@ -13,6 +13,7 @@
 #include "core/Cls_Configurator.h"
 #include "options/OptionPages.h"
 #include "projects/Cls_ProjectControler.h"
+#include "projects/FrmProject.h"
 #include "reports/lists/ProjectListReports.h"
 #include "rating/RatingComponents.h"
 #include "selection/SelectionBlocks.h"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
     frimo::registerLkrComponents();
     FormLKR::registerComponents();
     ProjectListReports::registerReports();
+    FrmProject::registerWindow();
 
     std::optional<BusyGuard> busy(std::in_place);
     g_AppObject = std::make_unique<Cls_AppObject>();

@@ -1,0 +1,629 @@
+// The project window driven as the user drives it: menus, toolbar, grid edits, the manual-entry
+// row and the unload protocol, over a real project database.
+
+#include "core/Cls_Controler.h"
+#include "core/MessageBox.h"
+#include "core/Twips.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "projects/Cls_ProjectControler.h"
+#include "projects/Cls_ProjectDataZubehor.h"
+#include "projects/Cls_ProjectPos.h"
+#include "projects/Cls_Projectdata.h"
+#include "projects/FrmNewProject.h"
+#include "projects/FrmProject.h"
+
+#include "DbFixture.h"
+#include "MessageBoxRecorder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+class ProjectWindowTest : public DbFixture {
+protected:
+    void SetUp() override {
+        DbFixture::SetUp();
+        controller.i_spracheflag = 1;
+        controller.s_SepDec = QStringLiteral(",");
+        controller.s_SepThou = QStringLiteral(".");
+        controller.SetPreisEinstItems(QStringLiteral("Euro"), QStringLiteral("1"));
+        controller.Envirement().setAndereWaerung(1);
+        makeProduct(kProductBase);
+        open(&controller);
+        auto w = std::make_unique<FrmProject>();
+        window = w.get();
+        // The program's controller owns the project controller, so that a unit handed over to
+        // it reaches the cache as the selection windows hand it over.
+        auto owned = std::make_unique<Cls_ProjectControler>(&controller, std::move(w));
+        projects = owned.get();
+        controller.setProjectControler(std::move(owned));
+    }
+    void TearDown() override {
+        controller.setProjectControler(nullptr);
+        DbFixture::TearDown();
+    }
+
+    /// A unit as the DX variants dialog hands it over: one accessory line with cost figures.
+    std::shared_ptr<Cls_ProjectPos> dxUnit() {
+        auto pos = std::make_shared<Cls_ProjectPos>(&controller);
+        pos->TypName = QStringLiteral("LKR 40");
+        pos->GeraetePreis = QStringLiteral("1000,00");
+        pos->Brutto1Price = QStringLiteral("1200,00");
+        pos->sProko_LG1 = QStringLiteral("500,00");
+        pos->sProko_LG2 = QStringLiteral("480,00");
+        pos->sProko_LG3 = QStringLiteral("450,00");
+        pos->sProko_LG5 = QStringLiteral("400,00");
+        pos->ProjectDataZubehor.addItem(0, "A-1", "Abtauung", "200,00", "50,00", "50,00", "50,00", "50,00",
+                                        false, "", "", false);
+        return pos;
+    }
+
+    /// A new project "Kühlhaus" with the DX unit taken over twice (positions 10 and 20).
+    void newProjectWithTwoUnits() {
+        projects->RegisterNewProject(QStringLiteral("Kühlhaus"), QStringLiteral("Meier"),
+                                     QStringLiteral("4711"));
+        window->show();
+        controller.setPosition(dxUnit());
+        trigger("mnuItemInsertSel");
+        trigger("mnuItemInsertSel");
+    }
+
+    void trigger(const char* name) {
+        QAction* a = window->action(QLatin1String(name));
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    /// The field of the grid row showing `position`.
+    QVariant cell(int position, const char* fieldName) {
+        RecordSet items = window->project()->Items.clone();
+        for (items.moveFirst(); !items.eof(); items.moveNext())
+            if (items.value(QStringLiteral("Position")).toInt() == position)
+                return items.value(QLatin1String(fieldName));
+        return QVariant(QStringLiteral("<no position %1>").arg(position));
+    }
+
+    QModelIndex gridIndex(int position, int column) {
+        QAbstractItemModel* m = window->DataGrid1->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->index(r, 0).data().toInt() == position) return m->index(r, column);
+        return {};
+    }
+
+    /// Types `value` into a grid cell as the grid's editor stores it.
+    bool edit(int position, int column, const QVariant& value) {
+        const QModelIndex index = gridIndex(position, column);
+        if (!index.isValid()) return false;
+        window->DataGrid1->setCurrentIndex(index);
+        const bool stored = window->DataGrid1->model()->setData(index, value);
+        QCoreApplication::processEvents();
+        return stored;
+    }
+
+    QStringList positions() {
+        QStringList list;
+        QAbstractItemModel* m = window->DataGrid1->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            list << m->index(r, 0).data().toString();
+        return list;
+    }
+
+    /// Types into a box of the manual-entry row and leaves it.
+    void typeIntoBox(int box, const QString& text) {
+        window->TxtB[std::size_t(box)]->setText(text);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(window->TxtB[std::size_t(box)], &out);
+    }
+
+    QStringList texts(const MessageBoxRecorder& boxes) {
+        QStringList list;
+        for (const auto& b : boxes.boxes)
+            list << b.text;
+        return list;
+    }
+
+    Cls_Controler controller;
+    FrmProject* window = nullptr;
+    Cls_ProjectControler* projects = nullptr;
+};
+
+TEST_F(ProjectWindowTest, TakeOverDeleteRenumberEditSaveAndReopen) {
+    MessageBoxRecorder boxes;
+    newProjectWithTwoUnits();
+    EXPECT_EQ(window->Tf_Project->text(), "Kühlhaus");
+    EXPECT_EQ(window->tf_angnummer->text(), "4711");
+    EXPECT_EQ(positions(), QStringList({"10", "20"}));
+    // Each copy has its own accessory lines under its own number.
+    EXPECT_EQ(window->accessoryLines()->GetStringArtikelnr(10), "A-1");
+    EXPECT_EQ(window->accessoryLines()->GetStringArtikelnr(20), "A-1");
+    EXPECT_EQ(cell(20, "Varianten").toString(), "Grundgerät\nAbtauung");
+    EXPECT_EQ(cell(20, "ProKo").toString(), "550,00"); // unit 500 + accessory 50
+    EXPECT_EQ(cell(20, "Status").toInt(), 2);
+    EXPECT_EQ(window->Lbl_NPos->text(), " 2");
+    EXPECT_EQ(window->Lbl_Brutto->text(), "2400,00");
+    EXPECT_FALSE(window->isUnveraendert());
+
+    // Deleting a never-saved position lists nothing for the database.
+    // A locked column sends the cursor to the variants column.
+    window->DataGrid1->setCurrentIndex(gridIndex(10, 2));
+    EXPECT_EQ(window->DataGrid1->currentIndex().column(), 3);
+    trigger("mnuItemDelPos");
+    EXPECT_EQ(positions(), QStringList({"20"}));
+    EXPECT_TRUE(window->GeloeschtePositionen().isEmpty());
+    EXPECT_EQ(window->accessoryLines()->GetStringArtikelnr(10), "");
+    EXPECT_EQ(window->Lbl_NPos->text(), " 1");
+
+    trigger("mnuItemSaveProject");
+    EXPECT_TRUE(window->isUnveraendert());
+    EXPECT_EQ(cell(20, "Status").toInt(), 0);
+    const int id = window->project()->projectID;
+    EXPECT_EQ(
+        projectValue(QString("SELECT count(*) FROM projektdetail WHERE projectid = %1").arg(id)).toInt(), 1);
+
+    // Renumbering a stored position: the old number goes on the removal list, the lines move.
+    ASSERT_TRUE(edit(20, 0, 25));
+    EXPECT_EQ(positions(), QStringList({"25"}));
+    EXPECT_EQ(cell(25, "Status").toInt(), 2);
+    EXPECT_EQ(window->GeloeschtePositionen(), QVector<int32_t>({20}));
+    EXPECT_EQ(window->accessoryLines()->GetStringArtikelnr(25), "A-1");
+    EXPECT_FALSE(window->isUnveraendert());
+
+    // Quantity 2 takes the second tier; the sums band follows.
+    ASSERT_TRUE(edit(25, 6, 2));
+    EXPECT_EQ(cell(25, "BruttoGesamt").toString(), "2400,00");
+    EXPECT_EQ(cell(25, "ProKo").toString(), "1060,00"); // 2 × 480 + 2 × 50
+    EXPECT_EQ(cell(25, "DB").toString(), "56");
+    EXPECT_EQ(window->Lbl_NPos->text(), " 2");
+    EXPECT_EQ(window->Lbl_Brutto->text(), "2400,00");
+    ASSERT_TRUE(edit(25, 8, QStringLiteral("10")));
+    EXPECT_EQ(cell(25, "Rabatt").toString(), "10,00");
+    EXPECT_EQ(cell(25, "Netto").toString(), "2160,00");
+    EXPECT_EQ(window->Lbl_Netto->text(), "2160,00");
+    EXPECT_EQ(window->Lbl_DB->text(), "51"); // (2160 − 1060) / 2160
+
+    trigger("mnuItemSaveProject");
+    EXPECT_TRUE(window->GeloeschtePositionen().isEmpty());
+    ASSERT_TRUE(projects->LoadProject(id));
+    EXPECT_EQ(window->Tf_Project->text(), "Kühlhaus");
+    EXPECT_EQ(positions(), QStringList({"25"}));
+    EXPECT_EQ(cell(25, "Stueckzahl").toInt(), 2);
+    EXPECT_EQ(cell(25, "Netto").toString(), "2160,00");
+    EXPECT_EQ(window->accessoryLines()->GetStringArtikelnr(25), "A-1");
+    EXPECT_EQ(window->Lbl_Netto->text(), "2160,00");
+    EXPECT_TRUE(window->isUnveraendert());
+    EXPECT_TRUE(texts(boxes).isEmpty()) << texts(boxes).join('|').toStdString();
+}
+
+TEST_F(ProjectWindowTest, RefusedPositionCommandsAndEdits) {
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        int textId;
+    };
+    MessageBoxRecorder boxes;
+    projects->RegisterNewProject("P", "K", "1");
+    window->show();
+    const Case empty[] = {
+        {"insert without a handed-over unit", [this] { trigger("mnuItemInsertSel"); }, 1967},
+        {"delete with no current row", [this] { trigger("mnuItemDelPos"); }, 1926},
+    };
+    for (const Case& c : empty) {
+        boxes.boxes.clear();
+        c.act();
+        EXPECT_EQ(texts(boxes), QStringList(controller.LoadString(int16_t(c.textId)))) << c.name;
+        EXPECT_EQ(positions(), QStringList()) << c.name;
+    }
+    controller.setPosition(dxUnit());
+    trigger("mnuItemInsertSel");
+    boxes.boxes.clear();
+    window->DataGrid1->setCurrentIndex(gridIndex(10, 2));
+    trigger("mnuItemDelPos");
+    EXPECT_EQ(texts(boxes), QStringList(controller.LoadString(1925)));
+    EXPECT_EQ(positions(), QStringList({"10"}));
+    trigger("mnuItemInsertSel");
+
+    const struct {
+        const char* name;
+        int column;
+        QVariant value;
+        int textId;
+        const char* fieldName;
+        QString expected;
+    } edits[] = {
+        {"renumber to 0", 0, 0, 1964, "Position", "20"},
+        {"renumber to a number in use", 0, 10, 1220, "Position", "20"},
+        {"discount as letters", 8, QStringLiteral("zehn"), 1965, "Rabatt", "0,00"},
+        {"position beyond 16 bits", 0, 40000, 1220, "Position", "20"},
+        {"quantity beyond 16 bits", 6, 70000, 1965, "Stueckzahl", "1"},
+        {"negative quantity", 6, -3, 1965, "Stueckzahl", "1"},
+    };
+    for (const auto& e : edits) {
+        boxes.boxes.clear();
+        ASSERT_TRUE(edit(20, e.column, e.value)) << e.name;
+        EXPECT_EQ(texts(boxes), QStringList(controller.LoadString(int16_t(e.textId)))) << e.name;
+        EXPECT_EQ(cell(20, e.fieldName).toString(), e.expected) << e.name;
+        EXPECT_EQ(positions(), QStringList({"10", "20"})) << e.name;
+    }
+    EXPECT_EQ(cell(20, "Netto").toString(), "1200,00"); // net = gross after the refused discount
+    EXPECT_EQ(cell(20, "BruttoGesamt").toString(), "1200,00");
+}
+
+TEST_F(ProjectWindowTest, QuantityEditTakesTheTierOfTheQuantity) {
+    MessageBoxRecorder boxes;
+    projects->RegisterNewProject("P", "K", "1");
+    window->show();
+    controller.setPosition(dxUnit());
+    trigger("mnuItemInsertSel");
+    const struct {
+        int quantity;
+        const char* cost;
+        const char* flag;
+    } cases[] = {
+        {1, "550,00", ""},  {2, "1060,00", ""},  {4, "2000,00", ""},
+        {5, "2250,00", ""}, {12, "5400,00", ""}, {0, "0,00", "X"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(edit(10, 6, c.quantity));
+        EXPECT_EQ(cell(10, "ProKo").toString(), c.cost) << c.quantity;
+        EXPECT_EQ(cell(10, "ProkoNull").toString(), c.flag) << c.quantity;
+    }
+    EXPECT_EQ(cell(10, "DB").toString(), "0");
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_F(ProjectWindowTest, InsertedDiscountFollowsTheDiscountFactor) {
+    MessageBoxRecorder boxes;
+    projects->RegisterNewProject("P", "K", "1");
+    window->show();
+    controller.Envirement().setRabattFaktor(QStringLiteral("0,8"));
+    controller.setPosition(dxUnit());
+    trigger("mnuItemInsertSel");
+    EXPECT_EQ(cell(10, "Rabatt").toString(), "20,00");
+    EXPECT_EQ(cell(10, "Netto").toString(), "960,00");
+}
+
+TEST_F(ProjectWindowTest, ManualPosition) {
+    MessageBoxRecorder boxes;
+    newProjectWithTwoUnits();
+    trigger("mnuItemManEingabe");
+    EXPECT_TRUE(window->FrameProject->isVisible());
+    EXPECT_FALSE(window->DataGrid1->isVisible());
+    EXPECT_EQ(window->TxtB[0]->text(), "30");
+
+    window->TxtB[2]->setText(QStringLiteral("Sondergerät"));
+    window->TxtB3->setPlainText(QStringLiteral("Rahmen\r\nKonsole"));
+    typeIntoBox(4, "100");
+    typeIntoBox(5, "3");
+    typeIntoBox(7, "10");
+    typeIntoBox(10, "150");
+    EXPECT_EQ(window->TxtB[6]->text(), "300,00");
+    EXPECT_EQ(window->TxtB[8]->text(), "270,00");
+    EXPECT_EQ(window->TxtB[9]->text(), "44,44");
+    QTest::mouseClick(window->Cmd_Save, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(texts(boxes).isEmpty()) << texts(boxes).join('|').toStdString();
+    EXPECT_FALSE(window->FrameProject->isVisible());
+    EXPECT_EQ(positions(), QStringList({"10", "20", "30"}));
+    EXPECT_EQ(cell(30, "BruttoGesamt").toString(), "300,00");
+    EXPECT_EQ(cell(30, "Netto").toString(), "270,00");
+    EXPECT_EQ(cell(30, "ProKo").toString(), "150,00");
+    EXPECT_EQ(cell(30, "DB").toString(), "44");
+    EXPECT_EQ(cell(30, "ProKo_LG1").toString(), "50,00");
+    EXPECT_EQ(cell(30, "Varianten").toString(), "Grundgerät\nRahmen\nKonsole");
+    EXPECT_TRUE(cell(30, "Manuell").toBool());
+    EXPECT_EQ(window->accessoryLines()->GetStringVariant(30), "Rahmen\nKonsole");
+    EXPECT_EQ(window->accessoryLines()->GetStringArtikelnr(30), "<artikelNr>");
+}
+
+TEST_F(ProjectWindowTest, ManualEntryRefusesQuantitiesBelowOneAndNumbersInUse) {
+    MessageBoxRecorder boxes;
+    newProjectWithTwoUnits();
+    trigger("mnuItemManEingabe");
+    window->TxtB[2]->setText(QStringLiteral("Sondergerät"));
+    typeIntoBox(4, "100");
+    typeIntoBox(10, "150");
+
+    // No pieces would make the cost per piece a division by zero.
+    for (const char* quantity : {"0", "-2", "0,4", "40000"}) {
+        boxes.boxes.clear();
+        typeIntoBox(5, quantity);
+        EXPECT_EQ(texts(boxes), QStringList(controller.LoadString(3980))) << quantity;
+        EXPECT_EQ(window->TxtB[5]->text(), "1") << quantity;
+    }
+
+    // A number in use would share its accessory lines with the other position.
+    for (const char* number : {"10", "20", "0", "abc", "12,5"}) {
+        boxes.boxes.clear();
+        window->TxtB[0]->setText(QLatin1String(number));
+        QTest::mouseClick(window->Cmd_Save, Qt::LeftButton);
+        EXPECT_EQ(texts(boxes), QStringList(controller.LoadString(1220))) << number;
+        EXPECT_TRUE(window->FrameProject->isVisible()) << number;
+        EXPECT_EQ(positions(), QStringList({"10", "20"})) << number;
+    }
+    boxes.boxes.clear();
+    window->TxtB[0]->setText(QStringLiteral("15"));
+    window->TxtB[2]->setText(QStringLiteral("  "));
+    QTest::mouseClick(window->Cmd_Save, Qt::LeftButton);
+    EXPECT_EQ(texts(boxes), QStringList(controller.LoadString(1219)));
+    EXPECT_EQ(positions(), QStringList({"10", "20"}));
+}
+
+TEST_F(ProjectWindowTest, UnloadProtocol) {
+    struct Case {
+        const char* name;
+        int answer;
+        bool stays;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"cancel keeps the window", frimo::kMsgCancel, true, false},
+        {"no leaves without saving", frimo::kMsgNo, false, false},
+        {"yes saves and leaves", frimo::kMsgYes, false, true},
+    };
+    for (const Case& c : cases) {
+        project("DELETE FROM projektdetail");
+        MessageBoxRecorder boxes;
+        newProjectWithTwoUnits();
+        const int id = window->project()->projectID;
+        boxes.answerWith(c.answer);
+        projects->closeProjectManagement();
+        EXPECT_EQ(texts(boxes), QStringList(controller.LoadString(2089))) << c.name;
+        EXPECT_EQ(window->isVisible(), c.stays) << c.name;
+        EXPECT_EQ(
+            projectValue(QString("SELECT count(*) FROM projektdetail WHERE projectid = %1").arg(id)).toInt(),
+            c.saved ? 2 : 0)
+            << c.name;
+        EXPECT_TRUE(window->isLoaded()) << c.name;
+        if (c.stays) {
+            EXPECT_TRUE(window->getUnloadCancel()) << c.name;
+        }
+        window->setUnloadCancel(false);
+        boxes.answerWith(frimo::kMsgNo);
+        window->unload();
+    }
+}
+
+TEST_F(ProjectWindowTest, ChangesThatMustNotBeLostAsk) {
+    MessageBoxRecorder boxes;
+    newProjectWithTwoUnits();
+    trigger("mnuItemSaveProject");
+    ASSERT_TRUE(window->isUnveraendert());
+
+    // Closing during work only hides the window; nothing is asked.
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(texts(boxes).isEmpty());
+    window->show();
+
+    // A quantity edit is a change: leaving asks.
+    ASSERT_TRUE(edit(10, 6, 3));
+    EXPECT_FALSE(window->isUnveraendert());
+    boxes.answerWith(frimo::kMsgCancel);
+    projects->closeProjectManagement();
+    EXPECT_EQ(texts(boxes), QStringList(controller.LoadString(2089)));
+    EXPECT_TRUE(window->isVisible());
+
+    // Opening another project asks too; Cancel keeps the open one with its change.
+    boxes.boxes.clear();
+    boxes.answerWith(frimo::kMsgCancel);
+    // Should the picker open, it is closed again rather than waiting for a user.
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    });
+    trigger("mnuItemOpenProject");
+    EXPECT_EQ(texts(boxes), QStringList(controller.LoadString(2089)));
+    EXPECT_EQ(cell(10, "Stueckzahl").toInt(), 3);
+
+    // So does a new project.
+    boxes.boxes.clear();
+    boxes.answerWith(frimo::kMsgCancel);
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    });
+    trigger("mnuItemNewproject");
+    EXPECT_EQ(texts(boxes), QStringList(controller.LoadString(2089)));
+    EXPECT_EQ(window->Tf_Project->text(), "Kühlhaus");
+    EXPECT_EQ(cell(10, "Stueckzahl").toInt(), 3);
+
+    // A save the database refuses keeps the window and the changes.
+    boxes.boxes.clear();
+    project("DROP TABLE projektdetail");
+    boxes.answerWith(frimo::kMsgYes);
+    window->setUnloadCancel(false);
+    projects->closeProjectManagement();
+    ASSERT_GE(boxes.boxes.size(), 2);
+    EXPECT_EQ(boxes.boxes[0].text, controller.LoadString(2089));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->getUnloadCancel());
+    EXPECT_FALSE(window->isUnveraendert());
+    EXPECT_EQ(cell(10, "Status").toInt(), 1);
+}
+
+TEST_F(ProjectWindowTest, RoleDecidesCaptionColumnsAndSums) {
+    MessageBoxRecorder boxes;
+    newProjectWithTwoUnits();
+    const struct {
+        int16_t role;
+        const char* header;
+        bool costColumns;
+        int lastColumn;
+    } cases[] = {
+        {Cls_Definitions::I_RollKunde, "Projektzusammenstellung", false, 9},
+        {Cls_Definitions::I_RollIntern, "DB-Aufstellung (nur für internen Gebrauch)", true, 14},
+    };
+    for (const auto& c : cases) {
+        projects->ShowProjectView(c.role);
+        EXPECT_EQ(window->LblHeader->text(), c.header);
+        EXPECT_TRUE(window->windowTitle().contains(
+            c.role == Cls_Definitions::I_RollIntern ? "DB-Aufstellung" : "Projektzusammenstellung"));
+        for (int column : {13, 14, 15})
+            EXPECT_EQ(window->DataGrid1->isColumnHidden(column), !c.costColumns) << column;
+        for (int column : {10, 11, 12, 16, 27})
+            EXPECT_TRUE(window->DataGrid1->isColumnHidden(column)) << column;
+        EXPECT_EQ(window->Lbl_DB->isVisible(), c.costColumns);
+        EXPECT_EQ(window->Lbl_Proko->isVisible(), c.costColumns);
+        EXPECT_GT(window->DataGrid1->columnWidth(c.lastColumn), 0);
+        // Laid out again and again, the variants list keeps its two columns.
+        EXPECT_EQ(window->lstVar->columnCount(), 2);
+    }
+}
+
+TEST_F(ProjectWindowTest, ExpandCollapseAndVariantsList) {
+    MessageBoxRecorder boxes;
+    newProjectWithTwoUnits();
+    trigger("mnuItemExpandPos");
+    EXPECT_EQ(window->rowHeightTwips(), 450); // new project: one further line
+    window->project()->Maxlines = 3;
+    trigger("mnuItemExpandPos");
+    EXPECT_EQ(window->rowHeightTwips(), 900);
+    EXPECT_EQ(window->DataGrid1->verticalHeader()->defaultSectionSize(),
+              frimo::twipsToPixelsY(900, window->DataGrid1));
+    trigger("mnuItemCollapsePos");
+    EXPECT_EQ(window->rowHeightTwips(), 225);
+
+    // The right button over the grid opens the edit menu there.
+    auto* editMenu = window->findChild<QMenu*>("mnuEdit");
+    ASSERT_NE(editMenu, nullptr);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                 window->DataGrid1->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(window->DataGrid1->viewport(), &rightClick);
+    EXPECT_TRUE(editMenu->isVisible());
+    editMenu->hide();
+
+    const QModelIndex variants = gridIndex(20, 3);
+    QTest::mouseClick(window->DataGrid1->viewport(), Qt::LeftButton, {},
+                      window->DataGrid1->visualRect(variants).center());
+    ASSERT_TRUE(window->lstVar->isVisible());
+    ASSERT_EQ(window->lstVar->topLevelItemCount(), 2);
+    EXPECT_EQ(window->lstVar->topLevelItem(0)->text(0), "Grundgerät");
+    EXPECT_EQ(window->lstVar->topLevelItem(0)->text(1), "1000,00");
+    EXPECT_EQ(window->lstVar->topLevelItem(1)->text(0), "Abtauung");
+    EXPECT_EQ(window->lstVar->topLevelItem(1)->text(1), "200,00");
+    trigger("PrintProject"); // any toolbar button hides the list
+    EXPECT_FALSE(window->lstVar->isVisible());
+}
+
+TEST_F(ProjectWindowTest, SaveAndPrintWantAProject) {
+    MessageBoxRecorder boxes;
+    window->show();
+    for (const char* command : {"mnuItemSaveProject", "PrintProject"}) {
+        boxes.boxes.clear();
+        window->action(QLatin1String(command))->setEnabled(true);
+        trigger(command);
+        ASSERT_EQ(texts(boxes), QStringList(controller.LoadString(1927))) << command;
+        EXPECT_TRUE(boxes.boxes[0].caption.endsWith(" - Speichern von Projekten")) << command;
+    }
+    // Before a project is open only the design items are enabled.
+    window->unload();
+    window->setUnloadCancel(false);
+    window->unload();
+    window->show();
+    EXPECT_FALSE(window->action("mnuItemSaveProject")->isEnabled());
+    EXPECT_TRUE(window->action("mnuItemNewproject")->isEnabled());
+    EXPECT_FALSE(window->action("umnuArtListe")->isVisible());
+}
+
+TEST_F(ProjectWindowTest, CurrencyChangeConvertsTheOpenProject) {
+    MessageBoxRecorder boxes;
+    newProjectWithTwoUnits();
+    controller.SetPreisEinstItems(QStringLiteral("CHF"), QStringLiteral("2"));
+    controller.Envirement().setWaehrung(QStringLiteral("CHF"));
+    projects->StartPreisUmstellung(1.0);
+    EXPECT_EQ(cell(10, "BruttoStueck").toString(), "2400,00");
+    EXPECT_EQ(window->Lbl_Brutto->text(), "4800,00");
+    EXPECT_EQ(window->LblSum->text(), "Summe [CHF] :");
+    EXPECT_TRUE(window->Lbl_Pr[4]->text().endsWith("[CHF]"));
+    EXPECT_TRUE(window->DataGrid1->model()->headerData(5, Qt::Horizontal).toString().endsWith("[CHF]"));
+    EXPECT_EQ(window->lstVar->columnCount(), 2);
+}
+
+TEST_F(ProjectWindowTest, DeleteLeavesNoProjectAndExportWritesTheSums) {
+    MessageBoxRecorder boxes;
+    newProjectWithTwoUnits();
+    trigger("mnuItemSaveProject");
+
+    const QString file = path("export.csv");
+    QString offered;
+    window->chooseCsvFile = [&](const QString& folder) {
+        offered = folder;
+        return file;
+    };
+    trigger("mnuItemExport");
+    EXPECT_EQ(offered, controller.Envirement().UserPathProject);
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(csv.readAll()).contains("2400,00")) << file.toStdString();
+
+    const int id = window->project()->projectID;
+    boxes.answerWith(frimo::kMsgYes); // the controller's question before deleting
+    trigger("mnuItemDelProject");
+    EXPECT_EQ(projectValue(QString("SELECT count(*) FROM projekte WHERE id = %1").arg(id)).toInt(), 0);
+    EXPECT_EQ(window->Tf_Project->text(), "");
+    EXPECT_EQ(positions(), QStringList());
+    EXPECT_FALSE(window->DataGrid1->isEnabled());
+    EXPECT_FALSE(window->action("mnuItemSaveProject")->isEnabled());
+    ASSERT_TRUE(window->action("mnuItemPrintProject")->isEnabled());
+    boxes.boxes.clear();
+    trigger("mnuItemPrintProject");
+    EXPECT_EQ(texts(boxes), QStringList(controller.LoadString(1927)));
+}
+
+TEST_F(ProjectWindowTest, SaveAsTakesTheChangesIntoTheCopy) {
+    MessageBoxRecorder boxes;
+    newProjectWithTwoUnits();
+    trigger("mnuItemSaveProject");
+    const int source = window->project()->projectID;
+    ASSERT_TRUE(edit(20, 6, 4));
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<FrmNewProject*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        dialog->Tf_Project->setText(QStringLiteral("Kühlhaus Kopie"));
+        QTest::mouseClick(dialog->BtnCreate, Qt::LeftButton);
+    });
+    trigger("mnuItemSaveAsProject");
+    const int copy = window->project()->projectID;
+    ASSERT_NE(copy, source);
+    EXPECT_EQ(window->Tf_Project->text(), "Kühlhaus Kopie");
+    EXPECT_TRUE(window->isUnveraendert());
+    const QString quantity("SELECT anz FROM projektdetail WHERE projectid = %1 AND pos = 20");
+    EXPECT_EQ(projectValue(quantity.arg(copy)).toInt(), 4);
+    EXPECT_EQ(projectValue(quantity.arg(source)).toInt(), 1);
+}
+
+TEST_F(ProjectWindowTest, DeletedStoredPositionLeavesTheDatabaseAtTheNextSave) {
+    MessageBoxRecorder boxes;
+    newProjectWithTwoUnits();
+    trigger("mnuItemSaveProject");
+    const int id = window->project()->projectID;
+    window->DataGrid1->setCurrentIndex(gridIndex(10, 3));
+    trigger("DelPosition");
+    EXPECT_EQ(window->GeloeschtePositionen(), QVector<int32_t>({10}));
+    EXPECT_FALSE(window->isUnveraendert());
+    trigger("SaveProject");
+    EXPECT_TRUE(window->GeloeschtePositionen().isEmpty());
+    EXPECT_EQ(
+        projectValue(QString("SELECT group_concat(pos) FROM projektdetail WHERE projectid = %1").arg(id))
+            .toString(),
+        "20");
+    EXPECT_EQ(
+        projectValue(QString("SELECT count(*) FROM projektdetailsuppl WHERE projectid = %1").arg(id)).toInt(),
+        1);
+}
+
+} // namespace
