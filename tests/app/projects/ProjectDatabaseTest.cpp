@@ -6,7 +6,7 @@
 #include "projects/Cls_ProjectDefinitions.h"
 #include "projects/Cls_Projectdata.h"
 
-#include "DbFixture.h"
+#include "ProjectDbFixture.h"
 #include "MessageBoxRecorder.h"
 #include "ProjectTestWindow.h"
 #include <QSqlRecord>
@@ -17,16 +17,11 @@
 
 namespace {
 
-class ProjectDatabase : public DbFixture {
+class ProjectDatabase : public ProjectDbTest {
 protected:
+    void beforeOpen() override { setFactor(QStringLiteral("1")); }
     void SetUp() override {
-        DbFixture::SetUp();
-        controller.i_spracheflag = 1;
-        controller.s_SepDec = QStringLiteral(",");
-        controller.s_SepThou = QStringLiteral(".");
-        setFactor(QStringLiteral("1"));
-        makeProduct(kProductBase);
-        open(&controller);
+        ProjectDbTest::SetUp();
         auto w = std::make_unique<TestProjectWindow>();
         window = w.get();
         projects = std::make_unique<Cls_ProjectControler>(&controller, std::move(w));
@@ -74,7 +69,6 @@ protected:
                      true, 0.0, true, prokoNull, true, true, false, true, false);
     }
 
-    Cls_Controler controller;
     TestProjectWindow* window = nullptr;
     std::unique_ptr<Cls_ProjectControler> projects;
 };

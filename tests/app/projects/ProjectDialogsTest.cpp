@@ -7,7 +7,7 @@
 #include "projects/FrmLoadProject.h"
 #include "projects/FrmNewProject.h"
 
-#include "DbFixture.h"
+#include "ProjectDbFixture.h"
 #include "MessageBoxRecorder.h"
 #include "ProjectTestWindow.h"
 
@@ -19,15 +19,10 @@
 
 namespace {
 
-class ProjectDialogs : public DbFixture {
+class ProjectDialogs : public ProjectDbTest {
 protected:
     void SetUp() override {
-        DbFixture::SetUp();
-        controller.i_spracheflag = 1;
-        controller.s_SepDec = QStringLiteral(",");
-        controller.s_SepThou = QStringLiteral(".");
-        makeProduct(kProductBase);
-        open(&controller);
+        ProjectDbTest::SetUp();
         auto w = std::make_unique<TestProjectWindow>();
         window = w.get();
         projects = std::make_unique<Cls_ProjectControler>(&controller, std::move(w));
@@ -37,7 +32,6 @@ protected:
         DbFixture::TearDown();
     }
 
-    Cls_Controler controller;
     TestProjectWindow* window = nullptr;
     std::unique_ptr<Cls_ProjectControler> projects;
 };

@@ -13,7 +13,7 @@
 #include "projects/FrmNewProject.h"
 #include "projects/FrmProject.h"
 
-#include "DbFixture.h"
+#include "ProjectDbFixture.h"
 #include "MessageBoxRecorder.h"
 
 #include <QAction>
@@ -34,17 +34,14 @@
 
 namespace {
 
-class ProjectWindowTest : public DbFixture {
+class ProjectWindowTest : public ProjectDbTest {
 protected:
-    void SetUp() override {
-        DbFixture::SetUp();
-        controller.i_spracheflag = 1;
-        controller.s_SepDec = QStringLiteral(",");
-        controller.s_SepThou = QStringLiteral(".");
+    void beforeOpen() override {
         controller.SetPreisEinstItems(QStringLiteral("Euro"), QStringLiteral("1"));
         controller.Envirement().setAndereWaerung(1);
-        makeProduct(kProductBase);
-        open(&controller);
+    }
+    void SetUp() override {
+        ProjectDbTest::SetUp();
         auto w = std::make_unique<FrmProject>();
         window = w.get();
         // The program's controller owns the project controller, so that a unit handed over to
@@ -138,7 +135,6 @@ protected:
         return list;
     }
 
-    Cls_Controler controller;
     FrmProject* window = nullptr;
     Cls_ProjectControler* projects = nullptr;
 };
