@@ -127,7 +127,14 @@ void Form_Varianten::buildWindow() {
     // Unloading drops every control; the next filling starts from the design state.
     for (CtrZeile& row : CtrZeilen) row.control = nullptr, row.artikel = nullptr, row.preis = nullptr;
     for (CtrZeile& row : GehaeuseZeilen) row.control = nullptr, row.artikel = nullptr, row.preis = nullptr;
-    delete m_client;
+    if (m_client) {
+        // Cancel unloads from inside its own click: the old controls go once that has returned.
+        QWidget* old = m_client;
+        old->hide();
+        old->setParent(nullptr);
+        for (QObject* child : old->findChildren<QObject*>()) child->disconnect(this);
+        old->deleteLater();
+    }
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
     setWindowTitle(QStringLiteral(" "));
@@ -392,7 +399,8 @@ void Form_Varianten::uebernehmeAuswahl(int16_t index, int16_t housing) {
     Cls_Controler* c = VariantsDialog::AppControler;
     if (c == nullptr) return;
     int16_t bezId = 0;
-    QVariant check = 0;
+    // Without a selection window to ask there is no choice to take over.
+    QVariant check = -1;
     c->GetExpressionFromControl(m_viewId, index, housing, bezId, &check);
     const int state = check.toInt();
     CtrZeile& row = CtrZeilen[std::size_t(index)];

@@ -19,6 +19,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMap>
+#include <QPushButton>
 #include <QSqlDatabase>
 
 #include <gtest/gtest.h>
@@ -158,6 +159,36 @@ TEST_F(FormVarianten, VuskenBoxFollowsTheFanChoiceOfTheSearch) {
     EXPECT_FALSE(box("Check_abtauzbhvusken")->isEnabled());
 }
 
+TEST_F(FormVarianten, CallerModeLocksTheOrderedExtrasAndShowingFollowsMeShow) {
+    ctrl.IsTaviAufrufer = true;
+    dlg.b_MeShow = true;
+    dlg.ShowDlg(unit(), D::I_LKR);
+    EXPECT_TRUE(dlg.isVisible());
+    for (const char* name : {"Combo_Regler", "Combo_heizregister", "Check_abtauzbhvusken", "Check_abtauzbhansaughaube",
+                             "Check_abtauzbhjorumvask", "Check_abtauzbhventringheiz", "Check_LuftZbhTextiladapter",
+                             "txtSonstiges"})
+        EXPECT_FALSE(dlg.GetCtrWithExpression(name)->isEnabled()) << name;
+    EXPECT_TRUE(ctl<QLineEdit>("tf_sonstiges")->isEnabled());
+    EXPECT_TRUE(ctl<QLineEdit>("tf_sonstigesPreis")->isEnabled());
+    // Cancel closes the window; the next filling starts from the design state again.
+    box("Check_LuftZbhVentaxil")->setChecked(true);
+    ctl<QPushButton>("btn_abbrechen")->click();
+    EXPECT_FALSE(dlg.isVisible());
+    ctrl.IsTaviAufrufer = false;
+    dlg.ShowDlg(unit(), D::I_LKR);
+    EXPECT_FALSE(box("Check_LuftZbhVentaxil")->isChecked());
+    EXPECT_TRUE(box("Check_abtauzbhvusken")->isEnabled());
+}
+
+TEST_F(FormVarianten, FanHandOverWithoutItsWindowDoesNothing) {
+    dlg.ShowDlg(unit(), D::I_LKR);
+    ctrl.UserData().setTypauswahl(D::I_RKL);
+    dlg.ventilatorUebertragen();
+    ctrl.UserData().setTypauswahl(9);
+    dlg.ventilatorUebertragen();
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 // Option rules ----------------------------------------------------------------------------------------
 
 TEST_F(FormVarianten, EveryRuleNamesAControlOfTheDialog) {
@@ -181,6 +212,15 @@ TEST_F(FormVarianten, FamilyRuleTable) {
         EXPECT_EQ(r.textilVentaxilExclusive, c.exclusive) << c.code;
         EXPECT_EQ(r.g5, c.g5) << c.code;
     }
+}
+
+TEST_F(FormVarianten, FirstFanV583WithVuskenGoesToTheNoChoiceEntry) {
+    dlg.ShowDlg(unit(), D::I_LKR);
+    box("Check_abtauzbhvusken")->setChecked(true);
+    combo("combo_ventilator")->setCurrentIndex(2);
+    EXPECT_EQ(combo("combo_ventilator")->currentIndex(), 0);
+    EXPECT_TRUE(field("tf_vent").isEmpty());
+    EXPECT_EQ(messages.size(), 1);
 }
 
 TEST_F(FormVarianten, V583WithVuskenOnQxiGoesBackAndTells) {
