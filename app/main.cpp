@@ -14,6 +14,7 @@
 #include "options/OptionPages.h"
 #include "projects/Cls_ProjectControler.h"
 #include "projects/FrmProject.h"
+#include "projects/variants/Form_Varianten.h"
 #include "reports/lists/ProjectListReports.h"
 #include "rating/RatingComponents.h"
 #include "selection/SelectionBlocks.h"
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
     Cls_Controler& controller = g_AppObject->getCtrlr();
     frimo::components().startWindow = [](Cls_Controler& c) -> QWidget* { return new FormStartup(c); };
     frimo::components().projectControler = [] { return std::make_unique<Cls_ProjectControler>(); };
+    frimo::components().variantsDialog = [] { return std::make_unique<Form_Varianten>(); };
     // The command line after the program's name, taken whole: the path of a caller's parameter file.
     const QStringList arguments = QApplication::arguments().mid(1);
     controller.IsTaviAufrufer = !arguments.isEmpty();

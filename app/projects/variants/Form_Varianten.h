@@ -1,0 +1,133 @@
+#pragma once
+// Form_Varianten: the air-cooler variants dialog. Shows the chosen unit with every variant and
+// accessory that can be ordered with it, each row with its article number and price, a free
+// other line and the gross total. The rules between the options run from optionRules(); a value
+// set by the program runs the control's handler just as a user's change does.
+
+#include "core/VariantsDialog.h"
+#include "core/model/NumberFormat.h"
+#include "projects/variants/Cls_VarZubSet.h"
+#include "projects/variants/OptionRules.h"
+#include "projects/variants/VariantPrices.h"
+#include "selection/Cls_BusinessRules.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+class Form_Varianten : public QDialog, public VariantsDialog, public Cls_BusinessRules::G3Object {
+    Q_OBJECT
+public:
+    explicit Form_Varianten(QWidget* parent = nullptr);
+    ~Form_Varianten() override;
+
+    // VariantsDialog
+    QWidget* widget() override { return this; }
+    void setBenutzerSelection(const std::shared_ptr<Cls_ProjectPos>& pos) override { m_benutzerSelection = pos; }
+    void unloadDialog() override;
+
+    // G3Object
+    int16_t ViewActiveId() const override { return m_viewId; }
+    Cls_Controler* AppControler() const override { return VariantsDialog::AppControler; }
+    int16_t getLastNotV583ListIndex() const override { return i_LastNotV583ListIndex; }
+    void showG3Message(int16_t msgId) override;
+
+    /// Fills the dialog for the set's unit and shows it when b_MeShow is set.
+    void ShowDlg(const Cls_VarZubSet& set, int16_t viewId);
+    std::shared_ptr<Cls_ProjectPos> getBenutzerSelection() const { return m_benutzerSelection; }
+    /// The dialog's control of that name (case-insensitive); nullptr when none.
+    QWidget* GetCtrWithExpression(const QString& s_CtrName) const;
+    /// Remembered values, slots 0 to 19; throws std::out_of_range outside.
+    void LetLastValue(int16_t id, int16_t i_Value);
+    int16_t lastValue(int16_t id) const;
+
+    /// The unit designation of the last filling (the position's type name).
+    QString unitDesignation() const { return m_unitBez; }
+    /// The control index whose entry the VUSK-EN row offers (8, 19; -1 outside QXI units).
+    int16_t ctrVuskEnAktiv() const { return i_CtrVuskEnAktiv; }
+
+    /// Whether the unit belongs to series QXI; the re-selection decides this from the selection
+    /// window's current row. Until it is set the unit designation decides.
+    std::function<bool()> isQXIGeraet;
+
+    /// Where re-selection, documents and the project hand-over plug in; without a handler the
+    /// buttons do nothing.
+    std::function<void()> onChangeElAbtau;
+    std::function<void()> onAngebotsDatenblatt;
+    std::function<void()> onGeraeteDatenblatt;
+    std::function<void()> onProjectUebernehmen;
+    /// Flags that carry a re-selection's outcome to the button that started it.
+    bool b_Abbruch = false;
+    bool b_NeueWerteDanach = false;
+
+    /// A shown price as gross text for the project; with a discount factor of 0 or a price that
+    /// is no number the user is told why and the result is empty.
+    std::optional<QString> bruttoPreis(const QString& priceFieldName) const;
+    /// Hands the chosen fan to the selection window in use; ignores every failure.
+    void ventilatorUebertragen();
+
+    // Row refreshes and the total, also run by the rules.
+    void setComboZeile(int16_t index);
+    void setCheckZeile(int16_t index);
+    void setGehaeuseZeile(int16_t housing);
+    void berechneGesamtPreis();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct CtrZeile {
+        int16_t AnzItems = -1;
+        QVector<CtrItem> items;
+        QWidget* control = nullptr;
+        QLineEdit* artikel = nullptr;
+        QLineEdit* preis = nullptr;
+    };
+
+    void buildWindow();
+    void loadStep();
+    void initCtrZeilen();
+    void fillComboRow(int16_t index, const CtrArrays& arrays, int16_t n);
+    void fillHousingRows(const CtrArrays& arrays, int16_t n);
+    void fillCheckRow(int16_t index, const CtrArrays& arrays, int16_t n);
+    void uebernehmeAuswahl(int16_t index, int16_t housing = 0);
+    void setCheckCaptions();
+    void onOptionChanged(QWidget* control);
+    void runStep(RuleStep step, const OptionRule& rule);
+    void showRow(CtrZeile& row, int state);
+    void leaveSonstiges(bool priceField);
+
+    // Option rules.
+    int16_t fanBezId() const;
+    void ventilatorPruefen();
+    void vuskEnV462Pruefen(int16_t fanRow);
+    bool qxi() const;
+    QString familyCode() const;
+    void zbhSperren();
+    void zbhFreigeben();
+
+    frimo::Separators seps() const;
+    QString text(int16_t id) const;
+    template <class T> T* ctl(const char* name) const { return findChild<T*>(QLatin1String(name)); }
+
+    QPointer<QWidget> m_client;
+    int16_t m_viewId = 0;
+    QString m_unitBez;
+    std::shared_ptr<Cls_ProjectPos> m_benutzerSelection;
+    std::array<CtrZeile, 20> CtrZeilen;
+    std::array<CtrZeile, 4> GehaeuseZeilen;
+    std::array<QString, 20> m_lastValues;
+    int16_t i_LastNotV583ListIndex = 0;
+    int16_t i_CtrVuskEnAktiv = -1;
+    bool m_filling = false;
+};
