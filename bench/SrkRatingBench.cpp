@@ -8,50 +8,47 @@
 
 namespace {
 
+/// What differs between the units of the two series.
+struct Shape {
+    int li, pak, rl;
+    float vl, pv, lwa;
+    int width, height, depth;
+    float x;
+};
+
+HeatExchangerSrk unitOf(int rows, const Shape& s) {
+    HeatExchangerSrk in{};
+    in.Li = s.li;
+    in.LA = 2.4f;
+    in.Pak = static_cast<int16_t>(s.pak);
+    in.RL = static_cast<int16_t>(s.rl);
+    in.RR = static_cast<int16_t>(rows);
+    in.Rohrsystem = 122832;
+    in.TMat = 1;
+    in.TubeType = 1;
+    in.VL = s.vl;
+    in.PV = s.pv;
+    in.LwA = s.lwa;
+    in.DimB = static_cast<int16_t>(s.width);
+    in.DimH = static_cast<int16_t>(s.height);
+    in.DimT = static_cast<int16_t>(s.depth);
+    in.X = s.x;
+    in.XOpt = -1;
+    return in;
+}
+
 // V-shaped units with 36 tubes per row and 2 to 8 fans, and flat units with 24 tubes per row
 // and 1 to 4 fans, each with 3 and 4 rows.
 std::vector<HeatExchangerSrk> demoUnits() {
     std::vector<HeatExchangerSrk> units;
     for (int rows : {3, 4}) {
         for (int fans = 2; fans <= 8; fans += 2) {
-            HeatExchangerSrk in{};
-            in.Li = fans / 2 * 1100;
-            in.LA = 2.4f;
-            in.Pak = 2;
-            in.RL = 36;
-            in.RR = static_cast<int16_t>(rows);
-            in.Rohrsystem = 122832;
-            in.TMat = 1;
-            in.TubeType = 1;
-            in.VL = fans * 8000;
-            in.PV = fans * 0.6f;
-            in.LwA = 85;
-            in.DimB = static_cast<int16_t>(in.Li + 450);
-            in.DimH = 1350;
-            in.DimT = 2400;
-            in.X = 18;
-            in.XOpt = -1;
-            units.push_back(in);
+            const int li = fans / 2 * 1100;
+            units.push_back(unitOf(rows, {li, 2, 36, fans * 8000.0f, fans * 0.6f, 85, li + 450, 1350, 2400, 18}));
         }
         for (int fans = 1; fans <= 4; ++fans) {
-            HeatExchangerSrk in{};
-            in.Li = fans * 800;
-            in.LA = 2.4f;
-            in.Pak = 1;
-            in.RL = 24;
-            in.RR = static_cast<int16_t>(rows);
-            in.Rohrsystem = 122832;
-            in.TMat = 1;
-            in.TubeType = 1;
-            in.VL = fans * 3000;
-            in.PV = fans * 0.3f;
-            in.LwA = 75;
-            in.DimB = static_cast<int16_t>(in.Li + 400);
-            in.DimH = 950;
-            in.DimT = 1100;
-            in.X = 6;
-            in.XOpt = -1;
-            units.push_back(in);
+            const int li = fans * 800;
+            units.push_back(unitOf(rows, {li, 1, 24, fans * 3000.0f, fans * 0.3f, 75, li + 400, 950, 1100, 6}));
         }
     }
     return units;

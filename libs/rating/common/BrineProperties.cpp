@@ -86,10 +86,7 @@ bool FillBrinePropertyRecord(const void* anchor, int32_t type, float conc, int32
     *status = kStatusOk;
     if (record == nullptr) return false;
     BrineLibrary brine(anchor);
-    if (brine.bindStatus() != kStatusOk) {
-        *status = brine.bindStatus();
-        return false;
-    }
+    if (!brine.bound(*status)) return false;
     BrineState s;
     if (!brine.properties(type, conc, concByVolume, t, s, *status)) return false;
     record->Cp = s.cp;

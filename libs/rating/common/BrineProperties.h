@@ -83,6 +83,12 @@ public:
 
     /// 0 when bound; else the status of the failure (library or entry missing).
     int16_t bindStatus() const { return m_bindStatus; }
+    /// True when bound; else false with `status` set to the failure.
+    bool bound(int16_t& status) const {
+        if (m_bindStatus == 0) return true;
+        status = m_bindStatus;
+        return false;
+    }
 
     /// The properties at `t` °C. False, with `status` set from the library's error code, when
     /// the library gives none; a reply of code 0 whose properties cannot be computed with

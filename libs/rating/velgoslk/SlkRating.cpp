@@ -325,10 +325,7 @@ bool levelOf(float level, int16_t& out, int16_t& status) {
 bool RateSlkqrh(const void* anchor, const SlkDuty& d, int16_t& status, SlkEingabe& in, SlkAusgabe& out) {
     status = kStatusOk;
     BrineLibrary brine(anchor);
-    if (brine.bindStatus() != kStatusOk) {
-        status = brine.bindStatus();
-        return false;
-    }
+    if (!brine.bound(status)) return false;
     int16_t level = 0;
     if (!levelOf(d.level, level, status)) return false;
     const auto type = static_cast<int16_t>(d.brineType);
@@ -348,10 +345,7 @@ bool RateSlkqrh2(const SlkDuty& d, const BrinePropertyRecord& brine, int16_t& st
 bool RateSlkqdt1(const void* anchor, const SlkDuty& d, int16_t& status, SlkEingabe& in, SlkAusgabe& out) {
     status = kStatusOk;
     BrineLibrary brine(anchor);
-    if (brine.bindStatus() != kStatusOk) {
-        status = brine.bindStatus();
-        return false;
-    }
+    if (!brine.bound(status)) return false;
     int16_t level = 0;
     if (!levelOf(d.level, level, status)) return false;
     const auto type = static_cast<int16_t>(d.brineType);

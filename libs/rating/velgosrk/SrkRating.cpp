@@ -237,10 +237,7 @@ bool RateFixedTemperatures(Variant variant, const Duty& d, const BrinePropertyRe
         brineType = record->Type;
     } else {
         library.emplace(anchor());
-        if (library->bindStatus() != rating::kStatusOk) {
-            status = library->bindStatus();
-            return false;
-        }
+        if (!library->bound(status)) return false;
         const float mean = (d.tC1 + d.tC2) / 2;
         if (!library->properties(d.brineType, d.conc, 1, mean, brine, status)) return false;
         brineType = static_cast<int16_t>(d.brineType);
@@ -375,10 +372,7 @@ bool RateOutletTemperature(const Duty& d, int16_t& status, HeatExchangerSrk& in,
     status = rating::kStatusOk;
     WarningBatch warnings;
     const BrineLibrary library(anchor());
-    if (library.bindStatus() != rating::kStatusOk) {
-        status = library.bindStatus();
-        return false;
-    }
+    if (!library.bound(status)) return false;
     const int16_t brineType = static_cast<int16_t>(d.brineType);
     const float tC1 = d.tC1, tL1 = d.tL1;
     BrineState inlet;

@@ -1,7 +1,6 @@
 #include "ProjectFixture.h"
 
 #include "MessageBoxRecorder.h"
-#include "core/ProjectControl.h"
 #include "core/db/RecordSetModel.h"
 #include "projects/Cls_ProjectExport.h"
 #include "projects/Cls_Projectdata.h"
@@ -21,17 +20,6 @@ QByteArray readFile(const QString& name) {
 QByteArray golden(const char* name) {
     return readFile(QStringLiteral(FRIMO_TEST_DATA_DIR "/") + QLatin1String(name));
 }
-
-class StubProjectControl : public ProjectControl {
-public:
-    void finalize() override {}
-    void ShowProjectView(int16_t) override {}
-    void closeProjectManagement() override {}
-    void justShowProject() override {}
-    void setPosition(const std::shared_ptr<Cls_ProjectPos>&) override {}
-    std::shared_ptr<Cls_ProjectPos> getPosition() const override { return {}; }
-    void StartPreisUmstellung(double) override {}
-};
 
 class ExportTest : public ProjectTest {
 protected:

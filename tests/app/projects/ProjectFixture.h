@@ -2,6 +2,7 @@
 // A controller in German with the German separators and Euro prices, for the project tests.
 
 #include "core/Cls_Controler.h"
+#include "core/ProjectControl.h"
 #include "core/model/Cls_Envirement.h"
 
 #include <gtest/gtest.h>
@@ -24,4 +25,16 @@ protected:
     }
 
     Cls_Controler controller;
+};
+
+/// A project controller that only carries the application controller.
+class StubProjectControl : public ProjectControl {
+public:
+    void finalize() override {}
+    void ShowProjectView(int16_t) override {}
+    void closeProjectManagement() override {}
+    void justShowProject() override {}
+    void setPosition(const std::shared_ptr<Cls_ProjectPos>&) override {}
+    std::shared_ptr<Cls_ProjectPos> getPosition() const override { return {}; }
+    void StartPreisUmstellung(double) override {}
 };

@@ -1,21 +1,8 @@
 #include "ProjectFixture.h"
 
-#include "core/ProjectControl.h"
 #include "projects/Cls_ProjectViewAdapter.h"
 
 namespace {
-
-/// A project controller that only carries the application controller.
-class StubProjectControl : public ProjectControl {
-public:
-    void finalize() override {}
-    void ShowProjectView(int16_t) override {}
-    void closeProjectManagement() override {}
-    void justShowProject() override {}
-    void setPosition(const std::shared_ptr<Cls_ProjectPos>&) override {}
-    std::shared_ptr<Cls_ProjectPos> getPosition() const override { return {}; }
-    void StartPreisUmstellung(double) override {}
-};
 
 class ViewAdapterTest : public ProjectTest {
 protected:
