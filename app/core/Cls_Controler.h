@@ -256,6 +256,9 @@ public:
                                                  const QueryText& s_Where, const QVariant& v_Where_muss,
                                                  int16_t Calc_Id, const QVariant& va_QKorr,
                                                  bool b_LetLagerEmpty);
+    /// Makes `set` the window's result and shows it in its grid (column model formatting, first
+    /// row current): what a search that found units ends with.
+    void showResult(SelectionWindow& window, const std::shared_ptr<Cls_ResultSet>& set);
     /// Rate an existing set again (one row whose circuit count changed).
     void GetDataDllLks(Cls_ResultSet& SetLks);
     void GetDataDllplk(Cls_ResultSet& SetPLK);
@@ -324,6 +327,17 @@ public:
     void CallDatenblatt(int16_t i_ActViewId, int16_t i_IndexDabla);
     /// Reopens the window's variants and accessories choice for the report window.
     void ShowVarZub(int16_t i_ActViewId);
+    /// Unloads the air-cooler variants dialog and fills it anew for one unit (shown when its
+    /// b_MeShow is set). False without the dialog or when the unit could not be read (the user
+    /// has been told why).
+    bool GetDataVarZub(int16_t i_ActViewId, const QString& s_Select, const QString& s_From, const QString& s_Where,
+                       const QString& s_GeraetArtnr, int16_t i_Geraet, int16_t i_LangId,
+                       const QString& s_Artnr_Var);
+    /// True while the DX, brine or pump-circulation window hands its current row into the
+    /// project through the hidden variants dialog.
+    bool b_copyProjectLKR = false;
+    bool b_copyProjectSLK = false;
+    bool b_copyProjectPLK = false;
     /// Closes every open report window ("FrmDatenblatt") but those with unsaved edits of the user.
     void unloadReportViews();
     /// Index of a fin letter ("A" 0 ... "L" 3); 0 for any other text.

@@ -129,12 +129,19 @@ void Cls_Controler::finishSearch(const SearchRequest& request, const std::shared
     if (set->hasTrailingEmptyRecord()) deleteEmptyRecords(items);
     items.moveFirst();
     if (window == nullptr) return;
-    window->setData(set);
-    bindGrid(*window, set);
+    showResult(*window, set);
     QTableView* grid = window->DataGrid1();
     if (grid != nullptr) grid->setVisible(true);
+}
+
+void Cls_Controler::showResult(SelectionWindow& window, const std::shared_ptr<Cls_ResultSet>& set) {
+    const int16_t t = window.viewId();
+    window.setData(set);
+    bindGrid(window, set);
+    QTableView* grid = window.DataGrid1();
     if (ColumnModel* model = getViewAdapt(t)) {
-        if (t == Cls_Definitions::I_VFL) model->setColCount(static_cast<int16_t>(items.fieldCount()));
+        if (t == Cls_Definitions::I_VFL && set)
+            model->setColCount(static_cast<int16_t>(set->Items().fieldCount()));
         model->gridsettings();
         model->formatGrid();
     }

@@ -325,6 +325,23 @@ void Cls_Controler::ShowVarZub(int16_t i_ActViewId) {
     window->umnuZubehoer_Click();
 }
 
+bool Cls_Controler::GetDataVarZub(int16_t i_ActViewId, const QString& s_Select, const QString& s_From,
+                                 const QString& s_Where, const QString& s_GeraetArtnr, int16_t i_Geraet,
+                                 int16_t i_LangId, const QString& s_Artnr_Var) {
+    if (!m_viewVarianten) return false;
+    m_viewVarianten->unloadDialog();
+    VariantsDialog::UnitRequest request;
+    request.i_ActViewId = i_ActViewId;
+    request.s_Select = s_Select;
+    request.s_From = s_From;
+    request.s_Where = s_Where;
+    request.s_GeraetArtnr = s_GeraetArtnr;
+    request.i_Geraet = i_Geraet;
+    request.i_LangId = i_LangId;
+    request.s_Artnr_Var = s_Artnr_Var;
+    return m_viewVarianten->showUnit(request);
+}
+
 void Cls_Controler::getTypIdView(QStringList& sa_TypGeraeteId, int16_t i_ViewId) const {
     if (ColumnModel* model = getViewAdapt(i_ViewId)) sa_TypGeraeteId = model->getTypId();
 }

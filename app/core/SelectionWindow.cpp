@@ -3,7 +3,9 @@
 #include "core/Cls_Controler.h"
 #include "core/InputPanel.h"
 #include "core/OptionPanel.h"
+#include "core/db/RecordSetModel.h"
 
+#include <QTableView>
 #include <QWidget>
 
 namespace {
@@ -65,4 +67,30 @@ QStringList SelectionWindow::GetActivTyp() {
 QVariant SelectionWindow::GetProfiText(int16_t attributeId) {
     const OptionPanel* panel = optionPanel(QStringLiteral("MachVerdprofi"));
     return panel != nullptr ? panel->profiAttributeId(attributeId) : QVariant();
+}
+
+int SelectionWindow::currentRecord() {
+    QTableView* grid = DataGrid1();
+    auto* model = grid != nullptr ? qobject_cast<RecordSetModel*>(grid->model()) : nullptr;
+    if (model == nullptr || !grid->currentIndex().isValid()) return -1;
+    return model->rowIndex(grid->currentIndex().row());
+}
+
+QVariant SelectionWindow::currentRowValue(const QString& field) {
+    const int record = currentRecord();
+    if (record < 0) return {};
+    const RecordSet& rows = qobject_cast<RecordSetModel*>(DataGrid1()->model())->recordSet();
+    const int index = rows.fieldIndex(field);
+    return index >= 0 ? rows.rowValue(record, index) : QVariant();
+}
+
+void SelectionWindow::setCurrentRecord(int record) {
+    QTableView* grid = DataGrid1();
+    auto* model = grid != nullptr ? qobject_cast<RecordSetModel*>(grid->model()) : nullptr;
+    if (model == nullptr) return;
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->rowIndex(row) == record) {
+            grid->setCurrentIndex(model->index(row, std::max(grid->currentIndex().column(), 0)));
+            return;
+        }
 }

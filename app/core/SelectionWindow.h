@@ -11,6 +11,7 @@
 // unloadWindow(), which only takes the panels down and never calls finalizeView again.
 
 #include "core/ResultSet.h"
+#include "core/SearchRequest.h"
 
 #include <QString>
 #include <QStringList>
@@ -85,6 +86,21 @@ public:
     virtual int16_t calcMode() const { return 0; }
     /// Condenser: stores the YQ notice's "do not show again" in the controller.
     virtual void ChangeALV_Meldung_YQ() {}
+    /// The product query of the current user filter as the variants dialog runs it again for
+    /// one unit: built as in the profi selection, so that every variant choice enters it, and
+    /// not run. False when it cannot be built; the user has been told why.
+    virtual bool GetSelect(SearchRequest& parts) {
+        (void)parts;
+        return false;
+    }
+
+    // The grid's current row ----------------------------------------------------------------------
+    /// Index of the current row in the grid's record set; -1 without a result or current row.
+    int currentRecord();
+    /// A field of the grid's current row; Null without a current row or such a field.
+    QVariant currentRowValue(const QString& field);
+    /// Makes the record-set row `record` the grid's current row (nothing for an invalid index).
+    void setCurrentRecord(int record);
 
     // Members the building blocks call on their host -------------------------------------------
     /// Warning box (style 48) through the controller's ShowMsgbox.

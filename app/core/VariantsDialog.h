@@ -3,6 +3,9 @@
 // for condensers and dry coolers) as the controller sees them: created with the first selection
 // window that needs them, told the user's chosen unit, unloaded before a new choice.
 
+#include <QString>
+
+#include <cstdint>
 #include <memory>
 
 class Cls_Controler;
@@ -21,4 +24,30 @@ public:
     virtual void setBenutzerSelection(const std::shared_ptr<Cls_ProjectPos>& pos) = 0;
     /// Closes the dialog; it stays for the next choice.
     virtual void unloadDialog() = 0;
+
+    /// One unit whose variants and accessories the dialog is to show: the device type of the
+    /// selection window, the price factor text (s_Select), "1" for pump circulation (s_From),
+    /// the unit designation, the device type and language of the query and the brine or pump
+    /// variant of the row.
+    struct UnitRequest {
+        int16_t i_ActViewId = 0;
+        QString s_Select;
+        QString s_From;
+        QString s_Where;
+        QString s_GeraetArtnr;
+        int16_t i_Geraet = 0;
+        int16_t i_LangId = 1;
+        QString s_Artnr_Var;
+    };
+    /// Reads the unit's variants and accessories and fills the dialog with them (shown when
+    /// b_MeShow is set). False when they could not be read; the user has been told why.
+    virtual bool showUnit(const UnitRequest& request) {
+        (void)request;
+        return false;
+    }
+    /// The dialog's three actions as its buttons run them; the selection windows drive them
+    /// with the dialog hidden.
+    virtual void btn_Geraete_Datenblatt_Click() {}
+    virtual void btn_Angebots_Datenblatt_Click() {}
+    virtual void Project_Uebernehmen() {}
 };

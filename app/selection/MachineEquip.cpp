@@ -250,6 +250,8 @@ void MachineEquip::LetControlsStandard() {
 void MachineEquip::ClickControlItem(const QString& itemText, const QString& controlName) {
     auto* box = qobject_cast<QComboBox*>(GetCtrWithExpression(controlName));
     if (box == nullptr) return;
+    // The entry shown already: nothing changes, and the result shown stays valid.
+    if (box->currentIndex() >= 0 && box->currentText() == itemText) return;
     const int list = box == m_lists[kDefrost] ? kDefrost : box == m_lists[kFan] ? kFan : kCorrosion;
     for (int position = 0; position < box->count(); ++position) {
         selectEntry(list, position);

@@ -216,11 +216,18 @@ void Cls_DAO_VarZub::VariantenLesen(RecordSet& rst, int i, CtrArrays& arrays, do
         item.Bez = required(rst, textField, m_geraetBez).toString();
         item.Artno = required(rst, "artNr", m_geraetBez).toString();
         item.Preis = factor * requiredNumber(rst, "preis", m_geraetBez);
-        item.Proko_LG1 = textOrEmpty(rst.value("Proko_LG1"));
-        item.Proko_LG2 = textOrEmpty(rst.value("Proko_LG2"));
-        item.Proko_LG3 = textOrEmpty(rst.value("Proko_LG3"));
-        item.Proko_LG5 = textOrEmpty(rst.value("Proko_LG5"));
-        item.Proko_Lager = textOrEmpty(rst.value("Proko_Lager"));
+        // Cost figures in the user's locale, as the accessories' and the project's.
+        const auto cost = [&rst, this](const char* field) {
+            const QVariant v = rst.value(QLatin1String(field));
+            bool number = false;
+            const double value = v.toDouble(&number);
+            return isNull(v) ? QString() : number ? frimo::formatGeneral(value, Separators) : v.toString();
+        };
+        item.Proko_LG1 = cost("Proko_LG1");
+        item.Proko_LG2 = cost("Proko_LG2");
+        item.Proko_LG3 = cost("Proko_LG3");
+        item.Proko_LG5 = cost("Proko_LG5");
+        item.Proko_Lager = cost("Proko_Lager");
         item.Kennzeichen = textOrEmpty(rst.value("Kennzeichen"));
         arrays.append(item);
     }

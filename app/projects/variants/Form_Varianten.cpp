@@ -5,6 +5,8 @@
 #include "core/SelectionWindow.h"
 #include "core/OptionPanel.h"
 #include "core/TwipsLayout.h"
+#include "core/FormStartup.h"
+#include "core/WindowPrint.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
@@ -225,18 +227,16 @@ void Form_Varianten::buildWindow() {
     };
     connect(button("btn_abbrechen", 120, 7750, 1095, 375), &QPushButton::clicked, this, [this] { unloadDialog(); });
     connect(button("btn_Angebots_Datenblatt", 1320, 7750, 1800, 375), &QPushButton::clicked, this,
-            [this] { if (onAngebotsDatenblatt) onAngebotsDatenblatt(); });
+            [this] { btn_Angebots_Datenblatt_Click(); });
     connect(button("btn_Geraete_Datenblatt", 3150, 7750, 1800, 375), &QPushButton::clicked, this,
-            [this] { if (onGeraeteDatenblatt) onGeraeteDatenblatt(); });
-    connect(button("Btn_Project", 5010, 7750, 1800, 375), &QPushButton::clicked, this,
-            [this] { if (onProjectUebernehmen) onProjectUebernehmen(); });
+            [this] { btn_Geraete_Datenblatt_Click(); });
+    connect(button("Btn_Project", 5010, 7750, 1800, 375), &QPushButton::clicked, this, [this] { callCopyProject(); });
     auto* el = button("btn_changeElAbtau", 10800, 120, 495, 495);
     el->setText(QStringLiteral("el. +/-"));
-    connect(el, &QPushButton::clicked, this, [this] { if (onChangeElAbtau) onChangeElAbtau(); });
+    connect(el, &QPushButton::clicked, this, [this] { btn_changeElAbtau_Click(); });
     auto* printer = button("btn_Printer", 10860, 780, 375, 375);
-    connect(printer, &QPushButton::clicked, this, [this] {
-        // The window's image on the current printer is the platform's print service.
-    });
+    printer->setIcon(FormStartup::imlToolbarIcons(QStringLiteral("Print")));
+    connect(printer, &QPushButton::clicked, this, [this] { frimo::printWindowImage(*this); });
     auto* line = new QFrame(m_client);
     line->setObjectName(QStringLiteral("Line1"));
     line->setFrameShape(QFrame::HLine);
@@ -489,8 +489,7 @@ void Form_Varianten::onOptionChanged(QWidget* control) {
 }
 
 bool Form_Varianten::qxi() const {
-    if (isQXIGeraet) return isQXIGeraet();
-    return m_unitBez.startsWith(QLatin1String("QXI"), Qt::CaseInsensitive);
+    return isQXIGeraet();
 }
 
 QString Form_Varianten::familyCode() const {

@@ -4,10 +4,12 @@
 // other line and the gross total. The rules between the options run from optionRules(); a value
 // set by the program runs the control's handler just as a user's change does.
 
+#include "core/BusyGuard.h"
 #include "core/VariantsDialog.h"
 #include "core/model/NumberFormat.h"
 #include "projects/variants/Cls_VarZubSet.h"
 #include "projects/variants/OptionRules.h"
+#include "projects/variants/Reselection.h"
 #include "projects/variants/VariantPrices.h"
 #include "selection/Cls_BusinessRules.h"
 
@@ -20,6 +22,8 @@
 #include <memory>
 #include <optional>
 
+class Cls_ResultSet;
+class SelectionWindow;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -56,19 +60,34 @@ public:
     /// The control index whose entry the VUSK-EN row offers (8, 19; -1 outside QXI units).
     int16_t ctrVuskEnAktiv() const { return i_CtrVuskEnAktiv; }
 
-    /// Whether the unit belongs to series QXI; the re-selection decides this from the selection
-    /// window's current row. Until it is set the unit designation decides.
-    std::function<bool()> isQXIGeraet;
+    /// Whether the unit belongs to series QXI: the selection window's current row decides
+    /// (its bez_id); without a window or row the unit designation does.
+    bool isQXIGeraet() const;
 
-    /// Where re-selection, documents and the project hand-over plug in; without a handler the
-    /// buttons do nothing.
-    std::function<void()> onChangeElAbtau;
-    std::function<void()> onAngebotsDatenblatt;
-    std::function<void()> onGeraeteDatenblatt;
-    std::function<void()> onProjectUebernehmen;
-    /// Flags that carry a re-selection's outcome to the button that started it.
+    // Re-selection of the chosen unit -----------------------------------------------------------
+    /// Writes the dialog's rating options into the user filter and has the selection window
+    /// rate the unit again when a change matters; sets b_Abbruch when the action must not go
+    /// on (no unit found, a question cancelled). Arguments: the filter's fan, corrosion and
+    /// defrost accessories before the dialog's choices.
+    void pruefeNeuauswahl(int16_t i_VentAlt, int16_t i_KorrAlt, const std::array<int16_t, 2>& ia_AbtauZbhAlt);
+    /// "Neue Werte" of the selection window.
+    void neueWerteImFenster();
+    /// "el. +/-": the same unit with or without electric defrost.
+    void btn_changeElAbtau_Click();
+    /// The question before a re-selection; true to go on. Without a handler the question
+    /// window asks.
+    std::function<bool(const QString& question)> frage;
+    /// Flags that carry a re-selection's outcome to the action that started it.
     bool b_Abbruch = false;
     bool b_NeueWerteDanach = false;
+
+    // Documents and project ---------------------------------------------------------------------
+    bool showUnit(const UnitRequest& request) override;
+    void btn_Angebots_Datenblatt_Click() override;
+    void btn_Geraete_Datenblatt_Click() override;
+    void Project_Uebernehmen() override;
+    /// The same as the project button.
+    void callCopyProject();
 
     /// A shown price as gross text for the project; with a discount factor of 0 or a price that
     /// is no number the user is told why and the result is empty.
@@ -86,6 +105,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend struct VariantsDialogProbe;
     struct CtrZeile {
         int16_t AnzItems = -1;
         QVector<CtrItem> items;
@@ -116,6 +136,34 @@ private:
     void zbhSperren();
     void zbhFreigeben();
 
+    // Re-selection.
+    SelectionWindow* fenster() const;
+    reselection::Values neueWerte() const;
+    void pruefeHinweise();
+    void frageStellen(int16_t textId);
+    void NeuauswahlStarten();
+    std::shared_ptr<Cls_ResultSet> sucheEinheit(const QString& bezeichnung, bool ohneGrenzen);
+    bool pruefeKeinErgebnis(const Cls_ResultSet& set);
+    void zeigeErgebnis(SelectionWindow& window, const std::shared_ptr<Cls_ResultSet>& set,
+                       const QVariant& drehzahl, const QVariant& x);
+    void wechsleElAbtauung();
+    void setzeAbtauungImFenster(int16_t abtauung);
+    void NeuauswahlAbtauung(bool entferneE);
+    void zeigeVariantenNeu();
+    void meldeFehler(const QString& text);
+
+    // Documents and project.
+    void dokumentErstellen(int16_t reportType);
+    /// The free other line: false (focus on its price) when it is partly filled; marks a
+    /// filled description.
+    bool pruefeSonstiges();
+    void datenblattAufrufen(int16_t reportType);
+    bool positionErstellen();
+    void zubehoerZeileAnfuegen(Cls_ProjectPos& pos, const char* priceField, const QString& lineText);
+    void zubehoerZeileSchreiben(Cls_ProjectPos& pos, const CtrItem& entry, const QString& lineText);
+    void sonstigesZeileSchreiben(Cls_ProjectPos& pos);
+    QString zeilenText(const char* priceField) const;
+
     frimo::Separators seps() const;
     QString text(int16_t id) const;
     template <class T> T* ctl(const char* name) const { return findChild<T*>(QLatin1String(name)); }
@@ -130,4 +178,6 @@ private:
     int16_t i_LastNotV583ListIndex = 0;
     int16_t i_CtrVuskEnAktiv = -1;
     bool m_filling = false;
+    /// The hourglass and suspended drawing of the action that runs.
+    std::optional<BusyGuard> m_busy;
 };

@@ -13,6 +13,7 @@
 #include "core/OptionWindow.h"
 #include "core/Twips.h"
 #include "core/TwipsLayout.h"
+#include "core/WindowPrint.h"
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
@@ -198,10 +199,10 @@ void FormLKR::buildMenus() {
     QMenu* datenblatt = addMenu(nullptr, "mnu_Datenblatt");
     QAction* sheet = addAction(datenblatt, "umnuGeraeted_bl", QStringLiteral("Geräte-Datenblatt"));
     sheet->setShortcut(Qt::Key_F3);
-    connect(sheet, &QAction::triggered, this, [this] { CallDatenblatt(D::I_GERAETEBLATT); });
+    connect(sheet, &QAction::triggered, this, [this] { DatenblattUeberVarianten(1); });
     QAction* offer = addAction(datenblatt, "umnuAngbd_bl", QStringLiteral("Angebots-Datenblatt"));
     offer->setShortcut(Qt::Key_F4);
-    connect(offer, &QAction::triggered, this, [this] { CallDatenblatt(D::I_ANGEBOTSBLATT); });
+    connect(offer, &QAction::triggered, this, [this] { DatenblattUeberVarianten(2); });
     addAction(datenblatt, "umnuTrennstr", QString())->setSeparator(true);
     addAction(datenblatt, "umnuAusschreibung", QStringLiteral("Ausschreibung"))->setVisible(false);
 
@@ -248,9 +249,9 @@ void FormLKR::buildMenus() {
     m_popup->setObjectName(QStringLiteral("mnuPopupDatenblatt"));
     m_menus.insert(QStringLiteral("mnupopupdatenblatt"), m_popup);
     connect(addAction(m_popup, "umnuGeraetedatenblatt", QStringLiteral("Geräte-Datenblatt")),
-            &QAction::triggered, this, [this] { CallDatenblatt(D::I_GERAETEBLATT); });
+            &QAction::triggered, this, [this] { DatenblattUeberVarianten(1); });
     connect(addAction(m_popup, "umnuAngb_datenbl", QStringLiteral("Angebots-Datenblatt")),
-            &QAction::triggered, this, [this] { CallDatenblatt(D::I_ANGEBOTSBLATT); });
+            &QAction::triggered, this, [this] { DatenblattUeberVarianten(2); });
     addAction(m_popup, "umnustrichpopup1", QString())->setSeparator(true);
     addAction(m_popup, "umnuAusschreibg", QStringLiteral("Ausschreibung"))->setVisible(false);
     addAction(m_popup, "umnuTrenn_Str", QString())->setSeparator(true);
@@ -258,9 +259,7 @@ void FormLKR::buildMenus() {
             [this] { umnuZubehoer_Click(); });
     addAction(m_popup, "mnuLine", QString())->setSeparator(true);
     connect(addAction(m_popup, "mnuItemCopyRecord", QStringLiteral("Position für Projekt übernehmen")),
-            &QAction::triggered, this, [this] {
-                // The project hand-over comes with the variants dialog; until then nothing.
-            });
+            &QAction::triggered, this, [this] { mnuItemCopyRecord_Click(); });
     menuAction(QStringLiteral("umnustrichpopup1"))->setVisible(false);
     menuAction(QStringLiteral("umnuTrennstr"))->setVisible(false);
 
@@ -889,14 +888,7 @@ void FormLKR::closeWindow() {
 }
 
 void FormLKR::printWindow() {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    QPainter painter(&printer);
-    const QPixmap image = grab();
-    const QRect page = painter.viewport();
-    const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.drawPixmap(QRect(page.topLeft(), size), image);
+    frimo::printWindowImage(*this);
 }
 
 // Grid ----------------------------------------------------------------------------------------------
@@ -968,19 +960,6 @@ void FormLKR::ExportCsv() {
     const QStringList lines = frimo::gridCsvLines(*m_grid, lkr::gridCellText(*this));
     busy.release();
     frimo::writeCsvFile(file, lines, *AppControler);
-}
-
-// Results: documents and accessories come with the variants dialog --------------------------------------
-
-void FormLKR::CallDatenblatt(int16_t reportType) {
-    (void)reportType;
-    auto* model = qobject_cast<RecordSetModel*>(m_grid->model());
-    if (model == nullptr) return;
-    m_dgridRowAct = int16_t(m_grid->currentIndex().row() + 1);
-}
-
-void FormLKR::umnuZubehoer_Click() {
-    m_callFromReport = false;
 }
 
 // Search ------------------------------------------------------------------------------------------------
@@ -1068,7 +1047,11 @@ void FormLKR::Berechnen() {
         return;
     }
     // Every panel writes its part into the one filter of the controller.
-    Cls_UserDataFilter& filter = c->UserData();
+    panelValues(c->UserData());
+    runSearch();
+}
+
+void FormLKR::panelValues(Cls_UserDataFilter& filter) {
     for (int i = 0; i < kPanels; ++i) {
         QWidget* block = panel(i);
         if (block == nullptr) continue;
@@ -1079,7 +1062,6 @@ void FormLKR::Berechnen() {
         else if (auto* buttons = dynamic_cast<ButtonPicker*>(block))
             buttons->ControlValues(filter);
     }
-    runSearch();
 }
 
 void FormLKR::runSearch() {

@@ -29,6 +29,8 @@ class QLineEdit;
 class QMenu;
 class QTableView;
 class QToolBar;
+class Cls_ProjectPos;
+class Cls_UserDataFilter;
 class DlgZu_Faktoren;
 class DlgZu_Leistung;
 namespace frimo {
@@ -122,6 +124,24 @@ public:
     /// sorted ascending by that column already.
     void sortByColumn(int column);
 
+    // Results: accessories, documents, project ----------------------------------------------------
+    /// Fills the variants dialog for the grid's current row and shows it (`Visible`) or keeps
+    /// it hidden for a document or the project that follows. False when nothing was filled
+    /// (no row, an input that is no number, a unit the catalogue cannot give).
+    bool Show_Zubehoer(bool Visible);
+    /// The data sheet (1) or, for any other value, the offer of the current row, made by the
+    /// variants dialog with the unit's choices after the panels' inputs went into the filter.
+    void DatenblattUeberVarianten(int16_t reportType);
+    /// "Position für Projekt übernehmen": the current row through the hidden dialog into the
+    /// project; without a current row the project window alone.
+    void mnuItemCopyRecord_Click();
+    void CopyRecord();
+    /// The product query for the variants dialog: built as in the profi selection, not run.
+    bool GetSelect(SearchRequest& parts) override;
+    /// The position of the current row handed to the variants dialogs by the last
+    /// SetProjectPos; nullptr before.
+    std::shared_ptr<Cls_ProjectPos> projectPos() const { return o_ProjectPos; }
+
     // For the core and tests ------------------------------------------------------------------------
     MachineParameters* machineParameters() const;
     QAction* menuAction(const QString& name) const;
@@ -167,6 +187,11 @@ private:
     /// The defrost hint; `busy` is the search's guard, released around the message.
     void CheckAbtauung(std::optional<BusyGuard>& busy);
     void runSearch();
+    /// Every panel writes its inputs into `filter`, in the order of the placement table.
+    void panelValues(Cls_UserDataFilter& filter);
+    /// The data sheet (I_GERAETEBLATT) or offer of the current row, for the controller.
+    void ShowDatenblatt(int16_t reportType);
+    void SetProjectPos();
     void gridRowChanged();
     /// The header's sort mark on the column the grid is sorted by.
     void showSortIndicator();
@@ -202,4 +227,5 @@ private:
     bool m_beenden = false;
     bool m_callFromReport = false;
     int16_t m_dgridRowAct = 0;
+    std::shared_ptr<Cls_ProjectPos> o_ProjectPos;
 };

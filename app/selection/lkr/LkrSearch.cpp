@@ -117,16 +117,38 @@ QString headerToolTip(FormLKR& window, int x) {
     return model->getToolTipText(model->getColIndex(float(frimo::pixelsToTwipsX(x, window.DataGrid1()))));
 }
 
+namespace {
+
+LkdQueryInput queryInput(FormLKR& window, Cls_Controler& c) {
+    LkdQueryInput input;
+    input.filter = &c.UserData();
+    input.WertDestID = c.Envirement().WertDestID;
+    input.PreisFaktorAll = c.Envirement().PreisFaktorAll();
+    input.i_AuswahlId = window.i_AuswahlId;
+    input.i_BerechArt = window.i_BerechArt;
+    return input;
+}
+
+} // namespace
+
+bool partsQuery(FormLKR& window, SearchRequest& parts) {
+    Cls_Controler* c = window.AppControler;
+    if (c == nullptr) return false;
+    LkdQueryInput input = queryInput(window, *c);
+    input.partsMode = true;
+    const LkdQueryResult result = LkdQuery::GetSelect(input);
+    if (!result.ok()) {
+        c->ShowMsgbox(c->LoadString(result.i_MsgId), frimo::kStyleExclamation);
+        return false;
+    }
+    parts = result.request;
+    return true;
+}
+
 void search(FormLKR& window) {
     Cls_Controler* c = window.AppControler;
     if (c == nullptr) return;
-    LkdQueryInput input;
-    input.filter = &c->UserData();
-    input.WertDestID = c->Envirement().WertDestID;
-    input.PreisFaktorAll = c->Envirement().PreisFaktorAll();
-    input.i_AuswahlId = window.i_AuswahlId;
-    input.i_BerechArt = window.i_BerechArt;
-    const LkdQueryResult result = LkdQuery::GetSelect(input);
+    const LkdQueryResult result = LkdQuery::GetSelect(queryInput(window, *c));
     if (!result.ok()) {
         c->ShowMsgbox(c->LoadString(result.i_MsgId), frimo::kStyleExclamation);
         window.letMenueBerechnenTrue();

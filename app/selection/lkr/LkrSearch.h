@@ -3,6 +3,7 @@
 // start values, the column model's hold on the window, and the product query of one search
 // handed to the controller.
 
+#include "core/SearchRequest.h"
 #include "selection/GridExport.h"
 #include "selection/lkr/MachineParameters.h"
 
@@ -37,5 +38,8 @@ QString defrostHint(Cls_Controler& controler);
 /// built (no series or fin class) is refused with its message. Throws what the query or the
 /// rating throws.
 void search(FormLKR& window);
+/// The same product query in parts mode for the variants dialog: built, not run. False (the
+/// user told why) when it cannot be built.
+bool partsQuery(FormLKR& window, SearchRequest& parts);
 
 } // namespace lkr

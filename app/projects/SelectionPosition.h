@@ -1,0 +1,14 @@
+#pragma once
+// The project position of a selection window's current result row, as every line's window
+// hands it to the variants dialogs before the unit goes into a project: type, gross price,
+// cost figures and stock flag of the row.
+
+#include <memory>
+
+class Cls_ProjectPos;
+class SelectionWindow;
+
+/// The position of the window's current grid row; nullptr without a current row (or without
+/// a controller). A discount factor of 0 leaves the gross prices empty: the variants dialog
+/// refuses to hand such a position on, with a message.
+std::shared_ptr<Cls_ProjectPos> positionFromRow(SelectionWindow& window);

@@ -1,0 +1,590 @@
+// Form_Varianten: what its buttons do with the chosen unit. Before a data sheet, an offer or a
+// project position the selection window rates the unit again with the dialog's options when
+// they change the rating; "el. +/-" switches the unit to its other defrost kind; the project
+// button builds the position with one line per chosen option.
+
+#include "projects/variants/Form_Varianten.h"
+
+#include "core/Cls_Controler.h"
+#include "core/FrmFrage.h"
+#include "core/MainStartup.h"
+#include "core/MessageBox.h"
+#include "core/OptionPanel.h"
+#include "core/ResultSet.h"
+#include "core/SelectionWindow.h"
+#include "core/db/Cls_Persistent.h"
+#include "core/db/QueryText.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "projects/Cls_ProjectPos.h"
+#include "projects/ProjectMoney.h"
+#include "projects/variants/Cls_DAO_VarZub.h"
+#include "projects/variants/ConnectionSide.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace {
+
+using D = Cls_Definitions;
+
+/// What a selection window's search is told when the dialog asks for one unit.
+const QString kAufrufVarianten = QStringLiteral("Aufruf aus dem Variantendialog");
+
+constexpr int16_t I_MsgDatenGeaendert = 2044;
+constexpr int16_t I_MsgKeineAbtauart = 2038;
+constexpr int16_t I_FrageKondensator = 3332;
+constexpr int16_t I_FrageBeidseitig = 3313;
+constexpr int16_t I_MsgSucheFehler = 3966;
+/// Messages of our own: the unit's variants could not be read; the connection side cannot be
+/// told; the designation is too short for the other defrost kind.
+constexpr int16_t I_MsgVarZubLesen = 3996;
+constexpr int16_t I_MsgAnschlussUnbekannt = 3997;
+constexpr int16_t I_MsgBezeichnungKurz = 3998;
+
+const QString kPreisFormat = QStringLiteral("###,##0.00");
+
+/// A price that cannot become a gross text; the user has been told.
+struct BruttoTextError {};
+
+int16_t listEntry(const QVariant& list, int index) {
+    const QVariantList l = list.toList();
+    return index < l.size() ? int16_t(l[index].toInt()) : int16_t(0);
+}
+
+void setListEntry(QVariant& list, int index, int16_t value) {
+    QVariantList l = list.toList();
+    while (l.size() <= index) l.append(0);
+    l[index] = value;
+    list = l;
+}
+
+/// The copy flag of the line whose window hands its row into the project.
+bool copyFlag(const Cls_Controler& c, int16_t viewId) {
+    switch (viewId) {
+    case D::I_LKS: return c.b_copyProjectSLK;
+    case D::I_LKP: return c.b_copyProjectPLK;
+    case D::I_LKR: return c.b_copyProjectLKR;
+    default: return false;
+    }
+}
+
+bool isAirCoolerLine(int16_t viewId) {
+    return viewId == D::I_LKS || viewId == D::I_LKP || viewId == D::I_LKR;
+}
+
+/// Sets b_NoCheckQ for one search and clears it on every path.
+class OhneGrenzen {
+public:
+    OhneGrenzen(Cls_UserDataFilter& filter, bool on) : m_filter(filter), m_on(on) {
+        if (m_on) m_filter.b_NoCheckQ = true;
+    }
+    ~OhneGrenzen() {
+        if (m_on) m_filter.b_NoCheckQ = false;
+    }
+    OhneGrenzen(const OhneGrenzen&) = delete;
+    OhneGrenzen& operator=(const OhneGrenzen&) = delete;
+
+private:
+    Cls_UserDataFilter& m_filter;
+    bool m_on;
+};
+
+// The 22 price fields whose rows become accessory lines, in the order of the lines.
+struct LineSource {
+    const char* priceField;
+    const char* textControl; // combo (its text) or check box (its caption)
+};
+constexpr LineSource kLineSources[] = {
+    {"tf_VentPreis", "combo_ventilator"},
+    {"tf_topfwisoliertPreis", "Check_gehaeusetopfwisoliert"},
+    {"tf_ventklappbarPreis", "Check_gehaeuseventklappbar"},
+    {"tf_topfwklappbarPreis", "Check_gehaeusetopfwklappbar"},
+    {"tf_edelstahlPreis", "Check_gehaeuseedelstahl"},
+    {"tf_abtauungPreis", "Combo_abtauung"},
+    {"tf_rostschutzPreis", "Combo_rostschutz"},
+    {"tf_befestigungPreis", "Combo_befestigung"},
+    {"tf_heizregisterPreis", "Combo_heizregister"},
+    {"tf_zbhvuskenPreis", "Check_abtauzbhvusken"},
+    {"tf_zbhansaughaubePreis", "Check_abtauzbhansaughaube"},
+    {"tf_zbhjorumvaskPreis", "Check_abtauzbhjorumvask"},
+    {"tf_zbhventringheizPreis", "Check_abtauzbhventringheiz"},
+    {"tf_ZbhreparaturschalterPreis", "Check_VentZbhreparaturschalter"},
+    {"tf_ZbhklemmdosePreis", "Check_VentZbhklemmdose"},
+    {"tf_ZbhstufenschalterPreis", "Check_VentZbhstufenschalter"},
+    {"tf_ZbhkondensatorPreis", "check_VentZbhkondensator"},
+    {"tf_ZbhTextiladapterPreis", "Check_LuftZbhTextiladapter"},
+    {"tf_ZbhVentaxilPreis", "Check_LuftZbhVentaxil"},
+    {"tf_ZbhLuftfilterPreis", "Check_LuftZbhLuftfilter"},
+    {"tf_ReglerPreis", "Combo_Regler"},
+    {"tf_sonstigesPreis", "txtSonstiges"},
+};
+
+} // namespace
+
+// Filling for one unit -----------------------------------------------------------------------------
+
+bool Form_Varianten::showUnit(const UnitRequest& r) {
+    Cls_Controler* c = VariantsDialog::AppControler;
+    if (c == nullptr) return false;
+    try {
+        Cls_DAO_VarZub dao;
+        dao.AppPersistent = c->AppPersistent;
+        dao.Separators = seps();
+        if (c->AppPersistent != nullptr) c->AppPersistent->setVarZubLanguage(r.i_Geraet, r.i_LangId);
+        const Cls_VarZubSet& set =
+            dao.GetDataVarZub(r.s_Select, r.s_From, r.s_Where, r.s_GeraetArtnr, r.i_ActViewId, r.s_Artnr_Var);
+        ShowDlg(set, r.i_ActViewId);
+        return true;
+    } catch (const VarZubError& error) {
+        meldeFehler(c->LoadString(error.textId()).replace(QLatin1String("%1"), error.detail()));
+    } catch (const std::exception& error) {
+        meldeFehler(c->LoadString(I_MsgVarZubLesen) + QLatin1Char('\n') + QString::fromUtf8(error.what()));
+    }
+    return false;
+}
+
+void Form_Varianten::meldeFehler(const QString& text) {
+    m_busy.reset();
+    if (Cls_Controler* c = VariantsDialog::AppControler) c->ShowMsgbox(text, frimo::kStyleCritical);
+}
+
+// Re-selection ------------------------------------------------------------------------------------
+
+SelectionWindow* Form_Varianten::fenster() const {
+    Cls_Controler* c = VariantsDialog::AppControler;
+    return c != nullptr ? c->getView(m_viewId) : nullptr;
+}
+
+bool Form_Varianten::isQXIGeraet() const {
+    SelectionWindow* window = fenster();
+    if (window != nullptr && window->currentRecord() >= 0)
+        return window->currentRowValue(QStringLiteral("bez_id")).toString().left(3).toUpper() == QLatin1String("QXI");
+    return m_unitBez.startsWith(QLatin1String("QXI"), Qt::CaseInsensitive);
+}
+
+reselection::Values Form_Varianten::neueWerte() const {
+    const auto comboId = [this](int16_t index) -> int16_t {
+        const CtrZeile& row = CtrZeilen[std::size_t(index)];
+        auto* combo = qobject_cast<QComboBox*>(row.control);
+        const int k = combo != nullptr ? combo->currentIndex() : -1;
+        return k >= 0 && k < row.items.size() ? row.items[k].Id_AusLkBez : int16_t(0);
+    };
+    const auto ticked = [this](const char* name, int16_t id) -> int16_t {
+        auto* box = ctl<QCheckBox>(name);
+        return box != nullptr && box->checkState() == Qt::Checked ? id : int16_t(0);
+    };
+    return {comboId(D::I_CtrKorr), comboId(D::I_CtrVent), ticked("Check_abtauzbhvusken", 390),
+            ticked("Check_abtauzbhansaughaube", 410), ticked("Check_LuftZbhVentaxil", 530)};
+}
+
+void Form_Varianten::pruefeNeuauswahl(int16_t i_VentAlt, int16_t i_KorrAlt,
+                                      const std::array<int16_t, 2>& ia_AbtauZbhAlt) {
+    Cls_Controler* c = VariantsDialog::AppControler;
+    if (c == nullptr) return;
+    Cls_UserDataFilter& filter = c->UserData();
+    // The profi selection drives the hidden dialog with its own choices.
+    if (filter.ProfiAuswahl() && !isVisible()) return;
+    pruefeHinweise();
+    // A cancelled question ends the action before anything is written or searched.
+    if (b_Abbruch) return;
+    using namespace reselection;
+    const Values now = neueWerte();
+    const Values previous = {i_KorrAlt, i_VentAlt, ia_AbtauZbhAlt[0], ia_AbtauZbhAlt[1],
+                             listEntry(filter.ZubehoerLuftseitig, 0)};
+    filter.Korrosion = now[Korrosion];
+    filter.Ventilator = QString::number(now[Ventilator]);
+    setListEntry(filter.ZubehoerAbtauung, 0, now[VuskEn]);
+    setListEntry(filter.ZubehoerAbtauung, 1, now[Ansaughaube]);
+    setListEntry(filter.ZubehoerLuftseitig, 0, now[Ventaxil]);
+    if (!brauchtNeuauswahl(previous, now)) return;
+    NeuauswahlStarten();
+    if (b_Abbruch) {
+        filter.Korrosion = i_KorrAlt;
+        filter.Ventilator = QString::number(i_VentAlt);
+    }
+}
+
+void Form_Varianten::pruefeHinweise() {
+    SelectionWindow* window = fenster();
+    if (window == nullptr || window->currentRecord() < 0) return;
+    if (m_viewId == D::I_LKP) {
+        const std::shared_ptr<Cls_ResultSet>& data = window->getData();
+        if (!data) return;
+        RecordSet row = data->Items().clone();
+        row.moveToRowIndex(window->currentRecord());
+        const std::optional<int16_t> side = getAnschlussSeite(row);
+        if (!side) {
+            // A circuit count of 0 or missing tube data: say so rather than guess a side.
+            if (Cls_Controler* c = VariantsDialog::AppControler)
+                c->ShowMsgbox(c->LoadString(I_MsgAnschlussUnbekannt).replace(QLatin1String("%1"), m_unitBez),
+                              frimo::kStyleExclamation);
+        } else if (*side == I_TxtBeidseitig) {
+            frageStellen(I_FrageBeidseitig);
+        }
+    } else if (m_viewId == D::I_LKR || m_viewId == D::I_LKS) {
+        auto* kondensator = ctl<QCheckBox>("check_VentZbhkondensator");
+        const bool gewaehlt = kondensator != nullptr && kondensator->checkState() != Qt::Unchecked;
+        if (reselection::brauchtKondensatorFrage(window->currentRowValue(QStringLiteral("typ")).toString(), gewaehlt))
+            frageStellen(I_FrageKondensator);
+    }
+}
+
+void Form_Varianten::frageStellen(int16_t textId) {
+    Cls_Controler* c = VariantsDialog::AppControler;
+    BusyGuard::releaseAll();
+    m_busy.reset();
+    const QString question = c != nullptr ? c->LoadString(textId) : QString();
+    bool weiter = false;
+    if (frage) {
+        weiter = frage(question);
+    } else {
+        FrmFrage box(this);
+        box.AppControler = c;
+        box.lblText->setText(question);
+        box.exec();
+        weiter = box.getAntwort();
+    }
+    QCoreApplication::processEvents();
+    if (weiter)
+        m_busy.emplace();
+    else
+        b_Abbruch = true;
+}
+
+std::shared_ptr<Cls_ResultSet> Form_Varianten::sucheEinheit(const QString& bezeichnung, bool ohneGrenzen) {
+    Cls_Controler* c = VariantsDialog::AppControler;
+    SelectionWindow* window = fenster();
+    if (c == nullptr || window == nullptr) return nullptr;
+    SearchRequest parts;
+    if (!window->GetSelect(parts)) return nullptr;
+    parts.deviceType = m_viewId;
+    // The designation is a bound value: whatever it holds, it cannot change the statement.
+    if (m_viewId == D::I_LKR)
+        parts.s_Where.append(QStringLiteral(" and g.bez IN (")).appendValue(bezeichnung).append(QStringLiteral(") "));
+    else
+        parts.s_Where.append(QStringLiteral(" and g.bez=")).appendValue(bezeichnung).append(QStringLiteral(" "));
+    parts.s_Var = kAufrufVarianten;
+    const OhneGrenzen guard(c->UserData(), ohneGrenzen);
+    try {
+        return c->search(parts);
+    } catch (const std::exception& error) {
+        meldeFehler(c->LoadString(I_MsgSucheFehler) + QLatin1Char('\n') + QString::fromUtf8(error.what()));
+        return nullptr;
+    }
+}
+
+bool Form_Varianten::pruefeKeinErgebnis(const Cls_ResultSet& set) {
+    RecordSet rows = set.Items().clone();
+    // An empty set is tested first: there is no row to read a designation from.
+    bool unit = false;
+    if (rows.recordCount() > 0 && rows.hasField(QStringLiteral("typ"))) {
+        rows.moveFirst();
+        unit = !rows.isBlank(QStringLiteral("typ"));
+    }
+    if (unit) return false;
+    m_busy.reset();
+    if (Cls_Controler* c = VariantsDialog::AppControler)
+        c->ShowMsgbox(c->LoadString(set.b_AllRecDeleteByPower ? Cls_Controler::I_MsgKeinGeraetLeistung
+                                                              : Cls_Controler::I_MsgKeinGeraet),
+                      frimo::kStyleExclamation);
+    b_Abbruch = true;
+    return true;
+}
+
+void Form_Varianten::zeigeErgebnis(SelectionWindow& window, const std::shared_ptr<Cls_ResultSet>& set,
+                                   const QVariant& drehzahl, const QVariant& x) {
+    Cls_Controler* c = VariantsDialog::AppControler;
+    const int record = reselection::zeileFuerAuswahl(set->Items(), drehzahl, x);
+    c->showResult(window, set);
+    if (record >= 0) {
+        set->Items().moveToRowIndex(record);
+        window.setCurrentRecord(record);
+    }
+}
+
+void Form_Varianten::NeuauswahlStarten() {
+    Cls_Controler* c = VariantsDialog::AppControler;
+    SelectionWindow* window = fenster();
+    if (c == nullptr || !isAirCoolerLine(m_viewId)) return;
+    if (window == nullptr) {
+        b_Abbruch = true;
+        return;
+    }
+    // The user's unit in the new result: the same fan speed and, where the line has it, the
+    // same circuit count.
+    const QVariant drehzahl = window->currentRowValue(QStringLiteral("drehzahl"));
+    const QVariant x = window->currentRowValue(QStringLiteral("x"));
+    const std::shared_ptr<Cls_ResultSet> set = sucheEinheit(m_unitBez, true);
+    if (!set) {
+        b_Abbruch = true;
+        return;
+    }
+    // Only a result with the unit replaces the window's: a failed search leaves it as it was.
+    if (pruefeKeinErgebnis(*set)) return;
+    zeigeErgebnis(*window, set, drehzahl, x);
+    if (!copyFlag(*c, m_viewId)) {
+        neueWerteImFenster();
+        b_NeueWerteDanach = true;
+        m_busy.reset();
+        c->ShowMsgbox(c->LoadString(I_MsgDatenGeaendert), 0);
+        m_busy.emplace();
+    }
+    if (QTableView* grid = window->DataGrid1()) grid->hide();
+    if (window->i_AuswahlId == D::I_PAuswahl)
+        if (QWidget* profi = window->widget()->findChild<QWidget*>(QStringLiteral("MachVerdprofi"))) profi->show();
+    hide();
+}
+
+void Form_Varianten::neueWerteImFenster() {
+    if (SelectionWindow* window = fenster()) window->mnu_neuewerte_Click();
+    QCoreApplication::processEvents();
+}
+
+// "el. +/-" -------------------------------------------------------------------------------------
+
+void Form_Varianten::btn_changeElAbtau_Click() {
+    m_busy.emplace(this);
+    try {
+        wechsleElAbtauung();
+    } catch (const std::exception& error) {
+        m_busy.reset();
+        MainStartup::ShowMeldung(QString::fromUtf8(error.what()), frimo::kStyleCritical);
+    }
+    m_busy.reset();
+}
+
+void Form_Varianten::wechsleElAbtauung() {
+    Cls_Controler* c = VariantsDialog::AppControler;
+    if (c == nullptr) return;
+    const reselection::Abtauwechsel wechsel = reselection::wechsleAbtauungsart(c->UserData().Abtauung);
+    c->UserData().Abtauung = wechsel.abtauung;
+    setzeAbtauungImFenster(wechsel.abtauung);
+    NeuauswahlAbtauung(wechsel.entferneE);
+    zeigeVariantenNeu();
+}
+
+void Form_Varianten::setzeAbtauungImFenster(int16_t abtauung) {
+    Cls_Controler* c = VariantsDialog::AppControler;
+    SelectionWindow* window = fenster();
+    if (c == nullptr || window == nullptr || !isAirCoolerLine(m_viewId)) return;
+    if (OptionPanel* equip = window->optionPanel(QStringLiteral("MachineEquip")))
+        equip->ClickControlItem(c->GetBez(m_viewId, abtauung).toString(), QStringLiteral("CboxAbtauung"));
+}
+
+void Form_Varianten::NeuauswahlAbtauung(bool entferneE) {
+    Cls_Controler* c = VariantsDialog::AppControler;
+    SelectionWindow* window = fenster();
+    if (c == nullptr || window == nullptr || !isAirCoolerLine(m_viewId)) return;
+    const std::optional<QString> andere = reselection::andereBezeichnung(m_unitBez, entferneE);
+    if (!andere)
+        throw std::runtime_error(
+            c->LoadString(I_MsgBezeichnungKurz).replace(QLatin1String("%1"), m_unitBez).toStdString());
+    const QVariant drehzahl = window->currentRowValue(QStringLiteral("drehzahl"));
+    const QVariant x = window->currentRowValue(QStringLiteral("x"));
+    const std::shared_ptr<Cls_ResultSet> set = sucheEinheit(*andere, false);
+    bool unit = false;
+    if (set) {
+        RecordSet rows = set->Items().clone();
+        for (rows.moveFirst(); !rows.eof() && !unit; rows.moveNext())
+            unit = rows.hasField(QStringLiteral("typ")) && !rows.isBlank(QStringLiteral("typ"));
+    }
+    if (!unit) {
+        m_busy.reset();
+        c->ShowMsgbox(c->LoadString(I_MsgKeineAbtauart), 0);
+        return;
+    }
+    zeigeErgebnis(*window, set, drehzahl, x);
+}
+
+void Form_Varianten::zeigeVariantenNeu() {
+    SelectionWindow* window = fenster();
+    if (window == nullptr) return;
+    window->umnuZubehoer_Click();
+    if (QTableView* grid = window->DataGrid1()) grid->hide();
+}
+
+// Documents and project hand-over -------------------------------------------------------------------
+
+bool Form_Varianten::pruefeSonstiges() {
+    auto* beschreibung = ctl<QLineEdit>("txtSonstiges");
+    auto* mitte = ctl<QLineEdit>("tf_sonstiges");
+    auto* preis = ctl<QLineEdit>("tf_sonstigesPreis");
+    const int n = reselection::sonstigesFelder(beschreibung->text(), mitte->text(), preis->text());
+    if (n != 0 && n != 3) {
+        preis->setFocus();
+        return false;
+    }
+    if (n == 3) beschreibung->setText(reselection::markiereSonstiges(beschreibung->text()));
+    return true;
+}
+
+void Form_Varianten::btn_Angebots_Datenblatt_Click() {
+    dokumentErstellen(D::I_ANGEBOTSBLATT);
+}
+
+void Form_Varianten::btn_Geraete_Datenblatt_Click() {
+    dokumentErstellen(D::I_GERAETEBLATT);
+}
+
+void Form_Varianten::dokumentErstellen(int16_t reportType) {
+    Cls_Controler* c = VariantsDialog::AppControler;
+    if (c == nullptr || !pruefeSonstiges()) return;
+    m_busy.emplace();
+    const Cls_UserDataFilter& filter = c->UserData();
+    b_Abbruch = false;
+    pruefeNeuauswahl(int16_t(filter.Ventilator.toInt()), filter.Korrosion,
+                     {listEntry(filter.ZubehoerAbtauung, 0), listEntry(filter.ZubehoerAbtauung, 1)});
+    if (!b_Abbruch) {
+        if (reportType == D::I_GERAETEBLATT && !m_busy) m_busy.emplace();
+        datenblattAufrufen(reportType);
+        if (b_NeueWerteDanach) {
+            b_NeueWerteDanach = false;
+            neueWerteImFenster();
+        }
+    }
+    ventilatorUebertragen();
+    m_busy.reset();
+}
+
+void Form_Varianten::datenblattAufrufen(int16_t reportType) {
+    if (Cls_Controler* c = VariantsDialog::AppControler) c->CallDatenblatt(m_viewId, reportType);
+    m_busy.reset();
+}
+
+void Form_Varianten::callCopyProject() {
+    if (!pruefeSonstiges()) return;
+    Project_Uebernehmen();
+    ventilatorUebertragen();
+}
+
+void Form_Varianten::Project_Uebernehmen() {
+    Cls_Controler* c = VariantsDialog::AppControler;
+    if (c == nullptr) return;
+    m_busy.emplace();
+    const Cls_UserDataFilter& filter = c->UserData();
+    b_Abbruch = false;
+    pruefeNeuauswahl(int16_t(filter.Ventilator.toInt()), filter.Korrosion,
+                     {listEntry(filter.ZubehoerAbtauung, 0), listEntry(filter.ZubehoerAbtauung, 1)});
+    if (!b_Abbruch && positionErstellen()) c->justShowProject();
+    m_busy.reset();
+}
+
+QString Form_Varianten::zeilenText(const char* priceField) const {
+    for (const LineSource& source : kLineSources) {
+        if (qstrcmp(source.priceField, priceField) != 0) continue;
+        QWidget* control = findChild<QWidget*>(QLatin1String(source.textControl));
+        if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText();
+        if (auto* box = qobject_cast<QCheckBox*>(control)) return box->text();
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
+    }
+    return {};
+}
+
+bool Form_Varianten::positionErstellen() {
+    Cls_Controler* c = VariantsDialog::AppControler;
+    if (c == nullptr) return false;
+    // Every number is checked before anything is handed on: no half position reaches the project.
+    const std::optional<QString> geraetePreis = bruttoPreis(QStringLiteral("tf_GeraetPreis"));
+    if (!geraetePreis) return false;
+    auto pos = std::make_shared<Cls_ProjectPos>(c);
+    if (m_benutzerSelection) {
+        const Cls_ProjectPos& from = *m_benutzerSelection;
+        pos->bLager = from.bLager;
+        pos->Brutto1Price = from.Brutto1Price;
+        pos->GeraetePreis = from.GeraetePreis;
+        pos->sProKo_LAGER = from.sProKo_LAGER;
+        pos->sProko_LG1 = from.sProko_LG1;
+        pos->sProko_LG2 = from.sProko_LG2;
+        pos->sProko_LG3 = from.sProko_LG3;
+        pos->sProko_LG5 = from.sProko_LG5;
+        pos->bhat_VAR_Proko = from.bhat_VAR_Proko;
+        pos->bhat_VAR_Proko1 = from.bhat_VAR_Proko1;
+        pos->bhat_VAR_Proko2 = from.bhat_VAR_Proko2;
+        pos->bhat_VAR_Proko3 = from.bhat_VAR_Proko3;
+        pos->bhat_VAR_Proko5 = from.bhat_VAR_Proko5;
+    }
+    pos->TypName = m_unitBez;
+    const frimo::Separators s = seps();
+    double summe = frimo::parseLocaleNumber(*geraetePreis, s).value_or(0);
+    try {
+        for (const LineSource& source : kLineSources) zubehoerZeileAnfuegen(*pos, source.priceField, zeilenText(source.priceField));
+    } catch (const BruttoTextError&) {
+        return false;
+    } catch (const ProjectDataError& error) {
+        c->ShowMsgbox(QString::fromUtf8(error.what()), frimo::kStyleExclamation);
+        return false;
+    }
+    bool mitV = false;
+    RecordSet lines = pos->ProjectDataZubehor.RsZ.clone();
+    for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
+        summe += frimo::parseLocaleNumber(lines.value(QStringLiteral("Artikelbrutto")).toString(), s).value_or(0);
+        if (lines.value(QStringLiteral("Artikelnr")).toString().toUpper().contains(QLatin1Char('V'))) mitV = true;
+    }
+    // A variant built to order is not in stock.
+    if (mitV) pos->bLager = false;
+    pos->GeraetePreis = *geraetePreis;
+    pos->Brutto1Price = frimo::formatNumber(summe, kPreisFormat, s);
+    c->setPosition(pos);
+    return true;
+}
+
+void Form_Varianten::zubehoerZeileAnfuegen(Cls_ProjectPos& pos, const char* priceField, const QString& lineText) {
+    auto* preis = ctl<QLineEdit>(priceField);
+    if (preis == nullptr || preis->text().isEmpty()) return;
+    if (QString::fromLatin1(priceField).compare(QLatin1String("tf_sonstigesPreis"), Qt::CaseInsensitive) == 0) {
+        sonstigesZeileSchreiben(pos);
+        return;
+    }
+    const CtrZeile* found = nullptr;
+    for (int i = 0; i <= D::I_NCtr && found == nullptr; ++i) {
+        const CtrZeile& row = CtrZeilen[std::size_t(i)];
+        if (row.preis == nullptr || row.preis->objectName() != QLatin1String(priceField)) continue;
+        // The VUSK-EN row carries the V462 entry while the option rules chose it.
+        if (i == D::I_CtrVuskEn && i_CtrVuskEnAktiv == D::I_CtrVuskEnV462) continue;
+        found = &row;
+    }
+    for (int h = 0; h < 4 && found == nullptr; ++h) {
+        const CtrZeile& row = GehaeuseZeilen[std::size_t(h)];
+        if (row.preis != nullptr && row.preis->objectName() == QLatin1String(priceField)) found = &row;
+    }
+    if (found == nullptr || found->items.isEmpty()) return;
+    if (qobject_cast<QCheckBox*>(found->control) != nullptr) {
+        zubehoerZeileSchreiben(pos, found->items[0], lineText);
+    } else if (auto* combo = qobject_cast<QComboBox*>(found->control)) {
+        const int k = combo->currentIndex();
+        if (k >= 0 && k < found->items.size()) zubehoerZeileSchreiben(pos, found->items[k], lineText);
+    }
+}
+
+void Form_Varianten::zubehoerZeileSchreiben(Cls_ProjectPos& pos, const CtrItem& entry, const QString& lineText) {
+    Cls_Controler* c = VariantsDialog::AppControler;
+    const BruttoText brutto = getBruttoText(entry.Preis, c->getBruttoFactor(), seps());
+    if (!brutto.ok()) {
+        c->ShowMsgbox(c->LoadString(brutto.messageId).replace(QLatin1String("%1"), brutto.detail));
+        throw BruttoTextError();
+    }
+    // The stock test gets copies: the line keeps the article number as the entry holds it.
+    QString artikelnr = entry.Artno;
+    const bool lager = reselection::isZubehorImLager(artikelnr, entry.Kennzeichen);
+    pos.ProjectDataZubehor.addItem(0, entry.Artno, lineText, brutto.text, entry.Proko_LG1, entry.Proko_LG2,
+                                   entry.Proko_LG3, entry.Proko_LG5, false, entry.Kennzeichen, entry.Proko_Lager,
+                                   lager);
+}
+
+void Form_Varianten::sonstigesZeileSchreiben(Cls_ProjectPos& pos) {
+    Cls_Controler* c = VariantsDialog::AppControler;
+    const int16_t role = c->Envirement().WertBenutzerArt;
+    if (role != D::I_RollKunde && role != D::I_RollIntern) return;
+    const std::optional<QString> brutto = bruttoPreis(QStringLiteral("tf_sonstigesPreis"));
+    if (!brutto) throw BruttoTextError();
+    const QString beschreibung = ctl<QLineEdit>("txtSonstiges")->text();
+    const QString kosten = role == D::I_RollIntern ? ctl<QLineEdit>("tf_sonstiges")->text() : QString();
+    pos.ProjectDataZubehor.addItem(0, QStringLiteral("<artNr>"), beschreibung, *brutto, kosten, kosten, kosten, kosten,
+                                   false, QString(), QStringLiteral("0"), false);
+}

@@ -1,0 +1,124 @@
+// FormLKR: what the window does with a result row: the variants and accessories dialog, the
+// data sheet and offer (both made through the dialog, with the unit's chosen options) and the
+// hand-over of the row into a project.
+
+#include "selection/lkr/FormLKR.h"
+
+#include "core/BusyGuard.h"
+#include "core/Cls_Controler.h"
+#include "core/VariantsDialog.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "core/model/NumberFormat.h"
+#include "projects/Cls_ProjectPos.h"
+#include "projects/SelectionPosition.h"
+#include "selection/lkr/LkrSearch.h"
+
+#include <QTableView>
+
+namespace {
+using D = Cls_Definitions;
+}
+
+bool FormLKR::GetSelect(SearchRequest& parts) {
+    return lkr::partsQuery(*this, parts);
+}
+
+void FormLKR::SetProjectPos() {
+    std::shared_ptr<Cls_ProjectPos> pos = positionFromRow(*this);
+    if (!pos) return;
+    o_ProjectPos = pos;
+    AppControler->setBenutzerPosition(o_ProjectPos);
+}
+
+bool FormLKR::Show_Zubehoer(bool Visible) {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr || currentRecord() < 0) return false;
+    SetProjectPos();
+    MachineParameters* strip = machineParameters();
+    if (strip != nullptr && !strip->CheckUserValueNumeric()) return false;
+    BusyGuard busy;
+    m_grid->hide();
+    const QString typ = currentRowValue(QStringLiteral("typ")).toString();
+    // The price factor goes as text, as the variant query reads it; one that cannot be
+    // computed goes empty, and the query refuses it with its message.
+    const std::optional<double> factor = c->Envirement().PreisFaktorAll();
+    const QString factorText = factor ? frimo::formatGeneral(*factor, c->Envirement().separators()) : QString();
+    const bool filled =
+        c->GetDataVarZub(D::I_LKR, factorText, QStringLiteral("1"), QString(), typ, D::I_LKR, i_spracheflag, QString());
+    VariantsDialog* dialog = c->View_Varianten();
+    if (!filled || dialog == nullptr) {
+        // Nothing to choose from: the result stays as it was.
+        m_grid->show();
+        m_callFromReport = false;
+        return false;
+    }
+    if (Visible) {
+        if (!m_callFromReport) m_grid->show();
+        m_callFromReport = false;
+        busy.release();
+        dialog->widget()->show();
+        dialog->widget()->raise();
+    } else {
+        dialog->widget()->hide();
+        m_grid->show();
+    }
+    return true;
+}
+
+void FormLKR::umnuZubehoer_Click() {
+    Show_Zubehoer(true);
+}
+
+void FormLKR::DatenblattUeberVarianten(int16_t reportType) {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr) return;
+    // The document reads the inputs as they stand now, not as at the last search.
+    panelValues(c->UserData());
+    if (!Show_Zubehoer(false)) return;
+    VariantsDialog* dialog = c->View_Varianten();
+    if (reportType == 1)
+        dialog->btn_Geraete_Datenblatt_Click();
+    else
+        dialog->btn_Angebots_Datenblatt_Click();
+}
+
+void FormLKR::CallDatenblatt(int16_t reportType) {
+    ShowDatenblatt(reportType);
+}
+
+void FormLKR::ShowDatenblatt(int16_t reportType) {
+    const int record = currentRecord();
+    if (record < 0) return;
+    m_dgridRowAct = int16_t(m_grid->currentIndex().row() + 1);
+    if (currentRowValue(QStringLiteral("typ")).isNull()) return;
+    (void)reportType;
+    letMenueBerechnenFalse();
+    letMenueDatenblattTrue();
+    LetMenueNeuewerteTrue();
+    letmnu_zubehoerTrue();
+    letMenueTypauswahlTrue();
+    if (IsTaviAufrufer()) letMenueTypauswahlFalse();
+}
+
+void FormLKR::mnuItemCopyRecord_Click() {
+    if (AppControler == nullptr) return;
+    AppControler->b_copyProjectLKR = true;
+    CopyRecord();
+    AppControler->b_copyProjectLKR = false;
+}
+
+void FormLKR::CopyRecord() {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr) return;
+    c->b_copyProjectLKR = true;
+    if (currentRecord() < 0) {
+        c->justShowProject();
+    } else {
+        SetProjectPos();
+        if (i_AuswahlId == D::I_PAuswahl && o_ProjectPos) o_ProjectPos->bLager = false;
+        if (Show_Zubehoer(false)) c->View_Varianten()->Project_Uebernehmen();
+    }
+    c->b_copyProjectLKR = false;
+}

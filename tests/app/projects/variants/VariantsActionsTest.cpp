@@ -1,0 +1,173 @@
+// The project position the air-cooler dialog builds from its choices: gross prices, one line
+// per chosen row, the free other line by user role, the stock flag; and the checks before it.
+
+#include "VariantsDialogFixture.h"
+
+#include "core/ProjectControl.h"
+#include "core/model/Cls_Envirement.h"
+#include "projects/Cls_ProjectPos.h"
+
+#include <QPushButton>
+
+namespace {
+
+/// Keeps the positions handed to the project.
+class RecordingProjects : public ProjectControl {
+public:
+    void finalize() override {}
+    void ShowProjectView(int16_t) override {}
+    void closeProjectManagement() override {}
+    void justShowProject() override { ++shown; }
+    void setPosition(const std::shared_ptr<Cls_ProjectPos>& pos) override { position = pos; }
+    std::shared_ptr<Cls_ProjectPos> getPosition() const override { return position; }
+    void StartPreisUmstellung(double) override {}
+    std::shared_ptr<Cls_ProjectPos> position;
+    int shown = 0;
+};
+
+class DialogPosition : public FormVarianten {
+protected:
+    void SetUp() override {
+        FormVarianten::SetUp();
+        auto recording = std::make_unique<RecordingProjects>();
+        projects = recording.get();
+        ctrl.setProjectControler(std::move(recording));
+        ctrl.Envirement().setRabattFaktor("0,8");
+        ctrl.Envirement().WertBenutzerArt = D::I_RollKunde;
+        // The profi selection drives the hidden dialog: no re-selection in these tests.
+        ctrl.UserData().setProfiAuswahl(true);
+        auto selection = std::make_shared<Cls_ProjectPos>(&ctrl);
+        selection->bLager = true;
+        selection->sProko_LG1 = "500";
+        selection->bhat_VAR_Proko2 = true;
+        selection->GeraetePreis = selection->Brutto1Price = "999,00";
+        dlg.setBenutzerSelection(selection);
+    }
+    /// A unit at 800 with one fan variant at 80 and the VUSK-EN rows of a QXI unit.
+    Cls_VarZubSet unit800() {
+        Cls_VarZubSet set;
+        set.KuehlerBez = "QXI-F 2-01B";
+        set.KuehlerArtno = "4260120";
+        set.KuehlerPreis = "800";
+        CtrItem fan = item(50, "V-50", "1 x 778", 80);
+        fan.Proko_LG1 = "40";
+        fan.Kennzeichen = "L";
+        put(set, D::I_CtrVent, {fan, item(100, "V-100", "1 x V100", 30)});
+        put(set, D::I_CtrVuskEn, {item(390, "VUSK-EN", "1 x VU", 12.5)});
+        put(set, D::I_CtrVuskEnV462, {item(400, "VUSK-EN V462", "000123", 16)});
+        return set;
+    }
+    std::shared_ptr<Cls_ProjectPos> handOver() {
+        projects->position.reset();
+        ctl<QPushButton>("Btn_Project")->click();
+        return projects->position;
+    }
+    QStringList lines(const Cls_ProjectPos& pos, const char* field) {
+        QStringList out;
+        RecordSet rows = pos.ProjectDataZubehor.RsZ.clone();
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) out << rows.value(QLatin1String(field)).toString();
+        return out;
+    }
+    RecordingProjects* projects = nullptr;
+};
+
+TEST_F(DialogPosition, GrossPricesOfUnitAndTotal) {
+    dlg.ShowDlg(unit800(), D::I_LKR);
+    combo("combo_ventilator")->setCurrentIndex(1);
+    const auto pos = handOver();
+    ASSERT_NE(pos, nullptr) << messages.join(" | ").toStdString();
+    EXPECT_EQ(pos->TypName, "QXI-F 2-01B");
+    EXPECT_EQ(pos->GeraetePreis, "1.000,00");
+    EXPECT_EQ(pos->Brutto1Price, "1.100,00");
+    // The cost fields come from the window's row.
+    EXPECT_EQ(pos->sProko_LG1, "500");
+    EXPECT_TRUE(pos->bhat_VAR_Proko2);
+    EXPECT_EQ(lines(*pos, "Artikelnr"), QStringList{"1 x 778"});
+    EXPECT_EQ(lines(*pos, "artikelbez"), QStringList{"V-50"});
+    EXPECT_EQ(lines(*pos, "Artikelbrutto"), QStringList{"100,00"});
+    EXPECT_EQ(lines(*pos, "Z_ProKo_LG1"), QStringList{"40,00"});
+    EXPECT_TRUE(pos->bLager);
+    EXPECT_EQ(projects->shown, 1);
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+}
+
+TEST_F(DialogPosition, AVariantBuiltToOrderIsNoStockUnit) {
+    dlg.ShowDlg(unit800(), D::I_LKR);
+    combo("combo_ventilator")->setCurrentIndex(2); // article "1 x V100"
+    const auto pos = handOver();
+    ASSERT_NE(pos, nullptr);
+    EXPECT_FALSE(pos->bLager);
+    EXPECT_EQ(pos->Brutto1Price, "1.037,50");
+}
+
+TEST_F(DialogPosition, VuskenLineCarriesTheV462EntryWhenTheRulesChoseIt) {
+    ctrl.UserData().Ventilator = "100";
+    dlg.ShowDlg(unit800(), D::I_LKR);
+    combo("combo_ventilator")->setCurrentIndex(2);
+    box("Check_abtauzbhvusken")->setChecked(true);
+    ASSERT_EQ(dlg.ctrVuskEnAktiv(), D::I_CtrVuskEnV462);
+    const auto pos = handOver();
+    ASSERT_NE(pos, nullptr);
+    EXPECT_EQ(lines(*pos, "Artikelnr"), (QStringList{"1 x V100", "000123"}));
+    EXPECT_EQ(lines(*pos, "Artikelbrutto"), (QStringList{"37,50", "20,00"}));
+}
+
+TEST_F(DialogPosition, FreeOtherLineByRole) {
+    struct Case {
+        int16_t role;
+        bool line;
+        const char* cost;
+    } const cases[] = {{D::I_RollKunde, true, ""}, {D::I_RollIntern, true, "12,00"}, {7, false, ""}};
+    for (const Case& c : cases) {
+        ctrl.Envirement().WertBenutzerArt = c.role;
+        dlg.ShowDlg(unit800(), D::I_LKR);
+        ctl<QLineEdit>("txtSonstiges")->setText("Montage");
+        ctl<QLineEdit>("tf_sonstiges")->setText("12");
+        ctl<QLineEdit>("tf_sonstigesPreis")->setText("100");
+        const auto pos = handOver();
+        ASSERT_NE(pos, nullptr) << c.role;
+        EXPECT_EQ(field("txtSonstiges"), " * Montage");
+        if (!c.line) {
+            EXPECT_TRUE(lines(*pos, "Artikelnr").isEmpty()) << c.role;
+            continue;
+        }
+        EXPECT_EQ(lines(*pos, "Artikelnr"), QStringList{"<artNr>"}) << c.role;
+        EXPECT_EQ(lines(*pos, "artikelbez"), QStringList{" * Montage"});
+        EXPECT_EQ(lines(*pos, "Artikelbrutto"), QStringList{"125,00"});
+        EXPECT_EQ(lines(*pos, "Z_ProKo_LG3").value(0), QString::fromLatin1(c.cost)) << c.role;
+        EXPECT_EQ(lines(*pos, "Z_ProKo_Lager"), QStringList{"0,00"});
+        EXPECT_EQ(lines(*pos, "Z_Lager"), QStringList{"false"});
+        // A second press adds no second marker.
+        handOver();
+        EXPECT_EQ(field("txtSonstiges"), " * Montage");
+    }
+}
+
+TEST_F(DialogPosition, APartlyFilledOtherLineStopsWithTheFocusOnItsPrice) {
+    dlg.b_MeShow = true;
+    dlg.ShowDlg(unit800(), D::I_LKR);
+    ctl<QLineEdit>("txtSonstiges")->setText("Montage");
+    ctl<QLineEdit>("tf_sonstigesPreis")->setText("100");
+    EXPECT_EQ(handOver(), nullptr);
+    EXPECT_EQ(field("txtSonstiges"), "Montage");
+    EXPECT_EQ(dlg.focusWidget(), ctl<QLineEdit>("tf_sonstigesPreis"));
+    EXPECT_EQ(projects->shown, 0);
+}
+
+TEST_F(DialogPosition, AZeroDiscountFactorOrALetterPriceHandsNothingOn) {
+    dlg.ShowDlg(unit800(), D::I_LKR);
+    ctrl.Envirement().setRabattFaktor("0");
+    EXPECT_EQ(handOver(), nullptr);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.last(), ctrl.LoadString(I_MsgBruttoFaktorNull));
+    ctrl.Envirement().setRabattFaktor("0,8");
+    ctl<QLineEdit>("txtSonstiges")->setText("Montage");
+    ctl<QLineEdit>("tf_sonstiges")->setText("12");
+    ctl<QLineEdit>("tf_sonstigesPreis")->setText("hundert");
+    EXPECT_EQ(handOver(), nullptr);
+    EXPECT_TRUE(messages.last().contains("hundert"));
+    EXPECT_EQ(projects->shown, 0);
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+}
+
+} // namespace

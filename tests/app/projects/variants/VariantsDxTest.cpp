@@ -1,0 +1,179 @@
+// From a row of the DX result to the variants dialog, the documents and a project position, on
+// the demo catalogue with the real rating: the window's commands, the hidden dialog they drive
+// and the re-selection of the chosen unit with the dialog's options.
+
+#include "DxWindowFixture.h"
+
+#include "core/ProjectControl.h"
+#include "core/VariantsDialog.h"
+#include "core/db/RecordSetModel.h"
+#include "projects/Cls_ProjectPos.h"
+#include "projects/variants/Form_Varianten.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPushButton>
+
+namespace {
+
+using D = Cls_Definitions;
+
+class Projects : public ProjectControl {
+public:
+    void finalize() override {}
+    void ShowProjectView(int16_t) override {}
+    void closeProjectManagement() override {}
+    void justShowProject() override { ++shown; }
+    void setPosition(const std::shared_ptr<Cls_ProjectPos>& pos) override { position = pos; }
+    std::shared_ptr<Cls_ProjectPos> getPosition() const override { return position; }
+    void StartPreisUmstellung(double) override {}
+    std::shared_ptr<Cls_ProjectPos> position;
+    int shown = 0;
+};
+
+Projects* g_projects = nullptr;
+
+class DxVariants : public DxWindow {
+protected:
+    static void SetUpTestSuite() {
+        DxWindow::SetUpTestSuite();
+        frimo::components().variantsDialog = [] { return std::make_unique<Form_Varianten>(); };
+        frimo::components().projectControler = [] {
+            auto p = std::make_unique<Projects>();
+            g_projects = p.get();
+            return p;
+        };
+    }
+    static void TearDownTestSuite() {
+        frimo::components().variantsDialog = nullptr;
+        frimo::components().projectControler = nullptr;
+    }
+    void SetUp() override {
+        DxWindow::SetUp();
+        dialog = dynamic_cast<Form_Varianten*>(controller->View_Varianten());
+        ASSERT_NE(dialog, nullptr);
+        dialog->frage = [this](const QString& q) {
+            questions << q;
+            return true;
+        };
+        chooseRefrigerant("R404A");
+        duty(true, "2", "-6", "5");
+        window->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    }
+    template <class T> T* ctl(const char* name) {
+        auto* w = qobject_cast<T*>(dialog->GetCtrWithExpression(QLatin1String(name)));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString rowTyp() { return window->currentRowValue("typ").toString(); }
+    /// The first fan variant the dialog offers whose choice changes the rating.
+    int ratedFan() {
+        auto* fan = ctl<QComboBox>("combo_ventilator");
+        for (int k = 1; k < fan->count(); ++k) {
+            const int16_t id = controller->GetBezId(D::I_LKR, fan->itemText(k));
+            if (id >= 10 && id <= 170 && id != 40) return k;
+        }
+        return -1;
+    }
+
+    Form_Varianten* dialog = nullptr;
+    QStringList questions;
+};
+
+TEST_F(DxVariants, TheAccessoryCommandShowsTheRowsUnit) {
+    const QString typ = rowTyp();
+    ASSERT_FALSE(typ.isEmpty());
+    window->menuAction("umnuZubehoer")->trigger();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->unitDesignation(), typ);
+    EXPECT_TRUE(window->DataGrid1()->isVisible());
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+    // The window's position of the row went to the dialog: gross price and stock flag.
+    ASSERT_NE(dialog->getBenutzerSelection(), nullptr);
+    EXPECT_EQ(dialog->getBenutzerSelection()->TypName, typ);
+
+    // From the report window the grid stays hidden behind the dialog.
+    dialog->hide();
+    controller->ShowVarZub(D::I_LKR);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(window->DataGrid1()->isVisible());
+}
+
+TEST_F(DxVariants, TheRowIntoTheProjectWithTheDefaultChoices) {
+    const QString typ = rowTyp();
+    const double preis = window->currentRowValue("preis").toDouble();
+    window->menuAction("mnuItemCopyRecord")->trigger();
+    ASSERT_NE(g_projects->position, nullptr) << messages().join(" | ").toStdString();
+    const Cls_ProjectPos& pos = *g_projects->position;
+    EXPECT_EQ(pos.TypName, typ);
+    EXPECT_EQ(pos.GeraetePreis, frimo::formatNumber(preis / controller->getBruttoFactor(), "###,##0.00",
+                                                    controller->Envirement().separators()));
+    EXPECT_EQ(pos.ProjectDataZubehor.RsZ.recordCount(), 0);
+    EXPECT_EQ(g_projects->shown, 1);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(controller->b_copyProjectLKR);
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+}
+
+TEST_F(DxVariants, AFanVariantRatesTheUnitAgainBeforeItGoesIntoTheProject) {
+    const QString typ = rowTyp();
+    window->umnuZubehoer_Click();
+    const int k = ratedFan();
+    if (k < 0) GTEST_SKIP() << "the demo unit " << typ.toStdString() << " offers no rated fan variant";
+    auto* fan = ctl<QComboBox>("combo_ventilator");
+    fan->setCurrentIndex(k);
+    const QString fanText = fan->currentText();
+    boxes.boxes.clear();
+    ctl<QPushButton>("Btn_Project")->click();
+    ASSERT_NE(g_projects->position, nullptr) << messages().join(" | ").toStdString();
+    EXPECT_EQ(g_projects->position->TypName, typ);
+    // The re-selection replaced the window's result (outside the copy command it says so and
+    // the window goes back to new input) and the grid stands on the unit.
+    EXPECT_TRUE(shown(2044)) << messages().join(" | ").toStdString();
+    EXPECT_EQ(rowTyp(), typ);
+    EXPECT_EQ(controller->UserData().Ventilator.toInt(), controller->GetBezId(D::I_LKR, fanText));
+    EXPECT_TRUE(dialog->b_NeueWerteDanach);
+    EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled());
+    EXPECT_FALSE(controller->UserData().b_NoCheckQ);
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+    RecordSet lines = g_projects->position->ProjectDataZubehor.RsZ.clone();
+    ASSERT_EQ(lines.recordCount(), 1);
+    lines.moveFirst();
+    EXPECT_EQ(lines.value("artikelbez").toString(), fanText);
+}
+
+TEST_F(DxVariants, TheDataSheetTakesTheInputsAsTheyStandAndLeavesTheDialogHidden) {
+    QTableView* grid = window->DataGrid1();
+    auto* model = qobject_cast<RecordSetModel*>(grid->model());
+    ASSERT_GT(model->rowCount(), 1);
+    grid->setCurrentIndex(model->index(1, 0));
+    const QString typ = rowTyp();
+    // The filter holds something else than the panels show: the panels' values go in first.
+    controller->UserData().Kaelteleistung = 99;
+    window->menuAction("umnuGeraeted_bl")->trigger();
+    EXPECT_NEAR(controller->UserData().Kaelteleistung, 5.0, 1e-9);
+    EXPECT_EQ(dialog->unitDesignation(), typ);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(window->DgridRowAct(), 2);
+    EXPECT_EQ(rowTyp(), typ);
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+}
+
+TEST_F(DxVariants, ElectricDefrostSwitchWithoutSuchAUnitSaysSoAndKeepsTheUnit) {
+    const QString typ = rowTyp();
+    window->umnuZubehoer_Click();
+    const int16_t abtauung = controller->UserData().Abtauung;
+    boxes.boxes.clear();
+    ctl<QPushButton>("btn_changeElAbtau")->click();
+    QCoreApplication::processEvents();
+    // The demo catalogue has no unit of the same name with an E in fourth place.
+    EXPECT_TRUE(shown(2038)) << messages().join(" | ").toStdString();
+    EXPECT_NE(controller->UserData().Abtauung, abtauung);
+    EXPECT_EQ(rowTyp(), typ);
+    EXPECT_EQ(dialog->unitDesignation(), typ);
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+}
+
+} // namespace
