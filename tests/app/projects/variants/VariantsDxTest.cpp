@@ -177,3 +177,82 @@ TEST_F(DxVariants, ElectricDefrostSwitchWithoutSuchAUnitSaysSoAndKeepsTheUnit) {
 }
 
 } // namespace
+
+/// Reaches into the dialog where a test needs a unit the catalogue does not hold.
+struct VariantsDialogProbe {
+    static void setUnit(Form_Varianten& dialog, const QString& designation) { dialog.m_unitBez = designation; }
+};
+
+namespace {
+
+TEST_F(DxVariants, ARatedOptionWithoutAUnitKeepsTheResultAndTheFilter) {
+    const QString typ = rowTyp();
+    const auto before = window->getData();
+    window->umnuZubehoer_Click();
+    const int k = ratedFan();
+    if (k < 0) GTEST_SKIP() << "no rated fan variant";
+    const QString fan = controller->UserData().Ventilator;
+    ctl<QComboBox>("combo_ventilator")->setCurrentIndex(k);
+    // A designation the catalogue does not hold, quotes and all: it is a bound value, so the
+    // unit's query finds nothing.
+    VariantsDialogProbe::setUnit(*dialog, typ + "' OR '1'='1");
+    boxes.boxes.clear();
+    ctl<QPushButton>("Btn_Project")->click();
+    EXPECT_EQ(g_projects->position, nullptr);
+    EXPECT_TRUE(shown(1971) || shown(1947)) << messages().join(" | ").toStdString();
+    EXPECT_TRUE(dialog->b_Abbruch);
+    // The window keeps the result it showed; fan and corrosion go back in the filter.
+    EXPECT_EQ(window->getData(), before);
+    EXPECT_EQ(rowTyp(), typ);
+    EXPECT_EQ(controller->UserData().Ventilator, fan);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+}
+
+TEST_F(DxVariants, TheProfiSelectionDrivingTheHiddenDialogIsNotAskedAgain) {
+    window->umnuZubehoer_Click();
+    const int k = ratedFan();
+    if (k < 0) GTEST_SKIP() << "no rated fan variant";
+    ctl<QComboBox>("combo_ventilator")->setCurrentIndex(k);
+    dialog->hide();
+    controller->UserData().setProfiAuswahl(true);
+    const QString fan = controller->UserData().Ventilator;
+    boxes.boxes.clear();
+    dialog->Project_Uebernehmen();
+    EXPECT_FALSE(shown(2044));
+    EXPECT_EQ(controller->UserData().Ventilator, fan);
+    ASSERT_NE(g_projects->position, nullptr);
+}
+
+TEST_F(DxVariants, ACancelledQuestionStopsBeforeAnythingIsWrittenOrSearched) {
+    window->umnuZubehoer_Click();
+    const int k = ratedFan();
+    if (k < 0) GTEST_SKIP() << "no rated fan variant";
+    ctl<QComboBox>("combo_ventilator")->setCurrentIndex(k);
+    // A unit run in mode "S" without the capacitor accessory.
+    auto* model = qobject_cast<RecordSetModel*>(window->DataGrid1()->model());
+    RecordSet& rows = model->recordSet();
+    rows.setRowValue(window->currentRecord(), rows.fieldIndex("typ"), QStringLiteral("JZ 2-S1A"));
+    const auto before = window->getData();
+    const QString fan = controller->UserData().Ventilator;
+    dialog->frage = [this](const QString& q) {
+        questions << q;
+        return false;
+    };
+    boxes.boxes.clear();
+    ctl<QPushButton>("Btn_Project")->click();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions.first(), text(3332));
+    EXPECT_EQ(g_projects->position, nullptr);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+    EXPECT_EQ(controller->UserData().Ventilator, fan);
+    EXPECT_EQ(window->getData(), before);
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+
+    // Answered with "Weiter", the unit is rated again and goes into the project.
+    dialog->frage = [](const QString&) { return true; };
+    ctl<QPushButton>("Btn_Project")->click();
+    EXPECT_NE(g_projects->position, nullptr) << messages().join(" | ").toStdString();
+}
+
+} // namespace
