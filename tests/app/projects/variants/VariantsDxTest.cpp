@@ -87,6 +87,8 @@ TEST_F(DxVariants, TheAccessoryCommandShowsTheRowsUnit) {
     window->menuAction("umnuZubehoer")->trigger();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->unitDesignation(), typ);
+    if (const QString dir = qEnvironmentVariable("FRIMO_GRAB_DIR"); !dir.isEmpty())
+        dialog->grab().save(dir + "/variants-dialog.png");
     EXPECT_TRUE(window->DataGrid1()->isVisible());
     EXPECT_EQ(BusyGuard::activeCount(), 0);
     // The window's position of the row went to the dialog: gross price and stock flag.
