@@ -588,11 +588,11 @@ TEST(CatalogueReports, ReportLookupsFindTheirRows) {
     const CatalogueFile catalogue;
     EXPECT_EQ(catalogue.count(
                   "SELECT ARTNR_GRUND_LEISTUNG, ARTNR_GRUND_ABM, ARTNR, GEW_BRUTTO, GEW_NETTO, EUROVENT FROM "
-                  "VELGO_LK_GERAET WHERE BEZ LIKE 'qx 2-04be'"),
+                  "VELGO_LK_GERAET WHERE BEZ LIKE 'qx e2-04b'"),
               1);
     EXPECT_EQ(catalogue.count(
                   "SELECT P_KOERPER, P_WANNE, P_GESAMT, SPANNUNG FROM VELGO_LK_ELABT, VELGO_LK_GERAET g "
-                  "WHERE VELGO_LK_ELABT.ARTNR LIKE g.ARTNR AND g.BEZ LIKE 'QX 2-04BE'"),
+                  "WHERE VELGO_LK_ELABT.ARTNR LIKE g.ARTNR AND g.BEZ LIKE 'QX E2-04B'"),
               1);
     EXPECT_GT(catalogue.count(
                   "SELECT s.x, a.ANS_CU_NIPPEL, a.ANS_V4A FROM velgo_lk_var_sole s, velgo_lk_ans_sole a "
@@ -602,7 +602,7 @@ TEST(CatalogueReports, ReportLookupsFindTheirRows) {
                   "SELECT p.x, a.ANS_EIN FROM velgo_lk_var_pumpe p, velgo_lk_ans_pumpe a WHERE a.X LIKE p.x"),
               0);
     // The pump-circulation report reads the corrosion materials by the unit's article.
-    const auto pumpUnit = catalogue.rows("SELECT artnr FROM VELGO_LK_GERAET WHERE bez LIKE 'QXI-N 2-01KE'");
+    const auto pumpUnit = catalogue.rows("SELECT artnr FROM VELGO_LK_GERAET WHERE bez LIKE 'QXIE-N 2-01K'");
     ASSERT_EQ(pumpUnit.size(), 1u);
     EXPECT_EQ(catalogue.count(
                   "Select MAT_ROHR, MAT_LAM, MAT_GEH, Lack, '' as ANSCHLUSS_EIN, '' as ANSCHLUSS_AUS, '' as "
@@ -661,7 +661,7 @@ TEST(CatalogueSpareParts, WindowListsAndSheetQueriesReturnRows) {
                   "SELECT ger.ARTNR as artnr, ger.BEZ, E_Elabt.KOERPER_ANZ, E_Elabt.KOERPER_BEZ, "
                   "E_Elabt.WANNE_BEZ, E_Elabt.KOMPLABT_BEZ,E_Elabt.SKS_BEZ  FROM VELGO_E_GERAET AS ger, "
                   "VELGO_E_ELABT AS E_Elabt WHERE ger.ARTNR_GRUND_ELABT=E_Elabt.ARTNR AND ger.bez='QX "
-                  "2-04BE'"),
+                  "E2-04B'"),
               1);
     const std::string fanParts =
         "LK_Vent.TYPS_N_DREH1, LK_Vent.TYPS_N_DREH2, LK_Vent.TYPS_P_DREH1,LK_Vent.TYPS_P_DREH2, "

@@ -310,8 +310,10 @@ void CatalogueBuilder::writeAirCoolers() {
                         continue; // coils for rooms above freezing need no defrost heater
                     const std::string artnr =
                         s.fam + size + fin.digit + std::to_string(s.digit + (electric ? 5 : 0));
-                    const std::string bez =
-                        s.name + " " + std::to_string(fans) + "-" + size + fin.code + (electric ? "E" : "");
+                    // The electric-defrost unit carries an "E" in fourth place: the program switches
+                    // between the two defrost kinds of one unit by that letter.
+                    std::string bez = s.name + " " + std::to_string(fans) + "-" + size + fin.code;
+                    if (electric) bez.insert(3, "E");
                     const bool stock = !electric && fin.code == s.fins[0] && i < s.stockSizes;
                     const double weight = std::round(6 + area * 0.35 + fans * standardFan.diameter / 60.0 +
                                                      li / 1000.0 * 4 * s.packs + (electric ? 3 : 0));

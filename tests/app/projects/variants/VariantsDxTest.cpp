@@ -258,3 +258,45 @@ TEST_F(DxVariants, ACancelledQuestionStopsBeforeAnythingIsWrittenOrSearched) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DxVariants, ElectricDefrostSwitchFindsTheSameUnitWithTheE) {
+    // Fin class B: coils with a defrost heater.
+    window->mnu_neuewerte_Click();
+    series({"QX"}, {}, {"B"});
+    duty(true, "-5", "-12", "5");
+    window->mnu_item_Berechnen_Click();
+    QTableView* grid = window->DataGrid1();
+    ASSERT_TRUE(grid->isVisible()) << messages().join(" | ").toStdString();
+    auto* model = qobject_cast<RecordSetModel*>(grid->model());
+    int row = -1;
+    for (int r = 0; r < model->rowCount() && row < 0; ++r) {
+        grid->setCurrentIndex(model->index(r, 0));
+        if (!rowTyp().endsWith('A')) row = r;
+    }
+    if (row < 0) GTEST_SKIP() << "no unit with a defrost heater in the result";
+    const QString typ = rowTyp();
+    ASSERT_EQ(controller->UserData().Abtauung, 2) << "air defrost chosen in the window";
+    window->umnuZubehoer_Click();
+    boxes.boxes.clear();
+    ctl<QPushButton>("btn_changeElAbtau")->click();
+    QCoreApplication::processEvents();
+    const QString electric = typ.left(3) + "E" + typ.mid(3);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+    EXPECT_EQ(controller->UserData().Abtauung, 590);
+    EXPECT_EQ(rowTyp(), electric);
+    EXPECT_EQ(dialog->unitDesignation(), electric);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(grid->isVisible());
+
+    // And back.
+    ctl<QPushButton>("btn_changeElAbtau")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controller->UserData().Abtauung, 2);
+    EXPECT_EQ(rowTyp(), typ);
+    EXPECT_EQ(dialog->unitDesignation(), typ);
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+}
+
+} // namespace

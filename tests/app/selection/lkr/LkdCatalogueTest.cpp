@@ -133,7 +133,7 @@ TEST_F(LkdCatalogue, DesignationsOfKnownDuties) {
     EXPECT_TRUE(r744.contains("QX-CO2 3-05B"));
     EXPECT_TRUE(r744.contains("QX-CO2 3-05K"));
     EXPECT_FALSE(r744.contains("QX-CO2 3-05A"));  // fin class not chosen
-    EXPECT_FALSE(r744.contains("QX-CO2 3-05BE")); // electric defrost not chosen
+    EXPECT_FALSE(r744.contains("QX-ECO2 3-05B")); // electric defrost not chosen
     EXPECT_FALSE(r744.contains("QX 3-06B"));
 }
 
