@@ -113,9 +113,10 @@ QVariant Cls_DAO_StandardLks::GetSumme(const QVariant& v_summe, const QVariant& 
     const QVariant brutto = frimo::cell::toNumber(v_brutto_euro);
     if (Proko && noValue(summe) && noValue(brutto)) return QString();
     const double base = noValue(summe) ? 0.0 : summe.toDouble();
-    // A circuit variant that is the unit itself adds no price.
-    const bool ownArticle =
-        !noValue(v_artnr_var) && !noValue(v_Artnr) && v_artnr_var.toString() != v_Artnr.toString();
+    // A circuit variant that is the unit itself adds no price; article numbers are catalogue
+    // keys, which compare without regard to case.
+    const bool ownArticle = !noValue(v_artnr_var) && !noValue(v_Artnr) &&
+                            v_artnr_var.toString().compare(v_Artnr.toString(), Qt::CaseInsensitive) != 0;
     if (!ownArticle) return base;
     return base + (noValue(brutto) ? 0.0 : brutto.toDouble());
 }

@@ -39,9 +39,10 @@ public:
     std::shared_ptr<CLS_LKSSet> LksSetVorab;
 
     /// The price of a unit with its circuit variant: `v_summe` plus `v_brutto_euro` when the
-    /// variant is an article of its own (both article numbers given and different), else
-    /// `v_summe` alone; a Null amount counts 0. A cost sum (`Proko`) whose two amounts are both
-    /// Null is the empty text. Throws RecordSetError for an amount that is no number.
+    /// variant is an article of its own (both article numbers given and different, ignoring
+    /// case), else `v_summe` alone; a Null amount counts 0. A cost sum (`Proko`) whose two
+    /// amounts are both Null is the empty text. Throws RecordSetError for an amount that is no
+    /// number.
     static QVariant GetSumme(const QVariant& v_summe, const QVariant& v_artnr_var, const QVariant& v_Artnr,
                              const QVariant& v_brutto_euro, bool Proko);
 

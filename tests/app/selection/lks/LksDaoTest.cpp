@@ -244,6 +244,7 @@ TEST(LksGetSumme, PriceAndCostSums) {
     } cases[] = {
         {"equal articles: the unit alone", 1000.0, "A1", "A1", 100.0, false, 1000.0},
         {"differing articles: unit plus variant", 1000.0, "A1-SV08", "A1", 100.0, false, 1100.0},
+        {"articles equal but for case", 1000.0, "a1", "A1", 100.0, false, 1000.0},
         {"null variant price counts 0", 1000.0, "A1-SV08", "A1", null, false, 1000.0},
         {"null variant article: the unit alone", 1000.0, null, "A1", 100.0, false, 1000.0},
         {"price with both amounts null is 0", null, "A1-SV08", "A1", null, false, 0.0},
