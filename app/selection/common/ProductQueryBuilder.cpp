@@ -118,7 +118,10 @@ std::vector<const AccessoryRule*> chosenAccessories(const Cls_UserDataFilter& f,
     if (air.isEmpty() && f.ZubehoerLuftseitig.isValid()) air = {f.ZubehoerLuftseitig};
     for (int i = 0; i < air.size() && i < Cls_Definitions::I_NZbhLuft; ++i)
         if (const AccessoryRule* r = findRule(toId(air[i]), kAirRules))
-            out.push_back(r->flag == 4 && airFilter == AirFilterVolume::LvAsVl ? &kLuftfilterLv : r);
+            out.push_back(r->conditionValue == kLuftfilterLv.conditionValue &&
+                                  airFilter == AirFilterVolume::LvAsVl
+                              ? &kLuftfilterLv
+                              : r);
     if (f.ZubehoerKaeltetech.trimmed() == QLatin1String("550")) out.push_back(&kIsoEndscheiben);
     return out;
 }

@@ -1,13 +1,6 @@
 #include "selection/lkr/Cls_ViewAdapter.h"
 
-#include "core/Cls_Controler.h"
 #include "core/model/Cls_Definitions.h"
-#include "core/model/Cls_Envirement.h"
-#include "core/model/Cls_Units.h"
-#include "core/model/Cls_UserDataFilter.h"
-#include "core/model/NumberFormat.h"
-
-#include <QTableView>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The DX grid column model and keeper of the DX control items: the eleven defined columns of the
-// DX result grid (of 39 fields, 40 slots), the sound column shown (LWA or LPA), the captions set
-// from the calculation mode, the currency and the sound distance, and the series codes of the
-// window's pickers.
+// DX result grid (of 39 fields, 40 slots) and the captions set from the calculation mode and the
+// currency; the sound columns, the result formatting and the control items are the shared
+// model's.
 
 #include "selection/common/GridColumnModel.h"
 
