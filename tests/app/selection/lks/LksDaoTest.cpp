@@ -227,6 +227,8 @@ TEST_F(LksRunner, CatalogueFaultsNameTheUnit) {
             EXPECT_EQ(std::string(e.what()), c.message) << c.name;
         }
     }
+    // A variant cost price that is no number is no silent 0.
+    EXPECT_THROW(run(request({unitRow({{"Var_Proko_LG3", "'auf Anfrage'"}})})), RecordSetError);
     // A required column the query lacks is named; a missing price factor refuses the search.
     EXPECT_THROW(run(request({unitRow({{"mat_rohr", "<absent>"}})})), SqlError);
     SearchRequest noFactor = request({unitRow({})});

@@ -219,6 +219,21 @@ TEST(LksQuery, TheThreeModes) {
     EXPECT_FALSE(one.request.query().text().contains('\''));
 }
 
+TEST(LksQuery, CalculationModeAndPriceFactorTravelWithTheQuery) {
+    const Cls_UserDataFilter f = workedExample();
+    LksQueryInput in;
+    in.filter = &f;
+    in.mode = Mode::Marker;
+    in.i_ModeCalcStandard = D::I_CalcVs;
+    in.PreisFaktorAll = 0.85;
+    const LksQueryResult r = LksQuery::GetSelect(in);
+    EXPECT_EQ(r.request.Calc_Id, D::I_CalcVs);
+    EXPECT_DOUBLE_EQ(r.request.v_Where_muss.toDouble(), 0.85);
+    // Without a price factor the request carries none, and the runner refuses it.
+    in.PreisFaktorAll.reset();
+    EXPECT_FALSE(LksQuery::GetSelect(in).request.v_Where_muss.isValid());
+}
+
 TEST(LksQuery, DesignationPresetStandsBeforeThePriceJoinsAndIsBound) {
     Cls_UserDataFilter f = workedExample();
     f.s_TypBezVorgabe = "QX 3-05A";
