@@ -19,6 +19,7 @@
 #include "rating/RatingComponents.h"
 #include "selection/SelectionBlocks.h"
 #include "selection/lkr/LkrComponents.h"
+#include "selection/lks/LksComponents.h"
 #include "selection/lkr/FormLKR.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
     frimo::registerOptionPages();
     frimo::registerSelectionBlocks();
     frimo::registerLkrComponents();
+    frimo::registerLksComponents();
     FormLKR::registerComponents();
     ProjectListReports::registerReports();
     FrmProject::registerWindow();

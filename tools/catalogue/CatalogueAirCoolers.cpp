@@ -8,6 +8,17 @@ using namespace catalogue;
 
 namespace {
 
+/// The article family of a unit's brine circuit variants: the circuit kits of the series
+/// QXI-G, JX-G and QZ are articles of their own families (312, 316, 426), whose circuit
+/// counts and connections the selection and the documents look up by that prefix; the other
+/// series keep the unit's family.
+std::string brineVariantFamily(const std::string& series, const std::string& unitFamily) {
+    if (series == "QXIG") return "312";
+    if (series == "JXG") return "316";
+    if (series == "QZ") return "426";
+    return unitFamily;
+}
+
 struct AirCoolerSeries {
     std::string code, name, fam, column, lines, fins, et;
     const TubePattern* pattern = nullptr;
@@ -428,7 +439,10 @@ void CatalogueBuilder::writeAirCoolers() {
                             // In series VQ the optimal circuit is the unit itself: its variant
                             // carries the unit's article number and adds no price.
                             const bool unitItself = best && s.code == "VQ";
-                            const std::string var = unitItself ? artnr : artnr + (best ? "-S" : "-SV") + pad(x, 2);
+                            const std::string var = unitItself ? artnr
+                                                               : brineVariantFamily(s.code, s.fam) +
+                                                                     artnr.substr(s.fam.size()) +
+                                                                     (best ? "-S" : "-SV") + pad(x, 2);
                             const bool ownConnections =
                                 s.code.rfind("QXI", 0) == 0 || s.code.rfind("WJ", 0) == 0;
                             const double size_mm = x <= 4 ? 42 : x <= 12 ? 54 : 76.1;

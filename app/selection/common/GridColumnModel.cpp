@@ -4,6 +4,9 @@
 #include "core/Twips.h"
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_Units.h"
+#include "core/model/Cls_UserDataFilter.h"
 #include "core/model/NumberFormat.h"
 
 #include <QCheckBox>
@@ -46,9 +49,10 @@ QWidget* findChildNoCase(QObject* parent, const QString& name) {
 
 } // namespace
 
-GridColumnModel::GridColumnModel(std::span<const ColumnSpec> columns, int slotCount, int colCount)
-    : m_columns(columns), m_colCount(colCount), m_captions(slotCount), m_tooltips(slotCount),
-      m_formats(slotCount), m_widths(slotCount, 0), m_aligns(slotCount, kAlignLeft),
+GridColumnModel::GridColumnModel(std::span<const ColumnSpec> columns, int slotCount, int colCount,
+                                 const GridLayout& layout)
+    : m_columns(columns), m_colCount(colCount), m_layout(layout), m_captions(slotCount),
+      m_tooltips(slotCount), m_formats(slotCount), m_widths(slotCount, 0), m_aligns(slotCount, kAlignLeft),
       m_visible(slotCount, false), m_locked(slotCount, false) {}
 
 QString GridColumnModel::text(int16_t id) const {
@@ -68,7 +72,10 @@ void GridColumnModel::gridsettings() {
         const ColumnSpec& c = m_columns[i];
         QString caption;
         if (c.captionId != 0) caption = QString::fromUtf8(c.prefix) + text(c.captionId);
-        if (c.unitLine != nullptr) caption += QStringLiteral("\r\n") + unit(QString::fromUtf8(c.unitLine));
+        if (c.captionId != 0 && c.suffix != nullptr) caption += QString::fromUtf8(c.suffix);
+        if (c.unitLine != nullptr)
+            caption += QStringLiteral("\r\n") + unit(QString::fromUtf8(c.unitLine) +
+                                                     (c.unitTextId != 0 ? text(c.unitTextId) : QString()));
         m_captions[i] = caption;
         m_tooltips[i] = c.tooltipId != 0 ? text(c.tooltipId) : QString();
         m_formats[i] = QString::fromUtf8(c.format);
@@ -126,6 +133,88 @@ void GridColumnModel::applyToGrid(QTableView& grid, const QStringList& formats) 
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setVisible(true);
+}
+
+// Result formatting ------------------------------------------------------------------------
+
+void GridColumnModel::SetColLwaLpaVisibility(int16_t i_EnvIdLwaLpa) {
+    if (i_EnvIdLwaLpa == Cls_Definitions::i_Lwa) {
+        setVisible(m_layout.lwaColumn, true);
+        setVisible(m_layout.lpaColumn, false);
+    } else if (i_EnvIdLwaLpa == Cls_Definitions::i_Lpa) {
+        setVisible(m_layout.lwaColumn, false);
+        setVisible(m_layout.lpaColumn, true);
+    }
+}
+
+QString GridColumnModel::lpaCaption(const QString& distance) const {
+    return QStringLiteral("LPA [dB(A)]") + QStringLiteral("\r\n") + QStringLiteral("    in ") + distance +
+           unit(QStringLiteral(" [#3#]"));
+}
+
+QString GridColumnModel::priceCaption(const QString& s_Waehrung) const {
+    return QStringLiteral("    ") + text(1915) + QStringLiteral("\r\n") + QStringLiteral(" ") + text(1036) +
+           QStringLiteral(" [") + s_Waehrung + QStringLiteral("]");
+}
+
+void GridColumnModel::formatGrid() {
+    if (AppControler == nullptr) return;
+    static constexpr int16_t kUnitLength = 3;
+    Cls_UserDataFilter& filter = AppControler->UserData();
+    const int16_t mode = filter.ModLpaLwa();
+    if (mode == Cls_Definitions::i_Lwa || mode == -1)
+        SetColLwaLpaVisibility(Cls_Definitions::i_Lwa);
+    else if (mode == Cls_Definitions::i_Lpa)
+        SetColLwaLpaVisibility(Cls_Definitions::i_Lpa);
+
+    const frimo::Separators seps{AppControler->s_SepDec.isEmpty() ? QStringLiteral(".")
+                                                                  : AppControler->s_SepDec,
+                                 AppControler->s_SepThou};
+    // The filter keeps the distance in metres; the caption shows it in the unit it names.
+    const bool standardUnits =
+        AppControler->Envirement().getUnitSystemID() <= Cls_Units::getSYSTEM_STANDARD_ID();
+    const auto distanceText = [&](double metres) {
+        if (standardUnits) return frimo::formatGeneral(metres, seps);
+        return frimo::formatNumber(AppControler->LoadUnitVal(metres, kUnitLength).toDouble(),
+                                   AppControler->LoadUnitFormat(kUnitLength), seps);
+    };
+    QString distance = distanceText(filter.Schallentf());
+    const int16_t auswahl = host.auswahlId ? host.auswahlId() : Cls_Definitions::I_SAuswahl;
+    if (auswahl == Cls_Definitions::I_PAuswahl && mode == Cls_Definitions::i_Lpa) {
+        const QVariant profi = filter.getGeraeteDaten(Cls_Definitions::I_GerEntfProfi);
+        bool ok = false;
+        const double d = profi.toDouble(&ok);
+        distance = ok ? distanceText(d) : profi.toString();
+    }
+    setCaption(m_layout.lpaColumn, lpaCaption(distance));
+    setCaption(m_layout.lwaColumn,
+               QStringLiteral("     LWA ") + QStringLiteral("\r\n") + QStringLiteral("     [dB(A)]"));
+
+    lineCaptions(AppControler->GetEnvt().Waehrung());
+    QStringList formats = ColumnFormat();
+    for (const UnitFormatColumn& u : m_layout.unitFormats)
+        formats[u.col] = AppControler->LoadUnitFormat(u.unit);
+
+    if (host.grid != nullptr) applyToGrid(*host.grid, formats);
+    if (host.window != nullptr) {
+        const auto named = [](const QWidget* w, std::span<const char* const> names) {
+            for (const char* name : names)
+                if (w->objectName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return true;
+            return false;
+        };
+        for (QWidget* w : host.window->findChildren<QWidget*>()) {
+            if (named(w, m_layout.hiddenPanels)) w->setVisible(false);
+            if (named(w, m_layout.shownPanels)) w->setVisible(true);
+        }
+    }
+    if (host.afterFormat) host.afterFormat();
+}
+
+QStringList GridColumnModel::GetStringOfActiveButton() {
+    QStringList codes = activeButtons ? activeButtons() : QStringList();
+    // No active button at all: one empty code, as the pickers leave it.
+    if (codes.isEmpty()) codes.append(QString());
+    return codes;
 }
 
 // Control items -----------------------------------------------------------------------------

@@ -19,8 +19,9 @@
 class QTableView;
 class QWidget;
 
-/// One defined column of a line's grid. Caption line 1 is `prefix` followed by the text
-/// `captionId` (0: no text); `unitLine`, when given, is line 2 through the unit system.
+/// One defined column of a line's grid. Caption line 1 is `prefix`, the text `captionId`
+/// (0: no text) and `suffix`; `unitLine`, when given, is line 2 through the unit system,
+/// followed by the text `unitTextId` when that is not 0.
 struct ColumnSpec {
     const char* prefix;
     int16_t captionId;
@@ -30,6 +31,25 @@ struct ColumnSpec {
     int16_t width;
     int16_t align; ///< 0 left, 1 right, 2 centre
     bool visible;
+    const char* suffix = nullptr;
+    int16_t unitTextId = 0;
+};
+
+/// A column whose number format follows the unit system, and its unit id.
+struct UnitFormatColumn {
+    int col;
+    int16_t unit;
+};
+
+/// The line-specific layout the shared formatting works with: the sound-power and
+/// sound-pressure columns, the columns with unit formats, and the window's panels that the
+/// result state hides and shows.
+struct GridLayout {
+    int16_t lwaColumn;
+    int16_t lpaColumn;
+    std::span<const UnitFormatColumn> unitFormats;
+    std::span<const char* const> hiddenPanels;
+    std::span<const char* const> shownPanels;
 };
 
 /// What the model needs of the window whose grid it formats; the window sets it when it loads.
@@ -52,7 +72,23 @@ public:
     static constexpr int kRowSelectorTwips = 325;
 
     /// `slotCount` column slots, `colCount` of them applied to the grid, the defined columns first.
-    GridColumnModel(std::span<const ColumnSpec> columns, int slotCount, int colCount);
+    GridColumnModel(std::span<const ColumnSpec> columns, int slotCount, int colCount,
+                    const GridLayout& layout);
+
+    // Result formatting shared by the lines ---------------------------------------------------
+    /// i_Lwa shows the LWA column and hides LPA; i_Lpa the reverse; other values change nothing.
+    void SetColLwaLpaVisibility(int16_t i_EnvIdLwaLpa);
+    /// The LPA caption for a distance text.
+    QString lpaCaption(const QString& distance) const;
+    /// The caption of the price column for a currency.
+    QString priceCaption(const QString& s_Waehrung) const;
+    /// Sound column and its captions from the user filter, the line's captions, then the table
+    /// applied to the host's grid with the unit formats, the result panels and afterFormat.
+    void formatGrid() override;
+    /// The codes of the active buttons of the window's two series pickers.
+    QStringList GetStringOfActiveButton() override;
+    /// The pickers whose codes GetStringOfActiveButton reads; set by the window.
+    std::function<QStringList()> activeButtons;
 
     // Column table --------------------------------------------------------------------------
     /// Fills the defined slots from the column table and hides the others.
@@ -97,6 +133,8 @@ public:
 protected:
     QString text(int16_t id) const;
     QString unit(const QString& text) const;
+    /// The line's captions that depend on the window and the currency (formatGrid calls it).
+    virtual void lineCaptions(const QString& s_Waehrung) = 0;
 
 private:
     QWidget* findOptionControl(int16_t selectionId, int16_t controlId, int16_t subControlId,
@@ -104,6 +142,7 @@ private:
 
     std::span<const ColumnSpec> m_columns;
     int m_colCount;
+    GridLayout m_layout;
     QStringList m_captions;
     QStringList m_tooltips;
     QStringList m_formats;

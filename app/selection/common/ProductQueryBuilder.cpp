@@ -1,7 +1,10 @@
 #include "selection/common/ProductQueryBuilder.h"
 
 #include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_UserDataFilter.h"
 #include "core/model/NumberFormat.h"
+
+#include <vector>
 
 namespace frimo {
 
@@ -23,6 +26,104 @@ QVariantList asList(const QVariant& value) {
     if (value.canConvert<QVariantList>() && value.typeId() != QMetaType::QString) return value.toList();
     if (isEmptyValue(value)) return {};
     return {value};
+}
+
+// The accessory rows of velgo_lk_zub, by the designation that chooses them.
+const AccessoryRule kWandkonsole{".wandkonsole_bez=", 350, ".wandkonsole_anz", ".wandkonsole_artnr=", {}, -1};
+const AccessoryRule kStandkonsole{".standkonsole_bez=",   360, ".standkonsole_anz",
+                                  ".standkonsole_artnr=", {},  -1};
+const AccessoryRule kHeizregister{".heizregister_anz>=",  1,  ".heizregister_anz",
+                                  ".heizregister_artnr=", {}, -1};
+const AccessoryRule kHeizZusatz{".heiz_zusatz_anz>=", 1, ".heiz_zusatz_anz", ".heiz_zusatz_artnr=", {}, -1};
+const AccessoryRule kVusken{
+    ".vusken_bez = ", 390, ".vusken_anz", ".vusken_artnr=", {"vusken_aend_leist", "vusken_aend_vl"}, 2};
+const AccessoryRule kVuskenV462{".vuskenv462_bez = ",
+                                kVuskenV462BezId,
+                                ".vuskenv462_anz",
+                                ".vuskenv462_artnr=",
+                                {"vusken_aend_leist", "vusken_aend_vl"},
+                                2};
+const AccessoryRule kLah{".lah_bez=", 410, ".lah_anz", ".lah_artnr=", {"lah_aend_leist", "lah_aend_vl"}, 3};
+
+struct KeyedRule {
+    int32_t bezId;
+    AccessoryRule rule;
+};
+const KeyedRule kDefrostRules[] = {
+    {420, {".jv_bez=", 420, ".jv_anz", ".jv_artnr=", {}, -1}},
+    {430, {".vrb_bez=", 430, ".vrb_anz", ".vrb_artnr=", {}, -1}},
+};
+const KeyedRule kFanRules[] = {
+    {460, {".rep_bez=", 460, ".rep_anz", ".rep_artnr=", {}, -1}},
+    {490, {".klemm_bez=", 490, ".klemm_anz", ".klemm_artnr=", {}, -1}},
+    {500, {".stufenschalt_bez=", 500, ".stufenschalt_anz", ".stufenschalt_artnr=", {}, -1}},
+};
+const KeyedRule kAirRules[] = {
+    {520, {".tsa_bez=", 520, ".tsa_anz", ".tsa_artnr=", {}, -1}},
+    {530, {".ventaxil_bez=", 530, ".ventaxil_anz", ".ventaxil_artnr=", {"VenTaxil_Aend_Wurf", nullptr}, -1}},
+    {540,
+     {".luftfilter_bez=",
+      540,
+      ".luftfilter_anz",
+      ".luftfilter_artnr=",
+      {"luftfilter_aend_leist", "luftfilter_aend_vl"},
+      4}},
+};
+const AccessoryRule kIsoEndscheiben{".isoendscheib_bez=",   550, ".isoendscheib_anz",
+                                    ".isoendscheib_artnr=", {},  -1};
+
+// The air filter whose air-volume correction is read from luftfilter_aend_lv.
+const AccessoryRule kLuftfilterLv{".luftfilter_bez=",
+                                  540,
+                                  ".luftfilter_anz",
+                                  ".luftfilter_artnr=",
+                                  {"luftfilter_aend_leist", "luftfilter_aend_lv as luftfilter_aend_vl"},
+                                  4};
+
+const AccessoryRule* findRule(int32_t bezId, std::span<const KeyedRule> rules) {
+    for (const KeyedRule& r : rules)
+        if (r.bezId == bezId) return &r.rule;
+    return nullptr;
+}
+
+int32_t toId(const QVariant& v) {
+    return v.toString().trimmed().toInt();
+}
+
+/// The accessories chosen in the filter, in the order the query joins them.
+std::vector<const AccessoryRule*> chosenAccessories(const Cls_UserDataFilter& f, int32_t fanChoice,
+                                                    AirFilterVolume airFilter) {
+    std::vector<const AccessoryRule*> out;
+    const int32_t befestigung = f.Befestigung.trimmed().toInt();
+    if (befestigung == 350) out.push_back(&kWandkonsole);
+    if (befestigung == 360) out.push_back(&kStandkonsole);
+    const QString heiz = f.Heizregister.trimmed();
+    if (heiz == QLatin1String("370") || heiz == QLatin1String("380")) out.push_back(&kHeizregister);
+    if (heiz == QLatin1String("375")) {
+        out.push_back(&kHeizregister);
+        out.push_back(&kHeizZusatz);
+    }
+    for (const QVariant& v : nonEmptyElements(f.ZubehoerAbtauung)) {
+        const int32_t id = toId(v);
+        if (id == 390 || id == 400)
+            out.push_back(fanChoice == kVentV462 ? &kVuskenV462 : &kVusken);
+        else if (id == 410)
+            out.push_back(&kLah);
+        else if (const AccessoryRule* r = findRule(id, kDefrostRules))
+            out.push_back(r);
+    }
+    for (const QVariant& v : nonEmptyElements(f.ZubehoerVentilator))
+        if (const AccessoryRule* r = findRule(toId(v), kFanRules)) out.push_back(r);
+    QVariantList air = f.ZubehoerLuftseitig.toList();
+    if (air.isEmpty() && f.ZubehoerLuftseitig.isValid()) air = {f.ZubehoerLuftseitig};
+    for (int i = 0; i < air.size() && i < Cls_Definitions::I_NZbhLuft; ++i)
+        if (const AccessoryRule* r = findRule(toId(air[i]), kAirRules))
+            out.push_back(r->conditionValue == kLuftfilterLv.conditionValue &&
+                                  airFilter == AirFilterVolume::LvAsVl
+                              ? &kLuftfilterLv
+                              : r);
+    if (f.ZubehoerKaeltetech.trimmed() == QLatin1String("550")) out.push_back(&kIsoEndscheiben);
+    return out;
 }
 
 const QString kSumEnd = QStringLiteral("as Summe, ");
@@ -62,6 +163,19 @@ std::optional<double> limitValue(const QVariant& value) {
     return number;
 }
 
+bool usesOwnFanRow(int32_t fanChoice, const QVariant& verdamferartZyr) {
+    return fanChoice == 1 && nonEmptyElements(verdamferartZyr).contains(QStringLiteral("JZ"));
+}
+
+void applyQueryFilterEffects(const std::optional<int16_t>& schallArtProfi, Cls_UserDataFilter& filter) {
+    if (schallArtProfi) filter.setSchallArtProfi(*schallArtProfi);
+    const QString notImplemented = QStringLiteral("nicht implementiert");
+    filter.pVLMinMalFakt = notImplemented;
+    filter.pVLMaxMalFakt = notImplemented;
+    filter.pVLMinFakt = notImplemented;
+    filter.pVLMaxFakt = notImplemented;
+}
+
 ProductQueryBuilder::ProductQueryBuilder(const QString& articleColumn) {
     m_priceTerm = QStringLiteral("p0.brutto_euro ") + QStringLiteral(" ") + kSumEnd;
     m_priceFrom = QStringLiteral("velgo_preise p0, ");
@@ -78,6 +192,12 @@ void ProductQueryBuilder::addPrice(const QString& articleJoin, const QString& qu
         m_priceTerm += QStringLiteral("+ ") + alias + QStringLiteral(".brutto_euro * ") + quantityColumn +
                        QStringLiteral(" ") + QStringLiteral("  ") + kSumEnd;
     m_priceFrom += QStringLiteral("velgo_preise ") + alias + QStringLiteral(", ");
+    m_priceWhere += articleJoin;
+    ++m_priceJoin;
+}
+
+void ProductQueryBuilder::addSeparatePriceRow(const QString& articleJoin) {
+    m_priceFrom += QStringLiteral("velgo_preise ") + nextPriceAlias() + QStringLiteral(", ");
     m_priceWhere += articleJoin;
     ++m_priceJoin;
 }
@@ -110,8 +230,10 @@ void ProductQueryBuilder::addFanVariant(int32_t fanChoice, bool ownFanRow) {
     b_LetLagerEmpty = true;
 }
 
-void ProductQueryBuilder::addPricedVariant(const QString& table, const QString& selectColumn, int32_t bezId) {
-    s_Select.append(table + QStringLiteral(".") + selectColumn + QStringLiteral(", "));
+void ProductQueryBuilder::addPricedVariant(const QString& table, const QString& selectColumn, int32_t bezId,
+                                           bool programmedOnly) {
+    if (!selectColumn.isEmpty())
+        s_Select.append(table + QStringLiteral(".") + selectColumn + QStringLiteral(", "));
     s_From.append(table + QStringLiteral(", "));
     s_Where
         .append(QStringLiteral("g.Artnr =") + QStringLiteral(" ") + table +
@@ -119,12 +241,17 @@ void ProductQueryBuilder::addPricedVariant(const QString& table, const QString& 
                 QStringLiteral(".bez = "))
         .appendValue(bezId)
         .append(QStringLiteral(" and "));
+    if (programmedOnly)
+        s_Where.append(QStringLiteral(" ") + table + QStringLiteral(".Progr = "))
+            .appendValue(1)
+            .append(QStringLiteral(" and "));
     addPrice(nextPriceAlias() + QStringLiteral(".artnr=") + table + QStringLiteral(".artnr_var and "));
     b_LetLagerEmpty = true;
 }
 
-void ProductQueryBuilder::addHotGasVariant(int32_t bezId) {
-    addPricedVariant(QStringLiteral("velgo_lk_var_heissgas"), QStringLiteral("artnr_var"), bezId);
+void ProductQueryBuilder::addHotGasVariant(int32_t bezId, bool programmedOnly) {
+    addPricedVariant(QStringLiteral("velgo_lk_var_heissgas"),
+                     programmedOnly ? QString() : QStringLiteral("artnr_var"), bezId, programmedOnly);
 }
 
 void ProductQueryBuilder::addCorrosionVariant(int32_t bezId) {
@@ -200,6 +327,27 @@ void ProductQueryBuilder::closeAccessories() {
     const QString n = QString::number(m_accessoryTable);
     s_From.append(QStringLiteral("velgo_lk_zub z") + n + QStringLiteral(", "));
     s_Where.append(QStringLiteral("g.ARTNR_GRUND_ABM=z") + n + QStringLiteral(".artnr and "));
+}
+
+QList<int> ProductQueryBuilder::addAccessories(const Cls_UserDataFilter& filter, int32_t fanChoice,
+                                               AirFilterVolume airFilter) {
+    QList<int> flags;
+    for (const AccessoryRule* rule : chosenAccessories(filter, fanChoice, airFilter)) {
+        const int flag = addAccessory(*rule);
+        if (flag > 0) flags.append(flag);
+    }
+    closeAccessories();
+    return flags;
+}
+
+ProfiClauses ProductQueryBuilder::addProfiClauses(const Cls_UserDataFilter& filter, int32_t fanChoice,
+                                                  AirFilterVolume airFilter) {
+    ProfiClauses out;
+    addHousingVariants(filter.Gehaeuse);
+    out.SchallArtProfi = addMinimumData(filter.GeraeteDaten);
+    addMaximumDimensions(filter.GehaeuseAbm);
+    out.flags = addAccessories(filter, fanChoice, airFilter);
+    return out;
 }
 
 void ProductQueryBuilder::finish(const QString& designationPreset) {

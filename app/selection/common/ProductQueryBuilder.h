@@ -10,6 +10,7 @@
 
 #include "core/db/QueryText.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -43,6 +44,33 @@ struct AccessoryRule {
     int flag;
 };
 
+/// What the advanced (profi) clauses report: the sound mode a sound limit asks for and the
+/// correction flags of the accessories added (flag numbers of AccessoryRule::flag).
+struct ProfiClauses {
+    std::optional<int16_t> SchallArtProfi;
+    QList<int> flags;
+};
+
+/// Which column of the air-filter accessory carries its air-volume correction.
+enum class AirFilterVolume {
+    /// luftfilter_aend_vl, the column the result sets read.
+    Vl,
+    /// luftfilter_aend_lv, selected under the name luftfilter_aend_vl so that it reaches the row.
+    LvAsVl,
+};
+
+/// Fan choice of the V462 fans and the VUSK-EN designation that goes with it (the business rules).
+inline constexpr int32_t kVentV462 = 100;
+inline constexpr int32_t kVuskenV462BezId = 400;
+
+/// True when the fan comes from the unit's own data: the standard fan (1) with the series JZ
+/// in any slot of the Zyr list.
+bool usesOwnFanRow(int32_t fanChoice, const QVariant& verdamferartZyr);
+
+/// What a product query does to the user filter: the sound mode of the device data and the
+/// four air-volume texts, which no air-cooler query implements.
+void applyQueryFilterEffects(const std::optional<int16_t>& schallArtProfi, Cls_UserDataFilter& filter);
+
 class ProductQueryBuilder {
 public:
     /// Starts the price part with the unit's own price row p0 joined to `articleColumn`.
@@ -57,6 +85,9 @@ public:
     /// Adds the next price row to the sum (times `quantityColumn` when given), to the price
     /// tables, and its article join (written with nextPriceAlias()) to the price joins.
     void addPrice(const QString& articleJoin, const QString& quantityColumn = {});
+    /// Joins the next price row (its table and `articleJoin`) without adding it to the sum: a
+    /// price the row rule reads as a column of its own.
+    void addSeparatePriceRow(const QString& articleJoin);
     int priceJoinCount() const { return m_priceJoin; }
     QString priceTerm() const { return m_priceTerm; }
 
@@ -69,8 +100,9 @@ public:
     /// choice other than 1 adds its price. `ownFanRow`: the unit's own fan row (fan choice 1
     /// and a series with its own fans).
     void addFanVariant(int32_t fanChoice, bool ownFanRow);
-    /// The hot-gas defrost variant `bezId` with its price.
-    void addHotGasVariant(int32_t bezId);
+    /// The hot-gas defrost variant `bezId` with its price. `programmedOnly`: only variants
+    /// marked Progr = 1, and no column of the variant in SELECT.
+    void addHotGasVariant(int32_t bezId, bool programmedOnly = false);
     /// The corrosion-protection variant `bezId` with its price.
     void addCorrosionVariant(int32_t bezId);
     /// One housing variant per non-empty element, each with its own alias and price.
@@ -86,6 +118,12 @@ public:
     /// After the last accessory: the accessory table and its join to the housing article, when
     /// at least one accessory was added.
     void closeAccessories();
+    /// The accessories the filter chooses, in the order the query joins them, each with
+    /// addAccessory, then closeAccessories. Returns the correction flags they set.
+    QList<int> addAccessories(const Cls_UserDataFilter& filter, int32_t fanChoice, AirFilterVolume airFilter);
+    /// Housing variants, minimum data, maximum dimensions and accessories of the filter.
+    ProfiClauses addProfiClauses(const Cls_UserDataFilter& filter, int32_t fanChoice,
+                                 AirFilterVolume airFilter);
 
     /// Appends the price term and the cost columns to SELECT, the price tables to FROM, the
     /// designation preset (bound) and the price joins to WHERE, and cuts the trailing separators.
@@ -96,7 +134,8 @@ public:
 
 private:
     /// A variant table joined to the unit's article by its designation, with its price.
-    void addPricedVariant(const QString& table, const QString& selectColumn, int32_t bezId);
+    void addPricedVariant(const QString& table, const QString& selectColumn, int32_t bezId,
+                          bool programmedOnly = false);
 
     QString m_priceTerm;
     QString m_priceFrom;

@@ -1,5 +1,7 @@
 #include "selection/common/SchemaResultSet.h"
 
+#include "core/model/NumberFormat.h"
+
 SchemaResultSet::SchemaResultSet(std::span<const ResultField> schema) : m_schema(schema) {
     for (const ResultField& f : m_schema)
         m_items.appendField(QString::fromLatin1(f.name), f.type);
@@ -10,3 +12,47 @@ void SchemaResultSet::getFldsUnitId(QVector<int16_t>& FldsUnId) {
     for (size_t i = 0; i < m_schema.size(); ++i)
         FldsUnId[static_cast<int>(i)] = m_schema[i].unitId;
 }
+
+namespace frimo::cell {
+
+bool noValue(const QVariant& v) {
+    return !v.isValid() || v.isNull();
+}
+
+QVariant toNumber(const QVariant& v) {
+    if (noValue(v)) return {};
+    if (v.typeId() == QMetaType::QString) {
+        if (v.toString().trimmed().isEmpty()) return {};
+        const auto parsed = parseLocaleNumber(v.toString(), Separators::system());
+        if (!parsed) throw RecordSetError("not a number: " + v.toString().toStdString());
+        return *parsed;
+    }
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok) throw RecordSetError("not a number");
+    return d;
+}
+
+QVariant toInt16(const QVariant& v) {
+    const QVariant d = toNumber(v);
+    if (noValue(d)) return {};
+    const auto i = frimo::toInt16(d.toDouble());
+    if (!i) throw RecordSetError("value outside the 16-bit range");
+    return static_cast<int>(*i);
+}
+
+QVariant toText(const QVariant& v) {
+    return noValue(v) ? QVariant() : QVariant(v.toString());
+}
+
+QVariant factorOrOne(const QVariant& v) {
+    return noValue(v) ? QVariant(1.0) : v;
+}
+
+QVariant costText(const QVariant& cost) {
+    const QVariant n = toNumber(cost);
+    if (noValue(n)) return {};
+    return formatNumber(n.toDouble(), QStringLiteral("#######0.00"), Separators::system());
+}
+
+} // namespace frimo::cell

@@ -5,6 +5,8 @@
 
 #include "core/ResultSet.h"
 
+#include <QVariant>
+
 #include <span>
 
 struct ResultField {
@@ -26,3 +28,23 @@ public:
 private:
     std::span<const ResultField> m_schema;
 };
+
+/// How the lines' addItem rules read the values a query row hands them. A value that cannot be
+/// converted throws RecordSetError; the row keeps what was written before.
+namespace frimo::cell {
+
+/// Null or never given.
+bool noValue(const QVariant& v);
+/// A number stays a number; a text is read in the user's number format; null and a blank text
+/// give Null.
+QVariant toNumber(const QVariant& v);
+/// toNumber, then the nearest 16-bit integer (halves to the even neighbour).
+QVariant toInt16(const QVariant& v);
+/// The text of a value; Null stays Null.
+QVariant toText(const QVariant& v);
+/// A correction factor: 1 when none is given.
+QVariant factorOrOne(const QVariant& v);
+/// A cost figure as the text "#######0.00" in the user's number format; none gives Null.
+QVariant costText(const QVariant& cost);
+
+} // namespace frimo::cell

@@ -1,10 +1,9 @@
 #include "selection/lkr/CLS_LKDSet.h"
 
-#include "core/model/NumberFormat.h"
-
 namespace {
 
 using T = RecordSet::FieldType;
+using namespace frimo::cell;
 
 // Unit ids: 1 temperature, 2 length in mm, 3 length in m, 4 area, 6 air volume flow,
 // 8 capacity, 12 temperature difference.
@@ -51,47 +50,6 @@ constexpr ResultField kLkdFields[CLS_LKDSet::kFieldCount] = {
     {"VT", T::Double, 1},
 };
 
-bool noValue(const QVariant& v) {
-    return !v.isValid() || v.isNull();
-}
-
-QVariant orEmpty(const QVariant& v) {
-    return noValue(v) ? QVariant() : v;
-}
-
-/// Number conversion of a value: a number stays, a text is read in the user's number format.
-QVariant toNumber(const QVariant& v) {
-    if (noValue(v)) return {};
-    if (v.typeId() == QMetaType::QString) {
-        if (v.toString().trimmed().isEmpty()) return {};
-        const auto parsed = frimo::parseLocaleNumber(v.toString(), frimo::Separators::system());
-        if (!parsed) throw RecordSetError("not a number: " + v.toString().toStdString());
-        return *parsed;
-    }
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (!ok) throw RecordSetError("not a number");
-    return d;
-}
-
-QVariant toInt16(const QVariant& v) {
-    const QVariant d = toNumber(v);
-    if (noValue(d)) return {};
-    const auto i = frimo::toInt16(d.toDouble());
-    if (!i) throw RecordSetError("value outside the 16-bit range");
-    return static_cast<int>(*i);
-}
-
-QVariant factorOrOne(const QVariant& v) {
-    return noValue(v) ? QVariant(1.0) : v;
-}
-
-QVariant costText(const QVariant& cost) {
-    const QVariant n = toNumber(cost);
-    if (noValue(n)) return {};
-    return frimo::formatNumber(n.toDouble(), QStringLiteral("#######0.00"), frimo::Separators::system());
-}
-
 } // namespace
 
 static_assert(CLS_LKDSet::VT == CLS_LKDSet::kFieldCount - 1, "the field numbers follow the record");
@@ -100,7 +58,7 @@ CLS_LKDSet::CLS_LKDSet() : SchemaResultSet(kLkdFields) {}
 
 void CLS_LKDSet::addItem(const LkdItem& it) {
     RecordSet& r = m_items;
-    const auto text = [](const QVariant& v) { return noValue(v) ? QVariant() : QVariant(v.toString()); };
+    const auto text = toText;
     r.setValue(Typ, noValue(it.Typ) ? QVariant(QString()) : QVariant(it.Typ.toString()));
     r.setValue(Leistung, it.Leistung);
     r.setValue(DT1_TD, it.DT1_TD);
@@ -117,6 +75,7 @@ void CLS_LKDSet::addItem(const LkdItem& it) {
             lager = stock;
     }
     r.setValue(Lager, lager);
+    const auto orEmpty = [](const QVariant& v) { return noValue(v) ? QVariant() : v; };
     r.setValue(QTD, orEmpty(it.QTD));
     r.setValue(QKorr, orEmpty(it.QKorr));
     r.setValue(QDT1, orEmpty(it.QDT1));

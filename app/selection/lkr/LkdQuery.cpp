@@ -6,7 +6,6 @@
 
 #include <array>
 
-using frimo::AccessoryRule;
 using frimo::ProductQueryBuilder;
 
 namespace {
@@ -35,91 +34,6 @@ const SeriesMap* findMap(const QString& code, std::span<const SeriesMap> table) 
     for (const SeriesMap& m : table)
         if (code == QLatin1String(m.code)) return &m;
     return nullptr;
-}
-
-// The accessory rows of velgo_lk_zub, by the designation that chooses them.
-const AccessoryRule kWandkonsole{".wandkonsole_bez=", 350, ".wandkonsole_anz", ".wandkonsole_artnr=", {}, -1};
-const AccessoryRule kStandkonsole{".standkonsole_bez=",   360, ".standkonsole_anz",
-                                  ".standkonsole_artnr=", {},  -1};
-const AccessoryRule kHeizregister{".heizregister_anz>=",  1,  ".heizregister_anz",
-                                  ".heizregister_artnr=", {}, -1};
-const AccessoryRule kHeizZusatz{".heiz_zusatz_anz>=", 1, ".heiz_zusatz_anz", ".heiz_zusatz_artnr=", {}, -1};
-const AccessoryRule kVusken{
-    ".vusken_bez = ", 390, ".vusken_anz", ".vusken_artnr=", {"vusken_aend_leist", "vusken_aend_vl"}, 2};
-const AccessoryRule kVuskenV462{".vuskenv462_bez = ",
-                                LkdQuery::I_VuskenV462BezId,
-                                ".vuskenv462_anz",
-                                ".vuskenv462_artnr=",
-                                {"vusken_aend_leist", "vusken_aend_vl"},
-                                2};
-const AccessoryRule kLah{".lah_bez=", 410, ".lah_anz", ".lah_artnr=", {"lah_aend_leist", "lah_aend_vl"}, 3};
-
-struct KeyedRule {
-    int32_t bezId;
-    AccessoryRule rule;
-};
-const KeyedRule kDefrostRules[] = {
-    {420, {".jv_bez=", 420, ".jv_anz", ".jv_artnr=", {}, -1}},
-    {430, {".vrb_bez=", 430, ".vrb_anz", ".vrb_artnr=", {}, -1}},
-};
-const KeyedRule kFanRules[] = {
-    {460, {".rep_bez=", 460, ".rep_anz", ".rep_artnr=", {}, -1}},
-    {490, {".klemm_bez=", 490, ".klemm_anz", ".klemm_artnr=", {}, -1}},
-    {500, {".stufenschalt_bez=", 500, ".stufenschalt_anz", ".stufenschalt_artnr=", {}, -1}},
-};
-const KeyedRule kAirRules[] = {
-    {520, {".tsa_bez=", 520, ".tsa_anz", ".tsa_artnr=", {}, -1}},
-    {530, {".ventaxil_bez=", 530, ".ventaxil_anz", ".ventaxil_artnr=", {"VenTaxil_Aend_Wurf", nullptr}, -1}},
-    {540,
-     {".luftfilter_bez=",
-      540,
-      ".luftfilter_anz",
-      ".luftfilter_artnr=",
-      {"luftfilter_aend_leist", "luftfilter_aend_vl"},
-      4}},
-};
-const AccessoryRule kIsoEndscheiben{".isoendscheib_bez=",   550, ".isoendscheib_anz",
-                                    ".isoendscheib_artnr=", {},  -1};
-
-const AccessoryRule* findRule(int32_t bezId, std::span<const KeyedRule> rules) {
-    for (const KeyedRule& r : rules)
-        if (r.bezId == bezId) return &r.rule;
-    return nullptr;
-}
-
-int32_t toId(const QVariant& v) {
-    return v.toString().trimmed().toInt();
-}
-
-/// The accessories chosen in the filter, in the order the query joins them.
-std::vector<const AccessoryRule*> chosenAccessories(const Cls_UserDataFilter& f, int32_t fanChoice) {
-    std::vector<const AccessoryRule*> out;
-    const int32_t befestigung = f.Befestigung.trimmed().toInt();
-    if (befestigung == 350) out.push_back(&kWandkonsole);
-    if (befestigung == 360) out.push_back(&kStandkonsole);
-    const QString heiz = f.Heizregister.trimmed();
-    if (heiz == QLatin1String("370") || heiz == QLatin1String("380")) out.push_back(&kHeizregister);
-    if (heiz == QLatin1String("375")) {
-        out.push_back(&kHeizregister);
-        out.push_back(&kHeizZusatz);
-    }
-    for (const QVariant& v : frimo::nonEmptyElements(f.ZubehoerAbtauung)) {
-        const int32_t id = toId(v);
-        if (id == 390 || id == 400)
-            out.push_back(fanChoice == LkdQuery::I_VentV462 ? &kVuskenV462 : &kVusken);
-        else if (id == 410)
-            out.push_back(&kLah);
-        else if (const AccessoryRule* r = findRule(id, kDefrostRules))
-            out.push_back(r);
-    }
-    for (const QVariant& v : frimo::nonEmptyElements(f.ZubehoerVentilator))
-        if (const AccessoryRule* r = findRule(toId(v), kFanRules)) out.push_back(r);
-    QVariantList air = f.ZubehoerLuftseitig.toList();
-    if (air.isEmpty() && f.ZubehoerLuftseitig.isValid()) air = {f.ZubehoerLuftseitig};
-    for (int i = 0; i < air.size() && i < Cls_Definitions::I_NZbhLuft; ++i)
-        if (const AccessoryRule* r = findRule(toId(air[i]), kAirRules)) out.push_back(r);
-    if (f.ZubehoerKaeltetech.trimmed() == QLatin1String("550")) out.push_back(&kIsoEndscheiben);
-    return out;
 }
 
 } // namespace
@@ -202,22 +116,16 @@ LkdQueryResult LkdQuery::GetSelect(const LkdQueryInput& input) {
     if (f.Abtauung != kElectric && f.Abtauung != kNoDefrost) q.addHotGasVariant(f.Abtauung);
 
     const int32_t fanChoice = f.Ventilator.trimmed().toInt();
-    const bool ownFan =
-        fanChoice == 1 && frimo::nonEmptyElements(f.VerdamferartZyr).contains(QStringLiteral("JZ"));
-    q.addFanVariant(fanChoice, ownFan);
+    q.addFanVariant(fanChoice, frimo::usesOwnFanRow(fanChoice, f.VerdamferartZyr));
     const bool corrosion = f.Korrosion != 1;
     if (corrosion) q.addCorrosionVariant(f.Korrosion);
 
     QList<bool> flags = {true, corrosion, false, false, false};
     if (profi) {
-        q.addHousingVariants(f.Gehaeuse);
-        result.SchallArtProfi = q.addMinimumData(f.GeraeteDaten);
-        q.addMaximumDimensions(f.GehaeuseAbm);
-        for (const AccessoryRule* rule : chosenAccessories(f, fanChoice)) {
-            const int flag = q.addAccessory(*rule);
-            if (flag > 0) flags[flag] = true;
-        }
-        q.closeAccessories();
+        const frimo::ProfiClauses clauses = q.addProfiClauses(f, fanChoice, frimo::AirFilterVolume::Vl);
+        result.SchallArtProfi = clauses.SchallArtProfi;
+        for (int flag : clauses.flags)
+            flags[flag] = true;
     }
     q.finish(f.s_TypBezVorgabe.trimmed());
 
@@ -237,10 +145,5 @@ LkdQueryResult LkdQuery::GetSelect(const LkdQueryInput& input) {
 }
 
 void LkdQuery::applyFilterEffects(const LkdQueryResult& result, Cls_UserDataFilter& filter) {
-    if (result.SchallArtProfi) filter.setSchallArtProfi(*result.SchallArtProfi);
-    const QString notImplemented = QStringLiteral("nicht implementiert");
-    filter.pVLMinMalFakt = notImplemented;
-    filter.pVLMaxMalFakt = notImplemented;
-    filter.pVLMinFakt = notImplemented;
-    filter.pVLMaxFakt = notImplemented;
+    frimo::applyQueryFilterEffects(result.SchallArtProfi, filter);
 }

@@ -5,6 +5,7 @@
 // it reads its inputs and changes nothing; the window applies the filter effects it reports.
 
 #include "core/SearchRequest.h"
+#include "selection/common/ProductQueryBuilder.h"
 
 #include <QString>
 
@@ -40,8 +41,8 @@ public:
     /// Message of a search without an active series or fin class.
     static constexpr int16_t I_MsgKeinButton = 1990;
     /// Fan choice and VUSK-EN designation of the V462 fans (the business rules).
-    static constexpr int32_t I_VentV462 = 100;
-    static constexpr int32_t I_VuskenV462BezId = 400;
+    static constexpr int32_t I_VentV462 = frimo::kVentV462;
+    static constexpr int32_t I_VuskenV462BezId = frimo::kVuskenV462BezId;
 
     static LkdQueryResult GetSelect(const LkdQueryInput& input);
     /// The series list of the query: codes mapped, and for R744 the R744 codes only.

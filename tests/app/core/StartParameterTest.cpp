@@ -4,6 +4,7 @@
 
 #include "core/Cls_Controler.h"
 #include "core/Cls_StartParameterDatei.h"
+#include "core/model/Cls_Definitions.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -454,6 +455,28 @@ TEST(StartParameterApply, AutoSearchFormsAndUnconvertibleValues) {
         // "ru" names no language: the run stays German.
         EXPECT_EQ(controller.i_spraceFlagAusInputDatei, 0);
     }
+}
+
+TEST(StartParameterApply, BrineCriteriaOfASparseFile) {
+    Cls_Controler controller;
+    const QByteArray content = "P_coolertype=aircooler\r\nP_language=DE\r\nP_devicetype=0\r\n"
+                               "P_combo_brine=Ethylenglykol/Wasser\r\nP_brineinlet=-8\r\nP_brineoutlet=-4\r\n"
+                               "P_QX=\r\nP_QZ=QZ\r\nP_lamA=\r\nP_AutoSuchen=ON";
+    ASSERT_TRUE(applyText(controller, content).goOn);
+    const Cls_LineAuswahlkrit& brine = controller.LineAuswahlkriterien(Cls_Definitions::I_LKS);
+    EXPECT_EQ(brine.sole, "Ethylenglykol/Wasser");
+    EXPECT_EQ(brine.SoleEintritt, -8.0);
+    EXPECT_EQ(brine.SoleAustritt, -4.0);
+    // No concentration in the file: the strip starts from 0.
+    EXPECT_EQ(brine.Konz, 0.0);
+    EXPECT_EQ(brine.QoKaelteleistung, 0.0);
+    // Series keys without a value switch nothing on.
+    EXPECT_TRUE(brine.PerlaneActivBtns.isEmpty());
+    EXPECT_EQ(brine.ZyrActivBtns, QStringList{"QZ"});
+    EXPECT_TRUE(brine.LamellenActivBtns.isEmpty());
+    // "ON" is not one of the flag's forms, yet the search starts at once all the same.
+    EXPECT_FALSE(brine.AutoSuchen);
+    EXPECT_TRUE(controller.Auswahlkriterien.AutoSuchen());
 }
 
 } // namespace
