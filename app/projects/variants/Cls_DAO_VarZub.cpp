@@ -4,6 +4,7 @@
 #include "core/db/QueryText.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Definitions.h"
+#include "selection/lks/Cls_DAO_StandardLks.h"
 
 #include <QHash>
 
@@ -54,16 +55,6 @@ double requiredNumber(const RecordSet& rst, const QString& field, const QString&
 }
 
 } // namespace
-
-QVariant GetSumme(const QVariant& v_summe, const QVariant& v_artnr_var, const QVariant& v_Artnr,
-                  const QVariant& v_brutto_euro, bool costFlag) {
-    if (costFlag && isNull(v_summe) && isNull(v_brutto_euro)) return QVariant(QString());
-    const double base = isNull(v_summe) ? 0.0 : v_summe.toDouble();
-    const double variant = isNull(v_brutto_euro) ? 0.0 : v_brutto_euro.toDouble();
-    // Text keys of the catalogue compare without regard to case.
-    if (v_artnr_var.toString().compare(v_Artnr.toString(), Qt::CaseInsensitive) != 0) return base + variant;
-    return base;
-}
 
 Cls_DAO_VarZub::Cls_DAO_VarZub(QSqlDatabase db) : m_db(std::move(db)), m_set(std::make_unique<Cls_VarZubSet>()) {}
 
@@ -116,8 +107,9 @@ Cls_VarZubSet& Cls_DAO_VarZub::GetDataVarZub(const QString& s_Select, const QStr
     set.KuehlerBez = required(rstUnit, "Bez", s_GeraetBez).toString();
     if (brine || pump) {
         const QVariant variant = required(rstUnit, "artnr_var", s_GeraetBez);
-        const QVariant sum = GetSumme(rstUnit.value("preis"), variant, rstUnit.value("artNr"),
-                                      rstUnit.value("brutto_euro"), false);
+        // The pump variant's price is summed by the same rule as the brine circuit variant's.
+        const QVariant sum = Cls_DAO_StandardLks::GetSumme(rstUnit.value("preis"), variant, rstUnit.value("artNr"),
+                                                           rstUnit.value("brutto_euro"), false);
         set.SoleArtno = variant.toString();
         set.KuehlerArtno = variant.toString();
         set.KuehlerPreis = frimo::formatGeneral(factor * sum.toDouble(), Separators);

@@ -42,12 +42,6 @@ private:
     QString m_detail;
 };
 
-/// The unit price of a brine or pump unit: the base price plus the variant price unless the
-/// variant is the base unit itself; a Null price counts 0. With `costFlag` and both prices
-/// Null the result is an empty (invalid) value.
-QVariant GetSumme(const QVariant& v_summe, const QVariant& v_artnr_var, const QVariant& v_Artnr,
-                  const QVariant& v_brutto_euro, bool costFlag);
-
 class Cls_DAO_VarZub {
 public:
     /// `db`: the product database; an invalid connection means the facade's (g_ConnProdukt).
