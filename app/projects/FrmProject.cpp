@@ -38,6 +38,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -610,7 +611,10 @@ void FrmProject::GridEinrichten() {
         const bool hidden =
             i >= m_view.getAbSpalteUnsichtbar() || i == kStatus || i == 11 || i == 12 || widths[i] == 0;
         DataGrid1->setColumnHidden(i, hidden);
-        if (!hidden) DataGrid1->setColumnWidth(i, frimo::twipsToPixelsX(widths[i], DataGrid1));
+        // A caption wider in the user's language and font than its column widens the column.
+        if (!hidden)
+            DataGrid1->setColumnWidth(
+                i, std::max(frimo::twipsToPixelsX(widths[i], DataGrid1), header->sectionSizeHint(i)));
         (void)aligns;
     }
     DataGrid1->verticalHeader()->setDefaultSectionSize(frimo::twipsToPixelsY(m_rowHeightTwips, DataGrid1));
