@@ -86,6 +86,18 @@ public:
     /// Condenser: stores the YQ notice's "do not show again" in the controller.
     virtual void ChangeALV_Meldung_YQ() {}
 
+    // What the type preselection page asks of a window (other lines: nothing) ----------------
+    /// DX: the input strip switches to refrigerant R744.
+    virtual void Set_QXCO_JQCO() {}
+    /// Condenser: the refrigerant id of the input strip; 0 for the other lines.
+    virtual int16_t GetKaeltemittelID() const { return 0; }
+    /// Condenser: the input strip switches to the refrigerant of that id.
+    virtual void ChangeKaeltemittel(int16_t refrigerantId) { (void)refrigerantId; }
+    /// Dry cooler: the text of the capacity field as typed; empty for the other lines.
+    virtual QString getTF_Kaelteleistung() const { return {}; }
+    /// Dry cooler: shows a value (capacity or brine flow, per the calculation mode) in that field.
+    virtual void SetTfQoVsValue(double value) { (void)value; }
+
     // Members the building blocks call on their host -------------------------------------------
     /// Warning box (style 48) through the controller's ShowMsgbox.
     virtual void msgWarnung(const QString& text, const QString& title = {});
