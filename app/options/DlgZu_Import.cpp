@@ -93,7 +93,7 @@ DlgZu_Import::DlgZu_Import(QWidget* parent) : DlgZu_Page(parent) {
     m_image1->setFrameShape(QFrame::Box);
     m_image1->setScaledContents(true);
     m_cmdAbbrechen = addButton(this, QStringLiteral("cmd_Abbrechen"), 120, 3720, 1815, 375);
-    m_cmdUebernehmen = addButton(this, QStringLiteral("cmd_uebernehmen"), 3240, 3720, 1815, 375);
+    m_cmdUebernehmen = addButton(this, QStringLiteral("cmd_uebernehmen"), 2160, 3720, 2880, 375);
     UserControl_AddLabelBez(QStringLiteral("Bilder in Report einfügen (bmp, jpg, gif)"),
                             QStringLiteral("Abbrechen"), QStringLiteral("Logo übernehmen"));
 

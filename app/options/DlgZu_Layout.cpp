@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 using namespace frimo::options;
 
@@ -54,8 +55,11 @@ DlgZu_Layout::DlgZu_Layout(QWidget* parent) : DlgZu_Page(parent) {
     m_checkLogo->setObjectName(QStringLiteral("check_Logo"));
     m_checkLogo->setGeometry(frimo::twipsRect(120, 900, 3000, 315, m_checkLogo));
     m_checkLogo->setChecked(true);
-    m_lblLogoImport = addLabel(this, QStringLiteral("lbl_LogoImport"), 120, 1320, 1800, 255, false);
-    m_cmdLogoimport = addButton(this, QStringLiteral("cmd_logoimport"), 1980, 1260, 495, 330);
+    m_lblLogoImport = addLabel(this, QStringLiteral("lbl_LogoImport"), 120, 1320, 1980, 255, false);
+    // A tool button, as browse buttons are: it is only as wide as its three dots.
+    m_cmdLogoimport = new QToolButton(this);
+    m_cmdLogoimport->setObjectName(QStringLiteral("cmd_logoimport"));
+    m_cmdLogoimport->setGeometry(frimo::twipsRect(2160, 1230, 615, 375, m_cmdLogoimport));
     m_cmdLogoimport->setText(QStringLiteral("..."));
     QFont dots(QStringLiteral("Arial"));
     dots.setPointSizeF(9.75);
@@ -68,18 +72,18 @@ DlgZu_Layout::DlgZu_Layout(QWidget* parent) : DlgZu_Page(parent) {
     m_imagePreview->setGeometry(frimo::twipsRect(3360, 600, 2295, 1335, m_imagePreview));
     m_imagePreview->setFrameShape(QFrame::Box);
     m_imagePreview->setScaledContents(true);
-    m_lblBildPfad = addLabel(this, QStringLiteral("lbl_bildPfad"), 120, 2100, 1500, 255, true);
+    m_lblBildPfad = addLabel(this, QStringLiteral("lbl_bildPfad"), 120, 2100, 3000, 255, true);
     m_tfLogopfad = addField(this, QStringLiteral("tf_logopfad"), 120, 2400, 5535, 315, QString());
     m_tfLogopfad->setReadOnly(true);
     QPalette inactive = m_tfLogopfad->palette();
     inactive.setColor(QPalette::Text, inactive.color(QPalette::Disabled, QPalette::WindowText));
     m_tfLogopfad->setPalette(inactive);
-    m_lblKopfzeileRechts = addLabel(this, QStringLiteral("lbl_kopfzeilerechts"), 120, 2880, 1500, 255, true);
-    m_tfKopfzeileRechts = addLineField(this, "tf_kopfzeilerechts", 1680, 2820, 3975, 375);
-    m_lblKopfzeileUnten = addLabel(this, QStringLiteral("lbl_kopfzeileunten"), 120, 3360, 1500, 255, true);
-    m_tfKopfzeileUnten = addLineField(this, "tf_kopfzeileunten", 1680, 3300, 3975, 375);
-    m_lblKopfzeileLinks = addLabel(this, QStringLiteral("lbl_kopfzeilelinks"), 120, 3840, 1500, 255, true);
-    m_tfKopfzeileLinks = addLineField(this, "tf_kopfzeilelinks", 1680, 3780, 3975, 375);
+    m_lblKopfzeileRechts = addLabel(this, QStringLiteral("lbl_kopfzeilerechts"), 120, 2880, 2400, 255, true);
+    m_tfKopfzeileRechts = addLineField(this, "tf_kopfzeilerechts", 2580, 2820, 3075, 375);
+    m_lblKopfzeileUnten = addLabel(this, QStringLiteral("lbl_kopfzeileunten"), 120, 3360, 2400, 255, true);
+    m_tfKopfzeileUnten = addLineField(this, "tf_kopfzeileunten", 2580, 3300, 3075, 375);
+    m_lblKopfzeileLinks = addLabel(this, QStringLiteral("lbl_kopfzeilelinks"), 120, 3840, 2400, 255, true);
+    m_tfKopfzeileLinks = addLineField(this, "tf_kopfzeilelinks", 2580, 3780, 3075, 375);
     addRule(this, 120, 5655, 4320);
     m_cmdAbbrechen = addButton(this, QStringLiteral("cmd_abbrechen"), 120, 4440, 1695, 375);
     m_cmdStandard = addButton(this, QStringLiteral("cmd_standard"), 2040, 4440, 1695, 375);
@@ -92,7 +96,7 @@ DlgZu_Layout::DlgZu_Layout(QWidget* parent) : DlgZu_Page(parent) {
                              QStringLiteral("Standard"), QStringLiteral("Weiter")});
 
     connect(m_checkLogo, &QCheckBox::toggled, this, &DlgZu_Layout::logoRoutine);
-    connect(m_cmdLogoimport, &QPushButton::clicked, this, &DlgZu_Layout::LogoImport);
+    connect(m_cmdLogoimport, &QToolButton::clicked, this, &DlgZu_Layout::LogoImport);
     connect(m_cmdAbbrechen, &QPushButton::clicked, this, &DlgZu_Layout::Abbrechen);
     connect(m_cmdStandard, &QPushButton::clicked, this, &DlgZu_Layout::Standard);
     connect(m_cmdWeiter, &QPushButton::clicked, this, &DlgZu_Layout::Weiter);

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 
 class DlgZu_Layout : public DlgZu_Page {
     Q_OBJECT
@@ -50,7 +51,7 @@ private:
     QLabel* m_lblLogo;
     QCheckBox* m_checkLogo;
     QLabel* m_lblLogoImport;
-    QPushButton* m_cmdLogoimport;
+    QToolButton* m_cmdLogoimport;
     QLabel* m_imagePreview;
     QLabel* m_lblBildPfad;
     QLineEdit* m_tfLogopfad;

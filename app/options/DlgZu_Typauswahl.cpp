@@ -55,6 +55,8 @@ constexpr int16_t kRefrigerantAmmonia = 717;
 constexpr int kLastPerlaneGroup = 8;
 constexpr int kFansAirCooler = 5;
 constexpr int kFansLv = 14;
+/// Page width in twips.
+constexpr int kPageWidth = 5700;
 
 QComboBox* addCombo(QWidget* parent, const char* name, int left, int top, int width, int height) {
     auto* combo = new QComboBox(parent);
@@ -86,8 +88,10 @@ bool isR744Group(const QString& code) {
 
 DlgZu_Typauswahl::DlgZu_Typauswahl(QWidget* parent) : DlgZu_Page(parent) {
     setObjectName(QStringLiteral("DlgZu_Typauswahl"));
-    setSizeTwips(this, 5010, 3840);
-    m_lblGeraetetyp = addLabel(this, QStringLiteral("lbl_Geraetetyp"), 240, 120, 1335, 255, true);
+    // Wider than the layout's 5010 twips: the captions of the check boxes need it in French,
+    // Russian and Spanish.
+    setSizeTwips(this, kPageWidth, 3840);
+    m_lblGeraetetyp = addLabel(this, QStringLiteral("lbl_Geraetetyp"), 240, 120, 2055, 255, true);
     m_comboGeraetetyp = addCombo(this, "Combo_Geraetetyp", 240, 480, 2055, 330);
     m_lblLamellenabstand = addLabel(this, QStringLiteral("lbl_Lamellenabstand"), 2880, 120, 1815, 255, true);
     m_comboLamellenabstand = addCombo(this, "Combo_Lamellenabstand", 2880, 480, 1815, 330);
@@ -96,14 +100,15 @@ DlgZu_Typauswahl::DlgZu_Typauswahl(QWidget* parent) : DlgZu_Page(parent) {
     m_listGeraeteauswahl->setObjectName(QStringLiteral("Listbox_Geraeteauswahl"));
     m_listGeraeteauswahl->setGeometry(frimo::twipsRect(240, 1320, 2055, 1740, m_listGeraeteauswahl));
     m_listGeraeteauswahl->setSortingEnabled(true);
-    m_lblAnzahlVent = addLabel(this, QStringLiteral("lbl_AnzahlVent"), 2520, 1200, 1215, 615, true);
+    m_lblAnzahlVent = addLabel(this, QStringLiteral("lbl_AnzahlVent"), 2340, 1200, 1440, 615, true);
     m_lblAnzahlVent->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_lblAnzahlVent->setWordWrap(true);
-    m_comboAnzahlVent = addCombo(this, "Combo_AnzahlVent", 3840, 1200, 735, 330);
+    // Wide enough for "Alle" in every language.
+    m_comboAnzahlVent = addCombo(this, "Combo_AnzahlVent", 3840, 1200, 1740, 330);
     m_lblBetriebsArt = addLabel(this, QStringLiteral("lbl_BetriebsArt"), 2880, 1680, 2055, 255, true);
     m_comboBetriebsArt = addCombo(this, "combo_BetriebsArt", 2880, 2880, 1935, 330);
-    m_checkElAbtauung = addCheck(this, "Check_elAbtauung", 2880, 2040, 2055, 375);
-    m_checkKatalogleistung = addCheck(this, "Check_Katalogleistung", 2880, 2520, 2055, 375);
+    m_checkElAbtauung = addCheck(this, "Check_elAbtauung", 2880, 2040, kPageWidth - 2940, 375);
+    m_checkKatalogleistung = addCheck(this, "Check_Katalogleistung", 2880, 2520, kPageWidth - 2940, 375);
     m_cmdAbbrechen = addButton(this, QStringLiteral("cmd_abbrechen"), 240, 3240, 1815, 375);
     m_cmdOK = addButton(this, QStringLiteral("cmd_OK"), 2880, 3240, 1815, 375);
     UserControl_AddLabelBez(QStringLiteral("Gerätetyp"), QStringLiteral("Lamellenabstand"),

@@ -259,7 +259,8 @@ void Form_DlgZu::UserControlshowhide(int16_t pageId) {
     case I_PageTypauswahl:
         move(0, 0);
         m_typauswahl->SpracheUmsetzen(language());
-        width = 5000;
+        // Room for the page, whose captions need more than the layout's 5000 twips.
+        width = 5800;
         height = 4150;
         caption = text(kTextTypauswahl);
         break;

@@ -53,7 +53,7 @@ protected:
     QLabel* preview() { return child<QLabel>(page(), "Image_preview"); }
     bool previewShows() { return !preview()->pixmap().isNull(); }
     QString line(const char* name) { return child<QPlainTextEdit>(page(), name)->toPlainText(); }
-    bool importEnabled() { return child<QPushButton>(page(), "cmd_logoimport")->isEnabled(); }
+    bool importEnabled() { return child<QAbstractButton>(page(), "cmd_logoimport")->isEnabled(); }
     void load(const QString& flag, const QString& storedPath) {
         env().WertCheckLogo = flag;
         env().WertLogoPfad = storedPath;

@@ -1,3 +1,4 @@
+#include "CaptionCheck.h"
 #include "TypeSelectionFixture.h"
 
 #include "core/BusyGuard.h"
@@ -400,6 +401,22 @@ TEST_F(TypeSelection, RussianCaptions) {
     EXPECT_EQ(child<QLabel>(page(), "lbl_Geraetetyp")->text(), controller.LoadString(1387));
     EXPECT_EQ(child<QPushButton>(page(), "cmd_OK")->text(), controller.LoadString(1445));
     EXPECT_EQ(entries("Combo_AnzahlVent").front(), controller.LoadString(2112));
+}
+
+TEST_F(TypeSelection, TheNewPagesShowTheirCaptionsInFullInEveryLanguage) {
+    for (int16_t language = 1; language <= 5; ++language) {
+        controller.i_spracheflag = language;
+        for (const auto& [line, pageId] : {std::pair{Def::I_LKR, Form_DlgZu::I_PageTypauswahl},
+                                           std::pair{Def::I_VFL, Form_DlgZu::I_PageTypauswahl},
+                                           std::pair{Def::I_LKR, Form_DlgZu::I_PageLayout},
+                                           std::pair{Def::I_LKR, Form_DlgZu::I_PageImport}}) {
+            openPage(line, pageId);
+            QCoreApplication::processEvents();
+            const QStringList cut = cutCaptions(&window);
+            EXPECT_TRUE(cut.isEmpty()) << "line " << line << " page " << pageId << " language " << language
+                                       << ": " << cut.join(" | ").toStdString();
+        }
+    }
 }
 
 TEST(TypeChoiceQueries, GroupNamesAreOnePerDesignation) {
