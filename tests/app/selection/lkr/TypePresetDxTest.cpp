@@ -58,6 +58,10 @@ TEST_F(DxTypePreset, ASmallUnitForALargeDutyStaysRatedAtItsOwnCapacity) {
     EXPECT_EQ(lam->activeCodes().size(), 1);
     auto* tiles = window->findChild<DlgZu_Kuehlertypen*>("DlgZu_Kuehlertypen");
     ASSERT_NE(tiles, nullptr);
+    int activeTiles = 0;
+    for (int16_t tile = 0; tile < DlgZu_Kuehlertypen::kTiles; ++tile)
+        activeTiles += tiles->isPictureActive(tile) ? 1 : 0;
+    EXPECT_EQ(activeTiles, 1);
     // The preset ends with the search: the next search of the window is unrestricted.
     EXPECT_TRUE(controller->UserData().s_TypBezVorgabe.isEmpty());
     EXPECT_FALSE(controller->UserData().b_NoCheckQ);
