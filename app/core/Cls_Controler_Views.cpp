@@ -219,6 +219,13 @@ void Cls_Controler::SetPicVisible(int16_t i_ActViewId, const QString& s_OcxName,
     if (ButtonPicker* picker = window->buttonPicker(s_OcxName)) {
         picker->SetAllActiveButtonsVisibleFalse();
         picker->SetPicVisible(s_ButtonId);
+        return;
+    }
+    // The cooler-type panel is no button picker, but is addressed the same way.
+    CoolerTypePage* page = window->coolerTypePage();
+    if (page != nullptr && s_OcxName.compare(QLatin1String("DlgZu_Kuehlertypen"), Qt::CaseInsensitive) == 0) {
+        page->SetAllActiveButtonsVisibleFalse();
+        page->SetPicVisible(s_ButtonId);
     }
 }
 

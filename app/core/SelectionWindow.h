@@ -102,6 +102,18 @@ public:
     /// Makes the record-set row `record` the grid's current row (nothing for an invalid index).
     void setCurrentRecord(int record);
 
+    // What the type preselection page asks of a window (other lines: nothing) ----------------
+    /// DX: the input strip switches to refrigerant R744.
+    virtual void Set_QXCO_JQCO() {}
+    /// Condenser: the refrigerant id of the input strip; 0 for the other lines.
+    virtual int16_t GetKaeltemittelID() const { return 0; }
+    /// Condenser: the input strip switches to the refrigerant of that id.
+    virtual void ChangeKaeltemittel(int16_t refrigerantId) { (void)refrigerantId; }
+    /// Dry cooler: the text of the capacity field as typed; empty for the other lines.
+    virtual QString getTF_Kaelteleistung() const { return {}; }
+    /// Dry cooler: shows a value (capacity or brine flow, per the calculation mode) in that field.
+    virtual void SetTfQoVsValue(double value) { (void)value; }
+
     // Members the building blocks call on their host -------------------------------------------
     /// Warning box (style 48) through the controller's ShowMsgbox.
     virtual void msgWarnung(const QString& text, const QString& title = {});

@@ -9,9 +9,12 @@
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/uctr_Units.h"
 #include "options/DlgZu_Geodae.h"
+#include "options/DlgZu_Import.h"
+#include "options/DlgZu_Layout.h"
 #include "options/DlgZu_LimitPages.h"
 #include "options/DlgZu_PreisEinst.h"
 #include "options/DlgZu_Strang.h"
+#include "options/DlgZu_Typauswahl.h"
 
 #include <QCloseEvent>
 
@@ -20,11 +23,14 @@ namespace {
 enum TextId : int16_t {
     kTextSchall = 1011,
     kTextDruckverlust = 1066,
+    kTextTypauswahl = 1202,
     kTextLeistungstoleranzen = 1203,
     kTextPreiszusammenstellung = 1207,
     kTextStrangzahl = 1333,
     kTextAlt = 1334,
     kTextEinheiten = 1447,
+    kTextBilderImport = 1382,
+    kTextDatenblattVoreinstellungen = 1200,
     kTextGeodHoehe = 1461,
 };
 
@@ -89,10 +95,17 @@ Form_DlgZu::Form_DlgZu(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_geodae->setObjectName(QStringLiteral("DlgZu_Geodae1"));
     m_units = new uctr_Units(this);
     m_units->setObjectName(QStringLiteral("uctr_Units1"));
+    m_typauswahl = new DlgZu_Typauswahl(this);
+    m_typauswahl->setObjectName(QStringLiteral("DlgZu_Typauswahl1"));
+    m_layout = new DlgZu_Layout(this);
+    m_layout->setObjectName(QStringLiteral("DlgZu_Layout1"));
+    m_import = new DlgZu_Import(this);
+    m_import->setObjectName(QStringLiteral("DlgZu_Import1"));
     m_unitsHost = std::make_unique<UnitsHost>(*this);
     m_units->setHost(m_unitsHost.get());
-    for (DlgZu_Page* p : std::initializer_list<DlgZu_Page*>{m_preis, m_druckverlust, m_faktoren, m_leistung,
-                                                            m_strang, m_geodae})
+    for (DlgZu_Page* p :
+         std::initializer_list<DlgZu_Page*>{m_preis, m_druckverlust, m_faktoren, m_leistung, m_strang,
+                                            m_geodae, m_typauswahl, m_layout, m_import})
         p->setWindow(this);
     for (int16_t id = 0; id <= I_PageZusatzDatenSole; ++id)
         if (QWidget* p = page(id)) p->hide();
@@ -127,7 +140,13 @@ QWidget* Form_DlgZu::page(int16_t pageId) const {
         return m_geodae;
     case I_PageUnits:
         return m_units;
-    default: // the picture, layout, type, additional-data and brine pages are not on this window yet
+    case I_PageTypauswahl:
+        return m_typauswahl;
+    case I_PageLayout:
+        return m_layout;
+    case I_PageImport:
+        return m_import;
+    default: // the additional-data and brine pages are not on this window yet
         return nullptr;
     }
 }
@@ -224,11 +243,33 @@ void Form_DlgZu::UserControlshowhide(int16_t pageId) {
         height = 3000;
         caption = text(kTextEinheiten);
         break;
+    case I_PageImport:
+        m_import->SpracheUmsetzen(language());
+        width = 8700;
+        height = 4700;
+        // The page's own heading: the table has no title for it.
+        caption = text(kTextBilderImport);
+        break;
+    case I_PageLayout:
+        m_layout->SpracheUmsetzen(language());
+        width = 6000;
+        height = 5700;
+        caption = text(kTextDatenblattVoreinstellungen);
+        break;
+    case I_PageTypauswahl:
+        move(0, 0);
+        m_typauswahl->SpracheUmsetzen(language());
+        // Room for the page, whose captions need more than the layout's 5000 twips.
+        width = 5800;
+        height = 4150;
+        caption = text(kTextTypauswahl);
+        break;
     default:
         break;
     }
     resize(frimo::twipsToPixelsX(width, this), frimo::twipsToPixelsY(height, this));
     setWindowTitle(caption);
+    if (pageId == I_PageTypauswahl) m_typauswahl->SetControlItems();
 }
 
 void Form_DlgZu::LetLimitPageValues(QWidget* holder) {
@@ -241,8 +282,13 @@ void Form_DlgZu::LetLimitPageValues(QWidget* holder) {
 }
 
 void Form_DlgZu::InitialValues() {
+    m_layout->LetInitialValues();
     m_preis->LetInitialValues();
     m_units->LetInitialValues();
+}
+
+void Form_DlgZu::setlogopfad(const QString& path) {
+    m_layout->setlogopfad(path);
 }
 
 void Form_DlgZu::setNewUnitText(int16_t unitSystemId) {

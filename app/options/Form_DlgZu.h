@@ -14,10 +14,13 @@
 
 class DlgZu_Druckverlust;
 class DlgZu_Faktoren;
+class DlgZu_Import;
+class DlgZu_Layout;
 class DlgZu_Geodae;
 class DlgZu_Leistung;
 class DlgZu_PreisEinst;
 class DlgZu_Strang;
+class DlgZu_Typauswahl;
 class uctr_Units;
 
 class Form_DlgZu : public QWidget, public OptionWindow {
@@ -41,7 +44,8 @@ public:
     ~Form_DlgZu() override;
 
     QWidget* widget() override { return this; }
-    /// Restores the stored values of the pages whose values hold for every line (prices, units).
+    /// Restores the stored values of the pages whose values hold for every line (layout, prices,
+    /// units).
     void InitialValues() override;
     /// Rewrites the unit-bearing pages' texts, then has the served window do its own.
     void setNewUnitText(int16_t unitSystemId) override;
@@ -56,6 +60,9 @@ public:
     void LetLimitPageValues(QWidget* holder) override;
     /// The page shown last; -1 before any.
     int16_t shownPage() const { return m_shownPage; }
+
+    /// Hands a picture path to the layout page (its path field and preview).
+    void setlogopfad(const QString& path);
 
     // Called back by the pages' OK ------------------------------------------------------------
     void SetLeistungsgrenze(double lower, double upper);
@@ -81,6 +88,9 @@ public:
     DlgZu_Strang* DlgZu_Strang1() const { return m_strang; }
     DlgZu_Geodae* DlgZu_Geodae1() const { return m_geodae; }
     uctr_Units* uctr_Units1() const { return m_units; }
+    DlgZu_Typauswahl* DlgZu_Typauswahl1() const { return m_typauswahl; }
+    DlgZu_Layout* DlgZu_Layout1() const { return m_layout; }
+    DlgZu_Import* DlgZu_Import1() const { return m_import; }
 
 protected:
     /// The title bar's close button is the shown page's Cancel: the window only hides.
@@ -100,6 +110,9 @@ private:
     DlgZu_Strang* m_strang;
     DlgZu_Geodae* m_geodae;
     uctr_Units* m_units;
+    DlgZu_Typauswahl* m_typauswahl;
+    DlgZu_Layout* m_layout;
+    DlgZu_Import* m_import;
     std::unique_ptr<UnitsHost> m_unitsHost;
     int16_t m_shownPage = -1;
 

@@ -6,6 +6,7 @@
 //   QT_QPA_PLATFORM=offscreen build/tools/frimo_bilder data/Bilder
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -327,6 +328,28 @@ bool save(const QImage& image, const QDir& folder, const QString& name) {
     return ok;
 }
 
+/// The program's logo, which the documents show until the user chooses another: the maker's
+/// word in a frame, as a bitmap. An existing file is kept (the user may have replaced it).
+bool drawLogoIfMissing(const QDir& schema) {
+    const QString path = schema.filePath(QStringLiteral("QimLogo.bmp"));
+    if (QFileInfo::exists(path)) return true;
+    QImage image(240, 80, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 60, 120), 4));
+    p.drawRoundedRect(QRectF(4, 4, 232, 72), 10, 10);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(38);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRectF(4, 4, 232, 72), Qt::AlignCenter, QStringLiteral("Velgo"));
+    p.end();
+    const bool ok = image.save(path, "BMP");
+    if (!ok) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -415,5 +438,6 @@ int main(int argc, char* argv[]) {
     ok &= save(dimensionDrawing({Shape::Cube, 2, blue, ""}), schema, QStringLiteral("standard"));
     ok &= save(dimensionDrawing({Shape::Ceiling, 2, blue, ""}), schema, QStringLiteral("deckenluftkuehler"));
     ok &= save(dimensionDrawing({Shape::CondenserTop, 2, grey, ""}), schema, QStringLiteral("verfluessiger"));
+    ok &= drawLogoIfMissing(schema);
     return ok ? 0 : 1;
 }

@@ -44,6 +44,16 @@ QueryText Cls_DAO_Gruppe::groupQuery(int16_t deviceType) {
     return QueryText(select + "FROM " + tableOf(deviceType) + " " + "ORDER BY bez_id");
 }
 
+QueryText Cls_DAO_Gruppe::groupNameQuery(int16_t deviceType) {
+    return QueryText("Select bez, bez_id FROM " + tableOf(deviceType) + " ORDER BY bez");
+}
+
+RecordSet Cls_DAO_Gruppe::GetGroupNames(int16_t deviceType) {
+    RecordSet rst = groupNameQuery(deviceType).fetch(frimo::g_ConnProdukt());
+    rst.moveFirst();
+    return rst;
+}
+
 void Cls_DAO_Gruppe::GetDataGruppe(std::unique_ptr<Cls_SET_Gruppe>& Set_Gruppe) {
     if (!Set_Gruppe) Set_Gruppe = std::make_unique<Cls_SET_Gruppe>();
     for (const int16_t deviceType : kDeviceTypes) {

@@ -2,6 +2,7 @@
 // Cls_DAO_Gruppe: reads the group tables of the five product lines into a Cls_SET_Gruppe.
 
 #include "core/db/QueryText.h"
+#include "core/db/RecordSet.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,4 +16,10 @@ public:
     void GetDataGruppe(std::unique_ptr<Cls_SET_Gruppe>& Set_Gruppe);
     /// The query of a device type (0 to 4).
     static QueryText groupQuery(int16_t deviceType);
+    /// The group designations of a device type (0 to 4) with their series codes, in the order
+    /// of the designations, as a choice list shows them.
+    static QueryText groupNameQuery(int16_t deviceType);
+    /// Runs groupNameQuery on the product database: fields bez and bez_id. Throws SqlError
+    /// when it fails, std::out_of_range for another device type.
+    static RecordSet GetGroupNames(int16_t deviceType);
 };

@@ -65,7 +65,9 @@ QueryText Cls_DAO_Typ::listQuery(const QString& s_TypId, const QString& s_LammId
     for (const QString& code : seriesCodes(s_TypId, i_GeraeteId))
         codes.append(code);
 
-    QueryText select(QStringLiteral("SELECT g.bez , "));
+    // Air coolers also give each unit's fin class: its designation need not name it.
+    QueryText select(airCooler ? QStringLiteral("SELECT g.bez , g.la_id , ")
+                               : QStringLiteral("SELECT g.bez , "));
     QueryText tables;
     QueryText where(QStringLiteral("WHERE g.versionsverwaltung<"));
     where.appendValue(int(destID))
@@ -104,11 +106,19 @@ void Cls_DAO_Typ::GetDataListGeraeteAuswahl(RecordSet& rst_list, const QString& 
     const QueryText sql = listQuery(s_TypId, s_LammId, v_AnzVent, b_elAbtau, i_GeraeteId, destID);
     RecordSet list;
     list.appendField(QStringLiteral("Typ"), RecordSet::FieldType::Variant);
+    const bool finClass = i_GeraeteId == Cls_Definitions::I_LKR || i_GeraeteId == Cls_Definitions::I_LKS ||
+                          i_GeraeteId == Cls_Definitions::I_LKP;
+    if (finClass) list.appendField(QStringLiteral("la_id"), RecordSet::FieldType::Variant);
     if (!sql.isEmpty()) {
         QSqlQuery query = sql.exec(frimo::g_ConnProdukt());
+        const auto text = [](const QVariant& v) {
+            return v.isNull() ? QVariant(QString()) : QVariant(v.toString());
+        };
         while (query.next()) {
-            const QVariant bez = query.value(0);
-            list.appendLoadedRow({bez.isNull() ? QVariant(QString()) : QVariant(bez.toString())});
+            if (finClass)
+                list.appendLoadedRow({text(query.value(0)), text(query.value(1))});
+            else
+                list.appendLoadedRow({text(query.value(0))});
         }
     }
     list.moveFirst();

@@ -12,9 +12,10 @@
 
 class Cls_DAO_Typ {
 public:
-    /// Replaces `rst_list` with a new one-field list (`Typ`) of the designations, in
-    /// designation order. A device type other than the five lines gives an empty list.
-    /// Throws SqlError when the query fails or the fan count is not a number.
+    /// Replaces `rst_list` with a new list of the designations (`Typ`), in designation order;
+    /// for the air-cooler lines a second field `la_id` holds each unit's fin class. A device type other than
+    /// the five lines gives an empty list. Throws SqlError when the query fails or the fan count is not a
+    /// number.
     void GetDataListGeraeteAuswahl(RecordSet& rst_list, const QString& s_TypId, const QString& s_LammId,
                                    const QVariant& v_AnzVent, bool b_elAbtau, int16_t i_GeraeteId,
                                    int16_t destID);

@@ -84,6 +84,23 @@ QString Cls_Envirement::getVerkaufTelefon() const {
     return *m_verkaufTelefon;
 }
 
+QStringList Cls_Envirement::standardCompanyTexts() const {
+    const QSettings settings(frimo::configFolder() + QStringLiteral("/frimo.conf"), QSettings::IniFormat);
+    const auto text = [&settings](const char* key, const QString& builtIn) {
+        const QString value = settings.value(QLatin1String(key)).toString();
+        return value.isEmpty() ? builtIn : value;
+    };
+    return {text("Firma/Kopfzeile1", QStringLiteral("Velgo")),
+            text("Firma/Kopfzeile2", QStringLiteral("Kältetechnik GmbH")),
+            text("Firma/Fusszeile", QStringLiteral("Velgo Kältetechnik GmbH"))};
+}
+
+bool Cls_Envirement::LogoAnzeigen() const {
+    bool ok = false;
+    const double flag = WertCheckLogo.trimmed().toDouble(&ok);
+    return ok && flag == 1;
+}
+
 void Cls_Envirement::GetDataDlg() {
     if (AppControler != nullptr) AppControler->GetDataDlg();
 }

@@ -8,6 +8,7 @@
 #include "core/model/NumberFormat.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <cstdint>
@@ -123,6 +124,15 @@ public:
     /// of "frimo.conf" in the config folder, read at first use; empty when not set.
     QString getVerkaufTelefon() const;
     void setVerkaufTelefon(const QString& number) { m_verkaufTelefon = number; }
+
+    /// The company texts the document layout's "Standard" offers: header line 1 (the maker's
+    /// name word), header line 2 (trade and legal form), footer (the full company name). The
+    /// settings "Firma/Kopfzeile1", "Firma/Kopfzeile2" and "Firma/Fusszeile" of "frimo.conf"
+    /// replace the built-in texts.
+    QStringList standardCompanyTexts() const;
+    /// True when documents show the logo: WertCheckLogo reads as the number 1. Anything else
+    /// (" ", "0", a word) means no logo.
+    bool LogoAnzeigen() const;
 
     // Version and download --------------------------------------------------------------------
     /// Stores the bez column (column 1) of the first row; false when the set has no row.

@@ -85,12 +85,14 @@ void Cls_UserDataFilter::resetSearchFlags() {
     b_TypAuswahlAlv = false;
     b_TypAuswahlDX = false;
     s_TypBezVorgabe.clear();
+    s_BetriebsArtVorgabe.clear();
     sTypauswahl.clear();
 }
 
 Cls_UserDataFilter::SearchFlagsGuard::SearchFlagsGuard(Cls_UserDataFilter& filter)
     : m_filter(filter), m_saved{filter.b_NoCheckQ,     filter.b_CheckTableGruppe, filter.b_TypAuswahlAlv,
-                                filter.b_TypAuswahlDX, filter.s_TypBezVorgabe,    filter.sTypauswahl} {}
+                                filter.b_TypAuswahlDX, filter.s_TypBezVorgabe,    filter.s_BetriebsArtVorgabe,
+                                filter.sTypauswahl} {}
 
 Cls_UserDataFilter::SearchFlagsGuard::~SearchFlagsGuard() {
     m_filter.b_NoCheckQ = m_saved.b_NoCheckQ;
@@ -98,5 +100,6 @@ Cls_UserDataFilter::SearchFlagsGuard::~SearchFlagsGuard() {
     m_filter.b_TypAuswahlAlv = m_saved.b_TypAuswahlAlv;
     m_filter.b_TypAuswahlDX = m_saved.b_TypAuswahlDX;
     m_filter.s_TypBezVorgabe = m_saved.s_TypBezVorgabe;
+    m_filter.s_BetriebsArtVorgabe = m_saved.s_BetriebsArtVorgabe;
     m_filter.sTypauswahl = m_saved.sTypauswahl;
 }

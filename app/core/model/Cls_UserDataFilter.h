@@ -98,6 +98,9 @@ public:
     /// The designation chosen on the type preselection page for one search (the designation
     /// alone, never SQL text); the product queries bind it as the condition g.bez = value.
     QString s_TypBezVorgabe;
+    /// The German operating mode of that designation (condensers, dry coolers; empty for the
+    /// air coolers), a value like the designation: bound as g.betriebsart = value.
+    QString s_BetriebsArtVorgabe;
 
     // Re-rating and query bounds -------------------------------------------------------------
     int16_t xNachrechnen = 0;
@@ -194,6 +197,7 @@ public:
             bool b_TypAuswahlAlv;
             bool b_TypAuswahlDX;
             QString s_TypBezVorgabe;
+            QString s_BetriebsArtVorgabe;
             QString sTypauswahl;
         };
         Cls_UserDataFilter& m_filter;

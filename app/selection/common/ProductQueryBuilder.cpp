@@ -350,7 +350,7 @@ ProfiClauses ProductQueryBuilder::addProfiClauses(const Cls_UserDataFilter& filt
     return out;
 }
 
-void ProductQueryBuilder::finish(const QString& designationPreset) {
+void ProductQueryBuilder::finish(const QString& designationPreset, const QString& operatingModePreset) {
     s_Select.append(m_priceTerm)
         .append(QStringLiteral(" p0.Proko_LG1, p0.Proko_LG2, "))
         .append(QStringLiteral(" p0.Proko_LG3, p0.Proko_LG5, p0.Proko_LAGER, "));
@@ -361,6 +361,10 @@ void ProductQueryBuilder::finish(const QString& designationPreset) {
     if (!designationPreset.isEmpty())
         s_Where.append(QStringLiteral("g.bez="))
             .appendValue(designationPreset)
+            .append(QStringLiteral(" and "));
+    if (!operatingModePreset.isEmpty())
+        s_Where.append(QStringLiteral("g.betriebsart="))
+            .appendValue(operatingModePreset)
             .append(QStringLiteral(" and "));
     s_Where.append(m_priceWhere);
     s_Where.chop(5);

@@ -126,8 +126,9 @@ public:
                                  AirFilterVolume airFilter);
 
     /// Appends the price term and the cost columns to SELECT, the price tables to FROM, the
-    /// designation preset (bound) and the price joins to WHERE, and cuts the trailing separators.
-    void finish(const QString& designationPreset);
+    /// designation preset and its operating mode (both bound, each only when given) and the
+    /// price joins to WHERE, and cuts the trailing separators.
+    void finish(const QString& designationPreset, const QString& operatingModePreset = {});
 
     /// True when a variant price (not an accessory) was joined.
     bool b_LetLagerEmpty = false;

@@ -107,7 +107,7 @@ public:
     void letmnu_zubehoerTrue();
     void letmnu_zubehoerFalse();
     /// The type preselection asks for R744.
-    void Set_QXCO_JQCO();
+    void Set_QXCO_JQCO() override;
     /// The DX start values of a caller's parameter file.
     MachineParameters::StartValues dxStartValues() const;
 

@@ -47,8 +47,8 @@ TEST(TypeListQueries, TextsAndCases) {
     };
     const Case cases[] = {
         {"direct expansion, QXI", "QXI", "B", 2, true, D::I_LKR, 10,
-         "SELECT g.bez FROM velgo_lk_geraet g, velgo_lk_daten WHERE g.versionsverwaltung<10 AND bez_id IN "
-         "('QXIF') "
+         "SELECT g.bez , g.la_id FROM velgo_lk_geraet g, velgo_lk_daten WHERE g.versionsverwaltung<10 AND "
+         "bez_id IN ('QXIF') "
          "AND UCASE(g.el_abt)='JA' AND g.la_id in('B') AND g.artnr_grund_leistung=velgo_lk_daten.artnr and "
          "velgo_lk_daten.anz_vent =2 ORDER BY g.bez"},
         {"condenser, any fan count", "CQV", "", -1, false, D::I_VFL, 20,
@@ -57,8 +57,8 @@ TEST(TypeListQueries, TextsAndCases) {
          "AND g.artnr=velgo_lv_daten.artnr and velgo_lv_daten.anz_vent >-1 ORDER BY g.bez"},
         {"pump circulation jx, every fin, no defrost", "jx", "A','B','K','L", QStringLiteral("-1"), false,
          D::I_LKP, 10,
-         "SELECT g.bez FROM velgo_lk_geraet g, velgo_lk_daten WHERE g.versionsverwaltung<10 AND bez_id IN "
-         "('JX','JXN') AND UCASE(g.el_abt)='NEIN' AND g.la_id in('A','B','K','L') AND "
+         "SELECT g.bez , g.la_id FROM velgo_lk_geraet g, velgo_lk_daten WHERE g.versionsverwaltung<10 AND "
+         "bez_id IN ('JX','JXN') AND UCASE(g.el_abt)='NEIN' AND g.la_id in('A','B','K','L') AND "
          "g.artnr_grund_leistung=velgo_lk_daten.artnr and velgo_lk_daten.anz_vent >-1 ORDER BY g.bez"},
         {"dry cooler with operating mode", "CQV", "abc", 3, false, D::I_RKL, 20,
          "SELECT g.bez FROM velgo_lv_geraet g, velgo_lv_daten WHERE g.versionsverwaltung<20 AND bez_id IN "
@@ -227,7 +227,9 @@ TEST_F(ControlItems, TypeList) {
     // "jx" on the pump-circulation line lists both codes; defrost "NEIN" in any case;
     // release level below the destination id only; an empty designation gives an empty line.
     m_persistent->GetDataListGeraeteAuswahl(list, "jx", "A','B','K','L", -1, false, D::I_LKP, 10);
-    ASSERT_EQ(list.fieldCount(), 1);
+    // The air coolers' list also gives each unit's fin class.
+    ASSERT_EQ(list.fieldCount(), 2);
+    EXPECT_EQ(list.field(1).name, "la_id");
     QStringList names;
     for (list.moveFirst(); !list.eof(); list.moveNext())
         names.append(list.value("typ").toString());

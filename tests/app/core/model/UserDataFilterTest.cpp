@@ -93,7 +93,8 @@ void typePreselectionSearch(Cls_UserDataFilter& filter, bool fails) {
     filter.b_CheckTableGruppe = true;
     filter.b_TypAuswahlAlv = true;
     filter.sTypauswahl = "GQV 50";
-    filter.s_TypBezVorgabe = "g.bez='GQV 50' and ";
+    filter.s_TypBezVorgabe = "GQV 50";
+    filter.s_BetriebsArtVorgabe = "Stern";
     if (fails) throw std::runtime_error("no unit of that type");
 }
 
@@ -109,6 +110,7 @@ TEST(UserDataFilter, SearchFlagsComeBackOnEveryPath) {
         EXPECT_FALSE(filter.b_CheckTableGruppe);
         EXPECT_FALSE(filter.b_TypAuswahlAlv);
         EXPECT_TRUE(filter.s_TypBezVorgabe.isEmpty());
+        EXPECT_TRUE(filter.s_BetriebsArtVorgabe.isEmpty());
         EXPECT_TRUE(filter.sTypauswahl.isEmpty());
         EXPECT_EQ(filter.Kaelteleistung, 12) << "entries are not per-search";
     }

@@ -6,6 +6,7 @@
 #include "DxFilters.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "selection/common/ProductQueryBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -350,6 +351,39 @@ TEST(LkdQuery, FilterEffectsAreAppliedByTheCaller) {
     LkdQuery::applyFilterEffects(r, f);
     EXPECT_EQ(f.SchallArtProfi(), Cls_Definitions::i_Lpa);
     EXPECT_EQ(f.pVLMaxFakt, "nicht implementiert");
+}
+
+} // namespace
+
+namespace {
+
+// The type preselection's designation and operating mode reach a product query as bound
+// values: a designation with an apostrophe stays one value, and no mode adds no condition.
+TEST(ProductQueryPreset, DesignationAndModeAreBoundValues) {
+    const struct {
+        const char* designation;
+        const char* mode;
+        const char* where;
+        int values;
+    } cases[] = {
+        {"GQV 50' or '1'='1", "Stern", "g.x=? and g.bez=? and g.betriebsart=? and ", 3},
+        {"JZ 1-01A", "", "g.x=? and g.bez=? and ", 2},
+        {"", "", "g.x=? and ", 1},
+    };
+    for (const auto& c : cases) {
+        frimo::ProductQueryBuilder q;
+        q.s_Where.append("g.x=").appendValue(1).append(" and ");
+        q.finish(QString::fromUtf8(c.designation), QString::fromUtf8(c.mode));
+        EXPECT_TRUE(q.s_Where.text().startsWith(QLatin1String(c.where))) << q.s_Where.text().toStdString();
+        EXPECT_FALSE(q.s_Where.text().contains(QLatin1String("or '1'")));
+        ASSERT_GE(q.s_Where.values().size(), c.values);
+        if (c.values >= 2) {
+            EXPECT_EQ(q.s_Where.values()[1].toString(), QString::fromUtf8(c.designation));
+        }
+        if (c.values >= 3) {
+            EXPECT_EQ(q.s_Where.values()[2].toString(), QString::fromUtf8(c.mode));
+        }
+    }
 }
 
 } // namespace
