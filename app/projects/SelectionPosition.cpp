@@ -19,8 +19,9 @@ std::shared_ptr<Cls_ProjectPos> positionFromRow(SelectionWindow& window) {
     pos->TypName = text("typ");
     const double factor = c->getBruttoFactor();
     const double gross = window.currentRowValue(QStringLiteral("preis")).toDouble() / factor;
+    // The variants dialog writes the position's own gross prices before it reaches a project.
     if (std::isfinite(gross))
-        pos->Brutto1Price = frimo::formatNumber(gross, QStringLiteral("###,##0.00"), c->Envirement().separators());
+        pos->Brutto1Price = frimo::formatNumber(gross, QStringLiteral("###,###.00"), c->Envirement().separators());
     pos->GeraetePreis = pos->Brutto1Price;
     pos->sProko_LG1 = text("Proko_LG1");
     pos->sProko_LG2 = text("Proko_LG2");
