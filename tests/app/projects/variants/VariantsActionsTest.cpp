@@ -3,7 +3,7 @@
 
 #include "VariantsDialogFixture.h"
 
-#include "core/ProjectControl.h"
+#include "RecordingProjects.h"
 #include "core/model/Cls_Envirement.h"
 #include "projects/Cls_ProjectPos.h"
 
@@ -11,19 +11,6 @@
 
 namespace {
 
-/// Keeps the positions handed to the project.
-class RecordingProjects : public ProjectControl {
-public:
-    void finalize() override {}
-    void ShowProjectView(int16_t) override {}
-    void closeProjectManagement() override {}
-    void justShowProject() override { ++shown; }
-    void setPosition(const std::shared_ptr<Cls_ProjectPos>& pos) override { position = pos; }
-    std::shared_ptr<Cls_ProjectPos> getPosition() const override { return position; }
-    void StartPreisUmstellung(double) override {}
-    std::shared_ptr<Cls_ProjectPos> position;
-    int shown = 0;
-};
 
 class DialogPosition : public FormVarianten {
 protected:

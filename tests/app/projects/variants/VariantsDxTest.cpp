@@ -4,7 +4,7 @@
 
 #include "DxWindowFixture.h"
 
-#include "core/ProjectControl.h"
+#include "RecordingProjects.h"
 #include "core/VariantsDialog.h"
 #include "core/db/RecordSetModel.h"
 #include "projects/Cls_ProjectPos.h"
@@ -18,20 +18,8 @@ namespace {
 
 using D = Cls_Definitions;
 
-class Projects : public ProjectControl {
-public:
-    void finalize() override {}
-    void ShowProjectView(int16_t) override {}
-    void closeProjectManagement() override {}
-    void justShowProject() override { ++shown; }
-    void setPosition(const std::shared_ptr<Cls_ProjectPos>& pos) override { position = pos; }
-    std::shared_ptr<Cls_ProjectPos> getPosition() const override { return position; }
-    void StartPreisUmstellung(double) override {}
-    std::shared_ptr<Cls_ProjectPos> position;
-    int shown = 0;
-};
 
-Projects* g_projects = nullptr;
+RecordingProjects* g_projects = nullptr;
 
 class DxVariants : public DxWindow {
 protected:
@@ -39,7 +27,7 @@ protected:
         DxWindow::SetUpTestSuite();
         frimo::components().variantsDialog = [] { return std::make_unique<Form_Varianten>(); };
         frimo::components().projectControler = [] {
-            auto p = std::make_unique<Projects>();
+            auto p = std::make_unique<RecordingProjects>();
             g_projects = p.get();
             return p;
         };
