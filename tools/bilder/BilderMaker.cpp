@@ -1,6 +1,7 @@
 // Draws the pictures of the selection windows: one schematic drawing per series (chosen and
 // not chosen forms, previews), the label buttons of the condenser and dry-cooler tiles, the
-// fin-spacing backgrounds, the dimension drawings and the page background. Run it with the
+// fin-spacing backgrounds, the dimension drawings, the side and front views of the air-cooler
+// families (documents) and the page background. Run it with the
 // target folder (data/Bilder) and commit what it writes; the drawings are ours alone.
 //
 //   QT_QPA_PLATFORM=offscreen build/tools/frimo_bilder data/Bilder
@@ -321,6 +322,65 @@ QImage dimensionDrawing(const Unit& unit) {
     return image;
 }
 
+// A dimension arrow with its letter beside its middle.
+void dimension(QPainter& p, QPointF from, QPointF to, const QString& letter, QPointF labelAt) {
+    p.setPen(QPen(kOutline, 1));
+    p.drawLine(from, to);
+    const QPointF d = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y()) * 5;
+    const QPointF n(-d.y(), d.x());
+    for (const auto& [tip, dir] : {std::pair{from, d}, std::pair{to, -d}}) {
+        QPainterPath head(tip);
+        head.lineTo(tip + dir + n * 0.6);
+        head.lineTo(tip + dir - n * 0.6);
+        head.closeSubpath();
+        p.fillPath(head, kOutline);
+    }
+    p.drawText(QRectF(labelAt.x() - 10, labelAt.y() - 8, 20, 16), Qt::AlignCenter, letter);
+}
+
+// The unit seen from the air outlet: casing, coil behind the fan guards, width and height.
+QImage frontView(const Unit& unit) {
+    QImage image = canvas({340, 200});
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    p.setFont(font);
+    const QRectF box(40, 20, 270, 130);
+    drawCasing(p, box, unit.accent, 0);
+    const double step = box.width() / unit.fans;
+    for (int i = 0; i < unit.fans; ++i)
+        drawFan(p, QPointF(box.left() + step * (i + 0.5), box.center().y()), std::min(step, box.height()) * 0.38);
+    dimension(p, QPointF(box.left(), 172), QPointF(box.right(), 172), QStringLiteral("B"),
+              QPointF(box.center().x(), 186));
+    dimension(p, QPointF(22, box.top()), QPointF(22, box.bottom()), QStringLiteral("H"),
+              QPointF(10, box.center().y()));
+    return image;
+}
+
+// The unit from the side: casing with the coil, the drip tray below, the air through it, depth
+// and height.
+QImage sideView(const Unit& unit) {
+    QImage image = canvas({240, 200});
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    p.setFont(font);
+    const QRectF box(50, 20, 140, 130);
+    drawCasing(p, box, unit.accent, 0);
+    drawCoil(p, QRectF(box.left() + 14, box.top() + 12, 34, box.height() - 34));
+    p.setPen(QPen(kOutline, 1.5));
+    p.drawLine(QPointF(box.left() + 6, box.bottom() - 12), QPointF(box.right() - 6, box.bottom() - 12));
+    drawAirArrow(p, QPointF(box.left() - 36, box.center().y() - 8), QPointF(box.left() - 4, box.center().y() - 8));
+    drawAirArrow(p, QPointF(box.right() + 4, box.center().y() - 8), QPointF(box.right() + 36, box.center().y() - 8));
+    dimension(p, QPointF(box.left(), 172), QPointF(box.right(), 172), QStringLiteral("T"),
+              QPointF(box.center().x(), 186));
+    dimension(p, QPointF(22, box.top()), QPointF(22, box.bottom()), QStringLiteral("H"),
+              QPointF(10, box.center().y()));
+    return image;
+}
+
 bool save(const QImage& image, const QDir& folder, const QString& name) {
     const bool ok = image.save(folder.filePath(name + QStringLiteral(".png")));
     if (!ok) std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath(name)));
@@ -410,6 +470,30 @@ int main(int argc, char* argv[]) {
         p.drawText(link.rect(), Qt::AlignCenter, QStringLiteral("Zyr \u2192 PDF"));
     }
     ok &= save(link, folder, QStringLiteral("zyr_linie"));
+
+    // Side and front views of the air-cooler families for the data sheets and offers, named by
+    // the family's article prefix as the catalogue names them.
+    folder.mkpath(QStringLiteral("Zeichnungen"));
+    QDir drawings(folder.filePath(QStringLiteral("Zeichnungen")));
+    const struct {
+        const char* family;
+        Unit unit;
+    } families[] = {
+        {"201", {Shape::Cube, 2, blue, ""}},   {"202", {Shape::Cube, 2, red, ""}},
+        {"210", {Shape::Cube, 2, green, ""}},  {"211", {Shape::Ceiling, 2, green, ""}},
+        {"212", {Shape::Industrial, 2, olive, ""}}, {"213", {Shape::Industrial, 3, olive, ""}},
+        {"214", {Shape::Flat, 3, green, ""}},  {"215", {Shape::Cube, 2, red, ""}},
+        {"216", {Shape::Industrial, 2, red, ""}}, {"401", {Shape::DualDischarge, 2, blue, ""}},
+        {"405", {Shape::Wall, 1, teal, ""}},   {"420", {Shape::Ceiling, 2, navy, ""}},
+        {"421", {Shape::Ceiling, 2, red, ""}}, {"422", {Shape::Ceiling, 2, navy, ""}},
+        {"424", {Shape::Cube, 1, orange, ""}}, {"426", {Shape::Cube, 3, navy, ""}},
+        {"429", {Shape::Industrial, 3, teal, ""}},
+    };
+    for (const auto& f : families) {
+        const QString family = QString::fromLatin1(f.family);
+        ok &= save(sideView(f.unit), drawings, QStringLiteral("lk_%1_seite").arg(family));
+        ok &= save(frontView(f.unit), drawings, QStringLiteral("lk_%1_vorne").arg(family));
+    }
 
     QDir schema(folder.filePath(QStringLiteral("Schema")));
     ok &= save(dimensionDrawing({Shape::Cube, 2, blue, ""}), schema, QStringLiteral("standard"));

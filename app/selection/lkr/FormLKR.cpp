@@ -5,6 +5,7 @@
 #include "core/Cls_Meldungen.h"
 #include "core/ColumnModel.h"
 #include "core/Components.h"
+#include "core/LineReport.h"
 #include "core/ControlRegistry.h"
 #include "core/FormStartup.h"
 #include "core/Frm_QX_ind.h"
@@ -20,6 +21,7 @@
 #include "core/model/Cls_Units.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/Globals.h"
+#include "core/model/NumberFormat.h"
 #include "options/DlgZu_LimitPages.h"
 #include "selection/BlockHost.h"
 #include "selection/GridExport.h"
@@ -973,10 +975,36 @@ void FormLKR::ExportCsv() {
 // Results: documents and accessories come with the variants dialog --------------------------------------
 
 void FormLKR::CallDatenblatt(int16_t reportType) {
-    (void)reportType;
+    ShowDatenblatt(reportType);
+}
+
+void FormLKR::ShowDatenblatt(int16_t reportType) {
     auto* model = qobject_cast<RecordSetModel*>(m_grid->model());
-    if (model == nullptr) return;
-    m_dgridRowAct = int16_t(m_grid->currentIndex().row() + 1);
+    if (model == nullptr || !getData()) return;
+    const int row = std::max(m_grid->currentIndex().row(), 0);
+    m_dgridRowAct = int16_t(row + 1);
+    RecordSet& items = getData()->Items();
+    if (row >= items.recordCount()) return;
+    items.move(row);
+    if (items.isBlank(QStringLiteral("typ"))) return;
+    const auto& factory = frimo::components().lineReport[D::I_LKR];
+    if (!factory || AppControler == nullptr) return;
+    auto number = [&items](const char* column) { return items.value(QLatin1String(column)).toDouble(); };
+    ReportRowValues values;
+    values.name = items.value(QStringLiteral("typ")).toString();
+    values.GeraetePreis = number("preis");
+    values.t0hber = number("tohber");
+    values.t0hein = number("tohein");
+    values.dt1_td = number("DT1_TD");
+    values.Kaeltelstg1 = number("Leistung");
+    values.DrehZahl = frimo::toInt16(number("drehzahl")).value_or(0);
+    values.berechTempDiff = values.dt1_td;
+    std::unique_ptr<LineReport> report = factory();
+    report->SetControler(AppControler);
+    report->SetAppcontrolerToHelper();
+    report->ViewVarianten = AppControler->View_Varianten();
+    report->selection = &items;
+    report->DatenBlattAusfuellen(values, reportType);
 }
 
 void FormLKR::umnuZubehoer_Click() {

@@ -69,6 +69,8 @@ public:
     QTableView* DataGrid1() override { return m_grid; }
     void letMenueBerechnenTrue() override;
     void CallDatenblatt(int16_t reportType) override;
+    /// The data sheet or offer of the grid's current row through the line's report object.
+    void ShowDatenblatt(int16_t reportType);
     int16_t DgridRowAct() const override { return m_dgridRowAct; }
     void setCallFromReport(bool value) override { m_callFromReport = value; }
     void umnuZubehoer_Click() override;
