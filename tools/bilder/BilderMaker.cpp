@@ -1,7 +1,7 @@
 // Draws the pictures of the selection windows: one schematic drawing per series (chosen and
 // not chosen forms, previews), the label buttons of the condenser and dry-cooler tiles, the
 // fin-spacing backgrounds, the dimension drawings, the side and front views of the air-cooler
-// families (documents) and the page background. Run it with the
+// families (documents), a logo placeholder and the page background. Run it with the
 // target folder (data/Bilder) and commit what it writes; the drawings are ours alone.
 //
 //   QT_QPA_PLATFORM=offscreen build/tools/frimo_bilder data/Bilder
@@ -340,44 +340,65 @@ void dimension(QPainter& p, QPointF from, QPointF to, const QString& letter, QPo
 
 // The unit seen from the air outlet: casing, coil behind the fan guards, width and height.
 QImage frontView(const Unit& unit) {
-    QImage image = canvas({340, 200});
+    QImage image = canvas({250, 150});
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
+    font.setPixelSize(11);
     p.setFont(font);
-    const QRectF box(40, 20, 270, 130);
+    const QRectF box(32, 12, 204, 98);
     drawCasing(p, box, unit.accent, 0);
     const double step = box.width() / unit.fans;
     for (int i = 0; i < unit.fans; ++i)
         drawFan(p, QPointF(box.left() + step * (i + 0.5), box.center().y()), std::min(step, box.height()) * 0.38);
-    dimension(p, QPointF(box.left(), 172), QPointF(box.right(), 172), QStringLiteral("B"),
-              QPointF(box.center().x(), 186));
-    dimension(p, QPointF(22, box.top()), QPointF(22, box.bottom()), QStringLiteral("H"),
-              QPointF(10, box.center().y()));
+    dimension(p, QPointF(box.left(), 126), QPointF(box.right(), 126), QStringLiteral("B"),
+              QPointF(box.center().x(), 139));
+    dimension(p, QPointF(16, box.top()), QPointF(16, box.bottom()), QStringLiteral("H"),
+              QPointF(7, box.center().y()));
     return image;
 }
 
 // The unit from the side: casing with the coil, the drip tray below, the air through it, depth
 // and height.
 QImage sideView(const Unit& unit) {
-    QImage image = canvas({240, 200});
+    QImage image = canvas({170, 150});
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
+    font.setPixelSize(11);
     p.setFont(font);
-    const QRectF box(50, 20, 140, 130);
+    const QRectF box(48, 12, 80, 98);
     drawCasing(p, box, unit.accent, 0);
-    drawCoil(p, QRectF(box.left() + 14, box.top() + 12, 34, box.height() - 34));
+    drawCoil(p, QRectF(box.left() + 10, box.top() + 10, 24, box.height() - 28));
     p.setPen(QPen(kOutline, 1.5));
-    p.drawLine(QPointF(box.left() + 6, box.bottom() - 12), QPointF(box.right() - 6, box.bottom() - 12));
-    drawAirArrow(p, QPointF(box.left() - 36, box.center().y() - 8), QPointF(box.left() - 4, box.center().y() - 8));
-    drawAirArrow(p, QPointF(box.right() + 4, box.center().y() - 8), QPointF(box.right() + 36, box.center().y() - 8));
-    dimension(p, QPointF(box.left(), 172), QPointF(box.right(), 172), QStringLiteral("T"),
-              QPointF(box.center().x(), 186));
-    dimension(p, QPointF(22, box.top()), QPointF(22, box.bottom()), QStringLiteral("H"),
-              QPointF(10, box.center().y()));
+    p.drawLine(QPointF(box.left() + 5, box.bottom() - 10), QPointF(box.right() - 5, box.bottom() - 10));
+    drawAirArrow(p, QPointF(box.left() - 26, box.center().y() - 6), QPointF(box.left() - 3, box.center().y() - 6));
+    drawAirArrow(p, QPointF(box.right() + 3, box.center().y() - 6), QPointF(box.right() + 26, box.center().y() - 6));
+    dimension(p, QPointF(box.left(), 126), QPointF(box.right(), 126), QStringLiteral("T"),
+              QPointF(box.center().x(), 139));
+    dimension(p, QPointF(16, box.top()), QPointF(16, box.bottom()), QStringLiteral("H"),
+              QPointF(7, box.center().y()));
+    return image;
+}
+
+// A placeholder for the installation's own logo in the documents' head.
+QImage logo() {
+    QImage image(200, 56, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 90, 170), 3));
+    const QPointF centre(28, 28);
+    for (int i = 0; i < 3; ++i) {
+        const double angle = i * M_PI / 3;
+        const QPointF d(20 * std::cos(angle), 20 * std::sin(angle));
+        p.drawLine(centre - d, centre + d);
+    }
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(28);
+    p.setFont(font);
+    p.drawText(QRectF(56, 4, 140, 48), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VELGO"));
     return image;
 }
 
@@ -494,6 +515,8 @@ int main(int argc, char* argv[]) {
         ok &= save(sideView(f.unit), drawings, QStringLiteral("lk_%1_seite").arg(family));
         ok &= save(frontView(f.unit), drawings, QStringLiteral("lk_%1_vorne").arg(family));
     }
+
+    ok &= save(logo(), folder, QStringLiteral("logo"));
 
     QDir schema(folder.filePath(QStringLiteral("Schema")));
     ok &= save(dimensionDrawing({Shape::Cube, 2, blue, ""}), schema, QStringLiteral("standard"));

@@ -57,7 +57,7 @@ protected:
     /// when the dialog shows a total. False (the user told) when a chosen price is no number:
     /// nothing is appended then.
     bool collectAirCoolerSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent);
-    /// Sets `d_ZubehoerSumme` and the total from the dialog when collectAirCoolerSupplements took a total.
+    /// The number a text box of the dialog shows; 0 when it shows none.
     double dialogNumber(const QString& controlName) const;
     QWidget* dialogControl(const QString& name) const;
 

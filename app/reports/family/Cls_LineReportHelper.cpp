@@ -7,7 +7,7 @@
 #include "core/Cls_Controler.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
-#include "core/model/ProgramPaths.h"
+#include "selection/Pictures.h"
 
 #include <QFileInfo>
 
@@ -65,10 +65,9 @@ void Cls_LineReportHelper::insertLogo(int scalePercent) {
     if (AppControler == nullptr) return;
     const Cls_Envirement& envt = AppControler->GetEnvt();
     if (frimo::parseLocaleNumber(envt.WertCheckLogo, seps()) != 1.0) return;
-    // A logo path from before the move to this system may still be written Windows-style.
+    // A path the report head gives below the program folder ("\Bilder\logo.png") is found there.
     QString path = envt.WertLogoPfad;
-    if (!QFileInfo::exists(path) && path.startsWith(QLatin1Char('\\')))
-        path = frimo::joinProgramPath(frimo::programFolder(), path);
+    if (!QFileInfo::exists(path)) path = frimo::findPicture(path);
     document().insertPicture(path, -1, scalePercent, scalePercent);
 }
 

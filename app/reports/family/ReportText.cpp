@@ -32,11 +32,4 @@ QString plain(double value, const Separators& seps) {
     return formatGeneral(value, seps);
 }
 
-QString asText(const QVariant& value, const Separators& seps) {
-    if (const auto number = numberOf(value, seps)) {
-        if (const auto whole = toInt16(*number)) return QString::number(*whole);
-    }
-    return value.isNull() ? QString() : value.toString();
-}
-
 } // namespace frimo::report

@@ -20,7 +20,5 @@ std::optional<double> numberOf(const QVariant& value, const Separators& seps);
 QString formatted(const QVariant& value, const QString& pattern, const Separators& seps);
 /// The plain decimal text of a number (no grouping, up to 15 digits).
 QString plain(double value, const Separators& seps);
-/// A value as a 16-bit integer text ("-30", "50"); the text of the value when it is no number.
-QString asText(const QVariant& value, const Separators& seps);
 
 } // namespace frimo::report

@@ -89,13 +89,14 @@ bool Cls_LKDReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
 
     const bool sheet = reptyp == D::I_GERAETEBLATT;
+    // The template's tables exist for the body only once the head has loaded it outside a batch.
+    if (sheet)
+        GenerateGeraeteHeader(rows.countvar);
+    else
+        GenerateAngebotHeader(rows.countvar);
     {
-        // The head and the body fill fields only: their layout waits until both are done.
+        // The body fills fields and two template cells: its layout waits until it is done.
         ReportDocument::Batch batch(h.document());
-        if (sheet)
-            GenerateGeraeteHeader(rows.countvar);
-        else
-            GenerateAngebotHeader(rows.countvar);
         GenerateCommonBody(int16_t((sheet ? D::I_GERAETEBLATT : D::I_ANGEBOTSBLATT) - 32765));
     }
     // The feet insert tables before they write into them: a table inserted inside a batch is

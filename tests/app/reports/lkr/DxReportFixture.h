@@ -112,10 +112,12 @@ protected:
         }
         return rows;
     }
-    /// The first row of a unit with one fan speed, or with two.
+    /// The first row of a unit with a one-speed fan (a QX unit, one row), or of one with two
+    /// rows (a JX unit at both speeds of its fan).
     int rowWithSpeeds(std::size_t speeds) {
+        const QString series = speeds == 1 ? QStringLiteral("QX") : QStringLiteral("JX");
         for (const auto& [typ, rows] : rowsByType())
-            if (rows.size() == speeds) return rows.front();
+            if (rows.size() == speeds && typ.startsWith(series)) return rows.front();
         return -1;
     }
 

@@ -56,6 +56,10 @@ TEST_F(DxReport, DocumentsMatchTheirGoldenDumps) {
         controller->Envirement().setWaehrung(QLatin1String(c.currency));
         controller->Envirement().setRabattFaktor(QLatin1String(c.discount));
         controller->Envirement().setSteuerFaktor(QLatin1String(c.tax));
+        // The offer with a discount carries the logo placeholder on both of its heads.
+        const bool logo = QLatin1String(c.name) == QLatin1String("offer_countvar2_discount");
+        controller->Envirement().WertCheckLogo = logo ? QStringLiteral("1") : QStringLiteral("0");
+        controller->Envirement().WertLogoPfad = QStringLiteral("\\Bilder\\logo.bmp");
         StandInVariants dialog;
         if (c.options == 1) {
             dialog.edit("tf_GeraetPreis", "1.000,00");
@@ -68,9 +72,14 @@ TEST_F(DxReport, DocumentsMatchTheirGoldenDumps) {
         // Every field the report fills is in the template.
         EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
         expectGolden(QLatin1String(c.name), dump(form->document()));
+        // The certification mark when the unit has it, the two views, the logo on each head.
+        const bool mark = record->s_EuroVent.toUpper() == QLatin1String("JA");
+        const int heads = c.type == D::I_ANGEBOTSBLATT && c.options == 2 ? 2 : 1;
+        EXPECT_EQ(int(form->document().pictures().size()), (mark ? 1 : 0) + 2 + (logo ? heads : 0));
         // FRIMO_PDF_DIR=folder keeps each document as a PDF to look at.
-        if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); !folder.isEmpty())
+        if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); !folder.isEmpty()) {
             EXPECT_TRUE(exportPdf(form->document(), QDir(folder).filePath(QLatin1String(c.name) + ".pdf")));
+        }
         form->close();
     }
     EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();
