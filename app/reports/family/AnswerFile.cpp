@@ -112,9 +112,10 @@ void installCallerHooks(FrmDatenblatt& window) {
         return writeAnswerFile(*controller, controller->Auswahlkriterien.StartParameterDateiName(), text);
     };
     window.handBack = [](FrmDatenblatt& form) {
-        // The caller gets its answer and the program ends only when the document was saved and
-        // the answer written; otherwise the user, told why, can try again.
-        if (form.saveDocumentAs() && form.AppControler != nullptr) form.AppControler->finalize();
+        // A failed save or answer keeps the program open: the user, told why, can try again.
+        // Without a save (cancelled) the caller's file stays as it was and the program ends.
+        if (form.saveDocumentAs() != FrmDatenblatt::SaveOutcome::Failed && form.AppControler != nullptr)
+            form.AppControler->finalize();
     };
 }
 

@@ -42,7 +42,7 @@ QString buildAnswer(Cls_Controler& controller, const QString& fileLines, QString
 bool writeAnswerFile(Cls_Controler& controller, const QString& path, const QString& text);
 
 /// The window writes the answer after each save, and its hand-back button saves, answers and
-/// ends the program only when both succeeded.
+/// ends the program; a save or answer that failed keeps it open.
 void installCallerHooks(FrmDatenblatt& window);
 
 } // namespace frimo::answer

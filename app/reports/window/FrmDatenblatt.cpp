@@ -313,10 +313,10 @@ void FrmDatenblatt::umnuSaveAs_Click() {
     saveDocumentAs();
 }
 
-bool FrmDatenblatt::saveDocumentAs() {
+FrmDatenblatt::SaveOutcome FrmDatenblatt::saveDocumentAs() {
     ensureLoaded();
     const auto file = dialogs().saveFile(this, QStringLiteral("Save as"), kRtfSaveFilter);
-    if (!file) return false;
+    if (!file) return SaveOutcome::Cancelled;
     m_fileTitle = file->title;
     m_filePath = file->path;
     sParameterZeilen.clear();
@@ -325,12 +325,12 @@ bool FrmDatenblatt::saveDocumentAs() {
     if (!m_document->saveFile(m_filePath)) {
         // A failed save is never passed over in silence: the user's edits are not saved.
         showError(3951, m_document->lastError());
-        return false;
+        return SaveOutcome::Failed;
     }
     m_userEdits = false;
     if (!m_fileTitle.trimmed().isEmpty()) AntwortZeileAnfuegen(QStringLiteral("A_dateiname=") + m_fileTitle);
     if (!m_filePath.trimmed().isEmpty()) AntwortZeileAnfuegen(QStringLiteral("A_dateipfad=") + m_filePath);
-    return AntwortDateiErstellen();
+    return AntwortDateiErstellen() ? SaveOutcome::Done : SaveOutcome::Failed;
 }
 
 void FrmDatenblatt::InZwischenablageKopieren() {

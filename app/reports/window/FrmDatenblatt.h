@@ -107,8 +107,9 @@ public:
     /// Builds the answer from the blocks and writes it; false (the user told) when it failed.
     std::function<bool(FrmDatenblatt&)> answerFileWriter;
     /// The save command: the document first, then, only when it was saved, the answer file
-    /// with the file lines. False when the user cancelled or a write failed (the user told).
-    bool saveDocumentAs();
+    /// with the file lines. Failed: a write failed (the user was told).
+    enum class SaveOutcome { Cancelled, Failed, Done };
+    SaveOutcome saveDocumentAs();
     /// What the hand-back button does after the read-back; nothing while unset.
     std::function<void(FrmDatenblatt&)> handBack;
     const QString& fileTitle() const { return m_fileTitle; }

@@ -185,7 +185,7 @@ TEST_F(CallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded) {
     EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();
 }
 
-TEST_F(CallerRun, AFailedAnswerOrSaveIsShownAndTheProgramStaysOpen) {
+TEST_F(CallerRun, AFailedSaveOrAnswerKeepsTheProgramOpenACancelEndsIt) {
     FrmDatenblatt* form = startAndOffer();
     ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
 
@@ -208,6 +208,12 @@ TEST_F(CallerRun, AFailedAnswerOrSaveIsShownAndTheProgramStaysOpen) {
     EXPECT_EQ(boxes.boxes[0].text, "Die Output-Datei " + parameters + " existiert nicht.");
     EXPECT_FALSE(QFileInfo::exists(parameters));
     EXPECT_FALSE(app->isEnded());
+
+    // Cancelled: nothing saved, nothing answered; the program ends as the caller expects.
+    boxes.boxes.clear();
+    form->btnAnTaviUebergeben_Click();
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+    EXPECT_TRUE(app->isEnded());
 }
 
 } // namespace

@@ -211,7 +211,7 @@ TEST(FrmDatenblatt, SaveAsFillsTheAnswerLinesAndCallsTheWriter) {
     w.form.sAntwortZeilen = QStringLiteral("A_old=1");
 
     // Cancelled: nothing saved, no line, no answer file.
-    EXPECT_FALSE(w.form.saveDocumentAs());
+    EXPECT_EQ(w.form.saveDocumentAs(), FrmDatenblatt::SaveOutcome::Cancelled);
     EXPECT_EQ(written, 0);
     EXPECT_EQ(w.form.sAntwortZeilen, "A_old=1");
     EXPECT_TRUE(w.form.filePath().isEmpty());
@@ -220,18 +220,19 @@ TEST(FrmDatenblatt, SaveAsFillsTheAnswerLinesAndCallsTheWriter) {
     const QString other = dir.filePath("x.rtf");
     const struct {
         QString title, path, lines;
-        bool saved;
+        FrmDatenblatt::SaveOutcome outcome;
     } cases[] = {
-        {"offer.rtf", offer, "A_dateiname=offer.rtf\r\nA_dateipfad=" + offer, true},
-        {"  ", other, "A_dateipfad=" + other, true},
+        {"offer.rtf", offer, "A_dateiname=offer.rtf\r\nA_dateipfad=" + offer, FrmDatenblatt::SaveOutcome::Done},
+        {"  ", other, "A_dateipfad=" + other, FrmDatenblatt::SaveOutcome::Done},
         // The document could not be saved: no answer names it.
-        {"", "", "", false},
+        {"", "", "", FrmDatenblatt::SaveOutcome::Failed},
     };
     for (const auto& c : cases) {
         w.dialogs->saveAnswers.push_back(FileChoice{c.title, c.path});
         const int before = written;
-        EXPECT_EQ(w.form.saveDocumentAs(), c.saved);
-        EXPECT_EQ(written, before + (c.saved ? 1 : 0)) << c.lines.toStdString();
+        EXPECT_EQ(w.form.saveDocumentAs(), c.outcome);
+        EXPECT_EQ(written, before + (c.outcome == FrmDatenblatt::SaveOutcome::Done ? 1 : 0))
+            << c.lines.toStdString();
         EXPECT_EQ(w.form.sAntwortZeilen, c.lines);
         EXPECT_EQ(w.form.filePath(), c.path);
     }
