@@ -100,6 +100,26 @@ TEST_F(DxReport, TheRecordAndVariantLinesGoToTheController) {
     EXPECT_FALSE(record->s_GeraeteArtNr.isEmpty());
 }
 
+TEST_F(DxReport, AnEnglishDataSheetTakesTheEnglishTexts) {
+    search();
+    controller->i_spracheflag = D::I_Sp_E;
+    FrmDatenblatt* form = report(rowWithSpeeds(1), D::I_GERAETEBLATT, nullptr);
+    ASSERT_NE(form, nullptr);
+    ReportDocument& doc = form->document();
+    auto field = [&](const char* name) {
+        int16_t id = 0;
+        if (!controller->Envirement().findField(doc, QLatin1String(name), id)) return QStringLiteral("<none>");
+        doc.setCurrentField(id);
+        return doc.fieldText();
+    };
+    // "Lpa at" has no blank of its own, so one blank stands before the distance.
+    EXPECT_EQ(field("Lpa"), "Lpa at 10 m: ");
+    EXPECT_EQ(field("Geraetebez").section(QLatin1Char('\n'), 0, 0), "Unit cooler VELGO " + record->s_GeraeteBez);
+    EXPECT_TRUE(field("Einstufung").startsWith("Categorization as per pressure equipment directive (PED): category \" "))
+        << field("Einstufung").toStdString();
+    EXPECT_EQ(field("TechDaten"), "Technical datas:");
+}
+
 // Faults mended ----------------------------------------------------------------------------------
 
 TEST_F(DxReport, TheSecondSpeedIsFoundWithoutMovingTheChosenRowAndThePedSentenceIsItsOwn) {
