@@ -16,6 +16,7 @@
 #include "projects/FrmProject.h"
 #include "projects/variants/Form_Varianten.h"
 #include "reports/lists/ProjectListReports.h"
+#include "reports/lkr/LkrReports.h"
 #include "rating/RatingComponents.h"
 #include "selection/SelectionBlocks.h"
 #include "selection/lkr/LkrComponents.h"
@@ -51,6 +52,7 @@ int main(int argc, char* argv[]) {
     frimo::registerLksComponents();
     FormLKR::registerComponents();
     ProjectListReports::registerReports();
+    frimo::registerLkrReports();
     FrmProject::registerWindow();
 
     std::optional<BusyGuard> busy(std::in_place);

@@ -36,6 +36,8 @@ class OptionWindow;
 class ProjectControl;
 class SelectionWindow;
 class VariantsDialog;
+class ReportRecord;
+class Cls_Var_Zub;
 
 class Cls_Controler {
 public:
@@ -340,6 +342,12 @@ public:
     bool b_copyProjectPLK = false;
     /// Closes every open report window ("FrmDatenblatt") but those with unsaved edits of the user.
     void unloadReportViews();
+    /// The record of the last data sheet or offer of a line (DataLKR for the DX line); nullptr
+    /// before the line's first document or for an id outside the lines.
+    std::shared_ptr<ReportRecord> reportData(int16_t i_ViewId) const;
+    void setReportData(int16_t i_ViewId, std::shared_ptr<ReportRecord> record);
+    /// The variant and accessory lines of the last air-cooler document; nullptr before one.
+    std::shared_ptr<Cls_Var_Zub> Varianten_Zubehoer;
     /// Index of a fin letter ("A" 0 ... "L" 3); 0 for any other text.
     static int16_t GetLamId(const QString& s_Lam);
     /// Index of a series code ("QX" 0 ... "VQ" 12, compared with case); 0 for any other.
@@ -362,6 +370,7 @@ private:
     std::unique_ptr<FormDruckverl> m_frmDruckverl;
     std::unique_ptr<Frm_Version> m_frmVersion;
     std::array<Cls_LineAuswahlkrit, 6> m_lineCriteria;
+    std::array<std::shared_ptr<ReportRecord>, 5> m_reportData;
     QString m_programPrinter;
 
     /// The settings object, created at first use also from const members.

@@ -8,6 +8,7 @@
 #include "core/ColumnModel.h"
 #include "core/Components.h"
 #include "core/InputPanel.h"
+#include "core/LineReport.h"
 #include "core/OptionPanel.h"
 #include "core/OptionWindow.h"
 #include "core/ReportWindow.h"
@@ -315,6 +316,14 @@ void Cls_Controler::CallDatenblatt(int16_t i_ActViewId, int16_t i_IndexDabla) {
     QTableView* grid = window->DataGrid1();
     if (grid != nullptr && grid->model() != nullptr && row >= 0 && row < grid->model()->rowCount())
         grid->setCurrentIndex(grid->model()->index(row, std::max(grid->currentIndex().column(), 0)));
+}
+
+std::shared_ptr<ReportRecord> Cls_Controler::reportData(int16_t i_ViewId) const {
+    return isLine(i_ViewId) ? m_reportData[std::size_t(i_ViewId)] : nullptr;
+}
+
+void Cls_Controler::setReportData(int16_t i_ViewId, std::shared_ptr<ReportRecord> record) {
+    if (isLine(i_ViewId)) m_reportData[std::size_t(i_ViewId)] = std::move(record);
 }
 
 int16_t Cls_Controler::GetReportTypId() const {

@@ -15,6 +15,7 @@ class Cls_Controler;
 class Cls_ResultSet;
 class BrineDataCalculator;
 class ColumnModel;
+class LineReport;
 class OptionWindow;
 class ProjectControl;
 class RatingEngine;
@@ -35,6 +36,8 @@ struct Components {
     std::array<std::function<std::shared_ptr<Cls_ResultSet>(const SearchRequest&)>, kLineCount> productQuery;
     std::array<std::function<std::unique_ptr<ColumnModel>()>, kLineCount> columnModel;
     std::array<std::function<std::unique_ptr<SelectionWindow>()>, kLineCount> selectionWindow;
+    /// The data-sheet and offer object of a line, one per document request.
+    std::array<std::function<std::unique_ptr<LineReport>()>, kLineCount> lineReport;
     std::function<std::unique_ptr<OptionWindow>()> optionWindow;
     /// Form_Varianten (air coolers) and Form_Varianten_LV (condensers and dry coolers).
     std::function<std::unique_ptr<VariantsDialog>()> variantsDialog;

@@ -5,8 +5,9 @@
 // and report type last requested for a data sheet or offer. CallDatenblatt sets them there and
 // every report window answers them (GetReportTypId, GetViewActivId).
 //
-// Before a new data sheet or offer the controller closes the open report windows, but not one
-// whose document holds edits of the user that were not saved.
+// A new data sheet or offer opens a window of its own; the report windows open before stay
+// open (Cls_Controler::unloadReportViews closes them on request, but never one whose document
+// holds edits of the user that were not saved).
 
 #include <cstdint>
 

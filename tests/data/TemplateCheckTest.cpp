@@ -24,15 +24,17 @@ QString articleList(const QString& table13) {
 }
 
 // A data sheet of the direct-expansion line: its head fields 224, 225 and 41 and the editable
-// fields 5, 6 and 230, leaving out `missing`; the last three stand in a table cell.
+// fields 5, 6 and 230, leaving out `missing` (the last three stand in a table cell); its head
+// table and its cooler-type table, whose ids are negative.
 QString dxDataSheet(int missing) {
     QString paragraph;
     QString cell;
     for (int id : {5, 6, 41, 224, 225, 230})
         if (id != missing)
             (id < 200 ? paragraph : cell) += QStringLiteral("<field id=\"%1\" name=\"F%1\"/> ").arg(id);
-    return head() + "<p>" + paragraph + "</p>\n<table id=\"1\" rows=\"1\" columns=\"1\"><row><cell>" + cell +
-           "</cell></row></table>\n</report-template>\n";
+    return head() + "<table id=\"-32768\" rows=\"1\" columns=\"2\"/>\n<p>" + paragraph +
+           "</p>\n<table id=\"1\" rows=\"1\" columns=\"1\"><row><cell>" + cell +
+           "</cell></row></table>\n<table id=\"-32765\" rows=\"1\" columns=\"2\"/>\n</report-template>\n";
 }
 
 class TemplateCheckTest : public ::testing::Test {

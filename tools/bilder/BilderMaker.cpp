@@ -1,6 +1,7 @@
 // Draws the pictures of the selection windows: one schematic drawing per series (chosen and
 // not chosen forms, previews), the label buttons of the condenser and dry-cooler tiles, the
-// fin-spacing backgrounds, the dimension drawings and the page background. Run it with the
+// fin-spacing backgrounds, the dimension drawings, the side and front views of the air-cooler
+// families (documents), a logo placeholder and the page background. Run it with the
 // target folder (data/Bilder) and commit what it writes; the drawings are ours alone.
 //
 //   QT_QPA_PLATFORM=offscreen build/tools/frimo_bilder data/Bilder
@@ -322,6 +323,86 @@ QImage dimensionDrawing(const Unit& unit) {
     return image;
 }
 
+// A dimension arrow with its letter beside its middle.
+void dimension(QPainter& p, QPointF from, QPointF to, const QString& letter, QPointF labelAt) {
+    p.setPen(QPen(kOutline, 1));
+    p.drawLine(from, to);
+    const QPointF d = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y()) * 5;
+    const QPointF n(-d.y(), d.x());
+    for (const auto& [tip, dir] : {std::pair{from, d}, std::pair{to, -d}}) {
+        QPainterPath head(tip);
+        head.lineTo(tip + dir + n * 0.6);
+        head.lineTo(tip + dir - n * 0.6);
+        head.closeSubpath();
+        p.fillPath(head, kOutline);
+    }
+    p.drawText(QRectF(labelAt.x() - 10, labelAt.y() - 8, 20, 16), Qt::AlignCenter, letter);
+}
+
+// The unit seen from the air outlet: casing, coil behind the fan guards, width and height.
+QImage frontView(const Unit& unit) {
+    QImage image = canvas({250, 150});
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    p.setFont(font);
+    const QRectF box(32, 12, 204, 98);
+    drawCasing(p, box, unit.accent, 0);
+    const double step = box.width() / unit.fans;
+    for (int i = 0; i < unit.fans; ++i)
+        drawFan(p, QPointF(box.left() + step * (i + 0.5), box.center().y()), std::min(step, box.height()) * 0.38);
+    dimension(p, QPointF(box.left(), 126), QPointF(box.right(), 126), QStringLiteral("B"),
+              QPointF(box.center().x(), 139));
+    dimension(p, QPointF(16, box.top()), QPointF(16, box.bottom()), QStringLiteral("H"),
+              QPointF(7, box.center().y()));
+    return image;
+}
+
+// The unit from the side: casing with the coil, the drip tray below, the air through it, depth
+// and height.
+QImage sideView(const Unit& unit) {
+    QImage image = canvas({170, 150});
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    p.setFont(font);
+    const QRectF box(48, 12, 80, 98);
+    drawCasing(p, box, unit.accent, 0);
+    drawCoil(p, QRectF(box.left() + 10, box.top() + 10, 24, box.height() - 28));
+    p.setPen(QPen(kOutline, 1.5));
+    p.drawLine(QPointF(box.left() + 5, box.bottom() - 10), QPointF(box.right() - 5, box.bottom() - 10));
+    drawAirArrow(p, QPointF(box.left() - 26, box.center().y() - 6), QPointF(box.left() - 3, box.center().y() - 6));
+    drawAirArrow(p, QPointF(box.right() + 3, box.center().y() - 6), QPointF(box.right() + 26, box.center().y() - 6));
+    dimension(p, QPointF(box.left(), 126), QPointF(box.right(), 126), QStringLiteral("T"),
+              QPointF(box.center().x(), 139));
+    dimension(p, QPointF(16, box.top()), QPointF(16, box.bottom()), QStringLiteral("H"),
+              QPointF(7, box.center().y()));
+    return image;
+}
+
+// A placeholder for the installation's own logo in the documents' head.
+QImage logo() {
+    QImage image(200, 56, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 90, 170), 3));
+    const QPointF centre(28, 28);
+    for (int i = 0; i < 3; ++i) {
+        const double angle = i * M_PI / 3;
+        const QPointF d(20 * std::cos(angle), 20 * std::sin(angle));
+        p.drawLine(centre - d, centre + d);
+    }
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(28);
+    p.setFont(font);
+    p.drawText(QRectF(56, 4, 140, 48), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VELGO"));
+    return image;
+}
+
 bool save(const QImage& image, const QDir& folder, const QString& name) {
     const bool ok = image.save(folder.filePath(name + QStringLiteral(".png")));
     if (!ok) std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath(name)));
@@ -433,6 +514,32 @@ int main(int argc, char* argv[]) {
         p.drawText(link.rect(), Qt::AlignCenter, QStringLiteral("Zyr \u2192 PDF"));
     }
     ok &= save(link, folder, QStringLiteral("zyr_linie"));
+
+    // Side and front views of the air-cooler families for the data sheets and offers, named by
+    // the family's article prefix as the catalogue names them.
+    folder.mkpath(QStringLiteral("Zeichnungen"));
+    QDir drawings(folder.filePath(QStringLiteral("Zeichnungen")));
+    const struct {
+        const char* family;
+        Unit unit;
+    } families[] = {
+        {"201", {Shape::Cube, 2, blue, ""}},   {"202", {Shape::Cube, 2, red, ""}},
+        {"210", {Shape::Cube, 2, green, ""}},  {"211", {Shape::Ceiling, 2, green, ""}},
+        {"212", {Shape::Industrial, 2, olive, ""}}, {"213", {Shape::Industrial, 3, olive, ""}},
+        {"214", {Shape::Flat, 3, green, ""}},  {"215", {Shape::Cube, 2, red, ""}},
+        {"216", {Shape::Industrial, 2, red, ""}}, {"401", {Shape::DualDischarge, 2, blue, ""}},
+        {"405", {Shape::Wall, 1, teal, ""}},   {"420", {Shape::Ceiling, 2, navy, ""}},
+        {"421", {Shape::Ceiling, 2, red, ""}}, {"422", {Shape::Ceiling, 2, navy, ""}},
+        {"424", {Shape::Cube, 1, orange, ""}}, {"426", {Shape::Cube, 3, navy, ""}},
+        {"429", {Shape::Industrial, 3, teal, ""}},
+    };
+    for (const auto& f : families) {
+        const QString family = QString::fromLatin1(f.family);
+        ok &= save(sideView(f.unit), drawings, QStringLiteral("lk_%1_seite").arg(family));
+        ok &= save(frontView(f.unit), drawings, QStringLiteral("lk_%1_vorne").arg(family));
+    }
+
+    ok &= save(logo(), folder, QStringLiteral("logo"));
 
     QDir schema(folder.filePath(QStringLiteral("Schema")));
     ok &= save(dimensionDrawing({Shape::Cube, 2, blue, ""}), schema, QStringLiteral("standard"));

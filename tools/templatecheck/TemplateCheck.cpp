@@ -59,13 +59,15 @@ std::vector<TableNeed> projectPage(int positionRows, int columns) {
 std::vector<Needs> buildKnown() {
     std::vector<Needs> known;
 
-    // Direct expansion: besides the head, the fields the user may edit.
-    Needs lkGerDat{"LK_GerDat", sheetHead(224, 225, 41), {}};
+    // Direct expansion: besides the head, the fields the user may edit; the head table (logo) and
+    // the cooler-type table (certification mark beside the designation). The offer's tables 13
+    // and 14 come with its page 2, which the report builds.
+    Needs lkGerDat{"LK_GerDat", sheetHead(224, 225, 41), {{-32768, 1, 2}, {-32765, 1, 2}}};
     add(lkGerDat.fields, {5, 6, 230}, "editable");
     known.push_back(lkGerDat);
     Needs lkAngebot{"LK_Angebot",
                     offerHead({183, 221, 218, 222, 219, 223, 220, 224, 225, 206, 208, 217, 228, 203}),
-                    offerCells(13, 14)};
+                    {{-32768, 1, 2}, {-32764, 1, 2}}};
     add(lkAngebot.fields, {227, 229, 230}, "editable");
     known.push_back(lkAngebot);
 

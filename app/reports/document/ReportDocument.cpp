@@ -544,10 +544,25 @@ bool ReportDocument::setFieldText(const QString& text) {
     FieldEntry* field = findField(m_currentField);
     if (!field) return fail(QStringLiteral("no current field"));
     const auto [from, to] = fieldRange(*field);
+    // Empty fields at the field's start keep their place beside it: those that come after it
+    // (in the template's order when they share its place) go behind the new text, the others
+    // stay in front of it. Without this, adjacent empty fields filled one after the other would
+    // stand in reverse order.
+    const std::ptrdiff_t self = field - m_fields.data();
+    std::vector<std::pair<FieldEntry*, bool>> beside;
+    for (auto& other : m_fields) {
+        if (&other == field) continue;
+        const auto [start, stop] = fieldRange(other);
+        if (start == from && stop == from) beside.emplace_back(&other, from == to && &other - m_fields.data() > self);
+    }
     const int end = replaceRange(from, to, text, false, true);
     // Written at the field's place, the text is the field's whatever the anchors did.
     field->start.setPosition(from);
     field->end.setPosition(end);
+    for (auto [other, behind] : beside) {
+        other->start.setPosition(behind ? end : from);
+        other->end.setPosition(behind ? end : from);
+    }
     return true;
 }
 
@@ -636,6 +651,11 @@ void ReportDocument::moveOutOfTables(QTextCursor& cursor) const {
     QTextTable* outer = nullptr;
     for (QTextFrame* frame = cursor.currentFrame(); frame; frame = frame->parentFrame())
         if (auto* table = qobject_cast<QTextTable*>(frame)) outer = table;
+    // Inside a batch (an open edit block) the cursor does not see the frame of a table inserted
+    // in it; the table inserted last at the caret is checked by its own positions.
+    if (!outer && m_caretTable && cursor.position() >= m_caretTable->firstPosition() &&
+        cursor.position() <= m_caretTable->lastPosition())
+        outer = m_caretTable;
     if (outer) cursor.setPosition(outer->lastPosition() + 1);
 }
 
@@ -655,7 +675,7 @@ bool ReportDocument::insertTable(int rows, int columns, int tableId) {
     dropFieldsIn(m_caret.selectionStart(), m_caret.selectionEnd());
     m_caret.removeSelectedText();
     moveOutOfTables(m_caret);
-    createTable(m_caret, rows, columns, tableId);
+    m_caretTable = createTable(m_caret, rows, columns, tableId);
     return true;
 }
 
@@ -976,7 +996,7 @@ bool ReportDocument::loadRtf(const RtfReader::Content& content) {
                         if (const auto mark = item.kind == RtfReader::Item::Kind::BookmarkStart
                                                   ? RtfWriter::parseTableBookmark(item.text)
                                                   : std::nullopt;
-                            id == 0 && mark && *mark > 0 && !tableIds.contains(*mark))
+                            id == 0 && mark && *mark != 0 && !tableIds.contains(*mark))
                             id = *mark;
         if (id) tableIds.insert(id);
 

@@ -10,6 +10,8 @@
 #include "ReportTemplate.h"
 
 #include <QImage>
+#include <QPointer>
+#include <QTextTable>
 #include <QSizeF>
 #include <QString>
 #include <QTextCursor>
@@ -58,7 +60,8 @@ public:
     static int remappedTableId(int idInFile, int pageOffset) { return idInFile + 10 * (pageOffset - 1); }
 
     /// Holds the layout back while a report writes many cells: without it every write lays the
-    /// whole table out again. Page counts asked inside a batch are those before it.
+    /// whole table out again. Page counts asked inside a batch are those before it. Tables
+    /// inserted inside a batch follow each other, but their cells are written after it ends.
     void beginBatch();
     void endBatch();
     class Batch {
@@ -235,6 +238,7 @@ private:
     std::vector<FieldEntry> m_fields;
     int m_currentField = 0;
     int m_pageOffset = 1;
+    QPointer<QTextTable> m_caretTable; ///< the table insertTable put in last
     int m_pictureCount = 0; ///< names the pictures' images among the document's resources
     mutable QString m_lastError;
 };

@@ -268,7 +268,12 @@ private:
 
     std::optional<Table> readTable() {
         Table table;
-        auto id = intAttribute(QLatin1String("id"), true, 0, 1);
+        // Table ids are 16-bit: the head tables of the unit documents count down from -32768.
+        auto id = intAttribute(QLatin1String("id"), true, 0, -32768);
+        if (id && (*id == 0 || *id > 32767)) {
+            setError(QStringLiteral("<table> id=\"%1\" is not a non-zero 16-bit number").arg(*id));
+            id.reset();
+        }
         auto rows = id ? intAttribute(QLatin1String("rows"), true, 0, 1) : std::nullopt;
         auto columns = rows ? intAttribute(QLatin1String("columns"), true, 0, 1) : std::nullopt;
         auto border = columns ? boolAttribute(QLatin1String("border"), false) : std::nullopt;

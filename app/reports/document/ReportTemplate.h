@@ -67,7 +67,8 @@ struct ReadResult {
     QString error; ///< why the file was refused; empty on success
 };
 
-/// Reads and checks a template: well-formed XML, known elements, ids positive and unique
+/// Reads and checks a template: well-formed XML, known elements, field ids positive, table ids
+/// non-zero 16-bit numbers, ids unique
 /// (fields among fields, tables among tables), rows and columns as declared, widths positive.
 ReadResult read(const QByteArray& xml);
 ReadResult readFile(const QString& path);

@@ -331,7 +331,7 @@ QString tableBookmark(int tableId) {
 }
 
 std::optional<int> parseTableBookmark(const QString& bookmark) {
-    static const QRegularExpression pattern(QStringLiteral("^T([0-9]{1,9})$"));
+    static const QRegularExpression pattern(QStringLiteral("^T(-?[0-9]{1,9})$"));
     const auto match = pattern.match(bookmark);
     if (!match.hasMatch()) return std::nullopt;
     return match.captured(1).toInt();

@@ -310,22 +310,27 @@ void FrmDatenblatt::umnuOpen_Click() {
 }
 
 void FrmDatenblatt::umnuSaveAs_Click() {
+    saveDocumentAs();
+}
+
+FrmDatenblatt::SaveOutcome FrmDatenblatt::saveDocumentAs() {
     ensureLoaded();
     const auto file = dialogs().saveFile(this, QStringLiteral("Save as"), kRtfSaveFilter);
-    if (!file) return;
+    if (!file) return SaveOutcome::Cancelled;
     m_fileTitle = file->title;
     m_filePath = file->path;
     sParameterZeilen.clear();
     sAntwortZeilen.clear();
+    // The answer names the saved document: it is written only once the document is there.
+    if (!m_document->saveFile(m_filePath)) {
+        // A failed save is never passed over in silence: the user's edits are not saved.
+        showError(3951, m_document->lastError());
+        return SaveOutcome::Failed;
+    }
+    m_userEdits = false;
     if (!m_fileTitle.trimmed().isEmpty()) AntwortZeileAnfuegen(QStringLiteral("A_dateiname=") + m_fileTitle);
     if (!m_filePath.trimmed().isEmpty()) AntwortZeileAnfuegen(QStringLiteral("A_dateipfad=") + m_filePath);
-    AntwortDateiErstellen();
-    if (m_document->saveFile(m_filePath)) {
-        m_userEdits = false;
-        return;
-    }
-    // A failed save is never passed over in silence: the user's edits are not saved.
-    showError(3951, m_document->lastError());
+    return AntwortDateiErstellen() ? SaveOutcome::Done : SaveOutcome::Failed;
 }
 
 void FrmDatenblatt::InZwischenablageKopieren() {
@@ -356,8 +361,8 @@ void FrmDatenblatt::ParamZeileAnfuegen(const QString& line) {
 void FrmDatenblatt::AntwortZeileAnfuegen(const QString& line) {
     sAntwortZeilen = appendLine(sAntwortZeilen, line);
 }
-void FrmDatenblatt::AntwortDateiErstellen() {
-    if (answerFileWriter) answerFileWriter(*this);
+bool FrmDatenblatt::AntwortDateiErstellen() {
+    return answerFileWriter ? answerFileWriter(*this) : true;
 }
 
 // ---------------------------------------------------------------- other commands

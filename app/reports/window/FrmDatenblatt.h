@@ -102,9 +102,14 @@ public:
     QString sAntwortZeilen;
     void ParamZeileAnfuegen(const QString& line);
     void AntwortZeileAnfuegen(const QString& line);
-    /// Builds and writes the answer file; does nothing while no writer is set.
-    void AntwortDateiErstellen();
-    std::function<void(FrmDatenblatt&)> answerFileWriter;
+    /// Builds and writes the answer file; true while no writer is set (nothing to write).
+    bool AntwortDateiErstellen();
+    /// Builds the answer from the blocks and writes it; false (the user told) when it failed.
+    std::function<bool(FrmDatenblatt&)> answerFileWriter;
+    /// The save command: the document first, then, only when it was saved, the answer file
+    /// with the file lines. Failed: a write failed (the user was told).
+    enum class SaveOutcome { Cancelled, Failed, Done };
+    SaveOutcome saveDocumentAs();
     /// What the hand-back button does after the read-back; nothing while unset.
     std::function<void(FrmDatenblatt&)> handBack;
     const QString& fileTitle() const { return m_fileTitle; }

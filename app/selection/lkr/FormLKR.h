@@ -71,6 +71,8 @@ public:
     QTableView* DataGrid1() override { return m_grid; }
     void letMenueBerechnenTrue() override;
     void CallDatenblatt(int16_t reportType) override;
+    /// The data sheet or offer of the grid's current row through the line's report object.
+    void ShowDatenblatt(int16_t reportType);
     int16_t DgridRowAct() const override { return m_dgridRowAct; }
     void setCallFromReport(bool value) override { m_callFromReport = value; }
     void umnuZubehoer_Click() override;
@@ -189,8 +191,6 @@ private:
     void runSearch();
     /// Every panel writes its inputs into `filter`, in the order of the placement table.
     void panelValues(Cls_UserDataFilter& filter);
-    /// The data sheet (I_GERAETEBLATT) or offer of the current row, for the controller.
-    void ShowDatenblatt(int16_t reportType);
     void SetProjectPos();
     void gridRowChanged();
     /// The header's sort mark on the column the grid is sorted by.

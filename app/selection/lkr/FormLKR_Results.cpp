@@ -6,6 +6,8 @@
 
 #include "core/BusyGuard.h"
 #include "core/Cls_Controler.h"
+#include "core/Components.h"
+#include "core/LineReport.h"
 #include "core/VariantsDialog.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
@@ -90,10 +92,28 @@ void FormLKR::CallDatenblatt(int16_t reportType) {
 
 void FormLKR::ShowDatenblatt(int16_t reportType) {
     const int record = currentRecord();
-    if (record < 0) return;
+    if (record < 0 || !getData() || AppControler == nullptr) return;
     m_dgridRowAct = int16_t(m_grid->currentIndex().row() + 1);
-    if (currentRowValue(QStringLiteral("typ")).isNull()) return;
-    (void)reportType;
+    RecordSet& items = getData()->Items();
+    if (!items.moveToRowIndex(record) || items.isBlank(QStringLiteral("typ"))) return;
+    if (const auto& factory = frimo::components().lineReport[D::I_LKR]) {
+        auto number = [&items](const char* column) { return items.value(QLatin1String(column)).toDouble(); };
+        ReportRowValues values;
+        values.name = items.value(QStringLiteral("typ")).toString();
+        values.GeraetePreis = number("preis");
+        values.t0hber = number("tohber");
+        values.t0hein = number("tohein");
+        values.dt1_td = number("DT1_TD");
+        values.Kaeltelstg1 = number("Leistung");
+        values.DrehZahl = frimo::toInt16(number("drehzahl")).value_or(0);
+        values.berechTempDiff = values.dt1_td;
+        std::unique_ptr<LineReport> report = factory();
+        report->SetControler(AppControler);
+        report->SetAppcontrolerToHelper();
+        report->ViewVarianten = AppControler->View_Varianten();
+        report->selection = &items;
+        report->DatenBlattAusfuellen(values, reportType);
+    }
     letMenueBerechnenFalse();
     letMenueDatenblattTrue();
     LetMenueNeuewerteTrue();

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <set>
 
 namespace {
@@ -471,6 +473,11 @@ TEST(ReportDocumentTemplates, BadTemplatesAreRefusedAndChangeNothing) {
          "<report-template><table id='21' rows='1' columns='1'><row/><row/></table></report-template>",
          "rows"},
         {"no rows", "<report-template><table id='21' rows='0' columns='1'/></report-template>", "rows"},
+        {"table id 0", "<report-template><table id='0' rows='1' columns='1'/></report-template>", "16-bit"},
+        {"table id below 16 bits", "<report-template><table id='-32769' rows='1' columns='1'/></report-template>",
+         "-32769"},
+        {"table id above 16 bits", "<report-template><table id='32768' rows='1' columns='1'/></report-template>",
+         "16-bit"},
         {"unknown element", "<report-template><img/></report-template>", "img"},
         {"bad flag", "<report-template><p><field id='1' name='a' changeable='yes'/></p></report-template>",
          "changeable"},
@@ -503,3 +510,72 @@ TEST(ReportDocumentTemplates, BadTemplatesAreRefusedAndChangeNothing) {
 }
 
 } // namespace
+
+TEST(ReportDocumentTemplates, NegativeTableIdsLoadAndSurviveRtf) {
+    // The unit documents' head tables count down from -32768.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("head.tx");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<report-template><table id='-32768' rows='1' columns='2'><row><cell>logo</cell><cell/></row>"
+               "</table><table id='-32765' rows='1' columns='2'/></report-template>");
+    file.close();
+    ReportDocument doc;
+    ASSERT_TRUE(doc.loadFile(path)) << doc.lastError().toStdString();
+    EXPECT_EQ(doc.tableCellText(-32768, 1, 1), QStringLiteral("logo"));
+    ASSERT_TRUE(doc.setTableCellText(-32765, 1, 2, QStringLiteral("mark")));
+    const QString rtf = dir.filePath("head.rtf");
+    ASSERT_TRUE(doc.saveFile(rtf));
+    ReportDocument reread;
+    ASSERT_TRUE(reread.loadFile(rtf, ReportDocument::Format::Rtf)) << reread.lastError().toStdString();
+    EXPECT_EQ(reread.tableCellText(-32768, 1, 1), QStringLiteral("logo"));
+    EXPECT_EQ(reread.tableCellText(-32765, 1, 2), QStringLiteral("mark"));
+}
+
+TEST(ReportDocumentTables, TablesInsertedAtTheCaretInABatchFollowEachOther) {
+    // A report builds a page of tables one below the other inside a batch; none may land in the
+    // first cell of the one before.
+    for (bool batch : {false, true}) {
+        SCOPED_TRACE(batch);
+        ReportDocument doc;
+        std::optional<ReportDocument::Batch> hold;
+        if (batch) hold.emplace(doc);
+        for (int id = 11; id <= 14; ++id)
+            ASSERT_TRUE(doc.insertTable(1, 2, id)) << doc.lastError().toStdString();
+        hold.reset();
+        ASSERT_TRUE(doc.setTableCellText(12, 1, 1, QStringLiteral("twelve")));
+        for (int id = 11; id <= 14; ++id) {
+            ASSERT_TRUE(doc.tableExists(id));
+            EXPECT_EQ(doc.tableCellText(id, 1, 1), id == 12 ? QStringLiteral("twelve") : QString()) << id;
+        }
+        EXPECT_LT(*doc.tableCellStart(11, 1, 2), *doc.tableCellStart(12, 1, 1));
+        EXPECT_LT(*doc.tableCellStart(13, 1, 2), *doc.tableCellStart(14, 1, 1));
+    }
+}
+
+TEST(ReportDocumentFields, AdjacentEmptyFieldsKeepTheirOrderWhateverOrderTheyAreFilled) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("adjacent.tx");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<report-template><p>[<field id='1' name='a'/><field id='2' name='b'/><field id='3' name='c'/>]</p>"
+               "<table id='21' rows='1' columns='1'><row><cell><field id='4' name='d'/><field id='5' name='e'/>"
+               "</cell></row></table></report-template>");
+    file.close();
+    const std::vector<std::vector<const char*>> orders = {{"a", "b", "c", "d", "e"}, {"c", "b", "a", "e", "d"},
+                                                          {"b", "c", "a", "d", "e"}};
+    for (const auto& order : orders) {
+        ReportDocument doc;
+        ASSERT_TRUE(doc.loadFile(path)) << doc.lastError().toStdString();
+        for (const char* name : order)
+            ASSERT_TRUE(doc.setFieldTextByName(QLatin1String(name), QLatin1String(name).toString().toUpper() + "1"));
+        EXPECT_TRUE(doc.text().startsWith(QStringLiteral("[A1B1C1]"))) << doc.text().toStdString();
+        EXPECT_EQ(doc.tableCellText(21, 1, 1), QStringLiteral("D1E1"));
+        QStringList names;
+        for (int id = doc.nextField(0); id != 0; id = doc.nextField(id))
+            names << *doc.fieldName(id);
+        EXPECT_EQ(names, QStringList({"a", "b", "c", "d", "e"}));
+    }
+}

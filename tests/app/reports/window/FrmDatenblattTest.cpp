@@ -19,6 +19,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -195,36 +197,46 @@ TEST(FrmDatenblatt, PageNumberValue) {
 TEST(FrmDatenblatt, SaveAsFillsTheAnswerLinesAndCallsTheWriter) {
     Cls_Controler controller;
     MessageBoxRecorder boxes;
+    QTemporaryDir dir;
     Window w(controller);
     int written = 0;
     w.form.answerFileWriter = [&](FrmDatenblatt& form) {
         ++written;
         EXPECT_EQ(form.sParameterZeilen, "");
+        // The answer names a document that is already there.
+        EXPECT_TRUE(QFileInfo(form.filePath()).isFile()) << form.filePath().toStdString();
+        return true;
     };
     w.form.sParameterZeilen = QStringLiteral("P_old=1");
     w.form.sAntwortZeilen = QStringLiteral("A_old=1");
 
     // Cancelled: nothing saved, no line, no answer file.
-    w.form.umnuSaveAs_Click();
+    EXPECT_EQ(w.form.saveDocumentAs(), FrmDatenblatt::SaveOutcome::Cancelled);
     EXPECT_EQ(written, 0);
     EXPECT_EQ(w.form.sAntwortZeilen, "A_old=1");
     EXPECT_TRUE(w.form.filePath().isEmpty());
 
+    const QString offer = dir.filePath("offer.rtf");
+    const QString other = dir.filePath("x.rtf");
     const struct {
         QString title, path, lines;
+        FrmDatenblatt::SaveOutcome outcome;
     } cases[] = {
-        {"offer.rtf", "/tmp/offer.rtf", "A_dateiname=offer.rtf\r\nA_dateipfad=/tmp/offer.rtf"},
-        {"  ", "/tmp/x.rtf", "A_dateipfad=/tmp/x.rtf"},
-        {"", "", ""},
+        {"offer.rtf", offer, "A_dateiname=offer.rtf\r\nA_dateipfad=" + offer, FrmDatenblatt::SaveOutcome::Done},
+        {"  ", other, "A_dateipfad=" + other, FrmDatenblatt::SaveOutcome::Done},
+        // The document could not be saved: no answer names it.
+        {"", "", "", FrmDatenblatt::SaveOutcome::Failed},
     };
     for (const auto& c : cases) {
         w.dialogs->saveAnswers.push_back(FileChoice{c.title, c.path});
         const int before = written;
-        w.form.umnuSaveAs_Click();
-        EXPECT_EQ(written, before + 1) << c.lines.toStdString();
+        EXPECT_EQ(w.form.saveDocumentAs(), c.outcome);
+        EXPECT_EQ(written, before + (c.outcome == FrmDatenblatt::SaveOutcome::Done ? 1 : 0))
+            << c.lines.toStdString();
         EXPECT_EQ(w.form.sAntwortZeilen, c.lines);
         EXPECT_EQ(w.form.filePath(), c.path);
     }
+    EXPECT_EQ(boxes.boxes.size(), 1);
 }
 
 TEST(FrmDatenblatt, FailedSaveIsReportedAndTheEditsStayUnsaved) {

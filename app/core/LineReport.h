@@ -1,0 +1,48 @@
+#pragma once
+// The data sheet and offer of a product line as its selection window sees it: the window
+// creates one report object per request through the component registry, hands it the
+// controller, the variants dialog and the result set on the chosen row, and asks for the
+// document. The report objects live in the report libraries, above the windows.
+
+#include <QString>
+
+#include <cstdint>
+
+class Cls_Controler;
+class RecordSet;
+class VariantsDialog;
+
+/// The values of the chosen grid row that a report takes besides the result set.
+struct ReportRowValues {
+    QString name;              ///< unit designation (`typ`)
+    double GeraetePreis = 0;   ///< the row's price
+    double t0hber = 0;         ///< calculated superheat
+    double t0hein = 0;         ///< superheat of the duty
+    double dt1_td = 0;         ///< DT1 or TD of the row
+    double Kaeltelstg1 = 0;    ///< capacity
+    int16_t DrehZahl = 0;      ///< fan speed
+    double berechTempDiff = 0; ///< the temperature difference the row was rated at
+};
+
+/// A record a report hands to the controller after its document (DataLKR, DataLKS ...).
+class ReportRecord {
+public:
+    virtual ~ReportRecord() = default;
+};
+
+class LineReport {
+public:
+    virtual ~LineReport() = default;
+
+    Cls_Controler* AppControler = nullptr;
+    /// The variants and accessories dialog whose controls hold the chosen options; may be unset.
+    VariantsDialog* ViewVarianten = nullptr;
+    /// The result set of the selection window's grid, standing on the chosen row.
+    RecordSet* selection = nullptr;
+
+    virtual void SetControler(Cls_Controler* controller) = 0;
+    virtual void SetAppcontrolerToHelper() = 0;
+    /// Builds the data sheet (report type 0) or offer (1) of the row and shows it. False when
+    /// the request was refused (the user was told why); no document is shown then.
+    virtual bool DatenBlattAusfuellen(const ReportRowValues& row, int16_t reportType) = 0;
+};

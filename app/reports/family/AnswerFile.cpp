@@ -1,0 +1,122 @@
+#include "AnswerFile.h"
+
+#include "FrmDatenblatt.h"
+
+#include "core/Cls_Controler.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "core/model/NumberFormat.h"
+#include "projects/variants/Cls_Var_Zub.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <array>
+
+namespace frimo::answer {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+std::array<LineBlock, 5>& blocks() {
+    static std::array<LineBlock, 5> registered;
+    return registered;
+}
+
+QStringList listOf(const QVariant& value) {
+    if (value.canConvert<QStringList>() && value.typeId() != QMetaType::QString) return value.toStringList();
+    if (value.isNull() || !value.isValid()) return {};
+    return {value.toString()};
+}
+
+} // namespace
+
+void registerBlock(int16_t deviceType, LineBlock block) {
+    if (deviceType >= 0 && deviceType < int16_t(blocks().size())) blocks()[std::size_t(deviceType)] = std::move(block);
+}
+
+QStringList accessoryLines(Cls_Controler& controller) {
+    const QString total = controller.LoadString(3062) + kCrLf + controller.LoadString(3072);
+    QStringList lines;
+    for (const QString& entry : VarZubAnswerLines(controller.Varianten_Zubehoer.get(), total))
+        lines << entry.split(QLatin1Char('\n'));
+    return lines;
+}
+
+QStringList seriesLines(Cls_Controler& controller) {
+    QStringList lines;
+    for (const QString& code : controller.UserData().ActiveBtns()) {
+        if (code.isEmpty()) break;
+        lines << QStringLiteral("P_") + code + QLatin1Char('=') + code;
+    }
+    return lines;
+}
+
+QStringList finLines(Cls_Controler& controller) {
+    QStringList lines;
+    for (const QString& fin : listOf(controller.UserData().Lamellenart))
+        if (!fin.isEmpty()) lines << QStringLiteral("P_lam") + fin + QLatin1Char('=') + fin;
+    return lines;
+}
+
+QString real(Cls_Controler& controller, double value, int digits) {
+    return formatGeneral(value, controller.GetEnvt().separators(), digits);
+}
+
+QString buildAnswer(Cls_Controler& controller, const QString& fileLines, QString* parameterBlock,
+                    QString* resultBlock) {
+    QStringList parameters;
+    const QString language = controller.Auswahlkriterien.sprache();
+    parameters << QStringLiteral("P_language=") + (language.isEmpty() ? QStringLiteral("de") : language);
+    if (!controller.Auswahlkriterien.KuehlerTyp().isEmpty())
+        parameters << QStringLiteral("P_coolertype=") + controller.Auswahlkriterien.KuehlerTyp();
+    QStringList results;
+    if (!fileLines.isEmpty()) results << fileLines;
+    const int16_t type = controller.UserData().Typauswahl();
+    if (type >= 0 && type < int16_t(blocks().size()) && blocks()[std::size_t(type)])
+        blocks()[std::size_t(type)](controller, parameters, results);
+    const QString p = parameters.join(kCrLf);
+    const QString r = results.join(kCrLf);
+    if (parameterBlock != nullptr) *parameterBlock = p;
+    if (resultBlock != nullptr) *resultBlock = r;
+    return p + kCrLf + r;
+}
+
+bool writeAnswerFile(Cls_Controler& controller, const QString& path, const QString& text) {
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        controller.ShowMsgbox(QStringLiteral("Der eingegebe Pfad ist ein Verzeichnis."), 0);
+        return false;
+    }
+    const QString failed = QStringLiteral("Die Output-Datei ") + path + QStringLiteral(" existiert nicht.");
+    if (path.isEmpty() || !info.isFile()) {
+        controller.ShowMsgbox(failed, 0);
+        return false;
+    }
+    // The caller's file is replaced whole or not at all.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write((text + kCrLf).toUtf8()) < 0 || !file.commit()) {
+        controller.ShowMsgbox(failed, 0);
+        return false;
+    }
+    return true;
+}
+
+void installCallerHooks(FrmDatenblatt& window) {
+    window.answerFileWriter = [](FrmDatenblatt& form) {
+        Cls_Controler* controller = form.AppControler;
+        if (controller == nullptr) return false;
+        const QString fileLines = form.sAntwortZeilen;
+        form.sAntwortZeilen.clear();
+        const QString text = buildAnswer(*controller, fileLines, &form.sParameterZeilen, &form.sAntwortZeilen);
+        return writeAnswerFile(*controller, controller->Auswahlkriterien.StartParameterDateiName(), text);
+    };
+    window.handBack = [](FrmDatenblatt& form) {
+        // A failed save or answer keeps the program open: the user, told why, can try again.
+        // Without a save (cancelled) the caller's file stays as it was and the program ends.
+        if (form.saveDocumentAs() != FrmDatenblatt::SaveOutcome::Failed && form.AppControler != nullptr)
+            form.AppControler->finalize();
+    };
+}
+
+} // namespace frimo::answer

@@ -1,0 +1,48 @@
+#pragma once
+// The answer to the ordering system that started the program with a parameter file: key=value
+// lines written over that file when the user saves a document or hands it back. The parameter
+// block echoes the last search (P_ keys), the result block names the saved document, the chosen
+// unit and its variants and accessories (A_ keys). Each product line registers its own block;
+// the frame (language, cooler type, accessory lines, writing) is the same for all.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+
+class Cls_Controler;
+class FrmDatenblatt;
+
+namespace frimo::answer {
+
+/// The lines of one device type: parameter lines, then result lines.
+using LineBlock = std::function<void(Cls_Controler&, QStringList& parameters, QStringList& results)>;
+/// The block of a device type (0 to 4); the line's report library registers it.
+void registerBlock(int16_t deviceType, LineBlock block);
+
+/// The accessory lines of the last air-cooler or condenser document, one line per entry (the
+/// numbered lines of a theme each a line of their own).
+QStringList accessoryLines(Cls_Controler& controller);
+/// The series lines ("P_QX=QX" ...) of the user filter's active series, up to the first empty one.
+QStringList seriesLines(Cls_Controler& controller);
+/// The fin lines ("P_lamA=A" ...) of the user filter's fin classes, empty entries passed over.
+QStringList finLines(Cls_Controler& controller);
+/// A real number as the answer writes it: up to `digits` significant digits, the user's decimal
+/// separator, no grouping, no trailing zeros.
+QString real(Cls_Controler& controller, double value, int digits = 15);
+
+/// The whole answer: the parameter block, a line break, the result block (which begins with
+/// `fileLines`). Lines are joined by CR LF; no line break at the end.
+QString buildAnswer(Cls_Controler& controller, const QString& fileLines, QString* parameterBlock = nullptr,
+                    QString* resultBlock = nullptr);
+/// Writes `text` and a closing line break over the existing file at `path`; a folder or a
+/// missing file is refused with the program's messages, and so is a failed write. True when
+/// the file holds the answer.
+bool writeAnswerFile(Cls_Controler& controller, const QString& path, const QString& text);
+
+/// The window writes the answer after each save, and its hand-back button saves, answers and
+/// ends the program; a save or answer that failed keeps it open.
+void installCallerHooks(FrmDatenblatt& window);
+
+} // namespace frimo::answer

@@ -1,0 +1,395 @@
+#include "Cls_LineReport.h"
+
+#include "AnswerFile.h"
+#include "Cls_LineReportHelper.h"
+#include "FrmDatenblatt.h"
+#include "ReportDocument.h"
+#include "ReportText.h"
+
+#include "core/Cls_Controler.h"
+#include "core/MessageBox.h"
+#include "core/VariantsDialog.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+using D = Cls_Definitions;
+
+enum class Kind { Combo, Check, Other };
+
+/// One option row of the air coolers' variants dialog: the control that chooses it, its theme
+/// (text id and what follows it) and the boxes that hold its article text and price.
+struct SupplementRow {
+    const char* control;
+    Kind kind;
+    int16_t themeId;
+    const char* themeSuffix;
+    const char* article; ///< nullptr: the row's variant text is one blank
+    const char* price;
+};
+
+// The dialog's rows in the order the documents list them.
+const SupplementRow kAirCoolerRows[] = {
+    {"combo_ventilator", Kind::Combo, 3060, ":", "tf_vent", "tf_VentPreis"},
+    {"Check_gehaeusetopfwisoliert", Kind::Check, 1346, "#1:", "tf_topfwisoliert", "tf_topfwisoliertPreis"},
+    {"Check_gehaeuseventklappbar", Kind::Check, 1346, "#2:", "tf_ventklappbar", "tf_ventklappbarPreis"},
+    {"Check_gehaeusetopfwklappbar", Kind::Check, 1346, "#3:", "tf_topfwklappbar", "tf_topfwklappbarPreis"},
+    {"Check_gehaeuseedelstahl", Kind::Check, 1346, "#4:", "tf_edelstahl", "tf_edelstahlPreis"},
+    {"Combo_abtauung", Kind::Combo, 1330, ":", "tf_abtauung", "tf_abtauungPreis"},
+    {"Combo_rostschutz", Kind::Combo, 1332, ":", "tf_rostschutz", "tf_rostschutzPreis"},
+    {"Combo_befestigung", Kind::Combo, 1341, ":", "tf_befestigung", "tf_befestigungPreis"},
+    {"Combo_heizregister", Kind::Combo, 1342, ":", "tf_heizregister", "tf_heizregisterPreis"},
+    {"Check_abtauzbhvusken", Kind::Check, 1347, "#1:", "tf_zbhvusken", "tf_zbhvuskenPreis"},
+    {"Check_abtauzbhansaughaube", Kind::Check, 1347, "#2:", "tf_zbhansaughaube", "tf_zbhansaughaubePreis"},
+    {"Check_abtauzbhjorumvask", Kind::Check, 1347, "#3:", "tf_zbhjorumvask", "tf_zbhjorumvaskPreis"},
+    {"Check_abtauzbhventringheiz", Kind::Check, 1347, "#4:", "tf_zbhventringheiz", "tf_zbhventringheizPreis"},
+    {"Check_VentZbhreparaturschalter", Kind::Check, 1349, "#1:", "tf_Zbhreparaturschalter",
+     "tf_ZbhreparaturschalterPreis"},
+    {"Check_VentZbhklemmdose", Kind::Check, 1349, "#2:", "tf_Zbhklemmdose", "tf_ZbhklemmdosePreis"},
+    {"Check_VentZbhstufenschalter", Kind::Check, 1349, "#3:", "tf_Zbhstufenschalter", "tf_ZbhstufenschalterPreis"},
+    {"check_VentZbhkondensator", Kind::Check, 1349, "#4:", "tf_Zbhkondensator", "tf_ZbhkondensatorPreis"},
+    {"Check_LuftZbhTextiladapter", Kind::Check, 1348, "#1:", "tf_ZbhTextiladapter", "tf_ZbhTextiladapterPreis"},
+    {"Check_LuftZbhVentaxil", Kind::Check, 1348, "#2:", "tf_ZbhVentaxil", "tf_ZbhVentaxilPreis"},
+    {"Check_LuftZbhLuftfilter", Kind::Check, 1348, "#3:", "tf_ZbhLuftfilter", "tf_ZbhLuftfilterPreis"},
+    {"txtSonstiges", Kind::Other, 1648, ":", nullptr, "tf_sonstigespreis"},
+    {"Combo_Regler", Kind::Combo, 1344, ":", "tf_Regler", "tf_ReglerPreis"},
+};
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+QString controlText(QWidget* control) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
+    if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText();
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
+    return {};
+}
+
+bool chosen(QWidget* control, Kind kind) {
+    if (control == nullptr) return false;
+    switch (kind) {
+    case Kind::Combo: {
+        auto* combo = qobject_cast<QComboBox*>(control);
+        return combo != nullptr && combo->currentIndex() > 0;
+    }
+    case Kind::Check: {
+        auto* box = qobject_cast<QAbstractButton*>(control);
+        return box != nullptr && box->isChecked();
+    }
+    case Kind::Other:
+        return !controlText(control).isEmpty();
+    }
+    return false;
+}
+
+} // namespace
+
+Cls_LineReport::Cls_LineReport(std::unique_ptr<Cls_LineReportHelper> helper) : m_helper(std::move(helper)) {
+    m_window = &m_helper->GetForm();
+}
+
+Cls_LineReport::~Cls_LineReport() = default;
+
+void Cls_LineReport::SetControler(Cls_Controler* controller) {
+    AppControler = controller;
+    m_helper->SetControler(controller);
+}
+
+void Cls_LineReport::SetAppcontrolerToHelper() {
+    m_helper->AppControler = AppControler;
+}
+
+void Cls_LineReport::GetSupplData(Supplements& rows, const QString& thema, const QString& bezGeraet,
+                                  const QString& bezVariante, const QString& preis) const {
+    rows.sa_Thema << thema;
+    rows.sa_BezGeraet << bezGeraet;
+    rows.sa_BezVariante << bezVariante;
+    rows.da_Preis << (preis.isEmpty() ? 0.0 : frimo::parseLocaleNumber(preis, m_helper->seps()).value_or(0.0));
+    ++rows.countvar;
+}
+
+void Cls_LineReport::ShowReport() {
+    m_window = m_helper->showWindow();
+}
+
+QWidget* Cls_LineReport::dialogControl(const QString& name) const {
+    if (ViewVarianten == nullptr) return nullptr;
+    QWidget* dialog = ViewVarianten->widget();
+    if (dialog == nullptr) return nullptr;
+    // Controls are named as the dialog names them; the documents' tables spell a few differently.
+    const auto children = dialog->findChildren<QWidget*>();
+    for (QWidget* child : children)
+        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0) return child;
+    return nullptr;
+}
+
+double Cls_LineReport::dialogNumber(const QString& controlName) const {
+    return frimo::parseLocaleNumber(controlText(dialogControl(controlName)), m_helper->seps()).value_or(0.0);
+}
+
+bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t reportType,
+                                                 const QString& discountPercent) {
+    if (ViewVarianten == nullptr) return true;
+    const frimo::Separators seps = m_helper->seps();
+    const bool takeTotal =
+        reportType == D::I_ANGEBOTSBLATT && !controlText(dialogControl(QStringLiteral("tf_GesamtPreis"))).isEmpty();
+
+    // Every price that goes into the document must be a number before anything is written: a
+    // typed price that is not one stops the request with a message.
+    QStringList prices;
+    for (const SupplementRow& row : kAirCoolerRows)
+        if (chosen(dialogControl(QLatin1String(row.control)), row.kind))
+            prices << controlText(dialogControl(QLatin1String(row.price)));
+    if (takeTotal)
+        prices << controlText(dialogControl(QStringLiteral("tf_GesamtPreis")))
+               << controlText(dialogControl(QStringLiteral("tf_GeraetPreis")));
+    for (const QString& price : prices) {
+        if (price.isEmpty() || frimo::parseLocaleNumber(price, seps)) continue;
+        const QString message = m_helper->text(I_MsgPreisKeineZahl).replace(QStringLiteral("%1"), price);
+        if (AppControler != nullptr) AppControler->ShowMsgbox(message, frimo::kStyleExclamation);
+        return false;
+    }
+
+    for (const SupplementRow& row : kAirCoolerRows) {
+        QWidget* control = dialogControl(QLatin1String(row.control));
+        if (!chosen(control, row.kind)) continue;
+        const QString article = row.article ? controlText(dialogControl(QLatin1String(row.article))) : QStringLiteral(" ");
+        GetSupplData(rows, m_helper->text(row.themeId) + QLatin1String(row.themeSuffix), controlText(control), article,
+                     controlText(dialogControl(QLatin1String(row.price))));
+    }
+    if (takeTotal) {
+        const QString discount = m_envt != nullptr && m_envt->RabattFaktor() != QLatin1String("1")
+                                     ? m_helper->text(2157) + discountPercent + m_helper->text(1419)
+                                     : QStringLiteral(" ");
+        const QString total = controlText(dialogControl(QStringLiteral("tf_GesamtPreis")));
+        GetSupplData(rows, m_helper->text(3062) + kLineBreak + m_helper->text(3072), QStringLiteral(" "), discount,
+                     total);
+        const double totalPrice = frimo::parseLocaleNumber(total, seps).value_or(0.0);
+        d_ZubehoerSumme = totalPrice - dialogNumber(QStringLiteral("tf_GeraetPreis"));
+        b_GesamtPreisAusDialog = true;
+    }
+    return true;
+}
+
+QString Cls_LineReport::seitenAngabe(int16_t countvar) const {
+    return QStringLiteral(" ") + m_helper->text(countvar > 1 ? 2159 : 2158);
+}
+
+void Cls_LineReport::prepareWindow(int16_t viewId, int16_t reportType) {
+    FrmDatenblatt& form = m_helper->GetForm();
+    form.i_ViewActiveId = viewId;
+    form.I_ReportTyp = reportType;
+    if (AppControler != nullptr && AppControler->IsTaviAufrufer) frimo::answer::installCallerHooks(form);
+}
+
+void Cls_LineReport::offerFooter(Supplements& rows, const OfferValues& v) {
+    Cls_LineReportHelper& h = *m_helper;
+    ReportDocument& doc = h.document();
+    const frimo::Separators seps = h.seps();
+    auto money = [&seps](double value) { return frimo::formatNumber(value, QStringLiteral("0.00"), seps); };
+    const QString colon = QStringLiteral(":");
+
+    // Price block.
+    h.SetField(QStringLiteral("Leer8"), QString());
+    h.SetField(QStringLiteral("Ausfuehrungshinweise"), v.s_Hinweise);
+    h.SetField(QStringLiteral("Leer9"), QString(66, QLatin1Char(' ')));
+    h.SetField(QStringLiteral("Leer10"), QString(66, QLatin1Char(' ')));
+    h.SetField(QStringLiteral("GeraetePreis1"), h.text(3049) + colon);
+    QString S, U, T;
+    if (!v.s_Waehrung.isEmpty()) {
+        S = d_ZubehoerSumme == 0 ? QStringLiteral(" - ") : money(d_ZubehoerSumme);
+        U = b_GesamtPreisAusDialog ? money(v.d_GesamtPreis - d_ZubehoerSumme) : money(v.d_GesamtPreis);
+        T = money(v.d_GesamtPreis);
+    } else {
+        for (double& price : rows.da_Preis)
+            price = -1;
+    }
+    h.SetField(QStringLiteral("WGeraetePreis1"), U);
+    h.SetField(QStringLiteral("WW1"), QStringLiteral(" ") + v.s_Waehrung);
+
+    // Discount and tax lines.
+    QString C = rows.countvar < 2 ? QString() : h.text(3010);
+    const auto factor = frimo::parseLocaleNumber(m_envt ? m_envt->RabattFaktor() : QStringLiteral("1"), seps);
+    if (factor.value_or(1.0) != 1.0) {
+        if (!C.isEmpty()) C = QStringLiteral(", ") + C;
+        if (!v.s_Steuer->isEmpty()) *v.s_Steuer = QStringLiteral(", ") + *v.s_Steuer;
+    } else {
+        v.s_Rabatt->clear();
+    }
+    h.SetField(QStringLiteral("GeraetePreisRabatt"), *v.s_Rabatt);
+    if (!v.s_Waehrung.isEmpty()) {
+        h.SetField(QStringLiteral("ZubehoerPreisRabatt"), S == QLatin1String(" - ") ? QStringLiteral(" ") : *v.s_Rabatt + C);
+        h.SetField(QStringLiteral("GesamtPreisRabatt"), *v.s_Rabatt + *v.s_Steuer);
+    } else {
+        // Without prices the user writes discount and tax into the document.
+        doc.setFieldChangeable(true);
+        h.SetField(QStringLiteral("ZubehoerPreisRabatt"), *v.s_Rabatt + C);
+        doc.setFieldChangeable(true);
+        h.SetField(QStringLiteral("GesamtPreisRabatt"), *v.s_Rabatt + *v.s_Steuer);
+        doc.setFieldChangeable(true);
+        doc.setBold(false);
+    }
+    h.SetField(QStringLiteral("ZubehoerPreis1"), h.text(3056) + colon);
+    h.SetField(QStringLiteral("WZubehoerPreis1"), S);
+    h.SetField(QStringLiteral("WW2"), QStringLiteral(" ") + v.s_Waehrung);
+    h.SetField(QStringLiteral("GesamtPreis1"), h.text(3050) + colon);
+    h.SetField(QStringLiteral("WGesamtPreis1"), T);
+    h.SetField(QStringLiteral("WW3"), QStringLiteral(" ") + v.s_Waehrung);
+    doc.setFieldChangeable(true);
+
+    // Terms and closing.
+    const Cls_Envirement& e = *m_envt;
+    h.SetField(QStringLiteral("WertBemerkungen"), e.WertBemerkung);
+    h.SetField(QStringLiteral("Preisstellung"), h.text(3051) + colon);
+    h.SetField(QStringLiteral("WertPreisstellung"), e.WertPreisstellung);
+    doc.setFieldChangeable(true);
+    h.SetField(QStringLiteral("Konditionen"), h.text(3052) + colon);
+    h.SetField(QStringLiteral("WertKonditionen"), e.WertKonditionen);
+    doc.setFieldChangeable(true);
+    h.SetField(QStringLiteral("Lieferzeit"), h.text(3053) + colon);
+    h.SetField(QStringLiteral("WertLieferzeit"), e.WertLieferzeit);
+    h.SetField(QStringLiteral("Angebotsgueltigkeit"), h.text(3054) + colon);
+    h.SetField(QStringLiteral("WertAngebotsgueltigkeit"), e.WertAngebotsgueltigkeit);
+    h.SetField(QStringLiteral("verkaufsbedingungen"), h.text(3055));
+    doc.setFieldChangeable(false);
+    h.SetField(QStringLiteral("Leer12"), QString(46, QLatin1Char(' ')));
+    h.SetField(QStringLiteral("MfG"), h.text(3057));
+    h.SetField(QStringLiteral("VelgoGmbH"), e.WertFusszeileLinksUnten);
+    h.SetField(QStringLiteral("WSeite"), s_SeitenAngabe);
+    h.SetField(QStringLiteral("NewLine"), QString());
+    doc.setFieldChangeable(false);
+    if (rows.countvar < 2) return;
+    offerPageTwo(rows, v, S);
+}
+
+void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v, const QString& S) {
+    Cls_LineReportHelper& h = *m_helper;
+    ReportDocument& doc = h.document();
+    const frimo::Separators seps = h.seps();
+    const Cls_Envirement& e = *m_envt;
+    const QString colon = QStringLiteral(":");
+    doc.setMargins(doc.marginLeft(), 567, doc.marginRight(), 567);
+    doc.setFieldChangeable(true);
+    doc.setSelectedText(QStringLiteral("\f"));
+    const int W = doc.pageWidth() - doc.marginLeft() - doc.marginRight();
+    auto width = [&doc, W](int table, int row, int column, double part) {
+        doc.setTableCellAttribute(table, row, column, ReportDocument::CellWidth, std::floor(part * W));
+    };
+    // Cell looks: a line under the cell and the inner gap.
+    auto look = [&doc](int table, int row, int column, bool lineUnder, int gap) {
+        doc.setTableCellAttribute(table, row, column, ReportDocument::CellBottomBorder, lineUnder ? 2 : 0);
+        if (gap > 0) doc.setTableCellAttribute(table, row, column, ReportDocument::CellGap, gap);
+    };
+    auto goTo = [&doc](int table, int row, int column) {
+        if (const auto start = doc.tableCellStart(table, row, column)) doc.setSelectionStart(*start - 1);
+    };
+
+    const int countvar = rows.countvar;
+    const struct {
+        int id, rows, columns;
+    } tables[] = {{11, 1, 3}, {12, 1, 1}, {13, 1, 5}, {14, 2, 2}, {15, 1, 1},
+                  {16, 1, 2}, {17, 1, 1}, {18, 1, 2}, {19, 1, 1}, {20, countvar, 5}};
+    for (const auto& t : tables) {
+        if (t.id == 13) {
+            doc.setBold(false);
+            doc.setFontSize(9);
+        }
+        doc.insertTable(t.rows, t.columns, t.id);
+    }
+    // The tables stand; their cells are written without laying the page out after each one.
+    ReportDocument::Batch batch(doc);
+
+    // Page head: logo and the company lines.
+    width(11, 1, 1, 0.25);
+    width(11, 1, 2, 0.45);
+    width(11, 1, 3, 0.30);
+    goTo(11, 1, 1);
+    if (frimo::parseLocaleNumber(e.WertCheckLogo, seps) != 1.0)
+        doc.setTableCellText(11, 1, 1, QStringLiteral(" "));
+    else
+        h.insertLogo(90);
+    goTo(11, 1, 3);
+    doc.setBold(true);
+    doc.setFontSize(12);
+    doc.setTableCellText(11, 1, 3, e.WertKopfzeileLinksOben + QStringLiteral("\r\n") + e.WertKopfzeileLinksUnten);
+
+    // Offer data.
+    goTo(13, 1, 1);
+    doc.setBold(false);
+    doc.setFontSize(9);
+    const double offerWidths[] = {0.15, 0.43, 0.09, 0.17, 0.16};
+    for (int c = 1; c <= 5; ++c)
+        width(13, 1, c, offerWidths[c - 1]);
+    doc.setTableCellText(13, 1, 1, h.text(3005) + colon);
+    doc.setTableCellText(13, 1, 2, e.WertAngebotsNr);
+    doc.setTableCellText(13, 1, 3, h.text(3006) + colon);
+    doc.setTableCellText(13, 1, 4, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    doc.setTableCellText(13, 1, 5, h.text(3007) + colon + h.text(2160));
+    for (int c = 1; c <= 5; ++c)
+        look(13, 1, c, true, 40);
+
+    // Reference and cold room.
+    doc.setTableCellText(14, 1, 1, h.text(3008) + colon);
+    doc.setTableCellText(14, 1, 2, e.WertReferenz);
+    doc.setTableCellText(14, 2, 1, h.text(3009) + colon);
+    doc.setTableCellText(14, 2, 2, e.WertKuehlstelle);
+    for (int r = 1; r <= 2; ++r) {
+        width(14, r, 1, 0.15);
+        width(14, r, 2, 0.85);
+        for (int c = 1; c <= 2; ++c)
+            look(14, r, c, r == 2, 40);
+    }
+
+    // Title.
+    goTo(16, 1, 1);
+    doc.setBold(true);
+    doc.setFontSize(12);
+    doc.setTableCellText(16, 1, 1, h.text(3071) + QStringLiteral(" ") + v.s_KuehlerBez);
+    goTo(16, 1, 2);
+    doc.setTableCellText(16, 1, 2, v.s_GeraeteBez);
+    for (int c = 1; c <= 2; ++c)
+        look(16, 1, c, false, 60);
+    width(16, 1, 1, 0.75);
+    width(16, 1, 2, 0.25);
+
+    // Article number.
+    goTo(18, 1, 1);
+    doc.setBold(false);
+    doc.setFontSize(10);
+    width(18, 1, 1, 0.25);
+    width(18, 1, 2, 0.75);
+    doc.setTableCellText(18, 1, 1, h.text(3011) + QStringLiteral(": "));
+    doc.setTableCellText(18, 1, 2, v.s_GeraeteArtNr);
+
+    // The variants and accessories; the last row is the total only when the dialog gave one.
+    const double rowWidths[] = {0.23, 0.40, 0.20, 0.11, 0.06};
+    for (int r = 1; r <= countvar; ++r)
+        for (int c = 1; c <= 5; ++c) {
+            width(20, r, c, rowWidths[c - 1]);
+            look(20, r, c, r == countvar, 40);
+        }
+    for (int r = 1; r <= countvar; ++r) {
+        const bool totalRow = r == countvar && b_GesamtPreisAusDialog;
+        const double price = rows.da_Preis.value(r - 1);
+        goTo(20, r, 4);
+        doc.setBold(totalRow);
+        const QString priceText = totalRow ? S
+                                  : price == -1 ? QString()
+                                                : frimo::formatNumber(price, QStringLiteral("0.00"), seps);
+        doc.setTableCellText(20, r, 4, priceText);
+        doc.setTableCellText(20, r, 1, rows.sa_Thema.value(r - 1));
+        doc.setTableCellText(20, r, 2, rows.sa_BezGeraet.value(r - 1));
+        doc.setTableCellText(20, r, 3, rows.sa_BezVariante.value(r - 1));
+        doc.setTableCellText(20, r, 5, v.s_Waehrung);
+    }
+    doc.setBold(false);
+    doc.setFieldChangeable(false);
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The report family: what the data sheets and offers of the five product lines share. A line's
+// report (Cls_LKDReport, and the brine, pump-circulation, dry-cooler and condenser reports to
+// come) derives from it and supplies its record, its body and the few places where it differs.
+//
+// Shared here: the supplement rows gathered from the variants dialog (with the check that every
+// chosen price is a number), GetSupplData, ShowReport, the offer's price block, terms and page 2
+// (the repeated head and the table of variants and accessories).
+
+#include "core/LineReport.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <cstdint>
+#include <memory>
+
+class Cls_Envirement;
+class Cls_LineReportHelper;
+class FrmDatenblatt;
+class QWidget;
+
+class Cls_LineReport : public LineReport {
+public:
+    /// The chosen variants and accessories, one element per row, from index 0.
+    struct Supplements {
+        QStringList sa_Thema;
+        QStringList sa_BezGeraet;
+        QStringList sa_BezVariante;
+        QVector<double> da_Preis;
+        int16_t countvar = 0;
+    };
+
+    ~Cls_LineReport() override;
+
+    void SetControler(Cls_Controler* controller) override;
+    void SetAppcontrolerToHelper() override;
+    /// Appends one supplement row; an empty price text is 0. The price text must be a number
+    /// in the user's form (the request checked it before).
+    void GetSupplData(Supplements& rows, const QString& thema, const QString& bezGeraet,
+                      const QString& bezVariante, const QString& preis) const;
+    /// Shows the document window.
+    void ShowReport();
+
+    Cls_LineReportHelper& helper() const { return *m_helper; }
+    /// The window that shows (or showed) the document.
+    FrmDatenblatt* window() const { return m_window; }
+
+    /// Text ids of the refusals (a price of the dialog that is no number).
+    static constexpr int16_t I_MsgPreisKeineZahl = 3900;
+
+protected:
+    explicit Cls_LineReport(std::unique_ptr<Cls_LineReportHelper> helper);
+
+    /// The air coolers' variants dialog walked in its fixed order; an offer adds the total row
+    /// when the dialog shows a total. False (the user told) when a chosen price is no number:
+    /// nothing is appended then.
+    bool collectAirCoolerSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent);
+    /// The number a text box of the dialog shows; 0 when it shows none.
+    double dialogNumber(const QString& controlName) const;
+    QWidget* dialogControl(const QString& name) const;
+
+    /// What the offer footer prints besides the supplement rows.
+    struct OfferValues {
+        QString s_Hinweise;
+        QString s_Waehrung;
+        double d_GesamtPreis = 0;
+        QString* s_Rabatt = nullptr; ///< rewritten
+        QString* s_Steuer = nullptr; ///< rewritten
+        QString s_KuehlerBez;
+        QString s_GeraeteBez;
+        QString s_GeraeteArtNr;
+    };
+    /// The offer's price block, terms and closing, and page 2 with the supplement table.
+    void offerFooter(Supplements& rows, const OfferValues& values);
+    /// The page indication of the offer's first page.
+    QString seitenAngabe(int16_t countvar) const;
+    /// Caller mode: the window writes the answer file when it saves and hands back.
+    void prepareWindow(int16_t viewId, int16_t reportType);
+
+    Cls_Envirement* m_envt = nullptr;
+    QString s_SeitenAngabe;
+    double d_ZubehoerSumme = 0;
+    bool b_GesamtPreisAusDialog = false;
+
+private:
+    void offerPageTwo(const Supplements& rows, const OfferValues& values, const QString& supplementSum);
+
+    std::unique_ptr<Cls_LineReportHelper> m_helper;
+    FrmDatenblatt* m_window = nullptr;
+};

@@ -1,0 +1,92 @@
+#include "Cls_LineReportHelper.h"
+
+#include "Cls_ReportCommonHelper.h"
+#include "FrmDatenblatt.h"
+#include "ReportDocument.h"
+
+#include "core/Cls_Controler.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "selection/Pictures.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+Cls_LineReportHelper::Cls_LineReportHelper(EditableFields editable)
+    : m_editable(std::move(editable)), m_owned(std::make_unique<FrmDatenblatt>()), m_form(m_owned.get()) {}
+
+Cls_LineReportHelper::~Cls_LineReportHelper() = default;
+
+ReportDocument& Cls_LineReportHelper::document() const {
+    return m_form->document();
+}
+
+void Cls_LineReportHelper::SetControler(Cls_Controler* controller) {
+    m_form->AppControler = controller;
+}
+
+void Cls_LineReportHelper::SetField(const QString& field, const QString& text) {
+    ReportDocument& doc = document();
+    if (!Cls_ReportCommonHelper::setFieldLocked(doc, field, text)) {
+        m_missing << field;
+        return;
+    }
+    setChangeableFields(doc.currentField());
+}
+
+void Cls_LineReportHelper::setChangeableFields(int fieldId) {
+    const int16_t type = GetLKDReportTypId();
+    const std::vector<int>* ids = type == Cls_Definitions::I_ANGEBOTSBLATT   ? &m_editable.offer
+                                  : type == Cls_Definitions::I_GERAETEBLATT ? &m_editable.sheet
+                                                                            : nullptr;
+    if (ids != nullptr && std::find(ids->begin(), ids->end(), fieldId) != ids->end())
+        document().setFieldChangeable(true);
+}
+
+int16_t Cls_LineReportHelper::GetLKDReportTypId() const {
+    return AppControler != nullptr ? AppControler->GetReportTypId() : int16_t(-1);
+}
+
+void Cls_LineReportHelper::setPageLayout(int16_t reportType, int16_t deviceType) {
+    if (AppControler == nullptr) return;
+    const Cls_Envirement& envt = AppControler->GetEnvt();
+    ReportDocument& doc = document();
+    const int left = envt.GetPageMarginL(reportType, deviceType).toInt();
+    const int top = envt.GetPageMarginT(reportType, deviceType).toInt();
+    const int right = envt.GetPageMarginR(reportType, deviceType).toInt();
+    const int bottom = envt.GetPageMarginB(reportType, deviceType).toInt();
+    doc.setPageWidth(envt.GetPageWidth(reportType, deviceType).toInt());
+    doc.setPageHeight(envt.GetPageHeight(reportType, deviceType).toInt());
+    doc.setMargins(left, top, right, bottom);
+}
+
+void Cls_LineReportHelper::insertLogo(int scalePercent) {
+    if (AppControler == nullptr) return;
+    const Cls_Envirement& envt = AppControler->GetEnvt();
+    if (frimo::parseLocaleNumber(envt.WertCheckLogo, seps()) != 1.0) return;
+    // A path the report head gives below the program folder ("\Bilder\logo.png") is found there.
+    QString path = envt.WertLogoPfad;
+    if (!QFileInfo::exists(path)) path = frimo::findPicture(path);
+    document().insertPicture(path, -1, scalePercent, scalePercent);
+}
+
+QString Cls_LineReportHelper::text(int16_t id) const {
+    return AppControler != nullptr ? AppControler->LoadString(id) : QString();
+}
+
+frimo::Separators Cls_LineReportHelper::seps() const {
+    return AppControler != nullptr ? AppControler->GetEnvt().separators() : frimo::Separators::system();
+}
+
+FrmDatenblatt* Cls_LineReportHelper::showWindow() {
+    FrmDatenblatt* window = m_form;
+    if (m_owned) {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        m_owned.release();
+    }
+    window->move(0, 0);
+    window->show();
+    document().setSelectionStart(0);
+    return window;
+}

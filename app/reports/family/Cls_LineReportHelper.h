@@ -1,0 +1,66 @@
+#pragma once
+// The report helper every product line's report owns: its own report window (created with the
+// helper, handed to Qt when shown), template fields filled by name with the line's editable
+// field ids, the page layout of the settings, the logo, texts and separators.
+
+#include "core/model/NumberFormat.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Cls_Controler;
+class FrmDatenblatt;
+class ReportDocument;
+
+class Cls_LineReportHelper {
+public:
+    /// The field ids the user may edit after filling, per report type.
+    struct EditableFields {
+        std::vector<int> offer;
+        std::vector<int> sheet;
+    };
+
+    explicit Cls_LineReportHelper(EditableFields editable);
+    virtual ~Cls_LineReportHelper();
+    Cls_LineReportHelper(const Cls_LineReportHelper&) = delete;
+    Cls_LineReportHelper& operator=(const Cls_LineReportHelper&) = delete;
+
+    /// Set by the report (SetAppcontrolerToHelper).
+    Cls_Controler* AppControler = nullptr;
+
+    /// The helper's report window: the same window on every call.
+    FrmDatenblatt& GetForm() const { return *m_form; }
+    ReportDocument& document() const;
+    /// Gives the controller to the report window.
+    void SetControler(Cls_Controler* controller);
+    /// Fills the first field named exactly `field`, selects its text and locks it unless the
+    /// report type keeps its id editable; a name the document lacks changes nothing.
+    void SetField(const QString& field, const QString& text);
+    /// The names SetField was asked for that the document did not have, in the order asked.
+    const QStringList& missingFields() const { return m_missing; }
+    /// Makes the current field changeable when the report type lists `fieldId`.
+    void setChangeableFields(int fieldId);
+    /// The report type of the running request (the report window's default instance).
+    int16_t GetLKDReportTypId() const;
+    /// Page size and margins of the settings for the report and device type.
+    void setPageLayout(int16_t reportType, int16_t deviceType);
+    /// The logo of the report head at the input position, when the head asks for it.
+    void insertLogo(int scalePercent);
+
+    /// A language text of the controller.
+    QString text(int16_t id) const;
+    frimo::Separators seps() const;
+    /// Shows the window (left, top 0; document at its start) and hands it to Qt, which deletes
+    /// it when the user closes it; the helper no longer owns it.
+    FrmDatenblatt* showWindow();
+
+private:
+    EditableFields m_editable;
+    QStringList m_missing;
+    std::unique_ptr<FrmDatenblatt> m_owned;
+    FrmDatenblatt* m_form = nullptr;
+};

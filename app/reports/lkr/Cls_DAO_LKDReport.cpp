@@ -1,0 +1,315 @@
+#include "reports/lkr/Cls_DAO_LKDReport.h"
+
+#include "reports/lkr/Cls_LKDReportdata.h"
+
+#include "ReportText.h"
+
+#include "core/Cls_Controler.h"
+#include "core/db/Cls_Persistent.h"
+#include "core/db/QueryText.h"
+#include "core/db/RecordSet.h"
+#include "core/model/Cls_Envirement.h"
+
+namespace {
+
+using frimo::report::formatted;
+
+const QString kNoValue = QStringLiteral("KEIN WERT");
+
+RecordSet fetch(const QString& sql, const QVariantList& keys) {
+    QueryText query(QString{});
+    const QStringList parts = sql.split(QLatin1Char('?'));
+    for (int i = 0; i < parts.size(); ++i) {
+        query.append(parts[i]);
+        if (i < keys.size() && i + 1 < parts.size()) query.appendValue(keys[i]);
+    }
+    RecordSet rst = query.fetch(frimo::g_ConnProdukt());
+    if (rst.recordCount() > 0) rst.moveFirst();
+    return rst;
+}
+
+/// Walks every row: the last row's values stand, as each row overwrites the fields.
+template <typename Fill> void eachRow(RecordSet& rst, Fill fill) {
+    for (int row : std::vector<int>(rst.visibleRows())) {
+        rst.moveToRowIndex(row);
+        fill(rst);
+    }
+}
+
+bool absent(const QVariant& value) {
+    return !value.isValid() || value.isNull();
+}
+
+QVariant rowValue(const RecordSet& rst, int row, const char* column) {
+    const int field = rst.fieldIndex(QLatin1String(column));
+    return field < 0 ? QVariant() : rst.rowValue(row, field);
+}
+
+} // namespace
+
+QString Cls_DAO_LKDReport::plain(const QVariant& value) const {
+    if (absent(value)) return {};
+    if (const auto number = frimo::report::numberOf(value, AppControler->GetEnvt().separators());
+        number && value.typeId() != QMetaType::QString)
+        return frimo::report::plain(*number, AppControler->GetEnvt().separators());
+    return value.toString();
+}
+
+QString Cls_DAO_LKDReport::required(const RecordSet& rst, const char* column) const {
+    const QVariant value = rst.value(QLatin1String(column));
+    if (absent(value))
+        throw ReportDataError(QStringLiteral("%1: %2").arg(m_data->s_GeraeteBez, QLatin1String(column)));
+    return plain(value);
+}
+
+Cls_LKDReportdata& Cls_DAO_LKDReport::GetReportdata(Cls_LKDReportdata& idata, const QString& s_GeraeteBez,
+                                                    int16_t i_Rostsch, int16_t i_VarVent, const RecordSet& selection,
+                                                    int16_t i_spracheflag) {
+    (void)i_spracheflag;
+    m_data = &idata;
+    Cls_LKDReportdata& d = idata;
+    const Cls_Controler& c = *AppControler;
+    const frimo::Separators seps = AppControler->GetEnvt().separators();
+    auto number = [this, &seps](const RecordSet& rst, const char* column) -> int16_t {
+        const QVariant value = rst.value(QLatin1String(column));
+        if (absent(value))
+            throw ReportDataError(QStringLiteral("%1: %2").arg(m_data->s_GeraeteBez, QLatin1String(column)));
+        const auto whole = frimo::toInt16(frimo::report::numberOf(value, seps).value_or(0));
+        return whole.value_or(0);
+    };
+
+    // 1. The unit and its three keys.
+    RecordSet unit = fetch(QStringLiteral("SELECT ARTNR_GRUND_LEISTUNG, ARTNR_GRUND_ABM, ARTNR, GEW_BRUTTO, GEW_NETTO, "
+                                          "EUROVENT FROM VELGO_LK_GERAET WHERE BEZ = ?"),
+                           {s_GeraeteBez});
+    eachRow(unit, [&](RecordSet& r) {
+        d.s_GeraeteGrundLeistung = required(r, "ARTNR_GRUND_LEISTUNG");
+        d.s_GeraeteArtNr = required(r, "ARTNR");
+        required(r, "GEW_NETTO");
+        required(r, "GEW_BRUTTO");
+        d.s_Nettogewicht = plain(c.LoadUnitVal(r.value(QStringLiteral("GEW_NETTO")), 7));
+        d.s_Bruttogewicht = plain(c.LoadUnitVal(r.value(QStringLiteral("GEW_BRUTTO")), 7));
+        d.s_GeraeteGrundABM = required(r, "ARTNR_GRUND_ABM");
+        d.s_EuroVent = required(r, "EUROVENT");
+    });
+    const QString grundLeistung = d.s_GeraeteGrundLeistung;
+    const QString artNr = d.s_GeraeteArtNr;
+
+    // 2. Performance data: the fan and the fan count.
+    RecordSet daten = fetch(QStringLiteral("SELECT VL, BLAS, ARTNR_VENT, ANZ_VENT FROM VELGO_LK_DATEN WHERE ARTNR = ?"),
+                            {grundLeistung});
+    eachRow(daten, [&](RecordSet& r) {
+        d.s_ArtNrVent = required(r, "ARTNR_VENT");
+        d.i_AnzVent = number(r, "ANZ_VENT");
+    });
+
+    // 3. Coil.
+    RecordSet wt = fetch(QStringLiteral("SELECT A, VOL, LA_TAT, Pakete FROM VELGO_LK_WT WHERE ARTNR = ?"), {grundLeistung});
+    eachRow(wt, [&](RecordSet& r) {
+        required(r, "VOL");
+        d.s_Volumen = c.LoadUnitVal(r.value(QStringLiteral("VOL")), 11, {QStringLiteral("0.0"), QStringLiteral("0.00")})
+                          .toString();
+        d.s_LamellenAbstand = required(r, "LA_TAT");
+        d.s_Pakete = required(r, "Pakete");
+    });
+
+    // 4. Electric defrost.
+    RecordSet elabt = fetch(
+        QStringLiteral("SELECT P_KOERPER, P_WANNE, P_GESAMT, SPANNUNG FROM VELGO_LK_ELABT WHERE ARTNR = ?"), {artNr});
+    eachRow(elabt, [&](RecordSet& r) {
+        d.s_PKoerper = plain(r.value(QStringLiteral("P_KOERPER")));
+        d.s_PWanne = plain(r.value(QStringLiteral("P_WANNE")));
+        d.s_PGesamt = plain(r.value(QStringLiteral("P_GESAMT")));
+        d.s_SpannungELABT = required(r, "SPANNUNG");
+    });
+
+    // 5. Materials and connections: of the unit, or of the chosen corrosion protection.
+    RecordSet material;
+    if (i_Rostsch == 1) {
+        material = fetch(QStringLiteral("SELECT MAT_ROHR, MAT_LAM, MAT_GEH, Lack FROM VELGO_LK_MATERIAL WHERE ARTNR = ?"),
+                         {grundLeistung});
+        Anschluss(fetch(QStringLiteral("SELECT ANSCHLUSS_EIN, ANSCHLUSS_AUS FROM VELGO_LK_DATEN WHERE ARTNR = ?"),
+                        {grundLeistung}));
+    } else {
+        material = fetch(QStringLiteral("SELECT MAT_ROHR, MAT_LAM, MAT_GEH, Lack, ANSCHLUSS_EIN, ANSCHLUSS_AUS "
+                                        "FROM VELGO_LK_Var_Korrosion WHERE ARTNR_GRUNDGERAET = ? AND BEZ = ?"),
+                         {artNr, int(i_Rostsch)});
+        Anschluss(material);
+    }
+    eachRow(material, [&](RecordSet& r) {
+        d.s_MatRohr = required(r, "MAT_ROHR");
+        d.s_MatLam = required(r, "MAT_LAM");
+        d.s_MatGeh = required(r, "MAT_GEH");
+        d.s_Lack = required(r, "Lack");
+    });
+
+    // 6. Fan: the standard fan, or the fan of the chosen fan variant.
+    const QString fanColumns = QStringLiteral(
+        "V.SCHUTZART, V.SPANNUNG, V.BETR_DREH1, V.BETR_DREH2, V.BETR_N_DREH1, V.BETR_N_DREH2, V.LWA_DREH1, "
+        "V.LWA_DREH2, V.FL_DURCHM, V.BETR_P_DREH1, V.BETR_P_DREH2, V.BETR_I_DREH1, V.BETR_I_DREH2, "
+        "V.TYPS_N_DREH1, V.TYPS_N_DREH2, V.TYPS_I_DREH1, V.TYPS_I_DREH2, V.TYPS_P_DREH1, V.TYPS_P_DREH2, "
+        "V.TEMP_MIN, V.TEMP_MAX, V.ANZ_DREH");
+    RecordSet fan = i_VarVent == 1
+                        ? fetch(QStringLiteral("SELECT ") + fanColumns + QStringLiteral(" FROM VELGO_LK_VENT V WHERE V.ARTNR = ?"),
+                                {d.s_ArtNrVent})
+                        : fetch(QStringLiteral("SELECT ") + fanColumns +
+                                    QStringLiteral(" FROM VELGO_LK_VAR_VENT V1 INNER JOIN VELGO_LK_VENT V ON "
+                                                   "V1.ARTNR_VENT = V.ARTNR WHERE V1.bez = ? AND V1.ARTNR_GRUNDGERAET = ?"),
+                                {int(i_VarVent), artNr});
+    // The chosen row's values are the document's speed 1 whatever the fan data says.
+    getDGrid(selection);
+    eachRow(fan, [&](RecordSet& r) {
+        const QVariant speeds = r.value(QStringLiteral("ANZ_DREH"));
+        if (!absent(speeds)) {
+            d.i_ANZ_DREH = frimo::toInt16(speeds.toDouble()).value_or(0);
+            getDGrid2(selection);
+        }
+        Vent2Drehzahlen(r);
+        const QVariant diameter = r.value(QStringLiteral("FL_DURCHM"));
+        d.i_FLDurchm = absent(diameter) ? QVariant()
+                                        : QVariant(formatted(c.LoadUnitVal(diameter, 2), c.LoadUnitFormat(2), seps));
+        d.s_Schutzart = required(r, "SCHUTZART");
+        d.s_Spannung = required(r, "SPANNUNG");
+    });
+
+    // 7. Dimensions in mm.
+    RecordSet abm = fetch(QStringLiteral("SELECT MASS_B, MASS_H, MASS_HV, MASS_T, MASS_L, MASS_F, MASS_W, MASS_A, "
+                                         "MASS_E1, MASS_E2, MASS_E3, MASS_E4, MASS_E5, MASS_GA, MASS_GE1, MASS_GE2, "
+                                         "MASS_GE3, MASS_GE4, MASS_GE5, PackMass_H, PackMass_T, PackMass_B "
+                                         "FROM VELGO_LK_ABM WHERE ARTNR = ?"),
+                          {d.s_GeraeteGrundABM});
+    eachRow(abm, [&](RecordSet& r) {
+        auto mm = [&r](const QString& column) -> int16_t {
+            const QVariant value = r.value(column);
+            return absent(value) ? int16_t(0) : frimo::toInt16(value.toDouble()).value_or(0);
+        };
+        d.i_MassB = mm(QStringLiteral("MASS_B"));
+        d.i_MassH = mm(QStringLiteral("MASS_H"));
+        d.i_MassHV = mm(QStringLiteral("MASS_HV"));
+        d.i_MassT = mm(QStringLiteral("MASS_T"));
+        d.i_MassL = mm(QStringLiteral("MASS_L"));
+        d.i_MassF = mm(QStringLiteral("MASS_F"));
+        d.i_MassW = mm(QStringLiteral("MASS_W"));
+        d.i_MassA = mm(QStringLiteral("MASS_A"));
+        for (int n = 0; n < 5; ++n) {
+            d.i_MassE[n] = mm(QStringLiteral("MASS_E%1").arg(n + 1));
+            d.i_MassGE[n] = mm(QStringLiteral("MASS_GE%1").arg(n + 1));
+        }
+        d.i_PackMassH = mm(QStringLiteral("PackMass_H"));
+        d.i_PackMassT = mm(QStringLiteral("PackMass_T"));
+        d.i_PackMassB = mm(QStringLiteral("PackMass_B"));
+    });
+
+    // 8. Gross price.
+    RecordSet price = fetch(QStringLiteral("SELECT BRUTTO_EURO FROM VELGO_PREISE WHERE ARTNR = ?"), {grundLeistung});
+    eachRow(price, [&](RecordSet& r) {
+        required(r, "BRUTTO_EURO");
+        d.d_BruttoEuro = r.value(QStringLiteral("BRUTTO_EURO")).toDouble();
+    });
+
+    // 9. Drawings.
+    RecordSet bilder = fetch(QStringLiteral("SELECT ZEICH_SEITENANS, ZEICH_VORDERANS FROM VELGO_LK_BILDER WHERE ARTNR = ?"),
+                             {d.s_GeraeteGrundABM});
+    eachRow(bilder, [&](RecordSet& r) {
+        d.s_Zeich_Seitenans = required(r, "ZEICH_SEITENANS");
+        d.s_Zeich_Vorderans = required(r, "ZEICH_VORDERANS");
+    });
+
+    ZweiKreise();
+    return d;
+}
+
+void Cls_DAO_LKDReport::ZweiKreise() {
+    Cls_LKDReportdata& d = *m_data;
+    const QString circuits = QStringLiteral("\r\n(2 ") + AppControler->LoadString(1126) + QLatin1Char(')');
+    if (d.s_AnschlussEin.contains(QLatin1String("2x"))) d.s_AnschlussEin += circuits;
+    if (d.s_AnschlussAUS.contains(QLatin1String("2x"))) d.s_AnschlussAUS += circuits;
+}
+
+void Cls_DAO_LKDReport::Anschluss(const RecordSet& result) {
+    if (result.recordCount() == 0) return;
+    Cls_LKDReportdata& d = *m_data;
+    for (int row : result.visibleRows()) {
+        const QVariant in = rowValue(result, row, "ANSCHLUSS_EIN");
+        const QVariant out = rowValue(result, row, "ANSCHLUSS_AUS");
+        d.s_AnschlussEin = absent(in) ? kNoValue : in.toString();
+        d.s_AnschlussAUS = absent(out) ? kNoValue : out.toString();
+    }
+    const QLatin1Char star('*');
+    if (!d.s_AnschlussEin.endsWith(star) && !d.s_AnschlussAUS.endsWith(star)) d.s_ProduktHinweis.clear();
+    const frimo::Separators seps = AppControler->GetEnvt().separators();
+    const QString format = AppControler->LoadUnitFormat(2);
+    auto size = [&](const QString& text) {
+        if (!text.endsWith(star)) return formatted(AppControler->LoadUnitVal(text, 2), format, seps);
+        return formatted(AppControler->LoadUnitVal(text.chopped(1), 2), format, seps) + star;
+    };
+    d.s_AnschlussEin = size(d.s_AnschlussEin);
+    d.s_AnschlussAUS = size(d.s_AnschlussAUS);
+}
+
+void Cls_DAO_LKDReport::getDGrid(const RecordSet& selection) {
+    Cls_LKDReportdata& d = *m_data;
+    const frimo::Separators seps = AppControler->GetEnvt().separators();
+    auto value = [&selection](const char* column) { return selection.value(QLatin1String(column)); };
+    d.s_VentTyp = value("typ").toString();
+    d.s_Luftstrom1 = plain(value("LuftStrom"));
+    d.s_Blasweite1 = plain(value("wurf"));
+    d.s_Flaeche = formatted(value("Flaeche"), QStringLiteral("0.0"), seps);
+    d.d_tohber = value("tohber").toDouble();
+    d.d_DrehZ1 = value("drehzahl").toDouble();
+    d.i_LpaLstg = frimo::toInt16(value("LWA").toDouble()).value_or(0);
+    d.s_Schalldruck1 = frimo::toInt16(value("LPA").toDouble()).value_or(0);
+}
+
+void Cls_DAO_LKDReport::getDGrid2(const RecordSet& selection) {
+    getDGrid(selection);
+    Cls_LKDReportdata& d = *m_data;
+    // Read row by row without moving the selection: it is the grid's set, on the chosen row.
+    for (int row : selection.visibleRows()) {
+        if (rowValue(selection, row, "typ").toString() != d.s_VentTyp) continue;
+        const double speed = rowValue(selection, row, "drehzahl").toDouble();
+        if (speed == d.d_DrehZ1) continue;
+        d.s_VentTyp2 = rowValue(selection, row, "typ").toString();
+        d.d_DrehZ2 = speed;
+        d.s_Luftstrom2 = plain(rowValue(selection, row, "LuftStrom"));
+        d.s_Blasweite2 = plain(rowValue(selection, row, "wurf"));
+        d.s_Schalldr2 = plain(rowValue(selection, row, "LPA"));
+        d.s_Kaelteleistung2 = plain(rowValue(selection, row, "Leistung"));
+        d.i_LpaLstg2 = frimo::toInt16(rowValue(selection, row, "LWA").toDouble()).value_or(0);
+        d.s_Luftaustr2 = plain(rowValue(selection, row, "tL2"));
+        return;
+    }
+}
+
+void Cls_DAO_LKDReport::Vent2Drehzahlen(const RecordSet& fan) {
+    Cls_LKDReportdata& d = *m_data;
+    const frimo::Separators seps = AppControler->GetEnvt().separators();
+    auto temperature = [&](const char* column) -> int16_t {
+        QVariant value = fan.value(QLatin1String(column));
+        if (absent(value)) value = 0.0;
+        const QString text = formatted(AppControler->LoadUnitVal(value, 1), QStringLiteral("0"), seps);
+        return frimo::toInt16(frimo::parseLocaleNumber(text, seps).value_or(0)).value_or(0);
+    };
+    d.i_TEMP_MIN = temperature("TEMP_MIN");
+    d.i_TEMP_MAX = temperature("TEMP_MAX");
+    auto v = [&fan](const char* column) {
+        const QVariant value = fan.value(QLatin1String(column));
+        return absent(value) ? QVariant() : value;
+    };
+    d.v_Vent_DREH1 = v("BETR_DREH1");
+    d.v_Vent_DREH2 = v("BETR_DREH2");
+    d.v_Vent_N_DREH1 = v("BETR_N_DREH1");
+    d.v_Vent_N_DREH2 = v("BETR_N_DREH2");
+    d.v_Vent_P_DREH1 = v("BETR_P_DREH1");
+    d.v_Vent_P_DREH2 = v("BETR_P_DREH2");
+    d.v_Vent_I_DREH1 = v("BETR_I_DREH1");
+    d.v_Vent_I_DREH2 = v("BETR_I_DREH2");
+    d.v_Mo_DREH1 = v("BETR_DREH1");
+    d.v_Mo_DREH2 = v("BETR_DREH2");
+    d.v_Mo_N_DREH1 = v("TYPS_N_DREH1");
+    d.v_Mo_N_DREH2 = v("TYPS_N_DREH2");
+    d.v_Mo_P_DREH1 = v("TYPS_P_DREH1");
+    d.v_Mo_P_DREH2 = v("TYPS_P_DREH2");
+    d.v_Mo_I_DREH1 = v("TYPS_I_DREH1");
+    d.v_Mo_I_DREH2 = v("TYPS_I_DREH2");
+}

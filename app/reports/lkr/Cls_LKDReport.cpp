@@ -1,0 +1,246 @@
+#include "reports/lkr/Cls_LKDReport.h"
+
+#include "reports/lkr/Cls_LKDReportdata.h"
+#include "reports/lkr/Cls_ReportHelper.h"
+
+#include "FrmDatenblatt.h"
+#include "ReportDocument.h"
+#include "ReportText.h"
+
+#include "core/Cls_Controler.h"
+#include "core/ColumnModel.h"
+#include "core/MessageBox.h"
+#include "core/db/QueryText.h"
+#include "core/db/RecordSet.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "projects/variants/Cls_Var_Zub.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace {
+using D = Cls_Definitions;
+const QString kCrLf = QStringLiteral("\r\n");
+} // namespace
+
+Cls_LKDReport::Cls_LKDReport() : Cls_LineReport(std::make_unique<Cls_ReportHelper>()) {}
+Cls_LKDReport::~Cls_LKDReport() = default;
+
+Cls_ReportHelper& Cls_LKDReport::dxHelper() const {
+    return static_cast<Cls_ReportHelper&>(helper());
+}
+
+bool Cls_LKDReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t reptyp) {
+    if (AppControler == nullptr || selection == nullptr) return false;
+    Cls_Controler& c = *AppControler;
+    Cls_ReportHelper& h = dxHelper();
+    m_data = std::make_shared<Cls_LKDReportdata>();
+    Cls_LKDReportdata& d = *m_data;
+    m_envt = &c.GetEnvt();
+    const frimo::Separators seps = h.seps();
+
+    d.s_GeraeteBez = row.name;
+    const auto discount = frimo::parseLocaleNumber(m_envt->RabattFaktor(), seps);
+    d.s_Rabatt = discount ? frimo::report::plain((1 - *discount) * 100, seps) : QString();
+    d.d_Kaeltelstg1 = row.Kaeltelstg1;
+    d.i_DrehZahlGrid = row.DrehZahl;
+    d.d_berechTempDiff = row.berechTempDiff;
+    d.d_t0hein = row.t0hein;
+
+    d_ZubehoerSumme = 0;
+    b_GesamtPreisAusDialog = false;
+    Supplements rows;
+    if (!collectAirCoolerSupplements(rows, reptyp, d.s_Rabatt)) return false;
+    if (b_GesamtPreisAusDialog)
+        d.d_GesamtPreis = dialogNumber(QStringLiteral("tf_GesamtPreis"));
+    else if (reptyp == D::I_ANGEBOTSBLATT)
+        // Without a total in the dialog the offer prices the unit at the chosen row's price.
+        d.d_GesamtPreis = row.GeraetePreis;
+    d.s_VarZubehoer = rows.countvar < 1 ? QString() : h.text(3072);
+    d.s_Hinweise = h.text(3074) + kCrLf + h.text(3075) + kCrLf + h.text(3076);
+    h.UserDataHolen(d, c.UserData(), *selection);
+    d.s_BeschriftungLE_RT = h.text(1301);
+    d.s_BezeichnungLE_RT = h.text(1302);
+    d.s_TDiff_Beschriftg = h.text(1310);
+
+    // The chosen corrosion protection and fan of the variants dialog; 1 is the standard one.
+    int16_t corrosion = 1;
+    int16_t fan = 1;
+    if (ColumnModel* adapter = c.getViewAdapt(D::I_LKR); adapter != nullptr && ViewVarianten != nullptr) {
+        int16_t id = 0;
+        adapter->GetExpressionFromControl(D::I_VZAuswahl, D::I_CtrKorr, 0, id);
+        if (id > 0) corrosion = id;
+        id = 0;
+        adapter->GetExpressionFromControl(D::I_VZAuswahl, D::I_CtrVent, 0, id);
+        if (id > 0) fan = id;
+    }
+    m_dao.AppControler = AppControler;
+    try {
+        m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, *selection, c.i_spracheflag);
+    } catch (const std::exception& error) {
+        // Nothing half-filled is shown: the user learns which unit and which value.
+        c.ShowMsgbox(h.text(I_MsgProduktdaten).replace(QStringLiteral("%1"), d.s_GeraeteBez) + kCrLf +
+                         QString::fromStdString(error.what()),
+                     frimo::kStyleExclamation);
+        return false;
+    }
+    if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
+
+    const bool sheet = reptyp == D::I_GERAETEBLATT;
+    // The template's tables exist for the body only once the head has loaded it outside a batch.
+    if (sheet)
+        GenerateGeraeteHeader(rows.countvar);
+    else
+        GenerateAngebotHeader(rows.countvar);
+    {
+        // The body fills fields and two template cells: its layout waits until it is done.
+        ReportDocument::Batch batch(h.document());
+        GenerateCommonBody(int16_t((sheet ? D::I_GERAETEBLATT : D::I_ANGEBOTSBLATT) - 32765));
+    }
+    // The feet insert tables before they write into them: a table inserted inside a batch is
+    // not laid out, and its cells cannot be addressed until the batch ends.
+    if (sheet)
+        GenerateGeraeteFooter(rows);
+    else
+        GenerateAngebotFooter(rows);
+
+    c.setReportData(D::I_LKR, m_data);
+    if (!VarZub) VarZub = std::make_shared<Cls_Var_Zub>();
+    VarZub->setCounter(rows.countvar);
+    VarZub->setThemes(rows.sa_Thema);
+    VarZub->setBezVariante(rows.sa_BezVariante);
+    VarZub->setBezAusnahme({QString(), QString(), QString()});
+    c.Varianten_Zubehoer = VarZub;
+    ShowReport();
+    return true;
+}
+
+void Cls_LKDReport::GenerateGeraeteHeader(int16_t countvar) {
+    (void)countvar;
+    Cls_ReportHelper& h = dxHelper();
+    prepareWindow(D::I_LKR, D::I_GERAETEBLATT);
+    ReportDocument& doc = h.document();
+    doc.loadFile(m_envt->env().S_LKD_GERAETEBLATT);
+    // The head's first cell holds a locked blank field and then the logo.
+    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
+    doc.insertField(QStringLiteral(" "));
+    doc.setFieldChangeable(false);
+    doc.setTableCellText(-32768, 1, 1, QString());
+    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
+    h.insertLogo(100);
+    h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
+    h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
+    doc.setFieldChangeable(false);
+    h.setPageLayout(D::I_GERAETEBLATT, D::I_LKR);
+}
+
+void Cls_LKDReport::GenerateAngebotHeader(int16_t countvar) {
+    Cls_ReportHelper& h = dxHelper();
+    prepareWindow(D::I_LKR, D::I_ANGEBOTSBLATT);
+    ReportDocument& doc = h.document();
+    doc.loadFile(m_envt->env().S_LKD_ANGEBOTSBLATT);
+    h.HoleWaehrungsDaten(*m_data, *m_envt);
+    s_SeitenAngabe = seitenAngabe(countvar);
+    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
+    doc.insertField(QStringLiteral(" "));
+    doc.setTableCellText(-32768, 1, 1, QString());
+    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
+    h.insertLogo(100);
+    h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
+    h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
+    doc.setFieldChangeable(false);
+    const QString colon = QStringLiteral(":");
+    const Cls_Envirement& e = *m_envt;
+    const std::pair<const char*, QString> address[] = {
+        {"An", h.text(3000) + colon},
+        {"WertAn", e.WertAn},
+        {"Von", h.text(3001) + colon},
+        {"WertVon", e.WertVon},
+        {"z.Hdn", h.text(3002) + colon},
+        {"Wertz.Hdn", e.WertZuHaenden},
+        {"VonTel", h.text(3003) + colon},
+        {"WertVonTel", e.WertTel},
+        {"AnFax", h.text(3004) + colon},
+        {"WertAnFax", e.WertFaxAn},
+        {"VonFax", h.text(3004) + colon},
+        {"WertVonFax", e.WertFaxVon},
+        {"Angebots-Nr", h.text(3005) + colon},
+        {"WertAngebots-Nr", e.WertAngebotsNr},
+        {"Datum", h.text(3006) + colon},
+        {"WDatum", QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral(" ")},
+        {"Seite", h.text(3007) + QStringLiteral(": ")},
+    };
+    for (const auto& [field, text] : address)
+        h.SetField(QLatin1String(field), text);
+    h.setPageLayout(D::I_ANGEBOTSBLATT, D::I_LKR);
+}
+
+void Cls_LKDReport::GenerateGeraeteFooter(const Supplements& rows) {
+    Cls_ReportHelper& h = dxHelper();
+    ReportDocument& doc = h.document();
+    h.SetField(QStringLiteral("Ausfuehrungshinweise"), m_data->s_Hinweise);
+    h.SetField(QStringLiteral("WertBemerkungen"), m_envt->WertBemerkung);
+    h.SetField(QStringLiteral("NewHead"), m_data->s_VarZubehoer);
+    h.SetField(QStringLiteral("Leer12"), QString());
+    doc.setBold(false);
+    doc.setFontSize(8);
+    doc.setFieldChangeable(true);
+    doc.setSelectedText(kCrLf);
+    const int width = doc.pageWidth() - doc.marginLeft() - doc.marginRight();
+    if (rows.countvar < 1) {
+        doc.setSelectedText(kCrLf);
+        h.SetField(QStringLiteral("Leer12"), QString());
+        doc.setFieldChangeable(false);
+        return;
+    }
+    doc.setSelectedText(kCrLf);
+    doc.setBold(false);
+    doc.setFontSize(9);
+    doc.insertTable(rows.countvar, 3, 11);
+    doc.setFieldChangeable(false);
+    ReportDocument::Batch batch(doc);
+    const double parts[] = {0.25, 0.50, 0.25};
+    for (int r = 1; r <= rows.countvar; ++r) {
+        doc.setTableCellText(11, r, 1, rows.sa_Thema.value(r - 1));
+        doc.setTableCellText(11, r, 2, rows.sa_BezGeraet.value(r - 1));
+        doc.setTableCellText(11, r, 3, rows.sa_BezVariante.value(r - 1));
+        for (int col = 1; col <= 3; ++col) {
+            doc.setTableCellAttribute(11, r, col, ReportDocument::CellWidth, int(parts[col - 1] * width));
+            doc.setTableCellAttribute(11, r, col, ReportDocument::CellBottomBorder, 2);
+            doc.setTableCellAttribute(11, r, col, ReportDocument::CellGap, 30);
+        }
+    }
+}
+
+void Cls_LKDReport::GenerateAngebotFooter(Supplements& rows) {
+    const Cls_LKDReportdata& d = *m_data;
+    OfferValues values;
+    values.s_Hinweise = d.s_Hinweise;
+    values.s_Waehrung = d.s_Waehrung;
+    values.d_GesamtPreis = d.d_GesamtPreis;
+    values.s_Rabatt = &m_data->s_Rabatt;
+    values.s_Steuer = &m_data->s_Steuer;
+    values.s_KuehlerBez = d.s_KuehlerBez;
+    values.s_GeraeteBez = d.s_GeraeteBez;
+    values.s_GeraeteArtNr = d.s_GeraeteArtNr;
+    offerFooter(rows, values);
+}
+
+QString Cls_LKDReport::getGeraeteBezeichnung(const QString& artNr) const {
+    static const std::pair<const char*, const char*> families[] = {
+        {"420", "VELGO kavrel "}, {"422", "VELGO nuvaret "}, {"424", "VELGO dulmore "}, {"426", "VELGO orvane tilk "}};
+    QString first = m_data->s_KuehlerBez + QStringLiteral(" ") + m_data->s_GeraeteBez;
+    for (const auto& [prefix, family] : families)
+        if (artNr.left(3) == QLatin1String(prefix)) first = QLatin1String(family) + m_data->s_GeraeteBez;
+    return first + kCrLf + dxHelper().text(3011) + QStringLiteral(": ") + m_data->s_GeraeteArtNr;
+}
+
+QString Cls_LKDReport::GetMaterial(const QString& code) const {
+    static const std::pair<const char*, int16_t> materials[] = {{"Cu", 3086}, {"V4A", 3087}, {"St", 3088},
+                                                                 {"G", 3089},  {"Al", 3090},  {"Alb", 3091}};
+    for (const auto& [name, id] : materials)
+        if (code == QLatin1String(name)) return dxHelper().text(id);
+    return {};
+}

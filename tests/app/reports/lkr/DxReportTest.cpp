@@ -1,0 +1,366 @@
+// The DX data sheet and offer on the demo catalogue: documents compared field by field with
+// golden files, the value formatting of the record, and the faults mended on the way (the
+// speed-2 search moving the chosen row, offer prices without a dialog total, a typed price that
+// is no number, earlier report windows closed, wildcards in the product-data keys).
+
+#include "DxReportFixture.h"
+
+#include "ReportPdf.h"
+#include "projects/variants/Cls_Var_Zub.h"
+#include "reports/lkr/Cls_DAO_LKDReport.h"
+
+namespace {
+
+using D = Cls_Definitions;
+
+// Documents ------------------------------------------------------------------------------------
+
+/// The options of a dialog: the fan list and a casing box chosen, with prices.
+void chooseTwoOptions(StandInVariants& dialog, const QString& total) {
+    dialog.combo("combo_ventilator", {"", "EC-Ventilator"}, 1);
+    dialog.edit("tf_vent", "V5.90");
+    dialog.edit("tf_VentPreis", "125,50");
+    dialog.check("Check_gehaeusetopfwisoliert", "Tropfwanne isoliert", true);
+    dialog.edit("tf_topfwisoliert", "V8.41");
+    dialog.edit("tf_topfwisoliertPreis", "");
+    dialog.edit("tf_GeraetPreis", "1.000,00");
+    dialog.edit("tf_GesamtPreis", total);
+}
+
+TEST_F(DxReport, DocumentsMatchTheirGoldenDumps) {
+    search();
+    const int oneSpeed = rowWithSpeeds(1);
+    const int twoSpeeds = rowWithSpeeds(2);
+    ASSERT_GE(oneSpeed, 0);
+    ASSERT_GE(twoSpeeds, 0);
+
+    struct Case {
+        const char* name;
+        int row;
+        int16_t type;
+        int options; ///< 0 none, 1 only the total, 2 two options and the total
+        const char* currency;
+        const char* discount;
+        const char* tax;
+    };
+    const Case cases[] = {
+        {"sheet_one_speed_no_options", oneSpeed, D::I_GERAETEBLATT, 0, "EUR", "1", ""},
+        {"sheet_two_speeds_options", twoSpeeds, D::I_GERAETEBLATT, 2, "EUR", "1", ""},
+        {"offer_countvar0", oneSpeed, D::I_ANGEBOTSBLATT, 0, "EUR", "1", ""},
+        {"offer_countvar1", oneSpeed, D::I_ANGEBOTSBLATT, 1, "EUR", "1", "0,19"},
+        {"offer_countvar2_discount", twoSpeeds, D::I_ANGEBOTSBLATT, 2, "EUR", "0,85", "0,19"},
+        {"offer_countvar2_no_currency", oneSpeed, D::I_ANGEBOTSBLATT, 2, "", "0,85", "0,19"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller->Envirement().setWaehrung(QLatin1String(c.currency));
+        controller->Envirement().setRabattFaktor(QLatin1String(c.discount));
+        controller->Envirement().setSteuerFaktor(QLatin1String(c.tax));
+        // The offer with a discount carries the logo placeholder on both of its heads.
+        const bool logo = QLatin1String(c.name) == QLatin1String("offer_countvar2_discount");
+        controller->Envirement().WertCheckLogo = logo ? QStringLiteral("1") : QStringLiteral("0");
+        controller->Envirement().WertLogoPfad = QStringLiteral("\\Bilder\\logo.bmp");
+        StandInVariants dialog;
+        if (c.options == 1) {
+            dialog.edit("tf_GeraetPreis", "1.000,00");
+            dialog.edit("tf_GesamtPreis", "1.000,00");
+        } else if (c.options == 2) {
+            chooseTwoOptions(dialog, "1.125,50");
+        }
+        FrmDatenblatt* form = report(c.row, c.type, &dialog);
+        ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+        // Every field the report fills is in the template.
+        EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+        expectGolden(QLatin1String(c.name), dump(form->document()));
+        // The certification mark when the unit has it, the two views, the logo on each head.
+        const bool mark = record->s_EuroVent.toUpper() == QLatin1String("JA");
+        const int heads = c.type == D::I_ANGEBOTSBLATT && c.options == 2 ? 2 : 1;
+        EXPECT_EQ(int(form->document().pictures().size()), (mark ? 1 : 0) + 2 + (logo ? heads : 0));
+        // FRIMO_PDF_DIR=folder keeps each document as a PDF to look at.
+        if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); !folder.isEmpty()) {
+            EXPECT_TRUE(exportPdf(form->document(), QDir(folder).filePath(QLatin1String(c.name) + ".pdf")));
+        }
+        form->close();
+    }
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();
+}
+
+TEST_F(DxReport, TheRecordAndVariantLinesGoToTheController) {
+    search();
+    StandInVariants dialog;
+    chooseTwoOptions(dialog, "1.125,50");
+    ASSERT_NE(report(rowWithSpeeds(1), D::I_ANGEBOTSBLATT, &dialog), nullptr);
+    EXPECT_EQ(controller->reportData(D::I_LKR), record);
+    ASSERT_TRUE(controller->Varianten_Zubehoer);
+    EXPECT_EQ(controller->Varianten_Zubehoer->Counter(), 3);
+    EXPECT_EQ(controller->Varianten_Zubehoer->Themes(),
+              QStringList({"Ventilator:", "Gehäuse#1:", "Gesamtpreis\r\nVarianten und Zubehör"}));
+    EXPECT_EQ(controller->Varianten_Zubehoer->bezVariante(), QStringList({"V5.90", "V8.41", " "}));
+    EXPECT_EQ(controller->Varianten_Zubehoer->bezAusnahme(), QStringList({"", "", ""}));
+    EXPECT_FALSE(record->s_GeraeteArtNr.isEmpty());
+}
+
+TEST_F(DxReport, AnEnglishDataSheetTakesTheEnglishTexts) {
+    search();
+    controller->i_spracheflag = D::I_Sp_E;
+    FrmDatenblatt* form = report(rowWithSpeeds(1), D::I_GERAETEBLATT, nullptr);
+    ASSERT_NE(form, nullptr);
+    ReportDocument& doc = form->document();
+    auto field = [&](const char* name) {
+        int16_t id = 0;
+        if (!controller->Envirement().findField(doc, QLatin1String(name), id)) return QStringLiteral("<none>");
+        doc.setCurrentField(id);
+        return doc.fieldText();
+    };
+    // "Lpa at" has no blank of its own, so one blank stands before the distance.
+    EXPECT_EQ(field("Lpa"), "Lpa at 10 m: ");
+    EXPECT_EQ(field("Geraetebez").section(QLatin1Char('\n'), 0, 0), "Unit cooler VELGO " + record->s_GeraeteBez);
+    EXPECT_TRUE(field("Einstufung").startsWith("Categorization as per pressure equipment directive (PED): category \" "))
+        << field("Einstufung").toStdString();
+    EXPECT_EQ(field("TechDaten"), "Technical datas:");
+}
+
+// Faults mended ----------------------------------------------------------------------------------
+
+TEST_F(DxReport, TheSecondSpeedIsFoundWithoutMovingTheChosenRowAndThePedSentenceIsItsOwn) {
+    search();
+    const auto rows = rowsByType();
+    auto two = std::find_if(rows.begin(), rows.end(), [](const auto& entry) { return entry.second.size() == 2; });
+    ASSERT_NE(two, rows.end());
+    // The chosen row is the first of the unit; its other speed stands below it with another class.
+    const int chosen = two->second.front();
+    const int other = two->second.back();
+    RecordSet& set = items();
+    set.move(other);
+    set.setValue(QStringLiteral("PED_Class"), 4);
+    set.move(chosen);
+    set.setValue(QStringLiteral("PED_Class"), 2);
+    set.setValue(QStringLiteral("Fgrp"), 1);
+
+    FrmDatenblatt* form = report(chosen, D::I_GERAETEBLATT, nullptr);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(set.position(), chosen);
+    ASSERT_NE(record->d_DrehZ2, 0);
+    ReportDocument& doc = form->document();
+    int16_t id = 0;
+    ASSERT_TRUE(controller->Envirement().findField(doc, QStringLiteral("Einstufung"), id));
+    doc.setCurrentField(id);
+    EXPECT_TRUE(doc.fieldText().contains(QStringLiteral("Kategorie \" 2\" bei Fluidgruppe \" 1\"")))
+        << doc.fieldText().toStdString();
+}
+
+TEST_F(DxReport, OfferPricesWithoutADialogTotal) {
+    search();
+    const int row = rowWithSpeeds(1);
+    items().move(row);
+    const double price = items().value(QStringLiteral("preis")).toDouble();
+    const QString priceText = frimo::formatNumber(price, QStringLiteral("0.00"), controller->Envirement().separators());
+    ASSERT_NE(price, 0);
+
+    // Two options and no total: the unit costs the row's price, and the last option keeps its own.
+    StandInVariants dialog;
+    chooseTwoOptions(dialog, "");
+    FrmDatenblatt* form = report(row, D::I_ANGEBOTSBLATT, &dialog);
+    ASSERT_NE(form, nullptr);
+    ReportDocument& doc = form->document();
+    int16_t id = 0;
+    ASSERT_TRUE(controller->Envirement().findField(doc, QStringLiteral("WGeraetePreis1"), id));
+    doc.setCurrentField(id);
+    EXPECT_EQ(doc.fieldText(), priceText);
+    EXPECT_EQ(doc.tableCellText(20, 1, 4), QStringLiteral("125,50"));
+    EXPECT_EQ(doc.tableCellText(20, 2, 4), QStringLiteral("0,00"));
+}
+
+TEST_F(DxReport, ATypedPriceThatIsNoNumberStopsTheRequest) {
+    search();
+    const auto before = FrmDatenblatt::openReportWindows().size();
+    const auto recordBefore = controller->reportData(D::I_LKR);
+    for (const char* total : {"", "1.125,50"}) {
+        SCOPED_TRACE(total);
+        StandInVariants dialog;
+        chooseTwoOptions(dialog, QLatin1String(total));
+        dynamic_cast<QLineEdit*>(dialog.widget()->findChild<QLineEdit*>("tf_VentPreis"))->setText("12x");
+        boxes.boxes.clear();
+        EXPECT_EQ(report(rowWithSpeeds(1), D::I_ANGEBOTSBLATT, &dialog), nullptr);
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_TRUE(boxes.boxes[0].text.contains(QStringLiteral("12x"))) << boxes.boxes[0].text.toStdString();
+        EXPECT_EQ(FrmDatenblatt::openReportWindows().size(), before);
+        EXPECT_EQ(controller->reportData(D::I_LKR), recordBefore);
+    }
+}
+
+TEST_F(DxReport, AnotherRequestKeepsTheOpenReportWindows) {
+    search();
+    FrmDatenblatt* first = report(rowWithSpeeds(1), D::I_GERAETEBLATT, nullptr);
+    ASSERT_NE(first, nullptr);
+    FrmDatenblatt* second = report(rowWithSpeeds(2), D::I_ANGEBOTSBLATT, nullptr);
+    ASSERT_NE(second, nullptr);
+    const auto open = FrmDatenblatt::openReportWindows();
+    EXPECT_NE(std::find(open.begin(), open.end(), first), open.end());
+    EXPECT_NE(std::find(open.begin(), open.end(), second), open.end());
+    EXPECT_TRUE(first->isVisible());
+}
+
+TEST_F(DxReport, ProductDataKeysAreComparedWholeNotAsPatterns) {
+    search();
+    Cls_DAO_LKDReport dao;
+    dao.AppControler = controller.get();
+    for (const char* bez : {"QX 1-01_", "QX 1-01%", "QX 1-01A' OR '1'='1"}) {
+        SCOPED_TRACE(bez);
+        Cls_LKDReportdata data;
+        data.s_GeraeteBez = QLatin1String(bez);
+        EXPECT_NO_THROW(dao.GetReportdata(data, QLatin1String(bez), 1, 1, items(), 1));
+        EXPECT_TRUE(data.s_GeraeteArtNr.isEmpty()) << data.s_GeraeteArtNr.toStdString();
+    }
+    Cls_LKDReportdata data;
+    dao.GetReportdata(data, QStringLiteral("qx 1-01a"), 1, 1, items(), 1);
+    EXPECT_EQ(data.s_GeraeteArtNr, QStringLiteral("2010110"));
+}
+
+// Value formatting ---------------------------------------------------------------------------------
+
+TEST_F(DxReport, CurrencyDiscountAndTaxTexts) {
+    controller->s_SepDec = QStringLiteral(".");
+    controller->s_SepThou = QStringLiteral(",");
+    Cls_ReportHelper helper;
+    helper.AppControler = controller.get();
+    struct Case {
+        const char *currency, *discount, *taxFactor, *tax;
+        const char *rabatt, *steuer;
+    } const cases[] = {
+        {"EUR", "0.85", "0.16", "MwSt.", " incl.  15.00 % Rabatt", "zzgl. 16.0 % MwSt."},
+        {"EUR", "1", "", "MwSt.", "", "zzgl. MwSt."},
+        {"EUR", "1", "0", "MwSt.", "", "zzgl. MwSt."},
+        {"", "0.85", "0.16", "MwSt.", "", ""},
+        {"CHF", "0.9", "0.077", "MWST", " incl.  10.00 % Rabatt", "zzgl. 7.7 % MWST"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rabatt);
+        Cls_Envirement& e = controller->Envirement();
+        e.setWaehrung(QLatin1String(c.currency));
+        e.setRabattFaktor(QLatin1String(c.discount));
+        e.setSteuerFaktor(QLatin1String(c.taxFactor));
+        e.setSteuer(QLatin1String(c.tax));
+        Cls_LKDReportdata data;
+        helper.HoleWaehrungsDaten(data, e);
+        EXPECT_EQ(data.s_Rabatt, QString::fromUtf8(c.rabatt));
+        EXPECT_EQ(data.s_Steuer, QString::fromUtf8(c.steuer));
+    }
+}
+
+TEST_F(DxReport, ConnectionSizes) {
+    Cls_DAO_LKDReport dao;
+    dao.AppControler = controller.get();
+    struct Case {
+        const char *in, *out;
+        const char* note;     ///< the product note before
+        const char *textIn, *textOut, *noteAfter;
+    } const cases[] = {
+        {"28", "35*", "keep", "28", "35*", "keep"},
+        {"28", "35", "keep", "28", "35", ""},
+        {"2x28", "28**", "keep", "2x28\r\n(2 Kreise)", "28**", "keep"},
+        {"22,5", nullptr, "", "23", "KEIN WERT", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        RecordSet result;
+        result.appendField(QStringLiteral("ANSCHLUSS_EIN"), RecordSet::FieldType::Text);
+        result.appendField(QStringLiteral("ANSCHLUSS_AUS"), RecordSet::FieldType::Text);
+        result.addNew();
+        result.setValue(QStringLiteral("ANSCHLUSS_EIN"), QLatin1String(c.in));
+        result.setValue(QStringLiteral("ANSCHLUSS_AUS"), c.out ? QVariant(QLatin1String(c.out)) : QVariant());
+        Cls_LKDReportdata data;
+        data.s_ProduktHinweis = QLatin1String(c.note);
+        dao.setRecord(data);
+        dao.Anschluss(result);
+        dao.ZweiKreise();
+        EXPECT_EQ(data.s_AnschlussEin, QLatin1String(c.textIn));
+        EXPECT_EQ(data.s_AnschlussAUS, QLatin1String(c.textOut));
+        EXPECT_EQ(data.s_ProduktHinweis, QLatin1String(c.noteAfter));
+    }
+}
+
+TEST_F(DxReport, DimensionFanAndSecondSpeedTexts) {
+    Cls_ReportHelper helper;
+    helper.AppControler = controller.get();
+    Cls_LKDReportdata data;
+    data.i_MassH = 0;
+    data.i_MassB = 1250;
+    data.i_MassHV = 350;
+    data.i_MassE[1] = 400;
+    data.i_MassE[2] = 500;
+    data.i_MassGE[0] = 60;
+    data.d_DrehZ2 = 0;
+    data.s_Luftaustr2 = QStringLiteral("-1,5");
+    data.v_Vent_DREH1 = QStringLiteral("Dreieck");
+    data.v_Vent_N_DREH1 = QVariant();
+    data.v_Mo_N_DREH1 = QVariant();
+    helper.GeraeteAbMass(data);
+    helper.FormatData(data);
+    EXPECT_EQ(data.s_MassH, " - ");
+    EXPECT_EQ(data.s_MassB, "1250 mm");
+    EXPECT_EQ(data.s_BHv, "Hv  = ");
+    EXPECT_EQ(data.s_MassHv, "350 mm");
+    EXPECT_EQ(data.i_AnzGM, 2);
+    EXPECT_EQ(data.s_GeraeteMasse, " E2 = 400 mm;  E3 = 500 mm; ");
+    EXPECT_EQ(data.s_GGeraeteMasse, " GE1= 60 mm; ");
+    // One fan speed: every speed-2 text is empty, the air outlet included.
+    EXPECT_EQ(data.s_Luftaustr2, "");
+    EXPECT_EQ(data.s_Drehzahl2, "");
+    EXPECT_EQ(data.s_Vent_N_DREH1, "    -    ");
+    EXPECT_EQ(data.s_Vent_I_DREH1, "    -    ");
+    EXPECT_EQ(data.s_Mo_N_DREH1, "");
+    EXPECT_EQ(data.s_Vent_DREH2, "");
+
+    data.i_MassHV = 0;
+    data.d_DrehZ2 = 900;
+    data.s_Kaelteleistung2 = QStringLiteral("3,456");
+    data.s_Luftstrom2 = QStringLiteral("2100,4");
+    data.s_Schalldr2 = QStringLiteral("41");
+    data.i_LpaLstg2 = 60;
+    data.s_Luftaustr2 = QStringLiteral("-1,46");
+    data.v_Vent_N_DREH1 = 1350;
+    data.v_Vent_P_DREH1 = 125;
+    data.v_Vent_I_DREH1 = 0.26;
+    data.v_Vent_N_DREH2 = 1050;
+    data.v_Vent_P_DREH2 = 80;
+    data.v_Vent_I_DREH2 = 0.161;
+    helper.GeraeteAbMass(data);
+    helper.FormatData(data);
+    EXPECT_EQ(data.s_BHv, " ");
+    EXPECT_EQ(data.s_MassHv, "");
+    EXPECT_EQ(data.s_Kaeltelstg2, "3,46");
+    EXPECT_EQ(data.s_Drehzahl2, "900");
+    EXPECT_EQ(data.s_Luftstr2, " / 2100");
+    EXPECT_EQ(data.s_Schallstg2, " / 60");
+    EXPECT_EQ(data.s_Schalldruck2, " / 41");
+    EXPECT_EQ(data.s_Luftaustr2, "-1,5");
+    EXPECT_EQ(data.s_Vent_N_DREH1, "1350");
+    EXPECT_EQ(data.s_Vent_I_DREH1, "0,26");
+    EXPECT_EQ(data.s_Vent_N_DREH2, " / 1050");
+    EXPECT_EQ(data.s_Vent_I_DREH2, " / 0,16");
+}
+
+TEST_F(DxReport, FamilyTextsMaterialsAndDesignation) {
+    Cls_LKDReport dx;
+    dx.SetControler(controller.get());
+    dx.SetAppcontrolerToHelper();
+    const struct {
+        const char* bez;
+        const char* family;
+    } families[] = {{"qx 1-01A", "Hochleistungsluftkühler VELGO"}, {"JX 2", "Deckenluftkühler VELGO"},
+                    {"UX 1", "Permanentluftkühler VELGO"},     {"IX 1", "Industrieluftkühler VELGO"},
+                    {"XY 1", "vorher"}};
+    for (const auto& f : families) {
+        Cls_LKDReportdata data;
+        data.s_KuehlerBez = QStringLiteral("vorher");
+        data.s_GeraeteBez = QLatin1String(f.bez);
+        Cls_ReportHelper::KuehlerBez(data, *controller);
+        EXPECT_EQ(data.s_KuehlerBez, QString::fromUtf8(f.family)) << f.bez;
+    }
+    for (const auto& [code, text] : std::map<QString, QString>{
+             {"Cu", "Kupfer"}, {"V4A", "Edelstahl"}, {"Alb", "Al schutzlackiert"}, {"al", ""}, {"", ""}})
+        EXPECT_EQ(dx.GetMaterial(code), text) << code.toStdString();
+}
+
+} // namespace
