@@ -21,6 +21,7 @@ class RatingEngine;
 class SelectionWindow;
 class VariantsDialog;
 class QWidget;
+struct MediumList;
 
 namespace frimo {
 
@@ -34,6 +35,9 @@ struct Components {
     /// record included). Throws SqlError when the query fails.
     std::array<std::function<std::shared_ptr<Cls_ResultSet>(const SearchRequest&)>, kLineCount> productQuery;
     std::array<std::function<std::unique_ptr<ColumnModel>()>, kLineCount> columnModel;
+    /// Reads the media of a line's input strip; false (the list untouched) when the catalogue
+    /// flags none for the line. Throws SqlError when the catalogue cannot be read.
+    std::array<std::function<bool(MediumList&)>, kLineCount> mediumList;
     std::array<std::function<std::unique_ptr<SelectionWindow>()>, kLineCount> selectionWindow;
     std::function<std::unique_ptr<OptionWindow>()> optionWindow;
     /// Form_Varianten (air coolers) and Form_Varianten_LV (condensers and dry coolers).
