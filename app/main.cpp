@@ -21,6 +21,7 @@
 #include "selection/SelectionBlocks.h"
 #include "selection/lkr/LkrComponents.h"
 #include "selection/lks/LksComponents.h"
+#include "selection/plk/PlkComponents.h"
 #include "selection/lkr/FormLKR.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
     frimo::registerSelectionBlocks();
     frimo::registerLkrComponents();
     frimo::registerLksComponents();
+    frimo::registerPlkComponents();
     FormLKR::registerComponents();
     ProjectListReports::registerReports();
     frimo::registerLkrReports();

@@ -265,6 +265,11 @@ public:
     void GetDataDllLks(Cls_ResultSet& SetLks);
     void GetDataDllplk(Cls_ResultSet& SetPLK);
     void GetDataDllsrk(Cls_ResultSet& SetSrK);
+    /// The refrigerants of the pump-circulation strip with their ids and concentration limits
+    /// (-1 none), in id order; false (the lists untouched) when the catalogue has none or no
+    /// line registered its list.
+    bool GetPlkKaeltemittel(QVector<int16_t>& i_KaeltM, QStringList& s_KaeltM, QVector<int16_t>& i_KonzMin,
+                            QVector<int16_t>& i_KonzMax);
     /// Calculation modes of the open brine, pump-circulation, dry-cooler and condenser windows.
     int16_t GetCalcModLks() const;
     int16_t GetCalcModPLK() const;

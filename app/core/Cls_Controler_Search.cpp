@@ -5,7 +5,9 @@
 #include "core/Cls_Configurator.h"
 #include "core/Cls_Controler.h"
 #include "core/ColumnModel.h"
+#include "core/Components.h"
 #include "core/InputPanel.h"
+#include "core/MediumList.h"
 #include "core/MessageBox.h"
 #include "core/ProjectControl.h"
 #include "core/ResultSet.h"
@@ -235,6 +237,18 @@ void Cls_Controler::GetDataDllplk(Cls_ResultSet& SetPLK) {
 
 void Cls_Controler::GetDataDllsrk(Cls_ResultSet& SetSrK) {
     if (AppConfigurator) AppConfigurator->GetDataDllsrk(SetSrK);
+}
+
+bool Cls_Controler::GetPlkKaeltemittel(QVector<int16_t>& i_KaeltM, QStringList& s_KaeltM,
+                                       QVector<int16_t>& i_KonzMin, QVector<int16_t>& i_KonzMax) {
+    const auto& read = frimo::components().mediumList[Cls_Definitions::I_LKP];
+    MediumList list;
+    if (!read || !read(list)) return false;
+    i_KaeltM = list.i_KaeltM;
+    s_KaeltM = list.s_KaeltM;
+    i_KonzMin = list.i_KonzMin;
+    i_KonzMax = list.i_KonzMax;
+    return true;
 }
 
 int16_t Cls_Controler::GetCalcModLks() const {

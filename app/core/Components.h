@@ -22,6 +22,7 @@ class RatingEngine;
 class SelectionWindow;
 class VariantsDialog;
 class QWidget;
+struct MediumList;
 
 namespace frimo {
 
@@ -35,6 +36,9 @@ struct Components {
     /// record included). Throws SqlError when the query fails.
     std::array<std::function<std::shared_ptr<Cls_ResultSet>(const SearchRequest&)>, kLineCount> productQuery;
     std::array<std::function<std::unique_ptr<ColumnModel>()>, kLineCount> columnModel;
+    /// Reads the media of a line's input strip; false (the list untouched) when the catalogue
+    /// flags none for the line. Throws SqlError when the catalogue cannot be read.
+    std::array<std::function<bool(MediumList&)>, kLineCount> mediumList;
     std::array<std::function<std::unique_ptr<SelectionWindow>()>, kLineCount> selectionWindow;
     /// The data-sheet and offer object of a line, one per document request.
     std::array<std::function<std::unique_ptr<LineReport>()>, kLineCount> lineReport;

@@ -19,6 +19,16 @@ std::string brineVariantFamily(const std::string& series, const std::string& uni
     return unitFamily;
 }
 
+/// Article family of a series' pump variants: the pump-circulation sizes of the QXI, WJ and JX
+/// families have variant families of their own (the circuit change keys on them); the others
+/// are the unit's article with a suffix.
+const char* pumpVariantFamily(const std::string& series) {
+    if (series == "QXIN") return "307";
+    if (series == "WJIN") return "313";
+    if (series == "JXN" || series == "JX") return "317";
+    return nullptr;
+}
+
 struct AirCoolerSeries {
     std::string code, name, fam, column, lines, fins, et;
     const TubePattern* pattern = nullptr;
@@ -468,18 +478,24 @@ void CatalogueBuilder::writeAirCoolers() {
                             for (size_t c = 0; c < counts.size(); ++c) {
                                 const int x = counts[c];
                                 const bool ammonia = designation == 320;
-                                const std::string var = artnr + (ammonia ? "-A" : "-P") + pad(x, 2);
+                                const char* family = pumpVariantFamily(s.code);
+                                const std::string var =
+                                    (family != nullptr ? family + artnr.substr(s.fam.size()) : artnr) +
+                                    (ammonia ? "-A" : "-P") + pad(x, 2);
                                 const double in = x <= 4 ? 28 : x <= 12 ? 35 : 42;
                                 const double out = x <= 4 ? 35 : x <= 12 ? 42 : 54;
+                                // The JX variants have no sizes of their own: their connections
+                                // come from the circuit-count table.
+                                const bool ownSizes = family == nullptr || std::string(family) != "317";
                                 m_db->insert("velgo_lk_var_pumpe",
                                              {{"artnr_grundgeraet", T(artnr)},
                                               {"artnr_var", T(var)},
                                               {"bez", I(designation)},
                                               {"x", I(x)},
                                               {"x_optimum", I(c == optimum ? 1 : 0)},
-                                              {"ANSCHLUSS_EIN", R(in)},
-                                              {"ANSCHLUSS_AUS", R(out)},
-                                              {"ANSCHLUSS_EINHEIT", T("mm")},
+                                              {"ANSCHLUSS_EIN", ownSizes ? R(in) : DbNull},
+                                              {"ANSCHLUSS_AUS", ownSizes ? R(out) : DbNull},
+                                              {"ANSCHLUSS_EINHEIT", ownSizes ? T("mm") : DbNull},
                                               {"MAT_ROHR", T(ammonia ? "V4A" : s.tube)}});
                                 price(var, ammonia ? 220 + 10 * x : 140 + 8 * x);
                                 m_pumpe.insert(x);

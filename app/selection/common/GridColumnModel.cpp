@@ -157,6 +157,11 @@ QString GridColumnModel::priceCaption(const QString& s_Waehrung) const {
            QStringLiteral(" [") + s_Waehrung + QStringLiteral("]");
 }
 
+QStringList GridColumnModel::priceColumnText(int col, const QString& s_Waehrung) {
+    setCaption(col, priceCaption(s_Waehrung));
+    return captions();
+}
+
 void GridColumnModel::formatGrid() {
     if (AppControler == nullptr) return;
     static constexpr int16_t kUnitLength = 3;

@@ -82,6 +82,8 @@ public:
     QString lpaCaption(const QString& distance) const;
     /// The caption of the price column for a currency.
     QString priceCaption(const QString& s_Waehrung) const;
+    /// Sets the caption of the price column `col` for the currency; then a copy of all captions.
+    QStringList priceColumnText(int col, const QString& s_Waehrung);
     /// Sound column and its captions from the user filter, the line's captions, then the table
     /// applied to the host's grid with the unit formats, the result panels and afterFormat.
     void formatGrid() override;

@@ -258,6 +258,21 @@ void ProductQueryBuilder::addCorrosionVariant(int32_t bezId) {
     addPricedVariant(QStringLiteral("velgo_lk_var_korrosion"), QStringLiteral("leistungs_aend"), bezId);
 }
 
+void ProductQueryBuilder::addCorrosionOfVariant(const QString& variantTable, int32_t bezId) {
+    const QString table = QStringLiteral("velgo_lk_var_korrosion");
+    s_Select.append(table + QStringLiteral(".leistungs_aend, "));
+    s_From.append(table + QStringLiteral(", "));
+    s_Where
+        .append(QStringLiteral("g.Artnr =") + QStringLiteral(" ") + variantTable +
+                QStringLiteral(".artnr_grundgeraet and") + QStringLiteral(" ") + variantTable +
+                QStringLiteral(".artnr_var=") + table + QStringLiteral(".artnr_grundgeraet and ") +
+                QStringLiteral(" ") + table + QStringLiteral(".bez = "))
+        .appendValue(bezId)
+        .append(QStringLiteral(" and "));
+    addPrice(nextPriceAlias() + QStringLiteral(".artnr=") + table + QStringLiteral(".artnr_var and "));
+    b_LetLagerEmpty = true;
+}
+
 void ProductQueryBuilder::addHousingVariants(const QVariant& housings) {
     for (const QVariant& element : nonEmptyElements(housings)) {
         const QString g = QStringLiteral("g") + QString::number(m_housing);

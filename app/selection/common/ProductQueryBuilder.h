@@ -105,6 +105,9 @@ public:
     void addHotGasVariant(int32_t bezId, bool programmedOnly = false);
     /// The corrosion-protection variant `bezId` with its price.
     void addCorrosionVariant(int32_t bezId);
+    /// The corrosion-protection variant `bezId` of the circuit variant in `variantTable` (its
+    /// artnr_grundgeraet is the circuit variant's article), with its price.
+    void addCorrosionOfVariant(const QString& variantTable, int32_t bezId);
     /// One housing variant per non-empty element, each with its own alias and price.
     void addHousingVariants(const QVariant& housings);
     /// Minimum fan count, air flow, area and throw of the device-data list; returns the sound

@@ -3,8 +3,6 @@
 namespace {
 
 using T = RecordSet::FieldType;
-using namespace frimo::cell;
-
 // Unit ids: 1 temperature, 2 length in mm, 3 length in m, 4 area, 6 volume flow, 8 capacity,
 // 9 velocity, 12 temperature difference.
 constexpr ResultField kLksFields[CLS_LKSSet::kFieldCount] = {
@@ -81,96 +79,9 @@ constexpr ResultField kLksFields[CLS_LKSSet::kFieldCount] = {
     {"VenTaxil_Aend_Wurf", T::Variant, -1},
 };
 
-/// The speed's air-volume factor: none (also a blank text) counts 1.
-QVariant speedFactor(const QVariant& v) {
-    const QVariant n = toNumber(v);
-    return noValue(n) ? QVariant(1.0) : n;
-}
-
 } // namespace
 
 static_assert(CLS_LKSSet::VenTaxil_Aend_Wurf == CLS_LKSSet::kFieldCount - 1,
               "the field numbers follow the record");
 
-CLS_LKSSet::CLS_LKSSet() : SchemaResultSet(kLksFields) {}
-
-QVariant CLS_LKSSet::tubeMaterialCode(const QVariant& material) {
-    if (noValue(material)) return {};
-    if (material.typeId() != QMetaType::QString) return toInt16(material);
-    const QString m = material.toString().trimmed().toUpper();
-    if (m.isEmpty()) return {};
-    if (m == QLatin1String("CU")) return 1;
-    if (m == QLatin1String("ST")) return 2;
-    if (m == QLatin1String("V2A") || m == QLatin1String("V4A")) return 3;
-    bool ok = false;
-    const int code = m.toInt(&ok);
-    if (ok) return code;
-    // The column holds codes only: a material it has no code for must not pass as a number.
-    throw RecordSetError("unknown tube material: " + material.toString().toStdString());
-}
-
-void CLS_LKSSet::addItem(const LksItem& it) {
-    RecordSet& r = m_items;
-    r.setValue(Typ, noValue(it.Typ) ? QVariant(QString()) : QVariant(it.Typ.toString()));
-    r.setValue(X, toNumber(it.X));
-    r.setValue(Flaeche, toNumber(it.Flaeche));
-    r.setValue(Luftstrom, toNumber(it.Luftstrom));
-    r.setValue(Wurf, toInt16(it.Wurf));
-    r.setValue(Drehzahl, toNumber(it.Drehzahl));
-    r.setValue(Lwa, toInt16(it.Lwa));
-    r.setValue(Preis, toNumber(it.Preis));
-    r.setValue(VlKorr, speedFactor(it.VlKorr));
-    r.setValue(BlasKorr, toNumber(it.BlasKorr));
-    r.setValue(Zeich_Path, toText(it.Zeich_Path));
-    r.setValue(Height, toNumber(it.Height));
-    r.setValue(Depth, toNumber(it.Depth));
-    r.setValue(Width, toNumber(it.Width));
-    r.setValue(Bez_Id, toText(it.Bez_Id));
-    r.setValue(Pakete, toInt16(it.Pakete));
-    r.setValue(Rohrsys, toText(it.Rohrsys));
-    r.setValue(La_Tat, toNumber(it.La_Tat));
-    r.setValue(RR, toNumber(it.RR));
-    r.setValue(RL, toNumber(it.RL));
-    r.setValue(LI, toNumber(it.LI));
-    r.setValue(X_OPTIMUM, toInt16(it.X_OPTIMUM));
-    r.setValue(TMat, tubeMaterialCode(it.TMat));
-    r.setValue(SK_Var, toText(it.SK_Var));
-    r.setValue(La_Id, toText(it.La_Id));
-    r.setValue(anz_dreh, toInt16(it.anz_dreh));
-    r.setValue(VUSKEN_AEND_VL, toNumber(factorOrOne(it.VUSKEN_AEND_VL)));
-    r.setValue(LUFTFILTER_AEND_VL, toNumber(factorOrOne(it.LUFTFILTER_AEND_VL)));
-    r.setValue(LAH_AEND_VL, toNumber(factorOrOne(it.LAH_AEND_VL)));
-    r.setValue(LPA, QVariant());
-    // The air-volume correction of the row: the fan speed's factor times the accessories' factors.
-    const auto factor = [&r](int field) {
-        const QVariant v = r.value(field);
-        return noValue(v) ? 1.0 : v.toDouble();
-    };
-    r.setValue(VlKorr,
-               factor(VlKorr) * factor(LAH_AEND_VL) * factor(LUFTFILTER_AEND_VL) * factor(VUSKEN_AEND_VL));
-    r.setValue(Proko_LG1, costText(it.Proko_LG1));
-    r.setValue(Proko_LG2, costText(it.Proko_LG2));
-    r.setValue(Proko_LG3, costText(it.Proko_LG3));
-    r.setValue(Proko_LG5, costText(it.Proko_LG5));
-    r.setValue(Proko_LAGER, costText(it.Proko_LAGER));
-    r.setValue(hat_VAR_Proko, it.hat_VAR_Proko);
-    r.setValue(hat_VAR_Proko1, it.hat_VAR_Proko1);
-    r.setValue(hat_VAR_Proko2, it.hat_VAR_Proko2);
-    r.setValue(hat_VAR_Proko3, it.hat_VAR_Proko3);
-    r.setValue(hat_VAR_Proko5, it.hat_VAR_Proko5);
-    r.setValue(XChanged, false);
-    r.setValue(VenTaxil_Aend_Wurf, factorOrOne(it.VenTaxil_Aend_Wurf));
-    r.update();
-    r.addNew();
-}
-
-LksItem CLS_LKSSet::placeholder() {
-    LksItem it;
-    it.Typ = QString();
-    it.VUSKEN_AEND_VL = 1.0;
-    it.LUFTFILTER_AEND_VL = 1.0;
-    it.LAH_AEND_VL = 1.0;
-    it.VenTaxil_Aend_Wurf = 1.0;
-    it.Proko_LG1 = it.Proko_LG2 = it.Proko_LG3 = it.Proko_LG5 = it.Proko_LAGER = QStringLiteral("0");
-    return it;
-}
+CLS_LKSSet::CLS_LKSSet() : CircuitResultSet(kLksFields, "anz_dreh") {}

@@ -5,33 +5,12 @@
 // next), and leaves the last opened row empty at the end of the set; the rating pass writes
 // the rating outputs.
 
-#include "selection/common/SchemaResultSet.h"
+#include "selection/common/CircuitResultSet.h"
 
-#include <QString>
-#include <QVariant>
+/// The values of one row as the brine query hands them to addItem.
+using LksItem = CircuitItem;
 
-/// The values of one row as the product query hands them to addItem. Numbers may come as
-/// numbers or as texts in the user's number format; an invalid QVariant is no value.
-struct LksItem {
-    QVariant Typ, X, Flaeche, Luftstrom, Wurf, Drehzahl, Lwa, Preis;
-    /// Air-volume and throw factors of the fan speed.
-    QVariant VlKorr, BlasKorr;
-    QVariant Zeich_Path, Height, Depth, Width, Bez_Id, Pakete, Rohrsys, La_Tat, RR, RL, LI, X_OPTIMUM;
-    /// Tube material as the catalogue names it ("Cu", "St", "V2A", "V4A").
-    QVariant TMat;
-    QVariant SK_Var, La_Id, anz_dreh;
-    QVariant VUSKEN_AEND_VL, LUFTFILTER_AEND_VL, LAH_AEND_VL;
-    /// Cost figures: a number, or a text in the user's number format; an empty text: none.
-    QVariant Proko_LG1, Proko_LG2, Proko_LG3, Proko_LG5, Proko_LAGER;
-    bool hat_VAR_Proko = false;
-    bool hat_VAR_Proko1 = false;
-    bool hat_VAR_Proko2 = false;
-    bool hat_VAR_Proko3 = false;
-    bool hat_VAR_Proko5 = false;
-    QVariant VenTaxil_Aend_Wurf;
-};
-
-class CLS_LKSSet : public SchemaResultSet {
+class CLS_LKSSet : public CircuitResultSet {
 public:
     static constexpr int kFieldCount = 70;
 
@@ -110,14 +89,4 @@ public:
     };
 
     CLS_LKSSet();
-
-    /// Fills the open row (the caller appended it) and opens the next one. Throws
-    /// RecordSetError when a value cannot be converted (a text that is no number, a number
-    /// outside 16 bits, an unknown tube material); the row keeps what was written.
-    void addItem(const LksItem& item);
-    /// The row of a query without records: no unit values, the corrections 1, the costs "0".
-    static LksItem placeholder();
-    /// The tube-material code: "CU" 1, "ST" 2, "V2A" and "V4A" 3 (any letter case); a number
-    /// stays as it is. Throws RecordSetError for any other text.
-    static QVariant tubeMaterialCode(const QVariant& material);
 };

@@ -1,105 +1,7 @@
 #include "selection/lks/Cls_DAO_StandardLks.h"
 
 #include "core/db/Cls_Persistent.h"
-#include "core/db/QueryText.h"
-#include "core/model/NumberFormat.h"
-#include "selection/common/ProductQueryRunner.h"
-
-#include <QSqlQuery>
-
-#include <limits>
-#include <optional>
-
-namespace {
-
-using frimo::cell::noValue;
-
-/// The columns of one fan speed.
-struct SpeedColumns {
-    const char* drehzahl;
-    const char* lwa;
-    const char* vlFactor;
-    const char* blasFactor;
-};
-const SpeedColumns kSpeeds[2] = {
-    {"typs_n_dreh1", "LWA", "fakt_vl_dreh1", "fakt_blas_dreh1"},
-    {"typs_n_dreh2", "lwa2", "fakt_vl_dreh2", "fakt_blas_dreh2"},
-};
-const char* const kCostGroups[4] = {"Proko_LG1", "Proko_LG2", "Proko_LG3", "Proko_LG5"};
-/// Air-volume and throw corrections of the accessories: columns only when the query chose them.
-const char* const kCorrections[4] = {"VUSKEN_AEND_VL", "LUFTFILTER_AEND_VL", "LAH_AEND_VL",
-                                     "VenTaxil_Aend_Wurf"};
-
-/// The positions of the columns the runner reads, resolved once per query; a required column
-/// the result lacks is an error that names it.
-struct Columns {
-    int bez, x, a, vl, blas, summe, bruttoEuro, artnrVar, artnr, zeichSchema, massH, massT, massB, bezId,
-        pakete, rohrsystem, laTat, rr, rl, li, xOptimum, matRohr, laId, anzDreh, prokoLager;
-    int drehzahl[2], lwa[2], vlFactor[2], blasFactor[2];
-    int cost[4], varCost[4];
-    int correction[4]; // -1 when the query has no such column
-
-    Columns(const QueryRow& row, bool speedFactors) {
-        const auto c = [&](const char* name) { return row.column(QString::fromLatin1(name)); };
-        bez = c("Bez");
-        x = c("x");
-        a = c("a");
-        vl = c("VL");
-        blas = c("blas");
-        summe = c("Summe");
-        bruttoEuro = c("brutto_euro");
-        artnrVar = c("artnr_var");
-        artnr = c("artNr");
-        zeichSchema = c("zeich_schema");
-        massH = c("mass_h");
-        massT = c("mass_t");
-        massB = c("mass_b");
-        bezId = c("bez_id");
-        pakete = c("Pakete");
-        rohrsystem = c("Rohrsystem");
-        laTat = c("la_tat");
-        rr = c("RR");
-        rl = c("RL");
-        li = c("Li");
-        xOptimum = c("X_Optimum");
-        matRohr = c("mat_rohr");
-        laId = c("la_id");
-        anzDreh = c("anz_dreh");
-        prokoLager = c("Proko_Lager");
-        for (int s = 0; s < 2; ++s) {
-            drehzahl[s] = c(kSpeeds[s].drehzahl);
-            lwa[s] = c(kSpeeds[s].lwa);
-            vlFactor[s] = speedFactors ? c(kSpeeds[s].vlFactor) : -1;
-            blasFactor[s] = speedFactors ? c(kSpeeds[s].blasFactor) : -1;
-        }
-        for (int g = 0; g < 4; ++g) {
-            cost[g] = c(kCostGroups[g]);
-            varCost[g] = row.column(QStringLiteral("VAR_") + QLatin1String(kCostGroups[g]));
-        }
-        for (int i = 0; i < 4; ++i)
-            correction[i] = row.column(QString::fromLatin1(kCorrections[i]), false);
-    }
-};
-
-/// A cost price of the circuit variant is there (a Null is none; a text must be a number).
-bool hatWert(const QVariant& v) {
-    return !noValue(frimo::cell::toNumber(v));
-}
-
-/// The error of a catalogue row, naming its unit.
-SqlError unitError(const QVariant& unit, const char* what) {
-    return SqlError(
-        QStringLiteral("The unit %1 of the catalogue %2.").arg(unit.toString(), QLatin1String(what)));
-}
-
-int16_t konzGrenze(const QVariant& v) {
-    if (noValue(v)) return -1;
-    const auto limit = frimo::toInt16(v.toDouble());
-    if (!limit) throw SqlError(QStringLiteral("a concentration limit of the brine list is out of range"));
-    return *limit;
-}
-
-} // namespace
+#include "selection/common/CircuitQueryRunner.h"
 
 Cls_DAO_StandardLks::Cls_DAO_StandardLks(const QSqlDatabase& db) : m_db(db) {}
 
@@ -109,121 +11,16 @@ QSqlDatabase Cls_DAO_StandardLks::database() const {
 
 QVariant Cls_DAO_StandardLks::GetSumme(const QVariant& v_summe, const QVariant& v_artnr_var,
                                        const QVariant& v_Artnr, const QVariant& v_brutto_euro, bool Proko) {
-    const QVariant summe = frimo::cell::toNumber(v_summe);
-    const QVariant brutto = frimo::cell::toNumber(v_brutto_euro);
-    if (Proko && noValue(summe) && noValue(brutto)) return QString();
-    const double base = noValue(summe) ? 0.0 : summe.toDouble();
-    // A circuit variant that is the unit itself adds no price; article numbers are catalogue
-    // keys, which compare without regard to case.
-    const bool ownArticle = !noValue(v_artnr_var) && !noValue(v_Artnr) &&
-                            v_artnr_var.toString().compare(v_Artnr.toString(), Qt::CaseInsensitive) != 0;
-    if (!ownArticle) return base;
-    return base + (noValue(brutto) ? 0.0 : brutto.toDouble());
+    return frimo::circuitPriceSum(v_summe, v_artnr_var, v_Artnr, v_brutto_euro, Proko);
 }
 
 std::shared_ptr<CLS_LKSSet> Cls_DAO_StandardLks::getStandadData(const SearchRequest& request) {
-    const double factor = frimo::priceFactor(request);
-    const bool speedFactors = request.va_QKorr.toBool();
     auto set = std::make_shared<CLS_LKSSet>();
-    RecordSet& items = set->Items();
-    items.addNew();
-
-    std::optional<Columns> cols;
-    const int count = frimo::runProductQuery(request, database(), [&](const QueryRow& row) {
-        if (!cols) cols.emplace(row, speedFactors);
-        const Columns& c = *cols;
-        const QVariant unit = row.value(c.bez);
-        const QVariant anz = row.value(c.anzDreh);
-        if (noValue(anz)) throw unitError(unit, "has no number of fan speeds");
-        const int speeds = anz.toInt();
-        if (speeds < 0 || speeds > 2) throw unitError(unit, "has more than two fan speeds");
-        const QVariant artnrVar = row.value(c.artnrVar);
-        if (noValue(artnrVar)) throw unitError(unit, "has a brine circuit variant without article number");
-        const QVariant artnr = row.value(c.artnr);
-
-        LksItem it;
-        it.Typ = unit;
-        it.X = row.value(c.x);
-        it.Flaeche = row.value(c.a);
-        it.Luftstrom = row.value(c.vl);
-        it.Wurf = row.value(c.blas);
-        // The price factor is applied here, never written into the statement.
-        it.Preis =
-            GetSumme(row.value(c.summe), artnrVar, artnr, row.value(c.bruttoEuro), false).toDouble() * factor;
-        it.Zeich_Path = row.value(c.zeichSchema);
-        it.Height = row.value(c.massH);
-        it.Depth = row.value(c.massT);
-        it.Width = row.value(c.massB);
-        it.Bez_Id = row.value(c.bezId);
-        it.Pakete = row.value(c.pakete);
-        it.Rohrsys = row.value(c.rohrsystem);
-        it.La_Tat = row.value(c.laTat);
-        it.RR = row.value(c.rr);
-        it.RL = row.value(c.rl);
-        it.LI = row.value(c.li);
-        it.X_OPTIMUM = row.value(c.xOptimum);
-        it.TMat = row.value(c.matRohr);
-        it.SK_Var = artnrVar;
-        it.La_Id = row.value(c.laId);
-        it.anz_dreh = anz;
-        const auto correction = [&](int i) {
-            return c.correction[i] >= 0 ? row.value(c.correction[i]) : QVariant(1.0);
-        };
-        it.VUSKEN_AEND_VL = correction(0);
-        it.LUFTFILTER_AEND_VL = correction(1);
-        it.LAH_AEND_VL = correction(2);
-        it.VenTaxil_Aend_Wurf = correction(3);
-        QVariant* const costs[4] = {&it.Proko_LG1, &it.Proko_LG2, &it.Proko_LG3, &it.Proko_LG5};
-        bool* const hasCost[4] = {&it.hat_VAR_Proko1, &it.hat_VAR_Proko2, &it.hat_VAR_Proko3,
-                                  &it.hat_VAR_Proko5};
-        for (int g = 0; g < 4; ++g) {
-            const QVariant variantCost = row.value(c.varCost[g]);
-            *costs[g] = GetSumme(row.value(c.cost[g]), artnrVar, artnr, variantCost, true);
-            *hasCost[g] = hatWert(variantCost);
-        }
-        const QVariant lager = row.value(c.prokoLager);
-        it.Proko_LAGER = noValue(lager) ? QVariant(QString()) : lager;
-        it.hat_VAR_Proko = artnrVar.toString().toUpper().contains(QLatin1Char('V'));
-
-        for (int s = 0; s < speeds; ++s) {
-            it.Drehzahl = row.value(c.drehzahl[s]);
-            it.Lwa = row.value(c.lwa[s]);
-            it.VlKorr = c.vlFactor[s] >= 0 ? row.value(c.vlFactor[s]) : QVariant();
-            it.BlasKorr = c.blasFactor[s] >= 0 ? row.value(c.blasFactor[s]) : QVariant();
-            set->addItem(it);
-        }
-    });
-    if (count > std::numeric_limits<int16_t>::max())
-        throw SqlError(QStringLiteral("the search found more units than one result can hold"));
-    set->i_NRecFirst = static_cast<int16_t>(count);
-    if (count == 0) set->addItem(CLS_LKSSet::placeholder());
-    items.moveFirst();
+    frimo::fillCircuitSet(*set, request, database(), {"artnr_var", "a brine circuit variant"});
     LksSetVorab = set;
     return set;
 }
 
 bool Cls_DAO_StandardLks::GetLKSKaeltemittel(LksBrineList& list) {
-    // The list of the brine air coolers is the one flagged for the dry coolers (SRK).
-    QSqlQuery q =
-        QueryText(
-            QStringLiteral(
-                "Select BEZ, BEZ2, ID, min_konz, max_konz  From VELGO_KAELTEMITTEL WHERE SRK=1 order by id"))
-            .exec(database());
-    LksBrineList read;
-    while (q.next()) {
-        const QVariant bez = q.value(0);
-        const QVariant id = q.value(2);
-        if (id.isNull() || bez.isNull())
-            throw SqlError(QStringLiteral("a brine of the catalogue has no name or id"));
-        const auto code = frimo::toInt16(id.toDouble());
-        if (!code) throw SqlError(QStringLiteral("a brine id of the catalogue is out of range"));
-        read.i_KaeltM.append(*code);
-        read.s_KaeltM.append(bez.toString());
-        read.s_KaeltM2.append(q.value(1).isNull() ? QString() : q.value(1).toString());
-        read.i_KonzMin.append(konzGrenze(q.value(3)));
-        read.i_KonzMax.append(konzGrenze(q.value(4)));
-    }
-    if (read.i_KaeltM.isEmpty()) return false;
-    list = read;
-    return true;
+    return frimo::readMediumList(database(), frimo::MediumFlag::Srk, list);
 }

@@ -3,28 +3,18 @@
 // brine circuit variant and fan speed), adds a circuit variant's price to its unit's price, and
 // reads the brine list with its concentration limits.
 
+#include "core/MediumList.h"
 #include "core/SearchRequest.h"
 #include "selection/lks/CLS_LKSSet.h"
 
 #include <QSqlDatabase>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
-#include <QVector>
 
-#include <cstdint>
 #include <memory>
 
 /// The brine list of the input strip, one entry per brine in id order.
-struct LksBrineList {
-    QVector<int16_t> i_KaeltM;
-    QStringList s_KaeltM;
-    /// Second names; "" where the catalogue has none.
-    QStringList s_KaeltM2;
-    /// Lowest and highest concentration in percent; -1 where the catalogue has none.
-    QVector<int16_t> i_KonzMin;
-    QVector<int16_t> i_KonzMax;
-};
+using LksBrineList = MediumList;
 
 class Cls_DAO_StandardLks {
 public:

@@ -31,6 +31,5 @@ const GridLayout kLayout{Cls_ViewAdapterLks::I_ColLwa, Cls_ViewAdapterLks::I_Col
 Cls_ViewAdapterLks::Cls_ViewAdapterLks() : GridColumnModel(kLksColumns, kSlots, kColCount, kLayout) {}
 
 QStringList Cls_ViewAdapterLks::ColumnText(const QString& s_Waehrung) {
-    setCaption(I_ColPreis, priceCaption(s_Waehrung));
-    return captions();
+    return priceColumnText(I_ColPreis, s_Waehrung);
 }

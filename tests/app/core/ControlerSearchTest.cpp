@@ -7,6 +7,8 @@
 #include "MessageBoxRecorder.h"
 
 #include "core/BusyGuard.h"
+#include "core/Components.h"
+#include "core/MediumList.h"
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
@@ -250,6 +252,34 @@ TEST_F(ControlerSearch, CondenserSetWithoutFinishing) {
     EXPECT_EQ(set, nextSet);
     EXPECT_TRUE(boxes.boxes.isEmpty());
     EXPECT_FALSE(windows[D::I_VFL]->getData());
+}
+
+TEST_F(ControlerSearch, PumpRefrigerantListComesFromThePumpLine) {
+    QVector<int16_t> ids{99}, konzMin, konzMax;
+    QStringList names{"alt"};
+    // No line registered a list: nothing changes.
+    EXPECT_FALSE(controller->GetPlkKaeltemittel(ids, names, konzMin, konzMax));
+    EXPECT_EQ(names, QStringList{"alt"});
+
+    frimo::components().mediumList[D::I_LKR] = [](MediumList&) { return false; };
+    frimo::components().mediumList[D::I_LKP] = [](MediumList& list) {
+        list.i_KaeltM = {2, 717};
+        list.s_KaeltM = {"R404A", "R717"};
+        list.i_KonzMin = {-1, 0};
+        list.i_KonzMax = {-1, 100};
+        return true;
+    };
+    ASSERT_TRUE(controller->GetPlkKaeltemittel(ids, names, konzMin, konzMax));
+    EXPECT_EQ(ids, (QVector<int16_t>{2, 717}));
+    EXPECT_EQ(names, (QStringList{"R404A", "R717"}));
+    EXPECT_EQ(konzMin, (QVector<int16_t>{-1, 0}));
+    EXPECT_EQ(konzMax, (QVector<int16_t>{-1, 100}));
+
+    // A catalogue without pump media leaves the caller's lists as they were.
+    frimo::components().mediumList[D::I_LKP] = [](MediumList&) { return false; };
+    names = {"alt"};
+    EXPECT_FALSE(controller->GetPlkKaeltemittel(ids, names, konzMin, konzMax));
+    EXPECT_EQ(names, QStringList{"alt"});
 }
 
 } // namespace

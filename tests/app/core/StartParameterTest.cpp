@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <optional>
 #include <random>
 
@@ -457,26 +459,66 @@ TEST(StartParameterApply, AutoSearchFormsAndUnconvertibleValues) {
     }
 }
 
-TEST(StartParameterApply, BrineCriteriaOfASparseFile) {
-    Cls_Controler controller;
-    const QByteArray content = "P_coolertype=aircooler\r\nP_language=DE\r\nP_devicetype=0\r\n"
-                               "P_combo_brine=Ethylenglykol/Wasser\r\nP_brineinlet=-8\r\nP_brineoutlet=-4\r\n"
-                               "P_QX=\r\nP_QZ=QZ\r\nP_lamA=\r\nP_AutoSuchen=ON";
-    ASSERT_TRUE(applyText(controller, content).goOn);
-    const Cls_LineAuswahlkrit& brine = controller.LineAuswahlkriterien(Cls_Definitions::I_LKS);
-    EXPECT_EQ(brine.sole, "Ethylenglykol/Wasser");
-    EXPECT_EQ(brine.SoleEintritt, -8.0);
-    EXPECT_EQ(brine.SoleAustritt, -4.0);
-    // No concentration in the file: the strip starts from 0.
-    EXPECT_EQ(brine.Konz, 0.0);
-    EXPECT_EQ(brine.QoKaelteleistung, 0.0);
-    // Series keys without a value switch nothing on.
-    EXPECT_TRUE(brine.PerlaneActivBtns.isEmpty());
-    EXPECT_EQ(brine.ZyrActivBtns, QStringList{"QZ"});
-    EXPECT_TRUE(brine.LamellenActivBtns.isEmpty());
-    // "ON" is not one of the flag's forms, yet the search starts at once all the same.
-    EXPECT_FALSE(brine.AutoSuchen);
-    EXPECT_TRUE(controller.Auswahlkriterien.AutoSuchen());
+TEST(StartParameterApply, SparseFilesOfTheLines) {
+    const struct {
+        const char* name;
+        int16_t device;
+        const char* keys;
+        std::function<void(const Cls_LineAuswahlkrit&)> check;
+    } cases[] = {
+        {"brine: series keys without a value switch nothing on", Cls_Definitions::I_LKS,
+         "P_combo_brine=Ethylenglykol/Wasser\r\nP_brineinlet=-8\r\nP_brineoutlet=-4\r\n"
+         "P_QX=\r\nP_QZ=QZ\r\nP_lamA=\r\nP_AutoSuchen=ON",
+         [](const Cls_LineAuswahlkrit& brine) {
+             EXPECT_EQ(brine.sole, "Ethylenglykol/Wasser");
+             EXPECT_EQ(brine.SoleEintritt, -8.0);
+             EXPECT_EQ(brine.SoleAustritt, -4.0);
+             // No concentration in the file: the strip starts from 0.
+             EXPECT_EQ(brine.Konz, 0.0);
+             EXPECT_EQ(brine.QoKaelteleistung, 0.0);
+             EXPECT_TRUE(brine.PerlaneActivBtns.isEmpty());
+             EXPECT_EQ(brine.ZyrActivBtns, QStringList{"QZ"});
+             EXPECT_TRUE(brine.LamellenActivBtns.isEmpty());
+             // "ON" is not one of the flag's forms.
+             EXPECT_FALSE(brine.AutoSuchen);
+         }},
+        {"pump: two Perlane keys fill the first two entries in key order", Cls_Definitions::I_LKP,
+         "P_JQ=JQ\r\nP_combo_refrigerant=R717\r\nP_QX=QX\r\nP_evapor=-32\r\nP_AutoSuchen=ON",
+         [](const Cls_LineAuswahlkrit& pump) {
+             EXPECT_EQ(pump.PerlaneActivBtns, (QStringList{"QX", "JQ"}));
+             EXPECT_TRUE(pump.ZyrActivBtns.isEmpty());
+             EXPECT_EQ(pump.Kaeltemittel, "R717");
+             EXPECT_EQ(pump.Verdampf, -32.0);
+             // No circulation rate in the file: the strip shows 0.
+             EXPECT_EQ(pump.Umwaelzfaktor, 0.0);
+             EXPECT_FALSE(pump.AutoSuchen);
+         }},
+        {"pump: no series key leaves no button to switch", Cls_Definitions::I_LKP,
+         "P_airinlet=-25\r\nP_humidity=85\r\nP_pumprate=4\r\nP_qcapacity=20\r\nP_lamK=K\r\nP_AutoSuchen=On",
+         [](const Cls_LineAuswahlkrit& pump) {
+             EXPECT_TRUE(pump.PerlaneActivBtns.isEmpty());
+             EXPECT_TRUE(pump.ZyrActivBtns.isEmpty());
+             EXPECT_EQ(pump.LamellenActivBtns, QStringList{"K"});
+             EXPECT_EQ(pump.Lufteintritt, -25.0);
+             EXPECT_EQ(pump.RelLuftFeuchtigkeit, 85.0);
+             EXPECT_EQ(pump.Umwaelzfaktor, 4.0);
+             EXPECT_EQ(pump.QoKaelteleistung, 20.0);
+             EXPECT_TRUE(pump.Kaeltemittel.isEmpty());
+             EXPECT_TRUE(pump.AutoSuchen);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cls_Controler controller;
+        const QByteArray content = QString("P_coolertype=aircooler\r\nP_language=DE\r\nP_devicetype=%1\r\n%2")
+                                       .arg(c.device)
+                                       .arg(QString::fromLatin1(c.keys))
+                                       .toUtf8();
+        ASSERT_TRUE(applyText(controller, content).goOn);
+        c.check(controller.LineAuswahlkriterien(c.device));
+        // The search starts at once whatever the line's own flag says.
+        EXPECT_TRUE(controller.Auswahlkriterien.AutoSuchen());
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "rating/RatingContext.h"
+#include "selection/plk/CLS_PlkSet.h"
 
 #include <QList>
 #include <QMap>
@@ -107,13 +108,12 @@ inline QStringList lksFields() {
         "wL",      "Leistung", "Dps"};
 }
 
+/// The fields of the pump-circulation result set itself.
 inline QStringList plkFields() {
-    return {"Typ",    "Bez_Id", "La_Id",    "VlKorr", "BlasKorr", "Luftstrom", "Wurf",   "Flaeche",
-            "La_Tat", "LI",     "Pakete",   "RL",     "Rohrsys",  "RR",        "TMat",   "X",
-            "Width",  "Height", "Depth",    "Lwa",    "AAI",      "AlphaI",    "AlphaS", "DpL",
-            "DTM",    "FG",     "HL1",      "HL2",    "K",        "Re",        "VC",     "XL1",
-            "XL2",    "LPA",    "LRX",      "Phi2",   "Qo",       "tC1",       "tL1",    "tL2",
-            "wC",     "wL",     "Leistung", "DpR",    "Fgrp",     "PED_Class"};
+    QStringList names;
+    for (const ResultField& f : CLS_PlkSet().schema())
+        names << QString::fromLatin1(f.name);
+    return names;
 }
 
 inline QStringList srkFields() {

@@ -3,10 +3,10 @@
 // brine list and the circuit-variant articles the brine documents key on.
 
 #include "RatingTestSupport.h"
-#include "core/db/SqlFunctions.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "rating/Cls_Calculator.h"
+#include "selection/DemoCatalogue.h"
 #include "selection/lkr/DxFilters.h"
 #include "selection/lks/Cls_DAO_StandardLks.h"
 #include "selection/lks/LksQuery.h"
@@ -24,25 +24,10 @@ namespace {
 using D = Cls_Definitions;
 using dxfilters::codes;
 
-QString catalogue() {
-    QString folder = qEnvironmentVariable("FRIMO_BIN_DIR");
-    if (folder.isEmpty()) folder = QStringLiteral(FRIMO_BIN_DIR_DEFAULT);
-    return folder + QStringLiteral("/Velgo.sqlite");
-}
-
 class LksCatalogue : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "lks_catalogue");
-        db.setDatabaseName(catalogue());
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
-        ASSERT_TRUE(db.open()) << catalogue().toStdString();
-        frimo::registerSqlFunctions(db);
-    }
-    static void TearDownTestSuite() {
-        QSqlDatabase::database("lks_catalogue").close();
-        QSqlDatabase::removeDatabase("lks_catalogue");
-    }
+    static void SetUpTestSuite() { democatalogue::open("lks_catalogue"); }
+    static void TearDownTestSuite() { democatalogue::close("lks_catalogue"); }
     static QSqlDatabase db() { return QSqlDatabase::database("lks_catalogue"); }
 
     /// Glycol 34 %, brine -8 to -4 °C, air 2 °C, 4 kW, the series QX and QZ.

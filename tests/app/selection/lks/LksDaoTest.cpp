@@ -5,6 +5,7 @@
 #include "core/db/QueryText.h"
 #include "core/db/SqlFunctions.h"
 #include "core/model/NumberFormat.h"
+#include "selection/CircuitRunnerFixture.h"
 #include "selection/lks/Cls_DAO_StandardLks.h"
 
 #include <QSqlDatabase>
@@ -18,96 +19,13 @@ namespace {
 
 using F = CLS_LKSSet;
 
-/// A connection of its own on an empty in-memory database: the fixture rows are plain SELECTs.
-class LksRunner : public ::testing::Test {
+class LksRunner : public CircuitRunnerFixture {
 protected:
-    void SetUp() override {
-        db = QSqlDatabase::addDatabase("QSQLITE", "lks_runner");
-        db.setDatabaseName(":memory:");
-        ASSERT_TRUE(db.open());
-        frimo::registerSqlFunctions(db);
-    }
-    void TearDown() override {
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase("lks_runner");
-    }
-
-    /// One unit and circuit variant with every column the runner reads; `change` overrides
-    /// columns by name ("<absent>" drops one).
-    static QString unitRow(const std::map<std::string, std::string>& change) {
-        std::map<std::string, std::string> cols = {{"bez", "'QX 3-05A'"},
-                                                   {"bez_id", "'QX'"},
-                                                   {"la_id", "'A'"},
-                                                   {"artnr", "'2010110'"},
-                                                   {"a", "25.5"},
-                                                   {"vl", "4200"},
-                                                   {"pakete", "1"},
-                                                   {"rohrsystem", "102225"},
-                                                   {"la_tat", "7"},
-                                                   {"rr", "4"},
-                                                   {"rl", "14"},
-                                                   {"li", "1500"},
-                                                   {"blas", "12.5"},
-                                                   {"mass_h", "600"},
-                                                   {"mass_b", "1800"},
-                                                   {"mass_t", "500"},
-                                                   {"zeich_schema", "'qx.bmp'"},
-                                                   {"artnr_var", "'2010110-SV08'"},
-                                                   {"brutto_euro", "100"},
-                                                   {"Var_Proko_LG1", "10"},
-                                                   {"Var_Proko_LG2", "NULL"},
-                                                   {"Var_Proko_LG3", "NULL"},
-                                                   {"Var_Proko_LG5", "5"},
-                                                   {"x", "8"},
-                                                   {"x_optimum", "0"},
-                                                   {"mat_rohr", "'Cu'"},
-                                                   {"anz_dreh", "1"},
-                                                   {"anz_vent", "3"},
-                                                   {"typs_n_dreh1", "1350"},
-                                                   {"lwa", "80.4"},
-                                                   {"fakt_qO_dreh1", "1"},
-                                                   {"fakt_vl_dreh1", "1"},
-                                                   {"fakt_blas_dreh1", "1"},
-                                                   {"typs_n_dreh2", "900"},
-                                                   {"lwa2", "72.6"},
-                                                   {"fakt_qO_dreh2", "0.8"},
-                                                   {"fakt_vl_dreh2", "0.7"},
-                                                   {"fakt_blas_dreh2", "0.75"},
-                                                   {"Summe", "1000"},
-                                                   {"Proko_LG1", "600"},
-                                                   {"Proko_LG2", "NULL"},
-                                                   {"Proko_LG3", "300"},
-                                                   {"Proko_LG5", "NULL"},
-                                                   {"Proko_LAGER", "NULL"}};
-        for (const auto& [k, v] : change)
-            cols[k] = v;
-        QString sql;
-        for (const auto& [k, v] : cols) {
-            if (v == "<absent>") continue;
-            sql += QString::fromStdString(v + " as " + k + ", ");
-        }
-        sql.chop(2);
-        return sql;
-    }
-
-    static SearchRequest request(const QStringList& rows, double factor = 1.0, bool speedFactors = true) {
-        SearchRequest r;
-        QString sql;
-        for (const QString& row : rows)
-            sql += (sql.isEmpty() ? "SELECT " : " UNION ALL SELECT ") + row;
-        if (rows.isEmpty()) sql = "SELECT " + unitRow({}) + " WHERE 1=0";
-        r.s_Select = QueryText(sql);
-        r.v_Where_muss = factor;
-        r.va_QKorr = speedFactors;
-        return r;
-    }
+    LksRunner() : CircuitRunnerFixture("lks_runner", "artnr_var", "'2010110-SV08'") {}
 
     std::shared_ptr<CLS_LKSSet> run(const SearchRequest& r) {
         return Cls_DAO_StandardLks(db).getStandadData(r);
     }
-
-    QSqlDatabase db;
 };
 
 TEST_F(LksRunner, FanSpeedsGiveOneRowEachAndTheRowsDifferOnlyInTheSpeedFields) {

@@ -6,7 +6,7 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
-#include "model/UnitsTestSupport.h"
+#include "selection/ColumnModelFixture.h"
 #include "selection/lks/CLS_LKSSet.h"
 #include "selection/lks/Cls_ViewAdapterLks.h"
 
@@ -20,30 +20,7 @@ namespace {
 
 using D = Cls_Definitions;
 
-class ViewAdapterLks : public ::testing::Test {
-protected:
-    void SetUp() override {
-        controller.i_spracheflag = D::I_Sp_D;
-        controller.s_SepDec = ",";
-        controller.s_SepThou = ".";
-        controller.Envirement().setRstUnitData(makeUnitRows({
-            {1, 8, "kW", 3412.14, 0, "###,##0.00", 1},
-            {2, 8, "BTUH", 3412.14, 0, "###,##0", 1},
-            {1, 4, "m²", 10.7639, 0, "###,##0.0", 1},
-            {2, 4, "ft²", 10.7639, 0, "###,##0", 1},
-            {1, 6, "m³/h", 0.5886, 0, "###,##0", 1},
-            {2, 6, "CFM", 0.5886, 0, "###,##0", 1},
-            {1, 3, "m", 3.2808, 0, "###,##0.0", 1},
-            {2, 3, "ft", 3.2808, 0, "###,##0", 1},
-        }));
-        controller.Envirement().setUnitsystemID(1);
-        controller.Envirement().setWaehrung("Euro");
-        adapter.AppControler = &controller;
-    }
-
-    Cls_Controler controller;
-    Cls_ViewAdapterLks adapter;
-};
+class ViewAdapterLks : public ColumnModelFixture<Cls_ViewAdapterLks> {};
 
 TEST_F(ViewAdapterLks, ColumnTable) {
     adapter.gridsettings();

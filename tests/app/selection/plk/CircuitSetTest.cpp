@@ -1,8 +1,10 @@
-// The brine result set: the append protocol, the row rules of addItem (corrections, tube
-// material, cost texts, rounding) and the unit ids the unit conversion reads.
+// The result sets of the brine and pump-circulation lines, one table over both: the append
+// protocol, the row rules of addItem (corrections, tube material, cost texts, rounding) and the
+// unit ids the unit conversion reads.
 
 #include "core/model/NumberFormat.h"
 #include "selection/lks/CLS_LKSSet.h"
+#include "selection/plk/CLS_PlkSet.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +12,25 @@
 
 namespace {
 
-using F = CLS_LKSSet;
+/// The field numbers the tests address, by line.
+template <class Set> struct Line;
+template <> struct Line<CLS_LKSSet> {
+    using F = CLS_LKSSet;
+    static constexpr int speedCount = F::anz_dreh;
+    static constexpr const char* name = "brine";
+};
+template <> struct Line<CLS_PlkSet> {
+    using F = CLS_PlkSet;
+    static constexpr int speedCount = F::anzDreh;
+    static constexpr const char* name = "pump";
+};
 
-LksItem unit() {
-    LksItem it;
+template <class Set> class CircuitSet : public ::testing::Test {};
+using Sets = ::testing::Types<CLS_LKSSet, CLS_PlkSet>;
+TYPED_TEST_SUITE(CircuitSet, Sets);
+
+CircuitItem unit() {
+    CircuitItem it;
     it.Typ = "QX 3-05A";
     it.X = "6";
     it.Flaeche = 25.5;
@@ -30,25 +47,38 @@ LksItem unit() {
     return it;
 }
 
-TEST(LksSet, EveryAddItemFillsTheOpenRowAndOpensANullOne) {
-    CLS_LKSSet set;
+TYPED_TEST(CircuitSet, EveryAddItemFillsTheOpenRowAndOpensANullOne) {
+    using F = typename Line<TypeParam>::F;
+    TypeParam set;
+    EXPECT_EQ(set.Items().recordCount(), 0);
     RecordSet& items = set.Items();
     items.addNew();
     for (int n = 0; n < 3; ++n)
         set.addItem(unit());
     ASSERT_EQ(items.recordCount(), 4);
     items.moveLast();
-    for (int f = 0; f < CLS_LKSSet::kFieldCount; ++f)
+    for (int f = 0; f < F::kFieldCount; ++f)
         EXPECT_TRUE(items.value(f).isNull()) << set.schema()[f].name;
     items.moveFirst();
     EXPECT_EQ(items.value(F::Typ).toString(), "QX 3-05A");
     EXPECT_EQ(items.value(F::X).toDouble(), 6.0);
     EXPECT_FALSE(items.value(F::XChanged).toBool());
     EXPECT_TRUE(items.value(F::LPA).isNull());
-    EXPECT_TRUE(items.value(F::xOld).isNull());
+    EXPECT_EQ(items.value(Line<TypeParam>::speedCount).toInt(), 1);
+    EXPECT_EQ(items.value(F::SK_Var).toString(), "2010110-S06");
 }
 
-TEST(LksSet, RowRules) {
+TEST(LksSet, TheCircuitCountBeforeAChangeIsNoQueryValue) {
+    CLS_LKSSet set;
+    set.Items().addNew();
+    set.addItem(unit());
+    set.Items().moveFirst();
+    EXPECT_TRUE(set.Items().value(CLS_LKSSet::xOld).isNull());
+}
+
+TYPED_TEST(CircuitSet, RowRules) {
+    using F = typename Line<TypeParam>::F;
+    using LksItem = CircuitItem;
     struct Case {
         const char* name;
         std::function<void(LksItem&)> change;
@@ -64,6 +94,14 @@ TEST(LksSet, RowRules) {
              i.LAH_AEND_VL = 0.95;
          },
          F::VlKorr, 0.9 * 1.05 * 1 * 0.95},
+        {"a missing air-filter factor counts 1 in the product",
+         [](LksItem& i) {
+             i.VlKorr = 1.2;
+             i.VUSKEN_AEND_VL = 1.05;
+             i.LUFTFILTER_AEND_VL = QVariant();
+             i.LAH_AEND_VL = 0.9;
+         },
+         F::VlKorr, 1.134},
         {"no speed or accessory factor", [](LksItem& i) { i.VlKorr = QVariant(); }, F::VlKorr, 1.0},
         {"blank speed factor", [](LksItem& i) { i.VlKorr = QString(); }, F::VlKorr, 1.0},
         {"no throw factor stays empty", [](LksItem& i) { i.BlasKorr = QVariant(); }, F::BlasKorr, QVariant()},
@@ -72,10 +110,13 @@ TEST(LksSet, RowRules) {
         {"null air filter factor is 1", [](LksItem& i) { i.LUFTFILTER_AEND_VL = QVariant(); },
          F::LUFTFILTER_AEND_VL, 1.0},
         {"cu", [](LksItem& i) { i.TMat = "cu"; }, F::TMat, 1},
+        {"CU", [](LksItem& i) { i.TMat = "CU"; }, F::TMat, 1},
         {"St", [](LksItem& i) { i.TMat = "St"; }, F::TMat, 2},
         {"v4a", [](LksItem& i) { i.TMat = "v4a"; }, F::TMat, 3},
         {"V2A", [](LksItem& i) { i.TMat = "V2A"; }, F::TMat, 3},
         {"null material", [](LksItem& i) { i.TMat = QVariant(); }, F::TMat, QVariant()},
+        {"throw 12.5", [](LksItem& i) { i.Wurf = 12.5; }, F::Wurf, 12},
+        {"throw 13.5", [](LksItem& i) { i.Wurf = 13.5; }, F::Wurf, 14},
         {"throw 72.5", [](LksItem& i) { i.Wurf = 72.5; }, F::Wurf, 72},
         {"throw 73.5", [](LksItem& i) { i.Wurf = 73.5; }, F::Wurf, 74},
         {"sound power 72.5", [](LksItem& i) { i.Lwa = 72.5; }, F::Lwa, 72},
@@ -87,40 +128,47 @@ TEST(LksSet, RowRules) {
         {"variant flag", [](LksItem& i) { i.hat_VAR_Proko2 = true; }, F::hat_VAR_Proko2, true},
     };
     for (const Case& c : cases) {
-        CLS_LKSSet set;
+        TypeParam set;
         set.Items().addNew();
         LksItem it = unit();
         c.change(it);
         set.addItem(it);
         set.Items().moveFirst();
         const QVariant got = set.Items().value(c.field);
+        const std::string name = std::string(Line<TypeParam>::name) + ": " + c.name;
         if (c.expected.isNull()) {
-            EXPECT_TRUE(frimo::cell::noValue(got) || got.toString().isEmpty()) << c.name;
+            EXPECT_TRUE(frimo::cell::noValue(got) || got.toString().isEmpty()) << name;
             continue;
         }
         if (c.expected.typeId() == QMetaType::Double)
-            EXPECT_NEAR(got.toDouble(), c.expected.toDouble(), 1e-12) << c.name;
+            EXPECT_NEAR(got.toDouble(), c.expected.toDouble(), 1e-12) << name;
         else
-            EXPECT_EQ(got, c.expected) << c.name;
+            EXPECT_EQ(got, c.expected) << name;
     }
 }
 
-TEST(LksSet, CostPricesAreTextsInTheUsersNumberFormat) {
+TYPED_TEST(CircuitSet, CostPricesAreTextsInTheUsersNumberFormat) {
+    using F = typename Line<TypeParam>::F;
     const QString dec = frimo::Separators::system().dec;
-    CLS_LKSSet set;
+    TypeParam set;
     set.Items().addNew();
-    LksItem it = unit();
+    CircuitItem it = unit();
     it.Proko_LG1 = 12.0;
     it.Proko_LG2 = 1234.567;
+    it.Proko_LG3 = "1234" + dec + "5";
+    it.Proko_LG5 = QString();
     it.Proko_LAGER = "7" + dec + "5";
     set.addItem(it);
     set.Items().moveFirst();
     EXPECT_EQ(set.Items().value(F::Proko_LG1).toString(), "12" + dec + "00");
     EXPECT_EQ(set.Items().value(F::Proko_LG2).toString(), "1234" + dec + "57");
+    EXPECT_EQ(set.Items().value(F::Proko_LG3).toString(), "1234" + dec + "50");
+    EXPECT_TRUE(set.Items().value(F::Proko_LG5).isNull());
     EXPECT_EQ(set.Items().value(F::Proko_LAGER).toString(), "7" + dec + "50");
 }
 
-TEST(LksSet, ValuesThatCannotBeStoredAreRefused) {
+TYPED_TEST(CircuitSet, ValuesThatCannotBeStoredAreRefused) {
+    using LksItem = CircuitItem;
     const struct {
         const char* name;
         std::function<void(LksItem&)> change;
@@ -130,15 +178,51 @@ TEST(LksSet, ValuesThatCannotBeStoredAreRefused) {
         {"area that is no number", [](LksItem& i) { i.Flaeche = "viel"; }},
     };
     for (const auto& c : cases) {
-        CLS_LKSSet set;
+        TypeParam set;
         set.Items().addNew();
-        LksItem it = unit();
+        CircuitItem it = unit();
         c.change(it);
         EXPECT_THROW(set.addItem(it), RecordSetError) << c.name;
     }
 }
 
+TYPED_TEST(CircuitSet, ThePlaceholderOfAnEmptyQuery) {
+    using F = typename Line<TypeParam>::F;
+    TypeParam set;
+    set.Items().addNew();
+    set.addItem(TypeParam::placeholder());
+    ASSERT_EQ(set.Items().recordCount(), 2);
+    set.Items().moveFirst();
+    RecordSet& r = set.Items();
+    EXPECT_EQ(r.value(F::Typ).toString(), "");
+    EXPECT_FALSE(r.value(F::Typ).isNull());
+    for (int f : {F::VUSKEN_AEND_VL, F::LUFTFILTER_AEND_VL, F::LAH_AEND_VL, F::VenTaxil_Aend_Wurf})
+        EXPECT_EQ(r.value(f).toDouble(), 1.0) << set.schema()[f].name;
+    const QString zero = frimo::formatNumber(0, "#######0.00", frimo::Separators::system());
+    for (int f : {F::Proko_LG1, F::Proko_LG2, F::Proko_LG3, F::Proko_LG5, F::Proko_LAGER})
+        EXPECT_EQ(r.value(f).toString(), zero) << set.schema()[f].name;
+    for (int f : {F::hat_VAR_Proko, F::hat_VAR_Proko1, F::hat_VAR_Proko5, F::XChanged})
+        EXPECT_FALSE(r.value(f).toBool()) << set.schema()[f].name;
+}
+
+TEST(PlkSet, UnitIdsByFieldPositionWithTheSlotPastTheLastField) {
+    CLS_PlkSet set;
+    QVector<int16_t> ids;
+    set.getFldsUnitId(ids);
+    ASSERT_EQ(ids.size(), 70);
+    EXPECT_EQ(ids[CLS_PlkSet::Leistung], 8);
+    EXPECT_EQ(ids[CLS_PlkSet::tC2], 1);
+    EXPECT_EQ(ids[43], 1);
+    EXPECT_EQ(ids[69], 0);
+    EXPECT_EQ(ids[CLS_PlkSet::Wurf], 3);
+    EXPECT_EQ(set.Items().fieldCount(), CLS_PlkSet::kFieldCount);
+    EXPECT_EQ(set.Items().fieldIndex("anzdreh"), CLS_PlkSet::anzDreh);
+    EXPECT_EQ(set.Items().fieldIndex("proko_lager"), CLS_PlkSet::Proko_LAGER);
+    EXPECT_EQ(set.Items().fieldIndex("DpR"), CLS_PlkSet::DpR);
+}
+
 TEST(LksSet, UnitIdsByFieldPosition) {
+    using F = CLS_LKSSet;
     CLS_LKSSet set;
     QVector<int16_t> ids;
     set.getFldsUnitId(ids);

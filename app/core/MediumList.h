@@ -1,0 +1,18 @@
+#pragma once
+// The list of refrigerants or brines of a line's input strip as the catalogue flags them for
+// the line: one entry per medium in id order.
+
+#include <QStringList>
+#include <QVector>
+
+#include <cstdint>
+
+struct MediumList {
+    QVector<int16_t> i_KaeltM;
+    QStringList s_KaeltM;
+    /// Second names; "" where the catalogue has none (lines that read no second name: empty).
+    QStringList s_KaeltM2;
+    /// Lowest and highest concentration in percent; -1 where the catalogue has none.
+    QVector<int16_t> i_KonzMin;
+    QVector<int16_t> i_KonzMax;
+};

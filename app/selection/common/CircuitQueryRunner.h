@@ -1,0 +1,49 @@
+#pragma once
+// The data access the air-cooler lines with circuit variants share (brine circuit variants, pump
+// variants): the product query run into the line's result set, one row per unit, circuit
+// variant and fan speed, with the variant's price added to its unit's; the price-sum rule; and
+// the medium list of the line's input strip.
+
+#include "core/MediumList.h"
+#include "core/SearchRequest.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+class CircuitResultSet;
+
+namespace frimo {
+
+/// How a line's query names its circuit variant.
+struct CircuitVariantColumn {
+    /// The result column of the variant's article number.
+    const char* articleColumn;
+    /// The variant in the catalogue errors ("a brine circuit variant").
+    const char* kind;
+};
+
+/// The price of a unit with its circuit variant: `v_summe` plus `v_brutto_euro` when the
+/// variant is an article of its own (both article numbers given and different, ignoring case),
+/// else `v_summe` alone; a Null amount counts 0. A cost sum (`Proko`) whose two amounts are both
+/// Null is the empty text. Throws RecordSetError for an amount that is no number.
+QVariant circuitPriceSum(const QVariant& v_summe, const QVariant& v_artnr_var, const QVariant& v_Artnr,
+                         const QVariant& v_brutto_euro, bool Proko);
+
+/// Runs the request's query on `db` into `set` (the set's first row is opened here): a row per
+/// result record and fan speed, the placeholder row when there is none; sets i_NRecFirst and
+/// leaves the cursor on the first row. Throws SqlError (statement, missing column, missing
+/// price factor, a unit without or with more than two fan speeds, a variant without article
+/// number; each naming the unit) or RecordSetError (a value that is no number).
+void fillCircuitSet(CircuitResultSet& set, const SearchRequest& request, const QSqlDatabase& db,
+                    const CircuitVariantColumn& variant);
+
+/// Which media a line's list holds: the flag column of VELGO_KAELTEMITTEL and whether the
+/// second name is read.
+enum class MediumFlag { Srk, Plk };
+
+/// Reads the media flagged for a line into `list`; false (the list untouched) when there is none.
+/// Throws SqlError for a medium without id or name or with a limit outside 16 bits.
+bool readMediumList(const QSqlDatabase& db, MediumFlag flag, MediumList& list);
+
+} // namespace frimo
