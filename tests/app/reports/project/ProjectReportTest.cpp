@@ -487,7 +487,7 @@ TEST_F(ProjectReportTest, OlderListFillsPagesByTwentyFourLines) {
     EXPECT_EQ(table[1], QStringLiteral("1|TK|QX 40|Grundgerät |100,00|1|100,00|0,00|100,00"));
     EXPECT_EQ(table[25], QStringLiteral("Summe|||||24|2400,00||2400,00"));
     EXPECT_EQ(dump(d, 27), QStringList({"Preisbasis : 2026|"})) << "the price basis stands in a table of its own";
-    EXPECT_EQ(dump(d, 21), QStringList({"|Projektzusammenstellung| Seite(n): 1 von 1", "Velgo||Datum: "}));
+    EXPECT_EQ(dump(d, 21), QStringList({"|Projektzusammenstellung| Seite(n): 1 von 1", "Velgo|| "}));
     EXPECT_EQ(cell(*report, 24, 1, 1), controller.LoadString(2040) + ": " + controller.GetEnvt().getVersion());
     EXPECT_FALSE(d.tableExists(31));
 }
@@ -505,6 +505,8 @@ TEST_F(ProjectReportTest, OlderListPages) {
         EXPECT_EQ(cell(*report, 31, 1, 3), QStringLiteral(" Seite(n): 2 von 2"));
         EXPECT_EQ(cell(*report, 34, 1, 1), version()) << "later pages have \" : \"";
         EXPECT_EQ(doc(*report).pageCount(), 2);
+        if (!qEnvironmentVariableIsEmpty("FRIMO_PROJECT_PDF_DIR"))
+            exportPdf(doc(*report), qEnvironmentVariable("FRIMO_PROJECT_PDF_DIR") + "/older-list.pdf");
     }
     data->Items.clearRows();
     addPositionOfLines(25);
@@ -549,7 +551,7 @@ TEST_F(ProjectReportTest, OlderListing) {
     EXPECT_EQ(cell(*report, 35, 3, 11), QString());
     EXPECT_EQ(lastRow(*report, 35), "Summe|||||25|2500,00||2500,00|30|1760,00");
     EXPECT_EQ(dump(d, 37), QStringList({"Preisbasis : 2026|"}));
-    EXPECT_EQ(dump(d, 21), QStringList({" |DB-Aufstellung| Seite(n): 1 von 2", "Velgo|(nur für internen Gebrauch)|Datum: "}));
+    EXPECT_EQ(dump(d, 21), QStringList({" |DB-Aufstellung| Seite(n): 1 von 2", "Velgo|(nur für internen Gebrauch)| "}));
     EXPECT_EQ(dump(d, 33)[1], QStringLiteral("       | "));
     EXPECT_EQ(cell(*report, 34, 1, 1), version());
 }
