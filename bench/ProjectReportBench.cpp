@@ -21,10 +21,12 @@ void fillProject(Cls_Projectdata& data) {
     for (int i = 1; i <= 300; ++i) {
         items.addNew();
         items.setValue(QStringLiteral("Position"), i);
-        items.setValue(QStringLiteral("Kuehlstelle"), i % 3 == 0 ? QStringLiteral("Tiefkühlraum Nord 2") : QStringLiteral("TK %1").arg(i));
+        items.setValue(QStringLiteral("Kuehlstelle"),
+                       i % 3 == 0 ? QStringLiteral("Tiefkühlraum Nord 2") : QStringLiteral("TK %1").arg(i));
         items.setValue(QStringLiteral("Geraetetyp"), QStringLiteral("QX 40.%1").arg(i % 7));
         items.setValue(QStringLiteral("Varianten"),
-                       i % 4 == 0 ? QStringLiteral("Grundgerät\nAbtauung elektrisch\nGehäuse V2A") : QStringLiteral("Grundgerät"));
+                       i % 4 == 0 ? QStringLiteral("Grundgerät\nAbtauung elektrisch\nGehäuse V2A")
+                                  : QStringLiteral("Grundgerät"));
         items.setValue(QStringLiteral("BruttoStueck"), QStringLiteral("1234,50"));
         items.setValue(QStringLiteral("Stueckzahl"), 2);
         items.setValue(QStringLiteral("BruttoGesamt"), QStringLiteral("2469,00"));

@@ -539,8 +539,8 @@ QString ReportDocument::fieldText() const {
     return plain(cursor.selectedText());
 }
 
-int ReportDocument::replaceRange(int from, int to, const QString& text, bool pageBreaks,
-                                 bool formatFromRange, const QTextCharFormat& extra) {
+int ReportDocument::replaceRange(int from, int to, const QString& text, bool pageBreaks, bool formatFromRange,
+                                 const QTextCharFormat& extra) {
     QTextCursor cursor(m_document.get());
     // The new text takes the format of the first character it replaces, else of the one before.
     cursor.setPosition(formatFromRange && to > from ? from + 1 : from);

@@ -5,8 +5,8 @@
 #include "Cls_ProjectReport.h"
 #include "FrmDatenblatt.h"
 #include "core/Cls_AppObject.h"
-#include "core/MainStartup.h"
 #include "core/Cls_Controler.h"
+#include "core/MainStartup.h"
 #include "core/MessageBox.h"
 
 #include <algorithm>
@@ -24,9 +24,10 @@ template <typename Report> std::vector<std::unique_ptr<Report>>& openReports() {
 
 template <typename Report> void dropClosed() {
     auto& reports = openReports<Report>();
-    reports.erase(std::remove_if(reports.begin(), reports.end(),
-                                 [](const auto& report) { return !report->form() || !report->form()->isVisible(); }),
-                  reports.end());
+    reports.erase(
+        std::remove_if(reports.begin(), reports.end(),
+                       [](const auto& report) { return !report->form() || !report->form()->isVisible(); }),
+        reports.end());
 }
 
 /// Runs one fill of a new report of the kind; the report stays while its window is open. A

@@ -154,14 +154,10 @@ QStringList ProjectTableReport::headings() const {
         return c.LoadString(first) + kLineBreak + c.LoadString(second) + QStringLiteral(" [") + currency +
                QLatin1Char(']');
     };
-    QStringList texts{c.LoadString(2145),
-                      c.LoadString(3009),
-                      c.LoadString(1387),
-                      c.LoadString(2151),
-                      priced(2149, 1399),
-                      c.LoadString(1436) + kLineBreak + c.LoadString(1437),
-                      priced(1432, 1433),
-                      c.LoadString(1406) + kLineBreak + QStringLiteral("[%]"),
+    QStringList texts{c.LoadString(2145), c.LoadString(3009),
+                      c.LoadString(1387), c.LoadString(2151),
+                      priced(2149, 1399), c.LoadString(1436) + kLineBreak + c.LoadString(1437),
+                      priced(1432, 1433), c.LoadString(1406) + kLineBreak + QStringLiteral("[%]"),
                       priced(1432, 1434)};
     if (m_columns.size() > 9) {
         texts << c.LoadString(1435) + kLineBreak + c.LoadString(1397);
@@ -173,7 +169,8 @@ QStringList ProjectTableReport::headings() const {
 void ProjectTableReport::setRowWidths(int table, int row) {
     ReportDocument& doc = document();
     for (std::size_t c = 0; c < m_columns.size(); ++c)
-        doc.setTableCellAttribute(table, row, int(c) + 1, ReportDocument::CellWidth, m_breite * m_columns[c].fraction);
+        doc.setTableCellAttribute(table, row, int(c) + 1, ReportDocument::CellWidth,
+                                  m_breite * m_columns[c].fraction);
 }
 
 void ProjectTableReport::writeRow(int table, int row, const QStringList& texts) {
@@ -199,7 +196,8 @@ void ProjectTableReport::writeProjectBlock(int table, const QString& customerLab
 
 int ProjectTableReport::tableRows(int table) const {
     int rows = 0;
-    while (document().tableCellStart(table, rows + 1, 1)) ++rows;
+    while (document().tableCellStart(table, rows + 1, 1))
+        ++rows;
     return rows;
 }
 
@@ -227,7 +225,8 @@ QString ProjectTableReport::priceBasis() const {
 
 void ProjectTableReport::setHeadWidths(int table) {
     for (int c = 0; c < 3; ++c)
-        document().setTableCellAttribute(table, 2, c + 1, ReportDocument::CellWidth, kHeadShares[c] * m_breite);
+        document().setTableCellAttribute(table, 2, c + 1, ReportDocument::CellWidth,
+                                         kHeadShares[c] * m_breite);
 }
 
 void ProjectTableReport::writeDate(int table) {

@@ -70,8 +70,8 @@ protected:
     struct Layout {
         QString firstTemplate;
         QString nextTemplate;
-        int budget = 26;       ///< document lines of positions per page
-        bool older = false;    ///< spare rows removed on every page; price basis in a table
+        int budget = 26;    ///< document lines of positions per page
+        bool older = false; ///< spare rows removed on every page; price basis in a table
     };
 
     ProjectTableReport(int lineCap, std::vector<Column> columns, std::vector<Total> totals);

@@ -28,8 +28,9 @@ void FrmDatenblatt::PrintReport() {
     const QString remembered = AppControler ? AppControler->programPrinter() : QString();
     // Without an orientation of its own the dialog offers the document's shape, so that a
     // landscape sheet is not printed upright by default.
-    const bool landscape = m_printOrientation == 2 ||
-                           (m_printOrientation != 1 && m_document->orientation() == ReportDocument::Orientation::Landscape);
+    const bool landscape =
+        m_printOrientation == 2 ||
+        (m_printOrientation != 1 && m_document->orientation() == ReportDocument::Orientation::Landscape);
     dialogs().printOrientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     const auto choice = dialogs().print(this, pages, remembered);
     if (!choice) return;

@@ -2,8 +2,8 @@
 // of their own, which stay while the user keeps them; a position whose money text is no number
 // stops the list with a message and leaves no half-filled window.
 
-#include "FrmDatenblatt.h"
 #include "ProjectListReports.h"
+#include "FrmDatenblatt.h"
 
 #include "MessageBoxRecorder.h"
 

@@ -142,9 +142,15 @@ protected:
         return doc(report).tableCellText(table, row, column).value_or(QStringLiteral("<none>"));
     }
     /// The last row of a table.
-    static QString lastRow(const ProjectTableReport& report, int table) { return dump(doc(report), table).last(); }
-    QString date() const { return QStringLiteral("Datum: ") + QLocale::system().toString(kToday, QLocale::ShortFormat); }
-    QString version() { return controller.LoadString(2040) + QStringLiteral(" : ") + controller.GetEnvt().getVersion(); }
+    static QString lastRow(const ProjectTableReport& report, int table) {
+        return dump(doc(report), table).last();
+    }
+    QString date() const {
+        return QStringLiteral("Datum: ") + QLocale::system().toString(kToday, QLocale::ShortFormat);
+    }
+    QString version() {
+        return controller.LoadString(2040) + QStringLiteral(" : ") + controller.GetEnvt().getVersion();
+    }
 
     const QDate kToday{2026, 3, 5};
     MessageBoxRecorder boxes;
@@ -168,8 +174,10 @@ TEST(ProjectReportLines, CountLinesAndItsCap) {
         {"a\n", 1000, 1, ""},
         {"a\n\nb", 1000, 3, ""},
         {"\na", 1000, 2, ""},
-        {QString("x\n").repeated(1199) + "x", Cls_ProjectReport::kLineCap, 1000, QString("x\n").repeated(199) + "x"},
-        {QString("x\n").repeated(1199) + "x", Cls_ProjectRepDB::kLineCap, 400, QString("x\n").repeated(799) + "x"},
+        {QString("x\n").repeated(1199) + "x", Cls_ProjectReport::kLineCap, 1000,
+         QString("x\n").repeated(199) + "x"},
+        {QString("x\n").repeated(1199) + "x", Cls_ProjectRepDB::kLineCap, 400,
+         QString("x\n").repeated(799) + "x"},
     };
     for (const auto& c : cases) {
         QString text = c.text;
@@ -262,8 +270,13 @@ TEST_F(ProjectReportTest, TablePropertiesAndPage) {
 
 TEST_F(ProjectReportTest, ListOnOnePage) {
     add({.kuehl = " TK 1 ", .brutto = "100,50", .gesamt = "100,50", .netto = "100,50"});
-    add({.kuehl = "Halle", .typ = "QZ 50", .varianten = "Grundgerät\nAbtauung", .brutto = "200,25",
-         .gesamt = "200,25", .rabatt = "10,00", .netto = "180,23"});
+    add({.kuehl = "Halle",
+         .typ = "QZ 50",
+         .varianten = "Grundgerät\nAbtauung",
+         .brutto = "200,25",
+         .gesamt = "200,25",
+         .rabatt = "10,00",
+         .netto = "180,23"});
     auto report = list();
     const ReportDocument& d = doc(*report);
     EXPECT_EQ(report->form()->I_ReportTyp, Cls_Definitions::I_PRZU);
@@ -285,7 +298,8 @@ TEST_F(ProjectReportTest, ListOnOnePage) {
                            "1|TK 1|QX 40|Grundgerät |100,50|1|100,50|0,00|100,50",
                            "2|Halle|QZ 50|Grundgerät\nAbtauung |200,25|1|200,25|10,00|180,23",
                            "Summe|||||2|300,75||280,73"}));
-    EXPECT_TRUE(d.text().endsWith(QStringLiteral("Preisbasis : 2026"))) << "the price basis follows the table";
+    EXPECT_TRUE(d.text().endsWith(QStringLiteral("Preisbasis : 2026")))
+        << "the price basis follows the table";
     EXPECT_FALSE(d.tableExists(31));
     // Position rows have the small gap, the sum row the larger one; the sum is bold.
     EXPECT_EQ(d.tableCellAttribute(25, 2, 1, ReportDocument::CellGap), 5);
@@ -302,12 +316,23 @@ TEST_F(ProjectReportTest, PagesByTheLineBudget) {
         bool pageCountAsNumbered; // the laid-out pages are the numbered ones
     } cases[] = {
         {"a three-line position gives up two rows; the next goes right below", {3, 1}, {4}, {"Summe"}, true},
-        {"26 lines share page 1; the sum row begins page 2", std::vector<int>(26, 1), {27, 2}, {"26", "Summe"}, true},
-        {"13 positions of two lines fill page 1 as well", std::vector<int>(13, 2), {14, 2}, {"13", "Summe"}, true},
+        {"26 lines share page 1; the sum row begins page 2",
+         std::vector<int>(26, 1),
+         {27, 2},
+         {"26", "Summe"},
+         true},
+        {"13 positions of two lines fill page 1 as well",
+         std::vector<int>(13, 2),
+         {14, 2},
+         {"13", "Summe"},
+         true},
         {"the 27th line begins page 2", std::vector<int>(27, 1), {27, 3}, {"26", "Summe"}, true},
         // Page 1 keeps its spare rows; the long row gives up the 25 rows it has, not 29.
-        {"a position of 30 lines stands alone on its page, the sum row on the next", {1, 30}, {27, 2, 2},
-         {"", "2", "Summe"}, false},
+        {"a position of 30 lines stands alone on its page, the sum row on the next",
+         {1, 30},
+         {27, 2, 2},
+         {"", "2", "Summe"},
+         false},
     };
     for (const auto& c : cases) {
         data->Items.clearRows();
@@ -324,7 +349,8 @@ TEST_F(ProjectReportTest, PagesByTheLineBudget) {
         EXPECT_EQ(rows, c.rows) << c.what;
         EXPECT_EQ(firstOfLast, c.firstOfLast) << c.what;
         const int pages = int(c.rows.size());
-        EXPECT_EQ(cell(*report, 21 + 10 * (pages - 1), 1, 3), QStringLiteral(" Seite(n): %1 von %1").arg(pages))
+        EXPECT_EQ(cell(*report, 21 + 10 * (pages - 1), 1, 3),
+                  QStringLiteral(" Seite(n): %1 von %1").arg(pages))
             << c.what;
         if (c.pageCountAsNumbered) {
             EXPECT_EQ(doc(*report).pageCount(), pages) << c.what;
@@ -347,8 +373,10 @@ TEST_F(ProjectReportTest, ThreePagesInGermanAndRussian) {
         for (const ProjectTableReport* r : {static_cast<ProjectTableReport*>(report.get()),
                                             static_cast<ProjectTableReport*>(costs.get())}) {
             EXPECT_EQ(doc(*r).pageCount(), 3) << language << " " << r->form()->windowTitle().toStdString();
-            EXPECT_EQ(cell(*r, 31, 1, 3), controller.LoadString(3007) + ": 2 " + controller.LoadString(1442) + " 3");
-            EXPECT_EQ(cell(*r, 41, 1, 3), controller.LoadString(3007) + ": 3 " + controller.LoadString(1442) + " 3");
+            EXPECT_EQ(cell(*r, 31, 1, 3),
+                      controller.LoadString(3007) + ": 2 " + controller.LoadString(1442) + " 3");
+            EXPECT_EQ(cell(*r, 41, 1, 3),
+                      controller.LoadString(3007) + ": 3 " + controller.LoadString(1442) + " 3");
             // Page 2 is a whole page: its head and 26 positions.
             EXPECT_EQ(cell(*r, 33, 5, 2), QStringLiteral("Frost GmbH"));
             EXPECT_EQ(cell(*r, 35, 2, 1), QStringLiteral("27"));
@@ -396,17 +424,22 @@ TEST_F(ProjectReportTest, EmptySystemYear) {
 
 TEST_F(ProjectReportTest, ListingOnOnePage) {
     add({.kuehl = " TK 1 ", .gesamt = "100,50", .netto = "100,50", .proko = "80,00", .db = "20"});
-    add({.varianten = "Grundgerät\nAbtauung", .gesamt = "200,25", .netto = "200,25", .proko = QVariant(), .db = "100"});
+    add({.varianten = "Grundgerät\nAbtauung",
+         .gesamt = "200,25",
+         .netto = "200,25",
+         .proko = QVariant(),
+         .db = "100"});
     auto report = listing();
     const ReportDocument& d = doc(*report);
     EXPECT_EQ(report->form()->I_ReportTyp, Cls_Definitions::I_DBA);
     EXPECT_EQ(report->form()->DatenblattTyp(), 1);
-    EXPECT_EQ(report->form()->windowTitle(), QStringLiteral("Velgo - DB-Aufstellung (nur für internen Gebrauch)"));
+    EXPECT_EQ(report->form()->windowTitle(),
+              QStringLiteral("Velgo - DB-Aufstellung (nur für internen Gebrauch)"));
     EXPECT_EQ(dump(d, 21), QStringList({" |DB-Aufstellung| Seite(n): 1 von 1",
                                         "Velgo|(nur für internen Gebrauch)|" + date()}));
     EXPECT_EQ(dump(d, 22), QStringList({" "}));
-    EXPECT_EQ(dump(d, 23), QStringList({"Angebots-Nr.:|A-17", "       | ", "Projektname :|Kühlhaus Nord", " | ",
-                                        "Kunde :|Frost GmbH"}));
+    EXPECT_EQ(dump(d, 23), QStringList({"Angebots-Nr.:|A-17", "       | ", "Projektname :|Kühlhaus Nord",
+                                        " | ", "Kunde :|Frost GmbH"}));
     EXPECT_EQ(dump(d, 24), QStringList({version() + "||"}));
     EXPECT_EQ(dump(d, 25),
               QStringList({"Pos.|Kühlstelle|Gerätetyp|Varianten|Bruttostück\nPreis [Euro]|Stück -\nzahl|"
@@ -418,7 +451,8 @@ TEST_F(ProjectReportTest, ListingOnOnePage) {
     EXPECT_TRUE(d.text().endsWith(QStringLiteral("Preisbasis : 2026")));
     for (int column = 1; column <= 11; ++column) {
         const int n[] = {29, 57, 54, 121, 50, 29, 51, 27, 50, 18, 44};
-        EXPECT_NEAR(*d.tableCellAttribute(25, 2, column, ReportDocument::CellWidth), n[column - 1] / 530.0 * 15137, 1)
+        EXPECT_NEAR(*d.tableCellAttribute(25, 2, column, ReportDocument::CellWidth),
+                    n[column - 1] / 530.0 * 15137, 1)
             << column;
     }
 }
@@ -429,12 +463,22 @@ TEST_F(ProjectReportTest, ListingTotalsAndMargin) {
         std::vector<Pos> positions;
         QString sumRow;
     } cases[] = {
-        {"12.5 % goes to the even 12", {{.netto = "8,00", .proko = "7,00"}}, "Summe|||||1|100,00||8,00|12|7,00"},
-        {"37.5 % goes to the even 38", {{.netto = "8,00", .proko = "5,00"}}, "Summe|||||1|100,00||8,00|38|5,00"},
+        {"12.5 % goes to the even 12",
+         {{.netto = "8,00", .proko = "7,00"}},
+         "Summe|||||1|100,00||8,00|12|7,00"},
+        {"37.5 % goes to the even 38",
+         {{.netto = "8,00", .proko = "5,00"}},
+         "Summe|||||1|100,00||8,00|38|5,00"},
         {"a net total of 0 gives 0", {{.netto = "0,00", .proko = "5,00"}}, "Summe|||||1|100,00||0,00|0|5,00"},
-        {"a null cost price shows one blank and adds nothing", {{.proko = QVariant()}}, "Summe|||||1|100,00||100,00|100|0,00"},
-        {"more pieces than 16 bits hold", {{.anz = 20000}, {.anz = 20000}}, "Summe|||||40000|200,00||200,00|20|160,00"},
-        {"a margin beyond 16 bits", {{.netto = "0,01", .proko = "1000,00"}}, "Summe|||||1|100,00||0,01|-9999900|1000,00"},
+        {"a null cost price shows one blank and adds nothing",
+         {{.proko = QVariant()}},
+         "Summe|||||1|100,00||100,00|100|0,00"},
+        {"more pieces than 16 bits hold",
+         {{.anz = 20000}, {.anz = 20000}},
+         "Summe|||||40000|200,00||200,00|20|160,00"},
+        {"a margin beyond 16 bits",
+         {{.netto = "0,01", .proko = "1000,00"}},
+         "Summe|||||1|100,00||0,01|-9999900|1000,00"},
     };
     for (const auto& c : cases) {
         data->Items.clearRows();
@@ -486,9 +530,11 @@ TEST_F(ProjectReportTest, OlderListFillsPagesByTwentyFourLines) {
     ASSERT_EQ(table.size(), 26) << "the sum row is row 26, the table's last";
     EXPECT_EQ(table[1], QStringLiteral("1|TK|QX 40|Grundgerät |100,00|1|100,00|0,00|100,00"));
     EXPECT_EQ(table[25], QStringLiteral("Summe|||||24|2400,00||2400,00"));
-    EXPECT_EQ(dump(d, 27), QStringList({"Preisbasis : 2026|"})) << "the price basis stands in a table of its own";
+    EXPECT_EQ(dump(d, 27), QStringList({"Preisbasis : 2026|"}))
+        << "the price basis stands in a table of its own";
     EXPECT_EQ(dump(d, 21), QStringList({"|Projektzusammenstellung| Seite(n): 1 von 1", "Velgo|| "}));
-    EXPECT_EQ(cell(*report, 24, 1, 1), controller.LoadString(2040) + ": " + controller.GetEnvt().getVersion());
+    EXPECT_EQ(cell(*report, 24, 1, 1),
+              controller.LoadString(2040) + ": " + controller.GetEnvt().getVersion());
     EXPECT_FALSE(d.tableExists(31));
 }
 
@@ -516,7 +562,8 @@ TEST_F(ProjectReportTest, OlderListPages) {
     EXPECT_EQ(dump(doc(*report), 25).size(), 1) << "page 1 keeps only the heading row";
     EXPECT_EQ(dump(doc(*report), 35).size(), 2) << "the long position stands alone";
     EXPECT_EQ(lastRow(*report, 45), controller.LoadString(3061) + "|||||2|200,00||200,00");
-    EXPECT_EQ(cell(*report, 31, 1, 3), controller.LoadString(3007) + ": 2 " + controller.LoadString(1442) + " 3")
+    EXPECT_EQ(cell(*report, 31, 1, 3),
+              controller.LoadString(3007) + ": 2 " + controller.LoadString(1442) + " 3")
         << "the page count in the user's language";
     EXPECT_EQ(cell(*report, 47, 1, 1), controller.LoadString(2146) + " : 2026");
 }
@@ -551,7 +598,8 @@ TEST_F(ProjectReportTest, OlderListing) {
     EXPECT_EQ(cell(*report, 35, 3, 11), QString());
     EXPECT_EQ(lastRow(*report, 35), "Summe|||||25|2500,00||2500,00|30|1760,00");
     EXPECT_EQ(dump(d, 37), QStringList({"Preisbasis : 2026|"}));
-    EXPECT_EQ(dump(d, 21), QStringList({" |DB-Aufstellung| Seite(n): 1 von 2", "Velgo|(nur für internen Gebrauch)| "}));
+    EXPECT_EQ(dump(d, 21),
+              QStringList({" |DB-Aufstellung| Seite(n): 1 von 2", "Velgo|(nur für internen Gebrauch)| "}));
     EXPECT_EQ(dump(d, 33)[1], QStringLiteral("       | "));
     EXPECT_EQ(cell(*report, 34, 1, 1), version());
 }
