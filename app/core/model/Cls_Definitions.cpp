@@ -42,6 +42,8 @@ Cls_Definitions::Cls_Definitions()
       S_SRK_ANGEBOTSBLATT(inProgramFolder("\\Reports\\SRK_AngDat.tx")),
       S_PROJEKTZUSAMMENST(inProgramFolder("\\Reports\\Projekt02.tx")),
       S_DBAUFSTELLUNG(inProgramFolder("\\Reports\\DB_Auflist02.tx")),
+      S_PROJEKTZUSAMMENST_FOLGESEITE(inProgramFolder("\\Reports\\Projekt02test.tx")),
+      S_DBAUFSTELLUNG_ALT(inProgramFolder("\\Reports\\DB_Auflist.tx")),
       S_ERSATZTEILDATEN(inProgramFolder("\\Reports\\ErsatzGeraet.tx")),
       S_ERSATZTEILANGEBOT(inProgramFolder("\\Reports\\ErsatzAngebot.tx")),
       s_EuroVent(inProgramFolder("\\Bilder\\Schema\\EuroVent.bmp")),

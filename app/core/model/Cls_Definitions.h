@@ -178,6 +178,9 @@ public:
     const QString S_SRK_ANGEBOTSBLATT;
     const QString S_PROJEKTZUSAMMENST;
     const QString S_DBAUFSTELLUNG;
+    /// The older project list's template for the pages after the first, and the older cost listing's.
+    const QString S_PROJEKTZUSAMMENST_FOLGESEITE;
+    const QString S_DBAUFSTELLUNG_ALT;
     const QString S_ERSATZTEILDATEN;
     const QString S_ERSATZTEILANGEBOT;
     const QString s_EuroVent;

@@ -145,7 +145,10 @@ bool ReportDocument::loadFile(const QString& path, Format format, bool insertAtC
             setMargins(page.left, page.top, page.right, page.bottom);
         }
         QTextCursor cursor(m_document.get());
+        // One edit block: the layout follows once, not after every cell of the template.
+        beginBatch();
         insertTemplate(content, cursor, 1);
+        endBatch();
         m_caret.setPosition(0);
         return true;
     }
@@ -164,7 +167,9 @@ bool ReportDocument::loadFile(const QString& path, Format format, bool insertAtC
     QTextCursor cursor = m_caret;
     cursor.clearSelection();
     moveOutOfTables(cursor);
+    beginBatch();
     insertTemplate(content, cursor, m_pageOffset);
+    endBatch();
     m_caret.setPosition(cursor.position());
     return true;
 }
@@ -173,6 +178,8 @@ void ReportDocument::insertParagraphRuns(
     QTextCursor& cursor, const ReportTemplate::Paragraph& paragraph,
     std::vector<std::pair<ReportTemplate::Field, std::pair<int, int>>>& fields) {
     const QTextCharFormat format = charFormat(paragraph);
+    // An empty paragraph keeps its size too: a small one is a small gap (between two tables).
+    cursor.setBlockCharFormat(format);
     for (const auto& run : paragraph.runs) {
         const int from = cursor.position();
         insertPieces(cursor, run.text, format, false);
@@ -218,6 +225,7 @@ bool ReportDocument::insertTemplate(const ReportTemplate::Template& content, QTe
                 format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
                 format.setBorderCollapse(true);
             }
+            if (source->padding >= 0) format.setCellPadding(toUnits(source->padding));
             table->setFormat(format);
             pageBreak = false;
             for (int row = 0; row < source->rows; ++row) {
@@ -338,6 +346,19 @@ ReportDocument::Orientation ReportDocument::orientation() const {
 void ReportDocument::setOrientation(Orientation wanted) {
     if (wanted != orientation()) setPageSizeUnits(m_pageSize.transposed());
 }
+void ReportDocument::setBackgroundColor(const QColor& color) {
+    QTextFrameFormat root = m_document->rootFrame()->frameFormat();
+    if (color.isValid())
+        root.setBackground(color);
+    else
+        root.clearBackground();
+    m_document->rootFrame()->setFrameFormat(root);
+}
+QColor ReportDocument::backgroundColor() const {
+    const QBrush brush = m_document->rootFrame()->frameFormat().background();
+    return brush.style() == Qt::NoBrush ? QColor() : brush.color();
+}
+
 int ReportDocument::pageCount() const {
     const PagedLayout paged(*this);
     return m_document->pageCount();
@@ -397,6 +418,7 @@ void ReportDocument::setSelectedText(const QString& text) {
 
 void ReportDocument::setBold(bool bold) {
     m_insertFormat.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    m_cellFormat.setFontWeight(m_insertFormat.fontWeight());
     QTextCharFormat format;
     format.setFontWeight(m_insertFormat.fontWeight());
     if (m_caret.hasSelection()) m_caret.mergeCharFormat(format);
@@ -404,6 +426,7 @@ void ReportDocument::setBold(bool bold) {
 void ReportDocument::setFontSize(double points) {
     if (!(points > 0)) return;
     m_insertFormat.setFontPointSize(points);
+    m_cellFormat.setFontPointSize(points);
     QTextCharFormat format;
     format.setFontPointSize(points);
     if (m_caret.hasSelection()) m_caret.mergeCharFormat(format);
@@ -516,12 +539,13 @@ QString ReportDocument::fieldText() const {
     return plain(cursor.selectedText());
 }
 
-int ReportDocument::replaceRange(int from, int to, const QString& text, bool pageBreaks,
-                                 bool formatFromRange) {
+int ReportDocument::replaceRange(int from, int to, const QString& text, bool pageBreaks, bool formatFromRange,
+                                 const QTextCharFormat& extra) {
     QTextCursor cursor(m_document.get());
     // The new text takes the format of the first character it replaces, else of the one before.
     cursor.setPosition(formatFromRange && to > from ? from + 1 : from);
-    const QTextCharFormat format = cursor.charFormat();
+    QTextCharFormat format = cursor.charFormat();
+    format.merge(extra);
     // Whatever begins or ends right behind the replaced text stays behind the new text
     // (an empty field there would otherwise slip in front of it).
     std::vector<QTextCursor*> behind;
@@ -686,6 +710,13 @@ bool ReportDocument::insertTableAfter(int afterTableId, int rows, int columns, i
     return insertTable(rows, columns, tableId);
 }
 
+bool ReportDocument::setCaretBehindTable(int tableId) {
+    QTextTable* table = findTable(tableId);
+    if (!table) return fail(QStringLiteral("there is no table %1").arg(tableId));
+    m_caret.setPosition(table->lastPosition() + 1);
+    return true;
+}
+
 std::optional<QString> ReportDocument::tableCellText(int tableId, int row, int column) const {
     QTextTable* table = nullptr;
     if (!findCell(tableId, row, column, table)) return std::nullopt;
@@ -701,7 +732,10 @@ bool ReportDocument::setTableCellText(int tableId, int row, int column, const QS
     if (!findCell(tableId, row, column, table)) return false;
     const QTextTableCell cell = table->cellAt(row - 1, column - 1);
     dropFieldsIn(cell.firstPosition(), cell.lastPosition());
-    replaceRange(cell.firstPosition(), cell.lastPosition(), text, false, true);
+    // Blanks keep the cell's own format: a spacer cell stays as small as its template made it.
+    const bool blank = text.trimmed().isEmpty();
+    replaceRange(cell.firstPosition(), cell.lastPosition(), text, false, true,
+                 blank ? QTextCharFormat() : m_cellFormat);
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "ReportTemplate.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPointer>
 #include <QTextTable>
@@ -61,7 +62,9 @@ public:
 
     /// Holds the layout back while a report writes many cells: without it every write lays the
     /// whole table out again. Page counts asked inside a batch are those before it. Tables
-    /// inserted inside a batch follow each other, but their cells are written after it ends.
+    /// inserted inside a batch follow each other, but such a table (a template's or
+    /// insertTable's) is found by its id only after the batch: insert first, then begin the
+    /// batch that writes into it.
     void beginBatch();
     void endBatch();
     class Batch {
@@ -89,6 +92,9 @@ public:
     /// Turns the page: width and height change places when the page does not have the shape asked.
     void setOrientation(Orientation orientation);
     int pageCount() const;
+    /// The colour behind the text of every page (an invalid colour: none).
+    void setBackgroundColor(const QColor& color);
+    QColor backgroundColor() const;
 
     // --- files
     /// Writes the whole document as RTF.
@@ -122,9 +128,14 @@ public:
     /// paragraph, a form feed a new page. The caret ends after the text.
     void setSelectedText(const QString& text);
 
-    // --- format of what is written next at the caret, and of the selection when there is one
+    // --- format of what is written next at the caret, and of the selection when there is one.
+    // Bold and size set after a formatting switch also apply to every cell text written until
+    // the next switch (cell texts otherwise keep the format of the text they replace, and a
+    // text of blanks always does).
     void setBold(bool bold);
     void setFontSize(double points);
+    /// Ends the format that cell writes take; what is set next starts a new one.
+    void formattingSwitch() { m_cellFormat = QTextCharFormat(); }
     /// Alignment of the paragraphs at the caret or in the selection.
     void setAlignment(ReportTemplate::Alignment alignment);
 
@@ -154,6 +165,8 @@ public:
     bool insertTable(int rows, int columns, int tableId);
     /// A new table right behind table `afterTableId`, never inside it.
     bool insertTableAfter(int afterTableId, int rows, int columns, int tableId);
+    /// Puts the caret right behind table `tableId`, in the paragraph that follows it.
+    bool setCaretBehindTable(int tableId);
     bool tableExists(int tableId) const;
     std::optional<QString> tableCellText(int tableId, int row, int column) const;
     bool setTableCellText(int tableId, int row, int column, const QString& text);
@@ -197,7 +210,8 @@ private:
     void insertPieces(QTextCursor& cursor, const QString& text, const QTextCharFormat& format,
                       bool pageBreaks);
     /// Replaces [from, to) with text; returns the position after it.
-    int replaceRange(int from, int to, const QString& text, bool pageBreaks, bool formatFromRange);
+    int replaceRange(int from, int to, const QString& text, bool pageBreaks, bool formatFromRange,
+                     const QTextCharFormat& extra = QTextCharFormat());
     bool insertTemplate(const ReportTemplate::Template& content, QTextCursor& cursor, int pageOffset);
     bool loadRtf(const RtfReader::Content& content);
     void insertImage(QTextCursor& cursor, const QImage& image, int widthTwips, int heightTwips,
@@ -235,6 +249,7 @@ private:
     QTextCursor m_batch; ///< holds the open edit block of a batch
     int m_batchDepth = 0;
     QTextCharFormat m_insertFormat;
+    QTextCharFormat m_cellFormat; ///< what cell writes take until the next formatting switch
     std::vector<FieldEntry> m_fields;
     int m_currentField = 0;
     int m_pageOffset = 1;

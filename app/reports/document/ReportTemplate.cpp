@@ -277,7 +277,13 @@ private:
         auto rows = id ? intAttribute(QLatin1String("rows"), true, 0, 1) : std::nullopt;
         auto columns = rows ? intAttribute(QLatin1String("columns"), true, 0, 1) : std::nullopt;
         auto border = columns ? boolAttribute(QLatin1String("border"), false) : std::nullopt;
-        if (!border) return std::nullopt;
+        auto padding = border ? intAttribute(QLatin1String("padding"), false, -1, 0) : std::nullopt;
+        if (!padding) return std::nullopt;
+        if (*padding > 1440) {
+            setError(QStringLiteral("table %1: a cell gap of %2 twips is more than an inch").arg(*id).arg(*padding));
+            return std::nullopt;
+        }
+        table.padding = *padding;
         table.id = *id;
         table.rows = *rows;
         table.columns = *columns;

@@ -40,6 +40,8 @@ struct Table {
     int columns = 0;
     std::vector<int> widths; ///< per column, twips; empty when the file gives none
     bool border = false;
+    /// inner gap of every cell (twips); -1 keeps the document's default
+    int padding = -1;
     /// cells[row][column], each a list of paragraphs (an empty list is an empty cell)
     std::vector<std::vector<std::vector<Paragraph>>> cells;
 };

@@ -1,41 +1,68 @@
 #include "ProjectListReports.h"
 
 #include "Cls_Art_Report.h"
+#include "Cls_ProjectRepDB.h"
+#include "Cls_ProjectReport.h"
 #include "FrmDatenblatt.h"
 #include "core/Cls_AppObject.h"
-#include "core/MainStartup.h"
 #include "core/Cls_Controler.h"
+#include "core/MainStartup.h"
+#include "core/MessageBox.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <vector>
 
 namespace {
 
-/// The article lists whose windows are open; a list goes when its window has closed.
-std::vector<std::unique_ptr<Cls_Art_Report>>& openLists() {
-    static std::vector<std::unique_ptr<Cls_Art_Report>> lists;
-    return lists;
+/// The reports whose windows are open, per kind; a report goes when its window has closed.
+template <typename Report> std::vector<std::unique_ptr<Report>>& openReports() {
+    static std::vector<std::unique_ptr<Report>> reports;
+    return reports;
 }
 
-void dropClosedLists() {
-    auto& lists = openLists();
-    lists.erase(std::remove_if(lists.begin(), lists.end(),
-                               [](const auto& list) { return !list->form() || !list->form()->isVisible(); }),
-                lists.end());
+template <typename Report> void dropClosed() {
+    auto& reports = openReports<Report>();
+    reports.erase(
+        std::remove_if(reports.begin(), reports.end(),
+                       [](const auto& report) { return !report->form() || !report->form()->isVisible(); }),
+        reports.end());
+}
+
+/// Runs one fill of a new report of the kind; the report stays while its window is open. A
+/// fill that fails (a template that cannot be read, a money text that is no number) is told
+/// to the user, and its window goes.
+template <typename Report, typename Fill> void runReport(Fill fill) {
+    dropClosed<Report>();
+    Cls_Controler& c = g_AppObject->getCtrlr();
+    auto report = std::make_unique<Report>();
+    report->SetAppControler(c);
+    try {
+        fill(*report);
+    } catch (const std::exception& error) {
+        c.ShowMsgbox(c.LoadString(3870) + QLatin1Char('\n') + QString::fromStdString(error.what()),
+                     frimo::kStyleExclamation);
+        return;
+    }
+    if (report->form() && report->form()->isVisible()) openReports<Report>().push_back(std::move(report));
 }
 
 } // namespace
 
-// The project list and the cost listing come with the project report.
-void ProjectListReports::projectList(Cls_Projectdata&, int16_t) {}
-void ProjectListReports::costListing(Cls_Projectdata&) {}
+void ProjectListReports::projectList(Cls_Projectdata& data, int16_t group) {
+    runReport<Cls_ProjectReport>([&](Cls_ProjectReport& report) { report.ReportAusfuellen(data, group); });
+}
+
+void ProjectListReports::costListing(Cls_Projectdata& data) {
+    runReport<Cls_ProjectRepDB>([&](Cls_ProjectRepDB& report) { report.ReportAusfuellen(data); });
+}
 
 void ProjectListReports::articleList(Cls_Projectdata& data, Cls_ProjectDataZubehor* lines) {
-    dropClosedLists();
+    dropClosed<Cls_Art_Report>();
     auto report = std::make_unique<Cls_Art_Report>();
     report->SetAppControler(g_AppObject->getCtrlr());
-    if (report->ArtReportAusfuellen(data, lines)) openLists().push_back(std::move(report));
+    if (report->ArtReportAusfuellen(data, lines)) openReports<Cls_Art_Report>().push_back(std::move(report));
 }
 
 void ProjectListReports::registerReports() {

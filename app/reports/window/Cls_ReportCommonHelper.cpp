@@ -45,12 +45,12 @@ std::optional<int16_t> Cls_ReportCommonHelper::positionTable(int16_t tableId, in
     return int16_t(*start + 1);
 }
 
-bool Cls_ReportCommonHelper::newPage(int16_t& rows, int16_t targetPage, int16_t& position, int16_t& columns) {
+bool Cls_ReportCommonHelper::newPage(int16_t& rows, int16_t targetPage, int32_t& position, int16_t& columns) {
     rows = 1;
     ReportDocument& doc = m_form->document();
-    const int caret = int(position) + int(columns);
-    if (!fitsInt16(caret) || caret < 0 || caret > doc.text().size()) return false;
-    doc.setSelectionStart(caret);
+    const qint64 caret = qint64(position) + columns;
+    if (caret < 0 || caret > doc.text().size()) return false;
+    doc.setSelectionStart(int(caret));
     doc.insertField(QStringLiteral(" "));
     if (m_pageLast < targetPage) {
         // Explicit page breaks instead of line breaks until the page count rises: each break

@@ -35,9 +35,10 @@ public:
 
     /// Continues the document on page `targetPage`: a field " " at position + columns, explicit
     /// page breaks until the document reaches the target page (each one adds a page, so at most
-    /// that many), then one line break. `rows` becomes 1. False when position + columns leaves
-    /// the 16-bit range or lies outside the document (nothing inserted then).
-    bool newPage(int16_t& rows, int16_t targetPage, int16_t& position, int16_t& columns);
+    /// that many), then one line break. `rows` becomes 1. Positions are not bounded by 16 bits
+    /// (a long project list passes them). False when position + columns lies outside the
+    /// document (nothing inserted then).
+    bool newPage(int16_t& rows, int16_t targetPage, int32_t& position, int16_t& columns);
 
     QVariant getPageAkt(int16_t page);
     /// The last page reached, 1 while newPage has not run.

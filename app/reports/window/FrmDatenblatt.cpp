@@ -157,7 +157,7 @@ void FrmDatenblatt::ensureLoaded() {
     setMenueCaption();
     m_document->setPageHeight(15840);
     m_document->setPageWidth(12240);
-    m_pageOffset = 1;
+    setCurrentpages(1);
     m_handBackAction->setVisible(AppControler != nullptr && AppControler->IsTaviAufrufer);
 }
 
@@ -171,6 +171,10 @@ std::vector<FrmDatenblatt*> FrmDatenblatt::openReportWindows() {
     for (FrmDatenblatt* window : registry())
         if (window->isOpenReportWindow()) open.push_back(window);
     return open;
+}
+
+QString FrmDatenblatt::companyCaption(const QString& text) {
+    return kCompanyPrefix + text;
 }
 
 void FrmDatenblatt::setMenueCaption() {
@@ -205,7 +209,7 @@ void FrmDatenblatt::setMenueCaption() {
     } else if (I_ReportTyp == D::I_DBA) {
         caption = c.LoadString(2084);
     }
-    if (!caption.isEmpty()) setWindowTitle(kCompanyPrefix + caption);
+    if (!caption.isEmpty()) setWindowTitle(companyCaption(caption));
 
     if (i_ViewActiveId != D::I_ERSATZTEIL) {
         mnuZubehoer->setText(c.LoadString(1015));
@@ -225,6 +229,11 @@ void FrmDatenblatt::setMenueCaption() {
         mnudxfDatei->setVisible(false);
     }
     if (showsNoUnit(I_ReportTyp)) mnuZubehoer->setVisible(false);
+}
+
+void FrmDatenblatt::setCurrentpages(int16_t offset) {
+    m_pageOffset = offset;
+    m_document->setPageOffset(offset);
 }
 
 std::optional<int16_t> FrmDatenblatt::PageNumberValue(int16_t page) const {

@@ -56,9 +56,15 @@ public:
     int32_t DatenblattTyp() const { return m_datenblattTyp; }
     void setDatenblattTyp(int32_t group) { m_datenblattTyp = group; }
 
-    /// Page offset of the page numbers (1 after loading).
+    /// Page offset of the page numbers (1 after loading). A template inserted into the
+    /// document afterwards gets its table ids shifted by ten per page of the offset.
     int16_t getCurrentPages() const { return m_pageOffset; }
-    void setCurrentpages(int16_t offset) { m_pageOffset = offset; }
+    void setCurrentpages(int16_t offset);
+
+    /// The orientation the print dialog offers first (the common dialog's): the page set-up of
+    /// the sheet sets it; 1 portrait, 2 landscape, 0 the document's own shape.
+    int32_t printOrientation() const { return m_printOrientation; }
+    void setPrintOrientation(int32_t orientation) { m_printOrientation = orientation; }
     /// The page number shown for page `page`: (offset - 1) * 10 + page; nothing when that
     /// leaves the 16-bit range.
     std::optional<int16_t> PageNumberValue(int16_t page) const;
@@ -76,6 +82,8 @@ public:
 
     /// Window and menu captions by view and report type.
     void setMenueCaption();
+    /// A window caption: the maker's name, " - " and `text`.
+    static QString companyCaption(const QString& text);
 
     // --- commands
     void umnuOpen_Click();
@@ -162,6 +170,7 @@ private:
     std::unique_ptr<ReportPrinter> m_printer;
     int32_t m_datenblattTyp = 0;
     int16_t m_pageOffset = 1;
+    int32_t m_printOrientation = 0;
     QString m_fileTitle;
     QString m_filePath;
     bool m_loaded = false;

@@ -26,6 +26,12 @@ void FrmDatenblatt::PrintReport() {
     const int pages = m_document->pageCount();
     // The printer the program printed on last is preselected and stays the program's printer.
     const QString remembered = AppControler ? AppControler->programPrinter() : QString();
+    // Without an orientation of its own the dialog offers the document's shape, so that a
+    // landscape sheet is not printed upright by default.
+    const bool landscape =
+        m_printOrientation == 2 ||
+        (m_printOrientation != 1 && m_document->orientation() == ReportDocument::Orientation::Landscape);
+    dialogs().printOrientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     const auto choice = dialogs().print(this, pages, remembered);
     if (!choice) return;
 

@@ -38,6 +38,7 @@ public:
         if (!printerName.isEmpty() && QPrinterInfo::availablePrinterNames().contains(printerName))
             printer.setPrinterName(printerName);
         printer.setCopyCount(1);
+        printer.setPageOrientation(printOrientation);
         printer.setFromTo(1, pageCount);
         QPrintDialog dialog(&printer, parent);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

@@ -31,6 +31,8 @@ struct PrintChoice {
 class ReportDialogs {
 public:
     virtual ~ReportDialogs() = default;
+    /// The orientation the print dialog shows first; the report window sets it before asking.
+    QPageLayout::Orientation printOrientation = QPageLayout::Portrait;
     /// An existing file to open; nothing when the user cancels.
     virtual std::optional<FileChoice> openFile(QWidget* parent, const QString& title,
                                                const QString& filter) = 0;

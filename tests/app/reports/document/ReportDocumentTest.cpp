@@ -2,6 +2,7 @@
 // written, widened, shortened and placed, pages counted. The checks compare field and cell dumps.
 #include "ReportDocument.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -408,6 +409,70 @@ TEST(ReportDocumentFormat, FormatOfTheSelection) {
     EXPECT_EQ(doc.text(), "one two three");
 }
 
+// Bold and size set after a formatting switch go with every cell written until the next
+// switch; without them a cell keeps the format of the text it replaces.
+TEST_F(ReportDocumentTest, FormatGoesWithTheCellsWrittenUntilTheNextSwitch) {
+    auto formatOf = [&](int table, int row, int column) {
+        QTextCursor cursor(doc.document());
+        cursor.setPosition(doc.tableCellStart(table, row, column).value());
+        return cursor.charFormat();
+    };
+    const QTextCharFormat templateFormat = formatOf(21, 2, 2);
+    const QTextCharFormat spacerFormat = formatOf(21, 1, 3);
+    doc.formattingSwitch();
+    doc.setBold(true);
+    doc.setFontSize(7);
+    ASSERT_TRUE(doc.setTableCellText(21, 1, 2, "sum"));
+    ASSERT_TRUE(doc.setTableCellText(21, 2, 1, "total"));
+    ASSERT_TRUE(doc.setTableCellText(21, 1, 3, " ")); // a blank keeps the cell's format
+    doc.formattingSwitch();
+    ASSERT_TRUE(doc.setTableCellText(21, 2, 2, "after"));
+    for (auto [row, column] : {std::pair{1, 2}, std::pair{2, 1}}) {
+        EXPECT_EQ(formatOf(21, row, column).fontWeight(), QFont::Bold) << row << column;
+        EXPECT_EQ(formatOf(21, row, column).fontPointSize(), 7) << row << column;
+    }
+    EXPECT_EQ(formatOf(21, 1, 3).fontPointSize(), spacerFormat.fontPointSize());
+    EXPECT_EQ(formatOf(21, 1, 3).fontWeight(), spacerFormat.fontWeight());
+    EXPECT_EQ(formatOf(21, 2, 2).fontWeight(), templateFormat.fontWeight());
+    EXPECT_EQ(formatOf(21, 2, 2).fontPointSize(), templateFormat.fontPointSize());
+    EXPECT_EQ(cell(doc, 21, 1, 2), "sum");
+}
+
+TEST_F(ReportDocumentTest, CaretBehindATableAndTheBackground) {
+    ASSERT_TRUE(doc.setCaretBehindTable(21));
+    EXPECT_TRUE(doc.tableInsertable()) << "the caret is outside the table";
+    ASSERT_TRUE(doc.insertField("behind"));
+    EXPECT_GT(doc.fieldStart(), doc.tableCellStart(21, 2, 2).value());
+    EXPECT_FALSE(doc.setCaretBehindTable(99));
+
+    EXPECT_FALSE(doc.backgroundColor().isValid());
+    doc.setBackgroundColor(QColor(0, 0, 128));
+    EXPECT_EQ(doc.backgroundColor(), QColor(0, 0, 128));
+    doc.setBackgroundColor(QColor());
+    EXPECT_FALSE(doc.backgroundColor().isValid());
+}
+
+// A table's cell gap and an empty paragraph's size come from the template: small gaps keep
+// a page of many rows on one page.
+TEST(ReportDocumentTemplates, CellGapAndSmallParagraphs) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("gaps.tx");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray rows;
+    for (int i = 0; i < 80; ++i)
+        rows += "<p size='1'/>";
+    file.write("<report-template><table id='21' rows='2' columns='1' padding='5'/>" + rows +
+               "<table id='22' rows='1' columns='1'/></report-template>");
+    file.close();
+    ReportDocument doc;
+    ASSERT_TRUE(doc.loadFile(path)) << doc.lastError().toStdString();
+    EXPECT_EQ(doc.tableCellAttribute(21, 1, 1, ReportDocument::CellGap), 5);
+    EXPECT_EQ(doc.tableCellAttribute(22, 1, 1, ReportDocument::CellGap), 30) << "the default gap";
+    // Eighty paragraphs of one point fit on the first page; of the default size they would not.
+    EXPECT_EQ(doc.pageCount(), 1);
+}
+
 TEST(ReportDocumentPages, PageSetUpInTwips) {
     ReportDocument doc;
     doc.setPageWidth(11906);
@@ -483,6 +548,10 @@ TEST(ReportDocumentTemplates, BadTemplatesAreRefusedAndChangeNothing) {
          "changeable"},
         {"margins fill the page",
          "<report-template><page width='1000' left='500' right='500'/></report-template>", "margins"},
+        {"cell gap beyond an inch",
+         "<report-template><table id='21' rows='1' columns='1' padding='2000'/></report-template>", "cell gap"},
+        {"negative cell gap",
+         "<report-template><table id='21' rows='1' columns='1' padding='-1'/></report-template>", "padding"},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -83,11 +83,13 @@ TEST(ReportCommonHelper, NewPageContinuesOnTheTargetPage) {
         ASSERT_TRUE(doc.loadFile(path));
         EXPECT_EQ(helper.getPageLast().value<int16_t>(), 1) << c.what;
         if (c.previousTarget > 0) {
-            int16_t rows = 9, position = 0, columns = 4;
+            int16_t rows = 9, columns = 4;
+            int32_t position = 0;
             ASSERT_TRUE(helper.newPage(rows, int16_t(c.previousTarget), position, columns));
         }
         const QString before = doc.text();
-        int16_t rows = 7, position = 0, columns = 4; // behind "Head"
+        int16_t rows = 7, columns = 4; // behind "Head"
+        int32_t position = 0;
         ASSERT_TRUE(helper.newPage(rows, c.target, position, columns)) << c.what;
         EXPECT_EQ(rows, 1);
         EXPECT_EQ(doc.pageCount(), c.pages) << c.what;
@@ -96,10 +98,24 @@ TEST(ReportCommonHelper, NewPageContinuesOnTheTargetPage) {
         EXPECT_EQ(inserted, " " + QString(c.lineBreaksAfterField, '\n')) << c.what;
     }
     Cls_ReportCommonHelper helper;
-    int16_t rows = 0, position = 32767, columns = 1;
-    EXPECT_FALSE(helper.newPage(rows, 2, position, columns)); // beyond 16 bits
+    int16_t rows = 0, columns = 1;
+    int32_t position = 32767;
+    EXPECT_FALSE(helper.newPage(rows, 2, position, columns)); // behind the end of the document
     EXPECT_TRUE(helper.GetForm().document().text().isEmpty());
     EXPECT_EQ(helper.getPageAkt(4).value<int16_t>(), 4);
+}
+
+TEST(ReportCommonHelper, NewPageBehindTheFirst32767Characters) {
+    // A long project list reaches positions beyond 16 bits; the page break still goes where asked.
+    Cls_ReportCommonHelper helper;
+    ReportDocument& doc = helper.GetForm().document();
+    doc.setSelectedText(QString(40000, u'x'));
+    int16_t rows = 0, columns = 0;
+    int32_t position = 40000;
+    ASSERT_TRUE(helper.newPage(rows, 2, position, columns));
+    EXPECT_EQ(doc.text().left(40001), QString(40000, u'x') + u' ');
+    EXPECT_GE(doc.pageCount(), 2);
+    EXPECT_EQ(helper.getPageLast().value<int16_t>(), doc.pageCount());
 }
 
 TEST(ProjectHelper, StrPunktInStrKomma) {

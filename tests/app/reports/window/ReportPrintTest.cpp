@@ -128,6 +128,46 @@ TEST_F(ReportPrintTest, PrintGroupsPrintTogetherInLoadOrder) {
     EXPECT_TRUE(closed.dialogs->asked.isEmpty());
 }
 
+// The print dialog first offers the sheet's orientation, else the document's shape: a landscape
+// list is not printed upright unless the user turns it.
+TEST_F(ReportPrintTest, TheDialogOffersTheSheetsOrientation) {
+    struct Case {
+        const char* what;
+        int32_t sheet; // the page set-up's orientation (0: none)
+        bool landscapePage;
+        QPageLayout::Orientation offered;
+    };
+    const Case cases[] = {
+        {"landscape sheet", 2, false, QPageLayout::Landscape},
+        {"portrait sheet", 1, true, QPageLayout::Portrait},
+        {"no sheet, landscape page", 0, true, QPageLayout::Landscape},
+        {"no sheet, upright page", 0, false, QPageLayout::Portrait},
+    };
+    for (const Case& c : cases) {
+        PrintingWindow w(controller, threePages, log);
+        w.form.setPrintOrientation(c.sheet);
+        if (c.landscapePage) w.form.document().setOrientation(ReportDocument::Orientation::Landscape);
+        w.form.PrintReport(); // the dialog is cancelled
+        EXPECT_EQ(w.dialogs->printOrientation, c.offered) << c.what;
+    }
+}
+
+// A template inserted after the window's page counter was set gets its tables numbered for
+// that page.
+TEST_F(ReportPrintTest, InsertedTemplateTakesTheWindowsPageCounter) {
+    const QString page = writeTemplate(dir, "page.tx", fieldsBody({}, {21, 25}));
+    FrmDatenblatt form;
+    form.AppControler = &controller;
+    ReportDocument& doc = form.document();
+    ASSERT_TRUE(doc.loadFile(page));
+    form.setCurrentpages(3);
+    doc.setSelectionStart(int(doc.text().size()));
+    ASSERT_TRUE(doc.loadFile(page, ReportDocument::Format::Template, true)) << doc.lastError().toStdString();
+    EXPECT_TRUE(doc.tableExists(41));
+    EXPECT_TRUE(doc.tableExists(45));
+    EXPECT_TRUE(doc.tableExists(25));
+}
+
 TEST_F(ReportPrintTest, APageIsDrawnAtTheDevicesResolution) {
     ReportDocument doc;
     ASSERT_TRUE(doc.loadFile(threePages));

@@ -36,7 +36,8 @@ public:
 private:
     template <typename T> static std::optional<T> next(std::deque<std::optional<T>>& queue) {
         if (queue.empty()) return std::nullopt;
-        auto answer = queue.front();
+        std::optional<T> answer;
+        answer.swap(queue.front());
         queue.pop_front();
         return answer;
     }

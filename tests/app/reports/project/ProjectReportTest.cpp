@@ -1,0 +1,607 @@
+// The project list and the internal cost listing: the line arithmetic of a position, the pages
+// made from template copies, the sum row, the totals and the page numbers, compared as cell
+// dumps of the filled documents; the older page make-up of both; printing both together.
+
+#include "Cls_ProjectRepDB.h"
+#include "Cls_ProjectReport.h"
+#include "FrmDatenblatt.h"
+#include "ReportDocument.h"
+#include "ReportPdf.h"
+#include "ReportWindowFixtures.h"
+
+#include "MessageBoxRecorder.h"
+
+#include "core/Cls_Controler.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Globals.h"
+#include "core/model/ProgramPaths.h"
+#include "projects/Cls_Projectdata.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+// Failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& texts, std::ostream* os) {
+    *os << "\n  [" << texts.join(QStringLiteral("]\n  [")).toStdString() << "]";
+}
+
+namespace {
+
+const QString kWidth = QStringLiteral("15137");
+
+/// A position of the project as the project keeps it (money texts in the German locale).
+struct Pos {
+    QString kuehl = QStringLiteral("TK");
+    QString typ = QStringLiteral("QX 40");
+    QString varianten = QStringLiteral("Grundgerät");
+    QString brutto = QStringLiteral("100,00");
+    int anz = 1;
+    QString gesamt = QStringLiteral("100,00");
+    QString rabatt = QStringLiteral("0,00");
+    QString netto = QStringLiteral("100,00");
+    QVariant proko = QStringLiteral("80,00");
+    QString db = QStringLiteral("20");
+};
+
+/// Every row of a table, its cells joined by "|"; "<none>" when the table is missing.
+QStringList dump(const ReportDocument& doc, int table) {
+    QStringList rows;
+    for (int row = 1; doc.tableCellText(table, row, 1); ++row) {
+        QStringList cells;
+        for (int column = 1; auto text = doc.tableCellText(table, row, column); ++column)
+            cells << *text;
+        rows << cells.join(u'|');
+    }
+    return rows.isEmpty() ? QStringList{QStringLiteral("<none>")} : rows;
+}
+
+class ProjectReportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frimo::setProgramFolder(qEnvironmentVariable("FRIMO_BIN_DIR", QStringLiteral(FRIMO_BIN_DIR_DEFAULT)));
+        controller.i_spracheflag = Cls_Definitions::I_Sp_D;
+        controller.s_SepDec = QStringLiteral(",");
+        controller.s_SepThou = QStringLiteral(".");
+        controller.SetPreisEinstItems(QStringLiteral("Euro"), QStringLiteral("1"));
+        data = std::make_unique<Cls_Projectdata>(&controller);
+        data->angnummer = QStringLiteral("A-17");
+        data->projectName = QStringLiteral("Kühlhaus Nord");
+        data->customer = QStringLiteral("Frost GmbH");
+        savedYear = g_SystemJahr;
+        g_SystemJahr = QStringLiteral("2026");
+    }
+    void TearDown() override { g_SystemJahr = savedYear; }
+
+    void add(const Pos& p) {
+        RecordSet& items = data->Items;
+        items.addNew();
+        items.setValue(QStringLiteral("Position"), items.recordCount());
+        items.setValue(QStringLiteral("Kuehlstelle"), p.kuehl);
+        items.setValue(QStringLiteral("Geraetetyp"), p.typ);
+        items.setValue(QStringLiteral("Varianten"), p.varianten);
+        items.setValue(QStringLiteral("BruttoStueck"), p.brutto);
+        items.setValue(QStringLiteral("Stueckzahl"), p.anz);
+        items.setValue(QStringLiteral("BruttoGesamt"), p.gesamt);
+        items.setValue(QStringLiteral("Rabatt"), p.rabatt);
+        items.setValue(QStringLiteral("Netto"), p.netto);
+        items.setValue(QStringLiteral("ProKo"), p.proko);
+        items.setValue(QStringLiteral("DB"), p.db);
+    }
+    /// `count` one-line positions.
+    void addLines(int count) {
+        for (int i = 0; i < count; ++i)
+            add({});
+    }
+    /// A position of `lines` document lines (its variant text has that many lines).
+    void addPositionOfLines(int lines) {
+        QStringList variants{QStringLiteral("Grundgerät")};
+        for (int i = 1; i < lines; ++i)
+            variants << QStringLiteral("Zubehör %1").arg(i);
+        add({.varianten = variants.join(u'\n')});
+    }
+
+    std::unique_ptr<Cls_ProjectReport> list(int32_t kind = 0) {
+        auto report = std::make_unique<Cls_ProjectReport>();
+        report->SetAppControler(controller);
+        report->setToday(kToday);
+        report->ReportAusfuellen(*data, kind);
+        return report;
+    }
+    std::unique_ptr<Cls_ProjectRepDB> listing() {
+        auto report = std::make_unique<Cls_ProjectRepDB>();
+        report->SetAppControler(controller);
+        report->setToday(kToday);
+        report->ReportAusfuellen(*data);
+        return report;
+    }
+    std::unique_ptr<Cls_ProjectReport> olderList() {
+        auto report = std::make_unique<Cls_ProjectReport>();
+        report->SetAppControler(controller);
+        int32_t kind = 0;
+        report->X_ReportAusfuellen(*data, kind);
+        return report;
+    }
+    std::unique_ptr<Cls_ProjectRepDB> olderListing() {
+        auto report = std::make_unique<Cls_ProjectRepDB>();
+        report->SetAppControler(controller);
+        report->XX_ReportAusfuellen(*data);
+        return report;
+    }
+    static ReportDocument& doc(const ProjectTableReport& report) { return report.form()->document(); }
+    static QString cell(const ProjectTableReport& report, int table, int row, int column) {
+        return doc(report).tableCellText(table, row, column).value_or(QStringLiteral("<none>"));
+    }
+    /// The last row of a table.
+    static QString lastRow(const ProjectTableReport& report, int table) {
+        return dump(doc(report), table).last();
+    }
+    QString date() const {
+        return QStringLiteral("Datum: ") + QLocale::system().toString(kToday, QLocale::ShortFormat);
+    }
+    QString version() {
+        return controller.LoadString(2040) + QStringLiteral(" : ") + controller.GetEnvt().getVersion();
+    }
+
+    const QDate kToday{2026, 3, 5};
+    MessageBoxRecorder boxes;
+    Cls_Controler controller;
+    std::unique_ptr<Cls_Projectdata> data;
+    QString savedYear;
+};
+
+// ---------------------------------------------------------------- lines of a position
+
+TEST(ProjectReportLines, CountLinesAndItsCap) {
+    const struct {
+        QString text;
+        int cap;
+        int lines;
+        QString rest;
+    } cases[] = {
+        {"", 1000, 1, ""},
+        {"Grundgerät", 1000, 1, ""},
+        {"a\nb", 1000, 2, ""},
+        {"a\n", 1000, 1, ""},
+        {"a\n\nb", 1000, 3, ""},
+        {"\na", 1000, 2, ""},
+        {QString("x\n").repeated(1199) + "x", Cls_ProjectReport::kLineCap, 1000,
+         QString("x\n").repeated(199) + "x"},
+        {QString("x\n").repeated(1199) + "x", Cls_ProjectRepDB::kLineCap, 400,
+         QString("x\n").repeated(799) + "x"},
+    };
+    for (const auto& c : cases) {
+        QString text = c.text;
+        EXPECT_EQ(ProjectTableReport::countLines(text, c.cap), c.lines) << c.text.left(20).toStdString();
+        EXPECT_EQ(text, c.rest) << "the counted lines are consumed";
+    }
+}
+
+TEST(ProjectReportLines, SplitFirstLine) {
+    QString text = QStringLiteral("\nrest");
+    QString part = QStringLiteral("old");
+    const QString lf(QChar(10));
+    EXPECT_TRUE(ProjectTableReport::splitFirstLine(text, part, lf));
+    EXPECT_EQ(part, QString());
+    EXPECT_EQ(text, QStringLiteral("rest"));
+    EXPECT_TRUE(ProjectTableReport::splitFirstLine(text, part, lf));
+    EXPECT_EQ(part, QStringLiteral("rest"));
+    EXPECT_EQ(text, QString());
+    EXPECT_FALSE(ProjectTableReport::splitFirstLine(text, part, lf));
+    EXPECT_EQ(part, QStringLiteral("rest")) << "an empty text leaves the part as it was";
+    text = QStringLiteral("aXbxc");
+    EXPECT_TRUE(ProjectTableReport::splitFirstLine(text, part, QStringLiteral("x")));
+    EXPECT_EQ(part, QStringLiteral("a")) << "the separator is found without regard to case";
+}
+
+TEST_F(ProjectReportTest, PositionLinesFromVariantsAndCoolingPoint) {
+    const struct {
+        QString kuehl;
+        QString varianten;
+        int lines;
+    } cases[] = {
+        {QString(15, 'k'), "Grundgerät", 1},
+        {QString(16, 'k'), "Grundgerät", 2},
+        {QString(30, 'k'), "Grundgerät", 2},
+        {QString(31, 'k'), "Grundgerät", 3},
+        {QString(9, 'k') + '\n' + QString(10, 'k'), "Grundgerät", 3}, // two lines of 20 characters in all
+        {QString(31, 'k'), "Grundgerät\na\nb\nc", 4},
+        {"", "", 1},
+    };
+    Cls_ProjectReport report;
+    Cls_ProjectRepDB listingReport;
+    for (const auto& c : cases) {
+        data->Items.clearRows();
+        add({.kuehl = c.kuehl, .varianten = c.varianten});
+        EXPECT_EQ(report.getPositionLines(data->Items), c.lines) << c.kuehl.toStdString();
+        EXPECT_EQ(listingReport.getPositionLines(data->Items), c.lines) << c.kuehl.toStdString();
+        EXPECT_EQ(data->Items.value("Kuehlstelle").toString(), c.kuehl) << "the position is not changed";
+    }
+    data->Items.clearRows();
+    add({});
+    data->Items.setValue(QStringLiteral("Kuehlstelle"), QVariant());
+    data->Items.setValue(QStringLiteral("Varianten"), QVariant());
+    EXPECT_EQ(report.getPositionLines(data->Items), 1) << "null texts count as empty";
+}
+
+TEST_F(ProjectReportTest, TablePropertiesAndPage) {
+    addLines(1);
+    auto report = list();
+    auto costs = listing();
+    struct Case {
+        ProjectTableReport* report;
+        int columns;
+    };
+    for (const Case& c : {Case{report.get(), 9}, Case{costs.get(), 11}}) {
+        ReportDocument& d = doc(*c.report);
+        ASSERT_TRUE(d.setTableCellAttribute(25, 1, 1, ReportDocument::CellWidth, 111));
+        int16_t table = 25, rows = 0;
+        c.report->getTableProperties(table, rows);
+        EXPECT_EQ(rows, 1);
+        EXPECT_EQ(d.tableCellAttribute(25, 1, 1, ReportDocument::CellWidth), 111) << "no row, no width";
+        rows = 3;
+        c.report->getTableProperties(table, rows);
+        EXPECT_EQ(rows, 4);
+        // Every cell of the three rows; the widths add up to the usable width.
+        double sum = 0;
+        for (int column = 1; column <= c.columns; ++column)
+            sum += *d.tableCellAttribute(25, 3, column, ReportDocument::CellWidth);
+        EXPECT_NEAR(sum, 15137, c.columns);
+        int16_t unused = 0;
+        EXPECT_EQ(c.report->setPage(unused), 1);
+    }
+    EXPECT_NEAR(*doc(*costs).tableCellAttribute(25, 2, 4, ReportDocument::CellWidth), 121.0 / 530 * 15137, 1);
+    EXPECT_NEAR(*doc(*report).tableCellAttribute(25, 2, 4, ReportDocument::CellWidth), 0.26 * 15137, 1);
+    Cls_ProjectReport fresh;
+    int16_t unused = 0;
+    EXPECT_EQ(fresh.setPage(unused), 1);
+}
+
+// ---------------------------------------------------------------- the project list
+
+TEST_F(ProjectReportTest, ListOnOnePage) {
+    add({.kuehl = " TK 1 ", .brutto = "100,50", .gesamt = "100,50", .netto = "100,50"});
+    add({.kuehl = "Halle",
+         .typ = "QZ 50",
+         .varianten = "Grundgerät\nAbtauung",
+         .brutto = "200,25",
+         .gesamt = "200,25",
+         .rabatt = "10,00",
+         .netto = "180,23"});
+    auto report = list();
+    const ReportDocument& d = doc(*report);
+    EXPECT_EQ(report->form()->I_ReportTyp, Cls_Definitions::I_PRZU);
+    EXPECT_EQ(report->form()->windowTitle(), QStringLiteral("Velgo - Projektzusammenstellung"));
+    EXPECT_TRUE(report->form()->isVisible());
+    EXPECT_EQ(report->form()->printOrientation(), 2);
+    EXPECT_EQ(d.orientation(), ReportDocument::Orientation::Landscape);
+    EXPECT_EQ(d.pageWidth(), 16837);
+    EXPECT_EQ(d.marginTop(), 1440);
+    EXPECT_EQ(d.pageCount(), 1);
+    EXPECT_EQ(dump(d, 21), QStringList({"|Projektzusammenstellung| Seite(n): 1 von 1", "Velgo||" + date()}));
+    EXPECT_EQ(dump(d, 22), QStringList({""}));
+    EXPECT_EQ(dump(d, 23), QStringList({"Angebots-Nr.:|A-17", " | ", "Projektname :|Kühlhaus Nord", " | ",
+                                        "Kunde : |Frost GmbH"}));
+    EXPECT_EQ(dump(d, 24), QStringList({version() + "| | "}));
+    EXPECT_EQ(dump(d, 25),
+              QStringList({"Pos.|Kühlstelle|Gerätetyp|Varianten|Bruttostück\nPreis [Euro]|Stück -\nzahl|"
+                           "Gesamt\nBrutto [Euro]|Rabatt\n[%]|Gesamt\nNetto [Euro]",
+                           "1|TK 1|QX 40|Grundgerät |100,50|1|100,50|0,00|100,50",
+                           "2|Halle|QZ 50|Grundgerät\nAbtauung |200,25|1|200,25|10,00|180,23",
+                           "Summe|||||2|300,75||280,73"}));
+    EXPECT_TRUE(d.text().endsWith(QStringLiteral("Preisbasis : 2026")))
+        << "the price basis follows the table";
+    EXPECT_FALSE(d.tableExists(31));
+    // Position rows have the small gap, the sum row the larger one; the sum is bold.
+    EXPECT_EQ(d.tableCellAttribute(25, 2, 1, ReportDocument::CellGap), 5);
+    EXPECT_EQ(d.tableCellAttribute(25, 4, 9, ReportDocument::CellGap), 20);
+    EXPECT_NEAR(*d.tableCellAttribute(25, 4, 4, ReportDocument::CellWidth), 0.26 * 15137, 1);
+}
+
+TEST_F(ProjectReportTest, PagesByTheLineBudget) {
+    const struct {
+        const char* what;
+        std::vector<int> lines;   // document lines of each position
+        std::vector<int> rows;    // rows of the position table of every page
+        QStringList firstOfLast;  // the first cell of each page's last row
+        bool pageCountAsNumbered; // the laid-out pages are the numbered ones
+    } cases[] = {
+        {"a three-line position gives up two rows; the next goes right below", {3, 1}, {4}, {"Summe"}, true},
+        {"26 lines share page 1; the sum row begins page 2",
+         std::vector<int>(26, 1),
+         {27, 2},
+         {"26", "Summe"},
+         true},
+        {"13 positions of two lines fill page 1 as well",
+         std::vector<int>(13, 2),
+         {14, 2},
+         {"13", "Summe"},
+         true},
+        {"the 27th line begins page 2", std::vector<int>(27, 1), {27, 3}, {"26", "Summe"}, true},
+        // Page 1 keeps its spare rows; the long row gives up the 25 rows it has, not 29.
+        {"a position of 30 lines stands alone on its page, the sum row on the next",
+         {1, 30},
+         {27, 2, 2},
+         {"", "2", "Summe"},
+         false},
+    };
+    for (const auto& c : cases) {
+        data->Items.clearRows();
+        for (int lines : c.lines)
+            addPositionOfLines(lines);
+        auto report = list();
+        std::vector<int> rows;
+        QStringList firstOfLast;
+        for (int page = 1; doc(*report).tableExists(15 + 10 * page); ++page) {
+            const QStringList table = dump(doc(*report), 15 + 10 * page);
+            rows.push_back(int(table.size()));
+            firstOfLast << table.last().section(u'|', 0, 0);
+        }
+        EXPECT_EQ(rows, c.rows) << c.what;
+        EXPECT_EQ(firstOfLast, c.firstOfLast) << c.what;
+        const int pages = int(c.rows.size());
+        EXPECT_EQ(cell(*report, 21 + 10 * (pages - 1), 1, 3),
+                  QStringLiteral(" Seite(n): %1 von %1").arg(pages))
+            << c.what;
+        if (c.pageCountAsNumbered) {
+            EXPECT_EQ(doc(*report).pageCount(), pages) << c.what;
+        }
+    }
+    // The position below a three-line one takes the very next row.
+    data->Items.clearRows();
+    addPositionOfLines(3);
+    add({.typ = "QZ 50"});
+    EXPECT_EQ(cell(*list(), 25, 3, 3), QStringLiteral("QZ 50"));
+}
+
+TEST_F(ProjectReportTest, ThreePagesInGermanAndRussian) {
+    for (int16_t language : {Cls_Definitions::I_Sp_D, Cls_Definitions::I_Sp_R}) {
+        controller.i_spracheflag = language;
+        data->Items.clearRows();
+        addLines(60);
+        auto report = list();
+        auto costs = listing();
+        for (const ProjectTableReport* r : {static_cast<ProjectTableReport*>(report.get()),
+                                            static_cast<ProjectTableReport*>(costs.get())}) {
+            EXPECT_EQ(doc(*r).pageCount(), 3) << language << " " << r->form()->windowTitle().toStdString();
+            EXPECT_EQ(cell(*r, 31, 1, 3),
+                      controller.LoadString(3007) + ": 2 " + controller.LoadString(1442) + " 3");
+            EXPECT_EQ(cell(*r, 41, 1, 3),
+                      controller.LoadString(3007) + ": 3 " + controller.LoadString(1442) + " 3");
+            // Page 2 is a whole page: its head and 26 positions.
+            EXPECT_EQ(cell(*r, 33, 5, 2), QStringLiteral("Frost GmbH"));
+            EXPECT_EQ(cell(*r, 35, 2, 1), QStringLiteral("27"));
+            EXPECT_EQ(cell(*r, 35, 27, 1), QStringLiteral("52"));
+            EXPECT_EQ(cell(*r, 45, 10, 1), controller.LoadString(3061));
+            EXPECT_EQ(cell(*r, 45, 10, 6), QStringLiteral("60"));
+            EXPECT_TRUE(doc(*r).text().endsWith(controller.LoadString(2146) + " : 2026"));
+        }
+        if (!qEnvironmentVariableIsEmpty("FRIMO_PROJECT_PDF_DIR")) {
+            const QString dir = qEnvironmentVariable("FRIMO_PROJECT_PDF_DIR");
+            exportPdf(doc(*report), QStringLiteral("%1/list-%2.pdf").arg(dir).arg(language));
+            exportPdf(doc(*costs), QStringLiteral("%1/listing-%2.pdf").arg(dir).arg(language));
+        }
+    }
+}
+
+TEST_F(ProjectReportTest, SheetKindsGiveTheSameDocument) {
+    add({});
+    add({.kuehl = QString(40, 'k')});
+    auto alone = list(0);
+    auto together = list(2);
+    EXPECT_EQ(alone->form()->DatenblattTyp(), 0);
+    EXPECT_EQ(together->form()->DatenblattTyp(), 2);
+    EXPECT_EQ(doc(*alone).text(), doc(*together).text());
+    for (int table = 21; table <= 25; ++table)
+        EXPECT_EQ(dump(doc(*alone), table), dump(doc(*together), table));
+}
+
+TEST_F(ProjectReportTest, NoPositionsNoWindow) {
+    auto report = list();
+    EXPECT_EQ(report->form(), nullptr);
+    auto costs = listing();
+    EXPECT_EQ(costs->form(), nullptr);
+    EXPECT_EQ(olderList()->form(), nullptr);
+}
+
+TEST_F(ProjectReportTest, EmptySystemYear) {
+    g_SystemJahr.clear();
+    add({});
+    EXPECT_TRUE(doc(*list()).text().endsWith(QStringLiteral("Preisbasis : ")));
+    EXPECT_EQ(cell(*olderListing(), 27, 1, 1), QStringLiteral("Preisbasis : "));
+}
+
+// ---------------------------------------------------------------- the cost listing
+
+TEST_F(ProjectReportTest, ListingOnOnePage) {
+    add({.kuehl = " TK 1 ", .gesamt = "100,50", .netto = "100,50", .proko = "80,00", .db = "20"});
+    add({.varianten = "Grundgerät\nAbtauung",
+         .gesamt = "200,25",
+         .netto = "200,25",
+         .proko = QVariant(),
+         .db = "100"});
+    auto report = listing();
+    const ReportDocument& d = doc(*report);
+    EXPECT_EQ(report->form()->I_ReportTyp, Cls_Definitions::I_DBA);
+    EXPECT_EQ(report->form()->DatenblattTyp(), 1);
+    EXPECT_EQ(report->form()->windowTitle(),
+              QStringLiteral("Velgo - DB-Aufstellung (nur für internen Gebrauch)"));
+    EXPECT_EQ(dump(d, 21), QStringList({" |DB-Aufstellung| Seite(n): 1 von 1",
+                                        "Velgo|(nur für internen Gebrauch)|" + date()}));
+    EXPECT_EQ(dump(d, 22), QStringList({" "}));
+    EXPECT_EQ(dump(d, 23), QStringList({"Angebots-Nr.:|A-17", "       | ", "Projektname :|Kühlhaus Nord",
+                                        " | ", "Kunde :|Frost GmbH"}));
+    EXPECT_EQ(dump(d, 24), QStringList({version() + "||"}));
+    EXPECT_EQ(dump(d, 25),
+              QStringList({"Pos.|Kühlstelle|Gerätetyp|Varianten|Bruttostück\nPreis [Euro]|Stück -\nzahl|"
+                           "Gesamt\nBrutto [Euro]|Rabatt\n[%]|Gesamt\nNetto [Euro]|DB\n[%]|Proko\n[Euro]",
+                           "1|TK 1|QX 40|Grundgerät|100,00|1|100,50|0,00|100,50|20|80,00",
+                           "2|TK|QX 40|Grundgerät\nAbtauung|100,00|1|200,25|0,00|200,25|100| ",
+                           // (300,75 - 80) / 300,75 = 73.4 %
+                           "Summe|||||2|300,75||300,75|73|80,00"}));
+    EXPECT_TRUE(d.text().endsWith(QStringLiteral("Preisbasis : 2026")));
+    for (int column = 1; column <= 11; ++column) {
+        const int n[] = {29, 57, 54, 121, 50, 29, 51, 27, 50, 18, 44};
+        EXPECT_NEAR(*d.tableCellAttribute(25, 2, column, ReportDocument::CellWidth),
+                    n[column - 1] / 530.0 * 15137, 1)
+            << column;
+    }
+}
+
+TEST_F(ProjectReportTest, ListingTotalsAndMargin) {
+    const struct {
+        const char* what;
+        std::vector<Pos> positions;
+        QString sumRow;
+    } cases[] = {
+        {"12.5 % goes to the even 12",
+         {{.netto = "8,00", .proko = "7,00"}},
+         "Summe|||||1|100,00||8,00|12|7,00"},
+        {"37.5 % goes to the even 38",
+         {{.netto = "8,00", .proko = "5,00"}},
+         "Summe|||||1|100,00||8,00|38|5,00"},
+        {"a net total of 0 gives 0", {{.netto = "0,00", .proko = "5,00"}}, "Summe|||||1|100,00||0,00|0|5,00"},
+        {"a null cost price shows one blank and adds nothing",
+         {{.proko = QVariant()}},
+         "Summe|||||1|100,00||100,00|100|0,00"},
+        {"more pieces than 16 bits hold",
+         {{.anz = 20000}, {.anz = 20000}},
+         "Summe|||||40000|200,00||200,00|20|160,00"},
+        {"a margin beyond 16 bits",
+         {{.netto = "0,01", .proko = "1000,00"}},
+         "Summe|||||1|100,00||0,01|-9999900|1000,00"},
+    };
+    for (const auto& c : cases) {
+        data->Items.clearRows();
+        for (const Pos& p : c.positions)
+            add(p);
+        auto report = listing();
+        EXPECT_EQ(lastRow(*report, 25), c.sumRow) << c.what;
+    }
+}
+
+TEST_F(ProjectReportTest, BackgroundColourOfTheListing) {
+    add({});
+    auto report = listing();
+    int16_t red = 12;
+    report->ChangeBackColor(red);
+    EXPECT_EQ(doc(*report).backgroundColor(), QColor(255, 0, 0));
+    for (int16_t wrong : {int16_t(16), int16_t(-1)}) {
+        EXPECT_THROW(report->ChangeBackColor(wrong), std::invalid_argument) << wrong;
+        EXPECT_EQ(doc(*report).backgroundColor(), QColor(255, 0, 0)) << "a refused colour changes nothing";
+    }
+}
+
+TEST_F(ProjectReportTest, InternalPrintPrintsBothWindowsTogether) {
+    add({});
+    auto report = list(2);
+    auto costs = listing();
+    QStringList log;
+    FrmDatenblatt* windows[] = {report->form(), costs->form()};
+    const char* names[] = {"list", "listing"};
+    for (int i = 0; i < 2; ++i) {
+        auto dialogs = std::make_unique<FakeDialogs>();
+        dialogs->printAnswers.push_back(PrintChoice{.printerName = "PDF"});
+        windows[i]->setDialogs(std::move(dialogs));
+        windows[i]->setPrinter(std::make_unique<FakePrinter>(log, names[i]));
+    }
+    costs->form()->unuPrint_Click();
+    EXPECT_EQ(log, QStringList({"list: begin PDF", "list: page 1", "list: end", "listing: begin PDF",
+                                "listing: page 1", "listing: end"}));
+}
+
+// ---------------------------------------------------------------- the older make-up
+
+TEST_F(ProjectReportTest, OlderListFillsPagesByTwentyFourLines) {
+    addLines(24);
+    auto report = olderList();
+    const ReportDocument& d = doc(*report);
+    EXPECT_EQ(report->form()->I_ReportTyp, Cls_Definitions::I_PROJECTBLATT);
+    QStringList table = dump(d, 25);
+    ASSERT_EQ(table.size(), 26) << "the sum row is row 26, the table's last";
+    EXPECT_EQ(table[1], QStringLiteral("1|TK|QX 40|Grundgerät |100,00|1|100,00|0,00|100,00"));
+    EXPECT_EQ(table[25], QStringLiteral("Summe|||||24|2400,00||2400,00"));
+    EXPECT_EQ(dump(d, 27), QStringList({"Preisbasis : 2026|"}))
+        << "the price basis stands in a table of its own";
+    EXPECT_EQ(dump(d, 21), QStringList({"|Projektzusammenstellung| Seite(n): 1 von 1", "Velgo|| "}));
+    EXPECT_EQ(cell(*report, 24, 1, 1),
+              controller.LoadString(2040) + ": " + controller.GetEnvt().getVersion());
+    EXPECT_FALSE(d.tableExists(31));
+}
+
+TEST_F(ProjectReportTest, OlderListPages) {
+    // 25 positions: page 2 begins with the 25th; a first position over 24 lines keeps page 1 empty.
+    addLines(25);
+    {
+        auto report = olderList();
+        EXPECT_EQ(dump(doc(*report), 25).size(), 25) << "page 1 ends with its last position";
+        EXPECT_EQ(dump(doc(*report), 35), QStringList({dump(doc(*report), 25)[0],
+                                                       "25|TK|QX 40|Grundgerät |100,00|1|100,00|0,00|100,00",
+                                                       "Summe|||||25|2500,00||2500,00"}));
+        EXPECT_EQ(cell(*report, 21, 1, 3), QStringLiteral(" Seite(n): 1 von 2"));
+        EXPECT_EQ(cell(*report, 31, 1, 3), QStringLiteral(" Seite(n): 2 von 2"));
+        EXPECT_EQ(cell(*report, 34, 1, 1), version()) << "later pages have \" : \"";
+        EXPECT_EQ(doc(*report).pageCount(), 2);
+        if (!qEnvironmentVariableIsEmpty("FRIMO_PROJECT_PDF_DIR"))
+            exportPdf(doc(*report), qEnvironmentVariable("FRIMO_PROJECT_PDF_DIR") + "/older-list.pdf");
+    }
+    data->Items.clearRows();
+    addPositionOfLines(25);
+    addLines(1);
+    controller.i_spracheflag = Cls_Definitions::I_Sp_R;
+    auto report = olderList();
+    EXPECT_EQ(dump(doc(*report), 25).size(), 1) << "page 1 keeps only the heading row";
+    EXPECT_EQ(dump(doc(*report), 35).size(), 2) << "the long position stands alone";
+    EXPECT_EQ(lastRow(*report, 45), controller.LoadString(3061) + "|||||2|200,00||200,00");
+    EXPECT_EQ(cell(*report, 31, 1, 3),
+              controller.LoadString(3007) + ": 2 " + controller.LoadString(1442) + " 3")
+        << "the page count in the user's language";
+    EXPECT_EQ(cell(*report, 47, 1, 1), controller.LoadString(2146) + " : 2026");
+}
+
+TEST_F(ProjectReportTest, OlderListDoesNotYieldWhileItFills) {
+    addLines(30);
+    bool changed = false;
+    // Anything the event loop would run during the fill (a user's edit of the project) waits.
+    QTimer::singleShot(0, [&] {
+        changed = true;
+        data->Items.clearRows();
+    });
+    auto report = olderList();
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(cell(*report, 35, 7, 1), QStringLiteral("30"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(changed);
+}
+
+TEST_F(ProjectReportTest, OlderListing) {
+    for (int i = 0; i < 23; ++i)
+        add({.proko = i == 0 ? QVariant() : QVariant(QStringLiteral("80,00"))});
+    add({.proko = QVariant()});
+    add({.proko = QVariant()});
+    auto report = olderListing();
+    const ReportDocument& d = doc(*report);
+    EXPECT_EQ(report->form()->windowTitle(), QStringLiteral("Velgo - DB-Aufstellung"));
+    EXPECT_EQ(report->form()->DatenblattTyp(), 1);
+    EXPECT_EQ(dump(d, 25).size(), 24) << "23 lines a page";
+    EXPECT_EQ(cell(*report, 25, 2, 11), QString()) << "a null cost price is empty on an ordinary row";
+    EXPECT_EQ(cell(*report, 35, 2, 11), QStringLiteral(" ")) << "and one blank first on a page begun";
+    EXPECT_EQ(cell(*report, 35, 3, 11), QString());
+    EXPECT_EQ(lastRow(*report, 35), "Summe|||||25|2500,00||2500,00|30|1760,00");
+    EXPECT_EQ(dump(d, 37), QStringList({"Preisbasis : 2026|"}));
+    EXPECT_EQ(dump(d, 21),
+              QStringList({" |DB-Aufstellung| Seite(n): 1 von 2", "Velgo|(nur für internen Gebrauch)| "}));
+    EXPECT_EQ(dump(d, 33)[1], QStringLiteral("       | "));
+    EXPECT_EQ(cell(*report, 34, 1, 1), version());
+}
+
+} // namespace
