@@ -64,7 +64,7 @@ void Cls_LineReportHelper::setPageLayout(int16_t reportType, int16_t deviceType)
 void Cls_LineReportHelper::insertLogo(int scalePercent) {
     if (AppControler == nullptr) return;
     const Cls_Envirement& envt = AppControler->GetEnvt();
-    if (frimo::parseLocaleNumber(envt.WertCheckLogo, seps()) != 1.0) return;
+    if (!envt.LogoAnzeigen()) return;
     // A path the report head gives below the program folder ("\Bilder\logo.png") is found there.
     QString path = envt.WertLogoPfad;
     if (!QFileInfo::exists(path)) path = frimo::findPicture(path);
