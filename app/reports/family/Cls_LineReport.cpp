@@ -183,6 +183,19 @@ QString Cls_LineReport::seitenAngabe(int16_t countvar) const {
     return QStringLiteral(" ") + m_helper->text(countvar > 1 ? 2159 : 2158);
 }
 
+void Cls_LineReport::seitenAngabeNachLayout(int16_t countvar) {
+    Cls_LineReportHelper& h = *m_helper;
+    ReportDocument& doc = h.document();
+    const int counted = countvar > 1 ? 2 : 1;
+    const int pages = doc.pageCount();
+    if (pages <= counted) return;
+    const QString total = QStringLiteral(" ") + h.text(1442) + QStringLiteral(" ") + QString::number(pages);
+    s_SeitenAngabe = QStringLiteral(" 1") + total;
+    h.SetField(QStringLiteral("WSeite"), s_SeitenAngabe);
+    // The supplement page comes last.
+    if (countvar > 1) doc.setTableCellText(13, 1, 5, h.text(3007) + QStringLiteral(":") + QString::number(pages) + total);
+}
+
 void Cls_LineReport::prepareWindow(int16_t viewId, int16_t reportType) {
     FrmDatenblatt& form = m_helper->GetForm();
     form.i_ViewActiveId = viewId;

@@ -76,6 +76,9 @@ protected:
     void offerFooter(Supplements& rows, const OfferValues& values);
     /// The page indication of the offer's first page.
     QString seitenAngabe(int16_t countvar) const;
+    /// Once the offer is laid out: when it runs to more pages than its page indications count
+    /// (a long unit description), they name the pages it really has.
+    void seitenAngabeNachLayout(int16_t countvar);
     /// Caller mode: the window writes the answer file when it saves and hands back.
     void prepareWindow(int16_t viewId, int16_t reportType);
 

@@ -101,10 +101,12 @@ bool Cls_LKDReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     }
     // The feet insert tables before they write into them: a table inserted inside a batch is
     // not laid out, and its cells cannot be addressed until the batch ends.
-    if (sheet)
+    if (sheet) {
         GenerateGeraeteFooter(rows);
-    else
+    } else {
         GenerateAngebotFooter(rows);
+        seitenAngabeNachLayout(rows.countvar);
+    }
 
     c.setReportData(D::I_LKR, m_data);
     if (!VarZub) VarZub = std::make_shared<Cls_Var_Zub>();

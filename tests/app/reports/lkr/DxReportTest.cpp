@@ -72,6 +72,12 @@ TEST_F(DxReport, DocumentsMatchTheirGoldenDumps) {
         // Every field the report fills is in the template.
         EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
         expectGolden(QLatin1String(c.name), dump(form->document()));
+        // An offer's page indication names the pages it has.
+        if (c.type == D::I_ANGEBOTSBLATT) {
+            const int pages = form->document().pageCount();
+            EXPECT_TRUE(dump(form->document()).contains(QStringLiteral("WSeite= 1 von %1").arg(pages)))
+                << pages << " pages";
+        }
         // The certification mark when the unit has it, the two views, the logo on each head.
         const bool mark = record->s_EuroVent.toUpper() == QLatin1String("JA");
         const int heads = c.type == D::I_ANGEBOTSBLATT && c.options == 2 ? 2 : 1;
