@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <functional>
-
 #include <optional>
 #include <random>
 
@@ -176,7 +176,7 @@ TEST(StartParameterFile, EveryKindOfBadFileHasAMessageThatFitsIt) {
     EXPECT_EQ(Cls_StartParameterDatei::readFile(dir.filePath("atcap.txt")).keys.value("P_Rest"), "");
 }
 
-TEST(StartParameterFile, AHundredThousandLinesReadInUnderASecond) {
+TEST(StartParameterFile, AHundredThousandLinesReadInLinearTime) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QFile f(dir.filePath("long.txt"));
@@ -187,16 +187,15 @@ TEST(StartParameterFile, AHundredThousandLinesReadInUnderASecond) {
     ASSERT_LE(content.size(), Cls_StartParameterDatei::kMaxFileBytes);
     f.write(content);
     f.close();
-    QElapsedTimer timer;
-    timer.start();
+    // Processor time, not wall time: other builds on the machine must not decide the result.
+    const std::clock_t start = std::clock();
     const auto result = Cls_StartParameterDatei::readFile(f.fileName());
-    const qint64 ms = timer.elapsed();
+    const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
     ASSERT_EQ(result.status, Status::Ok);
     EXPECT_EQ(result.keys.count(), 100'000);
     EXPECT_EQ(result.keys.value("p_key99999"), "Wert 99999");
-    // About 0.3 s on a loaded 8-core build machine; a table that compares each key with every
-    // earlier one takes minutes.
-    EXPECT_LT(ms, 1000);
+    // About 0.3 s; a table that compares each key with every earlier one takes minutes.
+    EXPECT_LT(seconds, 3.0);
 }
 
 TEST(StartParameterFile, NumbersReadTheSameUnderEveryLocale) {
