@@ -7,7 +7,6 @@
 #include "core/model/Cls_Definitions.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QStringDecoder>
