@@ -111,6 +111,28 @@ TEST_F(ViewAdapterSrk, SoundCaptionsFollowTheSoundMode) {
     EXPECT_EQ(model->columnCount(), CLS_SrkSet::kFieldCount);
 }
 
+TEST_F(ViewAdapterSrk, CapacityAndAirVolumeTakeTheFormatsOfTheUnitSystem) {
+    CLS_SrkSet set;
+    set.Items().addNew();
+    QTableView grid;
+    grid.setModel(new RecordSetModel(set.Items(), &grid));
+    adapter.host.grid = &grid;
+    const struct {
+        int16_t system;
+        const char* capacity;
+        const char* airVolume;
+    } cases[] = {{1, "###,##0.00", "###,##0"}, {2, "###,##0", "###,##0"}};
+    for (const auto& c : cases) {
+        controller.Envirement().setUnitsystemID(c.system);
+        adapter.gridsettings();
+        adapter.formatGrid();
+        EXPECT_EQ(adapter.gridFormats()[2], c.capacity) << c.system;
+        EXPECT_EQ(adapter.gridFormats()[4], c.airVolume) << c.system;
+        // The stored table keeps its own format for the capacity.
+        EXPECT_EQ(adapter.ColumnFormat()[2], "###,##0.00") << c.system;
+    }
+}
+
 TEST_F(ViewAdapterSrk, ControlItemsAndSeriesCodes) {
     RecordSet items;
     items.appendField("Bez", RecordSet::FieldType::Text);
