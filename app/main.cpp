@@ -22,6 +22,7 @@
 #include "selection/lkr/LkrComponents.h"
 #include "selection/lks/LksComponents.h"
 #include "selection/plk/PlkComponents.h"
+#include "selection/srk/SrkComponents.h"
 #include "selection/lkr/FormLKR.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ int main(int argc, char* argv[]) {
     frimo::registerLkrComponents();
     frimo::registerLksComponents();
     frimo::registerPlkComponents();
+    frimo::registerSrkComponents();
     FormLKR::registerComponents();
     ProjectListReports::registerReports();
     frimo::registerLkrReports();

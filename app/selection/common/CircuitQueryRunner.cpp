@@ -88,19 +88,26 @@ bool hatWert(const QVariant& v) {
     return !noValue(cell::toNumber(v));
 }
 
-/// The error of a catalogue row, naming its unit.
+} // namespace
+
 SqlError unitError(const QVariant& unit, const QString& what) {
     return SqlError(QStringLiteral("The unit %1 of the catalogue %2.").arg(unit.toString(), what));
 }
 
-int16_t konzGrenze(const QVariant& v) {
+int fanSpeedCount(const QVariant& unit, const QVariant& anzDreh) {
+    if (noValue(anzDreh)) throw unitError(unit, QStringLiteral("has no number of fan speeds"));
+    const int speeds = anzDreh.toInt();
+    // The speed columns exist for two speeds: a third would be silently dropped.
+    if (speeds < 0 || speeds > 2) throw unitError(unit, QStringLiteral("has more than two fan speeds"));
+    return speeds;
+}
+
+int16_t GetKonzGrenze(const QVariant& v) {
     if (noValue(v)) return -1;
     const auto limit = toInt16(v.toDouble());
     if (!limit) throw SqlError(QStringLiteral("a concentration limit of the medium list is out of range"));
     return *limit;
 }
-
-} // namespace
 
 QVariant circuitPriceSum(const QVariant& v_summe, const QVariant& v_artnr_var, const QVariant& v_Artnr,
                          const QVariant& v_brutto_euro, bool Proko) {
@@ -129,10 +136,7 @@ void fillCircuitSet(CircuitResultSet& set, const SearchRequest& request, const Q
         const Columns& c = *cols;
         const QVariant unit = row.value(c.bez);
         const QVariant anz = row.value(c.anzDreh);
-        if (noValue(anz)) throw unitError(unit, QStringLiteral("has no number of fan speeds"));
-        const int speeds = anz.toInt();
-        // The speed columns exist for two speeds: a third would be silently dropped.
-        if (speeds < 0 || speeds > 2) throw unitError(unit, QStringLiteral("has more than two fan speeds"));
+        const int speeds = fanSpeedCount(unit, anz);
         const QVariant artnrVar = row.value(c.artnrVar);
         if (noValue(artnrVar))
             throw unitError(unit,
@@ -200,16 +204,18 @@ void fillCircuitSet(CircuitResultSet& set, const SearchRequest& request, const Q
 }
 
 bool readMediumList(const QSqlDatabase& db, MediumFlag flag, MediumList& list) {
-    // The statement comes from this fixed pair only; the brine list of the brine air coolers is
-    // the one flagged for the dry coolers (SRK).
-    const bool secondName = flag == MediumFlag::Srk;
-    QSqlQuery q =
-        QueryText(secondName
-                      ? QStringLiteral("Select BEZ, BEZ2, ID, min_konz, max_konz  From VELGO_KAELTEMITTEL "
-                                       "WHERE SRK=1 order by id")
-                      : QStringLiteral("Select BEZ, ID, min_konz, max_konz  From VELGO_KAELTEMITTEL "
-                                       "WHERE PLK=1 order by id"))
-            .exec(db);
+    // The statement comes from these fixed texts only: the brine air coolers read the brines
+    // flagged SRK, the dry coolers those flagged SLK.
+    const bool secondName = flag != MediumFlag::Plk;
+    const QString statement =
+        flag == MediumFlag::Plk ? QStringLiteral("Select BEZ, ID, min_konz, max_konz  From VELGO_KAELTEMITTEL "
+                                                 "WHERE PLK=1 order by id")
+        : flag == MediumFlag::Slk
+            ? QStringLiteral("Select BEZ, BEZ2, ID, min_konz, max_konz  From VELGO_KAELTEMITTEL "
+                             "WHERE SLK=1 order by id")
+            : QStringLiteral("Select BEZ, BEZ2, ID, min_konz, max_konz  From VELGO_KAELTEMITTEL "
+                             "WHERE SRK=1 order by id");
+    QSqlQuery q = QueryText(statement).exec(db);
     const int first = secondName ? 2 : 1;
     MediumList read;
     while (q.next()) {
@@ -222,8 +228,8 @@ bool readMediumList(const QSqlDatabase& db, MediumFlag flag, MediumList& list) {
         read.i_KaeltM.append(*code);
         read.s_KaeltM.append(bez.toString());
         if (secondName) read.s_KaeltM2.append(q.value(1).isNull() ? QString() : q.value(1).toString());
-        read.i_KonzMin.append(konzGrenze(q.value(first + 1)));
-        read.i_KonzMax.append(konzGrenze(q.value(first + 2)));
+        read.i_KonzMin.append(GetKonzGrenze(q.value(first + 1)));
+        read.i_KonzMax.append(GetKonzGrenze(q.value(first + 2)));
     }
     if (read.i_KaeltM.isEmpty()) return false;
     list = read;

@@ -6,6 +6,7 @@
 
 #include "core/MediumList.h"
 #include "core/SearchRequest.h"
+#include "core/db/QueryText.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -39,8 +40,20 @@ void fillCircuitSet(CircuitResultSet& set, const SearchRequest& request, const Q
                     const CircuitVariantColumn& variant);
 
 /// Which media a line's list holds: the flag column of VELGO_KAELTEMITTEL and whether the
-/// second name is read.
-enum class MediumFlag { Srk, Plk };
+/// second name is read (SRK: the brine air coolers, SLK: the dry coolers, both with the
+/// second name; PLK without).
+enum class MediumFlag { Srk, Plk, Slk };
+
+/// A concentration limit of the medium list: -1 when the catalogue has none, else the nearest
+/// 16-bit integer (halves to the even neighbour). Throws SqlError outside 16 bits.
+int16_t GetKonzGrenze(const QVariant& value);
+
+/// The error of a catalogue row, naming its unit.
+SqlError unitError(const QVariant& unit, const QString& what);
+
+/// The number of fan speeds of a unit's row: an error naming the unit when there is none or
+/// more than two (the speed columns exist for two; a third would be silently dropped).
+int fanSpeedCount(const QVariant& unit, const QVariant& anzDreh);
 
 /// Reads the media flagged for a line into `list`; false (the list untouched) when there is none.
 /// Throws SqlError for a medium without id or name or with a limit outside 16 bits.

@@ -243,11 +243,11 @@ QString GridColumnModel::GetBez(int16_t bezId) {
 }
 
 int16_t GridColumnModel::GetBezId(const QString& t) {
-    if (!m_hasItems) return 0;
+    if (!m_hasItems) return missingBezId();
     for (m_items.moveFirst(); !m_items.eof(); m_items.moveNext())
         if (m_items.value(QStringLiteral("Bez")).toString().compare(t, Qt::CaseInsensitive) == 0)
             return static_cast<int16_t>(m_items.value(QStringLiteral("bez_id")).toInt());
-    return 0;
+    return missingBezId();
 }
 
 QWidget* GridColumnModel::findOptionControl(int16_t selectionId, int16_t controlId, int16_t subControlId,

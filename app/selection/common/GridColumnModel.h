@@ -104,6 +104,7 @@ public:
     QVector<bool> LockedColumns() const { return m_locked; }
     void setCaption(int col, const QString& caption) { m_captions[col] = caption; }
     void setVisible(int col, bool visible) { m_visible[col] = visible; }
+    void setFormat(int col, const QString& format) { m_formats[col] = format; }
     /// The defined column under `x_Dgrid` twips from the grid's left edge; -1 over the row
     /// selector; the last defined column right of all shown ones.
     int16_t getColIndex(float x_Dgrid) const;
@@ -137,6 +138,8 @@ protected:
     QString unit(const QString& text) const;
     /// The line's captions that depend on the window and the currency (formatGrid calls it).
     virtual void lineCaptions(const QString& s_Waehrung) = 0;
+    /// What GetBezId gives for a text that is no control item.
+    virtual int16_t missingBezId() const { return 0; }
 
 private:
     QWidget* findOptionControl(int16_t selectionId, int16_t controlId, int16_t subControlId,

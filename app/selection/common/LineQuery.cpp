@@ -10,7 +10,8 @@ bool LineQueryInput::profiClauses() const {
 
 namespace frimo {
 
-QStringList mappedSeriesCodes(const Cls_UserDataFilter& filter, std::span<const SeriesMapping> mapping) {
+QStringList mappedSeriesCodes(const Cls_UserDataFilter& filter, std::span<const SeriesMapping> mapping,
+                              bool withZyr) {
     QStringList list;
     for (const QString& code : activeCodes(filter.VerdamferartPerlane)) {
         const SeriesMapping* found = nullptr;
@@ -26,7 +27,7 @@ QStringList mappedSeriesCodes(const Cls_UserDataFilter& filter, std::span<const 
         for (const char* series : found->series)
             if (series != nullptr) list.append(QString::fromLatin1(series));
     }
-    list += activeCodes(filter.VerdamferartZyr);
+    if (withZyr) list += activeCodes(filter.VerdamferartZyr);
     return list;
 }
 
@@ -73,8 +74,9 @@ void startCircuitQuery(ProductQueryBuilder& q, const CircuitQueryBase& base, int
 }
 
 void finishLineQuery(ProductQueryBuilder& q, const LineQueryInput& input, int16_t deviceType,
-                     LineQueryResult& result) {
-    q.finish(input.filter->s_TypBezVorgabe.trimmed());
+                     LineQueryResult& result, const QueryText& conditions) {
+    // The operating mode of the preset is empty for the air coolers.
+    q.finish(input.filter->s_TypBezVorgabe.trimmed(), input.filter->s_BetriebsArtVorgabe.trimmed(), conditions);
     switch (input.mode) {
     case LineQueryInput::Mode::Search:
         q.s_Where.append(QStringLiteral(" ORDER BY g.bez"));

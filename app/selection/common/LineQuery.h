@@ -71,8 +71,9 @@ struct SeriesMapping {
 };
 
 /// The series list of a query: the Perlane codes through the line's mapping (others as they
-/// are), then the Zyr codes as they are.
-QStringList mappedSeriesCodes(const Cls_UserDataFilter& filter, std::span<const SeriesMapping> mapping);
+/// are), then (`withZyr`) the Zyr codes as they are.
+QStringList mappedSeriesCodes(const Cls_UserDataFilter& filter, std::span<const SeriesMapping> mapping,
+                              bool withZyr = true);
 
 /// The series and fin-class lists as bound values; false (result refused with I_MsgKeinButton)
 /// when either is empty: an empty IN list is no query.
@@ -95,9 +96,10 @@ struct CircuitQueryBase {
 void startCircuitQuery(ProductQueryBuilder& q, const CircuitQueryBase& base, int16_t WertDestID,
                        const QVariantList& series);
 
-/// Closes the query: prices and the designation preset, then the mode's ending; fills the
-/// request of the line `deviceType` with the price factor and the calculation kind.
+/// Closes the query: prices, the type preset (designation and operating mode) and `conditions`,
+/// then the mode's ending; fills the request of the line `deviceType` with the price factor and
+/// the calculation kind.
 void finishLineQuery(ProductQueryBuilder& q, const LineQueryInput& input, int16_t deviceType,
-                     LineQueryResult& result);
+                     LineQueryResult& result, const QueryText& conditions = {});
 
 } // namespace frimo

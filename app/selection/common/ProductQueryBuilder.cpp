@@ -92,7 +92,8 @@ int32_t toId(const QVariant& v) {
 
 /// The accessories chosen in the filter, in the order the query joins them.
 std::vector<const AccessoryRule*> chosenAccessories(const Cls_UserDataFilter& f, int32_t fanChoice,
-                                                    AirFilterVolume airFilter) {
+                                                    AirFilterVolume airFilter, AccessoryLine line) {
+    const bool airCooler = line == AccessoryLine::AirCooler;
     std::vector<const AccessoryRule*> out;
     const int32_t befestigung = f.Befestigung.trimmed().toInt();
     if (befestigung == 350) out.push_back(&kWandkonsole);
@@ -105,8 +106,8 @@ std::vector<const AccessoryRule*> chosenAccessories(const Cls_UserDataFilter& f,
     }
     for (const QVariant& v : nonEmptyElements(f.ZubehoerAbtauung)) {
         const int32_t id = toId(v);
-        if (id == 390 || id == 400)
-            out.push_back(fanChoice == kVentV462 ? &kVuskenV462 : &kVusken);
+        if (id == 390 || (id == 400 && airCooler))
+            out.push_back(fanChoice == kVentV462 && airCooler ? &kVuskenV462 : &kVusken);
         else if (id == 410)
             out.push_back(&kLah);
         else if (const AccessoryRule* r = findRule(id, kDefrostRules))
@@ -130,6 +131,10 @@ const QString kSumEnd = QStringLiteral("as Summe, ");
 constexpr int kDeviceDataSlots = 7;
 
 } // namespace
+
+const ProfiTables kAirCoolerTables{{"velgo_lk_daten.anz_vent >=", "velgo_lk_daten.VL>=", "velgo_lk_wt.a >= ",
+                                    nullptr, nullptr, nullptr, "velgo_lk_daten.Blas>="},
+                                   "velgo_lk_abm"};
 
 QStringList activeCodes(const QVariant& codes) {
     QStringList out;
@@ -287,10 +292,9 @@ void ProductQueryBuilder::addHousingVariants(const QVariant& housings) {
     }
 }
 
-std::optional<int16_t> ProductQueryBuilder::addMinimumData(const QVariant& geraeteDaten) {
-    static const char* const kConditions[kDeviceDataSlots] = {
-        "velgo_lk_daten.anz_vent >=", "velgo_lk_daten.VL>=", "velgo_lk_wt.a >= ", nullptr, nullptr, nullptr,
-        "velgo_lk_daten.Blas>="};
+std::optional<int16_t> ProductQueryBuilder::addMinimumData(const QVariant& geraeteDaten,
+                                                           const ProfiTables& tables) {
+    const char* const* kConditions = tables.minimum;
     std::optional<int16_t> soundMode;
     const QVariantList list = asList(geraeteDaten);
     for (int i = 0; i < list.size() && i < kDeviceDataSlots; ++i) {
@@ -306,24 +310,24 @@ std::optional<int16_t> ProductQueryBuilder::addMinimumData(const QVariant& gerae
     return soundMode;
 }
 
-void ProductQueryBuilder::addMaximumDimensions(const QVariant& gehaeuseAbm) {
-    static const char* const kConditions[3] = {
-        "velgo_lk_abm.mass_b<=", "velgo_lk_abm.mass_h<=", "velgo_lk_abm.mass_t<="};
+void ProductQueryBuilder::addMaximumDimensions(const QVariant& gehaeuseAbm, const ProfiTables& tables) {
+    static const char* const kConditions[3] = {".mass_b<=", ".mass_h<=", ".mass_t<="};
+    const QString table = QString::fromLatin1(tables.dimensionTable);
     bool joined = false;
     const QVariantList list = asList(gehaeuseAbm);
     for (int i = 0; i < list.size() && i < 3; ++i) {
         const std::optional<double> value = limitValue(list[i]);
         if (!value) continue;
-        if (!joined) s_Where.append(QStringLiteral("g.artnr_grund_abm=velgo_lk_abm.artnr and "));
+        if (!joined) s_Where.append(QStringLiteral("g.artnr_grund_abm=") + table + QStringLiteral(".artnr and "));
         joined = true;
-        s_Where.append(QString::fromLatin1(kConditions[i]))
+        s_Where.append(table + QString::fromLatin1(kConditions[i]))
             .appendValue(*value)
             .append(QStringLiteral(" and "));
     }
-    if (joined) s_From.append(QStringLiteral("velgo_lk_abm, "));
+    if (joined) s_From.append(table + QStringLiteral(", "));
 }
 
-int ProductQueryBuilder::addAccessory(const AccessoryRule& rule) {
+int ProductQueryBuilder::addAccessory(const AccessoryRule& rule, AccessoryLine line) {
     const QString z = QStringLiteral("z") + QString::number(m_accessoryTable);
     s_Where.append(z + QString::fromLatin1(rule.condition))
         .appendValue(rule.conditionValue)
@@ -331,7 +335,8 @@ int ProductQueryBuilder::addAccessory(const AccessoryRule& rule) {
     addPrice(z + QString::fromLatin1(rule.articleColumn) + nextPriceAlias() + QStringLiteral(".artnr and "),
              z + QString::fromLatin1(rule.quantityColumn));
     for (const char* column : rule.extraSelect)
-        if (column != nullptr)
+        if (column != nullptr && (line == AccessoryLine::AirCooler ||
+                                  QLatin1String(column).endsWith(QLatin1String("_aend_leist"))))
             s_Select.append(z + QStringLiteral(".") + QString::fromLatin1(column) + QStringLiteral(", "));
     m_accessoryAdded = true;
     return rule.flag;
@@ -345,10 +350,10 @@ void ProductQueryBuilder::closeAccessories() {
 }
 
 QList<int> ProductQueryBuilder::addAccessories(const Cls_UserDataFilter& filter, int32_t fanChoice,
-                                               AirFilterVolume airFilter) {
+                                               AirFilterVolume airFilter, AccessoryLine line) {
     QList<int> flags;
-    for (const AccessoryRule* rule : chosenAccessories(filter, fanChoice, airFilter)) {
-        const int flag = addAccessory(*rule);
+    for (const AccessoryRule* rule : chosenAccessories(filter, fanChoice, airFilter, line)) {
+        const int flag = addAccessory(*rule, line);
         if (flag > 0) flags.append(flag);
     }
     closeAccessories();
@@ -365,7 +370,8 @@ ProfiClauses ProductQueryBuilder::addProfiClauses(const Cls_UserDataFilter& filt
     return out;
 }
 
-void ProductQueryBuilder::finish(const QString& designationPreset, const QString& operatingModePreset) {
+void ProductQueryBuilder::finish(const QString& designationPreset, const QString& operatingModePreset,
+                                 const QueryText& conditions) {
     s_Select.append(m_priceTerm)
         .append(QStringLiteral(" p0.Proko_LG1, p0.Proko_LG2, "))
         .append(QStringLiteral(" p0.Proko_LG3, p0.Proko_LG5, p0.Proko_LAGER, "));
@@ -381,6 +387,7 @@ void ProductQueryBuilder::finish(const QString& designationPreset, const QString
         s_Where.append(QStringLiteral("g.betriebsart="))
             .appendValue(operatingModePreset)
             .append(QStringLiteral(" and "));
+    s_Where.append(conditions);
     s_Where.append(m_priceWhere);
     s_Where.chop(5);
 }

@@ -59,6 +59,20 @@ enum class AirFilterVolume {
     LvAsVl,
 };
 
+/// Which extra columns and designations of the accessory row a line takes: the air coolers all
+/// of them (capacity, air-volume and throw corrections; VUSK-EN also under 400, V462 variant),
+/// the dry coolers the capacity corrections only and VUSK-EN under 390 alone.
+enum class AccessoryLine { AirCooler, DryCooler };
+
+/// The tables a line's minimum data and maximum dimensions are read from: the condition of
+/// each device-data slot (nullptr: the slot adds none) and the dimension table.
+struct ProfiTables {
+    const char* minimum[7];
+    const char* dimensionTable;
+};
+/// The air coolers' tables (velgo_lk_daten, velgo_lk_wt, velgo_lk_abm).
+extern const ProfiTables kAirCoolerTables;
+
 /// Fan choice of the V462 fans and the VUSK-EN designation that goes with it (the business rules).
 inline constexpr int32_t kVentV462 = 100;
 inline constexpr int32_t kVuskenV462BezId = 400;
@@ -112,26 +126,32 @@ public:
     void addHousingVariants(const QVariant& housings);
     /// Minimum fan count, air flow, area and throw of the device-data list; returns the sound
     /// mode the list asks for (i_Lwa, i_Lpa) when a sound limit is given.
-    std::optional<int16_t> addMinimumData(const QVariant& geraeteDaten);
+    std::optional<int16_t> addMinimumData(const QVariant& geraeteDaten,
+                                          const ProfiTables& tables = kAirCoolerTables);
     /// Maximum width, height and depth in mm.
-    void addMaximumDimensions(const QVariant& gehaeuseAbm);
+    void addMaximumDimensions(const QVariant& gehaeuseAbm, const ProfiTables& tables = kAirCoolerTables);
     /// One accessory of the accessory row: its condition, its price times its quantity, its
     /// extra columns. Returns its correction flag (-1 none).
-    int addAccessory(const AccessoryRule& rule);
+    int addAccessory(const AccessoryRule& rule, AccessoryLine line = AccessoryLine::AirCooler);
     /// After the last accessory: the accessory table and its join to the housing article, when
     /// at least one accessory was added.
     void closeAccessories();
     /// The accessories the filter chooses, in the order the query joins them, each with
     /// addAccessory, then closeAccessories. Returns the correction flags they set.
-    QList<int> addAccessories(const Cls_UserDataFilter& filter, int32_t fanChoice, AirFilterVolume airFilter);
+    QList<int> addAccessories(const Cls_UserDataFilter& filter, int32_t fanChoice, AirFilterVolume airFilter,
+                              AccessoryLine line = AccessoryLine::AirCooler);
     /// Housing variants, minimum data, maximum dimensions and accessories of the filter.
     ProfiClauses addProfiClauses(const Cls_UserDataFilter& filter, int32_t fanChoice,
                                  AirFilterVolume airFilter);
 
     /// Appends the price term and the cost columns to SELECT, the price tables to FROM, the
     /// designation preset and its operating mode (both bound, each only when given) and the
-    /// price joins to WHERE, and cuts the trailing separators.
-    void finish(const QString& designationPreset, const QString& operatingModePreset = {});
+    /// price joins to WHERE, and cuts the trailing separators. `conditions` (each ending with
+    /// " and ") go between the presets and the price joins.
+    void finish(const QString& designationPreset, const QString& operatingModePreset = {},
+                const QueryText& conditions = {});
+    /// Leaves one price alias unused (a line whose first priced article is p2).
+    void skipPriceAlias() { ++m_priceJoin; }
 
     /// True when a variant price (not an accessory) was joined.
     bool b_LetLagerEmpty = false;

@@ -491,6 +491,28 @@ TEST(StartParameterApply, SparseFilesOfTheLines) {
              EXPECT_EQ(pump.Umwaelzfaktor, 0.0);
              EXPECT_FALSE(pump.AutoSuchen);
          }},
+        {"dry cooler: one series key alone, a comma decimal, a sound power that is no number",
+         Cls_Definitions::I_RKL,
+         "P_GQV=\r\nP_GQH=GQH\r\nP_combo_brine=Ethylenglykol\r\nP_conc=30,5\r\nP_lwa=laut\r\nP_lpa=45\r\n"
+         "P_brineinlet=45\r\nP_AutoSuchen=Ein",
+         [](const Cls_LineAuswahlkrit& dry) {
+             EXPECT_EQ(dry.PerlaneActivBtns, QStringList{"GQH"});
+             EXPECT_TRUE(dry.ZyrActivBtns.isEmpty());
+             EXPECT_EQ(dry.sole, "Ethylenglykol");
+             EXPECT_EQ(dry.Konz, 30.5);
+             // The sound power stays at 0; the keys after it are still read.
+             EXPECT_EQ(dry.LWA, 0);
+             EXPECT_EQ(dry.LPA, 45);
+             EXPECT_EQ(dry.SoleEintritt, 45.0);
+             EXPECT_TRUE(dry.AutoSuchen);
+         }},
+        {"dry cooler: no series key, the flag in capitals", Cls_Definitions::I_RKL,
+         "P_qcapacity=60\r\nP_AutoSuchen=ON",
+         [](const Cls_LineAuswahlkrit& dry) {
+             EXPECT_TRUE(dry.PerlaneActivBtns.isEmpty());
+             EXPECT_EQ(dry.QoKaelteleistung, 60.0);
+             EXPECT_FALSE(dry.AutoSuchen);
+         }},
         {"pump: no series key leaves no button to switch", Cls_Definitions::I_LKP,
          "P_airinlet=-25\r\nP_humidity=85\r\nP_pumprate=4\r\nP_qcapacity=20\r\nP_lamK=K\r\nP_AutoSuchen=On",
          [](const Cls_LineAuswahlkrit& pump) {

@@ -1,0 +1,151 @@
+// The dry-cooler search on the demo catalogue: every filter case runs, the one-mode and the
+// two-mode search find units and the real dry-cooler library rates them within the duty, the
+// container series stays below its depth limit, and the brine list.
+
+#include "RatingTestSupport.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "rating/Cls_Calculator.h"
+#include "selection/DemoCatalogue.h"
+#include "selection/srk/SrkDuty.h"
+#include "selection/srk/Cls_DAO_StandardSrk.h"
+#include "selection/srk/SrkQuery.h"
+
+#include "rating/velgo_ve/Velgo_VE.h"
+
+#include <QSet>
+#include <QSqlDatabase>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using D = Cls_Definitions;
+using F = CLS_SrkSet;
+
+QVariant codes(std::initializer_list<const char*> list) {
+    QStringList out;
+    for (const char* c : list)
+        out << QString::fromLatin1(c) << QString();
+    return out;
+}
+
+class SrkCatalogue : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { democatalogue::open("srk_catalogue"); }
+    static void TearDownTestSuite() { democatalogue::close("srk_catalogue"); }
+    static QSqlDatabase db() { return QSqlDatabase::database("srk_catalogue"); }
+
+    static Cls_UserDataFilter duty() { return srkcases::duty(); }
+
+    static std::shared_ptr<CLS_SrkSet> search(const Cls_UserDataFilter& f, int16_t auswahl = D::I_SAuswahl) {
+        SrkQueryInput in;
+        in.filter = &f;
+        in.WertDestID = 10;
+        in.PreisFaktorAll = 1.0;
+        in.i_AuswahlId = auswahl;
+        in.i_spracheflag = D::I_Sp_D;
+        in.vlMinLv = &VLminLV;
+        const SrkQueryResult r = SrkQuery::GetSelect(in);
+        EXPECT_TRUE(r.ok()) << r.i_MsgId;
+        return Cls_DAO_StandardSrk(db()).getStandadData(r.request);
+    }
+
+    static QSet<QString> column(const CLS_SrkSet& set, int field) {
+        QSet<QString> out;
+        RecordSet rows = set.Items().clone();
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+            if (!rows.isBlank("Typ")) out.insert(rows.value(field).toString());
+        return out;
+    }
+};
+
+TEST_F(SrkCatalogue, EveryFilterCaseRuns) {
+    const struct {
+        const char* name;
+        std::function<void(Cls_UserDataFilter&)> setup;
+        bool finds;
+    } cases[] = {
+        {"one mode", [](Cls_UserDataFilter&) {}, true},
+        {"two modes", [](Cls_UserDataFilter& f) { f.Ventilator = "11"; }, true},
+        {"minimum fan count and area", [](Cls_UserDataFilter& f) { f.GeraeteDaten = QVariantList{2, 1000.0, 50.0}; },
+         true},
+        {"maximum depth", [](Cls_UserDataFilter& f) { f.GehaeuseAbm = QVariantList{QVariant(), QVariant(), 2500.0}; },
+         true},
+        {"accessories",
+         [](Cls_UserDataFilter& f) {
+             f.Befestigung = "360";
+             f.Heizregister = "375";
+             f.ZubehoerAbtauung = QVariantList{390};
+             f.ZubehoerLuftseitig = QVariantList{540};
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        Cls_UserDataFilter f = duty();
+        c.setup(f);
+        std::shared_ptr<CLS_SrkSet> set;
+        ASSERT_NO_THROW(set = search(f, D::I_PAuswahl)) << c.name;
+        if (c.finds) {
+            EXPECT_GT(set->i_NRecFirst, 0) << c.name;
+        }
+    }
+}
+
+TEST_F(SrkCatalogue, TheDutyIsFoundAndRatedByTheLibrary) {
+    for (const char* fan : {"1", "11"}) {
+        Cls_UserDataFilter f = duty();
+        f.Ventilator = fan;
+        auto set = search(f);
+        ASSERT_GT(set->i_NRecFirst, 0) << fan;
+        if (QString(fan) == "11") {
+            EXPECT_EQ(set->Items().recordCount() - 1, 2 * set->i_NRecFirst) << "a row per operating mode";
+            EXPECT_EQ(column(*set, F::ArtBetrieb), (QSet<QString>{"Dreieck", "Stern"}));
+        }
+
+        auto context = std::make_unique<TestRatingContext>();
+        context->filter = f;
+        Cls_Calculator engine(std::move(context), reinterpret_cast<const void*>(&VLminLV));
+        engine.GetDataDllsrk(*set, D::I_CalcQo);
+
+        RecordSet& items = set->Items();
+        items.setSort("preis asc");
+        int rated = 0;
+        double lastPrice = -1;
+        for (items.moveFirst(); !items.eof(); items.moveNext()) {
+            if (items.isBlank("Typ")) continue;
+            ++rated;
+            const double qo = items.value(F::Qo).toDouble();
+            EXPECT_GE(qo, 60 * 0.7 - 1e-3) << items.value(F::Typ).toString().toStdString();
+            EXPECT_LE(qo, 60 * 1.3 + 1e-3) << items.value(F::Typ).toString().toStdString();
+            const double price = items.value(F::Preis).toDouble();
+            EXPECT_GE(price, lastPrice);
+            lastPrice = price;
+        }
+        EXPECT_GT(rated, 0) << "no unit fits 60 kW with fan " << fan;
+    }
+}
+
+TEST_F(SrkCatalogue, TheContainerSeriesStaysBelowItsDepthLimit) {
+    Cls_UserDataFilter f = duty();
+    f.VerdamferartPerlane = codes({"CGQV"});
+    f.b_NoCheckQ = true;
+    auto set = search(f);
+    ASSERT_GT(set->i_NRecFirst, 0);
+    EXPECT_EQ(column(*set, F::Bez_Id), QSet<QString>{"CGQV"});
+    for (const QString& depth : column(*set, F::Depth))
+        EXPECT_LT(depth.toDouble(), 2300);
+}
+
+TEST_F(SrkCatalogue, BrineList) {
+    MediumList list;
+    ASSERT_TRUE(Cls_DAO_StandardSrk(db()).GetSrkKaeltemittel(list));
+    EXPECT_TRUE(list.i_KaeltM.contains(10010));
+    EXPECT_TRUE(std::is_sorted(list.i_KaeltM.begin(), list.i_KaeltM.end()));
+    EXPECT_EQ(list.s_KaeltM2.size(), list.i_KaeltM.size());
+    EXPECT_FALSE(list.i_KaeltM.contains(717)) << "refrigerants are no brines";
+}
+
+} // namespace
