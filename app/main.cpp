@@ -21,6 +21,7 @@
 #include "selection/lkr/LkrComponents.h"
 #include "selection/lks/LksComponents.h"
 #include "selection/lkr/FormLKR.h"
+#include "selection/lks/FormLKS.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
     frimo::registerLkrComponents();
     frimo::registerLksComponents();
     FormLKR::registerComponents();
+    FormLKS::registerComponents();
     ProjectListReports::registerReports();
     FrmProject::registerWindow();
 

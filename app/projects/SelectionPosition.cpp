@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-std::shared_ptr<Cls_ProjectPos> positionFromRow(SelectionWindow& window) {
+std::shared_ptr<Cls_ProjectPos> positionFromRow(SelectionWindow& window, const QString& pricePattern) {
     Cls_Controler* c = window.AppControler;
     if (c == nullptr || window.currentRecord() < 0) return nullptr;
     auto pos = std::make_shared<Cls_ProjectPos>(c);
@@ -20,7 +20,7 @@ std::shared_ptr<Cls_ProjectPos> positionFromRow(SelectionWindow& window) {
     const double factor = c->getBruttoFactor();
     const double gross = window.currentRowValue(QStringLiteral("preis")).toDouble() / factor;
     if (std::isfinite(gross))
-        pos->Brutto1Price = frimo::formatNumber(gross, QStringLiteral("###,##0.00"), c->Envirement().separators());
+        pos->Brutto1Price = frimo::formatNumber(gross, pricePattern, c->Envirement().separators());
     pos->GeraetePreis = pos->Brutto1Price;
     pos->sProko_LG1 = text("Proko_LG1");
     pos->sProko_LG2 = text("Proko_LG2");

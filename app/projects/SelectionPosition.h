@@ -3,6 +3,8 @@
 // hands it to the variants dialogs before the unit goes into a project: type, gross price,
 // cost figures and stock flag of the row.
 
+#include <QString>
+
 #include <memory>
 
 class Cls_ProjectPos;
@@ -10,5 +12,7 @@ class SelectionWindow;
 
 /// The position of the window's current grid row; nullptr without a current row (or without
 /// a controller). A discount factor of 0 leaves the gross prices empty: the variants dialog
-/// refuses to hand such a position on, with a message.
-std::shared_ptr<Cls_ProjectPos> positionFromRow(SelectionWindow& window);
+/// refuses to hand such a position on, with a message. `pricePattern` formats the gross price
+/// (the brine line writes no digit before the decimal separator below 1).
+std::shared_ptr<Cls_ProjectPos> positionFromRow(SelectionWindow& window,
+                                                const QString& pricePattern = QStringLiteral("###,##0.00"));
