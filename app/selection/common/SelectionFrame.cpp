@@ -7,6 +7,7 @@
 #include "core/Components.h"
 #include "core/ControlRegistry.h"
 #include "core/FormStartup.h"
+#include "core/Frm_QX_ind.h"
 #include "core/InputPanel.h"
 #include "core/MessageBox.h"
 #include "core/OptionPanel.h"
@@ -21,6 +22,7 @@
 #include "core/model/Cls_OcxValues.h"
 #include "core/model/Cls_Units.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "core/model/Globals.h"
 #include "core/model/NumberFormat.h"
 #include "options/DlgZu_LimitPages.h"
 #include "selection/BlockHost.h"
@@ -320,6 +322,31 @@ QMenu* SelectionFrame::menu(const QString& name) const {
 }
 
 // Loading ---------------------------------------------------------------------------------------
+
+void SelectionFrame::loadFrame(int16_t titleId) {
+    m_beenden = false;
+    Cls_Controler& c = *AppControler;
+    if (c.FormQXI == nullptr) c.initialFormQXI(0);
+    setWindowIcon(FormStartup::programIcon());
+    i_ActViewId = m_frame.viewId;
+    i_AuswahlId = D::I_SAuswahl;
+    i_spracheflag = c.i_spracheflag;
+    loadMenuCaptions();
+    setWindowTitle(S_Firma + QStringLiteral(" - ") + c.LoadString(titleId) + QLatin1Char(' ') + g_SystemJahr);
+    createPanels();
+    setLoadMenuStates();
+}
+
+void SelectionFrame::finishLoad() {
+    Cls_Controler& c = *AppControler;
+    if (c.Envirement().WertBenutzerArt == D::I_RollKunde)
+        menuAction(QStringLiteral("mnuDbAuflistung"))->setVisible(false);
+    if (c.IsTaviAufrufer) {
+        setEntryEnabled(QStringLiteral("mnu_Projekte"), false);
+        setEntryEnabled(QStringLiteral("mnu_2"), false);
+    }
+    m_loaded = true;
+}
 
 void SelectionFrame::createPanels() {
     Cls_Controler& c = *AppControler;

@@ -193,10 +193,16 @@ protected:
     void setCaptionTable(QList<Caption> captions) { m_captions = std::move(captions); }
     /// Loads the caption table's texts in the current language and sets them.
     void loadMenuCaptions();
+    /// The first part of every line's load: the notice window, the icon, the modes, the menu
+    /// captions, the window caption (the maker, the line's text `titleId`, the catalogue year),
+    /// the building blocks and the entries that start disabled.
+    void loadFrame(int16_t titleId);
+    /// The last part: the entries the customer role and a caller's start take away.
+    void finishLoad();
     /// Creates the placement table's blocks and the cooler-type page, links the column model
     /// and loads the control items.
     void createPanels();
-    /// Disables the entries that start disabled; the role and the caller's start.
+    /// Disables the entries that start disabled.
     void setLoadMenuStates();
     void openOptionPage(int16_t page);
     void checkInput();

@@ -4,13 +4,11 @@
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
 #include "core/ControlRegistry.h"
-#include "core/FormStartup.h"
 #include "core/Frm_QX_ind.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_Units.h"
 #include "core/model/Cls_UserDataFilter.h"
-#include "core/model/Globals.h"
 #include "selection/MachVerdPerlaneN.h"
 #include "selection/MachVerdZyr.h"
 #include "selection/SelectionBlocks.h"
@@ -120,35 +118,16 @@ FormLKR::~FormLKR() = default;
 
 void FormLKR::loadWindow() {
     if (m_loaded) return;
-    m_beenden = false;
-    Cls_Controler& c = *AppControler;
-    if (c.FormQXI == nullptr) c.initialFormQXI(0);
-    setWindowIcon(FormStartup::programIcon());
-
-    i_ActViewId = D::I_LKR;
-    i_AuswahlId = D::I_SAuswahl;
     i_BerechArt = D::I_Dt1;
-    i_spracheflag = c.i_spracheflag;
-
-    loadMenuCaptions();
-    setWindowTitle(S_Firma + QStringLiteral(" - ") + c.LoadString(2113) + QLatin1Char(' ') + g_SystemJahr);
-    createPanels();
-    setLoadMenuStates();
-
+    loadFrame(2113);
     if (MachineParameters* strip = machineParameters()) {
         strip->relfeuchtetempdifffalse();
         SetKaeltemittel();
         strip->LetInitialValues();
     }
-    if (c.Envirement().WertBenutzerArt == D::I_RollKunde)
-        menuAction(QStringLiteral("mnuDbAuflistung"))->setVisible(false);
-    if (c.Envirement().WertDestID == 12)
+    if (AppControler->Envirement().WertDestID == 12)
         if (MachineParameters* strip = machineParameters()) strip->DT1Auswaehlen();
-    if (c.IsTaviAufrufer) {
-        setEntryEnabled(QStringLiteral("mnu_Projekte"), false);
-        setEntryEnabled(QStringLiteral("mnu_2"), false);
-    }
-    m_loaded = true;
+    finishLoad();
 }
 
 void FormLKR::SetKaeltemittel() {

@@ -4,7 +4,6 @@
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
 #include "core/ControlRegistry.h"
-#include "core/FormStartup.h"
 #include "core/Frm_QX_ind.h"
 #include "core/MessageBox.h"
 #include "core/OptionWindow.h"
@@ -13,7 +12,6 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
-#include "core/model/Globals.h"
 #include "selection/MachVerdPerlaneN.h"
 #include "selection/MachineZusatz.h"
 #include "selection/SelectionBlocks.h"
@@ -187,25 +185,14 @@ void FormLKS::buildLineMenus() {
 
 void FormLKS::loadWindow() {
     if (m_loaded) return;
-    m_beenden = false;
-    Cls_Controler& c = *AppControler;
-    if (c.FormQXI == nullptr) c.initialFormQXI(0);
-    setWindowIcon(FormStartup::programIcon());
-    i_ActViewId = D::I_LKS;
     i_ModeCalc = D::I_CalcStandard;
     i_ModeCalcStandard = D::I_CalcStandardQ;
-    i_AuswahlId = D::I_SAuswahl;
     SetMenueNachrechnen();
-    i_spracheflag = c.i_spracheflag;
-
-    loadMenuCaptions();
+    loadFrame(2114);
     menuAction(QStringLiteral("mnu_ItemQoVsCalcMode"))->setText(GetQoVsMenueText());
-    setWindowTitle(S_Firma + QStringLiteral(" - ") + c.LoadString(2114) + QLatin1Char(' ') + g_SystemJahr);
-    createPanels();
-    setLoadMenuStates();
+    // There is no brine document yet: its entries stay disabled.
     for (const char* name : kDocumentEntries)
         setEntryEnabled(QLatin1String(name), false);
-
     for (const char* name : {"MachVerdPerlaneN", "MachVerdZyr"})
         if (ButtonPicker* p = picker(name)) p->SettingsLks();
     if (MachineParamLKS* strip = machineParamLKS()) {
@@ -213,13 +200,7 @@ void FormLKS::loadWindow() {
         SetKaeltemittel();
         strip->LetInitialValues();
     }
-    if (c.Envirement().WertBenutzerArt == D::I_RollKunde)
-        menuAction(QStringLiteral("mnuDbAuflistung"))->setVisible(false);
-    if (c.IsTaviAufrufer) {
-        setEntryEnabled(QStringLiteral("mnu_Projekte"), false);
-        setEntryEnabled(QStringLiteral("mnu_2"), false);
-    }
-    m_loaded = true;
+    finishLoad();
 }
 
 MachineParamLKS* FormLKS::machineParamLKS() const {
