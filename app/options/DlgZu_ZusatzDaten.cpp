@@ -79,7 +79,7 @@ DlgZu_ZusatzDaten::DlgZu_ZusatzDaten(QWidget* parent) : DlgZu_Page(parent) {
         f->setEnabled(false);
         m_fields << f;
         m_units << addLabel(this, QStringLiteral("lbl_Unit") + key, 4680, top, 900, 285, false,
-                            QLatin1String(kRowSpecs[i].unitText));
+                            QString::fromUtf8(kRowSpecs[i].unitText));
     }
     m_ok = addButton(this, QStringLiteral("btn_ok"), 4200, kOkInternal, 1335, 375);
     m_ok->setText(QStringLiteral("OK"));

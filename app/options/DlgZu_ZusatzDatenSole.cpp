@@ -47,7 +47,7 @@ DlgZu_ZusatzDatenSole::DlgZu_ZusatzDatenSole(QWidget* parent) : DlgZu_Page(paren
         m_fields << f;
         m_units << (kRowSpecs[i].unitText != nullptr
                         ? addLabel(this, QStringLiteral("lbl_Unit") + key, 4320, top, 1125, 285, false,
-                                   QLatin1String(kRowSpecs[i].unitText))
+                                   QString::fromUtf8(kRowSpecs[i].unitText))
                         : nullptr);
     }
     addRule(this, 120, 5445, 3360);

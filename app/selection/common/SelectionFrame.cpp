@@ -473,6 +473,10 @@ RecordSet* SelectionFrame::RstControlItems() {
     return &m_rstControlItems;
 }
 
+void SelectionFrame::placeControl(QWidget* control, int left, int top, int width, int height) {
+    if (control != nullptr) m_layout->place(control, left, top, width, height);
+}
+
 void SelectionFrame::unloadWindow() {
     for (QPointer<QWidget>& p : m_panels) {
         delete p.data();

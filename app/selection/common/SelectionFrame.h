@@ -111,6 +111,8 @@ public:
     void ErgebnisProfiAusblenden() override;
     void ErgebnisStandardAusblenden() override;
     RecordSet* RstControlItems() override;
+    /// Places the control in the window's twips layout (it keeps the place on resizes).
+    void placeControl(QWidget* control, int left, int top, int width, int height) override;
 
     // Members for the panels and the core ---------------------------------------------------------
     void AddmenueBez(const QStringList& captions);

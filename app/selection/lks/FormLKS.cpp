@@ -193,6 +193,11 @@ void FormLKS::loadWindow() {
     // There is no brine document yet: its entries stay disabled.
     for (const char* name : kDocumentEntries)
         setEntryEnabled(QLatin1String(name), false);
+    // The additional results stand over the equipment panel and cover it while shown.
+    if (QWidget* zusatz = panel(8)) {
+        zusatz->setAutoFillBackground(true);
+        zusatz->raise();
+    }
     for (const char* name : {"MachVerdPerlaneN", "MachVerdZyr"})
         if (ButtonPicker* p = picker(name)) p->SettingsLks();
     if (MachineParamLKS* strip = machineParamLKS()) {

@@ -80,6 +80,7 @@ TEST_F(AdditionalData, TheBrinePageShowsTemperaturesInTheUsersUnits) {
     EXPECT_EQ(sole()->unitLabel(2)->text(), "[°F]");
     EXPECT_EQ(sole()->field(1)->text(), "34");
     EXPECT_EQ(sole()->field(6)->text(), "1.050,30");
+    EXPECT_EQ(sole()->unitLabel(5)->text(), "[mm²/s]");
     env().setUnitsystemID(1);
     sole()->SetZusatzValues(34, 3.6, 0.48, 4.2, 1050.3, -20, 104, -6, "Ethylenglykol/Wasser", 0);
     EXPECT_EQ(sole()->field(2)->text(), "-6,0");

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -587,6 +588,11 @@ TEST_F(BrineWindow, TheReratingCopyLocksOneFieldByMode) {
             EXPECT_FALSE(copy.DataGrid1()->isVisibleTo(&copy));
             auto* pair = copy.findChild<Uctr_OkQuit*>("Uctr_okQuit");
             ASSERT_NE(pair, nullptr);
+            // Shown, the copy keeps the strip in its top left corner and the pair under it.
+            copy.show();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(copyStrip->mapTo(&copy, QPoint(0, 0)).y(), 0);
+            EXPECT_GE(pair->y(), copyStrip->y() + copyStrip->height() - 2);
             EXPECT_EQ(pair->Command1()->text(), "Nachrechnen");
             EXPECT_EQ(pair->Command2()->text(), "Abbrechen");
             pair->Command2()->click();
@@ -690,3 +696,56 @@ TEST_F(BrineWindow, TheAdditionalDataPagesShowTheRowAndTheSearchsBrine) {
     // The reference temperature is the mean of the search's brine temperatures.
     EXPECT_EQ(options->pageWidget(11)->findChild<QLineEdit*>("tf_Temp")->text(), "-6,0");
 }
+
+/// Pictures of the window to look at (FRIMO_GRAB_DIR set): results, profi, the re-rating copy
+/// and both data pages, in German, English and under US units. Without the folder the same
+/// steps run and show their states.
+class BrineScreens : public BrineWindow, public ::testing::WithParamInterface<std::pair<int16_t, int16_t>> {};
+
+TEST_P(BrineScreens, TheWindowsStates) {
+    const auto [language, units] = GetParam();
+    close();
+    open(language);
+    controller->Envirement().setUnitsystemID(units);
+    controller->setNewUnitText(units, D::I_LKS);
+    const QString dir = qEnvironmentVariable("FRIMO_GRAB_DIR");
+    const QString tag = QStringLiteral("%1-%2").arg(language == D::I_Sp_D ? "de" : "en", units == 1 ? "si" : "us");
+    const auto grab = [&dir, &tag](QWidget* w, const char* name) {
+        if (!dir.isEmpty()) w->grab().save(dir + "/brine-" + tag + "-" + name + ".png");
+    };
+    series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
+    const auto shownT = [this](double celsius) {
+        return QString::number(controller->LoadUnitVal(celsius, 1).toDouble(), 'f', 1).replace('.', ',');
+    };
+    duty(kGlykol, "34", shownT(2), "85", shownT(-8), shownT(-4),
+         QString::number(controller->LoadUnitVal(4.0, 8).toDouble(), 'f', 0));
+    window->resize(window->size());
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    grab(window, "results");
+
+    window->menuAction("mnuItemZusatzDaten")->trigger();
+    grab(controller->ViewDlgZu()->widget(), "additional-data");
+    window->menuAction("mnuItemZusatzDatenSole")->trigger();
+    grab(controller->ViewDlgZu()->widget(), "brine-data");
+    controller->ViewDlgZu()->widget()->hide();
+
+    window->runNachrechnen = [&grab](FormLKS& copy) {
+        copy.show();
+        grab(&copy, "rerating");
+        copy.findChild<Uctr_OkQuit*>("Uctr_okQuit")->Command2()->click();
+    };
+    window->mnuItemCalcNach(D::I_CalcNachQr);
+
+    series({"QX"}, {}, {"A", "B", "K", "L"});
+    window->mnu_4_Click();
+    ASSERT_EQ(window->i_AuswahlId, D::I_PAuswahl);
+    EXPECT_TRUE(window->findChild<QWidget*>("MachVerdprofi")->isVisible());
+    grab(window, "profi");
+    controller->Envirement().setUnitsystemID(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndUnits, BrineScreens,
+                         ::testing::Values(std::pair<int16_t, int16_t>{D::I_Sp_D, 1},
+                                           std::pair<int16_t, int16_t>{D::I_Sp_E, 1},
+                                           std::pair<int16_t, int16_t>{D::I_Sp_D, 2}));
