@@ -357,6 +357,22 @@ TEST_F(BrineWindow, ADutyNothingMeetsSaysSoAndStaysInTheInput) {
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 }
 
+TEST_F(BrineWindow, AQueryWithoutCandidatesSaysNoUnitHasTheProperties) {
+    auto saved = frimo::components().productQuery[D::I_LKS];
+    frimo::components().productQuery[D::I_LKS] = [](const SearchRequest&) -> std::shared_ptr<Cls_ResultSet> {
+        auto empty = std::make_shared<CLS_LKSSet>();
+        empty->Items().addNew();
+        return empty;
+    };
+    series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
+    duty(kGlykol, "34", "2", "85", "-8", "-4", "4");
+    window->mnu_item_Berechnen_Click();
+    frimo::components().productQuery[D::I_LKS] = saved;
+    EXPECT_TRUE(shown(Cls_Controler::I_MsgKeinGeraet)) << messages().join(" | ").toStdString();
+    EXPECT_FALSE(window->DataGrid1()->isVisible());
+    EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled());
+}
+
 TEST_F(BrineWindow, AFailingQueryEndsWithAMessage) {
     auto saved = frimo::components().productQuery[D::I_LKS];
     frimo::components().productQuery[D::I_LKS] = [](const SearchRequest&) -> std::shared_ptr<Cls_ResultSet> {
@@ -597,10 +613,16 @@ TEST_F(BrineWindow, TheReratingCopyLocksOneFieldByMode) {
             EXPECT_EQ(pair->Command2()->text(), "Abbrechen");
             pair->Command2()->click();
         };
+        const int rows = gridModel()->rowCount();
+        const QString ts1 = strip->tf_Soleeintritt()->text();
+        const double qo = controller->UserData().Kaelteleistung;
         window->mnuItemCalcNach(c.mode);
         EXPECT_TRUE(ran);
-        // Cancel: the main window and its result stay as they were.
+        // Cancel: the main window, its strip, its result and the filter stay as they were.
         EXPECT_TRUE(window->DataGrid1()->isVisible());
+        EXPECT_EQ(gridModel()->rowCount(), rows);
+        EXPECT_EQ(strip->tf_Soleeintritt()->text(), ts1);
+        EXPECT_EQ(controller->UserData().Kaelteleistung, qo);
         EXPECT_EQ(controller->getView(D::I_LKS), window);
     }
 }
