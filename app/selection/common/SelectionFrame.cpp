@@ -135,6 +135,14 @@ SelectionFrame::SelectionFrame(const Layout& layout, QWidget* parent) : QMainWin
 
 SelectionFrame::~SelectionFrame() = default;
 
+void SelectionFrame::registerLine(int16_t viewId, const QString& stripClassId,
+                                  const std::function<QWidget*(QWidget*)>& createStrip,
+                                  const std::function<std::unique_ptr<SelectionWindow>()>& createWindow) {
+    frimo::registerSelectionBlocks();
+    frimo::registerControlClass(stripClassId, createStrip);
+    frimo::components().selectionWindow[viewId] = createWindow;
+}
+
 // Layout: menus and toolbar ---------------------------------------------------------------------
 
 QAction* SelectionFrame::addAction(QMenu* menu, const char* name, const QString& caption) {

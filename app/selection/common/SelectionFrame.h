@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -90,6 +91,16 @@ public:
     using Caption = QPair<QString, int16_t>;
 
     SelectionFrame(const Layout& layout, QWidget* parent = nullptr);
+    /// `layout` with the placement table `panels`.
+    static Layout withPanels(Layout layout, std::span<const Placement> panels) {
+        layout.panels = panels;
+        return layout;
+    }
+    /// Registers a line's window and its input strip's class identifier, with the building
+    /// blocks every window creates.
+    static void registerLine(int16_t viewId, const QString& stripClassId,
+                             const std::function<QWidget*(QWidget*)>& createStrip,
+                             const std::function<std::unique_ptr<SelectionWindow>()>& createWindow);
     ~SelectionFrame() override;
 
     int16_t i_spracheflag = 1;

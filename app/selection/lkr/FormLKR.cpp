@@ -93,22 +93,16 @@ const SelectionFrame::Layout kLayout = {
     true,
 };
 
-SelectionFrame::Layout dxLayout(std::span<const SelectionFrame::Placement> panels) {
-    SelectionFrame::Layout layout = kLayout;
-    layout.panels = panels;
-    return layout;
-}
-
 } // namespace
 
 void FormLKR::registerComponents() {
-    frimo::registerSelectionBlocks();
-    frimo::registerControlClass(QStringLiteral("Frimo.MachineParameters"),
-                                [](QWidget* parent) -> QWidget* { return new MachineParameters(parent); });
-    frimo::components().selectionWindow[D::I_LKR] = [] { return std::make_unique<FormLKR>(); };
+    registerLine(
+        D::I_LKR, QStringLiteral("Frimo.MachineParameters"),
+        [](QWidget* parent) -> QWidget* { return new MachineParameters(parent); },
+        [] { return std::make_unique<FormLKR>(); });
 }
 
-FormLKR::FormLKR(QWidget* parent) : SelectionFrame(dxLayout(kPlacement), parent) {
+FormLKR::FormLKR(QWidget* parent) : SelectionFrame(withPanels(kLayout, kPlacement), parent) {
     setCaptionTable(kCaptions);
 }
 

@@ -116,25 +116,15 @@ const std::array<SelectionFrame::Placement, FormLKS::kPanels> FormLKS::kPlacemen
     {"MachineZusatz", 6030, 0, 1920, 3000, false, {}, false, false},
 }};
 
-namespace {
-
-SelectionFrame::Layout brineLayout(std::span<const SelectionFrame::Placement> panels) {
-    SelectionFrame::Layout layout = kLayout;
-    layout.panels = panels;
-    return layout;
-}
-
-} // namespace
-
 void FormLKS::registerComponents() {
-    frimo::registerSelectionBlocks();
     Uctr_OkQuit::registerClass();
-    frimo::registerControlClass(QStringLiteral("Frimo.MachineParamlks"),
-                                [](QWidget* parent) -> QWidget* { return new MachineParamLKS(parent); });
-    frimo::components().selectionWindow[D::I_LKS] = [] { return std::make_unique<FormLKS>(); };
+    registerLine(
+        D::I_LKS, QStringLiteral("Frimo.MachineParamlks"),
+        [](QWidget* parent) -> QWidget* { return new MachineParamLKS(parent); },
+        [] { return std::make_unique<FormLKS>(); });
 }
 
-FormLKS::FormLKS(QWidget* parent) : SelectionFrame(brineLayout(kPlacement), parent) {
+FormLKS::FormLKS(QWidget* parent) : SelectionFrame(withPanels(kLayout, kPlacement), parent) {
     setCaptionTable(kCaptions);
     buildLineMenus();
     runNachrechnen = [](FormLKS& copy) {
