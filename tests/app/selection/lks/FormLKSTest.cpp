@@ -194,7 +194,9 @@ TEST_F(BrineWindow, TheTrialRatingsStatusDecides) {
         bool ok = false;
         strip->CheckParameterValues(ok);
         EXPECT_EQ(ok, c.message == 0) << c.status;
-        if (c.message != 0) EXPECT_TRUE(shown(c.message)) << c.status << messages().join(" | ").toStdString();
+        if (c.message != 0) {
+            EXPECT_TRUE(shown(c.message)) << c.status << messages().join(" | ").toStdString();
+        }
     }
 }
 
