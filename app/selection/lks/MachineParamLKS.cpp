@@ -12,6 +12,7 @@
 #include "rating/RatingRecords.h"
 #include "selection/BlockHost.h"
 #include "selection/common/SelectionFrame.h"
+#include "selection/common/StripFields.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -382,12 +383,8 @@ bool MachineParamLKS::eventFilter(QObject* watched, QEvent* event) {
         if (combo && host != nullptr) host->PrintMSg(1069);
         break;
     case QEvent::FocusOut: {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // Leaving the field, not the window: a message box or another window taking the focus
-        // is no leave.
-        const bool leaves = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                            reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
-        if (field && edit != m_tfVs && leaves && b_FeldCheck) CheckUserValueNumeric();
+        if (field && edit != m_tfVs && frimo::leavesField(*static_cast<QFocusEvent*>(event)) && b_FeldCheck)
+            CheckUserValueNumeric();
         break;
     }
     case QEvent::MouseMove: {
@@ -426,20 +423,11 @@ void MachineParamLKS::mouseMoveEvent(QMouseEvent* event) {
 
 bool MachineParamLKS::CheckUserValueNumeric() {
     if (host == nullptr || !host->widget()->isVisible() || controler() == nullptr) return true;
-    Cls_Envirement& envt = controler()->Envirement();
-    for (int i = 0; i < tf_Felder.size(); ++i) {
-        QLineEdit* box = tf_Felder[i];
+    return frimo::checkNumericFields(
+        tf_Felder, s_FeldFormat, controler()->Envirement(), separators(),
         // A brine without a concentration range shows "-" there.
-        if (box == m_tfKonz && box->text().trimmed() == QLatin1String("-")) continue;
-        if (!envt.CheckUserValueNumeric(box)) {
-            focusField(box);
-            BusyGuard::releaseAll();
-            return false;
-        }
-        if (const auto value = number(box); value && !s_FeldFormat.value(i).isEmpty())
-            box->setText(format(*value, s_FeldFormat[i]));
-    }
-    return true;
+        [this](const QLineEdit* box) { return box == m_tfKonz && box->text().trimmed() == QLatin1String("-"); },
+        [this](QLineEdit* box) { focusField(box); });
 }
 
 int16_t MachineParamLKS::trialStatus(int32_t brine, float conc, float tL1, float tC1, float tC2) const {
