@@ -773,3 +773,42 @@ INSTANTIATE_TEST_SUITE_P(LanguagesAndUnits, BrineScreens,
                          ::testing::Values(std::pair<int16_t, int16_t>{D::I_Sp_D, 1},
                                            std::pair<int16_t, int16_t>{D::I_Sp_E, 1},
                                            std::pair<int16_t, int16_t>{D::I_Sp_D, 2}));
+
+TEST_F(BrineWindow, ARightClickOffersTheCircuitChangeByRoleAndPreset) {
+    series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
+    duty(kGlykol, "34", "2", "85", "-8", "-4", "4");
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    RecordSet& rows = gridModel()->recordSet();
+    const struct {
+        int optimum;
+        int16_t destId;
+        bool offered;
+    } cases[] = {{0, 10, false}, {0, 30, true}, {1, 10, true}};
+    for (const auto& c : cases) {
+        rows.setRowValue(window->currentRecord(), rows.fieldIndex("X_OPTIMUM"), c.optimum);
+        controller->Envirement().WertDestID = c.destId;
+        emit window->DataGrid1()->customContextMenuRequested(QPoint(5, 5));
+        EXPECT_EQ(window->menuAction("mnu_ItemXAendern")->isEnabled(), c.offered) << c.optimum << " " << c.destId;
+        window->popupMenu()->hide();
+    }
+}
+
+TEST_F(BrineWindow, TheCircuitPageOffersTheCoilsCountsAndTheDocumentRoutineKeepsTheSpeed) {
+    series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
+    duty(kGlykol, "34", "2", "85", "-8", "-4", "4");
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    window->XAendern(false);
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();
+    EXPECT_TRUE(controller->ViewDlgZu()->widget()->isVisible());
+    EXPECT_EQ(controller->ViewDlgZu()->ViewActiveId, D::I_LKS);
+
+    window->setCurrentRecord(gridModel()->rowIndex(2));
+    window->CallDatenblatt(D::I_GERAETEBLATT);
+    EXPECT_EQ(window->DgridRowAct(), 3);
+    EXPECT_EQ(gi_Drehzahl, window->currentRowValue("drehzahl").toInt());
+    EXPECT_FALSE(window->menuAction("mnu_item_Berechnen")->isEnabled());
+    // There is no brine document yet: its entries stay disabled.
+    EXPECT_FALSE(window->menuAction("umnuGeraeted_bl")->isEnabled());
+}
