@@ -122,13 +122,19 @@ MachineParamLKS::MachineParamLKS(QWidget* parent) : QWidget(parent) {
     frimo::placeTwips(m_combo, 0, 480, 1920, 315);
     m_combo->installEventFilter(this);
     if (m_combo->lineEdit() != nullptr) m_combo->lineEdit()->installEventFilter(this);
+    // The design values in the user's number format: a field that no stored value or caller
+    // fills (the hidden flow field of a caller's start) must pass the number check.
+    const frimo::Separators seps = separators();
+    const auto design = [&seps](double value, const char* pattern) {
+        return frimo::formatNumber(value, QLatin1String(pattern), seps);
+    };
     m_tfKonz = makeEdit("tf_konz", 1920, 735, QStringLiteral("30"));
-    m_tfLuft = makeEdit("tf_lufteintritt", 2640, 975, QStringLiteral("0,0"));
+    m_tfLuft = makeEdit("tf_lufteintritt", 2640, 975, design(0, "0.0"));
     m_tfFeuchte = makeEdit("tf_Feuchte", 3600, 1095, QStringLiteral("85"));
-    m_tfTs1 = makeEdit("tf_Soleeintritt", 4680, 1095, QStringLiteral("-10,0"));
-    m_tfTs2 = makeEdit("tf_Soleaustritt", 5760, 1215, QStringLiteral("-7,0"));
+    m_tfTs1 = makeEdit("tf_Soleeintritt", 4680, 1095, design(-10, "0.0"));
+    m_tfTs2 = makeEdit("tf_Soleaustritt", 5760, 1215, design(-7, "0.0"));
     m_tfQo = makeEdit("tf_QoKaelteleistung", 6960, 1335, QStringLiteral("20"));
-    m_tfVs = makeEdit("tf_VsVorgabe", 6960, 1335, QStringLiteral("20,00"));
+    m_tfVs = makeEdit("tf_VsVorgabe", 6960, 1335, design(20, "0.00"));
     m_tfVs->hide();
 
     for (const LabelSpec& spec : kLabels) {
@@ -160,7 +166,6 @@ MachineParamLKS::MachineParamLKS(QWidget* parent) : QWidget(parent) {
 
     if (callerStart() && controler() != nullptr) {
         const Cls_LineAuswahlkrit& start = controler()->LKSAuswahlkriterien();
-        const frimo::Separators seps = separators();
         m_tfKonz->setText(frimo::formatFieldNumber(start.Konz, seps));
         m_tfLuft->setText(frimo::formatFieldNumber(start.Lufteintritt, seps));
         m_tfFeuchte->setText(frimo::formatFieldNumber(start.RelFeuchte, seps));

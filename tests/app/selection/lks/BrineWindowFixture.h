@@ -69,14 +69,16 @@ protected:
         open(D::I_Sp_D);
     }
 
-    void open(int16_t language, bool caller = false) {
+    void open(int16_t language, bool caller = false, const QString& sepDec = ",", const QString& sepThou = ".") {
         controller = std::make_unique<Cls_Controler>();
         controller->i_spracheflag = language;
         ASSERT_TRUE(controller->init());
         controller->i_spracheflag = language;
-        controller->s_SepDec = QStringLiteral(",");
-        controller->s_SepThou = QStringLiteral(".");
+        controller->s_SepDec = sepDec;
+        controller->s_SepThou = sepThou;
         controller->IsTaviAufrufer = caller;
+        // A caller's start that names the line: the caller's values, no stored ones.
+        if (caller) controller->Auswahlkriterien.setIsErsterAuftruf(false);
         controller->ShowView(D::I_LKS);
         window = dynamic_cast<FormLKS*>(controller->getView(D::I_LKS));
         ASSERT_NE(window, nullptr);

@@ -812,3 +812,11 @@ TEST_F(BrineWindow, TheCircuitPageOffersTheCoilsCountsAndTheDocumentRoutineKeeps
     // There is no brine document yet: its entries stay disabled.
     EXPECT_FALSE(window->menuAction("umnuGeraeted_bl")->isEnabled());
 }
+
+TEST_F(BrineWindow, ACallerStartUnderAPointLocaleNeedsNoCorrection) {
+    close();
+    // The caller names the device type: no stored value fills the hidden flow field.
+    open(D::I_Sp_D, true, ".", ",");
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();
+    EXPECT_TRUE(strip->CheckUserValueNumeric()) << messages().join(" | ").toStdString();
+}
