@@ -24,6 +24,7 @@
 #include "selection/plk/PlkComponents.h"
 #include "selection/srk/SrkComponents.h"
 #include "selection/lkr/FormLKR.h"
+#include "selection/lks/FormLKS.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
     frimo::registerPlkComponents();
     frimo::registerSrkComponents();
     FormLKR::registerComponents();
+    FormLKS::registerComponents();
     ProjectListReports::registerReports();
     frimo::registerLkrReports();
     FrmProject::registerWindow();

@@ -200,6 +200,14 @@ public:
     void SetStrangzahl(int16_t circuitCount, const QVector<int16_t>& possibleCounts);
     /// Has the brine, pump-circulation or dry-cooler window re-rate its chosen row.
     void Xcalc(int16_t newCircuitCount, int16_t i_ViewId);
+    /// Turns `view`, a loaded second instance of the brine or dry-cooler window, into the
+    /// re-rating window: only its input panel of `ocxName` (at 0, 0, one input locked by the
+    /// re-rating mode) and an OK/cancel pair stay visible; the three modes of `viewData` (the
+    /// line's window) are copied; the window is sized to the panel.
+    void ShowViewCalcNach(SelectionWindow& view, const QString& ocxName, SelectionWindow& viewData);
+    /// OK of the re-rating window: closes it; when the line's window is still in re-rating
+    /// mode, its panel takes the user filter's inputs and the window re-rates its chosen row.
+    void okClick(int16_t i_ViewId, SelectionWindow& viewCaller);
     int16_t GetRollId();
     /// Device type and report type of the document being made: those of the report window's
     /// default instance.

@@ -45,4 +45,8 @@ public:
     virtual void setEnableQR(bool enabled) { (void)enabled; }
     /// Enables or locks the brine outlet field.
     virtual void setEnableTs2(bool enabled) { (void)enabled; }
+    /// Brine and dry coolers: caption, unit caption and visibility of the capacity or flow
+    /// field by the window's capacity/flow mode.
+    virtual void SetLblQoVs() {}
+    virtual void SetLblQoVsU() {}
 };

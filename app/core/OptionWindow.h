@@ -6,6 +6,7 @@
 #include "core/OptionPanel.h"
 
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 #include <cstdint>
@@ -33,6 +34,17 @@ public:
                                  float t, const QString& sole, int16_t errorId) = 0;
 };
 
+/// The additional-data page of a rated unit (DlgZu_ZusatzDaten): the page widget also
+/// implements this.
+class ZusatzDatenPage {
+public:
+    virtual ~ZusatzDatenPage() = default;
+    /// The nineteen values in the order TL2, Phi2, HL1, HL2, x1, x2, FG, WS, Equat, LRX, WL,
+    /// AlphaI, AlphaS, DTM, KWert, DPL, AAi, Re, VS (an invalid value: the line gives none),
+    /// and the type designation.
+    virtual void SetZusatzValues(const QVector<QVariant>& values, const QString& typ) = 0;
+};
+
 class OptionWindow {
 public:
     virtual ~OptionWindow() = default;
@@ -56,6 +68,11 @@ public:
     /// page of the holder's class takes the texts of that selection window's hidden holder (a
     /// capacity, sound or pressure-drop page made by class id "Frimo.DlgZu_...").
     virtual void LetLimitPageValues(QWidget* holder) { (void)holder; }
+    /// The page widget of a page id; nullptr when the window has no such page.
+    virtual QWidget* pageWidget(int16_t pageId) const {
+        (void)pageId;
+        return nullptr;
+    }
     /// Shows or hides the distance of the sound page.
     virtual void setDistanceProp(bool visible) { (void)visible; }
 };

@@ -3,6 +3,7 @@
 #include "core/Cls_Controler.h"
 #include "core/InputPanel.h"
 #include "core/OptionPanel.h"
+#include "core/Twips.h"
 #include "core/db/RecordSetModel.h"
 
 #include <QTableView>
@@ -93,4 +94,8 @@ void SelectionWindow::setCurrentRecord(int record) {
             grid->setCurrentIndex(model->index(row, std::max(grid->currentIndex().column(), 0)));
             return;
         }
+}
+
+void SelectionWindow::placeControl(QWidget* control, int left, int top, int width, int height) {
+    if (control != nullptr) control->setGeometry(frimo::twipsRect(left, top, width, height, control));
 }

@@ -84,6 +84,24 @@ public:
     /// Calculation mode: i_ModeCalcStandard (brine, dry coolers) or i_BerechArt (pump
     /// circulation, condensers); 0 for the DX window.
     virtual int16_t calcMode() const { return 0; }
+    /// Brine and dry coolers: the calculation mode (I_CalcStandard, I_CalcNach,
+    /// I_CalcXAendern) and the re-rating mode (I_CalcNachQrTs2 ... I_CalcNachVr).
+    virtual int16_t modeCalc() const { return 0; }
+    virtual int16_t modeCalcNach() const { return 0; }
+    /// The re-rating copy takes the three modes of the line's window.
+    virtual void setCalcModes(int16_t modeCalc, int16_t modeCalcNach, int16_t modeCalcStandard) {
+        (void)modeCalc;
+        (void)modeCalcNach;
+        (void)modeCalcStandard;
+    }
+    /// Brine and dry coolers: offers the circuit counts of the chosen row (`rerate` false) or
+    /// re-rates the row with the inputs of the re-rating copy (true).
+    virtual void XAendern(bool rerate) { (void)rerate; }
+    /// The OK and cancel of the re-rating copy (its OK/cancel pair calls them).
+    virtual void okClick() {}
+    virtual void quitClick() {}
+    /// Places a control of the window at (left, top) with (width, height) twips.
+    virtual void placeControl(QWidget* control, int left, int top, int width, int height);
     /// Condenser: stores the YQ notice's "do not show again" in the controller.
     virtual void ChangeALV_Meldung_YQ() {}
     /// The product query of the current user filter as the variants dialog runs it again for

@@ -15,6 +15,8 @@
 #include "options/DlgZu_PreisEinst.h"
 #include "options/DlgZu_Strang.h"
 #include "options/DlgZu_Typauswahl.h"
+#include "options/DlgZu_ZusatzDaten.h"
+#include "options/DlgZu_ZusatzDatenSole.h"
 
 #include <QCloseEvent>
 
@@ -32,6 +34,8 @@ enum TextId : int16_t {
     kTextBilderImport = 1382,
     kTextDatenblattVoreinstellungen = 1200,
     kTextGeodHoehe = 1461,
+    kTextZusatzDaten = 1052,
+    kTextZusatzDatenSole = 2072,
 };
 
 /// A list of controls as a panel with stored values, for the unit chooser's options.
@@ -101,11 +105,15 @@ Form_DlgZu::Form_DlgZu(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_layout->setObjectName(QStringLiteral("DlgZu_Layout1"));
     m_import = new DlgZu_Import(this);
     m_import->setObjectName(QStringLiteral("DlgZu_Import1"));
+    m_zusatz = new DlgZu_ZusatzDaten(this);
+    m_zusatz->setObjectName(QStringLiteral("DlgZu_ZusatzDaten1"));
+    m_zusatzSole = new DlgZu_ZusatzDatenSole(this);
+    m_zusatzSole->setObjectName(QStringLiteral("DlgZu_ZusatzDatenSole1"));
     m_unitsHost = std::make_unique<UnitsHost>(*this);
     m_units->setHost(m_unitsHost.get());
     for (DlgZu_Page* p :
          std::initializer_list<DlgZu_Page*>{m_preis, m_druckverlust, m_faktoren, m_leistung, m_strang,
-                                            m_geodae, m_typauswahl, m_layout, m_import})
+                                            m_geodae, m_typauswahl, m_layout, m_import, m_zusatz, m_zusatzSole})
         p->setWindow(this);
     for (int16_t id = 0; id <= I_PageZusatzDatenSole; ++id)
         if (QWidget* p = page(id)) p->hide();
@@ -146,7 +154,11 @@ QWidget* Form_DlgZu::page(int16_t pageId) const {
         return m_layout;
     case I_PageImport:
         return m_import;
-    default: // the additional-data and brine pages are not on this window yet
+    case I_PageZusatzDaten:
+        return m_zusatz;
+    case I_PageZusatzDatenSole:
+        return m_zusatzSole;
+    default:
         return nullptr;
     }
 }
@@ -256,6 +268,19 @@ void Form_DlgZu::UserControlshowhide(int16_t pageId) {
         height = 5700;
         caption = text(kTextDatenblattVoreinstellungen);
         break;
+    case I_PageZusatzDaten:
+        m_zusatz->SetRollValues();
+        m_zusatz->SpracheUmsetzen(language(), ViewActiveId);
+        width = 5450;
+        height = AppControler != nullptr && AppControler->GetRollId() == Cls_Definitions::I_RollIntern ? 8250 : 5750;
+        caption = text(kTextZusatzDaten);
+        break;
+    case I_PageZusatzDatenSole:
+        m_zusatzSole->SpracheUmsetzen(language());
+        width = 5565 + 200;
+        height = 4125 + 400;
+        caption = text(kTextZusatzDatenSole);
+        break;
     case I_PageTypauswahl:
         move(0, 0);
         m_typauswahl->SpracheUmsetzen(language());
@@ -270,6 +295,10 @@ void Form_DlgZu::UserControlshowhide(int16_t pageId) {
     resize(frimo::twipsToPixelsX(width, this), frimo::twipsToPixelsY(height, this));
     setWindowTitle(caption);
     if (pageId == I_PageTypauswahl) m_typauswahl->SetControlItems();
+}
+
+QWidget* Form_DlgZu::pageWidget(int16_t pageId) const {
+    return page(pageId);
 }
 
 void Form_DlgZu::LetLimitPageValues(QWidget* holder) {
@@ -296,6 +325,7 @@ void Form_DlgZu::setNewUnitText(int16_t unitSystemId) {
     // The distance follows the unit system: shown again from the holder's metres.
     if (DlgZu_LimitPage* holder = m_faktoren->holder()) m_faktoren->LetInitialValues(holder);
     m_geodae->SpracheUmsetzen(language());
+    m_zusatz->SpracheUmsetzen(language());
     if (AppControler != nullptr) AppControler->setNewUnitText(unitSystemId, ViewActiveId);
 }
 

@@ -15,6 +15,8 @@
 class DlgZu_Druckverlust;
 class DlgZu_Faktoren;
 class DlgZu_Import;
+class DlgZu_ZusatzDaten;
+class DlgZu_ZusatzDatenSole;
 class DlgZu_Layout;
 class DlgZu_Geodae;
 class DlgZu_Leistung;
@@ -58,6 +60,7 @@ public:
     void UserControlshowhide(int16_t pageId) override;
     /// The capacity, sound or pressure-drop page takes the holder's texts (by its class).
     void LetLimitPageValues(QWidget* holder) override;
+    QWidget* pageWidget(int16_t pageId) const override;
     /// The page shown last; -1 before any.
     int16_t shownPage() const { return m_shownPage; }
 
@@ -91,6 +94,8 @@ public:
     DlgZu_Typauswahl* DlgZu_Typauswahl1() const { return m_typauswahl; }
     DlgZu_Layout* DlgZu_Layout1() const { return m_layout; }
     DlgZu_Import* DlgZu_Import1() const { return m_import; }
+    DlgZu_ZusatzDaten* DlgZu_ZusatzDaten1() const { return m_zusatz; }
+    DlgZu_ZusatzDatenSole* DlgZu_ZusatzDatenSole1() const { return m_zusatzSole; }
 
 protected:
     /// The title bar's close button is the shown page's Cancel: the window only hides.
@@ -113,6 +118,8 @@ private:
     DlgZu_Typauswahl* m_typauswahl;
     DlgZu_Layout* m_layout;
     DlgZu_Import* m_import;
+    DlgZu_ZusatzDaten* m_zusatz;
+    DlgZu_ZusatzDatenSole* m_zusatzSole;
     std::unique_ptr<UnitsHost> m_unitsHost;
     int16_t m_shownPage = -1;
 

@@ -25,19 +25,6 @@ namespace lkr {
 
 using D = Cls_Definitions;
 
-/// The defrost hint with the temperature filled in ("%1").
-constexpr int16_t kTextAbtauungGrenze = 3932;
-
-QString defrostHint(Cls_Controler& controler) {
-    // The given text names the limit in °C; another unit system gets it in its own unit.
-    if (controler.Envirement().getUnitSystemID() <= Cls_Units::getSYSTEM_STANDARD_ID())
-        return controler.LoadString(FormLKR::I_MsgAbtauung);
-    const double shown = controler.LoadUnitVal(double(kAbtauungUnter), 1).toDouble();
-    return controler.LoadString(kTextAbtauungGrenze)
-        .arg(frimo::formatGeneral(shown, controler.Envirement().separators(), 7) + QLatin1Char(' ') +
-             controler.LoadUnit(QStringLiteral("#1#")));
-}
-
 bool refrigerantList(QVector<int16_t>& codes, QStringList& names) {
     Cls_DAO_Standard dao;
     return dao.GetLKDKaeltemittel(codes, names);
@@ -53,68 +40,6 @@ MachineParameters::StartValues startValues(Cls_Controler* controler) {
     values.QoKaelteleistung = dx.QoKaelteleistung;
     values.Kaeltemittel = dx.Kaeltemittel;
     return values;
-}
-
-void attachColumnModel(FormLKR& window) {
-    Cls_Controler* c = window.AppControler;
-    auto* model = c != nullptr ? dynamic_cast<Cls_ViewAdapter*>(c->getViewAdapt(D::I_LKR)) : nullptr;
-    if (model == nullptr) return;
-    QPointer<FormLKR> w(&window);
-    model->host.window = &window;
-    model->host.grid = window.DataGrid1();
-    model->host.auswahlId = [w] { return w ? w->i_AuswahlId : int16_t(D::I_SAuswahl); };
-    model->host.berechArt = [w] { return w ? w->i_BerechArt : int16_t(D::I_Dt1); };
-    model->host.afterFormat = [w] {
-        if (!w) return;
-        // A caption wider in the user's language and font than its column widens the column.
-        QTableView* grid = w->DataGrid1();
-        QHeaderView* header = grid->horizontalHeader();
-        for (int column = 0; column < header->count(); ++column)
-            if (!grid->isColumnHidden(column))
-                grid->setColumnWidth(column,
-                                     std::max(grid->columnWidth(column), header->sectionSizeHint(column)));
-        // Columns wider together than the grid can be scrolled to.
-        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        w->letMenueBerechnenFalse();
-        w->LetMenueNeuewerteTrue();
-        w->letMenueDatenblattTrue();
-        w->letmnu_zubehoerTrue();
-    };
-    model->activeButtons = [w] {
-        QStringList codes;
-        if (!w) return codes;
-        int16_t last = -1;
-        for (const char* name : {"MachVerdPerlaneN", "MachVerdZyr"})
-            if (ButtonPicker* picker = w->buttonPicker(QLatin1String(name)))
-                picker->GetStringOfActiveButton(codes, last);
-        return codes;
-    };
-    model->controlHost = [w, c](int16_t, int16_t, int16_t selectionId) -> QWidget* {
-        if (selectionId == D::I_VZAuswahl)
-            return c->View_Varianten() != nullptr ? c->View_Varianten()->widget() : nullptr;
-        return w.data();
-    };
-}
-
-frimo::CellText gridCellText(FormLKR& window) {
-    Cls_Controler* c = window.AppControler;
-    auto* model = c != nullptr ? dynamic_cast<Cls_ViewAdapter*>(c->getViewAdapt(D::I_LKR)) : nullptr;
-    if (model == nullptr) return {};
-    const QStringList formats = model->gridFormats();
-    frimo::Separators seps = c->Envirement().separators();
-    // A thousands separator that is the export's field separator would split a number into
-    // two fields: such numbers go without grouping.
-    if (seps.thou == QString(frimo::kCsvSeparator)) seps.thou.clear();
-    return [formats, seps](const QVariant& value, int column) {
-        return GridColumnModel::cellText(value, formats.value(column), seps);
-    };
-}
-
-QString headerToolTip(FormLKR& window, int x) {
-    Cls_Controler* c = window.AppControler;
-    auto* model = c != nullptr ? dynamic_cast<Cls_ViewAdapter*>(c->getViewAdapt(D::I_LKR)) : nullptr;
-    if (model == nullptr) return {};
-    return model->getToolTipText(model->getColIndex(float(frimo::pixelsToTwipsX(x, window.DataGrid1()))));
 }
 
 namespace {

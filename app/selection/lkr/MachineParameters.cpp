@@ -12,6 +12,7 @@
 #include "core/model/NumberFormat.h"
 #include "rating/RatingLibraries.h"
 #include "selection/BlockHost.h"
+#include "selection/common/StripFields.h"
 #include "selection/lkr/FormLKR.h"
 
 #include <QComboBox>
@@ -523,13 +524,8 @@ bool MachineParameters::eventFilter(QObject* watched, QEvent* event) {
         if (watched == m_combo && host != nullptr) host->PrintMSg(1073);
         break;
     case QEvent::FocusOut: {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // Leaving the field, not the window: a message box or another window taking the focus
-        // is no leave.
-        const bool leaves = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                            reason == Qt::MouseFocusReason || reason == Qt::OtherFocusReason ||
-                            reason == Qt::ShortcutFocusReason;
-        if (valueBox && leaves && b_CheckOnLeave) CheckUserValueNumeric();
+        if (valueBox && frimo::leavesField(*static_cast<QFocusEvent*>(event)) && b_CheckOnLeave)
+            CheckUserValueNumeric();
         break;
     }
     case QEvent::MouseMove: {
@@ -574,28 +570,16 @@ void MachineParameters::mouseMoveEvent(QMouseEvent* event) {
 
 bool MachineParameters::CheckUserValueNumeric() {
     if (host == nullptr || !host->widget()->isVisible() || controler() == nullptr) return true;
-    Cls_Envirement& envt = controler()->Envirement();
     // The check's own message moves the focus; no second check may start from that.
     const bool checkOnLeave = b_CheckOnLeave;
     b_CheckOnLeave = false;
-    QLineEdit* failed = nullptr;
-    for (int i = 0; i < tf_Values.size(); ++i) {
-        QLineEdit* box = tf_Values[i];
-        if (!envt.CheckUserValueNumeric(box)) {
-            failed = box;
-            break;
-        }
-        if (const auto value = number(box); value && !sa_UnitFormat.value(i).isEmpty())
-            box->setText(format(*value, sa_UnitFormat[i]));
-    }
-    if (failed != nullptr) {
-        failed->setFocus(Qt::OtherFocusReason);
-        failed->selectAll();
-    }
+    const bool ok = frimo::checkNumericFields(tf_Values, sa_UnitFormat, controler()->Envirement(), separators(), {},
+                                              [](QLineEdit* box) {
+                                                  box->setFocus(Qt::OtherFocusReason);
+                                                  box->selectAll();
+                                              });
     b_CheckOnLeave = checkOnLeave;
-    if (failed == nullptr) return true;
-    BusyGuard::releaseAll();
-    return false;
+    return ok;
 }
 
 MachineParameters::VtLimits MachineParameters::checkVT(int16_t refrigerant, bool dt1, float t) const {

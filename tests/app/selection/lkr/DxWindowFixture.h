@@ -4,6 +4,7 @@
 // rating libraries, the option pages and the building blocks; German texts, comma locale.
 
 #include "MessageBoxRecorder.h"
+#include "SeriesChoice.h"
 
 #include "core/BusyGuard.h"
 #include "core/Cls_Configurator.h"
@@ -113,18 +114,7 @@ protected:
 
     /// Series of both series pickers and fin classes exactly as given.
     void series(const QStringList& perlane, const QStringList& zyr, const QStringList& fins) {
-        for (const char* name : {"MachVerdPerlaneN", "MachVerdZyr", "MachVerdLam"}) {
-            auto* picker = dynamic_cast<SeriesPicker*>(window->buttonPicker(QLatin1String(name)));
-            ASSERT_NE(picker, nullptr) << name;
-            const QStringList& wanted = QLatin1String(name) == QLatin1String("MachVerdPerlaneN") ? perlane
-                                        : QLatin1String(name) == QLatin1String("MachVerdZyr")    ? zyr
-                                                                                                 : fins;
-            for (int k = 0; k < picker->buttonCount(); ++k) {
-                const bool on = wanted.contains(picker->codeAt(int16_t(2 * k)), Qt::CaseInsensitive);
-                picker->box(2 * k)->setVisible(on);
-                picker->box(2 * k + 1)->setVisible(!on);
-            }
-        }
+        chooseSeries(*window, perlane, zyr, fins);
     }
 
     QString text(int16_t id) const { return controller->LoadString(id); }

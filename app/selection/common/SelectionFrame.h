@@ -1,0 +1,283 @@
+#pragma once
+// The frame every selection window of the air-cooler lines stands on: the status line, the
+// toolbar, the result grid and the menu tree with their commands; the building blocks created
+// by class identifier from the window's placement table; the window's own hidden limit pages
+// (capacity tolerance, sound, pressure drop); the search's guard and defrost hint; the grid
+// events (tooltips over the header, right-click menu, sorting, row change); CSV export and
+// print. A line's window (FormLKR, FormLKS) gives its tables and its hooks and adds its own
+// menu entries and commands.
+
+#include "core/BusyGuard.h"
+#include "core/SelectionWindow.h"
+#include "core/db/RecordSet.h"
+
+#include <QHash>
+#include <QItemSelectionModel>
+#include <QMainWindow>
+#include <QPair>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QTableView;
+class QToolBar;
+class Cls_UserDataFilter;
+class DlgZu_Druckverlust;
+class DlgZu_Faktoren;
+class DlgZu_Leistung;
+class GridColumnModel;
+namespace frimo {
+class TwipsLayout;
+}
+
+class SelectionFrame : public QMainWindow, public SelectionWindow {
+    Q_OBJECT
+public:
+    /// Texts of the frame's own messages.
+    static constexpr int16_t I_MsgProfiEinTyp = 1980;
+    static constexpr int16_t I_MsgNurEinButton = 1985;
+    static constexpr int16_t I_MsgAbtauung = 3314;
+    static constexpr int16_t I_MsgSucheFehler = 3966;
+    /// Most run-time panels a placement table holds.
+    static constexpr int kMaxPanels = 9;
+    /// The maker's name in front of the caption.
+    static const QString S_Firma;
+    /// Below this air temperature (°C) a search without defrost gets the defrost hint.
+    static constexpr float kAbtauungUnter = 2.0f;
+
+    /// One row of a placement table: a building block created as "Frimo." + name.
+    struct Placement {
+        const char* name;
+        int top, left, height, width;
+        bool visible;
+        /// What grows with the window.
+        Qt::Orientations grow;
+        /// The load gives the block the language, and the tooltips of the language.
+        bool language;
+        bool toolTips;
+    };
+    /// What a line's window is made of.
+    struct Layout {
+        const char* objectName;
+        int16_t viewId;
+        /// Suffix of the dialog ids of the hidden limit pages ("DX", "SLK").
+        const char* marking;
+        /// Window place and size in twips.
+        QRect window;
+        /// The client size the places are made for: the grid reaches its right and bottom edges.
+        QSize client;
+        QRect toolbar;
+        QRect tfMsg;
+        QRect grid;
+        /// The building blocks, index = row of the table.
+        std::span<const Placement> panels;
+        /// Name of the unit-system entry of the settings menu.
+        const char* unitsEntry;
+        /// Clicking the header of the sorted column again reverses the order.
+        bool sortToggles;
+    };
+    /// A menu entry's caption text id (an empty name: a text loaded for no entry).
+    using Caption = QPair<QString, int16_t>;
+
+    SelectionFrame(const Layout& layout, QWidget* parent = nullptr);
+    /// `layout` with the placement table `panels`.
+    static Layout withPanels(Layout layout, std::span<const Placement> panels) {
+        layout.panels = panels;
+        return layout;
+    }
+    /// Registers a line's window and its input strip's class identifier, with the building
+    /// blocks every window creates.
+    static void registerLine(int16_t viewId, const QString& stripClassId,
+                             const std::function<QWidget*(QWidget*)>& createStrip,
+                             const std::function<std::unique_ptr<SelectionWindow>()>& createWindow);
+    ~SelectionFrame() override;
+
+    int16_t i_spracheflag = 1;
+    int16_t i_ActViewId = 0;
+
+    // SelectionWindow ----------------------------------------------------------------------------
+    QWidget* widget() override { return this; }
+    int16_t viewId() const override { return i_ActViewId; }
+    bool isLoaded() const override { return m_loaded; }
+    void unloadWindow() override;
+    QTableView* DataGrid1() override { return m_grid; }
+    void letMenueBerechnenTrue() override;
+    int16_t DgridRowAct() const override { return m_dgridRowAct; }
+    void setCallFromReport(bool value) override { m_callFromReport = value; }
+    void mnu_neuewerte_Click() override;
+    void initDlgZuUnitOcx() override;
+    void PrintMSg(int16_t textId) override;
+    void setStatusText(const QString& text) override;
+    void ErgebnisProfiAusblenden() override;
+    void ErgebnisStandardAusblenden() override;
+    RecordSet* RstControlItems() override;
+    /// Places the control in the window's twips layout (it keeps the place on resizes).
+    void placeControl(QWidget* control, int left, int top, int width, int height) override;
+
+    // Members for the panels and the core ---------------------------------------------------------
+    void AddmenueBez(const QStringList& captions);
+    /// Number of active series buttons of both series pickers.
+    int ntrue();
+    void GetActivTyp(QStringList& sa_ActivTyp);
+    void GetActivlam(QStringList& sa_ActivLam);
+    void letMenueBerechnenFalse();
+    void LetMenueNeuewerteTrue();
+    void LetMenueNeuewerteFalse();
+    void letMenueDatenblattTrue();
+    void letMenueDatenblattFalse();
+    void letMenueTypauswahlTrue();
+    void letMenueTypauswahlFalse();
+    void letmnu_zubehoerTrue();
+    void letmnu_zubehoerFalse();
+
+    // Commands ------------------------------------------------------------------------------------
+    /// The profi / standard switch.
+    void mnu_4_Click();
+    void mnu_31_Click();
+    void mnu_32_Click();
+    void mnuItemDruckverlust_Click();
+    /// Writes the grid as ";"-separated text into the file the user chooses.
+    void ExportCsv();
+    /// The file the CSV export writes; the default asks with a save dialog (empty: cancelled).
+    std::function<QString(const QString& startFolder)> chooseCsvFile;
+    /// Sorts the grid by the field of a header column (columns the line sorts by only).
+    void sortByColumn(int column);
+    /// The data sheet (1) or offer (2) of the current row, through the variants dialog.
+    virtual void DatenblattUeberVarianten(int16_t reportType) = 0;
+    /// "Position für Projekt übernehmen".
+    virtual void mnuItemCopyRecord_Click() = 0;
+
+    // For the core and tests ------------------------------------------------------------------------
+    QAction* menuAction(const QString& name) const;
+    QMenu* menu(const QString& name) const;
+    /// Enables or disables a menu entry (a submenu with its entry).
+    void setEntryEnabled(const QString& name, bool enabled);
+    QLineEdit* tf_Msg() const { return m_tfMsg; }
+    QToolBar* Toolbar1() const { return m_toolbar; }
+    QMenu* popupMenu() const { return m_popup; }
+    /// Runs the toolbar button with this key ("Save", "Print", "Calculator" ...).
+    void Toolbar1_ButtonClick(const QString& key);
+    DlgZu_Leistung* ctl_Leistung() const;
+    DlgZu_Faktoren* ctl_Faktoren() const;
+    DlgZu_Druckverlust* ctl_Druckverlust() const;
+    /// The panel placed at that row of the placement table.
+    QWidget* panel(int index) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Hooks of the line -------------------------------------------------------------------------
+    /// The line's input strip (panel 0).
+    InputPanel* strip() const;
+    /// True for the window the controller holds for the line; false for a second instance.
+    bool isMainView() const;
+    /// The calculation kind the column model reads (DX i_BerechArt, brine i_ModeCalcStandard).
+    virtual int16_t gridCalcMode() const = 0;
+    /// Before the grid's right-click menu opens.
+    virtual void beforePopup() {}
+    /// After the picture panel showed the new current row (`row` in the grid's record set).
+    virtual void afterRowChanged(const RecordSet& rows, int row) {
+        (void)rows;
+        (void)row;
+    }
+    /// Header columns the line sorts by.
+    virtual bool sortsByColumn(int column) const {
+        (void)column;
+        return true;
+    }
+
+    // Pieces of the load and the search, for the line's own order -----------------------------------
+    QAction* addAction(QMenu* menu, const char* name, const QString& caption);
+    QMenu* addMenu(QMenu* parent, const char* name);
+    void setCaptionTable(QList<Caption> captions) { m_captions = std::move(captions); }
+    /// Loads the caption table's texts in the current language and sets them.
+    void loadMenuCaptions();
+    /// The first part of every line's load: the notice window, the icon, the modes, the menu
+    /// captions, the window caption (the maker, the line's text `titleId`, the catalogue year),
+    /// the building blocks and the entries that start disabled.
+    void loadFrame(int16_t titleId);
+    /// The last part: the entries the customer role and a caller's start take away.
+    void finishLoad();
+    /// Creates the placement table's blocks and the cooler-type page, links the column model
+    /// and loads the control items.
+    void createPanels();
+    /// Disables the entries that start disabled.
+    void setLoadMenuStates();
+    void openOptionPage(int16_t page);
+    void checkInput();
+    bool checkInputValid();
+    /// The window's own hidden option page of that class, created on first need.
+    QWidget* holderPage(QPointer<QWidget>& page, const QString& className);
+    void SaveDlgZuValues(QPointer<QWidget>& page, const QString& className);
+    /// Stores the hidden capacity and sound pages and hands their limits to the controller;
+    /// with `pressureDrop` also the pressure-drop page's limit to the user filter.
+    void passLimitPages(bool pressureDrop);
+    /// The defrost hint; `busy` is the search's guard, released around the message.
+    void CheckAbtauung(std::optional<BusyGuard>& busy);
+    /// Runs `search`; an error it throws ends the search with a message (the pointer and the
+    /// drawing released first) and enables "Suchen" again. False then.
+    bool guardedSearch(std::optional<BusyGuard>& busy, const std::function<void()>& search);
+    /// Watches the grid's current row once a search bound a model; shows the current row.
+    void watchGridRows();
+    /// Every panel writes its inputs into `filter`, in the order of the placement table.
+    void panelValues(Cls_UserDataFilter& filter);
+    void gridRowChanged();
+    void printWindow();
+    void closeWindow();
+    /// The profi panel's check, sound distance and refresh before a search.
+    bool profiVerifyEingabe();
+    double profiSchallEntf();
+    void profiAktualisiereWerte();
+    OptionPanel* optionPanelAt(int index) const;
+    void showProfiPanel(bool visible);
+    ButtonPicker* picker(const char* name);
+    /// The line's column model, when it is one of the shared kind.
+    GridColumnModel* gridModel() const;
+
+    QWidget* m_client = nullptr;
+    frimo::TwipsLayout* m_layout = nullptr;
+    QTableView* m_grid = nullptr;
+    QMenu* m_popup = nullptr;
+    bool m_loaded = false;
+    bool m_beenden = false;
+    bool m_callFromReport = false;
+    int16_t m_dgridRowAct = 0;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void loadControlItems();
+    void attachColumnModel();
+    void showSortIndicator();
+    void gridMouse(const QPoint& pos, Qt::MouseButton button, bool onHeader);
+    QString headerToolTip(int x);
+
+    const Layout m_frame;
+    QToolBar* m_toolbar = nullptr;
+    QLineEdit* m_tfMsg = nullptr;
+    QHash<QString, QAction*> m_actions;
+    QHash<QString, QMenu*> m_menus;
+    QList<Caption> m_captions;
+    std::array<QPointer<QWidget>, kMaxPanels> m_panels;
+    QPointer<QWidget> m_typePage;
+    QPointer<QWidget> m_ctlLeistung;
+    QPointer<QWidget> m_ctlFaktoren;
+    QPointer<QWidget> m_ctlDruckverlust;
+    /// The control items loaded at load time (the column model gets them too).
+    RecordSet m_rstControlItems;
+    QPointer<QItemSelectionModel> m_rowWatch;
+};

@@ -1,0 +1,484 @@
+// FormLKS: what the window does with a result row: the velocity and pressure-drop check, the
+// variants and accessories dialog, the documents and the project through it; the circuit-count
+// change and the re-rating of the row through the re-rating copy of the window.
+
+#include "selection/lks/FormLKS.h"
+
+#include "core/BusyGuard.h"
+#include "core/Cls_Controler.h"
+#include "core/FrmFrage.h"
+#include "core/MessageBox.h"
+#include "core/OptionWindow.h"
+#include "core/VariantsDialog.h"
+#include "core/db/RecordSetModel.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_Units.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "core/model/NumberFormat.h"
+#include "projects/Cls_ProjectPos.h"
+#include "projects/SelectionPosition.h"
+#include "rating/RatingLibraries.h"
+#include "selection/MachineZusatz.h"
+#include "selection/lks/CLS_LKSSet.h"
+#include "selection/lks/LksQuery.h"
+#include "selection/lks/MachineParamLKS.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+#include <array>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+using D = Cls_Definitions;
+
+const QString kTyp = QStringLiteral("typ");
+
+/// Fields written from the rated copy into the chosen row, in this order.
+const char* const kCopiedBack[] = {
+    "Typ",  "X",       "Leistung", "Dps",    "Flaeche", "Luftstrom", "Wurf",  "Drehzahl", "Lwa",   "LPA",
+    "Preis", "VlKorr", "BlasKorr", "Zeich_Path", "Height", "Depth", "Width", "Bez_Id",  "Pakete", "Rohrsys",
+    "La_Tat", "RR",    "RL",       "LI",     "TMat",    "AAI",       "AlphaI", "AlphaS",  "DTM",   "FG",
+    "HL1",  "HL2",     "K",        "Re",     "VC",      "XL1",       "XL2",   "Equat",    "LRX",   "Phi2",
+    "Qo",   "tC1",     "tC2",      "tL1",    "tL2",     "wC",        "wL",    "DpL",      "SK_Var", "La_Id"};
+
+int16_t toInt16(const QVariant& value) {
+    return int16_t(std::nearbyint(value.toDouble()));
+}
+
+} // namespace
+
+// Limit check ---------------------------------------------------------------------------------------
+
+QString FormLKS::grenzenFrage(Cls_Controler& controler, float wC, float dps, float dpsMax) {
+    const bool ws = wC > kWcMax;
+    const bool dp = dps > dpsMax;
+    if (!ws && !dp) return {};
+    const QString limit = QLatin1Char(' ') +
+                          frimo::formatNumber(double(dpsMax), QStringLiteral("0.0"), controler.Envirement().separators()) +
+                          QLatin1Char(' ') + controler.LoadString(I_MsgBar);
+    QString question = controler.LoadString(I_MsgAchtung) + QLatin1Char(' ');
+    if (ws && dp)
+        question += controler.LoadString(I_MsgWsDpsZuHoch) + limit;
+    else if (ws)
+        question += controler.LoadString(I_MsgWsZuHoch);
+    else
+        question += controler.LoadString(I_MsgDpsZuHoch) + limit;
+    return question + QStringLiteral(" !!!");
+}
+
+bool FormLKS::CheckSoleGrenzen() {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr || !getData() || getData()->Items().recordCount() == 0 || currentRecord() < 0) return false;
+    const QString question =
+        grenzenFrage(*c, currentRowValue(QStringLiteral("wC")).toFloat(), currentRowValue(QStringLiteral("Dps")).toFloat(),
+                     float(c->UserData().DruckverlustMax()));
+    if (question.isEmpty()) return true;
+    BusyGuard::releaseAll();
+    bool weiter = false;
+    if (frage) {
+        weiter = frage(question);
+    } else {
+        FrmFrage box(this);
+        box.AppControler = c;
+        box.lblText->setText(question);
+        box.exec();
+        weiter = box.getAntwort();
+    }
+    QCoreApplication::processEvents();
+    return weiter;
+}
+
+// Accessories, documents, project ---------------------------------------------------------------------
+
+void FormLKS::SetProjectPos() {
+    std::shared_ptr<Cls_ProjectPos> pos = positionFromRow(*this);
+    if (!pos) return;
+    pos->bLager = false;
+    const auto flag = [this](const char* field) { return currentRowValue(QLatin1String(field)).toBool(); };
+    pos->bhat_VAR_Proko = flag("hat_VAR_Proko");
+    pos->bhat_VAR_Proko1 = flag("hat_VAR_Proko1");
+    pos->bhat_VAR_Proko2 = flag("hat_VAR_Proko2");
+    pos->bhat_VAR_Proko3 = flag("hat_VAR_Proko3");
+    pos->bhat_VAR_Proko5 = flag("hat_VAR_Proko5");
+    o_ProjectPos = pos;
+    AppControler->setBenutzerPosition(o_ProjectPos);
+}
+
+bool FormLKS::Show_Zubehoer(bool Visible) {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr || currentRecord() < 0) return false;
+    SetProjectPos();
+    BusyGuard busy;
+    m_grid->hide();
+    MachineParamLKS* strip = machineParamLKS();
+    if (strip != nullptr && !strip->CheckUserValueNumeric()) {
+        m_grid->show();
+        return false;
+    }
+    const QString typ = currentRowValue(kTyp).toString();
+    const QString skVar = currentRowValue(QStringLiteral("SK_Var")).toString();
+    // The price factor goes as text, as the variant query reads it; one that cannot be
+    // computed goes empty, and the query refuses it with its message.
+    const std::optional<double> factor = c->Envirement().PreisFaktorAll();
+    const QString factorText = factor ? frimo::formatGeneral(*factor, c->Envirement().separators()) : QString();
+    const bool filled =
+        c->GetDataVarZub(D::I_LKS, factorText, QStringLiteral("1"), QString(), typ, D::I_LKS, i_spracheflag, skVar);
+    VariantsDialog* dialog = c->View_Varianten();
+    if (!filled || dialog == nullptr) {
+        m_grid->show();
+        m_callFromReport = false;
+        return false;
+    }
+    // There is no brine report yet: the dialog's document buttons stay disabled.
+    for (const char* name : {"btn_Geraete_Datenblatt", "btn_Angebots_Datenblatt"})
+        if (auto* button = dialog->widget()->findChild<QPushButton*>(QLatin1String(name))) button->setEnabled(false);
+    if (Visible) {
+        if (!m_callFromReport) m_grid->show();
+        m_callFromReport = false;
+        busy.release();
+        dialog->widget()->show();
+        dialog->widget()->raise();
+    } else {
+        dialog->widget()->hide();
+        m_grid->show();
+    }
+    return true;
+}
+
+void FormLKS::umnuZubehoer_Click() {
+    if (!CheckSoleGrenzen()) return;
+    Show_Zubehoer(true);
+}
+
+void FormLKS::DatenblattUeberVarianten(int16_t kind) {
+    if (!CheckSoleGrenzen()) return;
+    if (!Show_Zubehoer(false)) return;
+    VariantsDialog* dialog = AppControler->View_Varianten();
+    if (kind == 1)
+        dialog->btn_Geraete_Datenblatt_Click();
+    else
+        dialog->btn_Angebots_Datenblatt_Click();
+}
+
+void FormLKS::CallDatenblatt(int16_t reportType) {
+    ShowDatenblatt(reportType);
+}
+
+void FormLKS::ShowDatenblatt(int16_t reportType) {
+    (void)reportType;
+    if (currentRecord() < 0) return;
+    m_dgridRowAct = int16_t(m_grid->currentIndex().row() + 1);
+    if (currentRowValue(kTyp).isNull()) return;
+    gi_Drehzahl = toInt16(currentRowValue(QStringLiteral("drehzahl")));
+    letMenueBerechnenFalse();
+    letMenueDatenblattTrue();
+    LetMenueNeuewerteTrue();
+    letmnu_zubehoerTrue();
+    letMenueTypauswahlTrue();
+    if (IsTaviAufrufer()) letMenueTypauswahlFalse();
+}
+
+void FormLKS::mnuItemCopyRecord_Click() {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr) return;
+    c->b_copyProjectSLK = true;
+    if (currentRecord() < 0)
+        c->justShowProject();
+    else if (Show_Zubehoer(false))
+        c->View_Varianten()->Project_Uebernehmen();
+    c->b_copyProjectSLK = false;
+}
+
+// Circuit count ------------------------------------------------------------------------------------------
+
+FormLKS::CircuitLists FormLKS::libraryCircuitLists() {
+    static rating::Libraries libraries(MachineParamLKS::libraryAnchor());
+    using FixedFn = bool (*)(int32_t, int32_t, float*, int32_t);
+    using PossibleFn = bool (*)(int32_t, int32_t, int32_t, int32_t, float*, int32_t);
+    const auto fixed = [](const char* entry) {
+        return [entry](int32_t rl, int32_t rr, float* list) {
+            libraries.entry<FixedFn>(rating::kVelgoVE, entry)(rl, rr, list, kCircuitSlots);
+        };
+    };
+    CircuitLists lists;
+    lists.XFixedQXIG = fixed("XFixedQXIG");
+    lists.XFixedJXDG = fixed("XFixedJXDG");
+    lists.XFixedQZDG = fixed("XFixedQZDG");
+    lists.XPossible = [](int32_t rl, int32_t rr, int32_t tubes, int32_t pakete, float* list) {
+        libraries.entry<PossibleFn>(rating::kVelgoVE, "XPossible")(rl, rr, tubes, pakete, list, kCircuitSlots);
+    };
+    return lists;
+}
+
+QVector<int16_t> FormLKS::moeglicheX(const QString& skVar, int16_t rl, int16_t rr, int16_t pakete,
+                                      const CircuitLists& lists) {
+    std::array<float, kCircuitSlots> list{};
+    const QString prefix = skVar.left(3);
+    if (prefix == QLatin1String("306") || prefix == QLatin1String("312"))
+        lists.XFixedQXIG(rl, rr, list.data());
+    else if (prefix == QLatin1String("316"))
+        lists.XFixedJXDG(rl, rr, list.data());
+    else if (prefix == QLatin1String("426"))
+        lists.XFixedQZDG(rl, rr, list.data());
+    else
+        lists.XPossible(rl, rr, int32_t(rl) * int32_t(rr), pakete, list.data());
+    QVector<int16_t> counts;
+    for (float entry : list)
+        if (entry != 0) counts.append(int16_t(std::nearbyint(entry)));
+    return counts;
+}
+
+void FormLKS::XAendern(bool rerate) {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr || currentRecord() < 0) return;
+    const int16_t x = toInt16(currentRowValue(QStringLiteral("X")));
+    if (rerate) {
+        Xcalc(x, true);
+        return;
+    }
+    const int16_t rl = toInt16(currentRowValue(QStringLiteral("RL")));
+    const int16_t rr = toInt16(currentRowValue(QStringLiteral("RR")));
+    const int16_t pakete = toInt16(currentRowValue(QStringLiteral("Pakete")));
+    QVector<int16_t> counts;
+    try {
+        counts = moeglicheX(currentRowValue(QStringLiteral("SK_Var")).toString(), rl, rr, pakete,
+                            circuitLists.XPossible ? circuitLists : libraryCircuitLists());
+    } catch (const std::exception& error) {
+        c->ShowMsgbox(c->LoadString(I_MsgXFehler) + QLatin1Char('\n') + QString::fromUtf8(error.what()),
+                      frimo::kStyleCritical);
+        return;
+    }
+    // The page needs a count to offer: without one the user is told why nothing opens.
+    if (counts.isEmpty()) {
+        c->ShowMsgbox(c->LoadString(I_MsgKeinX), frimo::kStyleExclamation);
+        return;
+    }
+    c->SetStrangzahl(x, counts);
+    if (OptionWindow* options = c->ViewDlgZu()) {
+        options->ViewActiveId = D::I_LKS;
+        options->UserControlshowhide(8);
+        options->widget()->setVisible(true);
+    }
+}
+
+void FormLKS::Xcalc(int16_t circuitCount) {
+    Xcalc(circuitCount, false);
+}
+
+void FormLKS::Xcalc(int16_t circuitCount, bool rerate) {
+    if (rerate)
+        this->rerate();
+    else
+        circuitChange(circuitCount);
+}
+
+void FormLKS::circuitChange(int16_t circuitCount) {
+    Cls_Controler* c = AppControler;
+    auto* model = qobject_cast<RecordSetModel*>(m_grid->model());
+    const int record = currentRecord();
+    if (c == nullptr || model == nullptr || record < 0) return;
+    RecordSet& rows = model->recordSet();
+    const auto v = [&rows, record](const char* field) {
+        const int index = rows.fieldIndex(QLatin1String(field));
+        return index >= 0 ? rows.rowValue(record, index) : QVariant();
+    };
+    const auto text = [&v](const char* field) {
+        const QVariant value = v(field);
+        return value.isNull() ? QVariant(QString()) : QVariant(value.toString());
+    };
+
+    auto copy = std::make_shared<CLS_LKSSet>();
+    Cls_UserDataFilter& filter = c->UserData();
+    const Cls_UserDataFilter::SearchFlagsGuard flags(filter);
+    try {
+        copy->Items().addNew();
+        LksItem item;
+        item.Typ = v("Typ");
+        item.X = v("X");
+        item.Flaeche = v("Flaeche");
+        item.Luftstrom = v("Luftstrom");
+        item.Wurf = v("Wurf");
+        item.Drehzahl = v("Drehzahl");
+        item.Lwa = v("Lwa");
+        item.Preis = v("Preis");
+        item.Zeich_Path = v("Zeich_Path");
+        item.Height = v("Height");
+        item.Depth = v("Depth");
+        item.Width = v("Width");
+        item.Bez_Id = v("Bez_Id");
+        item.Pakete = v("Pakete");
+        item.Rohrsys = v("Rohrsys");
+        item.La_Tat = v("La_Tat");
+        item.RR = v("RR");
+        item.RL = v("RL");
+        item.LI = v("LI");
+        item.X_OPTIMUM = v("X_OPTIMUM");
+        item.TMat = v("TMat");
+        item.SK_Var = v("SK_Var");
+        item.La_Id = v("La_Id");
+        item.anz_dreh = v("anz_dreh");
+        item.VUSKEN_AEND_VL = v("VUSKEN_AEND_VL");
+        item.LUFTFILTER_AEND_VL = v("LUFTFILTER_AEND_VL");
+        item.LAH_AEND_VL = v("LAH_AEND_VL");
+        item.VenTaxil_Aend_Wurf = v("VenTaxil_Aend_Wurf");
+        item.Proko_LG1 = text("Proko_LG1");
+        item.Proko_LG2 = text("Proko_LG2");
+        item.Proko_LG3 = text("Proko_LG3");
+        item.Proko_LG5 = text("Proko_LG5");
+        item.Proko_LAGER = text("Proko_LAGER");
+        item.hat_VAR_Proko = v("hat_VAR_Proko").toBool();
+        item.hat_VAR_Proko1 = v("hat_VAR_Proko1").toBool();
+        item.hat_VAR_Proko2 = v("hat_VAR_Proko2").toBool();
+        item.hat_VAR_Proko3 = v("hat_VAR_Proko3").toBool();
+        item.hat_VAR_Proko5 = v("hat_VAR_Proko5").toBool();
+        copy->addItem(item);
+        RecordSet& items = copy->Items();
+        items.moveFirst();
+        items.setValue(QStringLiteral("X"), circuitCount);
+        items.setValue(QStringLiteral("X_OPTIMUM"), 0);
+
+        filter.ModeCalc = D::I_CalcXAendern;
+        filter.ModeCalcStandard = i_ModeCalcStandard;
+        filter.b_NoCheckQ = true;
+        i_ModeCalc = D::I_CalcXAendern;
+
+        // The grid holds the user's units; the rating works in SI, and its results go back
+        // into the user's units.
+        Cls_Units units;
+        units.init(c->Envirement());
+        const bool converted = c->Envirement().getUnitSystemID() != Cls_Units::getSYSTEM_STANDARD_ID();
+        if (converted) {
+            QVector<int16_t> unitIds;
+            copy->getFldsUnitId(unitIds);
+            for (int row : items.visibleRows())
+                for (int j = 0; j < unitIds.size() && j < items.fieldCount(); ++j) {
+                    const QVariant value = items.rowValue(row, j);
+                    if (unitIds[j] > 0 && value.isValid() && !value.isNull())
+                        items.setRowValue(row, j, units.calcValue(unitIds[j], Cls_Units::getSYSTEM_STANDARD_ID(), value));
+                }
+        }
+        c->GetDataDllLks(*copy);
+        if (converted) units.setNewUnitValuesPersis(*copy);
+    } catch (const std::exception& error) {
+        c->ShowMsgbox(c->LoadString(I_MsgXFehler) + QLatin1Char('\n') + QString::fromUtf8(error.what()),
+                      frimo::kStyleCritical);
+        return;
+    }
+
+    RecordSet& items = copy->Items();
+    items.moveFirst();
+    // A rating that removed the unit leaves only the blank row: the chosen row keeps its values.
+    if (items.eof() || items.isBlank(kTyp)) {
+        c->ShowMsgbox(c->LoadString(I_MsgXNichtBewertet), frimo::kStyleExclamation);
+        return;
+    }
+    for (const char* field : kCopiedBack) {
+        const int target = rows.fieldIndex(QLatin1String(field));
+        if (target >= 0) rows.setRowValue(record, target, items.value(QLatin1String(field)));
+    }
+    rows.setRowValue(record, rows.fieldIndex(QStringLiteral("XChanged")), true);
+    model->refresh();
+    setCurrentRecord(record);
+    if (auto* zusatz = qobject_cast<MachineZusatz*>(panel(8)))
+        zusatz->SetZusatzValues(items.value(QStringLiteral("tL2")).toFloat(), items.value(QStringLiteral("Phi2")).toFloat(),
+                                items.value(QStringLiteral("FG")).toDouble(), items.value(QStringLiteral("wC")).toFloat(),
+                                items.value(QStringLiteral("Equat")).toDouble(), items.value(QStringLiteral("VC")).toDouble());
+}
+
+void FormLKS::rerate() {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr || currentRecord() < 0) return;
+    Cls_UserDataFilter& filter = c->UserData();
+    if (filter.Berechnungsart == D::I_CalcQo)
+        filter.Berechnungsart = D::I_CalcQoNach;
+    else if (filter.Berechnungsart == D::I_CalcVs)
+        filter.Berechnungsart = D::I_CalcVsNach;
+    const int16_t x = toInt16(currentRowValue(QStringLiteral("X")));
+    const int16_t drehzahl = toInt16(currentRowValue(QStringLiteral("Drehzahl")));
+    const QString typ = currentRowValue(kTyp).toString();
+    filter.xNachrechnen = x;
+    {
+        const Cls_UserDataFilter::SearchFlagsGuard flags(filter);
+        filter.b_NoCheckQ = true;
+        std::optional<BusyGuard> busy(std::in_place);
+        if (!guardedSearch(busy, [this, &typ] { runQuery(int(LksQueryInput::Mode::OneUnit), typ); })) return;
+    }
+    // Nothing found: the controller said so; there is no result to prune or to take values from.
+    auto* model = qobject_cast<RecordSetModel*>(m_grid->model());
+    if (!getData() || model == nullptr || model->recordSet().recordCount() == 0) return;
+
+    RecordSet walk = model->recordSet().clone();
+    pruneNachrechnen(walk, drehzahl, x);
+    model->refresh();
+    walk.moveFirst();
+    if (walk.eof()) return;
+    setCurrentRecord(walk.currentRowIndex());
+    if (MachineParamLKS* strip = machineParamLKS()) {
+        strip->SetTfQoVsValue(walk.value(QStringLiteral("Leistung")).toDouble());
+        strip->setSoleAustritt(frimo::formatNumber(walk.value(QStringLiteral("tC2")).toDouble(), QStringLiteral("0.0"),
+                                                   c->Envirement().separators()));
+    }
+}
+
+void FormLKS::pruneNachrechnen(RecordSet& walk, int16_t drehzahl, int16_t x) {
+    if (walk.recordCount() > 0) walk.moveFirst();
+    const int n = walk.recordCount();
+    for (int i = 0; i < n && !walk.eof(); ++i) {
+        if (toInt16(walk.value(QStringLiteral("Drehzahl"))) != drehzahl) {
+            walk.deleteCurrent();
+            break;
+        }
+        if (toInt16(walk.value(QStringLiteral("X_OPTIMUM"))) != 1 && toInt16(walk.value(QStringLiteral("X"))) != x) {
+            walk.deleteCurrent();
+            break;
+        }
+        walk.moveNext();
+    }
+    if (walk.recordCount() > 1) {
+        walk.moveFirst();
+        walk.deleteCurrent();
+    }
+}
+
+// Re-rating copy -------------------------------------------------------------------------------------------
+
+void FormLKS::mnuItemCalcNach(int16_t mode) {
+    if (AppControler == nullptr) return;
+    i_ModeCalc = D::I_CalcNach;
+    i_ModeCalcNach = mode;
+    AppControler->UserData().ModeCalcNach = mode;
+    i_ModeCalcStandard =
+        mode == D::I_CalcNachQrTs2 || mode == D::I_CalcNachQr ? D::I_CalcStandardQ : D::I_CalcStandardV;
+    ShowNachrechnen();
+}
+
+void FormLKS::ShowNachrechnen() {
+    Cls_Controler* c = AppControler;
+    auto copy = std::make_unique<FormLKS>();
+    copy->AppControler = c;
+    copy->loadWindow();
+    SetMenueNachrechnen();
+    c->ShowViewCalcNach(*copy, QStringLiteral("MachineParamLKS"), *this);
+    // The number check formats the fields and works only on a shown window.
+    copy->show();
+    if (MachineParamLKS* strip = copy->machineParamLKS()) strip->CheckUserValueNumeric();
+    copy->hide();
+    if (runNachrechnen) runNachrechnen(*copy);
+}
+
+void FormLKS::okClick() {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr) return;
+    if (MachineParamLKS* strip = machineParamLKS()) strip->ControlValues(c->UserData());
+    c->okClick(D::I_LKS, *this);
+}
+
+void FormLKS::quitClick() {
+    close();
+}

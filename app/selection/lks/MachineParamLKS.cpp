@@ -1,0 +1,727 @@
+#include "selection/lks/MachineParamLKS.h"
+
+#include "core/BusyGuard.h"
+#include "core/Cls_Controler.h"
+#include "core/SelectionWindow.h"
+#include "core/db/RecordSet.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_Units.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "rating/RatingLibraries.h"
+#include "rating/RatingRecords.h"
+#include "selection/BlockHost.h"
+#include "selection/common/SelectionFrame.h"
+#include "selection/common/StripFields.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QTableView>
+
+#include <cmath>
+
+const QString MachineParamLKS::S_DialogId = QStringLiteral("MachineParamLKS");
+
+namespace {
+
+using D = Cls_Definitions;
+
+constexpr int16_t kUnitTemp = 1;
+constexpr int16_t kUnitFlow = 6;
+constexpr int16_t kUnitCapacity = 8;
+constexpr double kQoMax = 999.0;
+/// Status words of the trial rating: the brine freezes, boils, or its data cannot be loaded.
+constexpr int16_t kStatusFreezes = 101;
+constexpr int16_t kStatusBoils = 102;
+constexpr int16_t kStatusNoBrineLibrary = 120;
+constexpr int16_t kStatusNoBrineEntry = 121;
+
+MachineParamLKS::TrialFunction& trialOverride() {
+    static MachineParamLKS::TrialFunction function;
+    return function;
+}
+
+const void*& anchorSlot() {
+    static const void* anchor = nullptr;
+    return anchor;
+}
+
+struct LabelSpec {
+    const char* name;
+    int left, top, width;
+    bool bold;
+};
+
+// Captions at top 0, unit captions at top 240, in the order of UserControl_AddLabelBez.
+const LabelSpec kLabels[] = {
+    {"lbl_sole", 0, 0, 1920, true},
+    {"lbl_konz1", 1920, 0, 720, true},
+    {"lbl_konz2", 1920, 240, 720, false},
+    {"lbl_Lufteintritt", 2640, 0, 960, true},
+    {"lbl_lufteintrittprozent", 2640, 240, 960, false},
+    {"lbl_Feuchte", 3600, 0, 1080, true},
+    {"lbl_FeuchteUnten", 3600, 240, 1080, false},
+    {"lbl_Soleeintritt", 4680, 0, 1080, true},
+    {"lbl_SoleeintrittUnten", 4680, 240, 1080, false},
+    {"lbl_Soleaustritt", 5760, 0, 1200, true},
+    {"Lbl_SoleaustrittUnten", 5760, 240, 1200, false},
+    {"lbl_Kaelteleistung", 6960, 0, 1320, true},
+    {"lbl_KaelteleistungUnten", 6960, 240, 1320, false},
+};
+
+const int16_t kCaptionIds[] = {3300, 3301, 1397, 1301, 1302, 1303, 1397, 3302, 3303, 3304, 3305};
+
+} // namespace
+
+void MachineParamLKS::setTrialFunction(TrialFunction function) {
+    trialOverride() = std::move(function);
+}
+
+void MachineParamLKS::setLibraryAnchor(const void* anchor) {
+    anchorSlot() = anchor;
+}
+
+const void* MachineParamLKS::libraryAnchor() {
+    return anchorSlot();
+}
+
+MachineParamLKS::MachineParamLKS(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("MachineParamlks"));
+    host = frimo::hostWindowOf(this);
+    setMouseTracking(true);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+
+    m_imgKMit = new QWidget(this);
+    m_imgKMit->setObjectName(QStringLiteral("ImgKMit"));
+    frimo::placeTwips(m_imgKMit, 0, 0, 1935, 735);
+    m_imgKMit->setMouseTracking(true);
+    m_imgKMit->installEventFilter(this);
+
+    auto makeEdit = [this](const char* name, int left, int width, const QString& initial) {
+        auto* edit = new QLineEdit(initial, this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setAlignment(Qt::AlignCenter);
+        frimo::placeTwips(edit, left, 480, width, 315);
+        edit->installEventFilter(this);
+        edit->setMouseTracking(true);
+        return edit;
+    };
+    m_combo = new QComboBox(this);
+    m_combo->setObjectName(QStringLiteral("combo_sole"));
+    m_combo->setEditable(true);
+    m_combo->setInsertPolicy(QComboBox::NoInsert);
+    frimo::placeTwips(m_combo, 0, 480, 1920, 315);
+    m_combo->installEventFilter(this);
+    if (m_combo->lineEdit() != nullptr) m_combo->lineEdit()->installEventFilter(this);
+    // The design values in the user's number format: a field that no stored value or caller
+    // fills (the hidden flow field of a caller's start) must pass the number check.
+    const frimo::Separators seps = separators();
+    const auto design = [&seps](double value, const char* pattern) {
+        return frimo::formatNumber(value, QLatin1String(pattern), seps);
+    };
+    m_tfKonz = makeEdit("tf_konz", 1920, 735, QStringLiteral("30"));
+    m_tfLuft = makeEdit("tf_lufteintritt", 2640, 975, design(0, "0.0"));
+    m_tfFeuchte = makeEdit("tf_Feuchte", 3600, 1095, QStringLiteral("85"));
+    m_tfTs1 = makeEdit("tf_Soleeintritt", 4680, 1095, design(-10, "0.0"));
+    m_tfTs2 = makeEdit("tf_Soleaustritt", 5760, 1215, design(-7, "0.0"));
+    m_tfQo = makeEdit("tf_QoKaelteleistung", 6960, 1335, QStringLiteral("20"));
+    m_tfVs = makeEdit("tf_VsVorgabe", 6960, 1335, design(20, "0.00"));
+    m_tfVs->hide();
+
+    for (const LabelSpec& spec : kLabels) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QLatin1String(spec.name));
+        QFont f = font;
+        f.setBold(spec.bold);
+        label->setFont(f);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        frimo::placeTwips(label, spec.left, spec.top, spec.width, 240);
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+        m_labels << label;
+    }
+    for (int x : {1920, 2640, 3600, 4680, 5760, 6960, 8280}) {
+        auto* line = new QFrame(this);
+        line->setFrameShape(QFrame::VLine);
+        line->setFrameShadow(QFrame::Sunken);
+        frimo::placeTwips(line, x - 15, 0, 30, 870);
+        line->lower();
+    }
+    m_imgKMit->lower();
+
+    connect(m_combo, &QComboBox::currentIndexChanged, this, [this](int) { onBrineChosen(); });
+    connect(m_combo, &QComboBox::editTextChanged, this, [this](const QString&) { dropShownResult(); });
+
+    tf_Felder = {m_tfKonz, m_tfLuft, m_tfFeuchte, m_tfTs1, m_tfTs2, m_tfQo, m_tfVs};
+    s_FeldFormat = {QStringLiteral("0"), QString(), QStringLiteral("0"), QString(), QString(), QString(), QString()};
+
+    if (callerStart() && controler() != nullptr) {
+        const Cls_LineAuswahlkrit& start = controler()->LKSAuswahlkriterien();
+        m_tfKonz->setText(frimo::formatFieldNumber(start.Konz, seps));
+        m_tfLuft->setText(frimo::formatFieldNumber(start.Lufteintritt, seps));
+        m_tfFeuchte->setText(frimo::formatFieldNumber(start.RelFeuchte, seps));
+        m_tfTs1->setText(frimo::formatFieldNumber(start.SoleEintritt, seps));
+        m_tfTs2->setText(frimo::formatFieldNumber(start.SoleAustritt, seps));
+        m_tfQo->setText(frimo::formatFieldNumber(start.QoKaelteleistung, seps));
+    }
+    b_KonzVorbelegen = true;
+}
+
+MachineParamLKS::~MachineParamLKS() = default;
+
+// Host and core ---------------------------------------------------------------------------------
+
+Cls_Controler* MachineParamLKS::controler() const {
+    return host != nullptr ? host->AppControler : nullptr;
+}
+
+QString MachineParamLKS::text(int16_t id) const {
+    return controler() != nullptr ? controler()->LoadString(id) : QString();
+}
+
+int16_t MachineParamLKS::modeCalcStandard() const {
+    return host != nullptr ? host->calcMode() : int16_t(D::I_CalcQo);
+}
+
+bool MachineParamLKS::callerStart() const {
+    return host != nullptr && host->IsTaviAufrufer();
+}
+
+frimo::Separators MachineParamLKS::separators() const {
+    Cls_Controler* c = controler();
+    return c != nullptr ? c->Envirement().separators() : frimo::Separators::system();
+}
+
+std::optional<double> MachineParamLKS::number(const QLineEdit* box) const {
+    return frimo::parseLocaleNumber(box->text().trimmed(), separators());
+}
+
+QString MachineParamLKS::format(double value, const QString& pattern) const {
+    return frimo::formatNumber(value, pattern, separators());
+}
+
+std::optional<double> MachineParamLKS::valueSI(const QLineEdit* box, int16_t unitId) const {
+    const std::optional<double> shown = number(box);
+    if (!shown || controler() == nullptr) return shown;
+    bool ok = false;
+    const double si = controler()->LoadUnitValSI(*shown, unitId).toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return si;
+}
+
+QString MachineParamLKS::shownValue(double valueSI, int16_t unitId) const {
+    if (controler() == nullptr) return frimo::formatFieldNumber(valueSI, separators());
+    const double shown = controler()->LoadUnitVal(valueSI, unitId).toDouble();
+    return format(shown, controler()->LoadUnitFormat(unitId));
+}
+
+void MachineParamLKS::reloadFormats() {
+    if (controler() == nullptr) return;
+    const QString temperature = controler()->LoadUnitFormat(kUnitTemp);
+    s_FeldFormat[1] = temperature;
+    s_FeldFormat[3] = temperature;
+    s_FeldFormat[4] = temperature;
+    s_FeldFormat[5] = controler()->LoadUnitFormat(kUnitCapacity);
+    s_FeldFormat[6] = controler()->LoadUnitFormat(kUnitFlow);
+}
+
+void MachineParamLKS::dropShownResult() {
+    if (host != nullptr && host->DataGrid1() != nullptr && host->DataGrid1()->isVisible())
+        host->CallNeueWerteIfFilterChange();
+}
+
+QLabel* MachineParamLKS::label(const QString& name) const {
+    for (QLabel* l : m_labels)
+        if (l->objectName().compare(name, Qt::CaseInsensitive) == 0) return l;
+    return nullptr;
+}
+
+std::optional<int> MachineParamLKS::chosenPosition() const {
+    const int index = m_combo->currentIndex();
+    // A typed text that names no entry chooses nothing, whatever the list last stood on.
+    if (index < 0 || index >= i_SoleIdListe.size() || m_combo->currentText() != m_combo->itemText(index))
+        return std::nullopt;
+    return index;
+}
+
+// Captions ----------------------------------------------------------------------------------------
+
+void MachineParamLKS::SpracheUmsetzen() {
+    SpracheUmsetzen(controler() != nullptr ? controler()->i_spracheflag : D::I_Sp_D);
+}
+
+void MachineParamLKS::SpracheUmsetzen(int16_t language) {
+    (void)language; // the texts follow the controller's language; Qt finds Cyrillic glyphs itself
+    QStringList captions;
+    for (int16_t id : kCaptionIds)
+        captions << text(id);
+    UserControl_AddLabelBez(captions);
+}
+
+void MachineParamLKS::UserControl_AddLabelBez(const QStringList& captions) {
+    static const char* const kOrder[] = {"lbl_sole",
+                                         "lbl_konz1",
+                                         "lbl_konz2",
+                                         "lbl_Lufteintritt",
+                                         "lbl_lufteintrittprozent",
+                                         "lbl_Feuchte",
+                                         "lbl_FeuchteUnten",
+                                         "lbl_Soleeintritt",
+                                         "lbl_SoleeintrittUnten",
+                                         "lbl_Soleaustritt",
+                                         "Lbl_SoleaustrittUnten"};
+    for (int i = 0; i < captions.size() && i < int(std::size(kOrder)); ++i)
+        if (QLabel* l = label(QLatin1String(kOrder[i]))) l->setText(captions[i]);
+    SetLblQoVs();
+    SetLblQoVsU();
+    reloadFormats();
+}
+
+void MachineParamLKS::SetLblQoVs() {
+    const int16_t mode = modeCalcStandard();
+    if (mode == D::I_CalcQo) {
+        label(QStringLiteral("lbl_Kaelteleistung"))->setText(text(1307));
+        m_tfQo->show();
+        m_tfVs->hide();
+    } else if (mode == D::I_CalcVs) {
+        label(QStringLiteral("lbl_Kaelteleistung"))->setText(text(1316));
+        m_tfVs->show();
+        m_tfQo->hide();
+    }
+}
+
+void MachineParamLKS::SetLblQoVsU() {
+    const int16_t mode = modeCalcStandard();
+    if (mode == D::I_CalcQo)
+        label(QStringLiteral("lbl_KaelteleistungUnten"))->setText(text(1308));
+    else if (mode == D::I_CalcVs)
+        label(QStringLiteral("lbl_KaelteleistungUnten"))->setText(text(1317));
+}
+
+void MachineParamLKS::getCollUnitTfVal(QList<QLineEdit*>& tfUnit, QList<int16_t>& tfUnitID) {
+    tfUnit = {m_tfLuft, m_tfTs1, m_tfTs2, m_tfQo, m_tfVs};
+    tfUnitID = {kUnitTemp, kUnitTemp, kUnitTemp, kUnitCapacity, kUnitFlow};
+}
+
+// Brine list ----------------------------------------------------------------------------------------
+
+void MachineParamLKS::SetKaeltemittel(const QVector<int16_t>& ids, const QStringList& names,
+                                      const QStringList& names2, const QVector<int16_t>& konzMin,
+                                      const QVector<int16_t>& konzMax) {
+    i_SoleIdListe = ids;
+    i_KonzMinListe = konzMin;
+    i_KonzMaxListe = konzMax;
+    s_Bez2Liste.clear();
+    int preset = -1;
+    {
+        // The list chooses nothing by itself: only the preset brine is chosen, as by the user.
+        const QSignalBlocker quiet(m_combo);
+        for (int i = 0; i < ids.size(); ++i) {
+            m_combo->addItem(names.value(i));
+            s_Bez2Liste << names2.value(i);
+            if (ids[i] == I_SoleVorgabe && preset < 0) preset = i;
+        }
+        m_combo->setCurrentIndex(-1);
+    }
+    if (preset >= 0) m_combo->setCurrentIndex(preset);
+}
+
+void MachineParamLKS::onBrineChosen() {
+    dropShownResult();
+    if (b_KonzVorbelegen) SetTfKonzProperties();
+}
+
+void MachineParamLKS::SetTfKonzProperties() {
+    const std::optional<int> pos = chosenPosition();
+    if (!pos) return;
+    const int16_t lo = i_KonzMinListe.value(*pos, -1);
+    const int16_t hi = i_KonzMaxListe.value(*pos, -1);
+    if (lo == -1 && hi == -1) {
+        m_tfKonz->setEnabled(false);
+        m_tfKonz->setText(QStringLiteral("-"));
+    } else {
+        m_tfKonz->setEnabled(true);
+        m_tfKonz->setText(QString::number(lo));
+    }
+}
+
+// Keyboard, focus and mouse ------------------------------------------------------------------------
+
+void MachineParamLKS::focusField(QLineEdit* box, bool selectAll) {
+    const bool check = b_FeldCheck;
+    b_FeldCheck = false;
+    box->setFocus(Qt::OtherFocusReason);
+    if (selectAll) box->selectAll();
+    b_FeldCheck = check;
+}
+
+bool MachineParamLKS::eventFilter(QObject* watched, QEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    const bool field = edit != nullptr && tf_Felder.contains(edit);
+    const bool combo = watched == m_combo || (m_combo->lineEdit() != nullptr && watched == m_combo->lineEdit());
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (edit == m_tfQo && (enter || key->key() == Qt::Key_Tab)) {
+            m_combo->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (enter && (field || combo)) {
+            focusNextChild();
+            return true;
+        }
+        if (field && edit != m_tfVs) dropShownResult();
+        break;
+    }
+    case QEvent::FocusIn:
+        if (field && edit != m_tfVs) QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
+        if (combo && host != nullptr) host->PrintMSg(1069);
+        break;
+    case QEvent::FocusOut: {
+        if (field && edit != m_tfVs && frimo::leavesField(*static_cast<QFocusEvent*>(event)) && b_FeldCheck)
+            CheckUserValueNumeric();
+        break;
+    }
+    case QEvent::MouseMove: {
+        if (host == nullptr) break;
+        const QString name = watched->objectName();
+        int16_t id = 0;
+        if (watched == m_imgKMit || name == QLatin1String("lbl_sole"))
+            id = 1069;
+        else if (name.startsWith(QLatin1String("lbl_konz")) || watched == m_tfKonz)
+            id = 1068;
+        else if (name == QLatin1String("lbl_Lufteintritt") || watched == m_tfLuft)
+            id = 2002;
+        else if (name == QLatin1String("lbl_Feuchte") || watched == m_tfFeuchte)
+            id = 1070;
+        else if (name == QLatin1String("lbl_Soleeintritt") || watched == m_tfTs1)
+            id = 1071;
+        else if (name == QLatin1String("lbl_Soleaustritt") || watched == m_tfTs2)
+            id = 1072;
+        else if (name == QLatin1String("lbl_Kaelteleistung") || watched == m_tfQo)
+            id = 2003;
+        if (id != 0) host->PrintMSg(id);
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MachineParamLKS::mouseMoveEvent(QMouseEvent* event) {
+    if (host != nullptr) host->setStatusText(QString());
+    QWidget::mouseMoveEvent(event);
+}
+
+// Checks ----------------------------------------------------------------------------------------------
+
+bool MachineParamLKS::CheckUserValueNumeric() {
+    if (host == nullptr || !host->widget()->isVisible() || controler() == nullptr) return true;
+    return frimo::checkNumericFields(
+        tf_Felder, s_FeldFormat, controler()->Envirement(), separators(),
+        // A brine without a concentration range shows "-" there.
+        [this](const QLineEdit* box) { return box == m_tfKonz && box->text().trimmed() == QLatin1String("-"); },
+        [this](QLineEdit* box) { focusField(box); });
+}
+
+int16_t MachineParamLKS::trialStatus(int32_t brine, float conc, float tL1, float tC1, float tC2) const {
+    if (trialOverride()) return trialOverride()(brine, conc, tL1, tC1, tC2);
+    static rating::Libraries libraries(libraryAnchor());
+    auto slkqrh = libraries.entry<rating::SlkqrhFn>(rating::kVelgoSLK, "SLKQRH");
+    SlkEingabe unit{};
+    unit.Flaeche = 60.0;
+    unit.la_tat = 4.5f;
+    unit.Li = 1000;
+    unit.LwA = 0;
+    unit.Pakete = 1;
+    unit.RL = 10;
+    unit.Rohrsys = 155050;
+    unit.RR = 6;
+    unit.TMat = 1;
+    unit.TubeType = 1;
+    unit.VL = 3000;
+    unit.X = 6.0f;
+    unit.XOpt = 0;
+    SlkAusgabe out{};
+    int16_t status = 0;
+    slkqrh(brine, conc, D::I_CalcQo, 0.0f, 1.0f, 0.0f, 85.0f, 5.0f, tL1, tC1, tC2, 0.0, &status, &unit, &out);
+    return status;
+}
+
+void MachineParamLKS::CheckParameterValues(bool& b_Ok) {
+    b_Ok = true;
+    Cls_Controler* c = controler();
+    if (c == nullptr) return;
+    const auto fail = [&](const QString& message, QLineEdit* focus, bool selectAll = false) {
+        BusyGuard::releaseAll();
+        c->ShowMsgbox(message);
+        if (focus != nullptr) focusField(focus, selectAll);
+        b_Ok = false;
+    };
+
+    // A typed text that names no brine cannot be rated: the search is refused.
+    const std::optional<int> pos = chosenPosition();
+    if (!pos) {
+        BusyGuard::releaseAll();
+        c->ShowMsgbox(text(I_MsgKeineSole));
+        m_combo->setFocus(Qt::OtherFocusReason);
+        b_Ok = false;
+        return;
+    }
+    const int16_t lo = i_KonzMinListe.value(*pos, -1);
+    const int16_t hi = i_KonzMaxListe.value(*pos, -1);
+    const bool noRange = lo == -1 && hi == -1;
+    if (!noRange) {
+        // A limit the catalogue does not give bounds nothing.
+        const std::optional<double> konz = number(m_tfKonz);
+        if (!konz || (lo != -1 && *konz < lo) || (hi != -1 && *konz > hi)) {
+            const auto limit = [](int16_t value) { return value == -1 ? QStringLiteral("-") : QString::number(value); };
+            fail(text(I_MsgKonzBereich) + QLatin1Char(' ') + m_combo->currentText() + QStringLiteral(" [") +
+                     limit(lo) + QLatin1Char(',') + limit(hi) + QLatin1Char(']'),
+                 m_tfKonz);
+            return;
+        }
+    }
+
+    const auto hideGrid = [this] {
+        if (host != nullptr && host->DataGrid1() != nullptr) host->DataGrid1()->setVisible(false);
+    };
+    if (modeCalcStandard() == D::I_CalcVs) {
+        // The flow mode gives the brine flow: that field is checked, not the hidden capacity.
+        const std::optional<double> vs = valueSI(m_tfVs, kUnitFlow);
+        if (!vs || *vs <= 0) {
+            hideGrid();
+            fail(text(I_MsgVsBereich), m_tfVs, true);
+            return;
+        }
+    } else {
+        const std::optional<double> qo = valueSI(m_tfQo, kUnitCapacity);
+        if (!qo || *qo <= 0 || *qo > kQoMax) {
+            hideGrid();
+            fail(text(I_MsgQoBereich) + QStringLiteral(" [") + shownValue(0, kUnitCapacity) + QStringLiteral(" ; ") +
+                     shownValue(kQoMax, kUnitCapacity) + QStringLiteral("] ") + c->LoadUnit(QStringLiteral("#8#")),
+                 m_tfQo, true);
+            return;
+        }
+    }
+
+    const std::optional<double> phi = number(m_tfFeuchte);
+    if (!phi || *phi < 0 || *phi > 100) {
+        fail(text(I_MsgFehler) + QStringLiteral(" !: ") + text(1303), m_tfFeuchte);
+        return;
+    }
+
+    const float ts1 = float(number(m_tfTs1).value_or(0));
+    const float ts2 = float(number(m_tfTs2).value_or(0));
+    const float tl1 = float(number(m_tfLuft).value_or(0));
+    if (!(ts2 > ts1)) {
+        fail(text(I_MsgTs2UeberTs1), m_tfTs2);
+        return;
+    }
+    if (!(ts2 < tl1)) {
+        fail(text(I_MsgTl1UeberTs2), m_tfTs2);
+        return;
+    }
+    if (tl1 < ts1 + 2.0f) {
+        fail(text(I_MsgTl1UeberTs1Plus2), m_tfTs2);
+        return;
+    }
+
+    QStringList types;
+    QStringList fins;
+    if (auto* frame = dynamic_cast<SelectionFrame*>(host)) {
+        frame->GetActivTyp(types);
+        frame->GetActivlam(fins);
+    }
+    if (types.isEmpty()) types << QString();
+    if (fins.isEmpty()) fins << QString();
+    const double tl1SI = valueSI(m_tfLuft, kUnitTemp).value_or(0);
+    s_MeldungTemp.clear();
+    s_MeldungTyp.clear();
+    for (const QString& type : types)
+        for (const QString& fin : fins)
+            CheckLamTypT(fin, type, double(float(tl1SI)));
+    if (!s_MeldungTemp.isEmpty() || !s_MeldungTyp.isEmpty()) {
+        const QString message = s_MeldungTyp + QStringLiteral("\n -------- \n") + s_MeldungTemp;
+        s_MeldungTemp.clear();
+        s_MeldungTyp.clear();
+        fail(message, nullptr);
+        return;
+    }
+
+    const float konz = noRange ? 100.0f : float(number(m_tfKonz).value_or(0));
+    const auto si = [this](QLineEdit* box) { return float(valueSI(box, kUnitTemp).value_or(0)); };
+    int16_t status = 0;
+    try {
+        status = trialStatus(int32_t(i_SoleIdListe[*pos]) - 10000, konz, si(m_tfLuft), si(m_tfTs1), si(m_tfTs2));
+    } catch (const RatingError& error) {
+        // Without the rating library no unit can be rated: no search.
+        fail(text(I_MsgBibliothek) + QLatin1Char('\n') + error.message(), nullptr);
+        return;
+    }
+    if (status == kStatusFreezes) {
+        fail(text(I_MsgErstarrung), nullptr);
+    } else if (status == kStatusBoils) {
+        fail(text(I_MsgSieden), nullptr);
+    } else if (status == kStatusNoBrineLibrary || status == kStatusNoBrineEntry) {
+        // The library could not load the brine properties: every rating would fail alike.
+        fail(text(I_MsgBibliothek) + QStringLiteral("\n") + QString::number(status), nullptr);
+    }
+}
+
+void MachineParamLKS::CheckLamTypT(const QString& s_Lam, const QString& s_Typ, double t) {
+    bool found = false;
+    if (rst_GruppeLks != nullptr) {
+        RecordSet& rows = *rst_GruppeLks;
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+            if (rows.value("bez_id").toString().toUpper() != s_Typ.toUpper() ||
+                rows.value("la_id").toString().toUpper() != s_Lam.toUpper())
+                continue;
+            found = true;
+            const QVariant low = rows.value("tl_min");
+            const QVariant high = rows.value("tl_max");
+            // An empty limit excludes no air temperature.
+            const bool below = !rows.isBlank(QStringLiteral("tl_min")) && t < low.toDouble();
+            const bool above = !rows.isBlank(QStringLiteral("tl_max")) && t > high.toDouble();
+            if (below || above)
+                s_MeldungTemp += QStringLiteral("\n") + text(1992) + QLatin1Char(' ') + s_Typ + QLatin1Char(' ') +
+                                 text(1993) + QLatin1Char(' ') + s_Lam + QLatin1Char(' ') + text(1994) +
+                                 QLatin1Char(' ') + shownValue(low.toDouble(), kUnitTemp) + QLatin1Char(' ') +
+                                 text(1995) + QLatin1Char(' ') + shownValue(high.toDouble(), kUnitTemp) +
+                                 QLatin1Char(' ') + text(1996) + QLatin1Char('!');
+        }
+    }
+    if (!found)
+        s_MeldungTyp += QStringLiteral("\n") + text(1997) + QLatin1Char(' ') + s_Typ + QLatin1Char(' ') + text(1998) +
+                        QLatin1Char(' ') + text(1993) + QLatin1Char(' ') + s_Lam + QLatin1Char(' ') + text(1999) +
+                        QLatin1Char('.');
+}
+
+QString MachineParamLKS::ConcutErrorMessage(const QString& oldMessage, const QString& newMessage) {
+    return oldMessage + QStringLiteral("\r\n") + newMessage;
+}
+
+// Values --------------------------------------------------------------------------------------------
+
+QList<QWidget*> MachineParamLKS::getCollctr() {
+    return {m_combo, m_tfKonz, m_tfLuft, m_tfFeuchte, m_tfTs1, m_tfTs2, m_tfQo, m_tfVs};
+}
+
+bool MachineParamLKS::callMnu_ItemQoVsCalcMode_Click() {
+    // The window's capacity/flow switch, called by name as every line's strip does.
+    return host != nullptr &&
+           QMetaObject::invokeMethod(host->widget(), "callMnu_ItemQoVsCalcMode_Click", Qt::DirectConnection);
+}
+
+void MachineParamLKS::LetInitialValues() {
+    reloadFormats();
+    b_FeldCheck = true;
+    b_KonzVorbelegen = false;
+    Cls_Controler* c = controler();
+    if (c == nullptr) {
+        b_KonzVorbelegen = true;
+        return;
+    }
+    if (callerStart() && !c->Auswahlkriterien.IsErsterAuftruf()) {
+        const QString sole = c->LKSAuswahlkriterien().sole;
+        int found = -1;
+        for (int i = 0; i < m_combo->count() && found < 0; ++i)
+            if (m_combo->itemText(i).compare(sole, Qt::CaseInsensitive) == 0) found = i;
+        m_combo->setCurrentIndex(found);
+        onBrineChosen();
+    } else {
+        RecordSet rows = c->Envirement().rstDialogValues.clone();
+        Cls_OcxValues values;
+        values.LetInitialValues(rows, c->s_SepDec, S_DialogId, this);
+    }
+    b_KonzVorbelegen = true;
+    rst_GruppeLks = std::make_unique<RecordSet>();
+    if (RecordSet* groups = c->GetRstGruppe(D::I_LKS)) *rst_GruppeLks = groups->clone();
+}
+
+void MachineParamLKS::setControlValues() {
+    Cls_Controler* c = controler();
+    if (c == nullptr) return;
+    Cls_OcxValues values;
+    values.setControlValues(c->Envirement().rstDialogValues, c->s_SepDec, S_DialogId, this, c);
+}
+
+void MachineParamLKS::ControlValues(Cls_UserDataFilter& filter) {
+    Cls_Controler* c = controler();
+    Cls_Units units;
+    if (c != nullptr) units.init(c->GetEnvt());
+    const auto si = [&](int16_t unitId, const QLineEdit* box) {
+        return units.valSI(unitId, number(box).value_or(0)).toDouble();
+    };
+    const std::optional<int> pos = chosenPosition();
+    filter.sole = pos ? i_SoleIdListe[*pos] : I_SoleOhneAuswahl;
+    filter.SoleListIndex = pos ? int16_t(*pos) : int16_t(1);
+    filter.Konz = m_tfKonz->text().trimmed() == QLatin1String("-") ? 0 : number(m_tfKonz).value_or(0);
+    filter.Lufteintritt = frimo::formatFieldNumber(si(kUnitTemp, m_tfLuft), separators());
+    filter.Feuchte = number(m_tfFeuchte).value_or(0);
+    filter.TSoleEintritt = si(kUnitTemp, m_tfTs1);
+    filter.TSoleAustritt = si(kUnitTemp, m_tfTs2);
+    filter.Kaelteleistung = m_tfVs->isVisibleTo(this) ? si(kUnitFlow, m_tfVs) : si(kUnitCapacity, m_tfQo);
+    filter.s_Sole = m_combo->currentText();
+    filter.s_Sole2 = pos ? s_Bez2Liste.value(*pos) : QString();
+    filter.Berechnungsart = modeCalcStandard();
+    if (host != nullptr) filter.ModeCalc = host->modeCalc();
+    filter.ModeCalcStandard = modeCalcStandard();
+}
+
+void MachineParamLKS::ControlValuesSet(const Cls_UserDataFilter& filter) {
+    // The filter holds SI values; the fields show the current unit system.
+    if (filter.SoleListIndex >= 0 && filter.SoleListIndex < m_combo->count())
+        m_combo->setCurrentIndex(filter.SoleListIndex);
+    const frimo::Separators seps = separators();
+    m_tfKonz->setText(filter.Konz != 0 ? frimo::formatFieldNumber(filter.Konz, seps) : QStringLiteral("-"));
+    const double luft = frimo::parseLocaleNumber(filter.Lufteintritt, seps).value_or(0);
+    m_tfLuft->setText(shownValue(luft, kUnitTemp));
+    m_tfTs1->setText(shownValue(filter.TSoleEintritt, kUnitTemp));
+    m_tfTs2->setText(shownValue(filter.TSoleAustritt, kUnitTemp));
+    // In the flow mode the filter's capacity holds the brine flow: it goes to the flow field.
+    if (modeCalcStandard() == D::I_CalcVs)
+        m_tfVs->setText(shownValue(filter.Kaelteleistung, kUnitFlow));
+    else
+        m_tfQo->setText(shownValue(filter.Kaelteleistung, kUnitCapacity));
+}
+
+void MachineParamLKS::LetLeistung(double value) {
+    if (controler() == nullptr) {
+        m_tfQo->setText(frimo::formatFieldNumber(value, separators()));
+        return;
+    }
+    m_tfQo->setText(format(value, controler()->LoadUnitFormat(kUnitCapacity)));
+}
+
+void MachineParamLKS::SetQoVsSwitch() {
+    d_QoVsSwitch = number(m_tfQo).value_or(0);
+}
+
+void MachineParamLKS::SetTfQoVsValue(double value) {
+    m_tfQo->setText(format(value, s_FeldFormat.value(5).isEmpty() ? QStringLiteral("0.00") : s_FeldFormat[5]));
+}
+
+void MachineParamLKS::setSoleAustritt(const QString& value) {
+    m_tfTs2->setText(value);
+}
+
+void MachineParamLKS::setEnableTs2(bool enabled) {
+    m_tfTs2->setEnabled(enabled);
+}
+
+void MachineParamLKS::setEnableQR(bool enabled) {
+    m_tfVs->setEnabled(enabled);
+    m_tfQo->setEnabled(enabled);
+}

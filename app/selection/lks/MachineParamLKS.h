@@ -1,0 +1,169 @@
+#pragma once
+// The input strip of the brine air cooler window: the brine and its concentration, the air
+// inlet temperature and humidity, the brine inlet and outlet temperatures, and the required
+// capacity Qo or the brine flow VS. It checks the duty before a search (numbers, ranges,
+// temperature order, series against the group table, a trial rating of the brine), keeps its
+// inputs in the stored dialog values and writes the duty into the user filter in SI units.
+
+#include "core/InputPanel.h"
+#include "core/model/Cls_OcxValues.h"
+#include "core/model/NumberFormat.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class RecordSet;
+
+class MachineParamLKS : public QWidget, public InputPanel, public StoredValueControl {
+    Q_OBJECT
+public:
+    /// The dialog id of the strip's stored values.
+    static const QString S_DialogId;
+    /// Brine id preselected by SetKaeltemittel.
+    static constexpr int16_t I_SoleVorgabe = 4041;
+    /// Brine id and list position written when no entry of the list is chosen.
+    static constexpr int16_t I_SoleOhneAuswahl = 10010;
+    /// Text ids of the checks' messages.
+    static constexpr int16_t I_MsgKonzBereich = 2007;
+    static constexpr int16_t I_MsgQoBereich = 1946;
+    static constexpr int16_t I_MsgFehler = 1991;
+    static constexpr int16_t I_MsgTs2UeberTs1 = 2008;
+    static constexpr int16_t I_MsgTl1UeberTs2 = 2009;
+    static constexpr int16_t I_MsgTl1UeberTs1Plus2 = 1614;
+    static constexpr int16_t I_MsgErstarrung = 2012;
+    static constexpr int16_t I_MsgSieden = 2013;
+    /// No brine of the list chosen (a typed text): the search is refused.
+    static constexpr int16_t I_MsgKeineSole = 3810;
+    /// The brine flow of the flow mode is not above 0.
+    static constexpr int16_t I_MsgVsBereich = 3811;
+    /// The rating library cannot rate the brine (library or its brine data missing).
+    static constexpr int16_t I_MsgBibliothek = 3812;
+
+    /// The trial rating of the brine: the library's status for a brine id less 10000,
+    /// concentration and the three temperatures in °C. Throws RatingError when the library
+    /// or its entry is missing.
+    using TrialFunction = std::function<int16_t(int32_t brine, float conc, float tL1, float tC1, float tC2)>;
+    /// Replaces the library call (tests); an empty function restores the library.
+    static void setTrialFunction(TrialFunction function);
+    /// Address inside the binary beside which the rating libraries lie (tests); nullptr: the
+    /// binary this code is linked into.
+    static void setLibraryAnchor(const void* anchor);
+    static const void* libraryAnchor();
+
+    explicit MachineParamLKS(QWidget* parent = nullptr);
+    ~MachineParamLKS() override;
+
+    // InputPanel ------------------------------------------------------------------------------
+    bool CheckUserValueNumeric() override;
+    void ControlValues(Cls_UserDataFilter& filter) override;
+    void ControlValuesSet(const Cls_UserDataFilter& filter) override;
+    void LetInitialValues() override;
+    void LetLeistung(double value) override;
+    void setEnableQR(bool enabled) override;
+    void setEnableTs2(bool enabled) override;
+    void getCollUnitTfVal(QList<QLineEdit*>& tfUnit, QList<int16_t>& tfUnitID) override;
+    void SpracheUmsetzen() override;
+    QList<QWidget*> getCollUnitLblTxt() override { return {}; }
+
+    // StoredValueControl ----------------------------------------------------------------------
+    QList<QWidget*> getCollctr() override;
+    bool callMnu_ItemQoVsCalcMode_Click() override;
+
+    // Members of the window -------------------------------------------------------------------
+    void SpracheUmsetzen(int16_t language);
+    /// The eleven captions: brine, concentration and its unit, air inlet and its unit,
+    /// humidity and its unit, brine inlet and its unit, brine outlet and its unit.
+    void UserControl_AddLabelBez(const QStringList& captions);
+    /// Fills the brine list; the entry of id 4041 is selected. Missing limits are -1.
+    void SetKaeltemittel(const QVector<int16_t>& ids, const QStringList& names, const QStringList& names2,
+                         const QVector<int16_t>& konzMin, const QVector<int16_t>& konzMax);
+    void relfeuchtetempdifffalse() {}
+    void relfeuchtetempdifftrue() {}
+    /// Plausibility checks with their messages, then the trial rating of the brine.
+    void CheckParameterValues(bool& b_Ok);
+    void CheckLamTypT(const QString& s_Lam, const QString& s_Typ, double t);
+    /// Writes the controls that differ from their stored rows back into the rows.
+    void setControlValues();
+    /// Caption and visibility of the capacity or flow field by the window's mode.
+    void SetLblQoVs();
+    void SetLblQoVsU();
+    void SetQoVsSwitch();
+    double GetQoVsSwitch() const { return d_QoVsSwitch; }
+    /// The capacity field shows the value in its format.
+    void SetTfQoVsValue(double value);
+    void setSoleAustritt(const QString& value);
+    /// Presets the concentration field for the chosen brine.
+    void SetTfKonzProperties();
+    /// Text of a message followed on a new line by another.
+    static QString ConcutErrorMessage(const QString& oldMessage, const QString& newMessage);
+
+    // The controls (tests and the window) ------------------------------------------------------
+    QComboBox* combo_sole() const { return m_combo; }
+    QLineEdit* tf_konz() const { return m_tfKonz; }
+    QLineEdit* tf_lufteintritt() const { return m_tfLuft; }
+    QLineEdit* tf_Feuchte() const { return m_tfFeuchte; }
+    QLineEdit* tf_Soleeintritt() const { return m_tfTs1; }
+    QLineEdit* tf_Soleaustritt() const { return m_tfTs2; }
+    QLineEdit* tf_QoKaelteleistung() const { return m_tfQo; }
+    QLineEdit* tf_VsVorgabe() const { return m_tfVs; }
+    QLabel* label(const QString& name) const;
+    /// The list position chosen; none while the text matches no entry.
+    std::optional<int> chosenPosition() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    Cls_Controler* controler() const;
+    QString text(int16_t id) const;
+    int16_t modeCalcStandard() const;
+    frimo::Separators separators() const;
+    std::optional<double> number(const QLineEdit* box) const;
+    QString format(double value, const QString& pattern) const;
+    std::optional<double> valueSI(const QLineEdit* box, int16_t unitId) const;
+    /// An SI value as the field of that unit shows it in the current unit system.
+    QString shownValue(double valueSI, int16_t unitId) const;
+    void reloadFormats();
+    void dropShownResult();
+    void onBrineChosen();
+    void focusField(QLineEdit* box, bool selectAll = false);
+    bool callerStart() const;
+    int16_t trialStatus(int32_t brine, float conc, float tL1, float tC1, float tC2) const;
+
+    QComboBox* m_combo = nullptr;
+    QLineEdit* m_tfKonz = nullptr;
+    QLineEdit* m_tfLuft = nullptr;
+    QLineEdit* m_tfFeuchte = nullptr;
+    QLineEdit* m_tfTs1 = nullptr;
+    QLineEdit* m_tfTs2 = nullptr;
+    QLineEdit* m_tfQo = nullptr;
+    QLineEdit* m_tfVs = nullptr;
+    QWidget* m_imgKMit = nullptr;
+    QList<QLabel*> m_labels;
+
+    QVector<int16_t> i_SoleIdListe;
+    QVector<int16_t> i_KonzMinListe;
+    QVector<int16_t> i_KonzMaxListe;
+    QStringList s_Bez2Liste;
+    /// The seven text fields in the order of the numeric check, and their display formats.
+    QList<QLineEdit*> tf_Felder;
+    QStringList s_FeldFormat;
+    bool b_FeldCheck = false;
+    bool b_KonzVorbelegen = false;
+    double d_QoVsSwitch = 0;
+    std::unique_ptr<RecordSet> rst_GruppeLks;
+    QString s_MeldungTemp;
+    QString s_MeldungTyp;
+};

@@ -1,0 +1,94 @@
+#include "OptionsFixture.h"
+
+#include "options/DlgZu_ZusatzDaten.h"
+#include "options/DlgZu_ZusatzDatenSole.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+using Def = Cls_Definitions;
+
+class AdditionalData : public OptionsFixture {
+protected:
+    DlgZu_ZusatzDaten* page() { return window.DlgZu_ZusatzDaten1(); }
+    DlgZu_ZusatzDatenSole* sole() { return window.DlgZu_ZusatzDatenSole1(); }
+    /// The nineteen values in the order of SetZusatzValues, the flow regime `equat`.
+    static QVector<QVariant> values(const QVariant& equat) {
+        QVector<QVariant> v;
+        for (int i = 0; i < 19; ++i)
+            v << QVariant(1234.567 + i);
+        v[8] = equat;
+        return v;
+    }
+};
+
+TEST_F(AdditionalData, TheFlowRegimeByCode) {
+    const struct {
+        QVariant code;
+        const char* text;
+    } cases[] = {{0, "laminar"}, {1, "turbulent"}, {2, "turbulent"}, {3, ""}, {QVariant(), ""}};
+    openPage(Def::I_LKS, Form_DlgZu::I_PageZusatzDaten);
+    for (const auto& c : cases) {
+        page()->SetZusatzValues(values(c.code), "QX 2-04B");
+        EXPECT_EQ(page()->field(DlgZu_ZusatzDaten::kRowEquat)->text(), QString::fromUtf8(c.text));
+    }
+    EXPECT_EQ(page()->typeLabel()->text(), "QX 2-04B");
+    // Grouped with two decimals; the Phi2 row without decimals.
+    EXPECT_EQ(page()->field(2)->text(), "1.236,57");
+    EXPECT_EQ(page()->field(1)->text(), "1.236");
+}
+
+TEST_F(AdditionalData, APumpUnitGreysTheFlowRegimeAndTheNextUnitGetsItBack) {
+    openPage(Def::I_LKP, Form_DlgZu::I_PageZusatzDaten);
+    page()->SetZusatzValues(values(1), "PQ 1");
+    EXPECT_EQ(page()->label(7)->text(), "Kältemittelgeschw. wR");
+    EXPECT_TRUE(page()->field(DlgZu_ZusatzDaten::kRowEquat)->text().isEmpty());
+    EXPECT_FALSE(page()->label(DlgZu_ZusatzDaten::kRowEquat)->isEnabled());
+    EXPECT_FALSE(page()->unitLabel(DlgZu_ZusatzDaten::kRowEquat)->isEnabled());
+
+    openPage(Def::I_LKS, Form_DlgZu::I_PageZusatzDaten);
+    page()->SetZusatzValues(values(1), "QX 2-04B");
+    EXPECT_EQ(page()->label(7)->text(), "Solegeschw. WS");
+    EXPECT_EQ(page()->field(DlgZu_ZusatzDaten::kRowEquat)->text(), "turbulent");
+    EXPECT_TRUE(page()->label(DlgZu_ZusatzDaten::kRowEquat)->isEnabled());
+    EXPECT_TRUE(page()->unitLabel(DlgZu_ZusatzDaten::kRowEquat)->isEnabled());
+}
+
+TEST_F(AdditionalData, TwelveRowsForTheRoleThePageIsGiven) {
+    // The role id the page asks for is the customer's, whatever the destination id.
+    env().WertDestID = 30;
+    env().WertBenutzerArt = Def::I_RollIntern;
+    openPage(Def::I_LKS, Form_DlgZu::I_PageZusatzDaten);
+    int shown = 0;
+    for (int i = 0; i < DlgZu_ZusatzDaten::kRows; ++i)
+        shown += page()->field(i)->isVisibleTo(page()) ? 1 : 0;
+    EXPECT_EQ(shown, 12);
+    EXPECT_EQ(window.windowTitle(), "Zusatz-Daten");
+}
+
+TEST_F(AdditionalData, TheBrinePageShowsTemperaturesInTheUsersUnits) {
+    env().setRstUnitData(standardUnitRows());
+    env().setUnitsystemID(2);
+    openPage(Def::I_LKS, Form_DlgZu::I_PageZusatzDatenSole);
+    sole()->SetZusatzValues(34, 3.6, 0.48, 4.2, 1050.3, -20, 104, -6, "Ethylenglykol/Wasser", 0);
+    // -6 °C is 21 °F, -20 °C -4 °F, 104 °C 219 °F.
+    EXPECT_EQ(sole()->field(2)->text(), "21");
+    EXPECT_EQ(sole()->field(7)->text(), "-4");
+    EXPECT_EQ(sole()->field(8)->text(), "219");
+    EXPECT_EQ(sole()->unitLabel(2)->text(), "[°F]");
+    EXPECT_EQ(sole()->field(1)->text(), "34");
+    EXPECT_EQ(sole()->field(6)->text(), "1.050,30");
+    EXPECT_EQ(sole()->unitLabel(5)->text(), "[mm²/s]");
+    env().setUnitsystemID(1);
+    sole()->SetZusatzValues(34, 3.6, 0.48, 4.2, 1050.3, -20, 104, -6, "Ethylenglykol/Wasser", 0);
+    EXPECT_EQ(sole()->field(2)->text(), "-6,0");
+
+    sole()->SetZusatzValues(0, 0, 0, 0, 0, 0, 0, 0, "Velgotherm E40", 1);
+    EXPECT_EQ(sole()->field(0)->text(), "Velgotherm E40Für diese Sole sind z. Z. keine Stoffdaten verfügbar");
+    for (int i = 1; i < DlgZu_ZusatzDatenSole::kRows; ++i)
+        EXPECT_TRUE(sole()->field(i)->text().isEmpty()) << i;
+}
+
+} // namespace
