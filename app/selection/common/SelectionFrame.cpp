@@ -1018,3 +1018,41 @@ void SelectionFrame::panelValues(Cls_UserDataFilter& filter) {
             buttons->ControlValues(filter);
     }
 }
+
+bool SelectionFrame::fillVariants(bool visible, const QString& artnrVar,
+                                  const std::function<void(VariantsDialog&)>& prepare) {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr || currentRecord() < 0) return false;
+    SetProjectPos();
+    InputPanel* input = strip();
+    if (input != nullptr && !input->CheckUserValueNumeric()) return false;
+    BusyGuard busy;
+    m_grid->hide();
+    const QString typ = currentRowValue(QStringLiteral("typ")).toString();
+    // The price factor goes as text, as the variant query reads it; one that cannot be
+    // computed goes empty, and the query refuses it with its message.
+    const std::optional<double> factor = c->Envirement().PreisFaktorAll();
+    const QString factorText = factor ? frimo::formatGeneral(*factor, c->Envirement().separators()) : QString();
+    const int16_t line = viewId();
+    const bool filled =
+        c->GetDataVarZub(line, factorText, QStringLiteral("1"), QString(), typ, line, i_spracheflag, artnrVar);
+    VariantsDialog* dialog = c->View_Varianten();
+    if (!filled || dialog == nullptr) {
+        // Nothing to choose from: the result stays as it was.
+        m_grid->show();
+        m_callFromReport = false;
+        return false;
+    }
+    if (prepare) prepare(*dialog);
+    if (visible) {
+        if (!m_callFromReport) m_grid->show();
+        m_callFromReport = false;
+        busy.release();
+        dialog->widget()->show();
+        dialog->widget()->raise();
+    } else {
+        dialog->widget()->hide();
+        m_grid->show();
+    }
+    return true;
+}

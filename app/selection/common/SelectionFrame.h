@@ -37,6 +37,7 @@ class DlgZu_Druckverlust;
 class DlgZu_Faktoren;
 class DlgZu_Leistung;
 class GridColumnModel;
+class VariantsDialog;
 namespace frimo {
 class TwipsLayout;
 }
@@ -183,6 +184,15 @@ protected:
     // Hooks of the line -------------------------------------------------------------------------
     /// The line's input strip (panel 0).
     InputPanel* strip() const;
+    /// Builds the current row's project position and hands it to the variants dialogs.
+    virtual void SetProjectPos() = 0;
+    /// Fills the air-cooler variants dialog for the grid's current row (its position first) and
+    /// shows it (`visible`) or keeps it hidden for a document or the project that follows.
+    /// `artnrVar` is the row's brine or pump variant; `prepare` adjusts the filled dialog. False
+    /// when nothing was filled: no row, an input that is no number, a unit the catalogue cannot
+    /// give (the user has been told).
+    bool fillVariants(bool visible, const QString& artnrVar,
+                      const std::function<void(VariantsDialog&)>& prepare = {});
     /// True for the window the controller holds for the line; false for a second instance.
     bool isMainView() const;
     /// The calculation kind the column model reads (DX i_BerechArt, brine i_ModeCalcStandard).

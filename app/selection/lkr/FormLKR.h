@@ -81,7 +81,7 @@ private:
     static const std::array<Placement, kPanels> kPlacement;
 
     void runSearch();
-    void SetProjectPos();
+    void SetProjectPos() override;
 
     std::shared_ptr<Cls_ProjectPos> o_ProjectPos;
 };

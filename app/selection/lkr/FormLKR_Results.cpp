@@ -35,38 +35,7 @@ void FormLKR::SetProjectPos() {
 }
 
 bool FormLKR::Show_Zubehoer(bool Visible) {
-    Cls_Controler* c = AppControler;
-    if (c == nullptr || currentRecord() < 0) return false;
-    SetProjectPos();
-    MachineParameters* strip = machineParameters();
-    if (strip != nullptr && !strip->CheckUserValueNumeric()) return false;
-    BusyGuard busy;
-    m_grid->hide();
-    const QString typ = currentRowValue(QStringLiteral("typ")).toString();
-    // The price factor goes as text, as the variant query reads it; one that cannot be
-    // computed goes empty, and the query refuses it with its message.
-    const std::optional<double> factor = c->Envirement().PreisFaktorAll();
-    const QString factorText = factor ? frimo::formatGeneral(*factor, c->Envirement().separators()) : QString();
-    const bool filled =
-        c->GetDataVarZub(D::I_LKR, factorText, QStringLiteral("1"), QString(), typ, D::I_LKR, i_spracheflag, QString());
-    VariantsDialog* dialog = c->View_Varianten();
-    if (!filled || dialog == nullptr) {
-        // Nothing to choose from: the result stays as it was.
-        m_grid->show();
-        m_callFromReport = false;
-        return false;
-    }
-    if (Visible) {
-        if (!m_callFromReport) m_grid->show();
-        m_callFromReport = false;
-        busy.release();
-        dialog->widget()->show();
-        dialog->widget()->raise();
-    } else {
-        dialog->widget()->hide();
-        m_grid->show();
-    }
-    return true;
+    return fillVariants(Visible, QString());
 }
 
 void FormLKR::umnuZubehoer_Click() {

@@ -144,7 +144,7 @@ private:
     void buildLineMenus();
     void ShowNachrechnen();
     void ShowDatenblatt(int16_t reportType);
-    void SetProjectPos();
+    void SetProjectPos() override;
     /// Runs the brine query in a mode through the controller.
     void runQuery(int LksMode, const QString& designation);
     void circuitChange(int16_t circuitCount);

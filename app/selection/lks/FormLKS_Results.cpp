@@ -111,44 +111,11 @@ void FormLKS::SetProjectPos() {
 }
 
 bool FormLKS::Show_Zubehoer(bool Visible) {
-    Cls_Controler* c = AppControler;
-    if (c == nullptr || currentRecord() < 0) return false;
-    SetProjectPos();
-    BusyGuard busy;
-    m_grid->hide();
-    MachineParamLKS* strip = machineParamLKS();
-    if (strip != nullptr && !strip->CheckUserValueNumeric()) {
-        m_grid->show();
-        return false;
-    }
-    const QString typ = currentRowValue(kTyp).toString();
-    const QString skVar = currentRowValue(QStringLiteral("SK_Var")).toString();
-    // The price factor goes as text, as the variant query reads it; one that cannot be
-    // computed goes empty, and the query refuses it with its message.
-    const std::optional<double> factor = c->Envirement().PreisFaktorAll();
-    const QString factorText = factor ? frimo::formatGeneral(*factor, c->Envirement().separators()) : QString();
-    const bool filled =
-        c->GetDataVarZub(D::I_LKS, factorText, QStringLiteral("1"), QString(), typ, D::I_LKS, i_spracheflag, skVar);
-    VariantsDialog* dialog = c->View_Varianten();
-    if (!filled || dialog == nullptr) {
-        m_grid->show();
-        m_callFromReport = false;
-        return false;
-    }
-    // There is no brine report yet: the dialog's document buttons stay disabled.
-    for (const char* name : {"btn_Geraete_Datenblatt", "btn_Angebots_Datenblatt"})
-        if (auto* button = dialog->widget()->findChild<QPushButton*>(QLatin1String(name))) button->setEnabled(false);
-    if (Visible) {
-        if (!m_callFromReport) m_grid->show();
-        m_callFromReport = false;
-        busy.release();
-        dialog->widget()->show();
-        dialog->widget()->raise();
-    } else {
-        dialog->widget()->hide();
-        m_grid->show();
-    }
-    return true;
+    return fillVariants(Visible, currentRowValue(QStringLiteral("SK_Var")).toString(), [](VariantsDialog& dialog) {
+        // There is no brine report yet: the dialog's document buttons stay disabled.
+        for (const char* name : {"btn_Geraete_Datenblatt", "btn_Angebots_Datenblatt"})
+            if (auto* button = dialog.widget()->findChild<QPushButton*>(QLatin1String(name))) button->setEnabled(false);
+    });
 }
 
 void FormLKS::umnuZubehoer_Click() {
