@@ -1,6 +1,7 @@
 // One whole brine search as the user starts it in the brine window: input checks with the
 // trial rating, the panels into the user filter, the query, the rating of every candidate, the
 // price sort and the grid. On the demo catalogue and on the ten times larger one.
+#include "WindowProgram.h"
 #include "core/Cls_Configurator.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
@@ -15,7 +16,6 @@
 #include "selection/lks/FormLKS.h"
 #include "selection/lks/LksComponents.h"
 #include "selection/lks/MachineParamLKS.h"
-#include "WindowProgram.h"
 
 #include <QApplication>
 #include <QComboBox>

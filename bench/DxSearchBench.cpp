@@ -2,6 +2,7 @@
 // user filter, the query, the rating of every candidate, the price sort and the grid; and one OK
 // of the type preselection, which runs that search for one designation. On the demo catalogue and
 // on the ten times larger one.
+#include "WindowProgram.h"
 #include "core/Cls_Configurator.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
@@ -19,7 +20,6 @@
 #include "selection/lkr/FormLKR.h"
 #include "selection/lkr/LkrComponents.h"
 #include "selection/lkr/MachineParameters.h"
-#include "WindowProgram.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // and the rating pass of the brine library over every candidate, on the demo catalogue and on
 // the ten times larger one.
 #include "DxFilters.h"
+#include "LineSearchBench.h"
 #include "RatingTestSupport.h"
-#include "core/db/SqlFunctions.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "rating/Cls_Calculator.h"
@@ -12,10 +12,10 @@
 #include "selection/lks/LksQuery.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QSqlDatabase>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -50,40 +50,18 @@ LksQueryResult build(const Cls_UserDataFilter& f) {
 }
 
 void search(benchmark::State& state, const char* file, bool rate) {
-    const QString path = QStringLiteral(FRIMO_BUILD_DIR) + QString::fromLatin1(file);
-    if (!QFileInfo::exists(path)) {
-        state.SkipWithError("catalogue missing: build the target velgo_catalogue_x10");
-        return;
-    }
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench");
-        db.setDatabaseName(path);
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
-        if (!db.open()) {
-            state.SkipWithError("catalogue cannot be opened");
-            return;
-        }
-        frimo::registerSqlFunctions(db);
-        const Cls_UserDataFilter f = duty();
-        auto context = std::make_unique<TestRatingContext>();
-        context->filter = f;
-        Cls_Calculator engine(std::move(context), reinterpret_cast<const void*>(&DXQRK));
-        Cls_DAO_StandardLks dao(db);
-        int candidates = 0;
-        int fitting = 0;
-        for (auto _ : state) {
-            auto set = dao.getStandadData(build(f).request);
-            candidates = set->Items().recordCount() - 1;
-            if (rate) {
-                engine.GetDataDllLks(*set, Cls_Definitions::I_CalcQo);
-                fitting = set->Items().recordCount() - 1;
-            }
-        }
-        state.counters["rows"] = candidates;
-        if (rate) state.counters["fitting"] = fitting;
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("bench");
+    const Cls_UserDataFilter f = duty();
+    auto context = std::make_unique<TestRatingContext>();
+    context->filter = f;
+    Cls_Calculator engine(std::move(context), reinterpret_cast<const void*>(&DXQRK));
+    timeLineSearch(
+        state, file, rate,
+        [&](QSqlDatabase& db) {
+            return [&, dao = std::make_shared<Cls_DAO_StandardLks>(db)] {
+                return dao->getStandadData(build(f).request);
+            };
+        },
+        [&engine](auto& set) { engine.GetDataDllLks(set, Cls_Definitions::I_CalcQo); });
 }
 BENCHMARK_CAPTURE(search, query_demo, "/bin/Velgo.sqlite", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, query_x10, "/bench/Velgo_x10.sqlite", false)->Unit(benchmark::kMillisecond);

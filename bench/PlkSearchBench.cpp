@@ -1,19 +1,19 @@
 // One pump-circulation search without its window: the query assembled from the ammonia duty
 // (every pump series), run into the result set, and the rating pass of the pump-circulation
 // library over every candidate, on the demo catalogue and on the ten times larger one.
+#include "LineSearchBench.h"
 #include "PlkQueryCases.h"
 #include "RatingTestSupport.h"
-#include "core/db/SqlFunctions.h"
 #include "rating/Cls_Calculator.h"
 #include "rating/velgodx/VelgoDX.h"
 #include "selection/plk/Cls_DAO_StandardPlk.h"
 #include "selection/plk/PlkQuery.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QSqlDatabase>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -27,44 +27,22 @@ Cls_UserDataFilter duty() {
 }
 
 void search(benchmark::State& state, const char* file, bool rate) {
-    const QString path = QStringLiteral(FRIMO_BUILD_DIR) + QString::fromLatin1(file);
-    if (!QFileInfo::exists(path)) {
-        state.SkipWithError("catalogue missing: build the target velgo_catalogue_x10");
-        return;
-    }
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench");
-        db.setDatabaseName(path);
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
-        if (!db.open()) {
-            state.SkipWithError("catalogue cannot be opened");
-            return;
-        }
-        frimo::registerSqlFunctions(db);
-        const Cls_UserDataFilter f = duty();
-        LineQueryInput in;
-        in.filter = &f;
-        in.WertDestID = 10;
-        in.PreisFaktorAll = 1.0;
-        auto context = std::make_unique<TestRatingContext>();
-        context->filter = f;
-        Cls_Calculator engine(std::move(context), reinterpret_cast<const void*>(&DXQRK));
-        Cls_DAO_StandardPlk dao(db);
-        int candidates = 0;
-        int fitting = 0;
-        for (auto _ : state) {
-            auto set = dao.getStandadData(PlkQuery::GetSelect(in).request);
-            candidates = set->Items().recordCount() - 1;
-            if (rate) {
-                engine.GetDataDllplk(*set, Cls_Definitions::I_CalcQo);
-                fitting = set->Items().recordCount() - 1;
-            }
-        }
-        state.counters["rows"] = candidates;
-        if (rate) state.counters["fitting"] = fitting;
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("bench");
+    const Cls_UserDataFilter f = duty();
+    LineQueryInput in;
+    in.filter = &f;
+    in.WertDestID = 10;
+    in.PreisFaktorAll = 1.0;
+    auto context = std::make_unique<TestRatingContext>();
+    context->filter = f;
+    Cls_Calculator engine(std::move(context), reinterpret_cast<const void*>(&DXQRK));
+    timeLineSearch(
+        state, file, rate,
+        [&](QSqlDatabase& db) {
+            return [&, dao = std::make_shared<Cls_DAO_StandardPlk>(db)] {
+                return dao->getStandadData(PlkQuery::GetSelect(in).request);
+            };
+        },
+        [&engine](auto& set) { engine.GetDataDllplk(set, Cls_Definitions::I_CalcQo); });
 }
 BENCHMARK_CAPTURE(search, query_demo, "/bin/Velgo.sqlite", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, query_x10, "/bench/Velgo_x10.sqlite", false)->Unit(benchmark::kMillisecond);

@@ -1,21 +1,21 @@
 // One dry-cooler search without its window: the query assembled from a 60 kW duty over the
-// three dry-cooler series with the two-mode fan, run into the result set, and the rating pass of the dry-cooler
-// library over every candidate, on the demo catalogue and on the ten times larger one.
+// three dry-cooler series with the two-mode fan, run into the result set, and the rating pass of the
+// dry-cooler library over every candidate, on the demo catalogue and on the ten times larger one.
+#include "LineSearchBench.h"
 #include "RatingTestSupport.h"
-#include "core/db/SqlFunctions.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "rating/Cls_Calculator.h"
 #include "rating/velgo_ve/Velgo_VE.h"
 #include "selection/srk/Cls_DAO_StandardSrk.h"
-#include "selection/srk/SrkQuery.h"
 #include "selection/srk/SrkDuty.h"
+#include "selection/srk/SrkQuery.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QSqlDatabase>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -28,46 +28,24 @@ Cls_UserDataFilter duty() {
 }
 
 void search(benchmark::State& state, const char* file, bool rate) {
-    const QString path = QStringLiteral(FRIMO_BUILD_DIR) + QString::fromLatin1(file);
-    if (!QFileInfo::exists(path)) {
-        state.SkipWithError("catalogue missing: build the target velgo_catalogue_x10");
-        return;
-    }
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench");
-        db.setDatabaseName(path);
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
-        if (!db.open()) {
-            state.SkipWithError("catalogue cannot be opened");
-            return;
-        }
-        frimo::registerSqlFunctions(db);
-        const Cls_UserDataFilter f = duty();
-        SrkQueryInput in;
-        in.filter = &f;
-        in.WertDestID = 10;
-        in.PreisFaktorAll = 1.0;
-        in.i_spracheflag = D::I_Sp_D;
-        in.vlMinLv = &VLminLV;
-        auto context = std::make_unique<TestRatingContext>();
-        context->filter = f;
-        Cls_Calculator engine(std::move(context), reinterpret_cast<const void*>(&VLminLV));
-        Cls_DAO_StandardSrk dao(db);
-        int candidates = 0;
-        int fitting = 0;
-        for (auto _ : state) {
-            auto set = dao.getStandadData(SrkQuery::GetSelect(in).request);
-            candidates = set->Items().recordCount() - 1;
-            if (rate) {
-                engine.GetDataDllsrk(*set, D::I_CalcQo);
-                fitting = set->Items().recordCount() - 1;
-            }
-        }
-        state.counters["rows"] = candidates;
-        if (rate) state.counters["fitting"] = fitting;
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("bench");
+    const Cls_UserDataFilter f = duty();
+    SrkQueryInput in;
+    in.filter = &f;
+    in.WertDestID = 10;
+    in.PreisFaktorAll = 1.0;
+    in.i_spracheflag = D::I_Sp_D;
+    in.vlMinLv = &VLminLV;
+    auto context = std::make_unique<TestRatingContext>();
+    context->filter = f;
+    Cls_Calculator engine(std::move(context), reinterpret_cast<const void*>(&VLminLV));
+    timeLineSearch(
+        state, file, rate,
+        [&](QSqlDatabase& db) {
+            return [&, dao = std::make_shared<Cls_DAO_StandardSrk>(db)] {
+                return dao->getStandadData(SrkQuery::GetSelect(in).request);
+            };
+        },
+        [&engine](auto& set) { engine.GetDataDllsrk(set, D::I_CalcQo); });
 }
 BENCHMARK_CAPTURE(search, query_demo, "/bin/Velgo.sqlite", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, query_x10, "/bench/Velgo_x10.sqlite", false)->Unit(benchmark::kMillisecond);

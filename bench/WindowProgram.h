@@ -8,6 +8,7 @@
 #include "core/SelectionWindow.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/ProgramPaths.h"
+#include "selection/PictureBox.h"
 #include "selection/SeriesPicker.h"
 
 #include <QAbstractItemModel>
