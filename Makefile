@@ -7,7 +7,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
             qt6-base-dev libqt6sql6-sqlite libgl-dev \
             libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev \
             sqlite3 libsqlite3-dev xdg-utils python3-pyftpdlib \
-            qt6-translations-l10n clang libclang-rt-14-dev fonts-liberation2
+            qt6-translations-l10n clang libclang-rt-14-dev fonts-liberation2 ccache
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
