@@ -348,6 +348,11 @@ public:
     bool GetDataVarZub(int16_t i_ActViewId, const QString& s_Select, const QString& s_From, const QString& s_Where,
                        const QString& s_GeraetArtnr, int16_t i_Geraet, int16_t i_LangId,
                        const QString& s_Artnr_Var);
+    /// Unloads the air-cooler variants dialog when it is loaded and fills the condenser and
+    /// dry-cooler dialog for one unit. False without that dialog or when the unit could not be
+    /// read (the user has been told why).
+    bool GetDataVarZubLv(int16_t GeraeteId, double d_PreisFaktorAll, int16_t langId, const QString& gtyp,
+                         const QString& gBetrArt, const QString& VarBetrArt);
     /// True while the DX, brine or pump-circulation window hands its current row into the
     /// project through the hidden variants dialog.
     bool b_copyProjectLKR = false;

@@ -358,6 +358,20 @@ bool Cls_Controler::GetDataVarZub(int16_t i_ActViewId, const QString& s_Select, 
     return m_viewVarianten->showUnit(request);
 }
 
+bool Cls_Controler::GetDataVarZubLv(int16_t GeraeteId, double d_PreisFaktorAll, int16_t langId,
+                                   const QString& gtyp, const QString& gBetrArt, const QString& VarBetrArt) {
+    if (m_viewVarianten) m_viewVarianten->unloadDialog();
+    if (!m_viewVariantenLv) return false;
+    VariantsDialog::UnitRequestLv request;
+    request.GeraeteId = GeraeteId;
+    request.d_PreisFaktorAll = d_PreisFaktorAll;
+    request.langId = langId;
+    request.gtyp = gtyp;
+    request.gBetrArt = gBetrArt;
+    request.VarBetrArt = VarBetrArt;
+    return m_viewVariantenLv->showUnitLv(request);
+}
+
 void Cls_Controler::getTypIdView(QStringList& sa_TypGeraeteId, int16_t i_ViewId) const {
     if (ColumnModel* model = getViewAdapt(i_ViewId)) sa_TypGeraeteId = model->getTypId();
 }

@@ -45,6 +45,22 @@ public:
         (void)request;
         return false;
     }
+    /// One condenser (I_VFL) or dry cooler (I_RKL) whose accessories the condenser and
+    /// dry-cooler dialog is to show: the row's "typ", "betriebsarthlp" and "betriebsarthlpvar".
+    struct UnitRequestLv {
+        int16_t GeraeteId = 0;
+        double d_PreisFaktorAll = 1.0;
+        int16_t langId = 1;
+        QString gtyp;
+        QString gBetrArt;
+        QString VarBetrArt;
+    };
+    /// Builds a new accessory model for the unit, reads it and fills the dialog (shown when
+    /// b_MeShow is set). False when it could not be read; the user has been told why.
+    virtual bool showUnitLv(const UnitRequestLv& request) {
+        (void)request;
+        return false;
+    }
     /// The dialog's three actions as its buttons run them; the selection windows drive them
     /// with the dialog hidden.
     virtual void btn_Geraete_Datenblatt_Click() {}
