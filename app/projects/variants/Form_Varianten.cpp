@@ -115,11 +115,6 @@ QString Form_Varianten::text(int16_t id) const {
     return VariantsDialog::AppControler != nullptr ? VariantsDialog::AppControler->LoadString(id) : QString();
 }
 
-frimo::Separators Form_Varianten::seps() const {
-    return VariantsDialog::AppControler != nullptr ? VariantsDialog::AppControler->Envirement().separators()
-                                                   : frimo::Separators::system();
-}
-
 void Form_Varianten::unloadDialog() {
     hide();
     buildWindow();
@@ -667,24 +662,11 @@ int16_t Form_Varianten::lastValue(int16_t id) const {
 }
 
 std::optional<QString> Form_Varianten::bruttoPreis(const QString& priceFieldName) const {
-    Cls_Controler* c = VariantsDialog::AppControler;
-    auto* field = qobject_cast<QLineEdit*>(GetCtrWithExpression(priceFieldName));
-    if (c == nullptr || field == nullptr) return std::nullopt;
-    const BruttoText b = getBruttoText(field->text(), c->getBruttoFactor(), seps());
-    if (b.ok()) return b.text;
-    c->ShowMsgbox(c->LoadString(b.messageId).replace(QLatin1String("%1"), b.detail));
-    return std::nullopt;
+    return VariantsDialogFrame::bruttoPreis(qobject_cast<QLineEdit*>(GetCtrWithExpression(priceFieldName)));
 }
 
 void Form_Varianten::ventilatorUebertragen() {
-    Cls_Controler* c = VariantsDialog::AppControler;
-    if (c == nullptr) return;
-    const int16_t t = c->UserData().Typauswahl();
-    if (t < D::I_LKS || t > D::I_RKL) return;
-    SelectionWindow* window = c->getView(t);
-    if (window == nullptr) return;
-    if (OptionPanel* equip = window->optionPanel(QStringLiteral("MachineEquip")))
-        equip->ClickControlItem(ctl<QComboBox>("combo_ventilator")->currentText(), QStringLiteral("CboxVentilator"));
+    VariantsDialogFrame::ventilatorUebertragen(ctl<QComboBox>("combo_ventilator")->currentText(), D::I_LKS, D::I_RKL);
 }
 
 void Form_Varianten::leaveSonstiges(bool priceField) {

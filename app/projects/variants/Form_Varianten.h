@@ -11,6 +11,7 @@
 #include "projects/variants/OptionRules.h"
 #include "projects/variants/Reselection.h"
 #include "projects/variants/VariantPrices.h"
+#include "projects/variants/VariantsDialogFrame.h"
 #include "selection/Cls_BusinessRules.h"
 
 #include <QDialog>
@@ -29,7 +30,10 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class Form_Varianten : public QDialog, public VariantsDialog, public Cls_BusinessRules::G3Object {
+class Form_Varianten : public QDialog,
+                       public VariantsDialog,
+                       public Cls_BusinessRules::G3Object,
+                       public VariantsDialogFrame {
     Q_OBJECT
 public:
     explicit Form_Varianten(QWidget* parent = nullptr);
@@ -70,16 +74,8 @@ public:
     /// on (no unit found, a question cancelled). Arguments: the filter's fan, corrosion and
     /// defrost accessories before the dialog's choices.
     void pruefeNeuauswahl(int16_t i_VentAlt, int16_t i_KorrAlt, const std::array<int16_t, 2>& ia_AbtauZbhAlt);
-    /// "Neue Werte" of the selection window.
-    void neueWerteImFenster();
     /// "el. +/-": the same unit with or without electric defrost.
     void btn_changeElAbtau_Click();
-    /// The question before a re-selection; true to go on. Without a handler the question
-    /// window asks.
-    std::function<bool(const QString& question)> frage;
-    /// Flags that carry a re-selection's outcome to the action that started it.
-    bool b_Abbruch = false;
-    bool b_NeueWerteDanach = false;
 
     // Documents and project ---------------------------------------------------------------------
     bool showUnit(const UnitRequest& request) override;
@@ -136,21 +132,21 @@ private:
     void zbhSperren();
     void zbhFreigeben();
 
+    // VariantsDialogFrame
+    Cls_Controler* frameControler() const override { return VariantsDialog::AppControler; }
+    int16_t frameViewId() const override { return m_viewId; }
+    QWidget* frameWidget() override { return this; }
+
     // Re-selection.
-    SelectionWindow* fenster() const;
     reselection::Values neueWerte() const;
     void pruefeHinweise();
-    void frageStellen(int16_t textId);
     void NeuauswahlStarten();
-    std::shared_ptr<Cls_ResultSet> sucheEinheit(const QString& bezeichnung, bool ohneGrenzen);
-    bool pruefeKeinErgebnis(const Cls_ResultSet& set);
     void zeigeErgebnis(SelectionWindow& window, const std::shared_ptr<Cls_ResultSet>& set,
                        const QVariant& drehzahl, const QVariant& x);
     void wechsleElAbtauung();
     void setzeAbtauungImFenster(int16_t abtauung);
     void NeuauswahlAbtauung(bool entferneE);
     void zeigeVariantenNeu();
-    void meldeFehler(const QString& text);
 
     // Documents and project.
     void dokumentErstellen(int16_t reportType);
@@ -164,7 +160,6 @@ private:
     void sonstigesZeileSchreiben(Cls_ProjectPos& pos);
     QString zeilenText(const char* priceField) const;
 
-    frimo::Separators seps() const;
     QString text(int16_t id) const;
     template <class T> T* ctl(const char* name) const { return findChild<T*>(QLatin1String(name)); }
 
@@ -178,6 +173,4 @@ private:
     int16_t i_LastNotV583ListIndex = 0;
     int16_t i_CtrVuskEnAktiv = -1;
     bool m_filling = false;
-    /// The hourglass and suspended drawing of the action that runs.
-    std::optional<BusyGuard> m_busy;
 };

@@ -33,24 +33,15 @@ namespace {
 
 using D = Cls_Definitions;
 
-/// What a selection window's search is told when the dialog asks for one unit.
-const QString kAufrufVarianten = QStringLiteral("Aufruf aus dem Variantendialog");
-
 constexpr int16_t I_MsgDatenGeaendert = 2044;
 constexpr int16_t I_MsgKeineAbtauart = 2038;
 constexpr int16_t I_FrageKondensator = 3332;
 constexpr int16_t I_FrageBeidseitig = 3313;
-constexpr int16_t I_MsgSucheFehler = 3966;
 /// Messages of our own: the unit's variants could not be read; the connection side cannot be
 /// told; the designation is too short for the other defrost kind.
 constexpr int16_t I_MsgVarZubLesen = 3996;
 constexpr int16_t I_MsgAnschlussUnbekannt = 3997;
 constexpr int16_t I_MsgBezeichnungKurz = 3998;
-
-const QString kPreisFormat = QStringLiteral("###,##0.00");
-
-/// A price that cannot become a gross text; the user has been told.
-struct BruttoTextError {};
 
 int16_t listEntry(const QVariant& list, int index) {
     const QVariantList l = list.toList();
@@ -77,23 +68,6 @@ bool copyFlag(const Cls_Controler& c, int16_t viewId) {
 bool isAirCoolerLine(int16_t viewId) {
     return viewId == D::I_LKS || viewId == D::I_LKP || viewId == D::I_LKR;
 }
-
-/// Sets b_NoCheckQ for one search and clears it on every path.
-class OhneGrenzen {
-public:
-    OhneGrenzen(Cls_UserDataFilter& filter, bool on) : m_filter(filter), m_on(on) {
-        if (m_on) m_filter.b_NoCheckQ = true;
-    }
-    ~OhneGrenzen() {
-        if (m_on) m_filter.b_NoCheckQ = false;
-    }
-    OhneGrenzen(const OhneGrenzen&) = delete;
-    OhneGrenzen& operator=(const OhneGrenzen&) = delete;
-
-private:
-    Cls_UserDataFilter& m_filter;
-    bool m_on;
-};
 
 // The 22 price fields whose rows become accessory lines, in the order of the lines.
 struct LineSource {
@@ -147,18 +121,6 @@ bool Form_Varianten::showUnit(const UnitRequest& r) {
         meldeFehler(c->LoadString(I_MsgVarZubLesen) + QLatin1Char('\n') + QString::fromUtf8(error.what()));
     }
     return false;
-}
-
-void Form_Varianten::meldeFehler(const QString& text) {
-    m_busy.reset();
-    if (Cls_Controler* c = VariantsDialog::AppControler) c->ShowMsgbox(text, frimo::kStyleCritical);
-}
-
-// Re-selection ------------------------------------------------------------------------------------
-
-SelectionWindow* Form_Varianten::fenster() const {
-    Cls_Controler* c = VariantsDialog::AppControler;
-    return c != nullptr ? c->getView(m_viewId) : nullptr;
 }
 
 bool Form_Varianten::isQXIGeraet() const {
@@ -235,68 +197,6 @@ void Form_Varianten::pruefeHinweise() {
     }
 }
 
-void Form_Varianten::frageStellen(int16_t textId) {
-    Cls_Controler* c = VariantsDialog::AppControler;
-    BusyGuard::releaseAll();
-    m_busy.reset();
-    const QString question = c != nullptr ? c->LoadString(textId) : QString();
-    bool weiter = false;
-    if (frage) {
-        weiter = frage(question);
-    } else {
-        FrmFrage box(this);
-        box.AppControler = c;
-        box.lblText->setText(question);
-        box.exec();
-        weiter = box.getAntwort();
-    }
-    QCoreApplication::processEvents();
-    if (weiter)
-        m_busy.emplace();
-    else
-        b_Abbruch = true;
-}
-
-std::shared_ptr<Cls_ResultSet> Form_Varianten::sucheEinheit(const QString& bezeichnung, bool ohneGrenzen) {
-    Cls_Controler* c = VariantsDialog::AppControler;
-    SelectionWindow* window = fenster();
-    if (c == nullptr || window == nullptr) return nullptr;
-    SearchRequest parts;
-    if (!window->GetSelect(parts)) return nullptr;
-    parts.deviceType = m_viewId;
-    // The designation is a bound value: whatever it holds, it cannot change the statement.
-    if (m_viewId == D::I_LKR)
-        parts.s_Where.append(QStringLiteral(" and g.bez IN (")).appendValue(bezeichnung).append(QStringLiteral(") "));
-    else
-        parts.s_Where.append(QStringLiteral(" and g.bez=")).appendValue(bezeichnung).append(QStringLiteral(" "));
-    parts.s_Var = kAufrufVarianten;
-    const OhneGrenzen guard(c->UserData(), ohneGrenzen);
-    try {
-        return c->search(parts);
-    } catch (const std::exception& error) {
-        meldeFehler(c->LoadString(I_MsgSucheFehler) + QLatin1Char('\n') + QString::fromUtf8(error.what()));
-        return nullptr;
-    }
-}
-
-bool Form_Varianten::pruefeKeinErgebnis(const Cls_ResultSet& set) {
-    RecordSet rows = set.Items().clone();
-    // An empty set is tested first: there is no row to read a designation from.
-    bool unit = false;
-    if (rows.recordCount() > 0 && rows.hasField(QStringLiteral("typ"))) {
-        rows.moveFirst();
-        unit = !rows.isBlank(QStringLiteral("typ"));
-    }
-    if (unit) return false;
-    m_busy.reset();
-    if (Cls_Controler* c = VariantsDialog::AppControler)
-        c->ShowMsgbox(c->LoadString(set.b_AllRecDeleteByPower ? Cls_Controler::I_MsgKeinGeraetLeistung
-                                                              : Cls_Controler::I_MsgKeinGeraet),
-                      frimo::kStyleExclamation);
-    b_Abbruch = true;
-    return true;
-}
-
 void Form_Varianten::zeigeErgebnis(SelectionWindow& window, const std::shared_ptr<Cls_ResultSet>& set,
                                    const QVariant& drehzahl, const QVariant& x) {
     Cls_Controler* c = VariantsDialog::AppControler;
@@ -339,11 +239,6 @@ void Form_Varianten::NeuauswahlStarten() {
     if (window->i_AuswahlId == D::I_PAuswahl)
         if (QWidget* profi = window->widget()->findChild<QWidget*>(QStringLiteral("MachVerdprofi"))) profi->show();
     hide();
-}
-
-void Form_Varianten::neueWerteImFenster() {
-    if (SelectionWindow* window = fenster()) window->mnu_neuewerte_Click();
-    QCoreApplication::processEvents();
 }
 
 // "el. +/-" -------------------------------------------------------------------------------------
@@ -412,16 +307,8 @@ void Form_Varianten::zeigeVariantenNeu() {
 // Documents and project hand-over -------------------------------------------------------------------
 
 bool Form_Varianten::pruefeSonstiges() {
-    auto* beschreibung = ctl<QLineEdit>("txtSonstiges");
-    auto* mitte = ctl<QLineEdit>("tf_sonstiges");
-    auto* preis = ctl<QLineEdit>("tf_sonstigesPreis");
-    const int n = reselection::sonstigesFelder(beschreibung->text(), mitte->text(), preis->text());
-    if (n != 0 && n != 3) {
-        preis->setFocus();
-        return false;
-    }
-    if (n == 3) beschreibung->setText(reselection::markiereSonstiges(beschreibung->text()));
-    return true;
+    return VariantsDialogFrame::pruefeSonstiges(ctl<QLineEdit>("txtSonstiges"), ctl<QLineEdit>("tf_sonstiges"),
+                                                ctl<QLineEdit>("tf_sonstigesPreis"));
 }
 
 void Form_Varianten::btn_Angebots_Datenblatt_Click() {
@@ -493,25 +380,8 @@ bool Form_Varianten::positionErstellen() {
     const std::optional<QString> geraetePreis = bruttoPreis(QStringLiteral("tf_GeraetPreis"));
     if (!geraetePreis) return false;
     auto pos = std::make_shared<Cls_ProjectPos>(c);
-    if (m_benutzerSelection) {
-        const Cls_ProjectPos& from = *m_benutzerSelection;
-        pos->bLager = from.bLager;
-        pos->Brutto1Price = from.Brutto1Price;
-        pos->GeraetePreis = from.GeraetePreis;
-        pos->sProKo_LAGER = from.sProKo_LAGER;
-        pos->sProko_LG1 = from.sProko_LG1;
-        pos->sProko_LG2 = from.sProko_LG2;
-        pos->sProko_LG3 = from.sProko_LG3;
-        pos->sProko_LG5 = from.sProko_LG5;
-        pos->bhat_VAR_Proko = from.bhat_VAR_Proko;
-        pos->bhat_VAR_Proko1 = from.bhat_VAR_Proko1;
-        pos->bhat_VAR_Proko2 = from.bhat_VAR_Proko2;
-        pos->bhat_VAR_Proko3 = from.bhat_VAR_Proko3;
-        pos->bhat_VAR_Proko5 = from.bhat_VAR_Proko5;
-    }
+    if (m_benutzerSelection) kopiereAuswahl(*pos, *m_benutzerSelection);
     pos->TypName = m_unitBez;
-    const frimo::Separators s = seps();
-    double summe = frimo::parseLocaleNumber(*geraetePreis, s).value_or(0);
     try {
         for (const LineSource& source : kLineSources) zubehoerZeileAnfuegen(*pos, source.priceField, zeilenText(source.priceField));
     } catch (const BruttoTextError&) {
@@ -520,17 +390,9 @@ bool Form_Varianten::positionErstellen() {
         c->ShowMsgbox(QString::fromUtf8(error.what()), frimo::kStyleExclamation);
         return false;
     }
-    bool mitV = false;
-    RecordSet lines = pos->ProjectDataZubehor.RsZ.clone();
-    for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
-        summe += frimo::parseLocaleNumber(lines.value(QStringLiteral("Artikelbrutto")).toString(), s).value_or(0);
-        if (lines.value(QStringLiteral("Artikelnr")).toString().toUpper().contains(QLatin1Char('V'))) mitV = true;
-    }
     // A variant built to order is not in stock.
-    if (mitV) pos->bLager = false;
-    pos->GeraetePreis = *geraetePreis;
-    pos->Brutto1Price = frimo::formatNumber(summe, kPreisFormat, s);
-    c->setPosition(pos);
+    positionAbschliessen(pos, *geraetePreis,
+                         [](const QString& artikelnr) { return artikelnr.toUpper().contains(QLatin1Char('V')); });
     return true;
 }
 
@@ -563,28 +425,12 @@ void Form_Varianten::zubehoerZeileAnfuegen(Cls_ProjectPos& pos, const char* pric
 }
 
 void Form_Varianten::zubehoerZeileSchreiben(Cls_ProjectPos& pos, const CtrItem& entry, const QString& lineText) {
-    Cls_Controler* c = VariantsDialog::AppControler;
-    const BruttoText brutto = getBruttoText(entry.Preis, c->getBruttoFactor(), seps());
-    if (!brutto.ok()) {
-        c->ShowMsgbox(c->LoadString(brutto.messageId).replace(QLatin1String("%1"), brutto.detail));
-        throw BruttoTextError();
-    }
-    // The stock test gets copies: the line keeps the article number as the entry holds it.
-    QString artikelnr = entry.Artno;
-    const bool lager = reselection::isZubehorImLager(artikelnr, entry.Kennzeichen);
-    pos.ProjectDataZubehor.addItem(0, entry.Artno, lineText, brutto.text, entry.Proko_LG1, entry.Proko_LG2,
-                                   entry.Proko_LG3, entry.Proko_LG5, false, entry.Kennzeichen, entry.Proko_Lager,
-                                   lager);
+    VariantsDialogFrame::zubehoerZeileSchreiben(pos, {entry.Artno, lineText, entry.Preis, entry.Proko_LG1,
+                                                      entry.Proko_LG2, entry.Proko_LG3, entry.Proko_LG5,
+                                                      entry.Proko_Lager, entry.Kennzeichen});
 }
 
 void Form_Varianten::sonstigesZeileSchreiben(Cls_ProjectPos& pos) {
-    Cls_Controler* c = VariantsDialog::AppControler;
-    const int16_t role = c->Envirement().WertBenutzerArt;
-    if (role != D::I_RollKunde && role != D::I_RollIntern) return;
-    const std::optional<QString> brutto = bruttoPreis(QStringLiteral("tf_sonstigesPreis"));
-    if (!brutto) throw BruttoTextError();
-    const QString beschreibung = ctl<QLineEdit>("txtSonstiges")->text();
-    const QString kosten = role == D::I_RollIntern ? ctl<QLineEdit>("tf_sonstiges")->text() : QString();
-    pos.ProjectDataZubehor.addItem(0, QStringLiteral("<artNr>"), beschreibung, *brutto, kosten, kosten, kosten, kosten,
-                                   false, QString(), QStringLiteral("0"), false);
+    VariantsDialogFrame::sonstigesZeileSchreiben(pos, ctl<QLineEdit>("txtSonstiges"), ctl<QLineEdit>("tf_sonstiges"),
+                                                 ctl<QLineEdit>("tf_sonstigesPreis"), QStringLiteral("<artNr>"));
 }

@@ -1,0 +1,97 @@
+#pragma once
+// What both variants dialogs share around their buttons: the re-selection of the chosen unit
+// through its selection window (the question before it, the search for one designation without
+// the user's limits, the no-unit messages, "Neue Werte"), and the hand-over (the free other
+// line, gross texts, the accessory lines and the finished position, the fan handed back to the
+// window). Each dialog derives from it and tells it its controller, line and window.
+
+#include "core/BusyGuard.h"
+#include "core/model/NumberFormat.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Cls_Controler;
+class Cls_ProjectPos;
+class Cls_ResultSet;
+class QLineEdit;
+class QWidget;
+class SelectionWindow;
+
+class VariantsDialogFrame {
+public:
+    virtual ~VariantsDialogFrame() = default;
+
+    /// The question before a re-selection; true to go on. Without a handler the question
+    /// window asks.
+    std::function<bool(const QString& question)> frage;
+    /// Flags that carry a re-selection's outcome to the action that started it.
+    bool b_Abbruch = false;
+    bool b_NeueWerteDanach = false;
+
+    /// "Neue Werte" of the selection window, then one run of the event loop.
+    void neueWerteImFenster();
+
+    /// One accessory line of a position as the dialog shows it.
+    struct ZubehoerZeile {
+        QString artikelnr;
+        QString text;
+        double preis = 0;
+        QString proko_LG1, proko_LG2, proko_LG3, proko_LG5, proko_Lager;
+        QString kennzeichen;
+    };
+    /// A price that cannot become a gross text; the user has been told.
+    struct BruttoTextError {};
+
+protected:
+    virtual Cls_Controler* frameControler() const = 0;
+    virtual int16_t frameViewId() const = 0;
+    /// The dialog window (parent of its questions).
+    virtual QWidget* frameWidget() = 0;
+
+    frimo::Separators seps() const;
+    SelectionWindow* fenster() const;
+    /// Asks `textId`; a cancel sets b_Abbruch. Drawing is resumed for the question and
+    /// suspended again when the user goes on.
+    void frageStellen(int16_t textId);
+    /// Shows `question` in the question window (or asks `frage`); true for OK.
+    bool frageBeantworten(const QString& question);
+    /// The window's own search restricted to one designation, rated without the user's limits
+    /// when `ohneGrenzen`; the limits come back on every way out. Nothing when the window
+    /// cannot build its query or the search fails (the user has been told).
+    std::shared_ptr<Cls_ResultSet> sucheEinheit(const QString& bezeichnung, bool ohneGrenzen);
+    /// True (message 1947 or 1971, b_Abbruch set) when the set holds no unit.
+    bool pruefeKeinErgebnis(const Cls_ResultSet& set);
+    void meldeFehler(const QString& text);
+
+    /// The free other line: false (focus on its price) when it is partly filled; marks a
+    /// filled description once.
+    bool pruefeSonstiges(QLineEdit* beschreibung, QLineEdit* mitte, QLineEdit* preis);
+    /// A shown price as gross text for the project; with a discount factor of 0 or a price that
+    /// is no number the user is told why and the result is empty.
+    std::optional<QString> bruttoPreis(const QLineEdit* field) const;
+    /// Appends one line to the position; throws BruttoTextError when its price cannot become a
+    /// gross text (the user has been told).
+    void zubehoerZeileSchreiben(Cls_ProjectPos& pos, const ZubehoerZeile& zeile);
+    /// The free other line by user role: `kundenArtikelnr` is its article number in the
+    /// customer role, the internal role has "<artNr>" and the middle field as cost prices.
+    /// Throws BruttoTextError as above.
+    void sonstigesZeileSchreiben(Cls_ProjectPos& pos, const QLineEdit* beschreibung, const QLineEdit* mitte,
+                                 const QLineEdit* preis, const QString& kundenArtikelnr);
+    /// Copies the cost fields, flags and prices of the window's position.
+    static void kopiereAuswahl(Cls_ProjectPos& pos, const Cls_ProjectPos& from);
+    /// Adds the lines to the gross unit price, clears the stock flag when `nichtAmLager` holds
+    /// for a line's article number, sets both gross prices and hands the position over.
+    void positionAbschliessen(const std::shared_ptr<Cls_ProjectPos>& pos, const QString& geraetePreis,
+                              const std::function<bool(const QString& artikelnr)>& nichtAmLager);
+    /// Selects the fan text in the equipment panel of the window in use when its device type
+    /// is between `firstType` and `lastType`; every failure is ignored.
+    void ventilatorUebertragen(const QString& fanText, int16_t firstType, int16_t lastType);
+
+    /// The hourglass and suspended drawing of the action that runs.
+    std::optional<BusyGuard> m_busy;
+};
