@@ -15,6 +15,7 @@
 #include "projects/Cls_ProjectControler.h"
 #include "projects/FrmProject.h"
 #include "projects/variants/Form_Varianten.h"
+#include "projects/variants/Form_Varianten_LV.h"
 #include "reports/lists/ProjectListReports.h"
 #include "reports/lkr/LkrReports.h"
 #include "rating/RatingComponents.h"
@@ -67,6 +68,7 @@ int main(int argc, char* argv[]) {
     frimo::components().startWindow = [](Cls_Controler& c) -> QWidget* { return new FormStartup(c); };
     frimo::components().projectControler = [] { return std::make_unique<Cls_ProjectControler>(); };
     frimo::components().variantsDialog = [] { return std::make_unique<Form_Varianten>(); };
+    frimo::components().variantsDialogLv = [] { return std::make_unique<Form_Varianten_LV>(); };
     // The command line after the program's name, taken whole: the path of a caller's parameter file.
     const QStringList arguments = QApplication::arguments().mid(1);
     controller.IsTaviAufrufer = !arguments.isEmpty();

@@ -224,19 +224,21 @@ void CatalogueBuilder::writeCondensersAndDryCoolers() {
                         unitFans.push_back(variant.fan);
                     }
 
-                for (const int id : {61, 62, 63}) {
+                // Dry coolers offer stainless-steel tubing as 10520, the id the accessories
+                // dialog checks the circuit count for.
+                for (const int id : {61, 62, 63, 10520}) {
                     if (!offered(id, column) || (ammonia && id == 62)) continue;
                     const std::string var = artnr + "-K" + std::to_string(id);
                     m_db->insert("velgo_lv_var_korrosion", {{"artnr_grundgeraet", T(artnr)},
                                                             {"artnr_var", T(var)},
                                                             {"bez", I(id)},
                                                             {"preis", R(packs)},
-                                                            {"MAT_ROHR", T(id == 62   ? "Cu"
-                                                                           : id == 63 ? "V4A"
-                                                                                      : tube)},
+                                                            {"MAT_ROHR", T(id == 62                ? "Cu"
+                                                                           : id == 63 || id == 10520 ? "V4A"
+                                                                                                     : tube)},
                                                             {"MAT_LAM", T(id == 62 ? "Cu" : "Alb")},
                                                             {"MAT_GEH", T("St")},
-                                                            {"MAT_END", T(id == 63 ? "V4A" : "Al")},
+                                                            {"MAT_END", T(id == 63 || id == 10520 ? "V4A" : "Al")},
                                                             {"Lack", T("RAL 7035")}});
                     const double perPack = area / packs;
                     price(var, roundTo(id == 61   ? 90 + 6 * perPack

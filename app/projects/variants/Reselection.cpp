@@ -14,6 +14,13 @@ constexpr int16_t kKorrosionRelevant[] = {175, 290, 300};
 constexpr int16_t kVentilatorRelevant[] = {10,  20,  30,  40,  50,  55,  57,  58,  60,  70, 80,
                                            90, 100, 110, 120, 130, 140, 141, 150, 160, 170};
 
+constexpr int16_t kLvVentilatorRelevant[] = {10010, 10020, 10030, 10145, 10147, 10050, 10060, 10070,
+                                              10080, 10085, 10090, 10100, 10110, 10120, 10130, 10140};
+
+bool enthalten(std::span<const int16_t> ids, int16_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
 std::span<const int16_t> relevanteIds(int slot) {
     if (slot == Korrosion) return kKorrosionRelevant;
     if (slot == Ventilator) return kVentilatorRelevant;
@@ -21,8 +28,7 @@ std::span<const int16_t> relevanteIds(int slot) {
 }
 
 bool istInListe(int16_t id, int slot) {
-    const std::span<const int16_t> ids = relevanteIds(slot);
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
+    return enthalten(relevanteIds(slot), id);
 }
 
 bool isCombo(int slot) {
@@ -35,6 +41,10 @@ bool istAenderungRelevant(int slot, int16_t previous, int16_t now) {
     if (slot < 0 || slot >= kSlots) return false;
     if (!isCombo(slot)) return true;
     return istInListe(previous, slot) || istInListe(now, slot);
+}
+
+bool istLvVentilatorRelevant(int16_t previous, int16_t now) {
+    return enthalten(kLvVentilatorRelevant, previous) || enthalten(kLvVentilatorRelevant, now);
 }
 
 bool brauchtNeuauswahl(const Values& previous, const Values& now) {
@@ -81,10 +91,14 @@ int zeileFuerAuswahl(const RecordSet& rows, const QVariant& drehzahl, const QVar
     return walk.front();
 }
 
-bool isZubehorImLager(QString& sArtikelnr, const QString& sKZeichen) {
+QString getArtikelnrKern(QString& sArtikelnr) {
     sArtikelnr = sArtikelnr.toUpper();
     const int p = int(sArtikelnr.indexOf(QLatin1String("X ")));
-    const QString core = p < 0 ? sArtikelnr.trimmed() : sArtikelnr.mid(p + 2);
+    return p < 0 ? sArtikelnr.trimmed() : sArtikelnr.mid(p + 2);
+}
+
+bool isZubehorImLager(QString& sArtikelnr, const QString& sKZeichen) {
+    const QString core = getArtikelnrKern(sArtikelnr);
     return sKZeichen.toUpper().trimmed() == QLatin1String("L") &&
            (core.startsWith(QLatin1Char('T')) || core.startsWith(QLatin1String("000")));
 }

@@ -24,6 +24,9 @@ using Values = std::array<int16_t, kSlots>;
 /// Whether a change of slot `slot` from `previous` to `now` matters to the rating: a combo
 /// slot when either id is one of its relevant ids, a check slot always.
 bool istAenderungRelevant(int slot, int16_t previous, int16_t now);
+/// The condenser and dry-cooler dialog's one option, the fan: whether a change from `previous`
+/// to `now` matters (either id is one of the fan variants that rate differently).
+bool istLvVentilatorRelevant(int16_t previous, int16_t now);
 /// Whether any slot changed in a way that matters.
 bool brauchtNeuauswahl(const Values& previous, const Values& now);
 
@@ -50,6 +53,9 @@ bool brauchtKondensatorFrage(const QString& typ, bool kondensatorGewaehlt);
 /// the row; -1 for an empty set.
 int zeileFuerAuswahl(const RecordSet& rows, const QVariant& drehzahl, const QVariant& x);
 
+/// The article number's core: `sArtikelnr` in capitals (the argument changes), then what
+/// follows its first "X ", or the whole number without outer blanks when it has none.
+QString getArtikelnrKern(QString& sArtikelnr);
 /// Stock rule of an accessory line: `sArtikelnr` comes back in capitals; true when the mark
 /// is "L" and the article number's core (after "X ", else the trimmed number) begins with
 /// "T" or "000".
