@@ -125,3 +125,36 @@ TEST_F(VarZubCatalogue, BrineVariantThatIsTheUnitItself) {
 }
 
 } // namespace
+
+// The condenser and dry-cooler accessories on the demo catalogue: every source of the query
+// finds values, and the dry cooler's stainless tubing and flanges follow the dialog's rules.
+
+#include "projects/variants/Cls_DAO_VarZubLv.h"
+#include "projects/variants/Cls_VarZubSetLv.h"
+
+namespace {
+
+TEST_F(VarZubCatalogue, CondenserAndDryCoolerAccessories) {
+    struct Case {
+        const char* unit;
+        int16_t line;
+    } const cases[] = {{"CQV 2-02D", D::I_VFL}, {"GQV 2-02D", D::I_RKL}};
+    for (const Case& c : cases) {
+        auto set = std::make_shared<Cls_VarZubSetLv>();
+        set->Initialise(nullptr, c.line);
+        Cls_DAO_VarZubLv lv(QSqlDatabase::database(kConn));
+        lv.GetVarZubLv(*set, nullptr, 1, 1, c.unit, "Dreieck", {}, c.line);
+        EXPECT_EQ(set->getValueBez(Cls_VarZubSetLv::i_Geraet, 1), c.unit);
+        for (const int16_t t : {Cls_VarZubSetLv::i_Fuss, Cls_VarZubSetLv::i_Samm, Cls_VarZubSetLv::i_AnFlansch,
+                                Cls_VarZubSetLv::i_Regelung, Cls_VarZubSetLv::i_Vent, Cls_VarZubSetLv::i_KorrSchu})
+            EXPECT_GT(set->valueCount(t), 0) << c.unit << " theme " << t;
+        QList<int16_t> corrosion;
+        for (int16_t v = 1; v <= set->valueCount(Cls_VarZubSetLv::i_KorrSchu); ++v)
+            corrosion << set->getValueBezId(Cls_VarZubSetLv::i_KorrSchu, v);
+        EXPECT_EQ(corrosion.contains(10520), c.line == D::I_RKL) << c.unit;
+        EXPECT_EQ(set->getValueArtnr(Cls_VarZubSetLv::i_AnFlansch, 1).startsWith("2 x "), c.line == D::I_RKL);
+        EXPECT_GT(set->getValueValHlpMax(Cls_VarZubSetLv::i_Regelung, 1, Cls_VarZubSetLv::i_fldVoltage), 0);
+    }
+}
+
+} // namespace
