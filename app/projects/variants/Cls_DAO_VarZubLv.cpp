@@ -19,7 +19,9 @@ namespace {
 using M = Cls_VarZubSetLv;
 using D = Cls_Definitions;
 
-bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
+bool isNull(const QVariant& v) {
+    return !v.isValid() || v.isNull();
+}
 
 /// The five cost prices and the code, in the model's order.
 const char* const kKosten[5] = {"Proko_LG1", "Proko_LG2", "Proko_LG3", "Proko_LG5", "Proko_Lager"};
@@ -32,13 +34,17 @@ const KostenSetter kKostenSetter[5] = {&M::setValueProko_LG1, &M::setValueProko_
 
 Cls_DAO_VarZubLv::Cls_DAO_VarZubLv(QSqlDatabase db) : m_db(std::move(db)) {}
 
-QSqlDatabase Cls_DAO_VarZubLv::database() const { return m_db.isValid() ? m_db : frimo::g_ConnProdukt(); }
+QSqlDatabase Cls_DAO_VarZubLv::database() const {
+    return m_db.isValid() ? m_db : frimo::g_ConnProdukt();
+}
 
-QString Cls_DAO_VarZubLv::zahl(double value) const { return frimo::formatGeneral(value, Separators); }
+QString Cls_DAO_VarZubLv::zahl(double value) const {
+    return frimo::formatGeneral(value, Separators);
+}
 
-void Cls_DAO_VarZubLv::GetVarZubLv(Cls_VarZubSetLv& set, ColumnModel* ViewAdapt, double factor, int16_t langId,
-                                   const QString& gBez, const QString& gBetrArt, const QString& VarBetrArt,
-                                   int16_t GeraetTyp) {
+void Cls_DAO_VarZubLv::GetVarZubLv(Cls_VarZubSetLv& set, ColumnModel* ViewAdapt, double factor,
+                                   int16_t langId, const QString& gBez, const QString& gBetrArt,
+                                   const QString& VarBetrArt, int16_t GeraetTyp) {
     leereDialog(set);
     leseGeraet(getSqlGeraet(gBez), set, factor, gBez);
     leseZubGeraet(getSqlZubGeraet(gBez), set, ViewAdapt, factor);
@@ -54,8 +60,9 @@ void Cls_DAO_VarZubLv::leereDialog(Cls_VarZubSetLv& set) const {
 }
 
 QueryText Cls_DAO_VarZubLv::getSqlGeraet(const QString& gBez) {
-    QueryText q(QStringLiteral("Select g.bez, g.artnr, p.Brutto_euro as Preis,  Proko_LG1, Proko_LG2, Proko_LG3, "
-                               "Proko_LG5, Proko_Lager, Kennzeichen  From velgo_lv_geraet g, velgo_preise p Where "));
+    QueryText q(
+        QStringLiteral("Select g.bez, g.artnr, p.Brutto_euro as Preis,  Proko_LG1, Proko_LG2, Proko_LG3, "
+                       "Proko_LG5, Proko_Lager, Kennzeichen  From velgo_lv_geraet g, velgo_preise p Where "));
     q.appendValue(gBez).append(QStringLiteral(" = g.bez and g.artnr=p.artnr "));
     return q;
 }
@@ -97,8 +104,9 @@ QueryText Cls_DAO_VarZubLv::getSqlPreise(const RecordSet& zub, const Cls_VarZubS
             if (!isNull(a)) articles << a.toString();
         }
     if (articles.isEmpty()) return {};
-    QueryText q(QStringLiteral("SELECT p.Brutto_euro as Preis, p.artnr, Proko_LG1, Proko_LG2, Proko_LG3, Proko_LG5, "
-                               "Proko_Lager, Kennzeichen FROM velgo_preise P WHERE p.artnr in ("));
+    QueryText q(
+        QStringLiteral("SELECT p.Brutto_euro as Preis, p.artnr, Proko_LG1, Proko_LG2, Proko_LG3, Proko_LG5, "
+                       "Proko_Lager, Kennzeichen FROM velgo_preise P WHERE p.artnr in ("));
     q.appendValueList(articles).append(QStringLiteral(") Order By p.artnr"));
     return q;
 }
@@ -120,14 +128,16 @@ void Cls_DAO_VarZubLv::leseZubGeraet(const QueryText& sql, Cls_VarZubSetLv& set,
             if (isNull(bez)) continue;
             const int16_t v = set.setValueId(theme);
             const QString artnr = isNull(art) ? QString() : art.toString();
-            set.setValueArtnr(theme, v, isNull(art)   ? QString()
-                                        : isNull(anz) ? artnr
-                                                      : zahl(anz.toDouble()) + QStringLiteral(" x ") + artnr);
+            set.setValueArtnr(theme, v,
+                              isNull(art)   ? QString()
+                              : isNull(anz) ? artnr
+                                            : zahl(anz.toDouble()) + QStringLiteral(" x ") + artnr);
             const int16_t bezId = int16_t(bez.toInt());
             set.setValueBez(theme, v, adapter != nullptr ? adapter->GetBez(bezId) : QString());
             set.setValueBezId(theme, v, bezId);
             const double quantity = isNull(anz) ? 1.0 : double(float(anz.toDouble()));
-            if (!isNull(art) && prices.fieldCount() > 0) setzeZubPreis(set, theme, v, factor, quantity, artnr, prices);
+            if (!isNull(art) && prices.fieldCount() > 0)
+                setzeZubPreis(set, theme, v, factor, quantity, artnr, prices);
         }
     }
 }
@@ -152,7 +162,8 @@ QueryText Cls_DAO_VarZubLv::getSqlZubAllgemein(int16_t langId) {
     // The two designation columns get names of their own: the accessory's id and its text.
     QueryText q(QStringLiteral(
         "SELECT za.artnr, za.bez as za_bez, za.zugeh, za.el_spannung, za.el_leistung, za.el_stromstaerke, "
-        "za.anzahl, za.inhalt, za.sprache_id, s.bez as s_bez, p.brutto_euro,  Proko_LG1, Proko_LG2, Proko_LG3, "
+        "za.anzahl, za.inhalt, za.sprache_id, s.bez as s_bez, p.brutto_euro,  Proko_LG1, Proko_LG2, "
+        "Proko_LG3, "
         "Proko_LG5, Proko_Lager, Kennzeichen FROM velgo_lv_zub_allgemein za, velgo_sprache s, velgo_preise p "
         "WHERE za.sprache_id=s.id and p.artnr=za.artnr and s.langid="));
     q.appendValue(int(langId)).append(QStringLiteral(" order by s.zugeh, s.sortid"));
@@ -164,7 +175,8 @@ void Cls_DAO_VarZubLv::leseZubAllgemein(const QueryText& sql, double factor, Cls
     const bool doppelt = set.getKuehlertypId() == D::I_RKL;
     for (const int16_t theme : set.coll_iGeraetAbhNot) {
         QList<int> groups;
-        for (const QString& g : set.getItemsFieldNames(theme)) groups << g.toInt();
+        for (const QString& g : set.getItemsFieldNames(theme))
+            groups << g.toInt();
         const QStringList hlp = set.getItemsFieldNamesHlpMax(theme);
         // A dry cooler has a flange on each of its two connections.
         const bool flansch = theme == M::i_AnFlansch && doppelt;
@@ -197,26 +209,29 @@ void Cls_DAO_VarZubLv::leseZubAllgemein(const QueryText& sql, double factor, Cls
 }
 
 QueryText Cls_DAO_VarZubLv::getSqlVariante(const Cls_VarZubSetLv& set, int16_t theme, const QString& gBez,
-                                           const QString& gBetrArt, const QString& VarBetrArt, int16_t langId) {
+                                           const QString& gBetrArt, const QString& VarBetrArt,
+                                           int16_t langId) {
     const QStringList names = set.getItemsFieldNames(theme);
     const QString t = names.value(0);
     const QString q = names.value(1);
     const bool fan = theme == M::i_Vent;
     const bool fanMode = fan && !VarBetrArt.isEmpty();
-    QueryText sql(QStringLiteral("Select ") + t + QStringLiteral(".artnr_var, ") + q + QStringLiteral(" as Anz, ") +
-                  QStringLiteral("velgo_sprache.bez as sprache_bez, ") + t + QStringLiteral(".bez as var_bez, ") +
-                  QStringLiteral("p1.brutto_euro*") + q +
+    QueryText sql(QStringLiteral("Select ") + t + QStringLiteral(".artnr_var, ") + q +
+                  QStringLiteral(" as Anz, ") + QStringLiteral("velgo_sprache.bez as sprache_bez, ") + t +
+                  QStringLiteral(".bez as var_bez, ") + QStringLiteral("p1.brutto_euro*") + q +
                   QStringLiteral(" as brutto_euro,  p1.Proko_LG1, p1.Proko_LG2, p1.Proko_LG3, p1.Proko_LG5, "
                                  "p1.Proko_Lager, p1.Kennzeichen From velgo_lv_geraet g, velgo_preise p1, "
                                  "velgo_sprache,") +
                   t + (fanMode ? QStringLiteral(", velgo_lk_vent ") : QString()) + QStringLiteral(" "));
     // Variant rows of designation 1 are the unit itself: never offered as a fan variant.
-    sql.append(fan ? QStringLiteral("Where ") + t + QStringLiteral(".bez<>1 and ") : QStringLiteral("Where "));
+    sql.append(fan ? QStringLiteral("Where ") + t + QStringLiteral(".bez<>1 and ")
+                   : QStringLiteral("Where "));
     sql.appendValue(gBez).append(QStringLiteral(" = g.bez and "));
     sql.appendValue(gBetrArt).append(QStringLiteral(" = g.betriebsart and "));
     if (fanMode) {
-        sql.appendValue(VarBetrArt).append(QStringLiteral(" =velgo_lk_vent.betr_dreh1 and velgo_lk_vent.artnr=") + t +
-                                           QStringLiteral(".artnr_vent and "));
+        sql.appendValue(VarBetrArt)
+            .append(QStringLiteral(" =velgo_lk_vent.betr_dreh1 and velgo_lk_vent.artnr=") + t +
+                    QStringLiteral(".artnr_vent and "));
     }
     sql.append(t + QStringLiteral(".artnr_var=p1.artnr and g.artnr=") + t +
                QStringLiteral(".artnr_grundgeraet and velgo_sprache.bezid=") + t +
@@ -225,13 +240,15 @@ QueryText Cls_DAO_VarZubLv::getSqlVariante(const Cls_VarZubSetLv& set, int16_t t
     return sql;
 }
 
-void Cls_DAO_VarZubLv::leseVariante(const QueryText& sql, int16_t theme, double factor, Cls_VarZubSetLv& set) const {
+void Cls_DAO_VarZubLv::leseVariante(const QueryText& sql, int16_t theme, double factor,
+                                    Cls_VarZubSetLv& set) const {
     RecordSet rows = sql.fetch(database());
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
         const int16_t v = set.setValueId(theme);
         const QVariant anz = rows.value(QStringLiteral("Anz"));
         const QString artnr = rows.value(QStringLiteral("artnr_var")).toString();
-        set.setValueArtnr(theme, v, isNull(anz) ? artnr : zahl(anz.toDouble()) + QStringLiteral(" x ") + artnr);
+        set.setValueArtnr(theme, v,
+                          isNull(anz) ? artnr : zahl(anz.toDouble()) + QStringLiteral(" x ") + artnr);
         set.setValueBez(theme, v, rows.value(QStringLiteral("sprache_bez")).toString());
         set.setValueBezId(theme, v, int16_t(rows.value(QStringLiteral("var_bez")).toInt()));
         const QVariant brutto = rows.value(QStringLiteral("brutto_euro"));

@@ -28,8 +28,9 @@ public:
     /// Fills the model for the unit `gBez` and ends with its showVarZubLv(GeraetTyp). Throws
     /// VarZubError when the unit or its price is not in the catalogue, SqlError when a
     /// statement fails: the model is then incomplete and the dialog must not be shown.
-    void GetVarZubLv(Cls_VarZubSetLv& VarZubSetLv, ColumnModel* ViewAdapt, double d_PreisFaktorAll, int16_t langId,
-                     const QString& gBez, const QString& gBetrArt, const QString& VarBetrArt, int16_t GeraetTyp);
+    void GetVarZubLv(Cls_VarZubSetLv& VarZubSetLv, ColumnModel* ViewAdapt, double d_PreisFaktorAll,
+                     int16_t langId, const QString& gBez, const QString& gBetrArt, const QString& VarBetrArt,
+                     int16_t GeraetTyp);
 
     // The statements, for the tests that read them.
     static QueryText getSqlGeraet(const QString& gBez);

@@ -25,7 +25,8 @@ QString shownText(QWidget* control) {
 } // namespace
 
 const QVector<Cls_DataCtrCorres::Group>& Cls_DataCtrCorres::groups() {
-    static const QVector<Group> table = {{QStringLiteral("MachineEquip"), {QStringLiteral("CboxVentilator")}}};
+    static const QVector<Group> table = {
+        {QStringLiteral("MachineEquip"), {QStringLiteral("CboxVentilator")}}};
     return table;
 }
 

@@ -15,8 +15,8 @@ class SelectionWindow;
 class Cls_DataCtrCorres {
 public:
     struct Group {
-        QString panel;          ///< control name of the panel in the window
-        QStringList controls;   ///< its controls whose choice is carried over
+        QString panel;        ///< control name of the panel in the window
+        QStringList controls; ///< its controls whose choice is carried over
     };
     /// The one group: the fan of the equipment panel.
     static const QVector<Group>& groups();

@@ -111,10 +111,6 @@ Form_Varianten::Form_Varianten(QWidget* parent) : QDialog(parent) {
 
 Form_Varianten::~Form_Varianten() = default;
 
-QString Form_Varianten::text(int16_t id) const {
-    return VariantsDialog::AppControler != nullptr ? VariantsDialog::AppControler->LoadString(id) : QString();
-}
-
 void Form_Varianten::unloadDialog() {
     hide();
     buildWindow();
@@ -124,20 +120,9 @@ void Form_Varianten::buildWindow() {
     // Unloading drops every control; the next filling starts from the design state.
     for (CtrZeile& row : CtrZeilen) row.control = nullptr, row.artikel = nullptr, row.preis = nullptr;
     for (CtrZeile& row : GehaeuseZeilen) row.control = nullptr, row.artikel = nullptr, row.preis = nullptr;
-    if (m_client) {
-        // Cancel unloads from inside its own click: the old controls go once that has returned.
-        QWidget* old = m_client;
-        old->hide();
-        old->setParent(nullptr);
-        for (QObject* child : old->findChildren<QObject*>()) child->disconnect(this);
-        old->deleteLater();
-    }
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("client"));
+    neuerClient(this, m_client);
     setWindowTitle(QStringLiteral(" "));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    m_client->setFont(font);
+    const QFont font = m_client->font();
     auto* layout = new frimo::TwipsLayout(m_client, QSize(11340, 8205));
 
     auto edit = [&](const char* name, int x, int y, int w, bool right, bool enabled) {

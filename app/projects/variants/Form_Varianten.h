@@ -160,7 +160,6 @@ private:
     void sonstigesZeileSchreiben(Cls_ProjectPos& pos);
     QString zeilenText(const char* priceField) const;
 
-    QString text(int16_t id) const;
     template <class T> T* ctl(const char* name) const { return findChild<T*>(QLatin1String(name)); }
 
     QPointer<QWidget> m_client;

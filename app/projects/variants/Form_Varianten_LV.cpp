@@ -53,20 +53,20 @@ struct RowDef {
     int y;
 };
 const RowDef kRows[] = {
-    {M::i_Geraet, "lbl_BruttoGerPreis", 3049, 120},      {M::i_WTauscher, "lbl_waremtauscher", 1640, 600},
-    {M::i_KorrSchu, "lbl_korros", 1332, 960},            {M::i_Vent, "lbl_Ventilatoren", 1331, 1440},
-    {M::i_VentDraht, "lbl_verdrahtung", 1641, 1800},     {M::i_VentZbh, "lbl_zub_vent", 1349, 2280},
-    {M::i_Fuss, "lbl_fuesse", 1642, 2640},               {M::i_FussSchwing, "lbl_verpackung", 1651, 3120},
-    {M::i_Gehaeuse, "lbl_Gehaeuse", 1346, 3480},         {M::i_SammMon, "lbl_Sammlermontage", 1643, 3945},
-    {M::i_Samm, "lbl_Sammler", 1644, 4320},              {M::i_AnFlansch, "lbl_flansch", 1645, 4800},
-    {M::i_Regelung, "lbl_regelung", 1647, 5160},         {M::i_RegDreh, "lbl_RegDreh", 0, 5640},
-    {M::i_RegDreh1, "lbl_RegDreh1", 0, 6000},            {M::i_Sonstig, "lbl_sonstiges", 1648, 6480},
+    {M::i_Geraet, "lbl_BruttoGerPreis", 3049, 120},  {M::i_WTauscher, "lbl_waremtauscher", 1640, 600},
+    {M::i_KorrSchu, "lbl_korros", 1332, 960},        {M::i_Vent, "lbl_Ventilatoren", 1331, 1440},
+    {M::i_VentDraht, "lbl_verdrahtung", 1641, 1800}, {M::i_VentZbh, "lbl_zub_vent", 1349, 2280},
+    {M::i_Fuss, "lbl_fuesse", 1642, 2640},           {M::i_FussSchwing, "lbl_verpackung", 1651, 3120},
+    {M::i_Gehaeuse, "lbl_Gehaeuse", 1346, 3480},     {M::i_SammMon, "lbl_Sammlermontage", 1643, 3945},
+    {M::i_Samm, "lbl_Sammler", 1644, 4320},          {M::i_AnFlansch, "lbl_flansch", 1645, 4800},
+    {M::i_Regelung, "lbl_regelung", 1647, 5160},     {M::i_RegDreh, "lbl_RegDreh", 0, 5640},
+    {M::i_RegDreh1, "lbl_RegDreh1", 0, 6000},        {M::i_Sonstig, "lbl_sonstiges", 1648, 6480},
 };
 
 /// The lines of a position, in their order: the rows' themes (the free other line last).
-const int16_t kLineThemes[] = {M::i_WTauscher, M::i_KorrSchu,  M::i_Vent,     M::i_VentDraht, M::i_VentZbh,
-                               M::i_Fuss,      M::i_Gehaeuse,  M::i_SammMon,  M::i_Samm,      M::i_AnFlansch,
-                               M::i_FussSchwing, M::i_Regelung, M::i_RegDreh, M::i_RegDreh1, M::i_Sonstig};
+const int16_t kLineThemes[] = {M::i_WTauscher,   M::i_KorrSchu, M::i_Vent,    M::i_VentDraht, M::i_VentZbh,
+                               M::i_Fuss,        M::i_Gehaeuse, M::i_SammMon, M::i_Samm,      M::i_AnFlansch,
+                               M::i_FussSchwing, M::i_Regelung, M::i_RegDreh, M::i_RegDreh1,  M::i_Sonstig};
 
 /// What a device type does to its rows: the switch box it hides and whether the receiver
 /// mounting can be chosen.
@@ -86,15 +86,12 @@ constexpr int kFirstRowLeft = 3050;
 
 Form_Varianten_LV::Form_Varianten_LV(QWidget* parent) : QDialog(parent) {
     VariantsDialog::b_MeShow = true;
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     buildWindow();
 }
 
 Form_Varianten_LV::~Form_Varianten_LV() = default;
-
-QString Form_Varianten_LV::text(int16_t id) const {
-    return VariantsDialog::AppControler != nullptr ? VariantsDialog::AppControler->LoadString(id) : QString();
-}
 
 void Form_Varianten_LV::unloadDialog() {
     hide();
@@ -102,19 +99,8 @@ void Form_Varianten_LV::unloadDialog() {
 }
 
 void Form_Varianten_LV::buildWindow() {
-    if (m_client) {
-        // Cancel unloads from inside its own click: the old controls go once that has returned.
-        QWidget* old = m_client;
-        old->hide();
-        old->setParent(nullptr);
-        for (QObject* child : old->findChildren<QObject*>()) child->disconnect(this);
-        old->deleteLater();
-    }
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("client"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    m_client->setFont(font);
+    neuerClient(this, m_client);
+    const QFont font = m_client->font();
     auto* layout = new frimo::TwipsLayout(m_client, QSize(11340, 7965));
     QFont bold = font;
     bold.setBold(true);
@@ -190,12 +176,14 @@ void Form_Varianten_LV::buildWindow() {
         layout->place(b, x, y, w, h);
         return b;
     };
-    connect(button("btn_abbrechen", 0, 7560, 1095, 375), &QPushButton::clicked, this, [this] { unloadDialog(); });
+    connect(button("btn_abbrechen", 0, 7560, 1095, 375), &QPushButton::clicked, this,
+            [this] { unloadDialog(); });
     connect(button("btn_Angebots_Datenblatt", 1200, 7560, 1800, 375), &QPushButton::clicked, this,
             [this] { btn_Angebots_Datenblatt_Click(); });
     connect(button("btn_Geraete_Datenblatt", 3030, 7560, 1800, 375), &QPushButton::clicked, this,
             [this] { btn_Geraete_Datenblatt_Click(); });
-    connect(button("Btn_Project", 4890, 7560, 1800, 375), &QPushButton::clicked, this, [this] { btn_Project_Click(); });
+    connect(button("Btn_Project", 4890, 7560, 1800, 375), &QPushButton::clicked, this,
+            [this] { btn_Project_Click(); });
     // The air-cooler dialog's "el. +/-" has no meaning here.
     button("btn_changeElAbtau", 10800, 120, 495, 495)->setVisible(false);
     auto* printer = button("btn_Printer", 10860, 780, 375, 375);
@@ -224,9 +212,11 @@ void Form_Varianten_LV::setSprachTexte() {
                                                        {"btn_Angebots_Datenblatt", 1043},
                                                        {"btn_Geraete_Datenblatt", 1042},
                                                        {"Btn_Project", 1041}};
-    for (const auto& [name, id] : buttons) ctl<QPushButton>(name)->setText(text(id));
-    const QString currency =
-        VariantsDialog::AppControler != nullptr ? VariantsDialog::AppControler->Envirement().Waehrung() : QString();
+    for (const auto& [name, id] : buttons)
+        ctl<QPushButton>(name)->setText(text(id));
+    const QString currency = VariantsDialog::AppControler != nullptr
+                                 ? VariantsDialog::AppControler->Envirement().Waehrung()
+                                 : QString();
     ctl<QLabel>("lbl_GesamtPreis")->setText(text(3050) + ' ' + currency);
     setWindowTitle(text(3072));
 }
@@ -266,8 +256,8 @@ bool Form_Varianten_LV::showUnitLv(const UnitRequestLv& r) {
     dao.Separators = seps();
     QString failure;
     try {
-        dao.GetVarZubLv(*model, c->getViewAdapt(r.GeraeteId), r.d_PreisFaktorAll, r.langId, r.gtyp, r.gBetrArt,
-                        r.VarBetrArt, r.GeraeteId);
+        dao.GetVarZubLv(*model, c->getViewAdapt(r.GeraeteId), r.d_PreisFaktorAll, r.langId, r.gtyp,
+                        r.gBetrArt, r.VarBetrArt, r.GeraeteId);
         return true;
     } catch (const VarZubError& error) {
         failure = c->LoadString(error.textId()).replace(QLatin1String("%1"), error.detail());
@@ -294,7 +284,8 @@ void Form_Varianten_LV::ShowView(int16_t ViewActId, const std::shared_ptr<Cls_Va
         art->setText(art->text() + '(' + QString::number(c->UserData().KreislaufAnz) + ')');
         // The catalogue price is one circuit's: the rated row's price less the fan's is the unit's.
         SelectionWindow* window = c->getView(D::I_VFL);
-        const QVariant rowPrice = window != nullptr ? window->currentRowValue(QStringLiteral("preis")) : QVariant();
+        const QVariant rowPrice =
+            window != nullptr ? window->currentRowValue(QStringLiteral("preis")) : QVariant();
         bool ok = false;
         const double p = rowPrice.toDouble(&ok);
         const double fan = frimo::parseLocaleNumber(ctl<QLineEdit>("tf_hzPreis")->text(), s).value_or(0);
@@ -305,7 +296,8 @@ void Form_Varianten_LV::ShowView(int16_t ViewActId, const std::shared_ptr<Cls_Va
     }
     if (c != nullptr) {
         const int16_t role = c->Envirement().WertBenutzerArt;
-        if (role == D::I_RollKunde || role == D::I_RollIntern) ctl<QLineEdit>("tf_sonstiges")->setEnabled(true);
+        if (role == D::I_RollKunde || role == D::I_RollIntern)
+            ctl<QLineEdit>("tf_sonstiges")->setEnabled(true);
     }
     if (const std::optional<double> v = frimo::parseLocaleNumber(preis->text(), s))
         preis->setText(frimo::formatNumber(*v, kPreisFormat, s));
@@ -369,7 +361,8 @@ void Form_Varianten_LV::setGesamtPreis() {
 
 void Form_Varianten_LV::initRestoreIndex() {
     i_RestoreIndex.fill(0);
-    for (const int16_t t : {M::i_Samm, M::i_AnFlansch, M::i_Regelung, M::i_RegDreh1}) i_RestoreIndex[std::size_t(t)] = 1;
+    for (const int16_t t : {M::i_Samm, M::i_AnFlansch, M::i_Regelung, M::i_RegDreh1})
+        i_RestoreIndex[std::size_t(t)] = 1;
 }
 
 void Form_Varianten_LV::setCheckBVisible(bool visible, const QVector<int16_t>& themes) {
@@ -398,7 +391,8 @@ bool Form_Varianten_LV::isRadial() const {
 void Form_Varianten_LV::reduceComboRadial(int16_t theme) {
     if (theme != M::i_Regelung && theme != M::i_RegDreh1) return;
     QComboBox* combo = ctl<QComboBox>(M::controls(theme).selector);
-    while (combo->count() > 1) combo->removeItem(combo->count() - 1);
+    while (combo->count() > 1)
+        combo->removeItem(combo->count() - 1);
 }
 
 void Form_Varianten_LV::onCheck(int16_t theme) {
@@ -493,7 +487,8 @@ void Form_Varianten_LV::pruefeHinweise() {
     const std::optional<int16_t> side = getAnschlussSeite(row);
     if (!side) {
         if (Cls_Controler* c = VariantsDialog::AppControler)
-            c->ShowMsgbox(c->LoadString(I_MsgAnschlussUnbekannt).replace(QLatin1String("%1"), m_model->getValueBez(0, 1)),
+            c->ShowMsgbox(c->LoadString(I_MsgAnschlussUnbekannt)
+                              .replace(QLatin1String("%1"), m_model->getValueBez(0, 1)),
                           frimo::kStyleExclamation);
     } else if (*side == I_TxtBeidseitig) {
         frageStellen(I_FrageBeidseitig);
@@ -521,7 +516,8 @@ void Form_Varianten_LV::NeuauswahlStarten() {
     m_busy.reset();
     c->ShowMsgbox(c->LoadString(I_MsgDatenGeaendert), 0);
     if (window->i_AuswahlId == D::I_PAuswahl)
-        if (QWidget* profi = window->widget()->findChild<QWidget*>(QStringLiteral("MachVerdprofi"))) profi->show();
+        if (QWidget* profi = window->widget()->findChild<QWidget*>(QStringLiteral("MachVerdprofi")))
+            profi->show();
     m_busy.emplace();
     hide();
 }
@@ -544,8 +540,9 @@ int Form_Varianten_LV::pruefeEdelstahlStrangzahl() {
     const double x = window != nullptr ? window->currentRowValue(QStringLiteral("x")).toDouble(&okX) : 0;
     if (!okRl || !okX) {
         // Without the circuit data the tubing cannot be checked: no document on a guess.
-        c->ShowMsgbox(c->LoadString(I_MsgStrangzahlUnbekannt).replace(QLatin1String("%1"), m_model->getValueBez(0, 1)),
-                      frimo::kStyleExclamation);
+        c->ShowMsgbox(
+            c->LoadString(I_MsgStrangzahlUnbekannt).replace(QLatin1String("%1"), m_model->getValueBez(0, 1)),
+            frimo::kStyleExclamation);
         return 1;
     }
     if (rl >= x) return 2;
@@ -555,8 +552,8 @@ int Form_Varianten_LV::pruefeEdelstahlStrangzahl() {
 }
 
 bool Form_Varianten_LV::pruefeSonstiges() {
-    return VariantsDialogFrame::pruefeSonstiges(ctl<QLineEdit>("txtSonstiges"), ctl<QLineEdit>("tf_sonstiges"),
-                                                ctl<QLineEdit>("tf_sonstigespreis"));
+    return VariantsDialogFrame::pruefeSonstiges(
+        ctl<QLineEdit>("txtSonstiges"), ctl<QLineEdit>("tf_sonstiges"), ctl<QLineEdit>("tf_sonstigespreis"));
 }
 
 bool Form_Varianten_LV::pruefeGeraetePreis() {
@@ -631,7 +628,8 @@ bool Form_Varianten_LV::positionErstellen() {
         pos->TypName = m_model->getValueBez(M::i_Geraet, 1);
     }
     try {
-        for (const int16_t theme : kLineThemes) zubehoerZeileAnfuegen(*pos, theme);
+        for (const int16_t theme : kLineThemes)
+            zubehoerZeileAnfuegen(*pos, theme);
     } catch (const BruttoTextError&) {
         return false;
     } catch (const ProjectDataError& error) {
@@ -664,8 +662,9 @@ void Form_Varianten_LV::zubehoerZeileAnfuegen(Cls_ProjectPos& pos, int16_t theme
         c->ShowMsgbox(c->LoadString(I_MsgPreisKeineZahl).replace(QLatin1String("%1"), preisText));
         throw BruttoTextError();
     }
-    zubehoerZeileSchreiben(pos, {m_model->getValueArtnr(theme, k), combo->currentText(), *preis,
-                                 m_model->getValueProko_LG1(theme, k), m_model->getValueProko_LG2(theme, k),
-                                 m_model->getValueProko_LG3(theme, k), m_model->getValueProko_LG5(theme, k),
-                                 m_model->getValueProko_Lager(theme, k), m_model->getValueKZeichen(theme, k)});
+    zubehoerZeileSchreiben(pos,
+                           {m_model->getValueArtnr(theme, k), combo->currentText(), *preis,
+                            m_model->getValueProko_LG1(theme, k), m_model->getValueProko_LG2(theme, k),
+                            m_model->getValueProko_LG3(theme, k), m_model->getValueProko_LG5(theme, k),
+                            m_model->getValueProko_Lager(theme, k), m_model->getValueKZeichen(theme, k)});
 }

@@ -28,7 +28,9 @@ public:
 
     // VariantsDialog
     QWidget* widget() override { return this; }
-    void setBenutzerSelection(const std::shared_ptr<Cls_ProjectPos>& pos) override { BenutzerSelection = pos; }
+    void setBenutzerSelection(const std::shared_ptr<Cls_ProjectPos>& pos) override {
+        BenutzerSelection = pos;
+    }
     /// Cancel: the window goes and comes back in its layout state; the model stays.
     void unloadDialog() override;
     bool showUnitLv(const UnitRequestLv& request) override;
@@ -68,7 +70,6 @@ private:
 
     void buildWindow();
     void loadStep();
-    QString text(int16_t id) const;
     template <class T> T* ctl(const char* name) const { return findChild<T*>(QLatin1String(name)); }
 
     // Rows.

@@ -52,6 +52,28 @@ frimo::Separators VariantsDialogFrame::seps() const {
     return c != nullptr ? c->Envirement().separators() : frimo::Separators::system();
 }
 
+QString VariantsDialogFrame::text(int16_t id) const {
+    Cls_Controler* c = frameControler();
+    return c != nullptr ? c->LoadString(id) : QString();
+}
+
+QWidget* VariantsDialogFrame::neuerClient(QWidget* dialog, QPointer<QWidget>& client) {
+    if (client) {
+        QWidget* old = client;
+        old->hide();
+        old->setParent(nullptr);
+        for (QObject* child : old->findChildren<QObject*>())
+            child->disconnect(dialog);
+        old->deleteLater();
+    }
+    client = new QWidget(dialog);
+    client->setObjectName(QStringLiteral("client"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    client->setFont(font);
+    return client;
+}
+
 SelectionWindow* VariantsDialogFrame::fenster() const {
     Cls_Controler* c = frameControler();
     return c != nullptr ? c->getView(frameViewId()) : nullptr;
@@ -88,7 +110,8 @@ bool VariantsDialogFrame::frageBeantworten(const QString& question) {
     return weiter;
 }
 
-std::shared_ptr<Cls_ResultSet> VariantsDialogFrame::sucheEinheit(const QString& bezeichnung, bool ohneGrenzen) {
+std::shared_ptr<Cls_ResultSet> VariantsDialogFrame::sucheEinheit(const QString& bezeichnung,
+                                                                 bool ohneGrenzen) {
     Cls_Controler* c = frameControler();
     SelectionWindow* window = fenster();
     if (c == nullptr || window == nullptr) return nullptr;
@@ -98,9 +121,13 @@ std::shared_ptr<Cls_ResultSet> VariantsDialogFrame::sucheEinheit(const QString& 
     parts.deviceType = viewId;
     // The designation is a bound value: whatever it holds, it cannot change the statement.
     if (viewId == D::I_LKR)
-        parts.s_Where.append(QStringLiteral(" and g.bez IN (")).appendValue(bezeichnung).append(QStringLiteral(") "));
+        parts.s_Where.append(QStringLiteral(" and g.bez IN ("))
+            .appendValue(bezeichnung)
+            .append(QStringLiteral(") "));
     else
-        parts.s_Where.append(QStringLiteral(" and g.bez=")).appendValue(bezeichnung).append(QStringLiteral(" "));
+        parts.s_Where.append(QStringLiteral(" and g.bez="))
+            .appendValue(bezeichnung)
+            .append(QStringLiteral(" "));
     parts.s_Var = kAufrufVarianten;
     const OhneGrenzen guard(c->UserData(), ohneGrenzen);
     try {
@@ -163,9 +190,9 @@ void VariantsDialogFrame::zubehoerZeileSchreiben(Cls_ProjectPos& pos, const Zube
     // The stock test gets copies: the line keeps the article number as the entry holds it.
     QString artikelnr = zeile.artikelnr;
     const bool lager = reselection::isZubehorImLager(artikelnr, zeile.kennzeichen);
-    pos.ProjectDataZubehor.addItem(0, zeile.artikelnr, zeile.text, brutto.text, zeile.proko_LG1, zeile.proko_LG2,
-                                   zeile.proko_LG3, zeile.proko_LG5, false, zeile.kennzeichen, zeile.proko_Lager,
-                                   lager);
+    pos.ProjectDataZubehor.addItem(0, zeile.artikelnr, zeile.text, brutto.text, zeile.proko_LG1,
+                                   zeile.proko_LG2, zeile.proko_LG3, zeile.proko_LG5, false,
+                                   zeile.kennzeichen, zeile.proko_Lager, lager);
 }
 
 void VariantsDialogFrame::sonstigesZeileSchreiben(Cls_ProjectPos& pos, const QLineEdit* beschreibung,
@@ -178,9 +205,9 @@ void VariantsDialogFrame::sonstigesZeileSchreiben(Cls_ProjectPos& pos, const QLi
     if (!brutto) throw BruttoTextError();
     const bool intern = role == D::I_RollIntern;
     const QString kosten = intern ? mitte->text() : QString();
-    pos.ProjectDataZubehor.addItem(0, intern ? QStringLiteral("<artNr>") : kundenArtikelnr, beschreibung->text(),
-                                   *brutto, kosten, kosten, kosten, kosten, false, QString(), QStringLiteral("0"),
-                                   false);
+    pos.ProjectDataZubehor.addItem(0, intern ? QStringLiteral("<artNr>") : kundenArtikelnr,
+                                   beschreibung->text(), *brutto, kosten, kosten, kosten, kosten, false,
+                                   QString(), QStringLiteral("0"), false);
 }
 
 void VariantsDialogFrame::kopiereAuswahl(Cls_ProjectPos& pos, const Cls_ProjectPos& from) {
@@ -207,7 +234,8 @@ void VariantsDialogFrame::positionAbschliessen(const std::shared_ptr<Cls_Project
     bool raus = false;
     RecordSet lines = pos->ProjectDataZubehor.RsZ.clone();
     for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
-        summe += frimo::parseLocaleNumber(lines.value(QStringLiteral("Artikelbrutto")).toString(), s).value_or(0);
+        summe +=
+            frimo::parseLocaleNumber(lines.value(QStringLiteral("Artikelbrutto")).toString(), s).value_or(0);
         if (nichtAmLager(lines.value(QStringLiteral("Artikelnr")).toString())) raus = true;
     }
     if (raus) pos->bLager = false;

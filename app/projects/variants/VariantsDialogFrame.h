@@ -8,6 +8,7 @@
 #include "core/BusyGuard.h"
 #include "core/model/NumberFormat.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -54,6 +55,11 @@ protected:
     virtual QWidget* frameWidget() = 0;
 
     frimo::Separators seps() const;
+    /// A text of the string table in the controller's language.
+    QString text(int16_t id) const;
+    /// A new, empty client area for the dialog (Arial 8.25) in place of `client`; the old one
+    /// goes once the event that unloads it (Cancel's own click) has returned.
+    static QWidget* neuerClient(QWidget* dialog, QPointer<QWidget>& client);
     SelectionWindow* fenster() const;
     /// Asks `textId`; a cancel sets b_Abbruch. Drawing is resumed for the question and
     /// suspended again when the user goes on.

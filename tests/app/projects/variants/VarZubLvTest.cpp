@@ -28,10 +28,12 @@ TEST(VarZubSetLv, FreshModel) {
     EXPECT_EQ(set.coll_iGeraetAbhNot, (QVector<int16_t>{8, 9, 11, 13}));
     EXPECT_EQ(set.coll_iGeraetVar, (QVector<int16_t>{2, 14}));
     EXPECT_EQ(set.getItemsFieldNames(0), QStringList{""});
-    EXPECT_EQ(set.getItemsFieldNames(5), (QStringList{"ohnefuesse_", "fuesse100mm_", "fuesse400mm_", "fuesse500mm_",
-                                                      "fuesse650mm_", "fuesse800mm_", "fuesse1000mm_"}));
+    EXPECT_EQ(set.getItemsFieldNames(5),
+              (QStringList{"ohnefuesse_", "fuesse100mm_", "fuesse400mm_", "fuesse500mm_", "fuesse650mm_",
+                           "fuesse800mm_", "fuesse1000mm_"}));
     EXPECT_EQ(set.getItemsFieldNamesHlpMax(11), (QStringList{"el_Spannung", "el_Stromstaerke"}));
-    EXPECT_EQ(set.getItemsFieldNames(14), (QStringList{"velgo_lv_var_korrosion", "velgo_lv_var_korrosion.preis"}));
+    EXPECT_EQ(set.getItemsFieldNames(14),
+              (QStringList{"velgo_lv_var_korrosion", "velgo_lv_var_korrosion.preis"}));
     EXPECT_EQ(set.getKuehlertypId(), D::I_VFL);
     // Outside the table: an index error, nothing changes.
     EXPECT_THROW(set.getSelectedValueId(16), std::out_of_range);
@@ -81,7 +83,8 @@ protected:
     }
     QStringList artnr(int16_t t) {
         QStringList out;
-        for (int16_t v = 1; v <= set->valueCount(t); ++v) out << set->getValueArtnr(t, v);
+        for (int16_t v = 1; v <= set->valueCount(t); ++v)
+            out << set->getValueArtnr(t, v);
         return out;
     }
     QMap<int16_t, QString> bez;
@@ -113,7 +116,8 @@ TEST_F(VarZubLvQuery, UnitAndItsAccessoryRow) {
 
 TEST_F(VarZubLvQuery, UnitWithoutAccessoryRow) {
     run("CQV 2");
-    for (int16_t t : set->coll_iGeraetAbh) EXPECT_EQ(set->valueCount(t), 0) << t;
+    for (int16_t t : set->coll_iGeraetAbh)
+        EXPECT_EQ(set->valueCount(t), 0) << t;
     EXPECT_GT(set->valueCount(M::i_Samm), 0);
 }
 
@@ -150,7 +154,8 @@ TEST_F(VarZubLvQuery, GeneralAccessoriesByGroupAndLine) {
     EXPECT_EQ(set->getValueProko_LG1(M::i_AnFlansch, 1), "80");
     // Group 9999 belongs to no theme.
     for (int16_t t = 0; t < M::i_NItems; ++t)
-        for (int16_t v = 1; v <= set->valueCount(t); ++v) EXPECT_NE(set->getValueArtnr(t, v), "T9999");
+        for (int16_t v = 1; v <= set->valueCount(t); ++v)
+            EXPECT_NE(set->getValueArtnr(t, v), "T9999");
     // Language 2 gives the English texts.
     run("CQV 2", D::I_VFL, 1, 2);
     EXPECT_EQ(set->getValueBez(M::i_Samm, 1), "Receiver 10 l");

@@ -2,6 +2,8 @@
 // and variant prices, the lists of control indexes 0 to 4, the housing's accessories with
 // quantities, texts and prices, and the refusals.
 
+#include "LvFixture.h"
+
 #include "core/db/Cls_Persistent.h"
 #include "core/db/SqlFunctions.h"
 #include "core/model/Cls_Definitions.h"
@@ -73,20 +75,7 @@ const char* const kRows[] = {
 
 class VarZubQuery : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", kConn);
-        db.setDatabaseName(":memory:");
-        ASSERT_TRUE(db.open());
-        frimo::registerSqlFunctions(db);
-        QFile schema(QStringLiteral(FRIMO_PRODUCT_SCHEMA));
-        ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
-        QString error;
-        ASSERT_TRUE(frimo::execSqlScript(db, QString::fromUtf8(schema.readAll()), &error)) << error.toStdString();
-        for (const char* sql : kRows) {
-            QSqlQuery q(db);
-            ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << sql;
-        }
-    }
+    static void SetUpTestSuite() { lvfixture::openProductFixture(kConn, std::begin(kRows), std::end(kRows)); }
     static void TearDownTestSuite() {
         QSqlDatabase::database(kConn).close();
         QSqlDatabase::removeDatabase(kConn);

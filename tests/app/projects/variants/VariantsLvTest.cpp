@@ -78,7 +78,8 @@ private:
 };
 
 /// A result of the window's line: one row per (typ, preis, RR, RL, x).
-std::shared_ptr<Cls_ResultSet> result(std::initializer_list<std::tuple<QString, QVariant, int, int, int>> rows) {
+std::shared_ptr<Cls_ResultSet>
+result(std::initializer_list<std::tuple<QString, QVariant, int, int, int>> rows) {
     auto set = std::make_shared<Cls_ResultSet>();
     RecordSet& r = set->Items();
     r.appendField("typ", RecordSet::FieldType::Text);
@@ -130,7 +131,10 @@ protected:
     static void TearDownTestSuite() { lvfixture::close(); }
 
     void SetUp() override {
-        bez = {{1, "Standard"}, {3, "ohne"}, {1201, "Kreislaufsatz"}, {1202, "Kreislaufaufteilung"},
+        bez = {{1, "Standard"},
+               {3, "ohne"},
+               {1201, "Kreislaufsatz"},
+               {1202, "Kreislaufaufteilung"},
                {1203, "Unterkühler"}};
         for (int16_t t : {D::I_VFL, D::I_RKL}) {
             frimo::components().columnModel[t] = [this] { return std::make_unique<BezModel>(&bez); };
@@ -202,7 +206,8 @@ protected:
     QStringList lines(const Cls_ProjectPos& pos, const char* f) {
         QStringList out;
         RecordSet rows = pos.ProjectDataZubehor.RsZ.clone();
-        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) out << rows.value(QLatin1String(f)).toString();
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+            out << rows.value(QLatin1String(f)).toString();
         return out;
     }
 
@@ -237,7 +242,8 @@ TEST_F(LvDialog, RowsOfOneUnit) {
     EXPECT_EQ(field("tf_GesamtPreis"), "1060,00");
     EXPECT_EQ(dlg.getVarZubSetLv()->getSelectedValueId(M::i_WTauscher), 2);
     // Labels in the user's language; the three control rows share one theme name.
-    EXPECT_EQ(dlg.getVarZubSetLv()->getThemeItem(M::i_RegDreh1), dlg.getVarZubSetLv()->getThemeItem(M::i_Regelung));
+    EXPECT_EQ(dlg.getVarZubSetLv()->getThemeItem(M::i_RegDreh1),
+              dlg.getVarZubSetLv()->getThemeItem(M::i_Regelung));
     EXPECT_EQ(dlg.getVarZubSetLv()->getThemeItem(M::i_Regelung), "Regelung");
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.GetCtrWithExpression("COMBO_HZ"), combo("Combo_hz"));
@@ -284,7 +290,8 @@ TEST_F(LvDialog, SwitchBoxesByLine) {
     EXPECT_EQ(field("tf_GesamtPreis"), "1000,00");
 
     // A list with only its no-choice entry stays there when switched on.
-    while (combo("Combo_Regler")->count() > 1) combo("Combo_Regler")->removeItem(1);
+    while (combo("Combo_Regler")->count() > 1)
+        combo("Combo_Regler")->removeItem(1);
     box("check_Regelung")->click();
     EXPECT_TRUE(combo("Combo_Regler")->isEnabled());
     EXPECT_EQ(combo("Combo_Regler")->currentIndex(), 0);
@@ -341,7 +348,8 @@ TEST_F(LvDialog, FanFromTheEquipmentPanel) {
         window(D::I_VFL)->equipment->fan->addItem(c.shown);
         fill("CQV 1");
         EXPECT_EQ(combo("Combo_hz")->currentIndex(), c.index) << c.shown;
-        EXPECT_EQ(dlg.getVarZubSetLv()->getSelectedValueId(M::i_Vent), c.index == 0 ? -1 : c.index) << c.shown;
+        EXPECT_EQ(dlg.getVarZubSetLv()->getSelectedValueId(M::i_Vent), c.index == 0 ? -1 : c.index)
+            << c.shown;
     }
     // Two entries of one text: the lower position.
     QWidget view;
@@ -444,8 +452,8 @@ TEST_F(LvDialog, ChangesThatDoNotMatter) {
         int index;
         const char* written;
     } const cases[] = {
-        {"1", 0, "1"},    // no choice counts as the standard fan
-        {"10", 2, "11"},  // between two fans outside the list
+        {"1", 0, "1"},   // no choice counts as the standard fan
+        {"10", 2, "11"}, // between two fans outside the list
     };
     for (const Case& c : cases) {
         fill("CQV 1");
@@ -473,7 +481,9 @@ TEST_F(LvDialog, NoUnitOrAFailedSearchMakesNoDocument) {
         EXPECT_FALSE(ctrl.UserData().b_NoCheckQ);
         EXPECT_EQ(ctrl.UserData().Ventilator, "10");
         ASSERT_FALSE(messages.isEmpty());
-        if (!fail) EXPECT_EQ(messages.first(), ctrl.LoadString(1971));
+        if (!fail) {
+            EXPECT_EQ(messages.first(), ctrl.LoadString(1971));
+        }
         EXPECT_EQ(BusyGuard::activeCount(), 0);
     }
 }
@@ -510,7 +520,8 @@ TEST_F(LvDialog, StainlessTubingQuestion) {
         asked << q;
         return answer;
     };
-    const QString question = ctrl.LoadString(1086) + " " + ctrl.LoadString(1123) + "\r\n\r\n" + ctrl.LoadString(1124);
+    const QString question =
+        ctrl.LoadString(1086) + " " + ctrl.LoadString(1123) + "\r\n\r\n" + ctrl.LoadString(1124);
     struct Case {
         int16_t line;
         int rl, x;
@@ -545,8 +556,8 @@ TEST_F(LvDialog, PositionFromTheDialogAsShown) {
     selection->sProko_LG1 = "500";
     dlg.setBenutzerSelection(selection);
     fill("CQV 1");
-    combo("Combo_hz")->setCurrentIndex(1);          // 1 x L1-V10 at 300: a V does not clear the stock flag
-    combo("combo_kreislauf")->setCurrentIndex(2);   // 3 x ZVK at 60
+    combo("Combo_hz")->setCurrentIndex(1);        // 1 x L1-V10 at 300: a V does not clear the stock flag
+    combo("combo_kreislauf")->setCurrentIndex(2); // 3 x ZVK at 60
     const auto pos = handOver();
     ASSERT_NE(pos, nullptr) << messages.join(" | ").toStdString();
     EXPECT_TRUE(search.where.isEmpty()); // no re-selection for the project
