@@ -8,6 +8,8 @@
 #include "VariantsDialogFixture.h"
 
 #include "core/Cls_Configurator.h"
+#include "core/db/Cls_Persistent.h"
+#include "core/db/SqlFunctions.h"
 #include "core/OptionPanel.h"
 #include "core/RatingEngine.h"
 #include "core/ResultSet.h"
@@ -625,6 +627,50 @@ TEST_F(LvDialog, FanHandedBackOnlyToItsLines) {
     ctrl.UserData().setTypauswahl(D::I_LKR);
     ASSERT_NE(handOver(), nullptr);
     EXPECT_EQ(window(D::I_RKL)->equipment->clicks.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+QString demoCatalogue() {
+    QString folder = qEnvironmentVariable("FRIMO_BIN_DIR");
+    if (folder.isEmpty()) folder = QStringLiteral(FRIMO_BIN_DIR_DEFAULT);
+    return folder + QStringLiteral("/Velgo.sqlite");
+}
+
+// The program's road: the dry-cooler window opens, the controller creates the one dialog of
+// both lines, and its accessory command fills and shows it from the product database.
+TEST(LvDialogThroughController, AccessoryCommandOnTheDemoCatalogue) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", QLatin1String(frimo::kConnProdukt));
+        db.setDatabaseName(demoCatalogue());
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        ASSERT_TRUE(db.open());
+        frimo::registerSqlFunctions(db);
+    }
+    QMap<int16_t, QString> bez = {{1, "Standard"}, {3, "ohne"}};
+    frimo::components().variantsDialogLv = [] { return std::make_unique<Form_Varianten_LV>(); };
+    frimo::components().selectionWindow[D::I_RKL] = [] { return std::make_unique<LvWindow>(D::I_RKL); };
+    frimo::components().columnModel[D::I_RKL] = [&bez] { return std::make_unique<BezModel>(&bez); };
+    {
+        Cls_Controler ctrl;
+        ctrl.i_spracheflag = 1;
+        ctrl.createColumnModel(D::I_RKL);
+        ctrl.ShowView(D::I_RKL);
+        auto* dlg = dynamic_cast<Form_Varianten_LV*>(ctrl.View_VariantenLv());
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_TRUE(ctrl.GetDataVarZubLv(D::I_RKL, 1.0, 1, "GQV 2-02D", "Dreieck", {}));
+        ASSERT_NE(dlg->getVarZubSetLv(), nullptr);
+        EXPECT_EQ(dlg->getVarZubSetLv()->getKuehlertypId(), D::I_RKL);
+        EXPECT_EQ(dlg->getVarZubSetLv()->getViewVarzubLv(), dlg);
+        EXPECT_GT(qobject_cast<QComboBox*>(dlg->GetCtrWithExpression("Combo_fuesse"))->count(), 1);
+        EXPECT_TRUE(dlg->isVisible());
+        dlg->hide();
+    }
+    frimo::components() = frimo::Components{};
+    QSqlDatabase::database(QLatin1String(frimo::kConnProdukt)).close();
+    QSqlDatabase::removeDatabase(QLatin1String(frimo::kConnProdukt));
 }
 
 } // namespace
