@@ -198,6 +198,7 @@ void Form_Varianten_LV::buildWindow() {
 }
 
 void Form_Varianten_LV::loadStep() {
+    setWindowIcon(FormStartup::programIcon());
     b_NeueWerteDanach = false;
     if (VariantsDialog::AppControler != nullptr) setSprachTexte();
 }
@@ -582,7 +583,8 @@ void Form_Varianten_LV::dokumentErstellen(int16_t reportType) {
         return;
     }
     if (edelstahl == 1 || !pruefeSonstiges() || !pruefeGeraetePreis()) return;
-    m_busy.emplace();
+    // The offer suspends the drawing of every window, the data sheet only the dialog's.
+    m_busy.emplace(reportType == D::I_ANGEBOTSBLATT ? nullptr : static_cast<QWidget*>(this));
     b_Abbruch = false;
     pruefeNeuauswahl(int16_t(c->UserData().Ventilator.toInt()));
     if (!b_Abbruch) {
