@@ -22,6 +22,13 @@ int16_t whole(const QVariant& value) {
     return frimo::toInt16(value.toDouble()).value_or(0);
 }
 
+/// The result set keeps the pressure drop as a text; the document shows it as a number of the
+/// user's form whatever form the text has.
+QString numberText(const QVariant& value, const frimo::Separators& seps) {
+    if (const auto number = frimo::report::numberOf(value, seps)) return frimo::report::plain(*number, seps);
+    return frimo::report::plainText(value, seps);
+}
+
 } // namespace
 
 QString Cls_DAO_LKSReport::getArtNr_Kuehler(int16_t i_Str, const QString& s_Var) {
@@ -226,7 +233,7 @@ void Cls_DAO_LKSReport::getDGrid(const RecordSet& selection) {
     d.d_DrehZ1 = value("drehzahl").toDouble();
     d.i_Schallstg1 = whole(value("LWA"));
     d.d_Schalldr1 = value("LPA").toDouble();
-    d.s_Druckverl1 = frimo::report::plainText(value("Dps"), seps);
+    d.s_Druckverl1 = numberText(value("Dps"), seps);
     d.si_LuftAus = value("tL2").toFloat();
     d.si_TSoleEin = value("tC1").toFloat();
     d.si_Solegeschw = value("wC").toFloat();
@@ -258,7 +265,7 @@ void Cls_DAO_LKSReport::getDGrid2(const RecordSet& selection) {
         d.s_Schalldr2 = frimo::report::plainText(rowValue(selection, row, "LPA"), seps);
         d.s_Kaelteleistung2 = frimo::report::plainText(rowValue(selection, row, "Leistung"), seps);
         d.i_Schallstg2 = whole(rowValue(selection, row, "LWA"));
-        d.s_Druckverl2 = frimo::report::plainText(rowValue(selection, row, "Dps"), seps);
+        d.s_Druckverl2 = numberText(rowValue(selection, row, "Dps"), seps);
         d.si_Straenge = x.toFloat();
         return;
     }

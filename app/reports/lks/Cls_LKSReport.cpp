@@ -35,6 +35,10 @@ std::shared_ptr<Cls_LKSReportdata> DataLKS(const Cls_Controler& controller) {
 Cls_LKSReport::Cls_LKSReport() : Cls_LineReport(std::make_unique<Cls_LKSReportHelper>()) {}
 Cls_LKSReport::~Cls_LKSReport() = default;
 
+QString Cls_LKSReport::templatePath(bool sheet) const {
+    return sheet ? m_envt->env().S_LKS_GERAETEBLATT : m_envt->env().S_LKS_ANGEBOTSBLATT;
+}
+
 Cls_LKSReportHelper& Cls_LKSReport::brineHelper() const {
     return static_cast<Cls_LKSReportHelper&>(helper());
 }
@@ -55,9 +59,8 @@ bool Cls_LKSReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     const bool sheet = reptyp == D::I_GERAETEBLATT;
 
     // A missing template stops the request before anything is filled or shown.
-    const QString templatePath = sheet ? m_envt->env().S_LKS_GERAETEBLATT : m_envt->env().S_LKS_ANGEBOTSBLATT;
-    if (!QFileInfo(templatePath).isFile()) {
-        c.ShowMsgbox(h.text(I_MsgVorlageFehlt).replace(QStringLiteral("%1"), templatePath), frimo::kStyleExclamation);
+    if (const QString path = templatePath(sheet); !QFileInfo(path).isFile()) {
+        c.ShowMsgbox(h.text(I_MsgVorlageFehlt).replace(QStringLiteral("%1"), path), frimo::kStyleExclamation);
         return false;
     }
 
@@ -135,7 +138,7 @@ void Cls_LKSReport::GenerateGeraeteHeader(int16_t countvar) {
     Cls_LKSReportHelper& h = brineHelper();
     prepareWindow(D::I_LKS, D::I_GERAETEBLATT);
     ReportDocument& doc = h.document();
-    doc.loadFile(m_envt->env().S_LKS_GERAETEBLATT);
+    doc.loadFile(templatePath(true));
     // The head's first cell holds a locked blank field and then the logo.
     if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
     doc.insertField(QStringLiteral(" "));
@@ -153,7 +156,7 @@ void Cls_LKSReport::GenerateAngebotHeader(int16_t countvar) {
     Cls_LKSReportHelper& h = brineHelper();
     prepareWindow(D::I_LKS, D::I_ANGEBOTSBLATT);
     ReportDocument& doc = h.document();
-    doc.loadFile(m_envt->env().S_LKS_ANGEBOTSBLATT);
+    doc.loadFile(templatePath(false));
     h.HoleWaehrungsDaten(*m_data, *m_envt);
     s_SeitenAngabe = seitenAngabe(countvar);
     if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);

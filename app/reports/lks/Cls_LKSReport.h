@@ -45,6 +45,10 @@ public:
     /// Text id of the refusal when a template of the line is missing.
     static constexpr int16_t I_MsgVorlageFehlt = 3770;
 
+protected:
+    /// The template file of the data sheet or the offer.
+    virtual QString templatePath(bool sheet) const;
+
 private:
     std::shared_ptr<Cls_LKSReportdata> m_data;
     std::shared_ptr<Cls_Var_Zub> VarZub;
