@@ -17,6 +17,7 @@
 #include "core/ReportWindow.h"
 #include "core/model/Cls_Units.h"
 #include "projects/variants/Cls_Var_Zub.h"
+#include "projects/variants/Form_Varianten.h"
 #include "reports/lks/Cls_DAO_LKSReport.h"
 #include "reports/lks/Cls_LKSReport.h"
 #include "reports/lks/Cls_LKSReportHelper.h"
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QPushButton>
 
 #include <map>
 
@@ -722,6 +724,37 @@ TEST_F(BrineReport, AMissingFanTemperatureIsZeroDegreesInEveryUnitSystem) {
         EXPECT_EQ(data.i_TEMP_MAX, max);
     }
     controller->Envirement().setUnitsystemID(1);
+}
+
+
+// The window ------------------------------------------------------------------------------------
+
+TEST_F(BrineReport, TheWindowsDocumentCommandsGoThroughTheVariantsDialog) {
+    // The controller makes its variants dialog when it starts.
+    frimo::components().variantsDialog = [] { return std::make_unique<Form_Varianten>(); };
+    close();
+    open(D::I_Sp_D);
+    search();
+    window->DataGrid1()->setCurrentIndex(window->DataGrid1()->model()->index(0, 0));
+    const QString typ = window->currentRowValue("typ").toString();
+    for (int16_t kind : {int16_t(1), int16_t(2)}) {
+        SCOPED_TRACE(kind);
+        const auto before = FrmDatenblatt::openReportWindows().size();
+        window->DatenblattUeberVarianten(kind);
+        auto* dialog = dynamic_cast<Form_Varianten*>(controller->View_Varianten());
+        ASSERT_NE(dialog, nullptr);
+        // With the brine report registered the dialog's document buttons work.
+        EXPECT_TRUE(dialog->findChild<QPushButton*>("btn_Geraete_Datenblatt")->isEnabled());
+        EXPECT_TRUE(dialog->findChild<QPushButton*>("btn_Angebots_Datenblatt")->isEnabled());
+        const auto open = FrmDatenblatt::openReportWindows();
+        ASSERT_EQ(open.size(), before + 1) << messages().join(" | ").toStdString();
+        FrmDatenblatt* form = open.back();
+        EXPECT_EQ(form->I_ReportTyp, kind == 1 ? D::I_GERAETEBLATT : D::I_ANGEBOTSBLATT);
+        EXPECT_EQ(field(form->document(), "Geraetename"), " " + typ + " " + text(2117));
+        EXPECT_EQ(field(form->document(), "WidDrZa"),
+                  " " + window->currentRowValue("drehzahl").toString() + " " + text(1319) + ":");
+    }
+    frimo::components().variantsDialog = nullptr;
 }
 
 } // namespace
