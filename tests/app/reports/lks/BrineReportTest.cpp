@@ -46,6 +46,11 @@ protected:
 
     void SetUp() override {
         BrineWindow::SetUp();
+        SetUpEnvirement();
+    }
+
+    /// Offers in euro, no discount, no tax percentage unless a test says otherwise.
+    void SetUpEnvirement() {
         Cls_Envirement& e = controller->Envirement();
         e.setWaehrung(QStringLiteral("EUR"));
         e.setRabattFaktor(QStringLiteral("1"));
@@ -269,10 +274,13 @@ RecordSet selectionFixture() {
     return set;
 }
 
-/// Adds the chosen unit's row at a second fan speed (the demo's brine units have one speed) and
-/// gives it another pressure-equipment class; the grid stays on `row`.
+/// Adds the unit's row at a second fan speed (the demo's brine units have one speed) with
+/// another pressure-equipment class; the position of the unit's first row afterwards (the added
+/// row sorts in by price).
 int addSecondSpeed(RecordSet& set, int row) {
     set.move(row);
+    const QString typ = set.value(QStringLiteral("typ")).toString();
+    const double speed = set.value(QStringLiteral("drehzahl")).toDouble();
     QVariantList values;
     for (int f = 0; f < set.fieldCount(); ++f)
         values << set.value(f);
@@ -289,26 +297,19 @@ int addSecondSpeed(RecordSet& set, int row) {
     set.setValue(QStringLiteral("PED_Class"), 3);
     set.setValue(QStringLiteral("Fgrp"), 2);
     set.update();
-    set.move(row);
-    return row;
+    for (int i = 0; i < set.recordCount(); ++i) {
+        set.move(i);
+        if (set.value(QStringLiteral("typ")).toString() == typ && set.value(QStringLiteral("drehzahl")).toDouble() == speed)
+            return i;
+    }
+    return -1;
 }
 
 TEST_F(BrineReport, ASecondSpeedFillsItsColumnAndTheChosenRowStays) {
     search();
     const int first = rowWithSpeeds(1);
     ASSERT_GE(first, 0);
-    items().move(first);
-    const QString typ = items().value(QStringLiteral("typ")).toString();
-    const double speed = items().value(QStringLiteral("drehzahl")).toDouble();
-    addSecondSpeed(items(), first);
-    // The chosen row: the unit at its first speed, wherever the added row sorted in.
-    int row = -1;
-    for (int i = 0; i < items().recordCount() && row < 0; ++i) {
-        items().move(i);
-        if (items().value(QStringLiteral("typ")).toString() == typ &&
-            items().value(QStringLiteral("drehzahl")).toDouble() == speed)
-            row = i;
-    }
+    const int row = addSecondSpeed(items(), first);
     ASSERT_GE(row, 0);
     items().move(row);
     items().setValue(QStringLiteral("PED_Class"), 2);
@@ -755,6 +756,38 @@ TEST_F(BrineReport, TheWindowsDocumentCommandsGoThroughTheVariantsDialog) {
                   " " + window->currentRowValue("drehzahl").toString() + " " + text(1319) + ":");
     }
     frimo::components().variantsDialog = nullptr;
+}
+
+
+// FRIMO_PDF_DIR=folder keeps a data sheet and a two-page offer in German and English as PDFs to
+// look at.
+TEST_F(BrineReport, PdfsInGermanAndEnglish) {
+    const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "FRIMO_PDF_DIR not set";
+    for (int16_t language : {D::I_Sp_D, D::I_Sp_E}) {
+        close();
+        open(language, false, language == D::I_Sp_D ? "," : ".", language == D::I_Sp_D ? "." : ",");
+        SetUpEnvirement();
+        controller->Envirement().setRabattFaktor(language == D::I_Sp_D ? "0,9" : "0.9");
+        controller->Envirement().setSteuerFaktor(language == D::I_Sp_D ? "0,19" : "0.19");
+        search();
+        const int row = addSecondSpeed(items(), rowWithSpeeds(1));
+        ASSERT_GE(row, 0);
+        for (int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+            StandInVariants dialog;
+            chooseTwoOptions(dialog, language == D::I_Sp_D ? "1.125,50" : "1,125.50");
+            if (language != D::I_Sp_D) {
+                dialog.widget()->findChild<QLineEdit*>("tf_VentPreis")->setText("125.50");
+                dialog.widget()->findChild<QLineEdit*>("tf_GeraetPreis")->setText("1,000.00");
+            }
+            FrmDatenblatt* form = report(row, type, &dialog);
+            ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+            const QString name = QStringLiteral("brine_%1_%2.pdf")
+                                     .arg(type == D::I_GERAETEBLATT ? "sheet" : "offer")
+                                     .arg(language == D::I_Sp_D ? "de" : "en");
+            EXPECT_TRUE(exportPdf(form->document(), QDir(folder).filePath(name)));
+        }
+    }
 }
 
 } // namespace
