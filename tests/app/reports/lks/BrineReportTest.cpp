@@ -12,6 +12,7 @@
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
 #include "ReportPdf.h"
+#include "AirCoolerTexts.h"
 #include "ReportText.h"
 
 #include "core/ReportWindow.h"
@@ -361,6 +362,63 @@ TEST_F(BrineReport, SpeedTwoRowIsTheSameFanAndCircuitCountAtAnotherSpeed) {
     dao.getDGrid2(set);
     EXPECT_EQ(data.d_DrehZ2, 0);
     EXPECT_EQ(set.position(), 1);
+}
+
+TEST_F(BrineReport, AChangedCircuitCountNamesTheArticleOnlyForSeriesWithCircuitVariants) {
+    search();
+    const int row = rowWithSpeeds(1);
+    struct Case {
+        const char* skVar;
+        bool xChanged;
+        const char* shown; ///< empty: both fields empty
+    } const cases[] = {{"3120204", true, "3120204 V2.04"}, {"3070204", true, ""}, {"3070204", false, "3070204"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skVar);
+        items().move(row);
+        const int circuits = items().value(QStringLiteral("x")).toInt();
+        ASSERT_EQ(circuits, 4);
+        items().setValue(QStringLiteral("SK_Var"), QLatin1String(c.skVar));
+        items().update();
+        FrmDatenblatt* form = report(row, D::I_GERAETEBLATT, nullptr, c.xChanged);
+        ASSERT_NE(form, nullptr);
+        const QString shown = QLatin1String(c.shown);
+        EXPECT_EQ(field(form->document(), "Artikel-Nr"), shown.isEmpty() ? QString() : text(3011) + ": ");
+        EXPECT_EQ(field(form->document(), "WArtikel-Nr"), shown);
+        form->close();
+    }
+}
+
+TEST_F(BrineReport, UsUnitsDataSheetMatchesItsGoldenDump) {
+    search();
+    controller->Envirement().setUnitsystemID(2);
+    FrmDatenblatt* form = report(rowWithSpeeds(1), D::I_GERAETEBLATT, nullptr);
+    controller->Envirement().setUnitsystemID(1);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+    expectGolden(QStringLiteral("sheet_us_units"), dump(form->document()));
+}
+
+TEST_F(BrineReport, PackingDimensionsLeaveOutTheMissingOnes) {
+    Cls_LKSReportHelper helper;
+    helper.AppControler = controller.get();
+    const QString pack = " " + text(3070);
+    struct Case {
+        int16_t h, b, t;
+        QString expected;
+    } const cases[] = {
+        {600, 1300, 590, pack + " H =600 mm;" + pack + " B =1300 mm;" + pack + " T =590 mm;"},
+        {0, 1300, 590, pack + " B =1300 mm;" + pack + " T =590 mm;"},
+        {0, 0, 0, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.h);
+        Cls_LKSReportdata d;
+        d.i_PackMassH = c.h;
+        d.i_PackMassB = c.b;
+        d.i_PackMassT = c.t;
+        frimo::report::packingText(d, helper);
+        EXPECT_EQ(d.s_PackMasse, c.expected);
+    }
 }
 
 // Faults ------------------------------------------------------------------------------------------
