@@ -224,7 +224,7 @@ TEST_F(BrineReport, DocumentsMatchTheirGoldenDumps) {
         const char* name;
         int row;
         int16_t type;
-        int options; ///< 0 none, 1 only the total, 2 two options and the total, 13 twelve and the total
+        int options; ///< 0 none, 1 only the total, 2 one option and the total, 3 two and the total, 13 twelve and the total
         const char* currency;
         const char* discount;
         const char* tax;
@@ -232,12 +232,12 @@ TEST_F(BrineReport, DocumentsMatchTheirGoldenDumps) {
     };
     const Case cases[] = {
         {"sheet_one_speed_no_options", oneSpeed, D::I_GERAETEBLATT, 0, "EUR", "1", "", false},
-        {"sheet_options", oneSpeed, D::I_GERAETEBLATT, 2, "EUR", "1", "", false},
+        {"sheet_options", oneSpeed, D::I_GERAETEBLATT, 3, "EUR", "1", "", false},
         {"sheet_countvar13", oneSpeed, D::I_GERAETEBLATT, 13, "EUR", "1", "", false},
         {"offer_countvar0", oneSpeed, D::I_ANGEBOTSBLATT, 0, "EUR", "1", "", false},
         {"offer_countvar1", oneSpeed, D::I_ANGEBOTSBLATT, 1, "EUR", "0,9", "0,19", false},
         {"offer_countvar2_discount", oneSpeed, D::I_ANGEBOTSBLATT, 2, "EUR", "0,9", "0,19", false},
-        {"offer_countvar2_no_currency", oneSpeed, D::I_ANGEBOTSBLATT, 2, "", "0,9", "0,19", false},
+        {"offer_countvar3_no_currency", oneSpeed, D::I_ANGEBOTSBLATT, 3, "", "0,9", "0,19", false},
         {"offer_countvar13_xchanged", oneSpeed, D::I_ANGEBOTSBLATT, 13, "EUR", "1", "0,19", true},
     };
     for (const Case& c : cases) {
@@ -250,6 +250,12 @@ TEST_F(BrineReport, DocumentsMatchTheirGoldenDumps) {
             dialog.edit("tf_GeraetPreis", "1.000,00");
             dialog.edit("tf_GesamtPreis", "1.000,00");
         } else if (c.options == 2) {
+            dialog.combo("combo_ventilator", {"", "EC-Ventilator"}, 1);
+            dialog.edit("tf_vent", "V5.90");
+            dialog.edit("tf_VentPreis", "125,50");
+            dialog.edit("tf_GeraetPreis", "1.000,00");
+            dialog.edit("tf_GesamtPreis", "1.125,50");
+        } else if (c.options == 3) {
             chooseTwoOptions(dialog, "1.125,50");
         } else if (c.options == 13) {
             chooseTwelveOptions(dialog);
@@ -396,6 +402,34 @@ TEST_F(BrineReport, UsUnitsDataSheetMatchesItsGoldenDump) {
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
     expectGolden(QStringLiteral("sheet_us_units"), dump(form->document()));
+}
+
+TEST_F(BrineReport, FourOptionalDimensionsPutTheGeDimensionsOnALineOfTheirOwn) {
+    search();
+    items().move(rowWithSpeeds(1));
+    ReportWindow::defaultInstance().SetReportTypId(D::I_GERAETEBLATT);
+    Cls_LKSReport brine;
+    brine.SetControler(controller.get());
+    brine.SetAppcontrolerToHelper();
+    brine.selection = &items();
+    ReportRowValues values;
+    values.name = items().value(QStringLiteral("typ")).toString();
+    ASSERT_TRUE(brine.DatenBlattAusfuellen(values, D::I_GERAETEBLATT));
+    for (int count : {3, 4}) {
+        SCOPED_TRACE(count);
+        auto d = brine.record();
+        for (int n = 0; n < 5; ++n)
+            d->i_MassE[n] = n < count ? int16_t(100 * (n + 1)) : int16_t(0);
+        d->i_MassGE[0] = 50;
+        brine.GenerateCommonBody();
+        EXPECT_EQ(d->i_AnzGM, count);
+        const QString text = field(brine.window()->document(), "GeraeteMasse");
+        EXPECT_EQ(text.contains(QStringLiteral("\r\n GE1=")) || text.contains(QChar::LineSeparator) ||
+                      text.contains(QLatin1Char('\n')) || text.contains(QChar::ParagraphSeparator),
+                  count > 3)
+            << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral(" GE1= 50 mm; "))) << text.toStdString();
+    }
 }
 
 TEST_F(BrineReport, PackingDimensionsLeaveOutTheMissingOnes) {
