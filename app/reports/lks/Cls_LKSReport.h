@@ -40,7 +40,6 @@ public:
     /// For a test that fills the body from a record of its own.
     void setRecord(std::shared_ptr<Cls_LKSReportdata> data) { m_data = std::move(data); }
     Cls_LKSReportHelper& brineHelper() const;
-    void setXChanged(bool changed) { b_XChanged = changed; }
 
     /// Text id of the refusal when a template of the line is missing.
     static constexpr int16_t I_MsgVorlageFehlt = 3770;
