@@ -264,8 +264,10 @@ TEST_F(BrineReport, DocumentsMatchTheirGoldenDumps) {
         ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
         EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
         expectGolden(QLatin1String(c.name), dump(form->document()));
-        if (const QString pdfDir = qEnvironmentVariable("FRIMO_PDF_DIR"); !pdfDir.isEmpty())
+        // FRIMO_PDF_DIR=folder keeps each document as a PDF to look at.
+        if (const QString pdfDir = qEnvironmentVariable("FRIMO_PDF_DIR"); !pdfDir.isEmpty()) {
             EXPECT_TRUE(exportPdf(form->document(), QDir(pdfDir).filePath(QLatin1String(c.name) + ".pdf")));
+        }
         form->close();
     }
 }
