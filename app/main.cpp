@@ -18,6 +18,7 @@
 #include "projects/variants/Form_Varianten_LV.h"
 #include "reports/lists/ProjectListReports.h"
 #include "reports/lkr/LkrReports.h"
+#include "reports/lks/LksReports.h"
 #include "rating/RatingComponents.h"
 #include "selection/SelectionBlocks.h"
 #include "selection/lkr/LkrComponents.h"
@@ -60,6 +61,7 @@ int main(int argc, char* argv[]) {
     FormLKS::registerComponents();
     ProjectListReports::registerReports();
     frimo::registerLkrReports();
+    frimo::registerLksReports();
     FrmProject::registerWindow();
 
     std::optional<BusyGuard> busy(std::in_place);

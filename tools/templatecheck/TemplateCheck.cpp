@@ -71,11 +71,11 @@ std::vector<Needs> buildKnown() {
     add(lkAngebot.fields, {227, 229, 230}, "editable");
     known.push_back(lkAngebot);
 
-    // Brine air coolers.
-    known.push_back({"SLK_GerDat", sheetHead(231, 232, 11), {}});
+    // Brine air coolers: like the DX offer, tables 13 and 14 come with the page 2 the report builds.
+    known.push_back({"SLK_GerDat", sheetHead(231, 232, 11), {{-32768, 1, 2}}});
     known.push_back({"SLK_AngDat",
                      offerHead({224, 225, 226, 227, 228, 229, 230, 231, 232, 235, 236, 237, 238, 233}),
-                     offerCells(13, 14)});
+                     {{-32768, 1, 2}}});
 
     // Pump circulation, dry coolers and condensers share the offer head of one circuit.
     const std::vector<int> oneCircuitHead{100, 224, 101, 225, 102, 226, 103,

@@ -211,10 +211,11 @@ void Cls_LineReport::offerFooter(Supplements& rows, const OfferValues& v) {
     const QString colon = QStringLiteral(":");
 
     // Price block.
-    h.SetField(QStringLiteral("Leer8"), QString());
+    for (const QString& field : v.fields.emptySpacers)
+        h.SetField(field, QString());
     h.SetField(QStringLiteral("Ausfuehrungshinweise"), v.s_Hinweise);
-    h.SetField(QStringLiteral("Leer9"), QString(66, QLatin1Char(' ')));
-    h.SetField(QStringLiteral("Leer10"), QString(66, QLatin1Char(' ')));
+    for (const QString& field : v.fields.wideSpacers)
+        h.SetField(field, QString(66, QLatin1Char(' ')));
     h.SetField(QStringLiteral("GeraetePreis1"), h.text(3049) + colon);
     QString S, U, T;
     if (!v.s_Waehrung.isEmpty()) {
@@ -271,9 +272,9 @@ void Cls_LineReport::offerFooter(Supplements& rows, const OfferValues& v) {
     h.SetField(QStringLiteral("WertLieferzeit"), e.WertLieferzeit);
     h.SetField(QStringLiteral("Angebotsgueltigkeit"), h.text(3054) + colon);
     h.SetField(QStringLiteral("WertAngebotsgueltigkeit"), e.WertAngebotsgueltigkeit);
-    h.SetField(QStringLiteral("verkaufsbedingungen"), h.text(3055));
+    h.SetField(v.fields.conditions, h.text(3055));
     doc.setFieldChangeable(false);
-    h.SetField(QStringLiteral("Leer12"), QString(46, QLatin1Char(' ')));
+    h.SetField(v.fields.closingSpacer, QString(v.fields.closingBlanks, QLatin1Char(' ')));
     h.SetField(QStringLiteral("MfG"), h.text(3057));
     h.SetField(QStringLiteral("VelgoGmbH"), e.WertFusszeileLinksUnten);
     h.SetField(QStringLiteral("WSeite"), s_SeitenAngabe);
@@ -379,7 +380,7 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
     doc.setFontSize(10);
     width(18, 1, 1, 0.25);
     width(18, 1, 2, 0.75);
-    doc.setTableCellText(18, 1, 1, h.text(3011) + QStringLiteral(": "));
+    doc.setTableCellText(18, 1, 1, v.articleLabel ? h.text(3011) + QStringLiteral(": ") : QString());
     doc.setTableCellText(18, 1, 2, v.s_GeraeteArtNr);
 
     // The variants and accessories; the last row is the total only when the dialog gave one.

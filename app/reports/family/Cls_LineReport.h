@@ -61,6 +61,18 @@ protected:
     double dialogNumber(const QString& controlName) const;
     QWidget* dialogControl(const QString& name) const;
 
+    /// The names of the offer templates' spacer and terms fields, which differ between lines.
+    struct OfferFieldNames {
+        QStringList emptySpacers{QStringLiteral("Leer8")}; ///< emptied before the notes
+        QStringList wideSpacers{QStringLiteral("Leer9"), QStringLiteral("Leer10")}; ///< 66 blanks
+        QString conditions = QStringLiteral("verkaufsbedingungen");
+        QString closingSpacer = QStringLiteral("Leer12");
+        int closingBlanks = 46;
+        static OfferFieldNames brine() {
+            return {{QStringLiteral("Leer9")}, {QStringLiteral("Leer10")}, QStringLiteral("Verkaufsbedingungen"),
+                    QStringLiteral("Leer11"), 0};
+        }
+    };
     /// What the offer footer prints besides the supplement rows.
     struct OfferValues {
         QString s_Hinweise;
@@ -71,6 +83,8 @@ protected:
         QString s_KuehlerBez;
         QString s_GeraeteBez;
         QString s_GeraeteArtNr;
+        bool articleLabel = true; ///< page 2 names the article number (false: both cells empty)
+        OfferFieldNames fields;
     };
     /// The offer's price block, terms and closing, and page 2 with the supplement table.
     void offerFooter(Supplements& rows, const OfferValues& values);

@@ -2,6 +2,7 @@
 
 #include "reports/lkr/Cls_LKDReportdata.h"
 
+#include "AirCoolerTexts.h"
 #include "ReportText.h"
 
 #include "core/Cls_Controler.h"
@@ -16,43 +17,18 @@ using frimo::report::formatted;
 
 const QString kNoValue = QStringLiteral("KEIN WERT");
 
+using frimo::report::absent;
+using frimo::report::eachRow;
+using frimo::report::rowValue;
+
 RecordSet fetch(const QString& sql, const QVariantList& keys) {
-    QueryText query(QString{});
-    const QStringList parts = sql.split(QLatin1Char('?'));
-    for (int i = 0; i < parts.size(); ++i) {
-        query.append(parts[i]);
-        if (i < keys.size() && i + 1 < parts.size()) query.appendValue(keys[i]);
-    }
-    RecordSet rst = query.fetch(frimo::g_ConnProdukt());
-    if (rst.recordCount() > 0) rst.moveFirst();
-    return rst;
-}
-
-/// Walks every row: the last row's values stand, as each row overwrites the fields.
-template <typename Fill> void eachRow(RecordSet& rst, Fill fill) {
-    for (int row : std::vector<int>(rst.visibleRows())) {
-        rst.moveToRowIndex(row);
-        fill(rst);
-    }
-}
-
-bool absent(const QVariant& value) {
-    return !value.isValid() || value.isNull();
-}
-
-QVariant rowValue(const RecordSet& rst, int row, const char* column) {
-    const int field = rst.fieldIndex(QLatin1String(column));
-    return field < 0 ? QVariant() : rst.rowValue(row, field);
+    return frimo::report::fetchProduct(sql, keys);
 }
 
 } // namespace
 
 QString Cls_DAO_LKDReport::plain(const QVariant& value) const {
-    if (absent(value)) return {};
-    if (const auto number = frimo::report::numberOf(value, AppControler->GetEnvt().separators());
-        number && value.typeId() != QMetaType::QString)
-        return frimo::report::plain(*number, AppControler->GetEnvt().separators());
-    return value.toString();
+    return frimo::report::plainText(value, AppControler->GetEnvt().separators());
 }
 
 QString Cls_DAO_LKDReport::required(const RecordSet& rst, const char* column) const {
@@ -178,27 +154,7 @@ Cls_LKDReportdata& Cls_DAO_LKDReport::GetReportdata(Cls_LKDReportdata& idata, co
                                          "MASS_GE3, MASS_GE4, MASS_GE5, PackMass_H, PackMass_T, PackMass_B "
                                          "FROM VELGO_LK_ABM WHERE ARTNR = ?"),
                           {d.s_GeraeteGrundABM});
-    eachRow(abm, [&](RecordSet& r) {
-        auto mm = [&r](const QString& column) -> int16_t {
-            const QVariant value = r.value(column);
-            return absent(value) ? int16_t(0) : frimo::toInt16(value.toDouble()).value_or(0);
-        };
-        d.i_MassB = mm(QStringLiteral("MASS_B"));
-        d.i_MassH = mm(QStringLiteral("MASS_H"));
-        d.i_MassHV = mm(QStringLiteral("MASS_HV"));
-        d.i_MassT = mm(QStringLiteral("MASS_T"));
-        d.i_MassL = mm(QStringLiteral("MASS_L"));
-        d.i_MassF = mm(QStringLiteral("MASS_F"));
-        d.i_MassW = mm(QStringLiteral("MASS_W"));
-        d.i_MassA = mm(QStringLiteral("MASS_A"));
-        for (int n = 0; n < 5; ++n) {
-            d.i_MassE[n] = mm(QStringLiteral("MASS_E%1").arg(n + 1));
-            d.i_MassGE[n] = mm(QStringLiteral("MASS_GE%1").arg(n + 1));
-        }
-        d.i_PackMassH = mm(QStringLiteral("PackMass_H"));
-        d.i_PackMassT = mm(QStringLiteral("PackMass_T"));
-        d.i_PackMassB = mm(QStringLiteral("PackMass_B"));
-    });
+    eachRow(abm, [&](RecordSet& r) { frimo::report::dimensionsMm(d, r); });
 
     // 8. Gross price.
     RecordSet price = fetch(QStringLiteral("SELECT BRUTTO_EURO FROM VELGO_PREISE WHERE ARTNR = ?"), {grundLeistung});
@@ -282,34 +238,5 @@ void Cls_DAO_LKDReport::getDGrid2(const RecordSet& selection) {
 }
 
 void Cls_DAO_LKDReport::Vent2Drehzahlen(const RecordSet& fan) {
-    Cls_LKDReportdata& d = *m_data;
-    const frimo::Separators seps = AppControler->GetEnvt().separators();
-    auto temperature = [&](const char* column) -> int16_t {
-        QVariant value = fan.value(QLatin1String(column));
-        if (absent(value)) value = 0.0;
-        const QString text = formatted(AppControler->LoadUnitVal(value, 1), QStringLiteral("0"), seps);
-        return frimo::toInt16(frimo::parseLocaleNumber(text, seps).value_or(0)).value_or(0);
-    };
-    d.i_TEMP_MIN = temperature("TEMP_MIN");
-    d.i_TEMP_MAX = temperature("TEMP_MAX");
-    auto v = [&fan](const char* column) {
-        const QVariant value = fan.value(QLatin1String(column));
-        return absent(value) ? QVariant() : value;
-    };
-    d.v_Vent_DREH1 = v("BETR_DREH1");
-    d.v_Vent_DREH2 = v("BETR_DREH2");
-    d.v_Vent_N_DREH1 = v("BETR_N_DREH1");
-    d.v_Vent_N_DREH2 = v("BETR_N_DREH2");
-    d.v_Vent_P_DREH1 = v("BETR_P_DREH1");
-    d.v_Vent_P_DREH2 = v("BETR_P_DREH2");
-    d.v_Vent_I_DREH1 = v("BETR_I_DREH1");
-    d.v_Vent_I_DREH2 = v("BETR_I_DREH2");
-    d.v_Mo_DREH1 = v("BETR_DREH1");
-    d.v_Mo_DREH2 = v("BETR_DREH2");
-    d.v_Mo_N_DREH1 = v("TYPS_N_DREH1");
-    d.v_Mo_N_DREH2 = v("TYPS_N_DREH2");
-    d.v_Mo_P_DREH1 = v("TYPS_P_DREH1");
-    d.v_Mo_P_DREH2 = v("TYPS_P_DREH2");
-    d.v_Mo_I_DREH1 = v("TYPS_I_DREH1");
-    d.v_Mo_I_DREH2 = v("TYPS_I_DREH2");
+    frimo::report::fanNamePlate(*m_data, fan, *AppControler);
 }

@@ -6,6 +6,8 @@
 
 #include "core/BusyGuard.h"
 #include "core/Cls_Controler.h"
+#include "core/Components.h"
+#include "core/LineReport.h"
 #include "core/FrmFrage.h"
 #include "core/MessageBox.h"
 #include "core/OptionWindow.h"
@@ -112,9 +114,10 @@ void FormLKS::SetProjectPos() {
 
 bool FormLKS::Show_Zubehoer(bool Visible) {
     return fillVariants(Visible, currentRowValue(QStringLiteral("SK_Var")).toString(), [](VariantsDialog& dialog) {
-        // There is no brine report yet: the dialog's document buttons stay disabled.
+        // The document buttons work once the brine report is there.
+        const bool reports = static_cast<bool>(frimo::components().lineReport[D::I_LKS]);
         for (const char* name : {"btn_Geraete_Datenblatt", "btn_Angebots_Datenblatt"})
-            if (auto* button = dialog.widget()->findChild<QPushButton*>(QLatin1String(name))) button->setEnabled(false);
+            if (auto* button = dialog.widget()->findChild<QPushButton*>(QLatin1String(name))) button->setEnabled(reports);
     });
 }
 
@@ -138,11 +141,25 @@ void FormLKS::CallDatenblatt(int16_t reportType) {
 }
 
 void FormLKS::ShowDatenblatt(int16_t reportType) {
-    (void)reportType;
-    if (currentRecord() < 0) return;
+    if (currentRecord() < 0 || !getData() || AppControler == nullptr) return;
     m_dgridRowAct = int16_t(m_grid->currentIndex().row() + 1);
     if (currentRowValue(kTyp).isNull()) return;
     gi_Drehzahl = toInt16(currentRowValue(QStringLiteral("drehzahl")));
+    if (const auto& factory = frimo::components().lineReport[D::I_LKS]) {
+        RecordSet& items = getData()->Items();
+        items.moveToRowIndex(currentRecord());
+        ReportRowValues values;
+        values.name = currentRowValue(kTyp).toString();
+        values.GeraetePreis = currentRowValue(QStringLiteral("preis")).toDouble();
+        values.Kaeltelstg1 = currentRowValue(QStringLiteral("Leistung")).toDouble();
+        values.DrehZahl = gi_Drehzahl;
+        std::unique_ptr<LineReport> report = factory();
+        report->SetControler(AppControler);
+        report->SetAppcontrolerToHelper();
+        report->ViewVarianten = AppControler->View_Varianten();
+        report->selection = &items;
+        report->DatenBlattAusfuellen(values, reportType);
+    }
     letMenueBerechnenFalse();
     letMenueDatenblattTrue();
     LetMenueNeuewerteTrue();

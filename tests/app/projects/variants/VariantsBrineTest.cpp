@@ -83,7 +83,7 @@ TEST_F(BrineVariants, TheAccessoriesAskFirstWhenALimitIsExceededAndCancelStops) 
     EXPECT_EQ(dialog->unitDesignation(), typ);
     EXPECT_TRUE(window->DataGrid1()->isVisible());
     EXPECT_EQ(BusyGuard::activeCount(), 0);
-    // There is no brine document yet: the dialog's document buttons are disabled.
+    // No brine report is registered here: the dialog's document buttons are disabled.
     EXPECT_FALSE(dialog->findChild<QPushButton*>("btn_Geraete_Datenblatt")->isEnabled());
     EXPECT_FALSE(dialog->findChild<QPushButton*>("btn_Angebots_Datenblatt")->isEnabled());
 }

@@ -5,6 +5,7 @@
 // the tables the reports address) that tests compare with golden files.
 
 #include "DxWindowFixture.h"
+#include "StandInVariants.h"
 
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
@@ -27,34 +28,6 @@
 #include <QLocale>
 
 #include <map>
-
-/// The controls of the variants dialog that a report reads, and nothing else.
-class StandInVariants : public VariantsDialog {
-public:
-    QWidget* widget() override { return &m_widget; }
-    void setBenutzerSelection(const std::shared_ptr<Cls_ProjectPos>&) override {}
-    void unloadDialog() override {}
-
-    /// A list whose entry `index` is chosen (0: no choice).
-    void combo(const char* name, const QStringList& entries, int index) {
-        auto* box = new QComboBox(&m_widget);
-        box->setObjectName(QLatin1String(name));
-        box->addItems(entries);
-        box->setCurrentIndex(index);
-    }
-    void check(const char* name, const QString& caption, bool ticked) {
-        auto* box = new QCheckBox(caption, &m_widget);
-        box->setObjectName(QLatin1String(name));
-        box->setChecked(ticked);
-    }
-    void edit(const char* name, const QString& text) {
-        auto* box = new QLineEdit(text, &m_widget);
-        box->setObjectName(QLatin1String(name));
-    }
-
-private:
-    QWidget m_widget;
-};
 
 class DxReport : public DxWindow {
 protected:

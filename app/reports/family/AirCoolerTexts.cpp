@@ -1,0 +1,90 @@
+#include "AirCoolerTexts.h"
+
+#include "core/ColumnModel.h"
+#include "core/db/Cls_Persistent.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_UserDataFilter.h"
+
+namespace frimo::report {
+
+RecordSet fetchProduct(const QString& sql, const QVariantList& keys) {
+    QueryText query(QString{});
+    const QStringList parts = sql.split(QLatin1Char('?'));
+    for (int i = 0; i < parts.size(); ++i) {
+        query.append(parts[i]);
+        if (i < keys.size() && i + 1 < parts.size()) query.appendValue(keys[i]);
+    }
+    RecordSet rst = query.fetch(frimo::g_ConnProdukt());
+    if (rst.recordCount() > 0) rst.moveFirst();
+    return rst;
+}
+
+QVariant rowValue(const RecordSet& rst, int row, const char* column) {
+    const int field = rst.fieldIndex(QLatin1String(column));
+    return field < 0 ? QVariant() : rst.rowValue(row, field);
+}
+
+QString plainText(const QVariant& value, const Separators& seps) {
+    if (absent(value)) return {};
+    if (const auto number = numberOf(value, seps); number && value.typeId() != QMetaType::QString)
+        return plain(*number, seps);
+    return value.toString();
+}
+
+QString betriebsArt(const QString& word, ColumnModel* adapter) {
+    if (adapter == nullptr) return {};
+    const RecordSet& items = adapter->rst_LkBezDt;
+    const int bez = items.fieldIndex(QStringLiteral("Bez"));
+    const int id = items.fieldIndex(QStringLiteral("bez_id"));
+    if (bez < 0 || id < 0) return {};
+    for (int row : items.visibleRows())
+        if (items.rowValue(row, bez).toString().compare(word, Qt::CaseInsensitive) == 0)
+            return adapter->GetBez(int16_t(items.rowValue(row, id).toInt()));
+    return {};
+}
+
+QString convertedMm(const Cls_LineReportHelper& h, int16_t mm) {
+    return formatted(h.AppControler->LoadUnitVal(double(mm), 2), h.AppControler->LoadUnitFormat(2), h.seps());
+}
+
+QString materialText(const Cls_LineReportHelper& h, const QString& code) {
+    static const std::pair<const char*, int16_t> materials[] = {{"Cu", 3086}, {"V4A", 3087}, {"St", 3088},
+                                                                 {"G", 3089},  {"Al", 3090},  {"Alb", 3091}};
+    for (const auto& [name, id] : materials)
+        if (code == QLatin1String(name)) return h.text(id);
+    return {};
+}
+
+std::optional<QString> coolerFamily(const QString& designation, const Cls_Controler& controler) {
+    static const std::pair<QChar, int16_t> families[] = {{u'Q', 2100}, {u'W', 2100}, {u'J', 2102}, {u'V', 2103},
+                                                          {u'Z', 2104}, {u'U', 3077}, {u'I', 2101}};
+    if (designation.isEmpty()) return std::nullopt;
+    const QChar first = designation.at(0).toUpper();
+    for (const auto& [letter, id] : families)
+        if (letter == first) return controler.LoadString(id);
+    return std::nullopt;
+}
+
+int16_t soundDistance(const Cls_LineReportHelper& h, Cls_UserDataFilter& u, int16_t selectionId) {
+    using D = Cls_Definitions;
+    const Separators s = h.seps();
+    auto metres = [&](const QVariant& value) {
+        const QString text = formatted(h.AppControler->LoadUnitVal(value, 3), QStringLiteral("0"), s);
+        return toInt16(parseLocaleNumber(text, s).value_or(0)).value_or(0);
+    };
+    if (selectionId == D::I_PAuswahl && u.ModLpaLwa() == D::i_Lpa) return metres(u.getGeraeteDaten(D::I_GerEntfProfi));
+    return metres(u.Schallentf());
+}
+
+QString pedSentence(const Cls_LineReportHelper& h, const RecordSet& row) {
+    auto signedText = [](const QVariant& value) {
+        const qlonglong number = qRound64(value.toDouble());
+        return number < 0 ? QString::number(number) : QStringLiteral(" ") + QString::number(number);
+    };
+    QString ped = h.text(3327);
+    ped.replace(QStringLiteral("#PED_CLASS#"), signedText(row.value(QStringLiteral("PED_Class"))));
+    ped.replace(QStringLiteral("#Fgrp#"), signedText(row.value(QStringLiteral("Fgrp"))));
+    return ped;
+}
+
+} // namespace frimo::report

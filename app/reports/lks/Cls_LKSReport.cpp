@@ -1,0 +1,268 @@
+#include "reports/lks/Cls_LKSReport.h"
+
+#include "reports/lks/Cls_LKSReportHelper.h"
+#include "reports/lks/Cls_LKSReportdata.h"
+
+#include "FrmDatenblatt.h"
+#include "ReportDocument.h"
+#include "ReportText.h"
+
+#include "core/Cls_Controler.h"
+#include "core/ColumnModel.h"
+#include "core/MessageBox.h"
+#include "core/db/RecordSet.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "projects/variants/Cls_Var_Zub.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace {
+using D = Cls_Definitions;
+const QString kCrLf = QStringLiteral("\r\n");
+} // namespace
+
+namespace frimo::lks {
+std::shared_ptr<Cls_LKSReportdata> DataLKS(const Cls_Controler& controller) {
+    auto record = std::dynamic_pointer_cast<Cls_LKSReportdata>(controller.reportData(D::I_LKS));
+    return record ? record : std::make_shared<Cls_LKSReportdata>();
+}
+} // namespace frimo::lks
+
+Cls_LKSReport::Cls_LKSReport() : Cls_LineReport(std::make_unique<Cls_LKSReportHelper>()) {}
+Cls_LKSReport::~Cls_LKSReport() = default;
+
+QString Cls_LKSReport::templatePath(bool sheet) const {
+    return sheet ? m_envt->env().S_LKS_GERAETEBLATT : m_envt->env().S_LKS_ANGEBOTSBLATT;
+}
+
+Cls_LKSReportHelper& Cls_LKSReport::brineHelper() const {
+    return static_cast<Cls_LKSReportHelper&>(helper());
+}
+
+void Cls_LKSReport::GetReportdataLKS(int16_t corrosion, int16_t fan) {
+    m_dao.AppControler = AppControler;
+    m_dao.GetReportdata(*m_data, m_data->s_GeraeteBez, corrosion, fan, *selection, 0);
+}
+
+bool Cls_LKSReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t reptyp) {
+    if (AppControler == nullptr || selection == nullptr) return false;
+    Cls_Controler& c = *AppControler;
+    Cls_LKSReportHelper& h = brineHelper();
+    m_data = std::make_shared<Cls_LKSReportdata>();
+    Cls_LKSReportdata& d = *m_data;
+    m_envt = &c.GetEnvt();
+    const frimo::Separators seps = h.seps();
+    const bool sheet = reptyp == D::I_GERAETEBLATT;
+
+    // A missing template stops the request before anything is filled or shown.
+    if (const QString path = templatePath(sheet); !QFileInfo(path).isFile()) {
+        c.ShowMsgbox(h.text(I_MsgVorlageFehlt).replace(QStringLiteral("%1"), path), frimo::kStyleExclamation);
+        return false;
+    }
+
+    d.s_GeraeteBez = row.name;
+    i_DrehzahlAuswahl = row.DrehZahl;
+    const auto discount = frimo::parseLocaleNumber(m_envt->RabattFaktor(), seps);
+    d.s_Rabatt = discount ? frimo::report::plain((1 - *discount) * 100, seps) : QString();
+    d_ZubehoerSumme = 0;
+    b_GesamtPreisAusDialog = false;
+    Supplements rows;
+    if (!collectAirCoolerSupplements(rows, reptyp, d.s_Rabatt)) return false;
+    if (b_GesamtPreisAusDialog)
+        d.d_GesamtPreis = dialogNumber(QStringLiteral("tf_GesamtPreis"));
+    else if (!sheet)
+        // Without a total in the dialog the offer prices the unit at the chosen row's price.
+        d.d_GesamtPreis = row.GeraetePreis;
+    d.s_VarZubehoer = rows.countvar < 1 ? QString() : h.text(3072);
+    d.s_ProduktHinweis = h.text(3073);
+    d.s_Hinweise = h.text(3074) + kCrLf + h.text(3075) + kCrLf + h.text(3076);
+    h.UserDataHolen(d, c.UserData());
+
+    // The chosen corrosion protection and fan of the variants dialog; 1 is the standard one.
+    int16_t corrosion = 1;
+    int16_t fan = 1;
+    if (ColumnModel* adapter = c.getViewAdapt(D::I_LKS); adapter != nullptr && ViewVarianten != nullptr) {
+        int16_t id = 0;
+        adapter->GetExpressionFromControl(D::I_VZAuswahl, D::I_CtrKorr, 0, id);
+        if (id > 0) corrosion = id;
+        id = 0;
+        adapter->GetExpressionFromControl(D::I_VZAuswahl, D::I_CtrVent, 0, id);
+        if (id > 0) fan = id;
+    }
+    b_XChanged = selection->value(QStringLiteral("XChanged")).toBool();
+    try {
+        GetReportdataLKS(corrosion, fan);
+    } catch (const std::exception& error) {
+        // Nothing half-filled is shown: the user learns which unit and which value.
+        c.ShowMsgbox(h.text(3901).replace(QStringLiteral("%1"), d.s_GeraeteBez) + kCrLf +
+                         QString::fromStdString(error.what()),
+                     frimo::kStyleExclamation);
+        return false;
+    }
+    if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
+
+    if (sheet)
+        GenerateGeraeteHeader(rows.countvar);
+    else
+        GenerateAngebotHeader(rows.countvar);
+    {
+        // The body fills fields only: its layout waits until it is done.
+        ReportDocument::Batch batch(h.document());
+        GenerateCommonBody();
+    }
+    // The feet insert tables before they write into them; they are laid out outside a batch.
+    if (sheet) {
+        GenerateGeraeteFooter(rows);
+    } else {
+        GenerateAngebotFooter(rows);
+        seitenAngabeNachLayout(rows.countvar);
+    }
+
+    c.setReportData(D::I_LKS, m_data);
+    if (!VarZub) VarZub = std::make_shared<Cls_Var_Zub>();
+    VarZub->setCounter(rows.countvar);
+    VarZub->setThemes(rows.sa_Thema);
+    VarZub->setBezVariante(rows.sa_BezVariante);
+    VarZub->setBezAusnahme({QString(), QString(), QString()});
+    c.Varianten_Zubehoer = VarZub;
+    ShowReport();
+    return true;
+}
+
+void Cls_LKSReport::GenerateGeraeteHeader(int16_t countvar) {
+    (void)countvar;
+    Cls_LKSReportHelper& h = brineHelper();
+    prepareWindow(D::I_LKS, D::I_GERAETEBLATT);
+    ReportDocument& doc = h.document();
+    doc.loadFile(templatePath(true));
+    // The head's first cell holds a locked blank field and then the logo.
+    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
+    doc.insertField(QStringLiteral(" "));
+    doc.setFieldChangeable(false);
+    doc.setTableCellText(-32768, 1, 1, QString());
+    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
+    h.insertLogo(100);
+    h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
+    h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
+    doc.setFieldChangeable(false);
+    h.setPageLayout(D::I_GERAETEBLATT, D::I_LKS);
+}
+
+void Cls_LKSReport::GenerateAngebotHeader(int16_t countvar) {
+    Cls_LKSReportHelper& h = brineHelper();
+    prepareWindow(D::I_LKS, D::I_ANGEBOTSBLATT);
+    ReportDocument& doc = h.document();
+    doc.loadFile(templatePath(false));
+    h.HoleWaehrungsDaten(*m_data, *m_envt);
+    s_SeitenAngabe = seitenAngabe(countvar);
+    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
+    doc.insertField(QStringLiteral(" "));
+    doc.setTableCellText(-32768, 1, 1, QString());
+    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
+    h.insertLogo(100);
+    h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
+    h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
+    doc.setFieldChangeable(false);
+    const QString colon = QStringLiteral(":");
+    const Cls_Envirement& e = *m_envt;
+    const std::pair<const char*, QString> address[] = {
+        {"An", h.text(3000) + colon},
+        {"WertAn", e.WertAn},
+        {"Von", h.text(3001) + colon},
+        {"WertVon", e.WertVon},
+        {"z.Hdn", h.text(3002) + colon},
+        {"Wertz.Hdn", e.WertZuHaenden},
+        {"VonTel", h.text(3003) + colon},
+        {"WertVonTel", e.WertTel},
+        {"AnFax", h.text(3004) + colon},
+        {"WertAnFax", e.WertFaxAn},
+        {"VonFax", h.text(3004) + colon},
+        {"WertVonFax", e.WertFaxVon},
+        {"Angebots-Nr", h.text(3005) + colon},
+        {"WertAngebots-Nr", e.WertAngebotsNr},
+    };
+    for (const auto& [field, text] : address)
+        h.SetField(QLatin1String(field), text);
+    // The offer number stays open to the user whatever its field id.
+    doc.setFieldChangeable(true);
+    h.SetField(QStringLiteral("Datum"), h.text(3006) + colon);
+    h.SetField(QStringLiteral("WDatum"), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral(" "));
+    h.SetField(QStringLiteral("Seite"), h.text(3007) + QStringLiteral(": "));
+    doc.setFieldChangeable(false);
+    h.setPageLayout(D::I_ANGEBOTSBLATT, D::I_LKS);
+}
+
+void Cls_LKSReport::GenerateGeraeteFooter(const Supplements& rows) {
+    Cls_LKSReportHelper& h = brineHelper();
+    ReportDocument& doc = h.document();
+    h.SetField(QStringLiteral("Ausfuehrungshinweise"), m_data->s_Hinweise);
+    h.SetField(QStringLiteral("WertBemerkungen"), m_envt->WertBemerkung);
+    doc.setFieldChangeable(true);
+    h.SetField(QStringLiteral("NewHead"), m_data->s_VarZubehoer);
+    h.SetField(QStringLiteral("Leer9"), QString());
+    doc.setBold(false);
+    doc.setFontSize(8);
+    doc.setFieldChangeable(true);
+    doc.setSelectedText(kCrLf);
+    const int width = doc.pageWidth() - doc.marginLeft() - doc.marginRight();
+    if (rows.countvar < 1) {
+        doc.setSelectedText(kCrLf);
+        h.SetField(QStringLiteral("Leer9"), QString());
+        doc.setFieldChangeable(false);
+        return;
+    }
+    doc.setSelectedText(kCrLf);
+    doc.setBold(false);
+    doc.setFontSize(9);
+    doc.insertTable(rows.countvar, 3, 11);
+    doc.setFieldChangeable(false);
+    ReportDocument::Batch batch(doc);
+    const double parts[] = {0.25, 0.50, 0.25};
+    for (int r = 1; r <= rows.countvar; ++r) {
+        doc.setTableCellText(11, r, 1, rows.sa_Thema.value(r - 1));
+        doc.setTableCellText(11, r, 2, rows.sa_BezGeraet.value(r - 1));
+        doc.setTableCellText(11, r, 3, rows.sa_BezVariante.value(r - 1));
+        for (int col = 1; col <= 3; ++col) {
+            doc.setTableCellAttribute(11, r, col, ReportDocument::CellWidth, int(parts[col - 1] * width));
+            doc.setTableCellAttribute(11, r, col, ReportDocument::CellBottomBorder, 2);
+            doc.setTableCellAttribute(11, r, col, ReportDocument::CellGap, 30);
+        }
+    }
+}
+
+void Cls_LKSReport::GenerateAngebotFooter(Supplements& rows) {
+    const Cls_LKSReportdata& d = *m_data;
+    OfferValues values;
+    values.s_Hinweise = d.s_Hinweise;
+    values.s_Waehrung = d.s_Waehrung;
+    values.d_GesamtPreis = d.d_GesamtPreis;
+    values.s_Rabatt = &m_data->s_Rabatt;
+    values.s_Steuer = &m_data->s_Steuer;
+    values.s_KuehlerBez = d.s_KuehlerBez;
+    values.s_GeraeteBez = d.s_GeraeteBez;
+    // A changed circuit count has no article number of its own.
+    values.s_GeraeteArtNr = b_XChanged ? QString() : d.s_SLK_Var;
+    values.articleLabel = !b_XChanged;
+    values.fields = OfferFieldNames::brine();
+    offerFooter(rows, values);
+}
+
+QString Cls_LKSReport::getBezeichnung(const QString& artNr) const {
+    const QString prefix = artNr.left(3);
+    if (prefix == QLatin1String("422") || prefix == QLatin1String("424") || prefix == QLatin1String("426"))
+        return QStringLiteral("VELGO");
+    return m_data->s_KuehlerBez;
+}
+
+QString Cls_LKSReport::getGeraeteName(const QString& artNr) const {
+    static const std::pair<const char*, const char*> series[] = {
+        {"420", "kavrel "}, {"422", "nuvaret "}, {"424", "dulmore "}, {"426", "orvane tilk "}};
+    QString name = m_data->s_GeraeteBez;
+    for (const auto& [prefix, word] : series)
+        if (artNr.left(3) == QLatin1String(prefix)) name = QLatin1String(word) + m_data->s_GeraeteBez;
+    return QStringLiteral(" ") + name + QStringLiteral(" ") + brineHelper().text(2117);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// Cls_LKSReportdata: everything a brine air cooler data sheet or offer shows about the chosen
+// unit, gathered before the document is filled and kept by the controller afterwards (the record
+// the answer file reads). Plain public fields; values mostly as texts in the user's locale and
+// unit system. Variant fields hold an invalid QVariant when the product data had no value, so
+// a database Null stays apart from an empty text and from 0.
+
+#include "core/LineReport.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+
+class ColumnModel;
+
+class Cls_LKSReportdata : public ReportRecord {
+public:
+    /// The text of a German fan operating-mode word in the current language, found in the
+    /// brine column model's German control items without regard to case; empty when absent.
+    static QString getBetriebsArt(const QString& dt_Betriebsart, ColumnModel* ViewAdapt);
+
+    // The duty the user entered.
+    QString s_GeraeteBez;
+    QString s_Lufteintritt1;
+    float si_Feuchte = 0;
+    double d_Konz1 = 0;
+    QString s_Sole, s_Sole2, s_TSoleEin1, s_TSoleAus1, s_Kaelteleistung1, s_Druckverl1;
+    float si_TSoleEin = 0;
+    QString s_Kaeltem;
+    float si_Kaeltelstg1 = 0;
+    QString s_SLK_Var;
+    // Texts of the speed-2 column and the capacity label.
+    QString s_Drehzahl2, s_KLstgBezeichnung, s_KLstgEinheit, s_Straenge, s_Konz1, s_Konz2, s_Kaeltelstg2,
+        s_Lufteintr2, s_Luftfeuchte2, s_Luftstr2, s_TSoleEin2, s_TSoleAus2, s_Blasw2, s_Schallstg2, s_Schalldruck2,
+        s_VarBlasw, s_Ausfuehrung, s_SchutzA, s_SpannungELABT, s_SpanngELABT, s_GeraeteMasse, s_GGeraeteMasse,
+        s_PackMasse;
+    int16_t i_AnzGM = 0;
+    // Product data: keys, weights, fans, coil, defrost, connections, materials.
+    QString s_GeraeteGrundLeistung, s_GeraeteArtNr, s_Nettogewicht, s_Bruttogewicht, s_GeraeteGrundABM, s_ArtNrVent;
+    int16_t i_AnzVent = 0;
+    QString s_Flaeche, s_Volumen, s_LamellenAbstand, s_Pakete, s_PKoerper, s_PWanne, s_PGesamt;
+    QString s_AnschlussEin, s_AnschlussAUS, s_Anschl_Mass_Einh;
+    QString s_MatRohr, s_MatLam, s_MatGeh, s_Lack;
+    // Speed 1 (the chosen row) and speed 2 (the row of the same unit at its other fan speed).
+    QString s_VentTyp, s_Luftstrom1, s_Blasweite1;
+    double i_Blasw1 = 0;
+    int16_t i_Schallstg2 = 0;
+    double d_DrehZ1 = 0;
+    float si_LuftAus = 0, si_Solegeschw = 0;
+    double d_VC1 = 0, d_DrehZ2 = 0;
+    QString s_Luftstrom2, s_Blasweite2, s_Schalldr2, s_Kaelteleistung2;
+    int16_t i_Lpa = 0, i_Schallstg1 = 0;
+    double d_Schalldr1 = 0;
+    QVariant i_FLDurchm;
+    QString s_Spannung;
+    // Dimensions (mm) and their texts.
+    int16_t i_MassB = 0;
+    QString s_MassB;
+    int16_t i_MassH = 0;
+    QString s_MassH;
+    int16_t i_MassT = 0;
+    QString s_MassT;
+    int16_t i_MassHV = 0;
+    QString s_MassHv, s_BHv;
+    int16_t i_MassL = 0;
+    QString s_MassL;
+    int16_t i_MassF = 0;
+    QString s_MassF;
+    int16_t i_MassW = 0;
+    QString s_MassW;
+    int16_t i_MassA = 0;
+    QString s_MassA;
+    int16_t i_MassE[5] = {}, i_MassGE[5] = {};
+    int16_t i_PackMassT = 0, i_PackMassB = 0, i_PackMassH = 0;
+    QString s_Zeich_Seitenans, s_Zeich_Vorderans;
+    // Prices and texts.
+    QString s_Rabatt;
+    double d_GesamtPreis = 0;
+    QString s_Waehrung, s_Steuer, s_VarZubehoer, s_Hinweise, s_ProduktHinweis, s_KuehlerBez;
+    // Fan operating values and motor name-plate values, as texts and as read.
+    QString s_Vent_DREH1, s_Vent_DREH2, s_Vent_N_DREH1, s_Vent_N_DREH2, s_Vent_P_DREH1, s_Vent_P_DREH2,
+        s_Vent_I_DREH1, s_Vent_I_DREH2;
+    QString s_Mo_DREH1, s_Mo_DREH2, s_Mo_N_DREH1, s_Mo_N_DREH2, s_Mo_P_DREH1, s_Mo_P_DREH2, s_Mo_I_DREH1,
+        s_Mo_I_DREH2;
+    QVariant v_Vent_DREH1, v_Vent_DREH2, v_Vent_N_DREH1, v_Vent_N_DREH2, v_Vent_P_DREH1, v_Vent_P_DREH2,
+        v_Vent_I_DREH1, v_Vent_I_DREH2;
+    QVariant v_Mo_DREH1, v_Mo_DREH2, v_Mo_N_DREH1, v_Mo_N_DREH2, v_Mo_P_DREH1, v_Mo_P_DREH2, v_Mo_I_DREH1,
+        v_Mo_I_DREH2;
+    int16_t i_TEMP_MIN = 0, i_TEMP_MAX = 0;
+    float si_Straenge = 0;
+    QString s_Druckverl2;
+};

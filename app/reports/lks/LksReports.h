@@ -1,0 +1,6 @@
+#pragma once
+
+namespace frimo {
+/// Registers the brine data sheet and offer with the components and its answer-file block.
+void registerLksReports();
+} // namespace frimo

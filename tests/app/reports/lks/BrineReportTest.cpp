@@ -1,0 +1,887 @@
+// The brine data sheet and offer on the demo catalogue: documents compared field by field with
+// golden files, the helper's texts, the answer block, and the faults mended on the way (earlier
+// report windows closed, the speed-2 search moving the chosen row, offer prices without a
+// dialog total, a typed price that is no number, a missing template, a second brine name longer
+// than the name, connection sizes converted without their unit, a two-circuit connection
+// splitting its answer line).
+
+#include "BrineWindowFixture.h"
+#include "StandInVariants.h"
+
+#include "AnswerFile.h"
+#include "FrmDatenblatt.h"
+#include "ReportDocument.h"
+#include "ReportPdf.h"
+#include "AirCoolerTexts.h"
+#include "ReportText.h"
+
+#include "core/ReportWindow.h"
+#include "core/model/Cls_Units.h"
+#include "projects/variants/Cls_Var_Zub.h"
+#include "projects/variants/Form_Varianten.h"
+#include "reports/lks/Cls_DAO_LKSReport.h"
+#include "reports/lks/Cls_LKSReport.h"
+#include "reports/lks/Cls_LKSReportHelper.h"
+#include "reports/lks/Cls_LKSReportdata.h"
+#include "reports/lks/LksReports.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QPushButton>
+
+#include <map>
+
+namespace {
+
+using D = Cls_Definitions;
+
+class BrineReport : public BrineWindow {
+protected:
+    static void SetUpTestSuite() {
+        BrineWindow::SetUpTestSuite();
+        frimo::registerLksReports();
+    }
+
+    void SetUp() override {
+        BrineWindow::SetUp();
+        SetUpEnvirement();
+    }
+
+    /// Offers in euro, no discount, no tax percentage unless a test says otherwise.
+    void SetUpEnvirement() {
+        Cls_Envirement& e = controller->Envirement();
+        e.setWaehrung(QStringLiteral("EUR"));
+        e.setRabattFaktor(QStringLiteral("1"));
+        e.setSteuer(QStringLiteral("MwSt."));
+        e.setSteuerFaktor(QString());
+        e.WertAn = QStringLiteral("Kälte Nord GmbH");
+        e.WertVon = QStringLiteral("M. Berger");
+        e.WertAngebotsNr = QStringLiteral("A-2041");
+        e.WertReferenz = QStringLiteral("Neubau Halle 3");
+        e.WertKuehlstelle = QStringLiteral("Pluskühlraum 1");
+        e.WertKopfzeileLinksOben = QStringLiteral("VELGO Kältetechnik");
+        e.WertKopfzeileLinksUnten = QStringLiteral("Industriestraße 4, 12345 Musterstadt");
+        e.WertFusszeileLinksUnten = QStringLiteral("VELGO Vertrieb");
+        e.WertCheckLogo = QStringLiteral("0");
+    }
+
+    void TearDown() override {
+        for (FrmDatenblatt* form : FrmDatenblatt::openReportWindows())
+            form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        BrineWindow::TearDown();
+    }
+
+    void search() {
+        series({"QX", "JX"}, {"QZ"}, {"A", "B", "K", "L"});
+        duty(QStringLiteral("Ethylenglykol/Wasser"), "34", "2", "85", "-8", "-4", "4");
+        window->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(window->getData()) << messages().join(" | ").toStdString();
+        ASSERT_GT(items().recordCount(), 1);
+    }
+
+    RecordSet& items() { return window->getData()->Items(); }
+
+    /// The first row of a unit with `speeds` fan speeds at the same circuit count.
+    int rowWithSpeeds(std::size_t speeds) {
+        std::map<QString, std::map<double, int>> rows;
+        RecordSet& set = items();
+        for (int i = 0; i < set.recordCount(); ++i) {
+            set.move(i);
+            rows[set.value(QStringLiteral("typ")).toString() + QLatin1Char('/') +
+                 set.value(QStringLiteral("x")).toString()]
+                .emplace(set.value(QStringLiteral("drehzahl")).toDouble(), i);
+        }
+        for (const auto& [key, list] : rows)
+            if (list.size() == speeds) return list.begin()->second;
+        return -1;
+    }
+
+    template <class Report = Cls_LKSReport>
+    FrmDatenblatt* report(int row, int16_t type, VariantsDialog* dialog, bool xChanged = false) {
+        RecordSet& set = items();
+        set.move(row);
+        if (xChanged) set.setValue(QStringLiteral("XChanged"), true);
+        ReportRowValues values;
+        values.name = set.value(QStringLiteral("typ")).toString();
+        values.GeraetePreis = set.value(QStringLiteral("preis")).toDouble();
+        values.DrehZahl = int16_t(qRound(set.value(QStringLiteral("drehzahl")).toDouble()));
+        ReportWindow::defaultInstance().SetViewActiveId(D::I_LKS);
+        ReportWindow::defaultInstance().SetReportTypId(type);
+        Report brine;
+        brine.SetControler(controller.get());
+        brine.SetAppcontrolerToHelper();
+        brine.ViewVarianten = dialog;
+        brine.selection = &set;
+        const bool done = brine.DatenBlattAusfuellen(values, type);
+        missing = brine.helper().missingFields();
+        record = brine.record();
+        if (xChanged) set.setValue(QStringLiteral("XChanged"), false);
+        return done ? brine.window() : nullptr;
+    }
+
+    static QString dump(ReportDocument& doc) {
+        auto clean = [](QString text) {
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+            text.replace(QChar::ParagraphSeparator, QStringLiteral("\\n"));
+            text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+            text.replace(QChar::LineSeparator, QStringLiteral("\\n"));
+            return text;
+        };
+        QStringList lines;
+        for (int id = doc.nextField(0); id != 0; id = doc.nextField(id)) {
+            doc.setCurrentField(id);
+            lines << QStringLiteral("%1%2=%3")
+                         .arg(doc.fieldName(id).value_or(QString()),
+                              doc.fieldChangeable() ? QStringLiteral("[c]") : QString(), clean(doc.fieldText()));
+        }
+        for (int table : {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}) {
+            if (!doc.tableExists(table)) continue;
+            for (int r = 1; doc.tableCellText(table, r, 1); ++r)
+                for (int c = 1; const auto text = doc.tableCellText(table, r, c); ++c)
+                    lines << QStringLiteral("T%1(%2,%3)=%4").arg(table).arg(r).arg(c).arg(clean(*text));
+        }
+        QString all = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        all.replace(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), QStringLiteral("<date>"));
+        return all;
+    }
+
+    static void expectGolden(const QString& name, const QString& text) {
+        const QString path = QStringLiteral(FRIMO_TEST_DATA_DIR "/") + name + QStringLiteral(".txt");
+        if (qEnvironmentVariableIsSet("FRIMO_UPDATE_GOLDEN")) {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(text.toUtf8());
+            return;
+        }
+        QFile in(path);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QStringList expected = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
+        const QStringList actual = text.split(QLatin1Char('\n'));
+        for (int i = 0; i < std::max(expected.size(), actual.size()); ++i)
+            EXPECT_EQ(actual.value(i), expected.value(i)) << name.toStdString() << " line " << i + 1;
+    }
+
+    static QString field(ReportDocument& doc, const QString& name) {
+        for (int id = doc.nextField(0); id != 0; id = doc.nextField(id))
+            if (doc.fieldName(id) == name) {
+                doc.setCurrentField(id);
+                return doc.fieldText();
+            }
+        return QStringLiteral("<missing>");
+    }
+
+    QStringList missing;
+    std::shared_ptr<Cls_LKSReportdata> record;
+};
+
+/// The dialog's fan list and casing box chosen, with prices, and the total.
+void chooseTwoOptions(StandInVariants& dialog, const QString& total) {
+    dialog.combo("combo_ventilator", {"", "EC-Ventilator"}, 1);
+    dialog.edit("tf_vent", "V5.90");
+    dialog.edit("tf_VentPreis", "125,50");
+    dialog.check("Check_gehaeusetopfwisoliert", "Tropfwanne isoliert", true);
+    dialog.edit("tf_topfwisoliert", "V8.41");
+    dialog.edit("tf_topfwisoliertPreis", "");
+    dialog.edit("tf_GeraetPreis", "1.000,00");
+    dialog.edit("tf_GesamtPreis", total);
+}
+
+/// Twelve accessory rows and the total: thirteen rows.
+void chooseTwelveOptions(StandInVariants& dialog) {
+    const char* boxes[][3] = {{"Check_gehaeusetopfwisoliert", "tf_topfwisoliert", "tf_topfwisoliertPreis"},
+                              {"Check_gehaeuseventklappbar", "tf_ventklappbar", "tf_ventklappbarPreis"},
+                              {"Check_gehaeusetopfwklappbar", "tf_topfwklappbar", "tf_topfwklappbarPreis"},
+                              {"Check_gehaeuseedelstahl", "tf_edelstahl", "tf_edelstahlPreis"},
+                              {"Check_abtauzbhvusken", "tf_zbhvusken", "tf_zbhvuskenPreis"},
+                              {"Check_abtauzbhansaughaube", "tf_zbhansaughaube", "tf_zbhansaughaubePreis"},
+                              {"Check_abtauzbhjorumvask", "tf_zbhjorumvask", "tf_zbhjorumvaskPreis"},
+                              {"Check_abtauzbhventringheiz", "tf_zbhventringheiz", "tf_zbhventringheizPreis"},
+                              {"Check_VentZbhreparaturschalter", "tf_Zbhreparaturschalter", "tf_ZbhreparaturschalterPreis"},
+                              {"Check_VentZbhklemmdose", "tf_Zbhklemmdose", "tf_ZbhklemmdosePreis"},
+                              {"Check_LuftZbhTextiladapter", "tf_ZbhTextiladapter", "tf_ZbhTextiladapterPreis"},
+                              {"Check_LuftZbhLuftfilter", "tf_ZbhLuftfilter", "tf_ZbhLuftfilterPreis"}};
+    int n = 0;
+    for (const auto& box : boxes) {
+        dialog.check(box[0], QStringLiteral("Zubehör %1").arg(++n), true);
+        dialog.edit(box[1], QStringLiteral("V9.%1").arg(n));
+        dialog.edit(box[2], QStringLiteral("%1,00").arg(10 * n));
+    }
+    dialog.edit("tf_GeraetPreis", "1.000,00");
+    dialog.edit("tf_GesamtPreis", "1.780,00");
+}
+
+// Documents ------------------------------------------------------------------------------------
+
+TEST_F(BrineReport, DocumentsMatchTheirGoldenDumps) {
+    search();
+    const int oneSpeed = rowWithSpeeds(1);
+    ASSERT_GE(oneSpeed, 0);
+    struct Case {
+        const char* name;
+        int row;
+        int16_t type;
+        int options; ///< 0 none, 1 only the total, 2 one option and the total, 3 two and the total, 13 twelve and the total
+        const char* currency;
+        const char* discount;
+        const char* tax;
+        bool xChanged;
+    };
+    const Case cases[] = {
+        {"sheet_one_speed_no_options", oneSpeed, D::I_GERAETEBLATT, 0, "EUR", "1", "", false},
+        {"sheet_options", oneSpeed, D::I_GERAETEBLATT, 3, "EUR", "1", "", false},
+        {"sheet_countvar13", oneSpeed, D::I_GERAETEBLATT, 13, "EUR", "1", "", false},
+        {"offer_countvar0", oneSpeed, D::I_ANGEBOTSBLATT, 0, "EUR", "1", "", false},
+        {"offer_countvar1", oneSpeed, D::I_ANGEBOTSBLATT, 1, "EUR", "0,9", "0,19", false},
+        {"offer_countvar2_discount", oneSpeed, D::I_ANGEBOTSBLATT, 2, "EUR", "0,9", "0,19", false},
+        {"offer_countvar3_no_currency", oneSpeed, D::I_ANGEBOTSBLATT, 3, "", "0,9", "0,19", false},
+        {"offer_countvar13_xchanged", oneSpeed, D::I_ANGEBOTSBLATT, 13, "EUR", "1", "0,19", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller->Envirement().setWaehrung(QLatin1String(c.currency));
+        controller->Envirement().setRabattFaktor(QLatin1String(c.discount));
+        controller->Envirement().setSteuerFaktor(QLatin1String(c.tax));
+        StandInVariants dialog;
+        if (c.options == 1) {
+            dialog.edit("tf_GeraetPreis", "1.000,00");
+            dialog.edit("tf_GesamtPreis", "1.000,00");
+        } else if (c.options == 2) {
+            dialog.combo("combo_ventilator", {"", "EC-Ventilator"}, 1);
+            dialog.edit("tf_vent", "V5.90");
+            dialog.edit("tf_VentPreis", "125,50");
+            dialog.edit("tf_GeraetPreis", "1.000,00");
+            dialog.edit("tf_GesamtPreis", "1.125,50");
+        } else if (c.options == 3) {
+            chooseTwoOptions(dialog, "1.125,50");
+        } else if (c.options == 13) {
+            chooseTwelveOptions(dialog);
+        }
+        FrmDatenblatt* form = report(c.row, c.type, &dialog, c.xChanged);
+        ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+        EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+        expectGolden(QLatin1String(c.name), dump(form->document()));
+        // FRIMO_PDF_DIR=folder keeps each document as a PDF to look at.
+        if (const QString pdfDir = qEnvironmentVariable("FRIMO_PDF_DIR"); !pdfDir.isEmpty()) {
+            EXPECT_TRUE(exportPdf(form->document(), QDir(pdfDir).filePath(QLatin1String(c.name) + ".pdf")));
+        }
+        form->close();
+    }
+}
+
+/// A result set with the columns the report reads of a row, one row per `fill` call.
+RecordSet selectionFixture() {
+    RecordSet set;
+    for (const char* name : {"typ", "SK_Var"})
+        set.appendField(QLatin1String(name), RecordSet::FieldType::Text);
+    for (const char* name : {"LuftStrom", "wurf", "drehzahl", "LWA", "LPA", "Dps", "tL2", "tC1", "wC", "x", "Flaeche", "Qo",
+                             "VC", "RL", "Leistung", "PED_Class", "Fgrp", "XChanged"})
+        set.appendField(QLatin1String(name), RecordSet::FieldType::Double);
+    return set;
+}
+
+/// Adds the unit's row at a second fan speed (the demo's brine units have one speed) with
+/// another pressure-equipment class; the position of the unit's first row afterwards (the added
+/// row sorts in by price).
+int addSecondSpeed(RecordSet& set, int row) {
+    set.move(row);
+    const QString typ = set.value(QStringLiteral("typ")).toString();
+    const double speed = set.value(QStringLiteral("drehzahl")).toDouble();
+    QVariantList values;
+    for (int f = 0; f < set.fieldCount(); ++f)
+        values << set.value(f);
+    set.addNew();
+    for (int f = 0; f < set.fieldCount(); ++f)
+        set.setValue(f, values[f]);
+    set.setValue(QStringLiteral("drehzahl"), 900);
+    set.setValue(QStringLiteral("Leistung"), values[set.fieldIndex(QStringLiteral("Leistung"))].toDouble() * 0.75);
+    set.setValue(QStringLiteral("LuftStrom"), values[set.fieldIndex(QStringLiteral("LuftStrom"))].toDouble() * 0.7);
+    set.setValue(QStringLiteral("wurf"), 8.4);
+    set.setValue(QStringLiteral("LPA"), 31);
+    set.setValue(QStringLiteral("LWA"), 62);
+    set.setValue(QStringLiteral("Dps"), QStringLiteral("0,24")); // the result set keeps it as a text
+    set.setValue(QStringLiteral("PED_Class"), 3);
+    set.setValue(QStringLiteral("Fgrp"), 2);
+    set.update();
+    for (int i = 0; i < set.recordCount(); ++i) {
+        set.move(i);
+        if (set.value(QStringLiteral("typ")).toString() == typ && set.value(QStringLiteral("drehzahl")).toDouble() == speed)
+            return i;
+    }
+    return -1;
+}
+
+TEST_F(BrineReport, ASecondSpeedFillsItsColumnAndTheChosenRowStays) {
+    search();
+    const int first = rowWithSpeeds(1);
+    ASSERT_GE(first, 0);
+    const int row = addSecondSpeed(items(), first);
+    ASSERT_GE(row, 0);
+    items().move(row);
+    items().setValue(QStringLiteral("PED_Class"), 2);
+    items().setValue(QStringLiteral("Fgrp"), 1);
+    items().update();
+    FrmDatenblatt* form = report(row, D::I_GERAETEBLATT, nullptr);
+    ASSERT_NE(form, nullptr);
+    expectGolden(QStringLiteral("sheet_two_speeds"), dump(form->document()));
+    ReportDocument& doc = form->document();
+    EXPECT_EQ(field(doc, "WDZahl12"), "900");
+    // The speed-2 search reads the rows without moving the grid's row: the document's last
+    // steps (the pressure-equipment sentence) read the chosen row.
+    EXPECT_EQ(items().position(), row);
+    EXPECT_TRUE(field(doc, "Einstufung").contains("Kategorie \" 2\" bei Fluidgruppe \" 1\""))
+        << field(doc, "Einstufung").toStdString();
+}
+
+TEST_F(BrineReport, SpeedTwoRowIsTheSameFanAndCircuitCountAtAnotherSpeed) {
+    RecordSet set = selectionFixture();
+    struct Row {
+        const char* typ;
+        double x, speed;
+    } const rows[] = {{"QX 2-04A", 4, 1350}, {"QX 2-04A", 6, 900}, {"QX 2-04B", 4, 900}, {"QX 2-04A", 4, 900},
+                      {"QX 2-04A", 4, 700}};
+    for (const Row& r : rows) {
+        set.addNew();
+        set.setValue(QStringLiteral("typ"), QLatin1String(r.typ));
+        set.setValue(QStringLiteral("x"), r.x);
+        set.setValue(QStringLiteral("drehzahl"), r.speed);
+        set.setValue(QStringLiteral("Leistung"), r.speed / 100);
+        set.update();
+    }
+    Cls_DAO_LKSReport dao;
+    dao.AppControler = controller.get();
+    for (int chosen : {0, 4}) {
+        SCOPED_TRACE(chosen);
+        set.move(chosen);
+        Cls_LKSReportdata data;
+        dao.setRecord(data);
+        dao.getDGrid2(set);
+        // The first row from the top of the same fan and circuit count at another speed.
+        EXPECT_EQ(data.d_DrehZ2, chosen == 0 ? 900 : 1350);
+        EXPECT_EQ(set.position(), chosen);
+    }
+    // No such row: speed 2 stays 0, the row stays where it was.
+    set.move(1);
+    Cls_LKSReportdata data;
+    dao.setRecord(data);
+    dao.getDGrid2(set);
+    EXPECT_EQ(data.d_DrehZ2, 0);
+    EXPECT_EQ(set.position(), 1);
+}
+
+TEST_F(BrineReport, AChangedCircuitCountNamesTheArticleOnlyForSeriesWithCircuitVariants) {
+    search();
+    const int row = rowWithSpeeds(1);
+    struct Case {
+        const char* skVar;
+        bool xChanged;
+        const char* shown; ///< empty: both fields empty
+    } const cases[] = {{"3120204", true, "3120204 V2.04"}, {"3070204", true, ""}, {"3070204", false, "3070204"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skVar);
+        items().move(row);
+        const int circuits = items().value(QStringLiteral("x")).toInt();
+        ASSERT_EQ(circuits, 4);
+        items().setValue(QStringLiteral("SK_Var"), QLatin1String(c.skVar));
+        items().update();
+        FrmDatenblatt* form = report(row, D::I_GERAETEBLATT, nullptr, c.xChanged);
+        ASSERT_NE(form, nullptr);
+        const QString shown = QLatin1String(c.shown);
+        EXPECT_EQ(field(form->document(), "Artikel-Nr"), shown.isEmpty() ? QString() : text(3011) + ": ");
+        EXPECT_EQ(field(form->document(), "WArtikel-Nr"), shown);
+        form->close();
+    }
+}
+
+TEST_F(BrineReport, UsUnitsDataSheetMatchesItsGoldenDump) {
+    search();
+    controller->Envirement().setUnitsystemID(2);
+    FrmDatenblatt* form = report(rowWithSpeeds(1), D::I_GERAETEBLATT, nullptr);
+    controller->Envirement().setUnitsystemID(1);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+    expectGolden(QStringLiteral("sheet_us_units"), dump(form->document()));
+}
+
+TEST_F(BrineReport, FourOptionalDimensionsPutTheGeDimensionsOnALineOfTheirOwn) {
+    search();
+    items().move(rowWithSpeeds(1));
+    ReportWindow::defaultInstance().SetReportTypId(D::I_GERAETEBLATT);
+    Cls_LKSReport brine;
+    brine.SetControler(controller.get());
+    brine.SetAppcontrolerToHelper();
+    brine.selection = &items();
+    ReportRowValues values;
+    values.name = items().value(QStringLiteral("typ")).toString();
+    ASSERT_TRUE(brine.DatenBlattAusfuellen(values, D::I_GERAETEBLATT));
+    for (int count : {3, 4}) {
+        SCOPED_TRACE(count);
+        auto d = brine.record();
+        for (int n = 0; n < 5; ++n)
+            d->i_MassE[n] = n < count ? int16_t(100 * (n + 1)) : int16_t(0);
+        d->i_MassGE[0] = 50;
+        brine.GenerateCommonBody();
+        EXPECT_EQ(d->i_AnzGM, count);
+        const QString text = field(brine.window()->document(), "GeraeteMasse");
+        EXPECT_EQ(text.contains(QStringLiteral("\r\n GE1=")) || text.contains(QChar::LineSeparator) ||
+                      text.contains(QLatin1Char('\n')) || text.contains(QChar::ParagraphSeparator),
+                  count > 3)
+            << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral(" GE1= 50 mm; "))) << text.toStdString();
+    }
+}
+
+TEST_F(BrineReport, PackingDimensionsLeaveOutTheMissingOnes) {
+    Cls_LKSReportHelper helper;
+    helper.AppControler = controller.get();
+    const QString pack = " " + text(3070);
+    struct Case {
+        int16_t h, b, t;
+        QString expected;
+    } const cases[] = {
+        {600, 1300, 590, pack + " H =600 mm;" + pack + " B =1300 mm;" + pack + " T =590 mm;"},
+        {0, 1300, 590, pack + " B =1300 mm;" + pack + " T =590 mm;"},
+        {0, 0, 0, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.h);
+        Cls_LKSReportdata d;
+        d.i_PackMassH = c.h;
+        d.i_PackMassB = c.b;
+        d.i_PackMassT = c.t;
+        frimo::report::packingText(d, helper);
+        EXPECT_EQ(d.s_PackMasse, c.expected);
+    }
+}
+
+// Faults ------------------------------------------------------------------------------------------
+
+TEST_F(BrineReport, ATypedPriceThatIsNoNumberStopsTheRequest) {
+    search();
+    const auto before = FrmDatenblatt::openReportWindows().size();
+    const auto recordBefore = controller->reportData(D::I_LKS);
+    for (const char* total : {"", "1.125,50"}) {
+        SCOPED_TRACE(total);
+        StandInVariants dialog;
+        chooseTwoOptions(dialog, QLatin1String(total));
+        dialog.widget()->findChild<QLineEdit*>("tf_VentPreis")->setText("12x");
+        boxes.boxes.clear();
+        EXPECT_EQ(report(rowWithSpeeds(1), D::I_ANGEBOTSBLATT, &dialog), nullptr);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_TRUE(boxes.boxes[0].text.contains(QStringLiteral("12x"))) << boxes.boxes[0].text.toStdString();
+        EXPECT_EQ(FrmDatenblatt::openReportWindows().size(), before);
+        EXPECT_EQ(controller->reportData(D::I_LKS), recordBefore);
+    }
+}
+
+class NoTemplateReport : public Cls_LKSReport {
+protected:
+    QString templatePath(bool) const override { return QDir::temp().filePath("frimo-no-such-template.tx"); }
+};
+
+TEST_F(BrineReport, AMissingTemplateStopsTheRequestWithAMessage) {
+    search();
+    const auto before = FrmDatenblatt::openReportWindows().size();
+    for (int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+        boxes.boxes.clear();
+        EXPECT_EQ(report<NoTemplateReport>(rowWithSpeeds(1), type, nullptr), nullptr);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_TRUE(boxes.boxes[0].text.contains("frimo-no-such-template.tx")) << boxes.boxes[0].text.toStdString();
+        EXPECT_EQ(FrmDatenblatt::openReportWindows().size(), before);
+        EXPECT_EQ(controller->reportData(D::I_LKS), nullptr);
+    }
+}
+
+TEST_F(BrineReport, AnotherRequestKeepsTheOpenReportWindows) {
+    search();
+    FrmDatenblatt* first = report(rowWithSpeeds(1), D::I_GERAETEBLATT, nullptr);
+    ASSERT_NE(first, nullptr);
+    FrmDatenblatt* second = report(rowWithSpeeds(1), D::I_ANGEBOTSBLATT, nullptr);
+    ASSERT_NE(second, nullptr);
+    const auto open = FrmDatenblatt::openReportWindows();
+    EXPECT_NE(std::find(open.begin(), open.end(), first), open.end());
+    EXPECT_NE(std::find(open.begin(), open.end(), second), open.end());
+    EXPECT_TRUE(first->isVisible());
+}
+
+TEST_F(BrineReport, ProductDataKeysAreComparedWholeNotAsPatterns) {
+    search();
+    items().move(rowWithSpeeds(1));
+    Cls_DAO_LKSReport dao;
+    dao.AppControler = controller.get();
+    for (const char* bez : {"QX 2-04_", "QX 2-04%", "QX 2-04A' OR '1'='1"}) {
+        SCOPED_TRACE(bez);
+        Cls_LKSReportdata data;
+        EXPECT_NO_THROW(dao.GetReportdata(data, QLatin1String(bez), 1, 1, items(), 1));
+        EXPECT_TRUE(data.s_GeraeteArtNr.isEmpty()) << data.s_GeraeteArtNr.toStdString();
+    }
+    Cls_LKSReportdata data;
+    dao.GetReportdata(data, QStringLiteral("qx 2-04a"), 1, 1, items(), 1);
+    EXPECT_EQ(data.s_GeraeteArtNr, QStringLiteral("2010410"));
+}
+
+TEST_F(BrineReport, AnOfferWithoutADialogTotalPricesTheChosenRow) {
+    search();
+    const int row = rowWithSpeeds(1);
+    items().move(row);
+    const QString price = frimo::formatNumber(items().value(QStringLiteral("preis")).toDouble(), QStringLiteral("0.00"),
+                                              controller->Envirement().separators());
+    ASSERT_NE(price, "0,00");
+    for (bool withDialog : {false, true}) {
+        SCOPED_TRACE(withDialog);
+        StandInVariants dialog; // a dialog without any choice and without a total
+        FrmDatenblatt* form = report(row, D::I_ANGEBOTSBLATT, withDialog ? &dialog : nullptr);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(field(form->document(), "WGeraetePreis1"), price);
+        EXPECT_EQ(field(form->document(), "WGesamtPreis1"), price);
+        EXPECT_EQ(field(form->document(), "WZubehoerPreis1"), " - ");
+    }
+}
+
+TEST_F(BrineReport, TheBrineNameSplitsOverTwoLines) {
+    search();
+    const int row = rowWithSpeeds(1);
+    struct Case {
+        const char *sole, *sole2, *first;
+    } const cases[] = {
+        {"Ethylenglykol", "glykol", "Ethylen-"},  // 13 and 6 characters: 7 and a hyphen
+        {"Sole", "", "Sole-"},                    // no second name: the whole name
+        {"Sole", "Monoethylenglykol", "Sole-"},   // a second name longer than the name: the whole name
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sole2);
+        controller->UserData().s_Sole = QLatin1String(c.sole);
+        controller->UserData().s_Sole2 = QLatin1String(c.sole2);
+        FrmDatenblatt* form = report(row, D::I_GERAETEBLATT, nullptr);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(field(form->document(), "KMittel1"), QLatin1String(c.first));
+        EXPECT_EQ(field(form->document(), "KMittel2"), QLatin1String(c.sole2));
+        form->close();
+    }
+}
+
+TEST_F(BrineReport, ConnectionSizesAreConvertedOnlyWithTheirUnit) {
+    Cls_DAO_LKSReport dao;
+    dao.AppControler = controller.get();
+    struct Case {
+        int16_t units;
+        const char *in, *out, *unit, *note;
+        const char *textIn, *textOut, *unitAfter, *noteAfter;
+    } const cases[] = {
+        {1, "28*", "35", "mm", "note", "28*", "35", "mm", "note"},
+        {1, "28", "35", "mm", "note", "28", "35", "mm", ""},
+        {1, "1 1/4", "1 1/4", "Zoll", "note", "1 1/4", "1 1/4", "Zoll", ""},
+        {2, "1 1/4", "1 1/4", "Zoll", "note", "1 1/4", "1 1/4", "Zoll", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        controller->Envirement().setUnitsystemID(c.units);
+        RecordSet rows;
+        for (const char* name : {"ANSCHLUSS_EIN", "ANSCHLUSS_AUS", "ANSCHLUSS_EINHEIT"})
+            rows.appendField(QLatin1String(name), RecordSet::FieldType::Text);
+        rows.addNew();
+        rows.setValue(QStringLiteral("ANSCHLUSS_EIN"), QLatin1String(c.in));
+        rows.setValue(QStringLiteral("ANSCHLUSS_AUS"), QLatin1String(c.out));
+        rows.setValue(QStringLiteral("ANSCHLUSS_EINHEIT"), QLatin1String(c.unit));
+        rows.update();
+        Cls_LKSReportdata data;
+        data.s_ProduktHinweis = QLatin1String(c.note);
+        dao.setRecord(data);
+        dao.Anschluss(rows);
+        EXPECT_EQ(data.s_AnschlussEin, QLatin1String(c.textIn));
+        EXPECT_EQ(data.s_AnschlussAUS, QLatin1String(c.textOut));
+        EXPECT_EQ(data.s_Anschl_Mass_Einh, QLatin1String(c.unitAfter));
+        EXPECT_EQ(data.s_ProduktHinweis, QLatin1String(c.noteAfter));
+    }
+    // US units: a size in mm is converted and labelled in the unit system's length, never
+    // converted under the stored "mm".
+    controller->Envirement().setUnitsystemID(2);
+    RecordSet rows;
+    for (const char* name : {"ANSCHLUSS_EIN", "ANSCHLUSS_AUS", "ANSCHLUSS_EINHEIT"})
+        rows.appendField(QLatin1String(name), RecordSet::FieldType::Text);
+    rows.addNew();
+    rows.setValue(QStringLiteral("ANSCHLUSS_EIN"), QStringLiteral("42"));
+    rows.setValue(QStringLiteral("ANSCHLUSS_AUS"), QStringLiteral("42"));
+    rows.setValue(QStringLiteral("ANSCHLUSS_EINHEIT"), QStringLiteral("mm"));
+    rows.update();
+    Cls_LKSReportdata data;
+    dao.setRecord(data);
+    dao.Anschluss(rows);
+    const QString label = controller->LoadUnit(QStringLiteral("#2#"));
+    EXPECT_NE(label, "mm");
+    EXPECT_EQ(data.s_Anschl_Mass_Einh, label);
+    EXPECT_EQ(data.s_AnschlussEin, frimo::report::formatted(controller->LoadUnitVal(42.0, 2), controller->LoadUnitFormat(2),
+                                                           controller->Envirement().separators()));
+    controller->Envirement().setUnitsystemID(1);
+}
+
+TEST_F(BrineReport, ConnectionsByTubeLengthAndCircuits) {
+    Cls_DAO_LKSReport dao;
+    dao.AppControler = controller.get();
+    RecordSet selection = selectionFixture();
+    struct Case {
+        double rl, x;
+        const char *var, *material, *in, *unit;
+    } const cases[] = {
+        // Long tubes: two circuits share a connection, the row of half the circuits (5 gives 3).
+        {29, 5, "2010410", "Cu", "2x28\r\n(2 Kreise)", "mm"},
+        // 28 takes the circuit variant's own sizes (none here), then the row of the circuit count.
+        {28, 5, "2010410", "Cu", "35", "mm"},
+        {28, 5, "2010410", "V4A", "R 1 1/4", "Zoll"},
+        {28, 5, "2010410", "cu", "R 1 1/4", "Zoll"}, // a code in lower case is no copper
+        {28, 3, "312042600", "Cu", "1", "Zoll"},       // "426" inside the number: the QZ columns
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        selection.addNew();
+        selection.setValue(QStringLiteral("RL"), c.rl);
+        selection.setValue(QStringLiteral("x"), c.x);
+        selection.setValue(QStringLiteral("SK_Var"), QLatin1String(c.var));
+        selection.update();
+        Cls_LKSReportdata data;
+        data.s_MatRohr = QLatin1String(c.material);
+        data.s_ProduktHinweis = QStringLiteral("note");
+        dao.setRecord(data);
+        dao.getDGrid(selection);
+        data.s_MatRohr = QLatin1String(c.material);
+        dao.GetReportdata(data, QStringLiteral("no such unit"), 1, 1, selection, 1);
+        EXPECT_EQ(data.s_AnschlussEin, QLatin1String(c.in));
+        EXPECT_EQ(data.s_AnschlussAUS, QLatin1String(c.in));
+        EXPECT_EQ(data.s_Anschl_Mass_Einh, QLatin1String(c.unit));
+        EXPECT_EQ(data.s_ProduktHinweis, "");
+    }
+}
+
+// Texts -------------------------------------------------------------------------------------------
+
+TEST_F(BrineReport, CurrencyDiscountAndTaxTexts) {
+    Cls_LKSReportHelper helper;
+    helper.AppControler = controller.get();
+    struct Case {
+        const char *currency, *discount, *taxFactor;
+        const char *rabatt, *steuer;
+    } const cases[] = {
+        {"EUR", "0,95", "0,19", " incl.  5,00 % Rabatt", "zzgl. 19,0 % MwSt."},
+        {"EUR", "1", "0", "", "zzgl. MwSt."},
+        {"EUR", "0,9", "", " incl.  10,00 % Rabatt", "zzgl. MwSt."},
+        {"", "0,95", "0,19", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rabatt);
+        Cls_Envirement& e = controller->Envirement();
+        e.setWaehrung(QLatin1String(c.currency));
+        e.setRabattFaktor(QLatin1String(c.discount));
+        e.setSteuerFaktor(QLatin1String(c.taxFactor));
+        Cls_LKSReportdata data;
+        helper.HoleWaehrungsDaten(data, e);
+        EXPECT_EQ(data.s_Rabatt, QString::fromUtf8(c.rabatt));
+        EXPECT_EQ(data.s_Steuer, QString::fromUtf8(c.steuer));
+    }
+}
+
+TEST_F(BrineReport, EditableFieldsFollowTheReportType) {
+    Cls_LKSReportHelper helper;
+    helper.AppControler = controller.get();
+    struct Case {
+        int16_t type;
+        const char* path;
+        int id;
+        bool editable;
+    } const cases[] = {
+        {D::I_ANGEBOTSBLATT, "SLK_AngDat.tx", 233, true},  {D::I_ANGEBOTSBLATT, "SLK_AngDat.tx", 235, true},
+        {D::I_ANGEBOTSBLATT, "SLK_AngDat.tx", 234, false}, {D::I_ANGEBOTSBLATT, "SLK_AngDat.tx", 224, true},
+        {D::I_GERAETEBLATT, "SLK_GerDat.tx", 4, true},     {D::I_GERAETEBLATT, "SLK_GerDat.tx", 6, true},
+        {D::I_GERAETEBLATT, "SLK_GerDat.tx", 231, true},   {D::I_GERAETEBLATT, "SLK_GerDat.tx", 232, true},
+        {D::I_GERAETEBLATT, "SLK_GerDat.tx", 7, false},    {D::I_GERAETEBLATT, "SLK_GerDat.tx", 230, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ReportWindow::defaultInstance().SetReportTypId(c.type);
+        ReportDocument& doc = helper.document();
+        ASSERT_TRUE(doc.loadFile(QDir(binDir()).filePath(QStringLiteral("Reports/") + QLatin1String(c.path))));
+        const auto name = doc.fieldName(c.id);
+        ASSERT_TRUE(name.has_value());
+        helper.SetField(*name, QStringLiteral("x"));
+        EXPECT_EQ(doc.fieldChangeable(), c.editable);
+    }
+}
+
+TEST_F(BrineReport, ArticleNumbersAndNames) {
+    struct Art {
+        int16_t circuits;
+        const char *var, *expected;
+    } const arts[] = {{8, "3060101", "3060101 V2.08"},
+                      {12, "3120204", "3120204 V2.12"},
+                      {12, "316", "316 V2.12"},
+                      {12, "4260101234", "42601012-.V2.12"},
+                      {8, "2010410", "2010410"}};
+    for (const Art& a : arts)
+        EXPECT_EQ(Cls_DAO_LKSReport::getArtNr_Kuehler(a.circuits, QLatin1String(a.var)), QLatin1String(a.expected));
+
+    Cls_LKSReport brine;
+    brine.SetControler(controller.get());
+    brine.SetAppcontrolerToHelper();
+    auto data = std::make_shared<Cls_LKSReportdata>();
+    data->s_GeraeteBez = QStringLiteral("QZ 3-06");
+    data->s_KuehlerBez = QStringLiteral("Hochleistungsluftkühler VELGO");
+    brine.setRecord(data);
+    const QString brineText = controller->LoadString(2117);
+    struct Name {
+        const char *artNr, *name, *bezeichnung;
+    } const names[] = {{"4260101", " orvane tilk QZ 3-06 ", "VELGO"},
+                       {"4200101", " kavrel QZ 3-06 ", "Hochleistungsluftkühler VELGO"},
+                       {"4220101", " nuvaret QZ 3-06 ", "VELGO"},
+                       {"3060101", " QZ 3-06 ", "Hochleistungsluftkühler VELGO"}};
+    for (const Name& n : names) {
+        SCOPED_TRACE(n.artNr);
+        EXPECT_EQ(brine.getGeraeteName(QLatin1String(n.artNr)), QLatin1String(n.name) + brineText);
+        EXPECT_EQ(brine.getBezeichnung(QLatin1String(n.artNr)), QString::fromUtf8(n.bezeichnung));
+    }
+}
+
+TEST_F(BrineReport, ValueFormatting) {
+    Cls_LKSReportHelper helper;
+    helper.AppControler = controller.get();
+    Cls_LKSReportdata d;
+    d.d_Konz1 = 30;
+    d.s_Pakete = QStringLiteral("2");
+    d.s_Blasweite1 = QStringLiteral("12");
+    d.d_DrehZ2 = 900;
+    d.si_Straenge = 6;
+    d.s_Kaelteleistung2 = QStringLiteral("3,456");
+    d.s_Lufteintritt1 = QStringLiteral("2");
+    d.si_Feuchte = 85;
+    d.si_TSoleEin = -8;
+    d.s_TSoleAus1 = QStringLiteral("-4");
+    d.s_Luftstrom2 = QStringLiteral("2100,4");
+    d.s_Blasweite2 = QStringLiteral("8,4");
+    d.s_Schalldr2 = QStringLiteral("31");
+    d.i_Schallstg2 = 62;
+    d.s_Lack = QStringLiteral(" - ");
+    d.s_MatGeh = QStringLiteral("St");
+    d.i_MassE[0] = 120;
+    d.i_MassE[1] = 80;
+    d.i_MassE[2] = 60;
+    d.i_MassGE[0] = 40;
+    helper.FormatData(d);
+    EXPECT_EQ(d.s_Konz1, "30 %");
+    EXPECT_EQ(d.s_Konz2, "30 %");
+    EXPECT_EQ(d.s_VarBlasw, "2x 12");
+    EXPECT_EQ(d.s_Drehzahl2, "900");
+    EXPECT_EQ(d.s_Kaeltelstg2, "3,46");
+    EXPECT_EQ(d.s_Straenge, "6");
+    EXPECT_EQ(d.s_Lufteintr2, "2,0");
+    EXPECT_EQ(d.s_Luftfeuchte2, "85");
+    EXPECT_EQ(d.s_TSoleEin2, "-8,0");
+    EXPECT_EQ(d.s_Luftstr2, " / 2100");
+    EXPECT_EQ(d.s_Blasw2, " / 8");
+    EXPECT_EQ(d.s_Schalldruck2, " / 31");
+    EXPECT_EQ(d.s_Schallstg2, " / 62");
+    EXPECT_EQ(d.s_Ausfuehrung, "");
+    EXPECT_EQ(d.i_AnzGM, 3);
+    EXPECT_EQ(d.s_GeraeteMasse, " E1 = 120 mm;  E2 = 80 mm;  E3 = 60 mm; ");
+    EXPECT_EQ(d.s_GGeraeteMasse, " GE1= 40 mm; ");
+
+    // One fan speed: the speed-2 column is empty, the circuit count of speed 1 stays.
+    d.d_DrehZ2 = 0;
+    d.d_Konz1 = 0;
+    d.s_Pakete = QStringLiteral("02");
+    d.s_Lack = QStringLiteral("RAL 9010");
+    helper.FormatData(d);
+    EXPECT_EQ(d.s_Straenge, "");
+    EXPECT_EQ(d.si_Straenge, 6);
+    EXPECT_EQ(d.s_Konz1, "");
+    EXPECT_EQ(d.s_VarBlasw, "12");
+    EXPECT_EQ(d.s_Drehzahl2, "");
+    EXPECT_EQ(d.s_Ausfuehrung, controller->LoadString(3088) + " ; RAL 9010");
+}
+
+TEST_F(BrineReport, AMissingFanTemperatureIsZeroDegreesInEveryUnitSystem) {
+    RecordSet fan;
+    for (const char* name : {"TEMP_MIN", "TEMP_MAX", "BETR_DREH1", "BETR_DREH2", "BETR_N_DREH1", "BETR_N_DREH2",
+                             "BETR_P_DREH1", "BETR_P_DREH2", "BETR_I_DREH1", "BETR_I_DREH2", "TYPS_N_DREH1",
+                             "TYPS_N_DREH2", "TYPS_P_DREH1", "TYPS_P_DREH2", "TYPS_I_DREH1", "TYPS_I_DREH2"})
+        fan.appendField(QLatin1String(name), RecordSet::FieldType::Double);
+    fan.addNew();
+    fan.setValue(QStringLiteral("TEMP_MAX"), 50);
+    fan.update();
+    Cls_DAO_LKSReport dao;
+    dao.AppControler = controller.get();
+    for (auto [units, min, max] : {std::tuple{1, 0, 50}, std::tuple{2, 32, 122}}) {
+        controller->Envirement().setUnitsystemID(int16_t(units));
+        Cls_LKSReportdata data;
+        dao.setRecord(data);
+        dao.Vent2Drehzahlen(fan);
+        EXPECT_EQ(data.i_TEMP_MIN, min);
+        EXPECT_EQ(data.i_TEMP_MAX, max);
+    }
+    controller->Envirement().setUnitsystemID(1);
+}
+
+
+// The window ------------------------------------------------------------------------------------
+
+TEST_F(BrineReport, TheWindowsDocumentCommandsGoThroughTheVariantsDialog) {
+    // The controller makes its variants dialog when it starts.
+    frimo::components().variantsDialog = [] { return std::make_unique<Form_Varianten>(); };
+    close();
+    open(D::I_Sp_D);
+    search();
+    window->DataGrid1()->setCurrentIndex(window->DataGrid1()->model()->index(0, 0));
+    const QString typ = window->currentRowValue("typ").toString();
+    for (int16_t kind : {int16_t(1), int16_t(2)}) {
+        SCOPED_TRACE(kind);
+        const auto before = FrmDatenblatt::openReportWindows().size();
+        window->DatenblattUeberVarianten(kind);
+        auto* dialog = dynamic_cast<Form_Varianten*>(controller->View_Varianten());
+        ASSERT_NE(dialog, nullptr);
+        // With the brine report registered the dialog's document buttons work.
+        EXPECT_TRUE(dialog->findChild<QPushButton*>("btn_Geraete_Datenblatt")->isEnabled());
+        EXPECT_TRUE(dialog->findChild<QPushButton*>("btn_Angebots_Datenblatt")->isEnabled());
+        const auto open = FrmDatenblatt::openReportWindows();
+        ASSERT_EQ(open.size(), before + 1) << messages().join(" | ").toStdString();
+        FrmDatenblatt* form = open.back();
+        EXPECT_EQ(form->I_ReportTyp, kind == 1 ? D::I_GERAETEBLATT : D::I_ANGEBOTSBLATT);
+        EXPECT_EQ(field(form->document(), "Geraetename"), " " + typ + " " + text(2117));
+        EXPECT_EQ(field(form->document(), "WidDrZa"),
+                  " " + window->currentRowValue("drehzahl").toString() + " " + text(1319) + ":");
+    }
+    frimo::components().variantsDialog = nullptr;
+}
+
+
+// FRIMO_PDF_DIR=folder keeps a data sheet and a two-page offer in German and English as PDFs to
+// look at.
+TEST_F(BrineReport, PdfsInGermanAndEnglish) {
+    const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "FRIMO_PDF_DIR not set";
+    for (int16_t language : {D::I_Sp_D, D::I_Sp_E}) {
+        close();
+        open(language, false, language == D::I_Sp_D ? "," : ".", language == D::I_Sp_D ? "." : ",");
+        SetUpEnvirement();
+        controller->Envirement().setRabattFaktor(language == D::I_Sp_D ? "0,9" : "0.9");
+        controller->Envirement().setSteuerFaktor(language == D::I_Sp_D ? "0,19" : "0.19");
+        search();
+        const int row = addSecondSpeed(items(), rowWithSpeeds(1));
+        ASSERT_GE(row, 0);
+        for (int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+            StandInVariants dialog;
+            chooseTwoOptions(dialog, language == D::I_Sp_D ? "1.125,50" : "1,125.50");
+            if (language != D::I_Sp_D) {
+                dialog.widget()->findChild<QLineEdit*>("tf_VentPreis")->setText("125.50");
+                dialog.widget()->findChild<QLineEdit*>("tf_GeraetPreis")->setText("1,000.00");
+            }
+            FrmDatenblatt* form = report(row, type, &dialog);
+            ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+            const QString name = QStringLiteral("brine_%1_%2.pdf")
+                                     .arg(type == D::I_GERAETEBLATT ? "sheet" : "offer")
+                                     .arg(language == D::I_Sp_D ? "de" : "en");
+            EXPECT_TRUE(exportPdf(form->document(), QDir(folder).filePath(name)));
+        }
+    }
+}
+
+} // namespace
