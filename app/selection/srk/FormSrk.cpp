@@ -221,6 +221,11 @@ void FormSrk::SetTfQoVsValue(double value) {
     if (MachineParamSrk* strip = machineParamSrk()) strip->SetTfQoVsValue(value);
 }
 
+QString FormSrk::getTF_Kaelteleistung() const {
+    MachineParamSrk* strip = machineParamSrk();
+    return strip != nullptr ? strip->getTF_Kaelteleistung() : QString();
+}
+
 // Capacity or flow ------------------------------------------------------------------------------------
 
 void FormSrk::SetCalcNachMenus() {

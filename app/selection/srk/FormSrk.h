@@ -62,6 +62,7 @@ public:
     /// The dry-cooler query as the accessories dialog re-selects one unit: its parts, not run.
     bool GetSelect(SearchRequest& parts) override;
     void SetTfQoVsValue(double value) override;
+    QString getTF_Kaelteleistung() const override;
 
     // Members for the panels and the core ---------------------------------------------------------
     void SetKaeltemittel();

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -114,6 +115,9 @@ TEST_F(DryCoolerWindow, ASearchShowsRatedUnitsByPrice) {
 TEST_F(DryCoolerWindow, NothingFoundSaysWhetherTheCapacityOrOtherLimitsRemovedTheUnits) {
     series({"GQV", "GQH", "CGQV"});
     // No unit meets the capacity within a tolerance of a tenth of a percent.
+    window->mnu_31_Click();
+    controller->ViewDlgZu()->widget()->hide();
+    ASSERT_NE(window->ctl_Leistung(), nullptr);
     window->ctl_Leistung()->letQOben("0,1");
     window->ctl_Leistung()->letQUnten("0,1");
     demoDuty();
@@ -696,4 +700,51 @@ TEST_F(DryCoolerWindow, UnderUsUnitsTheStripHandsSiToTheFilterAndShowsUsFromIt) 
     EXPECT_TRUE(boxes.boxes.front().text.startsWith(text(MachineParamSrk::I_MsgVsBereich)));
     EXPECT_TRUE(boxes.boxes.front().text.endsWith(controller->LoadUnit("#6#"))) << messages().join("").toStdString();
     controller->Envirement().setUnitsystemID(1);
+}
+
+// Option pages ---------------------------------------------------------------------------------------
+
+TEST_F(DryCoolerWindow, TheSettingsMenusOpenTheirPagesForTheDryCoolers) {
+    OptionWindow* options = controller->ViewDlgZu();
+    ASSERT_NE(options, nullptr);
+    const struct {
+        const char* menu;
+        int16_t page;
+    } cases[] = {{"mnu_14", 1}, {"mnu_2", 3}, {"mnuItemDruckverlust", 5}, {"mnu_31", 7}};
+    for (const auto& c : cases) {
+        options->ViewActiveId = -1;
+        options->widget()->hide();
+        window->menuAction(QLatin1String(c.menu))->trigger();
+        EXPECT_EQ(options->ViewActiveId, D::I_RKL) << c.menu;
+        EXPECT_TRUE(options->widget()->isVisible()) << c.menu;
+        EXPECT_TRUE(options->pageWidget(c.page) != nullptr && options->pageWidget(c.page)->isVisible()) << c.menu;
+    }
+}
+
+TEST_F(DryCoolerWindow, ATypePreselectionSearchesTheChosenUnitAndWritesItsCapacity) {
+    series({"GQV", "GQH", "CGQV"});
+    demoDuty();
+    window->menuAction("mnu_2")->trigger();
+    QWidget* page = controller->ViewDlgZu()->pageWidget(3);
+    ASSERT_NE(page, nullptr);
+    auto* groups = page->findChild<QComboBox*>("Combo_Geraetetyp");
+    auto* units = page->findChild<QListWidget*>("Listbox_Geraeteauswahl");
+    ASSERT_TRUE(groups != nullptr && units != nullptr);
+    ASSERT_GE(groups->findText("GQV"), 0);
+    groups->setCurrentIndex(groups->findText("GQV"));
+    ASSERT_GT(units->count(), 0);
+    units->setCurrentRow(0);
+    const QString designation = units->currentItem()->text();
+    page->findChild<QPushButton*>("cmd_OK")->click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible())
+        << messages().join(" | ").toStdString() << groups->currentText().toStdString() << " "
+        << window->buttonPicker("MachVerdSrk")->activeCodes().join(",").toStdString();
+    for (int r = 0; r < shownRows(); ++r)
+        EXPECT_EQ(shownValue(r, "typ").toString(), designation);
+    // The first row's capacity, rounded to two decimals, stands in the strip.
+    EXPECT_NEAR(*frimo::parseLocaleNumber(strip->tf_QoKaelteleistung()->text(), controller->Envirement().separators()),
+                std::round(shownValue(0, "Leistung").toDouble() * 100) / 100, 0.01)
+        << messages().join(" | ").toStdString();
+    EXPECT_FALSE(controller->UserData().b_NoCheckQ);
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
 }
