@@ -354,6 +354,8 @@ void FormSrk::runQuery(int mode, const QString& designation) {
     }
     SrkQuery::applyFilterEffects(result, c->UserData());
     c->search(result.request);
+    // The header grows to three lines after the binding: the first row must stay in sight.
+    m_grid->scrollToTop();
     watchGridRows();
 }
 

@@ -641,6 +641,7 @@ TEST_F(DryCoolerWindow, ACallerStartTakesTheCallersDutyAndBrine) {
     controller = std::make_unique<Cls_Controler>();
     ASSERT_TRUE(controller->init());
     controller->s_SepDec = ",";
+    controller->s_SepThou = ".";
     controller->IsTaviAufrufer = true;
     controller->Auswahlkriterien.setIsErsterAuftruf(false);
     Cls_LineAuswahlkrit& criteria = controller->SRKAuswahlkriterien();
@@ -666,6 +667,37 @@ TEST_F(DryCoolerWindow, ACallerStartTakesTheCallersDutyAndBrine) {
     EXPECT_EQ(value(strip->tf_QoKaelteleistung()), 55);
     EXPECT_FALSE(window->menuAction("mnu_Projekte")->isEnabled());
     EXPECT_FALSE(window->menuAction("mnu_2")->isEnabled());
+}
+
+TEST_F(DryCoolerWindow, ACallerStartSwitchesTheCallersSeriesOnAndSearchesAtOnce) {
+    close();
+    controller = std::make_unique<Cls_Controler>();
+    ASSERT_TRUE(controller->init());
+    controller->s_SepDec = ",";
+    controller->s_SepThou = ".";
+    controller->IsTaviAufrufer = true;
+    controller->Auswahlkriterien.setIsErsterAuftruf(false);
+    controller->Auswahlkriterien.setAutoSuchen(true);
+    controller->Auswahlkriterien.setGeraeteTyp(D::I_RKL);
+    Cls_LineAuswahlkrit& criteria = controller->SRKAuswahlkriterien();
+    criteria.sole = kGlykol;
+    criteria.Lufteintritt = 30;
+    criteria.SoleEintritt = 45;
+    criteria.SoleAustritt = 40;
+    criteria.QoKaelteleistung = 60;
+    criteria.PerlaneActivBtns = QStringList{"GQH", ""};
+    controller->ShowViewTaviAufruf(D::I_RKL);
+    window = dynamic_cast<FormSrk*>(controller->getView(D::I_RKL));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->buttonPicker("MachVerdSrk")->activeCodes(), QStringList{"GQH"});
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    for (int r = 0; r < shownRows(); ++r)
+        EXPECT_TRUE(shownValue(r, "typ").toString().startsWith("GQH")) << shownValue(r, "typ").toString().toStdString();
+    // Profi and back leave the type preselection closed to the caller.
+    window->mnu_4_Click();
+    window->mnu_4_Click();
+    EXPECT_FALSE(window->menuAction("mnu_2")->isEnabled());
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
 }
 
 // Units ----------------------------------------------------------------------------------------------
@@ -748,3 +780,42 @@ TEST_F(DryCoolerWindow, ATypePreselectionSearchesTheChosenUnitAndWritesItsCapaci
     EXPECT_FALSE(controller->UserData().b_NoCheckQ);
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 }
+
+// Pictures --------------------------------------------------------------------------------------------
+
+/// Pictures of the window to look at (FRIMO_GRAB_DIR set): results, profi and the re-rating copy,
+/// in German and English. Without the folder the same steps run and show their states.
+class DryCoolerScreens : public DryCoolerWindow, public ::testing::WithParamInterface<int16_t> {};
+
+TEST_P(DryCoolerScreens, TheWindowsStates) {
+    const int16_t language = GetParam();
+    close();
+    open(language);
+    const QString dir = qEnvironmentVariable("FRIMO_GRAB_DIR");
+    const QString tag = language == D::I_Sp_D ? "de" : "en";
+    const auto grab = [&dir, &tag](QWidget* w, const char* name) {
+        if (!dir.isEmpty()) w->grab().save(dir + "/drycooler-" + tag + "-" + name + ".png");
+    };
+    series({"GQV", "GQH", "CGQV"});
+    demoDuty();
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    EXPECT_TRUE(window->findChild<QWidget*>("MachineZusatz")->isVisible());
+    grab(window, "results");
+
+    window->runNachrechnen = [&grab](FormSrk& copy) {
+        copy.show();
+        QCoreApplication::processEvents();
+        grab(&copy, "rerating");
+        copy.findChild<Uctr_OkQuit*>("Uctr_okQuit")->Command2()->click();
+    };
+    window->mnuItemCalcNach(D::I_CalcNachQr);
+
+    series({"GQV"});
+    window->mnu_4_Click();
+    ASSERT_EQ(window->i_AuswahlId, D::I_PAuswahl);
+    EXPECT_TRUE(window->findChild<QWidget*>("MachVerdprofi")->isVisible());
+    grab(window, "profi");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DryCoolerScreens, ::testing::Values(D::I_Sp_D, D::I_Sp_E));
