@@ -794,6 +794,8 @@ TEST_P(DryCoolerScreens, TheWindowsStates) {
     const QString dir = qEnvironmentVariable("FRIMO_GRAB_DIR");
     const QString tag = language == D::I_Sp_D ? "de" : "en";
     const auto grab = [&dir, &tag](QWidget* w, const char* name) {
+        // As the user sees it: after the pending layout.
+        QCoreApplication::processEvents();
         if (!dir.isEmpty()) w->grab().save(dir + "/drycooler-" + tag + "-" + name + ".png");
     };
     series({"GQV", "GQH", "CGQV"});
