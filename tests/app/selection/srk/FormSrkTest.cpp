@@ -355,6 +355,8 @@ TEST_F(DryCoolerWindow, TheInletLimitsAreCheckedInSiWhateverTheUnitsShown) {
 // Circuit count ---------------------------------------------------------------------------------------
 
 TEST(DryCoolerCircuitCounts, TheLibraryOffersTheDivisorRuleForGjAndCgqvAndTheTableOtherwise) {
+    // The libraries lie in the program folder, not beside the test.
+    MachineParamSrk::setLibraryAnchor(reinterpret_cast<const void*>(&DXQRK));
     const FormSrk::CircuitLists library = FormSrk::libraryCircuitLists();
     const struct {
         const char* typ;
@@ -821,3 +823,27 @@ TEST_P(DryCoolerScreens, TheWindowsStates) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DryCoolerScreens, ::testing::Values(D::I_Sp_D, D::I_Sp_E));
+
+TEST_F(DryCoolerResults, TheAccessoriesDialogGetsTheQueryPartsWithoutASearch) {
+    const int rows = shownRows();
+    SearchRequest parts;
+    ASSERT_TRUE(window->GetSelect(parts));
+    EXPECT_EQ(parts.deviceType, D::I_RKL);
+    EXPECT_FALSE(parts.s_Select.text().isEmpty());
+    EXPECT_FALSE(parts.s_Where.text().isEmpty());
+    // Nothing ran: the result stays as it was.
+    EXPECT_TRUE(window->DataGrid1()->isVisible());
+    EXPECT_EQ(shownRows(), rows);
+}
+
+TEST_F(DryCoolerResults, OnlyTheColumnsOfNumbersSort) {
+    const QString first = shownValue(0, "typ").toString();
+    // Type, pressure drop and operating mode do not sort.
+    for (int column : {0, 3, 6}) {
+        window->sortByColumn(column);
+        EXPECT_EQ(shownValue(0, "typ").toString(), first) << column;
+    }
+    window->sortByColumn(4);
+    for (int r = 1; r < shownRows(); ++r)
+        EXPECT_GE(shownValue(r, "SoleStrom").toDouble(), shownValue(r - 1, "SoleStrom").toDouble());
+}
