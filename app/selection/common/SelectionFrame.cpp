@@ -766,6 +766,17 @@ void SelectionFrame::mnu_4_Click() {
     }
     auto* title = qobject_cast<MachAuswahl*>(panel(5));
     QWidget* zusatz = findChild<QWidget*>(QStringLiteral("MachineZusatz"));
+    // A window with its own sound preset hands it to the profi panel and takes it back.
+    auto* sound = dynamic_cast<OptionPanel*>(findChild<QWidget*>(QStringLiteral("DlgZu_SchallVorg")));
+    const auto copySound = [](OptionPanel* from, OptionPanel* to) {
+        if (from == nullptr || to == nullptr) return;
+        int16_t kind = 0;
+        double level = 0;
+        double distance = 0;
+        from->getSoundData(kind, level, distance);
+        to->setSoundData(kind, level, distance);
+    };
+    if (i_AuswahlId != D::I_SAuswahl) copySound(optionPanelAt(6), sound);
     if (i_AuswahlId == D::I_SAuswahl) {
         AppControler->UserData().setModLpaLwa(-1);
         AppControler->UserData().setProfiAuswahl(true);
@@ -808,6 +819,7 @@ void SelectionFrame::mnu_4_Click() {
             if (ButtonPicker* p = picker(name)) p->GetStringOfActiveButton(codes, last);
     }
     if (OptionPanel* profi = optionPanelAt(6)) profi->SetControlItems(codes, *RstControlItems());
+    if (i_AuswahlId == D::I_PAuswahl) copySound(sound, optionPanelAt(6));
 }
 
 void SelectionFrame::keyPressEvent(QKeyEvent* event) {

@@ -847,3 +847,27 @@ TEST_F(DryCoolerResults, OnlyTheColumnsOfNumbersSort) {
     for (int r = 1; r < shownRows(); ++r)
         EXPECT_GE(shownValue(r, "SoleStrom").toDouble(), shownValue(r - 1, "SoleStrom").toDouble());
 }
+
+TEST_F(DryCoolerWindow, TheProfiSwitchCarriesTheSoundPresetOverAndBack) {
+    auto* sound = dynamic_cast<OptionPanel*>(window->findChild<QWidget*>("DlgZu_SchallVorg"));
+    auto* profi = dynamic_cast<OptionPanel*>(window->findChild<QWidget*>("MachVerdprofi"));
+    ASSERT_TRUE(sound != nullptr && profi != nullptr);
+    sound->setSoundData(1, 55, 7);
+    series({"GQV"});
+    window->mnu_4_Click();
+    ASSERT_EQ(window->i_AuswahlId, D::I_PAuswahl);
+    int16_t kind = -1;
+    double level = 0;
+    double distance = 0;
+    profi->getSoundData(kind, level, distance);
+    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(level, 55);
+    EXPECT_EQ(distance, 7);
+
+    profi->setSoundData(0, 60, 3);
+    window->mnu_4_Click();
+    ASSERT_EQ(window->i_AuswahlId, D::I_SAuswahl);
+    sound->getSoundData(kind, level, distance);
+    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(level, 60);
+}
