@@ -11,6 +11,7 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "core/model/NumberFormat.h"
 #include "rating/RatingLibraries.h"
 #include "selection/MachineZusatz.h"
 #include "selection/SelectionBlocks.h"
@@ -315,9 +316,26 @@ void FormSrk::mnu_item_Berechnen_Click() {
     update();
     profiAktualisiereWerte();
     i_ModeCalc = D::I_CalcStandard;
-    guardedSearch(busy, [this] { Berechnen(); });
+    const bool found = guardedSearch(busy, [this] { Berechnen(); });
     restoreContainer();
     busy.reset();
+    if (found) ErgebnisHinweise();
+}
+
+void FormSrk::ErgebnisHinweise() {
+    Cls_Controler* c = AppControler;
+    auto* model = qobject_cast<RecordSetModel*>(m_grid->model());
+    if (c == nullptr || model == nullptr || !m_grid->isVisible() || model->rowCount() == 0) return;
+    // A type preselection skips the fan's temperature limit: the user hears of it.
+    if (!c->UserData().b_NoCheckQ) return;
+    const RecordSet& rows = model->recordSet();
+    const QVariant tMax = rows.rowValue(model->rowIndex(0), rows.fieldIndex(QStringLiteral("temp_max")));
+    if (!tMax.isValid() || tMax.isNull()) return;
+    const double ts2 = c->LoadUnitVal(c->UserData().TSoleAustritt, 1).toDouble();
+    if (ts2 <= tMax.toDouble()) return;
+    c->ShowMsgbox(c->LoadString(I_MsgVentilatorTemperatur) + QStringLiteral(": ") +
+                  frimo::formatNumber(tMax.toDouble(), c->LoadUnitFormat(1), c->Envirement().separators()) +
+                  QLatin1Char(' ') + c->LoadUnit(QStringLiteral("#1#")));
 }
 
 void FormSrk::Berechnen() {

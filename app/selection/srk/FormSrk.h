@@ -28,6 +28,8 @@ public:
     static constexpr int16_t I_MsgXFehler = 3815;
     /// A typed circuit count below 1.
     static constexpr int16_t I_MsgXKleiner1 = 3840;
+    /// The brine outlet lies above the fan's highest temperature.
+    static constexpr int16_t I_MsgVentilatorTemperatur = 1987;
 
     /// Registers the window for device type 3, its input strip ("Frimo.MachineParamSrk") and
     /// the OK/cancel pair of the re-rating copy.
@@ -124,6 +126,8 @@ private:
     void circuitChange(int16_t circuitCount);
     void rerate();
     void showZusatz(const RecordSet& rows, int row);
+    /// After a type preselection's search: the hint when the brine leaves hotter than the fan takes.
+    void ErgebnisHinweise();
 
     std::shared_ptr<Cls_ProjectPos> obj_ProjectPos;
 };

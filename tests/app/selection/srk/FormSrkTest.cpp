@@ -871,3 +871,28 @@ TEST_F(DryCoolerWindow, TheProfiSwitchCarriesTheSoundPresetOverAndBack) {
     EXPECT_EQ(kind, 0);
     EXPECT_EQ(level, 60);
 }
+
+TEST_F(DryCoolerWindow, ATypePreselectionWarnsWhenTheBrineLeavesHotterThanTheFanTakes) {
+    series({"GQV", "GQH", "CGQV"});
+    // Brine out at 65 °C; the demo dry-cooler fans take 60 °C at most.
+    duty(kGlykol, "34", "30", "70", "65", "60");
+    window->mnu_item_Berechnen_Click();
+    EXPECT_FALSE(shown(FormSrk::I_MsgVentilatorTemperatur)) << messages().join(" | ").toStdString();
+
+    boxes.boxes.clear();
+    window->mnu_neuewerte_Click();
+    window->menuAction("mnu_2")->trigger();
+    QWidget* page = controller->ViewDlgZu()->pageWidget(3);
+    auto* groups = page->findChild<QComboBox*>("Combo_Geraetetyp");
+    groups->setCurrentIndex(groups->findText("GQV"));
+    auto* units = page->findChild<QListWidget*>("Listbox_Geraeteauswahl");
+    ASSERT_GT(units->count(), 0);
+    units->setCurrentRow(0);
+    page->findChild<QPushButton*>("cmd_OK")->click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    ASSERT_TRUE(shown(FormSrk::I_MsgVentilatorTemperatur))
+        << messages().join(" | ").toStdString();
+    const QString hint = boxes.boxes.back().text;
+    EXPECT_TRUE(hint.startsWith(text(1987) + ": ")) << hint.toStdString();
+    EXPECT_TRUE(hint.endsWith(" " + controller->LoadUnit("#1#"))) << hint.toStdString();
+}
