@@ -896,3 +896,28 @@ TEST_F(DryCoolerWindow, ATypePreselectionWarnsWhenTheBrineLeavesHotterThanTheFan
     EXPECT_TRUE(hint.startsWith(text(1987) + ": ")) << hint.toStdString();
     EXPECT_TRUE(hint.endsWith(" " + controller->LoadUnit("#1#"))) << hint.toStdString();
 }
+
+TEST_F(DryCoolerWindow, AFailingQueryEndsWithAMessageAndReleasesTheDrawing) {
+    auto saved = frimo::components().productQuery[D::I_RKL];
+    frimo::components().productQuery[D::I_RKL] = [](const SearchRequest&) -> std::shared_ptr<Cls_ResultSet> {
+        throw std::runtime_error("no such table: velgo_lv_geraet");
+    };
+    series({"GQV"});
+    demoDuty();
+    window->mnu_item_Berechnen_Click();
+    frimo::components().productQuery[D::I_RKL] = saved;
+    EXPECT_TRUE(messages().join("").contains("velgo_lv_geraet")) << messages().join(" | ").toStdString();
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+    EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled());
+    EXPECT_FALSE(window->DataGrid1()->isVisible());
+}
+
+TEST_F(DryCoolerResults, ARowChangeShowsTheRowsPictureAndDataWithoutHoldingTheDrawing) {
+    ASSERT_GT(shownRows(), 1);
+    QTableView* grid = window->DataGrid1();
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    EXPECT_EQ(window->currentRowValue("typ").toString(), shownValue(1, "typ").toString());
+    EXPECT_TRUE(window->findChild<QWidget*>("MachineZusatz")->isVisible());
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+    EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectRows);
+}
