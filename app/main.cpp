@@ -27,6 +27,7 @@
 #include "selection/srk/SrkComponents.h"
 #include "selection/lkr/FormLKR.h"
 #include "selection/lks/FormLKS.h"
+#include "selection/srk/FormSrk.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -59,6 +60,7 @@ int main(int argc, char* argv[]) {
     frimo::registerSrkComponents();
     FormLKR::registerComponents();
     FormLKS::registerComponents();
+    FormSrk::registerComponents();
     ProjectListReports::registerReports();
     frimo::registerLkrReports();
     frimo::registerLksReports();

@@ -54,6 +54,9 @@ namespace {
 
 using D = Cls_Definitions;
 
+/// The series pickers a window may hold; each window has those of its line.
+const char* const kSeriesPickers[] = {"MachVerdPerlaneN", "MachVerdZyr", "MachVerdSrk"};
+
 const QString kLeistungPage = QStringLiteral("DlgZu_Leistung");
 // One spelling per page; control names are compared without regard to case.
 const QString kFaktorenPage = QStringLiteral("DlgZu_Faktoren");
@@ -423,7 +426,7 @@ void SelectionFrame::loadControlItems() {
         codes = model->GetStringOfActiveButton();
     } else {
         int16_t last = -1;
-        for (const char* name : {"MachVerdPerlaneN", "MachVerdZyr"})
+        for (const char* name : kSeriesPickers)
             if (ButtonPicker* p = picker(name)) p->GetStringOfActiveButton(codes, last);
     }
     if (OptionPanel* equipment = optionPanelAt(3)) equipment->SetControlItems(codes, *RstControlItems());
@@ -556,7 +559,7 @@ void SelectionFrame::setStatusText(const QString& text) {
 
 int SelectionFrame::ntrue() {
     int count = 0;
-    for (const char* name : {"MachVerdPerlaneN", "MachVerdZyr"}) {
+    for (const char* name : kSeriesPickers) {
         ButtonPicker* p = picker(name);
         if (p == nullptr) continue;
         for (int16_t i = 0; i <= p->NPicture(); i += 2)
@@ -567,7 +570,7 @@ int SelectionFrame::ntrue() {
 
 void SelectionFrame::GetActivTyp(QStringList& sa_ActivTyp) {
     int16_t position = 0;
-    for (const char* name : {"MachVerdPerlaneN", "MachVerdZyr"})
+    for (const char* name : kSeriesPickers)
         if (ButtonPicker* p = picker(name)) p->IsButtonActiv(sa_ActivTyp, position);
 }
 
@@ -763,6 +766,17 @@ void SelectionFrame::mnu_4_Click() {
     }
     auto* title = qobject_cast<MachAuswahl*>(panel(5));
     QWidget* zusatz = findChild<QWidget*>(QStringLiteral("MachineZusatz"));
+    // A window with its own sound preset hands it to the profi panel and takes it back.
+    auto* sound = dynamic_cast<OptionPanel*>(findChild<QWidget*>(QStringLiteral("DlgZu_SchallVorg")));
+    const auto copySound = [](OptionPanel* from, OptionPanel* to) {
+        if (from == nullptr || to == nullptr) return;
+        int16_t kind = 0;
+        double level = 0;
+        double distance = 0;
+        from->getSoundData(kind, level, distance);
+        to->setSoundData(kind, level, distance);
+    };
+    if (i_AuswahlId != D::I_SAuswahl) copySound(optionPanelAt(6), sound);
     if (i_AuswahlId == D::I_SAuswahl) {
         AppControler->UserData().setModLpaLwa(-1);
         AppControler->UserData().setProfiAuswahl(true);
@@ -801,10 +815,11 @@ void SelectionFrame::mnu_4_Click() {
         codes = model->GetStringOfActiveButton();
     } else {
         int16_t last = -1;
-        for (const char* name : {"MachVerdPerlaneN", "MachVerdZyr"})
+        for (const char* name : kSeriesPickers)
             if (ButtonPicker* p = picker(name)) p->GetStringOfActiveButton(codes, last);
     }
     if (OptionPanel* profi = optionPanelAt(6)) profi->SetControlItems(codes, *RstControlItems());
+    if (i_AuswahlId == D::I_PAuswahl) copySound(sound, optionPanelAt(6));
 }
 
 void SelectionFrame::keyPressEvent(QKeyEvent* event) {

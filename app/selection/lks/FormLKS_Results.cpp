@@ -22,6 +22,7 @@
 #include "projects/SelectionPosition.h"
 #include "rating/RatingLibraries.h"
 #include "selection/MachineZusatz.h"
+#include "selection/common/BrineRows.h"
 #include "selection/lks/CLS_LKSSet.h"
 #include "selection/lks/LksQuery.h"
 #include "selection/lks/MachineParamLKS.h"
@@ -58,20 +59,7 @@ int16_t toInt16(const QVariant& value) {
 // Limit check ---------------------------------------------------------------------------------------
 
 QString FormLKS::grenzenFrage(Cls_Controler& controler, float wC, float dps, float dpsMax) {
-    const bool ws = wC > kWcMax;
-    const bool dp = dps > dpsMax;
-    if (!ws && !dp) return {};
-    const QString limit = QLatin1Char(' ') +
-                          frimo::formatNumber(double(dpsMax), QStringLiteral("0.0"), controler.Envirement().separators()) +
-                          QLatin1Char(' ') + controler.LoadString(I_MsgBar);
-    QString question = controler.LoadString(I_MsgAchtung) + QLatin1Char(' ');
-    if (ws && dp)
-        question += controler.LoadString(I_MsgWsDpsZuHoch) + limit;
-    else if (ws)
-        question += controler.LoadString(I_MsgWsZuHoch);
-    else
-        question += controler.LoadString(I_MsgDpsZuHoch) + limit;
-    return question + QStringLiteral(" !!!");
+    return frimo::brineLimitQuestion(controler, wC, dps, dpsMax);
 }
 
 bool FormLKS::CheckSoleGrenzen() {
@@ -334,21 +322,7 @@ void FormLKS::circuitChange(int16_t circuitCount) {
 
         // The grid holds the user's units; the rating works in SI, and its results go back
         // into the user's units.
-        Cls_Units units;
-        units.init(c->Envirement());
-        const bool converted = c->Envirement().getUnitSystemID() != Cls_Units::getSYSTEM_STANDARD_ID();
-        if (converted) {
-            QVector<int16_t> unitIds;
-            copy->getFldsUnitId(unitIds);
-            for (int row : items.visibleRows())
-                for (int j = 0; j < unitIds.size() && j < items.fieldCount(); ++j) {
-                    const QVariant value = items.rowValue(row, j);
-                    if (unitIds[j] > 0 && value.isValid() && !value.isNull())
-                        items.setRowValue(row, j, units.calcValue(unitIds[j], Cls_Units::getSYSTEM_STANDARD_ID(), value));
-                }
-        }
-        c->GetDataDllLks(*copy);
-        if (converted) units.setNewUnitValuesPersis(*copy);
+        frimo::rateInStandardUnits(*c, *copy, [c, &copy] { c->GetDataDllLks(*copy); });
     } catch (const std::exception& error) {
         c->ShowMsgbox(c->LoadString(I_MsgXFehler) + QLatin1Char('\n') + QString::fromUtf8(error.what()),
                       frimo::kStyleCritical);

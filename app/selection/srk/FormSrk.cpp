@@ -1,0 +1,462 @@
+#include "selection/srk/FormSrk.h"
+
+#include "core/BusyGuard.h"
+#include "core/Cls_Controler.h"
+#include "core/ControlRegistry.h"
+#include "core/MessageBox.h"
+#include "core/OptionPanel.h"
+#include "core/OptionWindow.h"
+#include "core/Uctr_OkQuit.h"
+#include "core/db/RecordSetModel.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "core/model/NumberFormat.h"
+#include "rating/RatingLibraries.h"
+#include "selection/MachineZusatz.h"
+#include "selection/SelectionBlocks.h"
+#include "selection/SeriesPicker.h"
+#include "selection/srk/Cls_DAO_StandardSrk.h"
+#include "selection/srk/MachineParamSrk.h"
+#include "selection/srk/SrkQuery.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMenu>
+#include <QTableView>
+
+#include <exception>
+#include <optional>
+
+namespace {
+
+using D = Cls_Definitions;
+
+/// Menu entries with their caption ids, in the order of AddmenueBez (an empty name: a text
+/// loaded for no entry).
+const QList<SelectionFrame::Caption> kCaptions = {
+    {"mnu_1", 1000},
+    {"mnu_11", 1001},
+    {"mnu_12", 1002},
+    {"mnu_14", 1003},
+    {"mnu_16", 1004},
+    {"mnu_17", 1005},
+    {"mnu_19", 1006},
+    {"mnu_2", 1007},
+    {"mnu_3", 1008},
+    {"mnu_31", 1009},
+    {"mnu_32", 1011},
+    {"mnu_33", 1010},
+    {"mnu_item_Berechnen", 1012},
+    {"mnu_4", 1033},
+    {"mnu_5", 1018},
+    {"mnu_neuewerte", 1013},
+    {"mnu_zubehoer", 1015},
+    {"mnu_Projekte", 1016},
+    {"mnu_Datenblatt", 1014},
+    {"mnuItemProjekte", 1017},
+    {"umnuGeraeted_bl", 1042},
+    {"umnuGeraetedatenblatt", 1042},
+    {"umnuAngbd_bl", 1043},
+    {"umnuAngb_datenbl", 1043},
+    {QString(), 1044},
+    {"umnuZubehoer", 1045},
+    {"mnuItemCopyRecord", 1046},
+    {"mnuItemZusatzDaten", 1052},
+    {"mnu_ItemXAendern", 1053},
+    {"mnu_ItemNachrechnen", 1054},
+    {"mnuItemDruckverlust", 1320},
+    {"mnuItemExport", 1049},
+    {"mnuItemUnits", 1447},
+    {"mnuItemCalcNachQrTs", 2050},
+    {"mnuItemCalcNachVsTs", 2051},
+    {"mnuItemCalcNachQr", 2052},
+    {"mnuItemCalcNachVs", 2053},
+    {"mnuDbAuflistung", 2081},
+    {"mnuItemGeodaetLevel", 1461},
+};
+
+/// Header columns that sort: X, Leistung, Luftstrom, Ventilatoren, Lwa, LPA, Preis.
+constexpr int kSortColumns[] = {1, 2, 4, 5, 7, 8, 9, 10};
+
+const SelectionFrame::Layout kLayout = {
+    "FormSrk",
+    Cls_Definitions::I_RKL,
+    "SRK",
+    QRect(2100, 1920, 11880, 8310),
+    QSize(12000, 7995),
+    QRect(0, 0, 11880, 420),
+    QRect(2535, 60, 9555, 350),
+    QRect(3050, 1730, 8940, 6225),
+    {},
+    "mnuItemUnits",
+    false,
+};
+
+VlMinLvFn libraryVlMinLv() {
+    static rating::Libraries libraries(MachineParamSrk::libraryAnchor());
+    return libraries.entry<VlMinLvFn>(rating::kVelgoVE, "VLminLV");
+}
+
+} // namespace
+
+// Index, name, top, left, height, width (twips), visible; what grows with the window; language
+// and tooltips at load. The frame finds the equipment, picture, title and profi blocks at rows
+// 3 to 6; the panels write the filter in this order.
+const std::array<SelectionFrame::Placement, FormSrk::kPanels> FormSrk::kPlacement = {{
+    {"MachineParamSrk", 420, 0, 930, 8325, true, {}, true, false},
+    {"MachVerdSrk", 1350, 0, 2400, 3000, true, {}, false, true},
+    {"DlgZu_SchallVorg", 3750, 0, 1530, 3000, true, {}, true, false},
+    {"MachineEquip", 5280, 0, 650, 3000, true, {}, true, false},
+    {"MachBilder", 420, 8250, 915, 3650, false, {}, true, false},
+    {"MachAuswahl", 1350, 3050, 380, 8955, true, Qt::Horizontal, true, false},
+    {"MachVerdprofi", 1730, 3050, 10005, 11985, false, {}, false, false},
+    {"MachineZusatz", 5930, 0, 1370, 3000, false, {}, true, false},
+}};
+
+void FormSrk::registerComponents() {
+    Uctr_OkQuit::registerClass();
+    registerLine(
+        D::I_RKL, QStringLiteral("Frimo.MachineParamSrk"),
+        [](QWidget* parent) -> QWidget* { return new MachineParamSrk(parent); },
+        [] { return std::make_unique<FormSrk>(); });
+}
+
+FormSrk::FormSrk(QWidget* parent) : SelectionFrame(withPanels(kLayout, kPlacement), parent) {
+    setCaptionTable(kCaptions);
+    buildLineMenus();
+    runNachrechnen = [](FormSrk& copy) {
+        // Modal: the line's window waits until the copy closes.
+        copy.setWindowModality(Qt::ApplicationModal);
+        copy.show();
+        while (copy.isVisible())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
+}
+
+FormSrk::~FormSrk() = default;
+
+void FormSrk::buildLineMenus() {
+    QMenu* settings = menu(QStringLiteral("mnu_3"));
+    connect(addAction(settings, "mnuItemDruckverlust", QStringLiteral("Druckverlust")), &QAction::triggered, this,
+            [this] { mnuItemDruckverlust_Click(); });
+    connect(addAction(settings, "mnu_ItemQoVsCalcMode", QStringLiteral("QoVs-Vorgabe")), &QAction::triggered,
+            this, [this] { mnu_ItemQoVsCalcMode_Click(); });
+
+    m_popup->addSeparator()->setObjectName(QStringLiteral("mnu_ItemSep"));
+    connect(addAction(m_popup, "mnuItemZusatzDaten", QStringLiteral("Zusatz-Daten")), &QAction::triggered, this,
+            [this] { mnuItemZusatzDaten_Click(); });
+    connect(addAction(m_popup, "mnuItemZusatzDatenSole", QStringLiteral("Zusatz-Daten Sole")),
+            &QAction::triggered, this, [this] { mnuItemZusatzDatenSole_Click(); });
+    m_popup->addSeparator()->setObjectName(QStringLiteral("mnu_ItemSep1"));
+    connect(addAction(m_popup, "mnu_ItemXAendern", QStringLiteral("X-Ändern")), &QAction::triggered, this,
+            [this] { XAendern(false); });
+    QMenu* nach = addMenu(m_popup, "mnu_ItemNachrechnen");
+    nach->setTitle(QStringLiteral("Nachrechnen"));
+    connect(nach, &QMenu::aboutToShow, this, [this] { i_ModeCalc = D::I_CalcNach; });
+    const struct {
+        const char* name;
+        const char* design;
+        int16_t mode;
+    } modes[] = {{"mnuItemCalcNachQrTs", "QrTs2", D::I_CalcNachQrTs2},
+                 {"mnuItemCalcNachVsTs", "VsTs2", D::I_CalcNachVrTs2},
+                 {"mnuItemCalcNachQr", "Qr", D::I_CalcNachQr},
+                 {"mnuItemCalcNachVs", "Vs", D::I_CalcNachVr}};
+    for (const auto& m : modes) {
+        const int16_t mode = m.mode;
+        connect(addAction(nach, m.name, QLatin1String(m.design)), &QAction::triggered, this,
+                [this, mode] { mnuItemCalcNach(mode); });
+    }
+}
+
+// Loading ---------------------------------------------------------------------------------------
+
+void FormSrk::loadWindow() {
+    if (m_loaded) return;
+    i_ModeCalc = D::I_CalcStandard;
+    i_ModeCalcStandard = D::I_CalcStandardQ;
+    SetCalcNachMenus();
+    loadFrame(2119);
+    menuAction(QStringLiteral("mnu_ItemQoVsCalcMode"))->setText(GetQoVsCaption());
+    // The additional results stand over the equipment panel and cover it while shown.
+    if (QWidget* zusatz = panel(7)) {
+        zusatz->setAutoFillBackground(true);
+        zusatz->raise();
+    }
+    if (auto* sound = dynamic_cast<OptionPanel*>(panel(2))) sound->formatValues();
+    SetKaeltemittel();
+    if (MachineParamSrk* strip = machineParamSrk()) strip->LetInitialValues();
+    finishLoad();
+}
+
+MachineParamSrk* FormSrk::machineParamSrk() const {
+    return qobject_cast<MachineParamSrk*>(panel(0));
+}
+
+void FormSrk::SetKaeltemittel() {
+    MachineParamSrk* strip = machineParamSrk();
+    if (strip == nullptr) return;
+    MediumList list;
+    Cls_DAO_StandardSrk dao;
+    if (dao.GetSrkKaeltemittel(list))
+        strip->SetKaeltemittel(list.i_KaeltM, list.s_KaeltM, list.s_KaeltM2, list.i_KonzMin, list.i_KonzMax);
+}
+
+void FormSrk::setNewUnitText(int16_t unitSystemId) {
+    (void)unitSystemId;
+    setStatusText(QString());
+    const int16_t language = AppControler != nullptr ? AppControler->i_spracheflag : i_spracheflag;
+    if (MachineParamSrk* strip = machineParamSrk()) strip->SpracheUmsetzen(language);
+    for (int index : {6, 4, 2, 7})
+        if (OptionPanel* option = optionPanelAt(index)) option->SpracheUmsetzen(language);
+}
+
+void FormSrk::setCalcModes(int16_t modeCalc, int16_t modeCalcNach, int16_t modeCalcStandard) {
+    i_ModeCalc = modeCalc;
+    i_ModeCalcNach = modeCalcNach;
+    i_ModeCalcStandard = modeCalcStandard;
+}
+
+void FormSrk::SetTfQoVsValue(double value) {
+    if (MachineParamSrk* strip = machineParamSrk()) strip->SetTfQoVsValue(value);
+}
+
+QString FormSrk::getTF_Kaelteleistung() const {
+    MachineParamSrk* strip = machineParamSrk();
+    return strip != nullptr ? strip->getTF_Kaelteleistung() : QString();
+}
+
+// Capacity or flow ------------------------------------------------------------------------------------
+
+void FormSrk::SetCalcNachMenus() {
+    const bool q = i_ModeCalcStandard == D::I_CalcStandardQ;
+    setEntryEnabled(QStringLiteral("mnuItemCalcNachQr"), q);
+    setEntryEnabled(QStringLiteral("mnuItemCalcNachQrTs"), q);
+    setEntryEnabled(QStringLiteral("mnuItemCalcNachVs"), !q);
+    setEntryEnabled(QStringLiteral("mnuItemCalcNachVsTs"), !q);
+}
+
+QString FormSrk::GetQoVsCaption() const {
+    if (AppControler == nullptr) return {};
+    if (i_ModeCalcStandard == D::I_CalcStandardQ) return AppControler->LoadString(1055);
+    if (i_ModeCalcStandard == D::I_CalcStandardV) return AppControler->LoadString(1056);
+    return {};
+}
+
+void FormSrk::mnu_ItemQoVsCalcMode_Click() {
+    if (i_ModeCalcStandard == D::I_CalcStandardQ) {
+        i_ModeCalc = D::I_CalcStandard;
+        i_ModeCalcStandard = D::I_CalcStandardV;
+    } else if (i_ModeCalcStandard == D::I_CalcStandardV) {
+        i_ModeCalc = D::I_CalcStandard;
+        i_ModeCalcStandard = D::I_CalcStandardQ;
+    }
+    SetCalcNachMenus();
+    menuAction(QStringLiteral("mnu_ItemQoVsCalcMode"))->setText(GetQoVsCaption());
+    if (MachineParamSrk* strip = machineParamSrk()) {
+        strip->SetLblQoVs();
+        strip->SetLblQoVsU();
+        const double remembered = strip->GetQoVsSwitch();
+        strip->SetQoVsSwitch();
+        strip->SetTfQoVsValue(remembered);
+    }
+    mnu_neuewerte_Click();
+}
+
+// Search ------------------------------------------------------------------------------------------------
+
+void FormSrk::mnu_item_Berechnen_Click() {
+    Cls_Controler* c = AppControler;
+    MachineParamSrk* strip = machineParamSrk();
+    if (c == nullptr || strip == nullptr) return;
+    // The guard restores the pointer and the drawing on every way out of the search.
+    std::optional<BusyGuard> busy(std::in_place);
+    if (!strip->CheckUserValueNumeric()) return;
+    if (!strip->VerifyEingabe()) return;
+
+    // The container series alone: the type page shows the GQV tile active for this search.
+    auto* series = dynamic_cast<SeriesPicker*>(picker("MachVerdSrk"));
+    CoolerTypePage* coolerTypes = coolerTypePage();
+    const bool containerOnly = series != nullptr && series->PicVisible(4) && !series->PicVisible(0);
+    if (containerOnly) {
+        series->setPictureActive(0, 1);
+        if (coolerTypes != nullptr) coolerTypes->setButtonActive(0);
+    }
+    const auto restoreContainer = [&] {
+        if (containerOnly && series->PicVisible(4)) {
+            series->setPictureActive(0, 0);
+            if (coolerTypes != nullptr) coolerTypes->setButtonActive(0);
+        }
+    };
+
+    if (i_AuswahlId == D::I_PAuswahl) {
+        if (!profiVerifyEingabe()) {
+            restoreContainer();
+            return;
+        }
+        c->UserData().setSchallEntfProfi(profiSchallEntf());
+    }
+    if (auto* sound = dynamic_cast<OptionPanel*>(panel(2)))
+        if (auto* profi = optionPanelAt(6)) {
+            int16_t kind = 0;
+            double level = 0;
+            double distance = 0;
+            sound->getSoundData(kind, level, distance);
+            profi->setSoundData(kind, level, distance);
+        }
+    bool ok = false;
+    strip->CheckParameterValues(ok);
+    if (!ok) {
+        restoreContainer();
+        return;
+    }
+    strip->setControlValues();
+    passLimitPages(true);
+    update();
+    profiAktualisiereWerte();
+    i_ModeCalc = D::I_CalcStandard;
+    const bool found = guardedSearch(busy, [this] { Berechnen(); });
+    restoreContainer();
+    busy.reset();
+    if (found) ErgebnisHinweise();
+}
+
+void FormSrk::ErgebnisHinweise() {
+    Cls_Controler* c = AppControler;
+    auto* model = qobject_cast<RecordSetModel*>(m_grid->model());
+    if (c == nullptr || model == nullptr || !m_grid->isVisible() || model->rowCount() == 0) return;
+    // A type preselection skips the fan's temperature limit: the user hears of it.
+    if (!c->UserData().b_NoCheckQ) return;
+    const RecordSet& rows = model->recordSet();
+    const QVariant tMax = rows.rowValue(model->rowIndex(0), rows.fieldIndex(QStringLiteral("temp_max")));
+    if (!tMax.isValid() || tMax.isNull()) return;
+    const double ts2 = c->LoadUnitVal(c->UserData().TSoleAustritt, 1).toDouble();
+    if (ts2 <= tMax.toDouble()) return;
+    c->ShowMsgbox(c->LoadString(I_MsgVentilatorTemperatur) + QStringLiteral(": ") +
+                  frimo::formatNumber(tMax.toDouble(), c->LoadUnitFormat(1), c->Envirement().separators()) +
+                  QLatin1Char(' ') + c->LoadUnit(QStringLiteral("#1#")));
+}
+
+void FormSrk::Berechnen() {
+    setEntryEnabled(QStringLiteral("mnuItemExport"), true);
+    Cls_Controler* c = AppControler;
+    ButtonPicker* series = picker("MachVerdSrk");
+    const bool cgqv = series != nullptr && series->PicVisible(4);
+    if (!cgqv && i_AuswahlId == D::I_PAuswahl && ntrue() > 1) {
+        c->ShowMsgbox(c->LoadString(I_MsgNurEinButton), 0, QString());
+        return;
+    }
+    panelValues(c->UserData());
+    runQuery(int(LineQueryInput::Mode::Search), QString());
+}
+
+void FormSrk::runQuery(int mode, const QString& designation) {
+    Cls_Controler* c = AppControler;
+    SrkQueryInput input;
+    input.filter = &c->UserData();
+    input.mode = LineQueryInput::Mode(mode);
+    input.designation = designation;
+    input.WertDestID = c->Envirement().WertDestID;
+    input.PreisFaktorAll = c->Envirement().PreisFaktorAll();
+    input.i_AuswahlId = i_AuswahlId;
+    input.i_ModeCalcStandard = i_ModeCalcStandard;
+    input.i_ModeCalc = i_ModeCalc;
+    input.i_spracheflag = c->i_spracheflag;
+    input.vlMinLv = libraryVlMinLv();
+    const SrkQueryResult result = SrkQuery::GetSelect(input);
+    if (!result.ok()) {
+        c->ShowMsgbox(c->LoadString(result.i_MsgId), frimo::kStyleExclamation);
+        letMenueBerechnenTrue();
+        return;
+    }
+    SrkQuery::applyFilterEffects(result, c->UserData());
+    c->search(result.request);
+    // The header grows to three lines after the binding: the first row must stay in sight.
+    m_grid->scrollToTop();
+    watchGridRows();
+}
+
+bool FormSrk::GetSelect(SearchRequest& parts) {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr) return false;
+    SrkQueryInput input;
+    input.filter = &c->UserData();
+    input.mode = LineQueryInput::Mode::Marker;
+    input.WertDestID = c->Envirement().WertDestID;
+    input.PreisFaktorAll = c->Envirement().PreisFaktorAll();
+    input.i_AuswahlId = i_AuswahlId;
+    input.i_ModeCalcStandard = i_ModeCalcStandard;
+    input.i_ModeCalc = i_ModeCalc;
+    input.i_spracheflag = c->i_spracheflag;
+    try {
+        input.vlMinLv = libraryVlMinLv();
+    } catch (const std::exception& error) {
+        c->ShowMsgbox(QString::fromUtf8(error.what()), frimo::kStyleCritical);
+        return false;
+    }
+    const SrkQueryResult result = SrkQuery::GetSelect(input);
+    if (!result.ok()) {
+        c->ShowMsgbox(c->LoadString(result.i_MsgId), frimo::kStyleExclamation);
+        return false;
+    }
+    parts = result.request;
+    return true;
+}
+
+// Grid events ------------------------------------------------------------------------------------------
+
+bool FormSrk::sortsByColumn(int column) const {
+    return std::find(std::begin(kSortColumns), std::end(kSortColumns), column) != std::end(kSortColumns);
+}
+
+void FormSrk::afterRowChanged(const RecordSet& rows, int row) {
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    showZusatz(rows, row);
+}
+
+void FormSrk::showZusatz(const RecordSet& rows, int row) {
+    auto* zusatz = qobject_cast<MachineZusatz*>(panel(7));
+    if (zusatz == nullptr) return;
+    const auto value = [&rows, row](const char* field) {
+        const int index = rows.fieldIndex(QLatin1String(field));
+        return index >= 0 ? rows.rowValue(row, index) : QVariant();
+    };
+    zusatz->SetZusatzValSrk(value("tL2").toFloat(), value("wC").toFloat(), value("DTM").toDouble(),
+                            value("VC").toDouble());
+    zusatz->show();
+}
+
+// Additional data ------------------------------------------------------------------------------------------
+
+void FormSrk::mnuItemZusatzDaten_Click() {
+    Cls_Controler* c = AppControler;
+    OptionWindow* options = c != nullptr ? c->ViewDlgZu() : nullptr;
+    if (options == nullptr || currentRecord() < 0) return;
+    options->ViewActiveId = D::I_RKL;
+    options->UserControlshowhide(2);
+    if (auto* page = dynamic_cast<ZusatzDatenPage*>(options->pageWidget(2))) {
+        const auto v = [this](const char* field) { return currentRowValue(QLatin1String(field)); };
+        // The dry-cooler rows have no humidity, enthalpy or moisture values: those boxes show 0.
+        page->SetZusatzValues({v("tL2"), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                               v("wC"), v("Equat"), v("LRX"), v("wL"), v("AlphaI"), v("AlphaS"), v("DTM"), v("K"),
+                               v("DpL"), v("AAI"), v("Re"), v("VC")},
+                              v("typ").toString());
+    }
+    options->widget()->setVisible(true);
+}
+
+void FormSrk::mnuItemZusatzDatenSole_Click() {
+    Cls_Controler* c = AppControler;
+    OptionWindow* options = c != nullptr ? c->ViewDlgZu() : nullptr;
+    if (options == nullptr) return;
+    options->ViewActiveId = D::I_RKL;
+    options->UserControlshowhide(11);
+    try {
+        if (QWidget* page = options->pageWidget(11)) c->calcZusatzDatenSole(*page);
+    } catch (const std::exception& error) {
+        c->ShowMsgbox(QString::fromUtf8(error.what()), frimo::kStyleCritical);
+        return;
+    }
+    options->widget()->setVisible(true);
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The selection window of the dry coolers: the dry-cooler input strip, the series picker, the
+// sound preset, the equipment panel, the mode title, the profi criteria, the dimension picture
+// and the additional-data panel on the shared frame; the search with its capacity or flow mode;
+// the hand-over of a result row to the accessories dialog, the documents and the project; the
+// circuit-count change and the re-rating of one row through a small copy of the window.
+
+#include "selection/common/SelectionFrame.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include <QVector>
+
+class Cls_ProjectPos;
+class MachineParamSrk;
+
+class FormSrk : public SelectionFrame {
+    Q_OBJECT
+public:
+    static constexpr int kPanels = 8;
+    /// The re-rated copy of a row was removed by the rating: the row keeps its values.
+    static constexpr int16_t I_MsgXNichtBewertet = 3813;
+    /// The coil offers no circuit count to choose from.
+    static constexpr int16_t I_MsgKeinX = 3814;
+    /// The circuit change could not be rated.
+    static constexpr int16_t I_MsgXFehler = 3815;
+    /// A typed circuit count below 1.
+    static constexpr int16_t I_MsgXKleiner1 = 3840;
+    /// The brine outlet lies above the fan's highest temperature.
+    static constexpr int16_t I_MsgVentilatorTemperatur = 1987;
+
+    /// Registers the window for device type 3, its input strip ("Frimo.MachineParamSrk") and
+    /// the OK/cancel pair of the re-rating copy.
+    static void registerComponents();
+
+    explicit FormSrk(QWidget* parent = nullptr);
+    ~FormSrk() override;
+
+    // Public variables ---------------------------------------------------------------------------
+    /// I_CalcStandard (search), I_CalcNach (re-rating), I_CalcXAendern (circuit change).
+    int16_t i_ModeCalc = 0;
+    /// I_CalcStandardQ (capacity given) or I_CalcStandardV (brine flow given).
+    int16_t i_ModeCalcStandard = 0;
+    /// I_CalcNachQrTs2, I_CalcNachVrTs2, I_CalcNachQr, I_CalcNachVr.
+    int16_t i_ModeCalcNach = 0;
+
+    // SelectionWindow ----------------------------------------------------------------------------
+    void loadWindow() override;
+    void CallDatenblatt(int16_t reportType) override;
+    void umnuZubehoer_Click() override;
+    void mnu_item_Berechnen_Click() override;
+    void setNewUnitText(int16_t unitSystemId) override;
+    void setNewUnitValues(int16_t unitSystemId) override { (void)unitSystemId; }
+    void Xcalc(int16_t circuitCount) override;
+    int16_t calcMode() const override { return i_ModeCalcStandard; }
+    int16_t modeCalc() const override { return i_ModeCalc; }
+    int16_t modeCalcNach() const override { return i_ModeCalcNach; }
+    void setCalcModes(int16_t modeCalc, int16_t modeCalcNach, int16_t modeCalcStandard) override;
+    void XAendern(bool rerate) override;
+    void okClick() override;
+    void quitClick() override;
+    /// The dry-cooler query as the accessories dialog re-selects one unit: its parts, not run.
+    bool GetSelect(SearchRequest& parts) override;
+    void SetTfQoVsValue(double value) override;
+    QString getTF_Kaelteleistung() const override;
+
+    // Members for the panels and the core ---------------------------------------------------------
+    void SetKaeltemittel();
+    /// The panels' inputs into the user filter, then the search through the controller.
+    void Berechnen();
+    Q_INVOKABLE void callMnu_ItemQoVsCalcMode_Click() { mnu_ItemQoVsCalcMode_Click(); }
+    void mnu_ItemQoVsCalcMode_Click();
+    /// Enables the two re-rating modes of the capacity/flow mode.
+    void SetCalcNachMenus();
+    QString GetQoVsCaption() const;
+    bool IsButtonVqActiv() const { return false; }
+
+    // Commands on a result row ------------------------------------------------------------------
+    void mnuItemCalcNach(int16_t mode);
+    /// Shows a re-rating copy of the window (hook: tests drive it instead of the modal loop).
+    std::function<void(FormSrk& copy)> runNachrechnen;
+    /// The circuit-count lists of the rating library: 26 slots, 0 where no count stands.
+    struct CircuitLists {
+        std::function<void(int32_t rl, int32_t rr, float* list)> XFixedGQ;
+        std::function<void(int32_t rl, int32_t rr, int32_t tubes, int32_t pakete, float* list)> XPossible;
+    };
+    static constexpr int kCircuitSlots = 26;
+    static CircuitLists libraryCircuitLists();
+    /// The lists the window asks; tests may replace them.
+    CircuitLists circuitLists;
+    /// The circuit counts a dry-cooler coil offers: the GJ and CGQV designations (any letter
+    /// case) take the divisor rule, the others the fixed table.
+    static QVector<int16_t> moeglicheX(const QString& typ, int16_t rl, int16_t rr, int16_t pakete,
+                                       const CircuitLists& lists);
+    /// Circuit change (rerate false) or re-rating (true) of the current row.
+    void Xcalc(int16_t circuitCount, bool rerate);
+    void mnuItemZusatzDaten_Click();
+    void mnuItemZusatzDatenSole_Click();
+    /// The brine velocity and pressure-drop check before the accessories or a document.
+    bool PruefeSoleGrenzen();
+    /// The question of the check; tests answer it. Default: the question dialog.
+    std::function<bool(const QString& question)> frage;
+    /// Fills the accessories dialog for the current row and shows it (`Visible`) or keeps it
+    /// hidden for a document or the project. False when nothing was filled.
+    bool Show_Zubehoer(bool Visible);
+    void DatenblattUeberVarianten(int16_t kind) override;
+    void mnuItemCopyRecord_Click() override;
+    std::shared_ptr<Cls_ProjectPos> projectPos() const { return obj_ProjectPos; }
+
+    MachineParamSrk* machineParamSrk() const;
+
+protected:
+    int16_t gridCalcMode() const override { return i_ModeCalcStandard; }
+    void afterRowChanged(const RecordSet& rows, int row) override;
+    bool sortsByColumn(int column) const override;
+
+private:
+    static const std::array<Placement, kPanels> kPlacement;
+
+    void buildLineMenus();
+    void OpenCalcNach();
+    void SetProjectPos() override;
+    void runQuery(int mode, const QString& designation);
+    void circuitChange(int16_t circuitCount);
+    void rerate();
+    void showZusatz(const RecordSet& rows, int row);
+    /// After a type preselection's search: the hint when the brine leaves hotter than the fan takes.
+    void ErgebnisHinweise();
+
+    std::shared_ptr<Cls_ProjectPos> obj_ProjectPos;
+};

@@ -1,0 +1,426 @@
+// FormSrk: what the window does with a result row: the velocity and pressure-drop check, the
+// accessories dialog, the documents and the project through it; the circuit-count change and
+// the re-rating of the row through the re-rating copy of the window.
+
+#include "selection/srk/FormSrk.h"
+
+#include "core/BusyGuard.h"
+#include "core/Cls_Controler.h"
+#include "core/Components.h"
+#include "core/FrmFrage.h"
+#include "core/LineReport.h"
+#include "core/MessageBox.h"
+#include "core/OptionWindow.h"
+#include "core/VariantsDialog.h"
+#include "core/db/RecordSetModel.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "core/model/NumberFormat.h"
+#include "projects/Cls_ProjectPos.h"
+#include "projects/SelectionPosition.h"
+#include "rating/RatingLibraries.h"
+#include "selection/MachineZusatz.h"
+#include "selection/common/BrineRows.h"
+#include "selection/srk/CLS_SrkSet.h"
+#include "selection/srk/MachineParamSrk.h"
+#include "selection/srk/SrkQuery.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTableView>
+
+#include <array>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+using D = Cls_Definitions;
+
+const QString kTyp = QStringLiteral("typ");
+
+/// Fields written from the rated copy into the chosen row, in this order.
+const char* const kCopiedBack[] = {
+    "Typ",     "X",      "Leistung", "Dps",     "Flaeche", "SoleStrom", "AnzMotor", "Drehzahl", "Lwa",
+    "LPA",     "Preis",  "VlKorr",   "BlasKorr", "Zeich_Path", "Height", "Depth",  "Width",    "Bez_Id",
+    "Pakete",  "Rohrsys", "La_Tat",  "RR",      "RL",      "LI",        "TMat",     "AAI",      "AlphaI",
+    "AlphaS",  "DTM",    "K",        "Re",      "VC",      "Equat",     "LRX",      "Qo",       "tC1",
+    "tC2",     "tL1",    "tL2",      "wC",      "wL",      "DpL",       "SK_Var",   "La_Id"};
+
+int16_t toInt16(const QVariant& value) {
+    return int16_t(std::nearbyint(value.toDouble()));
+}
+
+} // namespace
+
+// Limit check ---------------------------------------------------------------------------------------
+
+bool FormSrk::PruefeSoleGrenzen() {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr || !getData() || getData()->Items().recordCount() == 0 || currentRecord() < 0) return false;
+    const QString question = frimo::brineLimitQuestion(*c, currentRowValue(QStringLiteral("wC")).toFloat(),
+                                                       currentRowValue(QStringLiteral("Dps")).toFloat(),
+                                                       float(c->UserData().DruckverlustMax()));
+    if (question.isEmpty()) return true;
+    BusyGuard::releaseAll();
+    bool weiter = false;
+    if (frage) {
+        weiter = frage(question);
+    } else {
+        FrmFrage box(this);
+        box.AppControler = c;
+        box.lblText->setText(question);
+        box.exec();
+        weiter = box.getAntwort();
+    }
+    QCoreApplication::processEvents();
+    return weiter;
+}
+
+// Accessories, documents, project ---------------------------------------------------------------------
+
+void FormSrk::SetProjectPos() {
+    std::shared_ptr<Cls_ProjectPos> pos = positionFromRow(*this);
+    if (!pos) return;
+    // The dry-cooler rows carry no stock flags.
+    pos->bLager = false;
+    pos->bhat_VAR_Proko = false;
+    pos->bhat_VAR_Proko1 = false;
+    pos->bhat_VAR_Proko2 = false;
+    pos->bhat_VAR_Proko3 = false;
+    pos->bhat_VAR_Proko5 = false;
+    obj_ProjectPos = pos;
+    AppControler->setBenutzerPosition(obj_ProjectPos);
+}
+
+bool FormSrk::Show_Zubehoer(bool Visible) {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr || currentRecord() < 0) return false;
+    SetProjectPos();
+    if (MachineParamSrk* strip = machineParamSrk(); strip != nullptr && !strip->CheckUserValueNumeric()) return false;
+    VariantsDialog* dialog = c->View_VariantenLv();
+    const double factor = c->Envirement().PreisFaktorAll().value_or(1.0);
+    bool filled = false;
+    {
+        const BusyGuard busy;
+        m_grid->hide();
+        filled = c->GetDataVarZubLv(D::I_RKL, factor, i_spracheflag, currentRowValue(kTyp).toString(),
+                                    currentRowValue(QStringLiteral("BetriebsartHlp")).toString(),
+                                    currentRowValue(QStringLiteral("BetriebsartHlpVar")).toString());
+    }
+    if (Visible) {
+        if (m_callFromReport)
+            m_callFromReport = false;
+        else
+            m_grid->show();
+        if (filled && dialog != nullptr) dialog->widget()->show();
+    } else {
+        if (dialog != nullptr) dialog->widget()->hide();
+        m_grid->show();
+    }
+    return filled && dialog != nullptr;
+}
+
+void FormSrk::umnuZubehoer_Click() {
+    if (!PruefeSoleGrenzen()) return;
+    Show_Zubehoer(true);
+}
+
+void FormSrk::DatenblattUeberVarianten(int16_t kind) {
+    if (!PruefeSoleGrenzen()) return;
+    if (!Show_Zubehoer(false)) return;
+    VariantsDialog* dialog = AppControler->View_VariantenLv();
+    if (kind == 1)
+        dialog->btn_Geraete_Datenblatt_Click();
+    else
+        dialog->btn_Angebots_Datenblatt_Click();
+}
+
+void FormSrk::CallDatenblatt(int16_t reportType) {
+    const int record = currentRecord();
+    if (record < 0 || !getData() || AppControler == nullptr) return;
+    m_dgridRowAct = int16_t(m_grid->currentIndex().row() + 1);
+    RecordSet& items = getData()->Items();
+    if (!items.moveToRowIndex(record) || items.isBlank(kTyp)) return;
+    // The dry-cooler documents come with their report; until then the command only keeps the row.
+    if (const auto& factory = frimo::components().lineReport[D::I_RKL]) {
+        ReportRowValues values;
+        values.name = items.value(kTyp).toString();
+        values.GeraetePreis = items.value(QStringLiteral("Preis")).toDouble();
+        values.Kaeltelstg1 = items.value(QStringLiteral("Leistung")).toDouble();
+        std::unique_ptr<LineReport> report = factory();
+        report->SetControler(AppControler);
+        report->SetAppcontrolerToHelper();
+        report->ViewVarianten = AppControler->View_VariantenLv();
+        report->selection = &items;
+        report->DatenBlattAusfuellen(values, reportType);
+    }
+    letMenueBerechnenFalse();
+    letMenueDatenblattTrue();
+    LetMenueNeuewerteTrue();
+    letmnu_zubehoerTrue();
+    letMenueTypauswahlTrue();
+    if (IsTaviAufrufer()) letMenueTypauswahlFalse();
+}
+
+void FormSrk::mnuItemCopyRecord_Click() {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr) return;
+    if (currentRecord() < 0) {
+        c->justShowProject();
+        return;
+    }
+    SetProjectPos();
+    if (Show_Zubehoer(false)) c->View_VariantenLv()->Project_Uebernehmen();
+}
+
+// Circuit count ------------------------------------------------------------------------------------------
+
+FormSrk::CircuitLists FormSrk::libraryCircuitLists() {
+    static rating::Libraries libraries(MachineParamSrk::libraryAnchor());
+    using FixedFn = bool (*)(int32_t, int32_t, float*, int32_t);
+    using PossibleFn = bool (*)(int32_t, int32_t, int32_t, int32_t, float*, int32_t);
+    CircuitLists lists;
+    lists.XFixedGQ = [](int32_t rl, int32_t rr, float* list) {
+        libraries.entry<FixedFn>(rating::kVelgoVE, "XFixedGQ")(rl, rr, list, kCircuitSlots);
+    };
+    lists.XPossible = [](int32_t rl, int32_t rr, int32_t tubes, int32_t pakete, float* list) {
+        libraries.entry<PossibleFn>(rating::kVelgoVE, "XPossible")(rl, rr, tubes, pakete, list, kCircuitSlots);
+    };
+    return lists;
+}
+
+QVector<int16_t> FormSrk::moeglicheX(const QString& typ, int16_t rl, int16_t rr, int16_t pakete,
+                                     const CircuitLists& lists) {
+    std::array<float, kCircuitSlots> list{};
+    const QString upper = typ.toUpper();
+    if (upper.startsWith(QLatin1String("GJ")) || upper.startsWith(QLatin1String("CGQV")))
+        lists.XPossible(rl, rr, int16_t(rl * rr), pakete, list.data());
+    else
+        lists.XFixedGQ(rl, rr, list.data());
+    QVector<int16_t> counts;
+    for (float entry : list)
+        if (entry != 0) counts.append(int16_t(std::nearbyint(entry)));
+    return counts;
+}
+
+void FormSrk::XAendern(bool rerate) {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr || currentRecord() < 0) return;
+    const int16_t x = toInt16(currentRowValue(QStringLiteral("X")));
+    if (rerate) {
+        Xcalc(x, true);
+        i_ModeCalc = D::I_CalcNach;
+        c->UserData().ModeCalc = D::I_CalcNach;
+        return;
+    }
+    i_ModeCalc = D::I_CalcXAendern;
+    QVector<int16_t> counts;
+    try {
+        counts = moeglicheX(currentRowValue(kTyp).toString(), toInt16(currentRowValue(QStringLiteral("RL"))),
+                            toInt16(currentRowValue(QStringLiteral("RR"))),
+                            toInt16(currentRowValue(QStringLiteral("Pakete"))),
+                            circuitLists.XPossible ? circuitLists : libraryCircuitLists());
+    } catch (const std::exception& error) {
+        c->ShowMsgbox(c->LoadString(I_MsgXFehler) + QLatin1Char('\n') + QString::fromUtf8(error.what()),
+                      frimo::kStyleCritical);
+        return;
+    }
+    if (counts.isEmpty()) {
+        c->ShowMsgbox(c->LoadString(I_MsgKeinX), frimo::kStyleExclamation);
+        return;
+    }
+    c->SetStrangzahl(x, counts);
+    if (OptionWindow* options = c->ViewDlgZu()) {
+        options->ViewActiveId = D::I_RKL;
+        options->UserControlshowhide(8);
+        options->widget()->setVisible(true);
+    }
+}
+
+void FormSrk::Xcalc(int16_t circuitCount) {
+    Xcalc(circuitCount, false);
+}
+
+void FormSrk::Xcalc(int16_t circuitCount, bool rerate) {
+    if (rerate)
+        this->rerate();
+    else
+        circuitChange(circuitCount);
+}
+
+void FormSrk::circuitChange(int16_t circuitCount) {
+    Cls_Controler* c = AppControler;
+    auto* model = qobject_cast<RecordSetModel*>(m_grid->model());
+    const int record = currentRecord();
+    if (c == nullptr || model == nullptr || record < 0) return;
+    // A coil has at least one circuit: a smaller count is no rating.
+    if (circuitCount < 1) {
+        c->ShowMsgbox(c->LoadString(I_MsgXKleiner1), frimo::kStyleExclamation);
+        return;
+    }
+    RecordSet& rows = model->recordSet();
+    const auto v = [&rows, record](const char* field) {
+        const int index = rows.fieldIndex(QLatin1String(field));
+        return index >= 0 ? rows.rowValue(record, index) : QVariant();
+    };
+    const auto text = [&v](const char* field) {
+        const QVariant value = v(field);
+        return value.isNull() ? QVariant(QString()) : QVariant(value.toString());
+    };
+
+    auto copy = std::make_shared<CLS_SrkSet>();
+    Cls_UserDataFilter& filter = c->UserData();
+    const Cls_UserDataFilter::SearchFlagsGuard flags(filter);
+    try {
+        copy->Items().addNew();
+        SrkItem item;
+        item.Typ = v("Typ");
+        item.X = v("X");
+        item.SoleStrom = v("SoleStrom");
+        item.AnzMotor = v("AnzMotor");
+        item.ArtBetrieb = v("ArtBetrieb");
+        item.Drehzahl = v("Drehzahl");
+        item.Lwa = v("Lwa");
+        item.Preis = v("Preis");
+        item.Zeich_Path = v("Zeich_Path");
+        item.Height = v("Height");
+        item.Depth = v("Depth");
+        item.Width = v("Width");
+        item.Bez_Id = v("Bez_Id");
+        item.Pakete = v("Pakete");
+        item.Rohrsys = v("Rohrsys");
+        item.La_Tat = v("La_Tat");
+        item.RR = v("RR");
+        item.RL = v("RL");
+        item.LI = v("LI");
+        item.TMat = v("TMat");
+        item.SK_Var = text("SK_Var");
+        item.A = v("A");
+        item.LA = v("LA");
+        item.BetriebsartHlp = QString();
+        item.BetriebsartHlpVar = QString();
+        item.temp_min = v("temp_min");
+        item.temp_max = v("temp_max");
+        item.Proko_LG1 = text("Proko_LG1");
+        item.Proko_LG2 = text("Proko_LG2");
+        item.Proko_LG3 = text("Proko_LG3");
+        item.Proko_LG5 = text("Proko_LG5");
+        item.Proko_LAGER = text("Proko_LAGER");
+        item.PV1 = v("PV1");
+        item.PV2 = v("PV2");
+        copy->addItem(item);
+        RecordSet& items = copy->Items();
+        items.moveFirst();
+        items.setValue(QStringLiteral("X"), circuitCount);
+
+        filter.ModeCalc = D::I_CalcXAendern;
+        filter.ModeCalcStandard = i_ModeCalcStandard;
+        filter.b_NoCheckQ = true;
+        i_ModeCalc = D::I_CalcXAendern;
+        frimo::rateInStandardUnits(*c, *copy, [c, &copy] { c->GetDataDllsrk(*copy); });
+    } catch (const std::exception& error) {
+        c->ShowMsgbox(c->LoadString(I_MsgXFehler) + QLatin1Char('\n') + QString::fromUtf8(error.what()),
+                      frimo::kStyleCritical);
+        return;
+    }
+
+    RecordSet& items = copy->Items();
+    items.moveFirst();
+    // A rating that removed the unit leaves no rated row: the chosen row keeps its values.
+    if (items.eof() || items.isBlank(kTyp)) {
+        c->ShowMsgbox(c->LoadString(I_MsgXNichtBewertet), frimo::kStyleExclamation);
+        return;
+    }
+    for (const char* field : kCopiedBack) {
+        const int target = rows.fieldIndex(QLatin1String(field));
+        if (target >= 0) rows.setRowValue(record, target, items.value(QLatin1String(field)));
+    }
+    model->refresh();
+    setCurrentRecord(record);
+    if (auto* zusatz = qobject_cast<MachineZusatz*>(panel(7)))
+        zusatz->SetZusatzValSrk(items.value(QStringLiteral("tL2")).toFloat(), items.value(QStringLiteral("wC")).toFloat(),
+                                items.value(QStringLiteral("DTM")).toDouble(),
+                                items.value(QStringLiteral("VC")).toDouble());
+}
+
+void FormSrk::rerate() {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr || currentRecord() < 0) return;
+    Cls_UserDataFilter& filter = c->UserData();
+    const int16_t x = toInt16(currentRowValue(QStringLiteral("X")));
+    const QString artBetrieb = currentRowValue(QStringLiteral("ArtBetrieb")).toString();
+    const QString typ = currentRowValue(kTyp).toString();
+    if (x != 0) filter.xNachrechnen = x;
+    const std::shared_ptr<Cls_ResultSet> before = getData();
+    {
+        const Cls_UserDataFilter::SearchFlagsGuard flags(filter);
+        filter.b_NoCheckQ = true;
+        std::optional<BusyGuard> busy(std::in_place);
+        if (!guardedSearch(busy, [this, &typ] { runQuery(int(LineQueryInput::Mode::OneUnit), typ); })) return;
+    }
+    // Nothing found: the controller said so and dropped the former result; there is no rated
+    // row to take values from.
+    auto* model = qobject_cast<RecordSetModel*>(m_grid->model());
+    if (!getData() || getData() == before || model == nullptr || model->recordSet().recordCount() == 0) return;
+
+    RecordSet walk = model->recordSet().clone();
+    walk.moveFirst();
+    while (!walk.eof()) {
+        if (walk.value(QStringLiteral("ArtBetrieb")).toString() != artBetrieb) {
+            walk.deleteCurrent();
+            break;
+        }
+        walk.moveNext();
+    }
+    model->refresh();
+    walk.moveFirst();
+    if (walk.eof()) return;
+    setCurrentRecord(walk.currentRowIndex());
+    if (MachineParamSrk* strip = machineParamSrk()) {
+        // The shared field holds what the mode gives: the capacity, or in the flow modes the flow.
+        const bool flow = i_ModeCalcStandard == D::I_CalcStandardV;
+        strip->SetTfQoVsValue(walk.value(flow ? QStringLiteral("VC") : QStringLiteral("Leistung")).toDouble());
+        strip->setSoleAustritt(frimo::formatNumber(walk.value(QStringLiteral("tC2")).toDouble(), QStringLiteral("0.0"),
+                                                   c->Envirement().separators()));
+    }
+}
+
+// Re-rating copy -------------------------------------------------------------------------------------------
+
+void FormSrk::mnuItemCalcNach(int16_t mode) {
+    if (AppControler == nullptr) return;
+    i_ModeCalc = D::I_CalcNach;
+    i_ModeCalcNach = mode;
+    AppControler->UserData().ModeCalcNach = mode;
+    i_ModeCalcStandard =
+        mode == D::I_CalcNachQrTs2 || mode == D::I_CalcNachQr ? D::I_CalcStandardQ : D::I_CalcStandardV;
+    OpenCalcNach();
+}
+
+void FormSrk::OpenCalcNach() {
+    Cls_Controler* c = AppControler;
+    auto copy = std::make_unique<FormSrk>();
+    copy->AppControler = c;
+    copy->loadWindow();
+    SetCalcNachMenus();
+    c->ShowViewCalcNach(*copy, QStringLiteral("MachineParamSrk"), *this);
+    // The number check formats the fields and works only on a shown window.
+    copy->show();
+    if (MachineParamSrk* strip = copy->machineParamSrk()) strip->CheckUserValueNumeric();
+    copy->hide();
+    if (runNachrechnen) runNachrechnen(*copy);
+}
+
+void FormSrk::okClick() {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr) return;
+    if (MachineParamSrk* strip = machineParamSrk()) strip->ControlValues(c->UserData());
+    c->okClick(D::I_RKL, *this);
+}
+
+void FormSrk::quitClick() {
+    // Only the copy closes (the frame keeps the line's window and the program).
+    close();
+}

@@ -1,0 +1,178 @@
+#pragma once
+// The input strip of the dry-cooler window: the brine and its concentration, the air inlet
+// temperature TL1, the brine inlet and outlet temperatures TS1 and TS2, and the capacity QR or
+// the brine flow VS in one shared field. It checks the duty before a search (numbers, the TS1
+// limits of the catalogue, ranges, temperature order, series against the group table, a trial
+// rating of the brine), keeps its inputs in the stored dialog values and writes the duty into
+// the user filter in SI units.
+
+#include "core/InputPanel.h"
+#include "core/model/Cls_OcxValues.h"
+#include "core/model/NumberFormat.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class RecordSet;
+
+class MachineParamSrk : public QWidget, public InputPanel, public StoredValueControl {
+    Q_OBJECT
+public:
+    /// The dialog id of the strip's stored values.
+    static const QString S_DialogId;
+    /// Text ids of the checks' messages.
+    static constexpr int16_t I_MsgKonzBereich = 2007;
+    static constexpr int16_t I_MsgQoBereich = 1946;
+    static constexpr int16_t I_MsgTs2UeberTs1 = 2043;
+    static constexpr int16_t I_MsgTl1UeberTs2 = 2042;
+    static constexpr int16_t I_MsgErstarrung = 2012;
+    static constexpr int16_t I_MsgSieden = 2013;
+    static constexpr int16_t I_MsgAusserhalb = 3322;
+    static constexpr int16_t I_MsgBis = 3323;
+    /// No brine of the list chosen (a typed text): the search is refused.
+    static constexpr int16_t I_MsgKeineSole = 3810;
+    /// The rating library cannot bind its brine data.
+    static constexpr int16_t I_MsgBibliothek = 3812;
+    /// The brine flow lies outside its range.
+    static constexpr int16_t I_MsgVsBereich = 3843;
+    /// The trial rating does not know the brine.
+    static constexpr int16_t I_MsgSoleUnbekannt = 3841;
+    /// The trial rating failed otherwise (its status follows).
+    static constexpr int16_t I_MsgProbeFehler = 3842;
+    /// The message of an empty limits table.
+    static const QString S_MsgGrenzenLeer;
+    /// Upper bound of the capacity (kW) and of the brine flow (m³/h), SI.
+    static constexpr double kQMax = 9999.0;
+
+    /// The trial rating of the brine: the library's truth value and status for a brine type
+    /// (id less 10000), concentration and the three temperatures in °C. Throws RatingError when
+    /// the library or its entry is missing.
+    struct Trial {
+        bool ok = false;
+        int16_t status = 0;
+    };
+    using TrialFunction = std::function<Trial(int32_t brine, float conc, float tL1, float tC1, float tC2)>;
+    /// Replaces the library call (tests); an empty function restores the library.
+    static void setTrialFunction(TrialFunction function);
+    /// Address inside the binary beside which the rating libraries lie (tests); nullptr: the
+    /// binary this code is linked into.
+    static void setLibraryAnchor(const void* anchor);
+    static const void* libraryAnchor();
+
+    explicit MachineParamSrk(QWidget* parent = nullptr);
+    ~MachineParamSrk() override;
+
+    // InputPanel ------------------------------------------------------------------------------
+    bool CheckUserValueNumeric() override;
+    void ControlValues(Cls_UserDataFilter& filter) override;
+    void ControlValuesSet(const Cls_UserDataFilter& filter) override;
+    void LetInitialValues() override;
+    void LetLeistung(double value) override;
+    void setEnableQR(bool enabled) override;
+    void setEnableTs2(bool enabled) override;
+    void getCollUnitTfVal(QList<QLineEdit*>& tfUnit, QList<int16_t>& tfUnitID) override;
+    void SpracheUmsetzen() override;
+    QList<QWidget*> getCollUnitLblTxt() override { return {}; }
+    void SetLblQoVs() override;
+    void SetLblQoVsU() override;
+
+    // StoredValueControl ----------------------------------------------------------------------
+    QList<QWidget*> getCollctr() override;
+
+    // Members of the window -------------------------------------------------------------------
+    void SpracheUmsetzen(int16_t language);
+    /// The eleven captions: brine, concentration and its unit, air inlet and its unit, two
+    /// humidity texts (not shown), brine inlet and its unit, brine outlet and its unit.
+    void UserControl_AddLabelBez(const QStringList& captions);
+    /// Fills the brine list and chooses its second entry. Missing limits are -1.
+    void SetKaeltemittel(const QVector<int16_t>& ids, const QStringList& names, const QStringList& names2,
+                         const QVector<int16_t>& konzMin, const QVector<int16_t>& konzMax);
+    void relfeuchtetempdifffalse() {}
+    void relfeuchtetempdifftrue() {}
+    /// TS1 against the catalogue's limits table.
+    bool VerifyEingabe();
+    /// Plausibility checks with their messages, then the trial rating of the brine.
+    void CheckParameterValues(bool& b_Ok);
+    void CheckLamTypT(const QString& s_Lam, const QString& s_Typ, double t);
+    /// Writes the controls that differ from their stored rows back into the rows.
+    void setControlValues();
+    QString getTF_Kaelteleistung() const;
+    void SetQoVsSwitch();
+    double GetQoVsSwitch() const { return d_QoVsSwitch; }
+    /// The shared field shows the value in the format of the quantity it holds.
+    void SetTfQoVsValue(double value);
+    void setSoleAustritt(const QString& value);
+    /// Presets the concentration field for the chosen brine.
+    void SetTfKonzProperties();
+    static QString ConcutErrorMessage(const QString& oldMessage, const QString& newMessage);
+
+    // The controls (tests and the window) ------------------------------------------------------
+    QComboBox* combo_sole() const { return m_combo; }
+    QLineEdit* tf_konz() const { return m_tfKonz; }
+    QLineEdit* tf_lufteintritt() const { return m_tfLuft; }
+    QLineEdit* tf_Soleeintritt() const { return m_tfTs1; }
+    QLineEdit* tf_Soleaustritt() const { return m_tfTs2; }
+    QLineEdit* tf_QoKaelteleistung() const { return m_tfQo; }
+    QLineEdit* tf_VS() const { return m_tfVs; }
+    QLabel* label(const QString& name) const;
+    /// The list position chosen; none while the text matches no entry.
+    std::optional<int> chosenPosition() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    Cls_Controler* controler() const;
+    QString text(int16_t id) const;
+    int16_t modeCalcStandard() const;
+    /// The unit of the shared field: capacity (8) or, while the flow is given, flow (6).
+    int16_t qoVsUnit() const;
+    frimo::Separators separators() const;
+    std::optional<double> number(const QLineEdit* box) const;
+    QString format(double value, const QString& pattern) const;
+    std::optional<double> valueSI(const QLineEdit* box, int16_t unitId) const;
+    /// An SI value as the field of that unit shows it in the current unit system.
+    QString shownValue(double valueSI, int16_t unitId) const;
+    void reloadFormats();
+    void dropShownResult();
+    void onBrineChosen();
+    void focusField(QLineEdit* box, bool selectAll = false);
+    bool callerStart() const;
+    Trial trial(int32_t brine, float conc, float tL1, float tC1, float tC2) const;
+
+    QComboBox* m_combo = nullptr;
+    QLineEdit* m_tfKonz = nullptr;
+    QLineEdit* m_tfLuft = nullptr;
+    QLineEdit* m_tfTs1 = nullptr;
+    QLineEdit* m_tfTs2 = nullptr;
+    QLineEdit* m_tfQo = nullptr;
+    QLineEdit* m_tfVs = nullptr;
+    QList<QWidget*> m_images;
+    QList<QLabel*> m_labels;
+
+    QVector<int16_t> SoleIdList;
+    QVector<int16_t> KonzMinList;
+    QVector<int16_t> KonzMaxList;
+    QStringList Sole2List;
+    /// The five checked text fields and their display formats.
+    QList<QLineEdit*> NumericFields;
+    QStringList FieldFormats;
+    bool b_CheckOnLeave = false;
+    bool b_KonzVorbelegen = false;
+    double d_QoVsSwitch = 0;
+    std::unique_ptr<RecordSet> rstGruppe;
+    QString s_RangeMessage;
+    QString s_MissingMessage;
+};
