@@ -23,6 +23,7 @@
 #include "selection/lks/LksComponents.h"
 #include "selection/plk/PlkComponents.h"
 #include "selection/srk/SrkComponents.h"
+#include "selection/alv/AlvComponents.h"
 #include "selection/lkr/FormLKR.h"
 #include "selection/lks/FormLKS.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
     frimo::registerLksComponents();
     frimo::registerPlkComponents();
     frimo::registerSrkComponents();
+    frimo::registerAlvComponents();
     FormLKR::registerComponents();
     FormLKS::registerComponents();
     ProjectListReports::registerReports();
