@@ -24,6 +24,7 @@
 #include "selection/plk/PlkComponents.h"
 #include "selection/srk/SrkComponents.h"
 #include "selection/alv/AlvComponents.h"
+#include "selection/alv/MachineParamAlv.h"
 #include "selection/lkr/FormLKR.h"
 #include "selection/lks/FormLKS.h"
 
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
     frimo::registerPlkComponents();
     frimo::registerSrkComponents();
     frimo::registerAlvComponents();
+    MachineParamAlv::registerClass();
     FormLKR::registerComponents();
     FormLKS::registerComponents();
     ProjectListReports::registerReports();
