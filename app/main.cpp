@@ -24,7 +24,7 @@
 #include "selection/plk/PlkComponents.h"
 #include "selection/srk/SrkComponents.h"
 #include "selection/alv/AlvComponents.h"
-#include "selection/alv/MachineParamAlv.h"
+#include "selection/alv/FormAlv.h"
 #include "selection/lkr/FormLKR.h"
 #include "selection/lks/FormLKS.h"
 
@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
     frimo::registerPlkComponents();
     frimo::registerSrkComponents();
     frimo::registerAlvComponents();
-    MachineParamAlv::registerClass();
+    FormAlv::registerComponents();
     FormLKR::registerComponents();
     FormLKS::registerComponents();
     ProjectListReports::registerReports();

@@ -556,7 +556,7 @@ void SelectionFrame::setStatusText(const QString& text) {
 
 int SelectionFrame::ntrue() {
     int count = 0;
-    for (const char* name : {"MachVerdPerlaneN", "MachVerdZyr"}) {
+    for (const char* name : {"MachVerdPerlaneN", "MachVerdZyr", "MachVerdAlv"}) {
         ButtonPicker* p = picker(name);
         if (p == nullptr) continue;
         for (int16_t i = 0; i <= p->NPicture(); i += 2)
@@ -567,7 +567,7 @@ int SelectionFrame::ntrue() {
 
 void SelectionFrame::GetActivTyp(QStringList& sa_ActivTyp) {
     int16_t position = 0;
-    for (const char* name : {"MachVerdPerlaneN", "MachVerdZyr"})
+    for (const char* name : {"MachVerdPerlaneN", "MachVerdZyr", "MachVerdAlv"})
         if (ButtonPicker* p = picker(name)) p->IsButtonActiv(sa_ActivTyp, position);
 }
 
