@@ -3,6 +3,7 @@
 #include "core/BusyGuard.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
+#include "core/TwipsLayout.h"
 #include "core/MessageBox.h"
 #include "core/OptionPanel.h"
 #include "core/VariantsDialog.h"
@@ -17,6 +18,7 @@
 #include "selection/alv/MachineParamAlv.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QTableView>
 
 #include <exception>
@@ -119,14 +121,24 @@ void FormAlv::loadWindow() {
 }
 
 void FormAlv::shiftBelowPanel(int shift) {
-    if (shift == 0 || m_layout == nullptr) return;
-    for (const char* name : kBelowPanel) {
-        QWidget* w = findChild<QWidget*>(QLatin1String(name));
-        if (w != nullptr) w->move(w->x(), w->y() + shift * logicalDpiY() / 1440);
+    if (m_layout == nullptr) return;
+    m_panelShift += shift;
+    // The circuit rows take the room: the panel grows, the blocks below it and the grid move.
+    for (size_t i = 0; i < kPlacement.size(); ++i) {
+        const Placement& p = kPlacement[i];
+        QWidget* block = panel(static_cast<int>(i));
+        if (block == nullptr || p.left >= kPlacement[0].width) continue;
+        if (i == 0)
+            m_layout->place(block, p.left, p.top, p.width, p.height + m_panelShift, p.grow);
+        else
+            m_layout->place(block, p.left, p.top + m_panelShift, p.width, p.height, p.grow);
     }
-    if (m_grid != nullptr) m_grid->move(m_grid->x(), m_grid->y() + shift * logicalDpiY() / 1440);
-    if (MachineParamAlv* strip = machineParamAlv())
-        strip->resize(strip->width(), strip->height() + shift * logicalDpiY() / 1440);
+    if (QWidget* types = findChild<QWidget*>(QStringLiteral("DlgZu_Kuehlertypen")))
+        m_layout->place(types, 3050, 1780 + m_panelShift, 8950, 6158);
+    const QRect grid = kLayout.grid;
+    m_layout->place(m_grid, grid.left(), grid.top() + m_panelShift, grid.width(),
+                    std::max(1000, grid.height() - m_panelShift), Qt::Horizontal | Qt::Vertical);
+    m_layout->relayout();
 }
 
 void FormAlv::setNewUnitText(int16_t unitSystemId) {
@@ -214,7 +226,11 @@ void FormAlv::Berechnen() {
     }
     AlvQuery::applyFilterEffects(result, filter);
     c->search(result.request);
-    afterRowChanged(getData() ? getData()->Items() : RecordSet(), 0);
+    // Three caption lines.
+    m_grid->horizontalHeader()->setFixedHeight(3 * m_grid->horizontalHeader()->fontMetrics().lineSpacing() + 8);
+    m_grid->scrollToTop();
+    // The circuit results of the first row shown (the grid is sorted by price).
+    if (getData() && currentRecord() >= 0) afterRowChanged(getData()->Items(), currentRecord());
 }
 
 bool FormAlv::GetSelect(SearchRequest& parts) {

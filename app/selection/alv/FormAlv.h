@@ -60,4 +60,6 @@ private:
     static const std::array<Placement, kPanels> kPlacement;
     void SetProjectPos() override {}
     void shiftBelowPanel(int shift);
+    /// What the circuit rows added to the panel's height, twips.
+    int m_panelShift = 0;
 };

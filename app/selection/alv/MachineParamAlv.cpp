@@ -694,7 +694,8 @@ void MachineParamAlv::LetInitialValues() {
         total += number(m_qc[i]).value_or(0);
     }
     m_totalQ->setText(formatted(total, unitFormat(kUnitCapacity)));
-    layoutVerschieben(1, n - 1);
+    // Before the initial values are loaded the shift takes one row more: the bottom line's.
+    layoutVerschieben(1, n);
     i_AnzKreislaufAlt = n;
     i_AktZeile = n - 1;
     for (int r = 0; r < n; ++r)

@@ -27,6 +27,8 @@
 #include "selection/alv/MachineParamAlv.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -67,11 +69,11 @@ protected:
         controller.reset();
     }
 
-    void open() {
+    void open(int16_t language = D::I_Sp_D) {
         controller = std::make_unique<Cls_Controler>();
-        controller->i_spracheflag = D::I_Sp_D;
+        controller->i_spracheflag = language;
         ASSERT_TRUE(controller->init());
-        controller->i_spracheflag = D::I_Sp_D;
+        controller->i_spracheflag = language;
         controller->s_SepDec = ",";
         controller->s_SepThou = ".";
         controller->ShowView(D::I_VFL);
@@ -132,6 +134,9 @@ TEST_F(CondenserWindow, R404AOnOneCircuit) {
     EXPECT_FALSE(strip->tf_tcEff(0)->text().isEmpty());
     EXPECT_FALSE(strip->tf_straenge(0)->text().isEmpty());
     EXPECT_TRUE(strip->tf_straenge(0)->isVisibleTo(window));
+    // They are the first shown row's: the cheapest unit.
+    EXPECT_EQ(strip->lbl_GesamtStraenge()->text(), QString::number(window->currentRowValue("X").toInt()));
+    EXPECT_EQ(strip->tf_straenge(0)->text(), QString::number(window->currentRowValue("X").toInt()));
 }
 
 TEST_F(CondenserWindow, AmmoniaAndTwoCircuits) {
@@ -198,6 +203,62 @@ TEST_F(CondenserWindow, QueryForTheAccessoriesDialogAndOneUnit) {
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].text, "Für das Gerät XYZ 9-99 wurde keine Zeile gefunden.");
     EXPECT_FALSE(controller->UserData().b_NoCheckQ);
+}
+
+TEST_F(CondenserWindow, CsvExportOfTheResult) {
+    series({"CQV", "CQH"});
+    circuit(0, "R404A", "25", "40", "60");
+    window->mnu_item_Berechnen_Click();
+    const QStringList found = units();
+    ASSERT_FALSE(found.isEmpty());
+    QTemporaryDir dir;
+    const QString file = dir.filePath("alv.csv");
+    window->chooseCsvFile = [&file](const QString&) { return file; };
+    window->ExportCsv();
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QRegularExpression("\\r?\\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), found.size() + 1) << "a header and a line per shown unit";
+    // The shown columns in grid order: type, capacity, temperature, fans, mode, LWA, price,
+    // stock; every field ends with the separator.
+    EXPECT_EQ(lines[0].toStdString(),
+              "Typ;Leistung bei tc = 40 °C Qc [kW];Verfl.-Temp. bei Qc=60 kW tceff [°C];Motoren- anzahl;"
+              "Betriebs- art;LWA [dB(A)];Preis incl. Zubeh. [Euro];Lager;");
+    for (int i = 0; i < found.size(); ++i) {
+        const QStringList cells = lines[i + 1].split(';');
+        ASSERT_EQ(cells.size(), 9) << lines[i + 1].toStdString();
+        EXPECT_EQ(cells[0], found[i]);
+        EXPECT_TRUE(cells[1].contains(',')) << "capacity in the German number format: " << cells[1].toStdString();
+    }
+}
+
+TEST_F(CondenserWindow, Screenshots) {
+    // Pictures to look at, written only when a folder is given.
+    const QString folder = qEnvironmentVariable("FRIMO_SHOT_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "FRIMO_SHOT_DIR not set";
+    const struct {
+        const char* name;
+        int16_t language;
+        int circuits;
+        bool profi;
+    } shots[] = {{"alv_de_1", D::I_Sp_D, 1, false},
+                 {"alv_en_1", D::I_Sp_E, 1, false},
+                 {"alv_de_3", D::I_Sp_D, 3, false},
+                 {"alv_en_3", D::I_Sp_E, 3, false},
+                 {"alv_de_profi", D::I_Sp_D, 1, true}};
+    for (const auto& shot : shots) {
+        TearDown();
+        open(shot.language);
+        window->resize(1000, 800);
+        if (shot.profi) window->mnu_4_Click();
+        series({"CQV", "CQH"});
+        strip->setKreislaufAnz(shot.circuits);
+        for (int r = 0; r < shot.circuits; ++r)
+            circuit(r, "R404A", "25", "40", QString::number(60 / shot.circuits));
+        strip->UpdateGesamtQo();
+        if (!shot.profi) window->mnu_item_Berechnen_Click();
+        EXPECT_TRUE(window->grab().save(folder + "/" + shot.name + ".png")) << shot.name;
+    }
 }
 
 } // namespace

@@ -277,9 +277,12 @@ TEST_F(AlvPanel, CallerStartTakesCountAndRefrigerantOnce) {
     c.AlvAuswahlkriterien().Verfltemp = 45;
     auto* strip = new P(&caller);
     strip->SetKaeltemittel(MediumList{{22, 717, 4041}, {"R22", "R717", "R404A"}, {}, {}, {}, {30, 60, 25}});
+    QList<int> loadShifts;
+    strip->shiftHost = [&loadShifts](int shift) { loadShifts << shift; };
     caller.show();
     strip->LetInitialValues();
     EXPECT_EQ(strip->kreislaufAnz(), 3);
+    EXPECT_EQ(loadShifts, QList<int>{990}) << "at load three rows: two more circuits and the bottom line";
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(strip->combo_kaeltemittel(r)->currentText(), "R717") << r;
     EXPECT_EQ(strip->tf_Verdampf(2)->text(), "45");
