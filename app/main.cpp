@@ -25,6 +25,8 @@
 #include "selection/lks/LksComponents.h"
 #include "selection/plk/PlkComponents.h"
 #include "selection/srk/SrkComponents.h"
+#include "selection/alv/AlvComponents.h"
+#include "selection/alv/FormAlv.h"
 #include "selection/lkr/FormLKR.h"
 #include "selection/lks/FormLKS.h"
 #include "selection/srk/FormSrk.h"
@@ -58,6 +60,8 @@ int main(int argc, char* argv[]) {
     frimo::registerLksComponents();
     frimo::registerPlkComponents();
     frimo::registerSrkComponents();
+    frimo::registerAlvComponents();
+    FormAlv::registerComponents();
     FormLKR::registerComponents();
     FormLKS::registerComponents();
     FormSrk::registerComponents();

@@ -24,7 +24,7 @@
 
 /// Every series and fin class on: the widest search of the window.
 inline void allSeries(SelectionWindow& window) {
-    for (const char* name : {"MachVerdPerlaneN", "MachVerdZyr", "MachVerdLam", "MachVerdSrk"}) {
+    for (const char* name : {"MachVerdPerlaneN", "MachVerdZyr", "MachVerdLam", "MachVerdSrk", "MachVerdAlv"}) {
         auto* picker = dynamic_cast<SeriesPicker*>(window.buttonPicker(QLatin1String(name)));
         if (picker == nullptr) continue;
         for (int k = 0; k < picker->buttonCount(); ++k) {

@@ -15,4 +15,6 @@ struct MediumList {
     /// Lowest and highest concentration in percent; -1 where the catalogue has none.
     QVector<int16_t> i_KonzMin;
     QVector<int16_t> i_KonzMax;
+    /// Hot-gas temperature offset in K per medium (condensers only; 0 where the catalogue has none).
+    QVector<double> d_TOH;
 };

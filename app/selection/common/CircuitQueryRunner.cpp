@@ -205,11 +205,13 @@ void fillCircuitSet(CircuitResultSet& set, const SearchRequest& request, const Q
 
 bool readMediumList(const QSqlDatabase& db, MediumFlag flag, MediumList& list) {
     // The statement comes from these fixed texts only: the brine air coolers read the brines
-    // flagged SRK, the dry coolers those flagged SLK.
-    const bool secondName = flag != MediumFlag::Plk;
+    // flagged SRK, the dry coolers those flagged SLK, the condensers the refrigerants flagged ALV.
+    const bool secondName = flag == MediumFlag::Srk || flag == MediumFlag::Slk;
+    const bool hotGas = flag == MediumFlag::Alv;
     const QString statement =
         flag == MediumFlag::Plk ? QStringLiteral("Select BEZ, ID, min_konz, max_konz  From VELGO_KAELTEMITTEL "
                                                  "WHERE PLK=1 order by id")
+        : flag == MediumFlag::Alv ? QStringLiteral("Select BEZ, ID, TOH  From VELGO_KAELTEMITTEL WHERE ALV=1 order by id")
         : flag == MediumFlag::Slk
             ? QStringLiteral("Select BEZ, BEZ2, ID, min_konz, max_konz  From VELGO_KAELTEMITTEL "
                              "WHERE SLK=1 order by id")
@@ -228,6 +230,10 @@ bool readMediumList(const QSqlDatabase& db, MediumFlag flag, MediumList& list) {
         read.i_KaeltM.append(*code);
         read.s_KaeltM.append(bez.toString());
         if (secondName) read.s_KaeltM2.append(q.value(1).isNull() ? QString() : q.value(1).toString());
+        if (hotGas) {
+            read.d_TOH.append(q.value(first + 1).isNull() ? 0.0 : q.value(first + 1).toDouble());
+            continue;
+        }
         read.i_KonzMin.append(GetKonzGrenze(q.value(first + 1)));
         read.i_KonzMax.append(GetKonzGrenze(q.value(first + 2)));
     }

@@ -41,8 +41,9 @@ void fillCircuitSet(CircuitResultSet& set, const SearchRequest& request, const Q
 
 /// Which media a line's list holds: the flag column of VELGO_KAELTEMITTEL and whether the
 /// second name is read (SRK: the brine air coolers, SLK: the dry coolers, both with the
-/// second name; PLK without).
-enum class MediumFlag { Srk, Plk, Slk };
+/// second name; PLK without; ALV: the condensers' refrigerants with their hot-gas offsets and no
+/// concentration limits).
+enum class MediumFlag { Srk, Plk, Slk, Alv };
 
 /// A concentration limit of the medium list: -1 when the catalogue has none, else the nearest
 /// 16-bit integer (halves to the even neighbour). Throws SqlError outside 16 bits.

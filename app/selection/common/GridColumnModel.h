@@ -105,6 +105,7 @@ public:
     void setCaption(int col, const QString& caption) { m_captions[col] = caption; }
     void setVisible(int col, bool visible) { m_visible[col] = visible; }
     void setFormat(int col, const QString& format) { m_formats[col] = format; }
+    void setWidth(int col, int16_t width) { m_widths[col] = width; }
     /// The defined column under `x_Dgrid` twips from the grid's left edge; -1 over the row
     /// selector; the last defined column right of all shown ones.
     int16_t getColIndex(float x_Dgrid) const;

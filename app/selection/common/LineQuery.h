@@ -97,9 +97,10 @@ void startCircuitQuery(ProductQueryBuilder& q, const CircuitQueryBase& base, int
                        const QVariantList& series);
 
 /// Closes the query: prices, the type preset (designation and operating mode) and `conditions`,
-/// then the mode's ending; fills the request of the line `deviceType` with the price factor and
-/// the calculation kind.
+/// then the mode's ending (a search ordered by designation unless `ordered` is false: the
+/// condenser search is sorted by price afterwards); fills the request of the line `deviceType`
+/// with the price factor and the calculation kind.
 void finishLineQuery(ProductQueryBuilder& q, const LineQueryInput& input, int16_t deviceType,
-                     LineQueryResult& result, const QueryText& conditions = {});
+                     LineQueryResult& result, const QueryText& conditions = {}, bool ordered = true);
 
 } // namespace frimo

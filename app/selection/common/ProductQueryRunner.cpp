@@ -1,5 +1,7 @@
 #include "selection/common/ProductQueryRunner.h"
 
+#include "core/model/NumberFormat.h"
+
 #include <QSqlRecord>
 
 QueryRow::QueryRow(const QSqlQuery& query) : m_query(query) {
@@ -37,7 +39,15 @@ namespace frimo {
 
 double priceFactor(const SearchRequest& request) {
     bool ok = false;
-    const double factor = request.v_Where_muss.toDouble(&ok);
+    double factor = 0;
+    if (request.v_Where_muss.typeId() == QMetaType::QString) {
+        // The settings' text of the factor is in the user's number format.
+        const auto parsed = parseLocaleNumber(request.v_Where_muss.toString(), Separators::system());
+        ok = parsed.has_value();
+        factor = parsed.value_or(0);
+    } else {
+        factor = request.v_Where_muss.toDouble(&ok);
+    }
     if (!request.v_Where_muss.isValid() || !ok)
         throw SqlError(QStringLiteral("the price factor (currency and discount) is not set or not a number"));
     return factor;

@@ -38,7 +38,8 @@ private:
 
 namespace frimo {
 
-/// The request's price factor as a number; throws SqlError when it holds none.
+/// The request's price factor: a number, or a text in the user's number format; throws SqlError
+/// when it holds none.
 double priceFactor(const SearchRequest& request);
 
 /// Runs request.query() on `db` and calls `onRow` for every result row in the order of the

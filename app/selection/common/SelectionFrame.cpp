@@ -55,7 +55,7 @@ namespace {
 using D = Cls_Definitions;
 
 /// The series pickers a window may hold; each window has those of its line.
-const char* const kSeriesPickers[] = {"MachVerdPerlaneN", "MachVerdZyr", "MachVerdSrk"};
+const char* const kSeriesPickers[] = {"MachVerdPerlaneN", "MachVerdZyr", "MachVerdSrk", "MachVerdAlv"};
 
 const QString kLeistungPage = QStringLiteral("DlgZu_Leistung");
 // One spelling per page; control names are compared without regard to case.

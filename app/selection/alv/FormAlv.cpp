@@ -1,0 +1,363 @@
+#include "selection/alv/FormAlv.h"
+
+#include "core/BusyGuard.h"
+#include "core/Cls_Controler.h"
+#include "core/Components.h"
+#include "core/TwipsLayout.h"
+#include "core/MessageBox.h"
+#include "core/OptionPanel.h"
+#include "core/VariantsDialog.h"
+#include "core/db/RecordSetModel.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "rating/velgo_ve/Velgo_VE.h"
+#include "selection/alv/AlvQuery.h"
+#include "selection/alv/CLS_AlvSet.h"
+#include "selection/alv/Cls_DAO_StandardAlv.h"
+#include "selection/alv/MachineParamAlv.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QTableView>
+
+#include <exception>
+#include <optional>
+
+namespace {
+
+using D = Cls_Definitions;
+
+const QList<SelectionFrame::Caption> kCaptions = {
+    {"mnu_1", 1000},           {"mnu_11", 1001},           {"mnu_12", 1002},
+    {"mnu_14", 1003},          {"mnu_16", 1004},           {"mnu_17", 1005},
+    {"mnu_19", 1006},          {"mnu_2", 1007},            {"mnu_3", 1008},
+    {"mnu_31", 1009},          {"mnu_32", 1011},           {"mnu_33", 1010},
+    {"mnu_item_Berechnen", 1012}, {"mnu_4", 1033},         {"mnu_5", 1018},
+    {"mnu_neuewerte", 1013},   {"mnu_zubehoer", 1015},     {"mnu_Projekte", 1016},
+    {"mnu_Datenblatt", 1014},  {"mnuItemProjekte", 1017},  {"umnuGeraeted_bl", 1042},
+    {"umnuGeraetedatenblatt", 1042}, {"umnuAngbd_bl", 1043}, {"umnuAngb_datenbl", 1043},
+    {"umnuZubehoer", 1045},    {"mnuItemCopyRecord", 1046}, {"mnuItemExport", 1049},
+    {"mnuItemUnits", 1447},    {"mnuDbAuflistung", 2081},  {"mnuItemGeodaetLevel", 1461},
+};
+
+/// The condenser documents come with their report line; until then the entries stay disabled.
+const char* const kDocumentEntries[] = {"umnuGeraeted_bl", "umnuAngbd_bl", "umnuGeraetedatenblatt",
+                                        "umnuAngb_datenbl"};
+
+const SelectionFrame::Layout kLayout = {
+    "FormAlv",
+    Cls_Definitions::I_VFL,
+    "ALV",
+    QRect(960, 2745, 11415, 10830),
+    QSize(12030, 8685),
+    QRect(0, 0, 11415, 420),
+    QRect(2520, 60, 9675, 350),
+    QRect(3050, 1730, 8940, 6220),
+    {},
+    "mnuItemUnits",
+    false,
+};
+
+/// The panels below the circuit rows that move with them.
+const char* const kBelowPanel[] = {"MachVerdAlv", "DlgZu_Schallvorg", "MachineEquip", "MachAuswahl",
+                                   "MachVerdprofi", "DlgZu_Kuehlertypen"};
+
+} // namespace
+
+const std::array<SelectionFrame::Placement, FormAlv::kPanels> FormAlv::kPlacement = {{
+    {"MachineParamAlv", 420, 0, 930, 8450, true, {}, true, false},
+    {"MachVerdAlv", 1350, 0, 2400, 3000, true, {}, false, true},
+    {"DlgZu_Schallvorg", 3750, 0, 1530, 3000, true, {}, true, false},
+    {"MachBilder", 420, 8450, 915, 3650, false, {}, false, false},
+    {"MachAuswahl", 1350, 3050, 380, 8955, true, Qt::Horizontal, true, false},
+    {"MachVerdprofi", 1730, 3050, 10005, 11985, false, {}, false, false},
+    {"MachineEquip", 5280, 0, 1920, 3000, true, {}, true, true},
+}};
+
+void FormAlv::registerComponents() {
+    registerLine(
+        D::I_VFL, QStringLiteral("Frimo.MachineParamAlv"),
+        [](QWidget* parent) -> QWidget* { return new MachineParamAlv(parent); },
+        [] { return std::make_unique<FormAlv>(); });
+}
+
+FormAlv::FormAlv(QWidget* parent) : SelectionFrame(withPanels(kLayout, kPlacement), parent) {
+    setCaptionTable(kCaptions);
+}
+
+FormAlv::~FormAlv() = default;
+
+MachineParamAlv* FormAlv::machineParamAlv() const {
+    return qobject_cast<MachineParamAlv*>(panel(0));
+}
+
+void FormAlv::loadWindow() {
+    if (m_loaded) return;
+    i_BerechArt = D::I_CalcQo;
+    loadFrame(2118);
+    for (const char* name : kDocumentEntries)
+        setEntryEnabled(QLatin1String(name), false);
+    if (MachineParamAlv* strip = machineParamAlv()) {
+        strip->shiftHost = [this](int shift) { shiftBelowPanel(shift); };
+        strip->singleCircuitCommands = [this](bool enabled) {
+            if (enabled)
+                letMenueTypauswahlTrue();
+            else
+                letMenueTypauswahlFalse();
+        };
+        MediumList list;
+        try {
+            if (Cls_DAO_StandardAlv().GetALVKaeltemittel(list)) strip->SetKaeltemittel(list);
+        } catch (const std::exception& error) {
+            if (AppControler != nullptr)
+                AppControler->ShowMsgbox(QString::fromUtf8(error.what()), frimo::kStyleCritical);
+        }
+        strip->LetInitialValues();
+        strip->CheckAuto();
+        strip->UpdateGesamtQo();
+    }
+    finishLoad();
+}
+
+void FormAlv::shiftBelowPanel(int shift) {
+    if (m_layout == nullptr) return;
+    m_panelShift += shift;
+    // The circuit rows take the room: the panel grows, the blocks below it and the grid move.
+    for (size_t i = 0; i < kPlacement.size(); ++i) {
+        const Placement& p = kPlacement[i];
+        QWidget* block = panel(static_cast<int>(i));
+        if (block == nullptr || p.left >= kPlacement[0].width) continue;
+        if (i == 0)
+            m_layout->place(block, p.left, p.top, p.width, p.height + m_panelShift, p.grow);
+        else
+            m_layout->place(block, p.left, p.top + m_panelShift, p.width, p.height, p.grow);
+    }
+    if (QWidget* types = findChild<QWidget*>(QStringLiteral("DlgZu_Kuehlertypen")))
+        m_layout->place(types, 3050, 1780 + m_panelShift, 8950, 6158);
+    const QRect grid = kLayout.grid;
+    m_layout->place(m_grid, grid.left(), grid.top() + m_panelShift, grid.width(),
+                    std::max(1000, grid.height() - m_panelShift), Qt::Horizontal | Qt::Vertical);
+    m_layout->relayout();
+}
+
+void FormAlv::setNewUnitText(int16_t unitSystemId) {
+    (void)unitSystemId;
+    setStatusText(QString());
+    if (MachineParamAlv* strip = machineParamAlv()) strip->SpracheUmsetzen();
+}
+
+int16_t FormAlv::GetKaeltemittelID() const {
+    MachineParamAlv* strip = machineParamAlv();
+    return strip != nullptr ? strip->GetKaeltemittelID() : int16_t(0);
+}
+
+void FormAlv::ChangeKaeltemittel(int16_t refrigerantId) {
+    if (MachineParamAlv* strip = machineParamAlv()) strip->ChangeKaeltemittel(refrigerantId);
+}
+
+// Search ------------------------------------------------------------------------------------------------
+
+void FormAlv::mnu_item_Berechnen_Click() {
+    Cls_Controler* c = AppControler;
+    MachineParamAlv* strip = machineParamAlv();
+    if (c == nullptr || strip == nullptr) return;
+    std::optional<BusyGuard> busy(std::in_place);
+    if (!strip->CheckUserValueNumeric()) return;
+    if (!strip->VerifyEingabe()) return;
+    if (i_AuswahlId == D::I_PAuswahl) {
+        if (!profiVerifyEingabe()) return;
+        c->UserData().setSchallEntfProfi(profiSchallEntf());
+    }
+    bool ok = false;
+    QStringList active;
+    GetActivTyp(active);
+    strip->CheckParameterValues(ok, active);
+    if (!ok) {
+        m_grid->setVisible(false);
+        return;
+    }
+    strip->setControlValues();
+    passLimitPages(false);
+    profiAktualisiereWerte();
+    strip->setLblVisibilety(true);
+    if (!guardedSearch(busy, [this] { Berechnen(); })) {
+        strip->setLblVisibilety(false);
+        return;
+    }
+    busy.reset();
+    watchGridRows();
+    setFocus();
+}
+
+void FormAlv::Berechnen() {
+    setEntryEnabled(QStringLiteral("mnuItemExport"), true);
+    Cls_Controler* c = AppControler;
+    const QStringList active = [this] {
+        QStringList codes;
+        GetActivTyp(codes);
+        return codes;
+    }();
+    if (AlvQuery::nurEinButton(i_AuswahlId, ntrue(), active.contains(QStringLiteral("CCQV")) ||
+                                                         active.contains(QStringLiteral("CNQV")))) {
+        c->ShowMsgbox(c->LoadString(I_MsgNurEinButton), 0, QString());
+        return;
+    }
+    Cls_UserDataFilter& filter = c->UserData();
+    panelValues(filter);
+    // The sound preset's entries stand over the profi panel's.
+    if (auto* sound = dynamic_cast<OptionPanel*>(panel(2))) sound->ControlValues(filter);
+
+    AlvQueryInput input;
+    input.filter = &filter;
+    input.mode = LineQueryInput::Mode::Search;
+    input.WertDestID = c->Envirement().WertDestID;
+    input.PreisFaktorAll = c->Envirement().PreisFaktorAll();
+    input.i_AuswahlId = i_AuswahlId;
+    input.i_spracheflag = c->i_spracheflag;
+    input.i_BerechArt = i_BerechArt;
+    input.vlMinLv = &VLminLV;
+    input.lwaMax = &LWAmax;
+    const AlvQueryResult result = AlvQuery::GetSelect(input);
+    if (!result.ok()) {
+        c->ShowMsgbox(c->LoadString(result.i_MsgId), frimo::kStyleExclamation);
+        letMenueBerechnenTrue();
+        return;
+    }
+    AlvQuery::applyFilterEffects(result, filter);
+    c->search(result.request);
+    // Three caption lines.
+    m_grid->horizontalHeader()->setFixedHeight(3 * m_grid->horizontalHeader()->fontMetrics().lineSpacing() + 8);
+    m_grid->scrollToTop();
+    // The circuit results of the first row shown (the grid is sorted by price).
+    if (getData() && currentRecord() >= 0) afterRowChanged(getData()->Items(), currentRecord());
+}
+
+bool FormAlv::GetSelect(SearchRequest& parts) {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr) return false;
+    AlvQueryInput input;
+    input.filter = &c->UserData();
+    input.mode = LineQueryInput::Mode::Marker;
+    input.WertDestID = c->Envirement().WertDestID;
+    input.PreisFaktorAll = c->Envirement().PreisFaktorAll();
+    input.i_AuswahlId = i_AuswahlId;
+    input.i_spracheflag = c->i_spracheflag;
+    input.i_BerechArt = i_BerechArt;
+    input.vlMinLv = &VLminLV;
+    input.lwaMax = &LWAmax;
+    const AlvQueryResult result = AlvQuery::GetSelect(input);
+    if (!result.ok()) {
+        c->ShowMsgbox(c->LoadString(result.i_MsgId), frimo::kStyleExclamation);
+        return false;
+    }
+    parts = result.request;
+    return true;
+}
+
+std::shared_ptr<Cls_ResultSet> FormAlv::searchOneUnit(const QString& designation) {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr) return nullptr;
+    Cls_UserDataFilter& filter = c->UserData();
+    // No capacity and sound limits for the one unit; the guard puts them back on every path.
+    Cls_UserDataFilter::SearchFlagsGuard flags(filter);
+    filter.b_NoCheckQ = true;
+    AlvQueryInput input;
+    input.filter = &filter;
+    input.mode = LineQueryInput::Mode::OneUnit;
+    input.designation = designation;
+    input.WertDestID = c->Envirement().WertDestID;
+    input.PreisFaktorAll = c->Envirement().PreisFaktorAll();
+    input.i_AuswahlId = i_AuswahlId;
+    input.i_spracheflag = c->i_spracheflag;
+    input.i_BerechArt = i_BerechArt;
+    input.vlMinLv = &VLminLV;
+    input.lwaMax = &LWAmax;
+    std::shared_ptr<Cls_ResultSet> set;
+    try {
+        const AlvQueryResult result = AlvQuery::GetSelect(input);
+        if (!result.ok()) {
+            c->ShowMsgbox(c->LoadString(result.i_MsgId), frimo::kStyleExclamation);
+            return nullptr;
+        }
+        set = c->GetDataRepAlv(result.request.s_Select, result.request.s_From, result.request.s_Where,
+                               result.request.v_Where_muss, result.request.Calc_Id, result.request.va_QKorr,
+                               result.request.b_LetLagerEmpty);
+    } catch (const std::exception& error) {
+        BusyGuard::releaseAll();
+        c->ShowMsgbox(c->LoadString(I_MsgSucheFehler) + QStringLiteral("\n") + QString::fromUtf8(error.what()),
+                      frimo::kStyleCritical);
+        return nullptr;
+    }
+    if (!set || set->Items().recordCount() == 0 || set->Items().isBlank(QStringLiteral("typ"))) {
+        BusyGuard::releaseAll();
+        c->ShowMsgbox(c->LoadString(I_MsgKeinGeraet).replace(QStringLiteral("%1"), designation),
+                      frimo::kStyleExclamation);
+        return nullptr;
+    }
+    return set;
+}
+
+void FormAlv::afterRowChanged(const RecordSet& rows, int row) {
+    MachineParamAlv* strip = machineParamAlv();
+    auto* set = dynamic_cast<CLS_AlvSet*>(getData().get());
+    if (strip == nullptr || set == nullptr || row < 0 || row >= static_cast<int>(rows.rows().size())) return;
+    const int id = rows.rowValue(row, CLS_AlvSet::VerfDatenOutId).toInt();
+    if (id < 1 || id >= set->circuitRecordCount()) return;
+    RecordSet& items = set->Items();
+    items.moveToRowIndex(row);
+    strip->setKreislaufValues(*set, static_cast<int16_t>(id));
+    strip->setLblVisibilety(true);
+}
+
+// Commands on a row ------------------------------------------------------------------------------------
+
+bool FormAlv::Show_Zubehoer(bool visible) {
+    Cls_Controler* c = AppControler;
+    MachineParamAlv* strip = machineParamAlv();
+    if (c == nullptr || strip == nullptr || currentRecord() < 0) return false;
+    // A wrong input stops the command: the dialog of the previous unit is never used.
+    if (!strip->CheckUserValueNumeric()) return false;
+    const QString typ = currentRowValue(QStringLiteral("typ")).toString();
+    if (typ.isEmpty()) return false;
+    const double factor = c->Envirement().PreisFaktorAll().value_or(1.0);
+    if (!c->GetDataVarZubLv(D::I_VFL, factor, c->i_spracheflag, typ,
+                            currentRowValue(QStringLiteral("BetriebsartHlp")).toString(),
+                            currentRowValue(QStringLiteral("BetriebsartHlpVar")).toString()))
+        return false;
+    VariantsDialog* dialog = c->View_VariantenLv();
+    if (dialog == nullptr) return false;
+    if (visible) dialog->widget()->setVisible(true);
+    return true;
+}
+
+void FormAlv::umnuZubehoer_Click() {
+    Show_Zubehoer(true);
+}
+
+void FormAlv::DatenblattUeberVarianten(int16_t kind) {
+    // The condenser documents are not there yet: their entries stay disabled.
+    (void)kind;
+    if (!frimo::components().lineReport[D::I_VFL]) return;
+    if (!Show_Zubehoer(false)) return;
+    VariantsDialog* dialog = AppControler->View_VariantenLv();
+    if (kind == 1)
+        dialog->btn_Geraete_Datenblatt_Click();
+    else
+        dialog->btn_Angebots_Datenblatt_Click();
+}
+
+void FormAlv::CallDatenblatt(int16_t reportType) {
+    if (currentRecord() < 0) return;
+    m_dgridRowAct = int16_t(m_grid->currentIndex().row() + 1);
+    DatenblattUeberVarianten(reportType);
+}
+
+void FormAlv::mnuItemCopyRecord_Click() {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr) return;
+    if (currentRecord() < 0)
+        c->justShowProject();
+    else if (Show_Zubehoer(false))
+        c->View_VariantenLv()->Project_Uebernehmen();
+}

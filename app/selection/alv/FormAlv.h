@@ -1,0 +1,65 @@
+#pragma once
+// The selection window of the air-cooled condensers: the circuit input panel, the condenser
+// series picker, the sound preset, the equipment panel, the mode title, the profi criteria and
+// the dimension picture on the shared frame; the search over one to eight circuits with its
+// checks, the per-circuit results of the chosen row, and the hand-back of the query to the
+// condenser accessories dialog.
+
+#include "selection/common/SelectionFrame.h"
+
+#include <array>
+#include <cstdint>
+
+class MachineParamAlv;
+
+class FormAlv : public SelectionFrame {
+    Q_OBJECT
+public:
+    static constexpr int kPanels = 7;
+    /// A single-unit search that found no row for the unit.
+    static constexpr int16_t I_MsgKeinGeraet = 3851;
+
+    static void registerComponents();
+
+    explicit FormAlv(QWidget* parent = nullptr);
+    ~FormAlv() override;
+
+    /// The calculation kind handed to the rating (capacity check).
+    int16_t i_BerechArt = 0;
+
+    // SelectionWindow ----------------------------------------------------------------------------
+    void loadWindow() override;
+    void CallDatenblatt(int16_t reportType) override;
+    void umnuZubehoer_Click() override;
+    void mnu_item_Berechnen_Click() override;
+    void setNewUnitText(int16_t unitSystemId) override;
+    void setNewUnitValues(int16_t unitSystemId) override { (void)unitSystemId; }
+    int16_t calcMode() const override { return i_BerechArt; }
+    bool GetSelect(SearchRequest& parts) override;
+    int16_t GetKaeltemittelID() const override;
+    void ChangeKaeltemittel(int16_t refrigerantId) override;
+
+    /// Gathers the panels' criteria and runs the search.
+    void Berechnen();
+    /// Re-runs the search for the unit `designation` without capacity and sound limits and
+    /// returns its set; nullptr (the user told) when the search fails or finds no row. The
+    /// limits are back on every path.
+    std::shared_ptr<Cls_ResultSet> searchOneUnit(const QString& designation);
+    /// Fills the accessories dialog for the grid's current row; false when nothing was filled.
+    bool Show_Zubehoer(bool visible);
+    void DatenblattUeberVarianten(int16_t kind) override;
+    void mnuItemCopyRecord_Click() override;
+
+    MachineParamAlv* machineParamAlv() const;
+
+protected:
+    int16_t gridCalcMode() const override { return i_BerechArt; }
+    void afterRowChanged(const RecordSet& rows, int row) override;
+
+private:
+    static const std::array<Placement, kPanels> kPlacement;
+    void SetProjectPos() override {}
+    void shiftBelowPanel(int shift);
+    /// What the circuit rows added to the panel's height, twips.
+    int m_panelShift = 0;
+};

@@ -1,0 +1,295 @@
+// The condenser input panel on a window: the change of the circuit count (new rows copy the row
+// last edited, the total follows, the layout shifts), the automatic hot gas in SI and US units,
+// the checks before a search (refrigerant, capacity range, temperature order, limits in SI) and
+// what ControlValues writes into the filter, the caller's start values.
+
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "core/model/NumberFormat.h"
+#include "model/UnitsTestSupport.h"
+#include "selection/FakeHost.h"
+#include "selection/alv/CLS_AlvSet.h"
+#include "selection/alv/MachineParamAlv.h"
+
+#include "MessageBoxRecorder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using D = Cls_Definitions;
+using P = MachineParamAlv;
+
+class AlvPanel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host = std::make_unique<FakeHost>(D::I_VFL);
+        Cls_Controler& c = host->controler;
+        c.s_SepDec = ".";
+        c.s_SepThou = ",";
+        c.Envirement().setRstUnitData(makeUnitRows({
+            {1, 1, "°C", 1.8, 32, "0.0", 1},
+            {2, 1, "°F", 1.8, 32, "0.0", 1},
+            {1, 8, "kW", 3412.14, 0, "0.00", 1},
+            {2, 8, "BTUH", 3412.14, 0, "###,##0", 1},
+            {1, 12, "K", 1.8, 0, "0.0", 1},
+            {2, 12, "°F", 1.8, 0, "0.0", 1},
+        }));
+        c.Envirement().setUnitsystemID(1);
+        P::registerClass();
+        panel = host->create<P>("MachineParamAlv");
+        ASSERT_NE(panel, nullptr);
+        panel->SetKaeltemittel(MediumList{{22, 717, 4041}, {"R22", "R717", "R404A"}, {}, {}, {}, {30, 60, 25}});
+        panel->shiftHost = [this](int shift) { shifts << shift; };
+        panel->singleCircuitCommands = [this](bool enabled) { single << enabled; };
+        host->resize(800, 600);
+        host->show();
+        panel->LetInitialValues();
+        setRow(0, "R404A", "25", "40", "5");
+    }
+    void setRow(int r, const char* refrigerant, const char* air, const char* tc, const char* qc) {
+        panel->combo_kaeltemittel(r)->setCurrentIndex(panel->combo_kaeltemittel(r)->findText(refrigerant));
+        panel->tf_Lufteintritt(r)->setText(air);
+        panel->tf_Verdampf(r)->setText(tc);
+        panel->HeissgasAutomatik(r, false);
+        panel->tf_QoKaelteleistung(r)->setText(qc);
+    }
+    double total() const { return panel->lbl_GesamtQ()->text().toDouble(); }
+
+    std::unique_ptr<FakeHost> host;
+    P* panel = nullptr;
+    QList<int> shifts;
+    QList<bool> single;
+    MessageBoxRecorder boxes;
+};
+
+TEST_F(AlvPanel, NewRowsCopyTheRowLastEditedAndTheTotalFollows) {
+    panel->setKreislaufAnz(2);
+    setRow(1, "R22", "30", "45", "7.5");
+    panel->setKreislaufAnz(2);  // a count change makes the last row the reference
+    panel->setKreislaufAnz(5);
+    for (int r = 2; r < 5; ++r) {
+        EXPECT_EQ(panel->tf_Kreislauf(r)->text(), QString::number(r + 1));
+        EXPECT_EQ(panel->combo_kaeltemittel(r)->currentText(), "R22") << r;
+        EXPECT_EQ(panel->tf_Verdampf(r)->text(), "45") << r;
+        EXPECT_EQ(panel->tf_QoKaelteleistung(r)->text(), "7.5") << r;
+        EXPECT_TRUE(panel->tf_QoKaelteleistung(r)->isVisibleTo(host.get())) << r;
+    }
+    EXPECT_DOUBLE_EQ(total(), 5 + 7.5 * 4);
+    EXPECT_EQ(shifts.last(), 3 * 330);
+
+    // The row last edited is the reference: row 1, not the last one.
+    panel->setAktZeile(0);
+    panel->setKreislaufAnz(6);
+    EXPECT_EQ(panel->combo_kaeltemittel(5)->currentText(), "R404A");
+
+    panel->setKreislaufAnz(2);
+    EXPECT_EQ(shifts.last(), -4 * 330);
+    EXPECT_FALSE(panel->tf_QoKaelteleistung(2)->isVisibleTo(host.get()));
+    EXPECT_DOUBLE_EQ(total(), 12.5);
+    EXPECT_EQ(single.last(), false) << "data sheet and type selection serve one circuit";
+    panel->setKreislaufAnz(1);
+    EXPECT_EQ(single.last(), true);
+}
+
+TEST_F(AlvPanel, AutomaticHotGasAddsTheOffsetAsATemperatureDifference) {
+    EXPECT_EQ(panel->tf_Heissgas(0)->text(), "65") << "40 °C + 25 K";
+    panel->combo_kaeltemittel(0)->setCurrentIndex(panel->combo_kaeltemittel(0)->findText("R717"));
+    panel->HeissgasAutomatik(0, false);
+    EXPECT_EQ(panel->tf_Heissgas(0)->text(), "100");
+
+    // US units: 104 °F condensing + 60 K = 108 °F difference: 212 °F (100 °C), not 104 + 140.
+    host->controler.Envirement().setUnitsystemID(2);
+    panel->tf_Verdampf(0)->setText("104");
+    EXPECT_EQ(panel->tf_Heissgas(0)->text(), "212");
+    Cls_UserDataFilter f;
+    panel->ControlValues(f);
+    EXPECT_DOUBLE_EQ(f.getTOH(1), 60) << "the rating takes the offset in K";
+    EXPECT_NEAR(f.getVerfluessigerTemp(1), 40, 1e-9);
+    EXPECT_NEAR(f.getHeissgasTemp(1), 100, 1e-9);
+
+    // Auto off: the field is the user's and keeps its value.
+    panel->chkAuto()->click();
+    EXPECT_TRUE(panel->tf_Heissgas(0)->isEnabled());
+    panel->tf_Verdampf(0)->setText("100");
+    EXPECT_EQ(panel->tf_Heissgas(0)->text(), "212");
+}
+
+TEST_F(AlvPanel, ChecksBeforeASearch) {
+    const struct {
+        const char* name;
+        const char* qc;
+        const char* air;
+        const char* hot;
+        bool ok;
+        int16_t message;
+    } cases[] = {
+        {"capacity 9999 passes", "9999", "25", "65", true, 0},
+        {"capacity 0 fails", "0", "25", "65", false, P::I_MsgQcBereich},
+        {"negative capacity fails", "-3", "25", "65", false, P::I_MsgQcBereich},
+        {"air inlet equal to the condensing temperature passes", "5", "40", "65", true, 0},
+        {"air inlet above it fails", "5", "41", "65", false, P::I_MsgLuftUeberTc},
+        {"hot gas equal to the condensing temperature fails", "5", "25", "40", false, P::I_MsgHeissgasUnterTc},
+    };
+    RecordSet groups;
+    groups.appendField("bez_id", RecordSet::FieldType::Text);
+    groups.appendField("tl_min", RecordSet::FieldType::Double);
+    groups.appendField("tl_max", RecordSet::FieldType::Double);
+    groups.appendLoadedRow({QString("CQV"), -25.0, 48.0});
+    groups.appendLoadedRow({QString("YQV"), -25.0, 30.0});
+    panel->setGruppen(groups);
+    panel->chkAuto()->click();  // hot gas by hand
+    for (const auto& c : cases) {
+        boxes.boxes.clear();
+        panel->tf_QoKaelteleistung(0)->setText(c.qc);
+        panel->tf_Lufteintritt(0)->setText(c.air);
+        panel->tf_Heissgas(0)->setText(c.hot);
+        bool ok = false;
+        panel->CheckParameterValues(ok, {"CQV"});
+        EXPECT_EQ(ok, c.ok) << c.name;
+        if (!c.ok) {
+            ASSERT_EQ(boxes.boxes.size(), 1) << c.name;
+            EXPECT_TRUE(boxes.boxes[0].text.startsWith(host->controler.LoadString(c.message))) << c.name;
+        }
+    }
+    boxes.boxes.clear();
+    panel->tf_QoKaelteleistung(0)->setText("0");
+    bool ok = true;
+    panel->CheckParameterValues(ok, {"CQV"});
+    EXPECT_EQ(boxes.boxes.value(0).text.toStdString(),
+              "Qo liegt ausserhalb der zulässigen Grenzen : [0.00 ; 9999.00] kW");
+
+    // Series: the air inlet outside one series' range and another series missing: only the
+    // range line is shown, and the search does not start.
+    panel->tf_QoKaelteleistung(0)->setText("5");
+    panel->tf_Lufteintritt(0)->setText("35");
+    panel->tf_Heissgas(0)->setText("65");
+    boxes.boxes.clear();
+    panel->CheckParameterValues(ok, {"CQV", "YQV", "NQH"});
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text.toStdString(),
+              "\r\nFür den Kühlertyp YQV sind Temperaturen zwischen -25.0 und 30.0 zulässig!");
+}
+
+TEST_F(AlvPanel, ACircuitWithoutRefrigerantIsRefused) {
+    panel->setKreislaufAnz(2);
+    panel->combo_kaeltemittel(1)->setCurrentIndex(-1);
+    bool ok = true;
+    panel->CheckParameterValues(ok, {});
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, "Für Kreislauf 2 ist kein Kältemittel gewählt.");
+}
+
+TEST_F(AlvPanel, LimitsAreComparedInSI) {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "alv_limits");
+    db.setDatabaseName(":memory:");
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec("CREATE TABLE VELGO_GRENZEN (Variable TEXT, min REAL, max REAL)"));
+    ASSERT_TRUE(q.exec("INSERT INTO VELGO_GRENZEN VALUES ('TC', 20, 70), ('TOH', 25, 140)"));
+    panel->productDb = db;
+    EXPECT_TRUE(panel->VerifyEingabe()) << "40 and 65 °C";
+    panel->tf_Verdampf(0)->setText("70");
+    EXPECT_TRUE(panel->VerifyEingabe()) << "a limit itself passes";
+    panel->tf_Verdampf(0)->setText("71");
+    EXPECT_FALSE(panel->VerifyEingabe());
+    EXPECT_EQ(boxes.boxes.value(0).text, "Der eingegebene Wert ist außerhalb des gültigen Bereichs. [ 20 bis 70 ]");
+
+    // US units: 104 °F is 40 °C and passes; the limits are shown in °F.
+    host->controler.Envirement().setUnitsystemID(2);
+    panel->tf_Verdampf(0)->setText("104");
+    panel->tf_Heissgas(0)->setText("149");
+    EXPECT_TRUE(panel->VerifyEingabe());
+    panel->tf_Verdampf(0)->setText("50");
+    boxes.boxes.clear();
+    EXPECT_FALSE(panel->VerifyEingabe()) << "50 °F is 10 °C";
+    EXPECT_EQ(boxes.boxes.value(0).text, "Der eingegebene Wert ist außerhalb des gültigen Bereichs. [ 68 bis 158 ]");
+
+    q.exec("DELETE FROM VELGO_GRENZEN");
+    boxes.boxes.clear();
+    EXPECT_FALSE(panel->VerifyEingabe());
+    EXPECT_EQ(boxes.boxes.value(0).text, P::S_MsgKeineGrenzen);
+    panel->productDb = QSqlDatabase();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("alv_limits");
+}
+
+TEST_F(AlvPanel, ControlValuesWritesTheShownCircuits) {
+    panel->setKreislaufAnz(2);
+    setRow(1, "R22", "30", "45", "7.5");
+    panel->UpdateGesamtQo();
+    Cls_UserDataFilter f;
+    host->i_AuswahlId = D::I_PAuswahl;
+    panel->ControlValues(f);
+    EXPECT_EQ(f.KreislaufAnz, 2);
+    EXPECT_EQ(f.getKaeltemittelAlv(1).toInt(), 4041);
+    EXPECT_EQ(f.getKaeltemittelAlv(2).toInt(), 22);
+    EXPECT_THROW(f.getKaeltemittelAlv(3), std::out_of_range);
+    EXPECT_EQ(f.getLufteintrittAlv(2).toString(), "30");
+    EXPECT_DOUBLE_EQ(f.getTOH(2), 30);
+    EXPECT_DOUBLE_EQ(f.Kaelteleistung, 12.5) << "the total of the circuits";
+    EXPECT_DOUBLE_EQ(f.VerdampfTemp, 40);
+    EXPECT_EQ(f.Auswahlart, D::I_PAuswahl);
+    panel->setKreislaufAnz(1);
+    panel->ControlValues(f);
+    EXPECT_DOUBLE_EQ(f.Kaelteleistung, 5);
+}
+
+TEST_F(AlvPanel, ResultColumnsOfTheChosenRow) {
+    CLS_AlvSet set;
+    AlvItem it;
+    it.typ = "CQV 2-02D";
+    it.d_X = 14;
+    set.addItem(it);
+    set.setTceff({41.5f, 0, 0, 0, 0, 0, 0, 0}, 1, false);
+    set.setStraenge({14, 0, 0, 0, 0, 0, 0, 0}, 1);
+    set.Items().moveFirst();
+    panel->setLblVisibilety(true);
+    panel->setKreislaufValues(set, 1);
+    EXPECT_EQ(panel->tf_tcEff(0)->text(), "41.5");
+    EXPECT_EQ(panel->tf_straenge(0)->text(), "14");
+    EXPECT_EQ(panel->lbl_GesamtStraenge()->text(), "14");
+    EXPECT_TRUE(panel->tf_straenge(0)->isVisibleTo(host.get()));
+    panel->neueWerte();
+    EXPECT_EQ(panel->tf_tcEff(0)->text(), "");
+    EXPECT_FALSE(panel->tf_straenge(0)->isVisibleTo(host.get()));
+}
+
+TEST_F(AlvPanel, CallerStartTakesCountAndRefrigerantOnce) {
+    // A caller start with a device type and no stored row of the panel: the caller's circuit
+    // count and refrigerant still hold.
+    FakeHost caller(D::I_VFL);
+    caller.callerStart = true;
+    Cls_Controler& c = caller.controler;
+    c.Auswahlkriterien.setIsErsterAuftruf(false);
+    c.AlvAuswahlkriterien().AnzKreislauf = "3";
+    c.AlvAuswahlkriterien().Kaeltemittel = "R717";
+    c.AlvAuswahlkriterien().Verfltemp = 45;
+    auto* strip = new P(&caller);
+    strip->SetKaeltemittel(MediumList{{22, 717, 4041}, {"R22", "R717", "R404A"}, {}, {}, {}, {30, 60, 25}});
+    QList<int> loadShifts;
+    strip->shiftHost = [&loadShifts](int shift) { loadShifts << shift; };
+    caller.show();
+    strip->LetInitialValues();
+    EXPECT_EQ(strip->kreislaufAnz(), 3);
+    EXPECT_EQ(loadShifts, QList<int>{990}) << "at load three rows: two more circuits and the bottom line";
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(strip->combo_kaeltemittel(r)->currentText(), "R717") << r;
+    EXPECT_EQ(strip->tf_Verdampf(2)->text(), "45");
+    EXPECT_EQ(strip->GetKaeltemittelID(), 717);
+    EXPECT_TRUE(strip->ChangeKaeltemittel(22));
+    EXPECT_EQ(strip->combo_kaeltemittel(1)->currentText(), "R717") << "circuit 1 only";
+    EXPECT_FALSE(strip->ChangeKaeltemittel(744));
+}
+
+} // namespace
