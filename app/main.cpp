@@ -25,6 +25,7 @@
 #include "selection/srk/SrkComponents.h"
 #include "selection/lkr/FormLKR.h"
 #include "selection/lks/FormLKS.h"
+#include "selection/plk/FormPlk.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
     frimo::registerSrkComponents();
     FormLKR::registerComponents();
     FormLKS::registerComponents();
+    FormPlk::registerComponents();
     ProjectListReports::registerReports();
     frimo::registerLkrReports();
     FrmProject::registerWindow();

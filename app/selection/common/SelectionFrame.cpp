@@ -1056,3 +1056,23 @@ bool SelectionFrame::fillVariants(bool visible, const QString& artnrVar,
     }
     return true;
 }
+
+void SelectionFrame::rateRowCopy(Cls_ResultSet& copy, const std::function<void()>& rate) {
+    Cls_Controler& c = *AppControler;
+    Cls_Units units;
+    units.init(c.Envirement());
+    const bool converted = c.Envirement().getUnitSystemID() != Cls_Units::getSYSTEM_STANDARD_ID();
+    if (converted) {
+        RecordSet& items = copy.Items();
+        QVector<int16_t> unitIds;
+        copy.getFldsUnitId(unitIds);
+        for (int row : items.visibleRows())
+            for (int j = 0; j < unitIds.size() && j < items.fieldCount(); ++j) {
+                const QVariant value = items.rowValue(row, j);
+                if (unitIds[j] > 0 && value.isValid() && !value.isNull())
+                    items.setRowValue(row, j, units.calcValue(unitIds[j], Cls_Units::getSYSTEM_STANDARD_ID(), value));
+            }
+    }
+    rate();
+    if (converted) units.setNewUnitValuesPersis(copy);
+}

@@ -32,6 +32,7 @@ class QLineEdit;
 class QMenu;
 class QTableView;
 class QToolBar;
+class Cls_ResultSet;
 class Cls_UserDataFilter;
 class DlgZu_Druckverlust;
 class DlgZu_Faktoren;
@@ -193,6 +194,9 @@ protected:
     /// give (the user has been told).
     bool fillVariants(bool visible, const QString& artnrVar,
                       const std::function<void(VariantsDialog&)>& prepare = {});
+    /// Rates a one-row copy of a result row through `rate`: the grid holds the user's units,
+    /// the rating works in SI, and its results go back into the user's units.
+    void rateRowCopy(Cls_ResultSet& copy, const std::function<void()>& rate);
     /// True for the window the controller holds for the line; false for a second instance.
     bool isMainView() const;
     /// The calculation kind the column model reads (DX i_BerechArt, brine i_ModeCalcStandard).

@@ -251,60 +251,12 @@ void FormLKS::circuitChange(int16_t circuitCount) {
     const int record = currentRecord();
     if (c == nullptr || model == nullptr || record < 0) return;
     RecordSet& rows = model->recordSet();
-    const auto v = [&rows, record](const char* field) {
-        const int index = rows.fieldIndex(QLatin1String(field));
-        return index >= 0 ? rows.rowValue(record, index) : QVariant();
-    };
-    const auto text = [&v](const char* field) {
-        const QVariant value = v(field);
-        return value.isNull() ? QVariant(QString()) : QVariant(value.toString());
-    };
-
     auto copy = std::make_shared<CLS_LKSSet>();
     Cls_UserDataFilter& filter = c->UserData();
     const Cls_UserDataFilter::SearchFlagsGuard flags(filter);
     try {
         copy->Items().addNew();
-        LksItem item;
-        item.Typ = v("Typ");
-        item.X = v("X");
-        item.Flaeche = v("Flaeche");
-        item.Luftstrom = v("Luftstrom");
-        item.Wurf = v("Wurf");
-        item.Drehzahl = v("Drehzahl");
-        item.Lwa = v("Lwa");
-        item.Preis = v("Preis");
-        item.Zeich_Path = v("Zeich_Path");
-        item.Height = v("Height");
-        item.Depth = v("Depth");
-        item.Width = v("Width");
-        item.Bez_Id = v("Bez_Id");
-        item.Pakete = v("Pakete");
-        item.Rohrsys = v("Rohrsys");
-        item.La_Tat = v("La_Tat");
-        item.RR = v("RR");
-        item.RL = v("RL");
-        item.LI = v("LI");
-        item.X_OPTIMUM = v("X_OPTIMUM");
-        item.TMat = v("TMat");
-        item.SK_Var = v("SK_Var");
-        item.La_Id = v("La_Id");
-        item.anz_dreh = v("anz_dreh");
-        item.VUSKEN_AEND_VL = v("VUSKEN_AEND_VL");
-        item.LUFTFILTER_AEND_VL = v("LUFTFILTER_AEND_VL");
-        item.LAH_AEND_VL = v("LAH_AEND_VL");
-        item.VenTaxil_Aend_Wurf = v("VenTaxil_Aend_Wurf");
-        item.Proko_LG1 = text("Proko_LG1");
-        item.Proko_LG2 = text("Proko_LG2");
-        item.Proko_LG3 = text("Proko_LG3");
-        item.Proko_LG5 = text("Proko_LG5");
-        item.Proko_LAGER = text("Proko_LAGER");
-        item.hat_VAR_Proko = v("hat_VAR_Proko").toBool();
-        item.hat_VAR_Proko1 = v("hat_VAR_Proko1").toBool();
-        item.hat_VAR_Proko2 = v("hat_VAR_Proko2").toBool();
-        item.hat_VAR_Proko3 = v("hat_VAR_Proko3").toBool();
-        item.hat_VAR_Proko5 = v("hat_VAR_Proko5").toBool();
-        copy->addItem(item);
+        copy->addItem(copy->itemFromRow(rows, record));
         RecordSet& items = copy->Items();
         items.moveFirst();
         items.setValue(QStringLiteral("X"), circuitCount);
@@ -315,23 +267,7 @@ void FormLKS::circuitChange(int16_t circuitCount) {
         filter.b_NoCheckQ = true;
         i_ModeCalc = D::I_CalcXAendern;
 
-        // The grid holds the user's units; the rating works in SI, and its results go back
-        // into the user's units.
-        Cls_Units units;
-        units.init(c->Envirement());
-        const bool converted = c->Envirement().getUnitSystemID() != Cls_Units::getSYSTEM_STANDARD_ID();
-        if (converted) {
-            QVector<int16_t> unitIds;
-            copy->getFldsUnitId(unitIds);
-            for (int row : items.visibleRows())
-                for (int j = 0; j < unitIds.size() && j < items.fieldCount(); ++j) {
-                    const QVariant value = items.rowValue(row, j);
-                    if (unitIds[j] > 0 && value.isValid() && !value.isNull())
-                        items.setRowValue(row, j, units.calcValue(unitIds[j], Cls_Units::getSYSTEM_STANDARD_ID(), value));
-                }
-        }
-        c->GetDataDllLks(*copy);
-        if (converted) units.setNewUnitValuesPersis(*copy);
+        rateRowCopy(*copy, [c, &copy] { c->GetDataDllLks(*copy); });
     } catch (const std::exception& error) {
         c->ShowMsgbox(c->LoadString(I_MsgXFehler) + QLatin1Char('\n') + QString::fromUtf8(error.what()),
                       frimo::kStyleCritical);
