@@ -454,3 +454,373 @@ TEST_F(PumpWindow, TheLimitQuestionWordsTheRefrigerantAndItsLimits) {
         EXPECT_FALSE(q.contains("Sole")) << q.toStdString();
     }
 }
+
+// Documents and project through the variants dialog ----------------------------------------------
+
+namespace {
+
+/// What the dialog and the report were asked.
+struct Recorder {
+    QList<VariantsDialog::UnitRequest> units;
+    QStringList presses;
+    QList<int16_t> reportTypes;
+    QList<ReportRowValues> reportRows;
+    QStringList reportRowTypes;
+    bool fillFails = false;
+};
+
+Recorder& recorder() {
+    static Recorder r;
+    return r;
+}
+
+/// The air-cooler dialog as the window drives it: it takes the unit and its buttons ask the
+/// controller for the document, as the real dialog does after its re-selection.
+class RecordingDialog : public VariantsDialog {
+public:
+    QWidget* widget() override { return &m_widget; }
+    void setBenutzerSelection(const std::shared_ptr<Cls_ProjectPos>& pos) override { (void)pos; }
+    void unloadDialog() override {}
+    bool showUnit(const UnitRequest& request) override {
+        recorder().units << request;
+        return !recorder().fillFails;
+    }
+    void btn_Geraete_Datenblatt_Click() override {
+        recorder().presses << "Datenblatt";
+        AppControler->CallDatenblatt(Cls_Definitions::I_LKP, Cls_Definitions::I_GERAETEBLATT);
+    }
+    void btn_Angebots_Datenblatt_Click() override {
+        recorder().presses << "Angebot";
+        AppControler->CallDatenblatt(Cls_Definitions::I_LKP, Cls_Definitions::I_ANGEBOTSBLATT);
+    }
+    void Project_Uebernehmen() override {
+        recorder().presses << QStringLiteral("Projekt:%1").arg(AppControler->b_copyProjectPLK);
+    }
+
+private:
+    QWidget m_widget;
+};
+
+class RecordingReport : public LineReport {
+public:
+    void SetControler(Cls_Controler* controller) override { AppControler = controller; }
+    void SetAppcontrolerToHelper() override {}
+    bool DatenBlattAusfuellen(const ReportRowValues& row, int16_t reportType) override {
+        recorder().reportTypes << reportType;
+        recorder().reportRows << row;
+        recorder().reportRowTypes << (selection != nullptr ? selection->value("Typ").toString() : QString());
+        return true;
+    }
+};
+
+} // namespace
+
+class PumpRowCommands : public PumpWindow {
+protected:
+    void SetUp() override {
+        recorder() = Recorder{};
+        frimo::components().variantsDialog = [] { return std::make_unique<RecordingDialog>(); };
+        frimo::components().lineReport[D::I_LKP] = [] { return std::make_unique<RecordingReport>(); };
+        PumpWindow::SetUp();
+        window->druckverlustHinweis = [this] {
+            ++notices;
+            return noticeAnswer;
+        };
+        demoDuty();
+        window->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().toStdString();
+        ASSERT_GT(shownRows(), 2);
+        // Limits the demo rows stay within, unless a case sets its own values.
+        controller->UserData().setDruckverlustMax(10.0);
+        boxes.boxes.clear();
+    }
+    void TearDown() override {
+        PumpWindow::TearDown();
+        frimo::components().variantsDialog = nullptr;
+        frimo::components().lineReport[D::I_LKP] = nullptr;
+    }
+    void setRow(const char* field, const QVariant& value) {
+        RecordSet& rows = gridModel()->recordSet();
+        rows.setRowValue(window->currentRecord(), rows.fieldIndex(QLatin1String(field)), value);
+    }
+
+    int notices = 0;
+    bool noticeAnswer = true;
+};
+
+TEST_F(PumpRowCommands, TheDataSheetGoesThroughTheDialogToTheLinesReport) {
+    window->setCurrentRecord(gridModel()->rowIndex(2));
+    const QString typ = window->currentRowValue("Typ").toString();
+    const QString variant = window->currentRowValue("SK_Var").toString();
+    setRow("DpR", 0.2);
+    setRow("wC", 1.0);
+    window->menuAction("umnuGeraetedatenblatt")->trigger();
+    ASSERT_EQ(recorder().units.size(), 1) << messages().toStdString();
+    const VariantsDialog::UnitRequest& unit = recorder().units[0];
+    EXPECT_EQ(unit.i_ActViewId, D::I_LKP);
+    EXPECT_EQ(unit.i_Geraet, D::I_LKP);
+    EXPECT_EQ(unit.s_From, "1");
+    EXPECT_EQ(unit.s_Where, "");
+    EXPECT_EQ(unit.s_GeraetArtnr, typ);
+    EXPECT_EQ(unit.s_Artnr_Var, variant);
+    EXPECT_EQ(recorder().presses, QStringList{"Datenblatt"});
+    ASSERT_EQ(recorder().reportTypes, QList<int16_t>{D::I_GERAETEBLATT});
+    EXPECT_EQ(recorder().reportRows[0].name, typ);
+    EXPECT_EQ(recorder().reportRowTypes[0], typ);
+    EXPECT_EQ(window->DgridRowAct(), 3);
+    EXPECT_EQ(g_Drehzahl, window->currentRowValue("Drehzahl").toInt());
+    EXPECT_EQ(notices, 0);
+    EXPECT_FALSE(window->menuAction("mnu_item_Berechnen")->isEnabled());
+    EXPECT_TRUE(window->menuAction("mnu_Datenblatt")->isEnabled());
+
+    window->menuAction("umnuAngbd_bl")->trigger();
+    EXPECT_EQ(recorder().reportTypes.last(), D::I_ANGEBOTSBLATT);
+}
+
+TEST_F(PumpRowCommands, ThePressureDropNoticeAndTheLimitQuestionCanStopTheDocument) {
+    const struct {
+        double dpR;
+        float wC;
+        bool noticeAnswer;
+        bool questionAnswer;
+        int notices;
+        int questions;
+        bool document;
+    } cases[] = {{0.5, 1.0f, true, true, 0, 0, true},
+                 {0.51, 1.0f, false, true, 1, 0, false},
+                 {0.51, 1.0f, true, true, 1, 0, true},
+                 {0.2, 1.81f, true, false, 0, 1, false},
+                 {0.2, 1.81f, true, true, 0, 1, true}};
+    for (const auto& c : cases) {
+        recorder().reportTypes.clear();
+        notices = 0;
+        questions.clear();
+        noticeAnswer = c.noticeAnswer;
+        answer = c.questionAnswer;
+        setRow("DpR", c.dpR);
+        setRow("wC", c.wC);
+        window->DatenblattAnfordern(1);
+        EXPECT_EQ(notices, c.notices) << c.dpR;
+        EXPECT_EQ(questions.size(), c.questions) << c.dpR;
+        EXPECT_EQ(recorder().reportTypes.size(), c.document ? 1 : 0) << c.dpR << " " << c.wC;
+    }
+}
+
+TEST_F(PumpRowCommands, AFailedStripCheckStopsTheDocumentAndTheProjectHandOver) {
+    window->show();
+    setRow("DpR", 0.2);
+    setRow("wC", 1.0);
+    strip->tf_Feuchte()->setText("viel");
+    window->DatenblattUeberVarianten(1);
+    window->mnuItemCopyRecord_Click();
+    // Neither the previous unit's dialog nor its document or project step runs.
+    EXPECT_TRUE(recorder().units.isEmpty());
+    EXPECT_TRUE(recorder().presses.isEmpty()) << recorder().presses.join(",").toStdString();
+    EXPECT_TRUE(recorder().reportTypes.isEmpty());
+    EXPECT_FALSE(controller->b_copyProjectPLK);
+
+    // A unit the dialog cannot give stops them too.
+    strip->tf_Feuchte()->setText("85");
+    recorder().fillFails = true;
+    window->DatenblattUeberVarianten(2);
+    window->mnuItemCopyRecord_Click();
+    EXPECT_EQ(recorder().units.size(), 2);
+    EXPECT_TRUE(recorder().presses.isEmpty()) << recorder().presses.join(",").toStdString();
+}
+
+TEST_F(PumpRowCommands, TheProjectHandOverCarriesTheGrossPriceAndTheCopyFlag) {
+    controller->Envirement().setRabattFaktor("0,75");
+    setRow("Preis", 1234.5);
+    setRow("Proko_LG1", QVariant());
+    setRow("hat_VAR_Proko2", true);
+    window->mnuItemCopyRecord_Click();
+    ASSERT_NE(window->projectPos(), nullptr);
+    EXPECT_EQ(window->projectPos()->Brutto1Price, "1.646,00");
+    EXPECT_EQ(window->projectPos()->GeraetePreis, "1.646,00");
+    EXPECT_EQ(window->projectPos()->sProko_LG1, "");
+    EXPECT_TRUE(window->projectPos()->bhat_VAR_Proko2);
+    EXPECT_FALSE(window->projectPos()->bLager);
+    EXPECT_EQ(recorder().presses, QStringList{"Projekt:1"});
+    EXPECT_FALSE(controller->b_copyProjectPLK);
+}
+
+TEST_F(PumpRowCommands, TheAccessoriesAskAboutTheLimitsFirst) {
+    setRow("DpR", 2.0);
+    controller->UserData().setDruckverlustMax(0.5);
+    answer = false;
+    window->umnuZubehoer_Click();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].contains(text(FormPlk::I_MsgDprZuHoch) + " 0,5 " + text(1116)))
+        << questions[0].toStdString();
+    EXPECT_TRUE(recorder().units.isEmpty());
+    answer = true;
+    window->umnuZubehoer_Click();
+    EXPECT_EQ(recorder().units.size(), 1);
+}
+
+// Grid events ---------------------------------------------------------------------------------------
+
+TEST_F(PumpRowCommands, TheHeadsThatSortAndTheCircuitChangeByRoleAndPreset) {
+    RecordSetModel* model = gridModel();
+    int sorted = -1;
+    Qt::SortOrder order = Qt::AscendingOrder;
+    for (int column : {0, 3, 11}) {
+        window->sortByColumn(column);
+        ASSERT_TRUE(model->sortColumn(sorted, order));
+        EXPECT_EQ(model->recordSet().field(sorted).name.toLower(), "preis") << column;
+    }
+    window->sortByColumn(4);
+    ASSERT_TRUE(model->sortColumn(sorted, order));
+    EXPECT_EQ(model->recordSet().field(sorted).name, "Flaeche");
+    for (int r = 1; r < model->rowCount(); ++r)
+        EXPECT_GE(shownValue(r, "Flaeche").toDouble(), shownValue(r - 1, "Flaeche").toDouble());
+
+    window->setCurrentRecord(model->rowIndex(0));
+    const struct {
+        int optimum;
+        int16_t destId;
+        bool offered;
+    } cases[] = {{0, 10, false}, {0, 30, true}, {1, 10, true}};
+    for (const auto& c : cases) {
+        setRow("X_OPTIMUM", c.optimum);
+        controller->Envirement().WertDestID = c.destId;
+        emit window->DataGrid1()->customContextMenuRequested(QPoint(5, 5));
+        EXPECT_EQ(window->menuAction("mnu_ItemXAendern")->isEnabled(), c.offered) << c.optimum << " " << c.destId;
+        window->popupMenu()->hide();
+    }
+}
+
+TEST_F(PumpRowCommands, ARowChangeShowsTheRowsAdditionalValues) {
+    auto* zusatz = qobject_cast<MachineZusatz*>(window->panel(8));
+    ASSERT_NE(zusatz, nullptr);
+    window->setCurrentRecord(gridModel()->rowIndex(1));
+    window->setCurrentRecord(gridModel()->rowIndex(2));
+    const QString tl2 = frimo::formatNumber(window->currentRowValue("tL2").toDouble(), "0.0",
+                                            controller->Envirement().separators());
+    bool found = false;
+    for (QLineEdit* box : zusatz->findChildren<QLineEdit*>())
+        found = found || box->text() == tl2;
+    EXPECT_TRUE(found) << tl2.toStdString();
+}
+
+// Circuit count ---------------------------------------------------------------------------------------
+
+TEST(PumpCircuitCounts, TheListFollowsThePumpVariant) {
+    const FormPlk::CircuitLists lists = FormPlk::libraryCircuitLists();
+    const struct {
+        const char* skVar;
+        int16_t rl, rr, pakete;
+        QVector<int16_t> counts;
+    } cases[] = {
+        {"317001", 8, 6, 1, {1, 2, 4, 6, 12, 24}},
+        {"317001", 6, 4, 1, {1, 2, 4, 8}},
+        {"307001", 18, 4, 1, {1, 2, 4}},
+        {"313001", 16, 6, 1, {1, 2, 3, 6, 12, 24}},
+        {"340001", 10, 4, 1, {1, 2, 4, 5, 8, 10, 20}},
+        {"340001", 10, 3, 1, {1, 2, 3, 5, 6, 10, 15, 30}},
+        {"340001", 10, 4, 2, {2, 4, 8, 10, 16, 20, 40, 80}},
+        {"", 10, 4, 1, {1, 2, 4, 5, 8, 10, 20}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormPlk::moeglicheX(QString::fromLatin1(c.skVar), c.rl, c.rr, c.pakete, lists), c.counts)
+            << c.skVar << " " << c.rl << "/" << c.rr << "/" << c.pakete;
+}
+
+TEST_F(PumpRowCommands, ACircuitChangeRatesTheRowAgainInPlace) {
+    window->setCurrentRecord(gridModel()->rowIndex(1));
+    const int record = window->currentRecord();
+    const QString typ = window->currentRowValue("Typ").toString();
+    const double luftstrom = window->currentRowValue("Luftstrom").toDouble();
+    const double wurf = window->currentRowValue("Wurf").toDouble();
+    const double leistung = window->currentRowValue("Leistung").toDouble();
+    const int x = window->currentRowValue("X").toInt();
+    // Another count the coil offers.
+    const QVector<int16_t> offered = FormPlk::moeglicheX(
+        window->currentRowValue("SK_Var").toString(), int16_t(window->currentRowValue("RL").toInt()),
+        int16_t(window->currentRowValue("RR").toInt()), int16_t(window->currentRowValue("Pakete").toInt()),
+        FormPlk::libraryCircuitLists());
+    int16_t other = 0;
+    for (int16_t count : offered)
+        if (count > x && other == 0) other = count;
+    ASSERT_GT(other, 0);
+    // A higher price would sort the row elsewhere: it keeps its place.
+    setRow("Preis", 1e9);
+    window->Xcalc(other);
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().toStdString();
+    EXPECT_EQ(window->currentRecord(), record);
+    EXPECT_EQ(gridModel()->rowIndex(1), record);
+    EXPECT_EQ(window->currentRowValue("Typ").toString(), typ);
+    EXPECT_EQ(window->currentRowValue("X").toInt(), other);
+    EXPECT_TRUE(window->currentRowValue("XChanged").toBool());
+    EXPECT_NE(window->currentRowValue("Leistung").toDouble(), leistung);
+    EXPECT_DOUBLE_EQ(window->currentRowValue("VlKorr").toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(window->currentRowValue("BlasKorr").toDouble(), 1.0);
+    // The corrections of the search are not applied twice.
+    EXPECT_DOUBLE_EQ(window->currentRowValue("Luftstrom").toDouble(), luftstrom);
+    EXPECT_DOUBLE_EQ(window->currentRowValue("Wurf").toDouble(), wurf);
+    EXPECT_EQ(controller->UserData().ModeCalc, D::I_CalcXAendern);
+    EXPECT_FALSE(controller->UserData().b_NoCheckQ);
+
+    // The same count again still re-rates and marks.
+    setRow("XChanged", false);
+    window->Xcalc(other);
+    EXPECT_TRUE(window->currentRowValue("XChanged").toBool());
+}
+
+TEST_F(PumpRowCommands, ACountBelowOneIsRefusedBeforeTheRating) {
+    const int x = window->currentRowValue("X").toInt();
+    const double leistung = window->currentRowValue("Leistung").toDouble();
+    for (int16_t count : {int16_t(0), int16_t(-3)}) {
+        boxes.boxes.clear();
+        window->Xcalc(count);
+        EXPECT_TRUE(shown(FormPlk::I_MsgXUngueltig)) << count << messages().toStdString();
+        EXPECT_EQ(window->currentRowValue("X").toInt(), x);
+        EXPECT_EQ(window->currentRowValue("Leistung").toDouble(), leistung);
+        EXPECT_FALSE(window->currentRowValue("XChanged").toBool());
+    }
+}
+
+TEST_F(PumpRowCommands, TheCountGoesToTheRowItWasOfferedFor) {
+    window->setCurrentRecord(gridModel()->rowIndex(0));
+    const int offered = window->currentRecord();
+    window->XAendern(false);
+    EXPECT_TRUE(controller->ViewDlgZu()->widget()->isVisible());
+    EXPECT_EQ(controller->ViewDlgZu()->ViewActiveId, D::I_LKP);
+    // The page is modeless: the user moves in the grid before confirming it.
+    window->setCurrentRecord(gridModel()->rowIndex(2));
+    const int other = window->currentRecord();
+    const int x = window->currentRowValue("X").toInt();
+    window->Xcalc(int16_t(x + 1));
+    RecordSet& rows = gridModel()->recordSet();
+    EXPECT_TRUE(rows.rowValue(offered, rows.fieldIndex("XChanged")).toBool());
+    EXPECT_FALSE(rows.rowValue(other, rows.fieldIndex("XChanged")).toBool());
+    EXPECT_EQ(rows.rowValue(offered, rows.fieldIndex("X")).toInt(), x + 1);
+}
+
+TEST_F(PumpRowCommands, ACopyTheRatingRemovesOrCannotRateKeepsTheRow) {
+    const QString typ = window->currentRowValue("Typ").toString();
+    const int x = window->currentRowValue("X").toInt();
+    const double leistung = window->currentRowValue("Leistung").toDouble();
+    // Removed: the group check under b_CheckTableGruppe, with an air inlet outside the range.
+    controller->UserData().b_CheckTableGruppe = true;
+    controller->UserData().Lufteintritt = "-60";
+    window->Xcalc(int16_t(x + 1));
+    EXPECT_TRUE(shown(FormPlk::I_MsgXNichtBewertet)) << messages().toStdString();
+    controller->UserData().b_CheckTableGruppe = false;
+    // Not rated: an air inlet not above the evaporating temperature.
+    boxes.boxes.clear();
+    controller->UserData().Lufteintritt = "-40";
+    window->Xcalc(int16_t(x + 1));
+    EXPECT_TRUE(shown(FormPlk::I_MsgXNichtBewertet)) << messages().toStdString();
+    EXPECT_EQ(window->currentRowValue("Typ").toString(), typ);
+    EXPECT_EQ(window->currentRowValue("X").toInt(), x);
+    EXPECT_EQ(window->currentRowValue("Leistung").toDouble(), leistung);
+    EXPECT_FALSE(window->currentRowValue("XChanged").toBool());
+}
+
+TEST_F(PumpRowCommands, TheAdditionalDataPageShowsTheRowWithoutTheBrineValue) {
+    window->mnuItemZusatzDaten_Click();
+    OptionWindow* options = controller->ViewDlgZu();
+    EXPECT_TRUE(options->widget()->isVisible());
+    EXPECT_EQ(options->ViewActiveId, D::I_LKP);
+}
