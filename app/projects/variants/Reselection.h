@@ -47,8 +47,10 @@ bool brauchtKondensatorFrage(const QString& typ, bool kondensatorGewaehlt);
 /// old fan speed and circuit count; else the first with the old fan speed (the rating may have
 /// given the unit another circuit count); else the first row, all in the set's current sort.
 /// A field the set lacks, or an old value that is Null, matches any row. The storage index of
-/// the row; -1 for an empty set.
-int zeileFuerAuswahl(const RecordSet& rows, const QVariant& drehzahl, const QVariant& x);
+/// the row; -1 for an empty set. `xField` names the field of the second key: a row whose
+/// circuit count the user re-rated is found by its circuit variant ("SK_Var") instead, since
+/// its count is no catalogue count.
+int zeileFuerAuswahl(const RecordSet& rows, const QVariant& drehzahl, const QVariant& x, const char* xField = "x");
 
 /// Stock rule of an accessory line: `sArtikelnr` comes back in capitals; true when the mark
 /// is "L" and the article number's core (after "X ", else the trimmed number) begins with
