@@ -4,6 +4,7 @@
 
 #include "PumpWindowFixture.h"
 
+#include "core/Cls_StartParameterDatei.h"
 #include "core/LineReport.h"
 #include "core/OptionWindow.h"
 #include "core/VariantsDialog.h"
@@ -823,4 +824,30 @@ TEST_F(PumpRowCommands, TheAdditionalDataPageShowsTheRowWithoutTheBrineValue) {
     OptionWindow* options = controller->ViewDlgZu();
     EXPECT_TRUE(options->widget()->isVisible());
     EXPECT_EQ(options->ViewActiveId, D::I_LKP);
+}
+
+// Caller mode -----------------------------------------------------------------------------------------
+
+TEST_F(PumpWindow, AParameterFileForDeviceType1FillsTheStripAndItsSearchFindsUnits) {
+    close();
+    const QByteArray file = "P_coolertype=aircooler\nP_language=DE\nP_devicetype=1\nP_combo_refrigerant=R717\n"
+                            "P_airinlet=-25\nP_humidity=85\nP_evapor=-32\nP_pumprate=4\nP_qcapacity=20\n"
+                            "P_QXI=QXI\nP_WJ=WJ\nP_lamB=B\nP_lamK=K\nP_lamL=L\nP_AutoSuchen=1\n";
+    open(D::I_Sp_D, true, [&file](Cls_Controler& c) {
+        const auto read = Cls_StartParameterDatei::parse(file);
+        ASSERT_EQ(read.status, Cls_StartParameterDatei::ReadStatus::Ok);
+        const auto outcome = Cls_StartParameterDatei::apply(read.keys, QStringLiteral("/tmp/frimo-call.txt"), c);
+        ASSERT_TRUE(outcome.goOn) << outcome.message.toStdString();
+        ASSERT_EQ(c.Auswahlkriterien.GeraeteTyp(), D::I_LKP);
+    });
+    EXPECT_EQ(strip->chosenRefrigerant(), 717);
+    EXPECT_EQ(strip->tf_lufteintritt()->text(), "-25,0");
+    EXPECT_EQ(strip->tf_verdampf()->text(), "-32,0");
+    EXPECT_EQ(strip->tf_umwaeltz()->text(), "4,0");
+    EXPECT_EQ(strip->tf_Feuchte()->text(), "85");
+    EXPECT_FALSE(window->menuAction("mnu_2")->isEnabled());
+    // The caller's series and fin classes, then the search at once.
+    controller->ShowViewTaviAufruf(D::I_LKP);
+    EXPECT_TRUE(window->DataGrid1()->isVisible()) << messages().toStdString();
+    EXPECT_GT(shownRows(), 0);
 }
