@@ -19,6 +19,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTemporaryDir>
+#include <QFile>
 
 namespace {
 
@@ -850,4 +852,28 @@ TEST_F(PumpWindow, AParameterFileForDeviceType1FillsTheStripAndItsSearchFindsUni
     controller->ShowViewTaviAufruf(D::I_LKP);
     EXPECT_TRUE(window->DataGrid1()->isVisible()) << messages().toStdString();
     EXPECT_GT(shownRows(), 0);
+}
+
+// Export --------------------------------------------------------------------------------------------
+
+TEST_F(PumpWindow, TheCsvExportOfTheGridMatchesItsGolden) {
+    demoDuty();
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().toStdString();
+    QTemporaryDir dir;
+    window->chooseCsvFile = [&](const QString&) { return dir.filePath("pump.csv"); };
+    window->menuAction("mnuItemExport")->trigger();
+    QFile written(dir.filePath("pump.csv"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray actual = written.readAll();
+    QFile golden(QStringLiteral(FRIMO_TEST_DATA_DIR "/pump.csv"));
+    if (qEnvironmentVariableIsSet("FRIMO_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
+        golden.write(actual);
+        return;
+    }
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
+    EXPECT_EQ(QString::fromUtf8(actual).toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
+    const QStringList lines = QString::fromUtf8(actual).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), shownRows() + 1);
 }
