@@ -7,6 +7,7 @@
 #include "core/Components.h"
 #include "core/ControlRegistry.h"
 #include "core/FormStartup.h"
+#include "core/FrmFrage.h"
 #include "core/Frm_QX_ind.h"
 #include "core/InputPanel.h"
 #include "core/MessageBox.h"
@@ -33,6 +34,8 @@
 #include "selection/common/GridColumnModel.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -1075,4 +1078,63 @@ void SelectionFrame::rateRowCopy(Cls_ResultSet& copy, const std::function<void()
     }
     rate();
     if (converted) units.setNewUnitValuesPersis(copy);
+}
+
+QString SelectionFrame::limitQuestion(Cls_Controler& controler, const LimitTexts& texts, bool velocityHigh,
+                                      bool pressureDropHigh, float dpMax) {
+    if (!velocityHigh && !pressureDropHigh) return {};
+    const QString limit = QLatin1Char(' ') +
+                          frimo::formatNumber(double(dpMax), QStringLiteral("0.0"), controler.Envirement().separators()) +
+                          QLatin1Char(' ') + controler.LoadString(I_MsgBar);
+    QString question = controler.LoadString(I_MsgAchtung) + QLatin1Char(' ');
+    if (velocityHigh && pressureDropHigh)
+        question += controler.LoadString(texts.both) + limit;
+    else if (velocityHigh)
+        question += controler.LoadString(texts.velocity);
+    else
+        question += controler.LoadString(texts.pressureDrop) + limit;
+    return question + QStringLiteral(" !!!");
+}
+
+bool SelectionFrame::askToGoOn(const QString& question) {
+    BusyGuard::releaseAll();
+    bool weiter = false;
+    if (frage) {
+        weiter = frage(question);
+    } else {
+        FrmFrage box(this);
+        box.AppControler = AppControler;
+        box.lblText->setText(question);
+        box.exec();
+        weiter = box.getAntwort();
+    }
+    QCoreApplication::processEvents();
+    return weiter;
+}
+
+bool SelectionFrame::offerCircuitCounts(const std::function<QVector<int16_t>()>& counts, int16_t noCountText,
+                                        int16_t failText) {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr || currentRecord() < 0) return false;
+    QVector<int16_t> offered;
+    try {
+        offered = counts();
+    } catch (const std::exception& error) {
+        c->ShowMsgbox(c->LoadString(failText) + QLatin1Char('\n') + QString::fromUtf8(error.what()),
+                      frimo::kStyleCritical);
+        return false;
+    }
+    // The page needs a count to offer: without one the user is told why nothing opens.
+    if (offered.isEmpty()) {
+        c->ShowMsgbox(c->LoadString(noCountText), frimo::kStyleExclamation);
+        return false;
+    }
+    const std::optional<int16_t> x = frimo::toInt16(currentRowValue(QStringLiteral("X")).toDouble());
+    c->SetStrangzahl(x.value_or(0), offered);
+    if (OptionWindow* options = c->ViewDlgZu()) {
+        options->ViewActiveId = viewId();
+        options->UserControlshowhide(8);
+        options->widget()->setVisible(true);
+    }
+    return true;
 }

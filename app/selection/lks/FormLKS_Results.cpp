@@ -56,20 +56,7 @@ int16_t toInt16(const QVariant& value) {
 // Limit check ---------------------------------------------------------------------------------------
 
 QString FormLKS::grenzenFrage(Cls_Controler& controler, float wC, float dps, float dpsMax) {
-    const bool ws = wC > kWcMax;
-    const bool dp = dps > dpsMax;
-    if (!ws && !dp) return {};
-    const QString limit = QLatin1Char(' ') +
-                          frimo::formatNumber(double(dpsMax), QStringLiteral("0.0"), controler.Envirement().separators()) +
-                          QLatin1Char(' ') + controler.LoadString(I_MsgBar);
-    QString question = controler.LoadString(I_MsgAchtung) + QLatin1Char(' ');
-    if (ws && dp)
-        question += controler.LoadString(I_MsgWsDpsZuHoch) + limit;
-    else if (ws)
-        question += controler.LoadString(I_MsgWsZuHoch);
-    else
-        question += controler.LoadString(I_MsgDpsZuHoch) + limit;
-    return question + QStringLiteral(" !!!");
+    return limitQuestion(controler, {I_MsgWsZuHoch, I_MsgDpsZuHoch, I_MsgWsDpsZuHoch}, wC > kWcMax, dps > dpsMax, dpsMax);
 }
 
 bool FormLKS::CheckSoleGrenzen() {
@@ -78,20 +65,7 @@ bool FormLKS::CheckSoleGrenzen() {
     const QString question =
         grenzenFrage(*c, currentRowValue(QStringLiteral("wC")).toFloat(), currentRowValue(QStringLiteral("Dps")).toFloat(),
                      float(c->UserData().DruckverlustMax()));
-    if (question.isEmpty()) return true;
-    BusyGuard::releaseAll();
-    bool weiter = false;
-    if (frage) {
-        weiter = frage(question);
-    } else {
-        FrmFrage box(this);
-        box.AppControler = c;
-        box.lblText->setText(question);
-        box.exec();
-        weiter = box.getAntwort();
-    }
-    QCoreApplication::processEvents();
-    return weiter;
+    return question.isEmpty() || askToGoOn(question);
 }
 
 // Accessories, documents, project ---------------------------------------------------------------------
@@ -209,29 +183,14 @@ void FormLKS::XAendern(bool rerate) {
         Xcalc(x, true);
         return;
     }
-    const int16_t rl = toInt16(currentRowValue(QStringLiteral("RL")));
-    const int16_t rr = toInt16(currentRowValue(QStringLiteral("RR")));
-    const int16_t pakete = toInt16(currentRowValue(QStringLiteral("Pakete")));
-    QVector<int16_t> counts;
-    try {
-        counts = moeglicheX(currentRowValue(QStringLiteral("SK_Var")).toString(), rl, rr, pakete,
-                            circuitLists.XPossible ? circuitLists : libraryCircuitLists());
-    } catch (const std::exception& error) {
-        c->ShowMsgbox(c->LoadString(I_MsgXFehler) + QLatin1Char('\n') + QString::fromUtf8(error.what()),
-                      frimo::kStyleCritical);
-        return;
-    }
-    // The page needs a count to offer: without one the user is told why nothing opens.
-    if (counts.isEmpty()) {
-        c->ShowMsgbox(c->LoadString(I_MsgKeinX), frimo::kStyleExclamation);
-        return;
-    }
-    c->SetStrangzahl(x, counts);
-    if (OptionWindow* options = c->ViewDlgZu()) {
-        options->ViewActiveId = D::I_LKS;
-        options->UserControlshowhide(8);
-        options->widget()->setVisible(true);
-    }
+    offerCircuitCounts(
+        [this] {
+            return moeglicheX(currentRowValue(QStringLiteral("SK_Var")).toString(),
+                              toInt16(currentRowValue(QStringLiteral("RL"))), toInt16(currentRowValue(QStringLiteral("RR"))),
+                              toInt16(currentRowValue(QStringLiteral("Pakete"))),
+                              circuitLists.XPossible ? circuitLists : libraryCircuitLists());
+        },
+        I_MsgKeinX, I_MsgXFehler);
 }
 
 void FormLKS::Xcalc(int16_t circuitCount) {

@@ -24,8 +24,6 @@ class FormPlk : public SelectionFrame {
 public:
     static constexpr int kPanels = 9;
     /// Text ids of the window's own messages.
-    static constexpr int16_t I_MsgAchtung = 1086;
-    static constexpr int16_t I_MsgBar = 1116;
     /// The refrigerant wording of the velocity and pressure-drop question.
     static constexpr int16_t I_MsgWrZuHoch = 3782;
     static constexpr int16_t I_MsgDprZuHoch = 3783;
@@ -36,6 +34,8 @@ public:
     static constexpr int16_t I_MsgXNichtBewertet = 3813;
     /// The coil offers no circuit count to choose from (the brine line's text).
     static constexpr int16_t I_MsgKeinX = 3814;
+    /// The coil library could not list the counts (the brine line's text).
+    static constexpr int16_t I_MsgXFehler = 3815;
     /// Refrigerant velocity (m/s) above which a document or the accessories ask first.
     static constexpr float kWcMax = 1.8f;
     /// Refrigerant pressure drop (bar) above which a document shows the notice first.
@@ -89,8 +89,6 @@ public:
     /// The refrigerant velocity and pressure-drop check before the accessories or a document:
     /// true when both are within their limits or the user goes on.
     bool PruefeGeschwDruckverlust();
-    /// The question of the check; tests answer it. Default: the question dialog.
-    std::function<bool(const QString& question)> frage;
     /// The pressure-drop notice before a document; true: go on. Default: the notice window.
     std::function<bool()> druckverlustHinweis;
     /// The text of the check's question; empty when no limit is exceeded.

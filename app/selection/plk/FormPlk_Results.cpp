@@ -7,7 +7,6 @@
 #include "core/BusyGuard.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
-#include "core/FrmFrage.h"
 #include "core/LineReport.h"
 #include "core/MessageBox.h"
 #include "core/OptionWindow.h"
@@ -57,20 +56,7 @@ int16_t toInt16(const QVariant& value) {
 // Velocity and pressure-drop check ----------------------------------------------------------------------
 
 QString FormPlk::grenzenFrage(Cls_Controler& controler, float wC, float dpR, float dpRMax) {
-    const bool ws = wC > kWcMax;
-    const bool dp = dpR > dpRMax;
-    if (!ws && !dp) return {};
-    const QString limit = QLatin1Char(' ') +
-                          frimo::formatNumber(double(dpRMax), QStringLiteral("0.0"), controler.Envirement().separators()) +
-                          QLatin1Char(' ') + controler.LoadString(I_MsgBar);
-    QString question = controler.LoadString(I_MsgAchtung) + QLatin1Char(' ');
-    if (ws && dp)
-        question += controler.LoadString(I_MsgWrDprZuHoch) + limit;
-    else if (ws)
-        question += controler.LoadString(I_MsgWrZuHoch);
-    else
-        question += controler.LoadString(I_MsgDprZuHoch) + limit;
-    return question + QStringLiteral(" !!!");
+    return limitQuestion(controler, {I_MsgWrZuHoch, I_MsgDprZuHoch, I_MsgWrDprZuHoch}, wC > kWcMax, dpR > dpRMax, dpRMax);
 }
 
 bool FormPlk::PruefeGeschwDruckverlust() {
@@ -79,20 +65,7 @@ bool FormPlk::PruefeGeschwDruckverlust() {
     const QString question =
         grenzenFrage(*c, currentRowValue(QStringLiteral("wC")).toFloat(), currentRowValue(QStringLiteral("DpR")).toFloat(),
                      float(c->UserData().DruckverlustMax()));
-    if (question.isEmpty()) return true;
-    BusyGuard::releaseAll();
-    bool weiter = false;
-    if (frage) {
-        weiter = frage(question);
-    } else {
-        FrmFrage box(this);
-        box.AppControler = c;
-        box.lblText->setText(question);
-        box.exec();
-        weiter = box.getAntwort();
-    }
-    QCoreApplication::processEvents();
-    return weiter;
+    return question.isEmpty() || askToGoOn(question);
 }
 
 // Accessories, documents, project ---------------------------------------------------------------------
@@ -227,34 +200,18 @@ QVector<int16_t> FormPlk::moeglicheX(const QString& skVar, int16_t rl, int16_t r
 
 void FormPlk::XAendern(bool rerate) {
     (void)rerate; // the pump line has no re-rating of the duty
-    Cls_Controler* c = AppControler;
-    if (c == nullptr || currentRecord() < 0) return;
-    const int16_t x = toInt16(currentRowValue(QStringLiteral("X")));
-    const int16_t rl = toInt16(currentRowValue(QStringLiteral("RL")));
-    const int16_t rr = toInt16(currentRowValue(QStringLiteral("RR")));
-    const int16_t pakete = toInt16(currentRowValue(QStringLiteral("Pakete")));
-    QVector<int16_t> counts;
-    try {
-        counts = moeglicheX(currentRowValue(QStringLiteral("SK_Var")).toString(), rl, rr, pakete,
-                            circuitLists.XPossible ? circuitLists : libraryCircuitLists());
-    } catch (const std::exception& error) {
-        c->ShowMsgbox(c->LoadString(I_MsgXNichtBewertet) + QLatin1Char('\n') + QString::fromUtf8(error.what()),
-                      frimo::kStyleCritical);
-        return;
-    }
-    // The page needs a count to offer: without one the user is told why nothing opens.
-    if (counts.isEmpty()) {
-        c->ShowMsgbox(c->LoadString(I_MsgKeinX), frimo::kStyleExclamation);
-        return;
-    }
+    const bool offered = offerCircuitCounts(
+        [this] {
+            return moeglicheX(currentRowValue(QStringLiteral("SK_Var")).toString(),
+                              toInt16(currentRowValue(QStringLiteral("RL"))), toInt16(currentRowValue(QStringLiteral("RR"))),
+                              toInt16(currentRowValue(QStringLiteral("Pakete"))),
+                              circuitLists.XPossible ? circuitLists : libraryCircuitLists());
+        },
+        I_MsgKeinX, I_MsgXFehler);
     // The page is modeless: its answer belongs to this row, wherever the grid stands then.
-    m_xRecord = currentRecord();
-    m_xData = getData();
-    c->SetStrangzahl(x, counts);
-    if (OptionWindow* options = c->ViewDlgZu()) {
-        options->ViewActiveId = D::I_LKP;
-        options->UserControlshowhide(8);
-        options->widget()->setVisible(true);
+    if (offered) {
+        m_xRecord = currentRecord();
+        m_xData = getData();
     }
 }
 

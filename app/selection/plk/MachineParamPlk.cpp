@@ -51,15 +51,9 @@ const void*& anchorSlot() {
     return anchor;
 }
 
-struct LabelSpec {
-    const char* name;
-    int left, top, width;
-    bool bold;
-};
-
 // In the order of UserControl_AddLabelBez.
-const LabelSpec kLabels[] = {
-    {"lbl_pumpen", 120, 0, 975, true},
+const LineStrip::LabelSpec kLabels[] = {
+    {"lbl_pumpen", 120, 0, 975, true, false},
     {"lbl_Lufteintritt", 1920, 0, 975, true},
     {"lbl_lufteintrittprozent", 1920, 240, 855, false},
     {"lbl_Feuchte", 3000, 0, 1335, true},
@@ -88,14 +82,7 @@ const void* MachineParamPlk::libraryAnchor() {
     return anchorSlot();
 }
 
-MachineParamPlk::MachineParamPlk(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("MachineParamplk"));
-    host = frimo::hostWindowOf(this);
-    setMouseTracking(true);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    setFont(font);
-
+MachineParamPlk::MachineParamPlk(QWidget* parent) : LineStrip(QStringLiteral("MachineParamplk"), parent) {
     m_imgKMit = new QWidget(this);
     m_imgKMit->setObjectName(QStringLiteral("Img_KMit1"));
     frimo::placeTwips(m_imgKMit, 0, 0, 1695, 855);
@@ -129,25 +116,8 @@ MachineParamPlk::MachineParamPlk(QWidget* parent) : QWidget(parent) {
     m_tfUmwaelz = makeEdit("tf_umwaeltz", 5520, 1455, design(3, "0.0"));
     m_tfQo = makeEdit("tf_QoKaelteleistung", 6960, 1335, design(20, "0.00"));
 
-    for (const LabelSpec& spec : kLabels) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QLatin1String(spec.name));
-        QFont f = font;
-        f.setBold(spec.bold);
-        label->setFont(f);
-        label->setAlignment(spec.left == 120 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignHCenter | Qt::AlignVCenter);
-        frimo::placeTwips(label, spec.left, spec.top, spec.width, 255);
-        label->setMouseTracking(true);
-        label->installEventFilter(this);
-        m_labels << label;
-    }
-    for (int x : {1680, 3000, 4320, 5520, 6960, 8280}) {
-        auto* line = new QFrame(this);
-        line->setFrameShape(QFrame::VLine);
-        line->setFrameShadow(QFrame::Sunken);
-        frimo::placeTwips(line, x - 15, 0, 30, 600);
-        line->lower();
-    }
+    addLabels(kLabels, 255);
+    addSeparatorLines({1680, 3000, 4320, 5520, 6960, 8280}, 600);
     m_imgKMit->lower();
 
     connect(m_combo, &QComboBox::currentIndexChanged, this, [this](int) { dropShownResult(); });
@@ -170,41 +140,6 @@ MachineParamPlk::~MachineParamPlk() = default;
 
 // Host and core ---------------------------------------------------------------------------------
 
-Cls_Controler* MachineParamPlk::controler() const {
-    return host != nullptr ? host->AppControler : nullptr;
-}
-
-QString MachineParamPlk::text(int16_t id) const {
-    return controler() != nullptr ? controler()->LoadString(id) : QString();
-}
-
-bool MachineParamPlk::callerStart() const {
-    return host != nullptr && host->IsTaviAufrufer();
-}
-
-frimo::Separators MachineParamPlk::separators() const {
-    Cls_Controler* c = controler();
-    return c != nullptr ? c->Envirement().separators() : frimo::Separators::system();
-}
-
-std::optional<double> MachineParamPlk::number(const QLineEdit* box) const {
-    return frimo::parseLocaleNumber(box->text().trimmed(), separators());
-}
-
-std::optional<double> MachineParamPlk::valueSI(const QLineEdit* box, int16_t unitId) const {
-    const std::optional<double> shown = number(box);
-    if (!shown || controler() == nullptr) return shown;
-    bool ok = false;
-    const double si = controler()->LoadUnitValSI(*shown, unitId).toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return si;
-}
-
-QString MachineParamPlk::shownValue(double valueSI, int16_t unitId) const {
-    if (controler() == nullptr) return frimo::formatFieldNumber(valueSI, separators());
-    const double shown = controler()->LoadUnitVal(valueSI, unitId).toDouble();
-    return frimo::formatNumber(shown, controler()->LoadUnitFormat(unitId), separators());
-}
 
 void MachineParamPlk::SetUnitFormats() {
     if (controler() == nullptr) return;
@@ -214,16 +149,6 @@ void MachineParamPlk::SetUnitFormats() {
     s_FeldFormat[4] = controler()->LoadUnitFormat(kUnitCapacity);
 }
 
-void MachineParamPlk::dropShownResult() {
-    if (host != nullptr && host->DataGrid1() != nullptr && host->DataGrid1()->isVisible())
-        host->CallNeueWerteIfFilterChange();
-}
-
-QLabel* MachineParamPlk::label(const QString& name) const {
-    for (QLabel* l : m_labels)
-        if (l->objectName().compare(name, Qt::CaseInsensitive) == 0) return l;
-    return nullptr;
-}
 
 std::optional<int16_t> MachineParamPlk::chosenRefrigerant() const {
     const int index = m_combo->currentIndex();
@@ -321,8 +246,7 @@ void MachineParamPlk::LetInitialValues() {
         RecordSet rows = c->Envirement().rstDialogValues.clone();
         frimo::restoreStoredInputs(rows, S_DialogId, getCollctr(), c->s_SepDec, m_combo, i_KaeltMListe);
     }
-    rst_GruppePlk = std::make_unique<RecordSet>();
-    if (RecordSet* groups = c->GetRstGruppe(D::I_LKP)) *rst_GruppePlk = groups->clone();
+    reloadGroups(D::I_LKP);
 }
 
 void MachineParamPlk::setControlValues() {
@@ -367,13 +291,6 @@ void MachineParamPlk::setEnableQR(bool enabled) {
 
 // Keyboard, focus and mouse ------------------------------------------------------------------------
 
-void MachineParamPlk::focusField(QLineEdit* box, bool selectAll) {
-    const bool check = b_FeldCheck;
-    b_FeldCheck = false;
-    box->setFocus(Qt::OtherFocusReason);
-    if (selectAll) box->selectAll();
-    b_FeldCheck = check;
-}
 
 bool MachineParamPlk::eventFilter(QObject* watched, QEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
@@ -430,10 +347,6 @@ bool MachineParamPlk::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void MachineParamPlk::mouseMoveEvent(QMouseEvent* event) {
-    if (host != nullptr) host->setStatusText(QString());
-    QWidget::mouseMoveEvent(event);
-}
 
 // Checks ----------------------------------------------------------------------------------------------
 
@@ -514,23 +427,7 @@ void MachineParamPlk::CheckParameterValues(bool& b_Ok) {
         return;
     }
 
-    QStringList types;
-    QStringList fins;
-    if (auto* frame = dynamic_cast<SelectionFrame*>(host)) {
-        frame->GetActivTyp(types);
-        frame->GetActivlam(fins);
-    }
-    if (types.isEmpty()) types << QString();
-    if (fins.isEmpty()) fins << QString();
-    s_MeldungTemp.clear();
-    s_MeldungTyp.clear();
-    for (const QString& type : types)
-        for (const QString& fin : fins)
-            CheckLamTypT(fin, type, double(float(tl1)));
-    if (!s_MeldungTemp.isEmpty() || !s_MeldungTyp.isEmpty()) {
-        const QString message = s_MeldungTyp + QStringLiteral("\r\n -------- \r\n") + s_MeldungTemp;
-        s_MeldungTemp.clear();
-        s_MeldungTyp.clear();
+    if (const QString message = seriesAndFinMessage(double(float(tl1))); !message.isEmpty()) {
         fail(message, nullptr);
         return;
     }
@@ -555,27 +452,3 @@ void MachineParamPlk::CheckParameterValues(bool& b_Ok) {
     }
 }
 
-void MachineParamPlk::CheckLamTypT(const QString& s_Lam, const QString& s_Typ, double t) {
-    bool found = false;
-    if (rst_GruppePlk != nullptr) {
-        RecordSet& rows = *rst_GruppePlk;
-        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-            if (rows.value("bez_id").toString().toUpper() != s_Typ.toUpper() ||
-                rows.value("la_id").toString().toUpper() != s_Lam.toUpper())
-                continue;
-            found = true;
-            const double low = rows.value("tl_min").toDouble();
-            const double high = rows.value("tl_max").toDouble();
-            if (t > high || t < low)
-                s_MeldungTemp += QStringLiteral("\r\n") + text(1992) + QLatin1Char(' ') + s_Typ + QLatin1Char(' ') +
-                                 text(1993) + QLatin1Char(' ') + s_Lam + QLatin1Char(' ') + text(1994) +
-                                 QLatin1Char(' ') + shownValue(low, kUnitTemp) + QLatin1Char(' ') + text(1995) +
-                                 QLatin1Char(' ') + shownValue(high, kUnitTemp) + QLatin1Char(' ') + text(1996) +
-                                 QLatin1Char('!');
-        }
-    }
-    if (!found)
-        s_MeldungTyp += QStringLiteral("\r\n") + text(1997) + QLatin1Char(' ') + s_Typ + QLatin1Char(' ') + text(1998) +
-                        QLatin1Char(' ') + text(1993) + QLatin1Char(' ') + s_Lam + QLatin1Char(' ') + text(1999) +
-                        QLatin1Char('.');
-}

@@ -5,9 +5,7 @@
 // group table, a trial rating of a reference unit), keeps its inputs in the stored dialog
 // values and writes the duty into the user filter in SI units.
 
-#include "core/InputPanel.h"
-#include "core/model/Cls_OcxValues.h"
-#include "core/model/NumberFormat.h"
+#include "selection/common/LineStrip.h"
 
 #include <QList>
 #include <QString>
@@ -25,7 +23,7 @@ class QLabel;
 class QLineEdit;
 class RecordSet;
 
-class MachineParamPlk : public QWidget, public InputPanel, public StoredValueControl {
+class MachineParamPlk : public LineStrip {
     Q_OBJECT
 public:
     /// The dialog id of the strip's stored values.
@@ -89,7 +87,6 @@ public:
     void relfeuchtetempdifftrue() {}
     /// Plausibility checks with their messages, then the trial rating.
     void CheckParameterValues(bool& b_Ok);
-    void CheckLamTypT(const QString& s_Lam, const QString& s_Typ, double t);
     /// Writes the inputs that differ from their stored rows back into the rows.
     void setControlValues();
     void SetQoVsSwitch();
@@ -104,25 +101,14 @@ public:
     QLineEdit* tf_verdampf() const { return m_tfVerdampf; }
     QLineEdit* tf_umwaeltz() const { return m_tfUmwaelz; }
     QLineEdit* tf_QoKaelteleistung() const { return m_tfQo; }
-    QLabel* label(const QString& name) const;
     /// The refrigerant id chosen; none while the text names no entry of the list.
     std::optional<int16_t> chosenRefrigerant() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    Cls_Controler* controler() const;
-    QString text(int16_t id) const;
-    frimo::Separators separators() const;
-    std::optional<double> number(const QLineEdit* box) const;
-    std::optional<double> valueSI(const QLineEdit* box, int16_t unitId) const;
-    QString shownValue(double valueSI, int16_t unitId) const;
     void SetUnitFormats();
-    void dropShownResult();
-    void focusField(QLineEdit* box, bool selectAll = false);
-    bool callerStart() const;
     void applyCallerRefrigerant();
     TrialResult trialRating(int32_t refrigerant, float tL1, float to) const;
 
@@ -133,17 +119,9 @@ private:
     QLineEdit* m_tfUmwaelz = nullptr;
     QLineEdit* m_tfQo = nullptr;
     QWidget* m_imgKMit = nullptr;
-    QList<QLabel*> m_labels;
 
     QVector<int16_t> i_KaeltMListe;
     QVector<int16_t> i_KonzMinListe;
     QVector<int16_t> i_KonzMaxListe;
-    /// The five value fields in the order of the checks, and their display formats.
-    QList<QLineEdit*> tf_Felder;
-    QStringList s_FeldFormat;
-    bool b_FeldCheck = false;
     double d_QoVsSwitch = 0;
-    std::unique_ptr<RecordSet> rst_GruppePlk;
-    QString s_MeldungTemp;
-    QString s_MeldungTyp;
 };

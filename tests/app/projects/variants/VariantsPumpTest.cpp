@@ -107,7 +107,9 @@ TEST_F(PumpVariants, TheConnectionSideQuestionFollowsTheRowsCircuitCount) {
         setRow("X", c.x);
         VariantsDialogProbe::pruefeHinweise(*dialog);
         EXPECT_EQ(dialogQuestions.size(), c.asked ? 1 : 0) << c.rr << "x" << c.rl << "/" << c.x;
-        if (c.asked && !dialogQuestions.isEmpty()) EXPECT_EQ(dialogQuestions[0], text(3313));
+        if (c.asked && !dialogQuestions.isEmpty()) {
+            EXPECT_EQ(dialogQuestions[0], text(3313));
+        }
     }
 }
 

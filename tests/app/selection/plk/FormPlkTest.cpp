@@ -708,7 +708,7 @@ TEST_F(PumpRowCommands, ARowChangeShowsTheRowsAdditionalValues) {
 
 // Circuit count ---------------------------------------------------------------------------------------
 
-TEST(PumpCircuitCounts, TheListFollowsThePumpVariant) {
+TEST_F(PumpWindow, TheCircuitCountListFollowsThePumpVariant) {
     const FormPlk::CircuitLists lists = FormPlk::libraryCircuitLists();
     const struct {
         const char* skVar;
