@@ -7,6 +7,7 @@
 #include "selection/BlockHost.h"
 #include "selection/common/SelectionFrame.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +81,27 @@ QLabel* LineStrip::label(const QString& name) const {
     for (QLabel* l : m_labels)
         if (l->objectName().compare(name, Qt::CaseInsensitive) == 0) return l;
     return nullptr;
+}
+
+QLineEdit* LineStrip::addField(const char* name, int left, int width, const QString& text) {
+    auto* edit = new QLineEdit(text, this);
+    edit->setObjectName(QLatin1String(name));
+    edit->setAlignment(Qt::AlignCenter);
+    frimo::placeTwips(edit, left, 480, width, 315);
+    edit->installEventFilter(this);
+    edit->setMouseTracking(true);
+    return edit;
+}
+
+QComboBox* LineStrip::addList(const char* name, int width, int height) {
+    auto* combo = new QComboBox(this);
+    combo->setObjectName(QLatin1String(name));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    frimo::placeTwips(combo, 0, 480, width, height);
+    combo->installEventFilter(this);
+    if (combo->lineEdit() != nullptr) combo->lineEdit()->installEventFilter(this);
+    return combo;
 }
 
 void LineStrip::addLabels(std::span<const LabelSpec> specs, int height) {

@@ -20,6 +20,7 @@
 #include <optional>
 #include <span>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class RecordSet;
@@ -58,6 +59,11 @@ protected:
     void dropShownResult();
     /// Focuses a field without starting the leave-field check.
     void focusField(QLineEdit* box, bool selectAll = false);
+    /// A centred number field of the input row (top 480, 315 twips high) with the strip's
+    /// event filter.
+    QLineEdit* addField(const char* name, int left, int width, const QString& text);
+    /// The list of the input row that also takes typed text, with the strip's event filter.
+    QComboBox* addList(const char* name, int width, int height);
     /// The caption labels, `height` twips high, in the order given; the separator lines.
     void addLabels(std::span<const LabelSpec> specs, int height);
     void addSeparatorLines(std::initializer_list<int> xs, int height);

@@ -10,6 +10,7 @@
 #include "core/FrmFrage.h"
 #include "core/Frm_QX_ind.h"
 #include "core/InputPanel.h"
+#include "core/LineReport.h"
 #include "core/MessageBox.h"
 #include "core/OptionPanel.h"
 #include "core/OptionWindow.h"
@@ -1137,4 +1138,21 @@ bool SelectionFrame::offerCircuitCounts(const std::function<QVector<int16_t>()>&
         options->widget()->setVisible(true);
     }
     return true;
+}
+
+void SelectionFrame::startLineReport(RecordSet& items, const ReportRowValues& values, int16_t reportType) {
+    if (const auto& factory = frimo::components().lineReport[viewId()]) {
+        std::unique_ptr<LineReport> report = factory();
+        report->SetControler(AppControler);
+        report->SetAppcontrolerToHelper();
+        report->ViewVarianten = AppControler->View_Varianten();
+        report->selection = &items;
+        report->DatenBlattAusfuellen(values, reportType);
+    }
+    letMenueBerechnenFalse();
+    letMenueDatenblattTrue();
+    LetMenueNeuewerteTrue();
+    letmnu_zubehoerTrue();
+    letMenueTypauswahlTrue();
+    if (IsTaviAufrufer()) letMenueTypauswahlFalse();
 }

@@ -93,35 +93,20 @@ MachineParamLKS::MachineParamLKS(QWidget* parent) : LineStrip(QStringLiteral("Ma
     m_imgKMit->setMouseTracking(true);
     m_imgKMit->installEventFilter(this);
 
-    auto makeEdit = [this](const char* name, int left, int width, const QString& initial) {
-        auto* edit = new QLineEdit(initial, this);
-        edit->setObjectName(QLatin1String(name));
-        edit->setAlignment(Qt::AlignCenter);
-        frimo::placeTwips(edit, left, 480, width, 315);
-        edit->installEventFilter(this);
-        edit->setMouseTracking(true);
-        return edit;
-    };
-    m_combo = new QComboBox(this);
-    m_combo->setObjectName(QStringLiteral("combo_sole"));
-    m_combo->setEditable(true);
-    m_combo->setInsertPolicy(QComboBox::NoInsert);
-    frimo::placeTwips(m_combo, 0, 480, 1920, 315);
-    m_combo->installEventFilter(this);
-    if (m_combo->lineEdit() != nullptr) m_combo->lineEdit()->installEventFilter(this);
+    m_combo = addList("combo_sole", 1920, 315);
     // The design values in the user's number format: a field that no stored value or caller
     // fills (the hidden flow field of a caller's start) must pass the number check.
     const frimo::Separators seps = separators();
     const auto design = [&seps](double value, const char* pattern) {
         return frimo::formatNumber(value, QLatin1String(pattern), seps);
     };
-    m_tfKonz = makeEdit("tf_konz", 1920, 735, QStringLiteral("30"));
-    m_tfLuft = makeEdit("tf_lufteintritt", 2640, 975, design(0, "0.0"));
-    m_tfFeuchte = makeEdit("tf_Feuchte", 3600, 1095, QStringLiteral("85"));
-    m_tfTs1 = makeEdit("tf_Soleeintritt", 4680, 1095, design(-10, "0.0"));
-    m_tfTs2 = makeEdit("tf_Soleaustritt", 5760, 1215, design(-7, "0.0"));
-    m_tfQo = makeEdit("tf_QoKaelteleistung", 6960, 1335, QStringLiteral("20"));
-    m_tfVs = makeEdit("tf_VsVorgabe", 6960, 1335, design(20, "0.00"));
+    m_tfKonz = addField("tf_konz", 1920, 735, QStringLiteral("30"));
+    m_tfLuft = addField("tf_lufteintritt", 2640, 975, design(0, "0.0"));
+    m_tfFeuchte = addField("tf_Feuchte", 3600, 1095, QStringLiteral("85"));
+    m_tfTs1 = addField("tf_Soleeintritt", 4680, 1095, design(-10, "0.0"));
+    m_tfTs2 = addField("tf_Soleaustritt", 5760, 1215, design(-7, "0.0"));
+    m_tfQo = addField("tf_QoKaelteleistung", 6960, 1335, QStringLiteral("20"));
+    m_tfVs = addField("tf_VsVorgabe", 6960, 1335, design(20, "0.00"));
     m_tfVs->hide();
 
     addLabels(kLabels, 240);

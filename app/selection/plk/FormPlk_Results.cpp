@@ -128,25 +128,12 @@ void FormPlk::DatenblattErzeugen(int16_t reportType) {
     RecordSet& items = getData()->Items();
     if (!items.moveToRowIndex(record) || items.isBlank(kTyp)) return;
     g_Drehzahl = toInt16(items.value(QStringLiteral("Drehzahl")));
-    if (const auto& factory = frimo::components().lineReport[D::I_LKP]) {
-        ReportRowValues values;
-        values.name = items.value(kTyp).toString();
-        values.GeraetePreis = items.value(QStringLiteral("Preis")).toDouble();
-        values.Kaeltelstg1 = items.value(QStringLiteral("Leistung")).toDouble();
-        values.DrehZahl = g_Drehzahl;
-        std::unique_ptr<LineReport> report = factory();
-        report->SetControler(AppControler);
-        report->SetAppcontrolerToHelper();
-        report->ViewVarianten = AppControler->View_Varianten();
-        report->selection = &items;
-        report->DatenBlattAusfuellen(values, reportType);
-    }
-    letMenueBerechnenFalse();
-    letMenueDatenblattTrue();
-    LetMenueNeuewerteTrue();
-    letmnu_zubehoerTrue();
-    letMenueTypauswahlTrue();
-    if (IsTaviAufrufer()) letMenueTypauswahlFalse();
+    ReportRowValues values;
+    values.name = items.value(kTyp).toString();
+    values.GeraetePreis = items.value(QStringLiteral("Preis")).toDouble();
+    values.Kaeltelstg1 = items.value(QStringLiteral("Leistung")).toDouble();
+    values.DrehZahl = g_Drehzahl;
+    startLineReport(items, values, reportType);
 }
 
 void FormPlk::mnuItemCopyRecord_Click() {

@@ -89,32 +89,17 @@ MachineParamPlk::MachineParamPlk(QWidget* parent) : LineStrip(QStringLiteral("Ma
     m_imgKMit->setMouseTracking(true);
     m_imgKMit->installEventFilter(this);
 
-    auto makeEdit = [this](const char* name, int left, int width, const QString& initial) {
-        auto* edit = new QLineEdit(initial, this);
-        edit->setObjectName(QLatin1String(name));
-        edit->setAlignment(Qt::AlignCenter);
-        frimo::placeTwips(edit, left, 480, width, 315);
-        edit->installEventFilter(this);
-        edit->setMouseTracking(true);
-        return edit;
-    };
-    m_combo = new QComboBox(this);
-    m_combo->setObjectName(QStringLiteral("combo_kaeltemittel"));
-    m_combo->setEditable(true);
-    m_combo->setInsertPolicy(QComboBox::NoInsert);
-    frimo::placeTwips(m_combo, 0, 480, 1680, 330);
-    m_combo->installEventFilter(this);
-    if (m_combo->lineEdit() != nullptr) m_combo->lineEdit()->installEventFilter(this);
+    m_combo = addList("combo_kaeltemittel", 1680, 330);
     // The start texts in the user's number format, so that they pass the number check.
     const frimo::Separators seps = separators();
     const auto design = [&seps](double value, const char* pattern) {
         return frimo::formatNumber(value, QLatin1String(pattern), seps);
     };
-    m_tfLuft = makeEdit("tf_lufteintritt", 1680, 1335, design(0, "0.0"));
-    m_tfFeuchte = makeEdit("tf_Feuchte", 3000, 1335, QStringLiteral("85"));
-    m_tfVerdampf = makeEdit("tf_verdampf", 4320, 1215, design(-8, "0.0"));
-    m_tfUmwaelz = makeEdit("tf_umwaeltz", 5520, 1455, design(3, "0.0"));
-    m_tfQo = makeEdit("tf_QoKaelteleistung", 6960, 1335, design(20, "0.00"));
+    m_tfLuft = addField("tf_lufteintritt", 1680, 1335, design(0, "0.0"));
+    m_tfFeuchte = addField("tf_Feuchte", 3000, 1335, QStringLiteral("85"));
+    m_tfVerdampf = addField("tf_verdampf", 4320, 1215, design(-8, "0.0"));
+    m_tfUmwaelz = addField("tf_umwaeltz", 5520, 1455, design(3, "0.0"));
+    m_tfQo = addField("tf_QoKaelteleistung", 6960, 1335, design(20, "0.00"));
 
     addLabels(kLabels, 255);
     addSeparatorLines({1680, 3000, 4320, 5520, 6960, 8280}, 600);
