@@ -111,7 +111,8 @@ void LineStrip::addLabels(std::span<const LabelSpec> specs, int height) {
         QFont f = font();
         f.setBold(spec.bold);
         label->setFont(f);
-        label->setAlignment(spec.centred ? Qt::AlignHCenter | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        label->setAlignment(spec.centred ? Qt::AlignHCenter | Qt::AlignVCenter
+                                         : Qt::AlignLeft | Qt::AlignVCenter);
         frimo::placeTwips(label, spec.left, spec.top, spec.width, height);
         label->setMouseTracking(true);
         label->installEventFilter(this);
@@ -178,15 +179,15 @@ void LineStrip::CheckLamTypT(const QString& s_Lam, const QString& s_Typ, double 
             const bool below = !rows.isBlank(QStringLiteral("tl_min")) && t < low.toDouble();
             const bool above = !rows.isBlank(QStringLiteral("tl_max")) && t > high.toDouble();
             if (below || above)
-                s_MeldungTemp += QStringLiteral("\n") + text(1992) + QLatin1Char(' ') + s_Typ + QLatin1Char(' ') +
-                                 text(1993) + QLatin1Char(' ') + s_Lam + QLatin1Char(' ') + text(1994) +
-                                 QLatin1Char(' ') + shownValue(low.toDouble(), kUnitTemp) + QLatin1Char(' ') +
-                                 text(1995) + QLatin1Char(' ') + shownValue(high.toDouble(), kUnitTemp) +
-                                 QLatin1Char(' ') + text(1996) + QLatin1Char('!');
+                s_MeldungTemp +=
+                    QStringLiteral("\n") + text(1992) + QLatin1Char(' ') + s_Typ + QLatin1Char(' ') +
+                    text(1993) + QLatin1Char(' ') + s_Lam + QLatin1Char(' ') + text(1994) + QLatin1Char(' ') +
+                    shownValue(low.toDouble(), kUnitTemp) + QLatin1Char(' ') + text(1995) + QLatin1Char(' ') +
+                    shownValue(high.toDouble(), kUnitTemp) + QLatin1Char(' ') + text(1996) + QLatin1Char('!');
         }
     }
     if (!found)
-        s_MeldungTyp += QStringLiteral("\n") + text(1997) + QLatin1Char(' ') + s_Typ + QLatin1Char(' ') + text(1998) +
-                        QLatin1Char(' ') + text(1993) + QLatin1Char(' ') + s_Lam + QLatin1Char(' ') + text(1999) +
-                        QLatin1Char('.');
+        s_MeldungTyp += QStringLiteral("\n") + text(1997) + QLatin1Char(' ') + s_Typ + QLatin1Char(' ') +
+                        text(1998) + QLatin1Char(' ') + text(1993) + QLatin1Char(' ') + s_Lam +
+                        QLatin1Char(' ') + text(1999) + QLatin1Char('.');
 }

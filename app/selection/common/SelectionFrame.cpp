@@ -1156,3 +1156,28 @@ void SelectionFrame::startLineReport(RecordSet& items, const ReportRowValues& va
     letMenueTypauswahlTrue();
     if (IsTaviAufrufer()) letMenueTypauswahlFalse();
 }
+
+QList<SelectionFrame::Caption> SelectionFrame::frameCaptions() {
+    return {
+        {"mnu_1", 1000},
+        {"mnu_11", 1001},
+        {"mnu_12", 1002},
+        {"mnu_14", 1003},
+        {"mnu_16", 1004},
+        {"mnu_17", 1005},
+        {"mnu_19", 1006},
+        {"mnu_2", 1007},
+        {"mnu_3", 1008},
+        {"mnu_31", 1009},
+        {"mnu_32", 1011},
+        {"mnu_33", 1010},
+        {"mnu_item_Berechnen", 1012},
+        {"mnu_4", 1033},
+        {"mnu_5", 1018},
+        {"mnu_neuewerte", 1013},
+        {"mnu_zubehoer", 1015},
+        {"mnu_Projekte", 1016},
+        {"mnu_Datenblatt", 1014},
+        {"mnuItemProjekte", 1017},
+    };
+}

@@ -94,6 +94,8 @@ public:
     };
     /// A menu entry's caption text id (an empty name: a text loaded for no entry).
     using Caption = QPair<QString, int16_t>;
+    /// The captions of the menu entries every line's window has, first in AddmenueBez.
+    static QList<Caption> frameCaptions();
 
     SelectionFrame(const Layout& layout, QWidget* parent = nullptr);
     /// `layout` with the placement table `panels`.

@@ -27,45 +27,26 @@ namespace {
 
 using D = Cls_Definitions;
 
-/// Menu entries with their caption ids, in the order of AddmenueBez (an empty name: a text
-/// loaded for no entry).
-const QList<SelectionFrame::Caption> kCaptions = {
-    {"mnu_1", 1000},
-    {"mnu_11", 1001},
-    {"mnu_12", 1002},
-    {"mnu_14", 1003},
-    {"mnu_16", 1004},
-    {"mnu_17", 1005},
-    {"mnu_19", 1006},
-    {"mnu_2", 1007},
-    {"mnu_3", 1008},
-    {"mnu_31", 1009},
-    {"mnu_32", 1011},
-    {"mnu_33", 1010},
-    {"mnu_item_Berechnen", 1012},
-    {"mnu_4", 1033},
-    {"mnu_5", 1018},
-    {"mnu_neuewerte", 1013},
-    {"mnu_zubehoer", 1015},
-    {"mnu_Projekte", 1016},
-    {"mnu_Datenblatt", 1014},
-    {"mnuItemProjekte", 1017},
-    {"umnuGeraeted_bl", 1042},
-    {"umnuGeraetedatenblatt", 1042},
-    {"umnuAngbd_bl", 1043},
-    {"umnuAngb_datenbl", 1043},
-    {QString(), 1044},
-    {"umnuZubehoer", 1045},
-    {"mnuItemCopyRecord", 1046},
-    {"mnuItemZusatzDaten", 1052},
-    {"mnu_ItemXAendern", 1053},
-    {"mnu_ItemNachrechnen", 1054},
-    {"mnuItemDruckverlust", 1320},
-    {"mnuItemExport", 1049},
-    {"mnuItemUnit", 1447},
-    {"mnuDbAuflistung", 2081},
-    {"mnuItemGeodaetLevel", 1461},
-};
+/// The line's menu entries with their caption ids after the frame's, in the order of
+/// AddmenueBez (an empty name: a text loaded for no entry).
+const QList<SelectionFrame::Caption> kCaptions =
+    SelectionFrame::frameCaptions() + QList<SelectionFrame::Caption>{
+                                          {"umnuGeraeted_bl", 1042},
+                                          {"umnuGeraetedatenblatt", 1042},
+                                          {"umnuAngbd_bl", 1043},
+                                          {"umnuAngb_datenbl", 1043},
+                                          {QString(), 1044},
+                                          {"umnuZubehoer", 1045},
+                                          {"mnuItemCopyRecord", 1046},
+                                          {"mnuItemZusatzDaten", 1052},
+                                          {"mnu_ItemXAendern", 1053},
+                                          {"mnu_ItemNachrechnen", 1054},
+                                          {"mnuItemDruckverlust", 1320},
+                                          {"mnuItemExport", 1049},
+                                          {"mnuItemUnit", 1447},
+                                          {"mnuDbAuflistung", 2081},
+                                          {"mnuItemGeodaetLevel", 1461},
+                                      };
 
 /// Header columns that sort: X, Leistung, Flaeche, Luftstrom, Wurf, Drehzahl, Lwa, LPA, Preis.
 constexpr int kSortColumns[] = {1, 2, 4, 5, 6, 7, 8, 9, 10};
@@ -116,12 +97,12 @@ FormPlk::~FormPlk() = default;
 
 void FormPlk::buildLineMenus() {
     QMenu* settings = menu(QStringLiteral("mnu_3"));
-    connect(addAction(settings, "mnuItemDruckverlust", QStringLiteral("Druckverlust")), &QAction::triggered, this,
-            [this] { mnuItemDruckverlust_Click(); });
+    connect(addAction(settings, "mnuItemDruckverlust", QStringLiteral("Druckverlust")), &QAction::triggered,
+            this, [this] { mnuItemDruckverlust_Click(); });
 
     m_popup->addSeparator()->setObjectName(QStringLiteral("mnu_ItemSep"));
-    connect(addAction(m_popup, "mnuItemZusatzDaten", QStringLiteral("Zusatz-Daten")), &QAction::triggered, this,
-            [this] { mnuItemZusatzDaten_Click(); });
+    connect(addAction(m_popup, "mnuItemZusatzDaten", QStringLiteral("Zusatz-Daten")), &QAction::triggered,
+            this, [this] { mnuItemZusatzDaten_Click(); });
     m_popup->addSeparator()->setObjectName(QStringLiteral("mnu_ItemSep1"));
     connect(addAction(m_popup, "mnu_ItemXAendern", QStringLiteral("X-Ändern")), &QAction::triggered, this,
             [this] { XAendern(false); });
@@ -129,7 +110,8 @@ void FormPlk::buildLineMenus() {
     addAction(m_popup, "mnu_ItemNachrechnen", QStringLiteral("Nachrechnen"))->setVisible(false);
 
     // The documents of the menus ask about the pressure drop first.
-    for (const char* name : {"umnuGeraeted_bl", "umnuGeraetedatenblatt", "umnuAngbd_bl", "umnuAngb_datenbl"}) {
+    for (const char* name :
+         {"umnuGeraeted_bl", "umnuGeraetedatenblatt", "umnuAngbd_bl", "umnuAngb_datenbl"}) {
         QAction* entry = menuAction(QLatin1String(name));
         if (entry == nullptr) continue;
         const int16_t kind = QByteArray(name).contains("Angb") ? 2 : 1;
@@ -164,7 +146,8 @@ void FormPlk::SetKaeltemittel() {
     if (strip == nullptr || c == nullptr) return;
     QVector<int16_t> ids, konzMin, konzMax;
     QStringList names;
-    if (c->GetPlkKaeltemittel(ids, names, konzMin, konzMax)) strip->SetKaeltemittel(ids, names, konzMin, konzMax);
+    if (c->GetPlkKaeltemittel(ids, names, konzMin, konzMax))
+        strip->SetKaeltemittel(ids, names, konzMin, konzMax);
 }
 
 void FormPlk::setNewUnitText(int16_t unitSystemId) {
@@ -272,8 +255,8 @@ void FormPlk::beforePopup() {
     if (c == nullptr || !getData() || getData()->Items().recordCount() == 0) return;
     // The customer may not change the count of a unit whose circuit count is preset.
     const QVariant optimum = currentRowValue(QStringLiteral("X_OPTIMUM"));
-    const bool locked = optimum.isValid() && !optimum.isNull() && optimum.toInt() == 0 &&
-                        c->Envirement().WertDestID < 20;
+    const bool locked =
+        optimum.isValid() && !optimum.isNull() && optimum.toInt() == 0 && c->Envirement().WertDestID < 20;
     setEntryEnabled(QStringLiteral("mnu_ItemXAendern"), !locked);
 }
 

@@ -74,7 +74,7 @@ public:
     // Commands on a result row ------------------------------------------------------------------
     /// The circuit-count lists of the coil library: 26 slots, 0 where no count stands.
     struct CircuitLists {
-        std::function<void(int32_t rl, int32_t rr, float* list)> XFixedQXIN, XFixedJXDN;
+        std::function<void(int32_t rl, int32_t rr, float*list)> XFixedQXIN, XFixedJXDN;
         std::function<void(int32_t rl, int32_t rr, int32_t tubes, int32_t pakete, float* list)> XPossible;
     };
     static constexpr int kCircuitSlots = 26;

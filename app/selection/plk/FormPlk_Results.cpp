@@ -40,12 +40,12 @@ const QString kTyp = QStringLiteral("typ");
 
 /// Fields written from the rated copy into the chosen row, in this order.
 const char* const kCopiedBack[] = {
-    "Typ",    "X",      "Leistung", "DpR",   "Flaeche", "Luftstrom", "Wurf",   "Drehzahl", "Lwa",   "LPA",
-    "Preis",  "VlKorr", "BlasKorr", "Zeich_Path", "Height", "Depth", "Width",  "Bez_Id",   "Pakete", "Rohrsys",
-    "La_Tat", "RR",     "RL",       "LI",    "X_OPTIMUM", "TMat",    "AAI",    "AlphaI",   "AlphaS", "DTM",
-    "FG",     "HL1",    "HL2",      "K",     "Re",      "VC",        "XL1",    "XL2",      "Equat", "LRX",
-    "Phi2",   "Qo",     "tC1",      "tC2",   "tL1",     "tL2",       "wC",     "wL",       "DpL",   "SK_Var",
-    "La_Id"};
+    "Typ",    "X",       "Leistung", "DpR",      "Flaeche",    "Luftstrom", "Wurf",      "Drehzahl", "Lwa",
+    "LPA",    "Preis",   "VlKorr",   "BlasKorr", "Zeich_Path", "Height",    "Depth",     "Width",    "Bez_Id",
+    "Pakete", "Rohrsys", "La_Tat",   "RR",       "RL",         "LI",        "X_OPTIMUM", "TMat",     "AAI",
+    "AlphaI", "AlphaS",  "DTM",      "FG",       "HL1",        "HL2",       "K",         "Re",       "VC",
+    "XL1",    "XL2",     "Equat",    "LRX",      "Phi2",       "Qo",        "tC1",       "tC2",      "tL1",
+    "tL2",    "wC",      "wL",       "DpL",      "SK_Var",     "La_Id"};
 
 int16_t toInt16(const QVariant& value) {
     return int16_t(std::nearbyint(value.toDouble()));
@@ -56,15 +56,17 @@ int16_t toInt16(const QVariant& value) {
 // Velocity and pressure-drop check ----------------------------------------------------------------------
 
 QString FormPlk::grenzenFrage(Cls_Controler& controler, float wC, float dpR, float dpRMax) {
-    return limitQuestion(controler, {I_MsgWrZuHoch, I_MsgDprZuHoch, I_MsgWrDprZuHoch}, wC > kWcMax, dpR > dpRMax, dpRMax);
+    return limitQuestion(controler, {I_MsgWrZuHoch, I_MsgDprZuHoch, I_MsgWrDprZuHoch}, wC > kWcMax,
+                         dpR > dpRMax, dpRMax);
 }
 
 bool FormPlk::PruefeGeschwDruckverlust() {
     Cls_Controler* c = AppControler;
-    if (c == nullptr || !getData() || getData()->Items().recordCount() == 0 || currentRecord() < 0) return false;
-    const QString question =
-        grenzenFrage(*c, currentRowValue(QStringLiteral("wC")).toFloat(), currentRowValue(QStringLiteral("DpR")).toFloat(),
-                     float(c->UserData().DruckverlustMax()));
+    if (c == nullptr || !getData() || getData()->Items().recordCount() == 0 || currentRecord() < 0)
+        return false;
+    const QString question = grenzenFrage(*c, currentRowValue(QStringLiteral("wC")).toFloat(),
+                                          currentRowValue(QStringLiteral("DpR")).toFloat(),
+                                          float(c->UserData().DruckverlustMax()));
     return question.isEmpty() || askToGoOn(question);
 }
 
@@ -164,13 +166,14 @@ FormPlk::CircuitLists FormPlk::libraryCircuitLists() {
     lists.XFixedQXIN = fixed("XFixedQXIN");
     lists.XFixedJXDN = fixed("XFixedJXDN");
     lists.XPossible = [](int32_t rl, int32_t rr, int32_t tubes, int32_t pakete, float* list) {
-        libraries.entry<PossibleFn>(rating::kVelgoVE, "XPossible")(rl, rr, tubes, pakete, list, kCircuitSlots);
+        libraries.entry<PossibleFn>(rating::kVelgoVE, "XPossible")(rl, rr, tubes, pakete, list,
+                                                                   kCircuitSlots);
     };
     return lists;
 }
 
 QVector<int16_t> FormPlk::moeglicheX(const QString& skVar, int16_t rl, int16_t rr, int16_t pakete,
-                                      const CircuitLists& lists) {
+                                     const CircuitLists& lists) {
     std::array<float, kCircuitSlots> list{};
     const QString prefix = skVar.left(3);
     if (prefix == QLatin1String("307") || prefix == QLatin1String("313"))
@@ -190,7 +193,8 @@ void FormPlk::XAendern(bool rerate) {
     const bool offered = offerCircuitCounts(
         [this] {
             return moeglicheX(currentRowValue(QStringLiteral("SK_Var")).toString(),
-                              toInt16(currentRowValue(QStringLiteral("RL"))), toInt16(currentRowValue(QStringLiteral("RR"))),
+                              toInt16(currentRowValue(QStringLiteral("RL"))),
+                              toInt16(currentRowValue(QStringLiteral("RR"))),
                               toInt16(currentRowValue(QStringLiteral("Pakete"))),
                               circuitLists.XPossible ? circuitLists : libraryCircuitLists());
         },
@@ -234,7 +238,8 @@ void FormPlk::Xcalc(int16_t circuitCount) {
         filter.b_NoCheckQ = true;
         rateRowCopy(*copy, [c, &copy] { c->GetDataDllplk(*copy); });
     } catch (const std::exception& error) {
-        c->ShowMsgbox(c->LoadString(I_MsgXNichtBewertet) + QLatin1Char('\n') + QString::fromUtf8(error.what()),
+        c->ShowMsgbox(c->LoadString(I_MsgXNichtBewertet) + QLatin1Char('\n') +
+                          QString::fromUtf8(error.what()),
                       frimo::kStyleCritical);
         return;
     }
@@ -254,7 +259,8 @@ void FormPlk::Xcalc(int16_t circuitCount) {
     model->refresh();
     setCurrentRecord(record);
     if (auto* zusatz = qobject_cast<MachineZusatz*>(panel(8)))
-        zusatz->SetZusatzValuesPlk(items.value(QStringLiteral("tL2")).toFloat(), items.value(QStringLiteral("Phi2")).toFloat(),
-                                   items.value(QStringLiteral("FG")).toDouble(), items.value(QStringLiteral("wC")).toFloat(),
-                                   items.value(QStringLiteral("DTM")).toDouble(), items.value(QStringLiteral("VC")).toDouble());
+        zusatz->SetZusatzValuesPlk(
+            items.value(QStringLiteral("tL2")).toFloat(), items.value(QStringLiteral("Phi2")).toFloat(),
+            items.value(QStringLiteral("FG")).toDouble(), items.value(QStringLiteral("wC")).toFloat(),
+            items.value(QStringLiteral("DTM")).toDouble(), items.value(QStringLiteral("VC")).toDouble());
 }

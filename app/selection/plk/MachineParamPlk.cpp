@@ -125,7 +125,6 @@ MachineParamPlk::~MachineParamPlk() = default;
 
 // Host and core ---------------------------------------------------------------------------------
 
-
 void MachineParamPlk::SetUnitFormats() {
     if (controler() == nullptr) return;
     const QString temperature = controler()->LoadUnitFormat(kUnitTemp);
@@ -133,7 +132,6 @@ void MachineParamPlk::SetUnitFormats() {
     s_FeldFormat[2] = temperature;
     s_FeldFormat[4] = controler()->LoadUnitFormat(kUnitCapacity);
 }
-
 
 std::optional<int16_t> MachineParamPlk::chosenRefrigerant() const {
     const int index = m_combo->currentIndex();
@@ -166,13 +164,17 @@ void MachineParamPlk::UserControl_AddLabelBez(const QStringList& captions) {
 void MachineParamPlk::SetLblQoVs() {
     const int16_t mode = host != nullptr ? host->calcMode() : int16_t(D::I_CalcQo);
     label(QStringLiteral("lbl_Kaelteleistung"))
-        ->setText(mode == D::I_CalcQo ? text(1307) : mode == D::I_CalcVs ? text(1316) : QString());
+        ->setText(mode == D::I_CalcQo   ? text(1307)
+                  : mode == D::I_CalcVs ? text(1316)
+                                        : QString());
 }
 
 void MachineParamPlk::SetLblQoVsU() {
     const int16_t mode = host != nullptr ? host->calcMode() : int16_t(D::I_CalcQo);
     label(QStringLiteral("lbl_KaelteleistungUnten"))
-        ->setText(mode == D::I_CalcQo ? text(1308) : mode == D::I_CalcVs ? text(1317) : QString());
+        ->setText(mode == D::I_CalcQo   ? text(1308)
+                  : mode == D::I_CalcVs ? text(1317)
+                                        : QString());
 }
 
 void MachineParamPlk::getCollUnitTfVal(QList<QLineEdit*>& tfUnit, QList<int16_t>& tfUnitID) {
@@ -276,11 +278,11 @@ void MachineParamPlk::setEnableQR(bool enabled) {
 
 // Keyboard, focus and mouse ------------------------------------------------------------------------
 
-
 bool MachineParamPlk::eventFilter(QObject* watched, QEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     const bool field = edit != nullptr && tf_Felder.contains(edit);
-    const bool combo = watched == m_combo || (m_combo->lineEdit() != nullptr && watched == m_combo->lineEdit());
+    const bool combo =
+        watched == m_combo || (m_combo->lineEdit() != nullptr && watched == m_combo->lineEdit());
     // Typing into the evaporation or circulation-rate field keeps a shown result.
     const bool resets = field && edit != m_tfVerdampf && edit != m_tfUmwaelz;
     switch (event->type()) {
@@ -303,7 +305,8 @@ bool MachineParamPlk::eventFilter(QObject* watched, QEvent* event) {
         if (combo && host != nullptr) host->PrintMSg(1073);
         break;
     case QEvent::FocusOut:
-        if (field && edit != m_tfVerdampf && frimo::leavesField(*static_cast<QFocusEvent*>(event)) && b_FeldCheck)
+        if (field && edit != m_tfVerdampf && frimo::leavesField(*static_cast<QFocusEvent*>(event)) &&
+            b_FeldCheck)
             CheckUserValueNumeric();
         break;
     case QEvent::MouseMove: {
@@ -312,8 +315,8 @@ bool MachineParamPlk::eventFilter(QObject* watched, QEvent* event) {
         int16_t id = 0;
         if (watched == m_imgKMit || name == QLatin1String("lbl_pumpen"))
             id = 1073;
-        else if (name.startsWith(QLatin1String("lbl_Lufteintritt")) || name == QLatin1String("lbl_lufteintrittprozent") ||
-                 watched == m_tfLuft)
+        else if (name.startsWith(QLatin1String("lbl_Lufteintritt")) ||
+                 name == QLatin1String("lbl_lufteintrittprozent") || watched == m_tfLuft)
             id = 2002;
         else if (name.startsWith(QLatin1String("lbl_Feuchte")) || watched == m_tfFeuchte)
             id = 1074;
@@ -331,7 +334,6 @@ bool MachineParamPlk::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
-
 
 // Checks ----------------------------------------------------------------------------------------------
 
@@ -359,7 +361,8 @@ MachineParamPlk::TrialResult MachineParamPlk::trialRating(int32_t refrigerant, f
     unit.x = 6.0f;
     PlkAusgabe out{};
     TrialResult result;
-    result.ok = plkqrh(refrigerant, 0, 0.8f, 0.0f, 3.0f, 85.0f, 10.0f, tL1, to, 0.0, &result.status, &unit, &out);
+    result.ok =
+        plkqrh(refrigerant, 0, 0.8f, 0.0f, 3.0f, 85.0f, 10.0f, tL1, to, 0.0, &result.status, &unit, &out);
     return result;
 }
 
@@ -386,8 +389,9 @@ void MachineParamPlk::CheckParameterValues(bool& b_Ok) {
 
     const std::optional<double> qo = valueSI(m_tfQo, kUnitCapacity);
     if (!qo || *qo > kQoMax || !(*qo > 0)) {
-        fail(text(I_MsgQoBereich) + QStringLiteral(" [") + shownValue(0, kUnitCapacity) + QStringLiteral(" ; ") +
-                 shownValue(kQoMax, kUnitCapacity) + QStringLiteral("] ") + c->LoadUnit(QStringLiteral("#8#")),
+        fail(text(I_MsgQoBereich) + QStringLiteral(" [") + shownValue(0, kUnitCapacity) +
+                 QStringLiteral(" ; ") + shownValue(kQoMax, kUnitCapacity) + QStringLiteral("] ") +
+                 c->LoadUnit(QStringLiteral("#8#")),
              m_tfQo, true);
         return;
     }
@@ -436,4 +440,3 @@ void MachineParamPlk::CheckParameterValues(bool& b_Ok) {
              nullptr);
     }
 }
-

@@ -81,8 +81,8 @@ public:
     void UserControl_AddLabelBez(const QStringList& captions);
     /// Appends the refrigerants to the list; the (last) entry of id 717 is selected; then the
     /// stored inputs are restored.
-    void SetKaeltemittel(const QVector<int16_t>& ids, const QStringList& names, const QVector<int16_t>& konzMin,
-                         const QVector<int16_t>& konzMax);
+    void SetKaeltemittel(const QVector<int16_t>& ids, const QStringList& names,
+                         const QVector<int16_t>& konzMin, const QVector<int16_t>& konzMax);
     void relfeuchtetempdifffalse() {}
     void relfeuchtetempdifftrue() {}
     /// Plausibility checks with their messages, then the trial rating.

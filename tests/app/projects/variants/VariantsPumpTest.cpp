@@ -117,7 +117,8 @@ TEST_F(PumpVariants, TheReselectionKeepsTheFanSpeedAndTheReratedCircuitCount) {
     // A unit with two fan speeds, on its second speed.
     int chosen = -1;
     for (int r = 1; r < shownRows() && chosen < 0; ++r)
-        if (shownValue(r, "Typ") == shownValue(r - 1, "Typ") && shownValue(r, "Drehzahl") != shownValue(r - 1, "Drehzahl"))
+        if (shownValue(r, "Typ") == shownValue(r - 1, "Typ") &&
+            shownValue(r, "Drehzahl") != shownValue(r - 1, "Drehzahl"))
             chosen = r;
     if (chosen < 0) GTEST_SKIP() << "no unit with two fan speeds in the result";
     window->setCurrentRecord(gridModel()->rowIndex(chosen));

@@ -15,12 +15,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTemporaryDir>
-#include <QFile>
 
 namespace {
 
@@ -42,7 +42,8 @@ MachineParamPlk::TrialFunction passingTrial(int* calls = nullptr) {
 }
 
 /// Sets the stored row of one input of the strip.
-void storeRow(Cls_Controler& c, const char* control, const char* kind, const QVariant& prae, const QVariant& post) {
+void storeRow(Cls_Controler& c, const char* control, const char* kind, const QVariant& prae,
+              const QVariant& post) {
     RecordSet rows = c.Envirement().rstDialogValues.clone();
     for (rows.moveFirst(); !rows.eof(); rows.moveNext())
         if (rows.value("dlgID").toString().compare(MachineParamPlk::S_DialogId, Qt::CaseInsensitive) == 0 &&
@@ -64,8 +65,9 @@ void storeRow(Cls_Controler& c, const char* control, const char* kind, const QVa
 // Load and menus ---------------------------------------------------------------------------------
 
 TEST_F(PumpWindow, LoadsWithTheStripCaptionsAndTheInputMenuState) {
-    EXPECT_EQ(menuBarTexts(*window), (QStringList{"Datei", "Suchen", "Neue Werte", "Datenblatt", "Typvorgabe",
-                                                   "Profi-Auswahl", "Zubehör", "Projekte", "Einstellungen", "Hilfe"}));
+    EXPECT_EQ(menuBarTexts(*window),
+              (QStringList{"Datei", "Suchen", "Neue Werte", "Datenblatt", "Typvorgabe", "Profi-Auswahl",
+                           "Zubehör", "Projekte", "Einstellungen", "Hilfe"}));
     EXPECT_TRUE(window->windowTitle().contains(text(2115)));
     for (const char* name : {"mnu_neuewerte", "mnu_Datenblatt", "mnu_zubehoer", "mnuItemExport"})
         EXPECT_FALSE(window->menuAction(QLatin1String(name))->isEnabled()) << name;
@@ -137,7 +139,8 @@ TEST_F(PumpWindow, TheCallersRefrigerantAppliesWithoutStoredRowsAndAnUnknownOneI
             // No stored row of the strip: the caller's refrigerant must still count.
             RecordSet& rows = c.Envirement().rstDialogValues;
             for (rows.moveFirst(); !rows.eof();) {
-                if (rows.value("dlgID").toString().compare(MachineParamPlk::S_DialogId, Qt::CaseInsensitive) == 0)
+                if (rows.value("dlgID").toString().compare(MachineParamPlk::S_DialogId,
+                                                           Qt::CaseInsensitive) == 0)
                     rows.deleteCurrent();
                 rows.moveNext();
             }
@@ -315,7 +318,9 @@ TEST_F(PumpWindow, ATypedRefrigerantIsRefusedNotRatedAsAmmonia) {
 }
 
 TEST_F(PumpWindow, AFailedTrialRatingLeavesNoHourglassBehind) {
-    MachineParamPlk::setTrialFunction([](int32_t, float, float) { return MachineParamPlk::TrialResult{false, 124}; });
+    MachineParamPlk::setTrialFunction([](int32_t, float, float) {
+        return MachineParamPlk::TrialResult{false, 124};
+    });
     demoDuty();
     window->mnu_item_Berechnen_Click();
     EXPECT_TRUE(shown(MachineParamPlk::I_MsgProbeFehler)) << messages().toStdString();
@@ -407,12 +412,9 @@ TEST_F(PumpWindow, TypingDropsTheResultOnlyInTheFieldsThatChangeIt) {
     const struct {
         QWidget* field;
         bool drops;
-    } cases[] = {{strip->tf_verdampf(), false},
-                 {strip->tf_umwaeltz(), false},
-                 {strip->tf_lufteintritt(), true},
-                 {strip->tf_Feuchte(), true},
-                 {strip->tf_QoKaelteleistung(), true},
-                 {strip->combo_kaeltemittel()->lineEdit(), true}};
+    } cases[] = {{strip->tf_verdampf(), false},        {strip->tf_umwaeltz(), false},
+                 {strip->tf_lufteintritt(), true},     {strip->tf_Feuchte(), true},
+                 {strip->tf_QoKaelteleistung(), true}, {strip->combo_kaeltemittel()->lineEdit(), true}};
     for (const auto& c : cases) {
         window->DataGrid1()->show();
         window->LetMenueNeuewerteTrue();
@@ -688,7 +690,8 @@ TEST_F(PumpRowCommands, TheHeadsThatSortAndTheCircuitChangeByRoleAndPreset) {
         setRow("X_OPTIMUM", c.optimum);
         controller->Envirement().WertDestID = c.destId;
         emit window->DataGrid1()->customContextMenuRequested(QPoint(5, 5));
-        EXPECT_EQ(window->menuAction("mnu_ItemXAendern")->isEnabled(), c.offered) << c.optimum << " " << c.destId;
+        EXPECT_EQ(window->menuAction("mnu_ItemXAendern")->isEnabled(), c.offered)
+            << c.optimum << " " << c.destId;
         window->popupMenu()->hide();
     }
 }
@@ -832,13 +835,15 @@ TEST_F(PumpRowCommands, TheAdditionalDataPageShowsTheRowWithoutTheBrineValue) {
 
 TEST_F(PumpWindow, AParameterFileForDeviceType1FillsTheStripAndItsSearchFindsUnits) {
     close();
-    const QByteArray file = "P_coolertype=aircooler\nP_language=DE\nP_devicetype=1\nP_combo_refrigerant=R717\n"
-                            "P_airinlet=-25\nP_humidity=85\nP_evapor=-32\nP_pumprate=4\nP_qcapacity=20\n"
-                            "P_QXI=QXI\nP_WJ=WJ\nP_lamB=B\nP_lamK=K\nP_lamL=L\nP_AutoSuchen=1\n";
+    const QByteArray file =
+        "P_coolertype=aircooler\nP_language=DE\nP_devicetype=1\nP_combo_refrigerant=R717\n"
+        "P_airinlet=-25\nP_humidity=85\nP_evapor=-32\nP_pumprate=4\nP_qcapacity=20\n"
+        "P_QXI=QXI\nP_WJ=WJ\nP_lamB=B\nP_lamK=K\nP_lamL=L\nP_AutoSuchen=1\n";
     open(D::I_Sp_D, true, [&file](Cls_Controler& c) {
         const auto read = Cls_StartParameterDatei::parse(file);
         ASSERT_EQ(read.status, Cls_StartParameterDatei::ReadStatus::Ok);
-        const auto outcome = Cls_StartParameterDatei::apply(read.keys, QStringLiteral("/tmp/frimo-call.txt"), c);
+        const auto outcome =
+            Cls_StartParameterDatei::apply(read.keys, QStringLiteral("/tmp/frimo-call.txt"), c);
         ASSERT_TRUE(outcome.goOn) << outcome.message.toStdString();
         ASSERT_EQ(c.Auswahlkriterien.GeraeteTyp(), D::I_LKP);
     });

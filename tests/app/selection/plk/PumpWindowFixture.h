@@ -19,8 +19,8 @@
 #include "core/model/ProgramPaths.h"
 #include "options/OptionPages.h"
 #include "rating/Cls_Calculator.h"
-#include "rating/RatingContext.h"
 #include "rating/RatingComponents.h"
+#include "rating/RatingContext.h"
 #include "rating/velgodx/VelgoDX.h"
 #include "selection/plk/FormPlk.h"
 #include "selection/plk/MachineParamPlk.h"
@@ -53,7 +53,9 @@ protected:
                                         [](Cls_Controler& c, int16_t id) { return c.getView(id); });
         // The libraries lie in the program folder, not beside the test.
         const void* anchor = reinterpret_cast<const void*>(&DXQRK);
-        frimo::components().ratingEngine = [anchor] { return std::make_unique<Cls_Calculator>(nullptr, anchor); };
+        frimo::components().ratingEngine = [anchor] {
+            return std::make_unique<Cls_Calculator>(nullptr, anchor);
+        };
         MachineParamPlk::setLibraryAnchor(anchor);
         frimo::registerOptionPages();
         frimo::registerPlkComponents();
@@ -68,7 +70,8 @@ protected:
 
     /// `beforeShow` runs on the started controller before the window is shown (stored rows,
     /// caller values).
-    void open(int16_t language, bool caller = false, const std::function<void(Cls_Controler&)>& beforeShow = {}) {
+    void open(int16_t language, bool caller = false,
+              const std::function<void(Cls_Controler&)>& beforeShow = {}) {
         controller = std::make_unique<Cls_Controler>();
         controller->i_spracheflag = language;
         ASSERT_TRUE(controller->init());
