@@ -29,6 +29,7 @@
 #include "selection/alv/FormAlv.h"
 #include "selection/lkr/FormLKR.h"
 #include "selection/lks/FormLKS.h"
+#include "selection/plk/FormPlk.h"
 #include "selection/srk/FormSrk.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ int main(int argc, char* argv[]) {
     FormAlv::registerComponents();
     FormLKR::registerComponents();
     FormLKS::registerComponents();
+    FormPlk::registerComponents();
     FormSrk::registerComponents();
     ProjectListReports::registerReports();
     frimo::registerLkrReports();

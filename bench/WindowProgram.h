@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -22,16 +23,22 @@
 
 #include <memory>
 
-/// Every series and fin class on: the widest search of the window.
-inline void allSeries(SelectionWindow& window) {
+/// The series and fin classes of `codes` on, the others off; every one on when `codes` is
+/// empty: the widest search of the window.
+inline void chooseSeries(SelectionWindow& window, const QStringList& codes = {}) {
     for (const char* name : {"MachVerdPerlaneN", "MachVerdZyr", "MachVerdLam", "MachVerdSrk", "MachVerdAlv"}) {
         auto* picker = dynamic_cast<SeriesPicker*>(window.buttonPicker(QLatin1String(name)));
         if (picker == nullptr) continue;
         for (int k = 0; k < picker->buttonCount(); ++k) {
-            picker->box(2 * k)->setVisible(true);
-            picker->box(2 * k + 1)->setVisible(false);
+            const bool on = codes.isEmpty() || codes.contains(picker->codeAt(int16_t(2 * k)), Qt::CaseInsensitive);
+            picker->box(2 * k)->setVisible(on);
+            picker->box(2 * k + 1)->setVisible(!on);
         }
     }
+}
+
+inline void allSeries(SelectionWindow& window) {
+    chooseSeries(window);
 }
 
 /// The window of device type `viewId`; `error` is set when it cannot be made.

@@ -17,6 +17,7 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "core/model/NumberFormat.h"
 #include "projects/Cls_ProjectPos.h"
 #include "projects/ProjectMoney.h"
 #include "projects/variants/Cls_DAO_VarZub.h"
@@ -200,12 +201,19 @@ void Form_Varianten::pruefeHinweise() {
 void Form_Varianten::zeigeErgebnis(SelectionWindow& window, const std::shared_ptr<Cls_ResultSet>& set,
                                    const QVariant& drehzahl, const QVariant& x) {
     Cls_Controler* c = VariantsDialog::AppControler;
-    const int record = reselection::zeileFuerAuswahl(set->Items(), drehzahl, x);
+    // A circuit count the user re-rated the row with is no catalogue count: the new result
+    // rates the unit with its catalogue count, so the user's count is rated again on it.
+    const bool xGeaendert = window.currentRowValue(QStringLiteral("XChanged")).toBool();
+    const QVariant variante = window.currentRowValue(QStringLiteral("SK_Var"));
+    const int record = xGeaendert && !variante.isNull()
+                           ? reselection::zeileFuerAuswahl(set->Items(), drehzahl, variante.toString(), "SK_Var")
+                           : reselection::zeileFuerAuswahl(set->Items(), drehzahl, x);
     c->showResult(window, set);
-    if (record >= 0) {
-        set->Items().moveToRowIndex(record);
-        window.setCurrentRecord(record);
-    }
+    if (record < 0) return;
+    set->Items().moveToRowIndex(record);
+    window.setCurrentRecord(record);
+    if (xGeaendert && !x.isNull() && window.currentRowValue(QStringLiteral("x")).toDouble() != x.toDouble())
+        if (const std::optional<int16_t> count = frimo::toInt16(x.toDouble())) window.Xcalc(*count);
 }
 
 void Form_Varianten::NeuauswahlStarten() {

@@ -75,17 +75,19 @@ bool brauchtKondensatorFrage(const QString& typ, bool kondensatorGewaehlt) {
     return !kondensatorGewaehlt && typ.startsWith(QLatin1String("JZ")) && typ.indexOf(QLatin1Char('S'), 1) > 0;
 }
 
-int zeileFuerAuswahl(const RecordSet& rows, const QVariant& drehzahl, const QVariant& x) {
+int zeileFuerAuswahl(const RecordSet& rows, const QVariant& drehzahl, const QVariant& x, const char* xField) {
     const std::vector<int>& walk = rows.visibleRows();
     if (walk.empty()) return -1;
     const auto matches = [&rows](int row, const char* field, const QVariant& old) {
         const int index = rows.fieldIndex(QLatin1String(field));
         if (index < 0 || old.isNull()) return true;
         const QVariant v = rows.rowValue(row, index);
-        return !v.isNull() && v.toDouble() == old.toDouble();
+        if (v.isNull()) return false;
+        if (old.typeId() == QMetaType::QString) return v.toString() == old.toString();
+        return v.toDouble() == old.toDouble();
     };
     for (int row : walk)
-        if (matches(row, "drehzahl", drehzahl) && matches(row, "x", x)) return row;
+        if (matches(row, "drehzahl", drehzahl) && matches(row, xField, x)) return row;
     for (int row : walk)
         if (matches(row, "drehzahl", drehzahl)) return row;
     return walk.front();

@@ -50,8 +50,10 @@ bool brauchtKondensatorFrage(const QString& typ, bool kondensatorGewaehlt);
 /// old fan speed and circuit count; else the first with the old fan speed (the rating may have
 /// given the unit another circuit count); else the first row, all in the set's current sort.
 /// A field the set lacks, or an old value that is Null, matches any row. The storage index of
-/// the row; -1 for an empty set.
-int zeileFuerAuswahl(const RecordSet& rows, const QVariant& drehzahl, const QVariant& x);
+/// the row; -1 for an empty set. `xField` names the field of the second key: a row whose
+/// circuit count the user re-rated is found by its circuit variant ("SK_Var") instead, since
+/// its count is no catalogue count.
+int zeileFuerAuswahl(const RecordSet& rows, const QVariant& drehzahl, const QVariant& x, const char* xField = "x");
 
 /// The article number's core: `sArtikelnr` in capitals (the argument changes), then what
 /// follows its first "X ", or the whole number without outer blanks when it has none.

@@ -151,3 +151,51 @@ CircuitItem CircuitResultSet::placeholder() {
     it.Proko_LG1 = it.Proko_LG2 = it.Proko_LG3 = it.Proko_LG5 = it.Proko_LAGER = QStringLiteral("0");
     return it;
 }
+
+CircuitItem CircuitResultSet::itemFromRow(const RecordSet& rows, int row) const {
+    const auto v = [&](Slot slot) { return rows.rowValue(row, m_field[slot]); };
+    const auto text = [&](Slot slot) {
+        const QVariant value = v(slot);
+        return value.isNull() ? QVariant(QString()) : QVariant(value.toString());
+    };
+    CircuitItem item;
+    item.Typ = v(sTyp);
+    item.X = v(sX);
+    item.Flaeche = v(sFlaeche);
+    item.Luftstrom = v(sLuftstrom);
+    item.Wurf = v(sWurf);
+    item.Drehzahl = v(sDrehzahl);
+    item.Lwa = v(sLwa);
+    item.Preis = v(sPreis);
+    item.Zeich_Path = v(sZeich_Path);
+    item.Height = v(sHeight);
+    item.Depth = v(sDepth);
+    item.Width = v(sWidth);
+    item.Bez_Id = v(sBez_Id);
+    item.Pakete = v(sPakete);
+    item.Rohrsys = v(sRohrsys);
+    item.La_Tat = v(sLa_Tat);
+    item.RR = v(sRR);
+    item.RL = v(sRL);
+    item.LI = v(sLI);
+    item.X_OPTIMUM = v(sX_OPTIMUM);
+    item.TMat = v(sTMat);
+    item.SK_Var = v(sSK_Var);
+    item.La_Id = v(sLa_Id);
+    item.anz_dreh = v(sSpeedCount);
+    item.VUSKEN_AEND_VL = v(sVUSKEN_AEND_VL);
+    item.LUFTFILTER_AEND_VL = v(sLUFTFILTER_AEND_VL);
+    item.LAH_AEND_VL = v(sLAH_AEND_VL);
+    item.VenTaxil_Aend_Wurf = v(sVenTaxil_Aend_Wurf);
+    item.Proko_LG1 = text(sProko_LG1);
+    item.Proko_LG2 = text(sProko_LG2);
+    item.Proko_LG3 = text(sProko_LG3);
+    item.Proko_LG5 = text(sProko_LG5);
+    item.Proko_LAGER = text(sProko_LAGER);
+    item.hat_VAR_Proko = v(shat_VAR_Proko).toBool();
+    item.hat_VAR_Proko1 = v(shat_VAR_Proko1).toBool();
+    item.hat_VAR_Proko2 = v(shat_VAR_Proko2).toBool();
+    item.hat_VAR_Proko3 = v(shat_VAR_Proko3).toBool();
+    item.hat_VAR_Proko5 = v(shat_VAR_Proko5).toBool();
+    return item;
+}

@@ -43,6 +43,10 @@ public:
     /// The tube-material code: "CU" 1, "ST" 2, "V2A" and "V4A" 3 (any letter case); a number
     /// stays as it is. Throws RecordSetError for any other text.
     static QVariant tubeMaterialCode(const QVariant& material);
+    /// The item of row `row` of `rows` (a set of this line's fields) as the one-row re-rating
+    /// hands it to addItem: the unit's values, the corrections empty (the row's air flow and
+    /// throw carry them already), the cost figures as texts (empty for none).
+    CircuitItem itemFromRow(const RecordSet& rows, int row) const;
 
 protected:
     /// `schema` names every field of CircuitItem (any letter case); the number of fan speeds is

@@ -7,8 +7,10 @@
 #include "core/Components.h"
 #include "core/ControlRegistry.h"
 #include "core/FormStartup.h"
+#include "core/FrmFrage.h"
 #include "core/Frm_QX_ind.h"
 #include "core/InputPanel.h"
+#include "core/LineReport.h"
 #include "core/MessageBox.h"
 #include "core/OptionPanel.h"
 #include "core/OptionWindow.h"
@@ -33,6 +35,8 @@
 #include "selection/common/GridColumnModel.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -1070,4 +1074,125 @@ bool SelectionFrame::fillVariants(bool visible, const QString& artnrVar,
         m_grid->show();
     }
     return true;
+}
+
+void SelectionFrame::rateRowCopy(Cls_ResultSet& copy, const std::function<void()>& rate) {
+    Cls_Controler& c = *AppControler;
+    Cls_Units units;
+    units.init(c.Envirement());
+    const bool converted = c.Envirement().getUnitSystemID() != Cls_Units::getSYSTEM_STANDARD_ID();
+    if (converted) {
+        RecordSet& items = copy.Items();
+        QVector<int16_t> unitIds;
+        copy.getFldsUnitId(unitIds);
+        for (int row : items.visibleRows())
+            for (int j = 0; j < unitIds.size() && j < items.fieldCount(); ++j) {
+                const QVariant value = items.rowValue(row, j);
+                if (unitIds[j] > 0 && value.isValid() && !value.isNull())
+                    items.setRowValue(row, j, units.calcValue(unitIds[j], Cls_Units::getSYSTEM_STANDARD_ID(), value));
+            }
+    }
+    rate();
+    if (converted) units.setNewUnitValuesPersis(copy);
+}
+
+QString SelectionFrame::limitQuestion(Cls_Controler& controler, const LimitTexts& texts, bool velocityHigh,
+                                      bool pressureDropHigh, float dpMax) {
+    if (!velocityHigh && !pressureDropHigh) return {};
+    const QString limit = QLatin1Char(' ') +
+                          frimo::formatNumber(double(dpMax), QStringLiteral("0.0"), controler.Envirement().separators()) +
+                          QLatin1Char(' ') + controler.LoadString(I_MsgBar);
+    QString question = controler.LoadString(I_MsgAchtung) + QLatin1Char(' ');
+    if (velocityHigh && pressureDropHigh)
+        question += controler.LoadString(texts.both) + limit;
+    else if (velocityHigh)
+        question += controler.LoadString(texts.velocity);
+    else
+        question += controler.LoadString(texts.pressureDrop) + limit;
+    return question + QStringLiteral(" !!!");
+}
+
+bool SelectionFrame::askToGoOn(const QString& question) {
+    BusyGuard::releaseAll();
+    bool weiter = false;
+    if (frage) {
+        weiter = frage(question);
+    } else {
+        FrmFrage box(this);
+        box.AppControler = AppControler;
+        box.lblText->setText(question);
+        box.exec();
+        weiter = box.getAntwort();
+    }
+    QCoreApplication::processEvents();
+    return weiter;
+}
+
+bool SelectionFrame::offerCircuitCounts(const std::function<QVector<int16_t>()>& counts, int16_t noCountText,
+                                        int16_t failText) {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr || currentRecord() < 0) return false;
+    QVector<int16_t> offered;
+    try {
+        offered = counts();
+    } catch (const std::exception& error) {
+        c->ShowMsgbox(c->LoadString(failText) + QLatin1Char('\n') + QString::fromUtf8(error.what()),
+                      frimo::kStyleCritical);
+        return false;
+    }
+    // The page needs a count to offer: without one the user is told why nothing opens.
+    if (offered.isEmpty()) {
+        c->ShowMsgbox(c->LoadString(noCountText), frimo::kStyleExclamation);
+        return false;
+    }
+    const std::optional<int16_t> x = frimo::toInt16(currentRowValue(QStringLiteral("X")).toDouble());
+    c->SetStrangzahl(x.value_or(0), offered);
+    if (OptionWindow* options = c->ViewDlgZu()) {
+        options->ViewActiveId = viewId();
+        options->UserControlshowhide(8);
+        options->widget()->setVisible(true);
+    }
+    return true;
+}
+
+void SelectionFrame::startLineReport(RecordSet& items, const ReportRowValues& values, int16_t reportType) {
+    if (const auto& factory = frimo::components().lineReport[viewId()]) {
+        std::unique_ptr<LineReport> report = factory();
+        report->SetControler(AppControler);
+        report->SetAppcontrolerToHelper();
+        report->ViewVarianten = AppControler->View_Varianten();
+        report->selection = &items;
+        report->DatenBlattAusfuellen(values, reportType);
+    }
+    letMenueBerechnenFalse();
+    letMenueDatenblattTrue();
+    LetMenueNeuewerteTrue();
+    letmnu_zubehoerTrue();
+    letMenueTypauswahlTrue();
+    if (IsTaviAufrufer()) letMenueTypauswahlFalse();
+}
+
+QList<SelectionFrame::Caption> SelectionFrame::frameCaptions() {
+    return {
+        {"mnu_1", 1000},
+        {"mnu_11", 1001},
+        {"mnu_12", 1002},
+        {"mnu_14", 1003},
+        {"mnu_16", 1004},
+        {"mnu_17", 1005},
+        {"mnu_19", 1006},
+        {"mnu_2", 1007},
+        {"mnu_3", 1008},
+        {"mnu_31", 1009},
+        {"mnu_32", 1011},
+        {"mnu_33", 1010},
+        {"mnu_item_Berechnen", 1012},
+        {"mnu_4", 1033},
+        {"mnu_5", 1018},
+        {"mnu_neuewerte", 1013},
+        {"mnu_zubehoer", 1015},
+        {"mnu_Projekte", 1016},
+        {"mnu_Datenblatt", 1014},
+        {"mnuItemProjekte", 1017},
+    };
 }

@@ -32,6 +32,8 @@ class QLineEdit;
 class QMenu;
 class QTableView;
 class QToolBar;
+class Cls_ResultSet;
+struct ReportRowValues;
 class Cls_UserDataFilter;
 class DlgZu_Druckverlust;
 class DlgZu_Faktoren;
@@ -50,6 +52,8 @@ public:
     static constexpr int16_t I_MsgNurEinButton = 1985;
     static constexpr int16_t I_MsgAbtauung = 3314;
     static constexpr int16_t I_MsgSucheFehler = 3966;
+    static constexpr int16_t I_MsgAchtung = 1086;
+    static constexpr int16_t I_MsgBar = 1116;
     /// Most run-time panels a placement table holds.
     static constexpr int kMaxPanels = 9;
     /// The maker's name in front of the caption.
@@ -90,6 +94,8 @@ public:
     };
     /// A menu entry's caption text id (an empty name: a text loaded for no entry).
     using Caption = QPair<QString, int16_t>;
+    /// The captions of the menu entries every line's window has, first in AddmenueBez.
+    static QList<Caption> frameCaptions();
 
     SelectionFrame(const Layout& layout, QWidget* parent = nullptr);
     /// `layout` with the placement table `panels`.
@@ -152,6 +158,22 @@ public:
     void ExportCsv();
     /// The file the CSV export writes; the default asks with a save dialog (empty: cancelled).
     std::function<QString(const QString& startFolder)> chooseCsvFile;
+    /// The texts of a line's velocity and pressure-drop question: velocity too high, pressure
+    /// drop too high, both.
+    struct LimitTexts {
+        int16_t velocity, pressureDrop, both;
+    };
+    /// "Achtung :", the text of the limits exceeded (with the pressure-drop limit "0.0" and
+    /// "bar" where the pressure drop is one of them) and " !!!"; empty when neither is.
+    static QString limitQuestion(Cls_Controler& controler, const LimitTexts& texts, bool velocityHigh,
+                                 bool pressureDropHigh, float dpMax);
+    /// The brine lines' question (brine air coolers, dry coolers) and their velocity limit (m/s).
+    static constexpr LimitTexts kBrineLimitTexts{1113, 1114, 1115};
+    static constexpr float kBrineVelocityMax = 1.8f;
+    /// The question of a limit check: true when the user goes on.
+    bool askToGoOn(const QString& question);
+    /// Answers askToGoOn instead of the question dialog (tests).
+    std::function<bool(const QString& question)> frage;
     /// Sorts the grid by the field of a header column (columns the line sorts by only).
     void sortByColumn(int column);
     /// The data sheet (1) or offer (2) of the current row, through the variants dialog.
@@ -193,6 +215,16 @@ protected:
     /// give (the user has been told).
     bool fillVariants(bool visible, const QString& artnrVar,
                       const std::function<void(VariantsDialog&)>& prepare = {});
+    /// Offers the circuit counts `counts` yields for the current row on the options window's
+    /// circuit-count page; an error or no count is told with `failText` or `noCountText`. True
+    /// when the page was shown.
+    bool offerCircuitCounts(const std::function<QVector<int16_t>()>& counts, int16_t noCountText, int16_t failText);
+    /// Hands the row `items` stands on to the line's report (when one is registered) for the
+    /// data sheet or offer `reportType`, then sets the menus of a shown document.
+    void startLineReport(RecordSet& items, const ReportRowValues& values, int16_t reportType);
+    /// Rates a one-row copy of a result row through `rate`: the grid holds the user's units,
+    /// the rating works in SI, and its results go back into the user's units.
+    void rateRowCopy(Cls_ResultSet& copy, const std::function<void()>& rate);
     /// True for the window the controller holds for the line; false for a second instance.
     bool isMainView() const;
     /// The calculation kind the column model reads (DX i_BerechArt, brine i_ModeCalcStandard).

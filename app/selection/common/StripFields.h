@@ -8,7 +8,11 @@
 #include <QList>
 #include <QStringList>
 
+#include <QVector>
+
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 class Cls_Envirement;
 class QFocusEvent;
@@ -27,5 +31,24 @@ bool leavesField(const QFocusEvent& event);
 bool checkNumericFields(const QList<QLineEdit*>& fields, const QStringList& formats, Cls_Envirement& envt,
                         const Separators& seps, const std::function<bool(const QLineEdit*)>& skip,
                         const std::function<void(QLineEdit*)>& focus);
+
+} // namespace frimo
+
+class QComboBox;
+class QWidget;
+class RecordSet;
+
+namespace frimo {
+
+/// Restores `controls` from the stored rows of dialog `dlgId` ("tf_numeric" with `sepDec`
+/// between its parts, "tf_text"); the list `combo` is stored by the id of its entry (`ids`, same
+/// positions), so a list that changed since keeps the user's choice. An id the list lacks
+/// leaves the list as it is.
+void restoreStoredInputs(RecordSet& rows, const QString& dlgId, const QList<QWidget*>& controls,
+                         const QString& sepDec, QComboBox* combo, const QVector<int16_t>& ids);
+/// Marks and rewrites the stored rows whose control differs from them; the list by the id
+/// `chosenId` of its entry (none: an empty text).
+void storeChangedInputs(RecordSet& rows, const QString& dlgId, const QList<QWidget*>& controls,
+                        const QString& sepDec, QComboBox* combo, std::optional<int16_t> chosenId);
 
 } // namespace frimo

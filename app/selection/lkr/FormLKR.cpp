@@ -23,29 +23,9 @@ namespace {
 
 using D = Cls_Definitions;
 
-/// Menu entries with their caption ids, in the order of AddmenueBez (an empty name: a text
-/// loaded for no entry).
-const QList<SelectionFrame::Caption> kCaptions = {
-    {"mnu_1", 1000},
-    {"mnu_11", 1001},
-    {"mnu_12", 1002},
-    {"mnu_14", 1003},
-    {"mnu_16", 1004},
-    {"mnu_17", 1005},
-    {"mnu_19", 1006},
-    {"mnu_2", 1007},
-    {"mnu_3", 1008},
-    {"mnu_31", 1009},
-    {"mnu_32", 1011},
-    {"mnu_33", 1010},
-    {"mnu_item_Berechnen", 1012},
-    {"mnu_4", 1033},
-    {"mnu_5", 1018},
-    {"mnu_neuewerte", 1013},
-    {"mnu_zubehoer", 1015},
-    {"mnu_Projekte", 1016},
-    {"mnu_Datenblatt", 1014},
-    {"mnuItemProjekte", 1017},
+/// The line's menu entries with their caption ids after the frame's, in the order of
+/// AddmenueBez (an empty name: a text loaded for no entry).
+const QList<SelectionFrame::Caption> kCaptions = SelectionFrame::frameCaptions() + QList<SelectionFrame::Caption>{
     {"umnuGeraetedatenblatt", 1042},
     {"umnuAngb_datenbl", 1043},
     {QString(), 1044},

@@ -65,30 +65,17 @@ void FormLKR::ShowDatenblatt(int16_t reportType) {
     m_dgridRowAct = int16_t(m_grid->currentIndex().row() + 1);
     RecordSet& items = getData()->Items();
     if (!items.moveToRowIndex(record) || items.isBlank(QStringLiteral("typ"))) return;
-    if (const auto& factory = frimo::components().lineReport[D::I_LKR]) {
-        auto number = [&items](const char* column) { return items.value(QLatin1String(column)).toDouble(); };
-        ReportRowValues values;
-        values.name = items.value(QStringLiteral("typ")).toString();
-        values.GeraetePreis = number("preis");
-        values.t0hber = number("tohber");
-        values.t0hein = number("tohein");
-        values.dt1_td = number("DT1_TD");
-        values.Kaeltelstg1 = number("Leistung");
-        values.DrehZahl = frimo::toInt16(number("drehzahl")).value_or(0);
-        values.berechTempDiff = values.dt1_td;
-        std::unique_ptr<LineReport> report = factory();
-        report->SetControler(AppControler);
-        report->SetAppcontrolerToHelper();
-        report->ViewVarianten = AppControler->View_Varianten();
-        report->selection = &items;
-        report->DatenBlattAusfuellen(values, reportType);
-    }
-    letMenueBerechnenFalse();
-    letMenueDatenblattTrue();
-    LetMenueNeuewerteTrue();
-    letmnu_zubehoerTrue();
-    letMenueTypauswahlTrue();
-    if (IsTaviAufrufer()) letMenueTypauswahlFalse();
+    auto number = [&items](const char* column) { return items.value(QLatin1String(column)).toDouble(); };
+    ReportRowValues values;
+    values.name = items.value(QStringLiteral("typ")).toString();
+    values.GeraetePreis = number("preis");
+    values.t0hber = number("tohber");
+    values.t0hein = number("tohein");
+    values.dt1_td = number("DT1_TD");
+    values.Kaeltelstg1 = number("Leistung");
+    values.DrehZahl = frimo::toInt16(number("drehzahl")).value_or(0);
+    values.berechTempDiff = values.dt1_td;
+    startLineReport(items, values, reportType);
 }
 
 void FormLKR::mnuItemCopyRecord_Click() {

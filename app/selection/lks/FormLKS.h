@@ -25,19 +25,12 @@ class FormLKS : public SelectionFrame {
 public:
     static constexpr int kPanels = 9;
     /// Text ids of the window's own messages.
-    static constexpr int16_t I_MsgAchtung = 1086;
-    static constexpr int16_t I_MsgWsZuHoch = 1113;
-    static constexpr int16_t I_MsgDpsZuHoch = 1114;
-    static constexpr int16_t I_MsgWsDpsZuHoch = 1115;
-    static constexpr int16_t I_MsgBar = 1116;
     /// The re-rated copy of a row was removed by the rating: the row keeps its values.
     static constexpr int16_t I_MsgXNichtBewertet = 3813;
     /// The coil offers no circuit count to choose from.
     static constexpr int16_t I_MsgKeinX = 3814;
     /// The circuit change could not be rated.
     static constexpr int16_t I_MsgXFehler = 3815;
-    /// Brine velocity (m/s) above which the hand-over asks first.
-    static constexpr float kWcMax = 1.8f;
     /// Twips of the re-rating copy's height.
     static constexpr int kNachrechnenHoehe = 1980;
 
@@ -118,8 +111,6 @@ public:
     /// The brine velocity and pressure-drop check before the accessories or a document: true
     /// when both are within their limits or the user goes on.
     bool CheckSoleGrenzen();
-    /// The question of the check; tests answer it. Default: the question dialog.
-    std::function<bool(const QString& question)> frage;
     /// The text of the check's question; empty when no limit is exceeded.
     static QString grenzenFrage(Cls_Controler& controler, float wC, float dps, float dpsMax);
     /// Fills the variants dialog for the current row and shows it (`Visible`) or keeps it

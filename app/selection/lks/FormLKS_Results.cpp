@@ -22,7 +22,6 @@
 #include "projects/SelectionPosition.h"
 #include "rating/RatingLibraries.h"
 #include "selection/MachineZusatz.h"
-#include "selection/common/BrineRows.h"
 #include "selection/lks/CLS_LKSSet.h"
 #include "selection/lks/LksQuery.h"
 #include "selection/lks/MachineParamLKS.h"
@@ -59,7 +58,7 @@ int16_t toInt16(const QVariant& value) {
 // Limit check ---------------------------------------------------------------------------------------
 
 QString FormLKS::grenzenFrage(Cls_Controler& controler, float wC, float dps, float dpsMax) {
-    return frimo::brineLimitQuestion(controler, wC, dps, dpsMax);
+    return limitQuestion(controler, kBrineLimitTexts, wC > kBrineVelocityMax, dps > dpsMax, dpsMax);
 }
 
 bool FormLKS::CheckSoleGrenzen() {
@@ -68,20 +67,7 @@ bool FormLKS::CheckSoleGrenzen() {
     const QString question =
         grenzenFrage(*c, currentRowValue(QStringLiteral("wC")).toFloat(), currentRowValue(QStringLiteral("Dps")).toFloat(),
                      float(c->UserData().DruckverlustMax()));
-    if (question.isEmpty()) return true;
-    BusyGuard::releaseAll();
-    bool weiter = false;
-    if (frage) {
-        weiter = frage(question);
-    } else {
-        FrmFrage box(this);
-        box.AppControler = c;
-        box.lblText->setText(question);
-        box.exec();
-        weiter = box.getAntwort();
-    }
-    QCoreApplication::processEvents();
-    return weiter;
+    return question.isEmpty() || askToGoOn(question);
 }
 
 // Accessories, documents, project ---------------------------------------------------------------------
@@ -214,29 +200,14 @@ void FormLKS::XAendern(bool rerate) {
         Xcalc(x, true);
         return;
     }
-    const int16_t rl = toInt16(currentRowValue(QStringLiteral("RL")));
-    const int16_t rr = toInt16(currentRowValue(QStringLiteral("RR")));
-    const int16_t pakete = toInt16(currentRowValue(QStringLiteral("Pakete")));
-    QVector<int16_t> counts;
-    try {
-        counts = moeglicheX(currentRowValue(QStringLiteral("SK_Var")).toString(), rl, rr, pakete,
-                            circuitLists.XPossible ? circuitLists : libraryCircuitLists());
-    } catch (const std::exception& error) {
-        c->ShowMsgbox(c->LoadString(I_MsgXFehler) + QLatin1Char('\n') + QString::fromUtf8(error.what()),
-                      frimo::kStyleCritical);
-        return;
-    }
-    // The page needs a count to offer: without one the user is told why nothing opens.
-    if (counts.isEmpty()) {
-        c->ShowMsgbox(c->LoadString(I_MsgKeinX), frimo::kStyleExclamation);
-        return;
-    }
-    c->SetStrangzahl(x, counts);
-    if (OptionWindow* options = c->ViewDlgZu()) {
-        options->ViewActiveId = D::I_LKS;
-        options->UserControlshowhide(8);
-        options->widget()->setVisible(true);
-    }
+    offerCircuitCounts(
+        [this] {
+            return moeglicheX(currentRowValue(QStringLiteral("SK_Var")).toString(),
+                              toInt16(currentRowValue(QStringLiteral("RL"))), toInt16(currentRowValue(QStringLiteral("RR"))),
+                              toInt16(currentRowValue(QStringLiteral("Pakete"))),
+                              circuitLists.XPossible ? circuitLists : libraryCircuitLists());
+        },
+        I_MsgKeinX, I_MsgXFehler);
 }
 
 void FormLKS::Xcalc(int16_t circuitCount) {
@@ -256,60 +227,12 @@ void FormLKS::circuitChange(int16_t circuitCount) {
     const int record = currentRecord();
     if (c == nullptr || model == nullptr || record < 0) return;
     RecordSet& rows = model->recordSet();
-    const auto v = [&rows, record](const char* field) {
-        const int index = rows.fieldIndex(QLatin1String(field));
-        return index >= 0 ? rows.rowValue(record, index) : QVariant();
-    };
-    const auto text = [&v](const char* field) {
-        const QVariant value = v(field);
-        return value.isNull() ? QVariant(QString()) : QVariant(value.toString());
-    };
-
     auto copy = std::make_shared<CLS_LKSSet>();
     Cls_UserDataFilter& filter = c->UserData();
     const Cls_UserDataFilter::SearchFlagsGuard flags(filter);
     try {
         copy->Items().addNew();
-        LksItem item;
-        item.Typ = v("Typ");
-        item.X = v("X");
-        item.Flaeche = v("Flaeche");
-        item.Luftstrom = v("Luftstrom");
-        item.Wurf = v("Wurf");
-        item.Drehzahl = v("Drehzahl");
-        item.Lwa = v("Lwa");
-        item.Preis = v("Preis");
-        item.Zeich_Path = v("Zeich_Path");
-        item.Height = v("Height");
-        item.Depth = v("Depth");
-        item.Width = v("Width");
-        item.Bez_Id = v("Bez_Id");
-        item.Pakete = v("Pakete");
-        item.Rohrsys = v("Rohrsys");
-        item.La_Tat = v("La_Tat");
-        item.RR = v("RR");
-        item.RL = v("RL");
-        item.LI = v("LI");
-        item.X_OPTIMUM = v("X_OPTIMUM");
-        item.TMat = v("TMat");
-        item.SK_Var = v("SK_Var");
-        item.La_Id = v("La_Id");
-        item.anz_dreh = v("anz_dreh");
-        item.VUSKEN_AEND_VL = v("VUSKEN_AEND_VL");
-        item.LUFTFILTER_AEND_VL = v("LUFTFILTER_AEND_VL");
-        item.LAH_AEND_VL = v("LAH_AEND_VL");
-        item.VenTaxil_Aend_Wurf = v("VenTaxil_Aend_Wurf");
-        item.Proko_LG1 = text("Proko_LG1");
-        item.Proko_LG2 = text("Proko_LG2");
-        item.Proko_LG3 = text("Proko_LG3");
-        item.Proko_LG5 = text("Proko_LG5");
-        item.Proko_LAGER = text("Proko_LAGER");
-        item.hat_VAR_Proko = v("hat_VAR_Proko").toBool();
-        item.hat_VAR_Proko1 = v("hat_VAR_Proko1").toBool();
-        item.hat_VAR_Proko2 = v("hat_VAR_Proko2").toBool();
-        item.hat_VAR_Proko3 = v("hat_VAR_Proko3").toBool();
-        item.hat_VAR_Proko5 = v("hat_VAR_Proko5").toBool();
-        copy->addItem(item);
+        copy->addItem(copy->itemFromRow(rows, record));
         RecordSet& items = copy->Items();
         items.moveFirst();
         items.setValue(QStringLiteral("X"), circuitCount);
@@ -320,9 +243,7 @@ void FormLKS::circuitChange(int16_t circuitCount) {
         filter.b_NoCheckQ = true;
         i_ModeCalc = D::I_CalcXAendern;
 
-        // The grid holds the user's units; the rating works in SI, and its results go back
-        // into the user's units.
-        frimo::rateInStandardUnits(*c, *copy, [c, &copy] { c->GetDataDllLks(*copy); });
+        rateRowCopy(*copy, [c, &copy] { c->GetDataDllLks(*copy); });
     } catch (const std::exception& error) {
         c->ShowMsgbox(c->LoadString(I_MsgXFehler) + QLatin1Char('\n') + QString::fromUtf8(error.what()),
                       frimo::kStyleCritical);

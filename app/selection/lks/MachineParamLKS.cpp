@@ -53,14 +53,8 @@ const void*& anchorSlot() {
     return anchor;
 }
 
-struct LabelSpec {
-    const char* name;
-    int left, top, width;
-    bool bold;
-};
-
 // Captions at top 0, unit captions at top 240, in the order of UserControl_AddLabelBez.
-const LabelSpec kLabels[] = {
+const LineStrip::LabelSpec kLabels[] = {
     {"lbl_sole", 0, 0, 1920, true},
     {"lbl_konz1", 1920, 0, 720, true},
     {"lbl_konz2", 1920, 240, 720, false},
@@ -92,70 +86,31 @@ const void* MachineParamLKS::libraryAnchor() {
     return anchorSlot();
 }
 
-MachineParamLKS::MachineParamLKS(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("MachineParamlks"));
-    host = frimo::hostWindowOf(this);
-    setMouseTracking(true);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    setFont(font);
-
+MachineParamLKS::MachineParamLKS(QWidget* parent) : LineStrip(QStringLiteral("MachineParamlks"), parent) {
     m_imgKMit = new QWidget(this);
     m_imgKMit->setObjectName(QStringLiteral("ImgKMit"));
     frimo::placeTwips(m_imgKMit, 0, 0, 1935, 735);
     m_imgKMit->setMouseTracking(true);
     m_imgKMit->installEventFilter(this);
 
-    auto makeEdit = [this](const char* name, int left, int width, const QString& initial) {
-        auto* edit = new QLineEdit(initial, this);
-        edit->setObjectName(QLatin1String(name));
-        edit->setAlignment(Qt::AlignCenter);
-        frimo::placeTwips(edit, left, 480, width, 315);
-        edit->installEventFilter(this);
-        edit->setMouseTracking(true);
-        return edit;
-    };
-    m_combo = new QComboBox(this);
-    m_combo->setObjectName(QStringLiteral("combo_sole"));
-    m_combo->setEditable(true);
-    m_combo->setInsertPolicy(QComboBox::NoInsert);
-    frimo::placeTwips(m_combo, 0, 480, 1920, 315);
-    m_combo->installEventFilter(this);
-    if (m_combo->lineEdit() != nullptr) m_combo->lineEdit()->installEventFilter(this);
+    m_combo = addList("combo_sole", 1920, 315);
     // The design values in the user's number format: a field that no stored value or caller
     // fills (the hidden flow field of a caller's start) must pass the number check.
     const frimo::Separators seps = separators();
     const auto design = [&seps](double value, const char* pattern) {
         return frimo::formatNumber(value, QLatin1String(pattern), seps);
     };
-    m_tfKonz = makeEdit("tf_konz", 1920, 735, QStringLiteral("30"));
-    m_tfLuft = makeEdit("tf_lufteintritt", 2640, 975, design(0, "0.0"));
-    m_tfFeuchte = makeEdit("tf_Feuchte", 3600, 1095, QStringLiteral("85"));
-    m_tfTs1 = makeEdit("tf_Soleeintritt", 4680, 1095, design(-10, "0.0"));
-    m_tfTs2 = makeEdit("tf_Soleaustritt", 5760, 1215, design(-7, "0.0"));
-    m_tfQo = makeEdit("tf_QoKaelteleistung", 6960, 1335, QStringLiteral("20"));
-    m_tfVs = makeEdit("tf_VsVorgabe", 6960, 1335, design(20, "0.00"));
+    m_tfKonz = addField("tf_konz", 1920, 735, QStringLiteral("30"));
+    m_tfLuft = addField("tf_lufteintritt", 2640, 975, design(0, "0.0"));
+    m_tfFeuchte = addField("tf_Feuchte", 3600, 1095, QStringLiteral("85"));
+    m_tfTs1 = addField("tf_Soleeintritt", 4680, 1095, design(-10, "0.0"));
+    m_tfTs2 = addField("tf_Soleaustritt", 5760, 1215, design(-7, "0.0"));
+    m_tfQo = addField("tf_QoKaelteleistung", 6960, 1335, QStringLiteral("20"));
+    m_tfVs = addField("tf_VsVorgabe", 6960, 1335, design(20, "0.00"));
     m_tfVs->hide();
 
-    for (const LabelSpec& spec : kLabels) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QLatin1String(spec.name));
-        QFont f = font;
-        f.setBold(spec.bold);
-        label->setFont(f);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        frimo::placeTwips(label, spec.left, spec.top, spec.width, 240);
-        label->setMouseTracking(true);
-        label->installEventFilter(this);
-        m_labels << label;
-    }
-    for (int x : {1920, 2640, 3600, 4680, 5760, 6960, 8280}) {
-        auto* line = new QFrame(this);
-        line->setFrameShape(QFrame::VLine);
-        line->setFrameShadow(QFrame::Sunken);
-        frimo::placeTwips(line, x - 15, 0, 30, 870);
-        line->lower();
-    }
+    addLabels(kLabels, 240);
+    addSeparatorLines({1920, 2640, 3600, 4680, 5760, 6960, 8280}, 870);
     m_imgKMit->lower();
 
     connect(m_combo, &QComboBox::currentIndexChanged, this, [this](int) { onBrineChosen(); });
@@ -180,49 +135,16 @@ MachineParamLKS::~MachineParamLKS() = default;
 
 // Host and core ---------------------------------------------------------------------------------
 
-Cls_Controler* MachineParamLKS::controler() const {
-    return host != nullptr ? host->AppControler : nullptr;
-}
-
-QString MachineParamLKS::text(int16_t id) const {
-    return controler() != nullptr ? controler()->LoadString(id) : QString();
-}
 
 int16_t MachineParamLKS::modeCalcStandard() const {
     return host != nullptr ? host->calcMode() : int16_t(D::I_CalcQo);
 }
 
-bool MachineParamLKS::callerStart() const {
-    return host != nullptr && host->IsTaviAufrufer();
-}
-
-frimo::Separators MachineParamLKS::separators() const {
-    Cls_Controler* c = controler();
-    return c != nullptr ? c->Envirement().separators() : frimo::Separators::system();
-}
-
-std::optional<double> MachineParamLKS::number(const QLineEdit* box) const {
-    return frimo::parseLocaleNumber(box->text().trimmed(), separators());
-}
 
 QString MachineParamLKS::format(double value, const QString& pattern) const {
     return frimo::formatNumber(value, pattern, separators());
 }
 
-std::optional<double> MachineParamLKS::valueSI(const QLineEdit* box, int16_t unitId) const {
-    const std::optional<double> shown = number(box);
-    if (!shown || controler() == nullptr) return shown;
-    bool ok = false;
-    const double si = controler()->LoadUnitValSI(*shown, unitId).toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return si;
-}
-
-QString MachineParamLKS::shownValue(double valueSI, int16_t unitId) const {
-    if (controler() == nullptr) return frimo::formatFieldNumber(valueSI, separators());
-    const double shown = controler()->LoadUnitVal(valueSI, unitId).toDouble();
-    return format(shown, controler()->LoadUnitFormat(unitId));
-}
 
 void MachineParamLKS::reloadFormats() {
     if (controler() == nullptr) return;
@@ -234,16 +156,6 @@ void MachineParamLKS::reloadFormats() {
     s_FeldFormat[6] = controler()->LoadUnitFormat(kUnitFlow);
 }
 
-void MachineParamLKS::dropShownResult() {
-    if (host != nullptr && host->DataGrid1() != nullptr && host->DataGrid1()->isVisible())
-        host->CallNeueWerteIfFilterChange();
-}
-
-QLabel* MachineParamLKS::label(const QString& name) const {
-    for (QLabel* l : m_labels)
-        if (l->objectName().compare(name, Qt::CaseInsensitive) == 0) return l;
-    return nullptr;
-}
 
 std::optional<int> MachineParamLKS::chosenPosition() const {
     const int index = m_combo->currentIndex();
@@ -356,13 +268,6 @@ void MachineParamLKS::SetTfKonzProperties() {
 
 // Keyboard, focus and mouse ------------------------------------------------------------------------
 
-void MachineParamLKS::focusField(QLineEdit* box, bool selectAll) {
-    const bool check = b_FeldCheck;
-    b_FeldCheck = false;
-    box->setFocus(Qt::OtherFocusReason);
-    if (selectAll) box->selectAll();
-    b_FeldCheck = check;
-}
 
 bool MachineParamLKS::eventFilter(QObject* watched, QEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
@@ -419,10 +324,6 @@ bool MachineParamLKS::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void MachineParamLKS::mouseMoveEvent(QMouseEvent* event) {
-    if (host != nullptr) host->setStatusText(QString());
-    QWidget::mouseMoveEvent(event);
-}
 
 // Checks ----------------------------------------------------------------------------------------------
 
@@ -538,24 +439,8 @@ void MachineParamLKS::CheckParameterValues(bool& b_Ok) {
         return;
     }
 
-    QStringList types;
-    QStringList fins;
-    if (auto* frame = dynamic_cast<SelectionFrame*>(host)) {
-        frame->GetActivTyp(types);
-        frame->GetActivlam(fins);
-    }
-    if (types.isEmpty()) types << QString();
-    if (fins.isEmpty()) fins << QString();
-    const double tl1SI = valueSI(m_tfLuft, kUnitTemp).value_or(0);
-    s_MeldungTemp.clear();
-    s_MeldungTyp.clear();
-    for (const QString& type : types)
-        for (const QString& fin : fins)
-            CheckLamTypT(fin, type, double(float(tl1SI)));
-    if (!s_MeldungTemp.isEmpty() || !s_MeldungTyp.isEmpty()) {
-        const QString message = s_MeldungTyp + QStringLiteral("\n -------- \n") + s_MeldungTemp;
-        s_MeldungTemp.clear();
-        s_MeldungTyp.clear();
+    if (const QString message = seriesAndFinMessage(double(float(valueSI(m_tfLuft, kUnitTemp).value_or(0))));
+        !message.isEmpty()) {
         fail(message, nullptr);
         return;
     }
@@ -580,33 +465,6 @@ void MachineParamLKS::CheckParameterValues(bool& b_Ok) {
     }
 }
 
-void MachineParamLKS::CheckLamTypT(const QString& s_Lam, const QString& s_Typ, double t) {
-    bool found = false;
-    if (rst_GruppeLks != nullptr) {
-        RecordSet& rows = *rst_GruppeLks;
-        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-            if (rows.value("bez_id").toString().toUpper() != s_Typ.toUpper() ||
-                rows.value("la_id").toString().toUpper() != s_Lam.toUpper())
-                continue;
-            found = true;
-            const QVariant low = rows.value("tl_min");
-            const QVariant high = rows.value("tl_max");
-            // An empty limit excludes no air temperature.
-            const bool below = !rows.isBlank(QStringLiteral("tl_min")) && t < low.toDouble();
-            const bool above = !rows.isBlank(QStringLiteral("tl_max")) && t > high.toDouble();
-            if (below || above)
-                s_MeldungTemp += QStringLiteral("\n") + text(1992) + QLatin1Char(' ') + s_Typ + QLatin1Char(' ') +
-                                 text(1993) + QLatin1Char(' ') + s_Lam + QLatin1Char(' ') + text(1994) +
-                                 QLatin1Char(' ') + shownValue(low.toDouble(), kUnitTemp) + QLatin1Char(' ') +
-                                 text(1995) + QLatin1Char(' ') + shownValue(high.toDouble(), kUnitTemp) +
-                                 QLatin1Char(' ') + text(1996) + QLatin1Char('!');
-        }
-    }
-    if (!found)
-        s_MeldungTyp += QStringLiteral("\n") + text(1997) + QLatin1Char(' ') + s_Typ + QLatin1Char(' ') + text(1998) +
-                        QLatin1Char(' ') + text(1993) + QLatin1Char(' ') + s_Lam + QLatin1Char(' ') + text(1999) +
-                        QLatin1Char('.');
-}
 
 QString MachineParamLKS::ConcutErrorMessage(const QString& oldMessage, const QString& newMessage) {
     return oldMessage + QStringLiteral("\r\n") + newMessage;
@@ -646,8 +504,7 @@ void MachineParamLKS::LetInitialValues() {
         values.LetInitialValues(rows, c->s_SepDec, S_DialogId, this);
     }
     b_KonzVorbelegen = true;
-    rst_GruppeLks = std::make_unique<RecordSet>();
-    if (RecordSet* groups = c->GetRstGruppe(D::I_LKS)) *rst_GruppeLks = groups->clone();
+    reloadGroups(D::I_LKS);
 }
 
 void MachineParamLKS::setControlValues() {

@@ -5,9 +5,7 @@
 // temperature order, series against the group table, a trial rating of the brine), keeps its
 // inputs in the stored dialog values and writes the duty into the user filter in SI units.
 
-#include "core/InputPanel.h"
-#include "core/model/Cls_OcxValues.h"
-#include "core/model/NumberFormat.h"
+#include "selection/common/LineStrip.h"
 
 #include <QList>
 #include <QString>
@@ -25,7 +23,7 @@ class QLabel;
 class QLineEdit;
 class RecordSet;
 
-class MachineParamLKS : public QWidget, public InputPanel, public StoredValueControl {
+class MachineParamLKS : public LineStrip {
     Q_OBJECT
 public:
     /// The dialog id of the strip's stored values.
@@ -92,7 +90,6 @@ public:
     void relfeuchtetempdifftrue() {}
     /// Plausibility checks with their messages, then the trial rating of the brine.
     void CheckParameterValues(bool& b_Ok);
-    void CheckLamTypT(const QString& s_Lam, const QString& s_Typ, double t);
     /// Writes the controls that differ from their stored rows back into the rows.
     void setControlValues();
     /// Caption and visibility of the capacity or flow field by the window's mode.
@@ -117,29 +114,17 @@ public:
     QLineEdit* tf_Soleaustritt() const { return m_tfTs2; }
     QLineEdit* tf_QoKaelteleistung() const { return m_tfQo; }
     QLineEdit* tf_VsVorgabe() const { return m_tfVs; }
-    QLabel* label(const QString& name) const;
     /// The list position chosen; none while the text matches no entry.
     std::optional<int> chosenPosition() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    Cls_Controler* controler() const;
-    QString text(int16_t id) const;
     int16_t modeCalcStandard() const;
-    frimo::Separators separators() const;
-    std::optional<double> number(const QLineEdit* box) const;
     QString format(double value, const QString& pattern) const;
-    std::optional<double> valueSI(const QLineEdit* box, int16_t unitId) const;
-    /// An SI value as the field of that unit shows it in the current unit system.
-    QString shownValue(double valueSI, int16_t unitId) const;
     void reloadFormats();
-    void dropShownResult();
     void onBrineChosen();
-    void focusField(QLineEdit* box, bool selectAll = false);
-    bool callerStart() const;
     int16_t trialStatus(int32_t brine, float conc, float tL1, float tC1, float tC2) const;
 
     QComboBox* m_combo = nullptr;
@@ -151,19 +136,11 @@ private:
     QLineEdit* m_tfQo = nullptr;
     QLineEdit* m_tfVs = nullptr;
     QWidget* m_imgKMit = nullptr;
-    QList<QLabel*> m_labels;
 
     QVector<int16_t> i_SoleIdListe;
     QVector<int16_t> i_KonzMinListe;
     QVector<int16_t> i_KonzMaxListe;
     QStringList s_Bez2Liste;
-    /// The seven text fields in the order of the numeric check, and their display formats.
-    QList<QLineEdit*> tf_Felder;
-    QStringList s_FeldFormat;
-    bool b_FeldCheck = false;
     bool b_KonzVorbelegen = false;
     double d_QoVsSwitch = 0;
-    std::unique_ptr<RecordSet> rst_GruppeLks;
-    QString s_MeldungTemp;
-    QString s_MeldungTyp;
 };

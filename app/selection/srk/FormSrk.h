@@ -100,8 +100,6 @@ public:
     void mnuItemZusatzDatenSole_Click();
     /// The brine velocity and pressure-drop check before the accessories or a document.
     bool PruefeSoleGrenzen();
-    /// The question of the check; tests answer it. Default: the question dialog.
-    std::function<bool(const QString& question)> frage;
     /// Fills the accessories dialog for the current row and shows it (`Visible`) or keeps it
     /// hidden for a document or the project. False when nothing was filled.
     bool Show_Zubehoer(bool Visible);

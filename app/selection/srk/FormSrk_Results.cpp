@@ -21,7 +21,6 @@
 #include "projects/SelectionPosition.h"
 #include "rating/RatingLibraries.h"
 #include "selection/MachineZusatz.h"
-#include "selection/common/BrineRows.h"
 #include "selection/srk/CLS_SrkSet.h"
 #include "selection/srk/MachineParamSrk.h"
 #include "selection/srk/SrkQuery.h"
@@ -59,23 +58,11 @@ int16_t toInt16(const QVariant& value) {
 bool FormSrk::PruefeSoleGrenzen() {
     Cls_Controler* c = AppControler;
     if (c == nullptr || !getData() || getData()->Items().recordCount() == 0 || currentRecord() < 0) return false;
-    const QString question = frimo::brineLimitQuestion(*c, currentRowValue(QStringLiteral("wC")).toFloat(),
-                                                       currentRowValue(QStringLiteral("Dps")).toFloat(),
-                                                       float(c->UserData().DruckverlustMax()));
-    if (question.isEmpty()) return true;
-    BusyGuard::releaseAll();
-    bool weiter = false;
-    if (frage) {
-        weiter = frage(question);
-    } else {
-        FrmFrage box(this);
-        box.AppControler = c;
-        box.lblText->setText(question);
-        box.exec();
-        weiter = box.getAntwort();
-    }
-    QCoreApplication::processEvents();
-    return weiter;
+    const float dpsMax = float(c->UserData().DruckverlustMax());
+    const QString question =
+        limitQuestion(*c, kBrineLimitTexts, currentRowValue(QStringLiteral("wC")).toFloat() > kBrineVelocityMax,
+                      currentRowValue(QStringLiteral("Dps")).toFloat() > dpsMax, dpsMax);
+    return question.isEmpty() || askToGoOn(question);
 }
 
 // Accessories, documents, project ---------------------------------------------------------------------
@@ -319,7 +306,7 @@ void FormSrk::circuitChange(int16_t circuitCount) {
         filter.ModeCalcStandard = i_ModeCalcStandard;
         filter.b_NoCheckQ = true;
         i_ModeCalc = D::I_CalcXAendern;
-        frimo::rateInStandardUnits(*c, *copy, [c, &copy] { c->GetDataDllsrk(*copy); });
+        rateRowCopy(*copy, [c, &copy] { c->GetDataDllsrk(*copy); });
     } catch (const std::exception& error) {
         c->ShowMsgbox(c->LoadString(I_MsgXFehler) + QLatin1Char('\n') + QString::fromUtf8(error.what()),
                       frimo::kStyleCritical);

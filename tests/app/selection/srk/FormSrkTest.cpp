@@ -8,7 +8,6 @@
 #include "core/Uctr_OkQuit.h"
 #include "core/model/Cls_Units.h"
 #include "core/model/NumberFormat.h"
-#include "selection/common/BrineRows.h"
 #include "selection/srk/CLS_SrkSet.h"
 
 #include <QAction>
@@ -559,9 +558,12 @@ TEST_F(DryCoolerWindow, TheLimitQuestion) {
         {1.8f, 0.5f, 0.5f, ""},
         {1.81f, 0.1f, 0.5f, "Achtung : Die Solegeschwindgkeit Ws übersteigt 1,8 m/s !!!"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(frimo::brineLimitQuestion(*controller, c.wC, c.dps, c.max), QString::fromUtf8(c.question));
-    const QString both = frimo::brineLimitQuestion(*controller, 2.0f, 1.0f, 0.5f);
+    const auto question = [this](float wC, float dps, float max) {
+        return SelectionFrame::limitQuestion(*controller, SelectionFrame::kBrineLimitTexts,
+                                             wC > SelectionFrame::kBrineVelocityMax, dps > max, max);
+    };
+    for (const auto& c : cases) EXPECT_EQ(question(c.wC, c.dps, c.max), QString::fromUtf8(c.question));
+    const QString both = question(2.0f, 1.0f, 0.5f);
     EXPECT_EQ(both, text(1086) + " " + text(1115) + " 0,5 " + text(1116) + " !!!");
 }
 

@@ -1,0 +1,193 @@
+#include "selection/common/LineStrip.h"
+
+#include "core/Cls_Controler.h"
+#include "core/SelectionWindow.h"
+#include "core/db/RecordSet.h"
+#include "core/model/Cls_Envirement.h"
+#include "selection/BlockHost.h"
+#include "selection/common/SelectionFrame.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace {
+constexpr int16_t kUnitTemp = 1;
+}
+
+LineStrip::LineStrip(const QString& objectName, QWidget* parent) : QWidget(parent) {
+    setObjectName(objectName);
+    host = frimo::hostWindowOf(this);
+    setMouseTracking(true);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+}
+
+LineStrip::~LineStrip() = default;
+
+Cls_Controler* LineStrip::controler() const {
+    return host != nullptr ? host->AppControler : nullptr;
+}
+
+QString LineStrip::text(int16_t id) const {
+    return controler() != nullptr ? controler()->LoadString(id) : QString();
+}
+
+bool LineStrip::callerStart() const {
+    return host != nullptr && host->IsTaviAufrufer();
+}
+
+frimo::Separators LineStrip::separators() const {
+    Cls_Controler* c = controler();
+    return c != nullptr ? c->Envirement().separators() : frimo::Separators::system();
+}
+
+std::optional<double> LineStrip::number(const QLineEdit* box) const {
+    return frimo::parseLocaleNumber(box->text().trimmed(), separators());
+}
+
+std::optional<double> LineStrip::valueSI(const QLineEdit* box, int16_t unitId) const {
+    const std::optional<double> shown = number(box);
+    if (!shown || controler() == nullptr) return shown;
+    bool ok = false;
+    const double si = controler()->LoadUnitValSI(*shown, unitId).toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return si;
+}
+
+QString LineStrip::shownValue(double valueSI, int16_t unitId) const {
+    if (controler() == nullptr) return frimo::formatFieldNumber(valueSI, separators());
+    const double shown = controler()->LoadUnitVal(valueSI, unitId).toDouble();
+    return frimo::formatNumber(shown, controler()->LoadUnitFormat(unitId), separators());
+}
+
+void LineStrip::dropShownResult() {
+    if (host != nullptr && host->DataGrid1() != nullptr && host->DataGrid1()->isVisible())
+        host->CallNeueWerteIfFilterChange();
+}
+
+void LineStrip::focusField(QLineEdit* box, bool selectAll) {
+    const bool check = b_FeldCheck;
+    b_FeldCheck = false;
+    box->setFocus(Qt::OtherFocusReason);
+    if (selectAll) box->selectAll();
+    b_FeldCheck = check;
+}
+
+QLabel* LineStrip::label(const QString& name) const {
+    for (QLabel* l : m_labels)
+        if (l->objectName().compare(name, Qt::CaseInsensitive) == 0) return l;
+    return nullptr;
+}
+
+QLineEdit* LineStrip::addField(const char* name, int left, int width, const QString& text) {
+    auto* edit = new QLineEdit(text, this);
+    edit->setObjectName(QLatin1String(name));
+    edit->setAlignment(Qt::AlignCenter);
+    frimo::placeTwips(edit, left, 480, width, 315);
+    edit->installEventFilter(this);
+    edit->setMouseTracking(true);
+    return edit;
+}
+
+QComboBox* LineStrip::addList(const char* name, int width, int height) {
+    auto* combo = new QComboBox(this);
+    combo->setObjectName(QLatin1String(name));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    frimo::placeTwips(combo, 0, 480, width, height);
+    combo->installEventFilter(this);
+    if (combo->lineEdit() != nullptr) combo->lineEdit()->installEventFilter(this);
+    return combo;
+}
+
+void LineStrip::addLabels(std::span<const LabelSpec> specs, int height) {
+    for (const LabelSpec& spec : specs) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QLatin1String(spec.name));
+        QFont f = font();
+        f.setBold(spec.bold);
+        label->setFont(f);
+        label->setAlignment(spec.centred ? Qt::AlignHCenter | Qt::AlignVCenter
+                                         : Qt::AlignLeft | Qt::AlignVCenter);
+        frimo::placeTwips(label, spec.left, spec.top, spec.width, height);
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+        m_labels << label;
+    }
+}
+
+void LineStrip::addSeparatorLines(std::initializer_list<int> xs, int height) {
+    for (int x : xs) {
+        auto* line = new QFrame(this);
+        line->setFrameShape(QFrame::VLine);
+        line->setFrameShadow(QFrame::Sunken);
+        frimo::placeTwips(line, x - 15, 0, 30, height);
+        line->lower();
+    }
+}
+
+void LineStrip::mouseMoveEvent(QMouseEvent* event) {
+    if (host != nullptr) host->setStatusText(QString());
+    QWidget::mouseMoveEvent(event);
+}
+
+// Series and fin classes against the group rows ---------------------------------------------------
+
+void LineStrip::reloadGroups(int16_t deviceType) {
+    rst_Gruppe = std::make_unique<RecordSet>();
+    if (Cls_Controler* c = controler())
+        if (RecordSet* groups = c->GetRstGruppe(deviceType)) *rst_Gruppe = groups->clone();
+}
+
+QString LineStrip::seriesAndFinMessage(double t) {
+    QStringList types;
+    QStringList fins;
+    if (auto* frame = dynamic_cast<SelectionFrame*>(host)) {
+        frame->GetActivTyp(types);
+        frame->GetActivlam(fins);
+    }
+    if (types.isEmpty()) types << QString();
+    if (fins.isEmpty()) fins << QString();
+    s_MeldungTemp.clear();
+    s_MeldungTyp.clear();
+    for (const QString& type : types)
+        for (const QString& fin : fins)
+            CheckLamTypT(fin, type, t);
+    if (s_MeldungTemp.isEmpty() && s_MeldungTyp.isEmpty()) return {};
+    const QString message = s_MeldungTyp + QStringLiteral("\n -------- \n") + s_MeldungTemp;
+    s_MeldungTemp.clear();
+    s_MeldungTyp.clear();
+    return message;
+}
+
+void LineStrip::CheckLamTypT(const QString& s_Lam, const QString& s_Typ, double t) {
+    bool found = false;
+    if (rst_Gruppe != nullptr) {
+        RecordSet& rows = *rst_Gruppe;
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+            if (rows.value("bez_id").toString().toUpper() != s_Typ.toUpper() ||
+                rows.value("la_id").toString().toUpper() != s_Lam.toUpper())
+                continue;
+            found = true;
+            const QVariant low = rows.value("tl_min");
+            const QVariant high = rows.value("tl_max");
+            // An empty limit excludes no air temperature.
+            const bool below = !rows.isBlank(QStringLiteral("tl_min")) && t < low.toDouble();
+            const bool above = !rows.isBlank(QStringLiteral("tl_max")) && t > high.toDouble();
+            if (below || above)
+                s_MeldungTemp +=
+                    QStringLiteral("\n") + text(1992) + QLatin1Char(' ') + s_Typ + QLatin1Char(' ') +
+                    text(1993) + QLatin1Char(' ') + s_Lam + QLatin1Char(' ') + text(1994) + QLatin1Char(' ') +
+                    shownValue(low.toDouble(), kUnitTemp) + QLatin1Char(' ') + text(1995) + QLatin1Char(' ') +
+                    shownValue(high.toDouble(), kUnitTemp) + QLatin1Char(' ') + text(1996) + QLatin1Char('!');
+        }
+    }
+    if (!found)
+        s_MeldungTyp += QStringLiteral("\n") + text(1997) + QLatin1Char(' ') + s_Typ + QLatin1Char(' ') +
+                        text(1998) + QLatin1Char(' ') + text(1993) + QLatin1Char(' ') + s_Lam +
+                        QLatin1Char(' ') + text(1999) + QLatin1Char('.');
+}

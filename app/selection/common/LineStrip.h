@@ -1,0 +1,90 @@
+#pragma once
+// What the input strips of the circuit-variant lines (brine, pump circulation) share: the way
+// to their window and controller, numbers read in the user's separators and converted between
+// the unit systems, the caption labels and separator lines of the design, the focus moves of
+// the checks, the dropping of a shown result, and the check of the active series and fin
+// classes against the air-inlet range of the line's group rows.
+
+#include "core/InputPanel.h"
+#include "core/model/Cls_OcxValues.h"
+#include "core/model/NumberFormat.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <span>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class RecordSet;
+
+class LineStrip : public QWidget, public InputPanel, public StoredValueControl {
+    Q_OBJECT
+public:
+    /// One caption label of the design, in twips; `centred` false: left-aligned.
+    struct LabelSpec {
+        const char* name;
+        int left, top, width;
+        bool bold;
+        bool centred = true;
+    };
+
+    ~LineStrip() override;
+
+    /// One series and fin class against the group rows: a range line when the air inlet `t`
+    /// (°C) lies outside a matching row's range (an empty limit excludes nothing), an
+    /// availability line when no row matches.
+    void CheckLamTypT(const QString& s_Lam, const QString& s_Typ, double t);
+    QLabel* label(const QString& name) const;
+
+protected:
+    LineStrip(const QString& objectName, QWidget* parent);
+
+    Cls_Controler* controler() const;
+    QString text(int16_t id) const;
+    bool callerStart() const;
+    frimo::Separators separators() const;
+    std::optional<double> number(const QLineEdit* box) const;
+    std::optional<double> valueSI(const QLineEdit* box, int16_t unitId) const;
+    /// An SI value as the field of that unit shows it in the current unit system.
+    QString shownValue(double valueSI, int16_t unitId) const;
+    /// The window drops its shown result (the grid is visible).
+    void dropShownResult();
+    /// Focuses a field without starting the leave-field check.
+    void focusField(QLineEdit* box, bool selectAll = false);
+    /// A centred number field of the input row (top 480, 315 twips high) with the strip's
+    /// event filter.
+    QLineEdit* addField(const char* name, int left, int width, const QString& text);
+    /// The list of the input row that also takes typed text, with the strip's event filter.
+    QComboBox* addList(const char* name, int width, int height);
+    /// The caption labels, `height` twips high, in the order given; the separator lines.
+    void addLabels(std::span<const LabelSpec> specs, int height);
+    void addSeparatorLines(std::initializer_list<int> xs, int height);
+    /// The group rows of device type `deviceType`, fetched again.
+    void reloadGroups(int16_t deviceType);
+    /// The availability and range lines of every active series and fin class at the air inlet
+    /// `t` (°C), availability lines first; empty when every pair passes.
+    QString seriesAndFinMessage(double t);
+
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+    QList<QLabel*> m_labels;
+    /// The number fields in the order of the checks, and their display formats.
+    QList<QLineEdit*> tf_Felder;
+    QStringList s_FeldFormat;
+    /// The leave-field check: off until the first LetInitialValues and while a check moves
+    /// the focus back.
+    bool b_FeldCheck = false;
+
+private:
+    std::unique_ptr<RecordSet> rst_Gruppe;
+    QString s_MeldungTemp;
+    QString s_MeldungTyp;
+};

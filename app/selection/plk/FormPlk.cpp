@@ -1,0 +1,295 @@
+#include "selection/plk/FormPlk.h"
+
+#include "core/BusyGuard.h"
+#include "core/Cls_Controler.h"
+#include "core/Frm_QX_ind.h"
+#include "core/MessageBox.h"
+#include "core/OptionWindow.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "selection/MachVerdPerlaneN.h"
+#include "selection/MachineZusatz.h"
+#include "selection/SelectionBlocks.h"
+#include "selection/plk/MachineParamPlk.h"
+#include "selection/plk/PlkQuery.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QTableView>
+
+#include <optional>
+
+int16_t g_Drehzahl = 0;
+
+namespace {
+
+using D = Cls_Definitions;
+
+/// The line's menu entries with their caption ids after the frame's, in the order of
+/// AddmenueBez (an empty name: a text loaded for no entry).
+const QList<SelectionFrame::Caption> kCaptions =
+    SelectionFrame::frameCaptions() + QList<SelectionFrame::Caption>{
+                                          {"umnuGeraeted_bl", 1042},
+                                          {"umnuGeraetedatenblatt", 1042},
+                                          {"umnuAngbd_bl", 1043},
+                                          {"umnuAngb_datenbl", 1043},
+                                          {QString(), 1044},
+                                          {"umnuZubehoer", 1045},
+                                          {"mnuItemCopyRecord", 1046},
+                                          {"mnuItemZusatzDaten", 1052},
+                                          {"mnu_ItemXAendern", 1053},
+                                          {"mnu_ItemNachrechnen", 1054},
+                                          {"mnuItemDruckverlust", 1320},
+                                          {"mnuItemExport", 1049},
+                                          {"mnuItemUnit", 1447},
+                                          {"mnuDbAuflistung", 2081},
+                                          {"mnuItemGeodaetLevel", 1461},
+                                      };
+
+/// Header columns that sort: X, Leistung, Flaeche, Luftstrom, Wurf, Drehzahl, Lwa, LPA, Preis.
+constexpr int kSortColumns[] = {1, 2, 4, 5, 6, 7, 8, 9, 10};
+
+const SelectionFrame::Layout kLayout = {
+    "FormPlk",
+    Cls_Definitions::I_LKP,
+    "PLK",
+    QRect(-60, -60, 12150, 8685),
+    QSize(12030, 7995),
+    QRect(0, 0, 11400, 420),
+    QRect(2535, 60, 9555, 350),
+    QRect(3045, 1725, 8940, 6225),
+    {},
+    "mnuItemUnit",
+    false,
+};
+
+} // namespace
+
+// Index, name, top, left, height, width (twips), visible; what grows with the window; language
+// and tooltips at load.
+const std::array<SelectionFrame::Placement, FormPlk::kPanels> FormPlk::kPlacement = {{
+    {"MachineParamplk", 420, 0, 930, 8325, true, {}, true, false},
+    {"MachVerdPerlaneN", 1350, 0, 1850, 3000, true, {}, true, true},
+    {"MachVerdLam", 3200, 0, 1095, 3000, true, {}, true, true},
+    {"MachineEquip", 4295, 0, 1860, 3000, true, {}, true, false},
+    {"MachBilder", 420, 8250, 915, 3650, false, {}, true, false},
+    {"MachAuswahl", 1350, 3050, 380, 8955, true, Qt::Horizontal, true, false},
+    {"MachVerdprofi", 1730, 3050, 10005, 11985, false, {}, true, false},
+    {"MachVerdZyr", 3525, 0, 1410, 3000, false, {}, false, true},
+    {"MachineZusatz", 6150, 0, 1830, 3000, false, {}, true, false},
+}};
+
+void FormPlk::registerComponents() {
+    registerLine(
+        D::I_LKP, QStringLiteral("Frimo.MachineParamplk"),
+        [](QWidget* parent) -> QWidget* { return new MachineParamPlk(parent); },
+        [] { return std::make_unique<FormPlk>(); });
+}
+
+FormPlk::FormPlk(QWidget* parent) : SelectionFrame(withPanels(kLayout, kPlacement), parent) {
+    setCaptionTable(kCaptions);
+    buildLineMenus();
+}
+
+FormPlk::~FormPlk() = default;
+
+void FormPlk::buildLineMenus() {
+    QMenu* settings = menu(QStringLiteral("mnu_3"));
+    connect(addAction(settings, "mnuItemDruckverlust", QStringLiteral("Druckverlust")), &QAction::triggered,
+            this, [this] { mnuItemDruckverlust_Click(); });
+
+    m_popup->addSeparator()->setObjectName(QStringLiteral("mnu_ItemSep"));
+    connect(addAction(m_popup, "mnuItemZusatzDaten", QStringLiteral("Zusatz-Daten")), &QAction::triggered,
+            this, [this] { mnuItemZusatzDaten_Click(); });
+    m_popup->addSeparator()->setObjectName(QStringLiteral("mnu_ItemSep1"));
+    connect(addAction(m_popup, "mnu_ItemXAendern", QStringLiteral("X-Ändern")), &QAction::triggered, this,
+            [this] { XAendern(false); });
+    // The re-rating entry of the other lines carries no command here.
+    addAction(m_popup, "mnu_ItemNachrechnen", QStringLiteral("Nachrechnen"))->setVisible(false);
+
+    // The documents of the menus ask about the pressure drop first.
+    for (const char* name :
+         {"umnuGeraeted_bl", "umnuGeraetedatenblatt", "umnuAngbd_bl", "umnuAngb_datenbl"}) {
+        QAction* entry = menuAction(QLatin1String(name));
+        if (entry == nullptr) continue;
+        const int16_t kind = QByteArray(name).contains("Angb") ? 2 : 1;
+        disconnect(entry, &QAction::triggered, nullptr, nullptr);
+        connect(entry, &QAction::triggered, this, [this, kind] { DatenblattAnfordern(kind); });
+    }
+}
+
+// Loading ---------------------------------------------------------------------------------------
+
+void FormPlk::loadWindow() {
+    if (m_loaded) return;
+    i_BerechArt = D::I_CalcQo;
+    loadFrame(2115);
+    for (const char* name : {"MachVerdPerlaneN", "MachVerdZyr"})
+        if (ButtonPicker* p = picker(name)) p->SettingsPlk();
+    if (MachineParamPlk* strip = machineParamPlk()) {
+        strip->relfeuchtetempdifffalse();
+        SetKaeltemittel();
+        strip->LetInitialValues();
+    }
+    finishLoad();
+}
+
+MachineParamPlk* FormPlk::machineParamPlk() const {
+    return qobject_cast<MachineParamPlk*>(panel(0));
+}
+
+void FormPlk::SetKaeltemittel() {
+    MachineParamPlk* strip = machineParamPlk();
+    Cls_Controler* c = AppControler;
+    if (strip == nullptr || c == nullptr) return;
+    QVector<int16_t> ids, konzMin, konzMax;
+    QStringList names;
+    if (c->GetPlkKaeltemittel(ids, names, konzMin, konzMax))
+        strip->SetKaeltemittel(ids, names, konzMin, konzMax);
+}
+
+void FormPlk::setNewUnitText(int16_t unitSystemId) {
+    (void)unitSystemId;
+    setStatusText(QString());
+    if (MachineParamPlk* strip = machineParamPlk()) strip->SpracheUmsetzen(0);
+    for (int index : {6, 4, 2, 8})
+        if (OptionPanel* option = optionPanelAt(index)) option->SpracheUmsetzen(0);
+}
+
+void FormPlk::SetTfQoVsValue(double value) {
+    if (MachineParamPlk* strip = machineParamPlk()) strip->SetTfQoVsValue(value);
+}
+
+int16_t FormPlk::GetKaeltemittelID() const {
+    MachineParamPlk* strip = machineParamPlk();
+    return strip != nullptr ? strip->chosenRefrigerant().value_or(MachineParamPlk::I_KaeltemittelVorgabe) : 0;
+}
+
+// Search ------------------------------------------------------------------------------------------------
+
+void FormPlk::mnu_item_Berechnen_Click() {
+    Cls_Controler* c = AppControler;
+    MachineParamPlk* strip = machineParamPlk();
+    if (c == nullptr || strip == nullptr) return;
+    // The guard lifts the hourglass and the drawing lock on every way out.
+    std::optional<BusyGuard> busy(std::in_place);
+    if (!strip->CheckUserValueNumeric()) return;
+    if (i_AuswahlId == D::I_PAuswahl) {
+        if (!profiVerifyEingabe()) return;
+        c->UserData().setSchallEntfProfi(profiSchallEntf());
+    }
+    bool ok = false;
+    strip->CheckParameterValues(ok);
+    if (!ok) return;
+    strip->setControlValues();
+    passLimitPages(true);
+    profiAktualisiereWerte();
+    c->UserData().ModeCalc = D::I_CalcStandard;
+    CheckAbtauung(busy);
+    if (!guardedSearch(busy, [this] { Berechnen(); })) return;
+    busy.reset();
+    setFocus();
+    const Cls_UserDataFilter& filter = c->UserData();
+    auto* perlane = dynamic_cast<MachVerdPerlaneN*>(picker("MachVerdPerlaneN"));
+    if (filter.Ventilator == QLatin1String("1") && perlane != nullptr && perlane->IsQXIactive() &&
+        c->FormQXI != nullptr && !c->FormQXI->ChkBox1->isChecked())
+        c->FormQXI->setVisible(true);
+}
+
+void FormPlk::Berechnen() {
+    setEntryEnabled(QStringLiteral("mnuItemExport"), true);
+    Cls_Controler* c = AppControler;
+    if (i_AuswahlId == D::I_PAuswahl && ntrue() > 1) {
+        // A profi search serves one series: say so rather than leave the user waiting.
+        BusyGuard::releaseAll();
+        c->ShowMsgbox(c->LoadString(I_MsgProfiEinTyp));
+        return;
+    }
+    // Every panel writes its part into the one filter of the controller.
+    panelValues(c->UserData());
+    runQuery(false, nullptr);
+}
+
+bool FormPlk::runQuery(bool marker, SearchRequest* parts) {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr) return false;
+    LineQueryInput input;
+    input.filter = &c->UserData();
+    input.mode = marker ? LineQueryInput::Mode::Marker : LineQueryInput::Mode::Search;
+    input.WertDestID = c->Envirement().WertDestID;
+    input.PreisFaktorAll = c->Envirement().PreisFaktorAll();
+    input.i_AuswahlId = i_AuswahlId;
+    input.i_ModeCalcStandard = i_BerechArt;
+    const LineQueryResult result = PlkQuery::GetSelect(input);
+    if (!result.ok()) {
+        BusyGuard::releaseAll();
+        c->ShowMsgbox(c->LoadString(result.i_MsgId), frimo::kStyleExclamation);
+        if (!marker) letMenueBerechnenTrue();
+        return false;
+    }
+    PlkQuery::applyFilterEffects(result, c->UserData());
+    if (marker) {
+        *parts = result.request;
+        return true;
+    }
+    c->search(result.request);
+    m_marqueeRow = false;
+    watchGridRows();
+    return true;
+}
+
+bool FormPlk::GetSelect(SearchRequest& parts) {
+    return runQuery(true, &parts);
+}
+
+// Grid events ------------------------------------------------------------------------------------------
+
+bool FormPlk::sortsByColumn(int column) const {
+    return std::find(std::begin(kSortColumns), std::end(kSortColumns), column) != std::end(kSortColumns);
+}
+
+void FormPlk::beforePopup() {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr || !getData() || getData()->Items().recordCount() == 0) return;
+    // The customer may not change the count of a unit whose circuit count is preset.
+    const QVariant optimum = currentRowValue(QStringLiteral("X_OPTIMUM"));
+    const bool locked =
+        optimum.isValid() && !optimum.isNull() && optimum.toInt() == 0 && c->Envirement().WertDestID < 20;
+    setEntryEnabled(QStringLiteral("mnu_ItemXAendern"), !locked);
+}
+
+void FormPlk::afterRowChanged(const RecordSet& rows, int row) {
+    // From the second row change on the whole row is highlighted.
+    if (m_marqueeRow) m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_marqueeRow = true;
+    auto* zusatz = qobject_cast<MachineZusatz*>(panel(8));
+    if (zusatz == nullptr) return;
+    const auto value = [&rows, row](const char* field) {
+        const int index = rows.fieldIndex(QLatin1String(field));
+        return index >= 0 ? rows.rowValue(row, index) : QVariant();
+    };
+    if (value("typ").toString().isEmpty()) return;
+    zusatz->SetZusatzValuesPlk(value("tL2").toFloat(), value("Phi2").toFloat(), value("FG").toDouble(),
+                               value("wC").toFloat(), value("DTM").toDouble(), value("VC").toDouble());
+}
+
+// Additional data ------------------------------------------------------------------------------------------
+
+void FormPlk::mnuItemZusatzDaten_Click() {
+    Cls_Controler* c = AppControler;
+    OptionWindow* options = c != nullptr ? c->ViewDlgZu() : nullptr;
+    if (options == nullptr || currentRecord() < 0) return;
+    options->ViewActiveId = D::I_LKP;
+    options->UserControlshowhide(2);
+    if (auto* page = dynamic_cast<ZusatzDatenPage*>(options->pageWidget(2))) {
+        const auto v = [this](const char* field) { return currentRowValue(QLatin1String(field)); };
+        // The ninth value (the brine line's Equat) has no pump counterpart: it stays empty.
+        page->SetZusatzValues({v("tL2"), v("Phi2"), v("HL1"), v("HL2"), v("XL1"), v("XL2"), v("FG"), v("wC"),
+                               QVariant(), v("LRX"), v("wL"), v("AlphaI"), v("AlphaS"), v("DTM"), v("K"),
+                               v("DpL"), v("AAI"), v("Re"), v("VC")},
+                              v("typ").toString());
+    }
+    options->widget()->setVisible(true);
+}

@@ -1,0 +1,442 @@
+#include "selection/plk/MachineParamPlk.h"
+
+#include "core/BusyGuard.h"
+#include "core/Cls_Controler.h"
+#include "core/MessageBox.h"
+#include "core/SelectionWindow.h"
+#include "core/db/RecordSet.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_Units.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "rating/RatingLibraries.h"
+#include "rating/RatingRecords.h"
+#include "selection/BlockHost.h"
+#include "selection/common/SelectionFrame.h"
+#include "selection/common/StripFields.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QTableView>
+
+const QString MachineParamPlk::S_DialogId = QStringLiteral("MachineParamPlk");
+
+namespace {
+
+using D = Cls_Definitions;
+
+constexpr int16_t kUnitTemp = 1;
+constexpr int16_t kUnitCapacity = 8;
+constexpr double kQoMax = 999.0;
+constexpr double kUmwaelzMax = 10.0;
+/// Status words of the trial rating: pressure above 32 bar; to outside the valid range.
+constexpr int16_t kStatusDruck = 107;
+constexpr int16_t kStatusToUnter = 141;
+constexpr int16_t kStatusToUeber = 142;
+
+MachineParamPlk::TrialFunction& trialOverride() {
+    static MachineParamPlk::TrialFunction function;
+    return function;
+}
+
+const void*& anchorSlot() {
+    static const void* anchor = nullptr;
+    return anchor;
+}
+
+// In the order of UserControl_AddLabelBez.
+const LineStrip::LabelSpec kLabels[] = {
+    {"lbl_pumpen", 120, 0, 975, true, false},
+    {"lbl_Lufteintritt", 1920, 0, 975, true},
+    {"lbl_lufteintrittprozent", 1920, 240, 855, false},
+    {"lbl_Feuchte", 3000, 0, 1335, true},
+    {"lbl_FeuchteUnten", 3240, 240, 975, false},
+    {"lbl_verdampf", 4320, 0, 1200, true},
+    {"lbl_toc", 4440, 240, 975, false},
+    {"lbl_umwaeltz", 5520, 0, 1455, true},
+    {"Lbl_n", 5760, 240, 975, false},
+    {"lbl_Kaelteleistung", 6960, 0, 1335, true},
+    {"lbl_KaelteleistungUnten", 7080, 240, 1095, false},
+};
+
+const int16_t kCaptionIds[] = {1300, 1301, 1302, 1303, 1304, 1305, 1306, 1323, 1324, 1307, 1308};
+
+} // namespace
+
+void MachineParamPlk::setTrialFunction(TrialFunction function) {
+    trialOverride() = std::move(function);
+}
+
+void MachineParamPlk::setLibraryAnchor(const void* anchor) {
+    anchorSlot() = anchor;
+}
+
+const void* MachineParamPlk::libraryAnchor() {
+    return anchorSlot();
+}
+
+MachineParamPlk::MachineParamPlk(QWidget* parent) : LineStrip(QStringLiteral("MachineParamplk"), parent) {
+    m_imgKMit = new QWidget(this);
+    m_imgKMit->setObjectName(QStringLiteral("Img_KMit1"));
+    frimo::placeTwips(m_imgKMit, 0, 0, 1695, 855);
+    m_imgKMit->setMouseTracking(true);
+    m_imgKMit->installEventFilter(this);
+
+    m_combo = addList("combo_kaeltemittel", 1680, 330);
+    // The start texts in the user's number format, so that they pass the number check.
+    const frimo::Separators seps = separators();
+    const auto design = [&seps](double value, const char* pattern) {
+        return frimo::formatNumber(value, QLatin1String(pattern), seps);
+    };
+    m_tfLuft = addField("tf_lufteintritt", 1680, 1335, design(0, "0.0"));
+    m_tfFeuchte = addField("tf_Feuchte", 3000, 1335, QStringLiteral("85"));
+    m_tfVerdampf = addField("tf_verdampf", 4320, 1215, design(-8, "0.0"));
+    m_tfUmwaelz = addField("tf_umwaeltz", 5520, 1455, design(3, "0.0"));
+    m_tfQo = addField("tf_QoKaelteleistung", 6960, 1335, design(20, "0.00"));
+
+    addLabels(kLabels, 255);
+    addSeparatorLines({1680, 3000, 4320, 5520, 6960, 8280}, 600);
+    m_imgKMit->lower();
+
+    connect(m_combo, &QComboBox::currentIndexChanged, this, [this](int) { dropShownResult(); });
+    connect(m_combo, &QComboBox::editTextChanged, this, [this](const QString&) { dropShownResult(); });
+
+    tf_Felder = {m_tfLuft, m_tfFeuchte, m_tfVerdampf, m_tfUmwaelz, m_tfQo};
+    s_FeldFormat = {QString(), QStringLiteral("0"), QString(), QStringLiteral("0.0"), QString()};
+
+    if (callerStart() && controler() != nullptr) {
+        const Cls_LineAuswahlkrit& start = controler()->PLKAuswahlkriterien();
+        m_tfLuft->setText(frimo::formatFieldNumber(start.Lufteintritt, seps));
+        m_tfFeuchte->setText(frimo::formatFieldNumber(start.RelLuftFeuchtigkeit, seps));
+        m_tfVerdampf->setText(frimo::formatFieldNumber(start.Verdampf, seps));
+        m_tfUmwaelz->setText(frimo::formatFieldNumber(start.Umwaelzfaktor, seps));
+        m_tfQo->setText(frimo::formatFieldNumber(start.QoKaelteleistung, seps));
+    }
+}
+
+MachineParamPlk::~MachineParamPlk() = default;
+
+// Host and core ---------------------------------------------------------------------------------
+
+void MachineParamPlk::SetUnitFormats() {
+    if (controler() == nullptr) return;
+    const QString temperature = controler()->LoadUnitFormat(kUnitTemp);
+    s_FeldFormat[0] = temperature;
+    s_FeldFormat[2] = temperature;
+    s_FeldFormat[4] = controler()->LoadUnitFormat(kUnitCapacity);
+}
+
+std::optional<int16_t> MachineParamPlk::chosenRefrigerant() const {
+    const int index = m_combo->currentIndex();
+    // A typed text that names no entry chooses nothing, whatever the list last stood on.
+    if (index < 0 || index >= i_KaeltMListe.size() || m_combo->currentText() != m_combo->itemText(index))
+        return std::nullopt;
+    return i_KaeltMListe[index];
+}
+
+// Captions ----------------------------------------------------------------------------------------
+
+void MachineParamPlk::SpracheUmsetzen() {
+    SpracheUmsetzen(controler() != nullptr ? controler()->i_spracheflag : D::I_Sp_D);
+}
+
+void MachineParamPlk::SpracheUmsetzen(int16_t language) {
+    (void)language; // the texts follow the controller's language; Qt finds Cyrillic glyphs itself
+    QStringList captions;
+    for (int16_t id : kCaptionIds)
+        captions << text(id);
+    UserControl_AddLabelBez(captions);
+}
+
+void MachineParamPlk::UserControl_AddLabelBez(const QStringList& captions) {
+    for (int i = 0; i < captions.size() && i < m_labels.size(); ++i)
+        m_labels[i]->setText(captions[i]);
+    SetUnitFormats();
+}
+
+void MachineParamPlk::SetLblQoVs() {
+    const int16_t mode = host != nullptr ? host->calcMode() : int16_t(D::I_CalcQo);
+    label(QStringLiteral("lbl_Kaelteleistung"))
+        ->setText(mode == D::I_CalcQo   ? text(1307)
+                  : mode == D::I_CalcVs ? text(1316)
+                                        : QString());
+}
+
+void MachineParamPlk::SetLblQoVsU() {
+    const int16_t mode = host != nullptr ? host->calcMode() : int16_t(D::I_CalcQo);
+    label(QStringLiteral("lbl_KaelteleistungUnten"))
+        ->setText(mode == D::I_CalcQo   ? text(1308)
+                  : mode == D::I_CalcVs ? text(1317)
+                                        : QString());
+}
+
+void MachineParamPlk::getCollUnitTfVal(QList<QLineEdit*>& tfUnit, QList<int16_t>& tfUnitID) {
+    tfUnit = {m_tfLuft, m_tfVerdampf, m_tfQo};
+    tfUnitID = {kUnitTemp, kUnitTemp, kUnitCapacity};
+}
+
+// Refrigerant list ----------------------------------------------------------------------------------
+
+void MachineParamPlk::SetKaeltemittel(const QVector<int16_t>& ids, const QStringList& names,
+                                      const QVector<int16_t>& konzMin, const QVector<int16_t>& konzMax) {
+    i_KaeltMListe += ids;
+    i_KonzMinListe += konzMin;
+    i_KonzMaxListe += konzMax;
+    const int before = m_combo->currentIndex();
+    int chosen = before;
+    {
+        // Adding would choose the first entry by itself: only the entry of id 717 is chosen.
+        const QSignalBlocker quiet(m_combo);
+        for (int i = 0; i < names.size(); ++i) {
+            m_combo->addItem(names[i]);
+            if (ids.value(i) == I_KaeltemittelVorgabe) chosen = m_combo->count() - 1;
+        }
+        m_combo->setCurrentIndex(before);
+    }
+    if (chosen != before) m_combo->setCurrentIndex(chosen);
+    LetInitialValues();
+}
+
+// Stored values and caller values ----------------------------------------------------------------
+
+QList<QWidget*> MachineParamPlk::getCollctr() {
+    return {m_combo, m_tfLuft, m_tfFeuchte, m_tfVerdampf, m_tfUmwaelz, m_tfQo};
+}
+
+void MachineParamPlk::applyCallerRefrigerant() {
+    const QString name = controler()->PLKAuswahlkriterien().Kaeltemittel;
+    int found = -1;
+    for (int i = 0; i < m_combo->count() && found < 0; ++i)
+        if (m_combo->itemText(i).compare(name, Qt::CaseInsensitive) == 0) found = i;
+    m_combo->setCurrentIndex(found);
+    // A refrigerant the list lacks stays visible as typed text, so the search refuses it
+    // with a message instead of rating ammonia.
+    if (found < 0) m_combo->setEditText(name);
+}
+
+void MachineParamPlk::LetInitialValues() {
+    SetUnitFormats();
+    b_FeldCheck = true;
+    Cls_Controler* c = controler();
+    if (c == nullptr) return;
+    if (callerStart() && !c->Auswahlkriterien.IsErsterAuftruf()) {
+        // The caller's refrigerant counts whether or not stored rows exist.
+        applyCallerRefrigerant();
+    } else {
+        RecordSet rows = c->Envirement().rstDialogValues.clone();
+        frimo::restoreStoredInputs(rows, S_DialogId, getCollctr(), c->s_SepDec, m_combo, i_KaeltMListe);
+    }
+    reloadGroups(D::I_LKP);
+}
+
+void MachineParamPlk::setControlValues() {
+    Cls_Controler* c = controler();
+    if (c == nullptr) return;
+    RecordSet rows = c->Envirement().rstDialogValues.clone();
+    frimo::storeChangedInputs(rows, S_DialogId, getCollctr(), c->s_SepDec, m_combo, chosenRefrigerant());
+}
+
+void MachineParamPlk::ControlValues(Cls_UserDataFilter& filter) {
+    Cls_Controler* c = controler();
+    Cls_Units units;
+    if (c != nullptr) units.init(c->GetEnvt());
+    const auto si = [&](int16_t unitId, const QLineEdit* box) {
+        return units.valSI(unitId, number(box).value_or(0)).toDouble();
+    };
+    filter.Kaeltemittel = chosenRefrigerant().value_or(I_KaeltemittelVorgabe);
+    filter.sKaeltemittel = m_combo->currentText();
+    filter.Umwaelzfaktor = number(m_tfUmwaelz).value_or(0);
+    filter.VerdampfTemp = si(kUnitTemp, m_tfVerdampf);
+    filter.Lufteintritt = frimo::formatFieldNumber(si(kUnitTemp, m_tfLuft), separators());
+    filter.Feuchte = number(m_tfFeuchte).value_or(0);
+    filter.Kaelteleistung = si(kUnitCapacity, m_tfQo);
+}
+
+void MachineParamPlk::LetLeistung(double value) {
+    m_tfQo->setText(frimo::formatFieldNumber(value, separators()));
+}
+
+void MachineParamPlk::SetQoVsSwitch() {
+    d_QoVsSwitch = number(m_tfQo).value_or(0);
+}
+
+void MachineParamPlk::SetTfQoVsValue(double value) {
+    const QString pattern = s_FeldFormat.value(4).isEmpty() ? QStringLiteral("0.00") : s_FeldFormat[4];
+    m_tfQo->setText(frimo::formatNumber(value, pattern, separators()));
+}
+
+void MachineParamPlk::setEnableQR(bool enabled) {
+    m_tfQo->setEnabled(enabled);
+}
+
+// Keyboard, focus and mouse ------------------------------------------------------------------------
+
+bool MachineParamPlk::eventFilter(QObject* watched, QEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    const bool field = edit != nullptr && tf_Felder.contains(edit);
+    const bool combo =
+        watched == m_combo || (m_combo->lineEdit() != nullptr && watched == m_combo->lineEdit());
+    // Typing into the evaporation or circulation-rate field keeps a shown result.
+    const bool resets = field && edit != m_tfVerdampf && edit != m_tfUmwaelz;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (edit == m_tfQo && (enter || key->key() == Qt::Key_Tab)) {
+            m_combo->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (enter && (field || combo)) {
+            focusNextChild();
+            return true;
+        }
+        if (resets) dropShownResult();
+        break;
+    }
+    case QEvent::FocusIn:
+        if (field) QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
+        if (combo && host != nullptr) host->PrintMSg(1073);
+        break;
+    case QEvent::FocusOut:
+        if (field && edit != m_tfVerdampf && frimo::leavesField(*static_cast<QFocusEvent*>(event)) &&
+            b_FeldCheck)
+            CheckUserValueNumeric();
+        break;
+    case QEvent::MouseMove: {
+        if (host == nullptr) break;
+        const QString name = watched->objectName();
+        int16_t id = 0;
+        if (watched == m_imgKMit || name == QLatin1String("lbl_pumpen"))
+            id = 1073;
+        else if (name.startsWith(QLatin1String("lbl_Lufteintritt")) ||
+                 name == QLatin1String("lbl_lufteintrittprozent") || watched == m_tfLuft)
+            id = 2002;
+        else if (name.startsWith(QLatin1String("lbl_Feuchte")) || watched == m_tfFeuchte)
+            id = 1074;
+        else if (name == QLatin1String("lbl_verdampf") || watched == m_tfVerdampf)
+            id = 2000;
+        else if (name == QLatin1String("lbl_umwaeltz") || watched == m_tfUmwaelz)
+            id = 1323;
+        else if (name.startsWith(QLatin1String("lbl_Kaelteleistung")) || watched == m_tfQo)
+            id = 2003;
+        if (id != 0) host->PrintMSg(id);
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Checks ----------------------------------------------------------------------------------------------
+
+bool MachineParamPlk::CheckUserValueNumeric() {
+    if (host == nullptr || !host->widget()->isVisible() || controler() == nullptr) return true;
+    return frimo::checkNumericFields(tf_Felder, s_FeldFormat, controler()->Envirement(), separators(), {},
+                                     [this](QLineEdit* box) { focusField(box); });
+}
+
+MachineParamPlk::TrialResult MachineParamPlk::trialRating(int32_t refrigerant, float tL1, float to) const {
+    if (trialOverride()) return trialOverride()(refrigerant, tL1, to);
+    static rating::Libraries libraries(libraryAnchor());
+    auto plkqrh = libraries.entry<rating::PlkqrhFn>(rating::kVelgoPLK, "PLKQRH");
+    PlkEingabe unit{};
+    unit.Flaeche = 60.0;
+    unit.la_tat = 4.5f;
+    unit.Li = 1000;
+    unit.LWA = 0;
+    unit.Pakete = 1;
+    unit.RL = 10;
+    unit.Rohrsys = 155050;
+    unit.RR = 6;
+    unit.TMat = 1;
+    unit.LuftStrom = 3000;
+    unit.x = 6.0f;
+    PlkAusgabe out{};
+    TrialResult result;
+    result.ok =
+        plkqrh(refrigerant, 0, 0.8f, 0.0f, 3.0f, 85.0f, 10.0f, tL1, to, 0.0, &result.status, &unit, &out);
+    return result;
+}
+
+void MachineParamPlk::CheckParameterValues(bool& b_Ok) {
+    b_Ok = true;
+    Cls_Controler* c = controler();
+    if (c == nullptr) return;
+    const auto fail = [&](const QString& message, QWidget* focus, bool selectAll = false) {
+        BusyGuard::releaseAll();
+        c->ShowMsgbox(message);
+        if (auto* box = qobject_cast<QLineEdit*>(focus))
+            focusField(box, selectAll);
+        else if (focus != nullptr)
+            focus->setFocus(Qt::OtherFocusReason);
+        b_Ok = false;
+    };
+
+    // A typed text names no refrigerant: rating it as ammonia would give wrong units.
+    const std::optional<int16_t> refrigerant = chosenRefrigerant();
+    if (!refrigerant) {
+        fail(text(I_MsgKeinKaeltemittel), m_combo);
+        return;
+    }
+
+    const std::optional<double> qo = valueSI(m_tfQo, kUnitCapacity);
+    if (!qo || *qo > kQoMax || !(*qo > 0)) {
+        fail(text(I_MsgQoBereich) + QStringLiteral(" [") + shownValue(0, kUnitCapacity) +
+                 QStringLiteral(" ; ") + shownValue(kQoMax, kUnitCapacity) + QStringLiteral("] ") +
+                 c->LoadUnit(QStringLiteral("#8#")),
+             m_tfQo, true);
+        return;
+    }
+    const std::optional<double> n = number(m_tfUmwaelz);
+    if (!n || !(*n < kUmwaelzMax) || !(*n > 0)) {
+        fail(text(I_MsgFehler) + QStringLiteral(" !: ") + text(1323), m_tfUmwaelz);
+        return;
+    }
+    const std::optional<double> phi = number(m_tfFeuchte);
+    if (!phi || *phi > 100 || *phi < 0) {
+        fail(text(I_MsgFehler) + QStringLiteral(" !: ") + text(1303), m_tfFeuchte);
+        return;
+    }
+    const double tl1 = valueSI(m_tfLuft, kUnitTemp).value_or(0);
+    const double to = valueSI(m_tfVerdampf, kUnitTemp).value_or(0);
+    if (tl1 < to) {
+        fail(text(I_MsgToUeberTl1), m_tfVerdampf);
+        return;
+    }
+    if (float(tl1) < float(to) + 2.0f) {
+        fail(text(I_MsgTl1UeberToPlus2), m_tfVerdampf);
+        return;
+    }
+
+    if (const QString message = seriesAndFinMessage(double(float(tl1))); !message.isEmpty()) {
+        fail(message, nullptr);
+        return;
+    }
+
+    TrialResult trial;
+    try {
+        trial = trialRating(*refrigerant, float(tl1), float(to));
+    } catch (const RatingError& error) {
+        // Without the rating library no unit can be rated: no search, and the user is told.
+        fail(text(I_MsgProbeFehler) + QLatin1Char('\n') + error.message(), nullptr);
+        return;
+    }
+    if (trial.status == kStatusDruck) {
+        fail(text(I_MsgDruck32), nullptr);
+    } else if (trial.status == kStatusToUnter || trial.status == kStatusToUeber) {
+        fail(text(I_MsgToBereich), nullptr);
+    } else if (!trial.ok) {
+        // Another failure (a property library missing, a state it cannot compute) would
+        // otherwise end the search without a word.
+        fail(text(I_MsgProbeFehler) + QStringLiteral(" (") + QString::number(trial.status) + QLatin1Char(')'),
+             nullptr);
+    }
+}
