@@ -14,6 +14,7 @@
 #include "options/OptionPages.h"
 #include "projects/Cls_ProjectControler.h"
 #include "projects/FrmProject.h"
+#include "projects/spareparts/frmErsatz.h"
 #include "projects/variants/Form_Varianten.h"
 #include "reports/lists/ProjectListReports.h"
 #include "reports/lkr/LkrReports.h"
@@ -60,6 +61,7 @@ int main(int argc, char* argv[]) {
     ProjectListReports::registerReports();
     frimo::registerLkrReports();
     FrmProject::registerWindow();
+    frmErsatz::registerWindow();
 
     std::optional<BusyGuard> busy(std::in_place);
     g_AppObject = std::make_unique<Cls_AppObject>();

@@ -190,15 +190,21 @@ void Cls_ReportHelper::UserDataHolen(Cls_LKDReportdata& d, Cls_UserDataFilter& u
 }
 
 void Cls_ReportHelper::KuehlerBez(Cls_LKDReportdata& d, const Cls_Controler& controler) {
-    static const std::pair<QChar, int16_t> families[] = {{u'Q', 2100}, {u'W', 2100}, {u'J', 2102}, {u'V', 2103},
-                                                          {u'Z', 2104}, {u'U', 3077}, {u'I', 2101}};
-    if (d.s_GeraeteBez.isEmpty()) return;
-    const QChar first = d.s_GeraeteBez.at(0).toUpper();
-    for (const auto& [letter, id] : families)
-        if (letter == first) {
-            d.s_KuehlerBez = controler.LoadString(id);
-            return;
-        }
+    if (const QString family = KuehlerFamilie(d.s_GeraeteBez, controler, false); !family.isEmpty())
+        d.s_KuehlerBez = family;
+}
+
+QString Cls_ReportHelper::KuehlerFamilie(const QString& bez, const Cls_Controler& controler, bool withCondensers) {
+    static const std::pair<QChar, int16_t> families[] = {
+        {u'Q', 2100}, {u'W', 2100}, {u'J', 2102}, {u'V', 2103}, {u'Z', 2104}, {u'U', 3077}, {u'I', 2101},
+        {u'C', 2096}, {u'Y', 2096}, {u'N', 2096}, {u'G', 2097}};
+    constexpr int kAirCoolerFamilies = 7;
+    if (bez.isEmpty()) return {};
+    const QChar first = bez.at(0).toUpper();
+    const int count = withCondensers ? int(std::size(families)) : kAirCoolerFamilies;
+    for (int i = 0; i < count; ++i)
+        if (families[i].first == first) return controler.LoadString(families[i].second);
+    return {};
 }
 
 void Cls_ReportHelper::Schallber(Cls_LKDReportdata& d, Cls_UserDataFilter& u, int16_t Id) const {

@@ -27,6 +27,9 @@ public:
     void UserDataHolen(Cls_LKDReportdata& data, Cls_UserDataFilter& Udata, const RecordSet& row) const;
     /// The cooler family text by the designation's first letter; others keep the record's text.
     static void KuehlerBez(Cls_LKDReportdata& data, const Cls_Controler& controler);
+    /// The family text of a designation's first letter, upper-cased; `withCondensers` adds the
+    /// condenser and dry-cooler letters (C, Y, N; G). Empty for any other letter.
+    static QString KuehlerFamilie(const QString& bez, const Cls_Controler& controler, bool withCondensers);
     /// The reference distance of the sound pressure level.
     void Schallber(Cls_LKDReportdata& data, Cls_UserDataFilter& Udata, int16_t Id) const;
 
