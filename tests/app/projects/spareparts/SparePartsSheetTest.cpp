@@ -374,6 +374,7 @@ TEST_F(SparePartsSheetTest, FillerBeforeTheClosingBlock) {
 
 // A table appended behind the last cell of a table stands after it, never inside it.
 TEST(SparePartsDocumentTest, TableAppendedBehindTheLastCellStandsAfterIt) {
+    frimo::setProgramFolder(qEnvironmentVariable("FRIMO_BIN_DIR", QStringLiteral(FRIMO_BIN_DIR_DEFAULT)));
     ReportDocument d;
     ASSERT_TRUE(d.loadFile(D().S_ERSATZTEILANGEBOT)) << d.lastError().toStdString();
     ASSERT_TRUE(d.setTableCellText(106, 1, 1, QStringLiteral(" ")));

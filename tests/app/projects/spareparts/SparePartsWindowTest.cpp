@@ -243,4 +243,32 @@ TEST_F(SparePartsWindowTest, UnreadableCatalogue) {
     QSqlDatabase::removeDatabase(QLatin1String(kSmall));
 }
 
+// One series and no fan variant in the option table: the one series is chosen and the sheet
+// takes the unit's own fan.
+TEST_F(SparePartsWindowTest, OneSeriesWithoutFanVariants) {
+    QSqlDatabase small = openSmallCatalogue();
+    exec(small, "INSERT INTO VELGO_E_GERAET VALUES ('LK','JA','QX.C',5,'QX 9-99A',1,'A','NEIN','A1',NULL,'F1','ABM1')");
+    exec(small, "INSERT INTO VELGO_E_VENT (VENT_ARTNR, VENT_BEZ, MOTOR_ARTNR, MOTOR_BEZ) VALUES "
+                "('F1','Lüfter','M1','Motor')");
+    exec(small, "INSERT INTO velgo_lk_vent (ARTNR, anz_dreh, typs_n_dreh1, SCHUTZART, SPANNUNG, FL_DURCHM) "
+                "VALUES ('F1', 1, 1400, 'IP44', '230 V', 300)");
+    {
+        MessageBoxRecorder boxes;
+        frmErsatz& w = open(small);
+        EXPECT_TRUE(boxes.boxes.isEmpty());
+        EXPECT_EQ(w.cboTyp->count(), 1);
+        EXPECT_EQ(w.cboTyp->currentIndex(), 0);
+        EXPECT_EQ(w.cboVent->count(), 0);
+        ASSERT_EQ(w.lstG->count(), 1);
+        QTest::mouseClick(w.btn_Geraete_Datenblatt, Qt::LeftButton);
+        EXPECT_TRUE(boxes.boxes.isEmpty());
+        ReportDocument* d = lastDocument();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->tableCellText(201, 1, 2), QStringLiteral("Lüfter (1 Stück)"));
+        delete window.data();
+    }
+    small = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QLatin1String(kSmall));
+}
+
 } // namespace
