@@ -34,8 +34,7 @@ namespace {
 
 using D = Cls_Definitions;
 constexpr int kWidthTwips = 6465;
-constexpr int kHeightTwips = 7125;
-constexpr int kClientHeightTwips = 7155;
+constexpr int kClientHeightTwips = 7125 + 250 - 300; // caption and menu bar excluded
 const QString kCompany = QStringLiteral("Velgo Kältetechnik GmbH");
 const QString kCompanyPlain = QStringLiteral("Velgo Kaeltetechnik GmbH");
 
@@ -67,7 +66,10 @@ frmErsatz::frmErsatz(Cls_Controler& controller, QSqlDatabase db, QWidget* parent
     if (russian)
         for (QLabel* label : {lbl_Geraetetyp, lbl_AnzahlVent, lbl_Lamellenabstand, lbl_ventilator})
             label->setFont(arial(9)); // Qt's fonts carry Cyrillic; the character set needs no switch.
-    const QSize size(frimo::twipsToPixelsX(kWidthTwips, this), frimo::twipsToPixelsY(kHeightTwips + 250, this));
+    // The client holds the designed controls; the window adds its menu bar (the designed height
+    // held caption and menu, and the window is made 250 twips taller).
+    const QSize size(frimo::twipsToPixelsX(kWidthTwips, this),
+                     frimo::twipsToPixelsY(kClientHeightTwips, this) + menuBar()->sizeHint().height());
     const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry() : QRect();
     resize(size);
     move(screen.x() + (screen.width() - size.width()) / 2, screen.y() + (screen.height() - size.height()) / 2);
@@ -83,7 +85,7 @@ void frmErsatz::registerWindow() {
 void frmErsatz::buildControls() {
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    auto* layout = new frimo::TwipsLayout(client, QSize(kWidthTwips, kClientHeightTwips - 400));
+    auto* layout = new frimo::TwipsLayout(client, QSize(kWidthTwips, kClientHeightTwips));
 
     fraProdukt = new QGroupBox(client);
     fraProdukt->setFont(arial(9, true));
@@ -91,8 +93,9 @@ void frmErsatz::buildControls() {
     auto* productLayout = new frimo::TwipsLayout(fraProdukt, QSize(6195, 975));
     optLuftkuehler = new QRadioButton(fraProdukt);
     optVerfluessiger = new QRadioButton(fraProdukt);
-    productLayout->place(optLuftkuehler, 300, 240, 1515, 315);
-    productLayout->place(optVerfluessiger, 300, 600, 2115, 315);
+    // Our fonts run wider than the designed captions: the options take the frame's width.
+    productLayout->place(optLuftkuehler, 300, 240, 5700, 315);
+    productLayout->place(optVerfluessiger, 300, 600, 5700, 315);
     optLuftkuehler->setChecked(true);
 
     auto* generation = new QGroupBox(client);
@@ -101,8 +104,8 @@ void frmErsatz::buildControls() {
     auto* generationLayout = new frimo::TwipsLayout(generation, QSize(6195, 975));
     optAltNeu[0] = new QRadioButton(generation);
     optAltNeu[1] = new QRadioButton(generation);
-    generationLayout->place(optAltNeu[0], 300, 240, 3495, 255);
-    generationLayout->place(optAltNeu[1], 300, 600, 3555, 255);
+    generationLayout->place(optAltNeu[0], 300, 240, 5700, 255);
+    generationLayout->place(optAltNeu[1], 300, 600, 5700, 255);
     optAltNeu[0]->setChecked(true);
 
     auto* selection = new QGroupBox(client);
@@ -141,9 +144,12 @@ void frmErsatz::buildControls() {
     btn_abbrechen = new QPushButton(client);
     btn_Angebots_Datenblatt = new QPushButton(client);
     btn_Geraete_Datenblatt = new QPushButton(client);
-    layout->place(btn_abbrechen, 120, 6660 - 400, 1800, 375);
-    layout->place(btn_Angebots_Datenblatt, 2295, 6660 - 400, 1800, 375);
-    layout->place(btn_Geraete_Datenblatt, 4470, 6660 - 400, 1800, 375);
+    layout->place(btn_abbrechen, 120, 6660, 1800, 375);
+    layout->place(btn_Angebots_Datenblatt, 2295, 6660, 1800, 375);
+    layout->place(btn_Geraete_Datenblatt, 4470, 6660, 1800, 375);
+    // Longer captions (Russian, Spanish) fit in a smaller font.
+    for (QPushButton* button : {btn_abbrechen, btn_Angebots_Datenblatt, btn_Geraete_Datenblatt})
+        button->setFont(arial(8));
 
     QMenu* file = menuBar()->addMenu(QString());
     file->setObjectName(QStringLiteral("mnu_Datei"));
@@ -205,6 +211,9 @@ void frmErsatz::TexteSetzen() {
     btn_abbrechen->setText(c.LoadString(1362));
     btn_Angebots_Datenblatt->setText(c.LoadString(1043));
     btn_Geraete_Datenblatt->setText(c.LoadString(1042));
+    // A caption longer than its button is read in full from the tool tip.
+    for (QPushButton* button : {btn_abbrechen, btn_Angebots_Datenblatt, btn_Geraete_Datenblatt})
+        button->setToolTip(button->text());
     menuBar()->findChild<QMenu*>(QStringLiteral("mnu_Datei"))->setTitle(c.LoadString(1000));
     mnu_Seite_Einrichten->setText(c.LoadString(1003));
     mnu_Drucken->setText(c.LoadString(1004));
