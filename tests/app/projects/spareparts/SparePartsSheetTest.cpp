@@ -3,6 +3,7 @@
 // and the document operations the writer relies on. Whole documents are compared as dumps of
 // their tables, fields and pictures (data/*.txt; FRIMO_UPDATE_GOLDEN=1 rewrites them).
 
+#include "Cls_ErsatzReportHelper.h"
 #include "Cls_ErsatztReport.h"
 #include "SparePartsFixture.h"
 
@@ -370,6 +371,28 @@ TEST_F(SparePartsSheetTest, FillerBeforeTheClosingBlock) {
         // It stands before the closing block.
         EXPECT_LT(*d.tableCellStart(c.next, 1, 1), *d.tableCellStart(107, 1, 1));
     }
+}
+
+// The spare-part report helper: unit families by initial, condensers and dry coolers included.
+TEST_F(SparePartsSheetTest, ReportHelperFamilies) {
+    const struct {
+        const char* bez;
+        const char* family; // nullptr: unchanged
+    } cases[] = {{"QX 1-01A", "Hochleistungsluftkühler VELGO"}, {"wj 2", "Hochleistungsluftkühler VELGO"},
+                 {"JQ 1", "Deckenluftkühler VELGO"},          {"VQ 1", "Flachluftkühler VELGO"},
+                 {"ZJ 1", "Schockfroster VELGO"},             {"UXU 1", "Permanentluftkühler VELGO"},
+                 {"IX 1", "Industrieluftkühler VELGO"},       {"CQV 2", "Axial-Verflüssiger VELGO"},
+                 {"yqh 1", "Axial-Verflüssiger VELGO"},       {"NQV 2", "Axial-Verflüssiger VELGO"},
+                 {"gqv 2", "Rückkühler VELGO"},               {"XY 1", nullptr},
+                 {"", nullptr}};
+    for (const auto& c : cases) {
+        Cls_ErsatzReportData data{QString::fromUtf8(c.bez), QStringLiteral("vorher")};
+        Cls_ErsatzReportHelper::KuehlerBez(data, controller);
+        EXPECT_EQ(data.s_KuehlerBez, c.family ? QString::fromUtf8(c.family) : QStringLiteral("vorher")) << c.bez;
+    }
+    // The sheet writer's own family text: every air cooler one text, condensers by "G".
+    EXPECT_EQ(report.KuehlerBez(QStringLiteral("gQV")), QStringLiteral("Rückkühler VELGO"));
+    EXPECT_EQ(report.KuehlerBez(QStringLiteral("CQV")), QStringLiteral("Axial-Verflüssiger VELGO"));
 }
 
 // A table appended behind the last cell of a table stands after it, never inside it.
