@@ -14,6 +14,7 @@
 #include "options/OptionPages.h"
 #include "projects/Cls_ProjectControler.h"
 #include "projects/FrmProject.h"
+#include "projects/spareparts/frmErsatz.h"
 #include "projects/variants/Form_Varianten.h"
 #include "projects/variants/Form_Varianten_LV.h"
 #include "reports/lists/ProjectListReports.h"
@@ -71,6 +72,7 @@ int main(int argc, char* argv[]) {
     frimo::registerLkrReports();
     frimo::registerLksReports();
     FrmProject::registerWindow();
+    frmErsatz::registerWindow();
 
     std::optional<BusyGuard> busy(std::in_place);
     g_AppObject = std::make_unique<Cls_AppObject>();

@@ -183,6 +183,9 @@ public:
     /// The line's column model; nullptr for another id.
     ColumnModel* getViewAdapt(int16_t i_ViewId) const;
     OptionWindow* ViewDlgZu() const { return m_viewDlgZu.get(); }
+    /// The option window, created through the registry (and given this controller) when there
+    /// is none yet; nullptr when no option window is registered.
+    OptionWindow* DlgZuVorbereiten();
     VariantsDialog* View_Varianten() const { return m_viewVarianten.get(); }
     VariantsDialog* View_VariantenLv() const { return m_viewVariantenLv.get(); }
     /// Normal state, left -60, top -60, 12150 x 8685 twips.

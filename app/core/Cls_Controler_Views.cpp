@@ -73,14 +73,18 @@ void Cls_Controler::placeView(QWidget* window) {
     frimo::setGeometryTwips(window, -60, -60, 12150, 8685);
 }
 
-void Cls_Controler::createView(int16_t t, SelectionWindow& window) {
-    const bool condenserOrDryCooler = t == Cls_Definitions::I_VFL || t == Cls_Definitions::I_RKL;
-    if (condenserOrDryCooler) SetGeodLevel(t, 0);
+OptionWindow* Cls_Controler::DlgZuVorbereiten() {
     if (!m_viewDlgZu && frimo::components().optionWindow) {
         m_viewDlgZu = frimo::components().optionWindow();
         if (m_viewDlgZu) m_viewDlgZu->AppControler = this;
     }
-    if (m_viewDlgZu) m_viewDlgZu->InitialValues();
+    return m_viewDlgZu.get();
+}
+
+void Cls_Controler::createView(int16_t t, SelectionWindow& window) {
+    const bool condenserOrDryCooler = t == Cls_Definitions::I_VFL || t == Cls_Definitions::I_RKL;
+    if (condenserOrDryCooler) SetGeodLevel(t, 0);
+    if (DlgZuVorbereiten()) m_viewDlgZu->InitialValues();
     if (t != Cls_Definitions::I_RKL && !m_viewVarianten && frimo::components().variantsDialog) {
         m_viewVarianten = frimo::components().variantsDialog();
         if (m_viewVarianten) m_viewVarianten->AppControler = this;

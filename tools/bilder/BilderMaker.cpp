@@ -403,6 +403,60 @@ QImage logo() {
     return image;
 }
 
+// Spare-part drawings: the fan set taken apart, the defrost heaters and the casing parts of a
+// product family, each a schematic of its own.
+QImage spareFanDrawing(double radius) {
+    QImage image = canvas({320, 220});
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawFan(p, QPointF(80, 110), radius);
+    // Motor, impeller and guard beside it, each with its leader line.
+    p.setPen(QPen(kOutline, 1.4));
+    p.setBrush(QColor(150, 160, 174));
+    p.drawRoundedRect(QRectF(190, 40, 70, 36), 6, 6);
+    p.setBrush(QColor(120, 132, 148));
+    p.drawEllipse(QPointF(225, 120), 26, 26);
+    p.setBrush(Qt::NoBrush);
+    for (double r = 10; r <= 34; r += 8)
+        p.drawEllipse(QPointF(225, 185), r, r * 0.3);
+    p.setPen(QPen(kOutline, 0.8, Qt::DashLine));
+    for (double y : {58.0, 120.0, 185.0})
+        p.drawLine(QPointF(80 + radius * 0.7, 110), QPointF(186, y));
+    return image;
+}
+
+QImage spareDefrostDrawing() {
+    QImage image = canvas({320, 220});
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawCoil(p, QRectF(30, 30, 260, 110));
+    // Heater rods through the coil, the tray heater below.
+    p.setPen(QPen(QColor(200, 70, 40), 3, Qt::SolidLine, Qt::RoundCap));
+    for (double y : {55.0, 85.0, 115.0})
+        p.drawLine(QPointF(20, y), QPointF(300, y));
+    p.setPen(QPen(kOutline, 1.4));
+    p.setBrush(QColor(214, 220, 228));
+    p.drawRect(QRectF(30, 160, 260, 30));
+    p.setPen(QPen(QColor(200, 70, 40), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(24, 180), QPointF(296, 180));
+    return image;
+}
+
+QImage spareHousingDrawing(const QColor& accent) {
+    QImage image = canvas({320, 220});
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The casing taken apart: side panels, top panel, fan panel and drip tray.
+    drawCasing(p, QRectF(110, 70, 110, 80), accent);
+    p.setPen(QPen(kOutline, 1.4));
+    p.setBrush(QColor(214, 220, 228));
+    p.drawRect(QRectF(30, 70, 22, 80));
+    p.drawRect(QRectF(268, 70, 22, 80));
+    p.drawRect(QRectF(110, 20, 110, 16));
+    p.drawRect(QRectF(110, 180, 110, 20));
+    return image;
+}
+
 bool save(const QImage& image, const QDir& folder, const QString& name) {
     const bool ok = image.save(folder.filePath(name + QStringLiteral(".png")));
     if (!ok) std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath(name)));
@@ -537,6 +591,30 @@ int main(int argc, char* argv[]) {
         const QString family = QString::fromLatin1(f.family);
         ok &= save(sideView(f.unit), drawings, QStringLiteral("lk_%1_seite").arg(family));
         ok &= save(frontView(f.unit), drawings, QStringLiteral("lk_%1_vorne").arg(family));
+    }
+
+    // Spare-part drawings by product family (the names the spare-part catalogue gives).
+    folder.mkpath(QStringLiteral("ETeile"));
+    QDir spare(folder.filePath(QStringLiteral("ETeile")));
+    const struct {
+        const char* family;
+        double fanRadius;
+        bool defrost;
+        QColor accent;
+    } spareFamilies[] = {
+        {"201", 50, true, blue},   {"210", 45, true, green},   {"211", 45, true, green},
+        {"213", 55, true, olive},  {"214", 50, true, green},   {"401", 60, true, blue},
+        {"420", 45, true, navy},   {"426", 70, true, navy},    {"429", 80, true, teal},
+        {"601", 75, false, grey},  {"602", 75, false, grey},   {"603", 75, false, grey},
+        {"611", 75, false, grey},  {"612", 75, false, grey},   {"613", 75, false, grey},
+        {"631", 75, false, grey},  {"632", 75, false, grey},   {"9201", 50, false, blue},
+        {"9420", 45, false, navy}, {"9621", 80, false, purple}, {"9622", 80, false, purple},
+    };
+    for (const auto& f : spareFamilies) {
+        const QString family = QString::fromLatin1(f.family);
+        ok &= save(spareFanDrawing(f.fanRadius), spare, QStringLiteral("et_%1_vent").arg(family));
+        if (f.defrost) ok &= save(spareDefrostDrawing(), spare, QStringLiteral("et_%1_abt").arg(family));
+        ok &= save(spareHousingDrawing(f.accent), spare, QStringLiteral("et_%1_geh").arg(family));
     }
 
     ok &= save(logo(), folder, QStringLiteral("logo"));

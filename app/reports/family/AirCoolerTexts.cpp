@@ -55,13 +55,18 @@ QString materialText(const Cls_LineReportHelper& h, const QString& code) {
     return {};
 }
 
-std::optional<QString> coolerFamily(const QString& designation, const Cls_Controler& controler) {
-    static const std::pair<QChar, int16_t> families[] = {{u'Q', 2100}, {u'W', 2100}, {u'J', 2102}, {u'V', 2103},
-                                                          {u'Z', 2104}, {u'U', 3077}, {u'I', 2101}};
+std::optional<QString> coolerFamily(const QString& designation, const Cls_Controler& controler,
+                                    bool withCondensers) {
+    // The air-cooler families first; condensers and dry coolers follow.
+    static const std::pair<QChar, int16_t> families[] = {
+        {u'Q', 2100}, {u'W', 2100}, {u'J', 2102}, {u'V', 2103}, {u'Z', 2104}, {u'U', 3077},
+        {u'I', 2101}, {u'C', 2096}, {u'Y', 2096}, {u'N', 2096}, {u'G', 2097}};
+    constexpr int kAirCoolerFamilies = 7;
     if (designation.isEmpty()) return std::nullopt;
     const QChar first = designation.at(0).toUpper();
-    for (const auto& [letter, id] : families)
-        if (letter == first) return controler.LoadString(id);
+    const int count = withCondensers ? int(std::size(families)) : kAirCoolerFamilies;
+    for (int i = 0; i < count; ++i)
+        if (families[i].first == first) return controler.LoadString(families[i].second);
     return std::nullopt;
 }
 

@@ -1,0 +1,85 @@
+#pragma once
+// The spare-part tests' databases: the demo catalogue of the program folder, and a small
+// catalogue of the product schema filled by a test with the rows that show one case.
+
+#include "DemoCatalogue.h"
+
+#include "core/Cls_Controler.h"
+#include "core/db/SqlFunctions.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/ProgramPaths.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariantList>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& texts, std::ostream* os) {
+    *os << "\n  [" << texts.join(QStringLiteral("]\n  [")).toStdString() << "]";
+}
+
+namespace spareparts_test {
+
+inline constexpr const char* kDemo = "spareparts_demo";
+inline constexpr const char* kSmall = "spareparts_small";
+
+/// A catalogue in memory with the product schema and no rows.
+inline QSqlDatabase openSmallCatalogue() {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kSmall));
+    db.setDatabaseName(QStringLiteral(":memory:"));
+    EXPECT_TRUE(db.open());
+    frimo::registerSqlFunctions(db);
+    QFile schema(QStringLiteral(FRIMO_CATALOGUE_SCHEMA));
+    EXPECT_TRUE(schema.open(QIODevice::ReadOnly));
+    QString text;
+    for (const QString& line : QString::fromUtf8(schema.readAll()).split(u'\n'))
+        if (!line.trimmed().startsWith(QLatin1String("--"))) text += line + u'\n';
+    for (const QString& statement : text.split(u';', Qt::SkipEmptyParts)) {
+        if (statement.trimmed().isEmpty()) continue;
+        QSqlQuery query(db);
+        EXPECT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
+    }
+    return db;
+}
+
+/// Runs one statement with bound values on `db`.
+inline void exec(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery query(db);
+    ASSERT_TRUE(query.prepare(sql)) << query.lastError().text().toStdString();
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString() << "\n" << sql.toStdString();
+}
+
+/// A controller in `language` with German separators, the euro and destination id 20.
+inline void setUpController(Cls_Controler& c, int16_t language = Cls_Definitions::I_Sp_D) {
+    frimo::setProgramFolder(qEnvironmentVariable("FRIMO_BIN_DIR", QStringLiteral(FRIMO_BIN_DIR_DEFAULT)));
+    c.i_spracheflag = language;
+    c.s_SepDec = QStringLiteral(",");
+    c.s_SepThou = QStringLiteral(".");
+    c.SetPreisEinstItems(QStringLiteral("Euro"), QStringLiteral("1"));
+    Cls_Envirement& envt = c.Envirement();
+    envt.WertDestID = 20;
+    envt.setRabattFaktor(QStringLiteral("1"));
+    envt.setSteuerFaktor(QString());
+    envt.WertCheckLogo = QStringLiteral("0");
+}
+
+/// The demo catalogue under its own connection for the tests of one suite.
+class DemoCatalogueSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { democatalogue::open(kDemo); }
+    static void TearDownTestSuite() { democatalogue::close(kDemo); }
+    static QSqlDatabase demo() { return QSqlDatabase::database(QLatin1String(kDemo)); }
+};
+
+} // namespace spareparts_test

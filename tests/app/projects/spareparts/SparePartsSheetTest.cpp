@@ -1,0 +1,415 @@
+// The spare-part unit sheet and offer: head, fan, defrost and housing sections, prices and the
+// discount and tax note, conditions, editable head fields, the filler before the closing block,
+// and the document operations the writer relies on. Whole documents are compared as dumps of
+// their tables, fields and pictures (data/*.txt; FRIMO_UPDATE_GOLDEN=1 rewrites them).
+
+#include "Cls_ErsatzReportHelper.h"
+#include "Cls_ErsatztReport.h"
+#include "SparePartsFixture.h"
+
+#include "FrmDatenblatt.h"
+#include "MessageBoxRecorder.h"
+#include "ReportDocument.h"
+#include "core/BusyGuard.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using namespace spareparts_test;
+using D = Cls_Definitions;
+
+/// The writer's inner steps, for the cases the demo catalogue cannot reach.
+class SparePartsSheetAccess {
+public:
+    explicit SparePartsSheetAccess(Cls_ErsatztReport& report) : r(report) {}
+    /// Loads the offer template into a window of the test's own and starts the bookkeeping.
+    void startOffer(FrmDatenblatt& window) {
+        r.m_doc = &window.document();
+        r.BerichtsTyp = D::I_ANGEBOTSBLATT;
+        ASSERT_TRUE(r.m_doc->loadFile(D().S_ERSATZTEILANGEBOT)) << r.m_doc->lastError().toStdString();
+        r.InitTabellen();
+    }
+    bool append(int rows, int columns) { return r.TabelleEinfuegen(rows, columns); }
+    void fill() { r.SeiteAuffuellen(); }
+    int next() const { return r.NaechsteTabelle; }
+    int current() const { return r.AktTabelle; }
+    QString note(const QString& articleNo) { return r.RabattSteuerText(articleNo); }
+    void setDatabase(const QSqlDatabase& db) { r.setDatabase(db); }
+
+private:
+    Cls_ErsatztReport& r;
+};
+
+namespace {
+
+/// Every table of the head (101 to 108) and every appended one (200 on) with its cells, then
+/// the fields (id, editable, text) and the pictures (file, the table cell they stand in).
+QStringList dump(const ReportDocument& doc) {
+    QStringList lines;
+    std::vector<int> tables{101, 102, 103, 104, 105, 108, 106};
+    for (int id = 200; doc.tableExists(id); ++id)
+        tables.push_back(id);
+    tables.push_back(107);
+    for (int id : tables) {
+        if (!doc.tableExists(id)) continue;
+        for (int row = 1; doc.tableCellText(id, row, 1); ++row) {
+            QStringList cells;
+            for (int column = 1; auto text = doc.tableCellText(id, row, column); ++column)
+                cells << QString(*text).replace(u'\n', QStringLiteral("\\n"));
+            lines << QStringLiteral("T%1.%2: %3").arg(id).arg(row).arg(cells.join(u'|'));
+        }
+    }
+    ReportDocument& editable = const_cast<ReportDocument&>(doc);
+    for (int f = doc.nextField(0); f > 0; f = doc.nextField(f)) {
+        editable.setCurrentField(f);
+        if (doc.fieldChangeable()) lines << QStringLiteral("F%1 editable: %2").arg(f).arg(doc.fieldText());
+    }
+    for (const auto& picture : doc.pictures())
+        lines << QStringLiteral("picture %1 %2x%3").arg(QFileInfo(picture.file).fileName()).arg(picture.widthTwips).arg(
+                     picture.heightTwips);
+    return lines;
+}
+
+void compareGolden(const QStringList& actual, const QString& name) {
+    const QString path = QStringLiteral(FRIMO_TEST_DATA_DIR "/") + name + QStringLiteral(".txt");
+    if (qEnvironmentVariableIsSet("FRIMO_UPDATE_GOLDEN")) {
+        QDir().mkpath(QStringLiteral(FRIMO_TEST_DATA_DIR));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write((actual.join(u'\n') + u'\n').toUtf8());
+        return;
+    }
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
+    QStringList expected = QString::fromUtf8(in.readAll()).split(u'\n');
+    if (!expected.isEmpty() && expected.back().isEmpty()) expected.pop_back();
+    EXPECT_EQ(actual, expected) << name.toStdString();
+}
+
+/// The id of the last table the writer appended (106 when none).
+int lastAppended(const ReportDocument& doc) {
+    int id = 200;
+    while (doc.tableExists(id))
+        ++id;
+    return id == 200 ? 106 : id - 1;
+}
+
+class SparePartsSheetTest : public DemoCatalogueSuite {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        setUpController(controller);
+        Cls_Envirement& envt = controller.Envirement();
+        envt.WertKopfzeileLinksOben = QStringLiteral("Frost GmbH");
+        envt.WertKopfzeileLinksUnten = QStringLiteral("Kältestraße 1");
+        envt.WertAn = QStringLiteral("Kühlhaus Nord");
+        envt.WertVon = QStringLiteral("A. Berger");
+        envt.WertAngebotsNr = QStringLiteral("E-17");
+        envt.WertReferenz = QStringLiteral("Halle 3");
+        envt.WertKuehlstelle = QStringLiteral("TK-Lager");
+        envt.WertPreisstellung = QStringLiteral("ab Werk");
+        envt.WertFusszeileLinksUnten = QStringLiteral("Frost GmbH");
+        envt.setSteuer(QStringLiteral("MwSt"));
+        report.AppControler = &controller;
+        report.setDatabase(demo());
+        report.setToday(QDate(2026, 12, 14));
+        report.setShowWindow(false);
+    }
+    void TearDown() override {
+        for (FrmDatenblatt* window : windows)
+            delete window;
+        QLocale::setDefault(QLocale::c());
+    }
+    /// Builds a document; the test owns its window.
+    FrmDatenblatt* build(int16_t type, const QString& bez, int variant, int16_t product = D::I_LKR) {
+        FrmDatenblatt* window = report.showErsatzteile(type, bez, variant, product);
+        if (window != nullptr) windows.push_back(window);
+        return window;
+    }
+    ReportDocument& doc(int16_t type, const QString& bez, int variant, int16_t product = D::I_LKR) {
+        FrmDatenblatt* window = build(type, bez, variant, product);
+        EXPECT_NE(window, nullptr);
+        return window->document();
+    }
+
+    Cls_Controler controller;
+    Cls_ErsatztReport report;
+    std::vector<FrmDatenblatt*> windows;
+};
+
+TEST_F(SparePartsSheetTest, GoldenDocuments) {
+    const struct {
+        const char* name;
+        int16_t type;
+        const char* bez;
+        int variant;
+        int16_t product;
+        int16_t language;
+    } cases[] = {
+        {"offer_aircooler_defrost_variant_de", D::I_ANGEBOTSBLATT, "QX E1-01B", 11, D::I_LKR, 1},
+        {"sheet_aircooler_defrost_variant_de", D::I_GERAETEBLATT, "QX E1-01B", 11, D::I_LKR, 1},
+        {"offer_aircooler_defrost_variant_en", D::I_ANGEBOTSBLATT, "QX E1-01B", 11, D::I_LKR, 2},
+        {"sheet_aircooler_defrost_variant_en", D::I_GERAETEBLATT, "QX E1-01B", 11, D::I_LKR, 2},
+        {"offer_condenser_de", D::I_ANGEBOTSBLATT, "GQV 2-01D", 0, D::I_RKL, 1},
+        {"sheet_condenser_de", D::I_GERAETEBLATT, "GQV 2-01D", 0, D::I_RKL, 1},
+        {"offer_older_de", D::I_ANGEBOTSBLATT, "QX S15 1-01", 0, D::I_LKR, 1},
+        {"sheet_older_en", D::I_GERAETEBLATT, "QX S15 1-01", 0, D::I_LKR, 2},
+    };
+    for (const auto& c : cases) {
+        controller.i_spracheflag = c.language;
+        compareGolden(dump(doc(c.type, QLatin1String(c.bez), c.variant, c.product)), QLatin1String(c.name));
+    }
+}
+
+TEST_F(SparePartsSheetTest, FanDataLines) {
+    const struct {
+        const char* bez;
+        int variant;
+        const char* line;
+    } cases[] = {
+        {"QX 1-01A", 0, "230 V 1~ 50 Hz; IP44; ø 350 mm; 1350 min-1; je 125 W; je 0,56 A"},
+        {"QX 1-01A", 11, "400 V 3~ 50 Hz; IP54; ø 350 mm; 1350/1050 min-1; je 135/85 W; je 0,28/0,17 A"},
+    };
+    for (const auto& c : cases) {
+        ReportDocument& d = doc(D::I_ANGEBOTSBLATT, QLatin1String(c.bez), c.variant);
+        // Title 200, then the fan row: label and description 201, data line 202.
+        EXPECT_EQ(d.tableCellText(202, 1, 1).value_or(QString()), QString::fromUtf8(c.line)) << c.variant;
+    }
+}
+
+// An EC fan is its own motor: the fan row shows blanks, the motor row the number and price.
+TEST_F(SparePartsSheetTest, FanThatIsItsMotorLeavesTheArticleToTheMotorRow) {
+    ReportDocument& d = doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX 1-01A"), 10);
+    EXPECT_EQ(d.tableCellText(201, 1, 2).value_or(QString()),
+              QStringLiteral("EC-Axialventilator Ø 350 mm, 230 V 1~ 50/60 Hz (1 Stück) EC-Ventilatoren"));
+    EXPECT_EQ(d.tableCellText(203, 1, 1), QStringLiteral(" "));
+    EXPECT_EQ(d.tableCellText(203, 1, 2), QStringLiteral(" "));
+    EXPECT_EQ(d.tableCellText(203, 1, 3), QStringLiteral(" "));
+    EXPECT_EQ(d.tableCellText(205, 1, 1), QStringLiteral("Motor:"));
+    EXPECT_EQ(d.tableCellText(206, 1, 2), QStringLiteral("F350EC"));
+    EXPECT_TRUE(d.tableCellText(206, 1, 3).value_or(QString()).startsWith(QLatin1String("je  ")));
+}
+
+TEST_F(SparePartsSheetTest, DiscountAndTaxNote) {
+    SparePartsSheetAccess access(report);
+    access.setDatabase(demo());
+    Cls_Envirement& envt = controller.Envirement();
+    const struct {
+        const char* discount;
+        const char* tax;
+        const char* article;
+        const char* note;
+    } cases[] = {
+        {"1", "", "2010110", " "},
+        {"1", "  ", "2010110", " "},
+        {"0,9", "0,19", "2010110", "alle Preise incl.  10,0 %  Rabatt, zzgl.  19,0 % MwSt"},
+        {"0,9", "", "2010110", "alle Preise incl.  10,0 %  Rabatt"},
+        {"1", "0,19", "2010110", "alle Preise zzgl.  19,0 % MwSt"},
+        {"0,9", "0,19", "NO-PRICE", ""},
+    };
+    for (const auto& c : cases) {
+        envt.setRabattFaktor(QLatin1String(c.discount));
+        envt.setSteuerFaktor(QLatin1String(c.tax));
+        EXPECT_EQ(access.note(QLatin1String(c.article)), QString::fromUtf8(c.note)) << c.discount << "/" << c.tax;
+    }
+    // On the offer the note stands in the last anchor, under the list.
+    envt.setRabattFaktor(QStringLiteral("0,9"));
+    envt.setSteuerFaktor(QStringLiteral("0,19"));
+    ReportDocument& d = doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX 1-01A"), 0);
+    EXPECT_EQ(d.tableCellText(lastAppended(d), 1, 1),
+              QStringLiteral("alle Preise incl.  10,0 %  Rabatt, zzgl.  19,0 % MwSt"));
+    // Prices carry the discount: the impeller's 48 euro less 10 %.
+    EXPECT_TRUE(d.text().contains(QStringLiteral("je  43,20   Euro"))) << d.text().toStdString();
+}
+
+TEST_F(SparePartsSheetTest, EditableFieldsByDocument) {
+    auto editable = [](ReportDocument& d) {
+        std::vector<int> ids;
+        for (int f = d.nextField(0); f > 0; f = d.nextField(f)) {
+            d.setCurrentField(f);
+            if (d.fieldChangeable()) ids.push_back(f);
+            // Fields the writer inserts never take a head field's id.
+            if (f > 25) continue;
+            EXPECT_TRUE((f >= 10 && f <= 16) || (f >= 20 && f <= 25)) << f;
+        }
+        return ids;
+    };
+    EXPECT_EQ(editable(doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX E1-01B"), 0)),
+              (std::vector<int>{10, 14, 11, 15, 12, 16, 13, 20, 21, 22, 23, 24, 25}));
+    ReportDocument& sheet = doc(D::I_GERAETEBLATT, QStringLiteral("QX E1-01B"), 0);
+    EXPECT_EQ(editable(sheet), (std::vector<int>{20, 21}));
+    EXPECT_GT(sheet.nextField(0), 0);
+}
+
+// A part without price stays off the offer; the unit sheet lists it.
+TEST_F(SparePartsSheetTest, UnpricedHousingPart) {
+    const QString part = QStringLiteral("E2010110-06");
+    EXPECT_FALSE(doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX 1-01A"), 0).text().contains(part));
+    EXPECT_TRUE(doc(D::I_GERAETEBLATT, QStringLiteral("QX 1-01A"), 0).text().contains(part));
+}
+
+TEST_F(SparePartsSheetTest, UnitSheetTextIsBoldWhereMarkedAndPicturesStandInTheirCells) {
+    ReportDocument& d = doc(D::I_GERAETEBLATT, QStringLiteral("QX E1-01B"), 0);
+    const QString all = d.text();
+    EXPECT_FALSE(all.contains(QLatin1String("@@")));
+    const int motor = all.indexOf(QStringLiteral("Motor: "));
+    ASSERT_GE(motor, 0);
+    QTextCursor cursor(d.document());
+    cursor.setPosition(motor + 1);
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+    const int description = motor + QStringLiteral("Motor: ").size() + 1;
+    cursor.setPosition(description + 1);
+    EXPECT_NE(cursor.charFormat().fontWeight(), QFont::Bold);
+    // Fan, defrost and housing drawings, each in column 2 of its picture block.
+    const auto pictures = d.pictures();
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(QFileInfo(pictures[0].file).fileName(), QStringLiteral("et_201_vent.png"));
+    EXPECT_EQ(QFileInfo(pictures[1].file).fileName(), QStringLiteral("et_201_abt.png"));
+    EXPECT_EQ(QFileInfo(pictures[2].file).fileName(), QStringLiteral("et_201_geh.png"));
+}
+
+// The older units and the condensers have no defrost drawing: the text block stands alone.
+TEST_F(SparePartsSheetTest, MissingDrawingsGiveNoPicture) {
+    ReportDocument& d = doc(D::I_GERAETEBLATT, QStringLiteral("QX S15 1-01"), 0);
+    EXPECT_EQ(d.pictures().size(), 2u);
+}
+
+TEST_F(SparePartsSheetTest, LogoAtNinetyPercentInTheHead) {
+    Cls_Envirement& envt = controller.Envirement();
+    envt.WertCheckLogo = QStringLiteral("1");
+    envt.WertLogoPfad = QStringLiteral("\\Bilder\\logo.png");
+    ReportDocument& d = doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX 1-01A"), 0);
+    const auto pictures = d.pictures();
+    ASSERT_FALSE(pictures.empty());
+    const QImage logo(pictures[0].file);
+    ASSERT_FALSE(logo.isNull());
+    EXPECT_EQ(pictures[0].position, *d.tableCellStart(101, 1, 1) - 1);
+    ReportDocument full;
+    ASSERT_TRUE(full.insertPicture(pictures[0].file, 0, 100, 100));
+    EXPECT_NEAR(pictures[0].widthTwips, full.pictures()[0].widthTwips * 0.9, 1);
+    // A logo that cannot be read leaves the cell empty and the document whole.
+    envt.WertLogoPfad = QStringLiteral("\\Bilder\\kein_logo.png");
+    ReportDocument& without = doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX 1-01A"), 0);
+    EXPECT_TRUE(without.pictures().empty());
+    EXPECT_EQ(without.tableCellText(101, 1, 1), QString());
+}
+
+TEST_F(SparePartsSheetTest, NoFansAndNoHousingGiveNoWindow) {
+    MessageBoxRecorder boxes;
+    EXPECT_EQ(build(D::I_ANGEBOTSBLATT, QStringLiteral("NO SUCH UNIT"), 0), nullptr);
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+}
+
+TEST_F(SparePartsSheetTest, OfferShowsItsRealPageCount) {
+    ReportDocument& d = doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX E1-01B"), 11);
+    const int pages = d.pageCount();
+    EXPECT_EQ(d.tableCellText(102, 4, 4),
+              QStringLiteral("14.12.26  Seite(n): 1 von %1").arg(pages));
+    controller.i_spracheflag = 2;
+    ReportDocument& english = doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX E1-01B"), 11);
+    EXPECT_TRUE(english.tableCellText(102, 4, 4).value_or(QString()).endsWith(QStringLiteral(": 1 of %1").arg(english.pageCount())));
+}
+
+// What the user types into the head fields starts the next document.
+TEST_F(SparePartsSheetTest, EditedHeadFieldsReachTheNextDocument) {
+    FrmDatenblatt* first = build(D::I_ANGEBOTSBLATT, QStringLiteral("QX 1-01A"), 0);
+    ASSERT_NE(first, nullptr);
+    ReportDocument& d = first->document();
+    ASSERT_TRUE(d.setCurrentField(10));
+    ASSERT_TRUE(d.setFieldText(QStringLiteral("Eisfabrik Süd")));
+    ASSERT_TRUE(d.setCurrentField(21));
+    ASSERT_TRUE(d.setFieldText(QStringLiteral("Raum 4")));
+    first->close();
+    EXPECT_EQ(controller.Envirement().WertAn, QStringLiteral("Eisfabrik Süd"));
+    ReportDocument& sheet = doc(D::I_GERAETEBLATT, QStringLiteral("QX 1-01A"), 0);
+    EXPECT_EQ(sheet.tableCellText(103, 2, 2), QStringLiteral("Raum 4"));
+    ReportDocument& next = doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX 1-01A"), 0);
+    EXPECT_EQ(next.tableCellText(102, 1, 2), QStringLiteral("Eisfabrik Süd"));
+}
+
+TEST_F(SparePartsSheetTest, MissingTemplateGivesAMessageAndNoWindow) {
+    QTemporaryDir folder;
+    frimo::setProgramFolder(folder.path());
+    MessageBoxRecorder boxes;
+    EXPECT_EQ(build(D::I_ANGEBOTSBLATT, QStringLiteral("QX 1-01A"), 0), nullptr);
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.boxes.front().text.contains(QStringLiteral("ErsatzAngebot.tx")));
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+    EXPECT_TRUE(FrmDatenblatt::openReportWindows().empty());
+}
+
+TEST_F(SparePartsSheetTest, FillerBeforeTheClosingBlock) {
+    const struct {
+        int next;
+        int rows; // 0: no filler
+    } cases[] = {{243, 0}, {244, 9}, {250, 3}, {252, 1}, {253, 0}};
+    for (const auto& c : cases) {
+        Cls_ErsatztReport writer;
+        writer.AppControler = &controller;
+        SparePartsSheetAccess access(writer);
+        FrmDatenblatt window;
+        window.AppControler = &controller;
+        access.startOffer(window);
+        while (access.next() < c.next)
+            ASSERT_TRUE(access.append(1, 1));
+        access.fill();
+        ReportDocument& d = window.document();
+        if (c.rows == 0) {
+            EXPECT_FALSE(d.tableExists(c.next)) << c.next;
+            EXPECT_EQ(access.current(), c.next - 1);
+            continue;
+        }
+        ASSERT_TRUE(d.tableExists(c.next)) << c.next;
+        EXPECT_EQ(access.current(), c.next);
+        EXPECT_TRUE(d.tableCellText(c.next, c.rows, 3).has_value()) << c.next;
+        EXPECT_FALSE(d.tableCellText(c.next, c.rows + 1, 1).has_value()) << c.next;
+        // It stands before the closing block.
+        EXPECT_LT(*d.tableCellStart(c.next, 1, 1), *d.tableCellStart(107, 1, 1));
+    }
+}
+
+// The spare-part report helper: unit families by initial, condensers and dry coolers included.
+TEST_F(SparePartsSheetTest, ReportHelperFamilies) {
+    const struct {
+        const char* bez;
+        const char* family; // nullptr: unchanged
+    } cases[] = {{"QX 1-01A", "Hochleistungsluftkühler VELGO"}, {"wj 2", "Hochleistungsluftkühler VELGO"},
+                 {"JQ 1", "Deckenluftkühler VELGO"},          {"VQ 1", "Flachluftkühler VELGO"},
+                 {"ZJ 1", "Schockfroster VELGO"},             {"UXU 1", "Permanentluftkühler VELGO"},
+                 {"IX 1", "Industrieluftkühler VELGO"},       {"CQV 2", "Axial-Verflüssiger VELGO"},
+                 {"yqh 1", "Axial-Verflüssiger VELGO"},       {"NQV 2", "Axial-Verflüssiger VELGO"},
+                 {"gqv 2", "Rückkühler VELGO"},               {"XY 1", nullptr},
+                 {"", nullptr}};
+    for (const auto& c : cases) {
+        Cls_ErsatzReportData data{QString::fromUtf8(c.bez), QStringLiteral("vorher")};
+        Cls_ErsatzReportHelper::KuehlerBez(data, controller);
+        EXPECT_EQ(data.s_KuehlerBez, c.family ? QString::fromUtf8(c.family) : QStringLiteral("vorher")) << c.bez;
+    }
+    // The sheet writer's own family text: every air cooler one text, condensers by "G".
+    EXPECT_EQ(report.KuehlerBez(QStringLiteral("gQV")), QStringLiteral("Rückkühler VELGO"));
+    EXPECT_EQ(report.KuehlerBez(QStringLiteral("CQV")), QStringLiteral("Axial-Verflüssiger VELGO"));
+}
+
+// A table appended behind the last cell of a table stands after it, never inside it.
+TEST(SparePartsDocumentTest, TableAppendedBehindTheLastCellStandsAfterIt) {
+    frimo::setProgramFolder(qEnvironmentVariable("FRIMO_BIN_DIR", QStringLiteral(FRIMO_BIN_DIR_DEFAULT)));
+    ReportDocument d;
+    ASSERT_TRUE(d.loadFile(D().S_ERSATZTEILANGEBOT)) << d.lastError().toStdString();
+    ASSERT_TRUE(d.setTableCellText(106, 1, 1, QStringLiteral(" ")));
+    d.setSelectionStart(*d.tableCellStart(106, 1, 1)); // behind the " " of the anchor cell
+    EXPECT_FALSE(d.tableInsertable());
+    ASSERT_TRUE(d.insertTable(1, 3, 200));
+    EXPECT_GT(*d.tableCellStart(200, 1, 1), *d.tableCellStart(106, 1, 1));
+    EXPECT_LT(*d.tableCellStart(200, 1, 3), *d.tableCellStart(107, 1, 1));
+    EXPECT_EQ(d.tableCellText(106, 1, 1), QStringLiteral(" "));
+    ASSERT_TRUE(d.insertTableAfter(200, 1, 1, 201));
+    EXPECT_GT(*d.tableCellStart(201, 1, 1), *d.tableCellStart(200, 1, 3));
+    EXPECT_LT(*d.tableCellStart(201, 1, 1), *d.tableCellStart(107, 1, 1));
+}
+
+} // namespace
