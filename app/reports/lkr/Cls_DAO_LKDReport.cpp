@@ -5,8 +5,6 @@
 #include "ReportText.h"
 
 #include "core/Cls_Controler.h"
-#include "core/db/Cls_Persistent.h"
-#include "core/db/QueryText.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Envirement.h"
 
@@ -16,33 +14,12 @@ using frimo::report::formatted;
 
 const QString kNoValue = QStringLiteral("KEIN WERT");
 
+using frimo::report::absent;
+using frimo::report::eachRow;
+using frimo::report::rowValue;
+
 RecordSet fetch(const QString& sql, const QVariantList& keys) {
-    QueryText query(QString{});
-    const QStringList parts = sql.split(QLatin1Char('?'));
-    for (int i = 0; i < parts.size(); ++i) {
-        query.append(parts[i]);
-        if (i < keys.size() && i + 1 < parts.size()) query.appendValue(keys[i]);
-    }
-    RecordSet rst = query.fetch(frimo::g_ConnProdukt());
-    if (rst.recordCount() > 0) rst.moveFirst();
-    return rst;
-}
-
-/// Walks every row: the last row's values stand, as each row overwrites the fields.
-template <typename Fill> void eachRow(RecordSet& rst, Fill fill) {
-    for (int row : std::vector<int>(rst.visibleRows())) {
-        rst.moveToRowIndex(row);
-        fill(rst);
-    }
-}
-
-bool absent(const QVariant& value) {
-    return !value.isValid() || value.isNull();
-}
-
-QVariant rowValue(const RecordSet& rst, int row, const char* column) {
-    const int field = rst.fieldIndex(QLatin1String(column));
-    return field < 0 ? QVariant() : rst.rowValue(row, field);
+    return frimo::report::fetchProduct(sql, keys);
 }
 
 } // namespace

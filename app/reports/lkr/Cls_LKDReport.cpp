@@ -6,6 +6,7 @@
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
 #include "ReportText.h"
+#include "UnitTexts.h"
 
 #include "core/Cls_Controler.h"
 #include "core/ColumnModel.h"
@@ -240,9 +241,5 @@ QString Cls_LKDReport::getGeraeteBezeichnung(const QString& artNr) const {
 }
 
 QString Cls_LKDReport::GetMaterial(const QString& code) const {
-    static const std::pair<const char*, int16_t> materials[] = {{"Cu", 3086}, {"V4A", 3087}, {"St", 3088},
-                                                                 {"G", 3089},  {"Al", 3090},  {"Alb", 3091}};
-    for (const auto& [name, id] : materials)
-        if (code == QLatin1String(name)) return dxHelper().text(id);
-    return {};
+    return frimo::report::materialText(dxHelper(), code);
 }

@@ -10,6 +10,7 @@
 
 #include "ReportDocument.h"
 #include "ReportText.h"
+#include "UnitTexts.h"
 
 #include "core/Cls_Controler.h"
 #include "core/SelectionWindow.h"
@@ -23,11 +24,6 @@ namespace {
 using D = Cls_Definitions;
 using frimo::report::formatted;
 
-/// A number as the PED sentence writes it: a blank before a number that is not negative.
-QString signedText(const QVariant& value) {
-    const qlonglong number = qRound64(value.toDouble());
-    return number < 0 ? QString::number(number) : QStringLiteral(" ") + QString::number(number);
-}
 } // namespace
 
 void Cls_LKDReport::GenerateCommonBody(int16_t txTableCoolerType) {
@@ -286,19 +282,11 @@ void Cls_LKDReport::GenerateCommonBody(int16_t txTableCoolerType) {
     F("GeraeteMasse", d.s_GeraeteMasse + (d.i_AnzGM > 3 ? QStringLiteral("\r\n") : QString()) + d.s_GGeraeteMasse);
 
     // Step 11: packing dimensions.
-    const QString U = QStringLiteral(" ") + c.LoadUnit(QStringLiteral("#2#;"));
-    auto pack = [&](const char* letter, int16_t mm) {
-        return QStringLiteral(" ") + h.text(3070) + QStringLiteral(" ") + QLatin1String(letter) + QStringLiteral(" =") +
-               formatted(c.LoadUnitVal(double(mm), 2), unit(2), s) + U;
-    };
-    if (d.i_PackMassH != 0) d.s_PackMasse = pack("H", d.i_PackMassH);
-    if (d.i_PackMassB != 0) d.s_PackMasse += pack("B", d.i_PackMassB);
-    if (d.i_PackMassT != 0) d.s_PackMasse += pack("T", d.i_PackMassT);
+    d.s_PackMasse = frimo::report::packDimensions(h, d.i_PackMassH, d.i_PackMassB, d.i_PackMassT,
+                                                  QStringLiteral(" ") + c.LoadUnit(QStringLiteral("#2#;")));
     F("PackMasse", d.s_PackMasse);
 
     // Step 12: the pressure-equipment sentence of the chosen row (the selection was not moved).
-    QString ped = h.text(3327);
-    ped.replace(QStringLiteral("#PED_CLASS#"), signedText(selection->value(QStringLiteral("PED_Class"))));
-    ped.replace(QStringLiteral("#Fgrp#"), signedText(selection->value(QStringLiteral("Fgrp"))));
-    F("Einstufung", ped);
+    F("Einstufung", frimo::report::pedSentence(h, selection->value(QStringLiteral("PED_Class")),
+                                               selection->value(QStringLiteral("Fgrp"))));
 }
