@@ -179,6 +179,28 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
     return true;
 }
 
+void Cls_LineReport::sheetSupplementTable(const Supplements& rows) {
+    ReportDocument& doc = m_helper->document();
+    const int width = doc.pageWidth() - doc.marginLeft() - doc.marginRight();
+    doc.setSelectedText(kLineBreak);
+    doc.setBold(false);
+    doc.setFontSize(9);
+    doc.insertTable(rows.countvar, 3, 11);
+    doc.setFieldChangeable(false);
+    ReportDocument::Batch batch(doc);
+    const double parts[] = {0.25, 0.50, 0.25};
+    for (int r = 1; r <= rows.countvar; ++r) {
+        doc.setTableCellText(11, r, 1, rows.sa_Thema.value(r - 1));
+        doc.setTableCellText(11, r, 2, rows.sa_BezGeraet.value(r - 1));
+        doc.setTableCellText(11, r, 3, rows.sa_BezVariante.value(r - 1));
+        for (int col = 1; col <= 3; ++col) {
+            doc.setTableCellAttribute(11, r, col, ReportDocument::CellWidth, int(parts[col - 1] * width));
+            doc.setTableCellAttribute(11, r, col, ReportDocument::CellBottomBorder, 2);
+            doc.setTableCellAttribute(11, r, col, ReportDocument::CellGap, 30);
+        }
+    }
+}
+
 QString Cls_LineReport::seitenAngabe(int16_t countvar) const {
     return QStringLiteral(" ") + m_helper->text(countvar > 1 ? 2159 : 2158);
 }
@@ -213,7 +235,7 @@ void Cls_LineReport::offerFooter(Supplements& rows, const OfferValues& v) {
     // Price block.
     h.SetField(QStringLiteral("Leer8"), QString());
     h.SetField(QStringLiteral("Ausfuehrungshinweise"), v.s_Hinweise);
-    h.SetField(QStringLiteral("Leer9"), QString(66, QLatin1Char(' ')));
+    h.SetField(QStringLiteral("Leer9"), v.leer9Text);
     h.SetField(QStringLiteral("Leer10"), QString(66, QLatin1Char(' ')));
     h.SetField(QStringLiteral("GeraetePreis1"), h.text(3049) + colon);
     QString S, U, T;
@@ -271,9 +293,9 @@ void Cls_LineReport::offerFooter(Supplements& rows, const OfferValues& v) {
     h.SetField(QStringLiteral("WertLieferzeit"), e.WertLieferzeit);
     h.SetField(QStringLiteral("Angebotsgueltigkeit"), h.text(3054) + colon);
     h.SetField(QStringLiteral("WertAngebotsgueltigkeit"), e.WertAngebotsgueltigkeit);
-    h.SetField(QStringLiteral("verkaufsbedingungen"), h.text(3055));
+    h.SetField(v.termsField, h.text(3055));
     doc.setFieldChangeable(false);
-    h.SetField(QStringLiteral("Leer12"), QString(46, QLatin1Char(' ')));
+    h.SetField(v.closingSpacer, v.closingSpacerText);
     h.SetField(QStringLiteral("MfG"), h.text(3057));
     h.SetField(QStringLiteral("VelgoGmbH"), e.WertFusszeileLinksUnten);
     h.SetField(QStringLiteral("WSeite"), s_SeitenAngabe);
@@ -379,8 +401,8 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
     doc.setFontSize(10);
     width(18, 1, 1, 0.25);
     width(18, 1, 2, 0.75);
-    doc.setTableCellText(18, 1, 1, h.text(3011) + QStringLiteral(": "));
-    doc.setTableCellText(18, 1, 2, v.s_GeraeteArtNr);
+    doc.setTableCellText(18, 1, 1, v.articleShown ? h.text(3011) + QStringLiteral(": ") : QString());
+    doc.setTableCellText(18, 1, 2, v.articleShown ? v.s_GeraeteArtNr : QString());
 
     // The variants and accessories; the last row is the total only when the dialog gave one.
     const double rowWidths[] = {0.23, 0.40, 0.20, 0.11, 0.06};

@@ -71,9 +71,20 @@ protected:
         QString s_KuehlerBez;
         QString s_GeraeteBez;
         QString s_GeraeteArtNr;
+        /// False when the unit has no article number to print (table 18 stays empty).
+        bool articleShown = true;
+        /// Where a line's template differs: the spacer after the notes, the spacer before the
+        /// greeting and the name of the terms field.
+        QString leer9Text = QString(66, QLatin1Char(' '));
+        QString closingSpacer = QStringLiteral("Leer12");
+        QString closingSpacerText = QString(46, QLatin1Char(' '));
+        QString termsField = QStringLiteral("verkaufsbedingungen");
     };
     /// The offer's price block, terms and closing, and page 2 with the supplement table.
     void offerFooter(Supplements& rows, const OfferValues& values);
+    /// The data sheet's table of variants and accessories (table 11: theme, designation,
+    /// variant text) at the input position, after a line break.
+    void sheetSupplementTable(const Supplements& rows);
     /// The page indication of the offer's first page.
     QString seitenAngabe(int16_t countvar) const;
     /// Once the offer is laid out: when it runs to more pages than its page indications count

@@ -191,30 +191,13 @@ void Cls_LKDReport::GenerateGeraeteFooter(const Supplements& rows) {
     doc.setFontSize(8);
     doc.setFieldChangeable(true);
     doc.setSelectedText(kCrLf);
-    const int width = doc.pageWidth() - doc.marginLeft() - doc.marginRight();
     if (rows.countvar < 1) {
         doc.setSelectedText(kCrLf);
         h.SetField(QStringLiteral("Leer12"), QString());
         doc.setFieldChangeable(false);
         return;
     }
-    doc.setSelectedText(kCrLf);
-    doc.setBold(false);
-    doc.setFontSize(9);
-    doc.insertTable(rows.countvar, 3, 11);
-    doc.setFieldChangeable(false);
-    ReportDocument::Batch batch(doc);
-    const double parts[] = {0.25, 0.50, 0.25};
-    for (int r = 1; r <= rows.countvar; ++r) {
-        doc.setTableCellText(11, r, 1, rows.sa_Thema.value(r - 1));
-        doc.setTableCellText(11, r, 2, rows.sa_BezGeraet.value(r - 1));
-        doc.setTableCellText(11, r, 3, rows.sa_BezVariante.value(r - 1));
-        for (int col = 1; col <= 3; ++col) {
-            doc.setTableCellAttribute(11, r, col, ReportDocument::CellWidth, int(parts[col - 1] * width));
-            doc.setTableCellAttribute(11, r, col, ReportDocument::CellBottomBorder, 2);
-            doc.setTableCellAttribute(11, r, col, ReportDocument::CellGap, 30);
-        }
-    }
+    sheetSupplementTable(rows);
 }
 
 void Cls_LKDReport::GenerateAngebotFooter(Supplements& rows) {
