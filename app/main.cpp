@@ -17,6 +17,7 @@
 #include "projects/variants/Form_Varianten.h"
 #include "reports/lists/ProjectListReports.h"
 #include "reports/lkr/LkrReports.h"
+#include "reports/plk/PlkReports.h"
 #include "rating/RatingComponents.h"
 #include "selection/SelectionBlocks.h"
 #include "selection/lkr/LkrComponents.h"
@@ -59,6 +60,7 @@ int main(int argc, char* argv[]) {
     FormLKS::registerComponents();
     ProjectListReports::registerReports();
     frimo::registerLkrReports();
+    frimo::registerPlkReports();
     FrmProject::registerWindow();
 
     std::optional<BusyGuard> busy(std::in_place);

@@ -179,6 +179,32 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
     return true;
 }
 
+void Cls_LineReport::offerAddressBlock() {
+    const QString colon = QStringLiteral(":");
+    const Cls_Envirement& e = *m_envt;
+    const std::pair<const char*, QString> address[] = {
+        {"An", m_helper->text(3000) + colon},
+        {"WertAn", e.WertAn},
+        {"Von", m_helper->text(3001) + colon},
+        {"WertVon", e.WertVon},
+        {"z.Hdn", m_helper->text(3002) + colon},
+        {"Wertz.Hdn", e.WertZuHaenden},
+        {"VonTel", m_helper->text(3003) + colon},
+        {"WertVonTel", e.WertTel},
+        {"AnFax", m_helper->text(3004) + colon},
+        {"WertAnFax", e.WertFaxAn},
+        {"VonFax", m_helper->text(3004) + colon},
+        {"WertVonFax", e.WertFaxVon},
+        {"Angebots-Nr", m_helper->text(3005) + colon},
+        {"WertAngebots-Nr", e.WertAngebotsNr},
+        {"Datum", m_helper->text(3006) + colon},
+        {"WDatum", QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral(" ")},
+        {"Seite", m_helper->text(3007) + QStringLiteral(": ")},
+    };
+    for (const auto& [field, text] : address)
+        m_helper->SetField(QLatin1String(field), text);
+}
+
 void Cls_LineReport::sheetSupplementTable(const Supplements& rows) {
     ReportDocument& doc = m_helper->document();
     const int width = doc.pageWidth() - doc.marginLeft() - doc.marginRight();

@@ -82,6 +82,9 @@ protected:
     };
     /// The offer's price block, terms and closing, and page 2 with the supplement table.
     void offerFooter(Supplements& rows, const OfferValues& values);
+    /// The offer's address block: addressee, sender, attention, telephone, fax, offer number,
+    /// date and page label, each label with its value from the report head.
+    void offerAddressBlock();
     /// The data sheet's table of variants and accessories (table 11: theme, designation,
     /// variant text) at the input position, after a line break.
     void sheetSupplementTable(const Supplements& rows);

@@ -154,29 +154,7 @@ void Cls_LKDReport::GenerateAngebotHeader(int16_t countvar) {
     h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
     h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
     doc.setFieldChangeable(false);
-    const QString colon = QStringLiteral(":");
-    const Cls_Envirement& e = *m_envt;
-    const std::pair<const char*, QString> address[] = {
-        {"An", h.text(3000) + colon},
-        {"WertAn", e.WertAn},
-        {"Von", h.text(3001) + colon},
-        {"WertVon", e.WertVon},
-        {"z.Hdn", h.text(3002) + colon},
-        {"Wertz.Hdn", e.WertZuHaenden},
-        {"VonTel", h.text(3003) + colon},
-        {"WertVonTel", e.WertTel},
-        {"AnFax", h.text(3004) + colon},
-        {"WertAnFax", e.WertFaxAn},
-        {"VonFax", h.text(3004) + colon},
-        {"WertVonFax", e.WertFaxVon},
-        {"Angebots-Nr", h.text(3005) + colon},
-        {"WertAngebots-Nr", e.WertAngebotsNr},
-        {"Datum", h.text(3006) + colon},
-        {"WDatum", QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral(" ")},
-        {"Seite", h.text(3007) + QStringLiteral(": ")},
-    };
-    for (const auto& [field, text] : address)
-        h.SetField(QLatin1String(field), text);
+    offerAddressBlock();
     h.setPageLayout(D::I_ANGEBOTSBLATT, D::I_LKR);
 }
 

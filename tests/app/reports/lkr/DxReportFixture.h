@@ -4,7 +4,9 @@
 // and a dump of a filled document (every field with its text and editability, every cell of
 // the tables the reports address) that tests compare with golden files.
 
+#include "DocumentDump.h"
 #include "DxWindowFixture.h"
+#include "StandInVariants.h"
 
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
@@ -17,44 +19,9 @@
 #include "reports/lkr/Cls_ReportHelper.h"
 #include "reports/lkr/LkrReports.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QDate>
-#include <QDir>
-#include <QFile>
-#include <QLineEdit>
-#include <QLocale>
 
 #include <map>
-
-/// The controls of the variants dialog that a report reads, and nothing else.
-class StandInVariants : public VariantsDialog {
-public:
-    QWidget* widget() override { return &m_widget; }
-    void setBenutzerSelection(const std::shared_ptr<Cls_ProjectPos>&) override {}
-    void unloadDialog() override {}
-
-    /// A list whose entry `index` is chosen (0: no choice).
-    void combo(const char* name, const QStringList& entries, int index) {
-        auto* box = new QComboBox(&m_widget);
-        box->setObjectName(QLatin1String(name));
-        box->addItems(entries);
-        box->setCurrentIndex(index);
-    }
-    void check(const char* name, const QString& caption, bool ticked) {
-        auto* box = new QCheckBox(caption, &m_widget);
-        box->setObjectName(QLatin1String(name));
-        box->setChecked(ticked);
-    }
-    void edit(const char* name, const QString& text) {
-        auto* box = new QLineEdit(text, &m_widget);
-        box->setObjectName(QLatin1String(name));
-    }
-
-private:
-    QWidget m_widget;
-};
 
 class DxReport : public DxWindow {
 protected:
@@ -148,50 +115,8 @@ protected:
         return done ? dx.window() : nullptr;
     }
 
-    /// Every field (name, [c] when the user may edit it, text) in document order, then every
-    /// cell of the head, cooler-type and report-built tables. Today's date reads <date>.
-    static QString dump(ReportDocument& doc) {
-        auto clean = [](QString text) {
-            text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
-            text.replace(QChar::ParagraphSeparator, QStringLiteral("\\n"));
-            text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-            text.replace(QChar::LineSeparator, QStringLiteral("\\n"));
-            return text;
-        };
-        QStringList lines;
-        for (int id = doc.nextField(0); id != 0; id = doc.nextField(id)) {
-            doc.setCurrentField(id);
-            lines << QStringLiteral("%1%2=%3")
-                         .arg(doc.fieldName(id).value_or(QString()),
-                              doc.fieldChangeable() ? QStringLiteral("[c]") : QString(), clean(doc.fieldText()));
-        }
-        for (int table : {-32768, -32765, -32764, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}) {
-            if (!doc.tableExists(table)) continue;
-            for (int r = 1; doc.tableCellText(table, r, 1); ++r)
-                for (int c = 1; const auto text = doc.tableCellText(table, r, c); ++c)
-                    lines << QStringLiteral("T%1(%2,%3)=%4").arg(table).arg(r).arg(c).arg(clean(*text));
-        }
-        QString all = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-        all.replace(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), QStringLiteral("<date>"));
-        return all;
-    }
-
-    /// Compares with the golden file of that name; FRIMO_UPDATE_GOLDEN=1 writes it instead.
-    static void expectGolden(const QString& name, const QString& text) {
-        const QString path = QStringLiteral(FRIMO_TEST_DATA_DIR "/") + name + QStringLiteral(".txt");
-        if (qEnvironmentVariableIsSet("FRIMO_UPDATE_GOLDEN")) {
-            QFile out(path);
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            out.write(text.toUtf8());
-            return;
-        }
-        QFile in(path);
-        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
-        const QStringList expected = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
-        const QStringList actual = text.split(QLatin1Char('\n'));
-        for (int i = 0; i < std::max(expected.size(), actual.size()); ++i)
-            EXPECT_EQ(actual.value(i), expected.value(i)) << name.toStdString() << " line " << i + 1;
-    }
+    static QString dump(ReportDocument& doc) { return docdump::dump(doc); }
+    static void expectGolden(const QString& name, const QString& text) { docdump::expectGolden(name, text); }
 
     QStringList missing;
     std::shared_ptr<Cls_LKDReportdata> record;
