@@ -21,6 +21,7 @@
 #include "core/db/Cls_Persistent.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_Units.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/ProgramPaths.h"
 #include "rating/Cls_Calculator.h"
@@ -138,6 +139,10 @@ protected:
         context->filter = controller->UserData();
         Cls_Calculator engine(std::move(context), reinterpret_cast<const void*>(&DXQRK));
         engine.GetDataDllplk(*set, D::I_CalcQo);
+        // The search hands the window its values in the user's unit system.
+        Cls_Units units;
+        units.init(controller->GetEnvt());
+        if (controller->GetEnvt().getUnitSystemID() == 2) units.setNewUnitValuesPersis(*set);
         items().setSort(QStringLiteral("preis asc"));
         ASSERT_GT(items().recordCount(), 2);
     }

@@ -9,7 +9,10 @@
 #include "reports/plk/Cls_DAO_PLKReport.h"
 #include "reports/plk/Cls_PLKReportHelper.h"
 
+#include "ReportPdf.h"
 #include "UnitTexts.h"
+
+#include <QDir>
 
 #include <QSqlQuery>
 
@@ -126,7 +129,14 @@ TEST_F(PlkReport, DocumentsMatchTheirGoldenDumps) {
         e.setWaehrung(QLatin1String(c.currency));
         e.setRabattFaktor(QLatin1String(c.discount));
         e.setSteuerFaktor(QLatin1String(c.tax));
-        controller->Envirement().setUnitsystemID(c.unitSystem);
+        if (controller->GetEnvt().getUnitSystemID() != c.unitSystem) {
+            controller->Envirement().setUnitsystemID(c.unitSystem);
+            search();
+        }
+        // The offer with a discount carries the logo on both of its heads.
+        const bool logo = QLatin1String(c.name) == QLatin1String("offer_two_speeds_countvar2_discount");
+        e.WertCheckLogo = logo ? QStringLiteral("1") : QStringLiteral("0");
+        e.WertLogoPfad = QStringLiteral("\\Bilder\\logo.bmp");
         items().move(c.row);
         items().setValue(CLS_PlkSet::XChanged, c.xChanged);
         StandInVariants dialog;
@@ -139,20 +149,28 @@ TEST_F(PlkReport, DocumentsMatchTheirGoldenDumps) {
             chooseAllRows(dialog);
         }
         FrmDatenblatt* form = report(c.row, c.type, &dialog);
-        controller->Envirement().setUnitsystemID(1);
         items().move(c.row);
         items().setValue(CLS_PlkSet::XChanged, false);
         ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
         // Every field the report fills is in the template.
         EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
         docdump::expectGolden(QLatin1String(c.name), docdump::dump(form->document()));
+        // An offer's page indication names the pages it has.
         if (c.type == D::I_ANGEBOTSBLATT) {
             const int pages = form->document().pageCount();
-            EXPECT_TRUE(docdump::dump(form->document()).contains(QStringLiteral("WSeite= ") + text(2158).left(4)) ||
-                        pages > 1)
+            EXPECT_TRUE(docdump::dump(form->document()).contains(QStringLiteral(" 1 %1 %2").arg(text(1442)).arg(pages)))
                 << pages << " pages";
         }
+        // The two views, the logo on each head; nothing left out.
+        const int heads = c.type == D::I_ANGEBOTSBLATT && c.options >= 2 ? 2 : 1;
+        EXPECT_EQ(int(form->document().pictures().size()), 2 + (logo ? heads : 0));
+        EXPECT_TRUE(pictures.isEmpty()) << pictures.join(", ").toStdString();
+        // FRIMO_PDF_DIR=folder keeps each document as a PDF to look at.
+        if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); !folder.isEmpty())
+            EXPECT_TRUE(exportPdf(form->document(), QDir(folder).filePath(QLatin1String(c.name) + ".pdf")));
+        form->close();
     }
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();
 }
 
 // The record and the helper -----------------------------------------------------------------
