@@ -19,6 +19,7 @@
 #include "reports/lists/ProjectListReports.h"
 #include "reports/lkr/LkrReports.h"
 #include "reports/lks/LksReports.h"
+#include "reports/plk/PlkReports.h"
 #include "rating/RatingComponents.h"
 #include "selection/SelectionBlocks.h"
 #include "selection/lkr/LkrComponents.h"
@@ -62,6 +63,7 @@ int main(int argc, char* argv[]) {
     ProjectListReports::registerReports();
     frimo::registerLkrReports();
     frimo::registerLksReports();
+    frimo::registerPlkReports();
     FrmProject::registerWindow();
 
     std::optional<BusyGuard> busy(std::in_place);

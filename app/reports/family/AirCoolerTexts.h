@@ -6,6 +6,7 @@
 // The templates take any record with the fields of that name.
 
 #include "Cls_LineReportHelper.h"
+#include "ProductRead.h"
 #include "ReportText.h"
 
 #include "core/Cls_Controler.h"
@@ -25,22 +26,6 @@ class Cls_UserDataFilter;
 
 namespace frimo::report {
 
-inline bool absent(const QVariant& value) {
-    return !value.isValid() || value.isNull();
-}
-
-/// The rows of `sql` on the product database, each `?` bound to the next key (never pasted into
-/// the text); standing on the first row when there is one.
-RecordSet fetchProduct(const QString& sql, const QVariantList& keys);
-/// Walks every row: the last row's values stand, as each row overwrites the fields.
-template <typename Fill> void eachRow(RecordSet& rst, Fill fill) {
-    for (int row : std::vector<int>(rst.visibleRows())) {
-        rst.moveToRowIndex(row);
-        fill(rst);
-    }
-}
-/// A value of the row `row` without moving the cursor; invalid when the column is missing.
-QVariant rowValue(const RecordSet& rst, int row, const char* column);
 /// The plain text of a value: numbers without grouping in the user's form, texts unchanged,
 /// empty for Null.
 QString plainText(const QVariant& value, const Separators& seps);

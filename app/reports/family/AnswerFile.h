@@ -32,6 +32,16 @@ QStringList finLines(Cls_Controler& controller);
 /// separator, no grouping, no trailing zeros.
 QString real(Cls_Controler& controller, double value, int digits = 15);
 
+/// "not blank": a value that holds more than blanks.
+bool notBlank(const QString& value);
+/// The result lines of an air cooler with circuits (brine, pump circulation): its article, the
+/// circuit count (always; single precision), the circuit text and the two connections with
+/// their unit (each when not blank). A connection of two circuits, shown on two lines in the
+/// document, stays one line of the answer.
+QStringList circuitLines(Cls_Controler& controller, const QString& article, float circuits,
+                         const QString& circuitText, const QString& connectionIn, const QString& connectionOut,
+                         const QString& connectionUnit);
+
 /// The whole answer: the parameter block, a line break, the result block (which begins with
 /// `fileLines`). Lines are joined by CR LF; no line break at the end.
 QString buildAnswer(Cls_Controler& controller, const QString& fileLines, QString* parameterBlock = nullptr,

@@ -72,6 +72,12 @@ protected:
             return {{QStringLiteral("Leer9")}, {QStringLiteral("Leer10")}, QStringLiteral("Verkaufsbedingungen"),
                     QStringLiteral("Leer11"), 0};
         }
+        /// As the brine offer's template, whose Leer8 the pump-circulation offer empties too.
+        static OfferFieldNames pumpCirculation() {
+            OfferFieldNames names = brine();
+            names.emptySpacers.prepend(QStringLiteral("Leer8"));
+            return names;
+        }
     };
     /// What the offer footer prints besides the supplement rows.
     struct OfferValues {
@@ -83,11 +89,18 @@ protected:
         QString s_KuehlerBez;
         QString s_GeraeteBez;
         QString s_GeraeteArtNr;
-        bool articleLabel = true; ///< page 2 names the article number (false: both cells empty)
+        /// False when the unit has no article number to print (table 18 stays empty).
+        bool articleShown = true;
         OfferFieldNames fields;
     };
     /// The offer's price block, terms and closing, and page 2 with the supplement table.
     void offerFooter(Supplements& rows, const OfferValues& values);
+    /// The offer's address block: addressee, sender, attention, telephone, fax, offer number,
+    /// date and page label, each label with its value from the report head.
+    void offerAddressBlock();
+    /// The data sheet's table of variants and accessories (table 11: theme, designation,
+    /// variant text) at the input position, after a line break.
+    void sheetSupplementTable(const Supplements& rows);
     /// The page indication of the offer's first page.
     QString seitenAngabe(int16_t countvar) const;
     /// Once the offer is laid out: when it runs to more pages than its page indications count

@@ -6,8 +6,6 @@
 #include "ReportText.h"
 
 #include "core/Cls_Controler.h"
-#include "core/db/Cls_Persistent.h"
-#include "core/db/QueryText.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Envirement.h"
 

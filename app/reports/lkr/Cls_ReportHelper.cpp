@@ -25,10 +25,6 @@ Cls_LineReportHelper::EditableFields dxEditable() {
 
 Cls_ReportHelper::Cls_ReportHelper() : Cls_LineReportHelper(dxEditable()) {}
 
-QString Cls_ReportHelper::converted(int16_t mm) const {
-    return frimo::report::convertedMm(*this, mm);
-}
-
 void Cls_ReportHelper::GeraeteAbMass(Cls_LKDReportdata& d) const {
     frimo::report::dimensionTexts(d, *this);
 }

@@ -246,7 +246,7 @@ void Cls_LKSReport::GenerateAngebotFooter(Supplements& rows) {
     values.s_GeraeteBez = d.s_GeraeteBez;
     // A changed circuit count has no article number of its own.
     values.s_GeraeteArtNr = b_XChanged ? QString() : d.s_SLK_Var;
-    values.articleLabel = !b_XChanged;
+    values.articleShown = !b_XChanged;
     values.fields = OfferFieldNames::brine();
     offerFooter(rows, values);
 }
