@@ -1,74 +1,247 @@
 #pragma once
-// The texts the air-cooler documents of every product line print the same way: material and
-// cooler-family names, currency, discount and tax lines, unit dimensions and the extra and
-// packing dimensions, the fan and motor values per fan speed, the sound reference distance,
-// the connection side and the pressure-equipment sentence. A line's helper fills its own record
-// through these, so the rules live once.
+// What the report records of every product line turn into document texts the same way: the
+// currency, discount and tax texts of the offer, the unit dimensions, the fan and motor
+// name-plate lines, the optional dimensions E1-E5 and GE1-GE5, the packing dimensions, the
+// cooler family, the sound reference distance, the material names, the connection side and the
+// pressure-equipment sentence. The templates take any record with the fields of that name; where
+// lines differ (the operating-mode names, the unit after a packing dimension) the caller says how.
+
+#include "Cls_LineReportHelper.h"
+#include "ProductRead.h"
+#include "ReportText.h"
+
+#include "core/Cls_Controler.h"
+#include "core/db/QueryText.h"
+#include "core/db/RecordSet.h"
+#include "core/model/Cls_Envirement.h"
 
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <utility>
 
-class Cls_Controler;
-class Cls_Envirement;
-class Cls_LineReportHelper;
+class ColumnModel;
 class Cls_UserDataFilter;
 
 namespace frimo::report {
 
-/// The language text of a material code ("Cu", "V4A" ...); empty for any other code.
+/// The plain text of a value: numbers without grouping in the user's form, texts unchanged,
+/// empty for Null.
+QString plainText(const QVariant& value, const Separators& seps);
+
+/// The German word of a fan operating mode in the current language (the column model's German
+/// designations, compared without regard to case); empty when it is not there.
+QString betriebsArt(const QString& word, ColumnModel* adapter);
+/// The name of an operating mode as a line's documents print it.
+using ModeText = std::function<QString(const QString&)>;
+/// The column model's names as betriebsArt gives them.
+inline ModeText modeTexts(ColumnModel* adapter) {
+    return [adapter](const QString& word) { return betriebsArt(word, adapter); };
+}
+/// A length in mm in the user's unit system, with the unit's pattern.
+QString convertedMm(const Cls_LineReportHelper& h, int16_t mm);
+/// The language text of a material code; empty for an unknown code.
 QString materialText(const Cls_LineReportHelper& h, const QString& code);
+/// The cooler family text of a designation's first letter; none for another letter.
+std::optional<QString> coolerFamily(const QString& designation, const Cls_Controler& controler);
+/// The reference distance of the sound pressure level (the professional selection's own
+/// distance when it gives the sound as a pressure).
+int16_t soundDistance(const Cls_LineReportHelper& h, Cls_UserDataFilter& u, int16_t selectionId);
 
-/// The cooler family text chosen by the designation's first letter (any case); none for an
-/// empty designation or another letter.
-std::optional<QString> coolerFamilyText(const Cls_Controler& controller, const QString& designation);
+/// Currency, discount and tax texts of the offer.
+template <class Record> void currencyTexts(Record& d, const Cls_LineReportHelper& h, Cls_Envirement& envt) {
+    const Separators s = h.seps();
+    d.s_Waehrung = envt.Waehrung();
+    // A factor that is no number shows no discount or tax rather than a wrong one.
+    const auto discount = parseLocaleNumber(envt.RabattFaktor(), s);
+    d.s_Rabatt = discount ? plain((1 - *discount) * 100, s) : QString();
+    if (d.s_Waehrung.isEmpty()) {
+        d.s_Rabatt.clear();
+        d.s_Steuer.clear();
+        return;
+    }
+    if (!d.s_Rabatt.isEmpty() && d.s_Rabatt != QLatin1String("0"))
+        d.s_Rabatt = QStringLiteral(" ") + h.text(2157) + QStringLiteral(" ") +
+                     formatted(d.s_Rabatt, QStringLiteral("0.00"), s) + QStringLiteral(" % ") + h.text(1406);
+    else
+        d.s_Rabatt.clear();
+    const QString factor = envt.SteuerFaktor();
+    const auto tax = parseLocaleNumber(factor, s);
+    if (factor == QLatin1String("0") || factor.isEmpty() || !tax)
+        d.s_Steuer = h.text(1084) + QStringLiteral(" ") + envt.Steuer();
+    else
+        d.s_Steuer = h.text(1084) + QStringLiteral(" ") + formatNumber(*tax * 100, QStringLiteral("0.0"), s) +
+                     QStringLiteral(" %") + QStringLiteral(" ") + envt.Steuer();
+}
 
-/// Currency, discount and tax lines of an offer, written into the record's three texts.
-struct PriceTexts {
-    QString& waehrung;
-    QString& rabatt;
-    QString& steuer;
-};
-void currencyTexts(const Cls_LineReportHelper& h, Cls_Envirement& envt, PriceTexts texts);
+/// The unit dimensions as converted texts with the length label, " - " for a missing one; the
+/// optional dimension Hv with its label.
+template <class Record> void dimensionTexts(Record& d, const Cls_LineReportHelper& h) {
+    const QString suffix = QStringLiteral(" ") + h.AppControler->LoadUnit(QStringLiteral("#2#"));
+    const std::pair<int16_t, QString*> letters[] = {{d.i_MassH, &d.s_MassH}, {d.i_MassB, &d.s_MassB},
+                                                    {d.i_MassT, &d.s_MassT}, {d.i_MassL, &d.s_MassL},
+                                                    {d.i_MassF, &d.s_MassF}, {d.i_MassA, &d.s_MassA},
+                                                    {d.i_MassW, &d.s_MassW}};
+    for (const auto& [mm, text] : letters)
+        *text = mm != 0 ? convertedMm(h, mm) + suffix : QStringLiteral(" - ");
+    if (d.i_MassHV != 0) {
+        d.s_BHv = QStringLiteral("Hv  = ");
+        d.s_MassHv = convertedMm(h, d.i_MassHV) + suffix;
+    } else {
+        d.s_BHv = QStringLiteral(" ");
+        d.s_MassHv.clear();
+    }
+}
 
-/// A length in mm converted and shown with the unit system's length pattern.
-QString lengthNumber(const Cls_LineReportHelper& h, int16_t mm);
-/// The dimension letters: " - " for a dimension not given (0), else the length and its unit.
-/// HV: its label "Hv  = " and text, or one blank and nothing when not given.
-void dimensionTexts(const Cls_LineReportHelper& h, std::initializer_list<std::pair<int16_t, QString*>> letters,
-                    int16_t hv, QString& labelHv, QString& textHv);
-/// The extra dimensions E1 to E5 (counted) and GE1 to GE5, each with its label and unit.
-void extraDimensions(const Cls_LineReportHelper& h, const int16_t (&e)[5], const int16_t (&ge)[5], int16_t& count,
-                     QString& eText, QString& geText);
+/// The fan's operating lines and the motor's name-plate lines at both speeds, the operating
+/// modes named through `modeText`. Without a fan speed the fan lines show dashes, the motor
+/// lines nothing.
+template <class Record> void fanAndMotorTexts(Record& d, const ModeText& modeText, const Separators& s) {
+    const QString slash = QStringLiteral(" / ");
+    auto number = [&s](const QVariant& value) {
+        if (absent(value)) return QString();
+        const auto n = numberOf(value, s);
+        return n ? plain(*n, s) : value.toString();
+    };
+    auto current = [&s](const QVariant& value) {
+        return absent(value) ? QString() : formatted(value, QStringLiteral("0.00"), s);
+    };
+    struct Values {
+        const QVariant &mode1, &mode2, &n1, &n2, &p1, &p2, &i1, &i2;
+        QString &sMode1, &sMode2, &sN1, &sN2, &sP1, &sP2, &sI1, &sI2;
+    };
+    auto block = [&](const Values& x, bool dashesWithoutSpeed) {
+        if (absent(x.mode1)) {
+            x.sMode1 = QStringLiteral("      --  ");
+            x.sMode2.clear();
+        } else {
+            x.sMode1 = modeText(x.mode1.toString());
+            x.sMode2 = absent(x.mode2) ? QString() : slash + modeText(x.mode2.toString());
+        }
+        if (absent(x.n1)) {
+            const QString dash = dashesWithoutSpeed ? QStringLiteral("    -    ") : QString();
+            x.sN1 = x.sP1 = x.sI1 = dash;
+            x.sN2.clear();
+            x.sP2.clear();
+            x.sI2.clear();
+            return;
+        }
+        x.sN1 = number(x.n1);
+        x.sP1 = number(x.p1);
+        x.sI1 = current(x.i1);
+        if (absent(x.n2)) {
+            x.sN2.clear();
+            x.sP2.clear();
+            x.sI2.clear();
+        } else {
+            x.sN2 = slash + number(x.n2);
+            x.sP2 = slash + number(x.p2);
+            x.sI2 = slash + current(x.i2);
+        }
+    };
+    block({d.v_Vent_DREH1, d.v_Vent_DREH2, d.v_Vent_N_DREH1, d.v_Vent_N_DREH2, d.v_Vent_P_DREH1, d.v_Vent_P_DREH2,
+           d.v_Vent_I_DREH1, d.v_Vent_I_DREH2, d.s_Vent_DREH1, d.s_Vent_DREH2, d.s_Vent_N_DREH1, d.s_Vent_N_DREH2,
+           d.s_Vent_P_DREH1, d.s_Vent_P_DREH2, d.s_Vent_I_DREH1, d.s_Vent_I_DREH2},
+          true);
+    block({d.v_Mo_DREH1, d.v_Mo_DREH2, d.v_Mo_N_DREH1, d.v_Mo_N_DREH2, d.v_Mo_P_DREH1, d.v_Mo_P_DREH2, d.v_Mo_I_DREH1,
+           d.v_Mo_I_DREH2, d.s_Mo_DREH1, d.s_Mo_DREH2, d.s_Mo_N_DREH1, d.s_Mo_N_DREH2, d.s_Mo_P_DREH1, d.s_Mo_P_DREH2,
+           d.s_Mo_I_DREH1, d.s_Mo_I_DREH2},
+          false);
+}
+
+/// The optional dimensions E1-E5 (counted) and GE1-GE5 as texts.
+template <class Record> void optionalDimensionTexts(Record& d, const Cls_LineReportHelper& h) {
+    d.i_AnzGM = 0;
+    d.s_GeraeteMasse.clear();
+    d.s_GGeraeteMasse.clear();
+    const QString suffix = QStringLiteral(" ") + h.AppControler->LoadUnit(QStringLiteral("#2#")) + QStringLiteral("; ");
+    for (int n = 0; n < 5; ++n) {
+        if (d.i_MassE[n] == 0) continue;
+        ++d.i_AnzGM;
+        d.s_GeraeteMasse += QStringLiteral(" E%1 = ").arg(n + 1) + convertedMm(h, d.i_MassE[n]) + suffix;
+    }
+    for (int n = 0; n < 5; ++n)
+        if (d.i_MassGE[n] != 0)
+            d.s_GGeraeteMasse += QStringLiteral(" GE%1= ").arg(n + 1) + convertedMm(h, d.i_MassGE[n]) + suffix;
+}
+
+/// The fan's temperature range (a missing limit is 0 °C, converted) and its operating and
+/// name-plate values per speed, Null kept, from the fan row's current row.
+template <class Record> void fanNamePlate(Record& d, const RecordSet& fan, Cls_Controler& c) {
+    const Separators seps = c.GetEnvt().separators();
+    auto temperature = [&](const char* column) -> int16_t {
+        QVariant value = fan.value(QLatin1String(column));
+        if (absent(value)) value = 0.0;
+        const QString text = formatted(c.LoadUnitVal(value, 1), QStringLiteral("0"), seps);
+        return toInt16(parseLocaleNumber(text, seps).value_or(0)).value_or(0);
+    };
+    d.i_TEMP_MIN = temperature("TEMP_MIN");
+    d.i_TEMP_MAX = temperature("TEMP_MAX");
+    auto v = [&fan](const char* column) {
+        const QVariant value = fan.value(QLatin1String(column));
+        return absent(value) ? QVariant() : value;
+    };
+    d.v_Vent_DREH1 = v("BETR_DREH1");
+    d.v_Vent_DREH2 = v("BETR_DREH2");
+    d.v_Vent_N_DREH1 = v("BETR_N_DREH1");
+    d.v_Vent_N_DREH2 = v("BETR_N_DREH2");
+    d.v_Vent_P_DREH1 = v("BETR_P_DREH1");
+    d.v_Vent_P_DREH2 = v("BETR_P_DREH2");
+    d.v_Vent_I_DREH1 = v("BETR_I_DREH1");
+    d.v_Vent_I_DREH2 = v("BETR_I_DREH2");
+    d.v_Mo_DREH1 = v("BETR_DREH1");
+    d.v_Mo_DREH2 = v("BETR_DREH2");
+    d.v_Mo_N_DREH1 = v("TYPS_N_DREH1");
+    d.v_Mo_N_DREH2 = v("TYPS_N_DREH2");
+    d.v_Mo_P_DREH1 = v("TYPS_P_DREH1");
+    d.v_Mo_P_DREH2 = v("TYPS_P_DREH2");
+    d.v_Mo_I_DREH1 = v("TYPS_I_DREH1");
+    d.v_Mo_I_DREH2 = v("TYPS_I_DREH2");
+}
+
+/// Dimensions in mm from the product's dimension row (a missing one is 0).
+template <class Record> void dimensionsMm(Record& d, const RecordSet& r) {
+    auto mm = [&r](const QString& column) -> int16_t {
+        const QVariant value = r.value(column);
+        return absent(value) ? int16_t(0) : toInt16(value.toDouble()).value_or(0);
+    };
+    d.i_MassB = mm(QStringLiteral("MASS_B"));
+    d.i_MassH = mm(QStringLiteral("MASS_H"));
+    d.i_MassHV = mm(QStringLiteral("MASS_HV"));
+    d.i_MassT = mm(QStringLiteral("MASS_T"));
+    d.i_MassL = mm(QStringLiteral("MASS_L"));
+    d.i_MassF = mm(QStringLiteral("MASS_F"));
+    d.i_MassW = mm(QStringLiteral("MASS_W"));
+    d.i_MassA = mm(QStringLiteral("MASS_A"));
+    for (int n = 0; n < 5; ++n) {
+        d.i_MassE[n] = mm(QStringLiteral("MASS_E%1").arg(n + 1));
+        d.i_MassGE[n] = mm(QStringLiteral("MASS_GE%1").arg(n + 1));
+    }
+    d.i_PackMassH = mm(QStringLiteral("PackMass_H"));
+    d.i_PackMassT = mm(QStringLiteral("PackMass_T"));
+    d.i_PackMassB = mm(QStringLiteral("PackMass_B"));
+}
+
+/// The pressure-equipment sentence (language text 3327 straight from the string table) with the
+/// category and fluid group of the row `row` stands on, each with a sign place.
+QString pedSentence(const Cls_LineReportHelper& h, const RecordSet& row);
+
 /// The packing dimensions height, width, depth: each given one as " <Packmass> H =<length><unit>";
-/// empty when none is given.
+/// empty when none is given. The unit text after the length differs between lines.
 QString packDimensions(const Cls_LineReportHelper& h, int16_t height, int16_t width, int16_t depth,
                        const QString& unitSuffix);
-
-/// The operating values of one fan (or its motor name plate) at two speeds and their texts.
-struct FanValues {
-    const QVariant &mode1, &mode2, &n1, &n2, &p1, &p2, &i1, &i2;
-    QString &sMode1, &sMode2, &sN1, &sN2, &sP1, &sP2, &sI1, &sI2;
-};
-/// The operating-mode names through `modeText`; speed, power and current as plain numbers (the
-/// current with two decimals), speed 2 behind " / ". Without a speed-1 value the three texts
-/// are "    -    " when `dashesWithoutSpeed`, else empty.
-void fanTexts(const Cls_LineReportHelper& h, const FanValues& x, bool dashesWithoutSpeed,
-              const std::function<QString(const QString&)>& modeText);
-
-/// The distance the sound-pressure level refers to, in the user's length unit (m or ft); the
-/// profi selection with a pressure-level limit takes its own distance.
-int16_t soundDistance(const Cls_LineReportHelper& h, Cls_UserDataFilter& filter, int16_t auswahlId);
 
 /// Text 3063 "einseitig" or 3064 "beidseitig" of a tube pattern; none when it cannot be told
 /// (no circuits, a quotient beyond the 16-bit range).
 std::optional<QString> connectionSide(const Cls_LineReportHelper& h, double rr, double rl, double x);
 
-/// The pressure-equipment sentence with the row's category and fluid group, each signed (" 2").
-QString pedSentence(const Cls_LineReportHelper& h, const QVariant& pedClass, const QVariant& fluidGroup);
+/// The dimension query's text (keyed on the dimension article number).
+inline const char* kDimensionSql =
+    "SELECT MASS_B, MASS_H, MASS_HV, MASS_T, MASS_L, MASS_F, MASS_W, MASS_A, MASS_E1, MASS_E2, MASS_E3, MASS_E4, "
+    "MASS_E5, MASS_GA, MASS_GE1, MASS_GE2, MASS_GE3, MASS_GE4, MASS_GE5, PackMass_H, PackMass_T, PackMass_B "
+    "FROM VELGO_LK_ABM WHERE ARTNR = ?";
 
 } // namespace frimo::report

@@ -2,7 +2,7 @@
 
 #include "reports/lkr/Cls_LKDReportdata.h"
 
-#include "AirCoolerTexts.h"
+#include "UnitTexts.h"
 #include "ReportText.h"
 
 #include "core/Cls_Controler.h"

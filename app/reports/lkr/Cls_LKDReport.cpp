@@ -5,7 +5,7 @@
 
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
-#include "AirCoolerTexts.h"
+#include "UnitTexts.h"
 #include "ReportText.h"
 
 #include "core/Cls_Controler.h"

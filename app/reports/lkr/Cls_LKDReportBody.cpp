@@ -8,7 +8,7 @@
 #include "reports/lkr/Cls_LKDReportdata.h"
 #include "reports/lkr/Cls_ReportHelper.h"
 
-#include "AirCoolerTexts.h"
+#include "UnitTexts.h"
 #include "ReportDocument.h"
 #include "ReportText.h"
 
@@ -282,7 +282,8 @@ void Cls_LKDReport::GenerateCommonBody(int16_t txTableCoolerType) {
     F("GeraeteMasse", d.s_GeraeteMasse + (d.i_AnzGM > 3 ? QStringLiteral("\r\n") : QString()) + d.s_GGeraeteMasse);
 
     // Step 11: packing dimensions.
-    frimo::report::packingText(d, h);
+    d.s_PackMasse = frimo::report::packDimensions(h, d.i_PackMassH, d.i_PackMassB, d.i_PackMassT,
+                                                  QStringLiteral(" ") + c.LoadUnit(QStringLiteral("#2#;")));
     F("PackMasse", d.s_PackMasse);
 
     // Step 12: the pressure-equipment sentence of the chosen row (the selection was not moved).

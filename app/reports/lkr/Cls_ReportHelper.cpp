@@ -2,7 +2,7 @@
 
 #include "reports/lkr/Cls_LKDReportdata.h"
 
-#include "AirCoolerTexts.h"
+#include "UnitTexts.h"
 #include "ReportText.h"
 
 #include "core/Cls_Controler.h"
@@ -57,7 +57,7 @@ void Cls_ReportHelper::FormatData(Cls_LKDReportdata& d) const {
             field->clear();
     }
 
-    frimo::report::fanAndMotorTexts(d, AppControler->getViewAdapt(D::I_LKR), s);
+    frimo::report::fanAndMotorTexts(d, frimo::report::modeTexts(AppControler->getViewAdapt(D::I_LKR)), s);
     // Connection dimensions.
     frimo::report::optionalDimensionTexts(d, *this);
 }

@@ -9,7 +9,7 @@
 #include "reports/lks/Cls_LKSReportHelper.h"
 #include "reports/lks/Cls_LKSReportdata.h"
 
-#include "AirCoolerTexts.h"
+#include "UnitTexts.h"
 #include "ReportDocument.h"
 #include "ReportText.h"
 
@@ -293,7 +293,8 @@ void Cls_LKSReport::GenerateCommonBody() {
 
     // 14. Further dimensions, packing dimensions, last spacer.
     F("GeraeteMasse", d.s_GeraeteMasse + (d.i_AnzGM > 3 ? QStringLiteral("\r\n") : QString()) + d.s_GGeraeteMasse);
-    frimo::report::packingText(d, h);
+    d.s_PackMasse = frimo::report::packDimensions(h, d.i_PackMassH, d.i_PackMassB, d.i_PackMassT,
+                                                  QStringLiteral(" ") + c.LoadUnit(QStringLiteral("#2#;")));
     F("PackMasse", d.s_PackMasse);
     F("Leer8", QString());
 

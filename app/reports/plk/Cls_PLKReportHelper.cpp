@@ -23,19 +23,11 @@ Cls_LineReportHelper::EditableFields Cls_PLKReportHelper::editableFields() {
 Cls_PLKReportHelper::Cls_PLKReportHelper() : Cls_LineReportHelper(editableFields()) {}
 
 void Cls_PLKReportHelper::GeraeteAbMass(Cls_PLKReportdata& d) const {
-    frimo::report::dimensionTexts(*this,
-                                  {{d.i_MassH, &d.s_MassH},
-                                   {d.i_MassB, &d.s_MassB},
-                                   {d.i_MassT, &d.s_MassT},
-                                   {d.i_MassL, &d.s_MassL},
-                                   {d.i_MassF, &d.s_MassF},
-                                   {d.i_MassA, &d.s_MassA},
-                                   {d.i_MassW, &d.s_MassW}},
-                                  d.i_MassHV, d.s_BHv, d.s_MassHv);
+    frimo::report::dimensionTexts(d, *this);
 }
 
 void Cls_PLKReportHelper::HoleWaehrungsDaten(Cls_PLKReportdata& d, Cls_Envirement& envt) const {
-    frimo::report::currencyTexts(*this, envt, {d.s_Waehrung, d.s_Rabatt, d.s_Steuer});
+    frimo::report::currencyTexts(d, *this, envt);
 }
 
 void Cls_PLKReportHelper::UserDataHolen(Cls_PLKReportdata& d, Cls_UserDataFilter& u) const {
@@ -59,7 +51,7 @@ void Cls_PLKReportHelper::UserDataHolen(Cls_PLKReportdata& d, Cls_UserDataFilter
 }
 
 void Cls_PLKReportHelper::KuehlerBez(Cls_PLKReportdata& d, const Cls_Controler& controler) {
-    if (auto family = frimo::report::coolerFamilyText(controler, d.s_GeraeteBez)) d.s_KuehlerBez = *family;
+    if (const auto family = frimo::report::coolerFamily(d.s_GeraeteBez, controler)) d.s_KuehlerBez = *family;
 }
 
 void Cls_PLKReportHelper::Schallber(Cls_PLKReportdata& d, Cls_UserDataFilter& u, int16_t Id) const {
@@ -103,20 +95,11 @@ void Cls_PLKReportHelper::FormatData(Cls_PLKReportdata& d) const {
     if (d.s_Lack == QLatin1String(" - ")) d.s_Lack.clear();
     d.s_Ausfuehrung = d.s_Lack.isEmpty() ? QString() : GetMaterial(d.s_MatGeh) + QStringLiteral(" ; ") + d.s_Lack;
 
-    // Fan and motor values.
+    // Fan and motor values; the pump-circulation documents name a mode missing from the column
+    // model their own way.
     ColumnModel* adapter = AppControler->getViewAdapt(D::I_LKP);
-    const auto mode = [adapter](const QString& name) { return Cls_PLKReportdata::getBetriebsArt(name, adapter); };
-    frimo::report::fanTexts(*this,
-                            {d.v_Vent_DREH1, d.v_Vent_DREH2, d.v_Vent_N_DREH1, d.v_Vent_N_DREH2, d.v_Vent_P_DREH1,
-                             d.v_Vent_P_DREH2, d.v_Vent_I_DREH1, d.v_Vent_I_DREH2, d.s_Vent_DREH1, d.s_Vent_DREH2,
-                             d.s_Vent_N_DREH1, d.s_Vent_N_DREH2, d.s_Vent_P_DREH1, d.s_Vent_P_DREH2, d.s_Vent_I_DREH1,
-                             d.s_Vent_I_DREH2},
-                            true, mode);
-    frimo::report::fanTexts(*this,
-                            {d.v_Mo_DREH1, d.v_Mo_DREH2, d.v_Mo_N_DREH1, d.v_Mo_N_DREH2, d.v_Mo_P_DREH1, d.v_Mo_P_DREH2,
-                             d.v_Mo_I_DREH1, d.v_Mo_I_DREH2, d.s_Mo_DREH1, d.s_Mo_DREH2, d.s_Mo_N_DREH1, d.s_Mo_N_DREH2,
-                             d.s_Mo_P_DREH1, d.s_Mo_P_DREH2, d.s_Mo_I_DREH1, d.s_Mo_I_DREH2},
-                            false, mode);
+    frimo::report::fanAndMotorTexts(
+        d, [adapter](const QString& name) { return Cls_PLKReportdata::getBetriebsArt(name, adapter); }, s);
 
-    frimo::report::extraDimensions(*this, d.i_MassE, d.i_MassGE, d.i_AnzGM, d.s_GeraeteMasse, d.s_GGeraeteMasse);
+    frimo::report::optionalDimensionTexts(d, *this);
 }

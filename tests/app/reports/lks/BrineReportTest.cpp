@@ -12,7 +12,7 @@
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
 #include "ReportPdf.h"
-#include "AirCoolerTexts.h"
+#include "UnitTexts.h"
 #include "ReportText.h"
 
 #include "core/ReportWindow.h"
@@ -448,12 +448,7 @@ TEST_F(BrineReport, PackingDimensionsLeaveOutTheMissingOnes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.h);
-        Cls_LKSReportdata d;
-        d.i_PackMassH = c.h;
-        d.i_PackMassB = c.b;
-        d.i_PackMassT = c.t;
-        frimo::report::packingText(d, helper);
-        EXPECT_EQ(d.s_PackMasse, c.expected);
+        EXPECT_EQ(frimo::report::packDimensions(helper, c.h, c.b, c.t, " mm;"), c.expected);
     }
 }
 
