@@ -179,7 +179,7 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
     return true;
 }
 
-void Cls_LineReport::offerAddressBlock() {
+void Cls_LineReport::offerAddressBlock(bool offerNumberOpen) {
     const QString colon = QStringLiteral(":");
     const Cls_Envirement& e = *m_envt;
     const std::pair<const char*, QString> address[] = {
@@ -197,12 +197,17 @@ void Cls_LineReport::offerAddressBlock() {
         {"WertVonFax", e.WertFaxVon},
         {"Angebots-Nr", m_helper->text(3005) + colon},
         {"WertAngebots-Nr", e.WertAngebotsNr},
-        {"Datum", m_helper->text(3006) + colon},
-        {"WDatum", QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral(" ")},
-        {"Seite", m_helper->text(3007) + QStringLiteral(": ")},
     };
     for (const auto& [field, text] : address)
         m_helper->SetField(QLatin1String(field), text);
+    ReportDocument& doc = m_helper->document();
+    // Whatever its field id, the offer number stays open to the user where the line says so.
+    if (offerNumberOpen) doc.setFieldChangeable(true);
+    m_helper->SetField(QStringLiteral("Datum"), m_helper->text(3006) + colon);
+    m_helper->SetField(QStringLiteral("WDatum"),
+                       QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral(" "));
+    m_helper->SetField(QStringLiteral("Seite"), m_helper->text(3007) + QStringLiteral(": "));
+    if (offerNumberOpen) doc.setFieldChangeable(false);
 }
 
 void Cls_LineReport::sheetSupplementTable(const Supplements& rows) {

@@ -96,8 +96,9 @@ protected:
     /// The offer's price block, terms and closing, and page 2 with the supplement table.
     void offerFooter(Supplements& rows, const OfferValues& values);
     /// The offer's address block: addressee, sender, attention, telephone, fax, offer number,
-    /// date and page label, each label with its value from the report head.
-    void offerAddressBlock();
+    /// date and page label, each label with its value from the report head. `offerNumberOpen`:
+    /// the user may edit the offer number whatever its template says.
+    void offerAddressBlock(bool offerNumberOpen = false);
     /// The data sheet's table of variants and accessories (table 11: theme, designation,
     /// variant text) at the input position, after a line break.
     void sheetSupplementTable(const Supplements& rows);

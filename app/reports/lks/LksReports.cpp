@@ -16,11 +16,6 @@ namespace {
 
 using D = Cls_Definitions;
 
-/// A connection of two circuits carries a second line naming them: the answer keeps it on one.
-QString oneLine(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-}
-
 void brineAnswerBlock(Cls_Controler& c, QStringList& p, QStringList& a) {
     Cls_UserDataFilter& u = c.UserData();
     p << QStringLiteral("P_devicetype=") + QString::number(u.Typauswahl());
@@ -39,13 +34,8 @@ void brineAnswerBlock(Cls_Controler& c, QStringList& p, QStringList& a) {
 
     const auto record = lks::DataLKS(c);
     const Cls_LKSReportdata& d = *record;
-    if (!d.s_SLK_Var.trimmed().isEmpty()) a << QStringLiteral("A_article=") + d.s_SLK_Var;
-    a << QStringLiteral("A_distributioni=") + answer::real(c, double(d.si_Straenge), 7);
-    if (!d.s_Straenge.trimmed().isEmpty()) a << QStringLiteral("A_distribution=") + d.s_Straenge;
-    if (!d.s_AnschlussEin.trimmed().isEmpty())
-        a << QStringLiteral("A_connection_on=") + oneLine(d.s_AnschlussEin) + QStringLiteral(" ") + d.s_Anschl_Mass_Einh;
-    if (!d.s_AnschlussAUS.trimmed().isEmpty())
-        a << QStringLiteral("A_connection_off=") + oneLine(d.s_AnschlussAUS) + QStringLiteral(" ") + d.s_Anschl_Mass_Einh;
+    a << answer::circuitLines(c, d.s_SLK_Var, d.si_Straenge, d.s_Straenge, d.s_AnschlussEin, d.s_AnschlussAUS,
+                              d.s_Anschl_Mass_Einh);
     a << answer::accessoryLines(c);
 }
 

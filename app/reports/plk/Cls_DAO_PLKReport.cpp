@@ -3,6 +3,7 @@
 #include "reports/plk/Cls_PLKReportdata.h"
 
 #include "ReportText.h"
+#include "UnitTexts.h"
 
 #include "core/Cls_Controler.h"
 #include "core/db/RecordSet.h"
@@ -305,34 +306,5 @@ void Cls_DAO_PLKReport::getDGrid2(const RecordSet& selection) {
 }
 
 void Cls_DAO_PLKReport::Vent2Drehzahlen(const RecordSet& fan) {
-    Cls_PLKReportdata& d = *m_data;
-    const frimo::Separators seps = AppControler->GetEnvt().separators();
-    auto temperature = [&](const char* column) -> int16_t {
-        QVariant value = fan.value(QLatin1String(column));
-        if (absent(value)) value = 0.0;
-        const QString t = formatted(AppControler->LoadUnitVal(value, 1), QStringLiteral("0"), seps);
-        return frimo::toInt16(frimo::parseLocaleNumber(t, seps).value_or(0)).value_or(0);
-    };
-    d.i_TEMP_MIN = temperature("TEMP_MIN");
-    d.i_TEMP_MAX = temperature("TEMP_MAX");
-    auto v = [&fan](const char* column) {
-        const QVariant value = fan.value(QLatin1String(column));
-        return absent(value) ? QVariant() : value;
-    };
-    d.v_Vent_DREH1 = v("BETR_DREH1");
-    d.v_Vent_DREH2 = v("BETR_DREH2");
-    d.v_Vent_N_DREH1 = v("BETR_N_DREH1");
-    d.v_Vent_N_DREH2 = v("BETR_N_DREH2");
-    d.v_Vent_P_DREH1 = v("BETR_P_DREH1");
-    d.v_Vent_P_DREH2 = v("BETR_P_DREH2");
-    d.v_Vent_I_DREH1 = v("BETR_I_DREH1");
-    d.v_Vent_I_DREH2 = v("BETR_I_DREH2");
-    d.v_Mo_DREH1 = d.v_Vent_DREH1;
-    d.v_Mo_DREH2 = d.v_Vent_DREH2;
-    d.v_Mo_N_DREH1 = v("TYPS_N_DREH1");
-    d.v_Mo_N_DREH2 = v("TYPS_N_DREH2");
-    d.v_Mo_P_DREH1 = v("TYPS_P_DREH1");
-    d.v_Mo_P_DREH2 = v("TYPS_P_DREH2");
-    d.v_Mo_I_DREH1 = v("TYPS_I_DREH1");
-    d.v_Mo_I_DREH2 = v("TYPS_I_DREH2");
+    frimo::report::fanNamePlate(*m_data, fan, *AppControler);
 }
