@@ -13,12 +13,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace docdump {
 
+/// The head, cooler-type and report-built tables.
+inline const std::initializer_list<int> kDumpedTables = {-32768, -32765, -32764, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+
 /// Every field (name, [c] when the user may edit it, text) in document order, then every
-/// cell of the head, cooler-type and report-built tables. Today's date reads <date>.
-inline QString dump(ReportDocument& doc) {
+/// cell of the given tables. Today's date reads <date>.
+inline QString dump(ReportDocument& doc, std::initializer_list<int> tables = kDumpedTables) {
     auto clean = [](QString text) {
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
         text.replace(QChar::ParagraphSeparator, QStringLiteral("\\n"));
@@ -33,7 +37,7 @@ inline QString dump(ReportDocument& doc) {
                      .arg(doc.fieldName(id).value_or(QString()),
                           doc.fieldChangeable() ? QStringLiteral("[c]") : QString(), clean(doc.fieldText()));
     }
-    for (int table : {-32768, -32765, -32764, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}) {
+    for (int table : tables) {
         if (!doc.tableExists(table)) continue;
         for (int r = 1; doc.tableCellText(table, r, 1); ++r)
             for (int c = 1; const auto text = doc.tableCellText(table, r, c); ++c)

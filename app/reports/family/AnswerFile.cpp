@@ -68,6 +68,16 @@ QStringList circuitLines(Cls_Controler& controller, const QString& article, floa
     return lines;
 }
 
+QStringList choiceLines(Cls_Controler& controller) {
+    const Cls_UserDataFilter& u = controller.UserData();
+    QStringList lines;
+    const std::pair<const char*, QString> texts[] = {
+        {"P_CboxDefrost=", u.sAbtauung}, {"P_CboxFan=", u.sVentilator}, {"P_CboxCorrosion=", u.sKorrosion}};
+    for (const auto& [key, value] : texts)
+        if (!value.isEmpty()) lines << QLatin1String(key) + value;
+    return lines << seriesLines(controller) << finLines(controller);
+}
+
 QStringList seriesLines(Cls_Controler& controller) {
     QStringList lines;
     for (const QString& code : controller.UserData().ActiveBtns()) {

@@ -28,6 +28,9 @@ QStringList accessoryLines(Cls_Controler& controller);
 QStringList seriesLines(Cls_Controler& controller);
 /// The fin lines ("P_lamA=A" ...) of the user filter's fin classes, empty entries passed over.
 QStringList finLines(Cls_Controler& controller);
+/// The parameter block's close, the same for the air coolers: the defrost, fan and corrosion
+/// choices (each when chosen), then the series and fin lines.
+QStringList choiceLines(Cls_Controler& controller);
 /// A real number as the answer writes it: up to `digits` significant digits, the user's decimal
 /// separator, no grouping, no trailing zeros.
 QString real(Cls_Controler& controller, double value, int digits = 15);

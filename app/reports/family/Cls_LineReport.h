@@ -93,6 +93,19 @@ protected:
         bool articleShown = true;
         OfferFieldNames fields;
     };
+    /// The offer values every line's record holds under the same names; the discount and tax
+    /// texts are rewritten in the record.
+    template <class Record> static OfferValues offerValuesOf(Record& d) {
+        OfferValues v;
+        v.s_Hinweise = d.s_Hinweise;
+        v.s_Waehrung = d.s_Waehrung;
+        v.d_GesamtPreis = d.d_GesamtPreis;
+        v.s_Rabatt = &d.s_Rabatt;
+        v.s_Steuer = &d.s_Steuer;
+        v.s_KuehlerBez = d.s_KuehlerBez;
+        v.s_GeraeteBez = d.s_GeraeteBez;
+        return v;
+    }
     /// The offer's price block, terms and closing, and page 2 with the supplement table.
     void offerFooter(Supplements& rows, const OfferValues& values);
     /// The offer's address block: addressee, sender, attention, telephone, fax, offer number,

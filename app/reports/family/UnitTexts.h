@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class ColumnModel;
 class Cls_UserDataFilter;
@@ -237,6 +239,64 @@ QString packDimensions(const Cls_LineReportHelper& h, int16_t height, int16_t wi
 /// Text 3063 "einseitig" or 3064 "beidseitig" of a tube pattern; none when it cannot be told
 /// (no circuits, a quotient beyond the 16-bit range).
 std::optional<QString> connectionSide(const Cls_LineReportHelper& h, double rr, double rl, double x);
+
+/// What a line's data sheet shows in its fan block from fields of its own.
+struct FanSheetValues {
+    QString protection;    ///< after the voltage
+    QString soundPower;    ///< speed 1
+    QString soundPressure; ///< speed 1
+};
+/// The data sheet's fan and motor block, field by field in the order they are filled: labels,
+/// operating and name-plate values at both speeds, sound power and pressure.
+template <class Record>
+std::vector<std::pair<const char*, QString>> fanSheetTexts(const Record& d, const Cls_LineReportHelper& h,
+                                                           const FanSheetValues& own) {
+    const Cls_Controler& c = *h.AppControler;
+    auto label = [&h](int16_t id) { return h.text(id) + QStringLiteral(":"); };
+    return {
+        {"Ventilator", h.text(1331) + QStringLiteral(": ")},
+        {"Anz", QString::number(d.i_AnzVent) + h.text(3058) + QStringLiteral(": ")},
+        {"WSpan", d.s_Spannung + QStringLiteral("; ") + own.protection},
+        {"BetrDaten", h.text(3029)},
+        {"MSchildDaten", h.text(3030)},
+        {"FDurchm", label(3031)},
+        {"WFDurchm", formatted(d.i_FLDurchm, c.LoadUnitFormat(2), h.seps())},
+        {"BetrArt", label(3032)},
+        {"WBetrArt1", d.s_Vent_DREH1},
+        {"WBetrArt2", d.s_Vent_DREH2},
+        {"MBetrArt", label(3032)},
+        {"MBetrArt1", d.s_Mo_DREH1},
+        {"MBetrArt2", d.s_Mo_DREH2},
+        {"TempBer", label(3033)},
+        {"TMin", QString::number(d.i_TEMP_MIN)},
+        {"TMax", h.text(3034) + QString::number(d.i_TEMP_MAX)},
+        {"BDrZa", label(3014)},
+        {"WBDrZa1", d.s_Vent_N_DREH1},
+        {"WBDrZa2", d.s_Vent_N_DREH2},
+        {"MDrZa", label(3014)},
+        {"MDrZa1", d.s_Mo_N_DREH1},
+        {"MDrZa2", d.s_Mo_N_DREH2},
+        {"Schallstg", label(3036)},
+        {"WSchallstg1", own.soundPower},
+        {"WSchallstg2", d.s_Schallstg2},
+        {"BLstg", label(3037)},
+        {"WBLstg1", d.s_Vent_P_DREH1},
+        {"WBLstg2", d.s_Vent_P_DREH2},
+        {"MLstg", label(3037)},
+        {"WMLstg1", d.s_Mo_P_DREH1},
+        {"WMLstg2", d.s_Mo_P_DREH2},
+        {"Lpa", h.text(3038) + QStringLiteral(" ") + QString::number(d.i_Lpa) + QStringLiteral(" ") +
+                    c.LoadUnit(QStringLiteral("#3#")) + QStringLiteral(": ")},
+        {"WLpa1", own.soundPressure},
+        {"WLpa2", d.s_Schalldruck2},
+        {"BStauf", label(3039)},
+        {"WBStauf1", d.s_Vent_I_DREH1},
+        {"WBStauf2", d.s_Vent_I_DREH2},
+        {"MStauf", label(3039)},
+        {"WMStauf1", d.s_Mo_I_DREH1},
+        {"WMStauf2", d.s_Mo_I_DREH2},
+    };
+}
 
 /// The dimension query's text (keyed on the dimension article number).
 inline const char* kDimensionSql =

@@ -180,14 +180,7 @@ void Cls_LKDReport::GenerateGeraeteFooter(const Supplements& rows) {
 
 void Cls_LKDReport::GenerateAngebotFooter(Supplements& rows) {
     const Cls_LKDReportdata& d = *m_data;
-    OfferValues values;
-    values.s_Hinweise = d.s_Hinweise;
-    values.s_Waehrung = d.s_Waehrung;
-    values.d_GesamtPreis = d.d_GesamtPreis;
-    values.s_Rabatt = &m_data->s_Rabatt;
-    values.s_Steuer = &m_data->s_Steuer;
-    values.s_KuehlerBez = d.s_KuehlerBez;
-    values.s_GeraeteBez = d.s_GeraeteBez;
+    OfferValues values = offerValuesOf(*m_data);
     values.s_GeraeteArtNr = d.s_GeraeteArtNr;
     offerFooter(rows, values);
 }

@@ -194,14 +194,7 @@ void Cls_LKSReport::GenerateGeraeteFooter(const Supplements& rows) {
 
 void Cls_LKSReport::GenerateAngebotFooter(Supplements& rows) {
     const Cls_LKSReportdata& d = *m_data;
-    OfferValues values;
-    values.s_Hinweise = d.s_Hinweise;
-    values.s_Waehrung = d.s_Waehrung;
-    values.d_GesamtPreis = d.d_GesamtPreis;
-    values.s_Rabatt = &m_data->s_Rabatt;
-    values.s_Steuer = &m_data->s_Steuer;
-    values.s_KuehlerBez = d.s_KuehlerBez;
-    values.s_GeraeteBez = d.s_GeraeteBez;
+    OfferValues values = offerValuesOf(*m_data);
     // A changed circuit count has no article number of its own.
     values.s_GeraeteArtNr = b_XChanged ? QString() : d.s_SLK_Var;
     values.articleShown = !b_XChanged;

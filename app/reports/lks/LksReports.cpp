@@ -26,11 +26,7 @@ void brineAnswerBlock(Cls_Controler& c, QStringList& p, QStringList& a) {
     p << QStringLiteral("P_brineinlet=") + answer::real(c, u.TSoleEintritt);
     p << QStringLiteral("P_brineoutlet=") + answer::real(c, u.TSoleAustritt);
     p << QStringLiteral("P_qcapacity=") + answer::real(c, u.Kaelteleistung);
-    const std::pair<const char*, QString> texts[] = {
-        {"P_CboxDefrost=", u.sAbtauung}, {"P_CboxFan=", u.sVentilator}, {"P_CboxCorrosion=", u.sKorrosion}};
-    for (const auto& [key, value] : texts)
-        if (!value.isEmpty()) p << QLatin1String(key) + value;
-    p << answer::seriesLines(c) << answer::finLines(c);
+    p << answer::choiceLines(c);
 
     const auto record = lks::DataLKS(c);
     const Cls_LKSReportdata& d = *record;

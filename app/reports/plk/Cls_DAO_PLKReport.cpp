@@ -194,23 +194,7 @@ Cls_PLKReportdata& Cls_DAO_PLKReport::GetReportdata(Cls_PLKReportdata& idata, co
                                                 "MASS_GE3, MASS_GE4, MASS_GE5, PackMass_H, PackMass_T, PackMass_B "
                                                 "FROM VELGO_LK_ABM WHERE ARTNR = ? COLLATE NOCASE"),
                                  {d.s_GeraeteGrundABM});
-    eachRow(abm, [&](RecordSet& r) {
-        d.i_MassB = whole(r, "MASS_B");
-        d.i_MassH = whole(r, "MASS_H");
-        d.i_MassHV = whole(r, "MASS_HV");
-        d.i_MassT = whole(r, "MASS_T");
-        d.i_MassL = whole(r, "MASS_L");
-        d.i_MassF = whole(r, "MASS_F");
-        d.i_MassW = whole(r, "MASS_W");
-        d.i_MassA = whole(r, "MASS_A");
-        for (int n = 0; n < 5; ++n) {
-            d.i_MassE[n] = whole(r, QStringLiteral("MASS_E%1").arg(n + 1).toLatin1().constData());
-            d.i_MassGE[n] = whole(r, QStringLiteral("MASS_GE%1").arg(n + 1).toLatin1().constData());
-        }
-        d.i_PackMassH = whole(r, "PackMass_H");
-        d.i_PackMassT = whole(r, "PackMass_T");
-        d.i_PackMassB = whole(r, "PackMass_B");
-    });
+    eachRow(abm, [&](RecordSet& r) { frimo::report::dimensionsMm(d, r); });
 
     // 9. Drawings.
     RecordSet bilder = fetchProduct(QStringLiteral("SELECT ZEICH_SEITENANS, ZEICH_VORDERANS FROM VELGO_LK_BILDER "

@@ -167,47 +167,9 @@ void Cls_PLKReport::GenerateCommonBody() {
     // Fan and motor data.
     SelectionWindow* window = c.getView(D::I_LKP);
     h.Schallber(d, c.UserData(), window != nullptr ? window->i_AuswahlId : D::I_SAuswahl);
-    fill({{"Ventilator", T(1331) + QStringLiteral(": ")},
-          {"Anz", QString::number(d.i_AnzVent) + T(3058) + QStringLiteral(": ")},
-          {"WSpan", d.s_Spannung + QStringLiteral("; ") + d.s_SchutzA},
-          {"BetrDaten", T(3029)},
-          {"MSchildDaten", T(3030)},
-          {"FDurchm", L(3031)},
-          {"WFDurchm", formatted(d.i_FLDurchm, pattern(2), s)},
-          {"BetrArt", L(3032)},
-          {"WBetrArt1", d.s_Vent_DREH1},
-          {"WBetrArt2", d.s_Vent_DREH2},
-          {"MBetrArt", L(3032)},
-          {"MBetrArt1", d.s_Mo_DREH1},
-          {"MBetrArt2", d.s_Mo_DREH2},
-          {"TempBer", L(3033)},
-          {"TMin", QString::number(d.i_TEMP_MIN)},
-          {"TMax", T(3034) + QString::number(d.i_TEMP_MAX)},
-          {"BDrZa", L(3014)},
-          {"WBDrZa1", d.s_Vent_N_DREH1},
-          {"WBDrZa2", d.s_Vent_N_DREH2},
-          {"MDrZa", L(3014)},
-          {"MDrZa1", d.s_Mo_N_DREH1},
-          {"MDrZa2", d.s_Mo_N_DREH2},
-          {"Schallstg", L(3036)},
-          {"WSchallstg1", QString::number(d.i_Schallstg1)},
-          {"WSchallstg2", d.s_Schallstg2},
-          {"BLstg", L(3037)},
-          {"WBLstg1", d.s_Vent_P_DREH1},
-          {"WBLstg2", d.s_Vent_P_DREH2},
-          {"MLstg", L(3037)},
-          {"WMLstg1", d.s_Mo_P_DREH1},
-          {"WMLstg2", d.s_Mo_P_DREH2},
-          {"Lpa", T(3038) + QStringLiteral(" ") + QString::number(d.i_Lpa) + QStringLiteral(" ") + unitLabel(3) +
-                      QStringLiteral(": ")},
-          {"WLpa1", plain(d.d_Schalldr1)},
-          {"WLpa2", d.s_Schalldruck2},
-          {"BStauf", L(3039)},
-          {"WBStauf1", d.s_Vent_I_DREH1},
-          {"WBStauf2", d.s_Vent_I_DREH2},
-          {"MStauf", L(3039)},
-          {"WMStauf1", d.s_Mo_I_DREH1},
-          {"WMStauf2", d.s_Mo_I_DREH2}});
+    for (const auto& [field, text] :
+         frimo::report::fanSheetTexts(d, h, {d.s_SchutzA, QString::number(d.i_Schallstg1), plain(d.d_Schalldr1)}))
+        h.SetField(QLatin1String(field), text);
     doc.setFieldChangeable(false);
     doc.setFieldChangeable(true);
     fill({{"M2_mm", unitLabel(2)},

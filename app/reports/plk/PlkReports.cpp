@@ -24,11 +24,7 @@ void pumpAnswerBlock(Cls_Controler& c, QStringList& p, QStringList& a) {
     p << QStringLiteral("P_evapor=") + answer::real(c, u.VerdampfTemp);
     p << QStringLiteral("P_pumprate=") + answer::real(c, u.Umwaelzfaktor);
     p << QStringLiteral("P_qcapacity=") + answer::real(c, u.Kaelteleistung);
-    const std::pair<const char*, QString> texts[] = {
-        {"P_CboxDefrost=", u.sAbtauung}, {"P_CboxFan=", u.sVentilator}, {"P_CboxCorrosion=", u.sKorrosion}};
-    for (const auto& [key, value] : texts)
-        if (!value.isEmpty()) p << QLatin1String(key) + value;
-    p << answer::seriesLines(c) << answer::finLines(c);
+    p << answer::choiceLines(c);
     // Before the line's first document the record is a new, empty one.
     auto record = std::dynamic_pointer_cast<Cls_PLKReportdata>(c.reportData(D::I_LKP));
     if (!record) record = std::make_shared<Cls_PLKReportdata>();
