@@ -11,6 +11,7 @@
 #include "core/VariantsDialog.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "projects/variants/Cls_Var_Zub.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -177,6 +178,29 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
         b_GesamtPreisAusDialog = true;
     }
     return true;
+}
+
+void Cls_LineReport::composeDocument(const Supplements& rows, bool sheet, const DocumentParts& parts) {
+    parts.header();
+    {
+        ReportDocument::Batch batch(m_helper->document());
+        parts.body();
+    }
+    parts.footer();
+    if (!sheet) seitenAngabeNachLayout(rows.countvar);
+}
+
+void Cls_LineReport::publishDocument(int16_t viewId, std::shared_ptr<ReportRecord> record, const Supplements& rows,
+                                     std::shared_ptr<Cls_Var_Zub>& varZub) {
+    Cls_Controler& c = *AppControler;
+    c.setReportData(viewId, std::move(record));
+    if (!varZub) varZub = std::make_shared<Cls_Var_Zub>();
+    varZub->setCounter(rows.countvar);
+    varZub->setThemes(rows.sa_Thema);
+    varZub->setBezVariante(rows.sa_BezVariante);
+    varZub->setBezAusnahme({QString(), QString(), QString()});
+    c.Varianten_Zubehoer = varZub;
+    ShowReport();
 }
 
 void Cls_LineReport::offerAddressBlock(bool offerNumberOpen) {

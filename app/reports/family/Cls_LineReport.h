@@ -14,9 +14,11 @@
 #include <QVector>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class Cls_Envirement;
+class Cls_Var_Zub;
 class Cls_LineReportHelper;
 class FrmDatenblatt;
 class QWidget;
@@ -115,6 +117,21 @@ protected:
     /// The data sheet's table of variants and accessories (table 11: theme, designation,
     /// variant text) at the input position, after a line break.
     void sheetSupplementTable(const Supplements& rows);
+    /// What a line builds of its document.
+    struct DocumentParts {
+        std::function<void()> header; ///< loads the template
+        std::function<void()> body;
+        std::function<void()> footer; ///< inserts tables before it writes into them
+    };
+    /// Head, body and foot of the document. The template's tables exist for the body only once
+    /// the head has loaded it outside a batch; the body fills fields only, so its layout waits
+    /// until it is done; a table the foot inserts inside a batch would not be laid out and its
+    /// cells could not be addressed. The offer's page indications follow its layout.
+    void composeDocument(const Supplements& rows, bool sheet, const DocumentParts& parts);
+    /// Keeps the record for the caller's answer and the chosen variants and accessories for the
+    /// project (`varZub` is created when missing), then shows the document.
+    void publishDocument(int16_t viewId, std::shared_ptr<ReportRecord> record, const Supplements& rows,
+                         std::shared_ptr<Cls_Var_Zub>& varZub);
     /// The page indication of the offer's first page.
     QString seitenAngabe(int16_t countvar) const;
     /// Once the offer is laid out: when it runs to more pages than its page indications count

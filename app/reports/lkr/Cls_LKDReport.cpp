@@ -90,33 +90,11 @@ bool Cls_LKDReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
 
     const bool sheet = reptyp == D::I_GERAETEBLATT;
-    // The template's tables exist for the body only once the head has loaded it outside a batch.
-    if (sheet)
-        GenerateGeraeteHeader(rows.countvar);
-    else
-        GenerateAngebotHeader(rows.countvar);
-    {
-        // The body fills fields and two template cells: its layout waits until it is done.
-        ReportDocument::Batch batch(h.document());
-        GenerateCommonBody(int16_t((sheet ? D::I_GERAETEBLATT : D::I_ANGEBOTSBLATT) - 32765));
-    }
-    // The feet insert tables before they write into them: a table inserted inside a batch is
-    // not laid out, and its cells cannot be addressed until the batch ends.
-    if (sheet) {
-        GenerateGeraeteFooter(rows);
-    } else {
-        GenerateAngebotFooter(rows);
-        seitenAngabeNachLayout(rows.countvar);
-    }
-
-    c.setReportData(D::I_LKR, m_data);
-    if (!VarZub) VarZub = std::make_shared<Cls_Var_Zub>();
-    VarZub->setCounter(rows.countvar);
-    VarZub->setThemes(rows.sa_Thema);
-    VarZub->setBezVariante(rows.sa_BezVariante);
-    VarZub->setBezAusnahme({QString(), QString(), QString()});
-    c.Varianten_Zubehoer = VarZub;
-    ShowReport();
+    composeDocument(rows, sheet,
+                    {[&] { sheet ? GenerateGeraeteHeader(rows.countvar) : GenerateAngebotHeader(rows.countvar); },
+                     [&] { GenerateCommonBody(int16_t((sheet ? D::I_GERAETEBLATT : D::I_ANGEBOTSBLATT) - 32765)); },
+                     [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
+    publishDocument(D::I_LKR, m_data, rows, VarZub);
     return true;
 }
 

@@ -105,31 +105,11 @@ bool Cls_LKSReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     }
     if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
 
-    if (sheet)
-        GenerateGeraeteHeader(rows.countvar);
-    else
-        GenerateAngebotHeader(rows.countvar);
-    {
-        // The body fills fields only: its layout waits until it is done.
-        ReportDocument::Batch batch(h.document());
-        GenerateCommonBody();
-    }
-    // The feet insert tables before they write into them; they are laid out outside a batch.
-    if (sheet) {
-        GenerateGeraeteFooter(rows);
-    } else {
-        GenerateAngebotFooter(rows);
-        seitenAngabeNachLayout(rows.countvar);
-    }
-
-    c.setReportData(D::I_LKS, m_data);
-    if (!VarZub) VarZub = std::make_shared<Cls_Var_Zub>();
-    VarZub->setCounter(rows.countvar);
-    VarZub->setThemes(rows.sa_Thema);
-    VarZub->setBezVariante(rows.sa_BezVariante);
-    VarZub->setBezAusnahme({QString(), QString(), QString()});
-    c.Varianten_Zubehoer = VarZub;
-    ShowReport();
+    composeDocument(rows, sheet,
+                    {[&] { sheet ? GenerateGeraeteHeader(rows.countvar) : GenerateAngebotHeader(rows.countvar); },
+                     [&] { GenerateCommonBody(); },
+                     [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
+    publishDocument(D::I_LKS, m_data, rows, VarZub);
     return true;
 }
 

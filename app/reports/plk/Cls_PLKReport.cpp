@@ -97,29 +97,11 @@ bool Cls_PLKReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
 
     const bool sheet = reptyp == D::I_GERAETEBLATT;
-    if (sheet)
-        GenerateGeraeteHeader(rows.countvar);
-    else
-        GenerateAngebotHeader(rows.countvar);
-    {
-        ReportDocument::Batch batch(h.document());
-        GenerateCommonBody();
-    }
-    if (sheet) {
-        GenerateGeraeteFooter(rows);
-    } else {
-        GenerateAngebotFooter(rows);
-        seitenAngabeNachLayout(rows.countvar);
-    }
-
-    c.setReportData(D::I_LKP, m_data);
-    if (!VarZub) VarZub = std::make_shared<Cls_Var_Zub>();
-    VarZub->setCounter(rows.countvar);
-    VarZub->setThemes(rows.sa_Thema);
-    VarZub->setBezVariante(rows.sa_BezVariante);
-    VarZub->setBezAusnahme({QString(), QString(), QString()});
-    c.Varianten_Zubehoer = VarZub;
-    ShowReport();
+    composeDocument(rows, sheet,
+                    {[&] { sheet ? GenerateGeraeteHeader(rows.countvar) : GenerateAngebotHeader(rows.countvar); },
+                     [&] { GenerateCommonBody(); },
+                     [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
+    publishDocument(D::I_LKP, m_data, rows, VarZub);
     // A picture that could not be placed leaves its place empty; the user learns which.
     if (!m_missingPictures.isEmpty())
         c.ShowMsgbox(h.text(I_MsgBildFehlt).replace(QStringLiteral("%1"), m_missingPictures.join(QStringLiteral(", "))),

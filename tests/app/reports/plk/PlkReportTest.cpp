@@ -450,10 +450,10 @@ TEST_F(PlkReport, UnitsOfMoreThanTwoCircuitsPerTubeRowTakeTheConnectionsOfHalfTh
         Cls_DAO_PLKReport dao;
         dao.AppControler = controller.get();
         dao.setRecord(d);
+        EXPECT_EQ(dao.Anschluss2Kreise(items()), c.twoCircuits) << c.x << "/" << c.rr;
         if (c.twoCircuits) {
             EXPECT_EQ(d.s_AnschlussEin, "2x" + eight + "\r\n(2 " + text(1126) + ")");
         }
-        if (c.twoCircuits) EXPECT_EQ(d.s_AnschlussEin, "2x" + eight + "\r\n(2 " + text(1126) + ")");
     }
 }
 
