@@ -20,6 +20,7 @@
 #include "reports/lists/ProjectListReports.h"
 #include "reports/lkr/LkrReports.h"
 #include "reports/lks/LksReports.h"
+#include "reports/plk/PlkReports.h"
 #include "rating/RatingComponents.h"
 #include "selection/SelectionBlocks.h"
 #include "selection/lkr/LkrComponents.h"
@@ -71,6 +72,7 @@ int main(int argc, char* argv[]) {
     ProjectListReports::registerReports();
     frimo::registerLkrReports();
     frimo::registerLksReports();
+    frimo::registerPlkReports();
     FrmProject::registerWindow();
     frmErsatz::registerWindow();
 

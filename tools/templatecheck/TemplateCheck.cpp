@@ -80,8 +80,9 @@ std::vector<Needs> buildKnown() {
     // Pump circulation, dry coolers and condensers share the offer head of one circuit.
     const std::vector<int> oneCircuitHead{100, 224, 101, 225, 102, 226, 103,
                                           227, 228, 230, 231, 232, 233, 229};
-    known.push_back({"PLK_GerDat", sheetHead(227, 228, 102), {}});
-    known.push_back({"PLK_AngDat", offerHead(oneCircuitHead), offerCells(13, 14)});
+    // The pump-circulation offer, like the DX offer, gets its tables 13 and 14 with page 2.
+    known.push_back({"PLK_GerDat", sheetHead(227, 228, 102), {{-32768, 1, 2}}});
+    known.push_back({"PLK_AngDat", offerHead(oneCircuitHead), {{-32768, 1, 2}}});
     known.push_back({"SRK_GerDat", sheetHead(227, 228, 18), {}});
     known.push_back({"SRK_AngDat", offerHead(oneCircuitHead), offerCells(42, 43)});
     known.push_back({"VFL_GerDat", sheetHead(227, 228, 85), {}});

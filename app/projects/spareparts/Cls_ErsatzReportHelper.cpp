@@ -1,6 +1,6 @@
 #include "Cls_ErsatzReportHelper.h"
 
-#include "reports/family/AirCoolerTexts.h"
+#include "reports/family/UnitTexts.h"
 
 #include "reports/lkr/Cls_ReportHelper.h"
 

@@ -43,6 +43,41 @@ QStringList accessoryLines(Cls_Controler& controller) {
     return lines;
 }
 
+bool notBlank(const QString& value) {
+    return !value.trimmed().isEmpty();
+}
+
+QStringList circuitLines(Cls_Controler& controller, const QString& article, float circuits,
+                         const QString& circuitText, const QString& connectionIn, const QString& connectionOut,
+                         const QString& connectionUnit) {
+    // The document breaks "2x28" and "(2 Kreise)" onto two lines; a key=value line cannot.
+    auto oneLine = [](QString text) {
+        text.replace(kCrLf, QStringLiteral(" "));
+        text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return text;
+    };
+    QStringList lines;
+    if (notBlank(article)) lines << QStringLiteral("A_article=") + article;
+    lines << QStringLiteral("A_distributioni=") + real(controller, double(circuits), 7);
+    if (notBlank(circuitText)) lines << QStringLiteral("A_distribution=") + circuitText;
+    if (notBlank(connectionIn))
+        lines << QStringLiteral("A_connection_on=") + oneLine(connectionIn) + QLatin1Char(' ') + connectionUnit;
+    if (notBlank(connectionOut))
+        lines << QStringLiteral("A_connection_off=") + oneLine(connectionOut) + QLatin1Char(' ') + connectionUnit;
+    return lines;
+}
+
+QStringList choiceLines(Cls_Controler& controller) {
+    const Cls_UserDataFilter& u = controller.UserData();
+    QStringList lines;
+    const std::pair<const char*, QString> texts[] = {
+        {"P_CboxDefrost=", u.sAbtauung}, {"P_CboxFan=", u.sVentilator}, {"P_CboxCorrosion=", u.sKorrosion}};
+    for (const auto& [key, value] : texts)
+        if (!value.isEmpty()) lines << QLatin1String(key) + value;
+    return lines << seriesLines(controller) << finLines(controller);
+}
+
 QStringList seriesLines(Cls_Controler& controller) {
     QStringList lines;
     for (const QString& code : controller.UserData().ActiveBtns()) {

@@ -28,9 +28,22 @@ QStringList accessoryLines(Cls_Controler& controller);
 QStringList seriesLines(Cls_Controler& controller);
 /// The fin lines ("P_lamA=A" ...) of the user filter's fin classes, empty entries passed over.
 QStringList finLines(Cls_Controler& controller);
+/// The parameter block's close, the same for the air coolers: the defrost, fan and corrosion
+/// choices (each when chosen), then the series and fin lines.
+QStringList choiceLines(Cls_Controler& controller);
 /// A real number as the answer writes it: up to `digits` significant digits, the user's decimal
 /// separator, no grouping, no trailing zeros.
 QString real(Cls_Controler& controller, double value, int digits = 15);
+
+/// "not blank": a value that holds more than blanks.
+bool notBlank(const QString& value);
+/// The result lines of an air cooler with circuits (brine, pump circulation): its article, the
+/// circuit count (always; single precision), the circuit text and the two connections with
+/// their unit (each when not blank). A connection of two circuits, shown on two lines in the
+/// document, stays one line of the answer.
+QStringList circuitLines(Cls_Controler& controller, const QString& article, float circuits,
+                         const QString& circuitText, const QString& connectionIn, const QString& connectionOut,
+                         const QString& connectionUnit);
 
 /// The whole answer: the parameter block, a line break, the result block (which begins with
 /// `fileLines`). Lines are joined by CR LF; no line break at the end.

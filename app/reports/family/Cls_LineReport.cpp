@@ -11,6 +11,7 @@
 #include "core/VariantsDialog.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "projects/variants/Cls_Var_Zub.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -177,6 +178,82 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
         b_GesamtPreisAusDialog = true;
     }
     return true;
+}
+
+void Cls_LineReport::composeDocument(const Supplements& rows, bool sheet, const DocumentParts& parts) {
+    parts.header();
+    {
+        ReportDocument::Batch batch(m_helper->document());
+        parts.body();
+    }
+    parts.footer();
+    if (!sheet) seitenAngabeNachLayout(rows.countvar);
+}
+
+void Cls_LineReport::publishDocument(int16_t viewId, std::shared_ptr<ReportRecord> record, const Supplements& rows,
+                                     std::shared_ptr<Cls_Var_Zub>& varZub) {
+    Cls_Controler& c = *AppControler;
+    c.setReportData(viewId, std::move(record));
+    if (!varZub) varZub = std::make_shared<Cls_Var_Zub>();
+    varZub->setCounter(rows.countvar);
+    varZub->setThemes(rows.sa_Thema);
+    varZub->setBezVariante(rows.sa_BezVariante);
+    varZub->setBezAusnahme({QString(), QString(), QString()});
+    c.Varianten_Zubehoer = varZub;
+    ShowReport();
+}
+
+void Cls_LineReport::offerAddressBlock(bool offerNumberOpen) {
+    const QString colon = QStringLiteral(":");
+    const Cls_Envirement& e = *m_envt;
+    const std::pair<const char*, QString> address[] = {
+        {"An", m_helper->text(3000) + colon},
+        {"WertAn", e.WertAn},
+        {"Von", m_helper->text(3001) + colon},
+        {"WertVon", e.WertVon},
+        {"z.Hdn", m_helper->text(3002) + colon},
+        {"Wertz.Hdn", e.WertZuHaenden},
+        {"VonTel", m_helper->text(3003) + colon},
+        {"WertVonTel", e.WertTel},
+        {"AnFax", m_helper->text(3004) + colon},
+        {"WertAnFax", e.WertFaxAn},
+        {"VonFax", m_helper->text(3004) + colon},
+        {"WertVonFax", e.WertFaxVon},
+        {"Angebots-Nr", m_helper->text(3005) + colon},
+        {"WertAngebots-Nr", e.WertAngebotsNr},
+    };
+    for (const auto& [field, text] : address)
+        m_helper->SetField(QLatin1String(field), text);
+    ReportDocument& doc = m_helper->document();
+    // Whatever its field id, the offer number stays open to the user where the line says so.
+    if (offerNumberOpen) doc.setFieldChangeable(true);
+    m_helper->SetField(QStringLiteral("Datum"), m_helper->text(3006) + colon);
+    m_helper->SetField(QStringLiteral("WDatum"),
+                       QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral(" "));
+    m_helper->SetField(QStringLiteral("Seite"), m_helper->text(3007) + QStringLiteral(": "));
+    if (offerNumberOpen) doc.setFieldChangeable(false);
+}
+
+void Cls_LineReport::sheetSupplementTable(const Supplements& rows) {
+    ReportDocument& doc = m_helper->document();
+    const int width = doc.pageWidth() - doc.marginLeft() - doc.marginRight();
+    doc.setSelectedText(kLineBreak);
+    doc.setBold(false);
+    doc.setFontSize(9);
+    doc.insertTable(rows.countvar, 3, 11);
+    doc.setFieldChangeable(false);
+    ReportDocument::Batch batch(doc);
+    const double parts[] = {0.25, 0.50, 0.25};
+    for (int r = 1; r <= rows.countvar; ++r) {
+        doc.setTableCellText(11, r, 1, rows.sa_Thema.value(r - 1));
+        doc.setTableCellText(11, r, 2, rows.sa_BezGeraet.value(r - 1));
+        doc.setTableCellText(11, r, 3, rows.sa_BezVariante.value(r - 1));
+        for (int col = 1; col <= 3; ++col) {
+            doc.setTableCellAttribute(11, r, col, ReportDocument::CellWidth, int(parts[col - 1] * width));
+            doc.setTableCellAttribute(11, r, col, ReportDocument::CellBottomBorder, 2);
+            doc.setTableCellAttribute(11, r, col, ReportDocument::CellGap, 30);
+        }
+    }
 }
 
 QString Cls_LineReport::seitenAngabe(int16_t countvar) const {
@@ -380,8 +457,8 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
     doc.setFontSize(10);
     width(18, 1, 1, 0.25);
     width(18, 1, 2, 0.75);
-    doc.setTableCellText(18, 1, 1, v.articleLabel ? h.text(3011) + QStringLiteral(": ") : QString());
-    doc.setTableCellText(18, 1, 2, v.s_GeraeteArtNr);
+    doc.setTableCellText(18, 1, 1, v.articleShown ? h.text(3011) + QStringLiteral(": ") : QString());
+    doc.setTableCellText(18, 1, 2, v.articleShown ? v.s_GeraeteArtNr : QString());
 
     // The variants and accessories; the last row is the total only when the dialog gave one.
     const double rowWidths[] = {0.23, 0.40, 0.20, 0.11, 0.06};

@@ -14,9 +14,11 @@
 #include <QVector>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class Cls_Envirement;
+class Cls_Var_Zub;
 class Cls_LineReportHelper;
 class FrmDatenblatt;
 class QWidget;
@@ -72,6 +74,12 @@ protected:
             return {{QStringLiteral("Leer9")}, {QStringLiteral("Leer10")}, QStringLiteral("Verkaufsbedingungen"),
                     QStringLiteral("Leer11"), 0};
         }
+        /// As the brine offer's template, whose Leer8 the pump-circulation offer empties too.
+        static OfferFieldNames pumpCirculation() {
+            OfferFieldNames names = brine();
+            names.emptySpacers.prepend(QStringLiteral("Leer8"));
+            return names;
+        }
     };
     /// What the offer footer prints besides the supplement rows.
     struct OfferValues {
@@ -83,11 +91,47 @@ protected:
         QString s_KuehlerBez;
         QString s_GeraeteBez;
         QString s_GeraeteArtNr;
-        bool articleLabel = true; ///< page 2 names the article number (false: both cells empty)
+        /// False when the unit has no article number to print (table 18 stays empty).
+        bool articleShown = true;
         OfferFieldNames fields;
     };
+    /// The offer values every line's record holds under the same names; the discount and tax
+    /// texts are rewritten in the record.
+    template <class Record> static OfferValues offerValuesOf(Record& d) {
+        OfferValues v;
+        v.s_Hinweise = d.s_Hinweise;
+        v.s_Waehrung = d.s_Waehrung;
+        v.d_GesamtPreis = d.d_GesamtPreis;
+        v.s_Rabatt = &d.s_Rabatt;
+        v.s_Steuer = &d.s_Steuer;
+        v.s_KuehlerBez = d.s_KuehlerBez;
+        v.s_GeraeteBez = d.s_GeraeteBez;
+        return v;
+    }
     /// The offer's price block, terms and closing, and page 2 with the supplement table.
     void offerFooter(Supplements& rows, const OfferValues& values);
+    /// The offer's address block: addressee, sender, attention, telephone, fax, offer number,
+    /// date and page label, each label with its value from the report head. `offerNumberOpen`:
+    /// the user may edit the offer number whatever its template says.
+    void offerAddressBlock(bool offerNumberOpen = false);
+    /// The data sheet's table of variants and accessories (table 11: theme, designation,
+    /// variant text) at the input position, after a line break.
+    void sheetSupplementTable(const Supplements& rows);
+    /// What a line builds of its document.
+    struct DocumentParts {
+        std::function<void()> header; ///< loads the template
+        std::function<void()> body;
+        std::function<void()> footer; ///< inserts tables before it writes into them
+    };
+    /// Head, body and foot of the document. The template's tables exist for the body only once
+    /// the head has loaded it outside a batch; the body fills fields only, so its layout waits
+    /// until it is done; a table the foot inserts inside a batch would not be laid out and its
+    /// cells could not be addressed. The offer's page indications follow its layout.
+    void composeDocument(const Supplements& rows, bool sheet, const DocumentParts& parts);
+    /// Keeps the record for the caller's answer and the chosen variants and accessories for the
+    /// project (`varZub` is created when missing), then shows the document.
+    void publishDocument(int16_t viewId, std::shared_ptr<ReportRecord> record, const Supplements& rows,
+                         std::shared_ptr<Cls_Var_Zub>& varZub);
     /// The page indication of the offer's first page.
     QString seitenAngabe(int16_t countvar) const;
     /// Once the offer is laid out: when it runs to more pages than its page indications count

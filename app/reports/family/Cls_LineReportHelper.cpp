@@ -61,14 +61,14 @@ void Cls_LineReportHelper::setPageLayout(int16_t reportType, int16_t deviceType)
     doc.setMargins(left, top, right, bottom);
 }
 
-void Cls_LineReportHelper::insertLogo(int scalePercent) {
-    if (AppControler == nullptr) return;
+bool Cls_LineReportHelper::insertLogo(int scalePercent) {
+    if (AppControler == nullptr) return true;
     const Cls_Envirement& envt = AppControler->GetEnvt();
-    if (!envt.LogoAnzeigen()) return;
+    if (!envt.LogoAnzeigen()) return true;
     // A path the report head gives below the program folder ("\Bilder\logo.png") is found there.
     QString path = envt.WertLogoPfad;
     if (!QFileInfo::exists(path)) path = frimo::findPicture(path);
-    document().insertPicture(path, -1, scalePercent, scalePercent);
+    return document().insertPicture(path, -1, scalePercent, scalePercent);
 }
 
 QString Cls_LineReportHelper::text(int16_t id) const {

@@ -48,8 +48,9 @@ public:
     int16_t GetLKDReportTypId() const;
     /// Page size and margins of the settings for the report and device type.
     void setPageLayout(int16_t reportType, int16_t deviceType);
-    /// The logo of the report head at the input position, when the head asks for it.
-    void insertLogo(int scalePercent);
+    /// The logo of the report head at the input position, when the head asks for it. False when
+    /// it was asked for and its file could not be inserted (the place stays empty).
+    bool insertLogo(int scalePercent);
 
     /// A language text of the controller.
     QString text(int16_t id) const;

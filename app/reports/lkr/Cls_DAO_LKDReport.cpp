@@ -2,12 +2,10 @@
 
 #include "reports/lkr/Cls_LKDReportdata.h"
 
-#include "AirCoolerTexts.h"
+#include "UnitTexts.h"
 #include "ReportText.h"
 
 #include "core/Cls_Controler.h"
-#include "core/db/Cls_Persistent.h"
-#include "core/db/QueryText.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Envirement.h"
 

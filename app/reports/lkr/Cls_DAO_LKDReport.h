@@ -8,20 +8,14 @@
 // without regard to case). The selection is only read: the row of the other fan speed is
 // searched without moving its cursor, so the grid and the chosen row stay where they were.
 
+#include "ProductRead.h"
+
 #include <QString>
 #include <QVariant>
-
-#include <stdexcept>
 
 class Cls_Controler;
 class Cls_LKDReportdata;
 class RecordSet;
-
-/// A value the document cannot do without is missing from the product data.
-class ReportDataError : public std::runtime_error {
-public:
-    explicit ReportDataError(const QString& message) : std::runtime_error(message.toStdString()) {}
-};
 
 class Cls_DAO_LKDReport {
 public:

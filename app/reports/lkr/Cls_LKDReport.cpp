@@ -5,7 +5,7 @@
 
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
-#include "AirCoolerTexts.h"
+#include "UnitTexts.h"
 #include "ReportText.h"
 
 #include "core/Cls_Controler.h"
@@ -90,33 +90,11 @@ bool Cls_LKDReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
 
     const bool sheet = reptyp == D::I_GERAETEBLATT;
-    // The template's tables exist for the body only once the head has loaded it outside a batch.
-    if (sheet)
-        GenerateGeraeteHeader(rows.countvar);
-    else
-        GenerateAngebotHeader(rows.countvar);
-    {
-        // The body fills fields and two template cells: its layout waits until it is done.
-        ReportDocument::Batch batch(h.document());
-        GenerateCommonBody(int16_t((sheet ? D::I_GERAETEBLATT : D::I_ANGEBOTSBLATT) - 32765));
-    }
-    // The feet insert tables before they write into them: a table inserted inside a batch is
-    // not laid out, and its cells cannot be addressed until the batch ends.
-    if (sheet) {
-        GenerateGeraeteFooter(rows);
-    } else {
-        GenerateAngebotFooter(rows);
-        seitenAngabeNachLayout(rows.countvar);
-    }
-
-    c.setReportData(D::I_LKR, m_data);
-    if (!VarZub) VarZub = std::make_shared<Cls_Var_Zub>();
-    VarZub->setCounter(rows.countvar);
-    VarZub->setThemes(rows.sa_Thema);
-    VarZub->setBezVariante(rows.sa_BezVariante);
-    VarZub->setBezAusnahme({QString(), QString(), QString()});
-    c.Varianten_Zubehoer = VarZub;
-    ShowReport();
+    composeDocument(rows, sheet,
+                    {[&] { sheet ? GenerateGeraeteHeader(rows.countvar) : GenerateAngebotHeader(rows.countvar); },
+                     [&] { GenerateCommonBody(int16_t((sheet ? D::I_GERAETEBLATT : D::I_ANGEBOTSBLATT) - 32765)); },
+                     [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
+    publishDocument(D::I_LKR, m_data, rows, VarZub);
     return true;
 }
 
@@ -154,29 +132,7 @@ void Cls_LKDReport::GenerateAngebotHeader(int16_t countvar) {
     h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
     h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
     doc.setFieldChangeable(false);
-    const QString colon = QStringLiteral(":");
-    const Cls_Envirement& e = *m_envt;
-    const std::pair<const char*, QString> address[] = {
-        {"An", h.text(3000) + colon},
-        {"WertAn", e.WertAn},
-        {"Von", h.text(3001) + colon},
-        {"WertVon", e.WertVon},
-        {"z.Hdn", h.text(3002) + colon},
-        {"Wertz.Hdn", e.WertZuHaenden},
-        {"VonTel", h.text(3003) + colon},
-        {"WertVonTel", e.WertTel},
-        {"AnFax", h.text(3004) + colon},
-        {"WertAnFax", e.WertFaxAn},
-        {"VonFax", h.text(3004) + colon},
-        {"WertVonFax", e.WertFaxVon},
-        {"Angebots-Nr", h.text(3005) + colon},
-        {"WertAngebots-Nr", e.WertAngebotsNr},
-        {"Datum", h.text(3006) + colon},
-        {"WDatum", QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral(" ")},
-        {"Seite", h.text(3007) + QStringLiteral(": ")},
-    };
-    for (const auto& [field, text] : address)
-        h.SetField(QLatin1String(field), text);
+    offerAddressBlock();
     h.setPageLayout(D::I_ANGEBOTSBLATT, D::I_LKR);
 }
 
@@ -191,42 +147,18 @@ void Cls_LKDReport::GenerateGeraeteFooter(const Supplements& rows) {
     doc.setFontSize(8);
     doc.setFieldChangeable(true);
     doc.setSelectedText(kCrLf);
-    const int width = doc.pageWidth() - doc.marginLeft() - doc.marginRight();
     if (rows.countvar < 1) {
         doc.setSelectedText(kCrLf);
         h.SetField(QStringLiteral("Leer12"), QString());
         doc.setFieldChangeable(false);
         return;
     }
-    doc.setSelectedText(kCrLf);
-    doc.setBold(false);
-    doc.setFontSize(9);
-    doc.insertTable(rows.countvar, 3, 11);
-    doc.setFieldChangeable(false);
-    ReportDocument::Batch batch(doc);
-    const double parts[] = {0.25, 0.50, 0.25};
-    for (int r = 1; r <= rows.countvar; ++r) {
-        doc.setTableCellText(11, r, 1, rows.sa_Thema.value(r - 1));
-        doc.setTableCellText(11, r, 2, rows.sa_BezGeraet.value(r - 1));
-        doc.setTableCellText(11, r, 3, rows.sa_BezVariante.value(r - 1));
-        for (int col = 1; col <= 3; ++col) {
-            doc.setTableCellAttribute(11, r, col, ReportDocument::CellWidth, int(parts[col - 1] * width));
-            doc.setTableCellAttribute(11, r, col, ReportDocument::CellBottomBorder, 2);
-            doc.setTableCellAttribute(11, r, col, ReportDocument::CellGap, 30);
-        }
-    }
+    sheetSupplementTable(rows);
 }
 
 void Cls_LKDReport::GenerateAngebotFooter(Supplements& rows) {
     const Cls_LKDReportdata& d = *m_data;
-    OfferValues values;
-    values.s_Hinweise = d.s_Hinweise;
-    values.s_Waehrung = d.s_Waehrung;
-    values.d_GesamtPreis = d.d_GesamtPreis;
-    values.s_Rabatt = &m_data->s_Rabatt;
-    values.s_Steuer = &m_data->s_Steuer;
-    values.s_KuehlerBez = d.s_KuehlerBez;
-    values.s_GeraeteBez = d.s_GeraeteBez;
+    OfferValues values = offerValuesOf(*m_data);
     values.s_GeraeteArtNr = d.s_GeraeteArtNr;
     offerFooter(rows, values);
 }

@@ -8,7 +8,7 @@
 #include "reports/lkr/Cls_LKDReportdata.h"
 #include "reports/lkr/Cls_ReportHelper.h"
 
-#include "AirCoolerTexts.h"
+#include "UnitTexts.h"
 #include "ReportDocument.h"
 #include "ReportText.h"
 
@@ -161,47 +161,9 @@ void Cls_LKDReport::GenerateCommonBody(int16_t txTableCoolerType) {
     SelectionWindow* window = c.getView(D::I_LKR);
     h.Schallber(d, c.UserData(), window != nullptr ? window->i_AuswahlId : D::I_SAuswahl);
     doc.setFieldChangeable(true);
-    F("Ventilator", h.text(1331) + QStringLiteral(": "));
-    F("Anz", QString::number(d.i_AnzVent) + h.text(3058) + QStringLiteral(": "));
-    F("WSpan", d.s_Spannung + QStringLiteral("; ") + d.s_Schutzart);
-    F("BetrDaten", h.text(3029));
-    F("MSchildDaten", h.text(3030));
-    F("FDurchm", h.text(3031) + colon);
-    F("WFDurchm", formatted(d.i_FLDurchm, unit(2), s));
-    F("BetrArt", h.text(3032) + colon);
-    F("WBetrArt1", d.s_Vent_DREH1);
-    F("WBetrArt2", d.s_Vent_DREH2);
-    F("MBetrArt", h.text(3032) + colon);
-    F("MBetrArt1", d.s_Mo_DREH1);
-    F("MBetrArt2", d.s_Mo_DREH2);
-    F("TempBer", h.text(3033) + colon);
-    F("TMin", QString::number(d.i_TEMP_MIN));
-    F("TMax", h.text(3034) + QString::number(d.i_TEMP_MAX));
-    F("BDrZa", h.text(3014) + colon);
-    F("WBDrZa1", d.s_Vent_N_DREH1);
-    F("WBDrZa2", d.s_Vent_N_DREH2);
-    F("MDrZa", h.text(3014) + colon);
-    F("MDrZa1", d.s_Mo_N_DREH1);
-    F("MDrZa2", d.s_Mo_N_DREH2);
-    F("Schallstg", h.text(3036) + colon);
-    F("WSchallstg1", QString::number(d.i_LpaLstg));
-    F("WSchallstg2", d.s_Schallstg2);
-    F("BLstg", h.text(3037) + colon);
-    F("WBLstg1", d.s_Vent_P_DREH1);
-    F("WBLstg2", d.s_Vent_P_DREH2);
-    F("MLstg", h.text(3037) + colon);
-    F("WMLstg1", d.s_Mo_P_DREH1);
-    F("WMLstg2", d.s_Mo_P_DREH2);
-    F("Lpa", h.text(3038) + QStringLiteral(" ") + QString::number(d.i_Lpa) + QStringLiteral(" ") +
-                 c.LoadUnit(QStringLiteral("#3#")) + QStringLiteral(": "));
-    F("WLpa1", QString::number(d.s_Schalldruck1));
-    F("WLpa2", d.s_Schalldruck2);
-    F("BStauf", h.text(3039) + colon);
-    F("WBStauf1", d.s_Vent_I_DREH1);
-    F("WBStauf2", d.s_Vent_I_DREH2);
-    F("MStauf", h.text(3039) + colon);
-    F("WMStauf1", d.s_Mo_I_DREH1);
-    F("WMStauf2", d.s_Mo_I_DREH2);
+    for (const auto& [field, text] : frimo::report::fanSheetTexts(
+             d, h, {d.s_Schutzart, QString::number(d.i_LpaLstg), QString::number(d.s_Schalldruck1)}))
+        F(field, text);
     doc.setFieldChangeable(false);
     doc.setFieldChangeable(false);
     F("M2_mm", c.LoadUnit(QStringLiteral("#2#")));
@@ -282,7 +244,8 @@ void Cls_LKDReport::GenerateCommonBody(int16_t txTableCoolerType) {
     F("GeraeteMasse", d.s_GeraeteMasse + (d.i_AnzGM > 3 ? QStringLiteral("\r\n") : QString()) + d.s_GGeraeteMasse);
 
     // Step 11: packing dimensions.
-    frimo::report::packingText(d, h);
+    d.s_PackMasse = frimo::report::packDimensions(h, d.i_PackMassH, d.i_PackMassB, d.i_PackMassT,
+                                                  QStringLiteral(" ") + c.LoadUnit(QStringLiteral("#2#;")));
     F("PackMasse", d.s_PackMasse);
 
     // Step 12: the pressure-equipment sentence of the chosen row (the selection was not moved).

@@ -2,7 +2,7 @@
 
 #include "reports/lkr/Cls_LKDReportdata.h"
 
-#include "AirCoolerTexts.h"
+#include "UnitTexts.h"
 #include "ReportText.h"
 
 #include "core/Cls_Controler.h"
@@ -24,10 +24,6 @@ Cls_LineReportHelper::EditableFields dxEditable() {
 } // namespace
 
 Cls_ReportHelper::Cls_ReportHelper() : Cls_LineReportHelper(dxEditable()) {}
-
-QString Cls_ReportHelper::converted(int16_t mm) const {
-    return frimo::report::convertedMm(*this, mm);
-}
 
 void Cls_ReportHelper::GeraeteAbMass(Cls_LKDReportdata& d) const {
     frimo::report::dimensionTexts(d, *this);
@@ -61,7 +57,7 @@ void Cls_ReportHelper::FormatData(Cls_LKDReportdata& d) const {
             field->clear();
     }
 
-    frimo::report::fanAndMotorTexts(d, AppControler->getViewAdapt(D::I_LKR), s);
+    frimo::report::fanAndMotorTexts(d, frimo::report::modeTexts(AppControler->getViewAdapt(D::I_LKR)), s);
     // Connection dimensions.
     frimo::report::optionalDimensionTexts(d, *this);
 }

@@ -29,7 +29,4 @@ public:
     static void KuehlerBez(Cls_LKDReportdata& data, const Cls_Controler& controler);
     /// The reference distance of the sound pressure level.
     void Schallber(Cls_LKDReportdata& data, Cls_UserDataFilter& Udata, int16_t Id) const;
-
-private:
-    QString converted(int16_t mm) const;
 };

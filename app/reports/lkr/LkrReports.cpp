@@ -25,13 +25,8 @@ void dxAnswerBlock(Cls_Controler& c, QStringList& p, QStringList& a) {
     }
     p << QStringLiteral("P_evapor=") + answer::real(c, u.VerdampfTemp);
     p << QStringLiteral("P_qcapacity=") + answer::real(c, u.Kaelteleistung);
-    const std::pair<const char*, QString> texts[] = {{"P_combo_refrigerant=", u.sKaeltemittel},
-                                                     {"P_CboxDefrost=", u.sAbtauung},
-                                                     {"P_CboxFan=", u.sVentilator},
-                                                     {"P_CboxCorrosion=", u.sKorrosion}};
-    for (const auto& [key, value] : texts)
-        if (!value.isEmpty()) p << QLatin1String(key) + value;
-    p << answer::seriesLines(c) << answer::finLines(c);
+    if (!u.sKaeltemittel.isEmpty()) p << QStringLiteral("P_combo_refrigerant=") + u.sKaeltemittel;
+    p << answer::choiceLines(c);
     // Before the line's first document the record is a new, empty one.
     const auto record = std::dynamic_pointer_cast<Cls_LKDReportdata>(c.reportData(D::I_LKR));
     a << QStringLiteral("A_article=") + (record ? record->s_GeraeteArtNr : QString());

@@ -2,7 +2,7 @@
 
 #include "reports/lks/Cls_LKSReportdata.h"
 
-#include "AirCoolerTexts.h"
+#include "UnitTexts.h"
 
 #include "core/Cls_Controler.h"
 #include "core/db/RecordSet.h"

@@ -105,31 +105,11 @@ bool Cls_LKSReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     }
     if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
 
-    if (sheet)
-        GenerateGeraeteHeader(rows.countvar);
-    else
-        GenerateAngebotHeader(rows.countvar);
-    {
-        // The body fills fields only: its layout waits until it is done.
-        ReportDocument::Batch batch(h.document());
-        GenerateCommonBody();
-    }
-    // The feet insert tables before they write into them; they are laid out outside a batch.
-    if (sheet) {
-        GenerateGeraeteFooter(rows);
-    } else {
-        GenerateAngebotFooter(rows);
-        seitenAngabeNachLayout(rows.countvar);
-    }
-
-    c.setReportData(D::I_LKS, m_data);
-    if (!VarZub) VarZub = std::make_shared<Cls_Var_Zub>();
-    VarZub->setCounter(rows.countvar);
-    VarZub->setThemes(rows.sa_Thema);
-    VarZub->setBezVariante(rows.sa_BezVariante);
-    VarZub->setBezAusnahme({QString(), QString(), QString()});
-    c.Varianten_Zubehoer = VarZub;
-    ShowReport();
+    composeDocument(rows, sheet,
+                    {[&] { sheet ? GenerateGeraeteHeader(rows.countvar) : GenerateAngebotHeader(rows.countvar); },
+                     [&] { GenerateCommonBody(); },
+                     [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
+    publishDocument(D::I_LKS, m_data, rows, VarZub);
     return true;
 }
 
@@ -167,32 +147,7 @@ void Cls_LKSReport::GenerateAngebotHeader(int16_t countvar) {
     h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
     h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
     doc.setFieldChangeable(false);
-    const QString colon = QStringLiteral(":");
-    const Cls_Envirement& e = *m_envt;
-    const std::pair<const char*, QString> address[] = {
-        {"An", h.text(3000) + colon},
-        {"WertAn", e.WertAn},
-        {"Von", h.text(3001) + colon},
-        {"WertVon", e.WertVon},
-        {"z.Hdn", h.text(3002) + colon},
-        {"Wertz.Hdn", e.WertZuHaenden},
-        {"VonTel", h.text(3003) + colon},
-        {"WertVonTel", e.WertTel},
-        {"AnFax", h.text(3004) + colon},
-        {"WertAnFax", e.WertFaxAn},
-        {"VonFax", h.text(3004) + colon},
-        {"WertVonFax", e.WertFaxVon},
-        {"Angebots-Nr", h.text(3005) + colon},
-        {"WertAngebots-Nr", e.WertAngebotsNr},
-    };
-    for (const auto& [field, text] : address)
-        h.SetField(QLatin1String(field), text);
-    // The offer number stays open to the user whatever its field id.
-    doc.setFieldChangeable(true);
-    h.SetField(QStringLiteral("Datum"), h.text(3006) + colon);
-    h.SetField(QStringLiteral("WDatum"), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral(" "));
-    h.SetField(QStringLiteral("Seite"), h.text(3007) + QStringLiteral(": "));
-    doc.setFieldChangeable(false);
+    offerAddressBlock(true);
     h.setPageLayout(D::I_ANGEBOTSBLATT, D::I_LKS);
 }
 
@@ -208,45 +163,21 @@ void Cls_LKSReport::GenerateGeraeteFooter(const Supplements& rows) {
     doc.setFontSize(8);
     doc.setFieldChangeable(true);
     doc.setSelectedText(kCrLf);
-    const int width = doc.pageWidth() - doc.marginLeft() - doc.marginRight();
     if (rows.countvar < 1) {
         doc.setSelectedText(kCrLf);
         h.SetField(QStringLiteral("Leer9"), QString());
         doc.setFieldChangeable(false);
         return;
     }
-    doc.setSelectedText(kCrLf);
-    doc.setBold(false);
-    doc.setFontSize(9);
-    doc.insertTable(rows.countvar, 3, 11);
-    doc.setFieldChangeable(false);
-    ReportDocument::Batch batch(doc);
-    const double parts[] = {0.25, 0.50, 0.25};
-    for (int r = 1; r <= rows.countvar; ++r) {
-        doc.setTableCellText(11, r, 1, rows.sa_Thema.value(r - 1));
-        doc.setTableCellText(11, r, 2, rows.sa_BezGeraet.value(r - 1));
-        doc.setTableCellText(11, r, 3, rows.sa_BezVariante.value(r - 1));
-        for (int col = 1; col <= 3; ++col) {
-            doc.setTableCellAttribute(11, r, col, ReportDocument::CellWidth, int(parts[col - 1] * width));
-            doc.setTableCellAttribute(11, r, col, ReportDocument::CellBottomBorder, 2);
-            doc.setTableCellAttribute(11, r, col, ReportDocument::CellGap, 30);
-        }
-    }
+    sheetSupplementTable(rows);
 }
 
 void Cls_LKSReport::GenerateAngebotFooter(Supplements& rows) {
     const Cls_LKSReportdata& d = *m_data;
-    OfferValues values;
-    values.s_Hinweise = d.s_Hinweise;
-    values.s_Waehrung = d.s_Waehrung;
-    values.d_GesamtPreis = d.d_GesamtPreis;
-    values.s_Rabatt = &m_data->s_Rabatt;
-    values.s_Steuer = &m_data->s_Steuer;
-    values.s_KuehlerBez = d.s_KuehlerBez;
-    values.s_GeraeteBez = d.s_GeraeteBez;
+    OfferValues values = offerValuesOf(*m_data);
     // A changed circuit count has no article number of its own.
     values.s_GeraeteArtNr = b_XChanged ? QString() : d.s_SLK_Var;
-    values.articleLabel = !b_XChanged;
+    values.articleShown = !b_XChanged;
     values.fields = OfferFieldNames::brine();
     offerFooter(rows, values);
 }

@@ -9,7 +9,7 @@
 #include "reports/lks/Cls_LKSReportHelper.h"
 #include "reports/lks/Cls_LKSReportdata.h"
 
-#include "AirCoolerTexts.h"
+#include "UnitTexts.h"
 #include "ReportDocument.h"
 #include "ReportText.h"
 
@@ -166,50 +166,8 @@ void Cls_LKSReport::GenerateCommonBody() {
     locked({true});
 
     // 8. Fan data.
-    const std::pair<const char*, QString> fanData[] = {
-        {"Ventilator", h.text(1331) + QStringLiteral(": ")},
-        {"Anz", QString::number(d.i_AnzVent) + h.text(3058) + QStringLiteral(": ")},
-        {"WSpan", d.s_Spannung + QStringLiteral("; ") + d.s_SchutzA},
-        {"BetrDaten", h.text(3029)},
-        {"MSchildDaten", h.text(3030)},
-        {"FDurchm", label(3031)},
-        {"WFDurchm", fmt(d.i_FLDurchm, 2)},
-        {"BetrArt", label(3032)},
-        {"WBetrArt1", d.s_Vent_DREH1},
-        {"WBetrArt2", d.s_Vent_DREH2},
-        {"MBetrArt", label(3032)},
-        {"MBetrArt1", d.s_Mo_DREH1},
-        {"MBetrArt2", d.s_Mo_DREH2},
-        {"TempBer", label(3033)},
-        {"TMin", QString::number(d.i_TEMP_MIN)},
-        {"TMax", h.text(3034) + QString::number(d.i_TEMP_MAX)},
-        {"BDrZa", label(3014)},
-        {"WBDrZa1", d.s_Vent_N_DREH1},
-        {"WBDrZa2", d.s_Vent_N_DREH2},
-        {"MDrZa", label(3014)},
-        {"MDrZa1", d.s_Mo_N_DREH1},
-        {"MDrZa2", d.s_Mo_N_DREH2},
-        {"Schallstg", label(3036)},
-        {"WSchallstg1", QString::number(d.i_Schallstg1)},
-        {"WSchallstg2", d.s_Schallstg2},
-        {"BLstg", label(3037)},
-        {"WBLstg1", d.s_Vent_P_DREH1},
-        {"WBLstg2", d.s_Vent_P_DREH2},
-        {"MLstg", label(3037)},
-        {"WMLstg1", d.s_Mo_P_DREH1},
-        {"WMLstg2", d.s_Mo_P_DREH2},
-        {"Lpa", h.text(3038) + QStringLiteral(" ") + QString::number(d.i_Lpa) + QStringLiteral(" ") + unit("#3#") +
-                    QStringLiteral(": ")},
-        {"WLpa1", plain(d.d_Schalldr1)},
-        {"WLpa2", d.s_Schalldruck2},
-        {"BStauf", label(3039)},
-        {"WBStauf1", d.s_Vent_I_DREH1},
-        {"WBStauf2", d.s_Vent_I_DREH2},
-        {"MStauf", label(3039)},
-        {"WMStauf1", d.s_Mo_I_DREH1},
-        {"WMStauf2", d.s_Mo_I_DREH2},
-    };
-    for (const auto& [field, text] : fanData)
+    for (const auto& [field, text] :
+         frimo::report::fanSheetTexts(d, h, {d.s_SchutzA, QString::number(d.i_Schallstg1), plain(d.d_Schalldr1)}))
         F(field, text);
     locked({false, true});
 
@@ -293,7 +251,8 @@ void Cls_LKSReport::GenerateCommonBody() {
 
     // 14. Further dimensions, packing dimensions, last spacer.
     F("GeraeteMasse", d.s_GeraeteMasse + (d.i_AnzGM > 3 ? QStringLiteral("\r\n") : QString()) + d.s_GGeraeteMasse);
-    frimo::report::packingText(d, h);
+    d.s_PackMasse = frimo::report::packDimensions(h, d.i_PackMassH, d.i_PackMassB, d.i_PackMassT,
+                                                  QStringLiteral(" ") + c.LoadUnit(QStringLiteral("#2#;")));
     F("PackMasse", d.s_PackMasse);
     F("Leer8", QString());
 

@@ -4,6 +4,7 @@
 // and a dump of a filled document (every field with its text and editability, every cell of
 // the tables the reports address) that tests compare with golden files.
 
+#include "DocumentDump.h"
 #include "DxWindowFixture.h"
 #include "StandInVariants.h"
 
@@ -18,14 +19,7 @@
 #include "reports/lkr/Cls_ReportHelper.h"
 #include "reports/lkr/LkrReports.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QDate>
-#include <QDir>
-#include <QFile>
-#include <QLineEdit>
-#include <QLocale>
 
 #include <map>
 
@@ -121,50 +115,8 @@ protected:
         return done ? dx.window() : nullptr;
     }
 
-    /// Every field (name, [c] when the user may edit it, text) in document order, then every
-    /// cell of the head, cooler-type and report-built tables. Today's date reads <date>.
-    static QString dump(ReportDocument& doc) {
-        auto clean = [](QString text) {
-            text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
-            text.replace(QChar::ParagraphSeparator, QStringLiteral("\\n"));
-            text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-            text.replace(QChar::LineSeparator, QStringLiteral("\\n"));
-            return text;
-        };
-        QStringList lines;
-        for (int id = doc.nextField(0); id != 0; id = doc.nextField(id)) {
-            doc.setCurrentField(id);
-            lines << QStringLiteral("%1%2=%3")
-                         .arg(doc.fieldName(id).value_or(QString()),
-                              doc.fieldChangeable() ? QStringLiteral("[c]") : QString(), clean(doc.fieldText()));
-        }
-        for (int table : {-32768, -32765, -32764, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}) {
-            if (!doc.tableExists(table)) continue;
-            for (int r = 1; doc.tableCellText(table, r, 1); ++r)
-                for (int c = 1; const auto text = doc.tableCellText(table, r, c); ++c)
-                    lines << QStringLiteral("T%1(%2,%3)=%4").arg(table).arg(r).arg(c).arg(clean(*text));
-        }
-        QString all = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-        all.replace(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), QStringLiteral("<date>"));
-        return all;
-    }
-
-    /// Compares with the golden file of that name; FRIMO_UPDATE_GOLDEN=1 writes it instead.
-    static void expectGolden(const QString& name, const QString& text) {
-        const QString path = QStringLiteral(FRIMO_TEST_DATA_DIR "/") + name + QStringLiteral(".txt");
-        if (qEnvironmentVariableIsSet("FRIMO_UPDATE_GOLDEN")) {
-            QFile out(path);
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            out.write(text.toUtf8());
-            return;
-        }
-        QFile in(path);
-        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
-        const QStringList expected = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
-        const QStringList actual = text.split(QLatin1Char('\n'));
-        for (int i = 0; i < std::max(expected.size(), actual.size()); ++i)
-            EXPECT_EQ(actual.value(i), expected.value(i)) << name.toStdString() << " line " << i + 1;
-    }
+    static QString dump(ReportDocument& doc) { return docdump::dump(doc); }
+    static void expectGolden(const QString& name, const QString& text) { docdump::expectGolden(name, text); }
 
     QStringList missing;
     std::shared_ptr<Cls_LKDReportdata> record;

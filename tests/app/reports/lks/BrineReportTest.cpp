@@ -6,13 +6,14 @@
 // splitting its answer line).
 
 #include "BrineWindowFixture.h"
+#include "DocumentDump.h"
 #include "StandInVariants.h"
 
 #include "AnswerFile.h"
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
 #include "ReportPdf.h"
-#include "AirCoolerTexts.h"
+#include "UnitTexts.h"
 #include "ReportText.h"
 
 #include "core/ReportWindow.h"
@@ -123,47 +124,9 @@ protected:
         return done ? brine.window() : nullptr;
     }
 
-    static QString dump(ReportDocument& doc) {
-        auto clean = [](QString text) {
-            text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
-            text.replace(QChar::ParagraphSeparator, QStringLiteral("\\n"));
-            text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-            text.replace(QChar::LineSeparator, QStringLiteral("\\n"));
-            return text;
-        };
-        QStringList lines;
-        for (int id = doc.nextField(0); id != 0; id = doc.nextField(id)) {
-            doc.setCurrentField(id);
-            lines << QStringLiteral("%1%2=%3")
-                         .arg(doc.fieldName(id).value_or(QString()),
-                              doc.fieldChangeable() ? QStringLiteral("[c]") : QString(), clean(doc.fieldText()));
-        }
-        for (int table : {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}) {
-            if (!doc.tableExists(table)) continue;
-            for (int r = 1; doc.tableCellText(table, r, 1); ++r)
-                for (int c = 1; const auto text = doc.tableCellText(table, r, c); ++c)
-                    lines << QStringLiteral("T%1(%2,%3)=%4").arg(table).arg(r).arg(c).arg(clean(*text));
-        }
-        QString all = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-        all.replace(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), QStringLiteral("<date>"));
-        return all;
-    }
-
-    static void expectGolden(const QString& name, const QString& text) {
-        const QString path = QStringLiteral(FRIMO_TEST_DATA_DIR "/") + name + QStringLiteral(".txt");
-        if (qEnvironmentVariableIsSet("FRIMO_UPDATE_GOLDEN")) {
-            QFile out(path);
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            out.write(text.toUtf8());
-            return;
-        }
-        QFile in(path);
-        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
-        const QStringList expected = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
-        const QStringList actual = text.split(QLatin1Char('\n'));
-        for (int i = 0; i < std::max(expected.size(), actual.size()); ++i)
-            EXPECT_EQ(actual.value(i), expected.value(i)) << name.toStdString() << " line " << i + 1;
-    }
+    // The brine golden files hold the report-built tables only.
+    static QString dump(ReportDocument& doc) { return docdump::dump(doc, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}); }
+    static void expectGolden(const QString& name, const QString& text) { docdump::expectGolden(name, text); }
 
     static QString field(ReportDocument& doc, const QString& name) {
         for (int id = doc.nextField(0); id != 0; id = doc.nextField(id))
@@ -448,12 +411,7 @@ TEST_F(BrineReport, PackingDimensionsLeaveOutTheMissingOnes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.h);
-        Cls_LKSReportdata d;
-        d.i_PackMassH = c.h;
-        d.i_PackMassB = c.b;
-        d.i_PackMassT = c.t;
-        frimo::report::packingText(d, helper);
-        EXPECT_EQ(d.s_PackMasse, c.expected);
+        EXPECT_EQ(frimo::report::packDimensions(helper, c.h, c.b, c.t, " mm;"), c.expected);
     }
 }
 

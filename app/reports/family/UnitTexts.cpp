@@ -1,28 +1,13 @@
-#include "AirCoolerTexts.h"
+#include "UnitTexts.h"
 
 #include "core/ColumnModel.h"
-#include "core/db/Cls_Persistent.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "projects/variants/ConnectionSide.h"
+
+#include <cmath>
 
 namespace frimo::report {
-
-RecordSet fetchProduct(const QString& sql, const QVariantList& keys) {
-    QueryText query(QString{});
-    const QStringList parts = sql.split(QLatin1Char('?'));
-    for (int i = 0; i < parts.size(); ++i) {
-        query.append(parts[i]);
-        if (i < keys.size() && i + 1 < parts.size()) query.appendValue(keys[i]);
-    }
-    RecordSet rst = query.fetch(frimo::g_ConnProdukt());
-    if (rst.recordCount() > 0) rst.moveFirst();
-    return rst;
-}
-
-QVariant rowValue(const RecordSet& rst, int row, const char* column) {
-    const int field = rst.fieldIndex(QLatin1String(column));
-    return field < 0 ? QVariant() : rst.rowValue(row, field);
-}
 
 QString plainText(const QVariant& value, const Separators& seps) {
     if (absent(value)) return {};
@@ -90,6 +75,26 @@ QString pedSentence(const Cls_LineReportHelper& h, const RecordSet& row) {
     ped.replace(QStringLiteral("#PED_CLASS#"), signedText(row.value(QStringLiteral("PED_Class"))));
     ped.replace(QStringLiteral("#Fgrp#"), signedText(row.value(QStringLiteral("Fgrp"))));
     return ped;
+}
+
+QString packDimensions(const Cls_LineReportHelper& h, int16_t height, int16_t width, int16_t depth,
+                       const QString& unitSuffix) {
+    QString text;
+    const std::pair<const char*, int16_t> sides[] = {{"H", height}, {"B", width}, {"T", depth}};
+    for (const auto& [letter, mm] : sides)
+        if (mm != 0)
+            text += QStringLiteral(" ") + h.text(3070) + QStringLiteral(" ") + QLatin1String(letter) + QStringLiteral(" =") +
+                    convertedMm(h, mm) + unitSuffix;
+    return text;
+}
+
+std::optional<QString> connectionSide(const Cls_LineReportHelper& h, double rr, double rl, double x) {
+    if (x == 0) return std::nullopt;
+    const double tubes = getRohreJeStrang(rr, rl, x);
+    if (!std::isfinite(tubes)) return std::nullopt;
+    const auto whole = toInt16(tubes);
+    if (!whole) return std::nullopt;
+    return h.text(*whole % 2 == 0 ? I_TxtEinseitig : I_TxtBeidseitig);
 }
 
 } // namespace frimo::report

@@ -1,11 +1,13 @@
 #pragma once
-// What the air coolers' report records (DX, brine) turn into document texts the same way: the
+// What the report records of every product line turn into document texts the same way: the
 // currency, discount and tax texts of the offer, the unit dimensions, the fan and motor
-// name-plate lines, the optional dimensions E1-E5 and GE1-GE5, the cooler family, the sound
-// reference distance, the material names; and the product-data queries with bound keys.
-// The templates take any record with the fields of that name.
+// name-plate lines, the optional dimensions E1-E5 and GE1-GE5, the packing dimensions, the
+// cooler family, the sound reference distance, the material names, the connection side and the
+// pressure-equipment sentence. The templates take any record with the fields of that name; where
+// lines differ (the operating-mode names, the unit after a packing dimension) the caller says how.
 
 #include "Cls_LineReportHelper.h"
+#include "ProductRead.h"
 #include "ReportText.h"
 
 #include "core/Cls_Controler.h"
@@ -18,29 +20,16 @@
 #include <QVariantList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class ColumnModel;
 class Cls_UserDataFilter;
 
 namespace frimo::report {
 
-inline bool absent(const QVariant& value) {
-    return !value.isValid() || value.isNull();
-}
-
-/// The rows of `sql` on the product database, each `?` bound to the next key (never pasted into
-/// the text); standing on the first row when there is one.
-RecordSet fetchProduct(const QString& sql, const QVariantList& keys);
-/// Walks every row: the last row's values stand, as each row overwrites the fields.
-template <typename Fill> void eachRow(RecordSet& rst, Fill fill) {
-    for (int row : std::vector<int>(rst.visibleRows())) {
-        rst.moveToRowIndex(row);
-        fill(rst);
-    }
-}
-/// A value of the row `row` without moving the cursor; invalid when the column is missing.
-QVariant rowValue(const RecordSet& rst, int row, const char* column);
 /// The plain text of a value: numbers without grouping in the user's form, texts unchanged,
 /// empty for Null.
 QString plainText(const QVariant& value, const Separators& seps);
@@ -48,6 +37,12 @@ QString plainText(const QVariant& value, const Separators& seps);
 /// The German word of a fan operating mode in the current language (the column model's German
 /// designations, compared without regard to case); empty when it is not there.
 QString betriebsArt(const QString& word, ColumnModel* adapter);
+/// The name of an operating mode as a line's documents print it.
+using ModeText = std::function<QString(const QString&)>;
+/// The column model's names as betriebsArt gives them.
+inline ModeText modeTexts(ColumnModel* adapter) {
+    return [adapter](const QString& word) { return betriebsArt(word, adapter); };
+}
 /// A length in mm in the user's unit system, with the unit's pattern.
 QString convertedMm(const Cls_LineReportHelper& h, int16_t mm);
 /// The language text of a material code; empty for an unknown code.
@@ -104,9 +99,10 @@ template <class Record> void dimensionTexts(Record& d, const Cls_LineReportHelpe
     }
 }
 
-/// The fan's operating lines and the motor's name-plate lines at both speeds. Without a fan
-/// speed the fan lines show dashes, the motor lines nothing.
-template <class Record> void fanAndMotorTexts(Record& d, ColumnModel* adapter, const Separators& s) {
+/// The fan's operating lines and the motor's name-plate lines at both speeds, the operating
+/// modes named through `modeText`. Without a fan speed the fan lines show dashes, the motor
+/// lines nothing.
+template <class Record> void fanAndMotorTexts(Record& d, const ModeText& modeText, const Separators& s) {
     const QString slash = QStringLiteral(" / ");
     auto number = [&s](const QVariant& value) {
         if (absent(value)) return QString();
@@ -125,8 +121,8 @@ template <class Record> void fanAndMotorTexts(Record& d, ColumnModel* adapter, c
             x.sMode1 = QStringLiteral("      --  ");
             x.sMode2.clear();
         } else {
-            x.sMode1 = betriebsArt(x.mode1.toString(), adapter);
-            x.sMode2 = absent(x.mode2) ? QString() : slash + betriebsArt(x.mode2.toString(), adapter);
+            x.sMode1 = modeText(x.mode1.toString());
+            x.sMode2 = absent(x.mode2) ? QString() : slash + modeText(x.mode2.toString());
         }
         if (absent(x.n1)) {
             const QString dash = dashesWithoutSpeed ? QStringLiteral("    -    ") : QString();
@@ -236,17 +232,71 @@ template <class Record> void dimensionsMm(Record& d, const RecordSet& r) {
 /// category and fluid group of the row `row` stands on, each with a sign place.
 QString pedSentence(const Cls_LineReportHelper& h, const RecordSet& row);
 
-/// The packing dimensions text: height, width, depth, each only when given.
-template <class Record> void packingText(Record& d, const Cls_LineReportHelper& h) {
+/// The packing dimensions height, width, depth: each given one as " <Packmass> H =<length><unit>";
+/// empty when none is given. The unit text after the length differs between lines.
+QString packDimensions(const Cls_LineReportHelper& h, int16_t height, int16_t width, int16_t depth,
+                       const QString& unitSuffix);
+
+/// Text 3063 "einseitig" or 3064 "beidseitig" of a tube pattern; none when it cannot be told
+/// (no circuits, a quotient beyond the 16-bit range).
+std::optional<QString> connectionSide(const Cls_LineReportHelper& h, double rr, double rl, double x);
+
+/// What a line's data sheet shows in its fan block from fields of its own.
+struct FanSheetValues {
+    QString protection;    ///< after the voltage
+    QString soundPower;    ///< speed 1
+    QString soundPressure; ///< speed 1
+};
+/// The data sheet's fan and motor block, field by field in the order they are filled: labels,
+/// operating and name-plate values at both speeds, sound power and pressure.
+template <class Record>
+std::vector<std::pair<const char*, QString>> fanSheetTexts(const Record& d, const Cls_LineReportHelper& h,
+                                                           const FanSheetValues& own) {
     const Cls_Controler& c = *h.AppControler;
-    const QString U = QStringLiteral(" ") + c.LoadUnit(QStringLiteral("#2#;"));
-    auto pack = [&](const char* letter, int16_t mm) {
-        return QStringLiteral(" ") + h.text(3070) + QStringLiteral(" ") + QLatin1String(letter) + QStringLiteral(" =") +
-               formatted(c.LoadUnitVal(double(mm), 2), c.LoadUnitFormat(2), h.seps()) + U;
+    auto label = [&h](int16_t id) { return h.text(id) + QStringLiteral(":"); };
+    return {
+        {"Ventilator", h.text(1331) + QStringLiteral(": ")},
+        {"Anz", QString::number(d.i_AnzVent) + h.text(3058) + QStringLiteral(": ")},
+        {"WSpan", d.s_Spannung + QStringLiteral("; ") + own.protection},
+        {"BetrDaten", h.text(3029)},
+        {"MSchildDaten", h.text(3030)},
+        {"FDurchm", label(3031)},
+        {"WFDurchm", formatted(d.i_FLDurchm, c.LoadUnitFormat(2), h.seps())},
+        {"BetrArt", label(3032)},
+        {"WBetrArt1", d.s_Vent_DREH1},
+        {"WBetrArt2", d.s_Vent_DREH2},
+        {"MBetrArt", label(3032)},
+        {"MBetrArt1", d.s_Mo_DREH1},
+        {"MBetrArt2", d.s_Mo_DREH2},
+        {"TempBer", label(3033)},
+        {"TMin", QString::number(d.i_TEMP_MIN)},
+        {"TMax", h.text(3034) + QString::number(d.i_TEMP_MAX)},
+        {"BDrZa", label(3014)},
+        {"WBDrZa1", d.s_Vent_N_DREH1},
+        {"WBDrZa2", d.s_Vent_N_DREH2},
+        {"MDrZa", label(3014)},
+        {"MDrZa1", d.s_Mo_N_DREH1},
+        {"MDrZa2", d.s_Mo_N_DREH2},
+        {"Schallstg", label(3036)},
+        {"WSchallstg1", own.soundPower},
+        {"WSchallstg2", d.s_Schallstg2},
+        {"BLstg", label(3037)},
+        {"WBLstg1", d.s_Vent_P_DREH1},
+        {"WBLstg2", d.s_Vent_P_DREH2},
+        {"MLstg", label(3037)},
+        {"WMLstg1", d.s_Mo_P_DREH1},
+        {"WMLstg2", d.s_Mo_P_DREH2},
+        {"Lpa", h.text(3038) + QStringLiteral(" ") + QString::number(d.i_Lpa) + QStringLiteral(" ") +
+                    c.LoadUnit(QStringLiteral("#3#")) + QStringLiteral(": ")},
+        {"WLpa1", own.soundPressure},
+        {"WLpa2", d.s_Schalldruck2},
+        {"BStauf", label(3039)},
+        {"WBStauf1", d.s_Vent_I_DREH1},
+        {"WBStauf2", d.s_Vent_I_DREH2},
+        {"MStauf", label(3039)},
+        {"WMStauf1", d.s_Mo_I_DREH1},
+        {"WMStauf2", d.s_Mo_I_DREH2},
     };
-    if (d.i_PackMassH != 0) d.s_PackMasse = pack("H", d.i_PackMassH);
-    if (d.i_PackMassB != 0) d.s_PackMasse += pack("B", d.i_PackMassB);
-    if (d.i_PackMassT != 0) d.s_PackMasse += pack("T", d.i_PackMassT);
 }
 
 /// The dimension query's text (keyed on the dimension article number).

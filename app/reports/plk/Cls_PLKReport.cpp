@@ -1,0 +1,172 @@
+#include "reports/plk/Cls_PLKReport.h"
+
+#include "reports/plk/Cls_PLKReportHelper.h"
+#include "reports/plk/Cls_PLKReportdata.h"
+
+#include "FrmDatenblatt.h"
+#include "ReportDocument.h"
+#include "ReportText.h"
+#include "UnitTexts.h"
+
+#include "core/Cls_Controler.h"
+#include "core/ColumnModel.h"
+#include "core/MessageBox.h"
+#include "core/db/RecordSet.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "projects/variants/Cls_Var_Zub.h"
+
+namespace {
+using D = Cls_Definitions;
+const QString kCrLf = QStringLiteral("\r\n");
+/// Text id of the refusal when the product data of the unit cannot be read (shared with DX).
+constexpr int16_t I_MsgProduktdaten = 3901;
+} // namespace
+
+Cls_PLKReport::Cls_PLKReport() : Cls_LineReport(std::make_unique<Cls_PLKReportHelper>()) {}
+Cls_PLKReport::~Cls_PLKReport() = default;
+
+Cls_PLKReportHelper& Cls_PLKReport::plkHelper() const {
+    return static_cast<Cls_PLKReportHelper&>(helper());
+}
+
+QString Cls_PLKReport::getAnschlussSeite(double rr, double rl, double x) const {
+    return frimo::report::connectionSide(helper(), rr, rl, x).value_or(QString());
+}
+
+QString Cls_PLKReport::anschlussHinweis(const Cls_PLKReportdata& d) const {
+    const bool stainlessEnds =
+        d.s_MatRohr.trimmed() == QLatin1String("V4A") && d.s_Kaeltemittel.trimmed() == QLatin1String("R717");
+    const QString side = getAnschlussSeite(d.d_RR, d.d_RL, d.si_Straenge);
+    return stainlessEnds ? helper().text(3092) + QStringLiteral("; ") + side : side;
+}
+
+bool Cls_PLKReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t reptyp) {
+    if (AppControler == nullptr || selection == nullptr) return false;
+    Cls_Controler& c = *AppControler;
+    Cls_PLKReportHelper& h = plkHelper();
+    m_data = std::make_shared<Cls_PLKReportdata>();
+    Cls_PLKReportdata& d = *m_data;
+    m_envt = &c.GetEnvt();
+    const frimo::Separators seps = h.seps();
+    m_missingPictures.clear();
+
+    d.s_GeraeteBez = row.name;
+    const auto discount = frimo::parseLocaleNumber(m_envt->RabattFaktor(), seps);
+    d.s_Rabatt = discount ? frimo::report::plain((1 - *discount) * 100, seps) : QString();
+    m_drehzahl = row.DrehZahl;
+
+    d_ZubehoerSumme = 0;
+    b_GesamtPreisAusDialog = false;
+    Supplements rows;
+    if (!collectAirCoolerSupplements(rows, reptyp, d.s_Rabatt)) return false;
+    if (b_GesamtPreisAusDialog)
+        d.d_GesamtPreis = dialogNumber(QStringLiteral("tf_GesamtPreis"));
+    else if (reptyp != D::I_GERAETEBLATT)
+        // Without a total in the dialog the offer prices the unit at the chosen row's price.
+        d.d_GesamtPreis = row.GeraetePreis;
+    if (ViewVarianten != nullptr) d.s_VarZubehoer = rows.countvar < 1 ? QString() : h.text(3072);
+    d.s_Hinweise = h.text(3074) + kCrLf + h.text(3075) + kCrLf + h.text(3076);
+    h.UserDataHolen(d, c.UserData());
+
+    // The chosen corrosion protection and fan of the variants dialog; 1 is the standard one.
+    int16_t corrosion = 1;
+    int16_t fan = 1;
+    if (ColumnModel* adapter = c.getViewAdapt(D::I_LKP); adapter != nullptr && ViewVarianten != nullptr) {
+        int16_t id = 0;
+        adapter->GetExpressionFromControl(D::I_VZAuswahl, D::I_CtrKorr, 0, id);
+        if (id > 0) corrosion = id;
+        id = 0;
+        adapter->GetExpressionFromControl(D::I_VZAuswahl, D::I_CtrVent, 0, id);
+        if (id > 0) fan = id;
+    }
+    const QVariant changed = selection->value(QStringLiteral("XChanged"));
+    b_XChanged = changed.isValid() && !changed.isNull() && changed.toBool();
+
+    // The product data are read before anything is shown; report windows already open stay.
+    m_dao.AppControler = AppControler;
+    try {
+        m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, *selection, 0);
+    } catch (const std::exception& error) {
+        c.ShowMsgbox(h.text(I_MsgProduktdaten).replace(QStringLiteral("%1"), d.s_GeraeteBez) + kCrLf +
+                         QString::fromStdString(error.what()),
+                     frimo::kStyleExclamation);
+        return false;
+    }
+    if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
+
+    const bool sheet = reptyp == D::I_GERAETEBLATT;
+    composeDocument(rows, sheet,
+                    {[&] { sheet ? GenerateGeraeteHeader(rows.countvar) : GenerateAngebotHeader(rows.countvar); },
+                     [&] { GenerateCommonBody(); },
+                     [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
+    publishDocument(D::I_LKP, m_data, rows, VarZub);
+    // A picture that could not be placed leaves its place empty; the user learns which.
+    if (!m_missingPictures.isEmpty())
+        c.ShowMsgbox(h.text(I_MsgBildFehlt).replace(QStringLiteral("%1"), m_missingPictures.join(QStringLiteral(", "))),
+                     frimo::kStyleInformation);
+    return true;
+}
+
+void Cls_PLKReport::head(int16_t reportType, const QString& templateFile) {
+    Cls_PLKReportHelper& h = plkHelper();
+    prepareWindow(D::I_LKP, reportType);
+    ReportDocument& doc = h.document();
+    doc.loadFile(templateFile);
+    // The head's first cell holds a locked blank field and then the logo.
+    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
+    doc.insertField(QStringLiteral(" "));
+    doc.setFieldChangeable(false);
+    doc.setTableCellText(-32768, 1, 1, QString());
+    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
+    if (!h.insertLogo(100)) m_missingPictures << m_envt->WertLogoPfad;
+    h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
+    h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
+    doc.setFieldChangeable(false);
+}
+
+void Cls_PLKReport::GenerateGeraeteHeader(int16_t countvar) {
+    (void)countvar;
+    head(D::I_GERAETEBLATT, m_envt->env().S_PLK_GERAETEBLATT);
+    plkHelper().setPageLayout(D::I_GERAETEBLATT, D::I_LKP);
+}
+
+void Cls_PLKReport::GenerateAngebotHeader(int16_t countvar) {
+    plkHelper().HoleWaehrungsDaten(*m_data, *m_envt);
+    s_SeitenAngabe = seitenAngabe(countvar);
+    head(D::I_ANGEBOTSBLATT, m_envt->env().S_PLK_ANGEBOTSBLATT);
+    offerAddressBlock();
+    plkHelper().document().setFieldChangeable(false);
+    plkHelper().setPageLayout(D::I_ANGEBOTSBLATT, D::I_LKP);
+}
+
+void Cls_PLKReport::GenerateGeraeteFooter(const Supplements& rows) {
+    Cls_PLKReportHelper& h = plkHelper();
+    ReportDocument& doc = h.document();
+    h.SetField(QStringLiteral("Ausfuehrungshinweise"), m_data->s_Hinweise);
+    h.SetField(QStringLiteral("Leer10"), QString());
+    h.SetField(QStringLiteral("WertBemerkungen"), m_envt->WertBemerkung);
+    h.SetField(QStringLiteral("NewHead"), m_data->s_VarZubehoer);
+    // The table of variants and accessories goes where the placeholder stands.
+    h.SetField(QStringLiteral("Leer9"), QStringLiteral(" "));
+    doc.setFieldChangeable(true);
+    doc.setBold(false);
+    doc.setFontSize(8);
+    doc.setSelectedText(kCrLf);
+    if (rows.countvar < 1) {
+        doc.setSelectedText(kCrLf);
+        doc.setFieldChangeable(false);
+        return;
+    }
+    sheetSupplementTable(rows);
+}
+
+void Cls_PLKReport::GenerateAngebotFooter(Supplements& rows) {
+    const Cls_PLKReportdata& d = *m_data;
+    OfferValues values = offerValuesOf(*m_data);
+    values.s_GeraeteArtNr = d.s_PLK_Var;
+    values.articleShown = !b_XChanged;
+    values.fields = OfferFieldNames::pumpCirculation();
+    offerFooter(rows, values);
+}

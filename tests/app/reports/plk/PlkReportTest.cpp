@@ -1,0 +1,488 @@
+// The pump-circulation data sheet and offer on the demo catalogue: documents compared field by
+// field with golden files, the texts of the record and the helper, and the faults mended on the
+// way (the speed-2 search moving the chosen row, offer prices without a dialog total, a typed
+// price that is no number, earlier report windows closed, a missing picture, wildcards in the
+// product-data keys, the data sheet's remark that could not be edited).
+
+#include "PlkReportFixture.h"
+
+#include "reports/plk/Cls_DAO_PLKReport.h"
+#include "reports/plk/Cls_PLKReportHelper.h"
+
+#include "ReportPdf.h"
+#include "UnitTexts.h"
+
+#include <QDir>
+
+#include <QSqlQuery>
+
+namespace {
+
+using D = Cls_Definitions;
+
+/// The options of a dialog: the fan list and a casing box chosen, with prices.
+void chooseTwoOptions(StandInVariants& dialog, const QString& total, const QString& fanPrice = "125,50") {
+    dialog.combo("combo_ventilator", {"", "EC-Ventilator"}, 1);
+    dialog.edit("tf_vent", "V5.90");
+    dialog.edit("tf_VentPreis", fanPrice);
+    dialog.check("Check_gehaeusetopfwisoliert", "Tropfwanne isoliert", true);
+    dialog.edit("tf_topfwisoliert", "V8.41");
+    dialog.edit("tf_topfwisoliertPreis", "");
+    dialog.edit("tf_GeraetPreis", "1.000,00");
+    dialog.edit("tf_GesamtPreis", total);
+}
+
+/// Every row of the dialog chosen, each with a price of 10 € times its place.
+void chooseAllRows(StandInVariants& dialog) {
+    const struct {
+        const char *control, *article, *price;
+        bool combo;
+    } rows[] = {
+        {"combo_ventilator", "tf_vent", "tf_VentPreis", true},
+        {"Check_gehaeusetopfwisoliert", "tf_topfwisoliert", "tf_topfwisoliertPreis", false},
+        {"Check_gehaeuseventklappbar", "tf_ventklappbar", "tf_ventklappbarPreis", false},
+        {"Check_gehaeusetopfwklappbar", "tf_topfwklappbar", "tf_topfwklappbarPreis", false},
+        {"Check_gehaeuseedelstahl", "tf_edelstahl", "tf_edelstahlPreis", false},
+        {"Combo_abtauung", "tf_abtauung", "tf_abtauungPreis", true},
+        {"Combo_rostschutz", "tf_rostschutz", "tf_rostschutzPreis", true},
+        {"Combo_befestigung", "tf_befestigung", "tf_befestigungPreis", true},
+        {"Combo_heizregister", "tf_heizregister", "tf_heizregisterPreis", true},
+        {"Check_abtauzbhvusken", "tf_zbhvusken", "tf_zbhvuskenPreis", false},
+        {"Check_abtauzbhansaughaube", "tf_zbhansaughaube", "tf_zbhansaughaubePreis", false},
+        {"Check_abtauzbhjorumvask", "tf_zbhjorumvask", "tf_zbhjorumvaskPreis", false},
+        {"Check_abtauzbhventringheiz", "tf_zbhventringheiz", "tf_zbhventringheizPreis", false},
+        {"Check_VentZbhreparaturschalter", "tf_Zbhreparaturschalter", "tf_ZbhreparaturschalterPreis", false},
+        {"Check_VentZbhklemmdose", "tf_Zbhklemmdose", "tf_ZbhklemmdosePreis", false},
+        {"Check_VentZbhstufenschalter", "tf_Zbhstufenschalter", "tf_ZbhstufenschalterPreis", false},
+        {"check_VentZbhkondensator", "tf_Zbhkondensator", "tf_ZbhkondensatorPreis", false},
+        {"Check_LuftZbhTextiladapter", "tf_ZbhTextiladapter", "tf_ZbhTextiladapterPreis", false},
+        {"Check_LuftZbhVentaxil", "tf_ZbhVentaxil", "tf_ZbhVentaxilPreis", false},
+        {"Check_LuftZbhLuftfilter", "tf_ZbhLuftfilter", "tf_ZbhLuftfilterPreis", false},
+        {"Combo_Regler", "tf_Regler", "tf_ReglerPreis", true},
+    };
+    int n = 0;
+    for (const auto& row : rows) {
+        ++n;
+        const QString name = QStringLiteral("Option %1").arg(n);
+        if (row.combo)
+            dialog.combo(row.control, {"", name}, 1);
+        else
+            dialog.check(row.control, name, true);
+        dialog.edit(row.article, QStringLiteral("V%1").arg(n));
+        dialog.edit(row.price, QStringLiteral("%1,00").arg(n * 10));
+    }
+    dialog.edit("txtSonstiges", "Sonderlackierung");
+    dialog.edit("tf_sonstigespreis", "5,00");
+    dialog.edit("tf_GeraetPreis", "1.000,00");
+    dialog.edit("tf_GesamtPreis", "3.315,00");
+}
+
+QString fieldText(ReportDocument& doc, const QString& name) {
+    for (int id = doc.nextField(0); id != 0; id = doc.nextField(id))
+        if (doc.fieldName(id) == name) {
+            doc.setCurrentField(id);
+            return doc.fieldText();
+        }
+    return QStringLiteral("<no field %1>").arg(name);
+}
+
+// Documents ------------------------------------------------------------------------------------
+
+TEST_F(PlkReport, DocumentsMatchTheirGoldenDumps) {
+    search();
+    const int oneSpeed = rowWithSpeeds(1);
+    const int twoSpeeds = rowWithSpeeds(2);
+    ASSERT_GE(oneSpeed, 0);
+    ASSERT_GE(twoSpeeds, 0);
+
+    struct Case {
+        const char* name;
+        int row;
+        int16_t type;
+        int options; ///< 0 none, 1 only the total, 2 two options and the total, 23 every row and the total
+        const char* currency;
+        const char* discount;
+        const char* tax;
+        int16_t language = D::I_Sp_D;
+        bool xChanged = false;
+        int16_t unitSystem = 1;
+    };
+    const Case cases[] = {
+        {"sheet_one_speed_no_options", oneSpeed, D::I_GERAETEBLATT, 0, "EUR", "1", ""},
+        {"sheet_two_speeds_options", twoSpeeds, D::I_GERAETEBLATT, 2, "EUR", "1", ""},
+        {"offer_one_speed_countvar0", oneSpeed, D::I_ANGEBOTSBLATT, 0, "EUR", "1", ""},
+        {"offer_countvar1", oneSpeed, D::I_ANGEBOTSBLATT, 1, "EUR", "1", "0,19"},
+        {"offer_two_speeds_countvar2_discount", twoSpeeds, D::I_ANGEBOTSBLATT, 2, "EUR", "0,875", "0,19"},
+        {"offer_countvar23", oneSpeed, D::I_ANGEBOTSBLATT, 23, "EUR", "1", "0"},
+        {"offer_countvar2_no_currency", oneSpeed, D::I_ANGEBOTSBLATT, 2, "", "0,85", "0,19"},
+        {"offer_circuits_changed", twoSpeeds, D::I_ANGEBOTSBLATT, 2, "EUR", "1", "", D::I_Sp_D, true},
+        {"sheet_us_units", twoSpeeds, D::I_GERAETEBLATT, 0, "EUR", "1", "", D::I_Sp_D, false, 2},
+        {"offer_english", twoSpeeds, D::I_ANGEBOTSBLATT, 2, "EUR", "1", "", D::I_Sp_E},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (controller->i_spracheflag != c.language) {
+            open(c.language);
+            search();
+        }
+        Cls_Envirement& e = controller->Envirement();
+        e.setWaehrung(QLatin1String(c.currency));
+        e.setRabattFaktor(QLatin1String(c.discount));
+        e.setSteuerFaktor(QLatin1String(c.tax));
+        if (controller->GetEnvt().getUnitSystemID() != c.unitSystem) {
+            controller->Envirement().setUnitsystemID(c.unitSystem);
+            search();
+        }
+        // The offer with a discount carries the logo on both of its heads.
+        const bool logo = QLatin1String(c.name) == QLatin1String("offer_two_speeds_countvar2_discount");
+        e.WertCheckLogo = logo ? QStringLiteral("1") : QStringLiteral("0");
+        e.WertLogoPfad = QStringLiteral("\\Bilder\\logo.bmp");
+        items().move(c.row);
+        items().setValue(CLS_PlkSet::XChanged, c.xChanged);
+        StandInVariants dialog;
+        if (c.options == 1) {
+            dialog.edit("tf_GeraetPreis", "1.000,00");
+            dialog.edit("tf_GesamtPreis", "1.000,00");
+        } else if (c.options == 2) {
+            chooseTwoOptions(dialog, "1.125,50");
+        } else if (c.options == 23) {
+            chooseAllRows(dialog);
+        }
+        FrmDatenblatt* form = report(c.row, c.type, &dialog);
+        items().move(c.row);
+        items().setValue(CLS_PlkSet::XChanged, false);
+        ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+        // Every field the report fills is in the template.
+        EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+        docdump::expectGolden(QLatin1String(c.name), docdump::dump(form->document()));
+        // An offer's page indication names the pages it has.
+        if (c.type == D::I_ANGEBOTSBLATT) {
+            const int pages = form->document().pageCount();
+            EXPECT_TRUE(docdump::dump(form->document()).contains(QStringLiteral(" 1 %1 %2").arg(text(1442)).arg(pages)))
+                << pages << " pages";
+        }
+        // The two views, the logo on each head; nothing left out.
+        const int heads = c.type == D::I_ANGEBOTSBLATT && c.options >= 2 ? 2 : 1;
+        EXPECT_EQ(int(form->document().pictures().size()), 2 + (logo ? heads : 0));
+        EXPECT_TRUE(pictures.isEmpty()) << pictures.join(", ").toStdString();
+        // FRIMO_PDF_DIR=folder keeps each document as a PDF to look at.
+        if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); !folder.isEmpty()) {
+            EXPECT_TRUE(exportPdf(form->document(), QDir(folder).filePath(QLatin1String(c.name) + ".pdf")));
+        }
+        form->close();
+    }
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();
+}
+
+// The record and the helper -----------------------------------------------------------------
+
+TEST_F(PlkReport, OperatingModeNamesAreFoundWithoutRegardToCase) {
+    auto* model = controller->getViewAdapt(D::I_LKP);
+    ASSERT_NE(model, nullptr);
+    const RecordSet& german = model->rst_LkBezDt;
+    const int bez = german.fieldIndex(QStringLiteral("Bez"));
+    ASSERT_GE(bez, 0);
+    ASSERT_GT(german.recordCount(), 0);
+    const QString stored = QStringLiteral("Dreieck");
+    const QString found = Cls_PLKReportdata::getBetriebsArt(stored, model);
+    EXPECT_FALSE(found.isEmpty());
+    EXPECT_EQ(Cls_PLKReportdata::getBetriebsArt(stored.toUpper(), model), found);
+    EXPECT_EQ(Cls_PLKReportdata::getBetriebsArt(QStringLiteral("Zickzack"), model), QStringLiteral("Bezeichng fehlt"));
+    const RecordSet kept = model->rst_LkBezDt.clone();
+    model->rst_LkBezDt = RecordSet();
+    EXPECT_EQ(Cls_PLKReportdata::getBetriebsArt(stored, model), QString());
+    model->rst_LkBezDt = kept;
+}
+
+TEST_F(PlkReport, ConnectionSideAndNote) {
+    Cls_PLKReport report;
+    report.SetControler(controller.get());
+    report.SetAppcontrolerToHelper();
+    const struct {
+        double rr, rl, x;
+        const char* side;
+    } sides[] = {{4, 6, 3, "einseitig"}, {5, 6, 2, "beidseitig"}, {6, 8, 4, "einseitig"}, {4, 6, 0, ""}};
+    for (const auto& c : sides)
+        EXPECT_EQ(report.getAnschlussSeite(c.rr, c.rl, c.x), QLatin1String(c.side)) << c.rr << "/" << c.rl << "/" << c.x;
+
+    const struct {
+        const char *tube, *refrigerant;
+        bool stainlessEnds;
+    } notes[] = {{" V4A ", "R717", true}, {"v4a", "R717", false}, {"V4A", "R717A", false}, {"Cu", "R717", false}};
+    for (const auto& c : notes) {
+        Cls_PLKReportdata d;
+        d.d_RR = 4;
+        d.d_RL = 6;
+        d.si_Straenge = 3;
+        d.s_MatRohr = QLatin1String(c.tube);
+        d.s_Kaeltemittel = QLatin1String(c.refrigerant);
+        EXPECT_EQ(report.anschlussHinweis(d), c.stainlessEnds ? text(3092) + "; einseitig" : QString("einseitig"))
+            << c.tube << " " << c.refrigerant;
+    }
+}
+
+TEST_F(PlkReport, HelperTexts) {
+    Cls_PLKReportHelper h;
+    h.AppControler = controller.get();
+
+    // Packing dimensions: the label repeats, a side not given is left out.
+    const QString mm = QStringLiteral(" mm");
+    EXPECT_EQ(frimo::report::packDimensions(h, 1200, 800, 600, mm),
+              " Packmass H =1200 mm Packmass B =800 mm Packmass T =600 mm");
+    EXPECT_EQ(frimo::report::packDimensions(h, 0, 800, 600, mm), " Packmass B =800 mm Packmass T =600 mm");
+    EXPECT_EQ(frimo::report::packDimensions(h, 0, 0, 0, mm), "");
+
+    // Currency texts: a discount of 12.5 %, a tax factor "0", no currency.
+    Cls_Envirement& e = controller->Envirement();
+    Cls_PLKReportdata d;
+    e.setWaehrung("EUR");
+    e.setRabattFaktor("0,875");
+    e.setSteuer("MwSt.");
+    e.setSteuerFaktor("0");
+    h.HoleWaehrungsDaten(d, e);
+    EXPECT_EQ(d.s_Rabatt, " incl.  12,50 % Rabatt");
+    EXPECT_EQ(d.s_Steuer, "zzgl. MwSt.");
+    e.setWaehrung("");
+    h.HoleWaehrungsDaten(d, e);
+    EXPECT_EQ(d.s_Rabatt, "");
+    EXPECT_EQ(d.s_Steuer, "");
+
+    // One fan speed: the speed-2 column, circuits and pressure drop included, is empty.
+    Cls_PLKReportdata one;
+    one.si_Straenge = 8;
+    one.s_Druckverl2 = "0,3";
+    one.s_Pakete = "2";
+    one.s_Blasweite1 = "12";
+    one.s_Lack = " - ";
+    one.s_MatGeh = "Cu";
+    one.i_MassE[1] = 300;
+    one.i_MassE[3] = 500;
+    h.FormatData(one);
+    EXPECT_EQ(one.s_Straenge, "");
+    EXPECT_EQ(one.s_Druckverl2, "");
+    EXPECT_EQ(one.s_VarBlasw, "2x 12");
+    EXPECT_EQ(one.s_Ausfuehrung, "");
+    EXPECT_EQ(one.i_AnzGM, 2);
+    EXPECT_TRUE(one.s_GeraeteMasse.startsWith(" E2 = ")) << one.s_GeraeteMasse.toStdString();
+    EXPECT_EQ(one.s_Vent_N_DREH1, "    -    ");
+    EXPECT_EQ(one.s_Mo_N_DREH1, "");
+
+    // Two fan speeds: the duty repeated, the other speed's values behind " / ".
+    Cls_PLKReportdata two;
+    two.d_DrehZ2 = 700;
+    two.si_Straenge = 8;
+    two.si_Feuchte = 85.4f;
+    two.Umwaelzfaktor1 = 3;
+    two.s_Luftstrom2 = "9500,4";
+    two.s_Lack = "RAL 9002";
+    two.s_MatGeh = "Cu";
+    h.FormatData(two);
+    EXPECT_EQ(two.s_Straenge, "8");
+    EXPECT_EQ(two.s_Luftfeuchte2, "85");
+    EXPECT_EQ(two.s_Umwaelzfaktor2, "3,0");
+    EXPECT_EQ(two.s_Luftstr2, " / 9500");
+    EXPECT_EQ(two.s_Drehzahl2, "700");
+    EXPECT_EQ(two.s_Ausfuehrung, text(3086) + " ; RAL 9002");
+}
+
+TEST_F(PlkReport, RowValuesAsTheDocumentPrintsThem) {
+    search();
+    const int row = rowWithSpeeds(1);
+    items().move(row);
+    items().setValue(CLS_PlkSet::DpR, 0.5);
+    items().setValue(CLS_PlkSet::PED_Class, 2);
+    items().setValue(CLS_PlkSet::Fgrp, 1);
+    Cls_UserDataFilter f = duty();
+    f.Umwaelzfaktor = 3;
+    search(f);
+    // The search was run again: find the row of the same unit and pump variant.
+    (void)row;
+    const int again = rowWithSpeeds(1);
+    items().move(again);
+    items().setValue(CLS_PlkSet::DpR, 0.5);
+    items().setValue(CLS_PlkSet::PED_Class, 2);
+    items().setValue(CLS_PlkSet::Fgrp, 1);
+    StandInVariants dialog;
+    FrmDatenblatt* form = report(again, D::I_GERAETEBLATT, &dialog);
+    ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+    ReportDocument& doc = form->document();
+    EXPECT_EQ(fieldText(doc, "WLF1"), "85");
+    EXPECT_EQ(fieldText(doc, "WUmwF1"), "3,0");
+    EXPECT_EQ(fieldText(doc, "WDrV1"), "0,50");
+    EXPECT_TRUE(fieldText(doc, "Einstufung").contains("Kategorie \" 2\" bei Fluidgruppe \" 1\""))
+        << fieldText(doc, "Einstufung").toStdString();
+    EXPECT_TRUE(fieldText(doc, "Geraetename").startsWith(" " + record->s_GeraeteBez + " " + text(2116)));
+}
+
+TEST_F(PlkReport, EditableFieldsOfBothDocuments) {
+    search();
+    const struct {
+        int16_t type;
+        std::vector<int> editable, locked;
+    } cases[] = {{D::I_ANGEBOTSBLATT, {100, 101, 102, 103, 224, 227, 228, 229, 233}, {104, 234, 1}},
+                 {D::I_GERAETEBLATT, {4, 102, 227, 228}, {5, 103}}};
+    for (const auto& c : cases) {
+        StandInVariants dialog;
+        FrmDatenblatt* form = report(rowWithSpeeds(1), c.type, &dialog);
+        ASSERT_NE(form, nullptr);
+        ReportDocument& doc = form->document();
+        for (int id : c.editable) {
+            ASSERT_TRUE(doc.setCurrentField(id)) << id;
+            EXPECT_TRUE(doc.fieldChangeable()) << c.type << " field " << id;
+        }
+        for (int id : c.locked) {
+            ASSERT_TRUE(doc.setCurrentField(id)) << id;
+            EXPECT_FALSE(doc.fieldChangeable()) << c.type << " field " << id;
+        }
+    }
+}
+
+// Faults mended ------------------------------------------------------------------------------
+
+TEST_F(PlkReport, TheSpeedTwoSearchLeavesTheChosenRowWhereItWas) {
+    search();
+    const int chosen = rowWithSpeeds(2);
+    ASSERT_GE(chosen, 0);
+    // Mark the chosen row and every other row differently: the sentence must name the chosen one.
+    for (int i = 0; i < items().recordCount(); ++i) {
+        items().move(i);
+        items().setValue(CLS_PlkSet::PED_Class, i == chosen ? 2 : 4);
+    }
+    StandInVariants dialog;
+    FrmDatenblatt* form = report(chosen, D::I_GERAETEBLATT, &dialog);
+    ASSERT_NE(form, nullptr);
+    EXPECT_NE(record->d_DrehZ2, 0.0) << "the unit has a second speed";
+    EXPECT_EQ(items().position(), chosen);
+    EXPECT_TRUE(fieldText(form->document(), "Einstufung").contains("Kategorie \" 2\""));
+}
+
+TEST_F(PlkReport, OfferPricesWithoutADialogTotal) {
+    search();
+    const int row = rowWithSpeeds(1);
+    items().move(row);
+    const double price = items().value(QStringLiteral("preis")).toDouble();
+    ASSERT_GT(price, 0);
+    // Two options chosen, the dialog shows no total.
+    StandInVariants dialog;
+    chooseTwoOptions(dialog, "");
+    FrmDatenblatt* form = report(row, D::I_ANGEBOTSBLATT, &dialog);
+    ASSERT_NE(form, nullptr);
+    ReportDocument& doc = form->document();
+    const QString expected = frimo::formatNumber(price, "0.00", controller->GetEnvt().separators());
+    EXPECT_EQ(fieldText(doc, "WGeraetePreis1"), expected);
+    EXPECT_EQ(fieldText(doc, "WGesamtPreis1"), expected);
+    // The last supplement keeps its own price: there is no total row.
+    EXPECT_EQ(doc.tableCellText(20, 1, 4).value_or("<none>"), "125,50");
+    EXPECT_EQ(doc.tableCellText(20, 2, 4).value_or("<none>"), "0,00");
+    // Page 2 starts on a page of its own.
+    EXPECT_GE(doc.pageCount(), 2);
+}
+
+TEST_F(PlkReport, APriceThatIsNoNumberMakesNoDocument) {
+    search();
+    StandInVariants dialog;
+    chooseTwoOptions(dialog, "1.125,50", "12x");
+    const auto before = FrmDatenblatt::openReportWindows().size();
+    EXPECT_EQ(report(rowWithSpeeds(1), D::I_ANGEBOTSBLATT, &dialog), nullptr);
+    EXPECT_EQ(FrmDatenblatt::openReportWindows().size(), before);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().front().contains("12x"));
+}
+
+TEST_F(PlkReport, EarlierReportWindowsStayOpen) {
+    search();
+    StandInVariants dialog;
+    FrmDatenblatt* first = report(rowWithSpeeds(1), D::I_GERAETEBLATT, &dialog);
+    ASSERT_NE(first, nullptr);
+    FrmDatenblatt* second = report(rowWithSpeeds(2), D::I_ANGEBOTSBLATT, &dialog);
+    ASSERT_NE(second, nullptr);
+    const auto open = FrmDatenblatt::openReportWindows();
+    EXPECT_NE(std::find(open.begin(), open.end(), first), open.end());
+    EXPECT_NE(std::find(open.begin(), open.end(), second), open.end());
+    EXPECT_TRUE(first->isVisible());
+}
+
+TEST_F(PlkReport, AMissingPictureLeavesItsPlaceEmptyAndIsNamed) {
+    search();
+    controller->Envirement().WertCheckLogo = QStringLiteral("1");
+    controller->Envirement().WertLogoPfad = QStringLiteral("\\Bilder\\kein_logo.bmp");
+    StandInVariants dialog;
+    FrmDatenblatt* form = report(rowWithSpeeds(1), D::I_GERAETEBLATT, &dialog);
+    ASSERT_NE(form, nullptr) << "the document is made without its logo";
+    EXPECT_EQ(pictures, QStringList{"\\Bilder\\kein_logo.bmp"});
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().front().contains("kein_logo.bmp"));
+    EXPECT_EQ(fieldText(form->document(), "Einstufung").left(10), text(3327).left(10)) << "the body is complete";
+}
+
+TEST_F(PlkReport, ProductKeysAreValuesNotPatterns) {
+    search();
+    items().move(rowWithSpeeds(1));
+    const QString unit = items().value(QStringLiteral("typ")).toString();
+    Cls_DAO_PLKReport dao;
+    dao.AppControler = controller.get();
+    const struct {
+        QString designation;
+        bool found;
+    } cases[] = {{unit, true}, {unit.toLower(), true}, {unit.left(5) + "%", false}, {"_" + unit.mid(1), false}};
+    for (const auto& c : cases) {
+        Cls_PLKReportdata d;
+        d.s_GeraeteBez = c.designation;
+        dao.GetReportdata(d, c.designation, 1, 1, items(), 0);
+        EXPECT_EQ(!d.s_GeraeteArtNr.isEmpty(), c.found) << c.designation.toStdString();
+    }
+}
+
+TEST_F(PlkReport, UnitsOfMoreThanTwoCircuitsPerTubeRowTakeTheConnectionsOfHalfTheCircuits) {
+    search();
+    items().move(rowWithSpeeds(1));
+    QSqlQuery q(frimo::g_ConnProdukt());
+    ASSERT_TRUE(q.exec("SELECT ANS_EIN FROM VELGO_LK_ANS_PUMPE WHERE X = 8") && q.next());
+    const QString eight = q.value(0).toString();
+    const struct {
+        double x, rr;
+        bool twoCircuits;
+    } cases[] = {{12, 5, false}, {15, 6, true}, {15, 0, false}};
+    for (const auto& c : cases) {
+        items().setValue(CLS_PlkSet::X, c.x);
+        items().setValue(CLS_PlkSet::RR, c.rr);
+        Cls_PLKReportdata d;
+        Cls_DAO_PLKReport dao;
+        dao.AppControler = controller.get();
+        dao.setRecord(d);
+        EXPECT_EQ(dao.Anschluss2Kreise(items()), c.twoCircuits) << c.x << "/" << c.rr;
+        if (c.twoCircuits) {
+            EXPECT_EQ(d.s_AnschlussEin, "2x" + eight + "\r\n(2 " + text(1126) + ")");
+        }
+    }
+}
+
+TEST_F(PlkReport, TheDataSheetRemarkIsEditableAndReadBack) {
+    search();
+    StandInVariants dialog;
+    FrmDatenblatt* form = report(rowWithSpeeds(1), D::I_GERAETEBLATT, &dialog);
+    ASSERT_NE(form, nullptr);
+    ReportDocument& doc = form->document();
+    ASSERT_TRUE(doc.setCurrentField(102));
+    EXPECT_EQ(doc.fieldName(102), "WertBemerkungen");
+    EXPECT_TRUE(doc.fieldChangeable());
+    doc.setFieldText(QStringLiteral("Montage durch den Kunden"));
+    form->FelderAuslesen();
+    EXPECT_EQ(controller->GetEnvt().WertBemerkung, "Montage durch den Kunden");
+}
+
+TEST_F(PlkReport, TheRecordGoesToTheControllerAndReplacesTheLastOne) {
+    search();
+    StandInVariants dialog;
+    ASSERT_NE(report(rowWithSpeeds(2), D::I_GERAETEBLATT, &dialog), nullptr);
+    auto first = std::dynamic_pointer_cast<Cls_PLKReportdata>(controller->reportData(D::I_LKP));
+    ASSERT_EQ(first, record);
+    EXPECT_FALSE(first->s_Straenge.isEmpty());
+    ASSERT_NE(report(rowWithSpeeds(1), D::I_GERAETEBLATT, &dialog), nullptr);
+    auto second = std::dynamic_pointer_cast<Cls_PLKReportdata>(controller->reportData(D::I_LKP));
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->d_DrehZ2, 0.0);
+    EXPECT_TRUE(second->s_Straenge.isEmpty());
+}
+
+} // namespace
