@@ -1,0 +1,91 @@
+// A caller start of the pump-circulation line from its parameter file to the answer: the window
+// searches at once, the offer is made and saved, the answer names it and the program ends.
+#include "PumpWindowFixture.h"
+#include "ReportWindowFixtures.h"
+
+#include "FrmDatenblatt.h"
+#include "core/Cls_AppObject.h"
+#include "reports/plk/Cls_PLKReportdata.h"
+#include "reports/plk/PlkReports.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+class PumpCallerRun : public PumpWindow {
+protected:
+    static void SetUpTestSuite() {
+        PumpWindow::SetUpTestSuite();
+        frimo::registerPlkReports();
+    }
+    void SetUp() override {
+        QSettings settings(frimo::WindowSizeMemory::settingsFile(), QSettings::IniFormat);
+        settings.remove(QStringLiteral("Windows"));
+    }
+    void TearDown() override {
+        for (FrmDatenblatt* form : FrmDatenblatt::openReportWindows())
+            form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (app && app->getCtrlr().AppConfigurator) app->getCtrlr().AppConfigurator->finalize();
+        app.reset();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Cls_AppObject> app;
+};
+
+TEST_F(PumpCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded) {
+    const QString parameters = dir.filePath("auftrag.txt");
+    {
+        QFile file(parameters);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("P_language=DE\r\nP_coolertype=aircooler\r\nP_devicetype=1\r\nP_combo_refrigerant=R717\r\n"
+                   "P_airinlet=-25\r\nP_humidity=85\r\nP_evapor=-32\r\nP_pumprate=4\r\nP_qcapacity=20\r\n"
+                   "P_QXI=QXI\r\nP_WJ=WJ\r\nP_lamB=B\r\nP_lamK=K\r\nP_lamL=L\r\n");
+    }
+    app = std::make_unique<Cls_AppObject>();
+    Cls_Controler& c = app->getCtrlr();
+    c.IsTaviAufrufer = true;
+    ASSERT_TRUE(app->ReadStartParameterDatei(parameters)) << messages().toStdString();
+    SelectionWindow* pump = c.getView(D::I_LKP);
+    ASSERT_NE(pump, nullptr);
+    ASSERT_TRUE(pump->getData()) << messages().toStdString();
+    pump->getData()->Items().move(0);
+    c.CallDatenblatt(D::I_LKP, D::I_ANGEBOTSBLATT);
+    const auto open = FrmDatenblatt::openReportWindows();
+    ASSERT_FALSE(open.empty()) << messages().toStdString();
+    FrmDatenblatt* form = open.back();
+    auto fake = std::make_unique<FakeDialogs>();
+    FakeDialogs* dialogs = fake.get();
+    form->setDialogs(std::move(fake));
+    EXPECT_TRUE(form->handBackButtonVisible());
+    const QString rtf = dir.filePath("angebot.rtf");
+    dialogs->saveAnswers.push_back(FileChoice{QStringLiteral("angebot.rtf"), rtf});
+    form->btnAnTaviUebergeben_Click();
+
+    EXPECT_TRUE(QFileInfo(rtf).isFile());
+    const QString answer = readAll(parameters);
+    const auto record = std::dynamic_pointer_cast<Cls_PLKReportdata>(c.reportData(D::I_LKP));
+    ASSERT_TRUE(record);
+    EXPECT_FALSE(record->s_GeraeteBez.isEmpty());
+    EXPECT_TRUE(answer.startsWith("P_language=DE\r\nP_coolertype=aircooler\r\nP_devicetype=1\r\n"))
+        << answer.toStdString();
+    EXPECT_TRUE(answer.contains("\r\nA_dateiname=angebot.rtf\r\nA_dateipfad=" + rtf + "\r\n"))
+        << answer.toStdString();
+    EXPECT_TRUE(answer.contains("\r\nA_connection_on=" + record->s_AnschlussEin.simplified()))
+        << answer.toStdString();
+    EXPECT_TRUE(app->isEnded());
+    // Only the defrost hint of a cold air inlet without a defrost; no error on the way.
+    ASSERT_EQ(boxes.boxes.size(), 1) << messages().toStdString();
+    EXPECT_TRUE(boxes.boxes.front().text.contains(QStringLiteral("Abtauung"))) << messages().toStdString();
+}
+
+} // namespace
