@@ -193,6 +193,11 @@ protected:
     /// give (the user has been told).
     bool fillVariants(bool visible, const QString& artnrVar,
                       const std::function<void(VariantsDialog&)>& prepare = {});
+    /// The same for the accessories dialog of condensers and dry coolers: fills it for the grid's
+    /// current row (the row's position handed over first, also when a check then stops) and
+    /// shows it or keeps it hidden. Opened from the report window the grid stays hidden. False
+    /// when nothing was filled.
+    bool fillVariantsLv(bool visible);
     /// True for the window the controller holds for the line; false for a second instance.
     bool isMainView() const;
     /// The calculation kind the column model reads (DX i_BerechArt, brine i_ModeCalcStandard).
