@@ -167,6 +167,8 @@ TEST_F(LvWindows, CondenserAccessoriesToTheProject) {
     const int row = choose(*condenser, "CQV 2-02D");
     ASSERT_GE(row, 0);
     const QString preis = condenser->currentRowValue("preis").toString();
+    const QString prokoLg1 = condenser->currentRowValue("Proko_LG1").toString();
+    ASSERT_FALSE(prokoLg1.isEmpty()) << "the demo unit has cost figures";
     condenser->menuAction("umnuZubehoer")->trigger();
     ASSERT_TRUE(dialog->isVisible()) << messages().join(" | ").toStdString();
     EXPECT_EQ(field("tf_geraet"), "CQV 2-02D");
@@ -185,6 +187,8 @@ TEST_F(LvWindows, CondenserAccessoriesToTheProject) {
     const Cls_ProjectPos& pos = *g_projects->position;
     EXPECT_EQ(pos.TypName, "CQV 2-02D");
     EXPECT_FALSE(pos.GeraetePreis.isEmpty()) << preis.toStdString();
+    // The window's row reaches the position through the dialog: its cost figures too.
+    EXPECT_EQ(pos.sProko_LG1, prokoLg1);
     EXPECT_TRUE(hasLine(pos, feet)) << lines(pos, "Artikelnr").join(", ").toStdString();
     EXPECT_TRUE(hasLine(pos, receiver)) << lines(pos, "Artikelnr").join(", ").toStdString();
     EXPECT_EQ(g_projects->shown, 1);
