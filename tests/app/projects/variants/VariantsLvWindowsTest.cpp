@@ -437,3 +437,33 @@ TEST_F(LvWindows, Screenshots) {
         EXPECT_TRUE(dialog->grab().save(folder + "/lv_srk_" + suffix + ".png"));
     }
 }
+
+TEST_F(LvWindows, ACondenserCallerStartSearchesAtOnce) {
+    close();
+    controller = std::make_unique<Cls_Controler>();
+    ASSERT_TRUE(controller->init());
+    controller->s_SepDec = ",";
+    controller->s_SepThou = ".";
+    controller->IsTaviAufrufer = true;
+    controller->Auswahlkriterien.setIsErsterAuftruf(false);
+    controller->Auswahlkriterien.setAutoSuchen(true);
+    controller->Auswahlkriterien.setGeraeteTyp(D::I_VFL);
+    Cls_LineAuswahlkrit& criteria = controller->AlvAuswahlkriterien();
+    criteria.Kaeltemittel = "R404A";
+    criteria.AnzKreislauf = "1";
+    criteria.Lufteintritt = 25;
+    criteria.Verfltemp = 40;
+    criteria.Heissgas = 70;
+    criteria.Verflleistung = 60;
+    criteria.ActivBtns = QStringList{"CQV"};
+    controller->ShowViewTaviAufruf(D::I_VFL);
+    condenser = dynamic_cast<FormAlv*>(controller->getView(D::I_VFL));
+    ASSERT_NE(condenser, nullptr);
+    ASSERT_TRUE(condenser->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    QAbstractItemModel* model = condenser->DataGrid1()->model();
+    ASSERT_GT(model->rowCount(), 0);
+    for (int r = 0; r < model->rowCount(); ++r)
+        EXPECT_TRUE(model->data(model->index(r, 0)).toString().startsWith("CQV"))
+            << model->data(model->index(r, 0)).toString().toStdString();
+    EXPECT_FALSE(condenser->menuAction("mnu_2")->isEnabled()) << "no type preselection for a caller";
+}
