@@ -3,6 +3,7 @@
 #include "core/BusyGuard.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
+#include "core/LineReport.h"
 #include "core/TwipsLayout.h"
 #include "core/MessageBox.h"
 #include "core/OptionPanel.h"
@@ -11,6 +12,8 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "projects/Cls_ProjectPos.h"
+#include "projects/SelectionPosition.h"
 #include "rating/velgo_ve/Velgo_VE.h"
 #include "selection/alv/AlvQuery.h"
 #include "selection/alv/CLS_AlvSet.h"
@@ -41,7 +44,7 @@ const QList<SelectionFrame::Caption> kCaptions = {
     {"mnuItemUnits", 1447},    {"mnuDbAuflistung", 2081},  {"mnuItemGeodaetLevel", 1461},
 };
 
-/// The condenser documents come with their report line; until then the entries stay disabled.
+/// The document entries, disabled while no condenser report is there.
 const char* const kDocumentEntries[] = {"umnuGeraeted_bl", "umnuAngbd_bl", "umnuGeraetedatenblatt",
                                         "umnuAngb_datenbl"};
 
@@ -96,8 +99,9 @@ void FormAlv::loadWindow() {
     if (m_loaded) return;
     i_BerechArt = D::I_CalcQo;
     loadFrame(2118);
-    for (const char* name : kDocumentEntries)
-        setEntryEnabled(QLatin1String(name), false);
+    if (!frimo::components().lineReport[D::I_VFL])
+        for (const char* name : kDocumentEntries)
+            setEntryEnabled(QLatin1String(name), false);
     if (MachineParamAlv* strip = machineParamAlv()) {
         strip->shiftHost = [this](int shift) { shiftBelowPanel(shift); };
         strip->singleCircuitCommands = [this](bool enabled) {
@@ -312,23 +316,15 @@ void FormAlv::afterRowChanged(const RecordSet& rows, int row) {
 
 // Commands on a row ------------------------------------------------------------------------------------
 
+void FormAlv::SetProjectPos() {
+    // A new position carries no variant cost flags.
+    obj_ProjectPos = positionFromRow(*this);
+    if (!obj_ProjectPos) return;
+    AppControler->setBenutzerPosition(obj_ProjectPos);
+}
+
 bool FormAlv::Show_Zubehoer(bool visible) {
-    Cls_Controler* c = AppControler;
-    MachineParamAlv* strip = machineParamAlv();
-    if (c == nullptr || strip == nullptr || currentRecord() < 0) return false;
-    // A wrong input stops the command: the dialog of the previous unit is never used.
-    if (!strip->CheckUserValueNumeric()) return false;
-    const QString typ = currentRowValue(QStringLiteral("typ")).toString();
-    if (typ.isEmpty()) return false;
-    const double factor = c->Envirement().PreisFaktorAll().value_or(1.0);
-    if (!c->GetDataVarZubLv(D::I_VFL, factor, c->i_spracheflag, typ,
-                            currentRowValue(QStringLiteral("BetriebsartHlp")).toString(),
-                            currentRowValue(QStringLiteral("BetriebsartHlpVar")).toString()))
-        return false;
-    VariantsDialog* dialog = c->View_VariantenLv();
-    if (dialog == nullptr) return false;
-    if (visible) dialog->widget()->setVisible(true);
-    return true;
+    return fillVariantsLv(visible);
 }
 
 void FormAlv::umnuZubehoer_Click() {
@@ -336,8 +332,7 @@ void FormAlv::umnuZubehoer_Click() {
 }
 
 void FormAlv::DatenblattUeberVarianten(int16_t kind) {
-    // The condenser documents are not there yet: their entries stay disabled.
-    (void)kind;
+    // Without the condenser documents their entries stay disabled.
     if (!frimo::components().lineReport[D::I_VFL]) return;
     if (!Show_Zubehoer(false)) return;
     VariantsDialog* dialog = AppControler->View_VariantenLv();
@@ -347,17 +342,94 @@ void FormAlv::DatenblattUeberVarianten(int16_t kind) {
         dialog->btn_Angebots_Datenblatt_Click();
 }
 
+RecordSet* FormAlv::reportSelection(RecordSet& own, RecordSet& picked) {
+    const QString typ = own.value(QStringLiteral("typ")).toString();
+    const QString mode = own.value(QStringLiteral("Betriebsart")).toString();
+    // Two speeds or a pole-changing unit: the grid holds every row the document needs.
+    if (mode.toUpper() == QLatin1String("DAHLANDER") || mode.contains(QLatin1String("PA"), Qt::CaseInsensitive))
+        return &own;
+    int hits = 0;
+    RecordSet rows = own.clone();
+    for (rows.moveFirst(); !rows.eof() && hits < 2; rows.moveNext())
+        if (rows.value(QStringLiteral("Typ")).toString() == typ) ++hits;
+    if (hits >= 2) return &own;
+    std::shared_ptr<Cls_ResultSet> single = searchOneUnit(typ);
+    if (!single || single->Items().recordCount() == 0) return nullptr;
+    RecordSet& s = single->Items();
+    s.moveFirst();
+    if (s.value(QStringLiteral("Betriebsart")).toString() == mode) {
+        setData(single);
+        return &s;
+    }
+    if (s.recordCount() > 1) {
+        s.moveNext();
+        if (s.eof()) s.moveFirst();
+    }
+    if (s.value(QStringLiteral("Betriebsart")).toString() != mode) return nullptr;
+    // The matching row first, then the row before it.
+    Cls_Controler::addRec(s, picked);
+    s.movePrevious();
+    if (s.bof()) s.moveFirst();
+    Cls_Controler::addRec(s, picked);
+    picked.moveFirst();
+    setData(single);
+    return &picked;
+}
+
 void FormAlv::CallDatenblatt(int16_t reportType) {
-    if (currentRecord() < 0) return;
+    Cls_Controler* c = AppControler;
+    const int record = currentRecord();
+    const std::shared_ptr<Cls_ResultSet> own = getData();
+    auto* model = qobject_cast<RecordSetModel*>(m_grid->model());
+    if (c == nullptr || record < 0 || !own || model == nullptr) return;
+    // The rows as the grid shows them.
+    RecordSet& items = model->recordSet();
+    if (!items.moveToRowIndex(record)) return;
     m_dgridRowAct = int16_t(m_grid->currentIndex().row() + 1);
-    DatenblattUeberVarianten(reportType);
+    if (items.isBlank(QStringLiteral("typ"))) return;
+    if (const auto& factory = frimo::components().lineReport[D::I_VFL]) {
+        ReportRowValues values;
+        values.name = items.value(QStringLiteral("typ")).toString();
+        values.GeraetePreis = items.value(QStringLiteral("preis")).toDouble();
+        values.Kaeltelstg1 = items.value(QStringLiteral("Leistung")).toDouble();
+        RecordSet picked;
+        RecordSet* selection = reportSelection(items, picked);
+        // No matching row of the single-unit search: the grid's own rows, from a copy.
+        RecordSet fallback;
+        if (selection == nullptr) {
+            setData(own);
+            fallback = items.clone();
+            fallback.moveToRowIndex(record);
+            selection = &fallback;
+        }
+        std::unique_ptr<LineReport> report = factory();
+        report->SetControler(c);
+        report->SetAppcontrolerToHelper();
+        report->ViewVarianten = c->View_VariantenLv();
+        report->selection = selection;
+        report->DatenBlattAusfuellen(values, reportType);
+        // The window's own result again, whatever set the report read.
+        setData(own);
+    }
+    letMenueBerechnenFalse();
+    letMenueDatenblattTrue();
+    LetMenueNeuewerteTrue();
+    letmnu_zubehoerTrue();
+    if (c->UserData().KreislaufAnz == 1 && !c->IsTaviAufrufer)
+        letMenueTypauswahlTrue();
+    else
+        letMenueTypauswahlFalse();
 }
 
 void FormAlv::mnuItemCopyRecord_Click() {
     Cls_Controler* c = AppControler;
     if (c == nullptr) return;
-    if (currentRecord() < 0)
+    if (currentRecord() < 0) {
         c->justShowProject();
-    else if (Show_Zubehoer(false))
-        c->View_VariantenLv()->Project_Uebernehmen();
+        return;
+    }
+    if (!Show_Zubehoer(false)) return;
+    // A unit chosen by the profi criteria is never taken as a stock unit.
+    if (obj_ProjectPos && i_AuswahlId == D::I_PAuswahl) obj_ProjectPos->bLager = false;
+    c->View_VariantenLv()->Project_Uebernehmen();
 }

@@ -8,9 +8,12 @@
 #include "selection/common/SelectionFrame.h"
 
 #include <array>
+#include <memory>
 #include <cstdint>
 
+class Cls_ProjectPos;
 class MachineParamAlv;
+class RecordSet;
 
 class FormAlv : public SelectionFrame {
     Q_OBJECT
@@ -58,7 +61,12 @@ protected:
 
 private:
     static const std::array<Placement, kPanels> kPlacement;
-    void SetProjectPos() override {}
+    void SetProjectPos() override;
+    /// The rows the document of the grid's current row reads (the grid's own, or those of a
+    /// search for the unit alone, which `data` then refers to); nullptr when that search has
+    /// no row of the current row's mode.
+    RecordSet* reportSelection(RecordSet& own, RecordSet& picked);
+    std::shared_ptr<Cls_ProjectPos> obj_ProjectPos;
     void shiftBelowPanel(int shift);
     /// What the circuit rows added to the panel's height, twips.
     int m_panelShift = 0;

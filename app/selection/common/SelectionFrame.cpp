@@ -1038,6 +1038,38 @@ void SelectionFrame::panelValues(Cls_UserDataFilter& filter) {
     }
 }
 
+bool SelectionFrame::fillVariantsLv(bool visible) {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr || currentRecord() < 0) return false;
+    SetProjectPos();
+    InputPanel* input = strip();
+    if (input != nullptr && !input->CheckUserValueNumeric()) return false;
+    VariantsDialog* dialog = c->View_VariantenLv();
+    bool filled = false;
+    {
+        const BusyGuard busy;
+        m_grid->hide();
+        filled = c->GetDataVarZubLv(viewId(), c->Envirement().PreisFaktorAll().value_or(1.0), c->i_spracheflag,
+                                    currentRowValue(QStringLiteral("typ")).toString(),
+                                    currentRowValue(QStringLiteral("BetriebsartHlp")).toString(),
+                                    currentRowValue(QStringLiteral("BetriebsartHlpVar")).toString());
+    }
+    filled = filled && dialog != nullptr;
+    if (visible) {
+        if (!m_callFromReport) m_grid->show();
+        m_callFromReport = false;
+        if (filled) {
+            dialog->widget()->show();
+            dialog->widget()->raise();
+        }
+    } else {
+        // The dialog only serves the document or the project that follows: the user never sees it.
+        if (dialog != nullptr) dialog->widget()->hide();
+        m_grid->show();
+    }
+    return filled;
+}
+
 bool SelectionFrame::fillVariants(bool visible, const QString& artnrVar,
                                   const std::function<void(VariantsDialog&)>& prepare) {
     Cls_Controler* c = AppControler;

@@ -215,6 +215,11 @@ protected:
     /// give (the user has been told).
     bool fillVariants(bool visible, const QString& artnrVar,
                       const std::function<void(VariantsDialog&)>& prepare = {});
+    /// The same for the accessories dialog of condensers and dry coolers: fills it for the grid's
+    /// current row (the row's position handed over first, also when a check then stops) and
+    /// shows it or keeps it hidden. Opened from the report window the grid stays hidden. False
+    /// when nothing was filled.
+    bool fillVariantsLv(bool visible);
     /// Offers the circuit counts `counts` yields for the current row on the options window's
     /// circuit-count page; an error or no count is told with `failText` or `noCountText`. True
     /// when the page was shown.

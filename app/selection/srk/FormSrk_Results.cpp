@@ -82,31 +82,7 @@ void FormSrk::SetProjectPos() {
 }
 
 bool FormSrk::Show_Zubehoer(bool Visible) {
-    Cls_Controler* c = AppControler;
-    if (c == nullptr || currentRecord() < 0) return false;
-    SetProjectPos();
-    if (MachineParamSrk* strip = machineParamSrk(); strip != nullptr && !strip->CheckUserValueNumeric()) return false;
-    VariantsDialog* dialog = c->View_VariantenLv();
-    const double factor = c->Envirement().PreisFaktorAll().value_or(1.0);
-    bool filled = false;
-    {
-        const BusyGuard busy;
-        m_grid->hide();
-        filled = c->GetDataVarZubLv(D::I_RKL, factor, i_spracheflag, currentRowValue(kTyp).toString(),
-                                    currentRowValue(QStringLiteral("BetriebsartHlp")).toString(),
-                                    currentRowValue(QStringLiteral("BetriebsartHlpVar")).toString());
-    }
-    if (Visible) {
-        if (m_callFromReport)
-            m_callFromReport = false;
-        else
-            m_grid->show();
-        if (filled && dialog != nullptr) dialog->widget()->show();
-    } else {
-        if (dialog != nullptr) dialog->widget()->hide();
-        m_grid->show();
-    }
-    return filled && dialog != nullptr;
+    return fillVariantsLv(Visible);
 }
 
 void FormSrk::umnuZubehoer_Click() {
