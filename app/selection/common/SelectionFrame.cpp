@@ -433,7 +433,7 @@ void SelectionFrame::loadControlItems() {
         for (const char* name : kSeriesPickers)
             if (ButtonPicker* p = picker(name)) p->GetStringOfActiveButton(codes, last);
     }
-    if (OptionPanel* equipment = optionPanelAt(3)) equipment->SetControlItems(codes, *RstControlItems());
+    if (OptionPanel* equipment = dynamic_cast<OptionPanel*>(namedPanel("MachineEquip"))) equipment->SetControlItems(codes, *RstControlItems());
 }
 
 GridColumnModel* SelectionFrame::gridModel() const {
@@ -510,11 +510,18 @@ void SelectionFrame::unloadWindow() {
 
 void SelectionFrame::showProfiPanel(bool visible) {
     // The profi criteria take the area of the cooler-type page.
-    if (QWidget* profi = panel(6)) {
+    if (QWidget* profi = namedPanel("MachVerdprofi")) {
         profi->setVisible(visible);
         if (visible) profi->raise();
     }
-    if (m_typePage) m_typePage->setVisible(!visible || panel(6) == nullptr);
+    if (m_typePage) m_typePage->setVisible(!visible || namedPanel("MachVerdprofi") == nullptr);
+}
+
+QWidget* SelectionFrame::namedPanel(const char* name) const {
+    // By name: the lines order their placement tables differently.
+    for (const auto& p : m_panels)
+        if (p && p->objectName() == QLatin1String(name)) return p.data();
+    return nullptr;
 }
 
 QWidget* SelectionFrame::panel(int index) const {
@@ -534,17 +541,17 @@ InputPanel* SelectionFrame::strip() const {
 }
 
 bool SelectionFrame::profiVerifyEingabe() {
-    OptionPanel* profi = optionPanelAt(6);
+    OptionPanel* profi = dynamic_cast<OptionPanel*>(namedPanel("MachVerdprofi"));
     return profi == nullptr || profi->VerifyEingabe();
 }
 
 double SelectionFrame::profiSchallEntf() {
-    OptionPanel* profi = optionPanelAt(6);
+    OptionPanel* profi = dynamic_cast<OptionPanel*>(namedPanel("MachVerdprofi"));
     return profi != nullptr ? profi->GetSchallEntf() : 0;
 }
 
 void SelectionFrame::profiAktualisiereWerte() {
-    if (OptionPanel* profi = optionPanelAt(6)) profi->AktualisiereWerte();
+    if (OptionPanel* profi = dynamic_cast<OptionPanel*>(namedPanel("MachVerdprofi"))) profi->AktualisiereWerte();
 }
 
 ButtonPicker* SelectionFrame::picker(const char* name) {
@@ -768,7 +775,7 @@ void SelectionFrame::mnu_4_Click() {
         AppControler->ShowMsgbox(AppControler->LoadString(I_MsgProfiEinTyp));
         return;
     }
-    auto* title = qobject_cast<MachAuswahl*>(panel(5));
+    auto* title = qobject_cast<MachAuswahl*>(namedPanel("MachAuswahl"));
     QWidget* zusatz = findChild<QWidget*>(QStringLiteral("MachineZusatz"));
     // A window with its own sound preset hands it to the profi panel and takes it back.
     auto* sound = dynamic_cast<OptionPanel*>(findChild<QWidget*>(QStringLiteral("DlgZu_SchallVorg")));
@@ -780,17 +787,17 @@ void SelectionFrame::mnu_4_Click() {
         from->getSoundData(kind, level, distance);
         to->setSoundData(kind, level, distance);
     };
-    if (i_AuswahlId != D::I_SAuswahl) copySound(optionPanelAt(6), sound);
+    if (i_AuswahlId != D::I_SAuswahl) copySound(dynamic_cast<OptionPanel*>(namedPanel("MachVerdprofi")), sound);
     if (i_AuswahlId == D::I_SAuswahl) {
         AppControler->UserData().setModLpaLwa(-1);
         AppControler->UserData().setProfiAuswahl(true);
         i_AuswahlId = D::I_PAuswahl;
         menuAction(QStringLiteral("mnu_4"))->setText(AppControler->LoadString(1032));
         if (title) title->LableBezeichnung(1);
-        if (QWidget* equip = panel(3)) equip->hide();
+        if (QWidget* equip = namedPanel("MachineEquip")) equip->hide();
         showProfiPanel(true);
         m_grid->hide();
-        if (QWidget* bilder = panel(4)) bilder->hide();
+        if (QWidget* bilder = namedPanel("MachBilder")) bilder->hide();
         if (zusatz) zusatz->hide();
         letMenueBerechnenTrue();
         letMenueDatenblattFalse();
@@ -801,10 +808,10 @@ void SelectionFrame::mnu_4_Click() {
         AppControler->UserData().setProfiAuswahl(false);
         menuAction(QStringLiteral("mnu_4"))->setText(AppControler->LoadString(1033));
         if (title) title->LableBezeichnung(0);
-        if (QWidget* equip = panel(3)) equip->show();
+        if (QWidget* equip = namedPanel("MachineEquip")) equip->show();
         if (zusatz) zusatz->hide();
         showProfiPanel(false);
-        if (QWidget* bilder = panel(4)) bilder->hide();
+        if (QWidget* bilder = namedPanel("MachBilder")) bilder->hide();
         letMenueBerechnenTrue();
         letMenueDatenblattFalse();
         LetMenueNeuewerteFalse();
@@ -822,8 +829,8 @@ void SelectionFrame::mnu_4_Click() {
         for (const char* name : kSeriesPickers)
             if (ButtonPicker* p = picker(name)) p->GetStringOfActiveButton(codes, last);
     }
-    if (OptionPanel* profi = optionPanelAt(6)) profi->SetControlItems(codes, *RstControlItems());
-    if (i_AuswahlId == D::I_PAuswahl) copySound(sound, optionPanelAt(6));
+    if (OptionPanel* profi = dynamic_cast<OptionPanel*>(namedPanel("MachVerdprofi"))) profi->SetControlItems(codes, *RstControlItems());
+    if (i_AuswahlId == D::I_PAuswahl) copySound(sound, dynamic_cast<OptionPanel*>(namedPanel("MachVerdprofi")));
 }
 
 void SelectionFrame::keyPressEvent(QKeyEvent* event) {
@@ -949,7 +956,7 @@ void SelectionFrame::gridRowChanged() {
         return index >= 0 ? rows.rowValue(row, index) : QVariant();
     };
     if (value("typ").isNull()) return;
-    if (auto* bilder = qobject_cast<MachBilder*>(panel(4)))
+    if (auto* bilder = qobject_cast<MachBilder*>(namedPanel("MachBilder")))
         bilder->SetPicAbm(value("Zeich_Path").toString(), value("Height").toDouble(), value("width").toDouble(),
                           value("Depth").toDouble());
     afterRowChanged(rows, row);
@@ -994,7 +1001,7 @@ void SelectionFrame::CheckAbtauung(std::optional<BusyGuard>& busy) {
     if (c->UserData().b_NoCheckQ) return;
     Cls_UserDataFilter fresh;
     if (InputPanel* input = strip()) input->ControlValues(fresh);
-    if (OptionPanel* equipment = optionPanelAt(3)) equipment->ControlValues(fresh);
+    if (OptionPanel* equipment = dynamic_cast<OptionPanel*>(namedPanel("MachineEquip"))) equipment->ControlValues(fresh);
     double t = fresh.RaumTemperatur;
     if (!fresh.Lufteintritt.isEmpty()) {
         const auto value = frimo::parseLocaleNumber(fresh.Lufteintritt, c->Envirement().separators());

@@ -196,6 +196,9 @@ public:
     DlgZu_Druckverlust* ctl_Druckverlust() const;
     /// The panel placed at that row of the placement table.
     QWidget* panel(int index) const;
+    /// The panel of the placement table named `name` (MachineEquip, MachBilder, MachAuswahl,
+    /// MachVerdprofi, …); nullptr when the window has none.
+    QWidget* namedPanel(const char* name) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -232,6 +232,26 @@ TEST_F(CondenserWindow, CsvExportOfTheResult) {
     }
 }
 
+TEST_F(CondenserWindow, ProfiSwitchAndEquipmentFindTheirPanelsByName) {
+    // The condenser window orders its panels unlike the air-cooler windows; the frame must still
+    // fill the equipment lists and switch the profi panel, not the picture or the title.
+    window->resize(1000, 800);
+    window->show();
+    QWidget* equipment = window->namedPanel("MachineEquip");
+    ASSERT_NE(equipment, nullptr);
+    bool listed = false;
+    for (QComboBox* combo : equipment->findChildren<QComboBox*>())
+        listed = listed || combo->count() > 0;
+    EXPECT_TRUE(listed) << "the equipment lists stay empty";
+    QWidget* profi = window->namedPanel("MachVerdprofi");
+    ASSERT_NE(profi, nullptr);
+    window->mnu_4_Click();
+    EXPECT_TRUE(profi->isVisible());
+    EXPECT_FALSE(window->DataGrid1()->isVisible());
+    window->mnu_4_Click();
+    EXPECT_FALSE(profi->isVisible());
+}
+
 TEST_F(CondenserWindow, Screenshots) {
     // Pictures to look at, written only when a folder is given.
     const QString folder = qEnvironmentVariable("FRIMO_SHOT_DIR");
