@@ -1135,6 +1135,31 @@ void SelectionFrame::rateRowCopy(Cls_ResultSet& copy, const std::function<void()
     if (converted) units.setNewUnitValuesPersis(copy);
 }
 
+int16_t SelectionFrame::calcStandardOfCalcNach(int16_t calcNachMode) {
+    return calcNachMode == D::I_CalcNachQrTs2 || calcNachMode == D::I_CalcNachQr ? D::I_CalcStandardQ
+                                                                                 : D::I_CalcStandardV;
+}
+
+void SelectionFrame::prepareCalcNachCopy(SelectionFrame& copy, const QString& stripName,
+                                         const std::function<void()>& setMenus,
+                                         const std::function<void()>& checkNumbers) {
+    copy.AppControler = AppControler;
+    copy.loadWindow();
+    setMenus();
+    AppControler->ShowViewCalcNach(copy, stripName, *this);
+    // The number check formats the fields and works only on a shown window.
+    copy.show();
+    checkNumbers();
+    copy.hide();
+}
+
+void SelectionFrame::okCalcNach() {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr) return;
+    if (InputPanel* panel = strip()) panel->ControlValues(c->UserData());
+    c->okClick(viewId(), *this);
+}
+
 QString SelectionFrame::limitQuestion(Cls_Controler& controler, const LimitTexts& texts, bool velocityHigh,
                                       bool pressureDropHigh, float dpMax) {
     if (!velocityHigh && !pressureDropHigh) return {};

@@ -218,6 +218,16 @@ protected:
     /// give (the user has been told).
     bool fillVariants(bool visible, const QString& artnrVar,
                       const std::function<void(VariantsDialog&)>& prepare = {});
+    /// The standard calculation kind of a re-rating mode: capacity for the QrTs2 and Qr modes,
+    /// the flow otherwise.
+    static int16_t calcStandardOfCalcNach(int16_t calcNachMode);
+    /// Opens the re-rating copy `copy` of this window: loaded, `setMenus` (this window's re-rating
+    /// menus), filled by the controller from this window's current row through the strip
+    /// `stripName`, its numbers formatted by `checkNumbers` while it is shown.
+    void prepareCalcNachCopy(SelectionFrame& copy, const QString& stripName, const std::function<void()>& setMenus,
+                             const std::function<void()>& checkNumbers);
+    /// OK of a re-rating copy: the strip's values into the user's filter, then the controller rates.
+    void okCalcNach();
     /// The same for the accessories dialog of condensers and dry coolers: fills it for the grid's
     /// current row (the row's position handed over first, also when a check then stops) and
     /// shows it or keeps it hidden. Opened from the report window the grid stays hidden. False

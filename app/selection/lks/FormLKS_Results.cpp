@@ -332,30 +332,22 @@ void FormLKS::mnuItemCalcNach(int16_t mode) {
     i_ModeCalc = D::I_CalcNach;
     i_ModeCalcNach = mode;
     AppControler->UserData().ModeCalcNach = mode;
-    i_ModeCalcStandard =
-        mode == D::I_CalcNachQrTs2 || mode == D::I_CalcNachQr ? D::I_CalcStandardQ : D::I_CalcStandardV;
+    i_ModeCalcStandard = calcStandardOfCalcNach(mode);
     ShowNachrechnen();
 }
 
 void FormLKS::ShowNachrechnen() {
-    Cls_Controler* c = AppControler;
     auto copy = std::make_unique<FormLKS>();
-    copy->AppControler = c;
-    copy->loadWindow();
-    SetMenueNachrechnen();
-    c->ShowViewCalcNach(*copy, QStringLiteral("MachineParamLKS"), *this);
-    // The number check formats the fields and works only on a shown window.
-    copy->show();
-    if (MachineParamLKS* strip = copy->machineParamLKS()) strip->CheckUserValueNumeric();
-    copy->hide();
+    prepareCalcNachCopy(
+        *copy, QStringLiteral("MachineParamLKS"), [this] { SetMenueNachrechnen(); },
+        [&copy] {
+            if (MachineParamLKS* strip = copy->machineParamLKS()) strip->CheckUserValueNumeric();
+        });
     if (runNachrechnen) runNachrechnen(*copy);
 }
 
 void FormLKS::okClick() {
-    Cls_Controler* c = AppControler;
-    if (c == nullptr) return;
-    if (MachineParamLKS* strip = machineParamLKS()) strip->ControlValues(c->UserData());
-    c->okClick(D::I_LKS, *this);
+    okCalcNach();
 }
 
 void FormLKS::quitClick() {

@@ -357,30 +357,22 @@ void FormSrk::mnuItemCalcNach(int16_t mode) {
     i_ModeCalc = D::I_CalcNach;
     i_ModeCalcNach = mode;
     AppControler->UserData().ModeCalcNach = mode;
-    i_ModeCalcStandard =
-        mode == D::I_CalcNachQrTs2 || mode == D::I_CalcNachQr ? D::I_CalcStandardQ : D::I_CalcStandardV;
+    i_ModeCalcStandard = calcStandardOfCalcNach(mode);
     OpenCalcNach();
 }
 
 void FormSrk::OpenCalcNach() {
-    Cls_Controler* c = AppControler;
     auto copy = std::make_unique<FormSrk>();
-    copy->AppControler = c;
-    copy->loadWindow();
-    SetCalcNachMenus();
-    c->ShowViewCalcNach(*copy, QStringLiteral("MachineParamSrk"), *this);
-    // The number check formats the fields and works only on a shown window.
-    copy->show();
-    if (MachineParamSrk* strip = copy->machineParamSrk()) strip->CheckUserValueNumeric();
-    copy->hide();
+    prepareCalcNachCopy(
+        *copy, QStringLiteral("MachineParamSrk"), [this] { SetCalcNachMenus(); },
+        [&copy] {
+            if (MachineParamSrk* strip = copy->machineParamSrk()) strip->CheckUserValueNumeric();
+        });
     if (runNachrechnen) runNachrechnen(*copy);
 }
 
 void FormSrk::okClick() {
-    Cls_Controler* c = AppControler;
-    if (c == nullptr) return;
-    if (MachineParamSrk* strip = machineParamSrk()) strip->ControlValues(c->UserData());
-    c->okClick(D::I_RKL, *this);
+    okCalcNach();
 }
 
 void FormSrk::quitClick() {
