@@ -11,7 +11,9 @@
 #include "core/VariantsDialog.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "projects/variants/Cls_VarZubSetLv.h"
 #include "projects/variants/Cls_Var_Zub.h"
+#include "projects/variants/Form_Varianten_LV.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -19,7 +21,9 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -180,6 +184,87 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
     return true;
 }
 
+bool Cls_LineReport::collectLvSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent,
+                                          const std::vector<int16_t>& exceptionThemes, QStringList& exceptions) {
+    using M = Cls_VarZubSetLv;
+    exceptions = {QString(), QString(), QString()};
+    auto* dialog = dynamic_cast<Form_Varianten_LV*>(ViewVarianten);
+    const std::shared_ptr<M> model = dialog != nullptr ? dialog->getVarZubSetLv() : nullptr;
+    if (!model) return true;
+    const frimo::Separators seps = m_helper->seps();
+    const QString totalText = controlText(dialogControl(QStringLiteral("tf_GesamtPreis")));
+    const bool takeTotal = reportType == D::I_ANGEBOTSBLATT && !totalText.isEmpty();
+
+    // The value a theme's line takes: the free other line its text (value 0), any other theme
+    // its chosen value; none when nothing is chosen.
+    auto lineValue = [&model](int16_t theme) -> std::optional<int16_t> {
+        const int16_t v = model->getSelectedValueId(theme);
+        if (theme == M::i_Sonstig && v == 1) return int16_t(0);
+        if (v > 0) return v;
+        return std::nullopt;
+    };
+
+    // Every price that goes into the document must be a number before anything is written.
+    QStringList prices;
+    for (int16_t t = M::i_WTauscher; t <= M::i_Sonstig; ++t)
+        if (const auto v = lineValue(t)) prices << model->getValuePreis(t, *v);
+    if (takeTotal) prices << totalText << controlText(dialogControl(QStringLiteral("tf_GeraetPreis")));
+    for (const QString& price : prices) {
+        if (price.isEmpty() || frimo::parseLocaleNumber(price, seps)) continue;
+        const QString message = m_helper->text(I_MsgPreisKeineZahl).replace(QStringLiteral("%1"), price);
+        if (AppControler != nullptr) AppControler->ShowMsgbox(message, frimo::kStyleExclamation);
+        return false;
+    }
+
+    const QString colon = QStringLiteral(":");
+    for (int16_t t = M::i_WTauscher; t <= M::i_Sonstig; ++t) {
+        if (const auto v = lineValue(t)) {
+            const QString article = *v == 0 ? QStringLiteral(" ") : model->getValueArtnr(t, *v);
+            GetSupplData(rows, model->getThemeItem(t) + colon, model->getValueBez(t, *v), article,
+                         model->getValuePreis(t, *v));
+        }
+        for (std::size_t k = 0; k < exceptionThemes.size() && k < 3; ++k)
+            if (exceptionThemes[k] == t) exceptions[int(k)] = model->getThemeItem(t) + colon;
+    }
+    if (takeTotal) {
+        // A factor of 1 in any writing ("1", "1,0") is no discount.
+        const auto factor = frimo::parseLocaleNumber(m_envt != nullptr ? m_envt->RabattFaktor() : QString(), seps);
+        const QString note = factor && *factor != 1.0 ? m_helper->text(2157) + discountPercent + m_helper->text(1419)
+                                                      : QStringLiteral(" ");
+        GetSupplData(rows, m_helper->text(3062) + kLineBreak + m_helper->text(3072), QStringLiteral(" "), note,
+                     totalText);
+        const double totalPrice = frimo::parseLocaleNumber(totalText, seps).value_or(0.0);
+        d_ZubehoerSumme = totalPrice - dialogNumber(QStringLiteral("tf_GeraetPreis"));
+        b_GesamtPreisAusDialog = true;
+    }
+    return true;
+}
+
+void Cls_LineReport::alignTableWidths(int referenceTable, int firstTable, int lastWidth) {
+    ReportDocument& doc = m_helper->document();
+    if (!doc.setTableCellAttribute(referenceTable, 1, 6, ReportDocument::CellWidth, lastWidth)) return;
+    // Tables start at the left margin: a cell's left edge is the sum of the widths before it.
+    auto leftEdge = [&doc](int table, int row, int column) {
+        double x = 0;
+        for (int c = 1; c < column; ++c)
+            x += doc.tableCellAttribute(table, row, c, ReportDocument::CellWidth).value_or(0);
+        return x;
+    };
+    const double right = leftEdge(referenceTable, 1, 6) + lastWidth;
+    const std::vector<int> tables = doc.tableIds();
+    auto after = std::find(tables.begin(), tables.end(), firstTable);
+    if (after == tables.end()) return;
+    for (auto it = after + 1; it != tables.end(); ++it) {
+        const auto size = doc.tableSize(*it);
+        if (!size) continue;
+        const int column = size->second;
+        for (int r = 1; r <= size->first; ++r) {
+            const double width = right - leftEdge(*it, r, column);
+            if (width > 0) doc.setTableCellAttribute(*it, r, column, ReportDocument::CellWidth, width);
+        }
+    }
+}
+
 void Cls_LineReport::composeDocument(const Supplements& rows, bool sheet, const DocumentParts& parts) {
     parts.header();
     {
@@ -191,14 +276,15 @@ void Cls_LineReport::composeDocument(const Supplements& rows, bool sheet, const 
 }
 
 void Cls_LineReport::publishDocument(int16_t viewId, std::shared_ptr<ReportRecord> record, const Supplements& rows,
-                                     std::shared_ptr<Cls_Var_Zub>& varZub) {
+                                     std::shared_ptr<Cls_Var_Zub>& varZub, const QStringList* exceptions) {
     Cls_Controler& c = *AppControler;
     c.setReportData(viewId, std::move(record));
     if (!varZub) varZub = std::make_shared<Cls_Var_Zub>();
     varZub->setCounter(rows.countvar);
     varZub->setThemes(rows.sa_Thema);
     varZub->setBezVariante(rows.sa_BezVariante);
-    varZub->setBezAusnahme({QString(), QString(), QString()});
+    if (exceptions != nullptr) varZub->setBezGeraet(rows.sa_BezGeraet);
+    varZub->setBezAusnahme(exceptions != nullptr ? *exceptions : QStringList{QString(), QString(), QString()});
     c.Varianten_Zubehoer = varZub;
     ShowReport();
 }
@@ -234,24 +320,24 @@ void Cls_LineReport::offerAddressBlock(bool offerNumberOpen) {
     if (offerNumberOpen) doc.setFieldChangeable(false);
 }
 
-void Cls_LineReport::sheetSupplementTable(const Supplements& rows) {
+void Cls_LineReport::sheetSupplementTable(const Supplements& rows, int tableId) {
     ReportDocument& doc = m_helper->document();
     const int width = doc.pageWidth() - doc.marginLeft() - doc.marginRight();
     doc.setSelectedText(kLineBreak);
     doc.setBold(false);
     doc.setFontSize(9);
-    doc.insertTable(rows.countvar, 3, 11);
+    doc.insertTable(rows.countvar, 3, tableId);
     doc.setFieldChangeable(false);
     ReportDocument::Batch batch(doc);
     const double parts[] = {0.25, 0.50, 0.25};
     for (int r = 1; r <= rows.countvar; ++r) {
-        doc.setTableCellText(11, r, 1, rows.sa_Thema.value(r - 1));
-        doc.setTableCellText(11, r, 2, rows.sa_BezGeraet.value(r - 1));
-        doc.setTableCellText(11, r, 3, rows.sa_BezVariante.value(r - 1));
+        doc.setTableCellText(tableId, r, 1, rows.sa_Thema.value(r - 1));
+        doc.setTableCellText(tableId, r, 2, rows.sa_BezGeraet.value(r - 1));
+        doc.setTableCellText(tableId, r, 3, rows.sa_BezVariante.value(r - 1));
         for (int col = 1; col <= 3; ++col) {
-            doc.setTableCellAttribute(11, r, col, ReportDocument::CellWidth, int(parts[col - 1] * width));
-            doc.setTableCellAttribute(11, r, col, ReportDocument::CellBottomBorder, 2);
-            doc.setTableCellAttribute(11, r, col, ReportDocument::CellGap, 30);
+            doc.setTableCellAttribute(tableId, r, col, ReportDocument::CellWidth, int(parts[col - 1] * width));
+            doc.setTableCellAttribute(tableId, r, col, ReportDocument::CellBottomBorder, 2);
+            doc.setTableCellAttribute(tableId, r, col, ReportDocument::CellGap, 30);
         }
     }
 }
@@ -270,7 +356,24 @@ void Cls_LineReport::seitenAngabeNachLayout(int16_t countvar) {
     s_SeitenAngabe = QStringLiteral(" 1") + total;
     h.SetField(QStringLiteral("WSeite"), s_SeitenAngabe);
     // The supplement page comes last.
-    if (countvar > 1) doc.setTableCellText(13, 1, 5, h.text(3007) + QStringLiteral(":") + QString::number(pages) + total);
+    if (countvar > 1) doc.setTableCellText(i_SeiteZweiTabelle + 2, 1, 5, h.text(3007) + QStringLiteral(":") + QString::number(pages) + total);
+}
+
+void Cls_LineReport::templateHead(int16_t viewId, int16_t reportType, const QString& templateFile,
+                                  QStringList& missingPictures) {
+    Cls_LineReportHelper& h = *m_helper;
+    prepareWindow(viewId, reportType);
+    ReportDocument& doc = h.document();
+    doc.loadFile(templateFile);
+    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
+    doc.insertField(QStringLiteral(" "));
+    doc.setFieldChangeable(false);
+    doc.setTableCellText(-32768, 1, 1, QString());
+    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
+    if (!h.insertLogo(100)) missingPictures << m_envt->WertLogoPfad;
+    h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
+    h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
+    doc.setFieldChangeable(false);
 }
 
 void Cls_LineReport::prepareWindow(int16_t viewId, int16_t reportType) {
@@ -292,7 +395,7 @@ void Cls_LineReport::offerFooter(Supplements& rows, const OfferValues& v) {
         h.SetField(field, QString());
     h.SetField(QStringLiteral("Ausfuehrungshinweise"), v.s_Hinweise);
     for (const QString& field : v.fields.wideSpacers)
-        h.SetField(field, QString(66, QLatin1Char(' ')));
+        h.SetField(field, QString(v.fields.wideBlanks, QLatin1Char(' ')));
     h.SetField(QStringLiteral("GeraetePreis1"), h.text(3049) + colon);
     QString S, U, T;
     if (!v.s_Waehrung.isEmpty()) {
@@ -367,6 +470,8 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
     const frimo::Separators seps = h.seps();
     const Cls_Envirement& e = *m_envt;
     const QString colon = QStringLiteral(":");
+    // The air coolers number page 2's tables from 11, the condensers from 51.
+    const int t0 = i_SeiteZweiTabelle - 11;
     doc.setMargins(doc.marginLeft(), 567, doc.marginRight(), 567);
     doc.setFieldChangeable(true);
     doc.setSelectedText(QStringLiteral("\f"));
@@ -386,10 +491,10 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
     const int countvar = rows.countvar;
     const struct {
         int id, rows, columns;
-    } tables[] = {{11, 1, 3}, {12, 1, 1}, {13, 1, 5}, {14, 2, 2}, {15, 1, 1},
-                  {16, 1, 2}, {17, 1, 1}, {18, 1, 2}, {19, 1, 1}, {20, countvar, 5}};
+    } tables[] = {{t0 + 11, 1, 3}, {t0 + 12, 1, 1}, {t0 + 13, 1, 5}, {t0 + 14, 2, 2}, {t0 + 15, 1, 1},
+                  {t0 + 16, 1, 2}, {t0 + 17, 1, 1}, {t0 + 18, 1, 2}, {t0 + 19, 1, 1}, {t0 + 20, countvar, 5}};
     for (const auto& t : tables) {
-        if (t.id == 13) {
+        if (t.id == t0 + 13) {
             doc.setBold(false);
             doc.setFontSize(9);
         }
@@ -399,87 +504,87 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
     ReportDocument::Batch batch(doc);
 
     // Page head: logo and the company lines.
-    width(11, 1, 1, 0.25);
-    width(11, 1, 2, 0.45);
-    width(11, 1, 3, 0.30);
-    goTo(11, 1, 1);
+    width(t0 + 11, 1, 1, 0.25);
+    width(t0 + 11, 1, 2, 0.45);
+    width(t0 + 11, 1, 3, 0.30);
+    goTo(t0 + 11, 1, 1);
     if (frimo::parseLocaleNumber(e.WertCheckLogo, seps) != 1.0)
-        doc.setTableCellText(11, 1, 1, QStringLiteral(" "));
+        doc.setTableCellText(t0 + 11, 1, 1, QStringLiteral(" "));
     else
         h.insertLogo(90);
-    goTo(11, 1, 3);
+    goTo(t0 + 11, 1, 3);
     doc.setBold(true);
     doc.setFontSize(12);
-    doc.setTableCellText(11, 1, 3, e.WertKopfzeileLinksOben + QStringLiteral("\r\n") + e.WertKopfzeileLinksUnten);
+    doc.setTableCellText(t0 + 11, 1, 3, e.WertKopfzeileLinksOben + QStringLiteral("\r\n") + e.WertKopfzeileLinksUnten);
 
     // Offer data.
-    goTo(13, 1, 1);
+    goTo(t0 + 13, 1, 1);
     doc.setBold(false);
     doc.setFontSize(9);
     const double offerWidths[] = {0.15, 0.43, 0.09, 0.17, 0.16};
     for (int c = 1; c <= 5; ++c)
-        width(13, 1, c, offerWidths[c - 1]);
-    doc.setTableCellText(13, 1, 1, h.text(3005) + colon);
-    doc.setTableCellText(13, 1, 2, e.WertAngebotsNr);
-    doc.setTableCellText(13, 1, 3, h.text(3006) + colon);
-    doc.setTableCellText(13, 1, 4, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    doc.setTableCellText(13, 1, 5, h.text(3007) + colon + h.text(2160));
+        width(t0 + 13, 1, c, offerWidths[c - 1]);
+    doc.setTableCellText(t0 + 13, 1, 1, h.text(3005) + colon);
+    doc.setTableCellText(t0 + 13, 1, 2, e.WertAngebotsNr);
+    doc.setTableCellText(t0 + 13, 1, 3, h.text(3006) + colon);
+    doc.setTableCellText(t0 + 13, 1, 4, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    doc.setTableCellText(t0 + 13, 1, 5, h.text(3007) + colon + h.text(2160));
     for (int c = 1; c <= 5; ++c)
-        look(13, 1, c, true, 40);
+        look(t0 + 13, 1, c, true, 40);
 
     // Reference and cold room.
-    doc.setTableCellText(14, 1, 1, h.text(3008) + colon);
-    doc.setTableCellText(14, 1, 2, e.WertReferenz);
-    doc.setTableCellText(14, 2, 1, h.text(3009) + colon);
-    doc.setTableCellText(14, 2, 2, e.WertKuehlstelle);
+    doc.setTableCellText(t0 + 14, 1, 1, h.text(3008) + colon);
+    doc.setTableCellText(t0 + 14, 1, 2, e.WertReferenz);
+    doc.setTableCellText(t0 + 14, 2, 1, h.text(3009) + colon);
+    doc.setTableCellText(t0 + 14, 2, 2, e.WertKuehlstelle);
     for (int r = 1; r <= 2; ++r) {
-        width(14, r, 1, 0.15);
-        width(14, r, 2, 0.85);
+        width(t0 + 14, r, 1, 0.15);
+        width(t0 + 14, r, 2, 0.85);
         for (int c = 1; c <= 2; ++c)
-            look(14, r, c, r == 2, 40);
+            look(t0 + 14, r, c, r == 2, 40);
     }
 
     // Title.
-    goTo(16, 1, 1);
+    goTo(t0 + 16, 1, 1);
     doc.setBold(true);
     doc.setFontSize(12);
-    doc.setTableCellText(16, 1, 1, h.text(3071) + QStringLiteral(" ") + v.s_KuehlerBez);
-    goTo(16, 1, 2);
-    doc.setTableCellText(16, 1, 2, v.s_GeraeteBez);
+    doc.setTableCellText(t0 + 16, 1, 1, h.text(3071) + QStringLiteral(" ") + v.s_KuehlerBez);
+    goTo(t0 + 16, 1, 2);
+    doc.setTableCellText(t0 + 16, 1, 2, v.s_GeraeteBez);
     for (int c = 1; c <= 2; ++c)
-        look(16, 1, c, false, 60);
-    width(16, 1, 1, 0.75);
-    width(16, 1, 2, 0.25);
+        look(t0 + 16, 1, c, false, 60);
+    width(t0 + 16, 1, 1, 0.75);
+    width(t0 + 16, 1, 2, 0.25);
 
     // Article number.
-    goTo(18, 1, 1);
+    goTo(t0 + 18, 1, 1);
     doc.setBold(false);
     doc.setFontSize(10);
-    width(18, 1, 1, 0.25);
-    width(18, 1, 2, 0.75);
-    doc.setTableCellText(18, 1, 1, v.articleShown ? h.text(3011) + QStringLiteral(": ") : QString());
-    doc.setTableCellText(18, 1, 2, v.articleShown ? v.s_GeraeteArtNr : QString());
+    width(t0 + 18, 1, 1, 0.25);
+    width(t0 + 18, 1, 2, 0.75);
+    doc.setTableCellText(t0 + 18, 1, 1, v.articleShown ? h.text(3011) + QStringLiteral(": ") : QString());
+    doc.setTableCellText(t0 + 18, 1, 2, v.articleShown ? v.s_GeraeteArtNr : QString());
 
     // The variants and accessories; the last row is the total only when the dialog gave one.
     const double rowWidths[] = {0.23, 0.40, 0.20, 0.11, 0.06};
     for (int r = 1; r <= countvar; ++r)
         for (int c = 1; c <= 5; ++c) {
-            width(20, r, c, rowWidths[c - 1]);
-            look(20, r, c, r == countvar, 40);
+            width(t0 + 20, r, c, rowWidths[c - 1]);
+            look(t0 + 20, r, c, r == countvar, 40);
         }
     for (int r = 1; r <= countvar; ++r) {
         const bool totalRow = r == countvar && b_GesamtPreisAusDialog;
         const double price = rows.da_Preis.value(r - 1);
-        goTo(20, r, 4);
+        goTo(t0 + 20, r, 4);
         doc.setBold(totalRow);
         const QString priceText = totalRow ? S
                                   : price == -1 ? QString()
                                                 : frimo::formatNumber(price, QStringLiteral("0.00"), seps);
-        doc.setTableCellText(20, r, 4, priceText);
-        doc.setTableCellText(20, r, 1, rows.sa_Thema.value(r - 1));
-        doc.setTableCellText(20, r, 2, rows.sa_BezGeraet.value(r - 1));
-        doc.setTableCellText(20, r, 3, rows.sa_BezVariante.value(r - 1));
-        doc.setTableCellText(20, r, 5, v.s_Waehrung);
+        doc.setTableCellText(t0 + 20, r, 4, priceText);
+        doc.setTableCellText(t0 + 20, r, 1, rows.sa_Thema.value(r - 1));
+        doc.setTableCellText(t0 + 20, r, 2, rows.sa_BezGeraet.value(r - 1));
+        doc.setTableCellText(t0 + 20, r, 3, rows.sa_BezVariante.value(r - 1));
+        doc.setTableCellText(t0 + 20, r, 5, v.s_Waehrung);
     }
     doc.setBold(false);
     doc.setFieldChangeable(false);

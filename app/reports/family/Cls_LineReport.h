@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class Cls_Envirement;
 class Cls_Var_Zub;
@@ -59,6 +60,14 @@ protected:
     /// when the dialog shows a total. False (the user told) when a chosen price is no number:
     /// nothing is appended then.
     bool collectAirCoolerSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent);
+    /// The condenser and dry-cooler accessories dialog walked theme by theme (the unit itself
+    /// left out; the free other line with its own text); an offer adds the total row when the
+    /// dialog shows a total, noting the discount when the factor is a number other than 1.
+    /// `exceptionThemes`: the themes whose title (with ":") goes into the same place of
+    /// `exceptions` (three entries; "" for none), chosen or not. False (the user told) when a
+    /// price that goes into the document is no number: nothing is appended then.
+    bool collectLvSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent,
+                              const std::vector<int16_t>& exceptionThemes, QStringList& exceptions);
     /// The number a text box of the dialog shows; 0 when it shows none.
     double dialogNumber(const QString& controlName) const;
     QWidget* dialogControl(const QString& name) const;
@@ -70,6 +79,7 @@ protected:
         QString conditions = QStringLiteral("verkaufsbedingungen");
         QString closingSpacer = QStringLiteral("Leer12");
         int closingBlanks = 46;
+        int wideBlanks = 66;
         static OfferFieldNames brine() {
             return {{QStringLiteral("Leer9")}, {QStringLiteral("Leer10")}, QStringLiteral("Verkaufsbedingungen"),
                     QStringLiteral("Leer11"), 0};
@@ -78,6 +88,12 @@ protected:
         static OfferFieldNames pumpCirculation() {
             OfferFieldNames names = brine();
             names.emptySpacers.prepend(QStringLiteral("Leer8"));
+            return names;
+        }
+        /// The condenser and dry-cooler offers: a narrower spacer after the notes.
+        static OfferFieldNames condenser() {
+            OfferFieldNames names = brine();
+            names.wideBlanks = 21;
             return names;
         }
     };
@@ -114,9 +130,9 @@ protected:
     /// date and page label, each label with its value from the report head. `offerNumberOpen`:
     /// the user may edit the offer number whatever its template says.
     void offerAddressBlock(bool offerNumberOpen = false);
-    /// The data sheet's table of variants and accessories (table 11: theme, designation,
-    /// variant text) at the input position, after a line break.
-    void sheetSupplementTable(const Supplements& rows);
+    /// The data sheet's table of variants and accessories (theme, designation, variant text)
+    /// at the input position, after a line break; the air coolers' table is 11.
+    void sheetSupplementTable(const Supplements& rows, int tableId = 11);
     /// What a line builds of its document.
     struct DocumentParts {
         std::function<void()> header; ///< loads the template
@@ -130,17 +146,28 @@ protected:
     void composeDocument(const Supplements& rows, bool sheet, const DocumentParts& parts);
     /// Keeps the record for the caller's answer and the chosen variants and accessories for the
     /// project (`varZub` is created when missing), then shows the document.
+    /// `exceptions`: the condensers' and dry coolers' exception themes; their supplement
+    /// designations go along (the answer names them beside the article).
     void publishDocument(int16_t viewId, std::shared_ptr<ReportRecord> record, const Supplements& rows,
-                         std::shared_ptr<Cls_Var_Zub>& varZub);
+                         std::shared_ptr<Cls_Var_Zub>& varZub, const QStringList* exceptions = nullptr);
+    /// Every table after `firstTable` in the document ends, row by row, where the sixth cell
+    /// of table `referenceTable` ends once that cell is `lastWidth` wide (twips).
+    void alignTableWidths(int referenceTable, int firstTable, int lastWidth);
     /// The page indication of the offer's first page.
     QString seitenAngabe(int16_t countvar) const;
     /// Once the offer is laid out: when it runs to more pages than its page indications count
     /// (a long unit description), they name the pages it really has.
     void seitenAngabeNachLayout(int16_t countvar);
+    /// Loads a line's template into the report window and fills its head: a locked blank field
+    /// and the logo in the head table's first cell, then the two company lines (the second
+    /// locked). A logo that could not be placed is added to `missingPictures`.
+    void templateHead(int16_t viewId, int16_t reportType, const QString& templateFile, QStringList& missingPictures);
     /// Caller mode: the window writes the answer file when it saves and hands back.
     void prepareWindow(int16_t viewId, int16_t reportType);
 
     Cls_Envirement* m_envt = nullptr;
+    /// The id of page 2's first table; its ten tables are numbered on from it.
+    int i_SeiteZweiTabelle = 11;
     QString s_SeitenAngabe;
     double d_ZubehoerSumme = 0;
     bool b_GesamtPreisAusDialog = false;
