@@ -20,6 +20,7 @@
 #include "reports/lists/ProjectListReports.h"
 #include "reports/lkr/LkrReports.h"
 #include "reports/lks/LksReports.h"
+#include "reports/alv/AlvReports.h"
 #include "reports/plk/PlkReports.h"
 #include "rating/RatingComponents.h"
 #include "selection/SelectionBlocks.h"
@@ -73,6 +74,7 @@ int main(int argc, char* argv[]) {
     frimo::registerLkrReports();
     frimo::registerLksReports();
     frimo::registerPlkReports();
+    frimo::registerAlvReports();
     FrmProject::registerWindow();
     frmErsatz::registerWindow();
 
