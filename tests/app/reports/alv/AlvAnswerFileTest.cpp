@@ -27,7 +27,7 @@ protected:
     void callerStart(int16_t circuits) {
         Cls_Controler& c = *controller;
         c.Auswahlkriterien.setsprache(QStringLiteral("DE"));
-        c.Auswahlkriterien.setKuehlerTyp(QStringLiteral("condenser"));
+        c.Auswahlkriterien.setKuehlerTyp(QStringLiteral("liquefier"));
         Cls_UserDataFilter& u = c.UserData();
         u.setTypauswahl(D::I_VFL);
         u.KreislaufAnz = circuits;
