@@ -85,15 +85,12 @@ void Cls_Calculator::GetDataDllAlv(Cls_ResultSet& set, int16_t calcId) {
                                          p.number(QStringLiteral("AnzMotor")) / 1000);
         const double upper = st.Q + st.Q / 100 * st.oben;
         const double lower = st.Q - st.Q / 100 * st.unten;
-        const QVariant vlKorr = p.value(QStringLiteral("VlKorr"));
-        if (vlKorr.isValid() && !vlKorr.isNull() && vlKorr.toDouble() == 0)
-            p.putValue(QStringLiteral("VlKorr"), 1.0);
-        const QVariant vl = p.value(QStringLiteral("VlKorr"));
+        // A unit with its standard fan has no speed factor: it is 1, as in the other lines, so
+        // its catalogue air flow stays (an empty factor must not blank the air flow).
+        p.correctionOrOne(QStringLiteral("VlKorr"));
         const QVariant luft = p.value(QStringLiteral("LuftStrom"));
-        if (vl.isValid() && !vl.isNull() && luft.isValid() && !luft.isNull())
-            p.put(QStringLiteral("LuftStrom"), vl.toDouble() * luft.toDouble());
-        else
-            p.putValue(QStringLiteral("LuftStrom"), QVariant());
+        if (luft.isValid() && !luft.isNull())
+            p.put(QStringLiteral("LuftStrom"), p.number(QStringLiteral("VlKorr")) * luft.toDouble());
 
         const float qcr22 = static_cast<float>(static_cast<float>(p.number(QStringLiteral("Leistung"))) *
                                                p.number(QStringLiteral("QKorr")));

@@ -378,6 +378,28 @@ TEST_F(CondenserPass, BandOfTwoCircuitsIsFortyFiveToFiftyFive) {
     EXPECT_EQ(kept.Items().recordCount(), 2);
 }
 
+// A unit with its standard fan has no speed factor: its air flow must stay the catalogue's,
+// not go blank (documents printed "0 m³/h").
+TEST_F(CondenserPass, SpeedFactorOfTheAirFlowIsOneWhenEmptyOrZero) {
+    const struct {
+        QVariant vlKorr;
+        double luftStrom;
+    } cases[] = {{QVariant(), 20000.0}, {0.0, 20000.0}, {1.1, 22000.0}};
+    for (const auto& c : cases) {
+        SetUp();
+        TestResultSet set(variantFields(alvFields()), false);
+        QVariantMap r = row("A55");
+        r["VlKorr"] = c.vlKorr;
+        set.addRow(r);
+        set.finish();
+        script(35, 20);
+        engine->GetDataDllAlv(set, 0);
+        ASSERT_EQ(set.Items().recordCount(), 1) << c.vlKorr.toString().toStdString();
+        EXPECT_DOUBLE_EQ(set.column("LuftStrom").first().toDouble(), c.luftStrom);
+        EXPECT_FALSE(set.column("LuftStrom").first().isNull());
+    }
+}
+
 TEST_F(CondenserPass, AnOverflowEmptiesTheSetWithAMessageOfItsOwn) {
     TestResultSet set(variantFields(alvFields()), false);
     QVariantMap r = row("big");
