@@ -1,0 +1,307 @@
+// The offer of a condenser with several circuits from the condenser window on the demo catalogue
+// with the real rating library and the real accessories dialog: the document of 2, 3 and 8
+// circuits against golden dumps; the page-2 price block, terms and closing by the number of
+// accessory lines; discount and currency settings; the refused data sheet and price box.
+
+#include "DocumentDump.h"
+#include "DryCoolerWindowFixture.h"
+
+#include "FrmDatenblatt.h"
+#include "ReportDocument.h"
+#include "ReportPdf.h"
+#include "reports/alv/CircuitTable.h"
+#include "reports/alv/Cls_Alv_2Report.h"
+
+#include "core/LineReport.h"
+#include "core/OptionWindow.h"
+#include "projects/variants/Form_Varianten_LV.h"
+#include "selection/alv/AlvComponents.h"
+#include "selection/alv/FormAlv.h"
+#include "selection/alv/MachineParamAlv.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QPushButton>
+
+namespace {
+
+class CircuitsOffer : public DryCoolerWindow {
+protected:
+    static void SetUpTestSuite() {
+        DryCoolerWindow::SetUpTestSuite();
+        frimo::registerAlvComponents();
+        FormAlv::registerComponents();
+        frimo::components().variantsDialogLv = [] { return std::make_unique<Form_Varianten_LV>(); };
+        frimo::registerAlvCircuitsReport();
+    }
+    static void TearDownTestSuite() {
+        frimo::components().variantsDialogLv = nullptr;
+        frimo::components().condenserCircuitsReport = nullptr;
+    }
+    void SetUp() override {
+        DryCoolerWindow::SetUp();
+        openCondenser();
+    }
+    void TearDown() override {
+        for (FrmDatenblatt* form : FrmDatenblatt::openReportWindows())
+            form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DryCoolerWindow::TearDown();
+    }
+    void openCondenser() {
+        controller->ShowView(D::I_VFL);
+        condenser = dynamic_cast<FormAlv*>(controller->getView(D::I_VFL));
+        ASSERT_NE(condenser, nullptr);
+        dialog = dynamic_cast<Form_Varianten_LV*>(controller->View_VariantenLv());
+        ASSERT_NE(dialog, nullptr);
+        dialog->frage = [](const QString&) { return true; };
+        Cls_Envirement& e = controller->Envirement();
+        e.setWaehrung(QStringLiteral("EUR"));
+        e.setRabattFaktor(QStringLiteral("1"));
+        e.setSteuer(QStringLiteral("MwSt."));
+        e.setSteuerFaktor(QString());
+        e.WertAn = QStringLiteral("Kälte Nord GmbH");
+        e.WertAngebotsNr = QStringLiteral("A-2077");
+        e.WertReferenz = QStringLiteral("Neubau Halle 3");
+        e.WertKuehlstelle = QStringLiteral("Verbundanlage");
+        e.WertBemerkung = QStringLiteral("Aufstellung auf dem Dach");
+        e.WertPreisstellung = QStringLiteral("ab Werk");
+        e.WertKonditionen = QStringLiteral("30 Tage netto");
+        e.WertLieferzeit = QStringLiteral("6 Wochen");
+        e.WertAngebotsgueltigkeit = QStringLiteral("3 Monate");
+        e.WertKopfzeileLinksOben = QStringLiteral("VELGO Kältetechnik");
+        e.WertKopfzeileLinksUnten = QStringLiteral("Industriestraße 4, 12345 Musterstadt");
+        e.WertFusszeileLinksUnten = QStringLiteral("VELGO Vertrieb");
+        e.WertCheckLogo = QStringLiteral("0");
+    }
+
+    /// The search of n circuits of R404A on CQV: air 25 °C, condensing 40 °C, `kw` kW each.
+    void search(int n, const char* kw = "20") {
+        auto* picker = dynamic_cast<SeriesPicker*>(condenser->buttonPicker(QStringLiteral("MachVerdAlv")));
+        ASSERT_NE(picker, nullptr);
+        for (int k = 0; k < picker->buttonCount(); ++k) {
+            const bool on = QStringList{"CQV", "CQH"}.contains(picker->codeAt(int16_t(2 * k)), Qt::CaseInsensitive);
+            picker->box(2 * k)->setVisible(on);
+            picker->box(2 * k + 1)->setVisible(!on);
+        }
+        MachineParamAlv* alv = condenser->machineParamAlv();
+        alv->setKreislaufAnz(n);
+        for (int row = 0; row < n; ++row) {
+            QComboBox* refrigerant = alv->combo_kaeltemittel(row);
+            refrigerant->setCurrentIndex(refrigerant->findText("R404A"));
+            alv->tf_Lufteintritt(row)->setText("25");
+            alv->tf_Verdampf(row)->setText("40");
+            alv->HeissgasAutomatik(row, false);
+            alv->tf_QoKaelteleistung(row)->setText(kw);
+        }
+        condenser->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(condenser->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+        ASSERT_EQ(controller->UserData().KreislaufAnz, n);
+    }
+    /// The accessories dialog of the grid's first row, shown.
+    void accessories() {
+        condenser->DataGrid1()->setCurrentIndex(condenser->DataGrid1()->model()->index(0, 0));
+        condenser->umnuZubehoer_Click();
+        ASSERT_TRUE(dialog->isVisible());
+    }
+    template <class T> T* ctl(const char* name) const {
+        auto* w = qobject_cast<T*>(dialog->GetCtrWithExpression(QLatin1String(name)));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    /// Chooses the first real entry of `count` accessory lists that offer one.
+    int chooseAccessories(int count) {
+        int chosen = 0;
+        for (QComboBox* list : dialog->findChildren<QComboBox*>()) {
+            if (chosen == count) break;
+            if (!list->isEnabled() || !list->isVisibleTo(dialog) || list->count() < 2 || list->currentIndex() != 0)
+                continue;
+            if (list->objectName() == QLatin1String("Combo_hz")) continue; // the fan changes the unit's price
+            list->setCurrentIndex(1);
+            ++chosen;
+        }
+        return chosen;
+    }
+    /// The offer as the dialog's button asks for it; its document, none when no window opened.
+    ReportDocument* offer() {
+        const auto before = FrmDatenblatt::openReportWindows().size();
+        dialog->btn_Angebots_Datenblatt_Click();
+        const auto windows = FrmDatenblatt::openReportWindows();
+        if (windows.size() <= before) return nullptr;
+        return &windows.back()->document();
+    }
+    /// The filler lines at the end of page 1.
+    static int fillerLines(ReportDocument& doc) {
+        const QString cell = doc.tableCellText(71, 1, 1).value_or(QString());
+        return int(cell.count(QStringLiteral(" \n")));
+    }
+    static int rowsOf(const ReportDocument& doc, int table) {
+        const auto size = doc.tableSize(table);
+        return size ? size->first : 0;
+    }
+    static int columnsOf(const ReportDocument& doc, int table) {
+        const auto size = doc.tableSize(table);
+        return size ? size->second : 0;
+    }
+    static QString cell(ReportDocument& doc, int table, int row, int column) {
+        return doc.tableCellText(table, row, column).value_or(QStringLiteral("<none>"));
+    }
+
+    FormAlv* condenser = nullptr;
+    Form_Varianten_LV* dialog = nullptr;
+};
+
+const std::initializer_list<int> kOfferTables = {-32768, -32764, 43, 71, 50, 51, 52, 55, 57, 59, 60,
+                                                 61,     62,     63, 65};
+
+// Two, three and eight circuits from the window to the document: the circuit table shaped to the
+// count, the page text "1 of 2", page 2 with prices and terms, fewer filler lines for more circuits.
+TEST_F(CircuitsOffer, TwoThreeAndEightCircuits) {
+    const struct {
+        int n;
+        int fillers;
+    } cases[] = {{2, 9}, {3, 8}, {8, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        search(c.n, c.n == 8 ? "8" : "20");
+        accessories();
+        ReportDocument* doc = offer();
+        ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
+        EXPECT_EQ(rowsOf(*doc, frimo::alv::kCircuitTable), frimo::alv::GetCircuitTableRows(controller->UserData()).rowCount);
+        EXPECT_EQ(fillerLines(*doc), c.fillers);
+        EXPECT_EQ(doc->marginTop(), 567);
+        EXPECT_EQ(doc->marginBottom(), 567);
+        docdump::expectGolden(QStringLiteral("offer_%1_circuits").arg(c.n), docdump::dump(*doc, kOfferTables));
+        // FRIMO_PDF_DIR=folder keeps each document as a PDF to look at.
+        if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); !folder.isEmpty())
+            EXPECT_TRUE(exportPdf(*doc, QDir(folder).filePath(QStringLiteral("offer_%1_circuits.pdf").arg(c.n))));
+        TearDown();
+        SetUp();
+    }
+}
+
+// No accessory and no total: the closing table of three rows; one accessory and the total: the
+// list of two rows whose second is the total in bold; three and the total: four rows.
+TEST_F(CircuitsOffer, ClosingOrListByTheNumberOfLines) {
+    search(2);
+    const struct {
+        int accessories;
+        bool total;
+        int lines; // 0: the closing table alone
+    } cases[] = {{0, false, 0}, {0, true, 0}, {1, true, 2}, {3, true, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.accessories);
+        accessories();
+        ASSERT_EQ(chooseAccessories(c.accessories), c.accessories);
+        if (!c.total) ctl<QLineEdit>("tf_GesamtPreis")->clear();
+        ReportDocument* doc = offer();
+        ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
+        if (c.lines == 0) {
+            EXPECT_EQ(rowsOf(*doc, 61), 3);
+            EXPECT_EQ(columnsOf(*doc, 61), 2);
+            EXPECT_FALSE(doc->tableExists(63));
+            EXPECT_EQ(cell(*doc, 61, 2, 1), "Mit freundlichen Grüßen");
+        } else {
+            EXPECT_EQ(rowsOf(*doc, 61), 1);
+            EXPECT_EQ(rowsOf(*doc, 63), c.lines);
+            // The total of the dialog less the unit is what the accessories cost.
+            EXPECT_EQ(cell(*doc, 63, c.lines, 4), cell(*doc, 57, 2, 2));
+            EXPECT_TRUE(cell(*doc, 63, c.lines, 1).startsWith("Gesamtpreis"));
+            EXPECT_EQ(cell(*doc, 65, 2, 1), "Mit freundlichen Grüßen");
+        }
+        EXPECT_EQ(cell(*doc, 51, 1, 5), text(3007) + ":" + text(2160));
+        TearDown();
+        SetUp();
+        search(2);
+    }
+}
+
+// Without a total line the last accessory is an accessory with its own price, not a total.
+TEST_F(CircuitsOffer, WithoutATotalTheLastLineKeepsItsPrice) {
+    search(2);
+    accessories();
+    ASSERT_EQ(chooseAccessories(2), 2);
+    ctl<QLineEdit>("tf_GesamtPreis")->clear();
+    ReportDocument* doc = offer();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(rowsOf(*doc, 63), 2);
+    EXPECT_FALSE(cell(*doc, 63, 2, 1).startsWith("Gesamtpreis"));
+    EXPECT_NE(cell(*doc, 63, 2, 4), cell(*doc, 57, 2, 2));
+    EXPECT_FALSE(cell(*doc, 63, 2, 4).isEmpty());
+}
+
+// The discount factor is read as a number: "1,0" is no discount as "1" is.
+TEST_F(CircuitsOffer, DiscountAndCurrency) {
+    const struct {
+        const char* factor;
+        const char* currency;
+        const char* totalNote;  // the total line's variant text
+        bool amounts;
+    } cases[] = {{"1", "EUR", " ", true},
+                 {"0,9", "EUR", "incl. 10% Rabatt", true},
+                 {"1,0", "EUR", " ", true},
+                 {"1", "", " ", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.factor);
+        controller->Envirement().setRabattFaktor(QLatin1String(c.factor));
+        controller->Envirement().setWaehrung(QLatin1String(c.currency));
+        search(2);
+        accessories();
+        ASSERT_EQ(chooseAccessories(1), 1);
+        ReportDocument* doc = offer();
+        ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
+        EXPECT_EQ(cell(*doc, 63, 2, 3), c.totalNote);
+        EXPECT_EQ(cell(*doc, 57, 3, 2).isEmpty(), !c.amounts);
+        EXPECT_EQ(cell(*doc, 63, 1, 4).isEmpty(), !c.amounts);
+        EXPECT_EQ(cell(*doc, 57, 1, 3), QStringLiteral(" ") + QLatin1String(c.currency));
+        TearDown();
+        SetUp();
+    }
+}
+
+// A data sheet of several circuits is refused with a message; no empty window opens.
+TEST_F(CircuitsOffer, ADataSheetRequestIsRefused) {
+    search(3);
+    accessories();
+    const auto before = FrmDatenblatt::openReportWindows().size();
+    condenser->CallDatenblatt(D::I_GERAETEBLATT);
+    EXPECT_EQ(FrmDatenblatt::openReportWindows().size(), before);
+    EXPECT_TRUE(shown(Cls_Alv_2Report::I_MsgKeinDatenblatt)) << messages().join(" | ").toStdString();
+    // The window offers no unit data sheet for several circuits.
+    EXPECT_FALSE(ctl<QPushButton>("btn_Geraete_Datenblatt")->isEnabled());
+}
+
+// A price box that is no number ends the request with a message and no document.
+TEST_F(CircuitsOffer, ATotalThatIsNoNumberMakesNoDocument) {
+    search(2);
+    accessories();
+    ctl<QLineEdit>("tf_GesamtPreis")->setText("12x");
+    EXPECT_EQ(offer(), nullptr);
+    const QString refusal = text(Cls_LineReport::I_MsgPreisKeineZahl).replace(QStringLiteral("%1"), QStringLiteral("12x"));
+    EXPECT_TRUE(messages().contains(refusal)) << messages().join(" | ").toStdString();
+}
+
+// The report window reads the terms and the remark back into the settings when it saves.
+TEST_F(CircuitsOffer, TermsAndRemarkAreReadBack) {
+    search(2);
+    accessories();
+    ReportDocument* doc = offer();
+    ASSERT_NE(doc, nullptr);
+    FrmDatenblatt* form = FrmDatenblatt::openReportWindows().back();
+    const int ids[] = {71, 72, 73, 74, 80};
+    for (int id : ids) {
+        ASSERT_TRUE(doc->setCurrentField(id)) << id;
+        EXPECT_TRUE(doc->fieldChangeable()) << id;
+        doc->setFieldText(QStringLiteral("neu %1").arg(id));
+    }
+    form->FelderAuslesen();
+    const Cls_Envirement& e = controller->Envirement();
+    EXPECT_EQ(e.WertPreisstellung, "neu 71");
+    EXPECT_EQ(e.WertKonditionen, "neu 72");
+    EXPECT_EQ(e.WertLieferzeit, "neu 73");
+    EXPECT_EQ(e.WertAngebotsgueltigkeit, "neu 74");
+    EXPECT_EQ(e.WertBemerkung, "neu 80");
+}
+
+} // namespace
