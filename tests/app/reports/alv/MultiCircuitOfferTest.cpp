@@ -9,6 +9,8 @@
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
 #include "ReportPdf.h"
+#include "AnswerFile.h"
+#include "reports/alv/AlvReports.h"
 #include "reports/alv/CircuitTable.h"
 #include "reports/alv/Cls_Alv_2Report.h"
 
@@ -34,14 +36,29 @@ protected:
         FormAlv::registerComponents();
         frimo::components().variantsDialogLv = [] { return std::make_unique<Form_Varianten_LV>(); };
         frimo::registerAlvCircuitsReport();
+        frimo::registerAlvReports(); // the condenser block of the answer
     }
     static void TearDownTestSuite() {
         frimo::components().variantsDialogLv = nullptr;
         frimo::components().condenserCircuitsReport = nullptr;
+        frimo::components().lineReport[D::I_VFL] = nullptr;
     }
     void SetUp() override {
         DryCoolerWindow::SetUp();
         openCondenser();
+    }
+    /// The window in another language.
+    void reopen(int16_t language) {
+        TearDown();
+        DryCoolerWindow::SetUp();
+        close();
+        open(language);
+        openCondenser();
+    }
+    static void keepPdf(ReportDocument& doc, const QString& name) {
+        // FRIMO_PDF_DIR=folder keeps the document as a PDF to look at.
+        if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); !folder.isEmpty())
+            EXPECT_TRUE(exportPdf(doc, QDir(folder).filePath(name + QStringLiteral(".pdf"))));
     }
     void TearDown() override {
         for (FrmDatenblatt* form : FrmDatenblatt::openReportWindows())
@@ -173,9 +190,8 @@ TEST_F(CircuitsOffer, TwoThreeAndEightCircuits) {
         EXPECT_EQ(doc->marginTop(), 567);
         EXPECT_EQ(doc->marginBottom(), 567);
         docdump::expectGolden(QStringLiteral("offer_%1_circuits").arg(c.n), docdump::dump(*doc, kOfferTables));
-        // FRIMO_PDF_DIR=folder keeps each document as a PDF to look at.
-        if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); !folder.isEmpty())
-            EXPECT_TRUE(exportPdf(*doc, QDir(folder).filePath(QStringLiteral("offer_%1_circuits.pdf").arg(c.n))));
+        EXPECT_EQ(doc->pageCount(), 2);
+        keepPdf(*doc, QStringLiteral("offer_%1_circuits").arg(c.n));
         TearDown();
         SetUp();
     }
@@ -302,6 +318,46 @@ TEST_F(CircuitsOffer, TermsAndRemarkAreReadBack) {
     EXPECT_EQ(e.WertLieferzeit, "neu 73");
     EXPECT_EQ(e.WertAngebotsgueltigkeit, "neu 74");
     EXPECT_EQ(e.WertBemerkung, "neu 80");
+}
+
+// English: the captions and the page texts in the user's language, two pages.
+TEST_F(CircuitsOffer, EnglishOffers) {
+    for (int n : {2, 3, 8}) {
+        SCOPED_TRACE(n);
+        reopen(D::I_Sp_E);
+        search(n, n == 8 ? "8" : "20");
+        accessories();
+        ASSERT_EQ(chooseAccessories(2), 2);
+        ReportDocument* doc = offer();
+        ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
+        EXPECT_EQ(doc->pageCount(), 2);
+        EXPECT_EQ(cell(*doc, 43, 1, 1), "Circuit");
+        EXPECT_EQ(cell(*doc, 57, 3, 1), text(3050) + ":");
+        EXPECT_EQ(cell(*doc, 51, 1, 5), text(3007) + ":" + text(2160));
+        keepPdf(*doc, QStringLiteral("offer_%1_circuits_en").arg(n));
+    }
+}
+
+// From the window with three circuits to the offer and the answer to the ordering system: the
+// strands and connections of each circuit of the chosen row, the circuit count last.
+TEST_F(CircuitsOffer, ThreeCircuitsEndToEndWithTheAnswer) {
+    search(3);
+    accessories();
+    ASSERT_EQ(chooseAccessories(1), 1);
+    ReportDocument* doc = offer();
+    ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
+    EXPECT_EQ(cell(*doc, 43, 5, 1), "3");
+    // The caller's parameter file named the condensers.
+    controller->UserData().setTypauswahl(D::I_VFL);
+    QString results;
+    frimo::answer::buildAnswer(*controller, QString(), nullptr, &results);
+    const QStringList lines = results.split(QStringLiteral("\r\n"));
+    for (int k = 1; k <= 3; ++k) {
+        const QString strands = cell(*doc, 43, k + 2, 8);
+        EXPECT_TRUE(lines.contains(QStringLiteral("A_distribution%1=%2").arg(k).arg(strands))) << results.toStdString();
+    }
+    EXPECT_FALSE(results.contains(QStringLiteral("A_distribution4")));
+    EXPECT_EQ(lines.last(), "A_circuits=3") << results.toStdString();
 }
 
 } // namespace
