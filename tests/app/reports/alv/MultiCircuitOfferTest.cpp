@@ -4,7 +4,7 @@
 // accessory lines; discount and currency settings; the refused data sheet and price box.
 
 #include "DocumentDump.h"
-#include "DryCoolerWindowFixture.h"
+#include "AlvWindowFixture.h"
 
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
@@ -24,108 +24,33 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace {
 
-class CircuitsOffer : public DryCoolerWindow {
+class CircuitsOffer : public AlvDocuments {
 protected:
-    static void SetUpTestSuite() {
-        DryCoolerWindow::SetUpTestSuite();
-        frimo::registerAlvComponents();
-        FormAlv::registerComponents();
-        frimo::components().variantsDialogLv = [] { return std::make_unique<Form_Varianten_LV>(); };
-        frimo::registerAlvCircuitsReport();
-        frimo::registerAlvReports(); // the condenser block of the answer
-    }
-    static void TearDownTestSuite() {
-        frimo::components().variantsDialogLv = nullptr;
-        frimo::components().condenserCircuitsReport = nullptr;
-        frimo::components().lineReport[D::I_VFL] = nullptr;
-    }
     void SetUp() override {
-        DryCoolerWindow::SetUp();
-        openCondenser();
+        AlvDocuments::SetUp();
+        terms();
     }
-    /// The window in another language.
-    void reopen(int16_t language) {
-        TearDown();
-        DryCoolerWindow::SetUp();
-        close();
-        open(language);
-        openCondenser();
-    }
-    static void keepPdf(ReportDocument& doc, const QString& name) {
-        // FRIMO_PDF_DIR=folder keeps the document as a PDF to look at.
-        if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); !folder.isEmpty())
-            EXPECT_TRUE(exportPdf(doc, QDir(folder).filePath(name + QStringLiteral(".pdf"))));
-    }
-    void TearDown() override {
-        for (FrmDatenblatt* form : FrmDatenblatt::openReportWindows())
-            form->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DryCoolerWindow::TearDown();
-    }
-    void openCondenser() {
-        controller->ShowView(D::I_VFL);
-        condenser = dynamic_cast<FormAlv*>(controller->getView(D::I_VFL));
-        ASSERT_NE(condenser, nullptr);
-        dialog = dynamic_cast<Form_Varianten_LV*>(controller->View_VariantenLv());
-        ASSERT_NE(dialog, nullptr);
-        dialog->frage = [](const QString&) { return true; };
+    /// The terms of page 2, in another language.
+    void terms() {
         Cls_Envirement& e = controller->Envirement();
-        e.setWaehrung(QStringLiteral("EUR"));
-        e.setRabattFaktor(QStringLiteral("1"));
-        e.setSteuer(QStringLiteral("MwSt."));
-        e.setSteuerFaktor(QString());
-        e.WertAn = QStringLiteral("Kälte Nord GmbH");
-        e.WertAngebotsNr = QStringLiteral("A-2077");
-        e.WertReferenz = QStringLiteral("Neubau Halle 3");
-        e.WertKuehlstelle = QStringLiteral("Verbundanlage");
-        e.WertBemerkung = QStringLiteral("Aufstellung auf dem Dach");
         e.WertPreisstellung = QStringLiteral("ab Werk");
         e.WertKonditionen = QStringLiteral("30 Tage netto");
         e.WertLieferzeit = QStringLiteral("6 Wochen");
         e.WertAngebotsgueltigkeit = QStringLiteral("3 Monate");
-        e.WertKopfzeileLinksOben = QStringLiteral("VELGO Kältetechnik");
-        e.WertKopfzeileLinksUnten = QStringLiteral("Industriestraße 4, 12345 Musterstadt");
-        e.WertFusszeileLinksUnten = QStringLiteral("VELGO Vertrieb");
-        e.WertCheckLogo = QStringLiteral("0");
     }
-
-    /// The search of n circuits of R404A on CQV: air 25 °C, condensing 40 °C, `kw` kW each.
-    void search(int n, const char* kw = "20") {
-        auto* picker = dynamic_cast<SeriesPicker*>(condenser->buttonPicker(QStringLiteral("MachVerdAlv")));
-        ASSERT_NE(picker, nullptr);
-        for (int k = 0; k < picker->buttonCount(); ++k) {
-            const bool on = QStringList{"CQV", "CQH"}.contains(picker->codeAt(int16_t(2 * k)), Qt::CaseInsensitive);
-            picker->box(2 * k)->setVisible(on);
-            picker->box(2 * k + 1)->setVisible(!on);
-        }
-        MachineParamAlv* alv = condenser->machineParamAlv();
-        alv->setKreislaufAnz(n);
-        for (int row = 0; row < n; ++row) {
-            QComboBox* refrigerant = alv->combo_kaeltemittel(row);
-            refrigerant->setCurrentIndex(refrigerant->findText("R404A"));
-            alv->tf_Lufteintritt(row)->setText("25");
-            alv->tf_Verdampf(row)->setText("40");
-            alv->HeissgasAutomatik(row, false);
-            alv->tf_QoKaelteleistung(row)->setText(kw);
-        }
-        condenser->mnu_item_Berechnen_Click();
-        ASSERT_TRUE(condenser->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
-        ASSERT_EQ(controller->UserData().KreislaufAnz, n);
+    void reopen(int16_t language) {
+        open(language);
+        terms();
     }
     /// The accessories dialog of the grid's first row, shown.
     void accessories() {
-        condenser->DataGrid1()->setCurrentIndex(condenser->DataGrid1()->model()->index(0, 0));
-        condenser->umnuZubehoer_Click();
-        ASSERT_TRUE(dialog->isVisible());
-    }
-    template <class T> T* ctl(const char* name) const {
-        auto* w = qobject_cast<T*>(dialog->GetCtrWithExpression(QLatin1String(name)));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        window->DataGrid1()->setCurrentIndex(window->DataGrid1()->model()->index(0, 0));
+        openDialog();
     }
     /// Chooses the first real entry of `count` accessory lists that offer one.
     int chooseAccessories(int count) {
@@ -140,14 +65,7 @@ protected:
         }
         return chosen;
     }
-    /// The offer as the dialog's button asks for it; its document, none when no window opened.
-    ReportDocument* offer() {
-        const auto before = FrmDatenblatt::openReportWindows().size();
-        dialog->btn_Angebots_Datenblatt_Click();
-        const auto windows = FrmDatenblatt::openReportWindows();
-        if (windows.size() <= before) return nullptr;
-        return &windows.back()->document();
-    }
+    ReportDocument* offer() { return document(true); }
     /// The filler lines at the end of page 1.
     static int fillerLines(ReportDocument& doc) {
         const QString cell = doc.tableCellText(71, 1, 1).value_or(QString());
@@ -164,9 +82,16 @@ protected:
     static QString cell(ReportDocument& doc, int table, int row, int column) {
         return doc.tableCellText(table, row, column).value_or(QStringLiteral("<none>"));
     }
-
-    FormAlv* condenser = nullptr;
-    Form_Varianten_LV* dialog = nullptr;
+    static void keepPdf(ReportDocument& doc, const QString& name) {
+        // FRIMO_PDF_DIR=folder keeps the document as a PDF to look at.
+        if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); !folder.isEmpty())
+            EXPECT_TRUE(exportPdf(doc, QDir(folder).filePath(name + QStringLiteral(".pdf"))));
+    }
+    bool shown(int16_t id) const {
+        for (const QString& message : messages())
+            if (message.startsWith(text(id))) return true;
+        return false;
+    }
 };
 
 const std::initializer_list<int> kOfferTables = {-32768, -32764, 43, 71, 50, 51, 52, 55, 57, 59, 60,
@@ -192,8 +117,8 @@ TEST_F(CircuitsOffer, TwoThreeAndEightCircuits) {
         docdump::expectGolden(QStringLiteral("offer_%1_circuits").arg(c.n), docdump::dump(*doc, kOfferTables));
         EXPECT_EQ(doc->pageCount(), 2);
         keepPdf(*doc, QStringLiteral("offer_%1_circuits").arg(c.n));
-        TearDown();
-        SetUp();
+        open(D::I_Sp_D);
+        terms();
     }
 }
 
@@ -227,8 +152,8 @@ TEST_F(CircuitsOffer, ClosingOrListByTheNumberOfLines) {
             EXPECT_EQ(cell(*doc, 65, 2, 1), "Mit freundlichen Grüßen");
         }
         EXPECT_EQ(cell(*doc, 51, 1, 5), text(3007) + ":" + text(2160));
-        TearDown();
-        SetUp();
+        open(D::I_Sp_D);
+        terms();
         search(2);
     }
 }
@@ -271,8 +196,8 @@ TEST_F(CircuitsOffer, DiscountAndCurrency) {
         EXPECT_EQ(cell(*doc, 57, 3, 2).isEmpty(), !c.amounts);
         EXPECT_EQ(cell(*doc, 63, 1, 4).isEmpty(), !c.amounts);
         EXPECT_EQ(cell(*doc, 57, 1, 3), QStringLiteral(" ") + QLatin1String(c.currency));
-        TearDown();
-        SetUp();
+        open(D::I_Sp_D);
+        terms();
     }
 }
 
@@ -281,7 +206,7 @@ TEST_F(CircuitsOffer, ADataSheetRequestIsRefused) {
     search(3);
     accessories();
     const auto before = FrmDatenblatt::openReportWindows().size();
-    condenser->CallDatenblatt(D::I_GERAETEBLATT);
+    window->CallDatenblatt(D::I_GERAETEBLATT);
     EXPECT_EQ(FrmDatenblatt::openReportWindows().size(), before);
     EXPECT_TRUE(shown(Cls_Alv_2Report::I_MsgKeinDatenblatt)) << messages().join(" | ").toStdString();
     // The window offers no unit data sheet for several circuits.
@@ -358,6 +283,25 @@ TEST_F(CircuitsOffer, ThreeCircuitsEndToEndWithTheAnswer) {
     }
     EXPECT_FALSE(results.contains(QStringLiteral("A_distribution4")));
     EXPECT_EQ(lines.last(), "A_circuits=3") << results.toStdString();
+}
+
+// The logo on the heads of both pages when the report head asks for it, on neither otherwise.
+TEST_F(CircuitsOffer, LogoOnBothHeadsOrNone) {
+    for (const char* logo : {"1", "0"}) {
+        SCOPED_TRACE(logo);
+        controller->Envirement().WertCheckLogo = QLatin1String(logo);
+        controller->Envirement().WertLogoPfad = Cls_Definitions().S_QIMLOGO;
+        search(2);
+        accessories();
+        ReportDocument* doc = offer();
+        ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
+        int logos = 0;
+        for (const ReportDocument::Picture& picture : doc->pictures())
+            if (picture.file.endsWith(QFileInfo(Cls_Definitions().S_QIMLOGO).fileName(), Qt::CaseInsensitive)) ++logos;
+        EXPECT_EQ(logos, QLatin1String(logo) == QLatin1String("1") ? 2 : 0);
+        open(D::I_Sp_D);
+        terms();
+    }
 }
 
 } // namespace
