@@ -1,4 +1,4 @@
-// The pieces every condenser document stands on: the data access on the demo catalogue (the
+// What every condenser document stands on: the data access on the demo catalogue (the
 // unit's product data, the variants, the two operating points taken from the chosen unit's
 // rows of this request alone), the record's temperature and mode texts, and the helper's texts
 // (operating points, currency lines, family caption, sound distance, dimensions, open fields).

@@ -276,3 +276,29 @@ TEST_F(AlvReport, ConnectionsNotesAndDimensions) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AlvReport, Screenshots) {
+    // Pictures of the report windows to look at, written only when a folder is given.
+    const QString folder = qEnvironmentVariable("FRIMO_SHOT_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "FRIMO_SHOT_DIR not set";
+    const struct {
+        const char* name;
+        bool offer;
+        int16_t language;
+    } shots[] = {{"alv_sheet_de", false, D::I_Sp_D}, {"alv_offer_de", true, D::I_Sp_D}, {"alv_offer_en", true, D::I_Sp_E}};
+    for (const auto& shot : shots) {
+        open(shot.language);
+        ready();
+        chooseEntry("check_Fuss", "Combo_fuesse");
+        ASSERT_NE(document(shot.offer), nullptr) << messages().join(" | ").toStdString();
+        FrmDatenblatt* form = FrmDatenblatt::openReportWindows().back();
+        form->resize(1000, 900);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(folder + "/" + shot.name + ".png")) << shot.name;
+        EXPECT_TRUE(window->grab().save(folder + "/" + shot.name + "_window.png")) << shot.name;
+    }
+}
+
+} // namespace
