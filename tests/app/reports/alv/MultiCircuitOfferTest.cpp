@@ -304,4 +304,20 @@ TEST_F(CircuitsOffer, LogoOnBothHeadsOrNone) {
     }
 }
 
+TEST_F(CircuitsOffer, Screenshots) {
+    // Pictures of the report window and the condenser window to look at, only when a folder is given.
+    const QString folder = qEnvironmentVariable("FRIMO_SHOT_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "FRIMO_SHOT_DIR not set";
+    search(3);
+    accessories();
+    ASSERT_EQ(chooseAccessories(2), 2);
+    ASSERT_NE(offer(), nullptr) << messages().join(" | ").toStdString();
+    FrmDatenblatt* form = FrmDatenblatt::openReportWindows().back();
+    form->resize(1000, 900);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(folder + "/alv_circuits_offer.png"));
+    EXPECT_TRUE(window->grab().save(folder + "/alv_circuits_window.png"));
+    EXPECT_TRUE(dialog->grab().save(folder + "/alv_circuits_dialog.png"));
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
 #include "reports/alv/CircuitTable.h"
+#include "reports/alv/Cls_Alv_2Report.h"
 
 #include "core/Cls_Controler.h"
 #include "core/model/Cls_Definitions.h"
@@ -298,6 +299,25 @@ TEST_F(CircuitTable, SetRowWidthsTouchesOnlyTheColumnsItNames) {
     for (int c = 3; c <= 10; ++c)
         EXPECT_EQ(doc().tableCellText(kCircuitTable, 5, c), "") << c;
     EXPECT_EQ(doc().tableCellAttribute(kCircuitTable, 5, 6, ReportDocument::CellWidth), 1616);
+}
+
+// One material table for both condenser reports: the fin alloy AlMg3 is named in the offer of
+// several circuits too, and codes are compared exactly.
+TEST_F(CircuitTable, OneMaterialTextForOneAndSeveralCircuits) {
+    Cls_AlvReport one;
+    Cls_Alv_2Report several;
+    for (Cls_LineReport* report : std::initializer_list<Cls_LineReport*>{&one, &several}) {
+        report->SetControler(controller.get());
+        report->SetAppcontrolerToHelper();
+    }
+    const struct {
+        const char* code;
+        QString text;
+    } materials[] = {{"AlMg3", controller->LoadString(3326)}, {"Cu", controller->LoadString(3086)}, {"alb", QString()}};
+    for (const auto& m : materials) {
+        EXPECT_EQ(several.GetMaterialText(QLatin1String(m.code)), m.text) << m.code;
+        EXPECT_EQ(one.GetMaterialText(QLatin1String(m.code)), m.text) << m.code;
+    }
 }
 
 } // namespace
