@@ -209,8 +209,14 @@ TEST_F(CircuitsOffer, ADataSheetRequestIsRefused) {
     window->CallDatenblatt(D::I_GERAETEBLATT);
     EXPECT_EQ(FrmDatenblatt::openReportWindows().size(), before);
     EXPECT_TRUE(shown(Cls_Alv_2Report::I_MsgKeinDatenblatt)) << messages().join(" | ").toStdString();
-    // The window offers no unit data sheet for several circuits.
+    // The window offers no unit data sheet for several circuits, and again for one.
     EXPECT_FALSE(ctl<QPushButton>("btn_Geraete_Datenblatt")->isEnabled());
+    for (const char* entry : {"umnuGeraeted_bl", "umnuGeraetedatenblatt"})
+        EXPECT_FALSE(window->menuAction(entry)->isEnabled()) << entry;
+    EXPECT_TRUE(window->menuAction("umnuAngbd_bl")->isEnabled());
+    window->machineParamAlv()->setKreislaufAnz(1);
+    EXPECT_TRUE(window->menuAction("umnuGeraeted_bl")->isEnabled());
+    EXPECT_TRUE(ctl<QPushButton>("btn_Geraete_Datenblatt")->isEnabled());
 }
 
 // A price box that is no number ends the request with a message and no document.
