@@ -21,6 +21,7 @@
 #include "reports/lkr/LkrReports.h"
 #include "reports/lks/LksReports.h"
 #include "reports/alv/AlvReports.h"
+#include "reports/alv/Cls_Alv_2Report.h"
 #include "reports/plk/PlkReports.h"
 #include "rating/RatingComponents.h"
 #include "selection/SelectionBlocks.h"
@@ -75,6 +76,7 @@ int main(int argc, char* argv[]) {
     frimo::registerLksReports();
     frimo::registerPlkReports();
     frimo::registerAlvReports();
+    frimo::registerAlvCircuitsReport();
     FrmProject::registerWindow();
     frmErsatz::registerWindow();
 

@@ -42,6 +42,8 @@ struct Components {
     std::array<std::function<std::unique_ptr<SelectionWindow>()>, kLineCount> selectionWindow;
     /// The data-sheet and offer object of a line, one per document request.
     std::array<std::function<std::unique_ptr<LineReport>()>, kLineCount> lineReport;
+    /// The offer of a condenser rated with two to eight circuits (lineReport serves one circuit).
+    std::function<std::unique_ptr<LineReport>()> condenserCircuitsReport;
     std::function<std::unique_ptr<OptionWindow>()> optionWindow;
     /// Form_Varianten (air coolers) and Form_Varianten_LV (condensers and dry coolers).
     std::function<std::unique_ptr<VariantsDialog>()> variantsDialog;

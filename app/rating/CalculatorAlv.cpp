@@ -211,6 +211,7 @@ void Cls_Calculator::GetDataDllAlv(Cls_ResultSet& set, int16_t calcId) {
                 table->setEing(circuits(o.Eing), st.r);
                 table->setAusgAnz(circuits(o.AusgAnz), st.r);
                 table->setEingAnz(circuits(o.EingAnz), st.r);
+                table->setCollAnz(circuits(o.CollAnz), st.r);
                 table->setQceff(circuits(o.QCeff), st.r, false);
             }
             p.putValue(QStringLiteral("VerfDatenOutId"), st.r);

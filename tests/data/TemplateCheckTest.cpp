@@ -121,12 +121,33 @@ TEST_F(TemplateCheckTest, SoundAndUnknownTemplatesPass) {
 }
 
 TEST_F(TemplateCheckTest, AKnownTemplateReportsEveryMissingId) {
-    // An empty condenser offer of several circuits: all fourteen head fields and both cell tables.
+    // An empty condenser offer of several circuits: all fourteen head fields and its fifteen tables
+    // (head, certification mark, circuits, end of page 1, page 2).
     const QStringList faults = TemplateCheck::checkFile(write("VFL_KAD_2.tx", head() + "</report-template>"));
-    EXPECT_EQ(faults.size(), 16) << faults.join("\n").toStdString();
-    for (const char* part :
-         {"field 71 is missing", "field 80 is missing", "table 51 is missing", "table 52 is missing"})
+    EXPECT_EQ(faults.size(), 29) << faults.join("\n").toStdString();
+    for (const char* part : {"field 71 is missing", "field 80 is missing", "table 43 is missing",
+                             "table 51 is missing", "table 52 is missing", "table 71 is missing"})
         EXPECT_TRUE(faults.join("\n").contains(part)) << part;
+}
+
+// The circuit table is shaped by deleting rows before the count is compared: eight circuits keep
+// twelve rows, so the template must give thirteen.
+TEST_F(TemplateCheckTest, TheMultiCircuitOfferNeedsThirteenCircuitRows) {
+    QFile shipped(QStringLiteral(FRIMO_REPORTS_DIR "/VFL_KAD_2.tx"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(shipped.readAll());
+    EXPECT_TRUE(TemplateCheck::checkFile(write("VFL_KAD_2.tx", text)).isEmpty());
+
+    // The circuit table one row short: its count and its last row gone.
+    QString shortTable = text;
+    const qsizetype table = shortTable.indexOf(QStringLiteral("<table id=\"43\" rows=\"13\""));
+    ASSERT_GE(table, 0);
+    shortTable.replace(table, 24, QStringLiteral("<table id=\"43\" rows=\"12\""));
+    const qsizetype lastRow = shortTable.lastIndexOf(QStringLiteral("<row>"), shortTable.indexOf(QStringLiteral("</table>"), table));
+    shortTable.remove(lastRow, shortTable.indexOf(QStringLiteral("</row>"), lastRow) + 6 - lastRow);
+    const QStringList faults = TemplateCheck::checkFile(write("VFL_KAD_2.tx", shortTable));
+    ASSERT_EQ(faults.size(), 1) << faults.join("\n").toStdString();
+    EXPECT_TRUE(faults[0].contains("table 43 has 12 rows and 10 columns")) << faults[0].toStdString();
 }
 
 TEST_F(TemplateCheckTest, FolderAndTool) {

@@ -88,9 +88,14 @@ std::vector<Needs> buildKnown() {
     // The one-circuit condenser offer gets its tables 53 and 54 with page 2, which the report builds.
     known.push_back({"VFL_GerDat", sheetHead(227, 228, 85), {}});
     known.push_back({"VFL_AngDat", offerHead(oneCircuitHead), {}});
+    // The multi-circuit offer: head, certification mark, the circuit table of ten columns with
+    // one row more than the most the report keeps (it deletes before it compares), the end of
+    // page 1 and page 2.
     known.push_back({"VFL_KAD_2",
                      offerHead({100, 224, 101, 225, 102, 226, 103, 227, 228, 71, 72, 73, 74, 80}),
-                     offerCells(51, 52)});
+                     {{-32768, 1, 1}, {-32764, 1, 2}, {43, 13, 10}, {71, 1, 1}, {50, 1, 3}, {51, 1, 5},
+                      {52, 2, 2}, {53, 1, 1}, {54, 1, 1}, {55, 2, 2}, {56, 1, 1}, {57, 3, 4}, {58, 1, 1},
+                      {59, 4, 2}, {60, 1, 2}}});
 
     // Spare parts: the head fields sit in the cells the spare-part writer fills.
     Needs ersatzGeraet{"ErsatzGeraet",

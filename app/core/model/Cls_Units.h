@@ -106,6 +106,9 @@ public:
     virtual void setAusgAnz(const QVector<int16_t>& values, int16_t recId) { (void)values, (void)recId; }
     virtual void setEing(const QVector<float>& values, int16_t recId) { (void)values, (void)recId; }
     virtual void setEingAnz(const QVector<int16_t>& values, int16_t recId) { (void)values, (void)recId; }
+    /// The collector (header) counts of the inlets: the chosen row's own, so a document marks
+    /// separate circuits of that unit and not of the unit rated last.
+    virtual void setCollAnz(const QVector<int16_t>& values, int16_t recId) { (void)values, (void)recId; }
 };
 
 class Cls_Units {

@@ -49,6 +49,12 @@ std::optional<double> parseLocaleNumber(const QString& text, const Separators& s
 
 /// Integer conversion: rounds halves to even. Values outside the range give no value.
 std::optional<int16_t> toInt16(double value);
+
+/// The even test of the whole program (connection sides, circuit tables): the lowest bit is 0,
+/// so 0 and -2 are even, 1 and -1 odd.
+constexpr bool IstGerade(int16_t n) {
+    return (n & 1) == 0;
+}
 std::optional<int32_t> toInt32(double value);
 /// Rounds halves to even, without range check.
 double roundHalfEven(double value);

@@ -29,5 +29,5 @@ std::optional<int16_t> getAnschlussSeite(const RecordSet& rst) {
     if (!rr || !rl || !x || *x == 0) return std::nullopt;
     const auto tubes = frimo::toInt16(getRohreJeStrang(*rr, *rl, *x));
     if (!tubes) return std::nullopt;
-    return (*tubes % 2 == 0) ? I_TxtEinseitig : I_TxtBeidseitig;
+    return frimo::IstGerade(*tubes) ? I_TxtEinseitig : I_TxtBeidseitig;
 }

@@ -44,7 +44,8 @@ QString Cls_AlvReport::GetMaterialText(const QString& code) const {
     return frimo::report::materialText(helper(), code, true);
 }
 
-bool Cls_AlvReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t reptyp) {
+bool Cls_AlvReport::gatherRequest(const ReportRowValues& row, int16_t reptyp, const std::vector<int16_t>& exceptionThemes,
+                                  Supplements& rows, QStringList& exceptions) {
     if (AppControler == nullptr || selection == nullptr) return false;
     Cls_Controler& c = *AppControler;
     Cls_AlvReportHelper& h = alvHelper();
@@ -64,10 +65,7 @@ bool Cls_AlvReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
 
     d_ZubehoerSumme = 0;
     b_GesamtPreisAusDialog = false;
-    Supplements rows;
-    QStringList exceptions;
-    // The corrosion protection's title stands in the second exception place.
-    if (!collectLvSupplements(rows, reptyp, d.s_Rabatt, {-1, M::i_KorrSchu}, exceptions)) return false;
+    if (!collectLvSupplements(rows, reptyp, d.s_Rabatt, exceptionThemes, exceptions)) return false;
     if (b_GesamtPreisAusDialog)
         d.d_GesamtPreis = dialogNumber(QStringLiteral("tf_GesamtPreis"));
     else if (reptyp != D::I_GERAETEBLATT)
@@ -100,6 +98,16 @@ bool Cls_AlvReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
         return false;
     }
     if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
+    return true;
+}
+
+bool Cls_AlvReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t reptyp) {
+    if (AppControler == nullptr || selection == nullptr) return false;
+    Cls_AlvReportHelper& h = alvHelper();
+    Supplements rows;
+    QStringList exceptions;
+    // The corrosion protection's title stands in the second exception place.
+    if (!gatherRequest(row, reptyp, {-1, M::i_KorrSchu}, rows, exceptions)) return false;
 
     const bool sheet = reptyp == D::I_GERAETEBLATT;
     composeDocument(rows, sheet,
@@ -109,10 +117,15 @@ bool Cls_AlvReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     ReportDocument& doc = h.document();
     alignTableWidths(kWidthReference, kAlignmentStart, int(0.204f * float(doc.pageWidth())));
     publishDocument(D::I_VFL, m_data, rows, VarZub, &exceptions);
-    if (!m_missingPictures.isEmpty())
-        c.ShowMsgbox(h.text(I_MsgBildFehlt).replace(QStringLiteral("%1"), m_missingPictures.join(QStringLiteral(", "))),
-                     frimo::kStyleInformation);
+    tellMissingPictures();
     return true;
+}
+
+void Cls_AlvReport::tellMissingPictures() const {
+    if (m_missingPictures.isEmpty() || AppControler == nullptr) return;
+    AppControler->ShowMsgbox(
+        helper().text(I_MsgBildFehlt).replace(QStringLiteral("%1"), m_missingPictures.join(QStringLiteral(", "))),
+        frimo::kStyleInformation);
 }
 
 void Cls_AlvReport::GenerateGeraeteHeader(int16_t countvar) {

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class Cls_AlvReportHelper;
 class Cls_AlvReportdata;
@@ -59,7 +60,19 @@ public:
     /// Text id of the note naming the pictures left out.
     static constexpr int16_t I_MsgBildFehlt = 3830;
 
-private:
+protected:
+    /// What every condenser document gathers before it is filled: the record with the window's
+    /// result set, the discount, the supplement lines (the titles of `exceptionThemes` into
+    /// `exceptions`), the notes, the user's inputs and the product data of the chosen unit. False
+    /// (the user told) when a price is no number or the product data cannot be read.
+    bool gatherRequest(const ReportRowValues& row, int16_t reptyp, const std::vector<int16_t>& exceptionThemes,
+                       Supplements& rows, QStringList& exceptions);
+    /// The body's place after the designation for a table of circuits (the offer of several
+    /// circuits).
+    virtual void circuitTable() {}
+    /// Names the pictures that could not be placed, once the document is shown.
+    void tellMissingPictures() const;
+
     std::shared_ptr<Cls_AlvReportdata> m_data;
     std::shared_ptr<Cls_Var_Zub> VarZub;
     Cls_DAO_AlvReport m_dao;

@@ -140,6 +140,8 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
         m_missingPictures << QStringLiteral("EuroVent.bmp");
     set("Leer2", blanks(20));
     doc.setFieldChangeable(false);
+    // The offer of several circuits shows its circuits here.
+    circuitTable();
 
     // 5. Design data: one column per operating point.
     const Cls_UserDataFilter& u = c.UserData();

@@ -31,6 +31,26 @@ constexpr int MaxCellGap = 1440;
 constexpr int MaxCellWidth = 63360;
 constexpr double DefaultFontSize = 10;
 
+/// The cell format's properties of one side's line.
+struct BorderSide {
+    int width, style, brush;
+};
+std::optional<BorderSide> borderProperties(int attribute) {
+    switch (attribute) {
+    case ReportDocument::CellBottomBorder:
+        return BorderSide{QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle,
+                          QTextFormat::TableCellBottomBorderBrush};
+    case ReportDocument::CellTopBorder:
+        return BorderSide{QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle,
+                          QTextFormat::TableCellTopBorderBrush};
+    case ReportDocument::CellRightBorder:
+        return BorderSide{QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle,
+                          QTextFormat::TableCellRightBorderBrush};
+    default:
+        return std::nullopt;
+    }
+}
+
 double toUnits(double twips) {
     return twips / TwipsPerUnit;
 }
@@ -767,9 +787,9 @@ std::optional<double> ReportDocument::tableCellAttribute(int tableId, int row, i
     if (attribute == CellGap)
         return toTwips(cell.hasProperty(QTextFormat::TableCellLeftPadding) ? cell.leftPadding()
                                                                            : table->format().cellPadding());
-    if (attribute == CellBottomBorder) {
-        const bool line = cell.hasProperty(QTextFormat::TableCellBottomBorder) ? cell.bottomBorder() > 0
-                                                                               : table->format().border() > 0;
+    if (const auto side = borderProperties(attribute)) {
+        const bool line =
+            cell.hasProperty(side->width) ? cell.doubleProperty(side->width) > 0 : table->format().border() > 0;
         return line ? 2 : 0;
     }
     if (attribute != CellWidth) {
@@ -783,7 +803,8 @@ std::optional<double> ReportDocument::tableCellAttribute(int tableId, int row, i
 bool ReportDocument::setTableCellAttribute(int tableId, int row, int column, int attribute, double value) {
     QTextTable* table = nullptr;
     if (!findCell(tableId, row, column, table)) return false;
-    if (attribute == CellGap || attribute == CellBottomBorder) {
+    const auto side = borderProperties(attribute);
+    if (attribute == CellGap || side) {
         QTextTableCell cell = table->cellAt(row - 1, column - 1);
         QTextTableCellFormat format = cell.format().toTableCellFormat();
         if (attribute == CellGap) {
@@ -791,11 +812,11 @@ bool ReportDocument::setTableCellAttribute(int tableId, int row, int column, int
                 return fail(QStringLiteral("a cell's gap must be 0 to %1 twips").arg(MaxCellGap));
             format.setPadding(toUnits(value));
         } else {
-            if (!(value >= 0)) return fail(QStringLiteral("a cell's bottom line is 0 (none) or 2 (a line)"));
-            format.setBottomBorder(value > 0 ? toUnits(RtfWriter::LineWidth) : 0);
-            format.setBottomBorderStyle(value > 0 ? QTextFrameFormat::BorderStyle_Solid
-                                                  : QTextFrameFormat::BorderStyle_None);
-            format.setBottomBorderBrush(Qt::black);
+            if (!(value >= 0)) return fail(QStringLiteral("a cell's line is 0 (none) or a width above 0"));
+            format.setProperty(side->width, value > 0 ? toUnits(RtfWriter::LineWidth) : 0);
+            format.setProperty(side->style, value > 0 ? QTextFrameFormat::BorderStyle_Solid
+                                                      : QTextFrameFormat::BorderStyle_None);
+            format.setProperty(side->brush, QBrush(Qt::black));
         }
         cell.setFormat(format);
         return true;

@@ -37,6 +37,8 @@ public:
     static constexpr int CellWidth = 1;
     static constexpr int CellGap = 2;          ///< inner gap of the cell (twips)
     static constexpr int CellBottomBorder = 8; ///< value 2: a line under the cell, 0: none
+    static constexpr int CellTopBorder = 16;   ///< value above 0: a line over the cell, 0: none
+    static constexpr int CellRightBorder = 32; ///< value above 0: a line right of the cell, 0: none
 
     ReportDocument();
     ~ReportDocument();
@@ -177,8 +179,9 @@ public:
     std::optional<int> tableCellStart(int tableId, int row, int column) const;
     std::optional<double> tableCellAttribute(int tableId, int row, int column, int attribute) const;
     /// Attribute CellWidth sets the width (twips) of the cell's column (0 hides the column),
-    /// CellGap the cell's inner gap on all four sides (twips), CellBottomBorder a line under the
-    /// cell (2) or none (0).
+    /// CellGap the cell's inner gap on all four sides (twips), CellBottomBorder, CellTopBorder and
+    /// CellRightBorder a line on that side of the cell (any width above 0; read back as 2) or
+    /// none (0).
     bool setTableCellAttribute(int tableId, int row, int column, int attribute, double value);
     /// True unless the caret is in a table.
     bool tableInsertable() const;

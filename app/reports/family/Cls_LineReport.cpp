@@ -240,26 +240,33 @@ bool Cls_LineReport::collectLvSupplements(Supplements& rows, int16_t reportType,
     return true;
 }
 
+namespace {
+/// A cell's left edge from the left margin (tables start there): the widths before it.
+double cellLeftEdge(const ReportDocument& doc, int table, int row, int column) {
+    double x = 0;
+    for (int c = 1; c < column; ++c)
+        x += doc.tableCellAttribute(table, row, c, ReportDocument::CellWidth).value_or(0);
+    return x;
+}
+} // namespace
+
 void Cls_LineReport::alignTableWidths(int referenceTable, int firstTable, int lastWidth) {
     ReportDocument& doc = m_helper->document();
     if (!doc.setTableCellAttribute(referenceTable, 1, 6, ReportDocument::CellWidth, lastWidth)) return;
-    // Tables start at the left margin: a cell's left edge is the sum of the widths before it.
-    auto leftEdge = [&doc](int table, int row, int column) {
-        double x = 0;
-        for (int c = 1; c < column; ++c)
-            x += doc.tableCellAttribute(table, row, c, ReportDocument::CellWidth).value_or(0);
-        return x;
-    };
-    const double right = leftEdge(referenceTable, 1, 6) + lastWidth;
+    alignTablesTo(cellLeftEdge(doc, referenceTable, 1, 6) + lastWidth, firstTable, false);
+}
+
+void Cls_LineReport::alignTablesTo(double right, int firstTable, bool withFirst) {
+    ReportDocument& doc = m_helper->document();
     const std::vector<int> tables = doc.tableIds();
-    auto after = std::find(tables.begin(), tables.end(), firstTable);
-    if (after == tables.end()) return;
-    for (auto it = after + 1; it != tables.end(); ++it) {
+    auto first = std::find(tables.begin(), tables.end(), firstTable);
+    if (first == tables.end()) return;
+    for (auto it = withFirst ? first : first + 1; it != tables.end(); ++it) {
         const auto size = doc.tableSize(*it);
         if (!size) continue;
         const int column = size->second;
         for (int r = 1; r <= size->first; ++r) {
-            const double width = right - leftEdge(*it, r, column);
+            const double width = right - cellLeftEdge(doc, *it, r, column);
             if (width > 0) doc.setTableCellAttribute(*it, r, column, ReportDocument::CellWidth, width);
         }
     }
@@ -289,7 +296,7 @@ void Cls_LineReport::publishDocument(int16_t viewId, std::shared_ptr<ReportRecor
     ShowReport();
 }
 
-void Cls_LineReport::offerAddressBlock(bool offerNumberOpen) {
+void Cls_LineReport::offerAddressBlock(bool offerNumberOpen, const QString& afterDate) {
     const QString colon = QStringLiteral(":");
     const Cls_Envirement& e = *m_envt;
     const std::pair<const char*, QString> address[] = {
@@ -315,7 +322,7 @@ void Cls_LineReport::offerAddressBlock(bool offerNumberOpen) {
     if (offerNumberOpen) doc.setFieldChangeable(true);
     m_helper->SetField(QStringLiteral("Datum"), m_helper->text(3006) + colon);
     m_helper->SetField(QStringLiteral("WDatum"),
-                       QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral(" "));
+                       QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + afterDate);
     m_helper->SetField(QStringLiteral("Seite"), m_helper->text(3007) + QStringLiteral(": "));
     if (offerNumberOpen) doc.setFieldChangeable(false);
 }
@@ -386,8 +393,6 @@ void Cls_LineReport::prepareWindow(int16_t viewId, int16_t reportType) {
 void Cls_LineReport::offerFooter(Supplements& rows, const OfferValues& v) {
     Cls_LineReportHelper& h = *m_helper;
     ReportDocument& doc = h.document();
-    const frimo::Separators seps = h.seps();
-    auto money = [&seps](double value) { return frimo::formatNumber(value, QStringLiteral("0.00"), seps); };
     const QString colon = QStringLiteral(":");
 
     // Price block.
@@ -397,27 +402,16 @@ void Cls_LineReport::offerFooter(Supplements& rows, const OfferValues& v) {
     for (const QString& field : v.fields.wideSpacers)
         h.SetField(field, QString(v.fields.wideBlanks, QLatin1Char(' ')));
     h.SetField(QStringLiteral("GeraetePreis1"), h.text(3049) + colon);
-    QString S, U, T;
-    if (!v.s_Waehrung.isEmpty()) {
-        S = d_ZubehoerSumme == 0 ? QStringLiteral(" - ") : money(d_ZubehoerSumme);
-        U = b_GesamtPreisAusDialog ? money(v.d_GesamtPreis - d_ZubehoerSumme) : money(v.d_GesamtPreis);
-        T = money(v.d_GesamtPreis);
-    } else {
-        for (double& price : rows.da_Preis)
-            price = -1;
-    }
+    const PriceTexts prices = offerPriceTexts(rows, v.s_Waehrung, v.d_GesamtPreis);
+    const QString& S = prices.Z;
+    const QString& U = prices.G;
+    const QString& T = prices.T;
     h.SetField(QStringLiteral("WGeraetePreis1"), U);
     h.SetField(QStringLiteral("WW1"), QStringLiteral(" ") + v.s_Waehrung);
 
     // Discount and tax lines.
     QString C = rows.countvar < 2 ? QString() : h.text(3010);
-    const auto factor = frimo::parseLocaleNumber(m_envt ? m_envt->RabattFaktor() : QStringLiteral("1"), seps);
-    if (factor.value_or(1.0) != 1.0) {
-        if (!C.isEmpty()) C = QStringLiteral(", ") + C;
-        if (!v.s_Steuer->isEmpty()) *v.s_Steuer = QStringLiteral(", ") + *v.s_Steuer;
-    } else {
-        v.s_Rabatt->clear();
-    }
+    if (discountNotes(*v.s_Rabatt, *v.s_Steuer) && !C.isEmpty()) C = QStringLiteral(", ") + C;
     h.SetField(QStringLiteral("GeraetePreisRabatt"), *v.s_Rabatt);
     if (!v.s_Waehrung.isEmpty()) {
         h.SetField(QStringLiteral("ZubehoerPreisRabatt"), S == QLatin1String(" - ") ? QStringLiteral(" ") : *v.s_Rabatt + C);
@@ -467,9 +461,6 @@ void Cls_LineReport::offerFooter(Supplements& rows, const OfferValues& v) {
 void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v, const QString& S) {
     Cls_LineReportHelper& h = *m_helper;
     ReportDocument& doc = h.document();
-    const frimo::Separators seps = h.seps();
-    const Cls_Envirement& e = *m_envt;
-    const QString colon = QStringLiteral(":");
     // The air coolers number page 2's tables from 11, the condensers from 51.
     const int t0 = i_SeiteZweiTabelle - 11;
     doc.setMargins(doc.marginLeft(), 567, doc.marginRight(), 567);
@@ -503,46 +494,7 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
     // The tables stand; their cells are written without laying the page out after each one.
     ReportDocument::Batch batch(doc);
 
-    // Page head: logo and the company lines.
-    width(t0 + 11, 1, 1, 0.25);
-    width(t0 + 11, 1, 2, 0.45);
-    width(t0 + 11, 1, 3, 0.30);
-    goTo(t0 + 11, 1, 1);
-    if (frimo::parseLocaleNumber(e.WertCheckLogo, seps) != 1.0)
-        doc.setTableCellText(t0 + 11, 1, 1, QStringLiteral(" "));
-    else
-        h.insertLogo(90);
-    goTo(t0 + 11, 1, 3);
-    doc.setBold(true);
-    doc.setFontSize(12);
-    doc.setTableCellText(t0 + 11, 1, 3, e.WertKopfzeileLinksOben + QStringLiteral("\r\n") + e.WertKopfzeileLinksUnten);
-
-    // Offer data.
-    goTo(t0 + 13, 1, 1);
-    doc.setBold(false);
-    doc.setFontSize(9);
-    const double offerWidths[] = {0.15, 0.43, 0.09, 0.17, 0.16};
-    for (int c = 1; c <= 5; ++c)
-        width(t0 + 13, 1, c, offerWidths[c - 1]);
-    doc.setTableCellText(t0 + 13, 1, 1, h.text(3005) + colon);
-    doc.setTableCellText(t0 + 13, 1, 2, e.WertAngebotsNr);
-    doc.setTableCellText(t0 + 13, 1, 3, h.text(3006) + colon);
-    doc.setTableCellText(t0 + 13, 1, 4, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    doc.setTableCellText(t0 + 13, 1, 5, h.text(3007) + colon + h.text(2160));
-    for (int c = 1; c <= 5; ++c)
-        look(t0 + 13, 1, c, true, 40);
-
-    // Reference and cold room.
-    doc.setTableCellText(t0 + 14, 1, 1, h.text(3008) + colon);
-    doc.setTableCellText(t0 + 14, 1, 2, e.WertReferenz);
-    doc.setTableCellText(t0 + 14, 2, 1, h.text(3009) + colon);
-    doc.setTableCellText(t0 + 14, 2, 2, e.WertKuehlstelle);
-    for (int r = 1; r <= 2; ++r) {
-        width(t0 + 14, r, 1, 0.15);
-        width(t0 + 14, r, 2, 0.85);
-        for (int c = 1; c <= 2; ++c)
-            look(t0 + 14, r, c, r == 2, 40);
-    }
+    pageTwoHead({t0 + 11, t0 + 13, t0 + 14, false}, W);
 
     // Title.
     goTo(t0 + 16, 1, 1);
@@ -565,27 +517,126 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
     doc.setTableCellText(t0 + 18, 1, 1, v.articleShown ? h.text(3011) + QStringLiteral(": ") : QString());
     doc.setTableCellText(t0 + 18, 1, 2, v.articleShown ? v.s_GeraeteArtNr : QString());
 
-    // The variants and accessories; the last row is the total only when the dialog gave one.
+    supplementList(rows, t0 + 20, S, v.s_Waehrung, {}, W);
+    doc.setBold(false);
+    doc.setFieldChangeable(false);
+}
+
+Cls_LineReport::PriceTexts Cls_LineReport::offerPriceTexts(Supplements& rows, const QString& waehrung,
+                                                           double gesamtPreis) const {
+    PriceTexts p;
+    if (waehrung.isEmpty()) {
+        // Without a currency the offer shows no amount, the supplement lines included.
+        for (double& price : rows.da_Preis)
+            price = -1;
+        return p;
+    }
+    const frimo::Separators seps = m_helper->seps();
+    auto money = [&seps](double value) { return frimo::formatNumber(value, QStringLiteral("0.00"), seps); };
+    p.Z = d_ZubehoerSumme == 0 ? QStringLiteral(" - ") : money(d_ZubehoerSumme);
+    p.G = b_GesamtPreisAusDialog ? money(gesamtPreis - d_ZubehoerSumme) : money(gesamtPreis);
+    p.T = money(gesamtPreis);
+    return p;
+}
+
+bool Cls_LineReport::discountNotes(QString& rabatt, QString& steuer) const {
+    const auto factor =
+        frimo::parseLocaleNumber(m_envt ? m_envt->RabattFaktor() : QStringLiteral("1"), m_helper->seps());
+    if (factor.value_or(1.0) != 1.0) {
+        if (!steuer.isEmpty()) steuer = QStringLiteral(", ") + steuer;
+        return true;
+    }
+    rabatt.clear();
+    return false;
+}
+
+void Cls_LineReport::pageTwoHead(const PageTwoTables& t, int W) {
+    Cls_LineReportHelper& h = *m_helper;
+    ReportDocument& doc = h.document();
+    const frimo::Separators seps = h.seps();
+    const Cls_Envirement& e = *m_envt;
+    const QString colon = QStringLiteral(":");
+    auto width = [&doc, W](int table, int row, int column, double part) {
+        doc.setTableCellAttribute(table, row, column, ReportDocument::CellWidth, std::floor(part * W));
+    };
+    auto goTo = [&doc](int table, int row, int column) {
+        if (const auto start = doc.tableCellStart(table, row, column)) doc.setSelectionStart(*start - 1);
+    };
+    auto look = [&doc](int table, int row, int column, bool lineOver, bool lineUnder) {
+        if (lineOver) doc.setTableCellAttribute(table, row, column, ReportDocument::CellTopBorder, 2);
+        doc.setTableCellAttribute(table, row, column, ReportDocument::CellBottomBorder, lineUnder ? 2 : 0);
+        doc.setTableCellAttribute(table, row, column, ReportDocument::CellGap, 40);
+    };
+
+    // Logo and the company lines.
+    width(t.logo, 1, 1, 0.25);
+    width(t.logo, 1, 2, 0.45);
+    width(t.logo, 1, 3, 0.30);
+    goTo(t.logo, 1, 1);
+    if (frimo::parseLocaleNumber(e.WertCheckLogo, seps) != 1.0)
+        doc.setTableCellText(t.logo, 1, 1, QStringLiteral(" "));
+    else
+        h.insertLogo(90);
+    goTo(t.logo, 1, 3);
+    doc.setBold(true);
+    doc.setFontSize(12);
+    doc.setTableCellText(t.logo, 1, 3, e.WertKopfzeileLinksOben + QStringLiteral("\r\n") + e.WertKopfzeileLinksUnten);
+
+    // Offer data.
+    goTo(t.offer, 1, 1);
+    doc.setBold(false);
+    doc.setFontSize(9);
+    const double offerWidths[] = {0.15, 0.43, 0.09, 0.17, 0.16};
+    for (int c = 1; c <= 5; ++c)
+        width(t.offer, 1, c, offerWidths[c - 1]);
+    doc.setTableCellText(t.offer, 1, 1, h.text(3005) + colon);
+    doc.setTableCellText(t.offer, 1, 2, e.WertAngebotsNr);
+    doc.setTableCellText(t.offer, 1, 3, h.text(3006) + colon);
+    doc.setTableCellText(t.offer, 1, 4, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    doc.setTableCellText(t.offer, 1, 5, h.text(3007) + colon + h.text(2160));
+    for (int c = 1; c <= 5; ++c)
+        look(t.offer, 1, c, t.offerLineOver, true);
+
+    // Reference and cold room.
+    doc.setTableCellText(t.reference, 1, 1, h.text(3008) + colon);
+    doc.setTableCellText(t.reference, 1, 2, e.WertReferenz);
+    doc.setTableCellText(t.reference, 2, 1, h.text(3009) + colon);
+    doc.setTableCellText(t.reference, 2, 2, e.WertKuehlstelle);
+    for (int r = 1; r <= 2; ++r) {
+        width(t.reference, r, 1, 0.15);
+        width(t.reference, r, 2, 0.85);
+        for (int c = 1; c <= 2; ++c)
+            look(t.reference, r, c, false, r == 2);
+    }
+}
+
+void Cls_LineReport::supplementList(const Supplements& rows, int tableId, const QString& Z, const QString& waehrung,
+                                    const RowLines& lines, int W) {
+    ReportDocument& doc = m_helper->document();
+    const frimo::Separators seps = m_helper->seps();
+    const int countvar = rows.countvar;
     const double rowWidths[] = {0.23, 0.40, 0.20, 0.11, 0.06};
     for (int r = 1; r <= countvar; ++r)
         for (int c = 1; c <= 5; ++c) {
-            width(t0 + 20, r, c, rowWidths[c - 1]);
-            look(t0 + 20, r, c, r == countvar, 40);
+            doc.setTableCellAttribute(tableId, r, c, ReportDocument::CellWidth, std::floor(rowWidths[c - 1] * W));
+            if (lines.overEvery) doc.setTableCellAttribute(tableId, r, c, ReportDocument::CellTopBorder, 2);
+            doc.setTableCellAttribute(tableId, r, c, ReportDocument::CellBottomBorder,
+                                      lines.underEvery || r == countvar ? 2 : 0);
+            doc.setTableCellAttribute(tableId, r, c, ReportDocument::CellGap, 40);
         }
     for (int r = 1; r <= countvar; ++r) {
+        // The last row is the total only when the dialog gave one.
         const bool totalRow = r == countvar && b_GesamtPreisAusDialog;
         const double price = rows.da_Preis.value(r - 1);
-        goTo(t0 + 20, r, 4);
+        if (const auto start = doc.tableCellStart(tableId, r, 4)) doc.setSelectionStart(*start - 1);
         doc.setBold(totalRow);
-        const QString priceText = totalRow ? S
+        const QString priceText = totalRow ? Z
                                   : price == -1 ? QString()
                                                 : frimo::formatNumber(price, QStringLiteral("0.00"), seps);
-        doc.setTableCellText(t0 + 20, r, 4, priceText);
-        doc.setTableCellText(t0 + 20, r, 1, rows.sa_Thema.value(r - 1));
-        doc.setTableCellText(t0 + 20, r, 2, rows.sa_BezGeraet.value(r - 1));
-        doc.setTableCellText(t0 + 20, r, 3, rows.sa_BezVariante.value(r - 1));
-        doc.setTableCellText(t0 + 20, r, 5, v.s_Waehrung);
+        doc.setTableCellText(tableId, r, 4, priceText);
+        doc.setTableCellText(tableId, r, 1, rows.sa_Thema.value(r - 1));
+        doc.setTableCellText(tableId, r, 2, rows.sa_BezGeraet.value(r - 1));
+        doc.setTableCellText(tableId, r, 3, rows.sa_BezVariante.value(r - 1));
+        doc.setTableCellText(tableId, r, 5, waehrung);
     }
-    doc.setBold(false);
-    doc.setFieldChangeable(false);
 }

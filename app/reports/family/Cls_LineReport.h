@@ -128,8 +128,8 @@ protected:
     void offerFooter(Supplements& rows, const OfferValues& values);
     /// The offer's address block: addressee, sender, attention, telephone, fax, offer number,
     /// date and page label, each label with its value from the report head. `offerNumberOpen`:
-    /// the user may edit the offer number whatever its template says.
-    void offerAddressBlock(bool offerNumberOpen = false);
+    /// the user may edit the offer number whatever its template says; `afterDate` follows the date.
+    void offerAddressBlock(bool offerNumberOpen = false, const QString& afterDate = QStringLiteral(" "));
     /// The data sheet's table of variants and accessories (theme, designation, variant text)
     /// at the input position, after a line break; the air coolers' table is 11.
     void sheetSupplementTable(const Supplements& rows, int tableId = 11);
@@ -153,6 +153,9 @@ protected:
     /// Every table after `firstTable` in the document ends, row by row, where the sixth cell
     /// of table `referenceTable` ends once that cell is `lastWidth` wide (twips).
     void alignTableWidths(int referenceTable, int firstTable, int lastWidth);
+    /// Every table after `firstTable` (and that table too `withFirst`) ends, row by row, `right`
+    /// twips from the left margin.
+    void alignTablesTo(double right, int firstTable, bool withFirst);
     /// The page indication of the offer's first page.
     QString seitenAngabe(int16_t countvar) const;
     /// Once the offer is laid out: when it runs to more pages than its page indications count
@@ -171,6 +174,36 @@ protected:
     QString s_SeitenAngabe;
     double d_ZubehoerSumme = 0;
     bool b_GesamtPreisAusDialog = false;
+
+    // Pieces of the offer's page 2 that a line whose template brings page 2 fills in its own
+    // tables.
+    /// The amounts of the offer's price block: the variants and accessories (" - " for none), the
+    /// unit and the total. Without a currency all three are empty and no supplement line shows a
+    /// price (every price becomes -1).
+    struct PriceTexts {
+        QString Z, G, T;
+    };
+    PriceTexts offerPriceTexts(Supplements& rows, const QString& waehrung, double gesamtPreis) const;
+    /// The discount and tax notes as the price block shows them: with a discount (the factor read
+    /// as a number is not 1) a tax note gets ", " in front; without one the discount note is
+    /// emptied. True when a discount applies.
+    bool discountNotes(QString& rabatt, QString& steuer) const;
+    /// The tables of page 2's head: logo and company lines (1 × 3), offer number, date and page
+    /// (1 × 5; with a line over each cell too when `offerLineOver`), reference and cold room (2 × 2).
+    struct PageTwoTables {
+        int logo, offer, reference;
+        bool offerLineOver;
+    };
+    void pageTwoHead(const PageTwoTables& tables, int width);
+    /// The lines of the supplement rows besides the one under the last row.
+    struct RowLines {
+        bool overEvery = false;
+        bool underEvery = false;
+    };
+    /// The chosen variants and accessories in `tableId` (countvar × 5) of text width `width`; the
+    /// last row is the total (price Z, bold) only when the dialog gave a total.
+    void supplementList(const Supplements& rows, int tableId, const QString& Z, const QString& waehrung,
+                        const RowLines& lines, int width);
 
 private:
     void offerPageTwo(const Supplements& rows, const OfferValues& values, const QString& supplementSum);

@@ -107,7 +107,7 @@ std::optional<QString> connectionSide(const Cls_LineReportHelper& h, double rr, 
     if (!std::isfinite(tubes)) return std::nullopt;
     const auto whole = toInt16(tubes);
     if (!whole) return std::nullopt;
-    return h.text(*whole % 2 == 0 ? I_TxtEinseitig : I_TxtBeidseitig);
+    return h.text(IstGerade(*whole) ? I_TxtEinseitig : I_TxtBeidseitig);
 }
 
 } // namespace frimo::report

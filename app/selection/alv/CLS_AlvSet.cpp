@@ -211,6 +211,11 @@ void CLS_AlvSet::getEingAnz(int16_t recId, QVector<float>& a) const {
     copyOut(record(recId).EingAnz, a);
 }
 
+void CLS_AlvSet::setCollAnz(const QVector<int16_t>& a, int16_t recId) {
+    redim(recId);
+    copyIn(record(recId).CollAnz, a);
+}
+
 double CLS_AlvSet::getQceffKreis(int16_t recId, int16_t KreisId) const {
     return record(recId).Qceff[circuitIndex(KreisId)];
 }
@@ -231,4 +236,7 @@ int16_t CLS_AlvSet::getAusgAnzKreis(int16_t recId, int16_t KreisId) const {
 }
 int16_t CLS_AlvSet::getEingAnzKreis(int16_t recId, int16_t KreisId) const {
     return record(recId).EingAnz[circuitIndex(KreisId)];
+}
+int16_t CLS_AlvSet::getCollAnzKreis(int16_t recId, int16_t KreisId) const {
+    return record(recId).CollAnz[circuitIndex(KreisId)];
 }

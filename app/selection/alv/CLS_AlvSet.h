@@ -111,6 +111,7 @@ public:
     void getEing(int16_t recId, QVector<float>& a_Eing) const;
     void setEingAnz(const QVector<int16_t>& a_EingAnz, int16_t recId) override;
     void getEingAnz(int16_t recId, QVector<float>& a_EingAnz) const;
+    void setCollAnz(const QVector<int16_t>& a_CollAnz, int16_t recId) override;
 
     double getQceffKreis(int16_t recId, int16_t KreisId) const;
     double getTceffKreis(int16_t recId, int16_t KreisId) const;
@@ -120,6 +121,8 @@ public:
     int16_t getEingKreis(int16_t recId, int16_t KreisId) const;
     int16_t getAusgAnzKreis(int16_t recId, int16_t KreisId) const;
     int16_t getEingAnzKreis(int16_t recId, int16_t KreisId) const;
+    /// Collector count of the inlet of one circuit; above 1 the circuit is split in the unit.
+    int16_t getCollAnzKreis(int16_t recId, int16_t KreisId) const;
 
     /// Number of circuit records (rows 0 to the last set).
     int circuitRecordCount() const { return static_cast<int>(m_circuits.size()); }
@@ -133,6 +136,7 @@ private:
         std::array<float, kCircuits> Ausg{};
         std::array<int16_t, kCircuits> EingAnz{};
         std::array<int16_t, kCircuits> AusgAnz{};
+        std::array<int16_t, kCircuits> CollAnz{};
     };
     /// Sizes the store to the rows 0 to recId, keeping what exists and dropping the rest.
     void redim(int16_t recId);

@@ -99,11 +99,12 @@ void FormAlv::loadWindow() {
     if (m_loaded) return;
     i_BerechArt = D::I_CalcQo;
     loadFrame(2118);
-    if (!frimo::components().lineReport[D::I_VFL])
+    if (!frimo::components().lineReport[D::I_VFL] && !frimo::components().condenserCircuitsReport)
         for (const char* name : kDocumentEntries)
             setEntryEnabled(QLatin1String(name), false);
     if (MachineParamAlv* strip = machineParamAlv()) {
         strip->shiftHost = [this](int shift) { shiftBelowPanel(shift); };
+        strip->dataSheetCommands = [this](bool enabled) { dataSheetEntries(enabled); };
         strip->singleCircuitCommands = [this](bool enabled) {
             if (enabled)
                 letMenueTypauswahlTrue();
@@ -324,7 +325,26 @@ void FormAlv::SetProjectPos() {
 }
 
 bool FormAlv::Show_Zubehoer(bool visible) {
-    return fillVariantsLv(visible);
+    const bool filled = fillVariantsLv(visible);
+    if (AppControler != nullptr) dataSheetEntries(AppControler->UserData().KreislaufAnz < 2);
+    return filled;
+}
+
+const std::function<std::unique_ptr<LineReport>()>& FormAlv::reportFactory() const {
+    const frimo::Components& parts = frimo::components();
+    // Several circuits have their own offer; one circuit has the data sheet and the offer.
+    if (AppControler != nullptr && AppControler->UserData().KreislaufAnz > 1) return parts.condenserCircuitsReport;
+    return parts.lineReport[D::I_VFL];
+}
+
+void FormAlv::dataSheetEntries(bool enabled) {
+    if (!frimo::components().lineReport[D::I_VFL]) enabled = false;
+    setEntryEnabled(QStringLiteral("umnuGeraeted_bl"), enabled);
+    setEntryEnabled(QStringLiteral("umnuGeraetedatenblatt"), enabled);
+    VariantsDialog* dialog = AppControler != nullptr ? AppControler->View_VariantenLv() : nullptr;
+    if (QWidget* widget = dialog != nullptr ? dialog->widget() : nullptr)
+        if (auto* button = widget->findChild<QWidget*>(QStringLiteral("btn_Geraete_Datenblatt")))
+            button->setEnabled(enabled);
 }
 
 void FormAlv::umnuZubehoer_Click() {
@@ -333,7 +353,7 @@ void FormAlv::umnuZubehoer_Click() {
 
 void FormAlv::DatenblattUeberVarianten(int16_t kind) {
     // Without the condenser documents their entries stay disabled.
-    if (!frimo::components().lineReport[D::I_VFL]) return;
+    if (!reportFactory()) return;
     if (!Show_Zubehoer(false)) return;
     VariantsDialog* dialog = AppControler->View_VariantenLv();
     if (kind == 1)
@@ -387,7 +407,7 @@ void FormAlv::CallDatenblatt(int16_t reportType) {
     if (!items.moveToRowIndex(record)) return;
     m_dgridRowAct = int16_t(m_grid->currentIndex().row() + 1);
     if (items.isBlank(QStringLiteral("typ"))) return;
-    if (const auto& factory = frimo::components().lineReport[D::I_VFL]) {
+    if (const auto& factory = reportFactory()) {
         ReportRowValues values;
         values.name = items.value(QStringLiteral("typ")).toString();
         values.GeraetePreis = items.value(QStringLiteral("preis")).toDouble();

@@ -8,10 +8,12 @@
 #include "selection/common/SelectionFrame.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <cstdint>
 
 class Cls_ProjectPos;
+class LineReport;
 class MachineParamAlv;
 class RecordSet;
 
@@ -61,6 +63,11 @@ protected:
 
 private:
     static const std::array<Placement, kPanels> kPlacement;
+    /// The report object of a document request: the several-circuit offer for two or more
+    /// circuits, else the one-circuit documents; empty when that report is not there.
+    const std::function<std::unique_ptr<LineReport>()>& reportFactory() const;
+    /// The unit data sheet from the menu, the grid's pop-up and the accessories dialog.
+    void dataSheetEntries(bool enabled);
     void SetProjectPos() override;
     /// The rows the document of the grid's current row reads (the grid's own, or those of a
     /// search for the unit alone, which `data` then refers to); nullptr when that search has

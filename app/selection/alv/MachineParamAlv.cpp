@@ -293,6 +293,10 @@ void MachineParamAlv::setKreislaufAnz(int n) {
     i_AktZeile = n - 1;
     // The data sheet and the type selection serve one circuit only.
     if (singleCircuitCommands) singleCircuitCommands(n < 2);
+    if (n < 2)
+        enableDaBla();
+    else
+        disableDaBla();
     neueWerte();
     callNeueWerte();
 }

@@ -102,6 +102,15 @@ public:
     void HeissgasAutomatik(int row, bool check);
     /// The window's data-sheet and type-selection commands: enabled for one circuit only.
     std::function<void(bool enabled)> singleCircuitCommands;
+    /// Switches the host's unit data-sheet commands (window and accessories dialog); several
+    /// circuits have an offer only.
+    std::function<void(bool enabled)> dataSheetCommands;
+    void enableDaBla() {
+        if (dataSheetCommands) dataSheetCommands(true);
+    }
+    void disableDaBla() {
+        if (dataSheetCommands) dataSheetCommands(false);
+    }
     /// Moves the window's controls below the panel by `shift` twips (the window's layout).
     std::function<void(int shift)> shiftHost;
     /// The product database the limits are read from (tests give their own).

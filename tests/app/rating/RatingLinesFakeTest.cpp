@@ -334,8 +334,10 @@ protected:
                 {"Lwa", 80},
                 {"Bez_Id", "CQV"}};
     }
-    static void script(float q1, float q2) {
+    static void script(float q1, float q2, int16_t collectors1 = 1) {
         ErgebnisALV out{};
+        out.CollAnz[0] = collectors1;
+        out.CollAnz[1] = 1;
         out.QCeff[0] = q1;
         out.QCeff[1] = q2;
         out.XC[0] = 12;
@@ -398,6 +400,22 @@ TEST_F(CondenserPass, SpeedFactorOfTheAirFlowIsOneWhenEmptyOrZero) {
         EXPECT_DOUBLE_EQ(set.column("LuftStrom").first().toDouble(), c.luftStrom);
         EXPECT_FALSE(set.column("LuftStrom").first().isNull());
     }
+}
+
+// A document marks the separate circuits of the unit it shows: each kept row keeps the collector
+// counts of its own rating, not those of whichever unit was rated last.
+TEST_F(CondenserPass, EveryKeptRowKeepsItsOwnCollectorCounts) {
+    ctx->filter.b_NoCheckQ = true;
+    TestResultSet set(variantFields(alvFields()), false);
+    set.addRow(row("A55"));
+    set.addRow(row("B56"));
+    set.finish();
+    script(35, 20, 2);
+    script(35, 21, 1);
+    engine->GetDataDllAlv(set, 0);
+    ASSERT_EQ(set.Items().recordCount(), 2);
+    EXPECT_EQ(set.collAnz[1], (QVector<int16_t>{2, 1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(set.collAnz[2], (QVector<int16_t>{1, 1, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(CondenserPass, AnOverflowEmptiesTheSetWithAMessageOfItsOwn) {

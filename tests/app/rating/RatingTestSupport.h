@@ -57,7 +57,7 @@ public:
 
     // Circuit table -----------------------------------------------------------------------------
     std::map<int, QVector<float>> qceff, tceff, ausg, eing;
-    std::map<int, QVector<int16_t>> straenge, ausgAnz, eingAnz;
+    std::map<int, QVector<int16_t>> straenge, ausgAnz, eingAnz, collAnz;
     void getQceff(int16_t r, QVector<float>& v) override { v = qceff[r]; }
     void getTceff(int16_t r, QVector<float>& v) override { v = tceff[r]; }
     void setQceff(const QVector<float>& v, int16_t r, bool) override { qceff[r] = v; }
@@ -67,6 +67,7 @@ public:
     void setAusgAnz(const QVector<int16_t>& v, int16_t r) override { ausgAnz[r] = v; }
     void setEing(const QVector<float>& v, int16_t r) override { eing[r] = v; }
     void setEingAnz(const QVector<int16_t>& v, int16_t r) override { eingAnz[r] = v; }
+    void setCollAnz(const QVector<int16_t>& v, int16_t r) override { collAnz[r] = v; }
 
 private:
     bool m_trailing;

@@ -27,6 +27,7 @@
 #include "rating/RatingComponents.h"
 #include "rating/velgo_ve/Velgo_VE.h"
 #include "reports/alv/AlvReports.h"
+#include "reports/alv/Cls_Alv_2Report.h"
 #include "reports/alv/Cls_AlvReportdata.h"
 #include "rating/RatingContext.h"
 #include "selection/PictureBox.h"
@@ -70,6 +71,7 @@ protected:
         FormAlv::registerComponents();
         frimo::components().variantsDialogLv = [] { return std::make_unique<Form_Varianten_LV>(); };
         frimo::registerAlvReports();
+        frimo::registerAlvCircuitsReport();
     }
 
     void SetUp() override {
@@ -118,8 +120,9 @@ protected:
         controller.reset();
     }
 
-    /// R404A, condensing 40 °C, air 25 °C, 60 kW on one circuit, series CQV and CQH.
-    void search() {
+    /// R404A, condensing 40 °C, air 25 °C, hot gas 70 °C on each of `circuits` circuits of `kw`
+    /// (60 kW on one circuit), series CQV and CQH.
+    void search(int circuits = 1, const char* kw = "60") {
         auto* picker = dynamic_cast<SeriesPicker*>(window->buttonPicker(QStringLiteral("MachVerdAlv")));
         ASSERT_NE(picker, nullptr);
         for (int k = 0; k < picker->buttonCount(); ++k) {
@@ -128,13 +131,16 @@ protected:
             picker->box(2 * k + 1)->setVisible(!on);
         }
         MachineParamAlv* alv = window->machineParamAlv();
-        QComboBox* refrigerant = alv->combo_kaeltemittel(0);
-        refrigerant->setCurrentIndex(refrigerant->findText("R404A"));
-        alv->tf_Lufteintritt(0)->setText("25");
-        alv->tf_Verdampf(0)->setText("40");
-        alv->HeissgasAutomatik(0, false);
-        alv->tf_Heissgas(0)->setText("70");
-        alv->tf_QoKaelteleistung(0)->setText("60");
+        if (circuits > 1) alv->setKreislaufAnz(circuits);
+        for (int row = 0; row < circuits; ++row) {
+            QComboBox* refrigerant = alv->combo_kaeltemittel(row);
+            refrigerant->setCurrentIndex(refrigerant->findText("R404A"));
+            alv->tf_Lufteintritt(row)->setText("25");
+            alv->tf_Verdampf(row)->setText("40");
+            alv->HeissgasAutomatik(row, false);
+            alv->tf_Heissgas(row)->setText("70");
+            alv->tf_QoKaelteleistung(row)->setText(kw);
+        }
         window->mnu_item_Berechnen_Click();
         ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
     }
