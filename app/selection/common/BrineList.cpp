@@ -55,3 +55,9 @@ QString BrineList::rangeText(int pos) const {
     return QLatin1Char('[') + limit(konzMin.value(pos, kNoLimit)) + QLatin1Char(',') +
            limit(konzMax.value(pos, kNoLimit)) + QLatin1Char(']');
 }
+
+QString BrineList::konzMessage(int pos, std::optional<double> konz, const QString& intro,
+                               const QString& name) const {
+    if (withoutRange(pos) || konzWithin(pos, konz)) return {};
+    return intro + QLatin1Char(' ') + name + QLatin1Char(' ') + rangeText(pos);
+}

@@ -38,4 +38,7 @@ struct BrineList {
     bool konzWithin(int pos, std::optional<double> konz) const;
     /// The range as the check's message shows it: "[10,60]", a missing limit as "-".
     QString rangeText(int pos) const;
+    /// The concentration check of the brine at `pos` named `name`: empty when it has no range or
+    /// `konz` lies within; else `intro`, the name and the range.
+    QString konzMessage(int pos, std::optional<double> konz, const QString& intro, const QString& name) const;
 };

@@ -1,5 +1,6 @@
 #include "selection/common/LineStrip.h"
 
+#include "core/BusyGuard.h"
 #include "core/Cls_Controler.h"
 #include "core/SelectionWindow.h"
 #include "core/db/RecordSet.h"
@@ -92,6 +93,16 @@ void LineStrip::focusField(QLineEdit* box, bool selectAll) {
     box->setFocus(Qt::OtherFocusReason);
     if (selectAll) box->selectAll();
     b_FeldCheck = check;
+}
+
+void LineStrip::refuse(bool& ok, const QString& message, QWidget* focus, bool selectAll) {
+    BusyGuard::releaseAll();
+    if (Cls_Controler* c = controler()) c->ShowMsgbox(message);
+    if (auto* box = qobject_cast<QLineEdit*>(focus))
+        focusField(box, selectAll);
+    else if (focus != nullptr)
+        focus->setFocus(Qt::OtherFocusReason);
+    ok = false;
 }
 
 QLabel* LineStrip::label(const QString& name) const {

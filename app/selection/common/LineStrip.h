@@ -64,6 +64,9 @@ protected:
     void dropShownResult();
     /// Focuses a field without starting the leave-field check.
     void focusField(QLineEdit* box, bool selectAll = false);
+    /// A check before the search fails: the pointer released, `message` shown, `focus` (a field,
+    /// the list or none) focused, `ok` false.
+    void refuse(bool& ok, const QString& message, QWidget* focus, bool selectAll = false);
     /// A centred number field of the input row (top 480, 315 twips high) with the strip's
     /// event filter.
     QLineEdit* addField(const char* name, int left, int width, const QString& text);

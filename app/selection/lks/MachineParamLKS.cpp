@@ -302,27 +302,21 @@ void MachineParamLKS::CheckParameterValues(bool& b_Ok) {
     b_Ok = true;
     Cls_Controler* c = controler();
     if (c == nullptr) return;
-    const auto fail = [&](const QString& message, QLineEdit* focus, bool selectAll = false) {
-        BusyGuard::releaseAll();
-        c->ShowMsgbox(message);
-        if (focus != nullptr) focusField(focus, selectAll);
-        b_Ok = false;
+    const auto fail = [&](const QString& message, QWidget* focus, bool selectAll = false) {
+        refuse(b_Ok, message, focus, selectAll);
     };
 
     // A typed text that names no brine cannot be rated: the search is refused.
     const std::optional<int> pos = chosenPosition();
     if (!pos) {
-        BusyGuard::releaseAll();
-        c->ShowMsgbox(text(I_MsgKeineSole));
-        m_combo->setFocus(Qt::OtherFocusReason);
-        b_Ok = false;
+        fail(text(I_MsgKeineSole), m_combo);
         return;
     }
     const bool noRange = m_brines.withoutRange(*pos);
-    if (!noRange && !m_brines.konzWithin(*pos, number(m_tfKonz))) {
-        fail(text(I_MsgKonzBereich) + QLatin1Char(' ') + m_combo->currentText() + QLatin1Char(' ') +
-                 m_brines.rangeText(*pos),
-             m_tfKonz);
+    if (const QString message =
+            m_brines.konzMessage(*pos, number(m_tfKonz), text(I_MsgKonzBereich), m_combo->currentText());
+        !message.isEmpty()) {
+        fail(message, m_tfKonz);
         return;
     }
 

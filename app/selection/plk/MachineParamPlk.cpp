@@ -333,13 +333,7 @@ void MachineParamPlk::CheckParameterValues(bool& b_Ok) {
     Cls_Controler* c = controler();
     if (c == nullptr) return;
     const auto fail = [&](const QString& message, QWidget* focus, bool selectAll = false) {
-        BusyGuard::releaseAll();
-        c->ShowMsgbox(message);
-        if (auto* box = qobject_cast<QLineEdit*>(focus))
-            focusField(box, selectAll);
-        else if (focus != nullptr)
-            focus->setFocus(Qt::OtherFocusReason);
-        b_Ok = false;
+        refuse(b_Ok, message, focus, selectAll);
     };
 
     // A typed text names no refrigerant: rating it as ammonia would give wrong units.
