@@ -31,3 +31,12 @@ std::shared_ptr<Cls_ProjectPos> positionFromRow(SelectionWindow& window) {
     pos->bLager = text("lager").toUpper() == QLatin1String("JA");
     return pos;
 }
+
+void takeVariantFlags(Cls_ProjectPos& pos, SelectionWindow& window) {
+    const auto flag = [&window](const char* field) { return window.currentRowValue(QLatin1String(field)).toBool(); };
+    pos.bhat_VAR_Proko = flag("hat_VAR_Proko");
+    pos.bhat_VAR_Proko1 = flag("hat_VAR_Proko1");
+    pos.bhat_VAR_Proko2 = flag("hat_VAR_Proko2");
+    pos.bhat_VAR_Proko3 = flag("hat_VAR_Proko3");
+    pos.bhat_VAR_Proko5 = flag("hat_VAR_Proko5");
+}

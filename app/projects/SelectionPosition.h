@@ -15,3 +15,6 @@ class SelectionWindow;
 /// refuses to hand such a position on, with a message. The gross price is written "###,###.00"
 /// (no digit before the decimal separator below 1), as the windows write it.
 std::shared_ptr<Cls_ProjectPos> positionFromRow(SelectionWindow& window);
+/// The current row's variant cost flags (hat_VAR_Proko, 1, 2, 3, 5) into `pos`, for the lines
+/// whose rows carry them.
+void takeVariantFlags(Cls_ProjectPos& pos, SelectionWindow& window);

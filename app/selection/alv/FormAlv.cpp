@@ -79,10 +79,7 @@ const std::array<SelectionFrame::Placement, FormAlv::kPanels> FormAlv::kPlacemen
 }};
 
 void FormAlv::registerComponents() {
-    registerLine(
-        D::I_VFL, QStringLiteral("Frimo.MachineParamAlv"),
-        [](QWidget* parent) -> QWidget* { return new MachineParamAlv(parent); },
-        [] { return std::make_unique<FormAlv>(); });
+    registerLineWindow<FormAlv, MachineParamAlv>(D::I_VFL, "Frimo.MachineParamAlv");
 }
 
 FormAlv::FormAlv(QWidget* parent) : SelectionFrame(withPanels(kLayout, kPlacement), parent) {

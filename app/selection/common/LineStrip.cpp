@@ -1,13 +1,18 @@
 #include "selection/common/LineStrip.h"
 
+#include "core/BusyGuard.h"
 #include "core/Cls_Controler.h"
 #include "core/SelectionWindow.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Envirement.h"
 #include "selection/BlockHost.h"
 #include "selection/common/SelectionFrame.h"
+#include "selection/common/StripFields.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +20,19 @@
 
 namespace {
 constexpr int16_t kUnitTemp = 1;
+
+const void*& anchorSlot() {
+    static const void* anchor = nullptr;
+    return anchor;
+}
+} // namespace
+
+void LineStrip::setLibraryAnchor(const void* anchor) {
+    anchorSlot() = anchor;
+}
+
+const void* LineStrip::libraryAnchor() {
+    return anchorSlot();
 }
 
 LineStrip::LineStrip(const QString& objectName, QWidget* parent) : QWidget(parent) {
@@ -77,6 +95,16 @@ void LineStrip::focusField(QLineEdit* box, bool selectAll) {
     b_FeldCheck = check;
 }
 
+void LineStrip::refuse(bool& ok, const QString& message, QWidget* focus, bool selectAll) {
+    BusyGuard::releaseAll();
+    if (Cls_Controler* c = controler()) c->ShowMsgbox(message);
+    if (auto* box = qobject_cast<QLineEdit*>(focus))
+        focusField(box, selectAll);
+    else if (focus != nullptr)
+        focus->setFocus(Qt::OtherFocusReason);
+    ok = false;
+}
+
 QLabel* LineStrip::label(const QString& name) const {
     for (QLabel* l : m_labels)
         if (l->objectName().compare(name, Qt::CaseInsensitive) == 0) return l;
@@ -128,6 +156,43 @@ void LineStrip::addSeparatorLines(std::initializer_list<int> xs, int height) {
         frimo::placeTwips(line, x - 15, 0, 30, height);
         line->lower();
     }
+}
+
+bool LineStrip::fieldEvent(QObject* watched, QEvent* event) {
+    const FieldRules& rules = m_fieldRules;
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    const bool field = edit != nullptr && tf_Felder.contains(edit);
+    const bool list = rules.list != nullptr &&
+                      (watched == rules.list || (rules.list->lineEdit() != nullptr && watched == rules.list->lineEdit()));
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (edit != nullptr && edit == rules.last && rules.list != nullptr && (enter || key->key() == Qt::Key_Tab)) {
+            rules.list->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (enter && (field || list)) {
+            focusNextChild();
+            return true;
+        }
+        if (field && !rules.keepResult.contains(edit)) dropShownResult();
+        break;
+    }
+    case QEvent::FocusIn:
+        if (field && !rules.noSelectAll.contains(edit))
+            QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
+        if (list && rules.listHelp != 0 && host != nullptr) host->PrintMSg(rules.listHelp);
+        break;
+    case QEvent::FocusOut:
+        if (field && !rules.noLeaveCheck.contains(edit) && frimo::leavesField(*static_cast<QFocusEvent*>(event)) &&
+            b_FeldCheck)
+            CheckUserValueNumeric();
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 void LineStrip::mouseMoveEvent(QMouseEvent* event) {
@@ -190,4 +255,35 @@ void LineStrip::CheckLamTypT(const QString& s_Lam, const QString& s_Typ, double 
         s_MeldungTyp += QStringLiteral("\n") + text(1997) + QLatin1Char(' ') + s_Typ + QLatin1Char(' ') +
                         text(1998) + QLatin1Char(' ') + text(1993) + QLatin1Char(' ') + s_Lam +
                         QLatin1Char(' ') + text(1999) + QLatin1Char('.');
+}
+
+QString LineStrip::seriesMessage(double t) {
+    QStringList types;
+    if (auto* frame = dynamic_cast<SelectionFrame*>(host)) frame->GetActivTyp(types);
+    QString range;
+    QString missing;
+    const QString br = QStringLiteral("\r\n");
+    const QChar b = QLatin1Char(' ');
+    for (const QString& type : types) {
+        if (type.isEmpty()) continue;
+        bool found = false;
+        if (rst_Gruppe != nullptr) {
+            RecordSet& rows = *rst_Gruppe;
+            for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+                if (rows.value("bez_id").toString().compare(type, Qt::CaseInsensitive) != 0) continue;
+                found = true;
+                const double low = rows.value("tl_min").toDouble();
+                const double high = rows.value("tl_max").toDouble();
+                if (t > high || t < low)
+                    range += br + text(1992) + b + type + b + text(1994) + b + shownValue(low, kUnitTemp) +
+                             b + text(1995) + b + shownValue(high, kUnitTemp) + b + text(1996) +
+                             QLatin1Char('!');
+            }
+        }
+        // The availability line keeps the place of the fin class, which this line has not.
+        if (!found)
+            missing += br + text(1997) + b + type + b + text(1998) + b + text(1993) + b + b + text(1999) +
+                       QLatin1Char('.');
+    }
+    return !range.isEmpty() ? range : missing;
 }

@@ -38,6 +38,11 @@ public:
 
     ~LineStrip() override;
 
+    /// Address inside the binary beside which the rating libraries lie (tests); nullptr: the
+    /// binary this code is linked into.
+    static void setLibraryAnchor(const void* anchor);
+    static const void* libraryAnchor();
+
     /// One series and fin class against the group rows: a range line when the air inlet `t`
     /// (°C) lies outside a matching row's range (an empty limit excludes nothing), an
     /// availability line when no row matches.
@@ -59,6 +64,9 @@ protected:
     void dropShownResult();
     /// Focuses a field without starting the leave-field check.
     void focusField(QLineEdit* box, bool selectAll = false);
+    /// A check before the search fails: the pointer released, `message` shown, `focus` (a field,
+    /// the list or none) focused, `ok` false.
+    void refuse(bool& ok, const QString& message, QWidget* focus, bool selectAll = false);
     /// A centred number field of the input row (top 480, 315 twips high) with the strip's
     /// event filter.
     QLineEdit* addField(const char* name, int left, int width, const QString& text);
@@ -72,8 +80,29 @@ protected:
     /// The availability and range lines of every active series and fin class at the air inlet
     /// `t` (°C), availability lines first; empty when every pair passes.
     QString seriesAndFinMessage(double t);
+    /// The same for a line without fin classes: every active series by its name alone; the
+    /// range lines, or when there are none the availability lines; empty when every series
+    /// passes.
+    QString seriesMessage(double t);
 
     void mouseMoveEvent(QMouseEvent* event) override;
+
+    /// How the number fields and the list answer keys and focus: Enter moves on (Enter or Tab in
+    /// the last field back to the list), typing drops a shown result, a field gets selected
+    /// when focused and checked when left; the lists name the fields that do not.
+    struct FieldRules {
+        QComboBox* list = nullptr;
+        QLineEdit* last = nullptr;
+        QList<QLineEdit*> keepResult;
+        QList<QLineEdit*> noSelectAll;
+        QList<QLineEdit*> noLeaveCheck;
+        /// The status text while the list has the focus (0: none).
+        int16_t listHelp = 0;
+    };
+    FieldRules m_fieldRules;
+    /// The key and focus events of the fields and the list by `m_fieldRules`; true when the
+    /// event is consumed.
+    bool fieldEvent(QObject* watched, QEvent* event);
 
     QList<QLabel*> m_labels;
     /// The number fields in the order of the checks, and their display formats.

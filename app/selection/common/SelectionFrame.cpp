@@ -31,10 +31,12 @@
 #include "selection/GridExport.h"
 #include "selection/MachAuswahl.h"
 #include "selection/MachBilder.h"
+#include "selection/MachVerdPerlaneN.h"
 #include "selection/SelectionBlocks.h"
 #include "selection/common/GridColumnModel.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QCloseEvent>
@@ -49,7 +51,9 @@
 #include <QTableView>
 #include <QToolBar>
 
+#include <QEventLoop>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 const QString SelectionFrame::S_Firma = QStringLiteral("Velgo");
@@ -921,6 +925,11 @@ void SelectionFrame::sortByColumn(int column) {
     showSortIndicator();
 }
 
+bool SelectionFrame::sortsByColumn(int column) const {
+    const std::span<const int> columns = m_frame.sortColumns;
+    return columns.empty() || std::find(columns.begin(), columns.end(), column) != columns.end();
+}
+
 void SelectionFrame::showSortIndicator() {
     auto* model = qobject_cast<RecordSetModel*>(m_grid->model());
     int column = -1;
@@ -1141,15 +1150,14 @@ int16_t SelectionFrame::calcStandardOfCalcNach(int16_t calcNachMode) {
 }
 
 void SelectionFrame::prepareCalcNachCopy(SelectionFrame& copy, const QString& stripName,
-                                         const std::function<void()>& setMenus,
-                                         const std::function<void()>& checkNumbers) {
+                                         const std::function<void()>& setMenus) {
     copy.AppControler = AppControler;
     copy.loadWindow();
     setMenus();
     AppControler->ShowViewCalcNach(copy, stripName, *this);
     // The number check formats the fields and works only on a shown window.
     copy.show();
-    checkNumbers();
+    if (InputPanel* panel = copy.strip()) panel->CheckUserValueNumeric();
     copy.hide();
 }
 
@@ -1259,4 +1267,189 @@ QList<SelectionFrame::Caption> SelectionFrame::frameCaptions() {
         {"mnu_Datenblatt", 1014},
         {"mnuItemProjekte", 1017},
     };
+}
+
+// Pieces the lines' windows share ------------------------------------------------------------------
+
+bool SelectionFrame::rowLimitsOk(const LimitTexts& texts, float velocityMax,
+                                 const QString& pressureDropField) {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr || !getData() || getData()->Items().recordCount() == 0 || currentRecord() < 0)
+        return false;
+    const float dpMax = float(c->UserData().DruckverlustMax());
+    const QString question =
+        limitQuestion(*c, texts, currentRowValue(QStringLiteral("wC")).toFloat() > velocityMax,
+                      currentRowValue(pressureDropField).toFloat() > dpMax, dpMax);
+    return question.isEmpty() || askToGoOn(question);
+}
+
+void SelectionFrame::addRowMenus(const RowMenus& menus) {
+    QMenu* settings = menu(QStringLiteral("mnu_3"));
+    connect(addAction(settings, "mnuItemDruckverlust", QStringLiteral("Druckverlust")), &QAction::triggered,
+            this, [this] { mnuItemDruckverlust_Click(); });
+    if (menus.calcMode)
+        connect(addAction(settings, "mnu_ItemQoVsCalcMode", QStringLiteral("QoVs-Vorgabe")),
+                &QAction::triggered, this, menus.calcMode);
+
+    m_popup->addSeparator()->setObjectName(QStringLiteral("mnu_ItemSep"));
+    connect(addAction(m_popup, "mnuItemZusatzDaten", QStringLiteral("Zusatz-Daten")), &QAction::triggered,
+            this, menus.additionalData);
+    if (menus.brineData)
+        connect(addAction(m_popup, "mnuItemZusatzDatenSole", QStringLiteral("Zusatz-Daten Sole")),
+                &QAction::triggered, this, menus.brineData);
+    m_popup->addSeparator()->setObjectName(QStringLiteral("mnu_ItemSep1"));
+    connect(addAction(m_popup, "mnu_ItemXAendern", QStringLiteral("X-Ändern")), &QAction::triggered, this,
+            [this] { XAendern(false); });
+    if (!menus.rerate) {
+        // The line has no re-rating of the duty: the entry stays, without a command.
+        addAction(m_popup, "mnu_ItemNachrechnen", QStringLiteral("Nachrechnen"))->setVisible(false);
+        return;
+    }
+    QMenu* nach = addMenu(m_popup, "mnu_ItemNachrechnen");
+    nach->setTitle(QStringLiteral("Nachrechnen"));
+    if (menus.rerateOpens) connect(nach, &QMenu::aboutToShow, this, menus.rerateOpens);
+    const struct {
+        const char* name;
+        const char* design;
+        int16_t mode;
+    } modes[] = {{"mnuItemCalcNachQrTs", "QrTs2", D::I_CalcNachQrTs2},
+                 {"mnuItemCalcNachVsTs", "VsTs2", D::I_CalcNachVrTs2},
+                 {"mnuItemCalcNachQr", "Qr", D::I_CalcNachQr},
+                 {"mnuItemCalcNachVs", "Vs", D::I_CalcNachVr}};
+    for (const auto& m : modes) {
+        const int16_t mode = m.mode;
+        const std::function<void(int16_t)> rerate = menus.rerate;
+        connect(addAction(nach, m.name, QLatin1String(m.design)), &QAction::triggered, this,
+                [rerate, mode] { rerate(mode); });
+    }
+}
+
+void SelectionFrame::setRerateMenus(bool capacityGiven) {
+    setEntryEnabled(QStringLiteral("mnuItemCalcNachQr"), capacityGiven);
+    setEntryEnabled(QStringLiteral("mnuItemCalcNachQrTs"), capacityGiven);
+    setEntryEnabled(QStringLiteral("mnuItemCalcNachVs"), !capacityGiven);
+    setEntryEnabled(QStringLiteral("mnuItemCalcNachVsTs"), !capacityGiven);
+}
+
+QString SelectionFrame::calcModeCaption(int16_t calcModeStandard) const {
+    if (AppControler == nullptr) return {};
+    if (calcModeStandard == D::I_CalcStandardQ) return AppControler->LoadString(1055);
+    if (calcModeStandard == D::I_CalcStandardV) return AppControler->LoadString(1056);
+    return {};
+}
+
+void SelectionFrame::showModal(SelectionFrame& copy) {
+    copy.setWindowModality(Qt::ApplicationModal);
+    copy.show();
+    while (copy.isVisible())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void SelectionFrame::showAdditionalData(std::initializer_list<const char*> fields) {
+    Cls_Controler* c = AppControler;
+    OptionWindow* options = c != nullptr ? c->ViewDlgZu() : nullptr;
+    if (options == nullptr || currentRecord() < 0) return;
+    options->ViewActiveId = viewId();
+    options->UserControlshowhide(2);
+    if (auto* page = dynamic_cast<ZusatzDatenPage*>(options->pageWidget(2))) {
+        QVector<QVariant> values;
+        for (const char* field : fields)
+            values << (field != nullptr ? currentRowValue(QLatin1String(field)) : QVariant());
+        page->SetZusatzValues(values, currentRowValue(QStringLiteral("typ")).toString());
+    }
+    options->widget()->setVisible(true);
+}
+
+void SelectionFrame::showBrineData() {
+    Cls_Controler* c = AppControler;
+    OptionWindow* options = c != nullptr ? c->ViewDlgZu() : nullptr;
+    if (options == nullptr) return;
+    options->ViewActiveId = viewId();
+    options->UserControlshowhide(11);
+    // The brine library may be missing: the command says so instead of failing unseen.
+    try {
+        if (QWidget* page = options->pageWidget(11)) c->calcZusatzDatenSole(*page);
+    } catch (const std::exception& error) {
+        c->ShowMsgbox(QString::fromUtf8(error.what()), frimo::kStyleCritical);
+        return;
+    }
+    options->widget()->setVisible(true);
+}
+
+void SelectionFrame::lockPresetCircuitCount() {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr || !getData() || getData()->Items().recordCount() == 0) return;
+    const QVariant optimum = currentRowValue(QStringLiteral("X_OPTIMUM"));
+    const bool locked =
+        optimum.isValid() && !optimum.isNull() && optimum.toInt() == 0 && c->Envirement().WertDestID < 20;
+    setEntryEnabled(QStringLiteral("mnu_ItemXAendern"), !locked);
+}
+
+void SelectionFrame::documentThroughDialog(int16_t kind, const std::function<bool()>& check,
+                                           const std::function<bool()>& fill,
+                                           const std::function<VariantsDialog*()>& dialog) {
+    if (!check()) return;
+    // A strip input that is no number, or a unit the dialog cannot give: no document of the
+    // unit the dialog showed before.
+    if (!fill()) return;
+    VariantsDialog* shown = dialog();
+    if (shown == nullptr) return;
+    if (kind == 1)
+        shown->btn_Geraete_Datenblatt_Click();
+    else
+        shown->btn_Angebots_Datenblatt_Click();
+}
+
+QVector<int16_t> SelectionFrame::circuitCounts(std::span<const float> list) {
+    QVector<int16_t> counts;
+    for (float entry : list)
+        if (entry != 0) counts.append(int16_t(std::nearbyint(entry)));
+    return counts;
+}
+
+void SelectionFrame::copyFieldsBack(RecordSet& rows, int record, const RecordSet& items,
+                                    std::span<const char* const> fields) {
+    for (const char* field : fields) {
+        const int target = rows.fieldIndex(QLatin1String(field));
+        if (target >= 0) rows.setRowValue(record, target, items.value(QLatin1String(field)));
+    }
+}
+
+QVariant SelectionFrame::rowField(const RecordSet& rows, int row, const char* field) {
+    const int index = rows.fieldIndex(QLatin1String(field));
+    return index >= 0 ? rows.rowValue(row, index) : QVariant();
+}
+
+bool SelectionFrame::qxiNoticeDue() {
+    Cls_Controler* c = AppControler;
+    auto* perlane = dynamic_cast<MachVerdPerlaneN*>(picker("MachVerdPerlaneN"));
+    return c != nullptr && c->UserData().Ventilator == QLatin1String("1") && perlane != nullptr &&
+           perlane->IsQXIactive() && c->FormQXI != nullptr && !c->FormQXI->ChkBox1->isChecked();
+}
+
+QList<SelectionFrame::Caption> SelectionFrame::lineCaptions(const char* unitsEntry, bool rerateModes) {
+    QList<Caption> captions = frameCaptions() + QList<Caption>{
+                                                    {"umnuGeraeted_bl", 1042},
+                                                    {"umnuGeraetedatenblatt", 1042},
+                                                    {"umnuAngbd_bl", 1043},
+                                                    {"umnuAngb_datenbl", 1043},
+                                                    {QString(), 1044},
+                                                    {"umnuZubehoer", 1045},
+                                                    {"mnuItemCopyRecord", 1046},
+                                                    {"mnuItemZusatzDaten", 1052},
+                                                    {"mnu_ItemXAendern", 1053},
+                                                    {"mnu_ItemNachrechnen", 1054},
+                                                    {"mnuItemDruckverlust", 1320},
+                                                    {"mnuItemExport", 1049},
+                                                    {QLatin1String(unitsEntry), 1447},
+                                                };
+    if (rerateModes)
+        captions += QList<Caption>{
+            {"mnuItemCalcNachQrTs", 2050},
+            {"mnuItemCalcNachVsTs", 2051},
+            {"mnuItemCalcNachQr", 2052},
+            {"mnuItemCalcNachVs", 2053},
+        };
+    captions += QList<Caption>{{"mnuDbAuflistung", 2081}, {"mnuItemGeodaetLevel", 1461}};
+    return captions;
 }

@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -91,11 +92,17 @@ public:
         const char* unitsEntry;
         /// Clicking the header of the sorted column again reverses the order.
         bool sortToggles;
+        /// The header columns the line sorts by; none given: every column.
+        std::span<const int> sortColumns = {};
     };
     /// A menu entry's caption text id (an empty name: a text loaded for no entry).
     using Caption = QPair<QString, int16_t>;
     /// The captions of the menu entries every line's window has, first in AddmenueBez.
     static QList<Caption> frameCaptions();
+    /// The frame's captions followed by those of the row menus (addRowMenus) and the document
+    /// entries, with the unit-system entry `unitsEntry` and, where the line re-rates, the
+    /// re-rating modes.
+    static QList<Caption> lineCaptions(const char* unitsEntry, bool rerateModes);
 
     SelectionFrame(const Layout& layout, QWidget* parent = nullptr);
     /// `layout` with the placement table `panels`.
@@ -108,6 +115,13 @@ public:
     static void registerLine(int16_t viewId, const QString& stripClassId,
                              const std::function<QWidget*(QWidget*)>& createStrip,
                              const std::function<std::unique_ptr<SelectionWindow>()>& createWindow);
+    /// registerLine for the window class `Window` and its strip class `Strip`.
+    template <class Window, class Strip>
+    static void registerLineWindow(int16_t viewId, const char* stripClassId) {
+        registerLine(
+            viewId, QLatin1String(stripClassId), [](QWidget* parent) -> QWidget* { return new Strip(parent); },
+            [] { return std::make_unique<Window>(); });
+    }
     ~SelectionFrame() override;
 
     int16_t i_spracheflag = 1;
@@ -172,6 +186,10 @@ public:
     static constexpr float kBrineVelocityMax = 1.8f;
     /// The question of a limit check: true when the user goes on.
     bool askToGoOn(const QString& question);
+    /// The check before the accessories or a document: the current row's velocity (field wC)
+    /// against `velocityMax` and its pressure drop (field `pressureDropField`) against the
+    /// user's limit. True when both are within or the user goes on; false without a row.
+    bool rowLimitsOk(const LimitTexts& texts, float velocityMax, const QString& pressureDropField);
     /// Answers askToGoOn instead of the question dialog (tests).
     std::function<bool(const QString& question)> frage;
     /// Sorts the grid by the field of a header column (columns the line sorts by only).
@@ -206,6 +224,45 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    /// The entries a line adds to the settings menu and the grid's right-click menu: the
+    /// pressure-drop page, the capacity/flow switch (`calcMode`, none: no entry), the additional
+    /// data (`brineData`, none: no brine entry), the circuit change and the re-rating modes
+    /// (`rerate` with `rerateOpens` before its menu shows; none: a hidden entry without command).
+    struct RowMenus {
+        std::function<void()> calcMode;
+        std::function<void()> additionalData;
+        std::function<void()> brineData;
+        std::function<void()> rerateOpens;
+        std::function<void(int16_t mode)> rerate;
+    };
+    void addRowMenus(const RowMenus& menus);
+    /// Enables the two re-rating modes that belong to the capacity (true) or the flow mode.
+    void setRerateMenus(bool capacityGiven);
+    /// The caption of the capacity/flow switch for the mode `calcModeStandard`.
+    QString calcModeCaption(int16_t calcModeStandard) const;
+    /// Shows a re-rating copy modally: the line's window waits until it closes.
+    static void showModal(SelectionFrame& copy);
+    /// The additional-data page of the options window for the current row: `fields` in the
+    /// page's order, nullptr for a value the line's rows do not have.
+    void showAdditionalData(std::initializer_list<const char*> fields);
+    /// The brine-data page of the options window, computed for the current input.
+    void showBrineData();
+    /// The customer may not change the circuit count of a row whose count is preset.
+    void lockPresetCircuitCount();
+    /// The data sheet (1) or offer (2) of the current row through `dialog`, after `check` and
+    /// the hidden fill of the dialog through `fill`.
+    void documentThroughDialog(int16_t kind, const std::function<bool()>& check,
+                               const std::function<bool()>& fill,
+                               const std::function<VariantsDialog*()>& dialog);
+    /// The non-zero entries of a circuit-count list, rounded (halves to even).
+    static QVector<int16_t> circuitCounts(std::span<const float> list);
+    /// Writes `fields` of the rated copy's current record into row `record` of `rows`
+    /// (fields `rows` lacks are passed over).
+    static void copyFieldsBack(RecordSet& rows, int record, const RecordSet& items,
+                               std::span<const char* const> fields);
+    /// The value of `field` in row `row` of `rows`; invalid when the set has no such field.
+    static QVariant rowField(const RecordSet& rows, int row, const char* field);
+
     // Hooks of the line -------------------------------------------------------------------------
     /// The line's input strip (panel 0).
     InputPanel* strip() const;
@@ -223,9 +280,9 @@ protected:
     static int16_t calcStandardOfCalcNach(int16_t calcNachMode);
     /// Opens the re-rating copy `copy` of this window: loaded, `setMenus` (this window's re-rating
     /// menus), filled by the controller from this window's current row through the strip
-    /// `stripName`, its numbers formatted by `checkNumbers` while it is shown.
-    void prepareCalcNachCopy(SelectionFrame& copy, const QString& stripName, const std::function<void()>& setMenus,
-                             const std::function<void()>& checkNumbers);
+    /// `stripName`, its numbers formatted by its strip's number check while it is shown.
+    void prepareCalcNachCopy(SelectionFrame& copy, const QString& stripName,
+                             const std::function<void()>& setMenus);
     /// OK of a re-rating copy: the strip's values into the user's filter, then the controller rates.
     void okCalcNach();
     /// The same for the accessories dialog of condensers and dry coolers: fills it for the grid's
@@ -254,11 +311,8 @@ protected:
         (void)rows;
         (void)row;
     }
-    /// Header columns the line sorts by.
-    virtual bool sortsByColumn(int column) const {
-        (void)column;
-        return true;
-    }
+    /// Header columns the line sorts by (the layout's list).
+    bool sortsByColumn(int column) const;
 
     // Pieces of the load and the search, for the line's own order -----------------------------------
     QAction* addAction(QMenu* menu, const char* name, const QString& caption);
@@ -291,6 +345,9 @@ protected:
     /// Runs `search`; an error it throws ends the search with a message (the pointer and the
     /// drawing released first) and enables "Suchen" again. False then.
     bool guardedSearch(std::optional<BusyGuard>& busy, const std::function<void()>& search);
+    /// After a search with fans on and the QXI series chosen: the QXI notice is due, unless
+    /// the user has turned it off.
+    bool qxiNoticeDue();
     /// Watches the grid's current row once a search bound a model; shows the current row.
     void watchGridRows();
     /// Every panel writes its inputs into `filter`, in the order of the placement table.

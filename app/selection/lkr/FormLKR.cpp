@@ -76,10 +76,7 @@ const SelectionFrame::Layout kLayout = {
 } // namespace
 
 void FormLKR::registerComponents() {
-    registerLine(
-        D::I_LKR, QStringLiteral("Frimo.MachineParameters"),
-        [](QWidget* parent) -> QWidget* { return new MachineParameters(parent); },
-        [] { return std::make_unique<FormLKR>(); });
+    registerLineWindow<FormLKR, MachineParameters>(D::I_LKR, "Frimo.MachineParameters");
 }
 
 FormLKR::FormLKR(QWidget* parent) : SelectionFrame(withPanels(kLayout, kPlacement), parent) {
@@ -187,10 +184,7 @@ void FormLKR::mnu_item_Berechnen_Click() {
     CheckAbtauung(busy);
     if (!guardedSearch(busy, [this] { Berechnen(); })) return;
     setFocus();
-    const Cls_UserDataFilter& filter = c->UserData();
-    auto* perlane = dynamic_cast<MachVerdPerlaneN*>(picker("MachVerdPerlaneN"));
-    if (filter.Ventilator == QLatin1String("1") && filter.Kaeltemittel != 744 && perlane != nullptr &&
-        perlane->IsQXIactive() && c->FormQXI != nullptr && !c->FormQXI->ChkBox1->isChecked()) {
+    if (c->UserData().Kaeltemittel != 744 && qxiNoticeDue()) {
         busy.reset();
         c->FormQXI->setVisible(true);
     }

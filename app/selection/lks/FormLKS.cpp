@@ -35,30 +35,6 @@ namespace {
 
 using D = Cls_Definitions;
 
-/// The line's menu entries with their caption ids after the frame's, in the order of
-/// AddmenueBez (an empty name: a text loaded for no entry).
-const QList<SelectionFrame::Caption> kCaptions = SelectionFrame::frameCaptions() + QList<SelectionFrame::Caption>{
-    {"umnuGeraeted_bl", 1042},
-    {"umnuGeraetedatenblatt", 1042},
-    {"umnuAngbd_bl", 1043},
-    {"umnuAngb_datenbl", 1043},
-    {QString(), 1044},
-    {"umnuZubehoer", 1045},
-    {"mnuItemCopyRecord", 1046},
-    {"mnuItemZusatzDaten", 1052},
-    {"mnu_ItemXAendern", 1053},
-    {"mnu_ItemNachrechnen", 1054},
-    {"mnuItemDruckverlust", 1320},
-    {"mnuItemExport", 1049},
-    {"mnuItemUnits", 1447},
-    {"mnuItemCalcNachQrTs", 2050},
-    {"mnuItemCalcNachVsTs", 2051},
-    {"mnuItemCalcNachQr", 2052},
-    {"mnuItemCalcNachVs", 2053},
-    {"mnuDbAuflistung", 2081},
-    {"mnuItemGeodaetLevel", 1461},
-};
-
 /// The document entries: there is no brine report yet, so they stay disabled.
 const char* const kDocumentEntries[] = {"umnuGeraeted_bl", "umnuAngbd_bl", "umnuGeraetedatenblatt",
                                         "umnuAngb_datenbl"};
@@ -78,6 +54,7 @@ const SelectionFrame::Layout kLayout = {
     {},
     "mnuItemUnits",
     false,
+    kSortColumns,
 };
 
 } // namespace
@@ -98,57 +75,21 @@ const std::array<SelectionFrame::Placement, FormLKS::kPanels> FormLKS::kPlacemen
 
 void FormLKS::registerComponents() {
     Uctr_OkQuit::registerClass();
-    registerLine(
-        D::I_LKS, QStringLiteral("Frimo.MachineParamlks"),
-        [](QWidget* parent) -> QWidget* { return new MachineParamLKS(parent); },
-        [] { return std::make_unique<FormLKS>(); });
+    registerLineWindow<FormLKS, MachineParamLKS>(D::I_LKS, "Frimo.MachineParamlks");
 }
 
 FormLKS::FormLKS(QWidget* parent) : SelectionFrame(withPanels(kLayout, kPlacement), parent) {
-    setCaptionTable(kCaptions);
+    setCaptionTable(lineCaptions(kLayout.unitsEntry, true));
     buildLineMenus();
-    runNachrechnen = [](FormLKS& copy) {
-        // Modal: the line's window waits until the copy closes.
-        copy.setWindowModality(Qt::ApplicationModal);
-        copy.show();
-        while (copy.isVisible())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    };
+    runNachrechnen = [](FormLKS& copy) { showModal(copy); };
 }
 
 FormLKS::~FormLKS() = default;
 
 void FormLKS::buildLineMenus() {
-    QMenu* settings = menu(QStringLiteral("mnu_3"));
-    connect(addAction(settings, "mnuItemDruckverlust", QStringLiteral("Druckverlust")), &QAction::triggered, this,
-            [this] { mnuItemDruckverlust_Click(); });
-    connect(addAction(settings, "mnu_ItemQoVsCalcMode", QStringLiteral("QoVs-Vorgabe")), &QAction::triggered,
-            this, [this] { mnu_ItemQoVsCalcMode_Click(); });
-
-    m_popup->addSeparator()->setObjectName(QStringLiteral("mnu_ItemSep"));
-    connect(addAction(m_popup, "mnuItemZusatzDaten", QStringLiteral("Zusatz-Daten")), &QAction::triggered, this,
-            [this] { mnuItemZusatzDaten_Click(); });
-    connect(addAction(m_popup, "mnuItemZusatzDatenSole", QStringLiteral("Zusatz-Daten Sole")),
-            &QAction::triggered, this, [this] { mnuItemZusatzDatenSole_Click(); });
-    m_popup->addSeparator()->setObjectName(QStringLiteral("mnu_ItemSep1"));
-    connect(addAction(m_popup, "mnu_ItemXAendern", QStringLiteral("X-Ändern")), &QAction::triggered, this,
-            [this] { XAendern(false); });
-    QMenu* nach = addMenu(m_popup, "mnu_ItemNachrechnen");
-    nach->setTitle(QStringLiteral("Nachrechnen"));
-    connect(nach, &QMenu::aboutToShow, this, [this] { i_ModeCalc = D::I_CalcNach; });
-    const struct {
-        const char* name;
-        const char* design;
-        int16_t mode;
-    } modes[] = {{"mnuItemCalcNachQrTs", "QrTs2", D::I_CalcNachQrTs2},
-                 {"mnuItemCalcNachVsTs", "VsTs2", D::I_CalcNachVrTs2},
-                 {"mnuItemCalcNachQr", "Qr", D::I_CalcNachQr},
-                 {"mnuItemCalcNachVs", "Vs", D::I_CalcNachVr}};
-    for (const auto& m : modes) {
-        const int16_t mode = m.mode;
-        connect(addAction(nach, m.name, QLatin1String(m.design)), &QAction::triggered, this,
-                [this, mode] { mnuItemCalcNach(mode); });
-    }
+    addRowMenus({[this] { mnu_ItemQoVsCalcMode_Click(); }, [this] { mnuItemZusatzDaten_Click(); },
+                 [this] { mnuItemZusatzDatenSole_Click(); }, [this] { i_ModeCalc = D::I_CalcNach; },
+                 [this](int16_t mode) { mnuItemCalcNach(mode); }});
 }
 
 // Loading ---------------------------------------------------------------------------------------
@@ -214,18 +155,11 @@ void FormLKS::SetTfQoVsValue(double value) {
 // Capacity or flow ------------------------------------------------------------------------------------
 
 void FormLKS::SetMenueNachrechnen() {
-    const bool qo = i_ModeCalcStandard == D::I_CalcQo;
-    setEntryEnabled(QStringLiteral("mnuItemCalcNachQr"), qo);
-    setEntryEnabled(QStringLiteral("mnuItemCalcNachQrTs"), qo);
-    setEntryEnabled(QStringLiteral("mnuItemCalcNachVs"), !qo);
-    setEntryEnabled(QStringLiteral("mnuItemCalcNachVsTs"), !qo);
+    setRerateMenus(i_ModeCalcStandard == D::I_CalcQo);
 }
 
 QString FormLKS::GetQoVsMenueText() const {
-    if (AppControler == nullptr) return {};
-    if (i_ModeCalcStandard == D::I_CalcQo) return AppControler->LoadString(1055);
-    if (i_ModeCalcStandard == D::I_CalcVs) return AppControler->LoadString(1056);
-    return {};
+    return calcModeCaption(i_ModeCalcStandard);
 }
 
 void FormLKS::mnu_ItemQoVsCalcMode_Click() {
@@ -270,11 +204,7 @@ void FormLKS::mnu_item_Berechnen_Click() {
     if (!guardedSearch(busy, [this] { Berechnen(); })) return;
     busy.reset();
     setFocus();
-    const Cls_UserDataFilter& filter = c->UserData();
-    auto* perlane = dynamic_cast<MachVerdPerlaneN*>(picker("MachVerdPerlaneN"));
-    if (filter.Ventilator == QLatin1String("1") && perlane != nullptr && perlane->IsQXIactive() &&
-        c->FormQXI != nullptr && !c->FormQXI->ChkBox1->isChecked())
-        c->FormQXI->setVisible(true);
+    if (qxiNoticeDue()) c->FormQXI->setVisible(true);
 }
 
 void FormLKS::Berechnen() {
@@ -332,18 +262,8 @@ bool FormLKS::GetSelect(SearchRequest& parts) {
 
 // Grid events ------------------------------------------------------------------------------------------
 
-bool FormLKS::sortsByColumn(int column) const {
-    return std::find(std::begin(kSortColumns), std::end(kSortColumns), column) != std::end(kSortColumns);
-}
-
 void FormLKS::beforePopup() {
-    Cls_Controler* c = AppControler;
-    if (c == nullptr || !getData() || getData()->Items().recordCount() == 0) return;
-    // The customer may not change the count of a unit whose circuit count is preset.
-    const QVariant optimum = currentRowValue(QStringLiteral("X_OPTIMUM"));
-    const bool locked = optimum.isValid() && !optimum.isNull() && optimum.toInt() == 0 &&
-                        c->Envirement().WertDestID < 20;
-    setEntryEnabled(QStringLiteral("mnu_ItemXAendern"), !locked);
+    lockPresetCircuitCount();
 }
 
 void FormLKS::afterRowChanged(const RecordSet& rows, int row) {
@@ -353,10 +273,7 @@ void FormLKS::afterRowChanged(const RecordSet& rows, int row) {
     if (i_AuswahlId != D::I_PAuswahl) return;
     auto* zusatz = qobject_cast<MachineZusatz*>(panel(8));
     if (zusatz == nullptr) return;
-    const auto value = [&rows, row](const char* field) {
-        const int index = rows.fieldIndex(QLatin1String(field));
-        return index >= 0 ? rows.rowValue(row, index) : QVariant();
-    };
+    const auto value = [&rows, row](const char* field) { return rowField(rows, row, field); };
     zusatz->SetZusatzValues(value("tL2").toFloat(), value("Phi2").toFloat(), value("FG").toDouble(),
                             value("wC").toFloat(), value("Equat").toDouble(), value("VC").toDouble());
     zusatz->setLks1();
@@ -365,33 +282,10 @@ void FormLKS::afterRowChanged(const RecordSet& rows, int row) {
 // Additional data ------------------------------------------------------------------------------------------
 
 void FormLKS::mnuItemZusatzDaten_Click() {
-    Cls_Controler* c = AppControler;
-    OptionWindow* options = c != nullptr ? c->ViewDlgZu() : nullptr;
-    if (options == nullptr || currentRecord() < 0) return;
-    options->ViewActiveId = D::I_LKS;
-    options->UserControlshowhide(2);
-    if (auto* page = dynamic_cast<ZusatzDatenPage*>(options->pageWidget(2))) {
-        const auto v = [this](const char* field) { return currentRowValue(QLatin1String(field)); };
-        page->SetZusatzValues({v("tL2"), v("Phi2"), v("HL1"), v("HL2"), v("XL1"), v("XL2"), v("FG"), v("wC"),
-                               v("Equat"), v("LRX"), v("wL"), v("AlphaI"), v("AlphaS"), v("DTM"), v("K"),
-                               v("DpL"), v("AAI"), v("Re"), v("VC")},
-                              v("typ").toString());
-    }
-    options->widget()->setVisible(true);
+    showAdditionalData({"tL2", "Phi2", "HL1", "HL2", "XL1", "XL2", "FG", "wC", "Equat", "LRX", "wL", "AlphaI",
+                        "AlphaS", "DTM", "K", "DpL", "AAI", "Re", "VC"});
 }
 
 void FormLKS::mnuItemZusatzDatenSole_Click() {
-    Cls_Controler* c = AppControler;
-    OptionWindow* options = c != nullptr ? c->ViewDlgZu() : nullptr;
-    if (options == nullptr) return;
-    options->ViewActiveId = D::I_LKS;
-    options->UserControlshowhide(11);
-    // The brine library may be missing: the command says so instead of failing unseen.
-    try {
-        if (QWidget* page = options->pageWidget(11)) c->calcZusatzDatenSole(*page);
-    } catch (const std::exception& error) {
-        c->ShowMsgbox(QString::fromUtf8(error.what()), frimo::kStyleCritical);
-        return;
-    }
-    options->widget()->setVisible(true);
+    showBrineData();
 }

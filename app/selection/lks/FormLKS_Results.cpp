@@ -62,12 +62,7 @@ QString FormLKS::grenzenFrage(Cls_Controler& controler, float wC, float dps, flo
 }
 
 bool FormLKS::CheckSoleGrenzen() {
-    Cls_Controler* c = AppControler;
-    if (c == nullptr || !getData() || getData()->Items().recordCount() == 0 || currentRecord() < 0) return false;
-    const QString question =
-        grenzenFrage(*c, currentRowValue(QStringLiteral("wC")).toFloat(), currentRowValue(QStringLiteral("Dps")).toFloat(),
-                     float(c->UserData().DruckverlustMax()));
-    return question.isEmpty() || askToGoOn(question);
+    return rowLimitsOk(kBrineLimitTexts, kBrineVelocityMax, QStringLiteral("Dps"));
 }
 
 // Accessories, documents, project ---------------------------------------------------------------------
@@ -76,12 +71,7 @@ void FormLKS::SetProjectPos() {
     std::shared_ptr<Cls_ProjectPos> pos = positionFromRow(*this);
     if (!pos) return;
     pos->bLager = false;
-    const auto flag = [this](const char* field) { return currentRowValue(QLatin1String(field)).toBool(); };
-    pos->bhat_VAR_Proko = flag("hat_VAR_Proko");
-    pos->bhat_VAR_Proko1 = flag("hat_VAR_Proko1");
-    pos->bhat_VAR_Proko2 = flag("hat_VAR_Proko2");
-    pos->bhat_VAR_Proko3 = flag("hat_VAR_Proko3");
-    pos->bhat_VAR_Proko5 = flag("hat_VAR_Proko5");
+    takeVariantFlags(*pos, *this);
     o_ProjectPos = pos;
     AppControler->setBenutzerPosition(o_ProjectPos);
 }
@@ -101,13 +91,9 @@ void FormLKS::umnuZubehoer_Click() {
 }
 
 void FormLKS::DatenblattUeberVarianten(int16_t kind) {
-    if (!CheckSoleGrenzen()) return;
-    if (!Show_Zubehoer(false)) return;
-    VariantsDialog* dialog = AppControler->View_Varianten();
-    if (kind == 1)
-        dialog->btn_Geraete_Datenblatt_Click();
-    else
-        dialog->btn_Angebots_Datenblatt_Click();
+    documentThroughDialog(
+        kind, [this] { return CheckSoleGrenzen(); }, [this] { return Show_Zubehoer(false); },
+        [this] { return AppControler->View_Varianten(); });
 }
 
 void FormLKS::CallDatenblatt(int16_t reportType) {
@@ -119,27 +105,14 @@ void FormLKS::ShowDatenblatt(int16_t reportType) {
     m_dgridRowAct = int16_t(m_grid->currentIndex().row() + 1);
     if (currentRowValue(kTyp).isNull()) return;
     gi_Drehzahl = toInt16(currentRowValue(QStringLiteral("drehzahl")));
-    if (const auto& factory = frimo::components().lineReport[D::I_LKS]) {
-        RecordSet& items = getData()->Items();
-        items.moveToRowIndex(currentRecord());
-        ReportRowValues values;
-        values.name = currentRowValue(kTyp).toString();
-        values.GeraetePreis = currentRowValue(QStringLiteral("preis")).toDouble();
-        values.Kaeltelstg1 = currentRowValue(QStringLiteral("Leistung")).toDouble();
-        values.DrehZahl = gi_Drehzahl;
-        std::unique_ptr<LineReport> report = factory();
-        report->SetControler(AppControler);
-        report->SetAppcontrolerToHelper();
-        report->ViewVarianten = AppControler->View_Varianten();
-        report->selection = &items;
-        report->DatenBlattAusfuellen(values, reportType);
-    }
-    letMenueBerechnenFalse();
-    letMenueDatenblattTrue();
-    LetMenueNeuewerteTrue();
-    letmnu_zubehoerTrue();
-    letMenueTypauswahlTrue();
-    if (IsTaviAufrufer()) letMenueTypauswahlFalse();
+    RecordSet& items = getData()->Items();
+    items.moveToRowIndex(currentRecord());
+    ReportRowValues values;
+    values.name = currentRowValue(kTyp).toString();
+    values.GeraetePreis = currentRowValue(QStringLiteral("preis")).toDouble();
+    values.Kaeltelstg1 = currentRowValue(QStringLiteral("Leistung")).toDouble();
+    values.DrehZahl = gi_Drehzahl;
+    startLineReport(items, values, reportType);
 }
 
 void FormLKS::mnuItemCopyRecord_Click() {
@@ -186,10 +159,7 @@ QVector<int16_t> FormLKS::moeglicheX(const QString& skVar, int16_t rl, int16_t r
         lists.XFixedQZDG(rl, rr, list.data());
     else
         lists.XPossible(rl, rr, int32_t(rl) * int32_t(rr), pakete, list.data());
-    QVector<int16_t> counts;
-    for (float entry : list)
-        if (entry != 0) counts.append(int16_t(std::nearbyint(entry)));
-    return counts;
+    return circuitCounts(list);
 }
 
 void FormLKS::XAendern(bool rerate) {
@@ -257,10 +227,7 @@ void FormLKS::circuitChange(int16_t circuitCount) {
         c->ShowMsgbox(c->LoadString(I_MsgXNichtBewertet), frimo::kStyleExclamation);
         return;
     }
-    for (const char* field : kCopiedBack) {
-        const int target = rows.fieldIndex(QLatin1String(field));
-        if (target >= 0) rows.setRowValue(record, target, items.value(QLatin1String(field)));
-    }
+    copyFieldsBack(rows, record, items, kCopiedBack);
     rows.setRowValue(record, rows.fieldIndex(QStringLiteral("XChanged")), true);
     model->refresh();
     setCurrentRecord(record);
@@ -338,11 +305,7 @@ void FormLKS::mnuItemCalcNach(int16_t mode) {
 
 void FormLKS::ShowNachrechnen() {
     auto copy = std::make_unique<FormLKS>();
-    prepareCalcNachCopy(
-        *copy, QStringLiteral("MachineParamLKS"), [this] { SetMenueNachrechnen(); },
-        [&copy] {
-            if (MachineParamLKS* strip = copy->machineParamLKS()) strip->CheckUserValueNumeric();
-        });
+    prepareCalcNachCopy(*copy, QStringLiteral("MachineParamLKS"), [this] { SetMenueNachrechnen(); });
     if (runNachrechnen) runNachrechnen(*copy);
 }
 

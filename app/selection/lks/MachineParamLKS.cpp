@@ -48,11 +48,6 @@ MachineParamLKS::TrialFunction& trialOverride() {
     return function;
 }
 
-const void*& anchorSlot() {
-    static const void* anchor = nullptr;
-    return anchor;
-}
-
 // Captions at top 0, unit captions at top 240, in the order of UserControl_AddLabelBez.
 const LineStrip::LabelSpec kLabels[] = {
     {"lbl_sole", 0, 0, 1920, true},
@@ -76,14 +71,6 @@ const int16_t kCaptionIds[] = {3300, 3301, 1397, 1301, 1302, 1303, 1397, 3302, 3
 
 void MachineParamLKS::setTrialFunction(TrialFunction function) {
     trialOverride() = std::move(function);
-}
-
-void MachineParamLKS::setLibraryAnchor(const void* anchor) {
-    anchorSlot() = anchor;
-}
-
-const void* MachineParamLKS::libraryAnchor() {
-    return anchorSlot();
 }
 
 MachineParamLKS::MachineParamLKS(QWidget* parent) : LineStrip(QStringLiteral("MachineParamlks"), parent) {
@@ -117,6 +104,8 @@ MachineParamLKS::MachineParamLKS(QWidget* parent) : LineStrip(QStringLiteral("Ma
     connect(m_combo, &QComboBox::editTextChanged, this, [this](const QString&) { dropShownResult(); });
 
     tf_Felder = {m_tfKonz, m_tfLuft, m_tfFeuchte, m_tfTs1, m_tfTs2, m_tfQo, m_tfVs};
+    // The hidden flow field neither drops a result nor is checked when left.
+    m_fieldRules = {m_combo, m_tfQo, {m_tfVs}, {m_tfVs}, {m_tfVs}, 1069};
     s_FeldFormat = {QStringLiteral("0"), QString(), QStringLiteral("0"), QString(), QString(), QString(), QString()};
 
     if (callerStart() && controler() != nullptr) {
@@ -158,11 +147,7 @@ void MachineParamLKS::reloadFormats() {
 
 
 std::optional<int> MachineParamLKS::chosenPosition() const {
-    const int index = m_combo->currentIndex();
-    // A typed text that names no entry chooses nothing, whatever the list last stood on.
-    if (index < 0 || index >= i_SoleIdListe.size() || m_combo->currentText() != m_combo->itemText(index))
-        return std::nullopt;
-    return index;
+    return m_brines.chosen(*m_combo);
 }
 
 // Captions ----------------------------------------------------------------------------------------
@@ -229,21 +214,9 @@ void MachineParamLKS::getCollUnitTfVal(QList<QLineEdit*>& tfUnit, QList<int16_t>
 void MachineParamLKS::SetKaeltemittel(const QVector<int16_t>& ids, const QStringList& names,
                                       const QStringList& names2, const QVector<int16_t>& konzMin,
                                       const QVector<int16_t>& konzMax) {
-    i_SoleIdListe = ids;
-    i_KonzMinListe = konzMin;
-    i_KonzMaxListe = konzMax;
-    s_Bez2Liste.clear();
-    int preset = -1;
-    {
-        // The list chooses nothing by itself: only the preset brine is chosen, as by the user.
-        const QSignalBlocker quiet(m_combo);
-        for (int i = 0; i < ids.size(); ++i) {
-            m_combo->addItem(names.value(i));
-            s_Bez2Liste << names2.value(i);
-            if (ids[i] == I_SoleVorgabe && preset < 0) preset = i;
-        }
-        m_combo->setCurrentIndex(-1);
-    }
+    // The list chooses nothing by itself: only the preset brine is chosen, as by the user.
+    m_brines.fill(*m_combo, ids, names, names2, konzMin, konzMax);
+    const int preset = int(ids.indexOf(I_SoleVorgabe));
     if (preset >= 0) m_combo->setCurrentIndex(preset);
 }
 
@@ -253,50 +226,15 @@ void MachineParamLKS::onBrineChosen() {
 }
 
 void MachineParamLKS::SetTfKonzProperties() {
-    const std::optional<int> pos = chosenPosition();
-    if (!pos) return;
-    const int16_t lo = i_KonzMinListe.value(*pos, -1);
-    const int16_t hi = i_KonzMaxListe.value(*pos, -1);
-    if (lo == -1 && hi == -1) {
-        m_tfKonz->setEnabled(false);
-        m_tfKonz->setText(QStringLiteral("-"));
-    } else {
-        m_tfKonz->setEnabled(true);
-        m_tfKonz->setText(QString::number(lo));
-    }
+    if (const std::optional<int> pos = chosenPosition()) m_brines.presetKonz(*m_tfKonz, *pos);
 }
 
 // Keyboard, focus and mouse ------------------------------------------------------------------------
 
 
 bool MachineParamLKS::eventFilter(QObject* watched, QEvent* event) {
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    const bool field = edit != nullptr && tf_Felder.contains(edit);
-    const bool combo = watched == m_combo || (m_combo->lineEdit() != nullptr && watched == m_combo->lineEdit());
+    if (fieldEvent(watched, event)) return true;
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (edit == m_tfQo && (enter || key->key() == Qt::Key_Tab)) {
-            m_combo->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        if (enter && (field || combo)) {
-            focusNextChild();
-            return true;
-        }
-        if (field && edit != m_tfVs) dropShownResult();
-        break;
-    }
-    case QEvent::FocusIn:
-        if (field && edit != m_tfVs) QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
-        if (combo && host != nullptr) host->PrintMSg(1069);
-        break;
-    case QEvent::FocusOut: {
-        if (field && edit != m_tfVs && frimo::leavesField(*static_cast<QFocusEvent*>(event)) && b_FeldCheck)
-            CheckUserValueNumeric();
-        break;
-    }
     case QEvent::MouseMove: {
         if (host == nullptr) break;
         const QString name = watched->objectName();
@@ -364,35 +302,22 @@ void MachineParamLKS::CheckParameterValues(bool& b_Ok) {
     b_Ok = true;
     Cls_Controler* c = controler();
     if (c == nullptr) return;
-    const auto fail = [&](const QString& message, QLineEdit* focus, bool selectAll = false) {
-        BusyGuard::releaseAll();
-        c->ShowMsgbox(message);
-        if (focus != nullptr) focusField(focus, selectAll);
-        b_Ok = false;
+    const auto fail = [&](const QString& message, QWidget* focus, bool selectAll = false) {
+        refuse(b_Ok, message, focus, selectAll);
     };
 
     // A typed text that names no brine cannot be rated: the search is refused.
     const std::optional<int> pos = chosenPosition();
     if (!pos) {
-        BusyGuard::releaseAll();
-        c->ShowMsgbox(text(I_MsgKeineSole));
-        m_combo->setFocus(Qt::OtherFocusReason);
-        b_Ok = false;
+        fail(text(I_MsgKeineSole), m_combo);
         return;
     }
-    const int16_t lo = i_KonzMinListe.value(*pos, -1);
-    const int16_t hi = i_KonzMaxListe.value(*pos, -1);
-    const bool noRange = lo == -1 && hi == -1;
-    if (!noRange) {
-        // A limit the catalogue does not give bounds nothing.
-        const std::optional<double> konz = number(m_tfKonz);
-        if (!konz || (lo != -1 && *konz < lo) || (hi != -1 && *konz > hi)) {
-            const auto limit = [](int16_t value) { return value == -1 ? QStringLiteral("-") : QString::number(value); };
-            fail(text(I_MsgKonzBereich) + QLatin1Char(' ') + m_combo->currentText() + QStringLiteral(" [") +
-                     limit(lo) + QLatin1Char(',') + limit(hi) + QLatin1Char(']'),
-                 m_tfKonz);
-            return;
-        }
+    const bool noRange = m_brines.withoutRange(*pos);
+    if (const QString message =
+            m_brines.konzMessage(*pos, number(m_tfKonz), text(I_MsgKonzBereich), m_combo->currentText());
+        !message.isEmpty()) {
+        fail(message, m_tfKonz);
+        return;
     }
 
     const auto hideGrid = [this] {
@@ -449,7 +374,8 @@ void MachineParamLKS::CheckParameterValues(bool& b_Ok) {
     const auto si = [this](QLineEdit* box) { return float(valueSI(box, kUnitTemp).value_or(0)); };
     int16_t status = 0;
     try {
-        status = trialStatus(int32_t(i_SoleIdListe[*pos]) - 10000, konz, si(m_tfLuft), si(m_tfTs1), si(m_tfTs2));
+        status =
+            trialStatus(int32_t(m_brines.ids[*pos]) - 10000, konz, si(m_tfLuft), si(m_tfTs1), si(m_tfTs2));
     } catch (const RatingError& error) {
         // Without the rating library no unit can be rated: no search.
         fail(text(I_MsgBibliothek) + QLatin1Char('\n') + error.message(), nullptr);
@@ -522,7 +448,7 @@ void MachineParamLKS::ControlValues(Cls_UserDataFilter& filter) {
         return units.valSI(unitId, number(box).value_or(0)).toDouble();
     };
     const std::optional<int> pos = chosenPosition();
-    filter.sole = pos ? i_SoleIdListe[*pos] : I_SoleOhneAuswahl;
+    filter.sole = pos ? m_brines.ids[*pos] : I_SoleOhneAuswahl;
     filter.SoleListIndex = pos ? int16_t(*pos) : int16_t(1);
     filter.Konz = m_tfKonz->text().trimmed() == QLatin1String("-") ? 0 : number(m_tfKonz).value_or(0);
     filter.Lufteintritt = frimo::formatFieldNumber(si(kUnitTemp, m_tfLuft), separators());
@@ -531,7 +457,7 @@ void MachineParamLKS::ControlValues(Cls_UserDataFilter& filter) {
     filter.TSoleAustritt = si(kUnitTemp, m_tfTs2);
     filter.Kaelteleistung = m_tfVs->isVisibleTo(this) ? si(kUnitFlow, m_tfVs) : si(kUnitCapacity, m_tfQo);
     filter.s_Sole = m_combo->currentText();
-    filter.s_Sole2 = pos ? s_Bez2Liste.value(*pos) : QString();
+    filter.s_Sole2 = pos ? m_brines.names2.value(*pos) : QString();
     filter.Berechnungsart = modeCalcStandard();
     if (host != nullptr) filter.ModeCalc = host->modeCalc();
     filter.ModeCalcStandard = modeCalcStandard();

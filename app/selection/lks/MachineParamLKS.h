@@ -5,6 +5,7 @@
 // temperature order, series against the group table, a trial rating of the brine), keeps its
 // inputs in the stored dialog values and writes the duty into the user filter in SI units.
 
+#include "selection/common/BrineList.h"
 #include "selection/common/LineStrip.h"
 
 #include <QList>
@@ -54,10 +55,6 @@ public:
     using TrialFunction = std::function<int16_t(int32_t brine, float conc, float tL1, float tC1, float tC2)>;
     /// Replaces the library call (tests); an empty function restores the library.
     static void setTrialFunction(TrialFunction function);
-    /// Address inside the binary beside which the rating libraries lie (tests); nullptr: the
-    /// binary this code is linked into.
-    static void setLibraryAnchor(const void* anchor);
-    static const void* libraryAnchor();
 
     explicit MachineParamLKS(QWidget* parent = nullptr);
     ~MachineParamLKS() override;
@@ -137,10 +134,7 @@ private:
     QLineEdit* m_tfVs = nullptr;
     QWidget* m_imgKMit = nullptr;
 
-    QVector<int16_t> i_SoleIdListe;
-    QVector<int16_t> i_KonzMinListe;
-    QVector<int16_t> i_KonzMaxListe;
-    QStringList s_Bez2Liste;
+    BrineList m_brines;
     bool b_KonzVorbelegen = false;
     double d_QoVsSwitch = 0;
 };

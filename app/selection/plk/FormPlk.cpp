@@ -27,27 +27,6 @@ namespace {
 
 using D = Cls_Definitions;
 
-/// The line's menu entries with their caption ids after the frame's, in the order of
-/// AddmenueBez (an empty name: a text loaded for no entry).
-const QList<SelectionFrame::Caption> kCaptions =
-    SelectionFrame::frameCaptions() + QList<SelectionFrame::Caption>{
-                                          {"umnuGeraeted_bl", 1042},
-                                          {"umnuGeraetedatenblatt", 1042},
-                                          {"umnuAngbd_bl", 1043},
-                                          {"umnuAngb_datenbl", 1043},
-                                          {QString(), 1044},
-                                          {"umnuZubehoer", 1045},
-                                          {"mnuItemCopyRecord", 1046},
-                                          {"mnuItemZusatzDaten", 1052},
-                                          {"mnu_ItemXAendern", 1053},
-                                          {"mnu_ItemNachrechnen", 1054},
-                                          {"mnuItemDruckverlust", 1320},
-                                          {"mnuItemExport", 1049},
-                                          {"mnuItemUnit", 1447},
-                                          {"mnuDbAuflistung", 2081},
-                                          {"mnuItemGeodaetLevel", 1461},
-                                      };
-
 /// Header columns that sort: X, Leistung, Flaeche, Luftstrom, Wurf, Drehzahl, Lwa, LPA, Preis.
 constexpr int kSortColumns[] = {1, 2, 4, 5, 6, 7, 8, 9, 10};
 
@@ -63,6 +42,7 @@ const SelectionFrame::Layout kLayout = {
     {},
     "mnuItemUnit",
     false,
+    kSortColumns,
 };
 
 } // namespace
@@ -82,32 +62,19 @@ const std::array<SelectionFrame::Placement, FormPlk::kPanels> FormPlk::kPlacemen
 }};
 
 void FormPlk::registerComponents() {
-    registerLine(
-        D::I_LKP, QStringLiteral("Frimo.MachineParamplk"),
-        [](QWidget* parent) -> QWidget* { return new MachineParamPlk(parent); },
-        [] { return std::make_unique<FormPlk>(); });
+    registerLineWindow<FormPlk, MachineParamPlk>(D::I_LKP, "Frimo.MachineParamplk");
 }
 
 FormPlk::FormPlk(QWidget* parent) : SelectionFrame(withPanels(kLayout, kPlacement), parent) {
-    setCaptionTable(kCaptions);
+    setCaptionTable(lineCaptions(kLayout.unitsEntry, false));
     buildLineMenus();
 }
 
 FormPlk::~FormPlk() = default;
 
 void FormPlk::buildLineMenus() {
-    QMenu* settings = menu(QStringLiteral("mnu_3"));
-    connect(addAction(settings, "mnuItemDruckverlust", QStringLiteral("Druckverlust")), &QAction::triggered,
-            this, [this] { mnuItemDruckverlust_Click(); });
-
-    m_popup->addSeparator()->setObjectName(QStringLiteral("mnu_ItemSep"));
-    connect(addAction(m_popup, "mnuItemZusatzDaten", QStringLiteral("Zusatz-Daten")), &QAction::triggered,
-            this, [this] { mnuItemZusatzDaten_Click(); });
-    m_popup->addSeparator()->setObjectName(QStringLiteral("mnu_ItemSep1"));
-    connect(addAction(m_popup, "mnu_ItemXAendern", QStringLiteral("X-Ändern")), &QAction::triggered, this,
-            [this] { XAendern(false); });
-    // The re-rating entry of the other lines carries no command here.
-    addAction(m_popup, "mnu_ItemNachrechnen", QStringLiteral("Nachrechnen"))->setVisible(false);
+    // No capacity/flow switch, no brine data and no re-rating of the duty on this line.
+    addRowMenus({{}, [this] { mnuItemZusatzDaten_Click(); }, {}, {}, {}});
 
     // The documents of the menus ask about the pressure drop first.
     for (const char* name :
@@ -191,11 +158,7 @@ void FormPlk::mnu_item_Berechnen_Click() {
     if (!guardedSearch(busy, [this] { Berechnen(); })) return;
     busy.reset();
     setFocus();
-    const Cls_UserDataFilter& filter = c->UserData();
-    auto* perlane = dynamic_cast<MachVerdPerlaneN*>(picker("MachVerdPerlaneN"));
-    if (filter.Ventilator == QLatin1String("1") && perlane != nullptr && perlane->IsQXIactive() &&
-        c->FormQXI != nullptr && !c->FormQXI->ChkBox1->isChecked())
-        c->FormQXI->setVisible(true);
+    if (qxiNoticeDue()) c->FormQXI->setVisible(true);
 }
 
 void FormPlk::Berechnen() {
@@ -246,18 +209,8 @@ bool FormPlk::GetSelect(SearchRequest& parts) {
 
 // Grid events ------------------------------------------------------------------------------------------
 
-bool FormPlk::sortsByColumn(int column) const {
-    return std::find(std::begin(kSortColumns), std::end(kSortColumns), column) != std::end(kSortColumns);
-}
-
 void FormPlk::beforePopup() {
-    Cls_Controler* c = AppControler;
-    if (c == nullptr || !getData() || getData()->Items().recordCount() == 0) return;
-    // The customer may not change the count of a unit whose circuit count is preset.
-    const QVariant optimum = currentRowValue(QStringLiteral("X_OPTIMUM"));
-    const bool locked =
-        optimum.isValid() && !optimum.isNull() && optimum.toInt() == 0 && c->Envirement().WertDestID < 20;
-    setEntryEnabled(QStringLiteral("mnu_ItemXAendern"), !locked);
+    lockPresetCircuitCount();
 }
 
 void FormPlk::afterRowChanged(const RecordSet& rows, int row) {
@@ -266,10 +219,7 @@ void FormPlk::afterRowChanged(const RecordSet& rows, int row) {
     m_marqueeRow = true;
     auto* zusatz = qobject_cast<MachineZusatz*>(panel(8));
     if (zusatz == nullptr) return;
-    const auto value = [&rows, row](const char* field) {
-        const int index = rows.fieldIndex(QLatin1String(field));
-        return index >= 0 ? rows.rowValue(row, index) : QVariant();
-    };
+    const auto value = [&rows, row](const char* field) { return rowField(rows, row, field); };
     if (value("typ").toString().isEmpty()) return;
     zusatz->SetZusatzValuesPlk(value("tL2").toFloat(), value("Phi2").toFloat(), value("FG").toDouble(),
                                value("wC").toFloat(), value("DTM").toDouble(), value("VC").toDouble());
@@ -278,18 +228,7 @@ void FormPlk::afterRowChanged(const RecordSet& rows, int row) {
 // Additional data ------------------------------------------------------------------------------------------
 
 void FormPlk::mnuItemZusatzDaten_Click() {
-    Cls_Controler* c = AppControler;
-    OptionWindow* options = c != nullptr ? c->ViewDlgZu() : nullptr;
-    if (options == nullptr || currentRecord() < 0) return;
-    options->ViewActiveId = D::I_LKP;
-    options->UserControlshowhide(2);
-    if (auto* page = dynamic_cast<ZusatzDatenPage*>(options->pageWidget(2))) {
-        const auto v = [this](const char* field) { return currentRowValue(QLatin1String(field)); };
-        // The ninth value (the brine line's Equat) has no pump counterpart: it stays empty.
-        page->SetZusatzValues({v("tL2"), v("Phi2"), v("HL1"), v("HL2"), v("XL1"), v("XL2"), v("FG"), v("wC"),
-                               QVariant(), v("LRX"), v("wL"), v("AlphaI"), v("AlphaS"), v("DTM"), v("K"),
-                               v("DpL"), v("AAI"), v("Re"), v("VC")},
-                              v("typ").toString());
-    }
-    options->widget()->setVisible(true);
+    // The ninth value (the brine line's Equat) has no pump counterpart: it stays empty.
+    showAdditionalData({"tL2", "Phi2", "HL1", "HL2", "XL1", "XL2", "FG", "wC", nullptr, "LRX", "wL", "AlphaI",
+                        "AlphaS", "DTM", "K", "DpL", "AAI", "Re", "VC"});
 }

@@ -108,7 +108,6 @@ protected:
     int16_t gridCalcMode() const override { return i_BerechArt; }
     void beforePopup() override;
     void afterRowChanged(const RecordSet& rows, int row) override;
-    bool sortsByColumn(int column) const override;
 
 private:
     static const std::array<Placement, kPanels> kPlacement;

@@ -61,13 +61,7 @@ QString FormPlk::grenzenFrage(Cls_Controler& controler, float wC, float dpR, flo
 }
 
 bool FormPlk::PruefeGeschwDruckverlust() {
-    Cls_Controler* c = AppControler;
-    if (c == nullptr || !getData() || getData()->Items().recordCount() == 0 || currentRecord() < 0)
-        return false;
-    const QString question = grenzenFrage(*c, currentRowValue(QStringLiteral("wC")).toFloat(),
-                                          currentRowValue(QStringLiteral("DpR")).toFloat(),
-                                          float(c->UserData().DruckverlustMax()));
-    return question.isEmpty() || askToGoOn(question);
+    return rowLimitsOk({I_MsgWrZuHoch, I_MsgDprZuHoch, I_MsgWrDprZuHoch}, kWcMax, QStringLiteral("DpR"));
 }
 
 // Accessories, documents, project ---------------------------------------------------------------------
@@ -77,12 +71,7 @@ void FormPlk::SetProjectPos() {
     if (!pos) return;
     // The pump result set has no stock column.
     pos->bLager = false;
-    const auto flag = [this](const char* field) { return currentRowValue(QLatin1String(field)).toBool(); };
-    pos->bhat_VAR_Proko = flag("hat_VAR_Proko");
-    pos->bhat_VAR_Proko1 = flag("hat_VAR_Proko1");
-    pos->bhat_VAR_Proko2 = flag("hat_VAR_Proko2");
-    pos->bhat_VAR_Proko3 = flag("hat_VAR_Proko3");
-    pos->bhat_VAR_Proko5 = flag("hat_VAR_Proko5");
+    takeVariantFlags(*pos, *this);
     o_ProjectPos = pos;
     AppControler->setBenutzerPosition(o_ProjectPos);
 }
@@ -108,15 +97,9 @@ void FormPlk::DatenblattAnfordern(int16_t kind) {
 }
 
 void FormPlk::DatenblattUeberVarianten(int16_t kind) {
-    if (!PruefeGeschwDruckverlust()) return;
-    // A strip input that is no number, or a unit the dialog cannot give: no document of the
-    // unit the dialog showed before.
-    if (!Show_Zubehoer(false)) return;
-    VariantsDialog* dialog = AppControler->View_Varianten();
-    if (kind == 1)
-        dialog->btn_Geraete_Datenblatt_Click();
-    else
-        dialog->btn_Angebots_Datenblatt_Click();
+    documentThroughDialog(
+        kind, [this] { return PruefeGeschwDruckverlust(); }, [this] { return Show_Zubehoer(false); },
+        [this] { return AppControler->View_Varianten(); });
 }
 
 void FormPlk::CallDatenblatt(int16_t reportType) {
@@ -182,10 +165,7 @@ QVector<int16_t> FormPlk::moeglicheX(const QString& skVar, int16_t rl, int16_t r
         lists.XFixedJXDN(rl, rr, list.data());
     else
         lists.XPossible(rl, rr, int32_t(int16_t(rl * rr)), pakete, list.data());
-    QVector<int16_t> counts;
-    for (float entry : list)
-        if (entry != 0) counts.append(int16_t(std::nearbyint(entry)));
-    return counts;
+    return circuitCounts(list);
 }
 
 void FormPlk::XAendern(bool rerate) {
@@ -251,10 +231,7 @@ void FormPlk::Xcalc(int16_t circuitCount) {
         c->ShowMsgbox(c->LoadString(I_MsgXNichtBewertet), frimo::kStyleExclamation);
         return;
     }
-    for (const char* field : kCopiedBack) {
-        const int target = rows.fieldIndex(QLatin1String(field));
-        if (target >= 0) rows.setRowValue(record, target, items.value(QLatin1String(field)));
-    }
+    copyFieldsBack(rows, record, items, kCopiedBack);
     rows.setRowValue(record, rows.fieldIndex(QStringLiteral("XChanged")), true);
     model->refresh();
     setCurrentRecord(record);

@@ -46,11 +46,6 @@ MachineParamPlk::TrialFunction& trialOverride() {
     return function;
 }
 
-const void*& anchorSlot() {
-    static const void* anchor = nullptr;
-    return anchor;
-}
-
 // In the order of UserControl_AddLabelBez.
 const LineStrip::LabelSpec kLabels[] = {
     {"lbl_pumpen", 120, 0, 975, true, false},
@@ -72,14 +67,6 @@ const int16_t kCaptionIds[] = {1300, 1301, 1302, 1303, 1304, 1305, 1306, 1323, 1
 
 void MachineParamPlk::setTrialFunction(TrialFunction function) {
     trialOverride() = std::move(function);
-}
-
-void MachineParamPlk::setLibraryAnchor(const void* anchor) {
-    anchorSlot() = anchor;
-}
-
-const void* MachineParamPlk::libraryAnchor() {
-    return anchorSlot();
 }
 
 MachineParamPlk::MachineParamPlk(QWidget* parent) : LineStrip(QStringLiteral("MachineParamplk"), parent) {
@@ -109,6 +96,9 @@ MachineParamPlk::MachineParamPlk(QWidget* parent) : LineStrip(QStringLiteral("Ma
     connect(m_combo, &QComboBox::editTextChanged, this, [this](const QString&) { dropShownResult(); });
 
     tf_Felder = {m_tfLuft, m_tfFeuchte, m_tfVerdampf, m_tfUmwaelz, m_tfQo};
+    // Typing into the evaporation or circulation-rate field keeps a shown result; leaving the
+    // evaporation field starts no number check.
+    m_fieldRules = {m_combo, m_tfQo, {m_tfVerdampf, m_tfUmwaelz}, {}, {m_tfVerdampf}, 1073};
     s_FeldFormat = {QString(), QStringLiteral("0"), QString(), QStringLiteral("0.0"), QString()};
 
     if (callerStart() && controler() != nullptr) {
@@ -279,36 +269,8 @@ void MachineParamPlk::setEnableQR(bool enabled) {
 // Keyboard, focus and mouse ------------------------------------------------------------------------
 
 bool MachineParamPlk::eventFilter(QObject* watched, QEvent* event) {
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    const bool field = edit != nullptr && tf_Felder.contains(edit);
-    const bool combo =
-        watched == m_combo || (m_combo->lineEdit() != nullptr && watched == m_combo->lineEdit());
-    // Typing into the evaporation or circulation-rate field keeps a shown result.
-    const bool resets = field && edit != m_tfVerdampf && edit != m_tfUmwaelz;
+    if (fieldEvent(watched, event)) return true;
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (edit == m_tfQo && (enter || key->key() == Qt::Key_Tab)) {
-            m_combo->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        if (enter && (field || combo)) {
-            focusNextChild();
-            return true;
-        }
-        if (resets) dropShownResult();
-        break;
-    }
-    case QEvent::FocusIn:
-        if (field) QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
-        if (combo && host != nullptr) host->PrintMSg(1073);
-        break;
-    case QEvent::FocusOut:
-        if (field && edit != m_tfVerdampf && frimo::leavesField(*static_cast<QFocusEvent*>(event)) &&
-            b_FeldCheck)
-            CheckUserValueNumeric();
-        break;
     case QEvent::MouseMove: {
         if (host == nullptr) break;
         const QString name = watched->objectName();
@@ -371,13 +333,7 @@ void MachineParamPlk::CheckParameterValues(bool& b_Ok) {
     Cls_Controler* c = controler();
     if (c == nullptr) return;
     const auto fail = [&](const QString& message, QWidget* focus, bool selectAll = false) {
-        BusyGuard::releaseAll();
-        c->ShowMsgbox(message);
-        if (auto* box = qobject_cast<QLineEdit*>(focus))
-            focusField(box, selectAll);
-        else if (focus != nullptr)
-            focus->setFocus(Qt::OtherFocusReason);
-        b_Ok = false;
+        refuse(b_Ok, message, focus, selectAll);
     };
 
     // A typed text names no refrigerant: rating it as ammonia would give wrong units.

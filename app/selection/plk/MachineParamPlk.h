@@ -52,9 +52,6 @@ public:
     using TrialFunction = std::function<TrialResult(int32_t refrigerant, float tL1, float to)>;
     /// Replaces the library call (tests); an empty function restores the library.
     static void setTrialFunction(TrialFunction function);
-    /// Address inside the binary beside which the rating libraries lie (tests).
-    static void setLibraryAnchor(const void* anchor);
-    static const void* libraryAnchor();
 
     explicit MachineParamPlk(QWidget* parent = nullptr);
     ~MachineParamPlk() override;

@@ -33,50 +33,6 @@ namespace {
 
 using D = Cls_Definitions;
 
-/// Menu entries with their caption ids, in the order of AddmenueBez (an empty name: a text
-/// loaded for no entry).
-const QList<SelectionFrame::Caption> kCaptions = {
-    {"mnu_1", 1000},
-    {"mnu_11", 1001},
-    {"mnu_12", 1002},
-    {"mnu_14", 1003},
-    {"mnu_16", 1004},
-    {"mnu_17", 1005},
-    {"mnu_19", 1006},
-    {"mnu_2", 1007},
-    {"mnu_3", 1008},
-    {"mnu_31", 1009},
-    {"mnu_32", 1011},
-    {"mnu_33", 1010},
-    {"mnu_item_Berechnen", 1012},
-    {"mnu_4", 1033},
-    {"mnu_5", 1018},
-    {"mnu_neuewerte", 1013},
-    {"mnu_zubehoer", 1015},
-    {"mnu_Projekte", 1016},
-    {"mnu_Datenblatt", 1014},
-    {"mnuItemProjekte", 1017},
-    {"umnuGeraeted_bl", 1042},
-    {"umnuGeraetedatenblatt", 1042},
-    {"umnuAngbd_bl", 1043},
-    {"umnuAngb_datenbl", 1043},
-    {QString(), 1044},
-    {"umnuZubehoer", 1045},
-    {"mnuItemCopyRecord", 1046},
-    {"mnuItemZusatzDaten", 1052},
-    {"mnu_ItemXAendern", 1053},
-    {"mnu_ItemNachrechnen", 1054},
-    {"mnuItemDruckverlust", 1320},
-    {"mnuItemExport", 1049},
-    {"mnuItemUnits", 1447},
-    {"mnuItemCalcNachQrTs", 2050},
-    {"mnuItemCalcNachVsTs", 2051},
-    {"mnuItemCalcNachQr", 2052},
-    {"mnuItemCalcNachVs", 2053},
-    {"mnuDbAuflistung", 2081},
-    {"mnuItemGeodaetLevel", 1461},
-};
-
 /// Header columns that sort: X, Leistung, Luftstrom, Ventilatoren, Lwa, LPA, Preis.
 constexpr int kSortColumns[] = {1, 2, 4, 5, 7, 8, 9, 10};
 
@@ -92,6 +48,7 @@ const SelectionFrame::Layout kLayout = {
     {},
     "mnuItemUnits",
     false,
+    kSortColumns,
 };
 
 VlMinLvFn libraryVlMinLv() {
@@ -117,57 +74,21 @@ const std::array<SelectionFrame::Placement, FormSrk::kPanels> FormSrk::kPlacemen
 
 void FormSrk::registerComponents() {
     Uctr_OkQuit::registerClass();
-    registerLine(
-        D::I_RKL, QStringLiteral("Frimo.MachineParamSrk"),
-        [](QWidget* parent) -> QWidget* { return new MachineParamSrk(parent); },
-        [] { return std::make_unique<FormSrk>(); });
+    registerLineWindow<FormSrk, MachineParamSrk>(D::I_RKL, "Frimo.MachineParamSrk");
 }
 
 FormSrk::FormSrk(QWidget* parent) : SelectionFrame(withPanels(kLayout, kPlacement), parent) {
-    setCaptionTable(kCaptions);
+    setCaptionTable(lineCaptions(kLayout.unitsEntry, true));
     buildLineMenus();
-    runNachrechnen = [](FormSrk& copy) {
-        // Modal: the line's window waits until the copy closes.
-        copy.setWindowModality(Qt::ApplicationModal);
-        copy.show();
-        while (copy.isVisible())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    };
+    runNachrechnen = [](FormSrk& copy) { showModal(copy); };
 }
 
 FormSrk::~FormSrk() = default;
 
 void FormSrk::buildLineMenus() {
-    QMenu* settings = menu(QStringLiteral("mnu_3"));
-    connect(addAction(settings, "mnuItemDruckverlust", QStringLiteral("Druckverlust")), &QAction::triggered, this,
-            [this] { mnuItemDruckverlust_Click(); });
-    connect(addAction(settings, "mnu_ItemQoVsCalcMode", QStringLiteral("QoVs-Vorgabe")), &QAction::triggered,
-            this, [this] { mnu_ItemQoVsCalcMode_Click(); });
-
-    m_popup->addSeparator()->setObjectName(QStringLiteral("mnu_ItemSep"));
-    connect(addAction(m_popup, "mnuItemZusatzDaten", QStringLiteral("Zusatz-Daten")), &QAction::triggered, this,
-            [this] { mnuItemZusatzDaten_Click(); });
-    connect(addAction(m_popup, "mnuItemZusatzDatenSole", QStringLiteral("Zusatz-Daten Sole")),
-            &QAction::triggered, this, [this] { mnuItemZusatzDatenSole_Click(); });
-    m_popup->addSeparator()->setObjectName(QStringLiteral("mnu_ItemSep1"));
-    connect(addAction(m_popup, "mnu_ItemXAendern", QStringLiteral("X-Ändern")), &QAction::triggered, this,
-            [this] { XAendern(false); });
-    QMenu* nach = addMenu(m_popup, "mnu_ItemNachrechnen");
-    nach->setTitle(QStringLiteral("Nachrechnen"));
-    connect(nach, &QMenu::aboutToShow, this, [this] { i_ModeCalc = D::I_CalcNach; });
-    const struct {
-        const char* name;
-        const char* design;
-        int16_t mode;
-    } modes[] = {{"mnuItemCalcNachQrTs", "QrTs2", D::I_CalcNachQrTs2},
-                 {"mnuItemCalcNachVsTs", "VsTs2", D::I_CalcNachVrTs2},
-                 {"mnuItemCalcNachQr", "Qr", D::I_CalcNachQr},
-                 {"mnuItemCalcNachVs", "Vs", D::I_CalcNachVr}};
-    for (const auto& m : modes) {
-        const int16_t mode = m.mode;
-        connect(addAction(nach, m.name, QLatin1String(m.design)), &QAction::triggered, this,
-                [this, mode] { mnuItemCalcNach(mode); });
-    }
+    addRowMenus({[this] { mnu_ItemQoVsCalcMode_Click(); }, [this] { mnuItemZusatzDaten_Click(); },
+                 [this] { mnuItemZusatzDatenSole_Click(); }, [this] { i_ModeCalc = D::I_CalcNach; },
+                 [this](int16_t mode) { mnuItemCalcNach(mode); }});
 }
 
 // Loading ---------------------------------------------------------------------------------------
@@ -230,18 +151,11 @@ QString FormSrk::getTF_Kaelteleistung() const {
 // Capacity or flow ------------------------------------------------------------------------------------
 
 void FormSrk::SetCalcNachMenus() {
-    const bool q = i_ModeCalcStandard == D::I_CalcStandardQ;
-    setEntryEnabled(QStringLiteral("mnuItemCalcNachQr"), q);
-    setEntryEnabled(QStringLiteral("mnuItemCalcNachQrTs"), q);
-    setEntryEnabled(QStringLiteral("mnuItemCalcNachVs"), !q);
-    setEntryEnabled(QStringLiteral("mnuItemCalcNachVsTs"), !q);
+    setRerateMenus(i_ModeCalcStandard == D::I_CalcStandardQ);
 }
 
 QString FormSrk::GetQoVsCaption() const {
-    if (AppControler == nullptr) return {};
-    if (i_ModeCalcStandard == D::I_CalcStandardQ) return AppControler->LoadString(1055);
-    if (i_ModeCalcStandard == D::I_CalcStandardV) return AppControler->LoadString(1056);
-    return {};
+    return calcModeCaption(i_ModeCalcStandard);
 }
 
 void FormSrk::mnu_ItemQoVsCalcMode_Click() {
@@ -406,10 +320,6 @@ bool FormSrk::GetSelect(SearchRequest& parts) {
 
 // Grid events ------------------------------------------------------------------------------------------
 
-bool FormSrk::sortsByColumn(int column) const {
-    return std::find(std::begin(kSortColumns), std::end(kSortColumns), column) != std::end(kSortColumns);
-}
-
 void FormSrk::afterRowChanged(const RecordSet& rows, int row) {
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     showZusatz(rows, row);
@@ -418,10 +328,7 @@ void FormSrk::afterRowChanged(const RecordSet& rows, int row) {
 void FormSrk::showZusatz(const RecordSet& rows, int row) {
     auto* zusatz = qobject_cast<MachineZusatz*>(panel(7));
     if (zusatz == nullptr) return;
-    const auto value = [&rows, row](const char* field) {
-        const int index = rows.fieldIndex(QLatin1String(field));
-        return index >= 0 ? rows.rowValue(row, index) : QVariant();
-    };
+    const auto value = [&rows, row](const char* field) { return rowField(rows, row, field); };
     zusatz->SetZusatzValSrk(value("tL2").toFloat(), value("wC").toFloat(), value("DTM").toDouble(),
                             value("VC").toDouble());
     zusatz->show();
@@ -430,33 +337,11 @@ void FormSrk::showZusatz(const RecordSet& rows, int row) {
 // Additional data ------------------------------------------------------------------------------------------
 
 void FormSrk::mnuItemZusatzDaten_Click() {
-    Cls_Controler* c = AppControler;
-    OptionWindow* options = c != nullptr ? c->ViewDlgZu() : nullptr;
-    if (options == nullptr || currentRecord() < 0) return;
-    options->ViewActiveId = D::I_RKL;
-    options->UserControlshowhide(2);
-    if (auto* page = dynamic_cast<ZusatzDatenPage*>(options->pageWidget(2))) {
-        const auto v = [this](const char* field) { return currentRowValue(QLatin1String(field)); };
-        // The dry-cooler rows have no humidity, enthalpy or moisture values: those boxes show 0.
-        page->SetZusatzValues({v("tL2"), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
-                               v("wC"), v("Equat"), v("LRX"), v("wL"), v("AlphaI"), v("AlphaS"), v("DTM"), v("K"),
-                               v("DpL"), v("AAI"), v("Re"), v("VC")},
-                              v("typ").toString());
-    }
-    options->widget()->setVisible(true);
+    // The dry-cooler rows have no humidity, enthalpy or moisture values: those boxes show 0.
+    showAdditionalData({"tL2", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "wC", "Equat", "LRX",
+                        "wL", "AlphaI", "AlphaS", "DTM", "K", "DpL", "AAI", "Re", "VC"});
 }
 
 void FormSrk::mnuItemZusatzDatenSole_Click() {
-    Cls_Controler* c = AppControler;
-    OptionWindow* options = c != nullptr ? c->ViewDlgZu() : nullptr;
-    if (options == nullptr) return;
-    options->ViewActiveId = D::I_RKL;
-    options->UserControlshowhide(11);
-    try {
-        if (QWidget* page = options->pageWidget(11)) c->calcZusatzDatenSole(*page);
-    } catch (const std::exception& error) {
-        c->ShowMsgbox(QString::fromUtf8(error.what()), frimo::kStyleCritical);
-        return;
-    }
-    options->widget()->setVisible(true);
+    showBrineData();
 }

@@ -112,7 +112,6 @@ public:
 protected:
     int16_t gridCalcMode() const override { return i_ModeCalcStandard; }
     void afterRowChanged(const RecordSet& rows, int row) override;
-    bool sortsByColumn(int column) const override;
 
 private:
     static const std::array<Placement, kPanels> kPlacement;

@@ -56,13 +56,7 @@ int16_t toInt16(const QVariant& value) {
 // Limit check ---------------------------------------------------------------------------------------
 
 bool FormSrk::PruefeSoleGrenzen() {
-    Cls_Controler* c = AppControler;
-    if (c == nullptr || !getData() || getData()->Items().recordCount() == 0 || currentRecord() < 0) return false;
-    const float dpsMax = float(c->UserData().DruckverlustMax());
-    const QString question =
-        limitQuestion(*c, kBrineLimitTexts, currentRowValue(QStringLiteral("wC")).toFloat() > kBrineVelocityMax,
-                      currentRowValue(QStringLiteral("Dps")).toFloat() > dpsMax, dpsMax);
-    return question.isEmpty() || askToGoOn(question);
+    return rowLimitsOk(kBrineLimitTexts, kBrineVelocityMax, QStringLiteral("Dps"));
 }
 
 // Accessories, documents, project ---------------------------------------------------------------------
@@ -91,13 +85,9 @@ void FormSrk::umnuZubehoer_Click() {
 }
 
 void FormSrk::DatenblattUeberVarianten(int16_t kind) {
-    if (!PruefeSoleGrenzen()) return;
-    if (!Show_Zubehoer(false)) return;
-    VariantsDialog* dialog = AppControler->View_VariantenLv();
-    if (kind == 1)
-        dialog->btn_Geraete_Datenblatt_Click();
-    else
-        dialog->btn_Angebots_Datenblatt_Click();
+    documentThroughDialog(
+        kind, [this] { return PruefeSoleGrenzen(); }, [this] { return Show_Zubehoer(false); },
+        [this] { return AppControler->View_VariantenLv(); });
 }
 
 void FormSrk::CallDatenblatt(int16_t reportType) {
@@ -162,10 +152,7 @@ QVector<int16_t> FormSrk::moeglicheX(const QString& typ, int16_t rl, int16_t rr,
         lists.XPossible(rl, rr, int16_t(rl * rr), pakete, list.data());
     else
         lists.XFixedGQ(rl, rr, list.data());
-    QVector<int16_t> counts;
-    for (float entry : list)
-        if (entry != 0) counts.append(int16_t(std::nearbyint(entry)));
-    return counts;
+    return circuitCounts(list);
 }
 
 void FormSrk::XAendern(bool rerate) {
@@ -179,27 +166,15 @@ void FormSrk::XAendern(bool rerate) {
         return;
     }
     i_ModeCalc = D::I_CalcXAendern;
-    QVector<int16_t> counts;
-    try {
-        counts = moeglicheX(currentRowValue(kTyp).toString(), toInt16(currentRowValue(QStringLiteral("RL"))),
-                            toInt16(currentRowValue(QStringLiteral("RR"))),
-                            toInt16(currentRowValue(QStringLiteral("Pakete"))),
-                            circuitLists.XPossible ? circuitLists : libraryCircuitLists());
-    } catch (const std::exception& error) {
-        c->ShowMsgbox(c->LoadString(I_MsgXFehler) + QLatin1Char('\n') + QString::fromUtf8(error.what()),
-                      frimo::kStyleCritical);
-        return;
-    }
-    if (counts.isEmpty()) {
-        c->ShowMsgbox(c->LoadString(I_MsgKeinX), frimo::kStyleExclamation);
-        return;
-    }
-    c->SetStrangzahl(x, counts);
-    if (OptionWindow* options = c->ViewDlgZu()) {
-        options->ViewActiveId = D::I_RKL;
-        options->UserControlshowhide(8);
-        options->widget()->setVisible(true);
-    }
+    offerCircuitCounts(
+        [this] {
+            return moeglicheX(currentRowValue(kTyp).toString(),
+                              toInt16(currentRowValue(QStringLiteral("RL"))),
+                              toInt16(currentRowValue(QStringLiteral("RR"))),
+                              toInt16(currentRowValue(QStringLiteral("Pakete"))),
+                              circuitLists.XPossible ? circuitLists : libraryCircuitLists());
+        },
+        I_MsgKeinX, I_MsgXFehler);
 }
 
 void FormSrk::Xcalc(int16_t circuitCount) {
@@ -224,10 +199,7 @@ void FormSrk::circuitChange(int16_t circuitCount) {
         return;
     }
     RecordSet& rows = model->recordSet();
-    const auto v = [&rows, record](const char* field) {
-        const int index = rows.fieldIndex(QLatin1String(field));
-        return index >= 0 ? rows.rowValue(record, index) : QVariant();
-    };
+    const auto v = [&rows, record](const char* field) { return rowField(rows, record, field); };
     const auto text = [&v](const char* field) {
         const QVariant value = v(field);
         return value.isNull() ? QVariant(QString()) : QVariant(value.toString());
@@ -296,10 +268,7 @@ void FormSrk::circuitChange(int16_t circuitCount) {
         c->ShowMsgbox(c->LoadString(I_MsgXNichtBewertet), frimo::kStyleExclamation);
         return;
     }
-    for (const char* field : kCopiedBack) {
-        const int target = rows.fieldIndex(QLatin1String(field));
-        if (target >= 0) rows.setRowValue(record, target, items.value(QLatin1String(field)));
-    }
+    copyFieldsBack(rows, record, items, kCopiedBack);
     model->refresh();
     setCurrentRecord(record);
     if (auto* zusatz = qobject_cast<MachineZusatz*>(panel(7)))
@@ -363,11 +332,7 @@ void FormSrk::mnuItemCalcNach(int16_t mode) {
 
 void FormSrk::OpenCalcNach() {
     auto copy = std::make_unique<FormSrk>();
-    prepareCalcNachCopy(
-        *copy, QStringLiteral("MachineParamSrk"), [this] { SetCalcNachMenus(); },
-        [&copy] {
-            if (MachineParamSrk* strip = copy->machineParamSrk()) strip->CheckUserValueNumeric();
-        });
+    prepareCalcNachCopy(*copy, QStringLiteral("MachineParamSrk"), [this] { SetCalcNachMenus(); });
     if (runNachrechnen) runNachrechnen(*copy);
 }
 

@@ -53,19 +53,8 @@ MachineParamSrk::TrialFunction& trialOverride() {
     return function;
 }
 
-const void*& anchorSlot() {
-    static const void* anchor = nullptr;
-    return anchor;
-}
-
-struct LabelSpec {
-    const char* name;
-    int left, top, width;
-    bool bold;
-};
-
-const LabelSpec kLabels[] = {
-    {"lbl_sole", 720, 0, 735, true},
+const LineStrip::LabelSpec kLabels[] = {
+    {"lbl_sole", 720, 0, 735, true, false},
     {"lbl_konz1", 1920, 0, 735, true},
     {"lbl_konz2", 1800, 240, 855, false},
     {"lbl_Lufteintritt", 2640, 0, 975, true},
@@ -104,22 +93,7 @@ void MachineParamSrk::setTrialFunction(TrialFunction function) {
     trialOverride() = std::move(function);
 }
 
-void MachineParamSrk::setLibraryAnchor(const void* anchor) {
-    anchorSlot() = anchor;
-}
-
-const void* MachineParamSrk::libraryAnchor() {
-    return anchorSlot();
-}
-
-MachineParamSrk::MachineParamSrk(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("MachineParamSrk"));
-    host = frimo::hostWindowOf(this);
-    setMouseTracking(true);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    setFont(font);
-
+MachineParamSrk::MachineParamSrk(QWidget* parent) : LineStrip(QStringLiteral("MachineParamSrk"), parent) {
     for (const ImageSpec& spec : kImages) {
         auto* image = new QWidget(this);
         image->setObjectName(QLatin1String(spec.name));
@@ -129,62 +103,31 @@ MachineParamSrk::MachineParamSrk(QWidget* parent) : QWidget(parent) {
         m_images << image;
     }
 
-    auto makeEdit = [this](const char* name, int left, int width, const QString& initial) {
-        auto* edit = new QLineEdit(initial, this);
-        edit->setObjectName(QLatin1String(name));
-        edit->setAlignment(Qt::AlignCenter);
-        frimo::placeTwips(edit, left, 480, width, 315);
-        edit->installEventFilter(this);
-        edit->setMouseTracking(true);
-        return edit;
-    };
-    m_combo = new QComboBox(this);
-    m_combo->setObjectName(QStringLiteral("combo_sole"));
-    m_combo->setEditable(true);
-    m_combo->setInsertPolicy(QComboBox::NoInsert);
-    frimo::placeTwips(m_combo, 0, 480, 1920, 330);
-    m_combo->installEventFilter(this);
-    if (m_combo->lineEdit() != nullptr) m_combo->lineEdit()->installEventFilter(this);
+    m_combo = addList("combo_sole", 1920, 330);
     const frimo::Separators seps = separators();
     const auto design = [&seps](double value, const char* pattern) {
         return frimo::formatNumber(value, QLatin1String(pattern), seps);
     };
-    m_tfKonz = makeEdit("tf_konz", 1920, 735, QStringLiteral("30"));
-    m_tfLuft = makeEdit("tf_lufteintritt", 2640, 975, design(0, "0.0"));
-    m_tfTs1 = makeEdit("tf_Soleeintritt", 3600, 1095, design(-10, "0.0"));
-    m_tfTs2 = makeEdit("tf_Soleaustritt", 4680, 1215, design(-7, "0.0"));
-    m_tfQo = makeEdit("tf_QoKaelteleistung", 5880, 1335, design(20, "0.00"));
+    m_tfKonz = addField("tf_konz", 1920, 735, QStringLiteral("30"));
+    m_tfLuft = addField("tf_lufteintritt", 2640, 975, design(0, "0.0"));
+    m_tfTs1 = addField("tf_Soleeintritt", 3600, 1095, design(-10, "0.0"));
+    m_tfTs2 = addField("tf_Soleaustritt", 4680, 1215, design(-7, "0.0"));
+    m_tfQo = addField("tf_QoKaelteleistung", 5880, 1335, design(20, "0.00"));
     m_tfVs = new QLineEdit(QStringLiteral("unsichtbares Hilfsfeld für die Volumenstrom Vorgabe"), this);
     m_tfVs->setObjectName(QStringLiteral("tf_VS"));
     m_tfVs->hide();
 
-    for (const LabelSpec& spec : kLabels) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QLatin1String(spec.name));
-        QFont f = font;
-        f.setBold(spec.bold);
-        label->setFont(f);
-        label->setAlignment(spec.left == 720 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignHCenter | Qt::AlignVCenter);
-        frimo::placeTwips(label, spec.left, spec.top, spec.width, 255);
-        label->setMouseTracking(true);
-        label->installEventFilter(this);
-        m_labels << label;
-    }
-    for (int x : {1920, 2640, 3600, 4680, 5880, 7200}) {
-        auto* line = new QFrame(this);
-        line->setFrameShape(QFrame::VLine);
-        line->setFrameShadow(QFrame::Sunken);
-        frimo::placeTwips(line, x - 15, 0, 30, 600);
-        line->lower();
-    }
+    addLabels(kLabels, 255);
+    addSeparatorLines({1920, 2640, 3600, 4680, 5880, 7200}, 600);
     for (QWidget* image : m_images)
         image->lower();
 
     connect(m_combo, &QComboBox::currentIndexChanged, this, [this](int) { onBrineChosen(); });
     connect(m_combo, &QComboBox::editTextChanged, this, [this](const QString&) { dropShownResult(); });
 
-    NumericFields = {m_tfKonz, m_tfLuft, m_tfTs1, m_tfTs2, m_tfQo};
-    FieldFormats = {QStringLiteral("0"), QString(), QString(), QString(), QString()};
+    tf_Felder = {m_tfKonz, m_tfLuft, m_tfTs1, m_tfTs2, m_tfQo};
+    m_fieldRules = {m_combo, m_tfQo, {}, {}, {}, 0};
+    s_FeldFormat = {QStringLiteral("0"), QString(), QString(), QString(), QString()};
 
     if (callerStart() && controler() != nullptr) {
         const Cls_LineAuswahlkrit& start = controler()->SRKAuswahlkriterien();
@@ -201,14 +144,6 @@ MachineParamSrk::~MachineParamSrk() = default;
 
 // Host and core ---------------------------------------------------------------------------------
 
-Cls_Controler* MachineParamSrk::controler() const {
-    return host != nullptr ? host->AppControler : nullptr;
-}
-
-QString MachineParamSrk::text(int16_t id) const {
-    return controler() != nullptr ? controler()->LoadString(id) : QString();
-}
-
 int16_t MachineParamSrk::modeCalcStandard() const {
     return host != nullptr ? host->calcMode() : int16_t(D::I_CalcStandardQ);
 }
@@ -217,65 +152,22 @@ int16_t MachineParamSrk::qoVsUnit() const {
     return modeCalcStandard() == D::I_CalcStandardV ? kUnitFlow : kUnitCapacity;
 }
 
-bool MachineParamSrk::callerStart() const {
-    return host != nullptr && host->IsTaviAufrufer();
-}
-
-frimo::Separators MachineParamSrk::separators() const {
-    Cls_Controler* c = controler();
-    return c != nullptr ? c->Envirement().separators() : frimo::Separators::system();
-}
-
-std::optional<double> MachineParamSrk::number(const QLineEdit* box) const {
-    return frimo::parseLocaleNumber(box->text().trimmed(), separators());
-}
-
 QString MachineParamSrk::format(double value, const QString& pattern) const {
     return frimo::formatNumber(value, pattern, separators());
-}
-
-std::optional<double> MachineParamSrk::valueSI(const QLineEdit* box, int16_t unitId) const {
-    const std::optional<double> shown = number(box);
-    if (!shown || controler() == nullptr) return shown;
-    bool ok = false;
-    const double si = controler()->LoadUnitValSI(*shown, unitId).toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return si;
-}
-
-QString MachineParamSrk::shownValue(double valueSI, int16_t unitId) const {
-    if (controler() == nullptr) return frimo::formatFieldNumber(valueSI, separators());
-    const double shown = controler()->LoadUnitVal(valueSI, unitId).toDouble();
-    return format(shown, controler()->LoadUnitFormat(unitId));
 }
 
 void MachineParamSrk::reloadFormats() {
     if (controler() == nullptr) return;
     const QString temperature = controler()->LoadUnitFormat(kUnitTemp);
-    FieldFormats[1] = temperature;
-    FieldFormats[2] = temperature;
-    FieldFormats[3] = temperature;
+    s_FeldFormat[1] = temperature;
+    s_FeldFormat[2] = temperature;
+    s_FeldFormat[3] = temperature;
     // The shared field takes the format of the quantity it holds.
-    FieldFormats[4] = controler()->LoadUnitFormat(qoVsUnit());
-}
-
-void MachineParamSrk::dropShownResult() {
-    if (host != nullptr && host->DataGrid1() != nullptr && host->DataGrid1()->isVisible())
-        host->CallNeueWerteIfFilterChange();
-}
-
-QLabel* MachineParamSrk::label(const QString& name) const {
-    for (QLabel* l : m_labels)
-        if (l->objectName().compare(name, Qt::CaseInsensitive) == 0) return l;
-    return nullptr;
+    s_FeldFormat[4] = controler()->LoadUnitFormat(qoVsUnit());
 }
 
 std::optional<int> MachineParamSrk::chosenPosition() const {
-    const int index = m_combo->currentIndex();
-    // A typed text that names no entry chooses nothing, whatever the list last stood on.
-    if (index < 0 || index >= SoleIdList.size() || m_combo->currentText() != m_combo->itemText(index))
-        return std::nullopt;
-    return index;
+    return m_brines.chosen(*m_combo);
 }
 
 // Captions ----------------------------------------------------------------------------------------
@@ -332,19 +224,7 @@ void MachineParamSrk::getCollUnitTfVal(QList<QLineEdit*>& tfUnit, QList<int16_t>
 void MachineParamSrk::SetKaeltemittel(const QVector<int16_t>& ids, const QStringList& names,
                                       const QStringList& names2, const QVector<int16_t>& konzMin,
                                       const QVector<int16_t>& konzMax) {
-    SoleIdList = ids;
-    KonzMinList = konzMin;
-    KonzMaxList = konzMax;
-    Sole2List.clear();
-    {
-        const QSignalBlocker quiet(m_combo);
-        m_combo->clear();
-        for (int i = 0; i < ids.size(); ++i) {
-            m_combo->addItem(names.value(i));
-            Sole2List << names2.value(i);
-        }
-        m_combo->setCurrentIndex(-1);
-    }
+    m_brines.fill(*m_combo, ids, names, names2, konzMin, konzMax);
     // The entry after the first is the line's preset brine.
     if (m_combo->count() > 1) m_combo->setCurrentIndex(1);
     LetInitialValues();
@@ -356,54 +236,14 @@ void MachineParamSrk::onBrineChosen() {
 }
 
 void MachineParamSrk::SetTfKonzProperties() {
-    const std::optional<int> pos = chosenPosition();
-    if (!pos) return;
-    const int16_t lo = KonzMinList.value(*pos, -1);
-    const int16_t hi = KonzMaxList.value(*pos, -1);
-    if (lo == -1 && hi == -1) {
-        m_tfKonz->setEnabled(false);
-        m_tfKonz->setText(QStringLiteral("-"));
-    } else {
-        m_tfKonz->setEnabled(true);
-        m_tfKonz->setText(QString::number(lo));
-    }
+    if (const std::optional<int> pos = chosenPosition()) m_brines.presetKonz(*m_tfKonz, *pos);
 }
 
 // Keyboard, focus and mouse ------------------------------------------------------------------------
 
-void MachineParamSrk::focusField(QLineEdit* box, bool selectAll) {
-    const bool check = b_CheckOnLeave;
-    b_CheckOnLeave = false;
-    box->setFocus(Qt::OtherFocusReason);
-    if (selectAll) box->selectAll();
-    b_CheckOnLeave = check;
-}
-
 bool MachineParamSrk::eventFilter(QObject* watched, QEvent* event) {
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    const bool field = edit != nullptr && NumericFields.contains(edit);
-    const bool combo = watched == m_combo || (m_combo->lineEdit() != nullptr && watched == m_combo->lineEdit());
+    if (fieldEvent(watched, event)) return true;
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (edit == m_tfQo && (enter || key->key() == Qt::Key_Tab)) {
-            m_combo->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-        if (enter && (field || combo)) {
-            focusNextChild();
-            return true;
-        }
-        if (field) dropShownResult();
-        break;
-    }
-    case QEvent::FocusIn:
-        if (field) QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
-        break;
-    case QEvent::FocusOut:
-        if (field && frimo::leavesField(*static_cast<QFocusEvent*>(event)) && b_CheckOnLeave) CheckUserValueNumeric();
-        break;
     case QEvent::MouseMove: {
         if (host == nullptr) break;
         int16_t id = 0;
@@ -422,19 +262,16 @@ bool MachineParamSrk::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void MachineParamSrk::mouseMoveEvent(QMouseEvent* event) {
-    if (host != nullptr) host->setStatusText(QString());
-    QWidget::mouseMoveEvent(event);
-}
-
 // Checks ----------------------------------------------------------------------------------------------
 
 bool MachineParamSrk::CheckUserValueNumeric() {
     if (host == nullptr || !host->widget()->isVisible() || controler() == nullptr) return true;
     return frimo::checkNumericFields(
-        NumericFields, FieldFormats, controler()->Envirement(), separators(),
+        tf_Felder, s_FeldFormat, controler()->Envirement(), separators(),
         // A brine without a concentration range shows "-" there.
-        [this](const QLineEdit* box) { return box == m_tfKonz && box->text().trimmed() == QLatin1String("-"); },
+        [this](const QLineEdit* box) {
+            return box == m_tfKonz && box->text().trimmed() == QLatin1String("-");
+        },
         [this](QLineEdit* box) { focusField(box); });
 }
 
@@ -499,33 +336,23 @@ void MachineParamSrk::CheckParameterValues(bool& b_Ok) {
     b_Ok = true;
     Cls_Controler* c = controler();
     if (c == nullptr) return;
-    const auto fail = [&](const QString& message, QLineEdit* focus, bool selectAll = false) {
-        BusyGuard::releaseAll();
-        c->ShowMsgbox(message);
-        if (focus != nullptr) focusField(focus, selectAll);
-        b_Ok = false;
+    const auto fail = [&](const QString& message, QWidget* focus, bool selectAll = false) {
+        refuse(b_Ok, message, focus, selectAll);
     };
 
     // A typed text that names no brine would be rated as the first brine of the catalogue.
     const std::optional<int> pos = chosenPosition();
     if (!pos) {
-        BusyGuard::releaseAll();
-        c->ShowMsgbox(text(I_MsgKeineSole));
-        m_combo->setFocus(Qt::OtherFocusReason);
-        b_Ok = false;
+        fail(text(I_MsgKeineSole), m_combo);
         return;
     }
-    const int16_t lo = KonzMinList.value(*pos, -1);
-    const int16_t hi = KonzMaxList.value(*pos, -1);
-    const bool noRange = lo == -1 && hi == -1;
-    if (!noRange) {
-        const std::optional<double> konz = number(m_tfKonz);
-        if (!konz || *konz < lo || *konz > hi) {
-            fail(text(I_MsgKonzBereich) + QLatin1Char(' ') + m_combo->currentText() + QStringLiteral(" [") +
-                     QString::number(lo) + QLatin1Char(',') + QString::number(hi) + QLatin1Char(']'),
-                 m_tfKonz);
-            return;
-        }
+    // A limit the catalogue does not give bounds nothing.
+    const bool noRange = m_brines.withoutRange(*pos);
+    if (const QString message =
+            m_brines.konzMessage(*pos, number(m_tfKonz), text(I_MsgKonzBereich), m_combo->currentText());
+        !message.isEmpty()) {
+        fail(message, m_tfKonz);
+        return;
     }
 
     // The shared field is checked in the unit of the quantity it holds.
@@ -552,17 +379,8 @@ void MachineParamSrk::CheckParameterValues(bool& b_Ok) {
         return;
     }
 
-    QStringList types;
-    if (auto* frame = dynamic_cast<SelectionFrame*>(host)) frame->GetActivTyp(types);
-    const double tl1SI = double(float(valueSI(m_tfLuft, kUnitTemp).value_or(0)));
-    s_RangeMessage.clear();
-    s_MissingMessage.clear();
-    for (const QString& type : types)
-        if (!type.isEmpty()) CheckLamTypT(QString(), type, tl1SI);
-    if (!s_RangeMessage.isEmpty() || !s_MissingMessage.isEmpty()) {
-        const QString message = !s_RangeMessage.isEmpty() ? s_RangeMessage : s_MissingMessage;
-        s_RangeMessage.clear();
-        s_MissingMessage.clear();
+    if (const QString message = seriesMessage(double(float(valueSI(m_tfLuft, kUnitTemp).value_or(0))));
+        !message.isEmpty()) {
         fail(message, nullptr);
         return;
     }
@@ -571,7 +389,7 @@ void MachineParamSrk::CheckParameterValues(bool& b_Ok) {
     const auto si = [this](QLineEdit* box) { return float(valueSI(box, kUnitTemp).value_or(0)); };
     Trial result;
     try {
-        result = trial(int32_t(SoleIdList[*pos]) - 10000, konz, si(m_tfLuft), si(m_tfTs1), si(m_tfTs2));
+        result = trial(int32_t(m_brines.ids[*pos]) - 10000, konz, si(m_tfLuft), si(m_tfTs1), si(m_tfTs2));
     } catch (const RatingError& error) {
         fail(text(I_MsgBibliothek) + QLatin1Char('\n') + error.message(), nullptr);
         return;
@@ -598,28 +416,6 @@ void MachineParamSrk::CheckParameterValues(bool& b_Ok) {
     }
 }
 
-void MachineParamSrk::CheckLamTypT(const QString& s_Lam, const QString& s_Typ, double t) {
-    bool found = false;
-    if (rstGruppe != nullptr) {
-        RecordSet& rows = *rstGruppe;
-        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-            if (rows.value("bez_id").toString().compare(s_Typ, Qt::CaseInsensitive) != 0) continue;
-            found = true;
-            const double low = rows.value("tl_min").toDouble();
-            const double high = rows.value("tl_max").toDouble();
-            if (t > high || t < low)
-                s_RangeMessage += QStringLiteral("\r\n") + text(1992) + QLatin1Char(' ') + s_Typ + QLatin1Char(' ') +
-                                  text(1994) + QLatin1Char(' ') + shownValue(low, kUnitTemp) + QLatin1Char(' ') +
-                                  text(1995) + QLatin1Char(' ') + shownValue(high, kUnitTemp) + QLatin1Char(' ') +
-                                  text(1996) + QLatin1Char('!');
-        }
-    }
-    if (!found)
-        s_MissingMessage += QStringLiteral("\r\n") + text(1997) + QLatin1Char(' ') + s_Typ + QLatin1Char(' ') +
-                            text(1998) + QLatin1Char(' ') + text(1993) + QLatin1Char(' ') + s_Lam + QLatin1Char(' ') +
-                            text(1999) + QLatin1Char('.');
-}
-
 QString MachineParamSrk::ConcutErrorMessage(const QString& oldMessage, const QString& newMessage) {
     return oldMessage + QStringLiteral("\r\n") + newMessage;
 }
@@ -632,7 +428,7 @@ QList<QWidget*> MachineParamSrk::getCollctr() {
 
 void MachineParamSrk::LetInitialValues() {
     reloadFormats();
-    b_CheckOnLeave = true;
+    b_FeldCheck = true;
     Cls_Controler* c = controler();
     if (c == nullptr) return;
     b_KonzVorbelegen = false;
@@ -656,8 +452,7 @@ void MachineParamSrk::LetInitialValues() {
     }
     b_KonzVorbelegen = true;
     if (const std::optional<double> vs = number(m_tfVs)) d_QoVsSwitch = *vs;
-    rstGruppe = std::make_unique<RecordSet>();
-    if (RecordSet* groups = c->GetRstGruppe(D::I_RKL)) *rstGruppe = groups->clone();
+    reloadGroups(D::I_RKL);
 }
 
 void MachineParamSrk::setControlValues() {
@@ -676,7 +471,7 @@ QString MachineParamSrk::getTF_Kaelteleistung() const {
 void MachineParamSrk::ControlValues(Cls_UserDataFilter& filter) {
     const auto si = [this](int16_t unitId, const QLineEdit* box) { return valueSI(box, unitId).value_or(0); };
     const std::optional<int> pos = chosenPosition();
-    filter.sole = pos ? SoleIdList[*pos] : kSoleOhneAuswahl;
+    filter.sole = pos ? m_brines.ids[*pos] : kSoleOhneAuswahl;
     filter.SoleListIndex = pos ? int16_t(*pos) : int16_t(1);
     const QString konz = m_tfKonz->text().trimmed();
     filter.Konz = konz == QLatin1String("-") || konz == QStringLiteral("-") + separators().dec
@@ -687,7 +482,7 @@ void MachineParamSrk::ControlValues(Cls_UserDataFilter& filter) {
     filter.TSoleAustritt = si(kUnitTemp, m_tfTs2);
     filter.Kaelteleistung = si(qoVsUnit(), m_tfQo);
     filter.s_Sole = m_combo->currentText();
-    filter.s_Sole2 = pos ? Sole2List.value(*pos) : QString();
+    filter.s_Sole2 = pos ? m_brines.names2.value(*pos) : QString();
     filter.Berechnungsart = modeCalcStandard();
     if (host != nullptr) filter.ModeCalc = host->modeCalc();
     filter.ModeCalcStandard = modeCalcStandard();
@@ -718,7 +513,7 @@ void MachineParamSrk::SetQoVsSwitch() {
 
 void MachineParamSrk::SetTfQoVsValue(double value) {
     reloadFormats();
-    m_tfQo->setText(format(value, FieldFormats[4].isEmpty() ? QStringLiteral("0.00") : FieldFormats[4]));
+    m_tfQo->setText(format(value, s_FeldFormat[4].isEmpty() ? QStringLiteral("0.00") : s_FeldFormat[4]));
 }
 
 void MachineParamSrk::setSoleAustritt(const QString& value) {

@@ -6,9 +6,8 @@
 // rating of the brine), keeps its inputs in the stored dialog values and writes the duty into
 // the user filter in SI units.
 
-#include "core/InputPanel.h"
-#include "core/model/Cls_OcxValues.h"
-#include "core/model/NumberFormat.h"
+#include "selection/common/BrineList.h"
+#include "selection/common/LineStrip.h"
 
 #include <QList>
 #include <QString>
@@ -26,7 +25,7 @@ class QLabel;
 class QLineEdit;
 class RecordSet;
 
-class MachineParamSrk : public QWidget, public InputPanel, public StoredValueControl {
+class MachineParamSrk : public LineStrip {
     Q_OBJECT
 public:
     /// The dialog id of the strip's stored values.
@@ -65,10 +64,6 @@ public:
     using TrialFunction = std::function<Trial(int32_t brine, float conc, float tL1, float tC1, float tC2)>;
     /// Replaces the library call (tests); an empty function restores the library.
     static void setTrialFunction(TrialFunction function);
-    /// Address inside the binary beside which the rating libraries lie (tests); nullptr: the
-    /// binary this code is linked into.
-    static void setLibraryAnchor(const void* anchor);
-    static const void* libraryAnchor();
 
     explicit MachineParamSrk(QWidget* parent = nullptr);
     ~MachineParamSrk() override;
@@ -104,7 +99,6 @@ public:
     bool VerifyEingabe();
     /// Plausibility checks with their messages, then the trial rating of the brine.
     void CheckParameterValues(bool& b_Ok);
-    void CheckLamTypT(const QString& s_Lam, const QString& s_Typ, double t);
     /// Writes the controls that differ from their stored rows back into the rows.
     void setControlValues();
     QString getTF_Kaelteleistung() const;
@@ -125,31 +119,19 @@ public:
     QLineEdit* tf_Soleaustritt() const { return m_tfTs2; }
     QLineEdit* tf_QoKaelteleistung() const { return m_tfQo; }
     QLineEdit* tf_VS() const { return m_tfVs; }
-    QLabel* label(const QString& name) const;
     /// The list position chosen; none while the text matches no entry.
     std::optional<int> chosenPosition() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    Cls_Controler* controler() const;
-    QString text(int16_t id) const;
     int16_t modeCalcStandard() const;
     /// The unit of the shared field: capacity (8) or, while the flow is given, flow (6).
     int16_t qoVsUnit() const;
-    frimo::Separators separators() const;
-    std::optional<double> number(const QLineEdit* box) const;
     QString format(double value, const QString& pattern) const;
-    std::optional<double> valueSI(const QLineEdit* box, int16_t unitId) const;
-    /// An SI value as the field of that unit shows it in the current unit system.
-    QString shownValue(double valueSI, int16_t unitId) const;
     void reloadFormats();
-    void dropShownResult();
     void onBrineChosen();
-    void focusField(QLineEdit* box, bool selectAll = false);
-    bool callerStart() const;
     Trial trial(int32_t brine, float conc, float tL1, float tC1, float tC2) const;
 
     QComboBox* m_combo = nullptr;
@@ -160,19 +142,8 @@ private:
     QLineEdit* m_tfQo = nullptr;
     QLineEdit* m_tfVs = nullptr;
     QList<QWidget*> m_images;
-    QList<QLabel*> m_labels;
 
-    QVector<int16_t> SoleIdList;
-    QVector<int16_t> KonzMinList;
-    QVector<int16_t> KonzMaxList;
-    QStringList Sole2List;
-    /// The five checked text fields and their display formats.
-    QList<QLineEdit*> NumericFields;
-    QStringList FieldFormats;
-    bool b_CheckOnLeave = false;
+    BrineList m_brines;
     bool b_KonzVorbelegen = false;
     double d_QoVsSwitch = 0;
-    std::unique_ptr<RecordSet> rstGruppe;
-    QString s_RangeMessage;
-    QString s_MissingMessage;
 };

@@ -882,3 +882,31 @@ TEST_F(PumpWindow, TheCsvExportOfTheGridMatchesItsGolden) {
     const QStringList lines = QString::fromUtf8(actual).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     EXPECT_EQ(lines.size(), shownRows() + 1);
 }
+
+/// Pictures of the window to look at (FRIMO_GRAB_DIR set): results and the additional data, in
+/// German and English. Without the folder the same steps run and show their states.
+class PumpScreens : public PumpWindow, public ::testing::WithParamInterface<int16_t> {};
+
+TEST_P(PumpScreens, TheWindowsStates) {
+    const int16_t language = GetParam();
+    close();
+    open(language);
+    const QString dir = qEnvironmentVariable("FRIMO_GRAB_DIR");
+    const QString tag = language == D::I_Sp_D ? "de" : "en";
+    const auto grab = [&dir, &tag](QWidget* w, const char* name) {
+        // As the user sees it: after the pending layout.
+        QCoreApplication::processEvents();
+        if (!dir.isEmpty()) w->grab().save(dir + "/pump-" + tag + "-" + name + ".png");
+    };
+    demoDuty();
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().toStdString();
+    EXPECT_GT(shownRows(), 0);
+    grab(window, "results");
+    window->menuAction("mnuItemZusatzDaten")->trigger();
+    ASSERT_TRUE(controller->ViewDlgZu()->widget()->isVisible());
+    grab(controller->ViewDlgZu()->widget(), "additional-data");
+    controller->ViewDlgZu()->widget()->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PumpScreens, ::testing::Values(D::I_Sp_D, D::I_Sp_E));

@@ -4,26 +4,14 @@
 // rating libraries, the option pages and the building blocks; German texts, comma locale; a
 // recording accessories dialog in place of the real one.
 
-#include "MessageBoxRecorder.h"
+#include "LineWindowFixture.h"
 
 #include "core/BusyGuard.h"
-#include "core/Cls_Configurator.h"
-#include "core/Cls_Controler.h"
-#include "core/Components.h"
 #include "core/VariantsDialog.h"
-#include "core/WindowSizeMemory.h"
-#include "core/db/RecordSetModel.h"
-#include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
-#include "core/model/ProgramPaths.h"
-#include "options/OptionPages.h"
 #include "projects/Cls_ProjectPos.h"
-#include "rating/Cls_CalcBrineData.h"
-#include "rating/Cls_Calculator.h"
-#include "rating/RatingComponents.h"
 #include "rating/RatingContext.h"
-#include "rating/velgodx/VelgoDX.h"
 #include "selection/PictureBox.h"
 #include "selection/SeriesPicker.h"
 #include "selection/srk/FormSrk.h"
@@ -32,13 +20,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QSettings>
-#include <QTableView>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 /// The accessories dialog of condensers and dry coolers, recording what the window asks of it.
 class RecordingDialogLv : public VariantsDialog {
@@ -66,67 +47,21 @@ public:
     bool fills = true;
 };
 
-class DryCoolerWindow : public ::testing::Test {
+class DryCoolerWindow : public LineWindowFixture<FormSrk, MachineParamSrk> {
 protected:
-    using D = Cls_Definitions;
-
-    static QString binDir() {
-        return qEnvironmentVariable("FRIMO_BIN_DIR", QStringLiteral(FRIMO_BIN_DIR_DEFAULT));
-    }
-
     static void SetUpTestSuite() {
-        static QTemporaryDir dir;
-        qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
-        qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
-        frimo::setProgramFolder(binDir());
-        frimo::registerRatingComponents([](Cls_Configurator* c) { return c->AppControler; },
-                                        [](Cls_Controler& c, int16_t id) { return c.getView(id); });
-        // The libraries lie in the program folder, not beside the test.
-        const void* anchor = reinterpret_cast<const void*>(&DXQRK);
-        frimo::components().ratingEngine = [anchor] { return std::make_unique<Cls_Calculator>(nullptr, anchor); };
-        frimo::components().brineDataCalculator = [anchor] { return std::make_unique<Cls_CalcBrineData>(anchor); };
+        setUpProgram();
         frimo::components().variantsDialogLv = [] { return std::make_unique<RecordingDialogLv>(); };
-        MachineParamSrk::setLibraryAnchor(anchor);
-        frimo::registerOptionPages();
         frimo::registerSrkComponents();
         FormSrk::registerComponents();
     }
 
     void SetUp() override {
-        QSettings settings(frimo::WindowSizeMemory::settingsFile(), QSettings::IniFormat);
-        settings.remove(QStringLiteral("Windows"));
+        forgetWindowSizes();
         open(D::I_Sp_D);
     }
 
-    void open(int16_t language, bool caller = false) {
-        controller = std::make_unique<Cls_Controler>();
-        controller->i_spracheflag = language;
-        ASSERT_TRUE(controller->init());
-        controller->i_spracheflag = language;
-        controller->s_SepDec = ",";
-        controller->s_SepThou = ".";
-        controller->IsTaviAufrufer = caller;
-        if (caller) controller->Auswahlkriterien.setIsErsterAuftruf(false);
-        controller->ShowView(D::I_RKL);
-        window = dynamic_cast<FormSrk*>(controller->getView(D::I_RKL));
-        ASSERT_NE(window, nullptr);
-        strip = window->machineParamSrk();
-        ASSERT_NE(strip, nullptr);
-        window->frage = [this](const QString& question) {
-            questions << question;
-            return answer;
-        };
-    }
-
-    void TearDown() override { close(); }
-
-    void close() {
-        MachineParamSrk::setTrialFunction({});
-        if (controller && controller->AppConfigurator) controller->AppConfigurator->finalize();
-        controller.reset();
-        window = nullptr;
-        strip = nullptr;
-    }
+    void open(int16_t language, bool caller = false) { showWindow(D::I_RKL, language, caller, ",", "."); }
 
     /// A duty as typed: the brine by name (empty: as it stands), concentration, TL1, TS1, TS2, QR.
     void duty(const QString& brine, const QString& konz, const QString& tl1, const QString& ts1, const QString& ts2,
@@ -157,31 +92,10 @@ protected:
         }
     }
 
-    RecordSetModel* gridModel() const { return qobject_cast<RecordSetModel*>(window->DataGrid1()->model()); }
-    QVariant shownValue(int gridRow, const char* field) const {
-        RecordSetModel* model = gridModel();
-        const RecordSet& rows = model->recordSet();
-        return rows.rowValue(model->rowIndex(gridRow), rows.fieldIndex(QLatin1String(field)));
-    }
-    int shownRows() const { return gridModel() != nullptr ? gridModel()->rowCount() : 0; }
-
-    QString text(int16_t id) const { return controller->LoadString(id); }
     bool shown(int16_t id) const {
         for (const auto& box : boxes.boxes)
             if (box.text.startsWith(text(id))) return true;
         return false;
     }
-    QStringList messages() const {
-        QStringList texts;
-        for (const auto& box : boxes.boxes)
-            texts << box.text;
-        return texts;
-    }
-
-    MessageBoxRecorder boxes;
-    std::unique_ptr<Cls_Controler> controller;
-    FormSrk* window = nullptr;
-    MachineParamSrk* strip = nullptr;
-    QStringList questions;
-    bool answer = true;
+    QStringList messages() const { return messageTexts(); }
 };

@@ -290,6 +290,33 @@ TEST_F(DryCoolerWindow, TheTrialRatingStopsAtAFrozenBrineAndUsesConcentration100
     EXPECT_EQ(concSeen, 100.0f);
 }
 
+TEST_F(DryCoolerWindow, AOneSidedConcentrationLimitBoundsOnlyItsSide) {
+    series({"GQV"});
+    MachineParamSrk::setTrialFunction([](int32_t, float, float, float, float) {
+        return MachineParamSrk::Trial{true, 0};
+    });
+    strip->SetKaeltemittel({10010, 10020}, {"Nur unten", "Nur oben"}, {"", ""}, {20, -1}, {-1, 40});
+    const struct {
+        int position;
+        const char* konz;
+        bool ok;
+        const char* range;
+    } cases[] = {
+        {0, "80", true, ""}, {0, "19", false, "[20,-]"}, {1, "5", true, ""}, {1, "41", false, "[-,40]"}};
+    for (const auto& c : cases) {
+        boxes.boxes.clear();
+        strip->combo_sole()->setCurrentIndex(c.position);
+        duty(QString(), QLatin1String(c.konz), "30", "45", "40", "60");
+        bool ok = !c.ok;
+        strip->CheckParameterValues(ok);
+        EXPECT_EQ(ok, c.ok) << c.position << " " << c.konz << ": " << messages().join(" | ").toStdString();
+        if (!c.ok) {
+            EXPECT_TRUE(shown(MachineParamSrk::I_MsgKonzBereich) && messages().join("").contains(c.range))
+                << messages().join(" | ").toStdString();
+        }
+    }
+}
+
 TEST_F(DryCoolerWindow, ATrialThatFailsForAnyReasonStopsWithItsCause) {
     series({"GQV"});
     demoDuty();

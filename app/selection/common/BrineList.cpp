@@ -1,0 +1,63 @@
+#include "selection/common/BrineList.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+void BrineList::fill(QComboBox& combo, const QVector<int16_t>& brineIds, const QStringList& names,
+                     const QStringList& secondNames, const QVector<int16_t>& minima,
+                     const QVector<int16_t>& maxima) {
+    ids = brineIds;
+    konzMin = minima;
+    konzMax = maxima;
+    names2.clear();
+    const QSignalBlocker quiet(&combo);
+    combo.clear();
+    for (int i = 0; i < brineIds.size(); ++i) {
+        combo.addItem(names.value(i));
+        names2 << secondNames.value(i);
+    }
+    combo.setCurrentIndex(-1);
+}
+
+std::optional<int> BrineList::chosen(const QComboBox& combo) const {
+    const int index = combo.currentIndex();
+    // A typed text that names no entry chooses nothing, whatever the list last stood on.
+    if (index < 0 || index >= ids.size() || combo.currentText() != combo.itemText(index)) return std::nullopt;
+    return index;
+}
+
+bool BrineList::withoutRange(int pos) const {
+    return konzMin.value(pos, kNoLimit) == kNoLimit && konzMax.value(pos, kNoLimit) == kNoLimit;
+}
+
+void BrineList::presetKonz(QLineEdit& field, int pos) const {
+    if (withoutRange(pos)) {
+        field.setEnabled(false);
+        field.setText(QStringLiteral("-"));
+    } else {
+        field.setEnabled(true);
+        field.setText(QString::number(konzMin.value(pos, kNoLimit)));
+    }
+}
+
+bool BrineList::konzWithin(int pos, std::optional<double> konz) const {
+    if (!konz) return false;
+    const int16_t lo = konzMin.value(pos, kNoLimit);
+    const int16_t hi = konzMax.value(pos, kNoLimit);
+    return (lo == kNoLimit || *konz >= lo) && (hi == kNoLimit || *konz <= hi);
+}
+
+QString BrineList::rangeText(int pos) const {
+    const auto limit = [](int16_t value) {
+        return value == kNoLimit ? QStringLiteral("-") : QString::number(value);
+    };
+    return QLatin1Char('[') + limit(konzMin.value(pos, kNoLimit)) + QLatin1Char(',') +
+           limit(konzMax.value(pos, kNoLimit)) + QLatin1Char(']');
+}
+
+QString BrineList::konzMessage(int pos, std::optional<double> konz, const QString& intro,
+                               const QString& name) const {
+    if (withoutRange(pos) || konzWithin(pos, konz)) return {};
+    return intro + QLatin1Char(' ') + name + QLatin1Char(' ') + rangeText(pos);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The brine list of the brine strips (brine air coolers, dry coolers): the catalogue's brines
+// with their second names and concentration limits beside the list that shows them; which
+// entry the list's text chooses; the concentration preset and check of the chosen brine.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <cstdint>
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+
+struct BrineList {
+    /// A concentration limit the catalogue does not give.
+    static constexpr int16_t kNoLimit = -1;
+
+    QVector<int16_t> ids;
+    QVector<int16_t> konzMin;
+    QVector<int16_t> konzMax;
+    QStringList names2;
+
+    /// Fills `combo` with `names` afresh, choosing nothing (its signals blocked), and keeps
+    /// the ids, second names and limits of the same positions.
+    void fill(QComboBox& combo, const QVector<int16_t>& brineIds, const QStringList& names,
+              const QStringList& secondNames, const QVector<int16_t>& minima, const QVector<int16_t>& maxima);
+    /// The list position chosen; none while the text matches no entry.
+    std::optional<int> chosen(const QComboBox& combo) const;
+    /// The brine at `pos` has no concentration range: its field shows "-" and the rating
+    /// takes 100 %.
+    bool withoutRange(int pos) const;
+    /// Presets the concentration field for the brine at `pos`: "-" and disabled without a
+    /// range, else its minimum.
+    void presetKonz(QLineEdit& field, int pos) const;
+    /// True when `konz` is a number within the brine's range; a missing limit bounds nothing.
+    bool konzWithin(int pos, std::optional<double> konz) const;
+    /// The range as the check's message shows it: "[10,60]", a missing limit as "-".
+    QString rangeText(int pos) const;
+    /// The concentration check of the brine at `pos` named `name`: empty when it has no range or
+    /// `konz` lies within; else `intro`, the name and the range.
+    QString konzMessage(int pos, std::optional<double> konz, const QString& intro, const QString& name) const;
+};
