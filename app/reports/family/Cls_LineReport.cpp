@@ -12,6 +12,8 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "projects/variants/Cls_Var_Zub.h"
+#include "projects/variants/Cls_VarZubSetLv.h"
+#include "projects/variants/Form_Varianten_LV.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -180,6 +182,66 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
     return true;
 }
 
+bool Cls_LineReport::collectLvSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent,
+                                          const std::array<int16_t, 3>& exceptionThemes, QStringList& exceptions) {
+    using M = Cls_VarZubSetLv;
+    exceptions = {QString(), QString(), QString()};
+    auto* dialog = dynamic_cast<Form_Varianten_LV*>(ViewVarianten);
+    const std::shared_ptr<M> model = dialog != nullptr ? dialog->getVarZubSetLv() : nullptr;
+    if (!model) return true;
+    const frimo::Separators seps = m_helper->seps();
+    const QString colon = QStringLiteral(":");
+    const bool takeTotal =
+        reportType == D::I_ANGEBOTSBLATT && !controlText(dialogControl(QStringLiteral("tf_GesamtPreis"))).isEmpty();
+
+    struct Row {
+        QString thema, bezGeraet, bezVariante, preis;
+    };
+    std::vector<Row> chosen;
+    for (int16_t t = M::i_WTauscher; t <= M::i_Sonstig; ++t) {
+        const int16_t v = model->getSelectedValueId(t);
+        const QString heading = model->getThemeItem(t) + colon;
+        // The free line keeps its text and price in value 0 and has no article number.
+        if (t == M::i_Sonstig && v == 1)
+            chosen.push_back({heading, model->getValueBez(t, 0), QStringLiteral(" "), model->getValuePreis(t, 0)});
+        else if (v > 0)
+            chosen.push_back({heading, model->getValueBez(t, v), model->getValueArtnr(t, v), model->getValuePreis(t, v)});
+        for (std::size_t k = 0; k < exceptionThemes.size(); ++k)
+            if (exceptionThemes[k] == t) exceptions[int(k)] = heading;
+    }
+
+    // Every price that goes into the document must be a number before anything is written.
+    QStringList prices;
+    for (const Row& row : chosen)
+        prices << row.preis;
+    if (takeTotal)
+        prices << controlText(dialogControl(QStringLiteral("tf_GesamtPreis")))
+               << controlText(dialogControl(QStringLiteral("tf_GeraetPreis")));
+    for (const QString& price : prices) {
+        if (price.isEmpty() || frimo::parseLocaleNumber(price, seps)) continue;
+        const QString message = m_helper->text(I_MsgPreisKeineZahl).replace(QStringLiteral("%1"), price);
+        if (AppControler != nullptr) AppControler->ShowMsgbox(message, frimo::kStyleExclamation);
+        return false;
+    }
+
+    for (const Row& row : chosen)
+        GetSupplData(rows, row.thema, row.bezGeraet, row.bezVariante, row.preis);
+    if (takeTotal) {
+        // The factor is a number in the user's form: "1,0" means no discount as "1" does.
+        const auto factor = frimo::parseLocaleNumber(m_envt != nullptr ? m_envt->RabattFaktor() : QStringLiteral("1"), seps);
+        const QString discount = factor.value_or(1.0) != 1.0
+                                     ? m_helper->text(2157) + discountPercent + m_helper->text(1419)
+                                     : QStringLiteral(" ");
+        const QString total = controlText(dialogControl(QStringLiteral("tf_GesamtPreis")));
+        GetSupplData(rows, m_helper->text(3062) + kLineBreak + m_helper->text(3072), QStringLiteral(" "), discount,
+                     total);
+        d_ZubehoerSumme =
+            frimo::parseLocaleNumber(total, seps).value_or(0.0) - dialogNumber(QStringLiteral("tf_GeraetPreis"));
+        b_GesamtPreisAusDialog = true;
+    }
+    return true;
+}
+
 void Cls_LineReport::composeDocument(const Supplements& rows, bool sheet, const DocumentParts& parts) {
     parts.header();
     {
@@ -191,14 +253,15 @@ void Cls_LineReport::composeDocument(const Supplements& rows, bool sheet, const 
 }
 
 void Cls_LineReport::publishDocument(int16_t viewId, std::shared_ptr<ReportRecord> record, const Supplements& rows,
-                                     std::shared_ptr<Cls_Var_Zub>& varZub) {
+                                     std::shared_ptr<Cls_Var_Zub>& varZub, const QStringList* exceptions) {
     Cls_Controler& c = *AppControler;
     c.setReportData(viewId, std::move(record));
     if (!varZub) varZub = std::make_shared<Cls_Var_Zub>();
     varZub->setCounter(rows.countvar);
     varZub->setThemes(rows.sa_Thema);
     varZub->setBezVariante(rows.sa_BezVariante);
-    varZub->setBezAusnahme({QString(), QString(), QString()});
+    varZub->setBezAusnahme(exceptions != nullptr ? *exceptions : QStringList{QString(), QString(), QString()});
+    if (exceptions != nullptr) varZub->setBezGeraet(rows.sa_BezGeraet);
     c.Varianten_Zubehoer = varZub;
     ShowReport();
 }
@@ -234,24 +297,24 @@ void Cls_LineReport::offerAddressBlock(bool offerNumberOpen) {
     if (offerNumberOpen) doc.setFieldChangeable(false);
 }
 
-void Cls_LineReport::sheetSupplementTable(const Supplements& rows) {
+void Cls_LineReport::sheetSupplementTable(const Supplements& rows, int tableId) {
     ReportDocument& doc = m_helper->document();
     const int width = doc.pageWidth() - doc.marginLeft() - doc.marginRight();
     doc.setSelectedText(kLineBreak);
     doc.setBold(false);
     doc.setFontSize(9);
-    doc.insertTable(rows.countvar, 3, 11);
+    doc.insertTable(rows.countvar, 3, tableId);
     doc.setFieldChangeable(false);
     ReportDocument::Batch batch(doc);
     const double parts[] = {0.25, 0.50, 0.25};
     for (int r = 1; r <= rows.countvar; ++r) {
-        doc.setTableCellText(11, r, 1, rows.sa_Thema.value(r - 1));
-        doc.setTableCellText(11, r, 2, rows.sa_BezGeraet.value(r - 1));
-        doc.setTableCellText(11, r, 3, rows.sa_BezVariante.value(r - 1));
+        doc.setTableCellText(tableId, r, 1, rows.sa_Thema.value(r - 1));
+        doc.setTableCellText(tableId, r, 2, rows.sa_BezGeraet.value(r - 1));
+        doc.setTableCellText(tableId, r, 3, rows.sa_BezVariante.value(r - 1));
         for (int col = 1; col <= 3; ++col) {
-            doc.setTableCellAttribute(11, r, col, ReportDocument::CellWidth, int(parts[col - 1] * width));
-            doc.setTableCellAttribute(11, r, col, ReportDocument::CellBottomBorder, 2);
-            doc.setTableCellAttribute(11, r, col, ReportDocument::CellGap, 30);
+            doc.setTableCellAttribute(tableId, r, col, ReportDocument::CellWidth, int(parts[col - 1] * width));
+            doc.setTableCellAttribute(tableId, r, col, ReportDocument::CellBottomBorder, 2);
+            doc.setTableCellAttribute(tableId, r, col, ReportDocument::CellGap, 30);
         }
     }
 }
@@ -270,7 +333,7 @@ void Cls_LineReport::seitenAngabeNachLayout(int16_t countvar) {
     s_SeitenAngabe = QStringLiteral(" 1") + total;
     h.SetField(QStringLiteral("WSeite"), s_SeitenAngabe);
     // The supplement page comes last.
-    if (countvar > 1) doc.setTableCellText(13, 1, 5, h.text(3007) + QStringLiteral(":") + QString::number(pages) + total);
+    if (countvar > 1) doc.setTableCellText(m_pageTwo.tables[2], 1, 5, h.text(3007) + QStringLiteral(":") + QString::number(pages) + total);
 }
 
 void Cls_LineReport::prepareWindow(int16_t viewId, int16_t reportType) {
@@ -278,6 +341,25 @@ void Cls_LineReport::prepareWindow(int16_t viewId, int16_t reportType) {
     form.i_ViewActiveId = viewId;
     form.I_ReportTyp = reportType;
     if (AppControler != nullptr && AppControler->IsTaviAufrufer) frimo::answer::installCallerHooks(form);
+}
+
+bool Cls_LineReport::unitDocumentHead(int16_t viewId, int16_t reportType, const QString& templateFile,
+                                      bool logoAlways, int logoScaleY) {
+    Cls_LineReportHelper& h = *m_helper;
+    prepareWindow(viewId, reportType);
+    ReportDocument& doc = h.document();
+    doc.loadFile(templateFile);
+    // The head's first cell holds a locked blank field and then the logo.
+    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
+    doc.insertField(QStringLiteral(" "));
+    doc.setFieldChangeable(false);
+    doc.setTableCellText(-32768, 1, 1, QString());
+    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
+    const bool logo = logoAlways || m_envt->LogoAnzeigen() ? h.insertLogoPicture(100, logoScaleY) : true;
+    h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
+    h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
+    doc.setFieldChangeable(false);
+    return logo;
 }
 
 void Cls_LineReport::offerFooter(Supplements& rows, const OfferValues& v) {
@@ -384,12 +466,14 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
     };
 
     const int countvar = rows.countvar;
+    const auto& ids = m_pageTwo.tables;
+    const int tHead = ids[0], tOffer = ids[2], tRef = ids[3], tTitle = ids[5], tArticle = ids[7], tRows = ids[9];
     const struct {
         int id, rows, columns;
-    } tables[] = {{11, 1, 3}, {12, 1, 1}, {13, 1, 5}, {14, 2, 2}, {15, 1, 1},
-                  {16, 1, 2}, {17, 1, 1}, {18, 1, 2}, {19, 1, 1}, {20, countvar, 5}};
+    } tables[] = {{ids[0], 1, 3}, {ids[1], 1, 1}, {ids[2], 1, 5}, {ids[3], 2, 2}, {ids[4], 1, 1},
+                  {ids[5], 1, 2}, {ids[6], 1, 1}, {ids[7], 1, 2}, {ids[8], 1, 1}, {ids[9], countvar, 5}};
     for (const auto& t : tables) {
-        if (t.id == 13) {
+        if (t.id == tOffer) {
             doc.setBold(false);
             doc.setFontSize(9);
         }
@@ -399,87 +483,87 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
     ReportDocument::Batch batch(doc);
 
     // Page head: logo and the company lines.
-    width(11, 1, 1, 0.25);
-    width(11, 1, 2, 0.45);
-    width(11, 1, 3, 0.30);
-    goTo(11, 1, 1);
+    width(tHead, 1, 1, 0.25);
+    width(tHead, 1, 2, 0.45);
+    width(tHead, 1, 3, 0.30);
+    goTo(tHead, 1, 1);
     if (frimo::parseLocaleNumber(e.WertCheckLogo, seps) != 1.0)
-        doc.setTableCellText(11, 1, 1, QStringLiteral(" "));
+        doc.setTableCellText(tHead, 1, 1, QStringLiteral(" "));
     else
         h.insertLogo(90);
-    goTo(11, 1, 3);
+    goTo(tHead, 1, 3);
     doc.setBold(true);
     doc.setFontSize(12);
-    doc.setTableCellText(11, 1, 3, e.WertKopfzeileLinksOben + QStringLiteral("\r\n") + e.WertKopfzeileLinksUnten);
+    doc.setTableCellText(tHead, 1, 3, e.WertKopfzeileLinksOben + QStringLiteral("\r\n") + e.WertKopfzeileLinksUnten);
 
     // Offer data.
-    goTo(13, 1, 1);
+    goTo(tOffer, 1, 1);
     doc.setBold(false);
     doc.setFontSize(9);
     const double offerWidths[] = {0.15, 0.43, 0.09, 0.17, 0.16};
     for (int c = 1; c <= 5; ++c)
-        width(13, 1, c, offerWidths[c - 1]);
-    doc.setTableCellText(13, 1, 1, h.text(3005) + colon);
-    doc.setTableCellText(13, 1, 2, e.WertAngebotsNr);
-    doc.setTableCellText(13, 1, 3, h.text(3006) + colon);
-    doc.setTableCellText(13, 1, 4, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    doc.setTableCellText(13, 1, 5, h.text(3007) + colon + h.text(2160));
+        width(tOffer, 1, c, offerWidths[c - 1]);
+    doc.setTableCellText(tOffer, 1, 1, h.text(3005) + colon);
+    doc.setTableCellText(tOffer, 1, 2, e.WertAngebotsNr);
+    doc.setTableCellText(tOffer, 1, 3, h.text(3006) + colon);
+    doc.setTableCellText(tOffer, 1, 4, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    doc.setTableCellText(tOffer, 1, 5, h.text(3007) + colon + h.text(2160));
     for (int c = 1; c <= 5; ++c)
-        look(13, 1, c, true, 40);
+        look(tOffer, 1, c, true, 40);
 
     // Reference and cold room.
-    doc.setTableCellText(14, 1, 1, h.text(3008) + colon);
-    doc.setTableCellText(14, 1, 2, e.WertReferenz);
-    doc.setTableCellText(14, 2, 1, h.text(3009) + colon);
-    doc.setTableCellText(14, 2, 2, e.WertKuehlstelle);
+    doc.setTableCellText(tRef, 1, 1, h.text(3008) + colon);
+    doc.setTableCellText(tRef, 1, 2, e.WertReferenz);
+    doc.setTableCellText(tRef, 2, 1, h.text(3009) + colon);
+    doc.setTableCellText(tRef, 2, 2, e.WertKuehlstelle);
     for (int r = 1; r <= 2; ++r) {
-        width(14, r, 1, 0.15);
-        width(14, r, 2, 0.85);
+        width(tRef, r, 1, 0.15);
+        width(tRef, r, 2, 0.85);
         for (int c = 1; c <= 2; ++c)
-            look(14, r, c, r == 2, 40);
+            look(tRef, r, c, r == 2, 40);
     }
 
     // Title.
-    goTo(16, 1, 1);
+    goTo(tTitle, 1, 1);
     doc.setBold(true);
     doc.setFontSize(12);
-    doc.setTableCellText(16, 1, 1, h.text(3071) + QStringLiteral(" ") + v.s_KuehlerBez);
-    goTo(16, 1, 2);
-    doc.setTableCellText(16, 1, 2, v.s_GeraeteBez);
+    doc.setTableCellText(tTitle, 1, 1, h.text(3071) + QStringLiteral(" ") + v.s_KuehlerBez);
+    goTo(tTitle, 1, 2);
+    doc.setTableCellText(tTitle, 1, 2, v.s_GeraeteBez);
     for (int c = 1; c <= 2; ++c)
-        look(16, 1, c, false, 60);
-    width(16, 1, 1, 0.75);
-    width(16, 1, 2, 0.25);
+        look(tTitle, 1, c, false, 60);
+    width(tTitle, 1, 1, 0.75);
+    width(tTitle, 1, 2, 0.25);
 
     // Article number.
-    goTo(18, 1, 1);
+    goTo(tArticle, 1, 1);
     doc.setBold(false);
     doc.setFontSize(10);
-    width(18, 1, 1, 0.25);
-    width(18, 1, 2, 0.75);
-    doc.setTableCellText(18, 1, 1, v.articleShown ? h.text(3011) + QStringLiteral(": ") : QString());
-    doc.setTableCellText(18, 1, 2, v.articleShown ? v.s_GeraeteArtNr : QString());
+    width(tArticle, 1, 1, 0.25);
+    width(tArticle, 1, 2, 0.75);
+    doc.setTableCellText(tArticle, 1, 1, v.articleShown ? h.text(3011) + QStringLiteral(": ") : QString());
+    doc.setTableCellText(tArticle, 1, 2, v.articleShown ? v.s_GeraeteArtNr : QString());
 
     // The variants and accessories; the last row is the total only when the dialog gave one.
     const double rowWidths[] = {0.23, 0.40, 0.20, 0.11, 0.06};
     for (int r = 1; r <= countvar; ++r)
         for (int c = 1; c <= 5; ++c) {
-            width(20, r, c, rowWidths[c - 1]);
-            look(20, r, c, r == countvar, 40);
+            width(tRows, r, c, rowWidths[c - 1]);
+            look(tRows, r, c, m_pageTwo.lineUnderEveryRow || r == countvar, 40);
         }
     for (int r = 1; r <= countvar; ++r) {
         const bool totalRow = r == countvar && b_GesamtPreisAusDialog;
         const double price = rows.da_Preis.value(r - 1);
-        goTo(20, r, 4);
+        goTo(tRows, r, 4);
         doc.setBold(totalRow);
         const QString priceText = totalRow ? S
                                   : price == -1 ? QString()
                                                 : frimo::formatNumber(price, QStringLiteral("0.00"), seps);
-        doc.setTableCellText(20, r, 4, priceText);
-        doc.setTableCellText(20, r, 1, rows.sa_Thema.value(r - 1));
-        doc.setTableCellText(20, r, 2, rows.sa_BezGeraet.value(r - 1));
-        doc.setTableCellText(20, r, 3, rows.sa_BezVariante.value(r - 1));
-        doc.setTableCellText(20, r, 5, v.s_Waehrung);
+        doc.setTableCellText(tRows, r, 4, priceText);
+        doc.setTableCellText(tRows, r, 1, rows.sa_Thema.value(r - 1));
+        doc.setTableCellText(tRows, r, 2, rows.sa_BezGeraet.value(r - 1));
+        doc.setTableCellText(tRows, r, 3, rows.sa_BezVariante.value(r - 1));
+        doc.setTableCellText(tRows, r, 5, v.s_Waehrung);
     }
     doc.setBold(false);
     doc.setFieldChangeable(false);

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -59,6 +60,14 @@ protected:
     /// when the dialog shows a total. False (the user told) when a chosen price is no number:
     /// nothing is appended then.
     bool collectAirCoolerSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent);
+    /// The condenser and dry-cooler accessories dialog: each theme from the heat exchanger to
+    /// the free line with a chosen value (the free line's text and price stand in value 0); an
+    /// offer adds the total row when the dialog shows a total. `exceptionThemes` names the themes
+    /// (-1: none) whose headings become the three exception items in `exceptions`, whether
+    /// chosen or not. False (the user told) when a chosen price is no number: nothing is
+    /// appended then.
+    bool collectLvSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent,
+                              const std::array<int16_t, 3>& exceptionThemes, QStringList& exceptions);
     /// The number a text box of the dialog shows; 0 when it shows none.
     double dialogNumber(const QString& controlName) const;
     QWidget* dialogControl(const QString& name) const;
@@ -116,7 +125,7 @@ protected:
     void offerAddressBlock(bool offerNumberOpen = false);
     /// The data sheet's table of variants and accessories (table 11: theme, designation,
     /// variant text) at the input position, after a line break.
-    void sheetSupplementTable(const Supplements& rows);
+    void sheetSupplementTable(const Supplements& rows, int tableId = 11);
     /// What a line builds of its document.
     struct DocumentParts {
         std::function<void()> header; ///< loads the template
@@ -129,9 +138,10 @@ protected:
     /// cells could not be addressed. The offer's page indications follow its layout.
     void composeDocument(const Supplements& rows, bool sheet, const DocumentParts& parts);
     /// Keeps the record for the caller's answer and the chosen variants and accessories for the
-    /// project (`varZub` is created when missing), then shows the document.
+    /// project (`varZub` is created when missing), then shows the document. The condenser and
+    /// dry-cooler documents hand over the designations and their exception items too.
     void publishDocument(int16_t viewId, std::shared_ptr<ReportRecord> record, const Supplements& rows,
-                         std::shared_ptr<Cls_Var_Zub>& varZub);
+                         std::shared_ptr<Cls_Var_Zub>& varZub, const QStringList* exceptions = nullptr);
     /// The page indication of the offer's first page.
     QString seitenAngabe(int16_t countvar) const;
     /// Once the offer is laid out: when it runs to more pages than its page indications count
@@ -139,6 +149,20 @@ protected:
     void seitenAngabeNachLayout(int16_t countvar);
     /// Caller mode: the window writes the answer file when it saves and hands back.
     void prepareWindow(int16_t viewId, int16_t reportType);
+    /// The head of a unit document: the window prepared, the template loaded, a locked blank
+    /// field and the logo (when the head asks for it, or `logoAlways`) in the head table's first
+    /// cell, the two company lines. False when the logo was wanted and could not be placed.
+    bool unitDocumentHead(int16_t viewId, int16_t reportType, const QString& templateFile, bool logoAlways,
+                          int logoScaleY);
+
+    /// How a line's page 2 looks: the ids of its ten tables in the order they are inserted (head,
+    /// gap, offer data, reference, gap, title, gap, article, gap, supplement rows), and whether
+    /// every supplement row gets a line under it (else only the last).
+    struct PageTwoLayout {
+        std::array<int, 10> tables{11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+        bool lineUnderEveryRow = false;
+    };
+    PageTwoLayout m_pageTwo;
 
     Cls_Envirement* m_envt = nullptr;
     QString s_SeitenAngabe;

@@ -51,6 +51,9 @@ public:
     /// The logo of the report head at the input position, when the head asks for it. False when
     /// it was asked for and its file could not be inserted (the place stays empty).
     bool insertLogo(int scalePercent);
+    /// The logo of the report head at the input position, whatever the head says, scaled
+    /// across and down. False when its file could not be inserted (the place stays empty).
+    bool insertLogoPicture(int scaleXPercent, int scaleYPercent);
 
     /// A language text of the controller.
     QString text(int16_t id) const;

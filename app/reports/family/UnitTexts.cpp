@@ -34,7 +34,8 @@ QString convertedMm(const Cls_LineReportHelper& h, int16_t mm) {
 
 QString materialText(const Cls_LineReportHelper& h, const QString& code) {
     static const std::pair<const char*, int16_t> materials[] = {{"Cu", 3086}, {"V4A", 3087}, {"St", 3088},
-                                                                 {"G", 3089},  {"Al", 3090},  {"Alb", 3091}};
+                                                                 {"G", 3089},  {"Al", 3090},  {"Alb", 3091},
+                                                                 {"AlMg3", 3326}};
     for (const auto& [name, id] : materials)
         if (code == QLatin1String(name)) return h.text(id);
     return {};
@@ -48,6 +49,9 @@ std::optional<QString> coolerFamily(const QString& designation, const Cls_Contro
         {u'I', 2101}, {u'C', 2096}, {u'Y', 2096}, {u'N', 2096}, {u'G', 2097}};
     constexpr int kAirCoolerFamilies = 7;
     if (designation.isEmpty()) return std::nullopt;
+    // The CG series are dry coolers, not condensers, though they begin with C.
+    if (withCondensers && designation.startsWith(QLatin1String("CG"), Qt::CaseInsensitive))
+        return controler.LoadString(2097);
     const QChar first = designation.at(0).toUpper();
     const int count = withCondensers ? int(std::size(families)) : kAirCoolerFamilies;
     for (int i = 0; i < count; ++i)

@@ -47,7 +47,8 @@ inline ModeText modeTexts(ColumnModel* adapter) {
 QString convertedMm(const Cls_LineReportHelper& h, int16_t mm);
 /// The language text of a material code; empty for an unknown code.
 QString materialText(const Cls_LineReportHelper& h, const QString& code);
-/// The cooler family text of a designation's first letter; none for another letter.
+/// The cooler family text of a designation's first letter (with the condensers and dry coolers,
+/// "CG" before "C"); none for another letter.
 std::optional<QString> coolerFamily(const QString& designation, const Cls_Controler& controler,
                                     bool withCondensers = false);
 /// The reference distance of the sound pressure level (the professional selection's own

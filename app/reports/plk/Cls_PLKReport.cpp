@@ -110,20 +110,7 @@ bool Cls_PLKReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
 }
 
 void Cls_PLKReport::head(int16_t reportType, const QString& templateFile) {
-    Cls_PLKReportHelper& h = plkHelper();
-    prepareWindow(D::I_LKP, reportType);
-    ReportDocument& doc = h.document();
-    doc.loadFile(templateFile);
-    // The head's first cell holds a locked blank field and then the logo.
-    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
-    doc.insertField(QStringLiteral(" "));
-    doc.setFieldChangeable(false);
-    doc.setTableCellText(-32768, 1, 1, QString());
-    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
-    if (!h.insertLogo(100)) m_missingPictures << m_envt->WertLogoPfad;
-    h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
-    h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
-    doc.setFieldChangeable(false);
+    if (!unitDocumentHead(D::I_LKP, reportType, templateFile, false, 100)) m_missingPictures << m_envt->WertLogoPfad;
 }
 
 void Cls_PLKReport::GenerateGeraeteHeader(int16_t countvar) {
