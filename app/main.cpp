@@ -21,6 +21,7 @@
 #include "reports/lkr/LkrReports.h"
 #include "reports/lks/LksReports.h"
 #include "reports/plk/PlkReports.h"
+#include "reports/srk/SrkReports.h"
 #include "rating/RatingComponents.h"
 #include "selection/SelectionBlocks.h"
 #include "selection/lkr/LkrComponents.h"
@@ -73,6 +74,7 @@ int main(int argc, char* argv[]) {
     frimo::registerLkrReports();
     frimo::registerLksReports();
     frimo::registerPlkReports();
+    frimo::registerSrkReports();
     FrmProject::registerWindow();
     frmErsatz::registerWindow();
 

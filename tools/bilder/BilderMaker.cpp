@@ -610,10 +610,15 @@ int main(int argc, char* argv[]) {
         {"652", {Shape::Cube, 1, orange, ""}},   {"653", {Shape::Cube, 1, red, ""}},
         {"654", {Shape::Cube, 1, red, ""}},
     };
+    // Smaller than the air coolers' views: the condenser and dry-cooler documents carry two
+    // operating modes and must keep their first page to one sheet.
+    auto small = [](const QImage& view) {
+        return view.scaled(view.size() * 0.7, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    };
     for (const auto& f : lvFamilies) {
         const QString family = QString::fromLatin1(f.family);
-        ok &= save(sideView(f.unit), drawings, QStringLiteral("lv_%1_seite").arg(family));
-        ok &= save(frontView(f.unit), drawings, QStringLiteral("lv_%1_vorne").arg(family));
+        ok &= save(small(sideView(f.unit)), drawings, QStringLiteral("lv_%1_seite").arg(family));
+        ok &= save(small(frontView(f.unit)), drawings, QStringLiteral("lv_%1_vorne").arg(family));
     }
 
     // Spare-part drawings by product family (the names the spare-part catalogue gives).

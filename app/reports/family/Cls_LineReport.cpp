@@ -551,6 +551,8 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
             width(tRows, r, c, rowWidths[c - 1]);
             look(tRows, r, c, m_pageTwo.lineUnderEveryRow || r == countvar, 40);
         }
+    // A table of underlined rows starts under a line too: the gap above it carries one.
+    if (m_pageTwo.lineUnderEveryRow) look(ids[8], 1, 1, true, 0);
     for (int r = 1; r <= countvar; ++r) {
         const bool totalRow = r == countvar && b_GesamtPreisAusDialog;
         const double price = rows.da_Preis.value(r - 1);

@@ -157,7 +157,8 @@ protected:
 
     /// How a line's page 2 looks: the ids of its ten tables in the order they are inserted (head,
     /// gap, offer data, reference, gap, title, gap, article, gap, supplement rows), and whether
-    /// every supplement row gets a line under it (else only the last).
+    /// every supplement row gets a line under it and one above the first (else only the last
+    /// row is underlined).
     struct PageTwoLayout {
         std::array<int, 10> tables{11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
         bool lineUnderEveryRow = false;
