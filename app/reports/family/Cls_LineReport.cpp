@@ -138,6 +138,36 @@ double Cls_LineReport::dialogNumber(const QString& controlName) const {
     return frimo::parseLocaleNumber(controlText(dialogControl(controlName)), m_helper->seps()).value_or(0.0);
 }
 
+bool Cls_LineReport::pricesAreNumbers(const QStringList& prices) const {
+    const frimo::Separators seps = m_helper->seps();
+    for (const QString& price : prices) {
+        if (price.isEmpty() || frimo::parseLocaleNumber(price, seps)) continue;
+        const QString message = m_helper->text(I_MsgPreisKeineZahl).replace(QStringLiteral("%1"), price);
+        if (AppControler != nullptr) AppControler->ShowMsgbox(message, frimo::kStyleExclamation);
+        return false;
+    }
+    return true;
+}
+
+bool Cls_LineReport::readProductData(const QString& designation, const std::function<void()>& read) const {
+    try {
+        read();
+        return true;
+    } catch (const std::exception& error) {
+        if (AppControler != nullptr)
+            AppControler->ShowMsgbox(m_helper->text(I_MsgProduktdaten).replace(QStringLiteral("%1"), designation) +
+                                         kLineBreak + QString::fromStdString(error.what()),
+                                     frimo::kStyleExclamation);
+        return false;
+    }
+}
+
+void Cls_LineReport::tellMissingPictures(const QStringList& pictures) const {
+    if (pictures.isEmpty() || AppControler == nullptr) return;
+    AppControler->ShowMsgbox(m_helper->text(I_MsgBildFehlt).replace(QStringLiteral("%1"), pictures.join(QStringLiteral(", "))),
+                             frimo::kStyleInformation);
+}
+
 bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t reportType,
                                                  const QString& discountPercent) {
     if (ViewVarianten == nullptr) return true;
@@ -154,12 +184,7 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
     if (takeTotal)
         prices << controlText(dialogControl(QStringLiteral("tf_GesamtPreis")))
                << controlText(dialogControl(QStringLiteral("tf_GeraetPreis")));
-    for (const QString& price : prices) {
-        if (price.isEmpty() || frimo::parseLocaleNumber(price, seps)) continue;
-        const QString message = m_helper->text(I_MsgPreisKeineZahl).replace(QStringLiteral("%1"), price);
-        if (AppControler != nullptr) AppControler->ShowMsgbox(message, frimo::kStyleExclamation);
-        return false;
-    }
+    if (!pricesAreNumbers(prices)) return false;
 
     for (const SupplementRow& row : kAirCoolerRows) {
         QWidget* control = dialogControl(QLatin1String(row.control));
@@ -217,12 +242,7 @@ bool Cls_LineReport::collectLvSupplements(Supplements& rows, int16_t reportType,
     if (takeTotal)
         prices << controlText(dialogControl(QStringLiteral("tf_GesamtPreis")))
                << controlText(dialogControl(QStringLiteral("tf_GeraetPreis")));
-    for (const QString& price : prices) {
-        if (price.isEmpty() || frimo::parseLocaleNumber(price, seps)) continue;
-        const QString message = m_helper->text(I_MsgPreisKeineZahl).replace(QStringLiteral("%1"), price);
-        if (AppControler != nullptr) AppControler->ShowMsgbox(message, frimo::kStyleExclamation);
-        return false;
-    }
+    if (!pricesAreNumbers(prices)) return false;
 
     for (const Row& row : chosen)
         GetSupplData(rows, row.thema, row.bezGeraet, row.bezVariante, row.preis);

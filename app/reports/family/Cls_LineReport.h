@@ -50,8 +50,11 @@ public:
     /// The window that shows (or showed) the document.
     FrmDatenblatt* window() const { return m_window; }
 
-    /// Text ids of the refusals (a price of the dialog that is no number).
+    /// Text ids of the refusals (a price of the dialog that is no number, product data that
+    /// cannot be read) and of the note naming the pictures left out.
     static constexpr int16_t I_MsgPreisKeineZahl = 3900;
+    static constexpr int16_t I_MsgProduktdaten = 3901;
+    static constexpr int16_t I_MsgBildFehlt = 3830;
 
 protected:
     explicit Cls_LineReport(std::unique_ptr<Cls_LineReportHelper> helper);
@@ -68,6 +71,13 @@ protected:
     /// appended then.
     bool collectLvSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent,
                               const std::array<int16_t, 3>& exceptionThemes, QStringList& exceptions);
+    /// True when every price text is empty or a number; otherwise the user is told which is not.
+    bool pricesAreNumbers(const QStringList& prices) const;
+    /// Runs the line's product read before anything is shown. When it throws, the user is told
+    /// which unit and which value, and false comes back: nothing half-filled is shown.
+    bool readProductData(const QString& designation, const std::function<void()>& read) const;
+    /// After the document: the user learns which pictures could not be placed (none: nothing).
+    void tellMissingPictures(const QStringList& pictures) const;
     /// The number a text box of the dialog shows; 0 when it shows none.
     double dialogNumber(const QString& controlName) const;
     QWidget* dialogControl(const QString& name) const;

@@ -35,6 +35,11 @@ void Cls_LineReportHelper::SetField(const QString& field, const QString& text) {
     setChangeableFields(doc.currentField());
 }
 
+void Cls_LineReportHelper::fill(Fills fields) {
+    for (const auto& [field, text] : fields)
+        SetField(QLatin1String(field), text);
+}
+
 void Cls_LineReportHelper::setChangeableFields(int fieldId) {
     const int16_t type = GetLKDReportTypId();
     const std::vector<int>* ids = type == Cls_Definitions::I_ANGEBOTSBLATT   ? &m_editable.offer
@@ -77,6 +82,10 @@ bool Cls_LineReportHelper::insertLogoPicture(int scaleXPercent, int scaleYPercen
 
 QString Cls_LineReportHelper::text(int16_t id) const {
     return AppControler != nullptr ? AppControler->LoadString(id) : QString();
+}
+
+QString Cls_LineReportHelper::unitLabel(int unitId) const {
+    return AppControler != nullptr ? AppControler->LoadUnit(QStringLiteral("#%1#").arg(unitId)) : QString();
 }
 
 frimo::Separators Cls_LineReportHelper::seps() const {

@@ -28,7 +28,6 @@
 namespace {
 using D = Cls_Definitions;
 using frimo::report::formatted;
-using Fills = std::initializer_list<std::pair<const char*, QString>>;
 } // namespace
 
 void Cls_SrkReport::GenerateCommonBody() {
@@ -38,13 +37,10 @@ void Cls_SrkReport::GenerateCommonBody() {
     Cls_SrkReportdata& d = *m_data;
     const frimo::Separators s = h.seps();
     const QString colon = QStringLiteral(":");
-    auto fill = [&h](Fills fields) {
-        for (const auto& [field, text] : fields)
-            h.SetField(QLatin1String(field), text);
-    };
+    auto fill = [&h](Cls_LineReportHelper::Fills fields) { h.fill(fields); };
     auto T = [&h](int16_t id) { return h.text(id); };
-    auto L = [&h, &colon](int16_t id) { return h.text(id) + colon; };
-    auto unitLabel = [&c](int id) { return c.LoadUnit(QStringLiteral("#%1#").arg(id)); };
+    auto L = [&h](int16_t id) { return h.label(id); };
+    auto unitLabel = [&h](int id) { return h.unitLabel(id); };
     auto inUnit = [&c, &s](const QString& value, int16_t unit) { return formatted(value, c.LoadUnitFormat(unit), s); };
     auto blanks = [](int n) { return QString(n, QLatin1Char(' ')); };
 
