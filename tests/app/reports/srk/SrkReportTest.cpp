@@ -131,6 +131,9 @@ TEST_F(SrkReport, DocumentsMatchTheirGoldenDumps) {
         EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();
         if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); !folder.isEmpty())
             EXPECT_TRUE(exportPdf(doc, QDir(folder).filePath(QLatin1String(c.name) + ".pdf")));
+        // FRIMO_SHOT_DIR=folder keeps the report window as the user sees it.
+        if (const QString folder = qEnvironmentVariable("FRIMO_SHOT_DIR"); !folder.isEmpty())
+            EXPECT_TRUE(form->grab().save(QDir(folder).filePath(QLatin1String(c.name) + ".png")));
         form->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dialog()->unloadDialog();
