@@ -20,6 +20,7 @@
 #include "reports/lists/ProjectListReports.h"
 #include "reports/lkr/LkrReports.h"
 #include "reports/lks/LksReports.h"
+#include "reports/alv/AlvReports.h"
 #include "reports/plk/PlkReports.h"
 #include "reports/srk/SrkReports.h"
 #include "rating/RatingComponents.h"
@@ -75,6 +76,7 @@ int main(int argc, char* argv[]) {
     frimo::registerLksReports();
     frimo::registerPlkReports();
     frimo::registerSrkReports();
+    frimo::registerAlvReports();
     FrmProject::registerWindow();
     frmErsatz::registerWindow();
 

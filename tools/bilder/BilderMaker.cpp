@@ -1,7 +1,7 @@
 // Draws the pictures of the selection windows: one schematic drawing per series (chosen and
 // not chosen forms, previews), the label buttons of the condenser and dry-cooler tiles, the
-// fin-spacing backgrounds, the dimension drawings, the side and front views of the air-cooler,
-// condenser and dry-cooler families (documents), a logo placeholder and the page background. Run it with the
+// fin-spacing backgrounds, the dimension drawings, the side and front views of the air-cooler
+// families (documents), a logo placeholder and the page background. Run it with the
 // target folder (data/Bilder) and commit what it writes; the drawings are ours alone.
 //
 //   QT_QPA_PLATFORM=offscreen build/tools/frimo_bilder data/Bilder
@@ -591,34 +591,6 @@ int main(int argc, char* argv[]) {
         const QString family = QString::fromLatin1(f.family);
         ok &= save(sideView(f.unit), drawings, QStringLiteral("lk_%1_seite").arg(family));
         ok &= save(frontView(f.unit), drawings, QStringLiteral("lk_%1_vorne").arg(family));
-    }
-
-    // Side and front views of the condenser and dry-cooler families (documents of both lines),
-    // named by the family's article prefix as the catalogue names them.
-    const struct {
-        const char* family;
-        Unit unit;
-    } lvFamilies[] = {
-        {"601", {Shape::Cube, 2, grey, ""}},     {"602", {Shape::Cube, 2, grey, ""}},
-        {"603", {Shape::Industrial, 3, grey, ""}}, {"611", {Shape::Cube, 2, grey, ""}},
-        {"612", {Shape::Cube, 2, grey, ""}},     {"613", {Shape::Industrial, 3, grey, ""}},
-        {"621", {Shape::Cube, 2, purple, ""}},   {"622", {Shape::Cube, 2, purple, ""}},
-        {"631", {Shape::Cube, 2, teal, ""}},     {"632", {Shape::Cube, 2, teal, ""}},
-        {"633", {Shape::Industrial, 3, teal, ""}}, {"641", {Shape::Cube, 1, orange, ""}},
-        {"642", {Shape::Cube, 1, orange, ""}},   {"643", {Shape::Cube, 1, red, ""}},
-        {"644", {Shape::Cube, 1, red, ""}},      {"651", {Shape::Cube, 1, orange, ""}},
-        {"652", {Shape::Cube, 1, orange, ""}},   {"653", {Shape::Cube, 1, red, ""}},
-        {"654", {Shape::Cube, 1, red, ""}},
-    };
-    // Smaller than the air coolers' views: the condenser and dry-cooler documents carry two
-    // operating modes and must keep their first page to one sheet.
-    auto small = [](const QImage& view) {
-        return view.scaled(view.size() * 0.7, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    };
-    for (const auto& f : lvFamilies) {
-        const QString family = QString::fromLatin1(f.family);
-        ok &= save(small(sideView(f.unit)), drawings, QStringLiteral("lv_%1_seite").arg(family));
-        ok &= save(small(frontView(f.unit)), drawings, QStringLiteral("lv_%1_vorne").arg(family));
     }
 
     // Spare-part drawings by product family (the names the spare-part catalogue gives).

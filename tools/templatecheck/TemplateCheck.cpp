@@ -87,8 +87,9 @@ std::vector<Needs> buildKnown() {
     // the offer's tables 42 and 43 come with the page 2 the report builds.
     known.push_back({"SRK_GerDat", sheetHead(227, 228, 18), {{-32768, 1, 2}, {51, 1, 1}, {40, 3, 1}}});
     known.push_back({"SRK_AngDat", offerHead(oneCircuitHead), {{-32768, 1, 2}, {51, 1, 1}, {40, 3, 1}}});
+    // The one-circuit condenser offer gets its tables 53 and 54 with page 2, which the report builds.
     known.push_back({"VFL_GerDat", sheetHead(227, 228, 85), {}});
-    known.push_back({"VFL_AngDat", offerHead(oneCircuitHead), offerCells(53, 54)});
+    known.push_back({"VFL_AngDat", offerHead(oneCircuitHead), {}});
     known.push_back({"VFL_KAD_2",
                      offerHead({100, 224, 101, 225, 102, 226, 103, 227, 228, 71, 72, 73, 74, 80}),
                      offerCells(51, 52)});

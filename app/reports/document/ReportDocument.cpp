@@ -662,6 +662,20 @@ bool ReportDocument::tableExists(int tableId) const {
     return findTable(tableId) != nullptr;
 }
 
+std::vector<int> ReportDocument::tableIds() const {
+    std::vector<int> ids;
+    for (QTextFrame* frame : m_document->rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame); table && table->format().hasProperty(TableIdProperty))
+            ids.push_back(table->format().intProperty(TableIdProperty));
+    return ids;
+}
+
+std::optional<std::pair<int, int>> ReportDocument::tableSize(int tableId) const {
+    const QTextTable* table = findTable(tableId);
+    if (!table) return std::nullopt;
+    return std::make_pair(table->rows(), table->columns());
+}
+
 bool ReportDocument::findCell(int tableId, int row, int column, QTextTable*& table) const {
     table = findTable(tableId);
     if (!table) return fail(QStringLiteral("there is no table %1").arg(tableId));

@@ -168,6 +168,10 @@ public:
     /// Puts the caret right behind table `tableId`, in the paragraph that follows it.
     bool setCaretBehindTable(int tableId);
     bool tableExists(int tableId) const;
+    /// The ids of the document's tables (not those inside a cell) in document order.
+    std::vector<int> tableIds() const;
+    /// Rows and columns of table `tableId`; none when there is no such table.
+    std::optional<std::pair<int, int>> tableSize(int tableId) const;
     std::optional<QString> tableCellText(int tableId, int row, int column) const;
     bool setTableCellText(int tableId, int row, int column, const QString& text);
     std::optional<int> tableCellStart(int tableId, int row, int column) const;

@@ -11,8 +11,8 @@
 #include "core/VariantsDialog.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
-#include "projects/variants/Cls_Var_Zub.h"
 #include "projects/variants/Cls_VarZubSetLv.h"
+#include "projects/variants/Cls_Var_Zub.h"
 #include "projects/variants/Form_Varianten_LV.h"
 
 #include <QAbstractButton>
@@ -21,7 +21,9 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -138,36 +140,6 @@ double Cls_LineReport::dialogNumber(const QString& controlName) const {
     return frimo::parseLocaleNumber(controlText(dialogControl(controlName)), m_helper->seps()).value_or(0.0);
 }
 
-bool Cls_LineReport::pricesAreNumbers(const QStringList& prices) const {
-    const frimo::Separators seps = m_helper->seps();
-    for (const QString& price : prices) {
-        if (price.isEmpty() || frimo::parseLocaleNumber(price, seps)) continue;
-        const QString message = m_helper->text(I_MsgPreisKeineZahl).replace(QStringLiteral("%1"), price);
-        if (AppControler != nullptr) AppControler->ShowMsgbox(message, frimo::kStyleExclamation);
-        return false;
-    }
-    return true;
-}
-
-bool Cls_LineReport::readProductData(const QString& designation, const std::function<void()>& read) const {
-    try {
-        read();
-        return true;
-    } catch (const std::exception& error) {
-        if (AppControler != nullptr)
-            AppControler->ShowMsgbox(m_helper->text(I_MsgProduktdaten).replace(QStringLiteral("%1"), designation) +
-                                         kLineBreak + QString::fromStdString(error.what()),
-                                     frimo::kStyleExclamation);
-        return false;
-    }
-}
-
-void Cls_LineReport::tellMissingPictures(const QStringList& pictures) const {
-    if (pictures.isEmpty() || AppControler == nullptr) return;
-    AppControler->ShowMsgbox(m_helper->text(I_MsgBildFehlt).replace(QStringLiteral("%1"), pictures.join(QStringLiteral(", "))),
-                             frimo::kStyleInformation);
-}
-
 bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t reportType,
                                                  const QString& discountPercent) {
     if (ViewVarianten == nullptr) return true;
@@ -184,7 +156,12 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
     if (takeTotal)
         prices << controlText(dialogControl(QStringLiteral("tf_GesamtPreis")))
                << controlText(dialogControl(QStringLiteral("tf_GeraetPreis")));
-    if (!pricesAreNumbers(prices)) return false;
+    for (const QString& price : prices) {
+        if (price.isEmpty() || frimo::parseLocaleNumber(price, seps)) continue;
+        const QString message = m_helper->text(I_MsgPreisKeineZahl).replace(QStringLiteral("%1"), price);
+        if (AppControler != nullptr) AppControler->ShowMsgbox(message, frimo::kStyleExclamation);
+        return false;
+    }
 
     for (const SupplementRow& row : kAirCoolerRows) {
         QWidget* control = dialogControl(QLatin1String(row.control));
@@ -208,58 +185,103 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
 }
 
 bool Cls_LineReport::collectLvSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent,
-                                          const std::array<int16_t, 3>& exceptionThemes, QStringList& exceptions) {
+                                          const std::vector<int16_t>& exceptionThemes, QStringList& exceptions) {
     using M = Cls_VarZubSetLv;
     exceptions = {QString(), QString(), QString()};
     auto* dialog = dynamic_cast<Form_Varianten_LV*>(ViewVarianten);
     const std::shared_ptr<M> model = dialog != nullptr ? dialog->getVarZubSetLv() : nullptr;
     if (!model) return true;
     const frimo::Separators seps = m_helper->seps();
-    const QString colon = QStringLiteral(":");
-    const bool takeTotal =
-        reportType == D::I_ANGEBOTSBLATT && !controlText(dialogControl(QStringLiteral("tf_GesamtPreis"))).isEmpty();
+    const QString totalText = controlText(dialogControl(QStringLiteral("tf_GesamtPreis")));
+    const bool takeTotal = reportType == D::I_ANGEBOTSBLATT && !totalText.isEmpty();
 
-    struct Row {
-        QString thema, bezGeraet, bezVariante, preis;
+    // The value a theme's line takes: the free other line its text (value 0), any other theme
+    // its chosen value; none when nothing is chosen.
+    auto lineValue = [&model](int16_t theme) -> std::optional<int16_t> {
+        const int16_t v = model->getSelectedValueId(theme);
+        if (theme == M::i_Sonstig && v == 1) return int16_t(0);
+        if (v > 0) return v;
+        return std::nullopt;
     };
-    std::vector<Row> chosen;
-    for (int16_t t = M::i_WTauscher; t <= M::i_Sonstig; ++t) {
-        const int16_t v = model->getSelectedValueId(t);
-        const QString heading = model->getThemeItem(t) + colon;
-        // The free line keeps its text and price in value 0 and has no article number.
-        if (t == M::i_Sonstig && v == 1)
-            chosen.push_back({heading, model->getValueBez(t, 0), QStringLiteral(" "), model->getValuePreis(t, 0)});
-        else if (v > 0)
-            chosen.push_back({heading, model->getValueBez(t, v), model->getValueArtnr(t, v), model->getValuePreis(t, v)});
-        for (std::size_t k = 0; k < exceptionThemes.size(); ++k)
-            if (exceptionThemes[k] == t) exceptions[int(k)] = heading;
-    }
 
     // Every price that goes into the document must be a number before anything is written.
     QStringList prices;
-    for (const Row& row : chosen)
-        prices << row.preis;
-    if (takeTotal)
-        prices << controlText(dialogControl(QStringLiteral("tf_GesamtPreis")))
-               << controlText(dialogControl(QStringLiteral("tf_GeraetPreis")));
-    if (!pricesAreNumbers(prices)) return false;
+    for (int16_t t = M::i_WTauscher; t <= M::i_Sonstig; ++t)
+        if (const auto v = lineValue(t)) prices << model->getValuePreis(t, *v);
+    if (takeTotal) prices << totalText << controlText(dialogControl(QStringLiteral("tf_GeraetPreis")));
+    for (const QString& price : prices) {
+        if (price.isEmpty() || frimo::parseLocaleNumber(price, seps)) continue;
+        const QString message = m_helper->text(I_MsgPreisKeineZahl).replace(QStringLiteral("%1"), price);
+        if (AppControler != nullptr) AppControler->ShowMsgbox(message, frimo::kStyleExclamation);
+        return false;
+    }
 
-    for (const Row& row : chosen)
-        GetSupplData(rows, row.thema, row.bezGeraet, row.bezVariante, row.preis);
+    const QString colon = QStringLiteral(":");
+    for (int16_t t = M::i_WTauscher; t <= M::i_Sonstig; ++t) {
+        if (const auto v = lineValue(t)) {
+            const QString article = *v == 0 ? QStringLiteral(" ") : model->getValueArtnr(t, *v);
+            GetSupplData(rows, model->getThemeItem(t) + colon, model->getValueBez(t, *v), article,
+                         model->getValuePreis(t, *v));
+        }
+        for (std::size_t k = 0; k < exceptionThemes.size() && k < 3; ++k)
+            if (exceptionThemes[k] == t) exceptions[int(k)] = model->getThemeItem(t) + colon;
+    }
     if (takeTotal) {
-        // The factor is a number in the user's form: "1,0" means no discount as "1" does.
-        const auto factor = frimo::parseLocaleNumber(m_envt != nullptr ? m_envt->RabattFaktor() : QStringLiteral("1"), seps);
-        const QString discount = factor.value_or(1.0) != 1.0
-                                     ? m_helper->text(2157) + discountPercent + m_helper->text(1419)
-                                     : QStringLiteral(" ");
-        const QString total = controlText(dialogControl(QStringLiteral("tf_GesamtPreis")));
-        GetSupplData(rows, m_helper->text(3062) + kLineBreak + m_helper->text(3072), QStringLiteral(" "), discount,
-                     total);
-        d_ZubehoerSumme =
-            frimo::parseLocaleNumber(total, seps).value_or(0.0) - dialogNumber(QStringLiteral("tf_GeraetPreis"));
+        // A factor of 1 in any writing ("1", "1,0") is no discount.
+        const auto factor = frimo::parseLocaleNumber(m_envt != nullptr ? m_envt->RabattFaktor() : QString(), seps);
+        const QString note = factor && *factor != 1.0 ? m_helper->text(2157) + discountPercent + m_helper->text(1419)
+                                                      : QStringLiteral(" ");
+        GetSupplData(rows, m_helper->text(3062) + kLineBreak + m_helper->text(3072), QStringLiteral(" "), note,
+                     totalText);
+        const double totalPrice = frimo::parseLocaleNumber(totalText, seps).value_or(0.0);
+        d_ZubehoerSumme = totalPrice - dialogNumber(QStringLiteral("tf_GeraetPreis"));
         b_GesamtPreisAusDialog = true;
     }
     return true;
+}
+
+void Cls_LineReport::alignTableWidths(int referenceTable, int firstTable, int lastWidth) {
+    ReportDocument& doc = m_helper->document();
+    if (!doc.setTableCellAttribute(referenceTable, 1, 6, ReportDocument::CellWidth, lastWidth)) return;
+    // Tables start at the left margin: a cell's left edge is the sum of the widths before it.
+    auto leftEdge = [&doc](int table, int row, int column) {
+        double x = 0;
+        for (int c = 1; c < column; ++c)
+            x += doc.tableCellAttribute(table, row, c, ReportDocument::CellWidth).value_or(0);
+        return x;
+    };
+    const double right = leftEdge(referenceTable, 1, 6) + lastWidth;
+    const std::vector<int> tables = doc.tableIds();
+    auto after = std::find(tables.begin(), tables.end(), firstTable);
+    if (after == tables.end()) return;
+    for (auto it = after + 1; it != tables.end(); ++it) {
+        const auto size = doc.tableSize(*it);
+        if (!size) continue;
+        const int column = size->second;
+        for (int r = 1; r <= size->first; ++r) {
+            const double width = right - leftEdge(*it, r, column);
+            if (width > 0) doc.setTableCellAttribute(*it, r, column, ReportDocument::CellWidth, width);
+        }
+    }
+}
+
+bool Cls_LineReport::readProductData(const QString& designation, const std::function<void()>& read) const {
+    try {
+        read();
+        return true;
+    } catch (const std::exception& error) {
+        if (AppControler != nullptr)
+            AppControler->ShowMsgbox(m_helper->text(I_MsgProduktdaten).replace(QStringLiteral("%1"), designation) +
+                                         kLineBreak + QString::fromStdString(error.what()),
+                                     frimo::kStyleExclamation);
+        return false;
+    }
+}
+
+void Cls_LineReport::tellMissingPictures(const QStringList& pictures) const {
+    if (pictures.isEmpty() || AppControler == nullptr) return;
+    AppControler->ShowMsgbox(m_helper->text(I_MsgBildFehlt).replace(QStringLiteral("%1"), pictures.join(QStringLiteral(", "))),
+                             frimo::kStyleInformation);
 }
 
 void Cls_LineReport::composeDocument(const Supplements& rows, bool sheet, const DocumentParts& parts) {
@@ -280,8 +302,8 @@ void Cls_LineReport::publishDocument(int16_t viewId, std::shared_ptr<ReportRecor
     varZub->setCounter(rows.countvar);
     varZub->setThemes(rows.sa_Thema);
     varZub->setBezVariante(rows.sa_BezVariante);
-    varZub->setBezAusnahme(exceptions != nullptr ? *exceptions : QStringList{QString(), QString(), QString()});
     if (exceptions != nullptr) varZub->setBezGeraet(rows.sa_BezGeraet);
+    varZub->setBezAusnahme(exceptions != nullptr ? *exceptions : QStringList{QString(), QString(), QString()});
     c.Varianten_Zubehoer = varZub;
     ShowReport();
 }
@@ -353,7 +375,25 @@ void Cls_LineReport::seitenAngabeNachLayout(int16_t countvar) {
     s_SeitenAngabe = QStringLiteral(" 1") + total;
     h.SetField(QStringLiteral("WSeite"), s_SeitenAngabe);
     // The supplement page comes last.
-    if (countvar > 1) doc.setTableCellText(m_pageTwo.tables[2], 1, 5, h.text(3007) + QStringLiteral(":") + QString::number(pages) + total);
+    if (countvar > 1) doc.setTableCellText(i_SeiteZweiTabelle + 2, 1, 5, h.text(3007) + QStringLiteral(":") + QString::number(pages) + total);
+}
+
+void Cls_LineReport::templateHead(int16_t viewId, int16_t reportType, const QString& templateFile,
+                                  QStringList& missingPictures, bool logoAlways, int logoScaleY) {
+    Cls_LineReportHelper& h = *m_helper;
+    prepareWindow(viewId, reportType);
+    ReportDocument& doc = h.document();
+    doc.loadFile(templateFile);
+    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
+    doc.insertField(QStringLiteral(" "));
+    doc.setFieldChangeable(false);
+    doc.setTableCellText(-32768, 1, 1, QString());
+    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
+    const bool placed = logoAlways || m_envt->LogoAnzeigen() ? h.insertLogoPicture(100, logoScaleY) : true;
+    if (!placed) missingPictures << m_envt->WertLogoPfad;
+    h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
+    h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
+    doc.setFieldChangeable(false);
 }
 
 void Cls_LineReport::prepareWindow(int16_t viewId, int16_t reportType) {
@@ -361,25 +401,6 @@ void Cls_LineReport::prepareWindow(int16_t viewId, int16_t reportType) {
     form.i_ViewActiveId = viewId;
     form.I_ReportTyp = reportType;
     if (AppControler != nullptr && AppControler->IsTaviAufrufer) frimo::answer::installCallerHooks(form);
-}
-
-bool Cls_LineReport::unitDocumentHead(int16_t viewId, int16_t reportType, const QString& templateFile,
-                                      bool logoAlways, int logoScaleY) {
-    Cls_LineReportHelper& h = *m_helper;
-    prepareWindow(viewId, reportType);
-    ReportDocument& doc = h.document();
-    doc.loadFile(templateFile);
-    // The head's first cell holds a locked blank field and then the logo.
-    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
-    doc.insertField(QStringLiteral(" "));
-    doc.setFieldChangeable(false);
-    doc.setTableCellText(-32768, 1, 1, QString());
-    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
-    const bool logo = logoAlways || m_envt->LogoAnzeigen() ? h.insertLogoPicture(100, logoScaleY) : true;
-    h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
-    h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
-    doc.setFieldChangeable(false);
-    return logo;
 }
 
 void Cls_LineReport::offerFooter(Supplements& rows, const OfferValues& v) {
@@ -394,7 +415,7 @@ void Cls_LineReport::offerFooter(Supplements& rows, const OfferValues& v) {
         h.SetField(field, QString());
     h.SetField(QStringLiteral("Ausfuehrungshinweise"), v.s_Hinweise);
     for (const QString& field : v.fields.wideSpacers)
-        h.SetField(field, QString(66, QLatin1Char(' ')));
+        h.SetField(field, QString(v.fields.wideBlanks, QLatin1Char(' ')));
     h.SetField(QStringLiteral("GeraetePreis1"), h.text(3049) + colon);
     QString S, U, T;
     if (!v.s_Waehrung.isEmpty()) {
@@ -469,6 +490,9 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
     const frimo::Separators seps = h.seps();
     const Cls_Envirement& e = *m_envt;
     const QString colon = QStringLiteral(":");
+    // The air coolers number page 2's tables from 11, the condensers from 51.
+    const int t0 = i_SeiteZweiTabelle - 11;
+    const int tHead = i_SeiteZweiKopfTabelle != 0 ? i_SeiteZweiKopfTabelle : t0 + 11;
     doc.setMargins(doc.marginLeft(), 567, doc.marginRight(), 567);
     doc.setFieldChangeable(true);
     doc.setSelectedText(QStringLiteral("\f"));
@@ -486,14 +510,12 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
     };
 
     const int countvar = rows.countvar;
-    const auto& ids = m_pageTwo.tables;
-    const int tHead = ids[0], tOffer = ids[2], tRef = ids[3], tTitle = ids[5], tArticle = ids[7], tRows = ids[9];
     const struct {
         int id, rows, columns;
-    } tables[] = {{ids[0], 1, 3}, {ids[1], 1, 1}, {ids[2], 1, 5}, {ids[3], 2, 2}, {ids[4], 1, 1},
-                  {ids[5], 1, 2}, {ids[6], 1, 1}, {ids[7], 1, 2}, {ids[8], 1, 1}, {ids[9], countvar, 5}};
+    } tables[] = {{tHead, 1, 3}, {t0 + 12, 1, 1}, {t0 + 13, 1, 5}, {t0 + 14, 2, 2}, {t0 + 15, 1, 1},
+                  {t0 + 16, 1, 2}, {t0 + 17, 1, 1}, {t0 + 18, 1, 2}, {t0 + 19, 1, 1}, {t0 + 20, countvar, 5}};
     for (const auto& t : tables) {
-        if (t.id == tOffer) {
+        if (t.id == t0 + 13) {
             doc.setBold(false);
             doc.setFontSize(9);
         }
@@ -517,75 +539,73 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
     doc.setTableCellText(tHead, 1, 3, e.WertKopfzeileLinksOben + QStringLiteral("\r\n") + e.WertKopfzeileLinksUnten);
 
     // Offer data.
-    goTo(tOffer, 1, 1);
+    goTo(t0 + 13, 1, 1);
     doc.setBold(false);
     doc.setFontSize(9);
     const double offerWidths[] = {0.15, 0.43, 0.09, 0.17, 0.16};
     for (int c = 1; c <= 5; ++c)
-        width(tOffer, 1, c, offerWidths[c - 1]);
-    doc.setTableCellText(tOffer, 1, 1, h.text(3005) + colon);
-    doc.setTableCellText(tOffer, 1, 2, e.WertAngebotsNr);
-    doc.setTableCellText(tOffer, 1, 3, h.text(3006) + colon);
-    doc.setTableCellText(tOffer, 1, 4, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    doc.setTableCellText(tOffer, 1, 5, h.text(3007) + colon + h.text(2160));
+        width(t0 + 13, 1, c, offerWidths[c - 1]);
+    doc.setTableCellText(t0 + 13, 1, 1, h.text(3005) + colon);
+    doc.setTableCellText(t0 + 13, 1, 2, e.WertAngebotsNr);
+    doc.setTableCellText(t0 + 13, 1, 3, h.text(3006) + colon);
+    doc.setTableCellText(t0 + 13, 1, 4, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    doc.setTableCellText(t0 + 13, 1, 5, h.text(3007) + colon + h.text(2160));
     for (int c = 1; c <= 5; ++c)
-        look(tOffer, 1, c, true, 40);
+        look(t0 + 13, 1, c, true, 40);
 
     // Reference and cold room.
-    doc.setTableCellText(tRef, 1, 1, h.text(3008) + colon);
-    doc.setTableCellText(tRef, 1, 2, e.WertReferenz);
-    doc.setTableCellText(tRef, 2, 1, h.text(3009) + colon);
-    doc.setTableCellText(tRef, 2, 2, e.WertKuehlstelle);
+    doc.setTableCellText(t0 + 14, 1, 1, h.text(3008) + colon);
+    doc.setTableCellText(t0 + 14, 1, 2, e.WertReferenz);
+    doc.setTableCellText(t0 + 14, 2, 1, h.text(3009) + colon);
+    doc.setTableCellText(t0 + 14, 2, 2, e.WertKuehlstelle);
     for (int r = 1; r <= 2; ++r) {
-        width(tRef, r, 1, 0.15);
-        width(tRef, r, 2, 0.85);
+        width(t0 + 14, r, 1, 0.15);
+        width(t0 + 14, r, 2, 0.85);
         for (int c = 1; c <= 2; ++c)
-            look(tRef, r, c, r == 2, 40);
+            look(t0 + 14, r, c, r == 2, 40);
     }
 
     // Title.
-    goTo(tTitle, 1, 1);
+    goTo(t0 + 16, 1, 1);
     doc.setBold(true);
     doc.setFontSize(12);
-    doc.setTableCellText(tTitle, 1, 1, h.text(3071) + QStringLiteral(" ") + v.s_KuehlerBez);
-    goTo(tTitle, 1, 2);
-    doc.setTableCellText(tTitle, 1, 2, v.s_GeraeteBez);
+    doc.setTableCellText(t0 + 16, 1, 1, h.text(3071) + QStringLiteral(" ") + v.s_KuehlerBez);
+    goTo(t0 + 16, 1, 2);
+    doc.setTableCellText(t0 + 16, 1, 2, v.s_GeraeteBez);
     for (int c = 1; c <= 2; ++c)
-        look(tTitle, 1, c, false, 60);
-    width(tTitle, 1, 1, 0.75);
-    width(tTitle, 1, 2, 0.25);
+        look(t0 + 16, 1, c, false, 60);
+    width(t0 + 16, 1, 1, 0.75);
+    width(t0 + 16, 1, 2, 0.25);
 
     // Article number.
-    goTo(tArticle, 1, 1);
+    goTo(t0 + 18, 1, 1);
     doc.setBold(false);
     doc.setFontSize(10);
-    width(tArticle, 1, 1, 0.25);
-    width(tArticle, 1, 2, 0.75);
-    doc.setTableCellText(tArticle, 1, 1, v.articleShown ? h.text(3011) + QStringLiteral(": ") : QString());
-    doc.setTableCellText(tArticle, 1, 2, v.articleShown ? v.s_GeraeteArtNr : QString());
+    width(t0 + 18, 1, 1, 0.25);
+    width(t0 + 18, 1, 2, 0.75);
+    doc.setTableCellText(t0 + 18, 1, 1, v.articleShown ? h.text(3011) + QStringLiteral(": ") : QString());
+    doc.setTableCellText(t0 + 18, 1, 2, v.articleShown ? v.s_GeraeteArtNr : QString());
 
     // The variants and accessories; the last row is the total only when the dialog gave one.
     const double rowWidths[] = {0.23, 0.40, 0.20, 0.11, 0.06};
     for (int r = 1; r <= countvar; ++r)
         for (int c = 1; c <= 5; ++c) {
-            width(tRows, r, c, rowWidths[c - 1]);
-            look(tRows, r, c, m_pageTwo.lineUnderEveryRow || r == countvar, 40);
+            width(t0 + 20, r, c, rowWidths[c - 1]);
+            look(t0 + 20, r, c, r == countvar, 40);
         }
-    // A table of underlined rows starts under a line too: the gap above it carries one.
-    if (m_pageTwo.lineUnderEveryRow) look(ids[8], 1, 1, true, 0);
     for (int r = 1; r <= countvar; ++r) {
         const bool totalRow = r == countvar && b_GesamtPreisAusDialog;
         const double price = rows.da_Preis.value(r - 1);
-        goTo(tRows, r, 4);
+        goTo(t0 + 20, r, 4);
         doc.setBold(totalRow);
         const QString priceText = totalRow ? S
                                   : price == -1 ? QString()
                                                 : frimo::formatNumber(price, QStringLiteral("0.00"), seps);
-        doc.setTableCellText(tRows, r, 4, priceText);
-        doc.setTableCellText(tRows, r, 1, rows.sa_Thema.value(r - 1));
-        doc.setTableCellText(tRows, r, 2, rows.sa_BezGeraet.value(r - 1));
-        doc.setTableCellText(tRows, r, 3, rows.sa_BezVariante.value(r - 1));
-        doc.setTableCellText(tRows, r, 5, v.s_Waehrung);
+        doc.setTableCellText(t0 + 20, r, 4, priceText);
+        doc.setTableCellText(t0 + 20, r, 1, rows.sa_Thema.value(r - 1));
+        doc.setTableCellText(t0 + 20, r, 2, rows.sa_BezGeraet.value(r - 1));
+        doc.setTableCellText(t0 + 20, r, 3, rows.sa_BezVariante.value(r - 1));
+        doc.setTableCellText(t0 + 20, r, 5, v.s_Waehrung);
     }
     doc.setBold(false);
     doc.setFieldChangeable(false);

@@ -13,10 +13,10 @@
 #include <QStringList>
 #include <QVector>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class Cls_Envirement;
 class Cls_Var_Zub;
@@ -63,16 +63,14 @@ protected:
     /// when the dialog shows a total. False (the user told) when a chosen price is no number:
     /// nothing is appended then.
     bool collectAirCoolerSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent);
-    /// The condenser and dry-cooler accessories dialog: each theme from the heat exchanger to
-    /// the free line with a chosen value (the free line's text and price stand in value 0); an
-    /// offer adds the total row when the dialog shows a total. `exceptionThemes` names the themes
-    /// (-1: none) whose headings become the three exception items in `exceptions`, whether
-    /// chosen or not. False (the user told) when a chosen price is no number: nothing is
-    /// appended then.
+    /// The condenser and dry-cooler accessories dialog walked theme by theme (the unit itself
+    /// left out; the free other line with its own text); an offer adds the total row when the
+    /// dialog shows a total, noting the discount when the factor is a number other than 1.
+    /// `exceptionThemes`: the themes whose title (with ":") goes into the same place of
+    /// `exceptions` (three entries; "" for none), chosen or not. False (the user told) when a
+    /// price that goes into the document is no number: nothing is appended then.
     bool collectLvSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent,
-                              const std::array<int16_t, 3>& exceptionThemes, QStringList& exceptions);
-    /// True when every price text is empty or a number; otherwise the user is told which is not.
-    bool pricesAreNumbers(const QStringList& prices) const;
+                              const std::vector<int16_t>& exceptionThemes, QStringList& exceptions);
     /// Runs the line's product read before anything is shown. When it throws, the user is told
     /// which unit and which value, and false comes back: nothing half-filled is shown.
     bool readProductData(const QString& designation, const std::function<void()>& read) const;
@@ -89,6 +87,7 @@ protected:
         QString conditions = QStringLiteral("verkaufsbedingungen");
         QString closingSpacer = QStringLiteral("Leer12");
         int closingBlanks = 46;
+        int wideBlanks = 66;
         static OfferFieldNames brine() {
             return {{QStringLiteral("Leer9")}, {QStringLiteral("Leer10")}, QStringLiteral("Verkaufsbedingungen"),
                     QStringLiteral("Leer11"), 0};
@@ -97,6 +96,12 @@ protected:
         static OfferFieldNames pumpCirculation() {
             OfferFieldNames names = brine();
             names.emptySpacers.prepend(QStringLiteral("Leer8"));
+            return names;
+        }
+        /// The condenser and dry-cooler offers: a narrower spacer after the notes.
+        static OfferFieldNames condenser() {
+            OfferFieldNames names = brine();
+            names.wideBlanks = 21;
             return names;
         }
     };
@@ -133,8 +138,8 @@ protected:
     /// date and page label, each label with its value from the report head. `offerNumberOpen`:
     /// the user may edit the offer number whatever its template says.
     void offerAddressBlock(bool offerNumberOpen = false);
-    /// The data sheet's table of variants and accessories (table 11: theme, designation,
-    /// variant text) at the input position, after a line break.
+    /// The data sheet's table of variants and accessories (theme, designation, variant text)
+    /// at the input position, after a line break; the air coolers' table is 11.
     void sheetSupplementTable(const Supplements& rows, int tableId = 11);
     /// What a line builds of its document.
     struct DocumentParts {
@@ -148,34 +153,33 @@ protected:
     /// cells could not be addressed. The offer's page indications follow its layout.
     void composeDocument(const Supplements& rows, bool sheet, const DocumentParts& parts);
     /// Keeps the record for the caller's answer and the chosen variants and accessories for the
-    /// project (`varZub` is created when missing), then shows the document. The condenser and
-    /// dry-cooler documents hand over the designations and their exception items too.
+    /// project (`varZub` is created when missing), then shows the document.
+    /// `exceptions`: the condensers' and dry coolers' exception themes; their supplement
+    /// designations go along (the answer names them beside the article).
     void publishDocument(int16_t viewId, std::shared_ptr<ReportRecord> record, const Supplements& rows,
                          std::shared_ptr<Cls_Var_Zub>& varZub, const QStringList* exceptions = nullptr);
+    /// Every table after `firstTable` in the document ends, row by row, where the sixth cell
+    /// of table `referenceTable` ends once that cell is `lastWidth` wide (twips).
+    void alignTableWidths(int referenceTable, int firstTable, int lastWidth);
     /// The page indication of the offer's first page.
     QString seitenAngabe(int16_t countvar) const;
     /// Once the offer is laid out: when it runs to more pages than its page indications count
     /// (a long unit description), they name the pages it really has.
     void seitenAngabeNachLayout(int16_t countvar);
+    /// Loads a line's template into the report window and fills its head: a locked blank field
+    /// and the logo in the head table's first cell, then the two company lines (the second
+    /// locked). A logo that could not be placed is added to `missingPictures`.
+    /// `logoAlways`: the logo whatever the report head says; `logoScaleY`: its height in per cent.
+    void templateHead(int16_t viewId, int16_t reportType, const QString& templateFile, QStringList& missingPictures,
+                      bool logoAlways = false, int logoScaleY = 100);
     /// Caller mode: the window writes the answer file when it saves and hands back.
     void prepareWindow(int16_t viewId, int16_t reportType);
-    /// The head of a unit document: the window prepared, the template loaded, a locked blank
-    /// field and the logo (when the head asks for it, or `logoAlways`) in the head table's first
-    /// cell, the two company lines. False when the logo was wanted and could not be placed.
-    bool unitDocumentHead(int16_t viewId, int16_t reportType, const QString& templateFile, bool logoAlways,
-                          int logoScaleY);
-
-    /// How a line's page 2 looks: the ids of its ten tables in the order they are inserted (head,
-    /// gap, offer data, reference, gap, title, gap, article, gap, supplement rows), and whether
-    /// every supplement row gets a line under it and one above the first (else only the last
-    /// row is underlined).
-    struct PageTwoLayout {
-        std::array<int, 10> tables{11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
-        bool lineUnderEveryRow = false;
-    };
-    PageTwoLayout m_pageTwo;
 
     Cls_Envirement* m_envt = nullptr;
+    /// The id of page 2's first table; its ten tables are numbered on from it, but for the head
+    /// table when a line gives it an id of its own (not 0).
+    int i_SeiteZweiTabelle = 11;
+    int i_SeiteZweiKopfTabelle = 0;
     QString s_SeitenAngabe;
     double d_ZubehoerSumme = 0;
     bool b_GesamtPreisAusDialog = false;

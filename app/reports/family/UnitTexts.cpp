@@ -32,13 +32,18 @@ QString convertedMm(const Cls_LineReportHelper& h, int16_t mm) {
     return formatted(h.AppControler->LoadUnitVal(double(mm), 2), h.AppControler->LoadUnitFormat(2), h.seps());
 }
 
-QString materialText(const Cls_LineReportHelper& h, const QString& code) {
+QString materialText(const Cls_LineReportHelper& h, const QString& code, bool withAlMg3) {
     static const std::pair<const char*, int16_t> materials[] = {{"Cu", 3086}, {"V4A", 3087}, {"St", 3088},
-                                                                 {"G", 3089},  {"Al", 3090},  {"Alb", 3091},
-                                                                 {"AlMg3", 3326}};
+                                                                 {"G", 3089},  {"Al", 3090},  {"Alb", 3091}};
     for (const auto& [name, id] : materials)
         if (code == QLatin1String(name)) return h.text(id);
+    if (withAlMg3 && code == QLatin1String("AlMg3")) return h.text(3326);
     return {};
+}
+
+QString dimensionText(const Cls_LineReportHelper& h, int16_t mm) {
+    if (mm == 0) return QStringLiteral(" - ");
+    return convertedMm(h, mm) + QStringLiteral(" ") + h.AppControler->LoadUnit(QStringLiteral("#2#"));
 }
 
 std::optional<QString> coolerFamily(const QString& designation, const Cls_Controler& controler,
@@ -57,6 +62,13 @@ std::optional<QString> coolerFamily(const QString& designation, const Cls_Contro
     for (int i = 0; i < count; ++i)
         if (families[i].first == first) return controler.LoadString(families[i].second);
     return std::nullopt;
+}
+
+std::optional<QString> condenserFamily(const QString& designation, const Cls_Controler& controler) {
+    // The radial condensers before the axial ones, which share the first letter.
+    if (designation.startsWith(QLatin1String("CJ"), Qt::CaseInsensitive)) return controler.LoadString(1122);
+    if (designation.startsWith(QLatin1Char('G'), Qt::CaseInsensitive)) return std::nullopt;
+    return coolerFamily(designation, controler, true);
 }
 
 int16_t soundDistance(const Cls_LineReportHelper& h, Cls_UserDataFilter& u, int16_t selectionId) {

@@ -45,12 +45,16 @@ inline ModeText modeTexts(ColumnModel* adapter) {
 }
 /// A length in mm in the user's unit system, with the unit's pattern.
 QString convertedMm(const Cls_LineReportHelper& h, int16_t mm);
-/// The language text of a material code; empty for an unknown code.
-QString materialText(const Cls_LineReportHelper& h, const QString& code);
-/// The cooler family text of a designation's first letter (with the condensers and dry coolers,
-/// "CG" before "C"); none for another letter.
+/// The language text of a material code; empty for an unknown code. `withAlMg3`: the
+/// condensers' fin alloy AlMg3 is known too.
+QString materialText(const Cls_LineReportHelper& h, const QString& code, bool withAlMg3 = false);
+/// The cooler family text of a designation's first letter; none for another letter.
 std::optional<QString> coolerFamily(const QString& designation, const Cls_Controler& controler,
                                     bool withCondensers = false);
+/// The family text of a condenser document: the air-cooler families, the radial condensers
+/// (designations beginning "CJ") and the axial ones ("C", "Y", "N"), without regard to case;
+/// none for another designation.
+std::optional<QString> condenserFamily(const QString& designation, const Cls_Controler& controler);
 /// The reference distance of the sound pressure level (the professional selection's own
 /// distance when it gives the sound as a pressure).
 int16_t soundDistance(const Cls_LineReportHelper& h, Cls_UserDataFilter& u, int16_t selectionId);
@@ -81,16 +85,26 @@ template <class Record> void currencyTexts(Record& d, const Cls_LineReportHelper
                      QStringLiteral(" %") + QStringLiteral(" ") + envt.Steuer();
 }
 
+/// A dimension in mm as the documents print it: converted with the length label, " - " when
+/// it is not given.
+QString dimensionText(const Cls_LineReportHelper& h, int16_t mm);
+
+/// The unit dimensions H, B, T, L and F as dimensionText gives them.
+template <class Record> void mainDimensionTexts(Record& d, const Cls_LineReportHelper& h) {
+    const std::pair<int16_t, QString*> letters[] = {{d.i_MassH, &d.s_MassH}, {d.i_MassB, &d.s_MassB},
+                                                    {d.i_MassT, &d.s_MassT}, {d.i_MassL, &d.s_MassL},
+                                                    {d.i_MassF, &d.s_MassF}};
+    for (const auto& [mm, text] : letters)
+        *text = dimensionText(h, mm);
+}
+
 /// The unit dimensions as converted texts with the length label, " - " for a missing one; the
 /// optional dimension Hv with its label.
 template <class Record> void dimensionTexts(Record& d, const Cls_LineReportHelper& h) {
     const QString suffix = QStringLiteral(" ") + h.AppControler->LoadUnit(QStringLiteral("#2#"));
-    const std::pair<int16_t, QString*> letters[] = {{d.i_MassH, &d.s_MassH}, {d.i_MassB, &d.s_MassB},
-                                                    {d.i_MassT, &d.s_MassT}, {d.i_MassL, &d.s_MassL},
-                                                    {d.i_MassF, &d.s_MassF}, {d.i_MassA, &d.s_MassA},
-                                                    {d.i_MassW, &d.s_MassW}};
-    for (const auto& [mm, text] : letters)
-        *text = mm != 0 ? convertedMm(h, mm) + suffix : QStringLiteral(" - ");
+    mainDimensionTexts(d, h);
+    d.s_MassA = dimensionText(h, d.i_MassA);
+    d.s_MassW = dimensionText(h, d.i_MassW);
     if (d.i_MassHV != 0) {
         d.s_BHv = QStringLiteral("Hv  = ");
         d.s_MassHv = convertedMm(h, d.i_MassHV) + suffix;

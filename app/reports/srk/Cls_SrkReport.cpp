@@ -26,10 +26,9 @@ const QString kCrLf = QStringLiteral("\r\n");
 } // namespace
 
 Cls_SrkReport::Cls_SrkReport() : Cls_LineReport(std::make_unique<Cls_SrkReportHelper>()) {
-    // Page 2 of the offer: its own table ids, every supplement row underlined, so the total
-    // row stands between two lines.
-    m_pageTwo.tables = {50, 41, 42, 43, 44, 45, 46, 47, 48, 49};
-    m_pageTwo.lineUnderEveryRow = true;
+    // Page 2 of the offer: its head is table 50, the others 41 to 49 (the template holds 40).
+    i_SeiteZweiTabelle = 40;
+    i_SeiteZweiKopfTabelle = 50;
 }
 Cls_SrkReport::~Cls_SrkReport() = default;
 
@@ -38,7 +37,7 @@ Cls_SrkReportHelper& Cls_SrkReport::srkHelper() const {
 }
 
 QString Cls_SrkReport::GetMaterial(const QString& code) const {
-    return frimo::report::materialText(helper(), code);
+    return frimo::report::materialText(helper(), code, true);
 }
 
 QString Cls_SrkReport::getAnschlussSeite(const RecordSet& row) const {
@@ -67,7 +66,7 @@ bool Cls_SrkReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     b_GesamtPreisAusDialog = false;
     Supplements rows;
     using M = Cls_VarZubSetLv;
-    if (!collectLvSupplements(rows, reptyp, d.s_Rabatt, {M::i_AnFlansch, M::i_KorrSchu, -1}, m_exceptions))
+    if (!collectLvSupplements(rows, reptyp, d.s_Rabatt, {M::i_AnFlansch, M::i_KorrSchu}, m_exceptions))
         return false;
     if (b_GesamtPreisAusDialog)
         d.d_GesamtPreis = dialogNumber(QStringLiteral("tf_GesamtPreis"));
@@ -115,8 +114,7 @@ void Cls_SrkReport::GenerateGeraeteHeader(int16_t countvar) {
     Cls_SrkReportHelper& h = srkHelper();
     h.FormatData(*m_data);
     // The data sheet shows the logo whatever the report head says.
-    if (!unitDocumentHead(D::I_RKL, D::I_GERAETEBLATT, m_envt->env().S_SRK_GERAETEBLATT, true, 90))
-        m_missingPictures << m_envt->WertLogoPfad;
+    templateHead(D::I_RKL, D::I_GERAETEBLATT, m_envt->env().S_SRK_GERAETEBLATT, m_missingPictures, true, 90);
     h.setPageLayout(D::I_GERAETEBLATT, D::I_RKL);
 }
 
@@ -125,8 +123,7 @@ void Cls_SrkReport::GenerateAngebotHeader(int16_t countvar) {
     h.HoleWaehrungsDaten(*m_data, *m_envt);
     h.FormatData(*m_data);
     s_SeitenAngabe = seitenAngabe(countvar);
-    if (!unitDocumentHead(D::I_RKL, D::I_ANGEBOTSBLATT, m_envt->env().S_SRK_ANGEBOTSBLATT, false, 90))
-        m_missingPictures << m_envt->WertLogoPfad;
+    templateHead(D::I_RKL, D::I_ANGEBOTSBLATT, m_envt->env().S_SRK_ANGEBOTSBLATT, m_missingPictures, false, 90);
     offerAddressBlock();
     h.document().setFieldChangeable(false);
     h.setPageLayout(D::I_ANGEBOTSBLATT, D::I_RKL);

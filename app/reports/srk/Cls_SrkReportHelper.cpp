@@ -79,7 +79,7 @@ void Cls_SrkReportHelper::FormatData(Cls_SrkReportdata& d) const {
 }
 
 void Cls_SrkReportHelper::GeraeteAbMass(Cls_SrkReportdata& d) const {
-    frimo::report::dimensionTexts(d, *this);
+    frimo::report::mainDimensionTexts(d, *this);
 }
 
 void Cls_SrkReportHelper::HoleWaehrungsDaten(Cls_SrkReportdata& d, Cls_Envirement& envt) const {

@@ -72,10 +72,9 @@ public:
     // Fan.
     QVariant i_FLDurchm;
     QString s_Geblaese, s_Schutzart, s_Spannung, s_FLDurchm, s_SchutzA;
-    // Dimensions (mm as stored, 0 when none) and their texts; A, W and Hv are not dry-cooler
-    // dimensions and stay 0.
-    int16_t i_MassB = 0, i_MassH = 0, i_MassT = 0, i_MassL = 0, i_MassF = 0, i_MassA = 0, i_MassW = 0, i_MassHV = 0;
-    QString s_MassB, s_MassH, s_MassT, s_MassL, s_MassF, s_MassA, s_MassW, s_MassHv, s_BHv;
+    // Dimensions (mm as stored, 0 when none) and their texts.
+    int16_t i_MassB = 0, i_MassH = 0, i_MassT = 0, i_MassL = 0, i_MassF = 0;
+    QString s_MassB, s_MassH, s_MassT, s_MassL, s_MassF;
     int16_t i_MassE1 = 0, i_MassE2 = 0, i_MassE3 = 0, i_MassE4 = 0;
     int16_t i_PackMassT = 0, i_PackMassB = 0, i_PackMassH = 0;
     int16_t i_AnzFuesse = 0;

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace frimo {
+/// The condenser documents and the condenser block of the answer file.
+void registerAlvReports();
+}

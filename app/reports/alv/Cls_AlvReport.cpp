@@ -1,0 +1,159 @@
+#include "reports/alv/Cls_AlvReport.h"
+
+#include "reports/alv/Cls_AlvReportHelper.h"
+#include "reports/alv/Cls_AlvReportdata.h"
+
+#include "FrmDatenblatt.h"
+#include "ReportDocument.h"
+#include "ReportText.h"
+#include "UnitTexts.h"
+
+#include "core/Cls_Controler.h"
+#include "core/MessageBox.h"
+#include "core/SelectionWindow.h"
+#include "core/db/RecordSet.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "projects/variants/Cls_VarZubSetLv.h"
+#include "projects/variants/Cls_Var_Zub.h"
+#include "projects/variants/Form_Varianten_LV.h"
+#include "selection/alv/CLS_AlvSet.h"
+
+namespace {
+using D = Cls_Definitions;
+using M = Cls_VarZubSetLv;
+const QString kCrLf = QStringLiteral("\r\n");
+/// Text id of the refusal when the product data of the unit cannot be read (shared).
+constexpr int16_t I_MsgProduktdaten = 3901;
+/// The tables the body and the alignment address.
+constexpr int kAlignmentStart = -32766;
+constexpr int kWidthReference = 31;
+} // namespace
+
+Cls_AlvReport::Cls_AlvReport() : Cls_LineReport(std::make_unique<Cls_AlvReportHelper>()) {
+    i_SeiteZweiTabelle = 51;
+}
+Cls_AlvReport::~Cls_AlvReport() = default;
+
+Cls_AlvReportHelper& Cls_AlvReport::alvHelper() const {
+    return static_cast<Cls_AlvReportHelper&>(helper());
+}
+
+QString Cls_AlvReport::GetMaterialText(const QString& code) const {
+    return frimo::report::materialText(helper(), code, true);
+}
+
+bool Cls_AlvReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t reptyp) {
+    if (AppControler == nullptr || selection == nullptr) return false;
+    Cls_Controler& c = *AppControler;
+    Cls_AlvReportHelper& h = alvHelper();
+    m_data = std::make_shared<Cls_AlvReportdata>();
+    Cls_AlvReportdata& d = *m_data;
+    m_envt = &c.GetEnvt();
+    const frimo::Separators seps = h.seps();
+    m_missingPictures.clear();
+
+    // The window's result set (that of a search for the unit alone when it made one).
+    if (SelectionWindow* window = c.getView(D::I_VFL); window != nullptr)
+        d.AlvSet = std::dynamic_pointer_cast<CLS_AlvSet>(window->getData());
+    d.seps = seps;
+    d.s_GeraeteBez = row.name;
+    const auto discount = frimo::parseLocaleNumber(m_envt->RabattFaktor(), seps);
+    d.s_Rabatt = discount ? frimo::report::plain((1 - *discount) * 100, seps) : QString();
+
+    d_ZubehoerSumme = 0;
+    b_GesamtPreisAusDialog = false;
+    Supplements rows;
+    QStringList exceptions;
+    // The corrosion protection's title stands in the second exception place.
+    if (!collectLvSupplements(rows, reptyp, d.s_Rabatt, {-1, M::i_KorrSchu}, exceptions)) return false;
+    if (b_GesamtPreisAusDialog)
+        d.d_GesamtPreis = dialogNumber(QStringLiteral("tf_GesamtPreis"));
+    else if (reptyp != D::I_GERAETEBLATT)
+        // Without a total in the dialog the offer prices the unit at the chosen row's price.
+        d.d_GesamtPreis = row.GeraetePreis;
+    d.s_VarZubehoer = rows.countvar >= 1 ? h.text(3072) : QString();
+    d.s_ProduktHinweis = h.text(3073);
+    d.s_Hinweise = h.text(3074) + kCrLf + h.text(3075) + kCrLf + h.text(3076);
+    h.UserDataHolen(d, c.UserData());
+
+    // The chosen fan and corrosion protection; 1 is the unit's own.
+    int16_t corrosion = 1;
+    int16_t fan = 1;
+    if (auto* dialog = dynamic_cast<Form_Varianten_LV*>(ViewVarianten); dialog != nullptr) {
+        if (const std::shared_ptr<M> model = dialog->getVarZubSetLv()) {
+            fan = model->getValueBezId(M::i_Vent, model->getSelectedValueId(M::i_Vent));
+            corrosion = model->getValueBezId(M::i_KorrSchu, model->getSelectedValueId(M::i_KorrSchu));
+        }
+    }
+
+    // The product data are read before anything is shown; report windows already open stay.
+    const QString mode = selection->value(QStringLiteral("Betriebsart")).toString();
+    m_dao.AppControler = AppControler;
+    try {
+        m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, *selection, {row.name, mode, mode});
+    } catch (const std::exception& error) {
+        c.ShowMsgbox(h.text(I_MsgProduktdaten).replace(QStringLiteral("%1"), d.s_GeraeteBez) + kCrLf +
+                         QString::fromStdString(error.what()),
+                     frimo::kStyleExclamation);
+        return false;
+    }
+    if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
+
+    const bool sheet = reptyp == D::I_GERAETEBLATT;
+    composeDocument(rows, sheet,
+                    {[&] { sheet ? GenerateGeraeteHeader(rows.countvar) : GenerateAngebotHeader(rows.countvar); },
+                     [&] { GenerateCommonBody(sheet ? -32765 : -32764); },
+                     [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
+    ReportDocument& doc = h.document();
+    alignTableWidths(kWidthReference, kAlignmentStart, int(0.204f * float(doc.pageWidth())));
+    publishDocument(D::I_VFL, m_data, rows, VarZub, &exceptions);
+    if (!m_missingPictures.isEmpty())
+        c.ShowMsgbox(h.text(I_MsgBildFehlt).replace(QStringLiteral("%1"), m_missingPictures.join(QStringLiteral(", "))),
+                     frimo::kStyleInformation);
+    return true;
+}
+
+void Cls_AlvReport::GenerateGeraeteHeader(int16_t countvar) {
+    (void)countvar;
+    templateHead(D::I_VFL, D::I_GERAETEBLATT, m_envt->env().S_ALV_GERAETEBLATT, m_missingPictures);
+    alvHelper().setPageLayout(D::I_GERAETEBLATT, D::I_VFL);
+}
+
+void Cls_AlvReport::GenerateAngebotHeader(int16_t countvar) {
+    alvHelper().HoleWaehrungsDaten(*m_data, *m_envt);
+    s_SeitenAngabe = seitenAngabe(countvar);
+    templateHead(D::I_VFL, D::I_ANGEBOTSBLATT, m_envt->env().S_ALV_ANGEBOTSBLATT, m_missingPictures);
+    offerAddressBlock();
+    alvHelper().document().setFieldChangeable(false);
+    alvHelper().setPageLayout(D::I_ANGEBOTSBLATT, D::I_VFL);
+}
+
+void Cls_AlvReport::GenerateGeraeteFooter(const Supplements& rows) {
+    Cls_AlvReportHelper& h = alvHelper();
+    ReportDocument& doc = h.document();
+    h.SetField(QStringLiteral("Ausfuehrungshinweise"), m_data->s_Hinweise);
+    h.SetField(QStringLiteral("WertBemerkungen"), m_envt->WertBemerkung);
+    h.SetField(QStringLiteral("Leer9"), QStringLiteral(" "));
+    h.SetField(QStringLiteral("NewHead"), m_data->s_VarZubehoer);
+    // The table of variants and accessories goes where the placeholder stands.
+    h.SetField(QStringLiteral("Leer10"), QStringLiteral(" "));
+    doc.setFieldChangeable(true);
+    doc.setBold(false);
+    doc.setFontSize(8);
+    doc.setSelectedText(kCrLf);
+    if (rows.countvar < 1) {
+        doc.setSelectedText(kCrLf);
+        doc.setFieldChangeable(false);
+        return;
+    }
+    sheetSupplementTable(rows, 21);
+}
+
+void Cls_AlvReport::GenerateAngebotFooter(Supplements& rows) {
+    OfferValues values = offerValuesOf(*m_data);
+    values.s_GeraeteArtNr = m_data->s_GeraeteArtNr;
+    values.fields = OfferFieldNames::condenser();
+    offerFooter(rows, values);
+}

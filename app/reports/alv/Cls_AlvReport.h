@@ -1,0 +1,67 @@
+#pragma once
+// Cls_AlvReport: the data sheet and the offer of a condenser rated with one refrigerant
+// circuit. The window creates one per request; it gathers the variants and accessories chosen
+// in the condenser accessories dialog, the user's inputs and the unit's product data and
+// operating points into its record, fills a new report window from the line's template, lines
+// the tables up, hands record and supplement lines to the controller and shows the window.
+
+#include "Cls_LineReport.h"
+
+#include "reports/alv/Cls_DAO_AlvReport.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class Cls_AlvReportHelper;
+class Cls_AlvReportdata;
+class Cls_Var_Zub;
+
+class Cls_AlvReport : public Cls_LineReport {
+public:
+    Cls_AlvReport();
+    ~Cls_AlvReport() override;
+
+    bool DatenBlattAusfuellen(const ReportRowValues& row, int16_t reptyp) override;
+
+    void GenerateGeraeteHeader(int16_t countvar);
+    void GenerateGeraeteFooter(const Supplements& rows);
+    void GenerateAngebotHeader(int16_t countvar);
+    void GenerateAngebotFooter(Supplements& rows);
+    /// The body both documents share; `txTableCoolerType` is the table that takes the
+    /// certification mark (-32765 in the data sheet, -32764 in the offer).
+    void GenerateCommonBody(int16_t txTableCoolerType);
+
+    /// The language text of a material code; empty for an unknown one.
+    QString GetMaterialText(const QString& code) const;
+    /// The inlet and outlet texts: the catalogue's size, or (none there) circuit 1's of the
+    /// chosen row ("2x22" for two inlets); "* " behind both when circuit 1 has several inlets.
+    struct Connections {
+        QString inlet, outlet;
+        bool severalInlets = false;
+    };
+    Connections connectionTexts(const Cls_AlvReportdata& data) const;
+    /// The note under the materials: stainless connection ends for stainless tubes with
+    /// ammonia, then the two-circuit note when circuit 1 has several inlets.
+    QString connectionNote(const Cls_AlvReportdata& data, bool severalInlets) const;
+
+    /// The end dimensions E1 to E4 that are given, "; " between them; a line break after all four.
+    QString endDimensionText(const Cls_AlvReportdata& data) const;
+    /// The packing height, width and depth that are given, each with the packing word.
+    QString packingText(const Cls_AlvReportdata& data) const;
+
+    /// The record of this request (also what the controller keeps as the condenser record).
+    const std::shared_ptr<Cls_AlvReportdata>& record() const { return m_data; }
+    Cls_AlvReportHelper& alvHelper() const;
+    /// Pictures (logo, drawings, mark) that could not be placed; the user is told afterwards.
+    const QStringList& missingPictures() const { return m_missingPictures; }
+
+    /// Text id of the note naming the pictures left out.
+    static constexpr int16_t I_MsgBildFehlt = 3830;
+
+private:
+    std::shared_ptr<Cls_AlvReportdata> m_data;
+    std::shared_ptr<Cls_Var_Zub> VarZub;
+    Cls_DAO_AlvReport m_dao;
+    QStringList m_missingPictures;
+};

@@ -1,0 +1,111 @@
+// The condenser block of the answer file to the ordering system: one circuit (inlet and outlet
+// without numbers) and three circuits (strands, inlet and outlet per circuit, the circuit count
+// last), the corrosion protection as exception theme with its designation, and the answer
+// before any condenser document.
+
+#include "AlvReportFixture.h"
+
+#include "AnswerFile.h"
+#include "DocumentDump.h"
+
+#include "projects/variants/Cls_Var_Zub.h"
+#include "reports/alv/AlvReports.h"
+
+namespace {
+
+using D = Cls_Definitions;
+
+class AlvAnswer : public AlvReportBase {
+protected:
+    static void SetUpTestSuite() {
+        AlvReportBase::SetUpTestSuite();
+        frimo::registerAlvReports();
+    }
+
+    /// A caller start on the condenser: language and cooler type of the parameter file, the
+    /// duty of `circuits` circuits, the sound settings and the series of the search.
+    void callerStart(int16_t circuits) {
+        Cls_Controler& c = *controller;
+        c.Auswahlkriterien.setsprache(QStringLiteral("DE"));
+        c.Auswahlkriterien.setKuehlerTyp(QStringLiteral("liquefier"));
+        Cls_UserDataFilter& u = c.UserData();
+        u.setTypauswahl(D::I_VFL);
+        u.KreislaufAnz = circuits;
+        QStringList refrigerants, airs;
+        QVector<double> tcs, hots, qcs;
+        for (int k = 0; k < circuits; ++k) {
+            refrigerants << QStringLiteral("R404A");
+            airs << QStringLiteral("25");
+            tcs << 40.5;
+            hots << 70;
+            qcs << 20;
+        }
+        u.setsKaeltemittelAlv(refrigerants);
+        u.setLufteintrittAlv(airs);
+        u.setVerfluessigerTemp(tcs);
+        u.setHeissgasTemp(hots);
+        u.setKaelteleistungAlv(qcs);
+        u.sKaeltemittel = QStringLiteral("R404A");
+        u.Lufteintritt = QStringLiteral("25");
+        u.VerdampfTemp = 40.5;
+        u.Kaelteleistung = 20.0 * circuits;
+        u.setModLpaLwa(D::i_Lpa);
+        QVariant lwa = 80, lpa = 45.5;
+        u.LetGeraeteDaten(3, lwa);
+        u.LetGeraeteDaten(5, lpa);
+        u.setSchallentf(10);
+        u.setActiveBtns({"CQV", "CQH", "", "YQV"});
+    }
+
+    /// The record of a document of unit 6110210 on row 1 of a set whose circuits have the
+    /// strands 4, 3, 2, inlets 22, 18, 16 and outlets 18, 16, 12.
+    void documentMade() {
+        addRow({"CQV 2-02D", "Dreieck"});
+        set->setStraenge({4, 3, 2, 0, 0, 0, 0, 0}, 1);
+        set->setEing({22, 18, 16, 0, 0, 0, 0, 0}, 1);
+        set->setAusg({18, 16, 12, 0, 0, 0, 0, 0}, 1);
+        auto record = newRecord();
+        record->s_GeraeteArtNr = QStringLiteral("6110210");
+        record->i_VerDampfID = 1;
+        controller->setReportData(D::I_VFL, record);
+        // Feet, the corrosion protection (the exception theme) and the total line.
+        auto lines = std::make_shared<Cls_Var_Zub>();
+        const QString total = text(3062) + "\r\n" + text(3072);
+        lines->setCounter(3);
+        lines->setThemes({"Füße:", "Korrosionsschutz:", total});
+        lines->setBezGeraet({"Füße 400 mm", "Lamellen epoxidbeschichtet", " "});
+        lines->setBezVariante({"T1214", "2 x 6110210-K61", " "});
+        lines->setBezAusnahme({"", "Korrosionsschutz:", ""});
+        controller->Varianten_Zubehoer = lines;
+    }
+
+    QString answer() {
+        QString text =
+            frimo::answer::buildAnswer(*controller, QStringLiteral("A_dateiname=angebot.rtf\r\nA_dateipfad=/tmp/angebot.rtf"));
+        return text.replace("\r\n", "\n") + QLatin1Char('\n');
+    }
+};
+
+TEST_F(AlvAnswer, OneAndThreeCircuitsMatchTheirGoldenFiles) {
+    const struct {
+        const char* name;
+        int16_t circuits;
+    } cases[] = {{"answer_one_circuit", 1}, {"answer_three_circuits", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(D::I_Sp_D);
+        callerStart(c.circuits);
+        documentMade();
+        docdump::expectGolden(QLatin1String(c.name), answer());
+    }
+}
+
+TEST_F(AlvAnswer, BeforeAnyCondenserDocument) {
+    callerStart(1);
+    QString parameters, results;
+    frimo::answer::buildAnswer(*controller, QString(), &parameters, &results);
+    EXPECT_TRUE(parameters.contains("\r\nP_devicetype=4\r\nP_refrigerant=R404A\r\n")) << parameters.toStdString();
+    EXPECT_EQ(results, "A_article=\r\nA_circuits=1");
+}
+
+} // namespace

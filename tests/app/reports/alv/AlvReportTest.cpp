@@ -1,0 +1,304 @@
+// The condenser data sheet and offer of one circuit on the demo catalogue, made as the user
+// makes them (search, chosen row, accessories dialog, its document buttons): documents compared
+// field by field with golden files, the body's texts, and the faults mended on the way (a
+// discount factor of 1 written otherwise, a price that is no number, an offer without a
+// dialog total, earlier report windows closed, page 2 after a real page break).
+
+#include "AlvWindowFixture.h"
+
+#include "reports/alv/Cls_AlvReport.h"
+#include "reports/alv/Cls_AlvReportHelper.h"
+
+#include "ReportPdf.h"
+
+#include "core/ReportWindow.h"
+#include "projects/variants/Cls_Var_Zub.h"
+#include "selection/alv/CLS_AlvSet.h"
+
+#include <QDir>
+
+namespace {
+
+using D = Cls_Definitions;
+
+/// The condenser report as registered, keeping what it could not fill when it goes.
+class KeepingReport : public Cls_AlvReport {
+public:
+    static inline QStringList missing, pictures;
+    ~KeepingReport() override {
+        missing = helper().missingFields();
+        pictures = missingPictures();
+    }
+};
+
+const std::initializer_list<int> kTables = {-32768, -32765, -32764, -32766, 31, 21, 51, 52, 53,
+                                            54,     55,     56,     57,     58, 59, 60};
+
+class AlvReport : public AlvDocuments {
+protected:
+    void SetUp() override {
+        AlvDocuments::SetUp();
+        frimo::components().lineReport[D::I_VFL] = [] { return std::make_unique<KeepingReport>(); };
+        KeepingReport::missing.clear();
+        KeepingReport::pictures.clear();
+    }
+    void TearDown() override {
+        frimo::registerAlvReports();
+        AlvDocuments::TearDown();
+    }
+    /// The search, the demo unit chosen, its accessories dialog open.
+    void ready() {
+        search();
+        ASSERT_TRUE(choose("CQV 2-02D")) << messages().join(" | ").toStdString();
+        controller->UserData().setSchallentf(10);
+        openDialog();
+    }
+    static QString fieldText(ReportDocument& doc, const QString& name) {
+        for (int id = doc.nextField(0); id != 0; id = doc.nextField(id))
+            if (doc.fieldName(id) == name) {
+                doc.setCurrentField(id);
+                return doc.fieldText();
+            }
+        return QStringLiteral("<none>");
+    }
+};
+
+TEST_F(AlvReport, DocumentsMatchTheirGoldenDumps) {
+    struct Case {
+        const char* name;
+        bool offer;
+        int options; ///< 0 none, 1 feet, 3 feet, receiver and corrosion protection
+        const char* currency;
+        const char* discount;
+        const char* tax;
+        int16_t language = D::I_Sp_D;
+    };
+    const Case cases[] = {
+        {"sheet_no_options", false, 0, "EUR", "1", ""},
+        {"sheet_options", false, 3, "EUR", "1", ""},
+        {"offer_countvar1", true, 0, "EUR", "1", "0,19"},
+        {"offer_countvar2", true, 1, "EUR", "1", ""},
+        {"offer_countvar4_discount", true, 3, "EUR", "0,75", "0,19"},
+        {"offer_countvar2_no_currency", true, 1, "", "0,75", "0,19"},
+        {"offer_english", true, 1, "EUR", "0,95", "0,19", D::I_Sp_E},
+        {"sheet_english", false, 0, "EUR", "1", "", D::I_Sp_E},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (controller->i_spracheflag != c.language) open(c.language);
+        ready();
+        // The search takes the stored price settings; the case's come after it.
+        Cls_Envirement& e = controller->Envirement();
+        e.setWaehrung(QLatin1String(c.currency));
+        e.setRabattFaktor(QLatin1String(c.discount));
+        e.setSteuer(QStringLiteral("MwSt."));
+        e.setSteuerFaktor(QLatin1String(c.tax));
+        if (c.options >= 1) chooseEntry("check_Fuss", "Combo_fuesse");
+        if (c.options >= 3) {
+            chooseEntry("check_Samm", "Combo_rb300");
+            chooseEntry("check_KorrSchu", "Combo_korros");
+        }
+        ReportDocument* doc = document(c.offer);
+        ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
+        EXPECT_TRUE(KeepingReport::missing.isEmpty()) << KeepingReport::missing.join(", ").toStdString();
+        EXPECT_TRUE(KeepingReport::pictures.isEmpty()) << KeepingReport::pictures.join(", ").toStdString();
+        docdump::expectGolden(QLatin1String(c.name), docdump::dump(*doc, kTables));
+        // The offer's page indication names the pages it has; page 2 begins a page of its own.
+        if (c.offer) {
+            const int pages = doc->pageCount();
+            EXPECT_EQ(pages, c.options >= 1 ? 2 : 1);
+            EXPECT_EQ(fieldText(*doc, "WSeite"), " " + text(c.options >= 1 ? 2159 : 2158));
+        }
+        // The two views and the certification mark.
+        EXPECT_EQ(int(doc->pictures().size()), 3);
+        if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); !folder.isEmpty()) {
+            EXPECT_TRUE(exportPdf(*doc, QDir(folder).filePath(QLatin1String(c.name) + ".pdf")));
+        }
+    }
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();
+}
+
+TEST_F(AlvReport, CertifiedUnitShowsItsMarkAndTablesEndAtOneEdge) {
+    ready();
+    ReportDocument* doc = document(false);
+    ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
+    EXPECT_EQ(doc->tableCellAttribute(-32765, 1, 1, ReportDocument::CellWidth), 500.0);
+    EXPECT_EQ(doc->tableCellAttribute(-32765, 1, 2, ReportDocument::CellWidth), 9300.0);
+    // Every table after the design data ends where the technical data's sixth cell ends, which
+    // is a fifth of the page wide.
+    auto rightEdge = [doc](int table, int row) {
+        double x = 0;
+        for (int c = 1; c <= doc->tableSize(table)->second; ++c)
+            x += doc->tableCellAttribute(table, row, c, ReportDocument::CellWidth).value_or(0);
+        return x;
+    };
+    const double edge = rightEdge(31, 1);
+    EXPECT_NEAR(*doc->tableCellAttribute(31, 1, 6, ReportDocument::CellWidth), 0.204 * doc->pageWidth(), 1.0);
+    const std::vector<int> tables = doc->tableIds();
+    auto start = std::find(tables.begin(), tables.end(), -32766);
+    ASSERT_NE(start, tables.end());
+    int aligned = 0;
+    for (auto it = start + 1; it != tables.end(); ++it)
+        for (int r = 1; r <= doc->tableSize(*it)->first; ++r, ++aligned)
+            EXPECT_NEAR(rightEdge(*it, r), edge, 1.0) << "table " << *it << " row " << r;
+    EXPECT_GT(aligned, 10);
+}
+
+// A discount factor written "1,0" is no discount: the total line of page 2 says so too.
+TEST_F(AlvReport, DiscountFactorOfOneInAnyWritingIsNoDiscount) {
+    ready();
+    Cls_Envirement& e = controller->Envirement();
+    e.setRabattFaktor(QStringLiteral("1,0"));
+    e.setSteuer(QStringLiteral("MwSt."));
+    e.setSteuerFaktor(QString());
+    chooseEntry("check_Fuss", "Combo_fuesse");
+    ReportDocument* doc = document(true);
+    ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
+    EXPECT_EQ(doc->tableCellText(60, 2, 3), " ");
+    EXPECT_EQ(fieldText(*doc, "GesamtPreisRabatt"), text(1084) + " MwSt.");
+}
+
+// A price that is no number stops the request before anything is made.
+TEST_F(AlvReport, PriceThatIsNoNumberMakesNoDocument) {
+    ready();
+    chooseEntry("check_Fuss", "Combo_fuesse");
+    auto model = dialog->getVarZubSetLv();
+    model->setValuePreis(Cls_VarZubSetLv::i_Fuss, model->getSelectedValueId(Cls_VarZubSetLv::i_Fuss), "12x");
+    const auto before = controller->reportData(D::I_VFL);
+    EXPECT_EQ(document(true), nullptr);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].text.contains("12x")) << boxes.boxes[0].text.toStdString();
+    EXPECT_EQ(controller->reportData(D::I_VFL), before);
+}
+
+// Without a total from the dialog the offer prices the unit at its row's price, and the
+// supplement list has no total line.
+TEST_F(AlvReport, OfferWithoutDialogTotalPricesTheRow) {
+    search();
+    ASSERT_TRUE(choose("CQV 2-02D"));
+    const double price = window->currentRowValue("preis").toDouble();
+    ASSERT_GT(price, 0);
+    auto* model = qobject_cast<RecordSetModel*>(window->DataGrid1()->model());
+    RecordSet& rows = model->recordSet();
+    rows.moveToRowIndex(window->DataGrid1()->currentIndex().row());
+    Cls_AlvReport report;
+    report.SetControler(controller.get());
+    report.SetAppcontrolerToHelper();
+    report.selection = &rows;
+    ReportRowValues values;
+    values.name = "CQV 2-02D";
+    values.GeraetePreis = price;
+    ReportWindow::defaultInstance().SetReportTypId(D::I_ANGEBOTSBLATT);
+    ASSERT_TRUE(report.DatenBlattAusfuellen(values, D::I_ANGEBOTSBLATT)) << messages().join(" | ").toStdString();
+    ReportDocument& doc = report.window()->document();
+    const QString money = frimo::formatNumber(price, "0.00", controller->GetEnvt().separators());
+    EXPECT_EQ(fieldText(doc, "WGeraetePreis1"), money);
+    EXPECT_EQ(fieldText(doc, "WGesamtPreis1"), money);
+    EXPECT_EQ(fieldText(doc, "WZubehoerPreis1"), " - ");
+}
+
+// A new document leaves the report windows already open as they are.
+TEST_F(AlvReport, EarlierReportWindowsStayOpen) {
+    ready();
+    ASSERT_NE(document(false), nullptr);
+    openDialog();
+    ASSERT_NE(document(true), nullptr);
+    EXPECT_EQ(FrmDatenblatt::openReportWindows().size(), 2u);
+}
+
+TEST_F(AlvReport, RecordKeptForTheCaller) {
+    ready();
+    chooseEntry("check_KorrSchu", "Combo_korros");
+    ASSERT_NE(document(true), nullptr) << messages().join(" | ").toStdString();
+    const auto d = record();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->s_GeraeteArtNr, "6110210");
+    EXPECT_GE(d->i_VerDampfID, 1);
+    EXPECT_TRUE(d->AlvSet);
+    // The corrosion protection's title is the exception theme; its line names the designation.
+    const auto varZub = controller->Varianten_Zubehoer;
+    ASSERT_TRUE(varZub);
+    EXPECT_EQ(varZub->bezAusnahme().value(1), dialog->getVarZubSetLv()->getThemeItem(Cls_VarZubSetLv::i_KorrSchu) + ":");
+    EXPECT_EQ(varZub->bezGeraet().value(0),
+              dialog->getVarZubSetLv()->getValueBez(Cls_VarZubSetLv::i_KorrSchu,
+                                                    dialog->getVarZubSetLv()->getSelectedValueId(Cls_VarZubSetLv::i_KorrSchu)));
+}
+
+// The body's texts that the demo unit does not show.
+TEST_F(AlvReport, ConnectionsNotesAndDimensions) {
+    Cls_AlvReport report;
+    report.SetControler(controller.get());
+    report.SetAppcontrolerToHelper();
+    const QString mm = controller->LoadUnit("#2#");
+    auto set = std::make_shared<CLS_AlvSet>();
+    AlvItem item = CLS_AlvSet::placeholder();
+    item.typ = QStringLiteral("CQV 2-02D");
+    set->addItem(item);
+    set->setTceff(QVector<float>(8, 40.0f), 1, false);
+    set->setEing({22, 0, 0, 0, 0, 0, 0, 0}, 1);
+    set->setEingAnz({2, 0, 0, 0, 0, 0, 0, 0}, 1);
+    set->setAusg({28, 0, 0, 0, 0, 0, 0, 0}, 1);
+    set->setAusgAnz({1, 0, 0, 0, 0, 0, 0, 0}, 1);
+    Cls_AlvReportdata d;
+    d.AlvSet = set;
+    d.i_VerDampfID = 1;
+    // No connection in the catalogue: circuit 1's two inlets; both texts marked.
+    d.d_AnschlussEin = -1;
+    d.d_AnschlussAUS = -1;
+    auto c = report.connectionTexts(d);
+    EXPECT_EQ(c.inlet, "2x22* ");
+    EXPECT_EQ(c.outlet, "28* ");
+    // The catalogue's size wins, the mark stays.
+    d.d_AnschlussEin = 35;
+    d.s_AnschlussEin = "35";
+    c = report.connectionTexts(d);
+    EXPECT_EQ(c.inlet, "35* ");
+    // Stainless tubes with ammonia and two inlets: both notes, one under the other.
+    d.s_MatRohr = "V4A ";
+    d.s_Kaeltem = "R717";
+    EXPECT_EQ(report.connectionNote(d, true), text(3092) + "\r\n" + text(3315));
+    EXPECT_EQ(report.connectionNote(d, false), text(3092));
+    d.s_Kaeltem = "R404A";
+    EXPECT_EQ(report.connectionNote(d, false), "");
+    // End dimensions: a line break after all four, none after fewer.
+    d.i_MassE1 = 1350;
+    d.i_MassE3 = 2300;
+    EXPECT_EQ(report.endDimensionText(d), " E1 = 1350 " + mm + ";  E3 = 2300 " + mm);
+    d.i_MassE2 = 500;
+    d.i_MassE4 = 600;
+    EXPECT_TRUE(report.endDimensionText(d).endsWith("600 " + mm + "\r\n"));
+    // Packing: only the depth given.
+    d.i_PackMassT = 2550;
+    EXPECT_EQ(report.packingText(d), " " + text(3070) + " T =2550 " + mm + " ");
+    // Materials.
+    EXPECT_EQ(report.GetMaterialText("AlMg3"), text(3326));
+    EXPECT_EQ(report.GetMaterialText("alb"), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AlvReport, Screenshots) {
+    // Pictures of the report windows to look at, written only when a folder is given.
+    const QString folder = qEnvironmentVariable("FRIMO_SHOT_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "FRIMO_SHOT_DIR not set";
+    const struct {
+        const char* name;
+        bool offer;
+        int16_t language;
+    } shots[] = {{"alv_sheet_de", false, D::I_Sp_D}, {"alv_offer_de", true, D::I_Sp_D}, {"alv_offer_en", true, D::I_Sp_E}};
+    for (const auto& shot : shots) {
+        open(shot.language);
+        ready();
+        chooseEntry("check_Fuss", "Combo_fuesse");
+        ASSERT_NE(document(shot.offer), nullptr) << messages().join(" | ").toStdString();
+        FrmDatenblatt* form = FrmDatenblatt::openReportWindows().back();
+        form->resize(1000, 900);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(folder + "/" + shot.name + ".png")) << shot.name;
+        EXPECT_TRUE(window->grab().save(folder + "/" + shot.name + "_window.png")) << shot.name;
+    }
+}
+
+} // namespace
