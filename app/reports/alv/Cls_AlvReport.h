@@ -56,8 +56,6 @@ public:
     /// Pictures (logo, drawings, mark) that could not be placed; the user is told afterwards.
     const QStringList& missingPictures() const { return m_missingPictures; }
 
-    /// Text id of the note naming the pictures left out.
-    static constexpr int16_t I_MsgBildFehlt = 3830;
 
 private:
     std::shared_ptr<Cls_AlvReportdata> m_data;

@@ -106,14 +106,7 @@ Cls_SrkReportdata& Cls_DAO_SrkReport::GetReportdata(Cls_SrkReportdata& idata, co
     });
 
     // Materials: the unit's own (corrosion protection 1 and 3) or those of the chosen protection.
-    RecordSet material =
-        i_Korrosion == 1 || i_Korrosion == 3
-            ? fetchProduct(QStringLiteral("SELECT MAT_ROHR, MAT_LAM, MAT_GEH, MAT_END, Lack FROM VELGO_LV_MATERIAL "
-                                          "WHERE ARTNR = ? COLLATE NOCASE"),
-                           {d.s_GeraeteArtNr})
-            : fetchProduct(QStringLiteral("SELECT MAT_ROHR, MAT_LAM, MAT_GEH, MAT_END, Lack FROM VELGO_LV_Var_Korrosion "
-                                          "WHERE ARTNR_GRUNDGERAET = ? COLLATE NOCASE AND BEZ = ?"),
-                           {d.s_GeraeteArtNr, int(i_Korrosion)});
+    RecordSet material = frimo::report::lvMaterials(d.s_GeraeteArtNr, i_Korrosion == 1 || i_Korrosion == 3, i_Korrosion);
     if (material.recordCount() > 0) {
         material.moveFirst();
         d.s_MatRohr = text(material.value(QStringLiteral("MAT_ROHR")));
@@ -124,18 +117,7 @@ Cls_SrkReportdata& Cls_DAO_SrkReport::GetReportdata(Cls_SrkReportdata& idata, co
     }
 
     // The fan: the unit's standard fan (variant 1) or the chosen fan variant of the unit.
-    const QString columns = QStringLiteral(
-        "SELECT V.SCHUTZART, V.SPANNUNG, V.BETR_DREH1, V.BETR_DREH2, V.BETR_N_DREH1, V.BETR_N_DREH2, V.LWA_DREH1, "
-        "V.LWA_DREH2, V.FL_DURCHM, V.GEBLAESE, V.BETR_P_DREH1, V.BETR_P_DREH2, V.BETR_I_DREH1, V.BETR_I_DREH2, "
-        "V.TYPS_N_DREH1, V.TYPS_N_DREH2, V.TYPS_P_DREH1, V.TYPS_P_DREH2, V.TYPS_I_DREH1, V.TYPS_I_DREH2, "
-        "V.TEMP_MIN, V.TEMP_MAX, V.ANZ_DREH ");
-    RecordSet fan = i_VarVent == 1
-                        ? fetchProduct(columns + QStringLiteral("FROM VELGO_LK_VENT V WHERE V.ARTNR = ? COLLATE NOCASE"),
-                                       {d.s_ArtNrVent})
-                        : fetchProduct(columns + QStringLiteral("FROM VELGO_LV_VAR_VENT V1, VELGO_LK_VENT V "
-                                                                "WHERE V1.ARTNR_VENT = V.ARTNR AND V1.BEZ = ? AND "
-                                                                "V1.ARTNR_GRUNDGERAET = ? COLLATE NOCASE"),
-                                       {int(i_VarVent), d.s_GeraeteArtNr});
+    RecordSet fan = frimo::report::lvFan(d.s_GeraeteArtNr, d.s_ArtNrVent, i_VarVent);
     eachRow(fan, [&](RecordSet& r) {
         if (const QVariant speeds = r.value(QStringLiteral("ANZ_DREH")); !absent(speeds)) {
             d.i_ANZ_DREH = whole(speeds);
