@@ -23,6 +23,7 @@
 #include "reports/alv/AlvReports.h"
 #include "reports/alv/Cls_Alv_2Report.h"
 #include "reports/plk/PlkReports.h"
+#include "reports/srk/SrkReports.h"
 #include "rating/RatingComponents.h"
 #include "selection/SelectionBlocks.h"
 #include "selection/lkr/LkrComponents.h"
@@ -75,6 +76,7 @@ int main(int argc, char* argv[]) {
     frimo::registerLkrReports();
     frimo::registerLksReports();
     frimo::registerPlkReports();
+    frimo::registerSrkReports();
     frimo::registerAlvReports();
     frimo::registerAlvCircuitsReport();
     FrmProject::registerWindow();

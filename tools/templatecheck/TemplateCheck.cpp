@@ -83,8 +83,10 @@ std::vector<Needs> buildKnown() {
     // The pump-circulation offer, like the DX offer, gets its tables 13 and 14 with page 2.
     known.push_back({"PLK_GerDat", sheetHead(227, 228, 102), {{-32768, 1, 2}}});
     known.push_back({"PLK_AngDat", offerHead(oneCircuitHead), {{-32768, 1, 2}}});
-    known.push_back({"SRK_GerDat", sheetHead(227, 228, 18), {}});
-    known.push_back({"SRK_AngDat", offerHead(oneCircuitHead), offerCells(42, 43)});
+    // Dry coolers: the certification mark (table 51) and the connection side (table 40, row 3);
+    // the offer's tables 42 and 43 come with the page 2 the report builds.
+    known.push_back({"SRK_GerDat", sheetHead(227, 228, 18), {{-32768, 1, 2}, {51, 1, 1}, {40, 3, 1}}});
+    known.push_back({"SRK_AngDat", offerHead(oneCircuitHead), {{-32768, 1, 2}, {51, 1, 1}, {40, 3, 1}}});
     // The one-circuit condenser offer gets its tables 53 and 54 with page 2, which the report builds.
     known.push_back({"VFL_GerDat", sheetHead(227, 228, 85), {}});
     known.push_back({"VFL_AngDat", offerHead(oneCircuitHead), {}});

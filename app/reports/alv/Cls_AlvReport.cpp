@@ -24,8 +24,6 @@ namespace {
 using D = Cls_Definitions;
 using M = Cls_VarZubSetLv;
 const QString kCrLf = QStringLiteral("\r\n");
-/// Text id of the refusal when the product data of the unit cannot be read (shared).
-constexpr int16_t I_MsgProduktdaten = 3901;
 /// The tables the body and the alignment address.
 constexpr int kAlignmentStart = -32766;
 constexpr int kWidthReference = 31;
@@ -89,14 +87,9 @@ bool Cls_AlvReport::gatherRequest(const ReportRowValues& row, int16_t reptyp, co
     // The product data are read before anything is shown; report windows already open stay.
     const QString mode = selection->value(QStringLiteral("Betriebsart")).toString();
     m_dao.AppControler = AppControler;
-    try {
-        m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, *selection, {row.name, mode, mode});
-    } catch (const std::exception& error) {
-        c.ShowMsgbox(h.text(I_MsgProduktdaten).replace(QStringLiteral("%1"), d.s_GeraeteBez) + kCrLf +
-                         QString::fromStdString(error.what()),
-                     frimo::kStyleExclamation);
+    if (!readProductData(d.s_GeraeteBez,
+                         [&] { m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, *selection, {row.name, mode, mode}); }))
         return false;
-    }
     if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
     return true;
 }
@@ -117,15 +110,8 @@ bool Cls_AlvReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     ReportDocument& doc = h.document();
     alignTableWidths(kWidthReference, kAlignmentStart, int(0.204f * float(doc.pageWidth())));
     publishDocument(D::I_VFL, m_data, rows, VarZub, &exceptions);
-    tellMissingPictures();
+    tellMissingPictures(m_missingPictures);
     return true;
-}
-
-void Cls_AlvReport::tellMissingPictures() const {
-    if (m_missingPictures.isEmpty() || AppControler == nullptr) return;
-    AppControler->ShowMsgbox(
-        helper().text(I_MsgBildFehlt).replace(QStringLiteral("%1"), m_missingPictures.join(QStringLiteral(", "))),
-        frimo::kStyleInformation);
 }
 
 void Cls_AlvReport::GenerateGeraeteHeader(int16_t countvar) {

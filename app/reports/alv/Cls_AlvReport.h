@@ -57,8 +57,6 @@ public:
     /// Pictures (logo, drawings, mark) that could not be placed; the user is told afterwards.
     const QStringList& missingPictures() const { return m_missingPictures; }
 
-    /// Text id of the note naming the pictures left out.
-    static constexpr int16_t I_MsgBildFehlt = 3830;
 
 protected:
     /// What every condenser document gathers before it is filled: the record with the window's
@@ -70,8 +68,6 @@ protected:
     /// The body's place after the designation for a table of circuits (the offer of several
     /// circuits).
     virtual void circuitTable() {}
-    /// Names the pictures that could not be placed, once the document is shown.
-    void tellMissingPictures() const;
 
     std::shared_ptr<Cls_AlvReportdata> m_data;
     std::shared_ptr<Cls_Var_Zub> VarZub;

@@ -38,7 +38,7 @@ bool Cls_Alv_2Report::DatenBlattAusfuellen(const ReportRowValues& row, int16_t r
                      [&] { GenerateAngebotFooter(rows); }});
     AlignTableWidths();
     publishDocument(D::I_VFL, m_data, rows, VarZub, &exceptions);
-    tellMissingPictures();
+    tellMissingPictures(m_missingPictures);
     return true;
 }
 

@@ -99,14 +99,7 @@ Cls_AlvReportdata& Cls_DAO_AlvReport::GetReportdata(Cls_AlvReportdata& idata, co
     });
 
     // 4. Materials: the unit's, or those of the chosen corrosion protection.
-    RecordSet material =
-        i_Rostsch == 1
-            ? fetchProduct(QStringLiteral("SELECT MAT_ROHR, MAT_LAM, MAT_GEH, MAT_END, Lack FROM VELGO_LV_MATERIAL "
-                                          "WHERE ARTNR = ?"),
-                           {d.s_GeraeteArtNr})
-            : fetchProduct(QStringLiteral("SELECT MAT_ROHR, MAT_LAM, MAT_GEH, MAT_END, Lack FROM VELGO_LV_Var_Korrosion "
-                                          "WHERE ARTNR_GRUNDGERAET = ? AND BEZ = ?"),
-                           {d.s_GeraeteArtNr, int(i_Rostsch)});
+    RecordSet material = frimo::report::lvMaterials(d.s_GeraeteArtNr, i_Rostsch == 1, i_Rostsch);
     eachRow(material, [&](RecordSet& r) {
         d.s_MatRohr = text(r.value(QStringLiteral("MAT_ROHR")));
         d.s_MatLam = text(r.value(QStringLiteral("MAT_LAM")));
@@ -115,18 +108,7 @@ Cls_AlvReportdata& Cls_DAO_AlvReport::GetReportdata(Cls_AlvReportdata& idata, co
     });
 
     // 5. Fan: the unit's, or that of the chosen fan variant; its speeds decide the points.
-    const QString fanColumns = QStringLiteral(
-        "SELECT V.SCHUTZART, V.SPANNUNG, V.BETR_DREH1, V.BETR_DREH2, V.BETR_N_DREH1, V.BETR_N_DREH2, V.LWA_DREH1, "
-        "V.LWA_DREH2, V.FL_DURCHM, V.GEBLAESE, V.BETR_P_DREH1, V.BETR_P_DREH2, V.BETR_I_DREH1, V.BETR_I_DREH2, "
-        "V.TYPS_N_DREH1, V.TYPS_N_DREH2, V.TYPS_I_DREH1, V.TYPS_I_DREH2, V.TYPS_P_DREH1, V.TYPS_P_DREH2, "
-        "V.TEMP_MIN, V.TEMP_MAX, V.ANZ_DREH ");
-    RecordSet fan = i_VarVent == 1
-                        ? fetchProduct(fanColumns + QStringLiteral("FROM VELGO_LK_VENT V WHERE V.ARTNR = ?"),
-                                       {d.s_ArtNrVent})
-                        : fetchProduct(fanColumns + QStringLiteral("FROM VELGO_LV_VAR_VENT V1 INNER JOIN VELGO_LK_VENT V "
-                                                                   "ON V1.ARTNR_VENT = V.ARTNR WHERE V1.bez = ? AND "
-                                                                   "V1.ARTNR_GRUNDGERAET = ?"),
-                                       {int(i_VarVent), d.s_GeraeteArtNr});
+    RecordSet fan = frimo::report::lvFan(d.s_GeraeteArtNr, d.s_ArtNrVent, i_VarVent);
     eachRow(fan, [&](RecordSet& r) {
         const QVariant speeds = r.value(QStringLiteral("ANZ_DREH"));
         if (!absent(speeds)) {

@@ -272,6 +272,25 @@ void Cls_LineReport::alignTablesTo(double right, int firstTable, bool withFirst)
     }
 }
 
+bool Cls_LineReport::readProductData(const QString& designation, const std::function<void()>& read) const {
+    try {
+        read();
+        return true;
+    } catch (const std::exception& error) {
+        if (AppControler != nullptr)
+            AppControler->ShowMsgbox(m_helper->text(I_MsgProduktdaten).replace(QStringLiteral("%1"), designation) +
+                                         kLineBreak + QString::fromStdString(error.what()),
+                                     frimo::kStyleExclamation);
+        return false;
+    }
+}
+
+void Cls_LineReport::tellMissingPictures(const QStringList& pictures) const {
+    if (pictures.isEmpty() || AppControler == nullptr) return;
+    AppControler->ShowMsgbox(m_helper->text(I_MsgBildFehlt).replace(QStringLiteral("%1"), pictures.join(QStringLiteral(", "))),
+                             frimo::kStyleInformation);
+}
+
 void Cls_LineReport::composeDocument(const Supplements& rows, bool sheet, const DocumentParts& parts) {
     parts.header();
     {
@@ -367,7 +386,7 @@ void Cls_LineReport::seitenAngabeNachLayout(int16_t countvar) {
 }
 
 void Cls_LineReport::templateHead(int16_t viewId, int16_t reportType, const QString& templateFile,
-                                  QStringList& missingPictures) {
+                                  QStringList& missingPictures, bool logoAlways, int logoScaleY) {
     Cls_LineReportHelper& h = *m_helper;
     prepareWindow(viewId, reportType);
     ReportDocument& doc = h.document();
@@ -377,7 +396,8 @@ void Cls_LineReport::templateHead(int16_t viewId, int16_t reportType, const QStr
     doc.setFieldChangeable(false);
     doc.setTableCellText(-32768, 1, 1, QString());
     if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
-    if (!h.insertLogo(100)) missingPictures << m_envt->WertLogoPfad;
+    const bool placed = logoAlways || m_envt->LogoAnzeigen() ? h.insertLogoPicture(100, logoScaleY) : true;
+    if (!placed) missingPictures << m_envt->WertLogoPfad;
     h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
     h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
     doc.setFieldChangeable(false);
@@ -463,6 +483,7 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
     ReportDocument& doc = h.document();
     // The air coolers number page 2's tables from 11, the condensers from 51.
     const int t0 = i_SeiteZweiTabelle - 11;
+    const int tHead = i_SeiteZweiKopfTabelle != 0 ? i_SeiteZweiKopfTabelle : t0 + 11;
     doc.setMargins(doc.marginLeft(), 567, doc.marginRight(), 567);
     doc.setFieldChangeable(true);
     doc.setSelectedText(QStringLiteral("\f"));
@@ -482,7 +503,7 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
     const int countvar = rows.countvar;
     const struct {
         int id, rows, columns;
-    } tables[] = {{t0 + 11, 1, 3}, {t0 + 12, 1, 1}, {t0 + 13, 1, 5}, {t0 + 14, 2, 2}, {t0 + 15, 1, 1},
+    } tables[] = {{tHead, 1, 3}, {t0 + 12, 1, 1}, {t0 + 13, 1, 5}, {t0 + 14, 2, 2}, {t0 + 15, 1, 1},
                   {t0 + 16, 1, 2}, {t0 + 17, 1, 1}, {t0 + 18, 1, 2}, {t0 + 19, 1, 1}, {t0 + 20, countvar, 5}};
     for (const auto& t : tables) {
         if (t.id == t0 + 13) {
@@ -494,7 +515,7 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
     // The tables stand; their cells are written without laying the page out after each one.
     ReportDocument::Batch batch(doc);
 
-    pageTwoHead({t0 + 11, t0 + 13, t0 + 14, false}, W);
+    pageTwoHead({tHead, t0 + 13, t0 + 14, false}, W);
 
     // Title.
     goTo(t0 + 16, 1, 1);

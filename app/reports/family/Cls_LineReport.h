@@ -50,8 +50,11 @@ public:
     /// The window that shows (or showed) the document.
     FrmDatenblatt* window() const { return m_window; }
 
-    /// Text ids of the refusals (a price of the dialog that is no number).
+    /// Text ids of the refusals (a price of the dialog that is no number, product data that
+    /// cannot be read) and of the note naming the pictures left out.
     static constexpr int16_t I_MsgPreisKeineZahl = 3900;
+    static constexpr int16_t I_MsgProduktdaten = 3901;
+    static constexpr int16_t I_MsgBildFehlt = 3830;
 
 protected:
     explicit Cls_LineReport(std::unique_ptr<Cls_LineReportHelper> helper);
@@ -68,6 +71,11 @@ protected:
     /// price that goes into the document is no number: nothing is appended then.
     bool collectLvSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent,
                               const std::vector<int16_t>& exceptionThemes, QStringList& exceptions);
+    /// Runs the line's product read before anything is shown. When it throws, the user is told
+    /// which unit and which value, and false comes back: nothing half-filled is shown.
+    bool readProductData(const QString& designation, const std::function<void()>& read) const;
+    /// After the document: the user learns which pictures could not be placed (none: nothing).
+    void tellMissingPictures(const QStringList& pictures) const;
     /// The number a text box of the dialog shows; 0 when it shows none.
     double dialogNumber(const QString& controlName) const;
     QWidget* dialogControl(const QString& name) const;
@@ -164,13 +172,17 @@ protected:
     /// Loads a line's template into the report window and fills its head: a locked blank field
     /// and the logo in the head table's first cell, then the two company lines (the second
     /// locked). A logo that could not be placed is added to `missingPictures`.
-    void templateHead(int16_t viewId, int16_t reportType, const QString& templateFile, QStringList& missingPictures);
+    /// `logoAlways`: the logo whatever the report head says; `logoScaleY`: its height in per cent.
+    void templateHead(int16_t viewId, int16_t reportType, const QString& templateFile, QStringList& missingPictures,
+                      bool logoAlways = false, int logoScaleY = 100);
     /// Caller mode: the window writes the answer file when it saves and hands back.
     void prepareWindow(int16_t viewId, int16_t reportType);
 
     Cls_Envirement* m_envt = nullptr;
-    /// The id of page 2's first table; its ten tables are numbered on from it.
+    /// The id of page 2's first table; its ten tables are numbered on from it, but for the head
+    /// table when a line gives it an id of its own (not 0).
     int i_SeiteZweiTabelle = 11;
+    int i_SeiteZweiKopfTabelle = 0;
     QString s_SeitenAngabe;
     double d_ZubehoerSumme = 0;
     bool b_GesamtPreisAusDialog = false;

@@ -35,6 +35,11 @@ void Cls_LineReportHelper::SetField(const QString& field, const QString& text) {
     setChangeableFields(doc.currentField());
 }
 
+void Cls_LineReportHelper::fill(Fills fields) {
+    for (const auto& [field, text] : fields)
+        SetField(QLatin1String(field), text);
+}
+
 void Cls_LineReportHelper::setChangeableFields(int fieldId) {
     const int16_t type = GetLKDReportTypId();
     const std::vector<int>* ids = type == Cls_Definitions::I_ANGEBOTSBLATT   ? &m_editable.offer
@@ -63,16 +68,24 @@ void Cls_LineReportHelper::setPageLayout(int16_t reportType, int16_t deviceType)
 
 bool Cls_LineReportHelper::insertLogo(int scalePercent) {
     if (AppControler == nullptr) return true;
-    const Cls_Envirement& envt = AppControler->GetEnvt();
-    if (!envt.LogoAnzeigen()) return true;
+    if (!AppControler->GetEnvt().LogoAnzeigen()) return true;
+    return insertLogoPicture(scalePercent, scalePercent);
+}
+
+bool Cls_LineReportHelper::insertLogoPicture(int scaleXPercent, int scaleYPercent) {
+    if (AppControler == nullptr) return true;
     // A path the report head gives below the program folder ("\Bilder\logo.png") is found there.
-    QString path = envt.WertLogoPfad;
+    QString path = AppControler->GetEnvt().WertLogoPfad;
     if (!QFileInfo::exists(path)) path = frimo::findPicture(path);
-    return document().insertPicture(path, -1, scalePercent, scalePercent);
+    return document().insertPicture(path, -1, scaleXPercent, scaleYPercent);
 }
 
 QString Cls_LineReportHelper::text(int16_t id) const {
     return AppControler != nullptr ? AppControler->LoadString(id) : QString();
+}
+
+QString Cls_LineReportHelper::unitLabel(int unitId) const {
+    return AppControler != nullptr ? AppControler->LoadUnit(QStringLiteral("#%1#").arg(unitId)) : QString();
 }
 
 frimo::Separators Cls_LineReportHelper::seps() const {

@@ -9,7 +9,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Cls_Controler;
@@ -40,6 +42,9 @@ public:
     /// Fills the first field named exactly `field`, selects its text and locks it unless the
     /// report type keeps its id editable; a name the document lacks changes nothing.
     void SetField(const QString& field, const QString& text);
+    /// Fields and their texts, filled in this order.
+    using Fills = std::initializer_list<std::pair<const char*, QString>>;
+    void fill(Fills fields);
     /// The names SetField was asked for that the document did not have, in the order asked.
     const QStringList& missingFields() const { return m_missing; }
     /// Makes the current field changeable when the report type lists `fieldId`.
@@ -51,9 +56,16 @@ public:
     /// The logo of the report head at the input position, when the head asks for it. False when
     /// it was asked for and its file could not be inserted (the place stays empty).
     bool insertLogo(int scalePercent);
+    /// The logo of the report head at the input position, whatever the head says, scaled
+    /// across and down. False when its file could not be inserted (the place stays empty).
+    bool insertLogoPicture(int scaleXPercent, int scaleYPercent);
 
     /// A language text of the controller.
     QString text(int16_t id) const;
+    /// A language text followed by ":", as the documents' labels show it.
+    QString label(int16_t id) const { return text(id) + QStringLiteral(":"); }
+    /// The label of a unit in the current unit system.
+    QString unitLabel(int unitId) const;
     frimo::Separators seps() const;
     /// Shows the window (left, top 0; document at its start) and hands it to Qt, which deletes
     /// it when the user closes it; the helper no longer owns it.

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -36,6 +37,13 @@ template <typename Fill> void eachRow(RecordSet& rst, Fill fill) {
 inline bool absent(const QVariant& value) {
     return !value.isValid() || value.isNull();
 }
+
+/// The materials of a condenser or dry cooler `artnr`: its own (`own`), or those of its corrosion
+/// protection variant `corrosionId`.
+RecordSet lvMaterials(const QString& artnr, bool own, int16_t corrosionId);
+/// The fan of a condenser or dry cooler `unitArtnr`: fan `fanArtnr` (the unit's own, `fanVariant`
+/// 1), or the unit's fan variant `fanVariant`.
+RecordSet lvFan(const QString& unitArtnr, const QString& fanArtnr, int16_t fanVariant);
 
 /// The value of a column of one row of `rst` by its row index; invalid when there is no such column.
 QVariant rowValue(const RecordSet& rst, int row, const char* column);

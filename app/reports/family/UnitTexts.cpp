@@ -54,6 +54,9 @@ std::optional<QString> coolerFamily(const QString& designation, const Cls_Contro
         {u'I', 2101}, {u'C', 2096}, {u'Y', 2096}, {u'N', 2096}, {u'G', 2097}};
     constexpr int kAirCoolerFamilies = 7;
     if (designation.isEmpty()) return std::nullopt;
+    // The CG series are dry coolers, not condensers, though they begin with C.
+    if (withCondensers && designation.startsWith(QLatin1String("CG"), Qt::CaseInsensitive))
+        return controler.LoadString(2097);
     const QChar first = designation.at(0).toUpper();
     const int count = withCondensers ? int(std::size(families)) : kAirCoolerFamilies;
     for (int i = 0; i < count; ++i)

@@ -78,15 +78,10 @@ bool Cls_LKDReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
         if (id > 0) fan = id;
     }
     m_dao.AppControler = AppControler;
-    try {
-        m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, *selection, c.i_spracheflag);
-    } catch (const std::exception& error) {
-        // Nothing half-filled is shown: the user learns which unit and which value.
-        c.ShowMsgbox(h.text(I_MsgProduktdaten).replace(QStringLiteral("%1"), d.s_GeraeteBez) + kCrLf +
-                         QString::fromStdString(error.what()),
-                     frimo::kStyleExclamation);
+    // Nothing half-filled is shown: the user learns which unit and which value.
+    if (!readProductData(d.s_GeraeteBez,
+                         [&] { m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, *selection, c.i_spracheflag); }))
         return false;
-    }
     if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
 
     const bool sheet = reptyp == D::I_GERAETEBLATT;

@@ -38,9 +38,6 @@ public:
     const std::shared_ptr<Cls_LKDReportdata>& record() const { return m_data; }
     Cls_ReportHelper& dxHelper() const;
 
-    /// Text id of the refusal when the product data of the unit cannot be read.
-    static constexpr int16_t I_MsgProduktdaten = 3901;
-
 private:
     std::shared_ptr<Cls_LKDReportdata> m_data;
     std::shared_ptr<Cls_Var_Zub> VarZub;

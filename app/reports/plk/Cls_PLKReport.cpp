@@ -20,8 +20,6 @@
 namespace {
 using D = Cls_Definitions;
 const QString kCrLf = QStringLiteral("\r\n");
-/// Text id of the refusal when the product data of the unit cannot be read (shared with DX).
-constexpr int16_t I_MsgProduktdaten = 3901;
 } // namespace
 
 Cls_PLKReport::Cls_PLKReport() : Cls_LineReport(std::make_unique<Cls_PLKReportHelper>()) {}
@@ -86,14 +84,8 @@ bool Cls_PLKReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
 
     // The product data are read before anything is shown; report windows already open stay.
     m_dao.AppControler = AppControler;
-    try {
-        m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, *selection, 0);
-    } catch (const std::exception& error) {
-        c.ShowMsgbox(h.text(I_MsgProduktdaten).replace(QStringLiteral("%1"), d.s_GeraeteBez) + kCrLf +
-                         QString::fromStdString(error.what()),
-                     frimo::kStyleExclamation);
+    if (!readProductData(d.s_GeraeteBez, [&] { m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, *selection, 0); }))
         return false;
-    }
     if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
 
     const bool sheet = reptyp == D::I_GERAETEBLATT;
@@ -103,9 +95,7 @@ bool Cls_PLKReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
                      [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
     publishDocument(D::I_LKP, m_data, rows, VarZub);
     // A picture that could not be placed leaves its place empty; the user learns which.
-    if (!m_missingPictures.isEmpty())
-        c.ShowMsgbox(h.text(I_MsgBildFehlt).replace(QStringLiteral("%1"), m_missingPictures.join(QStringLiteral(", "))),
-                     frimo::kStyleInformation);
+    tellMissingPictures(m_missingPictures);
     return true;
 }
 

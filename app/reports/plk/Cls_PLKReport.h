@@ -47,9 +47,6 @@ public:
     /// variant's article number no longer applies.
     bool b_XChanged = false;
 
-    /// Text id of the note naming the pictures left out.
-    static constexpr int16_t I_MsgBildFehlt = 3830;
-
 private:
     void head(int16_t reportType, const QString& templateFile);
     std::shared_ptr<Cls_PLKReportdata> m_data;

@@ -26,7 +26,6 @@
 namespace {
 using D = Cls_Definitions;
 using frimo::report::formatted;
-using Fills = std::initializer_list<std::pair<const char*, QString>>;
 } // namespace
 
 void Cls_PLKReport::GenerateCommonBody() {
@@ -36,13 +35,10 @@ void Cls_PLKReport::GenerateCommonBody() {
     Cls_PLKReportdata& d = *m_data;
     const frimo::Separators s = h.seps();
     const QString colon = QStringLiteral(":");
-    auto fill = [&h](Fills fields) {
-        for (const auto& [field, text] : fields)
-            h.SetField(QLatin1String(field), text);
-    };
+    auto fill = [&h](Cls_LineReportHelper::Fills fields) { h.fill(fields); };
     auto T = [&h](int16_t id) { return h.text(id); };
-    auto L = [&h, &colon](int16_t id) { return h.text(id) + colon; };
-    auto unitLabel = [&c](int id) { return c.LoadUnit(QStringLiteral("#%1#").arg(id)); };
+    auto L = [&h](int16_t id) { return h.label(id); };
+    auto unitLabel = [&h](int id) { return h.unitLabel(id); };
     auto pattern = [&c](int16_t id) { return c.LoadUnitFormat(id); };
     auto plain = [&s](double value) { return frimo::report::plain(value, s); };
     auto blanks = [](int n) { return QString(n, QLatin1Char(' ')); };

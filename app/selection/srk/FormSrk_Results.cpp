@@ -96,7 +96,7 @@ void FormSrk::CallDatenblatt(int16_t reportType) {
     m_dgridRowAct = int16_t(m_grid->currentIndex().row() + 1);
     RecordSet& items = getData()->Items();
     if (!items.moveToRowIndex(record) || items.isBlank(kTyp)) return;
-    // The dry-cooler documents come with their report; until then the command only keeps the row.
+    // Without a registered dry-cooler report the command only keeps the row.
     if (const auto& factory = frimo::components().lineReport[D::I_RKL]) {
         ReportRowValues values;
         values.name = items.value(kTyp).toString();

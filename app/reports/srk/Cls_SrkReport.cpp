@@ -1,0 +1,161 @@
+#include "reports/srk/Cls_SrkReport.h"
+
+#include "reports/srk/Cls_SrkReportHelper.h"
+#include "reports/srk/Cls_SrkReportdata.h"
+
+#include "FrmDatenblatt.h"
+#include "ReportDocument.h"
+#include "ReportText.h"
+#include "UnitTexts.h"
+
+#include "core/Cls_Controler.h"
+#include "core/ColumnModel.h"
+#include "core/MessageBox.h"
+#include "core/db/RecordSet.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "projects/variants/Cls_VarZubSetLv.h"
+#include "projects/variants/Cls_Var_Zub.h"
+
+#include <QComboBox>
+
+namespace {
+using D = Cls_Definitions;
+const QString kCrLf = QStringLiteral("\r\n");
+} // namespace
+
+Cls_SrkReport::Cls_SrkReport() : Cls_LineReport(std::make_unique<Cls_SrkReportHelper>()) {
+    // Page 2 of the offer: its head is table 50, the others 41 to 49 (the template holds 40).
+    i_SeiteZweiTabelle = 40;
+    i_SeiteZweiKopfTabelle = 50;
+}
+Cls_SrkReport::~Cls_SrkReport() = default;
+
+Cls_SrkReportHelper& Cls_SrkReport::srkHelper() const {
+    return static_cast<Cls_SrkReportHelper&>(helper());
+}
+
+QString Cls_SrkReport::GetMaterial(const QString& code) const {
+    return frimo::report::materialText(helper(), code, true);
+}
+
+QString Cls_SrkReport::getAnschlussSeite(const RecordSet& row) const {
+    auto number = [&row](const char* column) {
+        const QVariant value = row.value(QLatin1String(column));
+        return frimo::report::absent(value) ? 0.0 : value.toDouble();
+    };
+    return frimo::report::connectionSide(helper(), number("RR"), number("RL"), number("X")).value_or(QString());
+}
+
+bool Cls_SrkReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t reptyp) {
+    if (AppControler == nullptr || selection == nullptr) return false;
+    Cls_Controler& c = *AppControler;
+    Cls_SrkReportHelper& h = srkHelper();
+    m_data = std::make_shared<Cls_SrkReportdata>();
+    Cls_SrkReportdata& d = *m_data;
+    m_envt = &c.GetEnvt();
+    const frimo::Separators seps = h.seps();
+    m_missingPictures.clear();
+
+    d.s_GeraeteBez = row.name;
+    const auto discount = frimo::parseLocaleNumber(m_envt->RabattFaktor(), seps);
+    d.s_Rabatt = discount ? frimo::report::plain((1 - *discount) * 100, seps) : QString();
+
+    d_ZubehoerSumme = 0;
+    b_GesamtPreisAusDialog = false;
+    Supplements rows;
+    using M = Cls_VarZubSetLv;
+    if (!collectLvSupplements(rows, reptyp, d.s_Rabatt, {M::i_AnFlansch, M::i_KorrSchu}, m_exceptions))
+        return false;
+    if (b_GesamtPreisAusDialog)
+        d.d_GesamtPreis = dialogNumber(QStringLiteral("tf_GesamtPreis"));
+    else if (reptyp != D::I_GERAETEBLATT)
+        // Without a total in the dialog the offer prices the unit at the chosen row's price.
+        d.d_GesamtPreis = row.GeraetePreis;
+    d.s_VarZubehoer = rows.countvar < 1 ? QString() : h.text(3072);
+    d.s_ProduktHinweis = h.text(3073);
+    d.s_Hinweise = h.text(3074) + kCrLf + h.text(3075) + kCrLf + h.text(3076);
+    h.UserDataHolen(d, c.UserData(), *selection);
+
+    // The corrosion protection and fan shown in the dialog; 1 is the unit's own.
+    int16_t corrosion = 1;
+    int16_t fan = 1;
+    if (ColumnModel* adapter = c.getViewAdapt(D::I_RKL)) {
+        auto chosenId = [&](const char* name) -> int16_t {
+            auto* combo = qobject_cast<QComboBox*>(dialogControl(QLatin1String(name)));
+            if (combo == nullptr || combo->currentText().isEmpty()) return 1;
+            const int16_t id = adapter->GetBezId(combo->currentText());
+            return id > 0 ? id : int16_t(1);
+        };
+        corrosion = chosenId("Combo_korros");
+        fan = chosenId("Combo_hz");
+    }
+
+    // The product data are read before anything is shown; report windows already open stay.
+    m_dao.AppControler = AppControler;
+    if (!readProductData(d.s_GeraeteBez, [&] { m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, *selection, 0); }))
+        return false;
+    if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
+
+    const bool sheet = reptyp == D::I_GERAETEBLATT;
+    composeDocument(rows, sheet,
+                    {[&] { sheet ? GenerateGeraeteHeader(rows.countvar) : GenerateAngebotHeader(rows.countvar); },
+                     [&] { GenerateCommonBody(); },
+                     [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
+    publishDocument(D::I_RKL, m_data, rows, VarZub, &m_exceptions);
+    // A picture that could not be placed leaves its place empty; the user learns which.
+    tellMissingPictures(m_missingPictures);
+    return true;
+}
+
+void Cls_SrkReport::GenerateGeraeteHeader(int16_t countvar) {
+    (void)countvar;
+    Cls_SrkReportHelper& h = srkHelper();
+    h.FormatData(*m_data);
+    // The data sheet shows the logo whatever the report head says.
+    templateHead(D::I_RKL, D::I_GERAETEBLATT, m_envt->env().S_SRK_GERAETEBLATT, m_missingPictures, true, 90);
+    h.setPageLayout(D::I_GERAETEBLATT, D::I_RKL);
+}
+
+void Cls_SrkReport::GenerateAngebotHeader(int16_t countvar) {
+    Cls_SrkReportHelper& h = srkHelper();
+    h.HoleWaehrungsDaten(*m_data, *m_envt);
+    h.FormatData(*m_data);
+    s_SeitenAngabe = seitenAngabe(countvar);
+    templateHead(D::I_RKL, D::I_ANGEBOTSBLATT, m_envt->env().S_SRK_ANGEBOTSBLATT, m_missingPictures, false, 90);
+    offerAddressBlock();
+    h.document().setFieldChangeable(false);
+    h.setPageLayout(D::I_ANGEBOTSBLATT, D::I_RKL);
+}
+
+void Cls_SrkReport::GenerateGeraeteFooter(const Supplements& rows) {
+    Cls_SrkReportHelper& h = srkHelper();
+    ReportDocument& doc = h.document();
+    h.FormatData(*m_data);
+    h.SetField(QStringLiteral("Ausfuehrungshinweise"), m_data->s_Hinweise);
+    h.SetField(QStringLiteral("WertBemerkungen"), m_envt->WertBemerkung);
+    h.SetField(QStringLiteral("Leer9"), QString());
+    h.SetField(QStringLiteral("NewHead"), m_data->s_VarZubehoer);
+    // The table of variants and accessories goes where the last spacer stands.
+    h.SetField(QStringLiteral("Leer10"), QString());
+    doc.setFieldChangeable(true);
+    doc.setBold(false);
+    doc.setFontSize(9);
+    doc.setSelectedText(kCrLf);
+    if (rows.countvar < 1) {
+        doc.setSelectedText(kCrLf);
+        doc.setFieldChangeable(false);
+        return;
+    }
+    sheetSupplementTable(rows, 18633);
+}
+
+void Cls_SrkReport::GenerateAngebotFooter(Supplements& rows) {
+    srkHelper().FormatData(*m_data);
+    OfferValues values = offerValuesOf(*m_data);
+    values.s_GeraeteArtNr = m_data->s_GeraeteArtNr;
+    values.fields = {{}, {QStringLiteral("Leer9"), QStringLiteral("Leer10")}, QStringLiteral("Verkaufsbedingungen"),
+                     QStringLiteral("Leer11"), 0};
+    offerFooter(rows, values);
+}

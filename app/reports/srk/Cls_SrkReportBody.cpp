@@ -1,0 +1,294 @@
+// The body the dry-cooler data sheet and offer share: reference lines, designation with article
+// number and certification mark, the operating data in both operating modes, technical data,
+// fan and motor data at both speeds, materials, connections and weights, the connection side,
+// dimensions with the two drawings, mounting and packing dimensions and the pressure-equipment
+// sentence of the chosen row. Each block is a table of fields and texts; the flags set between
+// blocks act on the field filled last.
+
+#include "reports/srk/Cls_SrkReport.h"
+
+#include "reports/srk/Cls_SrkReportHelper.h"
+#include "reports/srk/Cls_SrkReportdata.h"
+
+#include "ReportDocument.h"
+#include "ReportText.h"
+#include "UnitTexts.h"
+
+#include "core/Cls_Controler.h"
+#include "core/SelectionWindow.h"
+#include "core/db/RecordSet.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "selection/Pictures.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+using D = Cls_Definitions;
+using frimo::report::formatted;
+} // namespace
+
+void Cls_SrkReport::GenerateCommonBody() {
+    Cls_Controler& c = *AppControler;
+    Cls_SrkReportHelper& h = srkHelper();
+    ReportDocument& doc = h.document();
+    Cls_SrkReportdata& d = *m_data;
+    const frimo::Separators s = h.seps();
+    const QString colon = QStringLiteral(":");
+    auto fill = [&h](Cls_LineReportHelper::Fills fields) { h.fill(fields); };
+    auto T = [&h](int16_t id) { return h.text(id); };
+    auto L = [&h](int16_t id) { return h.label(id); };
+    auto unitLabel = [&h](int id) { return h.unitLabel(id); };
+    auto inUnit = [&c, &s](const QString& value, int16_t unit) { return formatted(value, c.LoadUnitFormat(unit), s); };
+    auto blanks = [](int n) { return QString(n, QLatin1Char(' ')); };
+
+    h.FormatData(d);
+
+    // Reference block.
+    fill({{"Referenz", L(3008)},
+          {"WertReferenz", m_envt->WertReferenz},
+          {"Kuehlstelle", L(3009)},
+          {"WertKuehlstelle", m_envt->WertKuehlstelle},
+          {"Leer1", blanks(19)}});
+    doc.setFieldChangeable(false);
+
+    // Designation with the article number in small type, the certification mark beside it.
+    Cls_SrkReportHelper::KuehlerBez(d, c);
+    const QString article = T(3011) + QStringLiteral(": ") + d.s_GeraeteArtNr;
+    h.SetField(QStringLiteral("Geraetebez"), d.s_KuehlerBez + QStringLiteral(" ") + d.s_GeraeteBez + QStringLiteral("\r\n") + article);
+    m_envt->setFormat(doc, article, 8, 0);
+    m_envt->setEuroVent(doc, d.s_EuroVent, 51, 1, 1);
+    h.SetField(QStringLiteral("Leer2"), blanks(20));
+    doc.setFieldChangeable(false);
+
+    // The brine's short name over its other name; a second name longer than the first leaves
+    // nothing to shorten.
+    const int shortLength = std::max(0, int(d.s_Sole.size() - d.s_Sole2.size()));
+    d.s_Kaeltem = d.s_Sole.left(shortLength) + QStringLiteral("-");
+    doc.setFieldChangeable(false);
+
+    // Operating data: two heading lines, operating mode 1, operating mode 2.
+    fill({{"Lstg", T(3037)},
+          {"SoleVol", T(3307)},
+          {"DrVerl", T(1320)},
+          {"LEintritt", T(1301)},
+          {"SoleEin", T(3302)},
+          {"SoleAus", T(3304)},
+          {"KMittel1", d.s_Kaeltem},
+          {"Straenge", T(1322)},
+          {"BetrArt1", T(2120)}});
+    fill({{"WLstg", c.LoadUnit(QStringLiteral("QR [#8#]"))},
+          {"WSoleVol", c.LoadUnit(QStringLiteral("VS[#13#]"))},
+          {"WDrVerl", QStringLiteral("Dps[bar]")},
+          {"WLEintr", c.LoadUnit(QStringLiteral("TL1[#1#]"))},
+          {"WSoleEin", c.LoadUnit(QStringLiteral("TS1[#1#]"))},
+          {"WSoleAus", c.LoadUnit(QStringLiteral("TS2[#1#]"))},
+          {"KMittel2", d.s_Sole2},
+          {"Straenge2", QStringLiteral("X")},
+          {"BetrArt2", T(2121)}});
+    fill({{"WL1", inUnit(d.s_Leistg1, 8)},
+          {"WSV1", inUnit(d.s_SoleVol1, 13)},
+          {"WDrV1", d.s_Druckverl1},
+          {"WLE1", inUnit(d.s_LuftEin1, 1)},
+          {"WSE1", inUnit(d.s_SoleEin1, 1)},
+          {"WSA1", inUnit(d.s_SoleAus1, 1)},
+          {"WKM1", d.s_Konz1},
+          {"WX1", d.s_Straenge},
+          {"WBetrA1", d.s_BetrA1}});
+    fill({{"WL2", inUnit(d.s_Leistg2, 8)},
+          {"WSV2", inUnit(d.s_SoleVol2, 13)},
+          {"WDrV2", d.s_Druckverl2},
+          {"WLE2", inUnit(d.s_LuftEin2, 1)},
+          {"WSE2", inUnit(d.s_SoleEin2, 1)},
+          {"WSA2", inUnit(d.s_SoleAus2, 1)},
+          {"WKM2", d.s_Konz2},
+          {"WX2", d.s_Straenge2},
+          {"WBetrA2", d.s_BetrA2},
+          {"Leer3", blanks(30)}});
+    doc.setFieldChangeable(false);
+    doc.setFieldChangeable(false);
+
+    // Technical data; the energy class is a letter by its character code.
+    fill({{"TechDaten", L(3018)},
+          {"LStrom", L(3019)},
+          {"WLStrom1", inUnit(d.s_LStrom1, 6)},
+          {"WLStrom2", inUnit(d.s_LStrom2, 6)},
+          {"GeraeteAuslg1", L(3020)},
+          {"Flaeche", L(3024)},
+          {"WFlaeche", inUnit(d.s_Flaeche, 4)},
+          {"GeraeteAuslg2", T(2130) + QStringLiteral(": ") + d.s_BetrA1},
+          {"LAbstd", L(3026)},
+          {"WLAbstd", inUnit(d.s_LamellenAbstand, 10)},
+          {"SoleGeschw", L(3308)},
+          {"WSoleG", inUnit(d.s_SoleG, 9)},
+          {"LAustritt", L(3309)},
+          {"WLAus", inUnit(d.s_LuftAus1, 1)},
+          {"RInhalt", L(3028)},
+          {"WRInhalt", inUnit(d.d_Volumen, 11)},
+          {"EEffizienz", T(3329)},
+          {"WEEffizienz", d.i_EEC > 0 ? QString(QChar(d.i_EEC)) : QString()}});
+    doc.setFieldChangeable(false);
+    doc.setFieldChangeable(false);
+    fill({{"M1_V", unitLabel(6)},
+          {"M1_Fl", unitLabel(4)},
+          {"M1_LA", unitLabel(10)},
+          {"M1_SG", unitLabel(9)},
+          {"M1_Inh", unitLabel(11)},
+          {"M3_oC", unitLabel(1)},
+          {"Leer4", blanks(39)}});
+    doc.setFieldChangeable(false);
+
+    // Sound distance, then the fan block; a fan without a blade diameter shows its blower text.
+    SelectionWindow* window = c.getView(D::I_RKL);
+    h.Schallber(d, c.UserData(), window != nullptr ? window->i_AuswahlId : D::I_SAuswahl);
+    doc.setFieldChangeable(true);
+    const bool diameter = !frimo::report::absent(d.i_FLDurchm) && d.i_FLDurchm.toDouble() != 0;
+    fill({{"Ventilator", T(1331) + QStringLiteral(": ")},
+          {"Anz", QString::number(d.i_AnzVent) + T(3058) + QStringLiteral(": ")},
+          {"WSpan", d.s_Spannung + d.s_Schutzart},
+          {"BetrDaten", T(3029)},
+          {"MSchildDaten", T(3030)},
+          {"FDurchm", diameter ? L(3031) : L(1121)},
+          {"WFDurchm", diameter ? formatted(d.i_FLDurchm, c.LoadUnitFormat(2), s) : d.s_Geblaese},
+          {"BetrArt", T(3032) + QStringLiteral(": ")},
+          {"WBetrArt1", d.s_Vent_DREH1},
+          {"WBetrArt2", d.s_Vent_DREH2},
+          {"MBetrArt", L(3032)},
+          {"MBetrArt1", d.s_Mo_DREH1},
+          {"MBetrArt2", d.s_Mo_DREH2},
+          {"TempBer", L(3033)},
+          {"TMin", QString::number(d.i_TEMP_MIN)},
+          {"TMax", T(3034) + QString::number(d.i_TEMP_MAX)},
+          {"BDrZa", L(3014)},
+          {"WBDrZa1", d.s_Vent_N_DREH1},
+          {"WBDrZa2", d.s_Vent_N_DREH2},
+          {"MDrZa", L(3014)},
+          {"MDrZa1", d.s_Mo_N_DREH1},
+          {"MDrZa2", d.s_Mo_N_DREH2},
+          {"Schallstg", L(3036)},
+          {"WSchallstg1", d.s_Lwa1},
+          {"WSchallstg2", d.s_Lwa2},
+          {"BLstg", L(3037)},
+          {"WBLstg1", d.s_Vent_P_DREH1},
+          {"WBLstg2", d.s_Vent_P_DREH2},
+          {"MLstg", L(3037)},
+          {"WMLstg1", d.s_Mo_P_DREH1},
+          {"WMLstg2", d.s_Mo_P_DREH2},
+          {"Lpa", T(3038) + QString::number(d.i_Lpa) + c.LoadUnit(QStringLiteral(" #3#: "))},
+          {"WLpa1", d.s_Lpa1},
+          {"WLpa2", d.s_Lpa2},
+          {"BStauf", L(3039)},
+          {"WBStauf1", d.s_Vent_I_DREH1},
+          {"WBStauf2", d.s_Vent_I_DREH2},
+          {"MStauf", L(3039)},
+          {"WMStauf1", d.s_Mo_I_DREH1},
+          {"WMStauf2", d.s_Mo_I_DREH2}});
+    doc.setFieldChangeable(false);
+    doc.setFieldChangeable(true);
+    fill({{"M2_mm", diameter ? unitLabel(2) : QStringLiteral(" ")},
+          {"M2_oC", unitLabel(1)},
+          {"M2_min-1", QStringLiteral("min-1")},
+          {"M3_min-1", QStringLiteral("min-1")},
+          {"M1_dBA", QStringLiteral("dB(A)")},
+          {"M1_Watt", QStringLiteral("Watt")},
+          {"M2_Watt", QStringLiteral("Watt")},
+          {"M2_dBA", QStringLiteral("dB(A)")},
+          {"M1_A", QStringLiteral("A")},
+          {"M2_A", QStringLiteral("A")},
+          {"Leer5", T(3084) + QStringLiteral(" ") + T(3085)}});
+    doc.setFieldChangeable(false);
+
+    // Casing: material and lacquer, nothing without a lacquer.
+    if (d.s_Lack == QLatin1String(" - ")) d.s_Lack.clear();
+    const QString casing = d.s_Lack.isEmpty() ? QString() : GetMaterial(d.s_MatGeh) + QStringLiteral(" ; ") + d.s_Lack;
+    doc.setFieldChangeable(true);
+
+    // Materials, connections, weights, altitude, casing and version.
+    QString connectionUnit;
+    const QString connection = m_envt->getAnschlussSrk(d.si_Anschluss, d.i_AnschlussAnz, &connectionUnit);
+    d.s_Anschl_Mass_Einh = connectionUnit;
+    fill({{"Mass_Gew", L(3040)},
+          {"Material", L(3041)},
+          {"AnschE", L(3042)},
+          {"WAnschE", connection},
+          {"AnschA", L(3043)},
+          {"WAnschA", connection},
+          {"NGew", L(3044)},
+          {"WNGew", inUnit(d.s_Nettogewicht, 7)},
+          {"Rohr", L(3045)},
+          {"WRohr", GetMaterial(d.s_MatRohr)},
+          {"BGew", L(3046)},
+          {"WBGew", inUnit(d.s_Bruttogewicht, 7)},
+          {"Lamellen", L(3047)},
+          {"WLamellen", GetMaterial(d.s_MatLam)},
+          {"Hoehe", T(2129)},
+          {"WHoehe", d.s_Hoehe},
+          {"Gehaeuse", L(1346)},
+          {"WGehaeuse", casing},
+          {"WVersion", T(2040) + QStringLiteral(" ") + m_envt->getVersion()}});
+    doc.setFieldChangeable(false);
+    doc.setFieldChangeable(true);
+    fill({{"M1_Rohr", d.s_Anschl_Mass_Einh},
+          {"M1_Gew", unitLabel(7)},
+          {"M2_Rohr", d.s_Anschl_Mass_Einh},
+          {"M2_Gew", unitLabel(7)},
+          {"M1_H", c.LoadUnit(QStringLiteral(" #3# "))}});
+
+    // Connection side of the chosen row; without circuits it cannot be told and stays empty.
+    doc.setTableCellText(40, 3, 1, getAnschlussSeite(*selection));
+    doc.setFieldChangeable(false);
+
+    // Dimension letters.
+    h.GeraeteAbMass(d);
+    fill({{"H", QStringLiteral("H   = ")},
+          {"WH", d.s_MassH},
+          {"B", QStringLiteral("B   = ")},
+          {"WB", d.s_MassB},
+          {"T", QStringLiteral("T   = ")},
+          {"WT", d.s_MassT},
+          {"L", QStringLiteral("L   = ")},
+          {"WL", d.s_MassL},
+          {"F", QStringLiteral("F   = ")},
+          {"WF", d.s_MassF},
+          {"A", QStringLiteral(" ")},
+          {"WA", QStringLiteral(" ")},
+          {"W", QStringLiteral(" ")},
+          {"WW", QStringLiteral(" ")},
+          {"Hv", QStringLiteral(" ")},
+          {"WHv", QStringLiteral(" ")}});
+    doc.formattingSwitch();
+    doc.setFieldChangeable(true);
+
+    // The side and the front view at the place of their fields; a drawing that cannot be
+    // placed leaves the place empty and is named to the user afterwards.
+    const std::pair<const char*, QString> drawings[] = {{"Image1", d.s_Zeich_Seitenans}, {"Image2", d.s_Zeich_Vorderans}};
+    for (const auto& [field, name] : drawings) {
+        h.SetField(QLatin1String(field), QString());
+        doc.setFieldChangeable(true);
+        const QString wanted = QStringLiteral("\\Bilder\\Zeichnungen\\") + name;
+        const QString path = name.isEmpty() ? QString() : frimo::findPicture(wanted);
+        if (path.isEmpty() || !doc.insertPicture(path, -1, 100, 100)) m_missingPictures << wanted;
+        doc.setFieldChangeable(QLatin1String(field) == QLatin1String("Image1"));
+    }
+
+    // Mounting and packing dimensions.
+    QString mounting;
+    const int16_t mounts[] = {d.i_MassE1, d.i_MassE2, d.i_MassE3, d.i_MassE4};
+    for (int n = 0; n < 4; ++n)
+        if (mounts[n] != 0)
+            mounting += QStringLiteral(" E%1 = ").arg(n + 1) + QString::number(mounts[n]) + c.LoadUnit(QStringLiteral(" #2#; "));
+    if (!mounting.isEmpty()) mounting.chop(2);
+    if (std::all_of(std::begin(mounts), std::end(mounts), [](int16_t m) { return m != 0; }))
+        mounting += QStringLiteral("\r\n");
+    h.SetField(QStringLiteral("GeraeteMasse"), mounting);
+    h.SetField(QStringLiteral("PackMasse"), frimo::report::packDimensions(h, d.i_PackMassH, d.i_PackMassB, d.i_PackMassT,
+                                                                        QStringLiteral(" ") + unitLabel(2)));
+    h.SetField(QStringLiteral("Leer8"), blanks(60));
+
+    // The pressure-equipment sentence of the chosen row; dry coolers are rated for 16 bar.
+    QString ped = frimo::report::pedSentence(h, *selection);
+    ped.replace(QStringLiteral("32"), QStringLiteral("16"));
+    h.SetField(QStringLiteral("Einstufung"), ped);
+}

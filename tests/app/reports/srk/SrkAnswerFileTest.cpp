@@ -1,0 +1,103 @@
+// The dry-cooler block of the answer file to the ordering system: the answer after a dry-cooler
+// offer against golden files for each kind of sound value, with and without a connection text,
+// the exception themes' designations, and a theme of two lines.
+
+#include "SrkReportFixture.h"
+
+#include "AnswerFile.h"
+
+#include "core/db/RecordSetModel.h"
+
+namespace {
+
+using D = Cls_Definitions;
+
+class SrkAnswer : public SrkReport {
+protected:
+    /// The state of a caller start: language and cooler type of the parameter file, the search.
+    void callerStart() {
+        Cls_Controler& c = *controller;
+        c.Auswahlkriterien.setsprache(QStringLiteral("DE"));
+        c.Auswahlkriterien.setKuehlerTyp(QStringLiteral("aircooler"));
+        search();
+        c.UserData().sVentilator = QStringLiteral("Standard");
+        // Caller mode sets the device type of the window it opens.
+        c.UserData().setTypauswahl(D::I_RKL);
+    }
+    QString answer() {
+        QString text = frimo::answer::buildAnswer(
+            *controller, QStringLiteral("A_dateiname=angebot.rtf\r\nA_dateipfad=/home/u/angebot.rtf"));
+        return text.replace("\r\n", "\n") + QLatin1Char('\n');
+    }
+};
+
+TEST_F(SrkAnswer, AnswersAfterADryCoolerOfferMatchTheirGoldenFiles) {
+    const struct {
+        const char* name;
+        int16_t mode;         ///< ModLpaLwa
+        double connection;    ///< the chosen row's connection size, 0: as rated
+        bool options;         ///< flange (an exception theme), two control lines and the free line
+    } cases[] = {
+        {"answer_lwa", 0, 42, true},
+        {"answer_lpa", 1, 0, false},
+        {"answer_other_mode", 2, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        callerStart();
+        Cls_UserDataFilter& u = controller->UserData();
+        u.setModLpaLwa(c.mode);
+        QVariant lwa = 70, lpa = 45.5;
+        u.LetGeraeteDaten(3, lwa);
+        u.LetGeraeteDaten(5, lpa);
+        u.setSchallentf(10);
+        RecordSetModel* model = gridModel();
+        if (c.connection > 0)
+            model->recordSet().setRowValue(model->rowIndex(window->DataGrid1()->currentIndex().row()),
+                                           model->recordSet().fieldIndex("Ans"), c.connection);
+        openDialog();
+        if (c.options) {
+            choose("check_AnFlansch", "Combo_Einzelflansch", 1);
+            choose("check_Regelung", "Combo_Regler", 1);
+            choose("check_RegDreh", "Combo_zubdrehzahl", 1);
+            other(QStringLiteral("Sonderlackierung"), QStringLiteral("120,00"));
+        }
+        FrmDatenblatt* form = document(D::I_ANGEBOTSBLATT);
+        ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+        const QString text = answer();
+        docdump::expectGolden(QLatin1String(c.name), text);
+        // The keys the callers read as they stand; the total line is no accessory.
+        EXPECT_TRUE(text.contains("\nmodLpaLwa=" + QString::number(c.mode) + "\n")) << text.toStdString();
+        EXPECT_EQ(text.contains("A_connecton="), c.connection > 0);
+        EXPECT_FALSE(text.contains("A_connection_on"));
+        EXPECT_FALSE(text.contains("Gesamtpreis"));
+        form->close();
+        dialog()->unloadDialog();
+    }
+}
+
+TEST_F(SrkAnswer, AnExceptionThemeOfTwoLinesNamesTheDesignationOnlyOnItsFirst) {
+    callerStart();
+    auto lines = std::make_shared<Cls_Var_Zub>();
+    const QString flange = QStringLiteral("Flansch-Anschluß:");
+    lines->setCounter(3);
+    lines->setThemes({flange, flange, text(3062) + "\r\n" + text(3072)});
+    lines->setBezGeraet({"DN 80", "DN 65", " "});
+    lines->setBezVariante({"T0380080", "T0380065", " "});
+    lines->setBezAusnahme({flange, QStringLiteral("Korrosionsschutz:"), QString()});
+    controller->Varianten_Zubehoer = lines;
+    QString parameters, results;
+    frimo::answer::buildAnswer(*controller, QString(), &parameters, &results);
+    EXPECT_TRUE(results.endsWith("A_Flansch-Anschluß:#1=T0380080/DN 80\r\nA_Flansch-Anschluß:#2=T0380065"))
+        << results.toStdString();
+    // Before any dry-cooler document: the parameter lines, no result lines of the unit.
+    controller->setReportData(D::I_RKL, nullptr);
+    controller->Varianten_Zubehoer.reset();
+    frimo::answer::buildAnswer(*controller, QString(), &parameters, &results);
+    EXPECT_TRUE(parameters.startsWith("P_language=DE\r\nP_coolertype=aircooler\r\nP_devicetype=3\r\n"
+                                      "P_combo_brine=Ethylenglykol/Wasser\r\nP_conc=34\r\nP_airinlet=30\r\n"))
+        << parameters.toStdString();
+    EXPECT_EQ(results, "");
+}
+
+} // namespace

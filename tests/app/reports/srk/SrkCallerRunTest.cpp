@@ -1,0 +1,91 @@
+// A caller start of the dry-cooler line from its parameter file to the answer: the window
+// searches at once, the offer is made and saved, the answer names it and the program ends.
+
+#include "SrkReportFixture.h"
+#include "ReportWindowFixtures.h"
+
+#include "AnswerFile.h"
+
+#include "core/Cls_AppObject.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+class SrkCallerRun : public SrkReport {
+protected:
+    void SetUp() override {
+        QSettings settings(frimo::WindowSizeMemory::settingsFile(), QSettings::IniFormat);
+        settings.remove(QStringLiteral("Windows"));
+    }
+    void TearDown() override {
+        for (FrmDatenblatt* form : FrmDatenblatt::openReportWindows())
+            form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (app && app->getCtrlr().AppConfigurator) app->getCtrlr().AppConfigurator->finalize();
+        app.reset();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Cls_AppObject> app;
+};
+
+TEST_F(SrkCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded) {
+    const QString parameters = dir.filePath("auftrag.txt");
+    {
+        QFile file(parameters);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("P_language=DE\r\nP_coolertype=aircooler\r\nP_devicetype=3\r\nP_combo_brine=Ethylenglykol/Wasser\r\n"
+                   "P_conc=34\r\nP_airinlet=30\r\nP_brineinlet=45\r\nP_brineoutlet=40\r\nP_qcapacity=60\r\n"
+                   "P_modLpaLwa=0\r\nP_lwa=70\r\nP_sounddist=10\r\nP_GQV=GQV\r\n");
+    }
+    app = std::make_unique<Cls_AppObject>();
+    Cls_Controler& c = app->getCtrlr();
+    c.IsTaviAufrufer = true;
+    ASSERT_TRUE(app->ReadStartParameterDatei(parameters)) << messages().join(" | ").toStdString();
+    SelectionWindow* dryCooler = c.getView(D::I_RKL);
+    ASSERT_NE(dryCooler, nullptr);
+    ASSERT_TRUE(dryCooler->getData()) << messages().join(" | ").toStdString();
+    ASSERT_GT(dryCooler->DataGrid1()->model()->rowCount(), 0) << messages().join(" | ").toStdString();
+    dryCooler->DataGrid1()->setCurrentIndex(dryCooler->DataGrid1()->model()->index(0, 0));
+    // The offer through the window's menu, as the user asks for it.
+    auto* frame = dynamic_cast<SelectionFrame*>(dryCooler);
+    ASSERT_NE(frame, nullptr);
+    frame->menuAction("umnuAngbd_bl")->trigger();
+    const auto open = FrmDatenblatt::openReportWindows();
+    ASSERT_FALSE(open.empty()) << messages().join(" | ").toStdString();
+    FrmDatenblatt* form = open.back();
+    auto fake = std::make_unique<FakeDialogs>();
+    FakeDialogs* dialogs = fake.get();
+    form->setDialogs(std::move(fake));
+    EXPECT_TRUE(form->handBackButtonVisible());
+    const QString rtf = dir.filePath("angebot.rtf");
+    dialogs->saveAnswers.push_back(FileChoice{QStringLiteral("angebot.rtf"), rtf});
+    form->btnAnTaviUebergeben_Click();
+
+    EXPECT_TRUE(QFileInfo(rtf).isFile());
+    const QString answer = readAll(parameters);
+    const auto record = std::dynamic_pointer_cast<Cls_SrkReportdata>(c.reportData(D::I_RKL));
+    ASSERT_TRUE(record);
+    // The answer echoes the inputs of the search (the panel puts the brine's own minimum
+    // concentration in place of the caller's).
+    const Cls_UserDataFilter& u = c.UserData();
+    EXPECT_TRUE(answer.startsWith("P_language=DE\r\nP_coolertype=aircooler\r\nP_devicetype=3\r\n"
+                                  "P_combo_brine=Ethylenglykol/Wasser\r\nP_conc=" +
+                                  frimo::answer::real(c, u.Konz) + "\r\nP_airinlet=30\r\nP_brineinlet=45\r\n"
+                                  "P_brineoutlet=40\r\nP_qcapacity=60\r\nmodLpaLwa=0\r\nP_lwa="))
+        << answer.toStdString();
+    EXPECT_TRUE(answer.contains("\r\nA_dateiname=angebot.rtf\r\nA_dateipfad=" + rtf + "\r\n")) << answer.toStdString();
+    EXPECT_TRUE(answer.contains("\r\nA_article=" + record->s_GeraeteArtNr + "\r\nA_distribution=" + record->s_Straenge))
+        << answer.toStdString();
+    EXPECT_TRUE(app->isEnded());
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();
+}
+
+} // namespace

@@ -1,0 +1,532 @@
+// The dry-cooler data sheet and offer on the demo catalogue, made through the accessories dialog
+// as the user makes them: documents compared field by field with golden files, the texts of the
+// record and the helper, the product reads, and the faults mended on the way (the offer without
+// a dialog total, a discount factor written "1,0", energy class and pressure category from the
+// chosen row, the brine flow's unit, a short brine name, a missing fan diameter, drawing or unit).
+
+#include "SrkReportFixture.h"
+
+#include "reports/srk/Cls_DAO_SrkReport.h"
+#include "reports/srk/Cls_SrkReport.h"
+#include "reports/srk/Cls_SrkReportHelper.h"
+
+#include "ReportPdf.h"
+
+#include "core/db/Cls_Persistent.h"
+#include "core/db/RecordSetModel.h"
+
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+using D = Cls_Definitions;
+
+/// Product rows changed for one test: temporary tables of the same names stand in front of the
+/// catalogue's until the object goes.
+class ShadowTables {
+public:
+    explicit ShadowTables(std::initializer_list<const char*> tables) {
+        for (const char* table : tables) {
+            QSqlQuery q(frimo::g_ConnProdukt());
+            EXPECT_TRUE(q.exec(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT * FROM main.%1").arg(QLatin1String(table))))
+                << q.lastError().text().toStdString();
+            m_tables << QLatin1String(table);
+        }
+    }
+    ~ShadowTables() {
+        for (const QString& table : m_tables)
+            QSqlQuery(frimo::g_ConnProdukt()).exec(QStringLiteral("DROP TABLE temp.") + table);
+    }
+    void exec(const QString& sql) {
+        QSqlQuery q(frimo::g_ConnProdukt());
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    }
+
+private:
+    QStringList m_tables;
+};
+
+} // namespace
+
+// Documents ------------------------------------------------------------------------------------
+
+TEST_F(SrkReport, DocumentsMatchTheirGoldenDumps) {
+    struct Case {
+        const char* name;
+        int16_t type;
+        int options; ///< 0 none, 2 feet, 3 feet and flange, 4 feet, flange and the free line
+        const char* currency;
+        const char* discount;
+        const char* tax;
+        const char* total; ///< the dialog's total: "" as the dialog has it, "-" cleared, "=" the unit price
+        bool sibling;      ///< the unit's row in the other operating mode is in the result
+        int16_t language = D::I_Sp_D;
+        int counter = 0;   ///< lines handed over
+    };
+    const Case cases[] = {
+        {"sheet_two_modes_no_options", D::I_GERAETEBLATT, 0, "EUR", "1", "", "", true, D::I_Sp_D, 0},
+        {"sheet_one_mode_options", D::I_GERAETEBLATT, 4, "EUR", "1", "", "", false, D::I_Sp_D, 3},
+        {"offer_countvar1_discount", D::I_ANGEBOTSBLATT, 0, "EUR", "0,75", "0,19", "", true, D::I_Sp_D, 1},
+        {"offer_countvar2", D::I_ANGEBOTSBLATT, 2, "EUR", "1", "0,19", "", false, D::I_Sp_D, 2},
+        {"offer_countvar4_discount", D::I_ANGEBOTSBLATT, 4, "EUR", "0,75", "0,19", "", true, D::I_Sp_D, 4},
+        {"offer_countvar4_factor1", D::I_ANGEBOTSBLATT, 4, "EUR", "1", "0,19", "", false, D::I_Sp_D, 4},
+        {"offer_no_currency", D::I_ANGEBOTSBLATT, 3, "", "0,75", "0,19", "", false, D::I_Sp_D, 3},
+        {"offer_zero_sum", D::I_ANGEBOTSBLATT, 0, "EUR", "0,75", "0", "=", false, D::I_Sp_D, 1},
+        {"offer_no_dialog_total", D::I_ANGEBOTSBLATT, 2, "EUR", "1", "", "-", false, D::I_Sp_D, 1},
+        {"sheet_english", D::I_GERAETEBLATT, 3, "EUR", "1", "", "", true, D::I_Sp_E, 2},
+        {"offer_english", D::I_ANGEBOTSBLATT, 4, "EUR", "0,75", "0,19", "", true, D::I_Sp_E, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (controller->i_spracheflag != c.language) reopen(c.language);
+        Cls_Envirement& e = controller->Envirement();
+        e.setWaehrung(QLatin1String(c.currency));
+        e.setRabattFaktor(QLatin1String(c.discount));
+        e.setSteuerFaktor(QLatin1String(c.tax));
+        // The offer with a discount carries the logo on both of its heads; the data sheet always.
+        const bool logo = QLatin1String(c.name) == QLatin1String("offer_countvar4_discount");
+        e.WertCheckLogo = logo ? QStringLiteral("1") : QStringLiteral("0");
+        search("80");
+        RecordSetModel* model = gridModel();
+        ASSERT_NE(model, nullptr);
+        ASSERT_GE(model->rowCount(), 2);
+        window->DataGrid1()->setCurrentIndex(model->index(0, 0));
+        // The sibling: another shown row made the chosen unit in its other operating mode.
+        RecordSet& rows = model->recordSet();
+        const int chosen = model->rowIndex(0);
+        const int sibling = model->rowIndex(1);
+        rows.setRowValue(sibling, rows.fieldIndex("Typ"),
+                         c.sibling ? rows.rowValue(chosen, rows.fieldIndex("Typ")) : QVariant(QStringLiteral("ZZ 0")));
+        rows.setRowValue(sibling, rows.fieldIndex("X"), rows.rowValue(chosen, rows.fieldIndex("X")));
+        rows.setRowValue(sibling, rows.fieldIndex("ArtBetrieb"), QStringLiteral("Dreieck"));
+        rows.setRowValue(chosen, rows.fieldIndex("ArtBetrieb"), QStringLiteral("Stern"));
+        openDialog();
+        if (c.options >= 2) choose("check_Fuss", "Combo_fuesse", 2);
+        if (c.options >= 3) choose("check_AnFlansch", "Combo_Einzelflansch", 1);
+        if (c.options >= 4) other(QStringLiteral("Sonderlackierung"), QStringLiteral("120,00"));
+        if (QLatin1String(c.total) == QLatin1String("-")) ctl<QLineEdit>("tf_GesamtPreis")->clear();
+        if (QLatin1String(c.total) == QLatin1String("="))
+            ctl<QLineEdit>("tf_GesamtPreis")->setText(ctl<QLineEdit>("tf_GeraetPreis")->text());
+        boxes.boxes.clear();
+        FrmDatenblatt* form = document(c.type);
+        ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+        ReportDocument& doc = form->document();
+        docdump::expectGolden(QLatin1String(c.name), dump(doc));
+        // The lines and both exception headings reach the controller.
+        ASSERT_TRUE(controller->Varianten_Zubehoer);
+        const Cls_Var_Zub& lines = *controller->Varianten_Zubehoer;
+        EXPECT_EQ(lines.Counter(), c.counter);
+        EXPECT_EQ(lines.Themes().size(), c.counter);
+        EXPECT_EQ(lines.bezGeraet().size(), c.counter);
+        const auto model_ = dialog()->getVarZubSetLv();
+        EXPECT_EQ(lines.bezAusnahme(), (QStringList{model_->getThemeItem(Cls_VarZubSetLv::i_AnFlansch) + ":",
+                                                   model_->getThemeItem(Cls_VarZubSetLv::i_KorrSchu) + ":", QString()}));
+        // The data sheet's table of lines exists only with lines.
+        if (c.type == D::I_GERAETEBLATT) EXPECT_EQ(doc.tableExists(18633), c.counter > 0);
+        // Two views and the logo on each head that shows it; nothing left out.
+        const int heads = c.type == D::I_GERAETEBLATT ? 1 : logo ? (c.counter >= 2 ? 2 : 1) : 0;
+        EXPECT_EQ(int(doc.pictures().size()), 2 + heads + (record()->s_EuroVent.toUpper() == "JA" ? 1 : 0));
+        EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();
+        if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); !folder.isEmpty())
+            EXPECT_TRUE(exportPdf(doc, QDir(folder).filePath(QLatin1String(c.name) + ".pdf")));
+        // FRIMO_SHOT_DIR=folder keeps the report window as the user sees it.
+        if (const QString folder = qEnvironmentVariable("FRIMO_SHOT_DIR"); !folder.isEmpty())
+            EXPECT_TRUE(form->grab().save(QDir(folder).filePath(QLatin1String(c.name) + ".png")));
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dialog()->unloadDialog();
+    }
+}
+
+// The helper and the record --------------------------------------------------------------------
+
+TEST_F(SrkReport, HelperTurnsTheRecordIntoTexts) {
+    Cls_SrkReport report;
+    report.SetControler(controller.get());
+    report.SetAppcontrolerToHelper();
+    Cls_SrkReportHelper& h = report.srkHelper();
+
+    // Both operating points; a unit without point 2 shows one blank in each of its fields.
+    Cls_SrkReportdata d;
+    d.d_Konz1 = 34.6;
+    d.d_LStrom2 = 25200.6;
+    d.s_SchutzA = QStringLiteral("IP54");
+    h.FormatData(d);
+    EXPECT_EQ(d.s_Konz1, "35%");
+    EXPECT_EQ(d.s_Schutzart, "; IP54");
+    for (const QString* field : {&d.s_Leistg2, &d.s_LStrom2, &d.s_SoleVol2, &d.s_Druckverl2, &d.s_Straenge2,
+                                 &d.s_LuftEin2, &d.s_LuftAus2, &d.s_Lwa2, &d.s_Lpa2, &d.s_Preis2, &d.s_Flaeche2,
+                                 &d.s_SoleEin2, &d.s_SoleAus2, &d.s_Konz2})
+        EXPECT_EQ(*field, " ");
+    // A fan without operating data shows dashes, a motor without a name plate nothing.
+    EXPECT_EQ(d.s_Vent_N_DREH1, "    -    ");
+    EXPECT_EQ(d.s_Vent_P_DREH1, "    -    ");
+    EXPECT_EQ(d.s_Vent_I_DREH1, "    -    ");
+    EXPECT_EQ(d.s_Vent_DREH1, "      --  ");
+    EXPECT_EQ(d.s_Mo_N_DREH1, "");
+    EXPECT_EQ(d.s_Mo_I_DREH2, "");
+    d.s_BetrA2 = QStringLiteral("Dreieck");
+    d.s_SchutzA.clear();
+    h.FormatData(d);
+    EXPECT_EQ(d.s_LStrom2, " / 25201");
+    EXPECT_EQ(d.s_Konz2, "35%");
+    EXPECT_EQ(d.s_Schutzart, " ");
+    const QString once = d.s_Leistg2 + d.s_Lwa2 + d.s_Konz1;
+    h.FormatData(d);
+    EXPECT_EQ(d.s_Leistg2 + d.s_Lwa2 + d.s_Konz1, once) << "the same texts on every run";
+
+    // Currency, discount and tax.
+    const struct {
+        const char *currency, *discount, *tax;
+        const char *rabatt, *steuer;
+    } money[] = {
+        {"EUR", "0,95", "0,19", " incl.  5,00 % Rabatt", "zzgl. 19,0 % MwSt."},
+        {"EUR", "1", "0", "", "zzgl. MwSt."},
+        {"EUR", "1", "", "", "zzgl. MwSt."},
+        {"", "0,75", "0,19", "", ""},
+    };
+    for (const auto& m : money) {
+        Cls_Envirement& e = controller->Envirement();
+        e.setWaehrung(QLatin1String(m.currency));
+        e.setRabattFaktor(QLatin1String(m.discount));
+        e.setSteuerFaktor(QLatin1String(m.tax));
+        Cls_SrkReportdata r;
+        h.HoleWaehrungsDaten(r, e);
+        EXPECT_EQ(r.s_Rabatt, QLatin1String(m.rabatt)) << m.currency << " " << m.discount;
+        EXPECT_EQ(r.s_Steuer, QLatin1String(m.steuer)) << m.currency << " " << m.tax;
+    }
+
+    // Dimensions: a missing one is " - ".
+    Cls_SrkReportdata dims;
+    dims.i_MassH = 1200;
+    h.GeraeteAbMass(dims);
+    EXPECT_EQ(dims.s_MassH, "1200 mm");
+    EXPECT_EQ(dims.s_MassB, " - ");
+
+    // The cooler family: "CG" before "C", in any letter case.
+    const struct {
+        const char* designation;
+        int16_t text;
+    } families[] = {{"cgqv 3-04D", 2097}, {"CGQV 3-04D", 2097}, {"CQV 2-02D", 2096}, {"GQV 2-01S", 2097},
+                    {"QX 1", 2100}, {"", 0}};
+    for (const auto& f : families) {
+        Cls_SrkReportdata r;
+        r.s_GeraeteBez = QLatin1String(f.designation);
+        r.s_KuehlerBez = QStringLiteral("kept");
+        Cls_SrkReportHelper::KuehlerBez(r, *controller);
+        EXPECT_EQ(r.s_KuehlerBez, f.text ? text(f.text) : QStringLiteral("kept")) << f.designation;
+    }
+
+    // Material names compare exactly.
+    EXPECT_EQ(report.GetMaterial("Cu"), text(3086));
+    EXPECT_EQ(report.GetMaterial("cu"), "");
+    EXPECT_EQ(report.GetMaterial("AlMg3"), text(3326));
+
+    // The fields the user may edit, per document.
+    const auto editable = Cls_SrkReportHelper::editableFields();
+    EXPECT_NE(std::find(editable.offer.begin(), editable.offer.end(), 226), editable.offer.end());
+    EXPECT_EQ(std::find(editable.sheet.begin(), editable.sheet.end(), 226), editable.sheet.end());
+    EXPECT_EQ(editable.sheet, (std::vector<int>{4, 227, 228}));
+}
+
+// The body from the chosen row and the product data ---------------------------------------------
+
+TEST_F(SrkReport, BodyCases) {
+    struct Case {
+        const char* what;
+        std::function<void(RecordSet&, int, ShadowTables&)> change;
+        std::function<void(ReportDocument&)> check;
+        const char* message = nullptr; ///< a text the user is told, or nothing
+    };
+    const Case cases[] = {
+        {"category and fluid group of the chosen row, 16 bar",
+         [](RecordSet& rows, int row, ShadowTables&) {
+             rows.setRowValue(row, rows.fieldIndex("PED_Class"), 2);
+             rows.setRowValue(row, rows.fieldIndex("Fgrp"), 1);
+         },
+         [](ReportDocument& doc) {
+             const QString ped = fieldText(doc, "Einstufung");
+             EXPECT_TRUE(ped.contains("Kategorie \" 2\" bei Fluidgruppe \" 1\"")) << ped.toStdString();
+             EXPECT_TRUE(ped.contains("PS=16 bar")) << ped.toStdString();
+             EXPECT_FALSE(ped.contains("32")) << ped.toStdString();
+         }},
+        {"energy class of the chosen row",
+         [](RecordSet& rows, int row, ShadowTables&) { rows.setRowValue(row, rows.fieldIndex("EEC"), 65); },
+         [](ReportDocument& doc) { EXPECT_EQ(fieldText(doc, "WEEffizienz"), "A"); }},
+        {"E2 alone",
+         [](RecordSet&, int, ShadowTables& db) {
+             db.exec("UPDATE temp.VELGO_LV_ABM SET MASS_E1 = NULL, MASS_E2 = 700, MASS_E3 = NULL, MASS_E4 = NULL");
+         },
+         [](ReportDocument& doc) { EXPECT_EQ(fieldText(doc, "GeraeteMasse"), " E2 = 700 mm"); }},
+        {"all four E",
+         [](RecordSet&, int, ShadowTables& db) {
+             db.exec("UPDATE temp.VELGO_LV_ABM SET MASS_E1 = 100, MASS_E2 = 200, MASS_E3 = 300, MASS_E4 = 400");
+         },
+         [](ReportDocument& doc) {
+             QString masse = fieldText(doc, "GeraeteMasse");
+             masse.replace(QChar::LineSeparator, '\n').replace(QChar::ParagraphSeparator, '\n').replace("\r\n", "\n");
+             EXPECT_EQ(masse, " E1 = 100 mm;  E2 = 200 mm;  E3 = 300 mm;  E4 = 400 mm\n");
+         }},
+        {"no circuits: no connection side, no failure",
+         [](RecordSet& rows, int row, ShadowTables&) { rows.setRowValue(row, rows.fieldIndex("X"), 0); },
+         [](ReportDocument& doc) { EXPECT_EQ(doc.tableCellText(40, 3, 1).value_or("?"), ""); },
+         "Anschlussseite"},
+        {"a fan without a blade diameter shows its blower",
+         [](RecordSet&, int, ShadowTables& db) {
+             db.exec("UPDATE temp.VELGO_LK_VENT SET FL_DURCHM = NULL, GEBLAESE = 'Radial 630'");
+         },
+         [](ReportDocument& doc) {
+             EXPECT_EQ(fieldText(doc, "WFDurchm"), "Radial 630");
+             EXPECT_EQ(fieldText(doc, "M2_mm"), " ");
+         }},
+        {"a missing drawing leaves its place and is named",
+         [](RecordSet&, int, ShadowTables& db) { db.exec("UPDATE temp.VELGO_LV_BILDER SET ZEICH_SEITENANS = 'fehlt.bmp'"); },
+         [](ReportDocument& doc) { EXPECT_EQ(int(doc.pictures().size()), 1 + 1 + 1); },
+         "fehlt.bmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShadowTables db({"VELGO_LV_ABM", "VELGO_LK_VENT", "VELGO_LV_BILDER"});
+        search();
+        RecordSetModel* model = gridModel();
+        window->DataGrid1()->setCurrentIndex(model->index(0, 0));
+        c.change(model->recordSet(), model->rowIndex(0), db);
+        openDialog();
+        boxes.boxes.clear();
+        FrmDatenblatt* form = document(D::I_GERAETEBLATT);
+        ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+        c.check(form->document());
+        if (c.message != nullptr)
+            EXPECT_TRUE(messages().join(" ").contains(QLatin1String(c.message))) << messages().join(" | ").toStdString();
+        else
+            EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();
+        form->close();
+        dialog()->unloadDialog();
+    }
+}
+
+TEST_F(SrkReport, ABrineNameLongerThanItsShortNameLeavesOnlyTheDash) {
+    search();
+    openDialog();
+    controller->UserData().s_Sole = QStringLiteral("Sole");
+    controller->UserData().s_Sole2 = QStringLiteral("Monoethylenglykol");
+    FrmDatenblatt* form = document(D::I_GERAETEBLATT);
+    ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+    EXPECT_EQ(fieldText(form->document(), "KMittel1"), "-");
+    EXPECT_EQ(fieldText(form->document(), "KMittel2"), "Monoethylenglykol");
+}
+
+TEST_F(SrkReport, AnUnknownUnitGivesAMessageAndNoDocument) {
+    search();
+    openDialog();
+    RecordSetModel* model = gridModel();
+    model->recordSet().setRowValue(model->rowIndex(window->DataGrid1()->currentIndex().row()),
+                                   model->recordSet().fieldIndex("Typ"), QStringLiteral("GQV 9-99X"));
+    boxes.boxes.clear();
+    EXPECT_EQ(document(D::I_ANGEBOTSBLATT), nullptr);
+    ASSERT_EQ(boxes.boxes.size(), 1) << messages().join(" | ").toStdString();
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith(text(3901).replace("%1", "GQV 9-99X"))) << boxes.boxes[0].text.toStdString();
+}
+
+TEST_F(SrkReport, ProductReads) {
+    search("80"); // a unit of the demo catalogue with fan variants
+    RecordSet& rows = window->getData()->Items();
+    ASSERT_TRUE(rows.moveToRowIndex(gridModel()->rowIndex(0)));
+    const QString typ = rows.value("Typ").toString();
+    auto read = [&](int16_t corrosion, int16_t fan) {
+        Cls_SrkReportdata d;
+        d.s_GeraeteBez = typ;
+        Cls_DAO_SrkReport dao;
+        dao.AppControler = controller.get();
+        dao.GetReportdata(d, typ, corrosion, fan, rows, 0);
+        return d;
+    };
+    auto one = [](const QString& sql) {
+        QSqlQuery q(frimo::g_ConnProdukt());
+        EXPECT_TRUE(q.exec(sql) && q.next()) << sql.toStdString();
+        return q.value(0).toString();
+    };
+    const Cls_SrkReportdata standard = read(1, 1);
+    const QString artnr = standard.s_GeraeteArtNr;
+    ASSERT_FALSE(artnr.isEmpty());
+    // Corrosion protection 1 and 3: the unit's materials; another id: that variant's.
+    EXPECT_EQ(standard.s_MatLam, one("SELECT MAT_LAM FROM VELGO_LV_MATERIAL WHERE ARTNR = '" + artnr + "'"));
+    EXPECT_EQ(read(3, 1).s_MatLam, standard.s_MatLam);
+    const QString variant = one("SELECT bez FROM VELGO_LV_Var_Korrosion WHERE ARTNR_GRUNDGERAET = '" + artnr +
+                                "' AND MAT_LAM <> '" + standard.s_MatLam + "'");
+    EXPECT_EQ(read(int16_t(variant.toInt()), 1).s_MatLam,
+              one("SELECT MAT_LAM FROM VELGO_LV_Var_Korrosion WHERE ARTNR_GRUNDGERAET = '" + artnr + "' AND bez = " + variant));
+    // Fan 1: the unit's own; another id: the unit's fan variant of that id.
+    EXPECT_EQ(standard.s_ArtNrVent, one("SELECT ARTNR_VENT FROM VELGO_LV_DATEN WHERE ARTNR = '" + artnr + "'"));
+    EXPECT_EQ(standard.v_Vent_N_DREH1.toString(),
+              one("SELECT BETR_N_DREH1 FROM VELGO_LK_VENT WHERE ARTNR = '" + standard.s_ArtNrVent + "'"));
+    const QString fanId = one("SELECT bez FROM VELGO_LV_VAR_VENT WHERE ARTNR_GRUNDGERAET = '" + artnr + "' AND bez <> 1");
+    const QString fanArtnr = one("SELECT artnr_vent FROM VELGO_LV_VAR_VENT WHERE ARTNR_GRUNDGERAET = '" + artnr +
+                                 "' AND bez = " + fanId);
+    EXPECT_EQ(read(1, int16_t(fanId.toInt())).s_SchutzA,
+              one("SELECT SCHUTZART FROM VELGO_LK_VENT WHERE ARTNR = '" + fanArtnr + "'"));
+    EXPECT_EQ(read(1, int16_t(fanId.toInt())).v_Vent_N_DREH1.toString(),
+              one("SELECT BETR_N_DREH1 FROM VELGO_LK_VENT WHERE ARTNR = '" + fanArtnr + "'"));
+
+    // The connection unit: " - " without an inlet size, "mm" without a unit.
+    {
+        ShadowTables db({"VELGO_LV_DATEN"});
+        db.exec("UPDATE temp.VELGO_LV_DATEN SET ANSCHLUSS_EIN = NULL");
+        const Cls_SrkReportdata d = read(1, 1);
+        EXPECT_EQ(d.s_Anschl_Mass_Einh, " - ");
+        EXPECT_EQ(d.d_AnschlussEin, 0);
+    }
+    {
+        ShadowTables db({"VELGO_LV_DATEN"});
+        db.exec("UPDATE temp.VELGO_LV_DATEN SET ANSCHLUSS_EINHEIT = NULL");
+        EXPECT_EQ(read(1, 1).s_Anschl_Mass_Einh, "mm");
+    }
+    // A designation holding a wildcard is no pattern: it finds no unit, and no document of empty
+    // values is made.
+    Cls_SrkReportdata d;
+    Cls_DAO_SrkReport dao;
+    dao.AppControler = controller.get();
+    EXPECT_THROW(dao.GetReportdata(d, typ.left(typ.size() - 1) + "_", 1, 1, rows, 0), ReportDataError);
+    EXPECT_THROW(dao.GetReportdata(d, "%", 1, 1, rows, 0), ReportDataError);
+}
+
+// Faults mended ---------------------------------------------------------------------------------
+
+TEST_F(SrkReport, OfferWithoutADialogTotalPricesTheChosenRow) {
+    search();
+    const double price = window->currentRowValue("Preis").toDouble();
+    ASSERT_GT(price, 0);
+    openDialog();
+    ctl<QLineEdit>("tf_GesamtPreis")->clear();
+    FrmDatenblatt* form = document(D::I_ANGEBOTSBLATT);
+    ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+    const QString expected = frimo::formatNumber(price, "0.00", controller->GetEnvt().separators());
+    EXPECT_EQ(fieldText(form->document(), "WGeraetePreis1"), expected);
+    EXPECT_EQ(fieldText(form->document(), "WGesamtPreis1"), expected);
+    EXPECT_EQ(fieldText(form->document(), "WZubehoerPreis1"), " - ");
+}
+
+TEST_F(SrkReport, ADiscountFactorMeaningOneGivesNoDiscountText) {
+    const struct {
+        const char* factor;
+        bool discount;
+    } cases[] = {{"1", false}, {"1,0", false}, {"1,00", false}, {"0,8", true}};
+    for (const auto& c : cases) {
+        controller->Envirement().setRabattFaktor(QLatin1String(c.factor));
+        search();
+        openDialog();
+        choose("check_Fuss", "Combo_fuesse", 2);
+        FrmDatenblatt* form = document(D::I_ANGEBOTSBLATT);
+        ASSERT_NE(form, nullptr) << c.factor << messages().join(" | ").toStdString();
+        const QStringList variants = controller->Varianten_Zubehoer->bezVariante();
+        ASSERT_EQ(variants.size(), 2) << c.factor;
+        EXPECT_EQ(variants.last(), c.discount ? text(2157) + "20" + text(1419) : QStringLiteral(" ")) << c.factor;
+        EXPECT_EQ(fieldText(form->document(), "GeraetePreisRabatt").isEmpty(), !c.discount) << c.factor;
+        form->close();
+        dialog()->unloadDialog();
+    }
+}
+
+TEST_F(SrkReport, EnergyClassAndPressureCategoryComeFromTheChosenRow) {
+    // The window's own set may be another one than the rows the document is made for (after a
+    // re-selection): the document reads its chosen row.
+    search();
+    openDialog();
+    RecordSet& own = window->getData()->Items();
+    ASSERT_TRUE(own.moveToRowIndex(gridModel()->rowIndex(0)));
+    // A set of its own (a clone would share the rows) holding the chosen row.
+    RecordSet chosen;
+    for (int f = 0; f < own.fieldCount(); ++f)
+        chosen.appendField(own.field(f).name, own.field(f).type);
+    chosen.addNew();
+    for (int f = 0; f < own.fieldCount(); ++f)
+        chosen.setValue(f, own.value(f));
+    own.setValue("EEC", 66);
+    own.setValue("PED_Class", 3);
+    chosen.setValue("EEC", 65);
+    chosen.setValue("PED_Class", 1);
+    chosen.setValue("Fgrp", 2);
+    Cls_SrkReport report;
+    report.SetControler(controller.get());
+    report.SetAppcontrolerToHelper();
+    report.ViewVarianten = dialog();
+    report.selection = &chosen;
+    ReportRowValues values;
+    values.name = chosen.value("Typ").toString();
+    values.GeraetePreis = chosen.value("Preis").toDouble();
+    ASSERT_TRUE(report.DatenBlattAusfuellen(values, D::I_GERAETEBLATT)) << messages().join(" | ").toStdString();
+    ReportDocument& doc = report.window()->document();
+    EXPECT_EQ(fieldText(doc, "WEEffizienz"), "A");
+    EXPECT_TRUE(fieldText(doc, "Einstufung").contains("Kategorie \" 1\" bei Fluidgruppe \" 2\""))
+        << fieldText(doc, "Einstufung").toStdString();
+    EXPECT_EQ(report.record()->i_EEC, 65);
+}
+
+TEST_F(SrkReport, BrineFlowValueAndLabelShareTheirUnit) {
+    // The result row shows the brine flow in the air-flow unit; the document labels it as a
+    // brine flow and gives it in that unit.
+    const struct {
+        int16_t system;
+        const char* label;
+        double perAirFlowUnit; ///< brine-flow units per air-flow unit
+    } cases[] = {{1, "VS[m³/h]", 1.0}, {2, "VS[gpm]", 4.402868 / 0.588578}};
+    for (const auto& c : cases) {
+        controller->Envirement().setUnitsystemID(c.system);
+        search();
+        const double shown = window->currentRowValue("VC").toDouble();
+        ASSERT_GT(shown, 0);
+        openDialog();
+        FrmDatenblatt* form = document(D::I_GERAETEBLATT);
+        ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+        EXPECT_EQ(fieldText(form->document(), "WSoleVol"), QString::fromUtf8(c.label));
+        const auto value =
+            frimo::parseLocaleNumber(fieldText(form->document(), "WSV1"), controller->GetEnvt().separators());
+        ASSERT_TRUE(value) << fieldText(form->document(), "WSV1").toStdString();
+        EXPECT_NEAR(*value, shown * c.perAirFlowUnit, 0.15) << c.label;
+        form->close();
+        dialog()->unloadDialog();
+    }
+}
+
+TEST_F(SrkReport, EarlierReportWindowsStayOpen) {
+    search();
+    openDialog();
+    FrmDatenblatt* first = document(D::I_GERAETEBLATT);
+    ASSERT_NE(first, nullptr);
+    openDialog();
+    FrmDatenblatt* second = document(D::I_ANGEBOTSBLATT);
+    ASSERT_NE(second, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto open = FrmDatenblatt::openReportWindows();
+    EXPECT_NE(std::find(open.begin(), open.end(), first), open.end());
+    EXPECT_TRUE(first->isVisible());
+}
+
+TEST_F(SrkReport, AMissingLogoLeavesItsPlaceAndIsNamed) {
+    controller->Envirement().WertLogoPfad = QStringLiteral("\\Bilder\\kein_logo.bmp");
+    search();
+    openDialog();
+    boxes.boxes.clear();
+    FrmDatenblatt* form = document(D::I_GERAETEBLATT);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(boxes.boxes.size(), 1) << messages().join(" | ").toStdString();
+    EXPECT_TRUE(boxes.boxes[0].text.contains("kein_logo.bmp")) << boxes.boxes[0].text.toStdString();
+}
+
+TEST_F(SrkReport, PageTwoStartsOnItsOwnPageWithItsMargins) {
+    search();
+    openDialog();
+    choose("check_Fuss", "Combo_fuesse", 2);
+    FrmDatenblatt* form = document(D::I_ANGEBOTSBLATT);
+    ASSERT_NE(form, nullptr);
+    ReportDocument& doc = form->document();
+    EXPECT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(doc.marginTop(), 567);
+    EXPECT_EQ(doc.marginBottom(), 567);
+    EXPECT_EQ(fieldText(doc, "WSeite"), " " + text(2159));
+    EXPECT_EQ(doc.tableCellText(42, 1, 5).value_or(""), text(3007) + ":" + text(2160));
+    // The page break is one, not a run of empty lines.
+    EXPECT_FALSE(doc.text().contains("\r\n\r\n\r\n"));
+}
