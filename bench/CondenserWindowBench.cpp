@@ -1,7 +1,8 @@
 // One whole condenser search as the user starts it in the condenser window: the panel's checks,
 // the panels into the user filter, the query, the ALVK rating of every candidate, the price
-// sort and the grid. On the demo catalogue and on the ten times larger one.
-#include "WindowProgram.h"
+// sort and the grid. On the demo catalogue and on the ten and hundred times larger ones.
+#include "LinePrograms.h"
+#include "TimedSearch.h"
 #include "core/Cls_Configurator.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
@@ -25,24 +26,6 @@
 
 namespace {
 
-/// The condenser window with one R404A circuit of 60 kW (air 25 °C, condensing 40 °C) and
-/// every series on.
-struct CondenserProgram : WindowProgram<FormAlv> {
-    explicit CondenserProgram(const char* catalogue) : WindowProgram(catalogue, Cls_Definitions::I_VFL) {
-        MachineParamAlv* strip = window != nullptr ? window->machineParamAlv() : nullptr;
-        if (error != nullptr || strip == nullptr) {
-            if (error == nullptr) error = "no condenser window";
-            return;
-        }
-        strip->combo_kaeltemittel(0)->setCurrentIndex(strip->combo_kaeltemittel(0)->findText("R404A"));
-        strip->tf_Lufteintritt(0)->setText("25");
-        strip->tf_Verdampf(0)->setText("40");
-        strip->HeissgasAutomatik(0, false);
-        strip->tf_QoKaelteleistung(0)->setText("60");
-        allSeries(*window);
-    }
-};
-
 void search(benchmark::State& state, const char* catalogue) {
     CondenserProgram condenser(catalogue);
     if (condenser.error != nullptr) {
@@ -53,6 +36,7 @@ void search(benchmark::State& state, const char* catalogue) {
 }
 BENCHMARK_CAPTURE(search, demo, "/bin/Velgo.sqlite")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, x10, "/bench/Velgo_x10.sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, x100, "/bench/Velgo_x100.sqlite")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
