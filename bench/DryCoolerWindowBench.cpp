@@ -43,14 +43,9 @@ BENCHMARK_CAPTURE(search, x100, "/bench/Velgo_x100.sqlite")->Unit(benchmark::kMi
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Messages are answered at once: a benchmark has nobody to click them.
-    frimo::setMessageBoxPresenter([](const frimo::MessageBoxRequest&) { return int32_t(frimo::kMsgOk); });
-    frimo::registerRatingComponents([](Cls_Configurator* c) { return c->AppControler; },
-                                    [](Cls_Controler& c, int16_t id) { return c.getView(id); });
     const void* anchor = reinterpret_cast<const void*>(&DXQRK);
-    frimo::components().ratingEngine = [anchor] { return std::make_unique<Cls_Calculator>(nullptr, anchor); };
+    registerProgram(anchor);
     MachineParamSrk::setLibraryAnchor(anchor);
-    frimo::registerOptionPages();
     frimo::registerSrkComponents();
     FormSrk::registerComponents();
     benchmark::Initialize(&argc, argv);

@@ -3,21 +3,64 @@
 // of the catalogue's ranges, so that every catalogue size finds several units.
 
 #include "WindowProgram.h"
+#include "core/Cls_Configurator.h"
+#include "core/Cls_Controler.h"
+#include "core/Components.h"
+#include "core/MessageBox.h"
 #include "core/model/Cls_Definitions.h"
+#include "options/OptionPages.h"
+#include "rating/Cls_Calculator.h"
+#include "rating/RatingComponents.h"
+#include "rating/RatingContext.h"
+#include "selection/alv/AlvComponents.h"
 #include "selection/alv/FormAlv.h"
 #include "selection/alv/MachineParamAlv.h"
 #include "selection/lkr/FormLKR.h"
+#include "selection/lkr/LkrComponents.h"
 #include "selection/lkr/MachineParameters.h"
 #include "selection/lks/FormLKS.h"
+#include "selection/lks/LksComponents.h"
 #include "selection/lks/MachineParamLKS.h"
 #include "selection/plk/FormPlk.h"
 #include "selection/plk/MachineParamPlk.h"
+#include "selection/plk/PlkComponents.h"
 #include "selection/srk/FormSrk.h"
 #include "selection/srk/MachineParamSrk.h"
+#include "selection/srk/SrkComponents.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+
+/// What a window program registers before it opens a window: messages answered at once (nobody
+/// is there to click them), the rating engine with the libraries beside `anchor` (an address in
+/// one of them), the option pages.
+inline void registerProgram(const void* anchor) {
+    frimo::setMessageBoxPresenter([](const frimo::MessageBoxRequest&) { return int32_t(frimo::kMsgOk); });
+    frimo::registerRatingComponents([](Cls_Configurator* c) { return c->AppControler; },
+                                    [](Cls_Controler& c, int16_t id) { return c.getView(id); });
+    frimo::components().ratingEngine = [anchor] { return std::make_unique<Cls_Calculator>(nullptr, anchor); };
+    frimo::registerOptionPages();
+}
+
+/// The windows of all five lines, their trial ratings with the libraries beside `anchor`.
+inline void registerAllLines(const void* anchor) {
+    registerProgram(anchor);
+    MachineParameters::setLibraryAnchor(anchor);
+    MachineParamLKS::setLibraryAnchor(anchor);
+    MachineParamPlk::setLibraryAnchor(anchor);
+    MachineParamSrk::setLibraryAnchor(anchor);
+    frimo::registerLkrComponents();
+    frimo::registerLksComponents();
+    frimo::registerPlkComponents();
+    frimo::registerSrkComponents();
+    frimo::registerAlvComponents();
+    FormLKR::registerComponents();
+    FormLKS::registerComponents();
+    FormPlk::registerComponents();
+    FormSrk::registerComponents();
+    FormAlv::registerComponents();
+}
 
 /// The DX window with an R404A duty (the series as the window starts).
 struct DxProgram : WindowProgram<FormLKR> {
