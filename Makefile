@@ -56,7 +56,7 @@ fuzz: deps
 	@QT_QPA_PLATFORM=offscreen tools/fuzz/run-fuzzers $(FUZZ_DIR) tests/fuzz/corpus $(FUZZ_SECONDS)
 
 bench: build
-	cmake --build $(BUILD_DIR) --target velgo_catalogue_x10
+	cmake --build $(BUILD_DIR) --target velgo_catalogue_x10 velgo_catalogue_x100
 	@for b in $(BUILD_DIR)/bench/bench_*; do \
 	  if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; \
 	done

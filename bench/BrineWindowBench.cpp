@@ -1,7 +1,8 @@
 // One whole brine search as the user starts it in the brine window: input checks with the
 // trial rating, the panels into the user filter, the query, the rating of every candidate, the
-// price sort and the grid. On the demo catalogue and on the ten times larger one.
-#include "WindowProgram.h"
+// price sort and the grid. On the demo catalogue and on the ten and hundred times larger ones.
+#include "LinePrograms.h"
+#include "TimedSearch.h"
 #include "core/Cls_Configurator.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
@@ -25,25 +26,6 @@
 
 namespace {
 
-/// The brine window with a glycol duty and every series on.
-struct BrineProgram : WindowProgram<FormLKS> {
-    explicit BrineProgram(const char* catalogue) : WindowProgram(catalogue, Cls_Definitions::I_LKS) {
-        MachineParamLKS* strip = window != nullptr ? window->machineParamLKS() : nullptr;
-        if (error != nullptr || strip == nullptr) {
-            if (error == nullptr) error = "no brine window";
-            return;
-        }
-        strip->combo_sole()->setCurrentIndex(strip->combo_sole()->findText("Ethylenglykol/Wasser"));
-        strip->tf_konz()->setText("34");
-        strip->tf_lufteintritt()->setText("2");
-        strip->tf_Feuchte()->setText("85");
-        strip->tf_Soleeintritt()->setText("-8");
-        strip->tf_Soleaustritt()->setText("-4");
-        strip->tf_QoKaelteleistung()->setText("4");
-        allSeries(*window);
-    }
-};
-
 void search(benchmark::State& state, const char* catalogue) {
     BrineProgram brine(catalogue);
     if (brine.error != nullptr) {
@@ -54,20 +36,16 @@ void search(benchmark::State& state, const char* catalogue) {
 }
 BENCHMARK_CAPTURE(search, demo, "/bin/Velgo.sqlite")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, x10, "/bench/Velgo_x10.sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, x100, "/bench/Velgo_x100.sqlite")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Messages are answered at once: a benchmark has nobody to click them.
-    frimo::setMessageBoxPresenter([](const frimo::MessageBoxRequest&) { return int32_t(frimo::kMsgOk); });
-    frimo::registerRatingComponents([](Cls_Configurator* c) { return c->AppControler; },
-                                    [](Cls_Controler& c, int16_t id) { return c.getView(id); });
     const void* anchor = reinterpret_cast<const void*>(&DXQRK);
-    frimo::components().ratingEngine = [anchor] { return std::make_unique<Cls_Calculator>(nullptr, anchor); };
+    registerProgram(anchor);
     MachineParamLKS::setLibraryAnchor(anchor);
-    frimo::registerOptionPages();
     frimo::registerLksComponents();
     FormLKS::registerComponents();
     benchmark::Initialize(&argc, argv);

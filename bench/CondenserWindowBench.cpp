@@ -1,7 +1,8 @@
 // One whole condenser search as the user starts it in the condenser window: the panel's checks,
 // the panels into the user filter, the query, the ALVK rating of every candidate, the price
-// sort and the grid. On the demo catalogue and on the ten times larger one.
-#include "WindowProgram.h"
+// sort and the grid. On the demo catalogue and on the ten and hundred times larger ones.
+#include "LinePrograms.h"
+#include "TimedSearch.h"
 #include "core/Cls_Configurator.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
@@ -25,24 +26,6 @@
 
 namespace {
 
-/// The condenser window with one R404A circuit of 60 kW (air 25 °C, condensing 40 °C) and
-/// every series on.
-struct CondenserProgram : WindowProgram<FormAlv> {
-    explicit CondenserProgram(const char* catalogue) : WindowProgram(catalogue, Cls_Definitions::I_VFL) {
-        MachineParamAlv* strip = window != nullptr ? window->machineParamAlv() : nullptr;
-        if (error != nullptr || strip == nullptr) {
-            if (error == nullptr) error = "no condenser window";
-            return;
-        }
-        strip->combo_kaeltemittel(0)->setCurrentIndex(strip->combo_kaeltemittel(0)->findText("R404A"));
-        strip->tf_Lufteintritt(0)->setText("25");
-        strip->tf_Verdampf(0)->setText("40");
-        strip->HeissgasAutomatik(0, false);
-        strip->tf_QoKaelteleistung(0)->setText("60");
-        allSeries(*window);
-    }
-};
-
 void search(benchmark::State& state, const char* catalogue) {
     CondenserProgram condenser(catalogue);
     if (condenser.error != nullptr) {
@@ -53,19 +36,15 @@ void search(benchmark::State& state, const char* catalogue) {
 }
 BENCHMARK_CAPTURE(search, demo, "/bin/Velgo.sqlite")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, x10, "/bench/Velgo_x10.sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, x100, "/bench/Velgo_x100.sqlite")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Messages are answered at once: a benchmark has nobody to click them.
-    frimo::setMessageBoxPresenter([](const frimo::MessageBoxRequest&) { return int32_t(frimo::kMsgOk); });
-    frimo::registerRatingComponents([](Cls_Configurator* c) { return c->AppControler; },
-                                    [](Cls_Controler& c, int16_t id) { return c.getView(id); });
     const void* anchor = reinterpret_cast<const void*>(&VLminLV);
-    frimo::components().ratingEngine = [anchor] { return std::make_unique<Cls_Calculator>(nullptr, anchor); };
-    frimo::registerOptionPages();
+    registerProgram(anchor);
     frimo::registerAlvComponents();
     FormAlv::registerComponents();
     benchmark::Initialize(&argc, argv);

@@ -2,7 +2,8 @@
 // the limits table and the trial rating, the panels into the user filter, the query, the rating
 // of every candidate, the price sort and the grid. On the demo catalogue and on the ten times
 // larger one.
-#include "WindowProgram.h"
+#include "LinePrograms.h"
+#include "TimedSearch.h"
 #include "core/Cls_Configurator.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
@@ -25,24 +26,6 @@
 
 namespace {
 
-/// The dry-cooler window with a glycol duty and every series on.
-struct DryCoolerProgram : WindowProgram<FormSrk> {
-    explicit DryCoolerProgram(const char* catalogue) : WindowProgram(catalogue, Cls_Definitions::I_RKL) {
-        MachineParamSrk* strip = window != nullptr ? window->machineParamSrk() : nullptr;
-        if (error != nullptr || strip == nullptr) {
-            if (error == nullptr) error = "no dry-cooler window";
-            return;
-        }
-        strip->combo_sole()->setCurrentIndex(strip->combo_sole()->findText("Ethylenglykol/Wasser"));
-        strip->tf_konz()->setText("34");
-        strip->tf_lufteintritt()->setText("30");
-        strip->tf_Soleeintritt()->setText("45");
-        strip->tf_Soleaustritt()->setText("40");
-        strip->tf_QoKaelteleistung()->setText("60");
-        allSeries(*window);
-    }
-};
-
 void search(benchmark::State& state, const char* catalogue) {
     DryCoolerProgram dryCooler(catalogue);
     if (dryCooler.error != nullptr) {
@@ -53,20 +36,16 @@ void search(benchmark::State& state, const char* catalogue) {
 }
 BENCHMARK_CAPTURE(search, demo, "/bin/Velgo.sqlite")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, x10, "/bench/Velgo_x10.sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, x100, "/bench/Velgo_x100.sqlite")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Messages are answered at once: a benchmark has nobody to click them.
-    frimo::setMessageBoxPresenter([](const frimo::MessageBoxRequest&) { return int32_t(frimo::kMsgOk); });
-    frimo::registerRatingComponents([](Cls_Configurator* c) { return c->AppControler; },
-                                    [](Cls_Controler& c, int16_t id) { return c.getView(id); });
     const void* anchor = reinterpret_cast<const void*>(&DXQRK);
-    frimo::components().ratingEngine = [anchor] { return std::make_unique<Cls_Calculator>(nullptr, anchor); };
+    registerProgram(anchor);
     MachineParamSrk::setLibraryAnchor(anchor);
-    frimo::registerOptionPages();
     frimo::registerSrkComponents();
     FormSrk::registerComponents();
     benchmark::Initialize(&argc, argv);

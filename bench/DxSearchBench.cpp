@@ -1,8 +1,9 @@
 // One whole DX search as the user starts it in the DX window: input checks, the panels into the
 // user filter, the query, the rating of every candidate, the price sort and the grid; and one OK
 // of the type preselection, which runs that search for one designation. On the demo catalogue and
-// on the ten times larger one.
-#include "WindowProgram.h"
+// on the ten and hundred times larger ones.
+#include "LinePrograms.h"
+#include "TimedSearch.h"
 #include "core/Cls_Configurator.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
@@ -32,23 +33,6 @@
 
 namespace {
 
-/// The DX window with an R404A duty.
-struct DxProgram : WindowProgram<FormLKR> {
-    explicit DxProgram(const char* catalogue) : WindowProgram(catalogue, Cls_Definitions::I_LKR) {
-        strip = window != nullptr ? window->machineParameters() : nullptr;
-        if (error != nullptr || strip == nullptr) {
-            if (error == nullptr) error = "no DX window";
-            return;
-        }
-        strip->combo_kaeltemittel()->setCurrentIndex(strip->combo_kaeltemittel()->findText("R404A"));
-        strip->opt_dt1()->setChecked(true);
-        strip->tf_Lufteintritt()->setText("2");
-        strip->tf_Verdampf()->setText("-6");
-        strip->tf_QoKaelteleistung()->setText("5");
-    }
-    MachineParameters* strip = nullptr;
-};
-
 void search(benchmark::State& state, const char* catalogue) {
     DxProgram dx(catalogue);
     if (dx.error != nullptr) {
@@ -60,6 +44,7 @@ void search(benchmark::State& state, const char* catalogue) {
 }
 BENCHMARK_CAPTURE(search, demo, "/bin/Velgo.sqlite")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(search, x10, "/bench/Velgo_x10.sqlite")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, x100, "/bench/Velgo_x100.sqlite")->Unit(benchmark::kMillisecond);
 
 /// One OK of the type preselection: the window set up for the chosen type and its own search
 /// for that designation alone (the page opened from the window's menu beforehand).
@@ -99,14 +84,9 @@ BENCHMARK_CAPTURE(typePreselection, x10, "/bench/Velgo_x10.sqlite")->Unit(benchm
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Messages are answered at once: a benchmark has nobody to click them.
-    frimo::setMessageBoxPresenter([](const frimo::MessageBoxRequest&) { return int32_t(frimo::kMsgOk); });
-    frimo::registerRatingComponents([](Cls_Configurator* c) { return c->AppControler; },
-                                    [](Cls_Controler& c, int16_t id) { return c.getView(id); });
     const void* anchor = reinterpret_cast<const void*>(&DXQRK);
-    frimo::components().ratingEngine = [anchor] { return std::make_unique<Cls_Calculator>(nullptr, anchor); };
+    registerProgram(anchor);
     MachineParameters::setLibraryAnchor(anchor);
-    frimo::registerOptionPages();
     frimo::registerLkrComponents();
     FormLKR::registerComponents();
     benchmark::Initialize(&argc, argv);

@@ -1,7 +1,7 @@
 #pragma once
-// A line's selection window as the program opens it, for the window benchmarks: on a program
-// folder holding the given catalogue, with settings and project data in a temporary folder,
-// German texts and comma locale; and the timed loop of one whole search through the window.
+// A line's selection window as the program opens it, for the window benchmarks (and the tests
+// that search the benchmarks' catalogues): on a program folder holding the given catalogue, with
+// settings and project data in a temporary folder, German texts and comma locale.
 
 #include "core/Cls_Configurator.h"
 #include "core/Cls_Controler.h"
@@ -18,8 +18,6 @@
 #include <QStringList>
 #include <QTableView>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -46,7 +44,7 @@ template <class Window> struct WindowProgram {
     WindowProgram(const char* catalogue, int16_t viewId) {
         const QString source = QStringLiteral(FRIMO_BUILD_DIR) + QString::fromLatin1(catalogue);
         if (!QFileInfo::exists(source)) {
-            error = "catalogue missing: build the target velgo_catalogue_x10";
+            error = "catalogue missing: build the targets velgo_catalogue_x10 and velgo_catalogue_x100";
             return;
         }
         qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
@@ -81,16 +79,3 @@ template <class Window> struct WindowProgram {
     Window* window = nullptr;
     const char* error = nullptr;
 };
-
-/// Times the window's search command; "Neue Werte" between the runs is not timed.
-template <class Window> void timeSearches(benchmark::State& state, WindowProgram<Window>& program) {
-    int rows = 0;
-    for (auto _ : state) {
-        program.window->mnu_item_Berechnen_Click();
-        state.PauseTiming();
-        rows = program.shownRows();
-        program.window->mnu_neuewerte_Click();
-        state.ResumeTiming();
-    }
-    state.counters["units"] = rows;
-}

@@ -28,8 +28,9 @@ public:
 
     /// Set by the rating pass: true when the capacity check removed as many rows as it rated.
     bool b_AllRecDeleteByPower = false;
-    /// Number of records the query found.
-    int16_t i_NRecFirst = 0;
+    /// Number of records the query found (a catalogue a hundred times the demo finds more than
+    /// 16 bits hold).
+    int32_t i_NRecFirst = 0;
 
 protected:
     RecordSet m_items;

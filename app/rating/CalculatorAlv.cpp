@@ -20,10 +20,10 @@ const QString kBlockLine = QStringLiteral("       -         -            -      
 struct AlvState {
     int16_t n = 0;
     double Q = 0, oben = 0, unten = 0;
-    int16_t r = 0;
     HeatExchangerALV input{};
     ErgebnisALV output{};
     QVector<double> airInlets;
+    rating::AlvkFn alvk = nullptr;
 };
 
 template <typename T> QVector<T> circuits(const T (&values)[kCircuits]) {
@@ -73,10 +73,13 @@ void Cls_Calculator::GetDataDllAlv(Cls_ResultSet& set, int16_t calcId) {
         p.takeSoundDistance();
         st.oben = f.LeistungOben();
         st.unten = f.LeistungUnten();
+        // A type preselection carries the found capacity from row to row: one after the other.
+        if (f.b_TypAuswahlAlv) p.serialOnly = true;
     };
-    line.row = [&](RatingPass& p) {
+    const auto rate = [this](RatingPass& p, AlvState& st) {
         Cls_UserDataFilter& f = p.filter;
-        ++st.r;
+        // The row's number among the rated rows keys its circuit results.
+        const int16_t r = static_cast<int16_t>(p.ordinal());
         for (double tL1 : st.airInlets)
             if (p.groupCheck(tL1, p.text(QStringLiteral("Bez_Id")), QString(), D::I_VFL)) return;
 
@@ -99,7 +102,8 @@ void Cls_Calculator::GetDataDllAlv(Cls_ResultSet& set, int16_t calcId) {
         const int32_t rohr = p.int32(QStringLiteral("Rohrsystem"));
         const int16_t rr = p.int16(QStringLiteral("RR"));
         const int16_t x = p.int16(QStringLiteral("X"));
-        auto alvk = libraries().entry<rating::AlvkFn>(rating::kVelgoALVK, "ALVK");
+        if (st.alvk == nullptr) st.alvk = libraries().entry<rating::AlvkFn>(rating::kVelgoALVK, "ALVK");
+        const auto alvk = st.alvk;
         // A failed rating writes nothing: cleared per row, it shows no results of the row before.
         st.output = ErgebnisALV{};
         bool ok = alvk(st.n, geoH, 1, qcr22, rl, rohr, rr, x, &st.input, &st.output);
@@ -188,7 +192,7 @@ void Cls_Calculator::GetDataDllAlv(Cls_ResultSet& set, int16_t calcId) {
             p.out(kHyphens);
         }
 
-        if (p.context.calcMode(D::I_VFL) == D::I_CalcQo && (!ok || leistung > upper || leistung < lower))
+        if (p.windowCalcMode == D::I_CalcQo && (!ok || leistung > upper || leistung < lower))
             p.remove(true);
         if (!p.removed) {
             p.putValue(QStringLiteral("LPA"), p.soundPressure());
@@ -204,21 +208,25 @@ void Cls_Calculator::GetDataDllAlv(Cls_ResultSet& set, int16_t calcId) {
                 p.remove(true);
         }
         if (!p.removed) {
-            if (UnitCircuitResultSet* table = p.set.circuitData()) {
-                table->setTceff(circuits(o.tceff), st.r, false);
-                table->setStraenge(circuits(o.XC), st.r);
-                table->setAusg(circuits(o.Ausg), st.r);
-                table->setEing(circuits(o.Eing), st.r);
-                table->setAusgAnz(circuits(o.AusgAnz), st.r);
-                table->setEingAnz(circuits(o.EingAnz), st.r);
-                table->setCollAnz(circuits(o.CollAnz), st.r);
-                table->setQceff(circuits(o.QCeff), st.r, false);
-            }
-            p.putValue(QStringLiteral("VerfDatenOutId"), st.r);
+            // The circuit table and the last result are shared by the rows: written in row order.
+            p.atCommit([&set = p.set, o, r] {
+                if (UnitCircuitResultSet* table = set.circuitData()) {
+                    table->setTceff(circuits(o.tceff), r, false);
+                    table->setStraenge(circuits(o.XC), r);
+                    table->setAusg(circuits(o.Ausg), r);
+                    table->setEing(circuits(o.Eing), r);
+                    table->setAusgAnz(circuits(o.AusgAnz), r);
+                    table->setEingAnz(circuits(o.EingAnz), r);
+                    table->setCollAnz(circuits(o.CollAnz), r);
+                    table->setQceff(circuits(o.QCeff), r, false);
+                }
+                g_ErgebnisALV = o;
+            });
+            p.putValue(QStringLiteral("VerfDatenOutId"), r);
             p.putValue(QStringLiteral("EEC"), o.EEC);
-            g_ErgebnisALV = o;
         }
     };
+    setRowStep(line, st, rate);
     line.end = [&](RatingPass& p) {
         p.in(QString());
         p.in(QString());

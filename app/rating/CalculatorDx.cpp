@@ -45,6 +45,8 @@ struct DxState {
     int16_t dt1Flag = 0;
     double dt1Td = 0; ///< carried from row to row for an unknown calc id
     DxRatingOutput output{};
+    Cls_Calculator::DxRecords records;
+    rating::DxqrkFn dxqrk = nullptr;
     double minVT = 0, maxVT = 0, minVtVq = 0, maxVtVq = 0;
 };
 } // namespace
@@ -76,10 +78,13 @@ void Cls_Calculator::GetDataDll(Cls_ResultSet& set, int16_t calcId) {
         st.upper = st.userQ / 100 * f.LeistungOben() + st.userQ;
         st.lower = st.userQ - st.userQ / 100 * f.LeistungUnten();
         st.output = DxRatingOutput{};
+        // A type preselection carries the found capacity into the filter from row to row, and
+        // an unknown calculation type carries the temperature difference: one row after the other.
+        if (f.b_TypAuswahlDX || (calcId != D::I_Dt1 && calcId != D::I_Td)) p.serialOnly = true;
     };
-    line.row = [&](RatingPass& p) {
+    const auto rate = [this, calcId](RatingPass& p, DxState& st) {
         Cls_UserDataFilter& f = p.filter;
-        DxRecords& rec = m_dx;
+        DxRecords& rec = st.records;
 
         // Correction factor: empty and non-positive factors do not count.
         double factor = 1.0;
@@ -147,7 +152,8 @@ void Cls_Calculator::GetDataDll(Cls_ResultSet& set, int16_t calcId) {
         bool ok = false;
         st.output = DxRatingOutput{};
         if (curveFits) {
-            auto dxqrk = libraries().entry<rating::DxqrkFn>(rating::kVelgoDX, "DXQRK");
+            if (st.dxqrk == nullptr) st.dxqrk = libraries().entry<rating::DxqrkFn>(rating::kVelgoDX, "DXQRK");
+            const auto dxqrk = st.dxqrk;
             ok = dxqrk(&rec.input, &rec.dt1, &rec.td, &st.output);
             if (ok && f.b_TypAuswahlDX) {
                 st.Q = st.output.Leistung;
@@ -223,7 +229,7 @@ void Cls_Calculator::GetDataDll(Cls_ResultSet& set, int16_t calcId) {
         p.put(QStringLiteral("tL2"), out.tL2);
         p.putValue(QStringLiteral("PED_Class"), out.PED_Class);
         p.putValue(QStringLiteral("Fgrp"), out.Fgrp);
-        const double newBlasKorr = blasKorr * Cls_Calculator::getWurfFaktor(p.items);
+        const double newBlasKorr = blasKorr * p.wurfFaktor();
         p.put(QStringLiteral("BlasKorr"), newBlasKorr);
         p.put(QStringLiteral("Luftstrom"), vlKorr * luftstrom);
         p.put(QStringLiteral("Wurf"), frimo::roundHalfEven(wurf * newBlasKorr));
@@ -231,7 +237,7 @@ void Cls_Calculator::GetDataDll(Cls_ResultSet& set, int16_t calcId) {
         if (!(ok && Qr >= st.lower && Qr <= st.upper)) p.remove(true);
 
         if (!p.removed) p.putValue(QStringLiteral("LPA"), p.soundPressure());
-        if (!p.removed && p.context.auswahlId(D::I_LKR) == D::I_PAuswahl)
+        if (!p.removed && p.auswahlId == D::I_PAuswahl)
             p.soundLimit(ok, p.number(QStringLiteral("Lwa")), p.number(QStringLiteral("LPA")));
         p.deviceLimits(ok);
 
@@ -246,5 +252,6 @@ void Cls_Calculator::GetDataDll(Cls_ResultSet& set, int16_t calcId) {
         if (!p.removed)
             p.groupCheck(st.T, p.text(QStringLiteral("Bez_Id")), p.text(QStringLiteral("La_Id")), D::I_LKR);
     };
+    setRowStep(line, st, rate);
     runPass(set, line);
 }

@@ -21,7 +21,8 @@ struct LksState {
     QString previousType;
     int16_t previousX = 0;
     int16_t windowKind = 0;
-    bool zeroKept = false;
+    rating::SlkqrhFn slkqrh = nullptr;
+    rating::Slkqdt1Fn slkqdt1 = nullptr;
 };
 } // namespace
 
@@ -56,7 +57,7 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
         p.takeSoundDistance();
         st.windowKind = p.context.calcMode(D::I_LKS);
     };
-    line.row = [&](RatingPass& p) {
+    const auto rate = [this](RatingPass& p, LksState& st) {
         Cls_UserDataFilter& f = p.filter;
         if (p.groupCheck(st.T, p.text(QStringLiteral("Bez_Id")), p.text(QStringLiteral("La_Id")), D::I_LKS))
             return;
@@ -68,7 +69,7 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
         p.put(QStringLiteral("Luftstrom"),
               p.number(QStringLiteral("Luftstrom")) * p.number(QStringLiteral("VlKorr")));
         p.put(QStringLiteral("BlasKorr"),
-              p.number(QStringLiteral("BlasKorr")) * Cls_Calculator::getWurfFaktor(p.items));
+              p.number(QStringLiteral("BlasKorr")) * p.wurfFaktor());
         p.put(QStringLiteral("Wurf"),
               frimo::roundHalfEven(p.number(QStringLiteral("Wurf")) * p.number(QStringLiteral("BlasKorr"))));
 
@@ -109,13 +110,15 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
                 carried = true;
             }
             in.TubeType = 1;
-            auto slkqrh = libraries().entry<rating::SlkqrhFn>(rating::kVelgoSLK, "SLKQRH");
+            if (st.slkqrh == nullptr) st.slkqrh = libraries().entry<rating::SlkqrhFn>(rating::kVelgoSLK, "SLKQRH");
+            const auto slkqrh = st.slkqrh;
             ok = slkqrh(st.brineIndex, st.conc, st.mode.modeCode, st.distanceArg, st.dpArg, st.level, st.phi,
                         st.mode.capacity, st.airIn, st.brineIn, st.brineOut, st.mode.flow, &status, &in,
                         &st.output);
         } else {
             st.mode.capacity = static_cast<float>(f.Kaelteleistung);
-            auto slkqdt1 = libraries().entry<rating::Slkqdt1Fn>(rating::kVelgoSLK, "SLKQDT1");
+            if (st.slkqdt1 == nullptr) st.slkqdt1 = libraries().entry<rating::Slkqdt1Fn>(rating::kVelgoSLK, "SLKQDT1");
+            const auto slkqdt1 = st.slkqdt1;
             ok = slkqdt1(st.brineIndex, st.conc, st.mode.modeCode, st.distanceArg, st.dpArg, st.level, st.phi,
                          st.mode.capacity, st.airIn, st.brineIn, st.mode.flow, &status, &in, &st.output);
         }
@@ -214,7 +217,7 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
             // Kept with the capacity check off (a circuit-count change of the one row), and
             // reported once after the pass instead of emptying the window's set.
             if (f.b_NoCheckQ)
-                st.zeroKept = true;
+                p.row->noticeId = 1947;
             else
                 p.remove(true);
         }
@@ -227,14 +230,12 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
         }
         if (!p.removed) {
             p.putValue(QStringLiteral("LPA"), p.soundPressure());
-            if (p.context.auswahlId(D::I_LKS) == D::I_PAuswahl)
+            if (p.auswahlId == D::I_PAuswahl)
                 p.soundLimit(ok, p.number(QStringLiteral("Lwa")), p.number(QStringLiteral("LPA")));
         }
         p.deviceLimits(ok);
         if (!p.removed && o.Dps > st.dpMax) p.remove(false);
     };
-    line.end = [&](RatingPass& p) {
-        if (st.zeroKept) p.noticeId = 1947;
-    };
+    setRowStep(line, st, rate);
     runPass(set, line);
 }

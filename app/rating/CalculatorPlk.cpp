@@ -21,6 +21,7 @@ struct PlkState {
     bool airTooCold = false;
     PlkEingabe input{};
     PlkAusgabe output{};
+    rating::PlkqrhFn plkqrh = nullptr;
 };
 } // namespace
 
@@ -50,7 +51,7 @@ void Cls_Calculator::GetDataDllplk(Cls_ResultSet& set, int16_t calcId) {
         st.airTooCold = st.airIn <= st.evap;
         if (st.airTooCold) p.context.showMessage(kAirNotAboveEvaporating, 48);
     };
-    line.row = [&](RatingPass& p) {
+    const auto rate = [this](RatingPass& p, PlkState& st) {
         if (p.groupCheck(st.T, p.text(QStringLiteral("Bez_Id")), p.text(QStringLiteral("La_Id")), D::I_LKP))
             return;
 
@@ -79,7 +80,8 @@ void Cls_Calculator::GetDataDllplk(Cls_ResultSet& set, int16_t calcId) {
         if (st.airTooCold)
             status = kStatusAirNotAboveEvaporating;
         else {
-            auto plkqrh = libraries().entry<rating::PlkqrhFn>(rating::kVelgoPLK, "PLKQRH");
+            if (st.plkqrh == nullptr) st.plkqrh = libraries().entry<rating::PlkqrhFn>(rating::kVelgoPLK, "PLKQRH");
+            const auto plkqrh = st.plkqrh;
             ok = plkqrh(st.refrigerant, 0, st.dpArg, st.level, st.circulation, st.phi, st.q, st.airIn,
                         st.evap, 0.0, &status, &in, &st.output);
         }
@@ -158,11 +160,12 @@ void Cls_Calculator::GetDataDllplk(Cls_ResultSet& set, int16_t calcId) {
         if (!p.removed && status != 0) p.remove(false);
         if (!p.removed) {
             p.putValue(QStringLiteral("LPA"), p.soundPressure());
-            if (p.context.auswahlId(D::I_LKP) == D::I_PAuswahl)
+            if (p.auswahlId == D::I_PAuswahl)
                 p.soundLimit(ok, p.number(QStringLiteral("Lwa")), p.number(QStringLiteral("LPA")));
         }
         p.deviceLimits(ok);
         if (!p.removed && o.DpR > st.dpMax) p.remove(false);
     };
+    setRowStep(line, st, rate);
     runPass(set, line);
 }

@@ -17,6 +17,8 @@ struct SrkState {
     Cls_Calculator::CalcMode mode;
     HeatExchangerSrk input{};
     ErgebnisSrk output{};
+    rating::SrkqrhFn srkqrh = nullptr;
+    rating::Srkqdt1Fn srkqdt1 = nullptr;
 };
 
 /// Nullable comparison: a Null operand makes it false.
@@ -53,7 +55,7 @@ void Cls_Calculator::GetDataDllsrk(Cls_ResultSet& set, int16_t calcId) {
         st.upper = Q + Q / 100 * f.LeistungOben();
         st.windowKind = p.context.calcMode(D::I_RKL);
     };
-    line.row = [&](RatingPass& p) {
+    const auto rate = [this](RatingPass& p, SrkState& st) {
         Cls_UserDataFilter& f = p.filter;
         if (p.groupCheck(st.T, p.text(QStringLiteral("Bez_Id")), QString(), D::I_RKL)) return;
 
@@ -89,11 +91,13 @@ void Cls_Calculator::GetDataDllsrk(Cls_ResultSet& set, int16_t calcId) {
         if (st.mode.writesRowX) p.put(QStringLiteral("X"), st.mode.x);
         bool ok = false;
         if (st.mode.entry == D::I_USE_SRKQRH) {
-            auto srkqrh = libraries().entry<rating::SrkqrhFn>(rating::kVelgoSRK, "SRKQRH");
+            if (st.srkqrh == nullptr) st.srkqrh = libraries().entry<rating::SrkqrhFn>(rating::kVelgoSRK, "SRKQRH");
+            const auto srkqrh = st.srkqrh;
             ok = srkqrh(st.brineIndex, st.conc, st.mode.modeCode, st.distanceArg, st.dpArg, st.mode.capacity,
                         st.airIn, st.brineIn, st.brineOut, st.mode.flow, st.level, &status, &in, &st.output);
         } else {
-            auto srkqdt1 = libraries().entry<rating::Srkqdt1Fn>(rating::kVelgoSRK, "SRKQDT1");
+            if (st.srkqdt1 == nullptr) st.srkqdt1 = libraries().entry<rating::Srkqdt1Fn>(rating::kVelgoSRK, "SRKQDT1");
+            const auto srkqdt1 = st.srkqdt1;
             ok = srkqdt1(st.brineIndex, st.conc, st.mode.modeCode, st.distanceArg, st.dpArg, st.mode.capacity,
                          st.airIn, st.brineIn, st.mode.flow, st.level, &status, &in, &st.output);
         }
@@ -226,5 +230,6 @@ void Cls_Calculator::GetDataDllsrk(Cls_ResultSet& set, int16_t calcId) {
                 p.remove(false);
         }
     };
+    setRowStep(line, st, rate);
     runPass(set, line);
 }

@@ -5,15 +5,28 @@
 #include "rating/RatingContext.h"
 #include "rating/RatingPass.h"
 
+#include "platform/WarningBox.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 using D = Cls_Definitions;
+
+/// Below this many rows a pass stays on one thread: starting threads would cost more.
+constexpr int kMinRowsForThreads = 64;
+/// Rows a thread takes at a time (never splitting a run of one type).
+constexpr int kChunkRows = 16;
 
 /// Keeps the line's window disabled while a pass lets the event loop run, so that no command of
 /// the window starts in the middle of the pass; the loop runs at most every 100 ms.
@@ -41,11 +54,24 @@ private:
     QElapsedTimer m_timer;
 };
 
-bool typeIsEmpty(const RecordSet& items) {
-    const QVariant typ = items.value(QStringLiteral("Typ"));
+bool typeIsEmpty(const QVariant& typ) {
     if (!typ.isValid() || typ.isNull()) return true;
     const QString text = typ.toString().trimmed();
     return text.isEmpty() || text == QLatin1String("0");
+}
+
+/// Rates one row: the step works on a copy of the row's values; what it leaves goes into `o`.
+void rateRow(RatingPass& p, const Cls_Calculator::RowStep& step, RowOutcome& o) {
+    o.values = p.items.rows()[static_cast<std::size_t>(o.row)].values;
+    p.row = &o;
+    p.removed = false;
+    try {
+        step(p);
+    } catch (...) {
+        o.error = std::current_exception();
+    }
+    o.removed = p.removed;
+    p.row = nullptr;
 }
 } // namespace
 
@@ -65,13 +91,55 @@ double parseOrThrow(const QString& text, const frimo::Separators& seps) {
     throw RatingError(RatingError::kTypeMismatch, QStringLiteral("Type mismatch"));
 }
 
+GroupLimits::GroupLimits(const RecordSet* group) {
+    if (group == nullptr) return;
+    const std::vector<int>& walk = group->visibleRows();
+    if (walk.empty()) return;
+    const int bez = group->fieldIndex(QStringLiteral("Bez_Id"));
+    const int la = group->fieldIndex(QStringLiteral("La_Id"));
+    const int tlMax = group->fieldIndex(QStringLiteral("Tl_Max"));
+    const int tlMin = group->fieldIndex(QStringLiteral("Tl_Min"));
+    for (const auto& [index, name] : {std::pair{bez, "Bez_Id"}, std::pair{la, "La_Id"}, std::pair{tlMax, "Tl_Max"},
+                                      std::pair{tlMin, "Tl_Min"}})
+        if (index < 0) {
+            // Raised at the first look-up, as the search through the set raises it.
+            m_missingField = std::string("unknown field ") + name;
+            return;
+        }
+    const auto number = [](const QVariant& v) { return v.isValid() && !v.isNull() ? v.toDouble() : 0.0; };
+    for (int row : walk) {
+        const QString key = group->rowValue(row, bez).toString().toUpper() + QLatin1Char('\n') +
+                            group->rowValue(row, la).toString().toUpper();
+        if (m_limits.contains(key)) continue;
+        m_limits.insert(key, Limits{number(group->rowValue(row, tlMax)), number(group->rowValue(row, tlMin))});
+    }
+}
+
+bool GroupLimits::find(const QString& code, const QString& fin, double& tlMax, double& tlMin) const {
+    if (!m_missingField.empty()) throw RecordSetError(m_missingField);
+    const auto it = m_limits.constFind(code + QLatin1Char('\n') + fin);
+    if (it == m_limits.constEnd()) return false;
+    tlMax = it->tlMax;
+    tlMin = it->tlMin;
+    return true;
+}
+
 RatingPass::RatingPass(Cls_Calculator& calculator, Cls_ResultSet& resultSet, RatingContext& ctx,
                        int16_t device)
     : calc(calculator), set(resultSet), items(resultSet.Items()), context(ctx), filter(ctx.userData()),
-      trace(calculator.trace()), deviceType(device), seps(ctx.separators()) {}
+      deviceType(device), seps(ctx.separators()) {}
+
+int RatingPass::field(const QString& name) const {
+    const auto it = m_fields.constFind(name);
+    if (it != m_fields.constEnd()) return *it;
+    const int index = items.fieldIndex(name);
+    if (index < 0) throw RecordSetError(("unknown field " + name).toStdString());
+    m_fields.insert(name, index);
+    return index;
+}
 
 double RatingPass::number(const QString& name) const {
-    const QVariant v = items.value(name);
+    const QVariant v = value(name);
     if (!v.isValid() || v.isNull())
         throw RatingError(RatingError::kInvalidNull, QStringLiteral("Invalid use of Null (%1)").arg(name));
     if (v.typeId() == QMetaType::QString) return parseOrThrow(v.toString(), seps);
@@ -82,7 +150,7 @@ double RatingPass::number(const QString& name) const {
 }
 
 bool RatingPass::isEmptyOrZero(const QString& name) const {
-    const QVariant v = items.value(name);
+    const QVariant v = value(name);
     if (!v.isValid() || v.isNull()) return true;
     if (v.typeId() == QMetaType::QString) {
         const auto d = frimo::parseLocaleNumber(v.toString(), seps);
@@ -92,7 +160,7 @@ bool RatingPass::isEmptyOrZero(const QString& name) const {
 }
 
 QString RatingPass::text(const QString& name) const {
-    const QVariant v = items.value(name);
+    const QVariant v = value(name);
     return v.isValid() && !v.isNull() ? v.toString() : QString();
 }
 
@@ -104,7 +172,14 @@ int32_t RatingPass::int32(const QString& name) const {
 }
 
 void RatingPass::put(const QString& name, double number) {
-    items.setValue(name, std::isfinite(number) ? QVariant(number) : QVariant());
+    putValue(name, std::isfinite(number) ? QVariant(number) : QVariant());
+}
+
+void RatingPass::putValue(const QString& name, const QVariant& value) {
+    const int index = field(name);
+    const RecordSet::Field& f = items.field(index);
+    row->values[index] = RecordSet::convert(value, f.type, f.name);
+    row->changed = true;
 }
 
 QString RatingPass::val(const QVariant& v) const {
@@ -115,33 +190,43 @@ QString RatingPass::val(const QVariant& v) const {
     return v.toString();
 }
 
+void RatingPass::flushTrace(Form1& trace, bool align) {
+    if (!tracing) return;
+    for (const QString& line : std::as_const(m_traceIn))
+        trace.addInput(line);
+    for (const QString& line : std::as_const(m_traceOut))
+        trace.addOutput(line);
+    m_traceIn.clear();
+    m_traceOut.clear();
+    if (align) trace.align();
+}
+
 bool RatingPass::remove(bool countsAsCapacity) {
     if (removed || filter.b_NoCheckQ) return false;
-    items.deleteCurrent();
     removed = true;
-    if (countsAsCapacity) ++capacityRemovals;
+    if (countsAsCapacity) row->capacityRemoval = true;
     return true;
 }
 
 bool RatingPass::groupCheck(double T, const QString& series, const QString& finClass, int16_t foldDevice) {
     if (removed) return false;
+    // The group set's limits through the pass's table; the fold and the fall-backs as
+    // getGruppeTlGrenzen has them.
     QString code = series;
-    const double tlMax =
-        Cls_Calculator::getGruppeTlGrenzen(group, QStringLiteral("Tl_Max"), code, finClass, T, foldDevice);
-    const double tlMin =
-        Cls_Calculator::getGruppeTlGrenzen(group, QStringLiteral("Tl_Min"), code, finClass, T, foldDevice);
+    Cls_Calculator::foldSeriesCode(code, foldDevice);
+    double tlMax = T + 1;
+    double tlMin = T - 1;
+    if (groups) groups->find(code.toUpper(), finClass.toUpper(), tlMax, tlMin);
     if (T >= tlMin && T <= tlMax) return false;
     if (filter.b_NoCheckQ && !filter.b_CheckTableGruppe) return false;
-    items.deleteCurrent();
     removed = true;
     return true;
 }
 
-double RatingPass::geraeteDaten(int16_t index) {
-    const QVariant v = filter.getGeraeteDaten(index);
-    if (!v.isValid() || v.isNull()) return 0;
-    if (v.typeId() == QMetaType::QString) return frimo::parseLocaleNumber(v.toString(), seps).value_or(0);
-    return v.toDouble();
+double RatingPass::geraeteDaten(int16_t index) const {
+    if (index < 0 || index >= Cls_UserDataFilter::kGeraeteDatenSlots)
+        throw std::out_of_range("device-data slot " + std::to_string(index) + " is outside 0 to 6");
+    return deviceData[static_cast<std::size_t>(index)];
 }
 
 void RatingPass::takeSoundDistance() {
@@ -169,12 +254,17 @@ void RatingPass::deviceLimits(bool ok) {
 }
 
 int16_t RatingPass::soundPressure() {
-    auto soundPressureFn = calc.libraries().entry<rating::SoundPressureFn>(rating::kVelgoVE, "SoundPressure");
+    if (m_soundPressure == nullptr)
+        m_soundPressure = calc.libraries().entry<rating::SoundPressureFn>(rating::kVelgoVE, "SoundPressure");
     int16_t lpa = 0;
-    soundPressureFn(int32(QStringLiteral("Width")), int32(QStringLiteral("Height")),
-                    int32(QStringLiteral("Depth")), static_cast<float>(soundDistance),
-                    int16(QStringLiteral("Lwa")), &lpa);
+    m_soundPressure(int32(QStringLiteral("Width")), int32(QStringLiteral("Height")), int32(QStringLiteral("Depth")),
+                    static_cast<float>(soundDistance), int16(QStringLiteral("Lwa")), &lpa);
     return lpa;
+}
+
+float RatingPass::wurfFaktor() const {
+    if (!items.hasField(QStringLiteral("VenTaxil_Aend_Wurf"))) return 1.0f;
+    return Cls_Calculator::wurfFaktor(value(QStringLiteral("VenTaxil_Aend_Wurf")));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -204,11 +294,205 @@ void Cls_Calculator::commonTraceHead(RatingPass& pass) {
     pass.out(dashes);
 }
 
+/// The walk of one pass: the rows to rate in their order, rated on one or several threads and
+/// applied to the set in that order.
+class Cls_Calculator::Walk {
+public:
+    Walk(Cls_Calculator& engine, RatingPass& pass, const Line& line, PassYield* yield)
+        : m_engine(engine), m_pass(pass), m_line(line), m_yield(yield) {}
+
+    /// The first `count` rows of the set's walk.
+    void plan(int count) {
+        const std::vector<int>& visible = m_pass.items.visibleRows();
+        count = std::clamp(count, 0, static_cast<int>(visible.size()));
+        m_outcomes.resize(static_cast<std::size_t>(count));
+        if (count == 0) return;
+        const int typ = m_pass.field(QStringLiteral("Typ"));
+        int ordinal = 0;
+        for (int i = 0; i < count; ++i) {
+            RowOutcome& o = m_outcomes[static_cast<std::size_t>(i)];
+            o.row = visible[static_cast<std::size_t>(i)];
+            o.untyped = typeIsEmpty(m_pass.items.rowValue(o.row, typ));
+            if (!o.untyped) o.ordinal = ++ordinal;
+        }
+        // Pieces for the threads: runs of one type stay together, since a line may carry a
+        // value from one row of a unit to the next. A type met again after another one would
+        // tie rows across pieces: then the rows go one after the other.
+        QSet<QString> closed;
+        QString current;
+        int start = 0;
+        for (int i = 0; i < count; ++i) {
+            const QString t = m_pass.items.rowValue(m_outcomes[static_cast<std::size_t>(i)].row, typ).toString();
+            if (i > 0 && t != current) {
+                closed.insert(current);
+                if (closed.contains(t)) m_orderBound = true;
+                if (i - start >= kChunkRows) {
+                    m_chunks.emplace_back(start, i);
+                    start = i;
+                }
+            }
+            current = t;
+        }
+        m_chunks.emplace_back(start, count);
+    }
+
+    /// Rates and applies every row; returns the threads used. An error of a row is thrown after
+    /// the rows before it and the row's own writes were applied.
+    int run(int threads) {
+        const int n = static_cast<int>(m_outcomes.size());
+        if (threads <= 1 || m_pass.serialOnly || m_orderBound || n < kMinRowsForThreads) {
+            runSerial();
+            return 1;
+        }
+        threads = std::min(threads, static_cast<int>(m_chunks.size()));
+        runParallel(threads);
+        return threads;
+    }
+
+    /// The rows removed by the pass, deleted at once.
+    void deleteRemoved() {
+        m_pass.items.deleteRows(m_deleted);
+        m_deleted.clear();
+    }
+
+private:
+    void runSerial() {
+        const RowStep step = m_line.rowStep();
+        for (RowOutcome& o : m_outcomes) {
+            if (!o.untyped) rateRow(m_pass, step, o);
+            apply(o);
+            if (m_yield) m_yield->maybeYield();
+        }
+    }
+
+    void runParallel(int threads) {
+        const int n = static_cast<int>(m_outcomes.size());
+        std::unique_ptr<std::atomic<bool>[]> ready(new std::atomic<bool>[static_cast<std::size_t>(n)]);
+        for (int i = 0; i < n; ++i)
+            ready[static_cast<std::size_t>(i)].store(false);
+        std::atomic<std::size_t> nextChunk{0};
+        std::atomic<bool> stop{false};
+        std::mutex mutex;
+        std::condition_variable wake;
+
+        // Each thread has its own copy of the pass and of the line's row state.
+        std::vector<RatingPass> passes(static_cast<std::size_t>(threads), m_pass);
+        std::vector<RowStep> steps;
+        for (int t = 0; t < threads; ++t)
+            steps.push_back(m_line.rowStep());
+
+        const auto work = [&](int t) {
+            RatingPass& p = passes[static_cast<std::size_t>(t)];
+            const RowStep& step = steps[static_cast<std::size_t>(t)];
+            while (!stop.load()) {
+                const std::size_t c = nextChunk.fetch_add(1);
+                if (c >= m_chunks.size()) break;
+                for (int i = m_chunks[c].first; i < m_chunks[c].second; ++i) {
+                    RowOutcome& o = m_outcomes[static_cast<std::size_t>(i)];
+                    if (!o.untyped) {
+                        // No box may open off the program's thread: warnings wait for the row's turn.
+                        std::vector<frimo::LibraryWarning>* previous = frimo::collectLibraryWarnings(&o.warnings);
+                        rateRow(p, step, o);
+                        frimo::collectLibraryWarnings(previous);
+                    }
+                    ready[static_cast<std::size_t>(i)].store(true, std::memory_order_release);
+                    if (o.error) {
+                        // Later rows are never applied: no thread starts on them.
+                        stop.store(true);
+                        break;
+                    }
+                }
+                const std::lock_guard lock(mutex);
+                wake.notify_one();
+            }
+            const std::lock_guard lock(mutex);
+            wake.notify_one();
+        };
+
+        std::vector<std::thread> pool;
+        const auto joinAll = [&] {
+            stop.store(true);
+            for (std::thread& thread : pool)
+                if (thread.joinable()) thread.join();
+        };
+        try {
+            for (int t = 0; t < threads; ++t)
+                pool.emplace_back(work, t);
+            for (int i = 0; i < n; ++i) {
+                std::atomic<bool>& rowReady = ready[static_cast<std::size_t>(i)];
+                while (!rowReady.load(std::memory_order_acquire)) {
+                    std::unique_lock lock(mutex);
+                    wake.wait_for(lock, std::chrono::milliseconds(20),
+                                  [&] { return rowReady.load(std::memory_order_acquire); });
+                    lock.unlock();
+                    if (m_yield) m_yield->maybeYield();
+                }
+                RowOutcome& o = m_outcomes[static_cast<std::size_t>(i)];
+                if (o.error) joinAll();
+                apply(o);
+            }
+        } catch (...) {
+            joinAll();
+            throw;
+        }
+        joinAll();
+    }
+
+    /// Applies one row in its turn: its values, trace lines, warnings, shared work, removal and
+    /// the counters; rethrows its error after what it did before the error.
+    void apply(RowOutcome& o) {
+        if (o.untyped) {
+            if (m_line.dropEmptyRows) m_deleted.push_back(o.row);
+            return;
+        }
+        RecordSet& items = m_pass.items;
+        if (o.changed) items.setRowValues(o.row, std::move(o.values));
+        o.values = {};
+        // The row's trace lines go over as one block; aligned only once the row is through.
+        if (m_pass.tracing && o.error) {
+            for (const QString& line : std::as_const(o.traceIn))
+                m_engine.m_trace.addInput(line);
+            for (const QString& line : std::as_const(o.traceOut))
+                m_engine.m_trace.addOutput(line);
+        }
+        // Shown the way the library shows them, now on the program's thread.
+        for (const frimo::LibraryWarning& w : o.warnings)
+            platform::showWarning(w.caption.toStdString(), w.text.toStdString(), w.style);
+        if (o.removed) m_deleted.push_back(o.row);
+        if (o.error) {
+            deleteRemoved();
+            items.moveToRowIndex(o.row);
+            std::rethrow_exception(o.error);
+        }
+        for (const auto& work : o.commits)
+            work();
+        o.commits.clear();
+        if (o.noticeId != 0) m_pass.noticeId = o.noticeId;
+        if (m_pass.tracing) m_engine.m_trace.addAligned(std::move(o.traceIn), std::move(o.traceOut));
+        o.traceIn = {};
+        o.traceOut = {};
+        ++m_pass.rated;
+        if (o.capacityRemoval) ++m_pass.capacityRemovals;
+        // Against the rated rows, not the query's records: the sets hold one row per fan speed.
+        m_pass.set.b_AllRecDeleteByPower = m_pass.capacityRemovals == m_pass.rated;
+    }
+
+    Cls_Calculator& m_engine;
+    RatingPass& m_pass;
+    const Line& m_line;
+    PassYield* m_yield;
+    std::vector<RowOutcome> m_outcomes;
+    std::vector<std::pair<int, int>> m_chunks;
+    bool m_orderBound = false;
+    std::vector<int> m_deleted;
+};
+
 void Cls_Calculator::runPass(Cls_ResultSet& set, const Line& line) {
     RatingContext& ctx = context();
     RatingPass pass(*this, set, ctx, line.deviceType);
     const bool showTrace = ctx.wertDestId() >= D::I_debugLimit;
     pass.tracing = !line.traceOnlyWhenShown || showTrace;
+    m_lastPass = PassStats{};
     if (pass.tracing) {
         m_trace.clear();
         if (line.traceHead)
@@ -216,36 +500,39 @@ void Cls_Calculator::runPass(Cls_ResultSet& set, const Line& line) {
         else
             commonTraceHead(pass);
     }
-    pass.group = ctx.groupSet(line.groupDevice);
+    pass.groups = std::make_shared<const GroupLimits>(ctx.groupSet(line.groupDevice));
+    for (int16_t k = 0; k < Cls_UserDataFilter::kGeraeteDatenSlots; ++k) {
+        const QVariant v = pass.filter.getGeraeteDaten(k);
+        double limit = 0;
+        if (v.isValid() && !v.isNull())
+            limit = v.typeId() == QMetaType::QString ? frimo::parseLocaleNumber(v.toString(), pass.seps).value_or(0)
+                                                    : v.toDouble();
+        pass.deviceData[static_cast<std::size_t>(k)] = limit;
+    }
     if (line.begin) line.begin(pass);
+    pass.flushTrace(m_trace, false);
 
     std::unique_ptr<PassYield> yield;
     if (line.yields) yield = std::make_unique<PassYield>(ctx.lineWindow(line.deviceType));
+    // The window's modes, asked once while the pass runs (never from a rating thread).
+    pass.auswahlId = ctx.auswahlId(line.deviceType);
+    pass.windowCalcMode = ctx.calcMode(line.deviceType);
 
     RecordSet& items = pass.items;
     if (!line.sort.isEmpty()) items.setSort(line.sort);
     items.moveFirst();
-    const int n = items.recordCount() - (set.hasTrailingEmptyRecord() ? 1 : 0);
-    for (int i = 0; i < n && !items.eof(); ++i) {
-        // A row without a type (the placeholder of an empty query) is not rated; the walk goes
-        // on, so no later row stays unrated.
-        if (typeIsEmpty(items)) {
-            if (line.dropEmptyRows) items.deleteCurrent();
-            items.moveNext();
-            continue;
-        }
-        pass.removed = false;
-        line.row(pass);
-        pass.alignTrace();
-        ++pass.rated;
-        items.moveNext();
-        // Against the rated rows, not the query's records: the sets hold one row per fan speed.
-        set.b_AllRecDeleteByPower = pass.capacityRemovals == pass.rated;
-        if (yield) yield->maybeYield();
-    }
+    Walk walk(*this, pass, line, yield.get());
+    // A row without a type (the placeholder of an empty query) is not rated; the walk goes on,
+    // so no later row stays unrated.
+    walk.plan(items.recordCount() - (set.hasTrailingEmptyRecord() ? 1 : 0));
+    const int threads =
+        m_threads == 0 ? std::max(1, static_cast<int>(std::thread::hardware_concurrency())) : m_threads;
+    m_lastPass.threads = walk.run(threads);
+    m_lastPass.rated = pass.rated;
+    walk.deleteRemoved();
     yield.reset();
     if (line.end) line.end(pass);
-    pass.alignTrace();
+    pass.flushTrace(m_trace, true);
     items.moveFirst();
     if (showTrace) m_trace.show(line.caption);
     if (pass.noticeId != 0) ctx.showMessage(ctx.loadString(pass.noticeId), 48);
@@ -254,6 +541,15 @@ void Cls_Calculator::runPass(Cls_ResultSet& set, const Line& line) {
 // Shared routines --------------------------------------------------------------------------------
 double Cls_Calculator::getGruppeTlGrenzen(RecordSet* group, const QString& limitField, QString& series,
                                           const QString& finClass, double T, int16_t deviceId) {
+    foldSeriesCode(series, deviceId);
+    const QString kindName = limitField.toUpper();
+    const int kind = kindName == QLatin1String("TL_MIN") ? -1 : kindName == QLatin1String("TL_MAX") ? 1 : 0;
+    double value = 0;
+    if (group != nullptr && sucheGruppe(*group, limitField, series, finClass, value)) return value;
+    return T + kind;
+}
+
+void Cls_Calculator::foldSeriesCode(QString& series, int16_t deviceId) {
     static const QString foldA[D::I_NGeraete + 1] = {
         QStringLiteral("QXIG"), QStringLiteral("QXIN"), QStringLiteral("QXIF"), {}, {}, {}};
     static const QString foldB[D::I_NGeraete + 1] = {
@@ -262,11 +558,6 @@ double Cls_Calculator::getGruppeTlGrenzen(RecordSet* group, const QString& limit
         if (!foldA[deviceId].isEmpty() && series == foldA[deviceId]) series = QStringLiteral("QXI");
         if (!foldB[deviceId].isEmpty() && series == foldB[deviceId]) series = QStringLiteral("WJ");
     }
-    const QString kindName = limitField.toUpper();
-    const int kind = kindName == QLatin1String("TL_MIN") ? -1 : kindName == QLatin1String("TL_MAX") ? 1 : 0;
-    double value = 0;
-    if (group != nullptr && sucheGruppe(*group, limitField, series, finClass, value)) return value;
-    return T + kind;
 }
 
 bool Cls_Calculator::sucheGruppe(RecordSet& group, const QString& limitField, const QString& series,
@@ -290,7 +581,10 @@ bool Cls_Calculator::sucheGruppe(RecordSet& group, const QString& limitField, co
 
 float Cls_Calculator::getWurfFaktor(RecordSet& rows) {
     if (!rows.hasField(QStringLiteral("VenTaxil_Aend_Wurf"))) return 1.0f;
-    const QVariant v = rows.value(QStringLiteral("VenTaxil_Aend_Wurf"));
+    return wurfFaktor(rows.value(QStringLiteral("VenTaxil_Aend_Wurf")));
+}
+
+float Cls_Calculator::wurfFaktor(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return 1.0f;
     if (v.typeId() == QMetaType::QString) {
         if (v.toString().isEmpty()) return 0.0f;

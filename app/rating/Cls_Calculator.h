@@ -46,11 +46,16 @@ public:
     /// group record the limit is T + 1 (upper) or T - 1 (lower), so such a row always passes.
     static double getGruppeTlGrenzen(RecordSet* group, const QString& limitField, QString& series,
                                      const QString& finClass, double T, int16_t deviceId);
+    /// The series codes the group tables know under their base code: "QXIF" -> "QXI" for the
+    /// DX line ...
+    static void foldSeriesCode(QString& series, int16_t deviceId);
     /// Linear search by series code and fin class (upper-cased); leaves the set on the match.
     static bool sucheGruppe(RecordSet& group, const QString& limitField, const QString& series,
                             const QString& finClass, double& value);
     /// Throw-distance factor of the current row: its VenTaxil_Aend_Wurf, 1 when it has none.
     static float getWurfFaktor(RecordSet& rows);
+    /// The same for the value of VenTaxil_Aend_Wurf (an invalid QVariant: none).
+    static float wurfFaktor(const QVariant& value);
 
     /// What the brine and dry-cooler dispatch hands the library.
     struct CalcMode {
@@ -70,14 +75,28 @@ public:
     static CalcMode getCalcModeSrk(const Cls_UserDataFilter& filter, float rowX, const CalcMode& previous);
 
     rating::Libraries& libraries() { return m_libs; }
-    /// The DX records, kept for the engine's life and reused by every row.
+    /// The DX records of one row.
     struct DxRecords {
         DxRatingInput input{};
         DxCapacityCurve dt1{};
         DxCapacityCurve td{};
     };
-    DxRecords& dxRecords() { return m_dx; }
     RatingContext& context();
+
+    /// Threads that rate the rows of one pass: 0 (the default) as many as the machine has
+    /// cores, 1 one after the other on the program's thread. Rows are always applied in their
+    /// order, so the result does not depend on it.
+    void setRatingThreads(int threads) { m_threads = threads < 0 ? 0 : threads; }
+    int ratingThreads() const { return m_threads; }
+    /// What the last pass did: rows rated and threads used.
+    struct PassStats {
+        int rated = 0;
+        int threads = 1;
+    };
+    const PassStats& lastPass() const { return m_lastPass; }
+
+    /// The row step of one thread of a pass.
+    using RowStep = std::function<void(RatingPass&)>;
 
     /// One line's configuration of the pass frame.
     struct Line {
@@ -96,20 +115,25 @@ public:
         /// Own trace head; without one the common head.
         std::function<void(RatingPass&)> traceHead;
         std::function<void(RatingPass&)> begin;
-        std::function<void(RatingPass&)> row;
+        /// Makes the row step of one thread, after begin (see setRowStep).
+        std::function<RowStep()> rowStep;
         std::function<void(RatingPass&)> end;
     };
     /// The frame: trace head, group set, the line's begin, the walk over the candidate rows
     /// (rows without a type are not rated; the trailing empty record is not visited), the
     /// capacity flag after every rated row, the line's end, back to the first row, the trace
-    /// window at the debug limit.
+    /// window at the debug limit. Independent rows are rated on several threads (see
+    /// setRatingThreads) and applied in row order; an error of a row ends the pass after the
+    /// rows before it and what it wrote itself, as on one thread.
     void runPass(Cls_ResultSet& set, const Line& line);
 
 private:
+    class Walk;
     void commonTraceHead(RatingPass& pass);
 
     std::unique_ptr<RatingContext> m_context;
     rating::Libraries m_libs;
     Form1 m_trace;
-    DxRecords m_dx;
+    int m_threads = 0;
+    PassStats m_lastPass;
 };

@@ -10,15 +10,59 @@ Form1::~Form1() {
 }
 
 void Form1::clear() {
+    m_blocks.clear();
     m_list1.clear();
     m_list2.clear();
+    m_joined = true;
+}
+
+Form1::Block& Form1::open() {
+    if (m_blocks.empty() || m_blocks.back().aligned) m_blocks.emplace_back();
+    m_joined = false;
+    return m_blocks.back();
+}
+
+void Form1::addOutput(const QString& line) {
+    open().output << line;
+}
+
+void Form1::addInput(const QString& line) {
+    open().input << line;
 }
 
 void Form1::align() {
-    while (m_list1.size() < m_list2.size())
-        m_list1 << QString();
-    while (m_list2.size() < m_list1.size())
-        m_list2 << QString();
+    open().aligned = true;
+}
+
+void Form1::addAligned(QStringList input, QStringList output) {
+    m_blocks.push_back(Block{std::move(input), std::move(output), true});
+    m_joined = false;
+}
+
+void Form1::join() const {
+    if (m_joined) return;
+    m_list1.clear();
+    m_list2.clear();
+    for (const Block& block : m_blocks) {
+        m_list1 += block.output;
+        m_list2 += block.input;
+        if (!block.aligned) continue;
+        while (m_list1.size() < m_list2.size())
+            m_list1 << QString();
+        while (m_list2.size() < m_list1.size())
+            m_list2 << QString();
+    }
+    m_joined = true;
+}
+
+const QStringList& Form1::List1() const {
+    join();
+    return m_list1;
+}
+
+const QStringList& Form1::List2() const {
+    join();
+    return m_list2;
 }
 
 void Form1::show(const QString& caption) {
@@ -60,8 +104,8 @@ void Form1::show(const QString& caption) {
     m_guard = false;
     m_view1->clear();
     m_view2->clear();
-    m_view1->addItems(m_list1);
-    m_view2->addItems(m_list2);
+    m_view1->addItems(List1());
+    m_view2->addItems(List2());
     m_guard = true;
     m_window->setWindowTitle(caption);
     m_window->show();

@@ -1,13 +1,16 @@
 #pragma once
 // The rating trace: what every pass sent to its library ("Eingabe", List2) and what came back
 // ("Ausgabe", List1), line k of one list beside line k of the other. The lines are kept in
-// two buffers; the window with its two lists is built only when a pass shows it (destination
-// id at the debug limit), so a normal search pays for no widgets.
+// blocks as the pass hands them over (one per rated row) and joined into the two lists only
+// when someone reads them; the window with its two lists is built only when a pass shows it
+// (destination id at the debug limit), so a normal search pays for no widgets.
 
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <vector>
 
 class QListWidget;
 
@@ -20,14 +23,16 @@ public:
 
     void clear();
     /// Output line (right list, List1).
-    void addOutput(const QString& line) { m_list1 << line; }
+    void addOutput(const QString& line);
     /// Input line (left list, List2).
-    void addInput(const QString& line) { m_list2 << line; }
+    void addInput(const QString& line);
     /// Pads the shorter list with empty lines so both lists stand line for line.
     void align();
+    /// The input and output lines of one row, then align().
+    void addAligned(QStringList input, QStringList output);
 
-    const QStringList& List1() const { return m_list1; }
-    const QStringList& List2() const { return m_list2; }
+    const QStringList& List1() const;
+    const QStringList& List2() const;
 
     /// Builds the window when there is none (loaded minimised), fills both lists from the
     /// buffers and shows it, non-modal, with this caption.
@@ -36,8 +41,19 @@ public:
     QWidget* window() const { return m_window.data(); }
 
 private:
-    QStringList m_list1;
-    QStringList m_list2;
+    struct Block {
+        QStringList input;
+        QStringList output;
+        bool aligned = false;
+    };
+    Block& open();
+    /// Joins the blocks into the lists.
+    void join() const;
+
+    std::vector<Block> m_blocks;
+    mutable QStringList m_list1;
+    mutable QStringList m_list2;
+    mutable bool m_joined = true;
     QPointer<QWidget> m_window;
     QListWidget* m_view1 = nullptr;
     QListWidget* m_view2 = nullptr;

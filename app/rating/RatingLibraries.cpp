@@ -20,6 +20,7 @@ Libraries::~Libraries() {
 
 void* Libraries::bind(const char* library, const char* name) {
     const std::string key = std::string(library) + '\n' + name;
+    const std::lock_guard lock(m_mutex);
     if (auto found = m_entries.find(key); found != m_entries.end()) return found->second;
 
     void*& handle = m_libraries[library];

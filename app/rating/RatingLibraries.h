@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -82,7 +83,7 @@ public:
     Libraries& operator=(const Libraries&) = delete;
 
     /// The entry, bound at its first use. Throws RatingError 53 when the library is missing
-    /// and 453 when it lacks the entry; a later call tries again.
+    /// and 453 when it lacks the entry; a later call tries again. Safe from several threads.
     template <typename Fn> Fn entry(const char* library, const char* name) {
         return reinterpret_cast<Fn>(bind(library, name));
     }
@@ -91,6 +92,7 @@ private:
     void* bind(const char* library, const char* name);
 
     const void* m_anchor;
+    std::mutex m_mutex;
     std::map<std::string, void*> m_libraries;
     std::map<std::string, void*> m_entries;
 };

@@ -1,7 +1,13 @@
 #pragma once
 // The state of one rating pass and the row access the line steps share (inside the engine).
+//
+// A row step works on a copy of its row's values, read and written by field index (resolved once
+// per pass and name); what it writes, its trace lines, its removal and its library warnings are
+// handed back to the frame, which applies them in row order. So rows can be rated on several
+// threads and still leave exactly what one thread leaves.
 
 #include "core/ResultSet.h"
+#include "core/LibraryWarnings.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_UserDataFilter.h"
@@ -9,11 +15,58 @@
 #include "rating/Cls_Calculator.h"
 #include "rating/RatingContext.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 #include <array>
 #include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+/// The air-inlet limits of the product groups, looked up by series code and fin class (both
+/// upper case): the first group record of a pair wins, as the linear search finds it.
+class GroupLimits {
+public:
+    GroupLimits() = default;
+    /// Reads the records of the walk of `group` (nullptr: none).
+    explicit GroupLimits(const RecordSet* group);
+    /// Tl_Max / Tl_Min of the pair; false when the group set has no record of it.
+    bool find(const QString& code, const QString& fin, double& tlMax, double& tlMin) const;
+
+private:
+    struct Limits {
+        double tlMax = 0;
+        double tlMin = 0;
+    };
+    QHash<QString, Limits> m_limits;
+    std::string m_missingField;
+};
+
+/// What rating one row leaves, applied by the frame in row order.
+struct RowOutcome {
+    int row = -1;
+    /// Ordinal of the row among the rated rows (from 1).
+    int ordinal = 0;
+    /// The row without a type: not rated (and deleted when the line drops such rows).
+    bool untyped = false;
+    QVector<QVariant> values;
+    bool changed = false;
+    bool removed = false;
+    bool capacityRemoval = false;
+    QStringList traceIn;
+    QStringList traceOut;
+    /// Work that touches what the rows share (the circuit table), done in row order.
+    std::vector<std::function<void()>> commits;
+    std::vector<frimo::LibraryWarning> warnings;
+    int16_t noticeId = 0;
+    std::exception_ptr error;
+};
 
 struct RatingPass {
     RatingPass(Cls_Calculator& calculator, Cls_ResultSet& resultSet, RatingContext& ctx, int16_t device);
@@ -23,24 +76,43 @@ struct RatingPass {
     RecordSet& items;
     RatingContext& context;
     Cls_UserDataFilter& filter;
-    Form1& trace;
     int16_t deviceType;
     frimo::Separators seps;
     /// Trace lines are written (every line but the dry coolers write them on every pass).
     bool tracing = true;
-    RecordSet* group = nullptr;
+    /// The air-inlet limits of the line's product groups.
+    std::shared_ptr<const GroupLimits> groups;
+    /// The rows depend on each other (a value carried from row to row or into the user
+    /// filter): the pass rates them one after the other on one thread. Set by the line's begin.
+    bool serialOnly = false;
 
+    // Read once before the walk, on the program's thread ----------------------------------------
+    /// Selection mode and calculation mode of the line's open window.
+    int16_t auswahlId = 0;
+    int16_t windowCalcMode = 0;
+    /// The profi limits of GeraeteDaten (empty or not a number: 0).
+    std::array<double, Cls_UserDataFilter::kGeraeteDatenSlots> deviceData{};
+    /// Sound distance for SoundPressure (m).
+    int16_t soundDistance = 0;
+
+    // The row being rated ------------------------------------------------------------------------
+    RowOutcome* row = nullptr;
     bool removed = false;
+    /// Ordinal of the row among the rated rows (from 1).
+    int ordinal() const { return row->ordinal; }
+
+    // Pass level ----------------------------------------------------------------------------------
     /// Removals the "no unit fits for the capacity" message counts, and rows rated.
     int capacityRemovals = 0;
     int rated = 0;
-    /// Sound distance for SoundPressure (m).
-    int16_t soundDistance = 0;
     /// A pass-level notice shown once after the pass (text id; 0 none).
     int16_t noticeId = 0;
 
     // Row access (current row) -----------------------------------------------------------------
-    QVariant value(const QString& name) const { return items.value(name); }
+    /// Field index of a name (without regard to case), resolved once per pass; an unknown name
+    /// throws RecordSetError as the record set does.
+    int field(const QString& name) const;
+    QVariant value(const QString& name) const { return row->values.at(field(name)); }
     /// The value as a number; Null raises "Invalid use of Null", a text that is no number a
     /// type mismatch.
     double number(const QString& name) const;
@@ -51,7 +123,11 @@ struct RatingPass {
     int32_t int32(const QString& name) const;
     /// Writes a number; a value that is not finite is stored as Null so no NaN reaches a sort.
     void put(const QString& name, double number);
-    void putValue(const QString& name, const QVariant& value) { items.setValue(name, value); }
+    /// Converted to the field's type as the record set converts it.
+    void putValue(const QString& name, const QVariant& value);
+    bool hasField(const QString& name) const { return items.hasField(name); }
+    /// Work done in row order on the program's thread when the row is applied.
+    void atCommit(std::function<void()> work) { row->commits.push_back(std::move(work)); }
 
     // Removal rule --------------------------------------------------------------------------------
     /// Removes the current row unless b_NoCheckQ; true when it was removed.
@@ -60,7 +136,7 @@ struct RatingPass {
     /// capacity check is off and the group check is not asked for.
     bool groupCheck(double T, const QString& series, const QString& finClass, int16_t foldDevice);
     /// Profi limit of GeraeteDaten (empty or not a number: 0).
-    double geraeteDaten(int16_t index);
+    double geraeteDaten(int16_t index) const;
     /// The distance of the sound pressure: the user's, or the profi panel's when the profi
     /// selection limits the sound pressure.
     void takeSoundDistance();
@@ -74,6 +150,8 @@ struct RatingPass {
     void deviceLimits(bool ok);
     /// The sound pressure at the pass's distance from the row's dimensions and sound power.
     int16_t soundPressure();
+    /// Throw-distance factor of the row: its VenTaxil_Aend_Wurf, 1 when it has none.
+    float wurfFaktor() const;
 
     // Trace -------------------------------------------------------------------------------------
     QString num(double v) const { return frimo::formatGeneral(v, seps); }
@@ -81,14 +159,19 @@ struct RatingPass {
     QString val(const QVariant& v) const;
     static QString flag(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
     void in(const QString& line) {
-        if (tracing) trace.addInput(line);
+        if (tracing) (row != nullptr ? row->traceIn : m_traceIn) << line;
     }
     void out(const QString& line) {
-        if (tracing) trace.addOutput(line);
+        if (tracing) (row != nullptr ? row->traceOut : m_traceOut) << line;
     }
-    void alignTrace() {
-        if (tracing) trace.align();
-    }
+    /// Hands the lines written outside a row to the trace (aligned when `align`).
+    void flushTrace(Form1& trace, bool align);
+
+private:
+    mutable QHash<QString, int> m_fields;
+    rating::SoundPressureFn m_soundPressure = nullptr;
+    QStringList m_traceIn;
+    QStringList m_traceOut;
 };
 
 /// The coil results that the brine and the pump-circulation libraries both return, in the
@@ -107,6 +190,14 @@ template <typename Output> std::array<std::pair<const char*, double>, 13> coilRe
              {"VC", o.VC},
              {"XL1", o.XL1 * 1000},
              {"XL2", o.XL2 * 1000}}};
+}
+
+/// Lets the line's row step `rate(pass, state)` run with its own copy of the line's state
+/// (taken after the line's begin filled it): one copy per thread of the pass.
+template <typename State, typename Rate> void setRowStep(Cls_Calculator::Line& line, const State& state, Rate rate) {
+    line.rowStep = [&state, rate]() -> Cls_Calculator::RowStep {
+        return [rate, copy = state](RatingPass& p) mutable { rate(p, copy); };
+    };
 }
 
 /// Rounds halves to even into 16 bits; overflow raises error 6.

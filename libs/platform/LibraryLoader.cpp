@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <system_error>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -17,6 +20,20 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 void* openFile(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_NODELETE); }
+
+/// Libraries once found, by the calling binary's anchor and the name asked for. The callers
+/// open and close a library around every call, on several threads at once: a found library
+/// (which stays in memory) is handed out again without searching the folder and without the
+/// loader's lock.
+struct OpenLibraries {
+    std::mutex mutex;
+    std::map<std::pair<const void*, std::string>, void*, std::less<>> handles;
+};
+
+OpenLibraries& openLibraries() {
+    static OpenLibraries libraries;
+    return libraries;
+}
 
 } // namespace
 
@@ -38,7 +55,9 @@ std::string folderOf(const void* address) {
     return path.parent_path().string();
 }
 
-void* loadLibrary(std::string_view windowsName, const void* caller) {
+namespace {
+
+void* findAndOpen(std::string_view windowsName, const void* caller) {
     const std::string wanted = sharedObjectName(windowsName);
     if (wanted == "lib.so") return nullptr;
     const std::string folder = folderOf(caller);
@@ -55,13 +74,31 @@ void* loadLibrary(std::string_view windowsName, const void* caller) {
     return nullptr;
 }
 
+} // namespace
+
+void* loadLibrary(std::string_view windowsName, const void* caller) {
+    OpenLibraries& open = openLibraries();
+    auto key = std::make_pair(caller, std::string(windowsName));
+    {
+        const std::lock_guard lock(open.mutex);
+        if (auto found = open.handles.find(key); found != open.handles.end()) return found->second;
+    }
+    // A library not found is looked for again at the next call.
+    void* handle = findAndOpen(windowsName, caller);
+    if (handle == nullptr) return nullptr;
+    const std::lock_guard lock(open.mutex);
+    return open.handles.emplace(std::move(key), handle).first->second;
+}
+
 void* libraryEntry(void* library, const char* name) {
     if (library == nullptr || name == nullptr) return nullptr;
     return dlsym(library, name);
 }
 
 void freeLibrary(void* library) {
-    if (library != nullptr) dlclose(library);
+    // Every handle stays open for the next loadLibrary (the library could not leave memory
+    // anyway): closing it would make the next call open it again.
+    (void)library;
 }
 
 } // namespace platform

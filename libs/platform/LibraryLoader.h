@@ -1,7 +1,8 @@
 #pragma once
 // Loading a library by the name its callers know it by ("Brine.dll"), from the folder of
 // the calling binary. Libraries stay loaded once opened, so opening and closing around
-// every call, as the callers do, costs nothing after the first time.
+// every call, as the callers do, costs nothing after the first time (and takes no lock of
+// the system loader, so calls on several threads do not wait for each other).
 
 #include <string>
 #include <string_view>
@@ -23,7 +24,8 @@ void* loadLibrary(std::string_view windowsName, const void* caller);
 /// The entry `name` of an open library, matched exactly; nullptr when missing.
 void* libraryEntry(void* library, const char* name);
 
-/// Releases a handle from loadLibrary; the library itself stays in memory.
+/// Releases a handle from loadLibrary; the library itself stays in memory and its handle
+/// stays valid.
 void freeLibrary(void* library);
 
 /// Typed entry look-up.

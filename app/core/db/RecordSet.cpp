@@ -391,6 +391,28 @@ void RecordSet::setRowValue(int rowIndex, int fieldIndex, const QVariant& v) {
     markModified(row);
 }
 
+void RecordSet::setRowValues(int rowIndex, QVector<QVariant> values) {
+    if (rowIndex < 0 || rowIndex >= static_cast<int>(m_table->rows.size()) || values.size() != fieldCount())
+        throw RecordSetError("row index or value count out of range");
+    Row& row = m_table->rows[static_cast<std::size_t>(rowIndex)];
+    row.values = std::move(values);
+    markModified(row);
+}
+
+void RecordSet::deleteRows(const std::vector<int>& rowIndexes) {
+    if (rowIndexes.empty()) return;
+    const int current = currentRowIndex();
+    for (int index : rowIndexes)
+        if (index < 0 || index >= static_cast<int>(m_table->rows.size()))
+            throw RecordSetError("row index out of range");
+    for (int index : rowIndexes) {
+        m_table->rows[static_cast<std::size_t>(index)].state = RowState::Deleted;
+        if (index == current) m_currentDeleted = true;
+    }
+    ++m_table->version;
+    rebuildView();
+}
+
 void RecordSet::acceptChanges() {
     auto& rows = m_table->rows;
     rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Row& r) { return r.state == RowState::Deleted; }),

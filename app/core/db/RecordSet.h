@@ -140,6 +140,12 @@ public:
     bool moveToRowIndex(int rowIndex);
     /// Sets a value in a row by storage index (grid edits).
     void setRowValue(int rowIndex, int fieldIndex, const QVariant& value);
+    /// Replaces every value of a row by storage index with values already converted to the
+    /// field types (a whole row worked on elsewhere); the row counts as modified.
+    void setRowValues(int rowIndex, QVector<QVariant> values);
+    /// Marks the rows (storage indexes) deleted at once: one rebuild of the walk instead of one
+    /// per row. The cursor stays on its row when that row stays.
+    void deleteRows(const std::vector<int>& rowIndexes);
     /// After a successful write: deleted rows are dropped, every other row becomes Unchanged.
     void acceptChanges();
     /// Drops every row; the fields stay.

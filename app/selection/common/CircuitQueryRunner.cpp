@@ -196,9 +196,7 @@ void fillCircuitSet(CircuitResultSet& set, const SearchRequest& request, const Q
             set.addItem(it);
         }
     });
-    if (count > std::numeric_limits<int16_t>::max())
-        throw SqlError(QStringLiteral("the search found more units than one result can hold"));
-    set.i_NRecFirst = static_cast<int16_t>(count);
+    set.i_NRecFirst = count;
     if (count == 0) set.addItem(CircuitResultSet::placeholder());
     items.moveFirst();
 }

@@ -151,9 +151,7 @@ std::shared_ptr<CLS_SrkSet> Cls_DAO_StandardSrk::getStandadData(const SearchRequ
             set->addItem(it);
         }
     });
-    if (count > std::numeric_limits<int16_t>::max())
-        throw SqlError(QStringLiteral("the search found more units than one result can hold"));
-    set->i_NRecFirst = static_cast<int16_t>(count);
+    set->i_NRecFirst = count;
     if (count == 0) set->addItem(CLS_SrkSet::placeholder());
     items.moveFirst();
     SrkSetVorab = set;

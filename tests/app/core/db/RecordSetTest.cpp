@@ -137,6 +137,37 @@ TEST(RecordSet, DeletingTheFirstSortedRow) {
     EXPECT_EQ(set.recordCount(), 3);
 }
 
+TEST(RecordSet, DeletingRowsAtOnceKeepsTheSortAndTheCursor) {
+    RecordSet set = priceTable();
+    set.setSort("preis asc");
+    RecordSet other = set.clone();
+    ASSERT_EQ(walk(set, "Position"), (QStringList{"3", "2", "4", "1"}));
+    set.move(2); // position 4
+    set.deleteRows({1, 2}); // storage indexes: positions 2 and 3
+    EXPECT_EQ(set.value("Position").toInt(), 4) << "the cursor stays on its row";
+    EXPECT_EQ(set.recordCount(), 2);
+    EXPECT_EQ(walk(set, "Position"), (QStringList{"4", "1"}));
+    EXPECT_EQ(walk(other, "Position"), (QStringList{"1", "4"})) << "a clone sees the deletion";
+    EXPECT_EQ(set.rows()[1].state, RecordSet::RowState::Deleted);
+
+    set.moveFirst(); // position 4
+    set.deleteRows({3});
+    EXPECT_FALSE(set.hasCurrent()) << "the current row went";
+    set.moveNext();
+    EXPECT_EQ(set.value("Position").toInt(), 1);
+    EXPECT_THROW(set.deleteRows({7}), RecordSetError);
+}
+
+TEST(RecordSet, ARowReplacedWholeIsModified) {
+    RecordSet set = priceTable();
+    QVector<QVariant> values = set.rows()[0].values;
+    values[1] = 950.0;
+    set.setRowValues(0, values);
+    EXPECT_EQ(set.rowValue(0, 1).toDouble(), 950.0);
+    EXPECT_EQ(set.rows()[0].state, RecordSet::RowState::Modified);
+    EXPECT_THROW(set.setRowValues(0, {QVariant("X")}), RecordSetError) << "one value per field";
+}
+
 TEST(RecordSet, NullEmptyAndConversions) {
     RecordSet set;
     set.appendField("Faktor", FT::Double);

@@ -43,6 +43,17 @@ TEST_F(PlkRunner, TwoFanSpeedsGiveTwoRowsWithTheSecondSpeedsColumns) {
     EXPECT_TRUE(items.value(F::Typ).isNull()) << "the open row ends the set";
 }
 
+TEST_F(PlkRunner, MoreRecordsThanSixteenBitsHoldAreAllKept) {
+    // A catalogue a hundred times the demo finds more than 32767 records for a wide search.
+    SearchRequest r = request({});
+    r.s_Select = QueryText(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                          "WHERE i < 32800) SELECT ") +
+                           unitRow({}) + QStringLiteral(" FROM n"));
+    auto set = run(r);
+    EXPECT_EQ(set->i_NRecFirst, 32800);
+    EXPECT_EQ(set->Items().recordCount(), 32800 + 1) << "every record and the open row";
+}
+
 TEST_F(PlkRunner, PriceOfTheUnitWithItsPumpVariant) {
     const struct {
         const char* name;

@@ -1,0 +1,123 @@
+// The rating pass on several threads leaves exactly what it leaves on one: every line's whole
+// search through its window on the ten times larger catalogue, once with the pass on one thread
+// and once on four, compared value for value (rows, order, every field to the last bit, the
+// trace, the capacity flag and the condensers' circuit results).
+
+#include "LinePrograms.h"
+
+#include "core/ResultSet.h"
+#include "core/model/Cls_Units.h"
+#include "rating/velgodx/VelgoDX.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <type_traits>
+
+namespace {
+
+constexpr const char* kCatalogue = "/bench/Velgo_x10.sqlite";
+
+/// Everything a search leaves for the window, as text that tells every bit of a number.
+struct Snapshot {
+    QStringList rows;
+    QStringList traceIn;
+    QStringList traceOut;
+    bool allRemovedByCapacity = false;
+    int rated = 0;
+    int threads = 0;
+};
+
+QString exact(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return QStringLiteral("<null>");
+    if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 17);
+    if (v.typeId() == QMetaType::Float) return QString::number(v.toFloat(), 'g', 9);
+    return QString::fromLatin1(v.typeName()) + QLatin1Char(':') + v.toString();
+}
+
+QString circuits(const QVector<float>& values) {
+    QStringList parts;
+    for (float v : values)
+        parts << QString::number(v, 'g', 9);
+    return parts.join(QLatin1Char(' '));
+}
+
+template <class Program> Snapshot search(Program& program, Cls_Calculator& engine, int threads) {
+    engine.setRatingThreads(threads);
+    program.window->mnu_item_Berechnen_Click();
+    Snapshot s;
+    s.rated = engine.lastPass().rated;
+    s.threads = engine.lastPass().threads;
+    s.traceIn = engine.trace().List2();
+    s.traceOut = engine.trace().List1();
+    const std::shared_ptr<Cls_ResultSet>& set = program.window->getData();
+    if (set) {
+        s.allRemovedByCapacity = set->b_AllRecDeleteByPower;
+        RecordSet rows = set->Items().clone();
+        rows.setSort(set->Items().sort());
+        const int outId = rows.fieldIndex(QStringLiteral("VerfDatenOutId"));
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+            QStringList values;
+            for (int f = 0; f < rows.fieldCount(); ++f)
+                values << exact(rows.value(f));
+            if (UnitCircuitResultSet* table = set->circuitData(); table != nullptr && outId >= 0) {
+                QVector<float> qceff, tceff;
+                const auto r = static_cast<int16_t>(rows.value(outId).toInt());
+                table->getQceff(r, qceff);
+                table->getTceff(r, tceff);
+                values << circuits(qceff) << circuits(tceff);
+            }
+            s.rows << values.join(QLatin1Char('|'));
+        }
+    }
+    program.window->mnu_neuewerte_Click();
+    return s;
+}
+
+class ParallelPass : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        registerAllLines(reinterpret_cast<const void*>(&DXQRK));
+    }
+
+    template <class Program> void expectSameOnOneAndFourThreads() {
+        Program program(kCatalogue);
+        ASSERT_EQ(program.error, nullptr) << program.error;
+        auto* engine = dynamic_cast<Cls_Calculator*>(program.controller->AppConfigurator->AppCalculator.get());
+        ASSERT_NE(engine, nullptr);
+        if constexpr (std::is_same_v<Program, DxProgram>) allSeries(*program.window);
+
+        const Snapshot one = search(program, *engine, 1);
+        const Snapshot four = search(program, *engine, 4);
+        EXPECT_EQ(one.threads, 1);
+        EXPECT_EQ(four.threads, 4) << "the pass must really run on several threads";
+        ASSERT_GT(one.rated, 100) << "a search wide enough to spread";
+        ASSERT_FALSE(one.rows.isEmpty()) << "the duty finds units";
+        EXPECT_EQ(four.rated, one.rated);
+        EXPECT_EQ(four.allRemovedByCapacity, one.allRemovedByCapacity);
+        ASSERT_EQ(four.rows.size(), one.rows.size());
+        for (qsizetype i = 0; i < one.rows.size(); ++i)
+            ASSERT_EQ(four.rows[i], one.rows[i]) << "row " << i;
+        EXPECT_EQ(four.traceIn, one.traceIn);
+        EXPECT_EQ(four.traceOut, one.traceOut);
+    }
+};
+
+TEST_F(ParallelPass, Dx) {
+    expectSameOnOneAndFourThreads<DxProgram>();
+}
+TEST_F(ParallelPass, Brine) {
+    expectSameOnOneAndFourThreads<BrineProgram>();
+}
+TEST_F(ParallelPass, Pump) {
+    expectSameOnOneAndFourThreads<PumpProgram>();
+}
+TEST_F(ParallelPass, DryCooler) {
+    expectSameOnOneAndFourThreads<DryCoolerProgram>();
+}
+TEST_F(ParallelPass, Condenser) {
+    expectSameOnOneAndFourThreads<CondenserProgram>();
+}
+
+} // namespace
