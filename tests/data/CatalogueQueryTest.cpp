@@ -623,6 +623,10 @@ TEST(CatalogueReports, ReportLookupsFindTheirRows) {
                         "LEFT JOIN VELGO_LV_ANS_SOLE a ON a.ANS = d.ANSCHLUSS_EIN "
                         "WHERE g.bez_id IN ('GQV','GQH','CGQV') AND a.ANS IS NULL"),
         0);
+    // The documents look the rated row's connection up by the nominal size (inch) the dry-cooler
+    // rating returns: every size it can return has its text.
+    for (const std::string inch : {"0.5", "0.75", "1", "1.25", "1.5", "2", "2.5", "3", "4"})
+        EXPECT_EQ(catalogue.count("SELECT ANS FROM VELGO_LV_ANS_SOLE WHERE ANS = " + inch), 1) << inch;
 }
 
 // The spare-part window and sheets.

@@ -37,10 +37,11 @@ TEST_F(SrkAnswer, AnswersAfterADryCoolerOfferMatchTheirGoldenFiles) {
         int16_t mode;         ///< ModLpaLwa
         double connection;    ///< the chosen row's connection size, 0: as rated
         bool options;         ///< flange (an exception theme), two control lines and the free line
+        bool connectionText;  ///< the connection table has a text for the size
     } cases[] = {
-        {"answer_lwa", 0, 42, true},
-        {"answer_lpa", 1, 0, false},
-        {"answer_other_mode", 2, 0, true},
+        {"answer_lwa", 0, 42, true, true},
+        {"answer_lpa", 1, 0, false, true},
+        {"answer_other_mode", 2, 7, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,7 +69,7 @@ TEST_F(SrkAnswer, AnswersAfterADryCoolerOfferMatchTheirGoldenFiles) {
         docdump::expectGolden(QLatin1String(c.name), text);
         // The keys the callers read as they stand; the total line is no accessory.
         EXPECT_TRUE(text.contains("\nmodLpaLwa=" + QString::number(c.mode) + "\n")) << text.toStdString();
-        EXPECT_EQ(text.contains("A_connecton="), c.connection > 0);
+        EXPECT_EQ(text.contains("A_connecton="), c.connectionText);
         EXPECT_FALSE(text.contains("A_connection_on"));
         EXPECT_FALSE(text.contains("Gesamtpreis"));
         form->close();
