@@ -125,10 +125,7 @@ Cls_AlvReportdata& Cls_DAO_AlvReport::GetReportdata(Cls_AlvReportdata& idata, co
     });
 
     // 6. Dimensions: H, B, T, L, F in mm; end and packing dimensions converted.
-    RecordSet abm = fetchProduct(QStringLiteral("SELECT MASS_B, MASS_H, MASS_T, MASS_L, MASS_F, MASS_E1, MASS_E2, "
-                                                "MASS_E3, MASS_E4, ANZ_FUESSE, PackMass_H, PackMass_T, PackMass_B "
-                                                "FROM VELGO_LV_ABM WHERE ARTNR = ?"),
-                                 {d.s_GeraeteGrundABM});
+    RecordSet abm = frimo::report::lvDimensions(d.s_GeraeteGrundABM);
     eachRow(abm, [&](RecordSet& r) {
         auto mm = [&r](const char* column) { return whole(r.value(QLatin1String(column))); };
         auto length = [&](const char* column) { return convertedWhole(r.value(QLatin1String(column))); };
@@ -147,9 +144,7 @@ Cls_AlvReportdata& Cls_DAO_AlvReport::GetReportdata(Cls_AlvReportdata& idata, co
     });
 
     // 7. Drawings.
-    RecordSet bilder = fetchProduct(QStringLiteral("SELECT ZEICH_SEITENANS, ZEICH_VORDERANS FROM VELGO_LV_BILDER "
-                                                   "WHERE ARTNR = ?"),
-                                    {d.s_GeraeteGrundABM});
+    RecordSet bilder = frimo::report::lvDrawings(d.s_GeraeteGrundABM);
     eachRow(bilder, [&](RecordSet& r) {
         d.s_Zeich_Seitenans = text(r.value(QStringLiteral("ZEICH_SEITENANS")));
         d.s_Zeich_Vorderans = text(r.value(QStringLiteral("ZEICH_VORDERANS")));

@@ -39,6 +39,19 @@ RecordSet lvFan(const QString& unitArtnr, const QString& fanArtnr, int16_t fanVa
                         {int(fanVariant), unitArtnr});
 }
 
+RecordSet lvDimensions(const QString& artnr) {
+    return fetchProduct(QStringLiteral("SELECT MASS_B, MASS_H, MASS_T, MASS_L, MASS_F, MASS_E1, MASS_E2, MASS_E3, "
+                                       "MASS_E4, ANZ_FUESSE, PackMass_H, PackMass_T, PackMass_B "
+                                       "FROM VELGO_LV_ABM WHERE ARTNR = ? COLLATE NOCASE"),
+                        {artnr});
+}
+
+RecordSet lvDrawings(const QString& artnr) {
+    return fetchProduct(QStringLiteral("SELECT ZEICH_SEITENANS, ZEICH_VORDERANS FROM VELGO_LV_BILDER "
+                                       "WHERE ARTNR = ? COLLATE NOCASE"),
+                        {artnr});
+}
+
 QVariant rowValue(const RecordSet& rst, int row, const char* column) {
     const int field = rst.fieldIndex(QLatin1String(column));
     return field < 0 ? QVariant() : rst.rowValue(row, field);

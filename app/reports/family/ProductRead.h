@@ -44,6 +44,10 @@ RecordSet lvMaterials(const QString& artnr, bool own, int16_t corrosionId);
 /// The fan of a condenser or dry cooler `unitArtnr`: fan `fanArtnr` (the unit's own, `fanVariant`
 /// 1), or the unit's fan variant `fanVariant`.
 RecordSet lvFan(const QString& unitArtnr, const QString& fanArtnr, int16_t fanVariant);
+/// The dimensions of a condenser or dry cooler `artnr` (main, end and packing dimensions, feet).
+RecordSet lvDimensions(const QString& artnr);
+/// The side and front drawings of a condenser or dry cooler `artnr`.
+RecordSet lvDrawings(const QString& artnr);
 
 /// The value of a column of one row of `rst` by its row index; invalid when there is no such column.
 QVariant rowValue(const RecordSet& rst, int row, const char* column);

@@ -133,10 +133,7 @@ Cls_SrkReportdata& Cls_DAO_SrkReport::GetReportdata(Cls_SrkReportdata& idata, co
     });
 
     // Dimensions (a missing one is 0); the mounting dimensions in the user's unit system.
-    RecordSet abm = fetchProduct(QStringLiteral("SELECT MASS_B, MASS_H, MASS_T, MASS_L, MASS_F, MASS_E1, MASS_E2, "
-                                                "MASS_E3, MASS_E4, ANZ_FUESSE, PackMass_H, PackMass_T, PackMass_B "
-                                                "FROM VELGO_LV_ABM WHERE ARTNR = ? COLLATE NOCASE"),
-                                 {d.s_GeraeteGrundABM});
+    RecordSet abm = frimo::report::lvDimensions(d.s_GeraeteGrundABM);
     eachRow(abm, [&](RecordSet& r) {
         auto mm = [&r](const char* column) { return whole(r.value(QLatin1String(column))); };
         auto mounting = [&](const char* column) {
@@ -159,9 +156,7 @@ Cls_SrkReportdata& Cls_DAO_SrkReport::GetReportdata(Cls_SrkReportdata& idata, co
     });
 
     // Drawings.
-    RecordSet pictures = fetchProduct(QStringLiteral("SELECT ZEICH_SEITENANS, ZEICH_VORDERANS FROM VELGO_LV_BILDER "
-                                                     "WHERE ARTNR = ? COLLATE NOCASE"),
-                                      {d.s_GeraeteGrundABM});
+    RecordSet pictures = frimo::report::lvDrawings(d.s_GeraeteGrundABM);
     eachRow(pictures, [&](RecordSet& r) {
         d.s_Zeich_Seitenans = text(r.value(QStringLiteral("ZEICH_SEITENANS")));
         d.s_Zeich_Vorderans = text(r.value(QStringLiteral("ZEICH_VORDERANS")));
