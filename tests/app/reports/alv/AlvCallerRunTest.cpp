@@ -2,6 +2,7 @@
 // searches at once, the offer is made and saved, the answer names it with the unit's circuit
 // and the program ends.
 
+#include "CallerRunFixture.h"
 #include "AlvWindowFixture.h"
 #include "ReportWindowFixtures.h"
 
@@ -13,34 +14,14 @@
 
 namespace {
 
-QString readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-class CondenserCallerRun : public AlvDocuments {
+class CondenserCallerRun : public CallerRunFixture<AlvDocuments> {
 protected:
-    void SetUp() override {
-        QSettings settings(frimo::WindowSizeMemory::settingsFile(), QSettings::IniFormat);
-        settings.remove(QStringLiteral("Windows"));
-    }
-    void TearDown() override {
-        for (FrmDatenblatt* form : FrmDatenblatt::openReportWindows())
-            form->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (app && app->getCtrlr().AppConfigurator) app->getCtrlr().AppConfigurator->finalize();
-        app.reset();
-    }
-
     QString boxTexts() const {
         QStringList texts;
         for (const auto& box : boxes.boxes)
             texts << box.text;
         return texts.join(" | ");
     }
-
-    QTemporaryDir dir;
-    std::unique_ptr<Cls_AppObject> app;
 };
 
 TEST_F(CondenserCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded) {

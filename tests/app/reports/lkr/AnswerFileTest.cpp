@@ -2,6 +2,7 @@
 // writer's refusals, and the whole caller run (parameter file in, search, offer saved, answer
 // written over the parameter file, program ended) with the failures that keep the program open.
 
+#include "CallerRunFixture.h"
 #include "DxReportFixture.h"
 #include "MessageBoxRecorder.h"
 #include "ReportWindowFixtures.h"
@@ -120,17 +121,8 @@ TEST(DxAnswerFile, TheWriterRefusesAFolderAndAMissingFile) {
 
 // The whole caller run -------------------------------------------------------------------------
 
-class CallerRun : public DxReport {
+class CallerRun : public CallerRunFixture<DxReport> {
 protected:
-    void SetUp() override { forgetWindowSizes(); }
-    void TearDown() override {
-        for (FrmDatenblatt* form : FrmDatenblatt::openReportWindows())
-            form->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (app && app->getCtrlr().AppConfigurator) app->getCtrlr().AppConfigurator->finalize();
-        app.reset();
-    }
-
     /// Starts as the ordering system does and opens the offer of the first unit found.
     FrmDatenblatt* startAndOffer() {
         parameters = dir.filePath("auftrag.txt");
@@ -155,10 +147,8 @@ protected:
         return form;
     }
 
-    QTemporaryDir dir;
     QString parameters;
     QString article;
-    std::unique_ptr<Cls_AppObject> app;
     FakeDialogs* dialogs = nullptr;
 };
 

@@ -3,6 +3,7 @@
 // on one line, and the whole caller run (parameter file in, search, offer saved, answer written
 // over the parameter file, program ended).
 
+#include "CallerRunFixture.h"
 #include "BrineWindowFixture.h"
 #include "ReportWindowFixtures.h"
 
@@ -113,26 +114,12 @@ TEST(BrineAnswerFile, BeforeTheFirstBrineDocumentTheRecordIsEmpty) {
 
 // The whole caller run -------------------------------------------------------------------------
 
-class BrineCallerRun : public BrineWindow {
+class BrineCallerRun : public CallerRunFixture<BrineWindow> {
 protected:
     static void SetUpTestSuite() {
-        BrineWindow::SetUpTestSuite();
+        CallerRunFixture<BrineWindow>::SetUpTestSuite();
         frimo::registerLksReports();
     }
-    void SetUp() override {
-        QSettings settings(frimo::WindowSizeMemory::settingsFile(), QSettings::IniFormat);
-        settings.remove(QStringLiteral("Windows"));
-    }
-    void TearDown() override {
-        for (FrmDatenblatt* form : FrmDatenblatt::openReportWindows())
-            form->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (app && app->getCtrlr().AppConfigurator) app->getCtrlr().AppConfigurator->finalize();
-        app.reset();
-    }
-
-    QTemporaryDir dir;
-    std::unique_ptr<Cls_AppObject> app;
 };
 
 TEST_F(BrineCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded) {

@@ -1,5 +1,6 @@
 // A caller start of the pump-circulation line from its parameter file to the answer: the window
 // searches at once, the offer is made and saved, the answer names it and the program ends.
+#include "CallerRunFixture.h"
 #include "PumpWindowFixture.h"
 #include "ReportWindowFixtures.h"
 
@@ -15,31 +16,12 @@
 
 namespace {
 
-QString readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-class PumpCallerRun : public PumpWindow {
+class PumpCallerRun : public CallerRunFixture<PumpWindow> {
 protected:
     static void SetUpTestSuite() {
-        PumpWindow::SetUpTestSuite();
+        CallerRunFixture<PumpWindow>::SetUpTestSuite();
         frimo::registerPlkReports();
     }
-    void SetUp() override {
-        QSettings settings(frimo::WindowSizeMemory::settingsFile(), QSettings::IniFormat);
-        settings.remove(QStringLiteral("Windows"));
-    }
-    void TearDown() override {
-        for (FrmDatenblatt* form : FrmDatenblatt::openReportWindows())
-            form->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (app && app->getCtrlr().AppConfigurator) app->getCtrlr().AppConfigurator->finalize();
-        app.reset();
-    }
-
-    QTemporaryDir dir;
-    std::unique_ptr<Cls_AppObject> app;
 };
 
 TEST_F(PumpCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded) {

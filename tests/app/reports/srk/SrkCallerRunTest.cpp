@@ -1,6 +1,7 @@
 // A caller start of the dry-cooler line from its parameter file to the answer: the window
 // searches at once, the offer is made and saved, the answer names it and the program ends.
 
+#include "CallerRunFixture.h"
 #include "SrkReportFixture.h"
 #include "ReportWindowFixtures.h"
 
@@ -13,28 +14,7 @@
 
 namespace {
 
-QString readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-class SrkCallerRun : public SrkReport {
-protected:
-    void SetUp() override {
-        QSettings settings(frimo::WindowSizeMemory::settingsFile(), QSettings::IniFormat);
-        settings.remove(QStringLiteral("Windows"));
-    }
-    void TearDown() override {
-        for (FrmDatenblatt* form : FrmDatenblatt::openReportWindows())
-            form->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (app && app->getCtrlr().AppConfigurator) app->getCtrlr().AppConfigurator->finalize();
-        app.reset();
-    }
-
-    QTemporaryDir dir;
-    std::unique_ptr<Cls_AppObject> app;
-};
+class SrkCallerRun : public CallerRunFixture<SrkReport> {};
 
 TEST_F(SrkCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded) {
     const QString parameters = dir.filePath("auftrag.txt");
