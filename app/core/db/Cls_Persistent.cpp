@@ -202,8 +202,8 @@ bool Cls_Persistent::openConnection(const QString& name, const QString& path, bo
         db.setDatabaseName(path);
         if (readOnly) db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open() && frimo::registerSqlFunctions(db)) {
-            // The catalogue is only read: mapped into memory and cached in full, a search reads
-            // its pages without a system call and a copy per page.
+            // The catalogue is only read: mapped into memory, a search reads its pages
+            // without a system call and a copy per page.
             if (readOnly) frimo::tuneReadOnlyCatalogue(db);
             return true;
         }
