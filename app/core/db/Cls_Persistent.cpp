@@ -201,7 +201,12 @@ bool Cls_Persistent::openConnection(const QString& name, const QString& path, bo
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         if (readOnly) db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open() && frimo::registerSqlFunctions(db)) return true;
+        if (db.open() && frimo::registerSqlFunctions(db)) {
+            // The catalogue is only read: mapped into memory, a search reads its pages
+            // without a system call and a copy per page.
+            if (readOnly) frimo::tuneReadOnlyCatalogue(db);
+            return true;
+        }
         m_lastError = QStringLiteral("The database %1 cannot be opened: %2")
                           .arg(QDir::toNativeSeparators(path), readableError(db));
         db.close();

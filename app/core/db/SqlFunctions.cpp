@@ -88,6 +88,12 @@ bool registerSqlFunctions(const QSqlDatabase& db) {
     return true;
 }
 
+void tuneReadOnlyCatalogue(const QSqlDatabase& db) {
+    sqlite3* sqlite = sqliteHandle(db);
+    if (sqlite == nullptr) return;
+    sqlite3_exec(sqlite, "PRAGMA mmap_size=1073741824;", nullptr, nullptr, nullptr);
+}
+
 bool execSqlScript(const QSqlDatabase& db, const QString& script, QString* error) {
     sqlite3* sqlite = sqliteHandle(db);
     if (sqlite == nullptr) {

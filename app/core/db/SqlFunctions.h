@@ -10,6 +10,10 @@ namespace frimo {
 /// Registers the functions on an open QSQLITE connection; false when it is not one.
 bool registerSqlFunctions(const QSqlDatabase& db);
 
+/// Lets SQLite map a read-only catalogue into memory (up to 1 GiB), so a search reads its pages
+/// without a system call and a copy per page; a connection that refuses keeps SQLite's default.
+void tuneReadOnlyCatalogue(const QSqlDatabase& db);
+
 /// Runs a script of several statements on an open QSQLITE connection; false with the
 /// database's message in `error` when a statement fails (the statements before it stay).
 bool execSqlScript(const QSqlDatabase& db, const QString& script, QString* error);
