@@ -108,7 +108,6 @@ void Cls_SrkReport::GenerateCommonBody() {
           {"WBetrA2", d.s_BetrA2},
           {"Leer3", blanks(30)}});
     doc.setFieldChangeable(false);
-    doc.setFieldChangeable(false);
 
     // Technical data; the energy class is a letter by its character code.
     fill({{"TechDaten", L(3018)},
@@ -129,7 +128,6 @@ void Cls_SrkReport::GenerateCommonBody() {
           {"WRInhalt", inUnit(d.d_Volumen, 11)},
           {"EEffizienz", T(3329)},
           {"WEEffizienz", d.i_EEC > 0 ? QString(QChar(d.i_EEC)) : QString()}});
-    doc.setFieldChangeable(false);
     doc.setFieldChangeable(false);
     fill({{"M1_V", unitLabel(6)},
           {"M1_Fl", unitLabel(4)},
