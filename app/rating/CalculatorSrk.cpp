@@ -36,7 +36,6 @@ void Cls_Calculator::GetDataDllsrk(Cls_ResultSet& set, int16_t calcId) {
     // The dry coolers' own group table; its records carry no fin class.
     line.groupDevice = D::I_RKL;
     line.caption = QStringLiteral("SRK-DEBUG");
-    line.traceOnlyWhenShown = true;
     line.begin = [&](RatingPass& p) {
         Cls_UserDataFilter& f = p.filter;
         st.brineIndex = toInt16OrThrow(f.sole - 10000.0);

@@ -491,7 +491,8 @@ void Cls_Calculator::runPass(Cls_ResultSet& set, const Line& line) {
     RatingContext& ctx = context();
     RatingPass pass(*this, set, ctx, line.deviceType);
     const bool showTrace = ctx.wertDestId() >= D::I_debugLimit;
-    pass.tracing = !line.traceOnlyWhenShown || showTrace;
+    // The trace is read only in its window: a pass nobody watches builds none.
+    pass.tracing = showTrace;
     m_lastPass = PassStats{};
     if (pass.tracing) {
         m_trace.clear();

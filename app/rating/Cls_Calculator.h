@@ -104,8 +104,6 @@ public:
         /// Device type of the group set the pass fetches.
         int16_t groupDevice = 0;
         QString caption;
-        /// Trace only when the window is shown (dry coolers); otherwise on every pass.
-        bool traceOnlyWhenShown = false;
         /// The pass yields to the event loop now and then, its window disabled meanwhile.
         bool yields = false;
         /// Rows without a type are deleted (the condenser placeholder) instead of skipped.

@@ -1,11 +1,13 @@
 // The rating pass on several threads leaves exactly what it leaves on one: every line's whole
 // search through its window on the ten times larger catalogue, once with the pass on one thread
 // and once on four, compared value for value (rows, order, every field to the last bit, the
-// trace, the capacity flag and the condensers' circuit results).
+// capacity flag and the condensers' circuit results); and again with the trace window of the
+// debugging destination, the trace compared line for line.
 
 #include "LinePrograms.h"
 
 #include "core/ResultSet.h"
+#include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_Units.h"
 #include "rating/velgodx/VelgoDX.h"
 
@@ -94,13 +96,26 @@ protected:
         EXPECT_EQ(four.threads, 4) << "the pass must really run on several threads";
         ASSERT_GT(one.rated, 100) << "a search wide enough to spread";
         ASSERT_FALSE(one.rows.isEmpty()) << "the duty finds units";
-        EXPECT_EQ(four.rated, one.rated);
-        EXPECT_EQ(four.allRemovedByCapacity, one.allRemovedByCapacity);
-        ASSERT_EQ(four.rows.size(), one.rows.size());
-        for (qsizetype i = 0; i < one.rows.size(); ++i)
-            ASSERT_EQ(four.rows[i], one.rows[i]) << "row " << i;
-        EXPECT_EQ(four.traceIn, one.traceIn);
-        EXPECT_EQ(four.traceOut, one.traceOut);
+        expectSame(four, one);
+        EXPECT_TRUE(one.traceOut.isEmpty()) << "no trace is built that nobody sees";
+
+        // The debugging destination (which also widens the query) with its trace window: the
+        // same rows and one trace, line for line.
+        program.controller->Envirement().WertDestID = Cls_Definitions::I_debugLimit;
+        const Snapshot oneTraced = search(program, *engine, 1);
+        const Snapshot fourTraced = search(program, *engine, 4);
+        expectSame(fourTraced, oneTraced);
+        ASSERT_GT(oneTraced.traceOut.size(), oneTraced.rated) << "a trace of every rated row";
+        EXPECT_EQ(fourTraced.traceIn, oneTraced.traceIn);
+        EXPECT_EQ(fourTraced.traceOut, oneTraced.traceOut);
+    }
+
+    static void expectSame(const Snapshot& got, const Snapshot& expected) {
+        EXPECT_EQ(got.rated, expected.rated);
+        EXPECT_EQ(got.allRemovedByCapacity, expected.allRemovedByCapacity);
+        ASSERT_EQ(got.rows.size(), expected.rows.size());
+        for (qsizetype i = 0; i < expected.rows.size(); ++i)
+            ASSERT_EQ(got.rows[i], expected.rows[i]) << "row " << i;
     }
 };
 

@@ -94,9 +94,11 @@ TEST_F(DxPass, CorrectionFactorSkipsEmptyAndNonPositiveFactors) {
     a["QKorr"] = QVariantList{0.95, QVariant(), 0.0, -1.0, 1.1};
     set->addRow(a);
     set->addRow(row("B", points(0, 0)));
+    ctx->destId = 30; // the trace shows the factor
     rate();
     EXPECT_NEAR(curve(0, 1).y[0], 1.045, 1e-12);
     EXPECT_EQ(curve(1, 1).y[0], 1.0);
+    ASSERT_GT(engine->trace().List2().size(), 5);
     EXPECT_EQ(engine->trace().List2()[5], "!EingangsQKorrFaktor= 1.045");
 }
 
@@ -254,19 +256,22 @@ TEST_F(DxPass, AFailedRatingRemovesItsRowAndKeepsTheUsersCapacity) {
     EXPECT_EQ(set->column("Typ"), (QVariantList{QVariant()}));
 }
 
-TEST_F(DxPass, TraceListsStayLineForLineAndTheWindowIsBuiltOnlyAtTheDebugLimit) {
+TEST_F(DxPass, TraceListsStayLineForLineAndTheTraceIsBuiltOnlyAtTheDebugLimit) {
     set->addRow(row("A"));
     set->addRow(row("B"));
     ctx->destId = 29;
     rate();
-    EXPECT_EQ(engine->trace().List1().size(), 3 + 2 * 17);
-    EXPECT_EQ(engine->trace().List1().size(), engine->trace().List2().size());
+    EXPECT_TRUE(engine->trace().List1().isEmpty()) << "no trace that nobody sees";
+    EXPECT_TRUE(engine->trace().List2().isEmpty());
     EXPECT_EQ(engine->trace().window(), nullptr);
 
     SetUp();
     set->addRow(row("A"));
+    set->addRow(row("B"));
     ctx->destId = 30;
     rate();
+    EXPECT_EQ(engine->trace().List1().size(), 3 + 2 * 17);
+    EXPECT_EQ(engine->trace().List1().size(), engine->trace().List2().size());
     QWidget* window = engine->trace().window();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "LKR-DEBUG");

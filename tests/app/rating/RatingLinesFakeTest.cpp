@@ -181,6 +181,7 @@ TEST_F(LinePass, BrineTraceHasThirtyEightLinesPerRowInBothLists) {
     set.addRow(lksRow("U1"));
     set.finish();
     scriptSlk("SLKQRH", 100);
+    ctx->destId = 30;
     engine->GetDataDllLks(set, 0);
     EXPECT_EQ(engine->trace().List1().size(), 3 + 38);
     EXPECT_EQ(engine->trace().List2().size(), 3 + 38);
@@ -203,6 +204,7 @@ TEST_F(LinePass, PumpCirculationCorrectsTheAirFlowBeforeTheCall) {
     PlkAusgabe out{};
     out.Qo = 100;
     fakeRecorderScript("PLKQRH", &out, sizeof out, 0, true);
+    ctx->destId = 30; // the trace shows both air flows
     engine->GetDataDllplk(set, 0);
     PlkEingabe in{};
     fakeRecorderRecord("PLKQRH", 0, 0, &in, sizeof in);
