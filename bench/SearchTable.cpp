@@ -102,12 +102,18 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     registerAllLines(reinterpret_cast<const void*>(&DXQRK));
 
+    // Lines named on the command line ("DX", "brine", "pump", "dry cooler", "condenser"): only
+    // those; none named: all.
+    QStringList only = app.arguments().mid(1);
+    const auto wanted = [&only](const char* line) {
+        return only.isEmpty() || only.contains(QString::fromLatin1(line), Qt::CaseInsensitive);
+    };
     std::vector<Line> table;
-    measure<DxProgram>("DX", table);
-    measure<BrineProgram>("brine", table);
-    measure<PumpProgram>("pump", table);
-    measure<DryCoolerProgram>("dry cooler", table);
-    measure<CondenserProgram>("condenser", table);
+    if (wanted("DX")) measure<DxProgram>("DX", table);
+    if (wanted("brine")) measure<BrineProgram>("brine", table);
+    if (wanted("pump")) measure<PumpProgram>("pump", table);
+    if (wanted("dry cooler")) measure<DryCoolerProgram>("dry cooler", table);
+    if (wanted("condenser")) measure<CondenserProgram>("condenser", table);
     print(table);
     return 0;
 }

@@ -60,9 +60,10 @@ bool typeIsEmpty(const QVariant& typ) {
     return text.isEmpty() || text == QLatin1String("0");
 }
 
-/// Rates one row: the step works on a copy of the row's values; what it leaves goes into `o`.
+/// Rates one row: the step reads the row in the set (nobody writes it meanwhile) and keeps what
+/// it writes in `o`, with everything else it leaves.
 void rateRow(RatingPass& p, const Cls_Calculator::RowStep& step, RowOutcome& o) {
-    o.values = p.items.rows()[static_cast<std::size_t>(o.row)].values;
+    o.values = &p.items.rows()[static_cast<std::size_t>(o.row)].values;
     p.row = &o;
     p.removed = false;
     try {
@@ -178,8 +179,7 @@ void RatingPass::put(const QString& name, double number) {
 void RatingPass::putValue(const QString& name, const QVariant& value) {
     const int index = field(name);
     const RecordSet::Field& f = items.field(index);
-    row->values[index] = RecordSet::convert(value, f.type, f.name);
-    row->changed = true;
+    row->writes.emplace_back(index, RecordSet::convert(value, f.type, f.name));
 }
 
 QString RatingPass::val(const QVariant& v) const {
@@ -446,8 +446,9 @@ private:
             return;
         }
         RecordSet& items = m_pass.items;
-        if (o.changed) items.setRowValues(o.row, std::move(o.values));
-        o.values = {};
+        if (!o.writes.empty()) items.setRowValues(o.row, o.writes);
+        o.writes = {};
+        o.values = nullptr;
         // The row's trace lines go over as one block; aligned only once the row is through.
         if (m_pass.tracing && o.error) {
             for (const QString& line : std::as_const(o.traceIn))

@@ -1,9 +1,9 @@
 #pragma once
 // The state of one rating pass and the row access the line steps share (inside the engine).
 //
-// A row step works on a copy of its row's values, read and written by field index (resolved once
-// per pass and name); what it writes, its trace lines, its removal and its library warnings are
-// handed back to the frame, which applies them in row order. So rows can be rated on several
+// A row step reads its row's values in the set and keeps what it writes beside them, by field
+// index (resolved once per pass and name); what it writes, its trace lines, its removal and its
+// library warnings are handed back to the frame, which applies them in row order. So rows can be rated on several
 // threads and still leave exactly what one thread leaves.
 
 #include "core/ResultSet.h"
@@ -55,8 +55,10 @@ struct RowOutcome {
     int ordinal = 0;
     /// The row without a type: not rated (and deleted when the line drops such rows).
     bool untyped = false;
-    QVector<QVariant> values;
-    bool changed = false;
+    /// The row's values in the set, read only while the row is rated.
+    const QVector<QVariant>* values = nullptr;
+    /// What the step wrote, (field index, value) in the order written; applied over the row.
+    std::vector<std::pair<int, QVariant>> writes;
     bool removed = false;
     bool capacityRemoval = false;
     QStringList traceIn;
@@ -112,7 +114,7 @@ struct RatingPass {
     /// Field index of a name (without regard to case), resolved once per pass; an unknown name
     /// throws RecordSetError as the record set does.
     int field(const QString& name) const;
-    QVariant value(const QString& name) const { return row->values.at(field(name)); }
+    QVariant value(const QString& name) const { return valueAt(field(name)); }
     /// The value as a number; Null raises "Invalid use of Null", a text that is no number a
     /// type mismatch.
     double number(const QString& name) const;
@@ -168,6 +170,12 @@ struct RatingPass {
     void flushTrace(Form1& trace, bool align);
 
 private:
+    /// The row's value of a field: the latest write, else the set's value.
+    const QVariant& valueAt(int index) const {
+        for (auto w = row->writes.rbegin(); w != row->writes.rend(); ++w)
+            if (w->first == index) return w->second;
+        return row->values->at(index);
+    }
     mutable QHash<QString, int> m_fields;
     rating::SoundPressureFn m_soundPressure = nullptr;
     QStringList m_traceIn;

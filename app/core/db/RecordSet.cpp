@@ -391,11 +391,14 @@ void RecordSet::setRowValue(int rowIndex, int fieldIndex, const QVariant& v) {
     markModified(row);
 }
 
-void RecordSet::setRowValues(int rowIndex, QVector<QVariant> values) {
-    if (rowIndex < 0 || rowIndex >= static_cast<int>(m_table->rows.size()) || values.size() != fieldCount())
-        throw RecordSetError("row index or value count out of range");
+void RecordSet::setRowValues(int rowIndex, const std::vector<std::pair<int, QVariant>>& values) {
+    if (rowIndex < 0 || rowIndex >= static_cast<int>(m_table->rows.size()))
+        throw RecordSetError("row index out of range");
+    for (const auto& [field, value] : values)
+        if (field < 0 || field >= fieldCount()) throw RecordSetError("field index out of range");
     Row& row = m_table->rows[static_cast<std::size_t>(rowIndex)];
-    row.values = std::move(values);
+    for (const auto& [field, value] : values)
+        row.values[field] = value;
     markModified(row);
 }
 

@@ -140,9 +140,10 @@ public:
     bool moveToRowIndex(int rowIndex);
     /// Sets a value in a row by storage index (grid edits).
     void setRowValue(int rowIndex, int fieldIndex, const QVariant& value);
-    /// Replaces every value of a row by storage index with values already converted to the
-    /// field types (a whole row worked on elsewhere); the row counts as modified.
-    void setRowValues(int rowIndex, QVector<QVariant> values);
+    /// Sets values of a row by storage index, given as (field index, value) already converted
+    /// to the field types (a row worked on elsewhere), in their order; the row counts as
+    /// modified. Nothing is set when an index is out of range.
+    void setRowValues(int rowIndex, const std::vector<std::pair<int, QVariant>>& values);
     /// Marks the rows (storage indexes) deleted at once: one rebuild of the walk instead of one
     /// per row. The cursor stays on its row when that row stays.
     void deleteRows(const std::vector<int>& rowIndexes);

@@ -158,14 +158,16 @@ TEST(RecordSet, DeletingRowsAtOnceKeepsTheSortAndTheCursor) {
     EXPECT_THROW(set.deleteRows({7}), RecordSetError);
 }
 
-TEST(RecordSet, ARowReplacedWholeIsModified) {
+TEST(RecordSet, ValuesSetInARowInTheirOrderMakeItModified) {
     RecordSet set = priceTable();
-    QVector<QVariant> values = set.rows()[0].values;
-    values[1] = 950.0;
-    set.setRowValues(0, values);
-    EXPECT_EQ(set.rowValue(0, 1).toDouble(), 950.0);
+    const QVariant before = set.rowValue(0, 0);
+    set.setRowValues(0, {{1, 900.0}, {1, 950.0}});
+    EXPECT_EQ(set.rowValue(0, 1).toDouble(), 950.0) << "the later value of a field stands";
+    EXPECT_EQ(set.rowValue(0, 0), before) << "the other fields stay";
     EXPECT_EQ(set.rows()[0].state, RecordSet::RowState::Modified);
-    EXPECT_THROW(set.setRowValues(0, {QVariant("X")}), RecordSetError) << "one value per field";
+    EXPECT_THROW(set.setRowValues(0, {{1, 1.0}, {99, QVariant("X")}}), RecordSetError);
+    EXPECT_EQ(set.rowValue(0, 1).toDouble(), 950.0) << "a bad index sets nothing";
+    EXPECT_THROW(set.setRowValues(7, {{1, 1.0}}), RecordSetError);
 }
 
 TEST(RecordSet, NullEmptyAndConversions) {
