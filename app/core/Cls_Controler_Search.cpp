@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -35,8 +36,11 @@ const QString kPriceSort = QStringLiteral("preis asc");
 /// designation, not by position, because a real unit without a price sorts first as well.
 void deleteEmptyRecords(RecordSet& items) {
     if (!items.hasField(kTyp)) return;
+    // Deleted at once: one rebuild of the walk, not one per row.
+    std::vector<int> blank;
     for (items.moveFirst(); !items.eof(); items.moveNext())
-        if (items.isBlank(kTyp)) items.deleteCurrent();
+        if (items.isBlank(kTyp)) blank.push_back(items.currentRowIndex());
+    items.deleteRows(blank);
     items.moveFirst();
 }
 
@@ -127,8 +131,9 @@ void Cls_Controler::finishSearch(const SearchRequest& request, const std::shared
         }
     }
 
-    items.setSort(kPriceSort);
+    // The placeholder rows go before the sort, so the rows are sorted once.
     if (set->hasTrailingEmptyRecord()) deleteEmptyRecords(items);
+    items.setSort(kPriceSort);
     items.moveFirst();
     if (window == nullptr) return;
     showResult(*window, set);

@@ -7,17 +7,18 @@
 
 namespace {
 
+bool isNumeric(const QVariant& v) {
+    const int id = v.typeId();
+    return id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::Double || id == QMetaType::Bool ||
+           id == QMetaType::UInt || id == QMetaType::ULongLong || id == QMetaType::Float ||
+           id == QMetaType::Short;
+}
+
 int compareValues(const QVariant& a, const QVariant& b) {
     const bool aNull = !a.isValid() || a.isNull();
     const bool bNull = !b.isValid() || b.isNull();
     if (aNull || bNull) return aNull == bNull ? 0 : (aNull ? -1 : 1);
-    const auto numeric = [](const QVariant& v) {
-        const int id = v.typeId();
-        return id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::Double ||
-               id == QMetaType::Bool || id == QMetaType::UInt || id == QMetaType::ULongLong ||
-               id == QMetaType::Float || id == QMetaType::Short;
-    };
-    if (numeric(a) && numeric(b)) {
+    if (isNumeric(a) && isNumeric(b)) {
         const double x = a.toDouble();
         const double y = b.toDouble();
         return x < y ? -1 : (x > y ? 1 : 0);
@@ -437,12 +438,40 @@ void RecordSet::clearRows() {
 
 // View -----------------------------------------------------------------------------------
 
-bool RecordSet::compareRows(int a, int b) const {
-    for (const SortKey& key : m_sortKeys) {
-        const int cmp = compareValues(rowValue(a, key.field), rowValue(b, key.field));
-        if (cmp != 0) return key.descending ? cmp > 0 : cmp < 0;
+void RecordSet::sortView(std::vector<int>& view) const {
+    // Each row's sort values are looked up and read as numbers once: a sort looks at each row
+    // many times. No value sorts first; numbers by value; anything else as text, any case.
+    struct Key {
+        const QVariant* value;
+        double number;
+        int kind; // 1 number, 0 anything else
+    };
+    const std::size_t keyCount = m_sortKeys.size();
+    std::vector<Key> keys(m_table->rows.size() * keyCount);
+    for (int row : view) {
+        const QVector<QVariant>& values = m_table->rows[static_cast<std::size_t>(row)].values;
+        for (std::size_t k = 0; k < keyCount; ++k) {
+            const QVariant& v = values.at(m_sortKeys[k].field);
+            Key& key = keys[static_cast<std::size_t>(row) * keyCount + k];
+            key.value = &v;
+            const bool number = v.isValid() && !v.isNull() && isNumeric(v);
+            key.kind = number ? 1 : 0;
+            key.number = number ? v.toDouble() : 0;
+        }
     }
-    return false;
+    const auto compare = [](const Key& a, const Key& b) {
+        if (a.kind == 1 && b.kind == 1) return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+        return compareValues(*a.value, *b.value);
+    };
+    std::stable_sort(view.begin(), view.end(), [&](int a, int b) {
+        const Key* x = &keys[static_cast<std::size_t>(a) * keyCount];
+        const Key* y = &keys[static_cast<std::size_t>(b) * keyCount];
+        for (std::size_t k = 0; k < keyCount; ++k) {
+            const int cmp = compare(x[k], y[k]);
+            if (cmp != 0) return m_sortKeys[k].descending ? cmp > 0 : cmp < 0;
+        }
+        return false;
+    });
 }
 
 void RecordSet::refreshView() const {
@@ -463,8 +492,7 @@ void RecordSet::rebuildView() const {
         if (m_filter && !m_filter(*this, i)) continue;
         view.push_back(i);
     }
-    if (!m_sortKeys.empty())
-        std::stable_sort(view.begin(), view.end(), [this](int a, int b) { return compareRows(a, b); });
+    if (!m_sortKeys.empty()) sortView(view);
     m_view = std::move(view);
     m_viewVersion = m_table->version;
     auto* self = const_cast<RecordSet*>(this);

@@ -168,7 +168,8 @@ private:
     void markModified(Row& row);
     void refreshView() const;
     void rebuildView() const;
-    bool compareRows(int a, int b) const;
+    /// Sorts row indexes by the sort keys, stably.
+    void sortView(std::vector<int>& view) const;
 
     std::shared_ptr<Table> m_table;
     QString m_sortText;

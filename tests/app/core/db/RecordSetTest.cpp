@@ -158,6 +158,19 @@ TEST(RecordSet, DeletingRowsAtOnceKeepsTheSortAndTheCursor) {
     EXPECT_THROW(set.deleteRows({7}), RecordSetError);
 }
 
+TEST(RecordSet, NumbersOfEveryTypeSortByValue) {
+    RecordSet set;
+    set.appendField("Wert", FT::Variant);
+    set.appendField("Position", FT::Integer);
+    const QVariant values[] = {10.0, 9, QVariant(), 2.5f, qlonglong(10), QVariant(short(-1)), true};
+    int position = 0;
+    for (const QVariant& v : values) set.appendLoadedRow({v, ++position});
+    set.setSort("wert asc");
+    EXPECT_EQ(walk(set, "Position"), (QStringList{"3", "6", "7", "4", "2", "1", "5"})) << "equal values keep their order";
+    set.setSort("wert desc");
+    EXPECT_EQ(walk(set, "Position"), (QStringList{"1", "5", "2", "4", "7", "6", "3"}));
+}
+
 TEST(RecordSet, ValuesSetInARowInTheirOrderMakeItModified) {
     RecordSet set = priceTable();
     const QVariant before = set.rowValue(0, 0);
