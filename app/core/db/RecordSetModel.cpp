@@ -1,6 +1,9 @@
 #include "core/db/RecordSetModel.h"
 
+#include "core/db/BackgroundRelease.h"
+
 #include <algorithm>
+#include <utility>
 
 RecordSetModel::RecordSetModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -10,7 +13,9 @@ RecordSetModel::RecordSetModel(const RecordSet& rst, QObject* parent) : QAbstrac
 
 void RecordSetModel::setRecordSet(const RecordSet& rst) {
     beginResetModel();
-    m_rst = rst; // a copy shares the rows and keeps the sort and filter, with its own cursor
+    // A copy shares the rows and keeps the sort and filter, with its own cursor. The rows shown
+    // before may be the last copy of a large result: freed on a worker, not here.
+    frimo::releaseLater(std::exchange(m_rst, rst));
     endResetModel();
 }
 
