@@ -18,11 +18,42 @@ double kelvin(float t) {
     return t + 273.15;
 }
 
-double sensibleQuotient(double xi, float Q, float t1, uint32_t V) {
-    return Q * 3600.0 * xi / V / CpDryAirK(kelvin(t1));
+double waterContent(double P, float phi, float t) {
+    const float share = phi * 0.01f;
+    const double pd = humidair::pdAir(kelvin(t)) * share;
+    return kGasRatio * pd / (P - pd);
+}
+
+double enthalpy(float t, double x) {
+    return CpDryAirK(kelvin(t)) * t + (1.852 * t + 2501.6) * x;
 }
 
 } // namespace
+
+CoolingAir::CoolingAir(int16_t level, float Q, float t1, uint32_t V)
+    : m_t1(t1), m_P(humidair::PambAtLevel(level)), m_rhoStar(m_P * kInverseGasConstant),
+      m_rhoStarT1(m_rhoStar / kelvin(t1)), m_Q3600(Q * 3600.0), m_V(V), m_cp1(CpDryAirK(kelvin(t1))) {}
+
+double CoolingAir::sensibleQuotient(double xi) const {
+    return m_Q3600 * xi / m_V / m_cp1;
+}
+
+double CoolingAir::outletTempEstimate(double xi) const {
+    const double q = sensibleQuotient(xi);
+    return m_t1 - q / (m_rhoStar / (m_t1 - 0.5 * q / m_rhoStarT1 + 273.15));
+}
+
+double CoolingAir::rhoMean(double xi) const {
+    const double drop = sensibleQuotient(xi) / m_rhoStarT1;
+    return m_rhoStar / (m_t1 - 0.5 * drop + 273.15);
+}
+
+HumidPoint HumidPointPhi(double P, float phi, float t) {
+    HumidPoint point;
+    point.x = waterContent(P, phi, t);
+    point.h = enthalpy(t, point.x);
+    return point;
+}
 
 double CpDryAirK(double T) {
     // The humid-air library's table, without its range warning.
@@ -32,14 +63,11 @@ double CpDryAirK(double T) {
 }
 
 double HumidXdPhi(int16_t level, float phi, float t) {
-    const float share = phi * 0.01f;
-    const double pd = humidair::pdAir(kelvin(t)) * share;
-    return kGasRatio * pd / (humidair::PambAtLevel(level) - pd);
+    return waterContent(humidair::PambAtLevel(level), phi, t);
 }
 
 double HumidEnthalpyPhi(int16_t level, float phi, float t) {
-    const double x = HumidXdPhi(level, phi, t);
-    return CpDryAirK(kelvin(t)) * t + (1.852 * t + 2501.6) * x;
+    return enthalpy(t, HumidXdPhi(level, phi, t));
 }
 
 double RhoHumidAir(int16_t level, float phi, float t) {
@@ -57,17 +85,11 @@ double RhoDryAirK(double T) {
 }
 
 double RhoAirMean(double xi, int16_t level, float Q, float t1, uint32_t V) {
-    const double T1 = kelvin(t1);
-    const double rhoStar = humidair::PambAtLevel(level) * kInverseGasConstant;
-    const double drop = sensibleQuotient(xi, Q, t1, V) / (rhoStar / T1);
-    return rhoStar / (t1 - 0.5 * drop + 273.15);
+    return CoolingAir(level, Q, t1, V).rhoMean(xi);
 }
 
 double AirOutletTempEstimate(double xi, int16_t level, float Q, float t1, uint32_t V) {
-    const double T1 = kelvin(t1);
-    const double rhoStar = humidair::PambAtLevel(level) * kInverseGasConstant;
-    const double q = sensibleQuotient(xi, Q, t1, V);
-    return t1 - q / (rhoStar / (t1 - 0.5 * q / (rhoStar / T1) + 273.15));
+    return CoolingAir(level, Q, t1, V).outletTempEstimate(xi);
 }
 
 double AirOutletEnthalpy(double xi, int16_t level, double h1, float Q, float t1, uint32_t V) {

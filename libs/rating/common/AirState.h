@@ -17,6 +17,37 @@ namespace rating {
 double CpDryAirK(double T);
 double HumidXdPhi(int16_t level, float phi, float t);
 double HumidEnthalpyPhi(int16_t level, float phi, float t);
+
+/// Water content and enthalpy of one air state at the barometric pressure P (PambAtLevel of
+/// the level): the values of HumidXdPhi and HumidEnthalpyPhi, the water content found once.
+struct HumidPoint {
+    double x = 0;
+    double h = 0;
+};
+HumidPoint HumidPointPhi(double P, float phi, float t);
+
+/// The inlet air of one cooling duty (Q kW from V m³/h at t1 °C, altitude level): the air
+/// outlet estimates for any ξ, with what does not depend on ξ formed once. Gives the values of
+/// AirOutletTempEstimate and RhoAirMean.
+class CoolingAir {
+public:
+    CoolingAir(int16_t level, float Q, float t1, uint32_t V);
+    /// PambAtLevel of the level, Pa.
+    double pressure() const { return m_P; }
+    double outletTempEstimate(double xi) const;
+    double rhoMean(double xi) const;
+
+private:
+    double sensibleQuotient(double xi) const;
+
+    float m_t1;
+    double m_P;
+    double m_rhoStar;    // P / 287.15
+    double m_rhoStarT1;  // rhoStar / T1
+    double m_Q3600;      // Q · 3600
+    double m_V;
+    double m_cp1;        // CpDryAirK(T1)
+};
 double RhoHumidAir(int16_t level, float phi, float t);
 /// Saturation pressure in Pa.
 double PdsC(float t);
