@@ -205,10 +205,18 @@ bool KWertDry(double areaRatio, double alphaInside, float finSpacing, int32_t pa
 bool AlphaOutsideIter(double areaRatio, double alphaDry, double alphaInside, double* alphaWet, double* xi,
                       double xiMin, int16_t level, double* h1, float phi1, float Q, float tL1, float tC1,
                       uint32_t airFlow, double* x1) {
-    const CoolingAir air(level, Q, tL1, airFlow);
-    const HumidPoint inlet = HumidPointPhi(air.pressure(), phi1, tL1);
-    *h1 = inlet.h;
-    *x1 = inlet.x;
+    const InletAir inlet(level, phi1, tL1);
+    return AlphaOutsideIter(inlet, areaRatio, alphaDry, alphaInside, alphaWet, xi, xiMin, h1, Q, tC1, airFlow,
+                            x1);
+}
+
+bool AlphaOutsideIter(const InletAir& inlet, double areaRatio, double alphaDry, double alphaInside,
+                      double* alphaWet, double* xi, double xiMin, double* h1, float Q, float tC1,
+                      uint32_t airFlow, double* x1) {
+    const float tL1 = inlet.t1;
+    const CoolingAir air(inlet, Q, airFlow);
+    *h1 = inlet.state.h;
+    *x1 = inlet.state.x;
     uint64_t lastStart = 0;
     for (int round = 0; round < kAlphaOutsideIterRounds; ++round) {
         const double xiStart = *xi;
@@ -223,8 +231,9 @@ bool AlphaOutsideIter(double areaRatio, double alphaDry, double alphaInside, dou
         const auto surface = static_cast<float>(InterpolateLinear(*alphaWet, k, tC1, tL1));
         const double outlet = air.outletTempEstimate(xiStart);
         const double reference = outlet < surface ? outlet : surface;
-        const HumidPoint saturated = HumidPointPhi(air.pressure(), 100, static_cast<float>(reference));
-        const double xiNew = LimitedWetCoilFactor(WetCoilFactor(inlet.h, saturated.h, inlet.x, saturated.x));
+        const HumidPoint saturated = HumidPointPhi(inlet.P, 100, static_cast<float>(reference));
+        const double xiNew =
+            LimitedWetCoilFactor(WetCoilFactor(inlet.state.h, saturated.h, inlet.state.x, saturated.x));
         *xi = xiNew;
         int32_t newDigits = 0;
         int32_t startDigits = 0;

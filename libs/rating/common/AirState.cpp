@@ -30,22 +30,35 @@ double enthalpy(float t, double x) {
 
 } // namespace
 
-CoolingAir::CoolingAir(int16_t level, float Q, float t1, uint32_t V)
-    : m_t1(t1), m_P(humidair::PambAtLevel(level)), m_rhoStar(m_P * kInverseGasConstant),
-      m_rhoStarT1(m_rhoStar / kelvin(t1)), m_Q3600(Q * 3600.0), m_V(V), m_cp1(CpDryAirK(kelvin(t1))) {}
+InletAir::InletAir(int16_t level, float t1)
+    : level(level), phi1(0), t1(t1), P(humidair::PambAtLevel(level)), cp1(CpDryAirK(kelvin(t1))),
+      rhoStar(P * kInverseGasConstant), rhoStarT1(rhoStar / kelvin(t1)) {}
+
+InletAir::InletAir(int16_t level, float phi1, float t1) : InletAir(level, t1) {
+    this->phi1 = phi1;
+    state = HumidPointPhi(P, phi1, t1);
+}
+
+CoolingAir::CoolingAir(const InletAir& inlet, float Q, uint32_t V)
+    : m_inlet(inlet), m_Q3600(Q * 3600.0), m_V(V) {}
 
 double CoolingAir::sensibleQuotient(double xi) const {
-    return m_Q3600 * xi / m_V / m_cp1;
+    return m_Q3600 * xi / m_V / m_inlet.cp1;
 }
 
 double CoolingAir::outletTempEstimate(double xi) const {
     const double q = sensibleQuotient(xi);
-    return m_t1 - q / (m_rhoStar / (m_t1 - 0.5 * q / m_rhoStarT1 + 273.15));
+    const float t1 = m_inlet.t1;
+    return t1 - q / (m_inlet.rhoStar / (t1 - 0.5 * q / m_inlet.rhoStarT1 + 273.15));
 }
 
 double CoolingAir::rhoMean(double xi) const {
-    const double drop = sensibleQuotient(xi) / m_rhoStarT1;
-    return m_rhoStar / (m_t1 - 0.5 * drop + 273.15);
+    const double drop = sensibleQuotient(xi) / m_inlet.rhoStarT1;
+    return m_inlet.rhoStar / (m_inlet.t1 - 0.5 * drop + 273.15);
+}
+
+double CoolingAir::outletEnthalpy(double xi, double h1) const {
+    return h1 - (m_Q3600 / m_V) / rhoMean(xi);
 }
 
 HumidPoint HumidPointPhi(double P, float phi, float t) {
@@ -85,15 +98,18 @@ double RhoDryAirK(double T) {
 }
 
 double RhoAirMean(double xi, int16_t level, float Q, float t1, uint32_t V) {
-    return CoolingAir(level, Q, t1, V).rhoMean(xi);
+    const InletAir inlet(level, t1);
+    return CoolingAir(inlet, Q, V).rhoMean(xi);
 }
 
 double AirOutletTempEstimate(double xi, int16_t level, float Q, float t1, uint32_t V) {
-    return CoolingAir(level, Q, t1, V).outletTempEstimate(xi);
+    const InletAir inlet(level, t1);
+    return CoolingAir(inlet, Q, V).outletTempEstimate(xi);
 }
 
 double AirOutletEnthalpy(double xi, int16_t level, double h1, float Q, float t1, uint32_t V) {
-    return h1 - (Q * 3600.0 / V) / RhoAirMean(xi, level, Q, t1, V);
+    const InletAir inlet(level, t1);
+    return CoolingAir(inlet, Q, V).outletEnthalpy(xi, h1);
 }
 
 double LogMeanTempDiff(float tC1, float tC2, float tL1, float tL2) {
@@ -112,18 +128,25 @@ double InterpolateLinear(double a, double b, float c, float d) {
 
 bool OutletTempIteration(double xi, int16_t level, double h1, double* h2, float* phi2, float Q, float t1,
                          float* t2, uint32_t V, double x1, double* x2) {
+    const InletAir inlet(level, t1);
+    return OutletTempIteration(inlet, xi, h1, h2, phi2, Q, t2, V, x1, x2);
+}
+
+bool OutletTempIteration(const InletAir& inlet, double xi, double h1, double* h2, float* phi2, float Q,
+                         float* t2, uint32_t V, double x1, double* x2) {
+    const CoolingAir air(inlet, Q, V);
     for (int round = 0; round <= kOutletTempRounds; ++round) {
         if (round > 0) xi -= 0.0005;
         if (!(xi > 0)) return false;
-        *t2 = static_cast<float>(AirOutletTempEstimate(xi, level, Q, t1, V));
-        *h2 = AirOutletEnthalpy(xi, level, h1, Q, t1, V);
+        *t2 = static_cast<float>(air.outletTempEstimate(xi));
+        *h2 = air.outletEnthalpy(xi, h1);
         *x2 = (*h2 - *t2 * CpDryAirK(*t2 + 273.15)) / (1.86 * *t2 + 2502);
         if (xi == 1.0) *x2 = x1;
         if (*x2 <= 0) {
             *phi2 = 0;
             return true;
         }
-        *phi2 = static_cast<float>(humidair::HumidPhi2(level, PdsC(*t2), *x2));
+        *phi2 = static_cast<float>(humidair::HumidPhi2_p(inlet.P, PdsC(*t2), *x2));
         if (*phi2 >= 100 && xi == 1.0) {
             *phi2 = 100;
             return true;
@@ -135,17 +158,22 @@ bool OutletTempIteration(double xi, int16_t level, double h1, double* h2, float*
 
 bool VLMinLK(double* xiMin, int16_t level, double* h1, float tL1, float tC1, float phi1, float /*Q*/,
              double* x1, WarningBatch& warnings) {
+    const InletAir inlet(level, phi1, tL1);
+    return VLMinLK(inlet, xiMin, h1, tC1, x1, warnings);
+}
+
+bool VLMinLK(const InletAir& inlet, double* xiMin, double* h1, float tC1, double* x1,
+             WarningBatch& warnings) {
     *xiMin = 1.0;
-    if (tL1 <= tC1) {
+    if (inlet.t1 <= tC1) {
         warnings.add(sharedCaption("VLMinLK"), "Lufteintrittstemperatur tL1 <= Wärmeträgertemperatur tC1");
         return false;
     }
-    *h1 = HumidEnthalpyPhi(level, phi1, tL1);
-    *x1 = HumidXdPhi(level, phi1, tL1);
+    *h1 = inlet.state.h;
+    *x1 = inlet.state.x;
     const float surface = tC1 + 2.0f;
-    const double hs = HumidEnthalpyPhi(level, 100, surface);
-    const double xs = HumidXdPhi(level, 100, surface);
-    *xiMin = LimitedWetCoilFactor(WetCoilFactor(*h1, hs, *x1, xs));
+    const HumidPoint saturated = HumidPointPhi(inlet.P, 100, surface);
+    *xiMin = LimitedWetCoilFactor(WetCoilFactor(*h1, saturated.h, *x1, saturated.x));
     return true;
 }
 
