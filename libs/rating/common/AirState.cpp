@@ -135,10 +135,8 @@ bool OutletTempIteration(double xi, int16_t level, double h1, double* h2, float*
 bool OutletTempIteration(const InletAir& inlet, double xi, double h1, double* h2, float* phi2, float Q,
                          float* t2, uint32_t V, double x1, double* x2) {
     const CoolingAir air(inlet, Q, V);
-    for (int round = 0; round <= kOutletTempRounds; ++round) {
-        if (round > 0) xi -= 0.0005;
-        if (!(xi > 0)) return false;
-        *t2 = static_cast<float>(air.outletTempEstimate(xi));
+    // The rest of a round at ξ once t2 stands; true when the round ends the iteration.
+    const auto settle = [&](double xi) {
         *h2 = air.outletEnthalpy(xi, h1);
         *x2 = (*h2 - *t2 * CpDryAirK(*t2 + 273.15)) / (1.86 * *t2 + 2502);
         if (xi == 1.0) *x2 = x1;
@@ -151,8 +149,25 @@ bool OutletTempIteration(const InletAir& inlet, double xi, double h1, double* h2
             *phi2 = 100;
             return true;
         }
-        if (*phi2 < 100) return true;
+        return *phi2 < 100;
+    };
+    // Without a finite t2 (a capacity far out of range) the water content and φ2 have no value
+    // and the round cannot end the iteration (unless ξ is 1, where x2 is x1): such a round is
+    // settled only when it is the last one, for the values it leaves.
+    bool pending = false;
+    double pendingXi = 0;
+    for (int round = 0; round <= kOutletTempRounds; ++round) {
+        if (round > 0) xi -= 0.0005;
+        if (!(xi > 0)) break;
+        *t2 = static_cast<float>(air.outletTempEstimate(xi));
+        pending = !std::isfinite(*t2) && xi != 1.0;
+        if (pending) {
+            pendingXi = xi;
+            continue;
+        }
+        if (settle(xi)) return true;
     }
+    if (pending) settle(pendingXi);
     return false;
 }
 
