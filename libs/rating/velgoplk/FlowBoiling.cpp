@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace velgoplk {
 namespace {
@@ -199,11 +201,16 @@ FlowBounds FlowPatternBounds(float di, double Y, double G, double rho1, double r
     if (h > 1) h = 0.9999;
     const double target = Xtt * Xtt;
     double phi = balance(segment(h), Y);
+    auto phiAt = std::bit_cast<uint64_t>(h);
     double step = 1;
     // Past about fifty halvings the step no longer moves h: the bound ends a search whose
-    // target the balance never reaches, with the bounds of the h it came closest to.
+    // target the balance never reaches, with the bounds of the h it came closest to. The
+    // balance is a function of h alone: a round at the h of the last one keeps its value.
     for (int round = 0; round < kBoundSearchRounds; ++round) {
-        phi = balance(segment(h), Y);
+        if (std::bit_cast<uint64_t>(h) != phiAt) {
+            phi = balance(segment(h), Y);
+            phiAt = std::bit_cast<uint64_t>(h);
+        }
         if (std::fabs(target - phi) <= 1e-7) break;
         step /= 2;
         if (target - phi > 0) {
