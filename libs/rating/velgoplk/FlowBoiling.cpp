@@ -231,6 +231,7 @@ FlowBounds FlowPatternBounds(float di, double Y, double G, double rho1, double r
     f.Gm = std::sqrt(7680 * g.A1 * g.A1 / (kPi * kPi * xiM) * B);
     f.Gb = std::sqrt(128 * g.A2 * g.A2 * g.A1 / (kPi * kPi * g.Si));
     f.phi = phi;
+    f.theta = theta;
     return f;
 }
 
@@ -281,7 +282,7 @@ double AlphaConvectiveBoiling(const BoilingProperties& b, float di, float s, int
     const double K = stratificationNumber(b, G, incl, xd);
     if (K > 2 * f.Gs) return alphaC;
 
-    const double theta = StratifiedAngle(G, b.rho1, b.rho2, b.sigma, xd);
+    const double theta = f.theta;
     const double psi = theta / (4 * kPi);
     const double wall = WallConductivity(TMat) * s * 0.004;
     // A wall that conducts nothing (unknown material) leaves the dry part of the tube to the
