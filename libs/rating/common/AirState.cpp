@@ -136,16 +136,16 @@ bool OutletTempIteration(const InletAir& inlet, double xi, double h1, double* h2
                          float* t2, uint32_t V, double x1, double* x2) {
     const CoolingAir air(inlet, Q, V);
     // The rest of a round at ξ once t2 stands; true when the round ends the iteration.
-    const auto settle = [&](double xi) {
-        *h2 = air.outletEnthalpy(xi, h1);
+    const auto settle = [&](double at) {
+        *h2 = air.outletEnthalpy(at, h1);
         *x2 = (*h2 - *t2 * CpDryAirK(*t2 + 273.15)) / (1.86 * *t2 + 2502);
-        if (xi == 1.0) *x2 = x1;
+        if (at == 1.0) *x2 = x1;
         if (*x2 <= 0) {
             *phi2 = 0;
             return true;
         }
         *phi2 = static_cast<float>(humidair::HumidPhi2_p(inlet.P, PdsC(*t2), *x2));
-        if (*phi2 >= 100 && xi == 1.0) {
+        if (*phi2 >= 100 && at == 1.0) {
             *phi2 = 100;
             return true;
         }
