@@ -188,7 +188,11 @@ double HumidPhi(int32_t level, float t, double x) {
 }
 
 double HumidPhi2(int32_t level, double pds, double x) {
-    return quotient(100.0 * PambAtLevel(level) * x, (x + kMolarRatio) * pds);
+    return HumidPhi2_p(PambAtLevel(level), pds, x);
+}
+
+double HumidPhi2_p(double p, double pds, double x) {
+    return quotient(100.0 * p * x, (x + kMolarRatio) * pds);
 }
 
 double HumidPsi(int32_t level, float t, double x) {

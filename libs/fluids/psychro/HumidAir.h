@@ -56,6 +56,7 @@ double HumidXds_p(double p, float t);
 double HumidXd2(double h, float t); ///< water content from the enthalpy
 double HumidPhi(int32_t level, float t, double x);
 double HumidPhi2(int32_t level, double pds, double x); ///< with the saturation pressure given
+double HumidPhi2_p(double p, double pds, double x);    ///< the same at the pressure p
 double HumidPsi(int32_t level, float t, double x);     ///< degree of saturation, %
 double HumidRhoVDI(int32_t level, float phi, float t); ///< kg per m³ of humid air
 double HumidRhoVDI_p(double p, float phi, float t);

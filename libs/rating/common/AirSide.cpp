@@ -4,7 +4,9 @@
 #include "rating/common/NumericGuards.h"
 #include "rating/common/TubeSide.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace rating {
@@ -203,19 +205,35 @@ bool KWertDry(double areaRatio, double alphaInside, float finSpacing, int32_t pa
 bool AlphaOutsideIter(double areaRatio, double alphaDry, double alphaInside, double* alphaWet, double* xi,
                       double xiMin, int16_t level, double* h1, float phi1, float Q, float tL1, float tC1,
                       uint32_t airFlow, double* x1) {
-    *h1 = HumidEnthalpyPhi(level, phi1, tL1);
-    *x1 = HumidXdPhi(level, phi1, tL1);
+    const InletAir inlet(level, phi1, tL1);
+    return AlphaOutsideIter(inlet, areaRatio, alphaDry, alphaInside, alphaWet, xi, xiMin, h1, Q, tC1, airFlow,
+                            x1);
+}
+
+bool AlphaOutsideIter(const InletAir& inlet, double areaRatio, double alphaDry, double alphaInside,
+                      double* alphaWet, double* xi, double xiMin, double* h1, float Q, float tC1,
+                      uint32_t airFlow, double* x1) {
+    const float tL1 = inlet.t1;
+    const CoolingAir air(inlet, Q, airFlow);
+    *h1 = inlet.state.h;
+    *x1 = inlet.state.x;
+    uint64_t lastStart = 0;
     for (int round = 0; round < kAlphaOutsideIterRounds; ++round) {
         const double xiStart = *xi;
+        // A round is a function of its starting ξ alone: one that starts where the last one
+        // started repeats it, and so would every round after it (ξ held at ξ_min).
+        const auto startBits = std::bit_cast<uint64_t>(xiStart);
+        if (round > 0 && startBits == lastStart) break;
+        lastStart = startBits;
         const double xiForAlpha = xiStart < 0.4 ? 0.4 : xiStart;
         *alphaWet = alphaDry * pow(xiForAlpha, -0.7);
         const double k = KWertSum(areaRatio, alphaInside, *alphaWet);
         const auto surface = static_cast<float>(InterpolateLinear(*alphaWet, k, tC1, tL1));
-        const double outlet = AirOutletTempEstimate(xiStart, level, Q, tL1, airFlow);
+        const double outlet = air.outletTempEstimate(xiStart);
         const double reference = outlet < surface ? outlet : surface;
-        const double hs = HumidEnthalpyPhi(level, 100, static_cast<float>(reference));
-        const double xs = HumidXdPhi(level, 100, static_cast<float>(reference));
-        const double xiNew = LimitedWetCoilFactor(WetCoilFactor(*h1, hs, *x1, xs));
+        const HumidPoint saturated = HumidPointPhi(inlet.P, 100, static_cast<float>(reference));
+        const double xiNew =
+            LimitedWetCoilFactor(WetCoilFactor(inlet.state.h, saturated.h, inlet.state.x, saturated.x));
         *xi = xiNew;
         int32_t newDigits = 0;
         int32_t startDigits = 0;

@@ -2,6 +2,7 @@
 // The air side of a finned coil: heat-transfer coefficient and pressure drop by tube pattern,
 // and their correction for a wet (dehumidifying) coil through the sensible-heat factor ξ.
 
+#include "rating/common/AirState.h"
 #include "rating/common/WarningBatch.h"
 
 #include <cstdint>
@@ -37,6 +38,10 @@ inline constexpr int kAlphaOutsideIterRounds = 100;
 /// true; after kAlphaOutsideIterRounds rounds the last values stand.
 bool AlphaOutsideIter(double areaRatio, double alphaDry, double alphaInside, double* alphaWet, double* xi,
                       double xiMin, int16_t level, double* h1, float phi1, float Q, float tL1, float tC1,
+                      uint32_t airFlow, double* x1);
+/// The same with the inlet air's values formed already.
+bool AlphaOutsideIter(const InletAir& inlet, double areaRatio, double alphaDry, double alphaInside,
+                      double* alphaWet, double* xi, double xiMin, double* h1, float Q, float tC1,
                       uint32_t airFlow, double* x1);
 
 } // namespace rating

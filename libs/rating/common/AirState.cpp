@@ -18,11 +18,55 @@ double kelvin(float t) {
     return t + 273.15;
 }
 
-double sensibleQuotient(double xi, float Q, float t1, uint32_t V) {
-    return Q * 3600.0 * xi / V / CpDryAirK(kelvin(t1));
+double waterContent(double P, float phi, float t) {
+    const float share = phi * 0.01f;
+    const double pd = humidair::pdAir(kelvin(t)) * share;
+    return kGasRatio * pd / (P - pd);
+}
+
+double enthalpy(float t, double x) {
+    return CpDryAirK(kelvin(t)) * t + (1.852 * t + 2501.6) * x;
 }
 
 } // namespace
+
+InletAir::InletAir(int16_t level, float t1)
+    : level(level), phi1(0), t1(t1), P(humidair::PambAtLevel(level)), cp1(CpDryAirK(kelvin(t1))),
+      rhoStar(P * kInverseGasConstant), rhoStarT1(rhoStar / kelvin(t1)) {}
+
+InletAir::InletAir(int16_t level, float phi1, float t1) : InletAir(level, t1) {
+    this->phi1 = phi1;
+    state = HumidPointPhi(P, phi1, t1);
+}
+
+CoolingAir::CoolingAir(const InletAir& inlet, float Q, uint32_t V)
+    : m_inlet(inlet), m_Q3600(Q * 3600.0), m_V(V) {}
+
+double CoolingAir::sensibleQuotient(double xi) const {
+    return m_Q3600 * xi / m_V / m_inlet.cp1;
+}
+
+double CoolingAir::outletTempEstimate(double xi) const {
+    const double q = sensibleQuotient(xi);
+    const float t1 = m_inlet.t1;
+    return t1 - q / (m_inlet.rhoStar / (t1 - 0.5 * q / m_inlet.rhoStarT1 + 273.15));
+}
+
+double CoolingAir::rhoMean(double xi) const {
+    const double drop = sensibleQuotient(xi) / m_inlet.rhoStarT1;
+    return m_inlet.rhoStar / (m_inlet.t1 - 0.5 * drop + 273.15);
+}
+
+double CoolingAir::outletEnthalpy(double xi, double h1) const {
+    return h1 - (m_Q3600 / m_V) / rhoMean(xi);
+}
+
+HumidPoint HumidPointPhi(double P, float phi, float t) {
+    HumidPoint point;
+    point.x = waterContent(P, phi, t);
+    point.h = enthalpy(t, point.x);
+    return point;
+}
 
 double CpDryAirK(double T) {
     // The humid-air library's table, without its range warning.
@@ -32,14 +76,11 @@ double CpDryAirK(double T) {
 }
 
 double HumidXdPhi(int16_t level, float phi, float t) {
-    const float share = phi * 0.01f;
-    const double pd = humidair::pdAir(kelvin(t)) * share;
-    return kGasRatio * pd / (humidair::PambAtLevel(level) - pd);
+    return waterContent(humidair::PambAtLevel(level), phi, t);
 }
 
 double HumidEnthalpyPhi(int16_t level, float phi, float t) {
-    const double x = HumidXdPhi(level, phi, t);
-    return CpDryAirK(kelvin(t)) * t + (1.852 * t + 2501.6) * x;
+    return enthalpy(t, HumidXdPhi(level, phi, t));
 }
 
 double RhoHumidAir(int16_t level, float phi, float t) {
@@ -57,21 +98,18 @@ double RhoDryAirK(double T) {
 }
 
 double RhoAirMean(double xi, int16_t level, float Q, float t1, uint32_t V) {
-    const double T1 = kelvin(t1);
-    const double rhoStar = humidair::PambAtLevel(level) * kInverseGasConstant;
-    const double drop = sensibleQuotient(xi, Q, t1, V) / (rhoStar / T1);
-    return rhoStar / (t1 - 0.5 * drop + 273.15);
+    const InletAir inlet(level, t1);
+    return CoolingAir(inlet, Q, V).rhoMean(xi);
 }
 
 double AirOutletTempEstimate(double xi, int16_t level, float Q, float t1, uint32_t V) {
-    const double T1 = kelvin(t1);
-    const double rhoStar = humidair::PambAtLevel(level) * kInverseGasConstant;
-    const double q = sensibleQuotient(xi, Q, t1, V);
-    return t1 - q / (rhoStar / (t1 - 0.5 * q / (rhoStar / T1) + 273.15));
+    const InletAir inlet(level, t1);
+    return CoolingAir(inlet, Q, V).outletTempEstimate(xi);
 }
 
 double AirOutletEnthalpy(double xi, int16_t level, double h1, float Q, float t1, uint32_t V) {
-    return h1 - (Q * 3600.0 / V) / RhoAirMean(xi, level, Q, t1, V);
+    const InletAir inlet(level, t1);
+    return CoolingAir(inlet, Q, V).outletEnthalpy(xi, h1);
 }
 
 double LogMeanTempDiff(float tC1, float tC2, float tL1, float tL2) {
@@ -90,40 +128,67 @@ double InterpolateLinear(double a, double b, float c, float d) {
 
 bool OutletTempIteration(double xi, int16_t level, double h1, double* h2, float* phi2, float Q, float t1,
                          float* t2, uint32_t V, double x1, double* x2) {
-    for (int round = 0; round <= kOutletTempRounds; ++round) {
-        if (round > 0) xi -= 0.0005;
-        if (!(xi > 0)) return false;
-        *t2 = static_cast<float>(AirOutletTempEstimate(xi, level, Q, t1, V));
-        *h2 = AirOutletEnthalpy(xi, level, h1, Q, t1, V);
+    const InletAir inlet(level, t1);
+    return OutletTempIteration(inlet, xi, h1, h2, phi2, Q, t2, V, x1, x2);
+}
+
+bool OutletTempIteration(const InletAir& inlet, double xi, double h1, double* h2, float* phi2, float Q,
+                         float* t2, uint32_t V, double x1, double* x2) {
+    const CoolingAir air(inlet, Q, V);
+    // The rest of a round at ξ once t2 stands; true when the round ends the iteration.
+    const auto settle = [&](double at) {
+        *h2 = air.outletEnthalpy(at, h1);
         *x2 = (*h2 - *t2 * CpDryAirK(*t2 + 273.15)) / (1.86 * *t2 + 2502);
-        if (xi == 1.0) *x2 = x1;
+        if (at == 1.0) *x2 = x1;
         if (*x2 <= 0) {
             *phi2 = 0;
             return true;
         }
-        *phi2 = static_cast<float>(humidair::HumidPhi2(level, PdsC(*t2), *x2));
-        if (*phi2 >= 100 && xi == 1.0) {
+        *phi2 = static_cast<float>(humidair::HumidPhi2_p(inlet.P, PdsC(*t2), *x2));
+        if (*phi2 >= 100 && at == 1.0) {
             *phi2 = 100;
             return true;
         }
-        if (*phi2 < 100) return true;
+        return *phi2 < 100;
+    };
+    // Without a finite t2 (a capacity far out of range) the water content and φ2 have no value
+    // and the round cannot end the iteration (unless ξ is 1, where x2 is x1): such a round is
+    // settled only when it is the last one, for the values it leaves.
+    bool pending = false;
+    double pendingXi = 0;
+    for (int round = 0; round <= kOutletTempRounds; ++round) {
+        if (round > 0) xi -= 0.0005;
+        if (!(xi > 0)) break;
+        *t2 = static_cast<float>(air.outletTempEstimate(xi));
+        pending = !std::isfinite(*t2) && xi != 1.0;
+        if (pending) {
+            pendingXi = xi;
+            continue;
+        }
+        if (settle(xi)) return true;
     }
+    if (pending) settle(pendingXi);
     return false;
 }
 
 bool VLMinLK(double* xiMin, int16_t level, double* h1, float tL1, float tC1, float phi1, float /*Q*/,
              double* x1, WarningBatch& warnings) {
+    const InletAir inlet(level, phi1, tL1);
+    return VLMinLK(inlet, xiMin, h1, tC1, x1, warnings);
+}
+
+bool VLMinLK(const InletAir& inlet, double* xiMin, double* h1, float tC1, double* x1,
+             WarningBatch& warnings) {
     *xiMin = 1.0;
-    if (tL1 <= tC1) {
+    if (inlet.t1 <= tC1) {
         warnings.add(sharedCaption("VLMinLK"), "Lufteintrittstemperatur tL1 <= Wärmeträgertemperatur tC1");
         return false;
     }
-    *h1 = HumidEnthalpyPhi(level, phi1, tL1);
-    *x1 = HumidXdPhi(level, phi1, tL1);
+    *h1 = inlet.state.h;
+    *x1 = inlet.state.x;
     const float surface = tC1 + 2.0f;
-    const double hs = HumidEnthalpyPhi(level, 100, surface);
-    const double xs = HumidXdPhi(level, 100, surface);
-    *xiMin = LimitedWetCoilFactor(WetCoilFactor(*h1, hs, *x1, xs));
+    const HumidPoint saturated = HumidPointPhi(inlet.P, 100, surface);
+    *xiMin = LimitedWetCoilFactor(WetCoilFactor(*h1, saturated.h, *x1, saturated.x));
     return true;
 }
 

@@ -17,6 +17,52 @@ namespace rating {
 double CpDryAirK(double T);
 double HumidXdPhi(int16_t level, float phi, float t);
 double HumidEnthalpyPhi(int16_t level, float phi, float t);
+
+/// Water content and enthalpy of one air state at the barometric pressure P (PambAtLevel of
+/// the level): the values of HumidXdPhi and HumidEnthalpyPhi, the water content found once.
+struct HumidPoint {
+    double x = 0;
+    double h = 0;
+};
+HumidPoint HumidPointPhi(double P, float phi, float t);
+
+/// The inlet air of one rating call (altitude level, φ1 %, t1 °C) with what every iteration of
+/// the call reads of it formed once: the barometric pressure, the dry-air specific heat, the
+/// water content and enthalpy (the values of PambAtLevel, CpDryAirK, HumidXdPhi and
+/// HumidEnthalpyPhi).
+struct InletAir {
+    InletAir(int16_t level, float phi1, float t1);
+    /// Without the humidity: state stays 0.
+    InletAir(int16_t level, float t1);
+    int16_t level;
+    float phi1;
+    float t1;
+    double P;
+    double cp1;
+    double rhoStar;   // P / 287.15
+    double rhoStarT1; // rhoStar / T1
+    HumidPoint state;
+};
+
+/// A cooling duty of the inlet air (Q kW from V m³/h): the air outlet estimates for any ξ, with
+/// what does not depend on ξ formed once. Gives the values of AirOutletTempEstimate and
+/// RhoAirMean.
+class CoolingAir {
+public:
+    CoolingAir(const InletAir& inlet, float Q, uint32_t V);
+    double outletTempEstimate(double xi) const;
+    double rhoMean(double xi) const;
+    /// AirOutletEnthalpy.
+    double outletEnthalpy(double xi, double h1) const;
+
+private:
+    double sensibleQuotient(double xi) const;
+
+    const InletAir& m_inlet;
+    double m_Q3600; // Q · 3600
+    double m_V;
+};
+
 double RhoHumidAir(int16_t level, float phi, float t);
 /// Saturation pressure in Pa.
 double PdsC(float t);
@@ -41,11 +87,16 @@ inline constexpr int kOutletTempRounds = 2000;
 /// supersaturated).
 bool OutletTempIteration(double xi, int16_t level, double h1, double* h2, float* phi2, float Q, float t1,
                          float* t2, uint32_t V, double x1, double* x2);
+/// The same with the inlet air's values formed already.
+bool OutletTempIteration(const InletAir& inlet, double xi, double h1, double* h2, float* phi2, float Q,
+                         float* t2, uint32_t V, double x1, double* x2);
 
 /// Start value of the wet-coil factor: saturated air at the coolant inlet + 2 K against the
 /// inlet air. Writes ξ_min (1.0 first), h1 and x1. Warns and gives false when the air is not
 /// warmer than the coolant.
 bool VLMinLK(double* xiMin, int16_t level, double* h1, float tL1, float tC1, float phi1, float Q, double* x1,
              WarningBatch& warnings);
+/// The same with the inlet air's values formed already.
+bool VLMinLK(const InletAir& inlet, double* xiMin, double* h1, float tC1, double* x1, WarningBatch& warnings);
 
 } // namespace rating

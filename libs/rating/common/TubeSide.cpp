@@ -9,13 +9,6 @@ namespace {
 
 constexpr double kTwoThirds = 0.6666666666666666;
 
-// The factor that turns a Nusselt number into W/m²K, and the entrance term of the
-// transition and turbulent correlations.
-double lengthTerm(float innerDia, int32_t Li, int16_t RL, int16_t RR, float X) {
-    const double L = CircuitLengthMm(static_cast<uint32_t>(Li), RL, RR, X);
-    return 1 + std::pow(innerDia / L, kTwoThirds);
-}
-
 } // namespace
 
 double ReynoldsNumber(float innerDia, double kinematicViscosity, float velocity) {
@@ -33,47 +26,72 @@ double GraetzNumber(float innerDia, int32_t Li, double Pr, double Re, int16_t RL
     return innerDia * Pr * Re / CircuitLengthMm(static_cast<uint32_t>(Li), RL, RR, X);
 }
 
-double AlphaLaminar(float innerDia, double lambda, int32_t Li, double Pr, double Re, int16_t RL, int16_t RR,
-                    float X) {
-    const double Gz = GraetzNumber(innerDia, Li, Pr, Re, RL, RR, X);
-    const double Nu =
-        (3.65 + 0.19 * std::pow(Gz, 0.8) / (1 + 0.117 * std::pow(Gz, 0.467))) * std::pow(Pr, 0.2);
-    return Nu * lambda / innerDia * 1000;
+AlphaInside::AlphaInside(float innerDia, double lambda, int32_t Li, double Pr, int16_t RL, int16_t RR,
+                         float X)
+    : m_innerDia(innerDia), m_lambda(lambda), m_Pr(Pr),
+      m_length(CircuitLengthMm(static_cast<uint32_t>(Li), RL, RR, X)), m_prLaminar(std::pow(Pr, 0.2)),
+      m_prTransition(1.8 * std::pow(Pr, 0.3) - 0.8), m_prTurbulent(std::pow(Pr, kTwoThirds) - 1) {
+    // The entrance term of the transition and turbulent correlations.
+    const double L = m_length;
+    m_lengthTerm = 1 + std::pow(innerDia / L, kTwoThirds);
 }
 
-double AlphaTransition(float innerDia, double lambda, int32_t Li, double Pr, double Re, int16_t RL,
-                       int16_t RR, float X) {
-    const double Nu = 0.0235 * (std::pow(Re, 0.8) - 230) * (1.8 * std::pow(Pr, 0.3) - 0.8) *
-                      lengthTerm(innerDia, Li, RL, RR, X);
-    return Nu * lambda / (innerDia * static_cast<double>(0.001f));
+double AlphaInside::laminar(double Re) const {
+    const double Gz = m_innerDia * m_Pr * Re / m_length;
+    const double Nu = (3.65 + 0.19 * std::pow(Gz, 0.8) / (1 + 0.117 * std::pow(Gz, 0.467))) * m_prLaminar;
+    return Nu * m_lambda / m_innerDia * 1000;
 }
 
-double AlphaTurbulent(float innerDia, double lambda, int32_t Li, double Pr, double Re, int16_t RL, int16_t RR,
-                      float X) {
+double AlphaInside::transition(double Re) const {
+    const double Nu = 0.0235 * (std::pow(Re, 0.8) - 230) * m_prTransition * m_lengthTerm;
+    return Nu * m_lambda / (m_innerDia * static_cast<double>(0.001f));
+}
+
+double AlphaInside::turbulent(double Re) const {
     const double lg = 1.82 * std::log10(Re) - 1.64;
     const double zeta = 1 / (lg * lg);
-    const double Nu = zeta / 8 * (Re - 1000) * Pr /
-                      (1 + 12.7 * std::sqrt(zeta / 8) * (std::pow(Pr, kTwoThirds) - 1)) *
-                      lengthTerm(innerDia, Li, RL, RR, X);
-    return Nu * lambda / innerDia * 1000;
+    const double Nu =
+        zeta / 8 * (Re - 1000) * m_Pr / (1 + 12.7 * std::sqrt(zeta / 8) * m_prTurbulent) * m_lengthTerm;
+    return Nu * m_lambda / m_innerDia * 1000;
 }
 
-bool AlphaInsideSelect(float innerDia, double lambda, int32_t Li, double Pr, double Re, int16_t RL,
-                       int16_t RR, float X, int16_t* Equat, double* alphaInside) {
-    *Equat = kEquatNone;
-    const double laminar = AlphaLaminar(innerDia, lambda, Li, Pr, Re, RL, RR, X);
-    const double transition = AlphaTransition(innerDia, lambda, Li, Pr, Re, RL, RR, X);
-    const double turbulent = AlphaTurbulent(innerDia, lambda, Li, Pr, Re, RL, RR, X);
+void AlphaInside::select(double Re, int16_t* Equat, double* alphaInside) const {
+    const double laminar = this->laminar(Re);
+    const double transition = this->transition(Re);
     if (laminar > transition) {
         *alphaInside = laminar;
         *Equat = kEquatLaminar;
-    } else if (transition > turbulent) {
+        return;
+    }
+    const double turbulent = this->turbulent(Re);
+    if (transition > turbulent) {
         *alphaInside = transition;
         *Equat = kEquatTransition;
     } else {
         *alphaInside = turbulent;
         *Equat = kEquatTurbulent;
     }
+}
+
+double AlphaLaminar(float innerDia, double lambda, int32_t Li, double Pr, double Re, int16_t RL, int16_t RR,
+                    float X) {
+    return AlphaInside(innerDia, lambda, Li, Pr, RL, RR, X).laminar(Re);
+}
+
+double AlphaTransition(float innerDia, double lambda, int32_t Li, double Pr, double Re, int16_t RL,
+                       int16_t RR, float X) {
+    return AlphaInside(innerDia, lambda, Li, Pr, RL, RR, X).transition(Re);
+}
+
+double AlphaTurbulent(float innerDia, double lambda, int32_t Li, double Pr, double Re, int16_t RL, int16_t RR,
+                      float X) {
+    return AlphaInside(innerDia, lambda, Li, Pr, RL, RR, X).turbulent(Re);
+}
+
+bool AlphaInsideSelect(float innerDia, double lambda, int32_t Li, double Pr, double Re, int16_t RL,
+                       int16_t RR, float X, int16_t* Equat, double* alphaInside) {
+    *Equat = kEquatNone;
+    AlphaInside(innerDia, lambda, Li, Pr, RL, RR, X).select(Re, Equat, alphaInside);
     return true;
 }
 

@@ -31,6 +31,29 @@ inline constexpr int16_t kEquatTurbulent = 2;
 bool AlphaInsideSelect(float innerDia, double lambda, int32_t Li, double Pr, double Re, int16_t RL,
                        int16_t RR, float X, int16_t* Equat, double* alphaInside);
 
+/// The three correlations of one tube, liquid and circuit count at any Reynolds number, with
+/// what does not depend on it (circuit length, Prandtl terms) formed once: the values of
+/// AlphaLaminar, AlphaTransition, AlphaTurbulent and AlphaInsideSelect.
+class AlphaInside {
+public:
+    AlphaInside(float innerDia, double lambda, int32_t Li, double Pr, int16_t RL, int16_t RR, float X);
+    double laminar(double Re) const;
+    double transition(double Re) const;
+    double turbulent(double Re) const;
+    /// AlphaInsideSelect.
+    void select(double Re, int16_t* Equat, double* alphaInside) const;
+
+private:
+    float m_innerDia;
+    double m_lambda;
+    double m_Pr;
+    int32_t m_length;      // CircuitLengthMm
+    double m_prLaminar;    // Pr^0.2
+    double m_prTransition; // 1.8·Pr^0.3 − 0.8
+    double m_prTurbulent;  // Pr^(2/3) − 1
+    double m_lengthTerm;   // 1 + (d_i / L)^(2/3)
+};
+
 /// Overall coefficient referred to the outer surface.
 double KWertSum(double areaRatio, double alphaInside, double alphaOutside);
 

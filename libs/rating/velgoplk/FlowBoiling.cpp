@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace velgoplk {
 namespace {
@@ -199,11 +201,16 @@ FlowBounds FlowPatternBounds(float di, double Y, double G, double rho1, double r
     if (h > 1) h = 0.9999;
     const double target = Xtt * Xtt;
     double phi = balance(segment(h), Y);
+    auto phiAt = std::bit_cast<uint64_t>(h);
     double step = 1;
     // Past about fifty halvings the step no longer moves h: the bound ends a search whose
-    // target the balance never reaches, with the bounds of the h it came closest to.
+    // target the balance never reaches, with the bounds of the h it came closest to. The
+    // balance is a function of h alone: a round at the h of the last one keeps its value.
     for (int round = 0; round < kBoundSearchRounds; ++round) {
-        phi = balance(segment(h), Y);
+        if (std::bit_cast<uint64_t>(h) != phiAt) {
+            phi = balance(segment(h), Y);
+            phiAt = std::bit_cast<uint64_t>(h);
+        }
         if (std::fabs(target - phi) <= 1e-7) break;
         step /= 2;
         if (target - phi > 0) {
@@ -224,6 +231,7 @@ FlowBounds FlowPatternBounds(float di, double Y, double G, double rho1, double r
     f.Gm = std::sqrt(7680 * g.A1 * g.A1 / (kPi * kPi * xiM) * B);
     f.Gb = std::sqrt(128 * g.A2 * g.A2 * g.A1 / (kPi * kPi * g.Si));
     f.phi = phi;
+    f.theta = theta;
     return f;
 }
 
@@ -274,7 +282,7 @@ double AlphaConvectiveBoiling(const BoilingProperties& b, float di, float s, int
     const double K = stratificationNumber(b, G, incl, xd);
     if (K > 2 * f.Gs) return alphaC;
 
-    const double theta = StratifiedAngle(G, b.rho1, b.rho2, b.sigma, xd);
+    const double theta = f.theta;
     const double psi = theta / (4 * kPi);
     const double wall = WallConductivity(TMat) * s * 0.004;
     // A wall that conducts nothing (unknown material) leaves the dry part of the tube to the

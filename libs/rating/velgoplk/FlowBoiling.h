@@ -38,6 +38,7 @@ double StratifiedAngle(double G, double rho1, double rho2, double sigma, double 
 
 struct FlowBounds {
     double Gs = 0, Gw = 0, Gm = 0, Gb = 0, phi = 0;
+    double theta = 0; ///< the StratifiedAngle they were found with
 };
 FlowBounds FlowPatternBounds(float di, double Y, double G, double rho1, double rho2, double sigma, double incl,
                              double x, double Xtt);

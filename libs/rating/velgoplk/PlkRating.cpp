@@ -22,7 +22,7 @@ namespace {
 using namespace rating;
 
 constexpr double kPi = 3.141592654;
-constexpr double kHighPressure = 32.0;  // bar: above it the evaporating pressure is remarked on
+constexpr double kHighPressure = 32.0;   // bar: above it the evaporating pressure is remarked on
 constexpr float kDesignPressure = 32.0f; // bar, for the classification
 constexpr float kOutletMargin = 0.2f;    // the air never leaves colder than t0 plus this
 constexpr int16_t kAmmonia = 717;
@@ -52,8 +52,8 @@ Coil prepareCoil(PlkCoil kind, int16_t level, PlkEingabe& in) {
     c.s = p.wall;
     if (kind == PlkCoil::Finned) {
         c.di = p.innerDia;
-        c.AAI = TubeOuterSurface(p.finFactor, p.collarOd, p.innerDia, p.extraHole, in.la_tat, 1.0f, p.rowPitch,
-                                 p.facePitch)
+        c.AAI = TubeOuterSurface(p.finFactor, p.collarOd, p.innerDia, p.extraHole, in.la_tat, 1.0f,
+                                 p.rowPitch, p.facePitch)
                     .areaRatio;
         c.A = in.Flaeche;
         if (c.A <= 0) {
@@ -67,7 +67,8 @@ Coil prepareCoil(PlkCoil kind, int16_t level, PlkEingabe& in) {
         c.A = static_cast<double>(in.Pakete) * in.RL * in.RR * in.Li * c.da * kPi * 1e-6;
     }
     c.Ai = kPi / 4 * (c.di / 1000.0) * (c.di / 1000.0);
-    c.wL = static_cast<float>(in.LuftStrom / (static_cast<double>(in.RL) * in.Pakete * in.Li * p.facePitch * 1e-6 * 3600));
+    c.wL = static_cast<float>(in.LuftStrom /
+                              (static_cast<double>(in.RL) * in.Pakete * in.Li * p.facePitch * 1e-6 * 3600));
     c.LRX = CircuitTubeLength(in.Li, p.bendAllowance, in.Pakete, in.RR, in.RL, in.x);
     return c;
 }
@@ -105,7 +106,8 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
 
     double xi = 1;
     double HL1 = 0, XL1 = 0;
-    if (!VLMinLK(&xi, level, &HL1, d.tL1, t0, d.phi1, Q, &XL1, warnings)) {
+    const InletAir inlet(level, d.phi1, d.tL1);
+    if (!VLMinLK(inlet, &xi, &HL1, t0, &XL1, warnings)) {
         status = kStatusNoWetCoilStart;
         xi = 1;
         HL1 = 0;
@@ -117,6 +119,17 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
     const double nRoot = std::cbrt(static_cast<double>(n));
     const TubePattern& p = c.pattern;
 
+    // The dry coefficient of a finned coil is the same in every pass: found in the first
+    // (for a bare tube bank at its first frosting pass, where the warnings met it first).
+    bool dryKnown = false;
+    bool dryFound = false;
+    double alphaDry = 0;
+    auto dryCoefficient = [&] {
+        if (!dryKnown) {
+            dryFound = AlphaOutside(in.Rohrsys, in.la_tat, in.RR, c.wL, alphaDry, warnings);
+            dryKnown = true;
+        }
+    };
     double xiIter = 1;
     double alphaI = 0, alphaA = 0, k = 0, DpR = 0, DtR = 0, dtm = 0, Re = 0, HL2 = 0, XL2 = 0;
     float wC = 0, tL2 = 0, tC1 = t0, phi2 = 0, tLm = d.tL1;
@@ -135,7 +148,8 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
             alphaI = std::sqrt(f.r * 101.9676 / (c.LRX * n)) * Re * 0.0009 * f.lambda1 * 1000 / c.di;
         }
         if (kind == PlkCoil::Finned) {
-            AlphaOutside(in.Rohrsys, in.la_tat, in.RR, c.wL, alphaA, warnings);
+            dryCoefficient();
+            if (dryFound) alphaA = alphaDry;
         } else {
             tLm = static_cast<float>(AirMeanTemp(xiIter, level, Q, d.tL1, c.V));
             alphaA = TubeBankAlpha(in.Rohrsys, c.da, in.RR, p.rowPitch, p.facePitch, tLm, c.wL);
@@ -145,10 +159,10 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
         } else {
             xiIter = xi;
             const double dry = alphaA;
-            AlphaOutsideIter(c.AAI, dry, alphaI, &alphaA, &xiIter, xi, level, &HL1, d.phi1, Q, d.tL1, t0, c.V, &XL1);
+            AlphaOutsideIter(inlet, c.AAI, dry, alphaI, &alphaA, &xiIter, xi, &HL1, Q, t0, c.V, &XL1);
         }
-        tL2 = static_cast<float>(AirOutletTempEstimate(xiIter, level, Q, d.tL1, c.V));
-        if (!OutletTempIteration(xiIter, level, HL1, &HL2, &phi2, Q, d.tL1, &tL2, c.V, XL1, &XL2)) {
+        tL2 = static_cast<float>(CoolingAir(inlet, Q, c.V).outletTempEstimate(xiIter));
+        if (!OutletTempIteration(inlet, xiIter, HL1, &HL2, &phi2, Q, &tL2, c.V, XL1, &XL2)) {
             status = kStatusPumpAirOutletNotSettled;
             return false;
         }
@@ -161,7 +175,10 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
         dtm = LogMeanTempDiff(tC1, t0, d.tL1, tL2);
         const double surface = InterpolateLinear(alphaA, k, t0, d.tL1);
         // A frosting surface gets no wet enhancement.
-        if (t0 < -2.0f && surface < 0) KWertDry(c.AAI, alphaI, in.la_tat, in.Rohrsys, in.RR, c.wL, k, warnings);
+        if (t0 < -2.0f && surface < 0) {
+            dryCoefficient();
+            if (dryFound) k = KWertSum(c.AAI, alphaI, alphaDry);
+        }
         const auto Qn = static_cast<float>(k * dtm * c.A * 0.001);
         if (!std::isfinite(Qn)) break;
         if (std::fabs(Q - Qn) < 0.1f) {
@@ -185,7 +202,7 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
         DpL = TubeBankPressureDrop(in.Rohrsys, c.da, xiIter, in.RR, p.facePitch, p.rowPitch, tLm,
                                    static_cast<float>(f.tR), c.wL);
     if (d.dpMax < DpR) status = kStatusPressureDropTooHigh;
-    const double rhoAir = RhoAirMean(xiIter, level, Q, d.tL1, c.V);
+    const double rhoAir = CoolingAir(inlet, Q, c.V).rhoMean(xiIter);
     const double Kondensat = (XL1 - XL2) * c.V * rhoAir;
     const double massPerKw = (f.hB - f.hA) / n;
     const double rhoSuction = f.code == kAmmonia ? 1 / (1 / f.rho1 + (1 / f.rho2 - 1 / f.rho1) / n) : f.rho2;
@@ -198,8 +215,8 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
 
     // Inputs with no physical rating (no air flow, no circuits, no area) end here rather than
     // in a record of infinities.
-    if (!(allFinite(Q, VC, K, DpR, DtR, DpL, alphaI, alphaA, dtm, xiIter, HL1, HL2, XL1, XL2, Kondensat, Re, wC,
-                    tC1, tL2, phi2, DC1, DC2, c.AAI, c.A) &&
+    if (!(allFinite(Q, VC, K, DpR, DtR, DpL, alphaI, alphaA, dtm, xiIter, HL1, HL2, XL1, XL2, Kondensat, Re,
+                    wC, tC1, tL2, phi2, DC1, DC2, c.AAI, c.A) &&
           Q > 0)) {
         status = kStatusNoFiniteRating;
         return false;
@@ -257,8 +274,8 @@ private:
     void* m_library;
 };
 
-using PumpCirculationFn = bool (*)(int32_t, double*, double*, float, double*, double*, double*, double*, double*,
-                                   int32_t*);
+using PumpCirculationFn = bool (*)(int32_t, double*, double*, float, double*, double*, double*, double*,
+                                   double*, int32_t*);
 
 } // namespace
 
@@ -299,11 +316,15 @@ bool RatePlkqrh2(const PlkDuty& d, PlkCoil coil, const PlkRefrigerantRecord& rec
     status = kStatusOk;
     InnerModel model = InnerModel::Circulation;
     switch (static_cast<int16_t>(d.innerModel)) {
-    case 1: model = InnerModel::FlowBoiling; break;
-    case 2: model = InnerModel::Circulation; break;
+    case 1:
+        model = InnerModel::FlowBoiling;
+        break;
+    case 2:
+        model = InnerModel::Circulation;
+        break;
     default:
-        platform::showWarning("Modul: VelgoPLK.dll, Function: PLKQRH()", "Inner heat transfer model not defined",
-                              platform::kStyleWarning);
+        platform::showWarning("Modul: VelgoPLK.dll, Function: PLKQRH()",
+                              "Inner heat transfer model not defined", platform::kStyleWarning);
         return false;
     }
     PlkRefrigerant f;
@@ -352,8 +373,10 @@ bool isInline(int32_t code) {
     case 155050:
     case 1550100:
     case 226060:
-    case 226090: return true;
-    default: return false;
+    case 226090:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -409,7 +432,8 @@ double TubeBankPressureDrop(int32_t code, float da, double xi, int16_t rows, flo
     if (staggered) {
         const double e = b < c2 ? c : a;
         zetaLam = shape / ((4 * a * b - kPi) * std::pow(e, 1.6) * Re);
-        zetaTurb = (2.5 + 1.2 / std::pow(a - 0.85, 1.08) + 0.4 * std::pow(b / a - 1, 3) - 0.01 * std::pow(a / b - 1, 3)) /
+        zetaTurb = (2.5 + 1.2 / std::pow(a - 0.85, 1.08) + 0.4 * std::pow(b / a - 1, 3) -
+                    0.01 * std::pow(a / b - 1, 3)) /
                    std::pow(Re, 0.25);
         // Narrowest section across the flow: the diagonal form meets 1/a² at b = c2.
         fn = b <= c2 ? std::pow(2 * (c - 1) / (a * (a - 1)), 2) : 1 / (a * a);

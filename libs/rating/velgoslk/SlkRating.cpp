@@ -18,8 +18,8 @@ namespace {
 
 using namespace rating;
 
-constexpr float kOutletMargin = 0.4f;   // the air never leaves colder than the brine plus this
-constexpr float kMaxVelocity = 1.8f;    // m/s of brine in one circuit
+constexpr float kOutletMargin = 0.4f;     // the air never leaves colder than the brine plus this
+constexpr float kMaxVelocity = 1.8f;      // m/s of brine in one circuit
 constexpr float kMinStepVelocity = 0.15f; // below it more circuits would not help
 constexpr float kDesignPressure = 16.0f;  // bar, for the pressure-equipment classification
 
@@ -40,6 +40,10 @@ struct Coil {
 
 // What the rounds carry from one to the next.
 struct Rounds {
+    // The dry air-side coefficient: the same in every round, found in the first.
+    bool dryKnown = false;
+    bool dryFound = false;
+    double alphaDry = 0;
     float Q = 0;
     double xi = 1, xiMin = 1;
     double h1 = 0, x1 = 0, h2 = 0, x2 = 0;
@@ -63,8 +67,8 @@ Coil prepareCoil(const SlkEingabe& in, int16_t level, bool grooved) {
         c.innerSurfaceFactor = tube.innerSurfaceFactor;
     }
     const TubePattern& p = c.pattern;
-    c.AAI = TubeOuterSurface(p.finFactor, p.collarOd, p.innerDia, p.extraHole, in.la_tat, c.innerSurfaceFactor,
-                             p.rowPitch, p.facePitch)
+    c.AAI = TubeOuterSurface(p.finFactor, p.collarOd, p.innerDia, p.extraHole, in.la_tat,
+                             c.innerSurfaceFactor, p.rowPitch, p.facePitch)
                 .areaRatio;
     c.A = in.Flaeche;
     if (c.A <= 0)
@@ -83,14 +87,17 @@ enum class Floor { AtOrBelowInlet, BelowInletPlusMargin };
 // One round of the coil at capacity r.Q and brine velocity r.wC: the coefficients, the air
 // outlet state, the overall coefficient and the mean temperature difference; gives the new
 // capacity. False (status set) when the air outlet state cannot be found.
-bool coilRound(const SlkDuty& d, float tC2, const BrinePropertyRecord& b, const Coil& c, const SlkEingabe& in,
-               float X, Variant v, Floor floor, Rounds& r, float& Qnew, int16_t& status, WarningBatch& w) {
+bool coilRound(const SlkDuty& d, const InletAir& inlet, float tC2, const BrinePropertyRecord& b,
+               const Coil& c, const SlkEingabe& in, const AlphaInside& inside, Variant v, Floor floor,
+               Rounds& r, float& Qnew, int16_t& status, WarningBatch& w) {
     const TubePattern& p = c.pattern;
     r.Re = ReynoldsNumber(p.innerDia, b.Ny, r.wC);
-    AlphaInsideSelect(p.innerDia, b.Lambda, static_cast<int32_t>(c.Li), b.Prandtl, r.Re, in.RL, in.RR, X,
-                      &r.Equat, &r.alphaI);
-    double alphaDry = 0;
-    AlphaOutside(in.Rohrsys, in.la_tat, in.RR, c.wL, alphaDry, w);
+    inside.select(r.Re, &r.Equat, &r.alphaI);
+    if (!r.dryKnown) {
+        r.dryFound = AlphaOutside(in.Rohrsys, in.la_tat, in.RR, c.wL, r.alphaDry, w);
+        r.dryKnown = true;
+    }
+    const double alphaDry = r.alphaDry;
     r.alphaO = alphaDry;
     if (v == Variant::GivenProperties) {
         if (!WetCoilOutletState(r.alphaI, alphaDry, &r.alphaO, &r.xi, c.level, &r.h2, &r.k, in.la_tat, d.phi1,
@@ -103,12 +110,12 @@ bool coilRound(const SlkDuty& d, float tC2, const BrinePropertyRecord& b, const 
     } else {
         if (d.tL1 >= -20 && r.xiMin != 1) {
             r.xi = r.xiMin;
-            AlphaOutsideIter(c.AAI, alphaDry, r.alphaI, &r.alphaO, &r.xi, r.xiMin, c.level, &r.h1, d.phi1, r.Q,
-                             d.tL1, d.tC1, c.VL, &r.x1);
+            AlphaOutsideIter(inlet, c.AAI, alphaDry, r.alphaI, &r.alphaO, &r.xi, r.xiMin, &r.h1, r.Q, d.tC1,
+                             c.VL, &r.x1);
         } else {
             r.xi = 1;
         }
-        if (!OutletTempIteration(r.xi, c.level, r.h1, &r.h2, &r.phi2, r.Q, d.tL1, &r.tL2, c.VL, r.x1, &r.x2)) {
+        if (!OutletTempIteration(inlet, r.xi, r.h1, &r.h2, &r.phi2, r.Q, &r.tL2, c.VL, r.x1, &r.x2)) {
             status = kStatusAirOutletNotSettled;
             return false;
         }
@@ -117,8 +124,9 @@ bool coilRound(const SlkDuty& d, float tC2, const BrinePropertyRecord& b, const 
         r.k = KWertSum(c.AAI, r.alphaI, r.alphaO);
         r.dtm = LogMeanTempDiff(d.tC1, tC2, d.tL1, r.tL2);
         const double surface = InterpolateLinear(r.alphaO, r.k, d.tC1, d.tL1);
-        // A frosting surface gets no wet enhancement.
-        if (d.tC1 < -2 && surface < 0) KWertDry(c.AAI, r.alphaI, in.la_tat, in.Rohrsys, in.RR, c.wL, r.k, w);
+        // A frosting surface gets no wet enhancement. (Without a dry coefficient k stays; its
+        // warning is held already.)
+        if (d.tC1 < -2 && surface < 0 && r.dryFound) r.k = KWertSum(c.AAI, r.alphaI, alphaDry);
     }
     Qnew = static_cast<float>(r.k * r.dtm * c.A * 0.001);
     return true;
@@ -152,11 +160,11 @@ int indexOf(const std::array<int16_t, CircuitList::kCapacity>& buffer, float X) 
 }
 
 // The closing of every rating: pipe size, condensed water, classification, and the record.
-bool close(const SlkDuty& d, const BrinePropertyRecord& b, const Coil& c, const Rounds& r, float Q, double VC,
-           float X, float tC2, double K, double Dps, double DpL, double LRX, int16_t& status, SlkEingabe& in,
-           SlkAusgabe& out) {
+bool close(const SlkDuty& d, const InletAir& inlet, const BrinePropertyRecord& b, const Coil& c,
+           const Rounds& r, float Q, double VC, float X, float tC2, double K, double Dps, double DpL,
+           double LRX, int16_t& status, SlkEingabe& in, SlkAusgabe& out) {
     const auto Din = static_cast<float>(PipeDiameterForFlow(VC));
-    const double rhoM = RhoAirMean(r.xi, c.level, Q, d.tL1, c.VL);
+    const double rhoM = CoolingAir(inlet, Q, c.VL).rhoMean(r.xi);
     const double MassW = (r.x1 - r.x2) * c.VL * rhoM;
     const double MassC = b.Rho * VC / 3600;
     uint8_t piping = 1;
@@ -217,8 +225,8 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
     const Coil c = prepareCoil(in, level, v == Variant::GivenProperties && in.TubeType != 1);
     const TubePattern& p = c.pattern;
     Rounds r;
-    if (!VLMinLK(&r.xiMin, level, &r.h1, d.tL1, d.tC1, d.phi1, d.Q, &r.x1, warnings))
-        status = kStatusNoWetCoilStart;
+    const InletAir inlet(level, d.phi1, d.tL1);
+    if (!VLMinLK(inlet, &r.xiMin, &r.h1, d.tC1, &r.x1, warnings)) status = kStatusNoWetCoilStart;
     if (v == Variant::GivenProperties) r.xiMin = 1;
 
     const float dt = d.tC2 - d.tC1;
@@ -236,12 +244,15 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
             status = kStatusCapacityNotSettled;
             return false;
         }
+        const AlphaInside inside(p.innerDia, b.Lambda, static_cast<int32_t>(c.Li), b.Prandtl, in.RL, in.RR,
+                                 X);
         int n = 0;
         for (;;) {
             ++n;
             r.wC = static_cast<float>(r.Q / (dt * b.Cp * b.Rho) * 3600 * c.F / X);
             float Qnew = 0;
-            if (!coilRound(d, d.tC2, b, c, in, X, v, Floor::AtOrBelowInlet, r, Qnew, status, warnings))
+            if (!coilRound(d, inlet, d.tC2, b, c, in, inside, v, Floor::AtOrBelowInlet, r, Qnew, status,
+                           warnings))
                 return false;
             const float change = std::fabs(r.Q - Qnew) / r.Q;
             if (change < 0.02f || (n > 50 && change < 0.04f)) {
@@ -266,8 +277,8 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         double DpL = 0;
         AirPressureDrop(in.Rohrsys, r.xi, in.la_tat, in.RR, c.wL, DpL, warnings);
         double Dps = 0;
-        if (!TubePressureDrop(p.innerDia, c.Li, p.bendAllowance, b.Ny, in.Pakete, b.Rho, in.RL, in.RR, in.TMat,
-                              r.wC, X, Dps)) {
+        if (!TubePressureDrop(p.innerDia, c.Li, p.bendAllowance, b.Ny, in.Pakete, b.Rho, in.RL, in.RR,
+                              in.TMat, r.wC, X, Dps)) {
             status = kStatusFrictionNotSettled;
             return false;
         }
@@ -297,7 +308,7 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
             countChange();
             continue;
         }
-        return close(d, b, c, r, r.Q, VC, X, d.tC2, K, Dps, DpL, LRX, status, in, out);
+        return close(d, inlet, b, c, r, r.Q, VC, X, d.tC2, K, Dps, DpL, LRX, status, in, out);
     }
 }
 
@@ -364,8 +375,9 @@ bool RateSlkqdt1(const void* anchor, const SlkDuty& d, int16_t& status, SlkEinga
     const Coil c = prepareCoil(in, level, false);
     const TubePattern& p = c.pattern;
     Rounds r;
-    VLMinLK(&r.xiMin, level, &r.h1, d.tL1, d.tC1, d.phi1, Q, &r.x1, warnings);
-    r.tL2 = static_cast<float>(AirOutletTempEstimate(r.xiMin, level, Q, d.tL1, c.VL));
+    const InletAir inlet(level, d.phi1, d.tL1);
+    VLMinLK(inlet, &r.xiMin, &r.h1, d.tC1, &r.x1, warnings);
+    r.tL2 = static_cast<float>(CoolingAir(inlet, Q, c.VL).outletTempEstimate(r.xiMin));
     float tC2 = d.tC1 + delta * 0.33333334f;
     const float lowest = d.tC1 + kOutletMargin;
     const float highest = d.tL1 - kOutletMargin;
@@ -380,15 +392,19 @@ bool RateSlkqdt1(const void* anchor, const SlkDuty& d, int16_t& status, SlkEinga
         r.wC = static_cast<float>(VC * c.F / X);
         r.Q = Q;
         float Qnew = 0;
-        if (!coilRound(d, tC2, b, c, in, X, Variant::BrineLibrary, Floor::BelowInletPlusMargin, r, Qnew, status,
-                       warnings))
+        const AlphaInside inside(p.innerDia, b.Lambda, static_cast<int32_t>(c.Li), b.Prandtl, in.RL, in.RR,
+                                 X);
+        if (!coilRound(d, inlet, tC2, b, c, in, inside, Variant::BrineLibrary, Floor::BelowInletPlusMargin, r,
+                       Qnew, status, warnings))
             return false;
         Qprev = Q;
         Q = Qnew;
         const double s = (tC2 - d.tC1) * b.Cp * b.Rho;
         VC = Q / s * 3600;
         if (n == 1) sigma = std::fabs(delta) * 0.5f;
-        auto estimate = [&] { r.tL2 = static_cast<float>(AirOutletTempEstimate(r.xi, level, Q, d.tL1, c.VL)); };
+        auto estimate = [&] {
+            r.tL2 = static_cast<float>(CoolingAir(inlet, Q, c.VL).outletTempEstimate(r.xi));
+        };
         bool done = false;
         if (mode == 2) {
             if (std::fabs(Q - d.Q) / d.Q < 0.00025f) {
@@ -438,21 +454,21 @@ bool RateSlkqdt1(const void* anchor, const SlkDuty& d, int16_t& status, SlkEinga
     AirPressureDrop(in.Rohrsys, r.xi, in.la_tat, in.RR, c.wL, DpL, warnings);
     r.wC = static_cast<float>(VC * c.F / X);
     double Dps = 0;
-    if (!TubePressureDrop(p.innerDia, c.Li, p.bendAllowance, b.Ny, in.Pakete, b.Rho, in.RL, in.RR, in.TMat, r.wC,
-                          X, Dps)) {
+    if (!TubePressureDrop(p.innerDia, c.Li, p.bendAllowance, b.Ny, in.Pakete, b.Rho, in.RL, in.RR, in.TMat,
+                          r.wC, X, Dps)) {
         status = kStatusFrictionNotSettled;
         return false;
     }
     if (Dps > d.dpCMax) status = kStatusOutletTempPressureDropTooHigh;
     if (r.wC > kMaxVelocity) status = kStatusVelocityTooHigh;
     // Re, K and DTM stay those of the last round.
-    return close(d, b, c, r, Q, VC, X, tC2, r.k, Dps, DpL, LRX, status, in, out);
+    return close(d, inlet, b, c, r, Q, VC, X, tC2, r.k, Dps, DpL, LRX, status, in, out);
 }
 
 bool WetCoilOutletState(double alphaInside, double alphaDry, double* alphaOutside, double* xi, int16_t level,
-                        double* h2, double* k, float finSpacing, float phi1, float* phi2, float Q, double* rhoMean,
-                        int32_t pattern, float tC1, float* tRef, float tL1, float* tL2, int16_t tubeType,
-                        uint32_t airFlow, double* x2) {
+                        double* h2, double* k, float finSpacing, float phi1, float* phi2, float Q,
+                        double* rhoMean, int32_t pattern, float tC1, float* tRef, float tL1, float* tL2,
+                        int16_t tubeType, uint32_t airFlow, double* x2) {
     const double h1 = HumidEnthalpyPhi(level, phi1, tL1);
     const double x1 = HumidXdPhi(level, phi1, tL1);
     const double rho1 = RhoHumidAir(level, phi1, tL1);
@@ -469,8 +485,8 @@ bool WetCoilOutletState(double alphaInside, double alphaDry, double* alphaOutsid
         p.wall = tube.wall;
         innerSurfaceFactor = tube.innerSurfaceFactor;
     }
-    const double R = AreaRatio(p.finFactor, p.collarOd, p.innerDia, p.extraHole, finSpacing, innerSurfaceFactor,
-                               p.rowPitch, p.facePitch);
+    const double R = AreaRatio(p.finFactor, p.collarOd, p.innerDia, p.extraHole, finSpacing,
+                               innerSurfaceFactor, p.rowPitch, p.facePitch);
     *alphaOutside = alphaDry;
 
     // The surface's reference state at t_ref, and the wet coefficient it gives.

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 using namespace rating;
 
@@ -94,6 +96,49 @@ TEST(OutletTempIteration, ReportsAStateItCannotReach) {
     float phi2 = 0, t2 = 0;
     EXPECT_FALSE(OutletTempIteration(0.0004, 0, h1, &h2, &phi2, -2, 20, &t2, 1000, x1, &x2));
     EXPECT_GE(phi2, 100);
+}
+
+TEST(OutletTempIteration, CapacityFarOutOfRangeToTheLastBit) {
+    // A diverging capacity iteration hands in a capacity far out of range: the outlet
+    // temperature overflows, and the state each case leaves, not-a-number included, stands
+    // bit for bit as the full round-by-round iteration left it.
+    const struct {
+        double xi;
+        int16_t level;
+        double h1;
+        float Q, t1;
+        uint32_t V;
+        double x1;
+        bool settled;
+        uint64_t h2, x2;
+        uint32_t phi2, t2;
+    } cases[] = {
+        // Every round without a finite t2: ξ runs down to 0.
+        {0.95401577304948504, 0, -24.363774423758787, 2.1656e+27f, -25, 57750, 0.000330398, false,
+         0x492982bfa67ecb92, 0xfff8000000000000, 0xffc00000, 0x7f800000},
+        // t2 comes back into range in the last rounds.
+        {0.95401577304948504, 0, -24.363774423758787, 1.46945e+26f, -25, 40425, 0.000330398, true,
+         0x48beaeb530d70514, 0x40e0c2877feb0700, 0x00000000, 0x7dfbf7ed},
+        {0.95401577304948504, 0, -24.363774423758787, 1.38353e+24f, -25, 36750, 0.000330398, true,
+         0x486ad024f6b92b53, 0x4060da2bbb60a4ba, 0x00000000, 0x7f5afc62},
+        // ξ = 1 takes the inlet water content: the first round ends it.
+        {1.0, 0, -24.363774423758787, 2.1656e+27f, -25, 57750, 0.000330398, true, 0x4a28add25ff0c2e3,
+         0x3f35a7289acb3f50, 0x00000000, 0x7f800000},
+        {0.8, 300, 30.0, 1e30f, 20, 3000, 0.01, true, 0x49052be2d9623884, 0x42ae2af1ea9b3fb1, 0x00000000,
+         0x71c12e51},
+        {0.6, 0, 50.0, 12, 20, 3000, 0.012, true, 0x404315ad425dd4cd, 0x3f83d986fa4852fe, 0x42c7e467,
+         0x4159459b},
+    };
+    for (const auto& c : cases) {
+        double h2 = 0, x2 = 0;
+        float phi2 = 0, t2 = 0;
+        EXPECT_EQ(OutletTempIteration(c.xi, c.level, c.h1, &h2, &phi2, c.Q, c.t1, &t2, c.V, c.x1, &x2), c.settled)
+            << c.Q;
+        EXPECT_EQ(std::bit_cast<uint64_t>(h2), c.h2) << c.Q;
+        EXPECT_EQ(std::bit_cast<uint64_t>(x2), c.x2) << c.Q;
+        EXPECT_EQ(std::bit_cast<uint32_t>(phi2), c.phi2) << c.Q;
+        EXPECT_EQ(std::bit_cast<uint32_t>(t2), c.t2) << c.Q;
+    }
 }
 
 TEST(VLMinLK, StartValueOfTheWetCoilFactor) {
