@@ -63,6 +63,8 @@ QVariant RecordSet::convert(const QVariant& value, FieldType type, const QString
     case FieldType::Variant:
         return value;
     case FieldType::Text:
+        // A text stays as it is: no copy through toString().
+        if (value.typeId() == QMetaType::QString) return value;
         return value.toString();
     case FieldType::Boolean:
         if (value.typeId() == QMetaType::QString) {
@@ -86,6 +88,10 @@ QVariant RecordSet::convert(const QVariant& value, FieldType type, const QString
         return QVariant(static_cast<qlonglong>(r));
     }
     case FieldType::Double: {
+        if (value.typeId() == QMetaType::Double) {
+            if (!std::isfinite(*static_cast<const double*>(value.constData()))) return fail();
+            return value;
+        }
         bool ok = false;
         const double d = value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok)
                                                               : value.toDouble(&ok);
@@ -399,6 +405,18 @@ void RecordSet::setRowValues(int rowIndex, const std::vector<std::pair<int, QVar
     Row& row = m_table->rows[static_cast<std::size_t>(rowIndex)];
     for (const auto& [field, value] : values)
         row.values[field] = value;
+    markModified(row);
+}
+
+void RecordSet::copyRowValues(int rowIndex) {
+    if (rowIndex < 0 || rowIndex >= static_cast<int>(m_table->rows.size()))
+        throw RecordSetError("row index out of range");
+    Row& row = currentRow();
+    const QVector<QVariant>& from = m_table->rows[static_cast<std::size_t>(rowIndex)].values;
+    // Into the row's own vector, value by value: no second vector for a row that has one.
+    QVariant* to = row.values.data();
+    for (qsizetype i = 0; i < from.size() && i < row.values.size(); ++i)
+        to[i] = from[i];
     markModified(row);
 }
 
