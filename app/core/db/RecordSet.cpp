@@ -104,7 +104,8 @@ QVariant RecordSet::convert(const QVariant& value, FieldType type, const QString
 
 void RecordSet::addNew() {
     Row row;
-    row.values.resize(fieldCount());
+    // Sized exactly: resize() would reserve room to grow, close to twice the row's size.
+    row.values = QVector<QVariant>(fieldCount());
     row.state = RowState::Added;
     const bool viewCurrent = m_viewVersion == m_table->version;
     m_table->rows.push_back(std::move(row));
@@ -130,7 +131,7 @@ void RecordSet::addNew() {
 
 void RecordSet::appendLoadedRow(const QVector<QVariant>& values) {
     Row row;
-    row.values.resize(fieldCount());
+    row.values = QVector<QVariant>(fieldCount());
     for (int i = 0; i < fieldCount() && i < values.size(); ++i)
         row.values[i] = convert(values[i], m_table->fields[i].type, m_table->fields[i].name);
     row.state = RowState::Unchanged;

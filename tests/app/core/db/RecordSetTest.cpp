@@ -189,6 +189,20 @@ TEST(RecordSet, ACopiedRowIsItsOwnAfterwards) {
     EXPECT_THROW(set.copyRowValues(9), RecordSetError);
 }
 
+TEST(RecordSet, ARowHoldsNoRoomBeyondItsFields) {
+    // A result set of a large catalogue holds a hundred thousand rows: room to grow in every
+    // row would nearly double its memory.
+    RecordSet set;
+    for (int f = 0; f < 70; ++f)
+        set.appendField(QStringLiteral("F%1").arg(f), FT::Double);
+    set.addNew();
+    set.appendLoadedRow({1.0, 2.0});
+    for (const RecordSet::Row& row : set.rows()) {
+        EXPECT_EQ(row.values.size(), 70);
+        EXPECT_EQ(row.values.capacity(), 70);
+    }
+}
+
 TEST(RecordSet, AValueOfItsFieldsTypeIsStoredAsItIs) {
     RecordSet set;
     set.appendField("Faktor", FT::Double);
