@@ -64,6 +64,8 @@ QVariant RecordSet::convert(const QVariant& value, FieldType type, const QString
     case FieldType::Variant:
         return value;
     case FieldType::Text:
+        // A text stays as it is: no copy through toString().
+        if (value.typeId() == QMetaType::QString) return value;
         return value.toString();
     case FieldType::Boolean:
         if (value.typeId() == QMetaType::QString) {
@@ -87,6 +89,10 @@ QVariant RecordSet::convert(const QVariant& value, FieldType type, const QString
         return QVariant(static_cast<qlonglong>(r));
     }
     case FieldType::Double: {
+        if (value.typeId() == QMetaType::Double) {
+            if (!std::isfinite(*static_cast<const double*>(value.constData()))) return fail();
+            return value;
+        }
         bool ok = false;
         const double d = value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok)
                                                               : value.toDouble(&ok);
@@ -99,7 +105,8 @@ QVariant RecordSet::convert(const QVariant& value, FieldType type, const QString
 
 void RecordSet::addNew() {
     Row row;
-    row.values.resize(fieldCount());
+    // Sized exactly: resize() would reserve room to grow, close to twice the row's size.
+    row.values = QVector<QVariant>(fieldCount());
     row.state = RowState::Added;
     const bool viewCurrent = m_viewVersion == m_table->version;
     m_table->rows.push_back(std::move(row));
@@ -125,7 +132,7 @@ void RecordSet::addNew() {
 
 void RecordSet::appendLoadedRow(const QVector<QVariant>& values) {
     Row row;
-    row.values.resize(fieldCount());
+    row.values = QVector<QVariant>(fieldCount());
     for (int i = 0; i < fieldCount() && i < values.size(); ++i)
         row.values[i] = convert(values[i], m_table->fields[i].type, m_table->fields[i].name);
     row.state = RowState::Unchanged;
@@ -400,6 +407,18 @@ void RecordSet::setRowValues(int rowIndex, const std::vector<std::pair<int, QVar
     Row& row = m_table->rows[static_cast<std::size_t>(rowIndex)];
     for (const auto& [field, value] : values)
         row.values[field] = value;
+    markModified(row);
+}
+
+void RecordSet::copyRowValues(int rowIndex) {
+    if (rowIndex < 0 || rowIndex >= static_cast<int>(m_table->rows.size()))
+        throw RecordSetError("row index out of range");
+    Row& row = currentRow();
+    const QVector<QVariant>& from = m_table->rows[static_cast<std::size_t>(rowIndex)].values;
+    // Into the row's own vector, value by value: no second vector for a row that has one.
+    QVariant* to = row.values.data();
+    for (qsizetype i = 0; i < from.size() && i < row.values.size(); ++i)
+        to[i] = from[i];
     markModified(row);
 }
 

@@ -144,6 +144,9 @@ public:
     /// to the field types (a row worked on elsewhere), in their order; the row counts as
     /// modified. Nothing is set when an index is out of range.
     void setRowValues(int rowIndex, const std::vector<std::pair<int, QVariant>>& values);
+    /// Gives the current row the values of the row with storage index `rowIndex` (shared until
+    /// either changes): for a row that repeats another but for a few fields set afterwards.
+    void copyRowValues(int rowIndex);
     /// Marks the rows (storage indexes) deleted at once: one rebuild of the walk instead of one
     /// per row. The cursor stays on its row when that row stays.
     void deleteRows(const std::vector<int>& rowIndexes);

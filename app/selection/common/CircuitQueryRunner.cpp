@@ -131,6 +131,7 @@ void fillCircuitSet(CircuitResultSet& set, const SearchRequest& request, const Q
     items.addNew();
 
     std::optional<Columns> cols;
+    cell::CostTexts costTexts;
     const int count = runProductQuery(request, db, [&](const QueryRow& row) {
         if (!cols) cols.emplace(row, speedFactors, variant.articleColumn);
         const Columns& c = *cols;
@@ -193,7 +194,11 @@ void fillCircuitSet(CircuitResultSet& set, const SearchRequest& request, const Q
             it.Lwa = row.value(c.lwa[s]);
             it.VlKorr = c.vlFactor[s] >= 0 ? row.value(c.vlFactor[s]) : QVariant();
             it.BlasKorr = c.blasFactor[s] >= 0 ? row.value(c.blasFactor[s]) : QVariant();
-            set.addItem(it);
+            // A further speed repeats the unit's row but for the speed's own values.
+            if (s == 0)
+                set.addItem(it, costTexts);
+            else
+                set.addSpeedItem(it);
         }
     });
     set.i_NRecFirst = count;

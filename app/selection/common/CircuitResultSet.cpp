@@ -86,6 +86,11 @@ QVariant CircuitResultSet::tubeMaterialCode(const QVariant& material) {
 }
 
 void CircuitResultSet::addItem(const CircuitItem& it) {
+    CostTexts costs;
+    addItem(it, costs);
+}
+
+void CircuitResultSet::addItem(const CircuitItem& it, CostTexts& costs) {
     RecordSet& r = m_items;
     const int* f = m_field;
     r.setValue(f[sTyp], noValue(it.Typ) ? QVariant(QString()) : QVariant(it.Typ.toString()));
@@ -118,18 +123,12 @@ void CircuitResultSet::addItem(const CircuitItem& it) {
     r.setValue(f[sLUFTFILTER_AEND_VL], toNumber(factorOrOne(it.LUFTFILTER_AEND_VL)));
     r.setValue(f[sLAH_AEND_VL], toNumber(factorOrOne(it.LAH_AEND_VL)));
     r.setValue(f[sLPA], QVariant());
-    // The air-volume correction of the row: the fan speed's factor times the accessories' factors.
-    const auto factor = [&r, f](Slot slot) {
-        const QVariant v = r.value(f[slot]);
-        return noValue(v) ? 1.0 : v.toDouble();
-    };
-    r.setValue(f[sVlKorr], factor(sVlKorr) * factor(sLAH_AEND_VL) * factor(sLUFTFILTER_AEND_VL) *
-                               factor(sVUSKEN_AEND_VL));
-    r.setValue(f[sProko_LG1], costText(it.Proko_LG1));
-    r.setValue(f[sProko_LG2], costText(it.Proko_LG2));
-    r.setValue(f[sProko_LG3], costText(it.Proko_LG3));
-    r.setValue(f[sProko_LG5], costText(it.Proko_LG5));
-    r.setValue(f[sProko_LAGER], costText(it.Proko_LAGER));
+    setVlKorr();
+    r.setValue(f[sProko_LG1], costs(it.Proko_LG1));
+    r.setValue(f[sProko_LG2], costs(it.Proko_LG2));
+    r.setValue(f[sProko_LG3], costs(it.Proko_LG3));
+    r.setValue(f[sProko_LG5], costs(it.Proko_LG5));
+    r.setValue(f[sProko_LAGER], costs(it.Proko_LAGER));
     r.setValue(f[shat_VAR_Proko], it.hat_VAR_Proko);
     r.setValue(f[shat_VAR_Proko1], it.hat_VAR_Proko1);
     r.setValue(f[shat_VAR_Proko2], it.hat_VAR_Proko2);
@@ -139,6 +138,32 @@ void CircuitResultSet::addItem(const CircuitItem& it) {
     r.setValue(f[sVenTaxil_Aend_Wurf], factorOrOne(it.VenTaxil_Aend_Wurf));
     r.update();
     r.addNew();
+}
+
+void CircuitResultSet::addSpeedItem(const CircuitItem& it) {
+    RecordSet& r = m_items;
+    const int* f = m_field;
+    // Every other value is the unit's and was converted for the row before.
+    r.copyRowValues(r.currentRowIndex() - 1);
+    r.setValue(f[sDrehzahl], toNumber(it.Drehzahl));
+    r.setValue(f[sLwa], toInt16(it.Lwa));
+    r.setValue(f[sVlKorr], speedFactor(it.VlKorr));
+    r.setValue(f[sBlasKorr], toNumber(it.BlasKorr));
+    setVlKorr();
+    r.update();
+    r.addNew();
+}
+
+void CircuitResultSet::setVlKorr() {
+    RecordSet& r = m_items;
+    const int* f = m_field;
+    // The air-volume correction of the row: the fan speed's factor times the accessories' factors.
+    const auto factor = [&r, f](Slot slot) {
+        const QVariant v = r.value(f[slot]);
+        return noValue(v) ? 1.0 : v.toDouble();
+    };
+    r.setValue(f[sVlKorr], factor(sVlKorr) * factor(sLAH_AEND_VL) * factor(sLUFTFILTER_AEND_VL) *
+                               factor(sVUSKEN_AEND_VL));
 }
 
 CircuitItem CircuitResultSet::placeholder() {

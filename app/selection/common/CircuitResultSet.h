@@ -38,6 +38,13 @@ public:
     /// RecordSetError when a value cannot be converted (a text that is no number, a number
     /// outside 16 bits, an unknown tube material); the row keeps what was written.
     void addItem(const CircuitItem& item);
+    /// addItem with the cost texts of a whole fill.
+    void addItem(const CircuitItem& item, frimo::cell::CostTexts& costs);
+    /// Fills the open row as the row added before it with the fan-speed values of `item`
+    /// (Drehzahl, Lwa, VlKorr, BlasKorr) in place of its own, and opens the next row: the next
+    /// fan speed of the unit that row holds, `item` otherwise equal to the item that made it.
+    /// Throws RecordSetError as addItem does for those values.
+    void addSpeedItem(const CircuitItem& item);
     /// The row of a query without records: no unit values, the corrections 1, the costs "0".
     static CircuitItem placeholder();
     /// The tube-material code: "CU" 1, "ST" 2, "V2A" and "V4A" 3 (any letter case); a number
@@ -99,6 +106,10 @@ private:
         sVenTaxil_Aend_Wurf,
         kSlots
     };
+    /// The row's air-volume correction: its fan speed's factor (in VlKorr) times the
+    /// accessories' factors.
+    void setVlKorr();
+
     /// Field number of every slot, resolved once from the line's field table.
     int m_field[kSlots];
 };

@@ -2,6 +2,8 @@
 
 #include "core/model/NumberFormat.h"
 
+#include <bit>
+
 SchemaResultSet::SchemaResultSet(std::span<const ResultField> schema) : m_schema(schema) {
     for (const ResultField& f : m_schema)
         m_items.appendField(QString::fromLatin1(f.name), f.type);
@@ -53,6 +55,24 @@ QVariant costText(const QVariant& cost) {
     const QVariant n = toNumber(cost);
     if (noValue(n)) return {};
     return formatNumber(n.toDouble(), QStringLiteral("#######0.00"), Separators::system());
+}
+
+CostTexts::CostTexts() {
+    const Separators seps = Separators::system();
+    m_dec = seps.dec;
+    m_thou = seps.thou;
+}
+
+QVariant CostTexts::operator()(const QVariant& cost) {
+    const QVariant n = toNumber(cost);
+    if (noValue(n)) return {};
+    const double amount = n.toDouble();
+    const auto key = std::bit_cast<quint64>(amount);
+    const auto found = m_texts.constFind(key);
+    if (found != m_texts.constEnd()) return *found;
+    const QVariant text = formatNumber(amount, QStringLiteral("#######0.00"), Separators{m_dec, m_thou});
+    m_texts.insert(key, text);
+    return text;
 }
 
 } // namespace frimo::cell

@@ -5,6 +5,7 @@
 
 #include "core/ResultSet.h"
 
+#include <QHash>
 #include <QVariant>
 
 #include <span>
@@ -46,5 +47,18 @@ QVariant toText(const QVariant& v);
 QVariant factorOrOne(const QVariant& v);
 /// A cost figure as the text "#######0.00" in the user's number format; none gives Null.
 QVariant costText(const QVariant& cost);
+
+/// costText for the rows of one fill: the user's number format read once, and each distinct
+/// amount formatted once (a catalogue repeats its prices across variants and fan speeds), its
+/// text shared by the rows.
+class CostTexts {
+public:
+    CostTexts();
+    QVariant operator()(const QVariant& cost);
+
+private:
+    QString m_dec, m_thou;
+    QHash<quint64, QVariant> m_texts;
+};
 
 } // namespace frimo::cell

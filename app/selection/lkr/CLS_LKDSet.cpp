@@ -56,7 +56,26 @@ static_assert(CLS_LKDSet::VT == CLS_LKDSet::kFieldCount - 1, "the field numbers 
 
 CLS_LKDSet::CLS_LKDSet() : SchemaResultSet(kLkdFields) {}
 
+namespace {
+
+QVariant orEmpty(const QVariant& v) {
+    return noValue(v) ? QVariant() : v;
+}
+
+/// The fan speed's air-volume factor: none (also an empty text) counts 1.
+double speedVlFactor(const QVariant& v) {
+    const bool blank = noValue(v) || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+    return blank ? 1.0 : toNumber(v).toDouble();
+}
+
+} // namespace
+
 void CLS_LKDSet::addItem(const LkdItem& it) {
+    CostTexts costs;
+    addItem(it, costs);
+}
+
+void CLS_LKDSet::addItem(const LkdItem& it, CostTexts& costs) {
     RecordSet& r = m_items;
     const auto text = toText;
     r.setValue(Typ, noValue(it.Typ) ? QVariant(QString()) : QVariant(it.Typ.toString()));
@@ -75,13 +94,10 @@ void CLS_LKDSet::addItem(const LkdItem& it) {
             lager = stock;
     }
     r.setValue(Lager, lager);
-    const auto orEmpty = [](const QVariant& v) { return noValue(v) ? QVariant() : v; };
     r.setValue(QTD, orEmpty(it.QTD));
     r.setValue(QKorr, orEmpty(it.QKorr));
     r.setValue(QDT1, orEmpty(it.QDT1));
-    const bool vlBlank =
-        noValue(it.VlKorr) || (it.VlKorr.typeId() == QMetaType::QString && it.VlKorr.toString().isEmpty());
-    const QVariant vlKorr = vlBlank ? QVariant(1.0) : toNumber(it.VlKorr);
+    const double vlKorr = speedVlFactor(it.VlKorr);
     r.setValue(BlasKorr, toNumber(it.BlasKorr));
     r.setValue(LPA, QVariant());
     r.setValue(Zeich_Path, text(it.Zeich_Path));
@@ -94,16 +110,35 @@ void CLS_LKDSet::addItem(const LkdItem& it) {
     r.setValue(LUFTFILTER_AEND_VL, factorOrOne(it.LUFTFILTER_AEND_VL));
     r.setValue(LAH_AEND_VL, factorOrOne(it.LAH_AEND_VL));
     r.setValue(VenTaxil_Aend_Wurf, factorOrOne(it.VenTaxil_Aend_Wurf));
-    // The air-volume correction of the row: the fan speed's factor times the accessories' factors.
-    r.setValue(VlKorr, r.value(VUSKEN_AEND_VL).toDouble() * r.value(LUFTFILTER_AEND_VL).toDouble() *
-                           r.value(LAH_AEND_VL).toDouble() * vlKorr.toDouble());
-    r.setValue(Proko_LG1, costText(it.Proko_LG1));
-    r.setValue(Proko_LG2, costText(it.Proko_LG2));
-    r.setValue(Proko_LG3, costText(it.Proko_LG3));
-    r.setValue(Proko_LG5, costText(it.Proko_LG5));
-    r.setValue(Proko_LAGER, costText(it.Proko_LAGER));
+    setVlKorr(vlKorr);
+    r.setValue(Proko_LG1, costs(it.Proko_LG1));
+    r.setValue(Proko_LG2, costs(it.Proko_LG2));
+    r.setValue(Proko_LG3, costs(it.Proko_LG3));
+    r.setValue(Proko_LG5, costs(it.Proko_LG5));
+    r.setValue(Proko_LAGER, costs(it.Proko_LAGER));
     r.update();
     r.addNew();
+}
+
+void CLS_LKDSet::addSpeedItem(const LkdItem& it) {
+    RecordSet& r = m_items;
+    // Every other value is the unit's and was converted for the row before.
+    r.copyRowValues(r.currentRowIndex() - 1);
+    r.setValue(Drehzahl, toNumber(it.Drehzahl));
+    r.setValue(Lwa, toInt16(it.Lwa));
+    r.setValue(QKorr, orEmpty(it.QKorr));
+    const double vlKorr = speedVlFactor(it.VlKorr);
+    r.setValue(BlasKorr, toNumber(it.BlasKorr));
+    setVlKorr(vlKorr);
+    r.update();
+    r.addNew();
+}
+
+void CLS_LKDSet::setVlKorr(double speedFactor) {
+    RecordSet& r = m_items;
+    // The air-volume correction of the row: the fan speed's factor times the accessories' factors.
+    r.setValue(VlKorr, r.value(VUSKEN_AEND_VL).toDouble() * r.value(LUFTFILTER_AEND_VL).toDouble() *
+                           r.value(LAH_AEND_VL).toDouble() * speedFactor);
 }
 
 LkdItem CLS_LKDSet::placeholder() {

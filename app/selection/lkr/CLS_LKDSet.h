@@ -77,6 +77,17 @@ public:
     /// Fills the open row (the caller appended it) and opens the next one. Throws
     /// RecordSetError when a value cannot be converted; the row keeps what was written.
     void addItem(const LkdItem& item);
+    /// addItem with the cost texts of a whole fill.
+    void addItem(const LkdItem& item, frimo::cell::CostTexts& costs);
+    /// Fills the open row as the row added before it with the fan-speed values of `item`
+    /// (Drehzahl, Lwa, QKorr, VlKorr, BlasKorr) in place of its own, and opens the next row: the
+    /// next fan speed of the unit that row holds, `item` otherwise equal to the item that made
+    /// it. Throws RecordSetError as addItem does for those values.
+    void addSpeedItem(const LkdItem& item);
     /// The placeholder of a query without rows.
     static LkdItem placeholder();
+
+private:
+    /// The row's air-volume correction: the accessories' factors times the fan speed's.
+    void setVlKorr(double speedFactor);
 };

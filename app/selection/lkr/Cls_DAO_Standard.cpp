@@ -9,6 +9,7 @@
 
 #include <limits>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -89,10 +90,10 @@ struct Columns {
 /// The correction factors of one fan speed: each position whose flag is set holds its column's
 /// value (position 0 the speed's capacity factor), the others stay empty.
 QVariantList getQKorrWerte(const Columns& cols, const QueryRow& row, int speed) {
-    QVariantList out;
+    QVariantList out(Cls_LkdTQ::kCorrections);
     for (int i = 0; i < Cls_LkdTQ::kCorrections; ++i) {
         const int column = i == 0 ? cols.qFactor[speed] : cols.correction[i];
-        out.append(column >= 0 ? row.value(column) : QVariant());
+        if (column >= 0) out[i] = row.value(column);
     }
     return out;
 }
@@ -112,11 +113,17 @@ std::shared_ptr<CLS_LKDSet> Cls_DAO_Standard::getStandadData(const SearchRequest
     RecordSet& items = set->Items();
     items.addNew();
 
-    Cls_LkdTQ dt1;
-    Cls_LkdTQ td;
     std::optional<Columns> cols;
+    frimo::cell::CostTexts costTexts;
     const auto optionalFactor = [](const QueryRow& row, int column) {
         return column >= 0 ? row.value(column) : QVariant(1.0);
+    };
+    // The capacity points as Cls_LkdTQ stores them: 18 places, a missing point empty.
+    const auto points = [](const QueryRow& row, std::span<const int> columns) {
+        QVariantList out(Cls_LkdTQ::kPoints);
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            out[static_cast<qsizetype>(i)] = row.value(columns[i]);
+        return out;
     };
     const int count = frimo::runProductQuery(request, database(), [&](const QueryRow& row) {
         if (!cols) cols.emplace(row, flags);
@@ -127,50 +134,47 @@ std::shared_ptr<CLS_LKDSet> Cls_DAO_Standard::getStandadData(const SearchRequest
         const int speeds = anz.toInt();
         if (speeds > 2)
             throw SqlError(QStringLiteral("a unit of the catalogue has more than two fan speeds"));
+        if (speeds < 1) return;
+        // The unit's values, read once for all its fan speeds; the point lists are shared by
+        // the speeds' rows.
+        LkdItem it;
+        it.QDT1 = points(row, c.dt1);
+        it.QTD = points(row, c.td);
+        it.Typ = row.value(c.bez);
+        it.Flaeche = row.value(c.a);
+        it.Luftstrom = row.value(c.vl);
+        it.Wurf = row.value(c.blas);
+        const QVariant summe = row.value(c.summe);
+        // The price factor is applied here, never written into the statement.
+        it.Preis = summe.isValid() ? QVariant(summe.toDouble() * factor) : QVariant();
+        it.Lager = row.value(c.lager);
+        it.b_LetLagerEmpty = request.b_LetLagerEmpty;
+        it.Zeich_Path = row.value(c.zeichSchema);
+        it.Height = row.value(c.massH);
+        it.Depth = row.value(c.massT);
+        it.Width = row.value(c.massB);
+        it.Bez_Id = row.value(c.bezId);
+        it.La_Id = row.value(c.laId);
+        it.VUSKEN_AEND_VL = optionalFactor(row, c.optional[0]);
+        it.LUFTFILTER_AEND_VL = optionalFactor(row, c.optional[1]);
+        it.LAH_AEND_VL = optionalFactor(row, c.optional[2]);
+        it.VenTaxil_Aend_Wurf = optionalFactor(row, c.optional[3]);
+        it.Proko_LG1 = row.value(c.proko[0]);
+        it.Proko_LG2 = row.value(c.proko[1]);
+        it.Proko_LG3 = row.value(c.proko[2]);
+        it.Proko_LG5 = row.value(c.proko[3]);
+        it.Proko_LAGER = row.value(c.proko[4]);
         for (int f = 0; f < speeds; ++f) {
-            QVariantList points;
-            for (int column : c.dt1)
-                points.append(row.value(column));
-            dt1.Set_DF(points);
-            points.clear();
-            for (int column : c.td)
-                points.append(row.value(column));
-            td.Set_DF(points);
-            td.Set_DfQKorr(getQKorrWerte(c, row, f));
-
-            LkdItem it;
-            it.Typ = row.value(c.bez);
-            it.Flaeche = row.value(c.a);
-            it.Luftstrom = row.value(c.vl);
-            it.Wurf = row.value(c.blas);
+            it.QKorr = getQKorrWerte(c, row, f);
             it.Drehzahl = row.value(c.drehzahl[f]);
             it.Lwa = row.value(c.lwa[f]);
-            const QVariant summe = row.value(c.summe);
-            // The price factor is applied here, never written into the statement.
-            it.Preis = summe.isValid() ? QVariant(summe.toDouble() * factor) : QVariant();
-            it.Lager = row.value(c.lager);
-            it.QTD = td.DF();
-            it.QKorr = td.DfQKorr();
             it.VlKorr = row.value(c.vlFactor[f]);
             it.BlasKorr = row.value(c.blasFactor[f]);
-            it.b_LetLagerEmpty = request.b_LetLagerEmpty;
-            it.Zeich_Path = row.value(c.zeichSchema);
-            it.Height = row.value(c.massH);
-            it.Depth = row.value(c.massT);
-            it.Width = row.value(c.massB);
-            it.Bez_Id = row.value(c.bezId);
-            it.La_Id = row.value(c.laId);
-            it.VUSKEN_AEND_VL = optionalFactor(row, c.optional[0]);
-            it.LUFTFILTER_AEND_VL = optionalFactor(row, c.optional[1]);
-            it.LAH_AEND_VL = optionalFactor(row, c.optional[2]);
-            it.VenTaxil_Aend_Wurf = optionalFactor(row, c.optional[3]);
-            it.Proko_LG1 = row.value(c.proko[0]);
-            it.Proko_LG2 = row.value(c.proko[1]);
-            it.Proko_LG3 = row.value(c.proko[2]);
-            it.Proko_LG5 = row.value(c.proko[3]);
-            it.Proko_LAGER = row.value(c.proko[4]);
-            it.QDT1 = dt1.DF();
-            set->addItem(it);
+            // A further speed repeats the unit's row but for the speed's own values.
+            if (f == 0)
+                set->addItem(it, costTexts);
+            else
+                set->addSpeedItem(it);
         }
     });
     set->i_NRecFirst = count;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using FT = RecordSet::FieldType;
@@ -181,6 +183,53 @@ TEST(RecordSet, ValuesSetInARowInTheirOrderMakeItModified) {
     EXPECT_THROW(set.setRowValues(0, {{1, 1.0}, {99, QVariant("X")}}), RecordSetError);
     EXPECT_EQ(set.rowValue(0, 1).toDouble(), 950.0) << "a bad index sets nothing";
     EXPECT_THROW(set.setRowValues(7, {{1, 1.0}}), RecordSetError);
+}
+
+TEST(RecordSet, ACopiedRowIsItsOwnAfterwards) {
+    RecordSet set = priceTable();
+    set.addNew();
+    set.copyRowValues(0);
+    EXPECT_EQ(set.value("Typ").toString(), "B-20");
+    EXPECT_EQ(set.value("Preis").typeId(), QMetaType::Double);
+    set.setValue("Preis", 10.0);
+    EXPECT_EQ(set.rowValue(0, 1).toDouble(), 900.0) << "the source row keeps its value";
+    EXPECT_EQ(set.rowValue(4, 1).toDouble(), 10.0);
+
+    set.moveFirst();
+    set.copyRowValues(2);
+    EXPECT_TRUE(set.value("Typ").isNull()) << "Null is copied as Null";
+    EXPECT_EQ(set.rows()[0].state, RecordSet::RowState::Modified);
+    EXPECT_THROW(set.copyRowValues(9), RecordSetError);
+}
+
+TEST(RecordSet, ARowHoldsNoRoomBeyondItsFields) {
+    // A result set of a large catalogue holds a hundred thousand rows: room to grow in every
+    // row would nearly double its memory.
+    RecordSet set;
+    for (int f = 0; f < 70; ++f)
+        set.appendField(QStringLiteral("F%1").arg(f), FT::Double);
+    set.addNew();
+    set.appendLoadedRow({1.0, 2.0});
+    for (const RecordSet::Row& row : set.rows()) {
+        EXPECT_EQ(row.values.size(), 70);
+        EXPECT_EQ(row.values.capacity(), 70);
+    }
+}
+
+TEST(RecordSet, AValueOfItsFieldsTypeIsStoredAsItIs) {
+    RecordSet set;
+    set.appendField("Faktor", FT::Double);
+    set.appendField("Name", FT::Text);
+    set.addNew();
+    set.setValue("Faktor", 0.1);
+    EXPECT_EQ(set.value("Faktor").typeId(), QMetaType::Double);
+    EXPECT_EQ(set.value("Faktor").toDouble(), 0.1);
+    for (double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_THROW(set.setValue("Faktor", bad), RecordSetError) << "no number field holds " << bad;
+    set.setValue("Name", QString());
+    EXPECT_FALSE(set.isNull("Name")) << "an empty text stays a text";
+    set.setValue("Name", 12);
+    EXPECT_EQ(set.value("Name").typeId(), QMetaType::QString);
 }
 
 TEST(RecordSet, NullEmptyAndConversions) {

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -261,6 +262,70 @@ TEST(CLS_LKDSet, RulesOfAddItem) {
     it = item();
     it.Flaeche = QString("keine Zahl");
     EXPECT_THROW(set.addItem(it), RecordSetError);
+}
+
+TEST(CLS_LKDSet, TheNextFanSpeedRowIsTheRowAddItemMakes) {
+    const QString dec = frimo::Separators::system().dec;
+    const struct {
+        const char* name;
+        std::function<void(LkdItem&)> speed;
+    } cases[] = {
+        {"numbers",
+         [](LkdItem& i) {
+             i.Drehzahl = 900.0;
+             i.Lwa = 73.0;
+             i.VlKorr = 0.7;
+             i.BlasKorr = 0.75;
+             i.QKorr = QVariantList{0.8, QVariant(), 1.0, QVariant(), QVariant()};
+         }},
+        {"texts and blanks", [&](LkdItem& i) {
+             i.Drehzahl = "700";
+             i.Lwa = "66" + dec + "5";
+             i.VlKorr = QString();
+             i.BlasKorr = QVariant();
+             i.QKorr = QVariant();
+         }},
+    };
+    for (const auto& c : cases) {
+        LkdItem first = item();
+        first.Flaeche = 25.5;
+        first.Drehzahl = 1350.0;
+        first.Lwa = 80.0;
+        first.VlKorr = 1.0;
+        first.QKorr = QVariantList{1.0, 0.95, QVariant(), QVariant(), QVariant()};
+        first.QDT1 = QVariantList{1.5, 2.5};
+        first.LAH_AEND_VL = 0.95;
+        first.VUSKEN_AEND_VL = 0.9;
+        first.Proko_LG1 = 12.5;
+        first.Proko_LAGER = "7" + dec + "5";
+        LkdItem second = first;
+        c.speed(second);
+
+        CLS_LKDSet copied;
+        copied.Items().addNew();
+        frimo::cell::CostTexts costs;
+        copied.addItem(first, costs);
+        copied.addSpeedItem(second);
+        CLS_LKDSet built;
+        built.Items().addNew();
+        built.addItem(first);
+        built.addItem(second);
+
+        ASSERT_EQ(copied.Items().rows().size(), built.Items().rows().size()) << c.name;
+        for (int row = 0; row < 3; ++row)
+            for (int f = 0; f < CLS_LKDSet::kFieldCount; ++f) {
+                const QVariant got = copied.Items().rowValue(row, f);
+                const QVariant expected = built.Items().rowValue(row, f);
+                EXPECT_EQ(got.typeId(), expected.typeId()) << c.name << ", row " << row << ", field " << f;
+                EXPECT_EQ(got, expected) << c.name << ", row " << row << ", field " << f;
+            }
+    }
+    CLS_LKDSet set;
+    set.Items().addNew();
+    set.addItem(item());
+    LkdItem second = item();
+    second.Lwa = 40000.0;
+    EXPECT_THROW(set.addSpeedItem(second), RecordSetError);
 }
 
 TEST(CLS_LKDSet, FieldsAndUnitIds) {

@@ -167,6 +167,97 @@ TYPED_TEST(CircuitSet, CostPricesAreTextsInTheUsersNumberFormat) {
     EXPECT_EQ(set.Items().value(F::Proko_LAGER).toString(), "7" + dec + "50");
 }
 
+/// A value with its type, so that a double and a text of the same digits differ.
+QString typed(const QVariant& v) {
+    return QString::fromLatin1(v.isValid() ? v.typeName() : "invalid") + QLatin1Char(':') +
+           (v.isNull() ? QStringLiteral("<null>") : v.toString());
+}
+
+TYPED_TEST(CircuitSet, TheNextFanSpeedRowIsTheRowAddItemMakes) {
+    using F = typename Line<TypeParam>::F;
+    const QString dec = frimo::Separators::system().dec;
+    const struct {
+        const char* name;
+        std::function<void(CircuitItem&)> unitValues;
+        std::function<void(CircuitItem&)> speed;
+    } cases[] = {
+        {"plain second speed", [](CircuitItem&) {},
+         [](CircuitItem& i) {
+             i.Drehzahl = 900.0;
+             i.Lwa = 72.0;
+             i.VlKorr = 0.8;
+             i.BlasKorr = 0.7;
+         }},
+        {"accessories' factors and texts", [&](CircuitItem& i) {
+             i.VUSKEN_AEND_VL = 0.95;
+             i.LUFTFILTER_AEND_VL = "0" + dec + "9";
+             i.LAH_AEND_VL = 0.85;
+             i.VenTaxil_Aend_Wurf = 1.2;
+             i.Proko_LG1 = 12.5;
+             i.Proko_LG2 = "99" + dec + "5";
+             i.Proko_LAGER = QString();
+             i.hat_VAR_Proko = true;
+             i.hat_VAR_Proko3 = true;
+         },
+         [&](CircuitItem& i) {
+             i.Drehzahl = "700";
+             i.Lwa = "66" + dec + "5";
+             i.VlKorr = QString();
+             i.BlasKorr = QVariant();
+         }},
+    };
+    for (const auto& c : cases) {
+        CircuitItem first = unit();
+        first.anz_dreh = 2;
+        c.unitValues(first);
+        CircuitItem second = first;
+        c.speed(second);
+
+        TypeParam copied;
+        copied.Items().addNew();
+        frimo::cell::CostTexts costs;
+        copied.addItem(first, costs);
+        copied.addSpeedItem(second);
+        TypeParam built;
+        built.Items().addNew();
+        built.addItem(first);
+        built.addItem(second);
+
+        ASSERT_EQ(copied.Items().rows().size(), built.Items().rows().size()) << c.name;
+        for (int row = 0; row < 3; ++row)
+            for (int f = 0; f < F::kFieldCount; ++f)
+                EXPECT_EQ(typed(copied.Items().rowValue(row, f)), typed(built.Items().rowValue(row, f)))
+                    << c.name << ", row " << row << ", " << copied.schema()[f].name;
+        EXPECT_NE(copied.Items().rowValue(1, F::Drehzahl), copied.Items().rowValue(0, F::Drehzahl))
+            << "the first speed's row keeps its own values";
+    }
+}
+
+TEST(CostTexts, EveryAmountReadsAsItsOwnCostTextAlsoWhenItRepeats) {
+    const QString dec = frimo::Separators::system().dec;
+    const QVariant amounts[] = {12.0,        1234.567, "1234" + dec + "5", 12.0,   0.005, 0.015, -0.0,
+                                0.0,         -3.25,    QString(),          QVariant(), "  ", 1234.567,
+                                "12" + dec + "0"};
+    frimo::cell::CostTexts costs;
+    for (int pass = 0; pass < 2; ++pass)
+        for (const QVariant& amount : amounts)
+            EXPECT_EQ(typed(costs(amount)), typed(frimo::cell::costText(amount)))
+                << typed(amount).toStdString() << ", pass " << pass;
+    EXPECT_THROW(costs(QStringLiteral("teuer")), RecordSetError);
+}
+
+TYPED_TEST(CircuitSet, AnotherSpeedsValueThatCannotBeStoredIsRefused) {
+    TypeParam set;
+    set.Items().addNew();
+    set.addItem(unit());
+    CircuitItem second = unit();
+    second.Lwa = 40000.0;
+    EXPECT_THROW(set.addSpeedItem(second), RecordSetError);
+    second = unit();
+    second.Drehzahl = "schnell";
+    EXPECT_THROW(set.addSpeedItem(second), RecordSetError);
+}
+
 TYPED_TEST(CircuitSet, ValuesThatCannotBeStoredAreRefused) {
     using LksItem = CircuitItem;
     const struct {
