@@ -13,6 +13,8 @@
 #include "selection/lkr/Cls_ViewAdapter.h"
 #include "selection/lkr/LkrComponents.h"
 
+#include "SpeedRowCheck.h"
+
 #include <QSqlDatabase>
 
 #include <gtest/gtest.h>
@@ -300,25 +302,9 @@ TEST(CLS_LKDSet, TheNextFanSpeedRowIsTheRowAddItemMakes) {
         first.Proko_LAGER = "7" + dec + "5";
         LkdItem second = first;
         c.speed(second);
-
         CLS_LKDSet copied;
-        copied.Items().addNew();
-        frimo::cell::CostTexts costs;
-        copied.addItem(first, costs);
-        copied.addSpeedItem(second);
         CLS_LKDSet built;
-        built.Items().addNew();
-        built.addItem(first);
-        built.addItem(second);
-
-        ASSERT_EQ(copied.Items().rows().size(), built.Items().rows().size()) << c.name;
-        for (int row = 0; row < 3; ++row)
-            for (int f = 0; f < CLS_LKDSet::kFieldCount; ++f) {
-                const QVariant got = copied.Items().rowValue(row, f);
-                const QVariant expected = built.Items().rowValue(row, f);
-                EXPECT_EQ(got.typeId(), expected.typeId()) << c.name << ", row " << row << ", field " << f;
-                EXPECT_EQ(got, expected) << c.name << ", row " << row << ", field " << f;
-            }
+        expectSpeedRowAsAddItemMakesIt(copied, built, first, second, QString::fromLatin1(c.name));
     }
     CLS_LKDSet set;
     set.Items().addNew();

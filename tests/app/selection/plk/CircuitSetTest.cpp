@@ -6,6 +6,8 @@
 #include "selection/lks/CLS_LKSSet.h"
 #include "selection/plk/CLS_PlkSet.h"
 
+#include "SpeedRowCheck.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -212,22 +214,9 @@ TYPED_TEST(CircuitSet, TheNextFanSpeedRowIsTheRowAddItemMakes) {
         c.unitValues(first);
         CircuitItem second = first;
         c.speed(second);
-
         TypeParam copied;
-        copied.Items().addNew();
-        frimo::cell::CostTexts costs;
-        copied.addItem(first, costs);
-        copied.addSpeedItem(second);
         TypeParam built;
-        built.Items().addNew();
-        built.addItem(first);
-        built.addItem(second);
-
-        ASSERT_EQ(copied.Items().rows().size(), built.Items().rows().size()) << c.name;
-        for (int row = 0; row < 3; ++row)
-            for (int f = 0; f < F::kFieldCount; ++f)
-                EXPECT_EQ(typed(copied.Items().rowValue(row, f)), typed(built.Items().rowValue(row, f)))
-                    << c.name << ", row " << row << ", " << copied.schema()[f].name;
+        expectSpeedRowAsAddItemMakesIt(copied, built, first, second, QString::fromLatin1(c.name));
         EXPECT_NE(copied.Items().rowValue(1, F::Drehzahl), copied.Items().rowValue(0, F::Drehzahl))
             << "the first speed's row keeps its own values";
     }
