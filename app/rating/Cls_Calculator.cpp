@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QWidget>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -64,6 +65,8 @@ bool typeIsEmpty(const QVariant& typ) {
 /// it writes in `o`, with everything else it leaves.
 void rateRow(RatingPass& p, const Cls_Calculator::RowStep& step, RowOutcome& o) {
     o.values = &p.items.rows()[static_cast<std::size_t>(o.row)].values;
+    // Rows of a line write about as many values each: room for them at once, not by doubling.
+    o.writes.reserve(p.writesHint);
     p.row = &o;
     p.removed = false;
     try {
@@ -72,6 +75,7 @@ void rateRow(RatingPass& p, const Cls_Calculator::RowStep& step, RowOutcome& o) 
         o.error = std::current_exception();
     }
     o.removed = p.removed;
+    p.writesHint = std::max(p.writesHint, o.writes.size());
     p.row = nullptr;
 }
 } // namespace

@@ -100,6 +100,8 @@ struct RatingPass {
     // The row being rated ------------------------------------------------------------------------
     RowOutcome* row = nullptr;
     bool removed = false;
+    /// The most values one row of this pass wrote so far (room reserved for the next row).
+    std::size_t writesHint = 0;
     /// Ordinal of the row among the rated rows (from 1).
     int ordinal() const { return row->ordinal; }
 
