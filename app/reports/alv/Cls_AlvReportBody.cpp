@@ -226,49 +226,8 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
 
     // 8. Fan and motor.
     const bool diameter = !frimo::report::absent(d.i_FLDurchm) && d.i_FLDurchm.toDouble() != 0;
-    const std::pair<const char*, QString> fan[] = {
-        {"Ventilator", h.text(1331) + QStringLiteral(": ")},
-        {"Anz", QString::number(d.i_AnzVent) + h.text(3058) + QStringLiteral(": ")},
-        {"WSpan", d.s_Spannung + d.s_Schutzart},
-        {"BetrDaten", h.text(3029)},
-        {"MSchildDaten", h.text(3030)},
-        {"FDurchm", diameter ? label(3031) : label(1121)},
-        {"WFDurchm", diameter ? formatted(d.i_FLDurchm, lengthFormat, s) : d.s_Geblaese},
-        {"BetrArt", h.text(3032) + QStringLiteral(": ")},
-        {"WBetrArt1", d.s_Vent_DREH1},
-        {"WBetrArt2", d.s_Vent_DREH2},
-        {"MBetrArt", label(3032)},
-        {"MBetrArt1", d.s_Mo_DREH1},
-        {"MBetrArt2", d.s_Mo_DREH2},
-        {"TempBer", label(3033)},
-        {"TMin", QString::number(d.i_TEMP_MIN)},
-        {"TMax", h.text(3034) + QString::number(d.i_TEMP_MAX)},
-        {"BDrZa", label(3014)},
-        {"WBDrZa1", d.s_Vent_N_DREH1},
-        {"WBDrZa2", d.s_Vent_N_DREH2},
-        {"MDrZa", label(3014)},
-        {"MDrZa1", d.s_Mo_N_DREH1},
-        {"MDrZa2", d.s_Mo_N_DREH2},
-        {"Schallstg", label(3036)},
-        {"WSchallstg1", d.s_Lwa1},
-        {"WSchallstg2", d.s_Lwa2},
-        {"BLstg", label(3037)},
-        {"WBLstg1", d.s_Vent_P_DREH1},
-        {"WBLstg2", d.s_Vent_P_DREH2},
-        {"MLstg", label(3037)},
-        {"WMLstg1", d.s_Mo_P_DREH1},
-        {"WMLstg2", d.s_Mo_P_DREH2},
-        {"Lpa", h.text(3038) + QStringLiteral(" ") + QString::number(d.i_Lpa) + unit(" #3#: ")},
-        {"WLpa1", d.s_Lpa1},
-        {"WLpa2", d.s_Lpa2},
-        {"BStauf", label(3039)},
-        {"WBStauf1", d.s_Vent_I_DREH1},
-        {"WBStauf2", d.s_Vent_I_DREH2},
-        {"MStauf", label(3039)},
-        {"WMStauf1", d.s_Mo_I_DREH1},
-        {"WMStauf2", d.s_Mo_I_DREH2},
-    };
-    for (const auto& [field, text] : fan)
+    for (const auto& [field, text] : frimo::report::lvFanSheetTexts(
+             d, h, h.text(3038) + QStringLiteral(" ") + QString::number(d.i_Lpa) + unit(" #3#: ")))
         set(field, text);
     doc.setFieldChangeable(true);
 

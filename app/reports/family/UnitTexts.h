@@ -262,56 +262,94 @@ struct FanSheetValues {
     QString soundPower;    ///< speed 1
     QString soundPressure; ///< speed 1
 };
+
+/// The texts of the fan block that differ between the air coolers and the condensers and dry
+/// coolers.
+struct FanBlockTexts {
+    QString voltage;
+    QString diameterLabel, diameter;
+    QString modeLabel;
+    QString soundPower1, soundPower2;
+    QString soundPressureLabel, soundPressure1, soundPressure2;
+};
+
 /// The data sheet's fan and motor block, field by field in the order they are filled: labels,
 /// operating and name-plate values at both speeds, sound power and pressure.
+template <class Record>
+std::vector<std::pair<const char*, QString>> fanBlock(const Record& d, const Cls_LineReportHelper& h,
+                                                      const FanBlockTexts& own) {
+    return {
+        {"Ventilator", h.text(1331) + QStringLiteral(": ")},
+        {"Anz", QString::number(d.i_AnzVent) + h.text(3058) + QStringLiteral(": ")},
+        {"WSpan", own.voltage},
+        {"BetrDaten", h.text(3029)},
+        {"MSchildDaten", h.text(3030)},
+        {"FDurchm", own.diameterLabel},
+        {"WFDurchm", own.diameter},
+        {"BetrArt", own.modeLabel},
+        {"WBetrArt1", d.s_Vent_DREH1},
+        {"WBetrArt2", d.s_Vent_DREH2},
+        {"MBetrArt", h.label(3032)},
+        {"MBetrArt1", d.s_Mo_DREH1},
+        {"MBetrArt2", d.s_Mo_DREH2},
+        {"TempBer", h.label(3033)},
+        {"TMin", QString::number(d.i_TEMP_MIN)},
+        {"TMax", h.text(3034) + QString::number(d.i_TEMP_MAX)},
+        {"BDrZa", h.label(3014)},
+        {"WBDrZa1", d.s_Vent_N_DREH1},
+        {"WBDrZa2", d.s_Vent_N_DREH2},
+        {"MDrZa", h.label(3014)},
+        {"MDrZa1", d.s_Mo_N_DREH1},
+        {"MDrZa2", d.s_Mo_N_DREH2},
+        {"Schallstg", h.label(3036)},
+        {"WSchallstg1", own.soundPower1},
+        {"WSchallstg2", own.soundPower2},
+        {"BLstg", h.label(3037)},
+        {"WBLstg1", d.s_Vent_P_DREH1},
+        {"WBLstg2", d.s_Vent_P_DREH2},
+        {"MLstg", h.label(3037)},
+        {"WMLstg1", d.s_Mo_P_DREH1},
+        {"WMLstg2", d.s_Mo_P_DREH2},
+        {"Lpa", own.soundPressureLabel},
+        {"WLpa1", own.soundPressure1},
+        {"WLpa2", own.soundPressure2},
+        {"BStauf", h.label(3039)},
+        {"WBStauf1", d.s_Vent_I_DREH1},
+        {"WBStauf2", d.s_Vent_I_DREH2},
+        {"MStauf", h.label(3039)},
+        {"WMStauf1", d.s_Mo_I_DREH1},
+        {"WMStauf2", d.s_Mo_I_DREH2},
+    };
+}
+
+/// The air coolers' fan block: voltage and protection, the fan diameter, the sound values of
+/// speed 1 from the line's own fields.
 template <class Record>
 std::vector<std::pair<const char*, QString>> fanSheetTexts(const Record& d, const Cls_LineReportHelper& h,
                                                            const FanSheetValues& own) {
     const Cls_Controler& c = *h.AppControler;
-    auto label = [&h](int16_t id) { return h.text(id) + QStringLiteral(":"); };
-    return {
-        {"Ventilator", h.text(1331) + QStringLiteral(": ")},
-        {"Anz", QString::number(d.i_AnzVent) + h.text(3058) + QStringLiteral(": ")},
-        {"WSpan", d.s_Spannung + QStringLiteral("; ") + own.protection},
-        {"BetrDaten", h.text(3029)},
-        {"MSchildDaten", h.text(3030)},
-        {"FDurchm", label(3031)},
-        {"WFDurchm", formatted(d.i_FLDurchm, c.LoadUnitFormat(2), h.seps())},
-        {"BetrArt", label(3032)},
-        {"WBetrArt1", d.s_Vent_DREH1},
-        {"WBetrArt2", d.s_Vent_DREH2},
-        {"MBetrArt", label(3032)},
-        {"MBetrArt1", d.s_Mo_DREH1},
-        {"MBetrArt2", d.s_Mo_DREH2},
-        {"TempBer", label(3033)},
-        {"TMin", QString::number(d.i_TEMP_MIN)},
-        {"TMax", h.text(3034) + QString::number(d.i_TEMP_MAX)},
-        {"BDrZa", label(3014)},
-        {"WBDrZa1", d.s_Vent_N_DREH1},
-        {"WBDrZa2", d.s_Vent_N_DREH2},
-        {"MDrZa", label(3014)},
-        {"MDrZa1", d.s_Mo_N_DREH1},
-        {"MDrZa2", d.s_Mo_N_DREH2},
-        {"Schallstg", label(3036)},
-        {"WSchallstg1", own.soundPower},
-        {"WSchallstg2", d.s_Schallstg2},
-        {"BLstg", label(3037)},
-        {"WBLstg1", d.s_Vent_P_DREH1},
-        {"WBLstg2", d.s_Vent_P_DREH2},
-        {"MLstg", label(3037)},
-        {"WMLstg1", d.s_Mo_P_DREH1},
-        {"WMLstg2", d.s_Mo_P_DREH2},
-        {"Lpa", h.text(3038) + QStringLiteral(" ") + QString::number(d.i_Lpa) + QStringLiteral(" ") +
-                    c.LoadUnit(QStringLiteral("#3#")) + QStringLiteral(": ")},
-        {"WLpa1", own.soundPressure},
-        {"WLpa2", d.s_Schalldruck2},
-        {"BStauf", label(3039)},
-        {"WBStauf1", d.s_Vent_I_DREH1},
-        {"WBStauf2", d.s_Vent_I_DREH2},
-        {"MStauf", label(3039)},
-        {"WMStauf1", d.s_Mo_I_DREH1},
-        {"WMStauf2", d.s_Mo_I_DREH2},
-    };
+    return fanBlock(d, h,
+                    {d.s_Spannung + QStringLiteral("; ") + own.protection, h.label(3031),
+                     formatted(d.i_FLDurchm, c.LoadUnitFormat(2), h.seps()), h.label(3032), own.soundPower,
+                     d.s_Schallstg2,
+                     h.text(3038) + QStringLiteral(" ") + QString::number(d.i_Lpa) + QStringLiteral(" ") +
+                         c.LoadUnit(QStringLiteral("#3#")) + QStringLiteral(": "),
+                     own.soundPressure, d.s_Schalldruck2});
+}
+
+/// The fan block of the condensers and dry coolers: a fan without a blade diameter shows its
+/// blower text; the sound values of both speeds are the record's. The caption of the sound
+/// pressure is the line's own.
+template <class Record>
+std::vector<std::pair<const char*, QString>> lvFanSheetTexts(const Record& d, const Cls_LineReportHelper& h,
+                                                             const QString& soundPressureLabel) {
+    const bool diameter = !absent(d.i_FLDurchm) && d.i_FLDurchm.toDouble() != 0;
+    const Cls_Controler& c = *h.AppControler;
+    return fanBlock(d, h,
+                    {d.s_Spannung + d.s_Schutzart, diameter ? h.label(3031) : h.label(1121),
+                     diameter ? formatted(d.i_FLDurchm, c.LoadUnitFormat(2), h.seps()) : d.s_Geblaese,
+                     h.text(3032) + QStringLiteral(": "), d.s_Lwa1, d.s_Lwa2, soundPressureLabel, d.s_Lpa1,
+                     d.s_Lpa2});
 }
 
 /// The dimension query's text (keyed on the dimension article number).

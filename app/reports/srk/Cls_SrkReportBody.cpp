@@ -143,46 +143,9 @@ void Cls_SrkReport::GenerateCommonBody() {
     h.Schallber(d, c.UserData(), window != nullptr ? window->i_AuswahlId : D::I_SAuswahl);
     doc.setFieldChangeable(true);
     const bool diameter = !frimo::report::absent(d.i_FLDurchm) && d.i_FLDurchm.toDouble() != 0;
-    fill({{"Ventilator", T(1331) + QStringLiteral(": ")},
-          {"Anz", QString::number(d.i_AnzVent) + T(3058) + QStringLiteral(": ")},
-          {"WSpan", d.s_Spannung + d.s_Schutzart},
-          {"BetrDaten", T(3029)},
-          {"MSchildDaten", T(3030)},
-          {"FDurchm", diameter ? L(3031) : L(1121)},
-          {"WFDurchm", diameter ? formatted(d.i_FLDurchm, c.LoadUnitFormat(2), s) : d.s_Geblaese},
-          {"BetrArt", T(3032) + QStringLiteral(": ")},
-          {"WBetrArt1", d.s_Vent_DREH1},
-          {"WBetrArt2", d.s_Vent_DREH2},
-          {"MBetrArt", L(3032)},
-          {"MBetrArt1", d.s_Mo_DREH1},
-          {"MBetrArt2", d.s_Mo_DREH2},
-          {"TempBer", L(3033)},
-          {"TMin", QString::number(d.i_TEMP_MIN)},
-          {"TMax", T(3034) + QString::number(d.i_TEMP_MAX)},
-          {"BDrZa", L(3014)},
-          {"WBDrZa1", d.s_Vent_N_DREH1},
-          {"WBDrZa2", d.s_Vent_N_DREH2},
-          {"MDrZa", L(3014)},
-          {"MDrZa1", d.s_Mo_N_DREH1},
-          {"MDrZa2", d.s_Mo_N_DREH2},
-          {"Schallstg", L(3036)},
-          {"WSchallstg1", d.s_Lwa1},
-          {"WSchallstg2", d.s_Lwa2},
-          {"BLstg", L(3037)},
-          {"WBLstg1", d.s_Vent_P_DREH1},
-          {"WBLstg2", d.s_Vent_P_DREH2},
-          {"MLstg", L(3037)},
-          {"WMLstg1", d.s_Mo_P_DREH1},
-          {"WMLstg2", d.s_Mo_P_DREH2},
-          {"Lpa", T(3038) + QString::number(d.i_Lpa) + c.LoadUnit(QStringLiteral(" #3#: "))},
-          {"WLpa1", d.s_Lpa1},
-          {"WLpa2", d.s_Lpa2},
-          {"BStauf", L(3039)},
-          {"WBStauf1", d.s_Vent_I_DREH1},
-          {"WBStauf2", d.s_Vent_I_DREH2},
-          {"MStauf", L(3039)},
-          {"WMStauf1", d.s_Mo_I_DREH1},
-          {"WMStauf2", d.s_Mo_I_DREH2}});
+    for (const auto& [field, text] :
+         frimo::report::lvFanSheetTexts(d, h, T(3038) + QString::number(d.i_Lpa) + c.LoadUnit(QStringLiteral(" #3#: "))))
+        h.SetField(QLatin1String(field), text);
     doc.setFieldChangeable(false);
     doc.setFieldChangeable(true);
     fill({{"M2_mm", diameter ? unitLabel(2) : QStringLiteral(" ")},
