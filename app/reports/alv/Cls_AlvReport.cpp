@@ -130,24 +130,9 @@ void Cls_AlvReport::GenerateAngebotHeader(int16_t countvar) {
 }
 
 void Cls_AlvReport::GenerateGeraeteFooter(const Supplements& rows) {
-    Cls_AlvReportHelper& h = alvHelper();
-    ReportDocument& doc = h.document();
-    h.SetField(QStringLiteral("Ausfuehrungshinweise"), m_data->s_Hinweise);
-    h.SetField(QStringLiteral("WertBemerkungen"), m_envt->WertBemerkung);
-    h.SetField(QStringLiteral("Leer9"), QStringLiteral(" "));
-    h.SetField(QStringLiteral("NewHead"), m_data->s_VarZubehoer);
-    // The table of variants and accessories goes where the placeholder stands.
-    h.SetField(QStringLiteral("Leer10"), QStringLiteral(" "));
-    doc.setFieldChangeable(true);
-    doc.setBold(false);
-    doc.setFontSize(8);
-    doc.setSelectedText(kCrLf);
-    if (rows.countvar < 1) {
-        doc.setSelectedText(kCrLf);
-        doc.setFieldChangeable(false);
-        return;
-    }
-    sheetSupplementTable(rows, 21);
+    sheetFoot(rows, {m_data->s_Hinweise, m_envt->WertBemerkung, m_data->s_VarZubehoer,
+                     {QStringLiteral("Leer9"), QStringLiteral(" ")}, {QStringLiteral("Leer10"), QStringLiteral(" ")},
+                     8, 21});
 }
 
 void Cls_AlvReport::GenerateAngebotFooter(Supplements& rows) {

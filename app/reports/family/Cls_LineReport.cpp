@@ -368,6 +368,28 @@ void Cls_LineReport::sheetSupplementTable(const Supplements& rows, int tableId) 
     }
 }
 
+void Cls_LineReport::sheetFoot(const Supplements& rows, const SheetFoot& foot) {
+    Cls_LineReportHelper& h = *m_helper;
+    ReportDocument& doc = h.document();
+    const QString crlf = QStringLiteral("\r\n");
+    h.SetField(QStringLiteral("Ausfuehrungshinweise"), foot.hints);
+    h.SetField(QStringLiteral("WertBemerkungen"), foot.remarks);
+    h.SetField(foot.spacer.first, foot.spacer.second);
+    h.SetField(QStringLiteral("NewHead"), foot.heading);
+    // The table of variants and accessories goes where the placeholder stands.
+    h.SetField(foot.placeholder.first, foot.placeholder.second);
+    doc.setFieldChangeable(true);
+    doc.setBold(false);
+    doc.setFontSize(foot.fontSize);
+    doc.setSelectedText(crlf);
+    if (rows.countvar < 1) {
+        doc.setSelectedText(crlf);
+        doc.setFieldChangeable(false);
+        return;
+    }
+    sheetSupplementTable(rows, foot.tableId);
+}
+
 QString Cls_LineReport::seitenAngabe(int16_t countvar) const {
     return QStringLiteral(" ") + m_helper->text(countvar > 1 ? 2159 : 2158);
 }

@@ -141,6 +141,16 @@ protected:
     /// The data sheet's table of variants and accessories (theme, designation, variant text)
     /// at the input position, after a line break; the air coolers' table is 11.
     void sheetSupplementTable(const Supplements& rows, int tableId = 11);
+    /// The data sheet's foot: notes and remarks, a spacer (field, text), the heading of the
+    /// variants and accessories and their table where the placeholder (field, text) stands, or
+    /// an empty line when there are none.
+    struct SheetFoot {
+        QString hints, remarks, heading;
+        std::pair<QString, QString> spacer, placeholder;
+        int fontSize = 8;
+        int tableId = 11;
+    };
+    void sheetFoot(const Supplements& rows, const SheetFoot& foot);
     /// What a line builds of its document.
     struct DocumentParts {
         std::function<void()> header; ///< loads the template

@@ -119,24 +119,8 @@ void Cls_PLKReport::GenerateAngebotHeader(int16_t countvar) {
 }
 
 void Cls_PLKReport::GenerateGeraeteFooter(const Supplements& rows) {
-    Cls_PLKReportHelper& h = plkHelper();
-    ReportDocument& doc = h.document();
-    h.SetField(QStringLiteral("Ausfuehrungshinweise"), m_data->s_Hinweise);
-    h.SetField(QStringLiteral("Leer10"), QString());
-    h.SetField(QStringLiteral("WertBemerkungen"), m_envt->WertBemerkung);
-    h.SetField(QStringLiteral("NewHead"), m_data->s_VarZubehoer);
-    // The table of variants and accessories goes where the placeholder stands.
-    h.SetField(QStringLiteral("Leer9"), QStringLiteral(" "));
-    doc.setFieldChangeable(true);
-    doc.setBold(false);
-    doc.setFontSize(8);
-    doc.setSelectedText(kCrLf);
-    if (rows.countvar < 1) {
-        doc.setSelectedText(kCrLf);
-        doc.setFieldChangeable(false);
-        return;
-    }
-    sheetSupplementTable(rows);
+    sheetFoot(rows, {m_data->s_Hinweise, m_envt->WertBemerkung, m_data->s_VarZubehoer,
+                     {QStringLiteral("Leer10"), QString()}, {QStringLiteral("Leer9"), QStringLiteral(" ")}});
 }
 
 void Cls_PLKReport::GenerateAngebotFooter(Supplements& rows) {

@@ -130,25 +130,9 @@ void Cls_SrkReport::GenerateAngebotHeader(int16_t countvar) {
 }
 
 void Cls_SrkReport::GenerateGeraeteFooter(const Supplements& rows) {
-    Cls_SrkReportHelper& h = srkHelper();
-    ReportDocument& doc = h.document();
-    h.FormatData(*m_data);
-    h.SetField(QStringLiteral("Ausfuehrungshinweise"), m_data->s_Hinweise);
-    h.SetField(QStringLiteral("WertBemerkungen"), m_envt->WertBemerkung);
-    h.SetField(QStringLiteral("Leer9"), QString());
-    h.SetField(QStringLiteral("NewHead"), m_data->s_VarZubehoer);
-    // The table of variants and accessories goes where the last spacer stands.
-    h.SetField(QStringLiteral("Leer10"), QString());
-    doc.setFieldChangeable(true);
-    doc.setBold(false);
-    doc.setFontSize(9);
-    doc.setSelectedText(kCrLf);
-    if (rows.countvar < 1) {
-        doc.setSelectedText(kCrLf);
-        doc.setFieldChangeable(false);
-        return;
-    }
-    sheetSupplementTable(rows, 18633);
+    srkHelper().FormatData(*m_data);
+    sheetFoot(rows, {m_data->s_Hinweise, m_envt->WertBemerkung, m_data->s_VarZubehoer,
+                     {QStringLiteral("Leer9"), QString()}, {QStringLiteral("Leer10"), QString()}, 9, 18633});
 }
 
 void Cls_SrkReport::GenerateAngebotFooter(Supplements& rows) {
