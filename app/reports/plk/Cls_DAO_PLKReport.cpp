@@ -29,11 +29,7 @@ long roundEven(double value) {
 } // namespace
 
 QString Cls_DAO_PLKReport::text(const QVariant& value) const {
-    if (absent(value)) return {};
-    const frimo::Separators seps = AppControler->GetEnvt().separators();
-    if (value.typeId() != QMetaType::QString)
-        if (const auto number = frimo::report::numberOf(value, seps)) return frimo::report::plain(*number, seps);
-    return value.toString();
+    return frimo::report::plainText(value, AppControler->GetEnvt().separators());
 }
 
 QString Cls_DAO_PLKReport::required(const RecordSet& rst, const char* column) const {
