@@ -6,6 +6,7 @@
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Envirement.h"
 #include "selection/BlockHost.h"
+#include "selection/common/BrineList.h"
 #include "selection/common/SelectionFrame.h"
 #include "selection/common/StripFields.h"
 
@@ -103,6 +104,20 @@ void LineStrip::refuse(bool& ok, const QString& message, QWidget* focus, bool se
     else if (focus != nullptr)
         focus->setFocus(Qt::OtherFocusReason);
     ok = false;
+}
+
+std::optional<int> LineStrip::checkedBrine(bool& ok, const BrineList& brines, QComboBox* list, QLineEdit* konz) {
+    const std::optional<int> pos = brines.chosen(*list);
+    if (!pos) {
+        refuse(ok, text(I_MsgKeineSole), list);
+        return std::nullopt;
+    }
+    if (const QString message = brines.konzMessage(*pos, number(konz), text(I_MsgKonzBereich), list->currentText());
+        !message.isEmpty()) {
+        refuse(ok, message, konz);
+        return std::nullopt;
+    }
+    return pos;
 }
 
 QLabel* LineStrip::label(const QString& name) const {

@@ -20,6 +20,7 @@
 #include <optional>
 #include <span>
 
+class BrineList;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -35,6 +36,11 @@ public:
         bool bold;
         bool centred = true;
     };
+
+    /// Text ids of the brine strips' messages: the concentration is outside the brine's limits;
+    /// no brine of the list chosen (a typed text).
+    static constexpr int16_t I_MsgKonzBereich = 2007;
+    static constexpr int16_t I_MsgKeineSole = 3810;
 
     ~LineStrip() override;
 
@@ -67,6 +73,10 @@ protected:
     /// A check before the search fails: the pointer released, `message` shown, `focus` (a field,
     /// the list or none) focused, `ok` false.
     void refuse(bool& ok, const QString& message, QWidget* focus, bool selectAll = false);
+    /// The list position of the brine chosen in `list` with the concentration in `konz` within
+    /// its limits; none, the search refused, when no brine is chosen or the concentration is
+    /// outside them.
+    std::optional<int> checkedBrine(bool& ok, const BrineList& brines, QComboBox* list, QLineEdit* konz);
     /// A centred number field of the input row (top 480, 315 twips high) with the strip's
     /// event filter.
     QLineEdit* addField(const char* name, int left, int width, const QString& text);

@@ -307,18 +307,9 @@ void MachineParamLKS::CheckParameterValues(bool& b_Ok) {
     };
 
     // A typed text that names no brine cannot be rated: the search is refused.
-    const std::optional<int> pos = chosenPosition();
-    if (!pos) {
-        fail(text(I_MsgKeineSole), m_combo);
-        return;
-    }
+    const std::optional<int> pos = checkedBrine(b_Ok, m_brines, m_combo, m_tfKonz);
+    if (!pos) return;
     const bool noRange = m_brines.withoutRange(*pos);
-    if (const QString message =
-            m_brines.konzMessage(*pos, number(m_tfKonz), text(I_MsgKonzBereich), m_combo->currentText());
-        !message.isEmpty()) {
-        fail(message, m_tfKonz);
-        return;
-    }
 
     const auto hideGrid = [this] {
         if (host != nullptr && host->DataGrid1() != nullptr) host->DataGrid1()->setVisible(false);

@@ -34,7 +34,6 @@ public:
     /// Brine id and list position written when no entry of the list is chosen.
     static constexpr int16_t I_SoleOhneAuswahl = 10010;
     /// Text ids of the checks' messages.
-    static constexpr int16_t I_MsgKonzBereich = 2007;
     static constexpr int16_t I_MsgQoBereich = 1946;
     static constexpr int16_t I_MsgFehler = 1991;
     static constexpr int16_t I_MsgTs2UeberTs1 = 2008;
@@ -42,8 +41,6 @@ public:
     static constexpr int16_t I_MsgTl1UeberTs1Plus2 = 1614;
     static constexpr int16_t I_MsgErstarrung = 2012;
     static constexpr int16_t I_MsgSieden = 2013;
-    /// No brine of the list chosen (a typed text): the search is refused.
-    static constexpr int16_t I_MsgKeineSole = 3810;
     /// The brine flow of the flow mode is not above 0.
     static constexpr int16_t I_MsgVsBereich = 3811;
     /// The rating library cannot rate the brine (library or its brine data missing).

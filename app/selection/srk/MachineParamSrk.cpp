@@ -341,19 +341,10 @@ void MachineParamSrk::CheckParameterValues(bool& b_Ok) {
     };
 
     // A typed text that names no brine would be rated as the first brine of the catalogue.
-    const std::optional<int> pos = chosenPosition();
-    if (!pos) {
-        fail(text(I_MsgKeineSole), m_combo);
-        return;
-    }
     // A limit the catalogue does not give bounds nothing.
+    const std::optional<int> pos = checkedBrine(b_Ok, m_brines, m_combo, m_tfKonz);
+    if (!pos) return;
     const bool noRange = m_brines.withoutRange(*pos);
-    if (const QString message =
-            m_brines.konzMessage(*pos, number(m_tfKonz), text(I_MsgKonzBereich), m_combo->currentText());
-        !message.isEmpty()) {
-        fail(message, m_tfKonz);
-        return;
-    }
 
     // The shared field is checked in the unit of the quantity it holds.
     const int16_t unit = qoVsUnit();

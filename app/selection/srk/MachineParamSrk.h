@@ -31,7 +31,6 @@ public:
     /// The dialog id of the strip's stored values.
     static const QString S_DialogId;
     /// Text ids of the checks' messages.
-    static constexpr int16_t I_MsgKonzBereich = 2007;
     static constexpr int16_t I_MsgQoBereich = 1946;
     static constexpr int16_t I_MsgTs2UeberTs1 = 2043;
     static constexpr int16_t I_MsgTl1UeberTs2 = 2042;
@@ -39,8 +38,6 @@ public:
     static constexpr int16_t I_MsgSieden = 2013;
     static constexpr int16_t I_MsgAusserhalb = 3322;
     static constexpr int16_t I_MsgBis = 3323;
-    /// No brine of the list chosen (a typed text): the search is refused.
-    static constexpr int16_t I_MsgKeineSole = 3810;
     /// The rating library cannot bind its brine data.
     static constexpr int16_t I_MsgBibliothek = 3812;
     /// The brine flow lies outside its range.
