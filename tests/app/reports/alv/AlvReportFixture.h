@@ -9,6 +9,7 @@
 #include "ReportDocument.h"
 
 #include "core/Cls_Configurator.h"
+#include "ReportController.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
 #include "core/ReportWindow.h"
@@ -52,26 +53,7 @@ protected:
 
     void open(int16_t language) {
         if (controller) close();
-        controller = std::make_unique<Cls_Controler>();
-        controller->i_spracheflag = language;
-        ASSERT_TRUE(controller->init());
-        controller->i_spracheflag = language;
-        controller->s_SepDec = QStringLiteral(",");
-        controller->s_SepThou = QStringLiteral(".");
-        Cls_Controler& c = *controller;
-        auto* model = dynamic_cast<GridColumnModel*>(c.getViewAdapt(D::I_VFL));
-        ASSERT_NE(model, nullptr);
-        RecordSet german;
-        c.GetControlTabelItems(D::I_Sp_D, german, c.i_ErrorId, D::I_VFL);
-        model->rst_LkBezDt = german.clone();
-        RecordSet items;
-        c.GetControlTabelItems(language, items, c.i_ErrorId, D::I_VFL);
-        model->setRstControlItems(items);
-        Cls_Envirement& e = c.Envirement();
-        e.setWaehrung(QStringLiteral("EUR"));
-        e.setRabattFaktor(QStringLiteral("1"));
-        e.setSteuer(QStringLiteral("MwSt."));
-        e.setSteuerFaktor(QString());
+        startReportController(controller, language, D::I_VFL);
         set = std::make_shared<CLS_AlvSet>();
     }
 

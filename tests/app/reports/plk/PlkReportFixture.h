@@ -15,6 +15,7 @@
 
 #include "Cls_LineReportHelper.h"
 #include "core/Cls_Configurator.h"
+#include "ReportController.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
 #include "core/ReportWindow.h"
@@ -65,28 +66,9 @@ protected:
 
     void open(int16_t language) {
         if (controller) close();
-        controller = std::make_unique<Cls_Controler>();
-        controller->i_spracheflag = language;
-        ASSERT_TRUE(controller->init());
-        controller->i_spracheflag = language;
-        controller->s_SepDec = QStringLiteral(",");
-        controller->s_SepThou = QStringLiteral(".");
-        // The designations the window loads: German ones for the fan modes, the language's for the grid.
-        Cls_Controler& c = *controller;
-        auto* model = dynamic_cast<GridColumnModel*>(c.getViewAdapt(D::I_LKP));
-        ASSERT_NE(model, nullptr);
-        RecordSet german;
-        c.GetControlTabelItems(D::I_Sp_D, german, c.i_ErrorId, D::I_LKP);
-        model->rst_LkBezDt = german.clone();
-        RecordSet items;
-        c.GetControlTabelItems(language, items, c.i_ErrorId, D::I_LKP);
-        model->setRstControlItems(items);
-        // Offers in euro, no discount, no tax percentage unless a test says otherwise.
-        Cls_Envirement& e = c.Envirement();
-        e.setWaehrung(QStringLiteral("EUR"));
-        e.setRabattFaktor(QStringLiteral("1"));
-        e.setSteuer(QStringLiteral("MwSt."));
-        e.setSteuerFaktor(QString());
+        startReportController(controller, language, D::I_LKP);
+        if (HasFatalFailure()) return;
+        Cls_Envirement& e = controller->Envirement();
         e.WertAn = QStringLiteral("Kälte Nord GmbH");
         e.WertVon = QStringLiteral("M. Berger");
         e.WertAngebotsNr = QStringLiteral("A-2041");
