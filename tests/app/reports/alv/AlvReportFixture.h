@@ -4,12 +4,12 @@
 // them) and the record, data access and helper of the condenser documents.
 
 #include "MessageBoxRecorder.h"
+#include "ReportController.h"
 
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
 
 #include "core/Cls_Configurator.h"
-#include "ReportController.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
 #include "core/ReportWindow.h"

@@ -6,6 +6,7 @@
 
 #include "DocumentDump.h"
 #include "MessageBoxRecorder.h"
+#include "ReportController.h"
 #include "RatingTestSupport.h"
 #include "selection/plk/PlkQueryCases.h"
 #include "StandInVariants.h"
@@ -15,7 +16,6 @@
 
 #include "Cls_LineReportHelper.h"
 #include "core/Cls_Configurator.h"
-#include "ReportController.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
 #include "core/ReportWindow.h"
