@@ -25,14 +25,10 @@ protected:
 };
 
 TEST_F(CondenserCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded) {
-    const QString parameters = dir.filePath("auftrag.txt");
-    {
-        QFile file(parameters);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("P_language=DE\r\nP_coolertype=liquefier\r\nP_devicetype=4\r\nP_refrigerant=R404A\r\n"
-                   "P_anzKreislauf=1\r\nP_airinlet=25\r\nP_condtemp=40\r\nP_hotgas=70\r\nP_condcapacity=60\r\n"
-                   "P_sounddist=10\r\nP_CQV=CQV\r\nP_CQH=CQH\r\n");
-    }
+    const QString parameters = writeParameters(
+        "P_language=DE\r\nP_coolertype=liquefier\r\nP_devicetype=4\r\nP_refrigerant=R404A\r\n"
+        "P_anzKreislauf=1\r\nP_airinlet=25\r\nP_condtemp=40\r\nP_hotgas=70\r\nP_condcapacity=60\r\n"
+        "P_sounddist=10\r\nP_CQV=CQV\r\nP_CQH=CQH\r\n");
     app = std::make_unique<Cls_AppObject>();
     Cls_Controler& c = app->getCtrlr();
     c.IsTaviAufrufer = true;
@@ -45,13 +41,7 @@ TEST_F(CondenserCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEn
     const auto open = FrmDatenblatt::openReportWindows();
     ASSERT_FALSE(open.empty()) << boxTexts().toStdString();
     FrmDatenblatt* form = open.back();
-    auto fake = std::make_unique<FakeDialogs>();
-    FakeDialogs* dialogs = fake.get();
-    form->setDialogs(std::move(fake));
-    EXPECT_TRUE(form->handBackButtonVisible());
-    const QString rtf = dir.filePath("angebot.rtf");
-    dialogs->saveAnswers.push_back(FileChoice{QStringLiteral("angebot.rtf"), rtf});
-    form->btnAnTaviUebergeben_Click();
+    const QString rtf = handBackOffer(*form);
 
     EXPECT_TRUE(QFileInfo(rtf).isFile());
     const QString answer = readAll(parameters);

@@ -140,13 +140,7 @@ TEST_F(BrineCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded)
     const auto open = FrmDatenblatt::openReportWindows();
     ASSERT_FALSE(open.empty()) << messages().join(" | ").toStdString();
     FrmDatenblatt* form = open.back();
-    auto fake = std::make_unique<FakeDialogs>();
-    FakeDialogs* dialogs = fake.get();
-    form->setDialogs(std::move(fake));
-    EXPECT_TRUE(form->handBackButtonVisible());
-    const QString rtf = dir.filePath("angebot.rtf");
-    dialogs->saveAnswers.push_back(FileChoice{QStringLiteral("angebot.rtf"), rtf});
-    form->btnAnTaviUebergeben_Click();
+    const QString rtf = handBackOffer(*form);
 
     EXPECT_TRUE(QFileInfo(rtf).isFile());
     const QString answer = readAll(parameters);

@@ -25,14 +25,10 @@ protected:
 };
 
 TEST_F(PumpCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded) {
-    const QString parameters = dir.filePath("auftrag.txt");
-    {
-        QFile file(parameters);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("P_language=DE\r\nP_coolertype=aircooler\r\nP_devicetype=1\r\nP_combo_refrigerant=R717\r\n"
-                   "P_airinlet=-25\r\nP_humidity=85\r\nP_evapor=-32\r\nP_pumprate=4\r\nP_qcapacity=20\r\n"
-                   "P_QXI=QXI\r\nP_WJ=WJ\r\nP_lamB=B\r\nP_lamK=K\r\nP_lamL=L\r\n");
-    }
+    const QString parameters = writeParameters(
+        "P_language=DE\r\nP_coolertype=aircooler\r\nP_devicetype=1\r\nP_combo_refrigerant=R717\r\n"
+        "P_airinlet=-25\r\nP_humidity=85\r\nP_evapor=-32\r\nP_pumprate=4\r\nP_qcapacity=20\r\n"
+        "P_QXI=QXI\r\nP_WJ=WJ\r\nP_lamB=B\r\nP_lamK=K\r\nP_lamL=L\r\n");
     app = std::make_unique<Cls_AppObject>();
     Cls_Controler& c = app->getCtrlr();
     c.IsTaviAufrufer = true;
@@ -45,13 +41,7 @@ TEST_F(PumpCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded) 
     const auto open = FrmDatenblatt::openReportWindows();
     ASSERT_FALSE(open.empty()) << messages().toStdString();
     FrmDatenblatt* form = open.back();
-    auto fake = std::make_unique<FakeDialogs>();
-    FakeDialogs* dialogs = fake.get();
-    form->setDialogs(std::move(fake));
-    EXPECT_TRUE(form->handBackButtonVisible());
-    const QString rtf = dir.filePath("angebot.rtf");
-    dialogs->saveAnswers.push_back(FileChoice{QStringLiteral("angebot.rtf"), rtf});
-    form->btnAnTaviUebergeben_Click();
+    const QString rtf = handBackOffer(*form);
 
     EXPECT_TRUE(QFileInfo(rtf).isFile());
     const QString answer = readAll(parameters);

@@ -17,14 +17,10 @@ namespace {
 class SrkCallerRun : public CallerRunFixture<SrkReport> {};
 
 TEST_F(SrkCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded) {
-    const QString parameters = dir.filePath("auftrag.txt");
-    {
-        QFile file(parameters);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("P_language=DE\r\nP_coolertype=aircooler\r\nP_devicetype=3\r\nP_combo_brine=Ethylenglykol/Wasser\r\n"
-                   "P_conc=34\r\nP_airinlet=30\r\nP_brineinlet=45\r\nP_brineoutlet=40\r\nP_qcapacity=60\r\n"
-                   "P_modLpaLwa=0\r\nP_lwa=70\r\nP_sounddist=10\r\nP_GQV=GQV\r\n");
-    }
+    const QString parameters = writeParameters(
+        "P_language=DE\r\nP_coolertype=aircooler\r\nP_devicetype=3\r\nP_combo_brine=Ethylenglykol/Wasser\r\n"
+        "P_conc=34\r\nP_airinlet=30\r\nP_brineinlet=45\r\nP_brineoutlet=40\r\nP_qcapacity=60\r\n"
+        "P_modLpaLwa=0\r\nP_lwa=70\r\nP_sounddist=10\r\nP_GQV=GQV\r\n");
     app = std::make_unique<Cls_AppObject>();
     Cls_Controler& c = app->getCtrlr();
     c.IsTaviAufrufer = true;
@@ -41,13 +37,7 @@ TEST_F(SrkCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded) {
     const auto open = FrmDatenblatt::openReportWindows();
     ASSERT_FALSE(open.empty()) << messages().join(" | ").toStdString();
     FrmDatenblatt* form = open.back();
-    auto fake = std::make_unique<FakeDialogs>();
-    FakeDialogs* dialogs = fake.get();
-    form->setDialogs(std::move(fake));
-    EXPECT_TRUE(form->handBackButtonVisible());
-    const QString rtf = dir.filePath("angebot.rtf");
-    dialogs->saveAnswers.push_back(FileChoice{QStringLiteral("angebot.rtf"), rtf});
-    form->btnAnTaviUebergeben_Click();
+    const QString rtf = handBackOffer(*form);
 
     EXPECT_TRUE(QFileInfo(rtf).isFile());
     const QString answer = readAll(parameters);
