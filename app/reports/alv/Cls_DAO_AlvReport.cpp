@@ -144,11 +144,7 @@ Cls_AlvReportdata& Cls_DAO_AlvReport::GetReportdata(Cls_AlvReportdata& idata, co
     });
 
     // 7. Drawings.
-    RecordSet bilder = frimo::report::lvDrawings(d.s_GeraeteGrundABM);
-    eachRow(bilder, [&](RecordSet& r) {
-        d.s_Zeich_Seitenans = text(r.value(QStringLiteral("ZEICH_SEITENANS")));
-        d.s_Zeich_Vorderans = text(r.value(QStringLiteral("ZEICH_VORDERANS")));
-    });
+    frimo::report::readLvDrawings(d, [this](const QVariant& v) { return text(v); });
     return d;
 }
 

@@ -48,6 +48,15 @@ RecordSet lvFan(const QString& unitArtnr, const QString& fanArtnr, int16_t fanVa
 RecordSet lvDimensions(const QString& artnr);
 /// The side and front drawings of a condenser or dry cooler `artnr`.
 RecordSet lvDrawings(const QString& artnr);
+/// The drawings of the record's dimension article into its drawing fields, each value as
+/// `text` makes it.
+template <class Record, class Text> void readLvDrawings(Record& d, Text text) {
+    RecordSet pictures = lvDrawings(d.s_GeraeteGrundABM);
+    eachRow(pictures, [&](RecordSet& r) {
+        d.s_Zeich_Seitenans = text(r.value(QStringLiteral("ZEICH_SEITENANS")));
+        d.s_Zeich_Vorderans = text(r.value(QStringLiteral("ZEICH_VORDERANS")));
+    });
+}
 
 /// The value of a column of one row of `rst` by its row index; invalid when there is no such column.
 QVariant rowValue(const RecordSet& rst, int row, const char* column);

@@ -156,11 +156,7 @@ Cls_SrkReportdata& Cls_DAO_SrkReport::GetReportdata(Cls_SrkReportdata& idata, co
     });
 
     // Drawings.
-    RecordSet pictures = frimo::report::lvDrawings(d.s_GeraeteGrundABM);
-    eachRow(pictures, [&](RecordSet& r) {
-        d.s_Zeich_Seitenans = text(r.value(QStringLiteral("ZEICH_SEITENANS")));
-        d.s_Zeich_Vorderans = text(r.value(QStringLiteral("ZEICH_VORDERANS")));
-    });
+    frimo::report::readLvDrawings(d, [this](const QVariant& v) { return text(v); });
     return d;
 }
 
