@@ -3,6 +3,7 @@
 // ten and hundred times larger ones; the best of several runs, with the rating pass on one
 // thread and on every core, and the speed-up of the second over the first.
 #include "LinePrograms.h"
+#include "core/db/QueryParts.h"
 #include "rating/velgodx/VelgoDX.h"
 
 #include <QApplication>
@@ -23,8 +24,9 @@ struct Catalogue {
     const char* path;
     int runs;
 };
-constexpr Catalogue kCatalogues[] = {
-    {"demo", "/bin/Velgo.sqlite", 9}, {"x10", "/bench/Velgo_x10.sqlite", 7}, {"x100", "/bench/Velgo_x100.sqlite", 5}};
+constexpr Catalogue kCatalogues[] = {{"demo", "/bin/Velgo.sqlite", 9},
+                                     {"x10", "/bench/Velgo_x10.sqlite", 7},
+                                     {"x100", "/bench/Velgo_x100.sqlite", 5}};
 
 struct Timing {
     double ms = 0;
@@ -42,7 +44,10 @@ struct Line {
 };
 
 /// The best of `runs` searches with the pass on `threads` threads (0: every core).
-template <class Program> Timing time(Program& program, Cls_Calculator& engine, int threads, int runs, int& units) {
+template <class Program>
+Timing time(Program& program, Cls_Calculator& engine, int threads, int runs, int& units) {
+    // The query's parts and the pass alike.
+    frimo::setSearchThreads(threads);
     engine.setRatingThreads(threads);
     Timing best;
     best.ms = std::numeric_limits<double>::max();
@@ -62,9 +67,10 @@ template <class Program> void measure(const char* name, std::vector<Line>& table
     for (const Catalogue& catalogue : kCatalogues) {
         Line row{name, catalogue.name, {}, 0, {}, {}};
         Program program(catalogue.path);
-        auto* engine = program.error == nullptr
-                           ? dynamic_cast<Cls_Calculator*>(program.controller->AppConfigurator->AppCalculator.get())
-                           : nullptr;
+        auto* engine =
+            program.error == nullptr
+                ? dynamic_cast<Cls_Calculator*>(program.controller->AppConfigurator->AppCalculator.get())
+                : nullptr;
         if (program.error != nullptr || engine == nullptr) {
             row.error = program.error != nullptr ? program.error : "no rating engine";
             table.push_back(row);
@@ -78,19 +84,20 @@ template <class Program> void measure(const char* name, std::vector<Line>& table
 }
 
 void print(const std::vector<Line>& table) {
-    std::printf("\nWhole search through the window, best of several runs; rating pass on 1 thread and on %u cores\n",
-                std::thread::hardware_concurrency());
-    std::printf("%-11s %-6s %7s %8s %11s %11s %8s %12s %8s\n", "line", "cat.", "units", "rated", "1 thread ms",
-                "parallel ms", "threads", "rows rated/s", "speed-up");
+    std::printf(
+        "\nWhole search through the window, best of several runs; rating pass on 1 thread and on %u cores\n",
+        std::thread::hardware_concurrency());
+    std::printf("%-11s %-6s %7s %8s %11s %11s %8s %12s %8s\n", "line", "cat.", "units", "rated",
+                "1 thread ms", "parallel ms", "threads", "rows rated/s", "speed-up");
     for (const Line& r : table) {
         if (!r.error.empty()) {
             std::printf("%-11s %-6s %s\n", r.line.c_str(), r.catalogue.c_str(), r.error.c_str());
             continue;
         }
         const double rate = r.parallel.ms > 0 ? r.parallel.rated / (r.parallel.ms / 1000) : 0;
-        std::printf("%-11s %-6s %7d %8d %11.1f %11.1f %8d %12.0f %7.2fx\n", r.line.c_str(), r.catalogue.c_str(),
-                    r.units, r.parallel.rated, r.serial.ms, r.parallel.ms, r.parallel.threads, rate,
-                    r.parallel.ms > 0 ? r.serial.ms / r.parallel.ms : 0.0);
+        std::printf("%-11s %-6s %7d %8d %11.1f %11.1f %8d %12.0f %7.2fx\n", r.line.c_str(),
+                    r.catalogue.c_str(), r.units, r.parallel.rated, r.serial.ms, r.parallel.ms,
+                    r.parallel.threads, rate, r.parallel.ms > 0 ? r.serial.ms / r.parallel.ms : 0.0);
     }
     std::fflush(stdout);
 }

@@ -1,5 +1,7 @@
 #include "rating/Cls_Calculator.h"
 
+#include "core/db/QueryParts.h"
+
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "rating/RatingContext.h"
@@ -104,8 +106,8 @@ GroupLimits::GroupLimits(const RecordSet* group) {
     const int la = group->fieldIndex(QStringLiteral("La_Id"));
     const int tlMax = group->fieldIndex(QStringLiteral("Tl_Max"));
     const int tlMin = group->fieldIndex(QStringLiteral("Tl_Min"));
-    for (const auto& [index, name] : {std::pair{bez, "Bez_Id"}, std::pair{la, "La_Id"}, std::pair{tlMax, "Tl_Max"},
-                                      std::pair{tlMin, "Tl_Min"}})
+    for (const auto& [index, name] : {std::pair{bez, "Bez_Id"}, std::pair{la, "La_Id"},
+                                      std::pair{tlMax, "Tl_Max"}, std::pair{tlMin, "Tl_Min"}})
         if (index < 0) {
             // Raised at the first look-up, as the search through the set raises it.
             m_missingField = std::string("unknown field ") + name;
@@ -116,7 +118,8 @@ GroupLimits::GroupLimits(const RecordSet* group) {
         const QString key = group->rowValue(row, bez).toString().toUpper() + QLatin1Char('\n') +
                             group->rowValue(row, la).toString().toUpper();
         if (m_limits.contains(key)) continue;
-        m_limits.insert(key, Limits{number(group->rowValue(row, tlMax)), number(group->rowValue(row, tlMin))});
+        m_limits.insert(key,
+                        Limits{number(group->rowValue(row, tlMax)), number(group->rowValue(row, tlMin))});
     }
 }
 
@@ -261,8 +264,9 @@ int16_t RatingPass::soundPressure() {
     if (m_soundPressure == nullptr)
         m_soundPressure = calc.libraries().entry<rating::SoundPressureFn>(rating::kVelgoVE, "SoundPressure");
     int16_t lpa = 0;
-    m_soundPressure(int32(QStringLiteral("Width")), int32(QStringLiteral("Height")), int32(QStringLiteral("Depth")),
-                    static_cast<float>(soundDistance), int16(QStringLiteral("Lwa")), &lpa);
+    m_soundPressure(int32(QStringLiteral("Width")), int32(QStringLiteral("Height")),
+                    int32(QStringLiteral("Depth")), static_cast<float>(soundDistance),
+                    int16(QStringLiteral("Lwa")), &lpa);
     return lpa;
 }
 
@@ -326,7 +330,8 @@ public:
         QString current;
         int start = 0;
         for (int i = 0; i < count; ++i) {
-            const QString t = m_pass.items.rowValue(m_outcomes[static_cast<std::size_t>(i)].row, typ).toString();
+            const QString t =
+                m_pass.items.rowValue(m_outcomes[static_cast<std::size_t>(i)].row, typ).toString();
             if (i > 0 && t != current) {
                 closed.insert(current);
                 if (closed.contains(t)) m_orderBound = true;
@@ -395,7 +400,8 @@ private:
                     RowOutcome& o = m_outcomes[static_cast<std::size_t>(i)];
                     if (!o.untyped) {
                         // No box may open off the program's thread: warnings wait for the row's turn.
-                        std::vector<frimo::LibraryWarning>* previous = frimo::collectLibraryWarnings(&o.warnings);
+                        std::vector<frimo::LibraryWarning>* previous =
+                            frimo::collectLibraryWarnings(&o.warnings);
                         rateRow(p, step, o);
                         frimo::collectLibraryWarnings(previous);
                     }
@@ -511,8 +517,9 @@ void Cls_Calculator::runPass(Cls_ResultSet& set, const Line& line) {
         const QVariant v = pass.filter.getGeraeteDaten(k);
         double limit = 0;
         if (v.isValid() && !v.isNull())
-            limit = v.typeId() == QMetaType::QString ? frimo::parseLocaleNumber(v.toString(), pass.seps).value_or(0)
-                                                    : v.toDouble();
+            limit = v.typeId() == QMetaType::QString
+                        ? frimo::parseLocaleNumber(v.toString(), pass.seps).value_or(0)
+                        : v.toDouble();
         pass.deviceData[static_cast<std::size_t>(k)] = limit;
     }
     if (line.begin) line.begin(pass);
@@ -531,8 +538,7 @@ void Cls_Calculator::runPass(Cls_ResultSet& set, const Line& line) {
     // A row without a type (the placeholder of an empty query) is not rated; the walk goes on,
     // so no later row stays unrated.
     walk.plan(items.recordCount() - (set.hasTrailingEmptyRecord() ? 1 : 0));
-    const int threads =
-        m_threads == 0 ? std::max(1, static_cast<int>(std::thread::hardware_concurrency())) : m_threads;
+    const int threads = m_threads == 0 ? frimo::searchThreads() : m_threads;
     m_lastPass.threads = walk.run(threads);
     m_lastPass.rated = pass.rated;
     walk.deleteRemoved();

@@ -63,6 +63,12 @@ QString QueryText::displayText() const {
     return out;
 }
 
+QueryText::QueryText(const QString& text, const QVariantList& values) : m_text(text), m_values(values) {
+    if (text.count(QLatin1Char('?')) != values.size())
+        throw SqlError(QStringLiteral("a statement's placeholders and values differ in number [") + text +
+                       QLatin1Char(']'));
+}
+
 QSqlQuery QueryText::exec(const QSqlDatabase& db) const {
     QSqlQuery query(db);
     query.setForwardOnly(true);

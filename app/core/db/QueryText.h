@@ -25,6 +25,9 @@ class QueryText {
 public:
     QueryText() = default;
     explicit QueryText(const QString& text) : m_text(text) {}
+    /// A statement the program rewrote: its "?" placeholders take `values` in their order. Throws
+    /// SqlError when the numbers differ.
+    QueryText(const QString& text, const QVariantList& values);
 
     /// Fixed SQL text (keywords, identifiers from the code's tables, operators).
     QueryText& append(const QString& text);

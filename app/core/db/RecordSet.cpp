@@ -4,14 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
 bool isNumeric(const QVariant& v) {
     const int id = v.typeId();
-    return id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::Double || id == QMetaType::Bool ||
-           id == QMetaType::UInt || id == QMetaType::ULongLong || id == QMetaType::Float ||
-           id == QMetaType::Short;
+    return id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::Double ||
+           id == QMetaType::Bool || id == QMetaType::UInt || id == QMetaType::ULongLong ||
+           id == QMetaType::Float || id == QMetaType::Short;
 }
 
 int compareValues(const QVariant& a, const QVariant& b) {
@@ -36,7 +37,9 @@ void RecordSet::appendField(const QString& name, FieldType type) {
     m_table->fields.push_back(Field{name, type});
 }
 
-int RecordSet::fieldCount() const { return static_cast<int>(m_table->fields.size()); }
+int RecordSet::fieldCount() const {
+    return static_cast<int>(m_table->fields.size());
+}
 
 const RecordSet::Field& RecordSet::field(int index) const {
     if (index < 0 || index >= fieldCount()) throw RecordSetError("field index out of range");
@@ -58,7 +61,8 @@ int RecordSet::requireField(const QString& name) const {
 QVariant RecordSet::convert(const QVariant& value, FieldType type, const QString& fieldName) {
     if (!value.isValid() || value.isNull()) return {};
     const auto fail = [&]() -> QVariant {
-        throw RecordSetError(("value '" + value.toString() + "' does not fit field " + fieldName).toStdString());
+        throw RecordSetError(
+            ("value '" + value.toString() + "' does not fit field " + fieldName).toStdString());
     };
     switch (type) {
     case FieldType::Variant:
@@ -85,7 +89,8 @@ QVariant RecordSet::convert(const QVariant& value, FieldType type, const QString
         // Integer fields round halves to even, as every integer conversion of the program.
         const double lower = std::floor(d);
         const double diff = d - lower;
-        double r = diff > 0.5 ? lower + 1 : (diff < 0.5 ? lower : (std::fmod(lower, 2.0) == 0 ? lower : lower + 1));
+        double r =
+            diff > 0.5 ? lower + 1 : (diff < 0.5 ? lower : (std::fmod(lower, 2.0) == 0 ? lower : lower + 1));
         return QVariant(static_cast<qlonglong>(r));
     }
     case FieldType::Double: {
@@ -169,14 +174,18 @@ int RecordSet::recordCount() const {
     return static_cast<int>(m_view.size());
 }
 
-QVariant RecordSet::value(const QString& fieldName) const { return value(requireField(fieldName)); }
+QVariant RecordSet::value(const QString& fieldName) const {
+    return value(requireField(fieldName));
+}
 
 QVariant RecordSet::value(int index) const {
     if (index < 0 || index >= fieldCount()) throw RecordSetError("field index out of range");
     return currentRow().values[index];
 }
 
-void RecordSet::setValue(const QString& fieldName, const QVariant& v) { setValue(requireField(fieldName), v); }
+void RecordSet::setValue(const QString& fieldName, const QVariant& v) {
+    setValue(requireField(fieldName), v);
+}
 
 void RecordSet::setValue(int index, const QVariant& v) {
     if (index < 0 || index >= fieldCount()) throw RecordSetError("field index out of range");
@@ -218,7 +227,9 @@ bool RecordSet::isBlank(const QString& fieldName) const {
     return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
 }
 
-RecordSet::RowState RecordSet::rowState() const { return currentRow().state; }
+RecordSet::RowState RecordSet::rowState() const {
+    return currentRow().state;
+}
 
 // Navigation -----------------------------------------------------------------------------
 
@@ -324,8 +335,9 @@ void RecordSet::setFilter(const QString& filterText) {
             const QVariant v = set.rowValue(rowIndex, c.field);
             if (!v.isValid() || v.isNull()) return false;
             const int cmp = compareValues(v, c.operand);
-            const bool pass = (c.op == "=" && cmp == 0) || (c.op == "<>" && cmp != 0) || (c.op == "<" && cmp < 0) ||
-                              (c.op == ">" && cmp > 0) || (c.op == "<=" && cmp <= 0) || (c.op == ">=" && cmp >= 0);
+            const bool pass = (c.op == "=" && cmp == 0) || (c.op == "<>" && cmp != 0) ||
+                              (c.op == "<" && cmp < 0) || (c.op == ">" && cmp > 0) ||
+                              (c.op == "<=" && cmp <= 0) || (c.op == ">=" && cmp >= 0);
             if (!pass) return false;
         }
         return true;
@@ -361,7 +373,9 @@ RecordSet RecordSet::clone() const {
 
 // Direct access --------------------------------------------------------------------------
 
-const std::vector<RecordSet::Row>& RecordSet::rows() const { return m_table->rows; }
+const std::vector<RecordSet::Row>& RecordSet::rows() const {
+    return m_table->rows;
+}
 
 QVariant RecordSet::rowValue(int rowIndex, int fieldIndex) const {
     if (rowIndex < 0 || rowIndex >= static_cast<int>(m_table->rows.size()) || fieldIndex < 0 ||
@@ -438,9 +452,11 @@ void RecordSet::deleteRows(const std::vector<int>& rowIndexes) {
 
 void RecordSet::acceptChanges() {
     auto& rows = m_table->rows;
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Row& r) { return r.state == RowState::Deleted; }),
-               rows.end());
-    for (Row& r : rows) r.state = RowState::Unchanged;
+    rows.erase(
+        std::remove_if(rows.begin(), rows.end(), [](const Row& r) { return r.state == RowState::Deleted; }),
+        rows.end());
+    for (Row& r : rows)
+        r.state = RowState::Unchanged;
     ++m_table->version;
     rebuildView();
     m_position = 0;
@@ -453,6 +469,37 @@ void RecordSet::clearRows() {
     rebuildView();
     m_position = 0;
     m_currentDeleted = false;
+}
+
+void RecordSet::dropLastRows(int count) {
+    if (count <= 0) return;
+    std::vector<Row>& rows = m_table->rows;
+    rows.resize(rows.size() - std::min(rows.size(), static_cast<std::size_t>(count)));
+    ++m_table->version;
+    moveLast();
+}
+
+void RecordSet::appendRowsOf(RecordSet& other) {
+    if (other.m_table == m_table) throw RecordSetError("a set cannot take its own rows");
+    const QVector<Field>& mine = m_table->fields;
+    const QVector<Field>& theirs = other.m_table->fields;
+    bool same = mine.size() == theirs.size();
+    for (qsizetype i = 0; same && i < mine.size(); ++i)
+        same = mine[i].name == theirs[i].name && mine[i].type == theirs[i].type;
+    if (!same) throw RecordSetError("the rows of a set with other fields cannot be taken over");
+    std::vector<Row>& from = other.m_table->rows;
+    std::vector<Row>& to = m_table->rows;
+    if (to.empty()) {
+        to.swap(from);
+    } else {
+        to.reserve(to.size() + from.size());
+        std::move(from.begin(), from.end(), std::back_inserter(to));
+    }
+    from.clear();
+    ++m_table->version;
+    ++other.m_table->version;
+    other.moveFirst();
+    moveLast();
 }
 
 // View -----------------------------------------------------------------------------------
@@ -519,5 +566,6 @@ void RecordSet::rebuildView() const {
         const auto it = std::find(m_view.begin(), m_view.end(), current);
         if (it != m_view.end()) self->m_position = static_cast<int>(it - m_view.begin());
     }
-    if (self->m_position > static_cast<int>(m_view.size())) self->m_position = static_cast<int>(m_view.size());
+    if (self->m_position > static_cast<int>(m_view.size()))
+        self->m_position = static_cast<int>(m_view.size());
 }

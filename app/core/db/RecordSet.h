@@ -154,6 +154,13 @@ public:
     void acceptChanges();
     /// Drops every row; the fields stay.
     void clearRows();
+    /// Drops the last `count` rows (rows a fill opened and left empty); the last row left
+    /// becomes current.
+    void dropLastRows(int count);
+    /// Moves the rows of `other`, a set of the same fields, to the end of this set in their
+    /// order, states kept; `other` is left without rows. The last row becomes current. Throws
+    /// RecordSetError when the fields differ.
+    void appendRowsOf(RecordSet& other);
 
     /// Converts `value` to a field type; throws RecordSetError when it cannot.
     static QVariant convert(const QVariant& value, FieldType type, const QString& fieldName);
@@ -186,6 +193,6 @@ private:
 
     mutable std::vector<int> m_view;
     mutable quint64 m_viewVersion = ~quint64(0);
-    int m_position = 0;           // index into m_view; -1 = BOF, m_view.size() = EOF
+    int m_position = 0;            // index into m_view; -1 = BOF, m_view.size() = EOF
     bool m_currentDeleted = false; // the current row was deleted and is no longer in the walk
 };

@@ -63,6 +63,14 @@ void expFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
     mathFunction(context, argc, argv, exponential, false);
 }
 
+/// Before the first connection opens: SQLite keeps no count of its memory, which it would
+/// otherwise guard with one lock for every allocation of every connection, so that connections
+/// on several threads (the parts of a search's query) would wait on each other.
+const bool g_sqliteConfigured = [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+}();
+
 sqlite3* sqliteHandle(const QSqlDatabase& db) {
     if (!db.isOpen() || db.driver() == nullptr) return nullptr;
     const QVariant handle = db.driver()->handle();

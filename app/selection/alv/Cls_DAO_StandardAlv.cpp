@@ -96,8 +96,9 @@ std::shared_ptr<CLS_AlvSet> Cls_DAO_StandardAlv::getStandadData(const SearchRequ
     const QVariantList flags = request.va_QKorr.toList();
     const bool variant = !flags.isEmpty() && flags.first().toBool();
 
-    std::optional<Columns> cols;
-    const int count = frimo::runProductQuery(request, database(), [&](const QueryRow& row) {
+    // One rule per part of the query: its own column positions.
+    const auto rule = [factor, variant, cols = std::optional<Columns>()](const QueryRow& row,
+                                                                         CLS_AlvSet& into) mutable {
         if (!cols) cols.emplace(row, variant);
         const Columns& c = *cols;
         const QVariant unit = row.value(c.bez);
@@ -138,7 +139,7 @@ std::shared_ptr<CLS_AlvSet> Cls_DAO_StandardAlv::getStandadData(const SearchRequ
             it.LWA = row.value(c.gLwa);
             it.Qkorr = 1.0;
             for (int s = 0; s < speeds; ++s)
-                set->addItem(it);
+                into.addItem(it);
             return;
         }
         // The variant's operating mode is speed 1's for every row of the unit.
@@ -148,8 +149,12 @@ std::shared_ptr<CLS_AlvSet> Cls_DAO_StandardAlv::getStandadData(const SearchRequ
             it.LWA = row.value(c.speedLwa[s]);
             it.VlKorr = row.value(c.speedVl[s]);
             it.Qkorr = frimo::cell::toNumber(row.value(c.speedQ[s]));
-            set->addItem(it);
+            into.addItem(it);
         }
+    };
+    const int count = frimo::fillProductSet(request, database(), set, rule, [] {
+        auto part = std::make_shared<CLS_AlvSet>();
+        return part;
     });
     set->i_NRecFirst = count;
     if (count == 0) set->addItem(CLS_AlvSet::placeholder());

@@ -123,16 +123,18 @@ QVariant circuitPriceSum(const QVariant& v_summe, const QVariant& v_artnr_var, c
     return base + (noValue(brutto) ? 0.0 : brutto.toDouble());
 }
 
-void fillCircuitSet(CircuitResultSet& set, const SearchRequest& request, const QSqlDatabase& db,
+void fillCircuitSet(const std::shared_ptr<CircuitResultSet>& set,
+                    const std::function<std::shared_ptr<CircuitResultSet>()>& newSet,
+                    const SearchRequest& request, const QSqlDatabase& db,
                     const CircuitVariantColumn& variant) {
     const double factor = priceFactor(request);
     const bool speedFactors = request.va_QKorr.toBool();
-    RecordSet& items = set.Items();
+    RecordSet& items = set->Items();
     items.addNew();
 
-    std::optional<Columns> cols;
-    cell::CostTexts costTexts;
-    const int count = runProductQuery(request, db, [&](const QueryRow& row) {
+    // One rule per part of the query: its own column positions and cost texts.
+    const auto rule = [factor, speedFactors, variant, cols = std::optional<Columns>(),
+                       costTexts = cell::CostTexts()](const QueryRow& row, CircuitResultSet& into) mutable {
         if (!cols) cols.emplace(row, speedFactors, variant.articleColumn);
         const Columns& c = *cols;
         const QVariant unit = row.value(c.bez);
@@ -196,13 +198,18 @@ void fillCircuitSet(CircuitResultSet& set, const SearchRequest& request, const Q
             it.BlasKorr = c.blasFactor[s] >= 0 ? row.value(c.blasFactor[s]) : QVariant();
             // A further speed repeats the unit's row but for the speed's own values.
             if (s == 0)
-                set.addItem(it, costTexts);
+                into.addItem(it, costTexts);
             else
-                set.addSpeedItem(it);
+                into.addSpeedItem(it);
         }
+    };
+    const int count = fillProductSet(request, db, set, rule, [&newSet] {
+        std::shared_ptr<CircuitResultSet> part = newSet();
+        part->Items().addNew();
+        return part;
     });
-    set.i_NRecFirst = count;
-    if (count == 0) set.addItem(CircuitResultSet::placeholder());
+    set->i_NRecFirst = count;
+    if (count == 0) set->addItem(CircuitResultSet::placeholder());
     items.moveFirst();
 }
 
@@ -212,9 +219,11 @@ bool readMediumList(const QSqlDatabase& db, MediumFlag flag, MediumList& list) {
     const bool secondName = flag == MediumFlag::Srk || flag == MediumFlag::Slk;
     const bool hotGas = flag == MediumFlag::Alv;
     const QString statement =
-        flag == MediumFlag::Plk ? QStringLiteral("Select BEZ, ID, min_konz, max_konz  From VELGO_KAELTEMITTEL "
-                                                 "WHERE PLK=1 order by id")
-        : flag == MediumFlag::Alv ? QStringLiteral("Select BEZ, ID, TOH  From VELGO_KAELTEMITTEL WHERE ALV=1 order by id")
+        flag == MediumFlag::Plk
+            ? QStringLiteral("Select BEZ, ID, min_konz, max_konz  From VELGO_KAELTEMITTEL "
+                             "WHERE PLK=1 order by id")
+        : flag == MediumFlag::Alv
+            ? QStringLiteral("Select BEZ, ID, TOH  From VELGO_KAELTEMITTEL WHERE ALV=1 order by id")
         : flag == MediumFlag::Slk
             ? QStringLiteral("Select BEZ, BEZ2, ID, min_konz, max_konz  From VELGO_KAELTEMITTEL "
                              "WHERE SLK=1 order by id")

@@ -12,6 +12,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+#include <memory>
+
 class CircuitResultSet;
 
 namespace frimo {
@@ -36,8 +39,18 @@ QVariant circuitPriceSum(const QVariant& v_summe, const QVariant& v_artnr_var, c
 /// leaves the cursor on the first row. Throws SqlError (statement, missing column, missing
 /// price factor, a unit without or with more than two fan speeds, a variant without article
 /// number; each naming the unit) or RecordSetError (a value that is no number).
-void fillCircuitSet(CircuitResultSet& set, const SearchRequest& request, const QSqlDatabase& db,
+/// A large catalogue's query runs in parts, each into a set `newSet()` makes (fillProductRows).
+void fillCircuitSet(const std::shared_ptr<CircuitResultSet>& set,
+                    const std::function<std::shared_ptr<CircuitResultSet>()>& newSet,
+                    const SearchRequest& request, const QSqlDatabase& db,
                     const CircuitVariantColumn& variant);
+/// fillCircuitSet into a set of the line's class.
+template <class Set>
+void fillCircuitSet(const std::shared_ptr<Set>& set, const SearchRequest& request, const QSqlDatabase& db,
+                    const CircuitVariantColumn& variant) {
+    fillCircuitSet(
+        set, [] { return std::make_shared<Set>(); }, request, db, variant);
+}
 
 /// Which media a line's list holds: the flag column of VELGO_KAELTEMITTEL and whether the
 /// second name is read (SRK: the brine air coolers, SLK: the dry coolers, both with the

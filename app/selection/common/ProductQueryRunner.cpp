@@ -1,8 +1,12 @@
 #include "selection/common/ProductQueryRunner.h"
 
+#include "core/db/QueryParts.h"
 #include "core/model/NumberFormat.h"
 
 #include <QSqlRecord>
+
+#include <algorithm>
+#include <atomic>
 
 QueryRow::QueryRow(const QSqlQuery& query) : m_query(query) {
     const QSqlRecord record = query.record();
@@ -63,6 +67,86 @@ int runProductQuery(const SearchRequest& request, const QSqlDatabase& db,
         onRow(row);
     }
     return count;
+}
+
+namespace {
+std::atomic<int> g_lastParts{0};
+} // namespace
+
+int lastProductQueryParts() {
+    return g_lastParts.load();
+}
+
+int fillProductRows(const SearchRequest& request, const QSqlDatabase& db, ProductRows& whole,
+                    const std::function<std::unique_ptr<ProductRows>()>& newPart) {
+    const QueryText query = request.query();
+    const int threads = searchThreads();
+    // More parts than threads: a thread that is through takes the next, so uneven parts even out.
+    const QuerySplit split =
+        threads > 1 ? splitQuery(query, db, 2 * threads, kMinRowsForQueryParts) : QuerySplit{};
+    const auto runWhole = [&] {
+        return runProductQuery(request, db, [&](const QueryRow& row) { whole.add(row); });
+    };
+    g_lastParts.store(0);
+    if (split.parts.size() < 2) return runWhole();
+
+    const int count = static_cast<int>(split.parts.size());
+    std::vector<std::unique_ptr<ProductRows>> parts;
+    for (int p = 0; p < count; ++p)
+        parts.push_back(newPart());
+    std::vector<int> rows(static_cast<std::size_t>(count), 0);
+    std::atomic<bool> otherPlan{false};
+    const std::vector<std::exception_ptr> errors = runOnPartConnections(
+        db, count, threads,
+        [&](int p, const QSqlDatabase& connection) {
+            const QueryText& text = split.parts[static_cast<std::size_t>(p)];
+            // A part whose plan reads the tables otherwise would not give its rows in the order
+            // of the whole query.
+            bool same = false;
+            try {
+                same = samePartPlan(split.plan, queryPlan(text, connection), split.singleRowSteps);
+            } catch (const SqlError&) {
+            }
+            if (!same) {
+                otherPlan.store(true);
+                return;
+            }
+            QSqlQuery q = text.exec(connection);
+            const QueryRow row(q);
+            ProductRows& into = *parts[static_cast<std::size_t>(p)];
+            int& n = rows[static_cast<std::size_t>(p)];
+            while (q.next()) {
+                ++n;
+                into.add(row);
+            }
+        },
+        [&] { return otherPlan.load(); });
+    const auto unconnected = [](const std::exception_ptr& error) {
+        try {
+            if (error) std::rethrow_exception(error);
+        } catch (const PartConnectionError&) {
+            return true;
+        } catch (...) {
+        }
+        return false;
+    };
+    if (otherPlan.load() || std::any_of(errors.begin(), errors.end(), unconnected)) return runWhole();
+    g_lastParts.store(count);
+
+    // The rows a fill opened before the query stay last: each part has them at its end too.
+    RecordSet& items = whole.items();
+    const int opened = static_cast<int>(items.rows().size());
+    items.dropLastRows(opened);
+    int total = 0;
+    for (int p = 0; p < count; ++p) {
+        RecordSet& part = parts[static_cast<std::size_t>(p)]->items();
+        const std::exception_ptr& error = errors[static_cast<std::size_t>(p)];
+        if (p + 1 < count && !error) part.dropLastRows(opened);
+        items.appendRowsOf(part);
+        total += rows[static_cast<std::size_t>(p)];
+        if (error) std::rethrow_exception(error);
+    }
+    return total;
 }
 
 } // namespace frimo

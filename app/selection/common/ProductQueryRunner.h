@@ -4,6 +4,7 @@
 // error that names it, as is a missing price factor: a search never shows an unpriced number.
 
 #include "core/SearchRequest.h"
+#include "core/db/RecordSet.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -12,6 +13,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class QueryRow {
 public:
@@ -47,5 +49,55 @@ double priceFactor(const SearchRequest& request);
 /// `onRow` throws passes through.
 int runProductQuery(const SearchRequest& request, const QSqlDatabase& db,
                     const std::function<void(const QueryRow&)>& onRow);
+
+/// Where a line's row rule puts the rows it builds from the query's rows: a result set of the
+/// line, with the rule's own state (column positions, caches).
+class ProductRows {
+public:
+    virtual ~ProductRows() = default;
+    /// Builds the rows of one query row.
+    virtual void add(const QueryRow& row) = 0;
+    /// The rows built so far.
+    virtual RecordSet& items() = 0;
+};
+
+/// Fewest rows of the first table of a product query for it to run in parts.
+constexpr int kMinRowsForQueryParts = 4000;
+
+/// Runs request.query() into `whole`. A query of a large catalogue runs in parts on several
+/// threads (splitQuery), each part into rows `newPart()` makes (empty as `whole` was before the
+/// query, with a rule of its own); the parts' rows then join `whole` in the parts' order, so
+/// that `whole` holds what the query run whole leaves: the rows `whole` had before the query
+/// (a row a fill opened) are last, after every part's rows. Returns the number of query rows.
+/// An error of a row comes after the rows before it, as the whole query gives it.
+int fillProductRows(const SearchRequest& request, const QSqlDatabase& db, ProductRows& whole,
+                    const std::function<std::unique_ptr<ProductRows>()>& newPart);
+
+/// The parts the last fillProductRows ran its query in; 0 when it ran whole.
+int lastProductQueryParts();
+
+/// ProductRows of a line's result set `Set` built by the row rule `Rule`, called as
+/// rule(row, set).
+template <class Set, class Rule> class SetRows : public ProductRows {
+public:
+    SetRows(std::shared_ptr<Set> set, Rule rule) : m_set(std::move(set)), m_rule(std::move(rule)) {}
+    void add(const QueryRow& row) override { m_rule(row, *m_set); }
+    RecordSet& items() override { return m_set->Items(); }
+
+private:
+    std::shared_ptr<Set> m_set;
+    Rule m_rule;
+};
+
+/// Runs the product query into `set` with a copy of `rule` per part; `newSet()` makes an empty
+/// set of the line as `set` was before the query.
+template <class Set, class Rule, class NewSet>
+int fillProductSet(const SearchRequest& request, const QSqlDatabase& db, std::shared_ptr<Set> set,
+                   const Rule& rule, NewSet newSet) {
+    SetRows<Set, Rule> whole(std::move(set), rule);
+    return fillProductRows(request, db, whole, [&]() -> std::unique_ptr<ProductRows> {
+        return std::make_unique<SetRows<Set, Rule>>(newSet(), rule);
+    });
+}
 
 } // namespace frimo

@@ -113,8 +113,6 @@ std::shared_ptr<CLS_LKDSet> Cls_DAO_Standard::getStandadData(const SearchRequest
     RecordSet& items = set->Items();
     items.addNew();
 
-    std::optional<Columns> cols;
-    frimo::cell::CostTexts costTexts;
     const auto optionalFactor = [](const QueryRow& row, int column) {
         return column >= 0 ? row.value(column) : QVariant(1.0);
     };
@@ -125,7 +123,9 @@ std::shared_ptr<CLS_LKDSet> Cls_DAO_Standard::getStandadData(const SearchRequest
             out[static_cast<qsizetype>(i)] = row.value(columns[i]);
         return out;
     };
-    const int count = frimo::runProductQuery(request, database(), [&](const QueryRow& row) {
+    // One rule per part of the query: its own column positions and cost texts.
+    const auto rule = [&request, factor, flags, optionalFactor, points, cols = std::optional<Columns>(),
+                       costTexts = frimo::cell::CostTexts()](const QueryRow& row, CLS_LKDSet& into) mutable {
         if (!cols) cols.emplace(row, flags);
         const Columns& c = *cols;
         const QVariant anz = row.value(c.anzDreh);
@@ -172,10 +172,15 @@ std::shared_ptr<CLS_LKDSet> Cls_DAO_Standard::getStandadData(const SearchRequest
             it.BlasKorr = row.value(c.blasFactor[f]);
             // A further speed repeats the unit's row but for the speed's own values.
             if (f == 0)
-                set->addItem(it, costTexts);
+                into.addItem(it, costTexts);
             else
-                set->addSpeedItem(it);
+                into.addSpeedItem(it);
         }
+    };
+    const int count = frimo::fillProductSet(request, database(), set, rule, [] {
+        auto part = std::make_shared<CLS_LKDSet>();
+        part->Items().addNew();
+        return part;
     });
     set->i_NRecFirst = count;
     if (count == 0) set->addItem(CLS_LKDSet::placeholder());

@@ -16,7 +16,7 @@ QVariant Cls_DAO_StandardLks::GetSumme(const QVariant& v_summe, const QVariant& 
 
 std::shared_ptr<CLS_LKSSet> Cls_DAO_StandardLks::getStandadData(const SearchRequest& request) {
     auto set = std::make_shared<CLS_LKSSet>();
-    frimo::fillCircuitSet(*set, request, database(), {"artnr_var", "a brine circuit variant"});
+    frimo::fillCircuitSet(set, request, database(), {"artnr_var", "a brine circuit variant"});
     LksSetVorab = set;
     return set;
 }

@@ -16,7 +16,7 @@ QVariant Cls_DAO_StandardPlk::GetSumme(const QVariant& v_summe, const QVariant& 
 
 std::shared_ptr<CLS_PlkSet> Cls_DAO_StandardPlk::getStandadData(const SearchRequest& request) {
     auto set = std::make_shared<CLS_PlkSet>();
-    frimo::fillCircuitSet(*set, request, database(), {"varpumpe_artnr_var", "a pump variant"});
+    frimo::fillCircuitSet(set, request, database(), {"varpumpe_artnr_var", "a pump variant"});
     PlkSetVorab = set;
     return set;
 }

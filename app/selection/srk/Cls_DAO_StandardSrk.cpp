@@ -92,8 +92,9 @@ std::shared_ptr<CLS_SrkSet> Cls_DAO_StandardSrk::getStandadData(const SearchRequ
     RecordSet& items = set->Items();
     items.addNew();
 
-    std::optional<Columns> cols;
-    const int count = frimo::runProductQuery(request, database(), [&](const QueryRow& row) {
+    // One rule per part of the query: its own column positions.
+    const auto rule = [factor, twoModes, cols = std::optional<Columns>()](const QueryRow& row,
+                                                                          CLS_SrkSet& into) mutable {
         if (!cols) cols.emplace(row, twoModes);
         const Columns& c = *cols;
         const QVariant unit = row.value(c.bez);
@@ -137,7 +138,7 @@ std::shared_ptr<CLS_SrkSet> Cls_DAO_StandardSrk::getStandadData(const SearchRequ
             it.ArtBetrieb = row.value(c.text);
             it.Lwa = row.value(c.gLwa);
             for (int m = 0; m < modes; ++m)
-                set->addItem(it);
+                into.addItem(it);
             return;
         }
         // The variant text is the first mode's for every row of the unit.
@@ -148,8 +149,13 @@ std::shared_ptr<CLS_SrkSet> Cls_DAO_StandardSrk::getStandadData(const SearchRequ
             it.ArtBetrieb = row.value(c.modeText[k]);
             it.Lwa = row.value(c.modeLwa[k]);
             it.VlKorr = row.value(c.modeVl[k]);
-            set->addItem(it);
+            into.addItem(it);
         }
+    };
+    const int count = frimo::fillProductSet(request, database(), set, rule, [] {
+        auto part = std::make_shared<CLS_SrkSet>();
+        part->Items().addNew();
+        return part;
     });
     set->i_NRecFirst = count;
     if (count == 0) set->addItem(CLS_SrkSet::placeholder());
