@@ -456,7 +456,7 @@ private:
             return;
         }
         RecordSet& items = m_pass.items;
-        if (!o.writes.empty()) items.setRowValues(o.row, o.writes);
+        if (!o.writes.empty()) items.setRowValues(o.row, std::move(o.writes));
         o.writes = {};
         o.values = nullptr;
         // The row's trace lines go over as one block; aligned only once the row is through.

@@ -2,6 +2,8 @@
 
 #include "core/db/SqlFunctions.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -9,10 +11,13 @@
 #include <QSqlQuery>
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
 #include <tuple>
+
+#include <sys/stat.h>
 
 namespace frimo {
 
@@ -324,52 +329,175 @@ QuerySplit splitQuery(const QueryText& query, const QSqlDatabase& db, int parts,
     return split;
 }
 
+namespace {
+
+/// The catalogue file a connection reads: its path and the file's identity, so that a file put
+/// in its place (an update of the catalogue) is opened anew.
+QString fileIdentity(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    return QStringLiteral("%1|%2|%3|%4|%5.%6")
+        .arg(path)
+        .arg(st.st_dev)
+        .arg(st.st_ino)
+        .arg(st.st_size)
+        .arg(st.st_mtim.tv_sec)
+        .arg(st.st_mtim.tv_nsec);
+}
+
+/// One batch of parts handed to the pool.
+struct Job {
+    QString source;   // connection whose settings the part connections copy
+    QString identity; // the catalogue file
+    int count = 0;
+    std::atomic<int> next{0};
+    const std::function<void(int, const QSqlDatabase&)>* work = nullptr;
+    const std::function<bool()>* stop = nullptr;
+    std::vector<std::exception_ptr>* errors = nullptr;
+};
+
+/// Threads that keep their connection to the catalogue from search to search: opening a
+/// connection, reading the schema and mapping the file anew would cost a small search more
+/// than its parts save. Stopped when the application object goes, before the database layer.
+class PartPool {
+public:
+    static PartPool& instance() {
+        static PartPool pool;
+        return pool;
+    }
+
+    ~PartPool() { shutdown(); }
+
+    std::vector<std::exception_ptr> run(const QSqlDatabase& db, int count, int threads,
+                                        const std::function<void(int, const QSqlDatabase&)>& work,
+                                        const std::function<bool()>& stop) {
+        std::vector<std::exception_ptr> errors(static_cast<std::size_t>(std::max(count, 0)));
+        if (count <= 0) return errors;
+        const std::lock_guard running(m_runMutex); // one batch at a time
+        Job job;
+        job.source = db.connectionName();
+        job.identity = fileIdentity(db.databaseName());
+        job.count = count;
+        job.work = &work;
+        job.stop = &stop;
+        job.errors = &errors;
+        threads = std::clamp(threads, 1, count);
+        std::unique_lock lock(m_mutex);
+        while (static_cast<int>(m_threads.size()) < threads) {
+            const int index = static_cast<int>(m_threads.size());
+            // The thread starts from the batches so far: the batch handed out below is its first.
+            m_threads.emplace_back([this, index, seen = m_generation] { loop(index, seen); });
+        }
+        if (!m_postRoutine && QCoreApplication::instance() != nullptr) {
+            // Before the application object is gone: the connections close while the database
+            // layer is still there.
+            qAddPostRoutine([] { PartPool::instance().shutdown(); });
+            m_postRoutine = true;
+        }
+        m_job = &job;
+        m_wanted = threads;
+        m_busy = threads;
+        ++m_generation;
+        m_wake.notify_all();
+        m_done.wait(lock, [this] { return m_busy == 0; });
+        m_job = nullptr;
+        return errors;
+    }
+
+    void shutdown() {
+        std::vector<std::thread> threads;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+            threads.swap(m_threads);
+            m_wake.notify_all();
+        }
+        for (std::thread& t : threads)
+            if (t.joinable()) t.join();
+        const std::lock_guard lock(m_mutex);
+        m_stopping = false;
+        m_postRoutine = false;
+    }
+
+private:
+    PartPool() = default;
+
+    void loop(int index, quint64 seen) {
+        const QString name = QStringLiteral("frimo-query-part-%1").arg(index);
+        QString openIdentity;
+        std::exception_ptr openError;
+        for (;;) {
+            Job* job = nullptr;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [&] { return m_stopping || m_generation != seen; });
+                if (m_stopping) break;
+                seen = m_generation;
+                if (index >= m_wanted) continue; // not needed for this batch
+                job = m_job;
+            }
+            if (openIdentity != job->identity || openError) {
+                // A connection of its own, to the file the batch reads.
+                if (QSqlDatabase::contains(name)) {
+                    QSqlDatabase::database(name, false).close();
+                    QSqlDatabase::removeDatabase(name);
+                }
+                openError = nullptr;
+                QSqlDatabase connection = QSqlDatabase::cloneDatabase(job->source, name);
+                if (!connection.open() || !registerSqlFunctions(connection))
+                    openError = std::make_exception_ptr(PartConnectionError(
+                        QStringLiteral("a part of the query could not open the catalogue: ") +
+                        connection.lastError().text()));
+                else
+                    tuneReadOnlyCatalogue(connection);
+                openIdentity = job->identity;
+            }
+            {
+                const QSqlDatabase connection = QSqlDatabase::database(name, false);
+                for (;;) {
+                    if (*job->stop && (*job->stop)()) break;
+                    const int part = job->next.fetch_add(1);
+                    if (part >= job->count) break;
+                    if (openError) {
+                        (*job->errors)[static_cast<std::size_t>(part)] = openError;
+                        continue;
+                    }
+                    try {
+                        (*job->work)(part, connection);
+                    } catch (...) {
+                        (*job->errors)[static_cast<std::size_t>(part)] = std::current_exception();
+                    }
+                }
+            }
+            const std::lock_guard lock(m_mutex);
+            if (--m_busy == 0) m_done.notify_all();
+        }
+        if (QSqlDatabase::contains(name)) {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+
+    std::mutex m_runMutex;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    std::vector<std::thread> m_threads;
+    Job* m_job = nullptr;
+    quint64 m_generation = 0;
+    int m_wanted = 0;
+    int m_busy = 0;
+    bool m_stopping = false;
+    bool m_postRoutine = false;
+};
+
+} // namespace
+
 std::vector<std::exception_ptr>
 runOnPartConnections(const QSqlDatabase& db, int count, int threads,
                      const std::function<void(int, const QSqlDatabase&)>& work,
                      const std::function<bool()>& stop) {
-    std::vector<std::exception_ptr> errors(static_cast<std::size_t>(std::max(count, 0)));
-    if (count <= 0) return errors;
-    threads = std::clamp(threads, 1, count);
-    static std::atomic<int> serial{0};
-    std::atomic<int> next{0};
-    const QString source = db.connectionName();
-    const auto thread = [&] {
-        const QString name = QStringLiteral("frimo-query-part-%1").arg(serial.fetch_add(1));
-        {
-            QSqlDatabase connection = QSqlDatabase::cloneDatabase(source, name);
-            std::exception_ptr openError;
-            if (!connection.open() || !registerSqlFunctions(connection))
-                openError = std::make_exception_ptr(
-                    PartConnectionError(QStringLiteral("a part of the query could not open the catalogue: ") +
-                                        connection.lastError().text()));
-            else
-                tuneReadOnlyCatalogue(connection);
-            for (;;) {
-                if (stop && stop()) break;
-                const int part = next.fetch_add(1);
-                if (part >= count) break;
-                if (openError) {
-                    errors[static_cast<std::size_t>(part)] = openError;
-                    continue;
-                }
-                try {
-                    work(part, connection);
-                } catch (...) {
-                    errors[static_cast<std::size_t>(part)] = std::current_exception();
-                }
-            }
-            connection.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-    };
-    std::vector<std::thread> pool;
-    pool.reserve(static_cast<std::size_t>(threads));
-    for (int t = 0; t < threads; ++t)
-        pool.emplace_back(thread);
-    for (std::thread& t : pool)
-        t.join();
-    return errors;
+    return PartPool::instance().run(db, count, threads, work, stop);
 }
 
 } // namespace frimo
