@@ -1,5 +1,6 @@
 #include "rating/Cls_Calculator.h"
 
+#include "core/db/BackgroundRelease.h"
 #include "core/db/QueryParts.h"
 
 #include "core/model/Cls_Definitions.h"
@@ -138,16 +139,30 @@ RatingPass::RatingPass(Cls_Calculator& calculator, Cls_ResultSet& resultSet, Rat
       deviceType(device), seps(ctx.separators()) {}
 
 int RatingPass::field(const QString& name) const {
+    // A name written in the code keeps its text in one place for the program's life: it is
+    // found by that place, without hashing its text on every read of every row.
+    auto& data = const_cast<QString&>(name).data_ptr();
+    const bool literal = data.d_ptr() == nullptr && data.data() != nullptr;
+    const auto place = reinterpret_cast<quintptr>(data.data());
+    if (literal) {
+        const auto it = m_literalFields.constFind(place);
+        if (it != m_literalFields.constEnd() && it->size == name.size()) return it->index;
+    }
+    int index = -1;
     const auto it = m_fields.constFind(name);
-    if (it != m_fields.constEnd()) return *it;
-    const int index = items.fieldIndex(name);
-    if (index < 0) throw RecordSetError(("unknown field " + name).toStdString());
-    m_fields.insert(name, index);
+    if (it != m_fields.constEnd()) {
+        index = *it;
+    } else {
+        index = items.fieldIndex(name);
+        if (index < 0) throw RecordSetError(("unknown field " + name).toStdString());
+        m_fields.insert(name, index);
+    }
+    if (literal) m_literalFields.insert(place, {name.size(), index});
     return index;
 }
 
 double RatingPass::number(const QString& name) const {
-    const QVariant v = value(name);
+    const QVariant& v = valueAt(field(name));
     if (!v.isValid() || v.isNull())
         throw RatingError(RatingError::kInvalidNull, QStringLiteral("Invalid use of Null (%1)").arg(name));
     if (v.typeId() == QMetaType::QString) return parseOrThrow(v.toString(), seps);
@@ -158,7 +173,7 @@ double RatingPass::number(const QString& name) const {
 }
 
 bool RatingPass::isEmptyOrZero(const QString& name) const {
-    const QVariant v = value(name);
+    const QVariant& v = valueAt(field(name));
     if (!v.isValid() || v.isNull()) return true;
     if (v.typeId() == QMetaType::QString) {
         const auto d = frimo::parseLocaleNumber(v.toString(), seps);
@@ -168,7 +183,7 @@ bool RatingPass::isEmptyOrZero(const QString& name) const {
 }
 
 QString RatingPass::text(const QString& name) const {
-    const QVariant v = value(name);
+    const QVariant& v = valueAt(field(name));
     return v.isValid() && !v.isNull() ? v.toString() : QString();
 }
 
@@ -364,6 +379,14 @@ public:
         m_deleted.clear();
     }
 
+    ~Walk() {
+        try {
+            if (!m_spentWrites.empty()) frimo::releaseLater(std::move(m_spentWrites));
+        } catch (...) {
+            // Without a worker the values go here.
+        }
+    }
+
 private:
     void runSerial() {
         const RowStep step = m_line.rowStep();
@@ -456,7 +479,9 @@ private:
             return;
         }
         RecordSet& items = m_pass.items;
-        if (!o.writes.empty()) items.setRowValues(o.row, std::move(o.writes));
+        if (!o.writes.empty()) items.setRowValues(o.row, o.writes);
+        // The row's former values and the room the rating thread took go later, off this thread.
+        if (o.writes.capacity() > 0) m_spentWrites.push_back(std::move(o.writes));
         o.writes = {};
         o.values = nullptr;
         // The row's trace lines go over as one block; aligned only once the row is through.
@@ -496,6 +521,7 @@ private:
     std::vector<std::pair<int, int>> m_chunks;
     bool m_orderBound = false;
     std::vector<int> m_deleted;
+    std::vector<std::vector<std::pair<int, QVariant>>> m_spentWrites;
 };
 
 void Cls_Calculator::runPass(Cls_ResultSet& set, const Line& line) {

@@ -3,11 +3,11 @@
 //
 // A row step reads its row's values in the set and keeps what it writes beside them, by field
 // index (resolved once per pass and name); what it writes, its trace lines, its removal and its
-// library warnings are handed back to the frame, which applies them in row order. So rows can be rated on several
-// threads and still leave exactly what one thread leaves.
+// library warnings are handed back to the frame, which applies them in row order. So rows can be rated on
+// several threads and still leave exactly what one thread leaves.
 
-#include "core/ResultSet.h"
 #include "core/LibraryWarnings.h"
+#include "core/ResultSet.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_UserDataFilter.h"
@@ -179,6 +179,12 @@ private:
         return row->values->at(index);
     }
     mutable QHash<QString, int> m_fields;
+    /// The fields of names written in the code, by where their text lies (see field()).
+    struct LiteralField {
+        qsizetype size;
+        int index;
+    };
+    mutable QHash<quintptr, LiteralField> m_literalFields;
     rating::SoundPressureFn m_soundPressure = nullptr;
     QStringList m_traceIn;
     QStringList m_traceOut;
@@ -204,7 +210,8 @@ template <typename Output> std::array<std::pair<const char*, double>, 13> coilRe
 
 /// Lets the line's row step `rate(pass, state)` run with its own copy of the line's state
 /// (taken after the line's begin filled it): one copy per thread of the pass.
-template <typename State, typename Rate> void setRowStep(Cls_Calculator::Line& line, const State& state, Rate rate) {
+template <typename State, typename Rate>
+void setRowStep(Cls_Calculator::Line& line, const State& state, Rate rate) {
     line.rowStep = [&state, rate]() -> Cls_Calculator::RowStep {
         return [rate, copy = state](RatingPass& p) mutable { rate(p, copy); };
     };

@@ -413,17 +413,18 @@ void RecordSet::setRowValue(int rowIndex, int fieldIndex, const QVariant& v) {
     markModified(row);
 }
 
-void RecordSet::setRowValues(int rowIndex, std::vector<std::pair<int, QVariant>>&& values) {
+void RecordSet::setRowValues(int rowIndex, std::vector<std::pair<int, QVariant>>& values) {
     if (rowIndex < 0 || rowIndex >= static_cast<int>(m_table->rows.size()))
         throw RecordSetError("row index out of range");
     const int fields = fieldCount();
     for (const auto& [field, value] : values)
         if (field < 0 || field >= fields) throw RecordSetError("field index out of range");
     Row& row = m_table->rows[static_cast<std::size_t>(rowIndex)];
-    // Moved, not copied: a copy of each value would cost a call through its type.
+    // Swapped, not copied: a copy or a destruction of each value costs a call through its
+    // type. The row's former values are left in `values`, for the caller to let go of.
     QVariant* to = row.values.data();
     for (auto& [field, value] : values)
-        to[field] = std::move(value);
+        to[field].swap(value);
     markModified(row);
 }
 

@@ -141,9 +141,10 @@ public:
     /// Sets a value in a row by storage index (grid edits).
     void setRowValue(int rowIndex, int fieldIndex, const QVariant& value);
     /// Sets values of a row by storage index, given as (field index, value) already converted
-    /// to the field types (a row worked on elsewhere), in their order; the values are moved
-    /// into the row. The row counts as modified. Nothing is set when an index is out of range.
-    void setRowValues(int rowIndex, std::vector<std::pair<int, QVariant>>&& values);
+    /// to the field types (a row worked on elsewhere), in their order; the values are swapped
+    /// into the row, so that `values` is left with the row's former values. The row counts as
+    /// modified. Nothing is set when an index is out of range.
+    void setRowValues(int rowIndex, std::vector<std::pair<int, QVariant>>& values);
     /// Gives the current row the values of the row with storage index `rowIndex` (shared until
     /// either changes): for a row that repeats another but for a few fields set afterwards.
     void copyRowValues(int rowIndex);

@@ -16,7 +16,8 @@ RecordSet priceTable() {
     const struct {
         QVariant typ, preis, position;
     } rows[] = {{"B-20", 900.0, 1}, {"a-10", 500.0, 2}, {QVariant(), QVariant(), 3}, {"C-30", 500.0, 4}};
-    for (const auto& r : rows) set.appendLoadedRow({r.typ, r.preis, r.position});
+    for (const auto& r : rows)
+        set.appendLoadedRow({r.typ, r.preis, r.position});
     return set;
 }
 
@@ -67,12 +68,9 @@ TEST(RecordSet, FilterTextsAndCount) {
         QStringList positions;
     };
     const Case cases[] = {
-        {"Position = 3", {"3"}},
-        {"Preis = 500", {"2", "4"}},
-        {"Preis >= 500 and Position <> 2", {"1", "4"}},
+        {"Position = 3", {"3"}}, {"Preis = 500", {"2", "4"}}, {"Preis >= 500 and Position <> 2", {"1", "4"}},
         {"Typ = 'A-10'", {"2"}}, // texts compare without case
-        {"Typ = 'it''s'", {}},
-        {"", {"1", "2", "3", "4"}},
+        {"Typ = 'it''s'", {}},   {"", {"1", "2", "3", "4"}},
     };
     for (const Case& c : cases) {
         set.setFilter(QString(c.filter));
@@ -110,7 +108,8 @@ TEST(RecordSet, RowStatesAndAcceptChanges) {
 
     set.acceptChanges();
     EXPECT_EQ(set.rows().size(), 4u);
-    for (const auto& row : set.rows()) EXPECT_EQ(row.state, RecordSet::RowState::Unchanged);
+    for (const auto& row : set.rows())
+        EXPECT_EQ(row.state, RecordSet::RowState::Unchanged);
 }
 
 TEST(RecordSet, MoveNextAfterDeleteGoesOn) {
@@ -144,7 +143,7 @@ TEST(RecordSet, DeletingRowsAtOnceKeepsTheSortAndTheCursor) {
     set.setSort("preis asc");
     RecordSet other = set.clone();
     ASSERT_EQ(walk(set, "Position"), (QStringList{"3", "2", "4", "1"}));
-    set.move(2); // position 4
+    set.move(2);            // position 4
     set.deleteRows({1, 2}); // storage indexes: positions 2 and 3
     EXPECT_EQ(set.value("Position").toInt(), 4) << "the cursor stays on its row";
     EXPECT_EQ(set.recordCount(), 2);
@@ -166,9 +165,11 @@ TEST(RecordSet, NumbersOfEveryTypeSortByValue) {
     set.appendField("Position", FT::Integer);
     const QVariant values[] = {10.0, 9, QVariant(), 2.5f, qlonglong(10), QVariant(short(-1)), true};
     int position = 0;
-    for (const QVariant& v : values) set.appendLoadedRow({v, ++position});
+    for (const QVariant& v : values)
+        set.appendLoadedRow({v, ++position});
     set.setSort("wert asc");
-    EXPECT_EQ(walk(set, "Position"), (QStringList{"3", "6", "7", "4", "2", "1", "5"})) << "equal values keep their order";
+    EXPECT_EQ(walk(set, "Position"), (QStringList{"3", "6", "7", "4", "2", "1", "5"}))
+        << "equal values keep their order";
     set.setSort("wert desc");
     EXPECT_EQ(walk(set, "Position"), (QStringList{"1", "5", "2", "4", "7", "6", "3"}));
 }
@@ -176,13 +177,18 @@ TEST(RecordSet, NumbersOfEveryTypeSortByValue) {
 TEST(RecordSet, ValuesSetInARowInTheirOrderMakeItModified) {
     RecordSet set = priceTable();
     const QVariant before = set.rowValue(0, 0);
-    set.setRowValues(0, {{1, 900.0}, {1, 950.0}});
+    const QVariant formerPrice = set.rowValue(0, 1);
+    std::vector<std::pair<int, QVariant>> writes = {{1, 900.0}, {1, 950.0}};
+    set.setRowValues(0, writes);
     EXPECT_EQ(set.rowValue(0, 1).toDouble(), 950.0) << "the later value of a field stands";
     EXPECT_EQ(set.rowValue(0, 0), before) << "the other fields stay";
     EXPECT_EQ(set.rows()[0].state, RecordSet::RowState::Modified);
-    EXPECT_THROW(set.setRowValues(0, {{1, 1.0}, {99, QVariant("X")}}), RecordSetError);
+    EXPECT_EQ(writes[0].second, formerPrice) << "the row's former value is handed back";
+    std::vector<std::pair<int, QVariant>> badField = {{1, 1.0}, {99, QVariant("X")}};
+    EXPECT_THROW(set.setRowValues(0, badField), RecordSetError);
     EXPECT_EQ(set.rowValue(0, 1).toDouble(), 950.0) << "a bad index sets nothing";
-    EXPECT_THROW(set.setRowValues(7, {{1, 1.0}}), RecordSetError);
+    std::vector<std::pair<int, QVariant>> badRow = {{1, 1.0}};
+    EXPECT_THROW(set.setRowValues(7, badRow), RecordSetError);
 }
 
 TEST(RecordSet, ACopiedRowIsItsOwnAfterwards) {
