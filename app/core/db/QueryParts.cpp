@@ -2,6 +2,8 @@
 
 #include "core/db/SqlFunctions.h"
 
+#include <sqlite3.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -192,10 +194,10 @@ struct Bounds {
     qint64 rows = 0;
 };
 
-Bounds partBounds(const QSqlDatabase& db, const Key& key, int parts) {
+Bounds partBounds(const QSqlDatabase& db, const Key& key, int maxParts, int rowsPerPart) {
     static std::mutex mutex;
-    static std::map<std::tuple<QString, QString, QString, int>, Bounds> cache;
-    const auto id = std::make_tuple(db.databaseName(), key.table, key.column, parts);
+    static std::map<std::tuple<QString, QString, QString, int, int>, Bounds> cache;
+    const auto id = std::make_tuple(db.databaseName(), key.table, key.column, maxParts, rowsPerPart);
     {
         const std::lock_guard lock(mutex);
         const auto it = cache.find(id);
@@ -204,6 +206,8 @@ Bounds partBounds(const QSqlDatabase& db, const Key& key, int parts) {
     Bounds b;
     QSqlQuery count = run(db, QStringLiteral("SELECT count(*) FROM ") + key.table, {});
     if (count.next()) b.rows = count.value(0).toLongLong();
+    const int parts =
+        rowsPerPart > 0 ? static_cast<int>(std::clamp<qint64>(b.rows / rowsPerPart, 2, maxParts)) : maxParts;
     const QString at =
         QStringLiteral("SELECT %1 FROM %2 ORDER BY %1 LIMIT 1 OFFSET ?").arg(key.column, key.table);
     for (int p = 1; p < parts && b.rows > 0; ++p) {
@@ -289,7 +293,8 @@ bool samePartPlan(const QStringList& wholePlan, const QStringList& partPlan, boo
     return wholeRest == partRest;
 }
 
-QuerySplit splitQuery(const QueryText& query, const QSqlDatabase& db, int parts, int minRows) {
+QuerySplit splitQuery(const QueryText& query, const QSqlDatabase& db, int parts, int minRows,
+                      int rowsPerPart) {
     QuerySplit split;
     if (parts < 2 || !db.isOpen() || db.driverName() != QLatin1String("QSQLITE") ||
         !db.connectOptions().contains(QLatin1String("QSQLITE_OPEN_READONLY")) ||
@@ -301,7 +306,7 @@ QuerySplit splitQuery(const QueryText& query, const QSqlDatabase& db, int parts,
         if (!nestedWalks(plan) || !firstWalk(plan.front(), walk) || !plainName(walk.table)) return split;
         const Key key = indexKey(db, walk.index);
         if (key.column.isEmpty()) return split;
-        const Bounds bounds = partBounds(db, key, parts);
+        const Bounds bounds = partBounds(db, key, parts, rowsPerPart);
         if (bounds.rows < minRows || bounds.keys.isEmpty()) return split;
 
         const QString column = walk.table + QLatin1Char('.') + key.column;
@@ -351,8 +356,9 @@ struct Job {
     QString identity; // the catalogue file
     int count = 0;
     std::atomic<int> next{0};
-    const std::function<void(int, const QSqlDatabase&)>* work = nullptr;
+    const std::function<void(int, const QSqlDatabase&, int)>* work = nullptr;
     const std::function<bool()>* stop = nullptr;
+    const std::function<void(int)>* finish = nullptr;
     std::vector<std::exception_ptr>* errors = nullptr;
 };
 
@@ -369,8 +375,9 @@ public:
     ~PartPool() { shutdown(); }
 
     std::vector<std::exception_ptr> run(const QSqlDatabase& db, int count, int threads,
-                                        const std::function<void(int, const QSqlDatabase&)>& work,
-                                        const std::function<bool()>& stop) {
+                                        const std::function<void(int, const QSqlDatabase&, int)>& work,
+                                        const std::function<bool()>& stop,
+                                        const std::function<void(int)>& finish) {
         std::vector<std::exception_ptr> errors(static_cast<std::size_t>(std::max(count, 0)));
         if (count <= 0) return errors;
         const std::lock_guard running(m_runMutex); // one batch at a time
@@ -380,6 +387,7 @@ public:
         job.count = count;
         job.work = &work;
         job.stop = &stop;
+        job.finish = &finish;
         job.errors = &errors;
         threads = std::clamp(threads, 1, count);
         std::unique_lock lock(m_mutex);
@@ -463,10 +471,15 @@ private:
                         continue;
                     }
                     try {
-                        (*job->work)(part, connection);
+                        (*job->work)(part, connection, index);
                     } catch (...) {
                         (*job->errors)[static_cast<std::size_t>(part)] = std::current_exception();
                     }
+                }
+                try {
+                    if (*job->finish) (*job->finish)(index);
+                } catch (...) {
+                    // What the thread kept goes with the batch.
                 }
             }
             const std::lock_guard lock(m_mutex);
@@ -493,11 +506,15 @@ private:
 
 } // namespace
 
+bool planDependsOnValues() {
+    return sqlite3_compileoption_used("ENABLE_STAT4") != 0 || sqlite3_compileoption_used("ENABLE_STAT3") != 0;
+}
+
 std::vector<std::exception_ptr>
 runOnPartConnections(const QSqlDatabase& db, int count, int threads,
-                     const std::function<void(int, const QSqlDatabase&)>& work,
-                     const std::function<bool()>& stop) {
-    return PartPool::instance().run(db, count, threads, work, stop);
+                     const std::function<void(int, const QSqlDatabase&, int)>& work,
+                     const std::function<bool()>& stop, const std::function<void(int)>& finish) {
+    return PartPool::instance().run(db, count, threads, work, stop, finish);
 }
 
 } // namespace frimo

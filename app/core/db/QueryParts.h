@@ -39,12 +39,14 @@ struct QuerySplit {
     bool singleRowSteps = false;
 };
 
-/// Splits `query` into at most `parts` parts when `db` is a catalogue file opened read-only, the
+/// Splits `query` into at most `parts` parts (with `rowsPerPart`, one part per that many rows of
+/// the first table, at least two) when `db` is a catalogue file opened read-only, the
 /// query is one SELECT with a WHERE and at most an ascending ORDER BY after it, its plan is index
 /// look-ups nested in a walk of one index of its first table, that index's first key is a
 /// column without NULLs, and the table holds at least `minRows` rows. Otherwise (and for a
 /// statement that fails) no parts: the query runs whole.
-QuerySplit splitQuery(const QueryText& query, const QSqlDatabase& db, int parts, int minRows);
+QuerySplit splitQuery(const QueryText& query, const QSqlDatabase& db, int parts, int minRows,
+                      int rowsPerPart = 0);
 
 /// A part's connection to the catalogue could not be opened: the query runs whole instead.
 class PartConnectionError : public SqlError {
@@ -52,14 +54,20 @@ public:
     using SqlError::SqlError;
 };
 
-/// Runs work(part, connection) for the parts 0..count-1 in their order on `threads` threads,
-/// each thread with its own read-only connection to the catalogue file of `db` (the program's
-/// SQL functions registered). Returns each part's error (null when it had none); a connection
-/// that cannot be opened is a PartConnectionError of the parts of its thread. `stop()` true: the parts not
-/// yet begun are left out (their error stays null).
+/// True when SQLite may choose a statement's plan by its bound values (statistics of the values
+/// compiled in): then two parts of one text may be read by different plans.
+bool planDependsOnValues();
+
+/// Runs work(part, connection, slot) for the parts 0..count-1 in their order on `threads`
+/// threads, each thread with its own read-only connection to the catalogue file of `db` (the
+/// program's SQL functions registered) and its slot (0..threads-1) for what it keeps between
+/// its parts; finish(slot), when given, runs on that thread after its last part. Returns each
+/// part's error (null when it had none); a connection that cannot be opened is a
+/// PartConnectionError of the parts of its thread. `stop()` true: the parts not yet begun are
+/// left out (their error stays null).
 std::vector<std::exception_ptr>
 runOnPartConnections(const QSqlDatabase& db, int count, int threads,
-                     const std::function<void(int, const QSqlDatabase&)>& work,
-                     const std::function<bool()>& stop);
+                     const std::function<void(int, const QSqlDatabase&, int)>& work,
+                     const std::function<bool()>& stop, const std::function<void(int)>& finish = {});
 
 } // namespace frimo

@@ -3,10 +3,13 @@
 #include "core/db/QueryParts.h"
 #include "core/model/NumberFormat.h"
 
+#include <QHash>
+#include <QSqlError>
 #include <QSqlRecord>
 
 #include <algorithm>
 #include <atomic>
+#include <unordered_map>
 
 QueryRow::QueryRow(const QSqlQuery& query) : m_query(query) {
     const QSqlRecord record = query.record();
@@ -81,9 +84,11 @@ int fillProductRows(const SearchRequest& request, const QSqlDatabase& db, Produc
                     const std::function<std::unique_ptr<ProductRows>()>& newPart) {
     const QueryText query = request.query();
     const int threads = searchThreads();
-    // More parts than threads: a thread that is through takes the next, so uneven parts even out.
-    const QuerySplit split =
-        threads > 1 ? splitQuery(query, db, 2 * threads, kMinRowsForQueryParts) : QuerySplit{};
+    // Many more parts than threads: a thread that is through takes the next, so parts of uneven
+    // size (the query keeps rows unevenly along the key) even out.
+    const QuerySplit split = threads > 1 ? splitQuery(query, db, kPartsPerThread * threads,
+                                                      kMinRowsForQueryParts, kRowsPerQueryPart)
+                                         : QuerySplit{};
     const auto runWhole = [&] {
         return runProductQuery(request, db, [&](const QueryRow& row) { whole.add(row); });
     };
@@ -94,33 +99,68 @@ int fillProductRows(const SearchRequest& request, const QSqlDatabase& db, Produc
     std::vector<std::unique_ptr<ProductRows>> parts;
     for (int p = 0; p < count; ++p)
         parts.push_back(newPart());
+    // The parts share a few texts (the first, the middle ones, the last) with their own values.
+    // Unless SQLite plans by the values, a text's plan is checked once, and each thread prepares
+    // each text once.
+    QHash<QString, int> textIds;
+    std::vector<int> textOf(static_cast<std::size_t>(count));
+    for (int p = 0; p < count; ++p) {
+        const QString& text = split.parts[static_cast<std::size_t>(p)].text();
+        textOf[static_cast<std::size_t>(p)] =
+            textIds.contains(text) ? textIds.value(text) : textIds.insert(text, int(textIds.size())).value();
+    }
+    const bool planPerPart = planDependsOnValues();
+    std::unique_ptr<std::atomic<int>[]> planChecked(
+        new std::atomic<int>[static_cast<std::size_t>(textIds.size())]);
+    for (qsizetype t = 0; t < textIds.size(); ++t)
+        planChecked[static_cast<std::size_t>(t)].store(0); // 0 not yet, 1 the same, 2 another
+    std::vector<std::unordered_map<int, std::unique_ptr<QSqlQuery>>> prepared(
+        static_cast<std::size_t>(threads));
     std::vector<int> rows(static_cast<std::size_t>(count), 0);
     std::atomic<bool> otherPlan{false};
     const std::vector<std::exception_ptr> errors = runOnPartConnections(
         db, count, threads,
-        [&](int p, const QSqlDatabase& connection) {
+        [&](int p, const QSqlDatabase& connection, int slot) {
             const QueryText& text = split.parts[static_cast<std::size_t>(p)];
+            const int id = textOf[static_cast<std::size_t>(p)];
             // A part whose plan reads the tables otherwise would not give its rows in the order
             // of the whole query.
-            bool same = false;
-            try {
-                same = samePartPlan(split.plan, queryPlan(text, connection), split.singleRowSteps);
-            } catch (const SqlError&) {
+            std::atomic<int>& checked = planChecked[static_cast<std::size_t>(id)];
+            if (planPerPart || checked.load() == 0) {
+                bool same = false;
+                try {
+                    same = samePartPlan(split.plan, queryPlan(text, connection), split.singleRowSteps);
+                } catch (const SqlError&) {
+                }
+                checked.store(same ? 1 : 2);
             }
-            if (!same) {
+            if (checked.load() != 1) {
                 otherPlan.store(true);
                 return;
             }
-            QSqlQuery q = text.exec(connection);
-            const QueryRow row(q);
+            std::unique_ptr<QSqlQuery>& q = prepared[static_cast<std::size_t>(slot)][id];
+            if (!q) {
+                q = std::make_unique<QSqlQuery>(connection);
+                q->setForwardOnly(true);
+                if (!q->prepare(text.text()))
+                    throw SqlError(q->lastError().text() + QStringLiteral(" [") + text.text() +
+                                   QLatin1Char(']'));
+            }
+            for (int i = 0; i < text.values().size(); ++i)
+                q->bindValue(i, text.values()[i]);
+            if (!q->exec())
+                throw SqlError(q->lastError().text() + QStringLiteral(" [") + text.text() + QLatin1Char(']'));
+            const QueryRow row(*q);
             ProductRows& into = *parts[static_cast<std::size_t>(p)];
             int& n = rows[static_cast<std::size_t>(p)];
-            while (q.next()) {
+            while (q->next()) {
                 ++n;
                 into.add(row);
             }
         },
-        [&] { return otherPlan.load(); });
+        [&] { return otherPlan.load(); },
+        // The prepared statements go on the thread of their connection.
+        [&](int slot) { prepared[static_cast<std::size_t>(slot)].clear(); });
     const auto unconnected = [](const std::exception_ptr& error) {
         try {
             if (error) std::rethrow_exception(error);

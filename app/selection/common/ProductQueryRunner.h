@@ -63,6 +63,10 @@ public:
 
 /// Fewest rows of the first table of a product query for it to run in parts.
 constexpr int kMinRowsForQueryParts = 4000;
+/// Parts of a product query: at most this many per thread, one per so many rows of its first
+/// table (a part costs its own statement run; a smaller part evens the threads out better).
+constexpr int kPartsPerThread = 8;
+constexpr int kRowsPerQueryPart = 500;
 
 /// Runs request.query() into `whole`. A query of a large catalogue runs in parts on several
 /// threads (splitQuery), each part into rows `newPart()` makes (empty as `whole` was before the

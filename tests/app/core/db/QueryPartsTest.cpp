@@ -92,6 +92,13 @@ TEST_F(QueryParts, OnlyAReadOnlyCatalogueFileIsSplit) {
     EXPECT_GE(frimo::splitQuery(units, db(), 4, 100).parts.size(), 2u);
 }
 
+TEST_F(QueryParts, OnePartPerSoManyRowsOfTheFirstTableAtLeastTwo) {
+    const QueryText units = statement("SELECT g.bez FROM geraet g WHERE g.grp <> 'x' ORDER BY g.bez");
+    EXPECT_EQ(frimo::splitQuery(units, db(), 64, 100, 1000).parts.size(), std::size_t(kUnits / 1000));
+    EXPECT_EQ(frimo::splitQuery(units, db(), 64, 100, kUnits * 2).parts.size(), 2u);
+    EXPECT_EQ(frimo::splitQuery(units, db(), 3, 100, 10).parts.size(), 3u) << "no more than asked for";
+}
+
 TEST(QueryPartPlan, APartMustWalkTheSameIndexAndKeepTheOtherSteps) {
     const QStringList whole = {QStringLiteral("SEARCH g USING INDEX ix_g (grp=?)"),
                                QStringLiteral("SEARCH p USING INDEX pk_p (artnr=?)"),
