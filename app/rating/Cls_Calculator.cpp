@@ -194,8 +194,23 @@ int32_t RatingPass::int32(const QString& name) const {
     return toInt32OrThrow(number(name));
 }
 
+int RatingPass::field(QLatin1String name) const {
+    const auto place = reinterpret_cast<quintptr>(name.data());
+    const auto it = m_latinFields.constFind(place);
+    if (it != m_latinFields.constEnd() && QLatin1String(it->name) == name) return it->index;
+    const int index = field(QString(name));
+    m_latinFields.insert(place, {QByteArray(name.data(), name.size()), index});
+    return index;
+}
+
 void RatingPass::put(const QString& name, double number) {
-    putValue(name, std::isfinite(number) ? QVariant(number) : QVariant());
+    putAt(field(name), number);
+}
+
+void RatingPass::putAt(int index, double number) {
+    const RecordSet::Field& f = items.field(index);
+    row->writes.emplace_back(
+        index, RecordSet::convert(std::isfinite(number) ? QVariant(number) : QVariant(), f.type, f.name));
 }
 
 void RatingPass::putValue(const QString& name, const QVariant& value) {

@@ -15,6 +15,7 @@
 #include "rating/Cls_Calculator.h"
 #include "rating/RatingContext.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -125,8 +126,14 @@ struct RatingPass {
     QString text(const QString& name) const;
     int16_t int16(const QString& name) const;
     int32_t int32(const QString& name) const;
+    /// Field index of a name given as Latin-1 text (the names of the lines' tables of results),
+    /// without making a QString of it on every row.
+    int field(QLatin1String name) const;
     /// Writes a number; a value that is not finite is stored as Null so no NaN reaches a sort.
     void put(const QString& name, double number);
+    void put(QLatin1String name, double number) { putAt(field(name), number); }
+    /// put() into the field of that index (from field()).
+    void putAt(int index, double number);
     /// Converted to the field's type as the record set converts it.
     void putValue(const QString& name, const QVariant& value);
     bool hasField(const QString& name) const { return items.hasField(name); }
@@ -185,6 +192,12 @@ private:
         int index;
     };
     mutable QHash<quintptr, LiteralField> m_literalFields;
+    /// The fields of Latin-1 names, by where the name lies; the text is compared on every find.
+    struct LatinField {
+        QByteArray name;
+        int index;
+    };
+    mutable QHash<quintptr, LatinField> m_latinFields;
     rating::SoundPressureFn m_soundPressure = nullptr;
     QStringList m_traceIn;
     QStringList m_traceOut;
