@@ -124,6 +124,59 @@ TEST_F(LineChecks, PumpCirculationStatusAndPressureDrop) {
     }
 }
 
+/// Every row of the set, deleted ones included, every field as text that tells its type.
+QStringList everyRow(RecordSet& rows) {
+    QStringList out;
+    for (int r = 0; r < static_cast<int>(rows.rows().size()); ++r) {
+        QStringList values{QString::number(static_cast<int>(rows.rows()[static_cast<std::size_t>(r)].state))};
+        for (int f = 0; f < rows.fieldCount(); ++f) {
+            const QVariant v = rows.rowValue(r, f);
+            values << (v.isNull() ? QStringLiteral("<null>") : QString::fromLatin1(v.typeName()) + v.toString());
+        }
+        out << values.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+TEST_F(LineChecks, ARowThatFailsInAParallelPassLeavesWhatItLeavesOnOneThread) {
+    // A pass wide enough to spread over threads; one row's circuit count is no number. The rows
+    // before it are rated and written, the failing row keeps what it wrote, the rows after it
+    // stay as the query left them, whether other threads rated them already or not.
+    struct Run {
+        QStringList rows;
+        std::string error;
+    };
+    const auto run = [this](int threads, int failing) {
+        SetUp();
+        TestResultSet set(variantFields(plkFields()));
+        for (int i = 0; i < 400; ++i) {
+            QVariantMap row = plkRow(QStringLiteral("U%1").arg(i, 3, 10, QLatin1Char('0')));
+            if (i == failing) row[QStringLiteral("X")] = QStringLiteral("abc");
+            set.addRow(row);
+        }
+        set.finish();
+        engine->setRatingThreads(threads);
+        Run r;
+        try {
+            engine->GetDataDllplk(set, 0);
+        } catch (const std::exception& e) {
+            r.error = e.what();
+        }
+        r.rows = everyRow(set.Items());
+        return r;
+    };
+    for (int failing : {0, 37, 250, 399}) {
+        SCOPED_TRACE(failing);
+        const Run one = run(1, failing);
+        const Run four = run(4, failing);
+        ASSERT_FALSE(one.error.empty());
+        EXPECT_EQ(four.error, one.error);
+        ASSERT_EQ(four.rows.size(), one.rows.size());
+        for (qsizetype i = 0; i < one.rows.size(); ++i)
+            ASSERT_EQ(four.rows[i], one.rows[i]) << "row " << i;
+    }
+}
+
 TEST_F(LineChecks, ProfiSoundAndDeviceLimitsOfTheAirCoolers) {
     struct Case {
         const char* name;

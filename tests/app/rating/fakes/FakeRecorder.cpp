@@ -4,6 +4,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,20 @@ Recorder& recorder() {
     static Recorder instance;
     return instance;
 }
+/// A pass of many rows calls the fakes from several threads at once.
+std::mutex& recorderMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 } // namespace
 
 void fakeRecorderReset() {
+    const std::lock_guard lock(recorderMutex());
     recorder() = Recorder{};
 }
 
 void fakeRecorderScript(const char* entry, const void* output, int size, int16_t status, bool result) {
+    const std::lock_guard lock(recorderMutex());
     Answer answer;
     if (output != nullptr && size > 0) {
         const auto* bytes = static_cast<const unsigned char*>(output);
@@ -45,11 +53,13 @@ void fakeRecorderScript(const char* entry, const void* output, int size, int16_t
 }
 
 int fakeRecorderCalls(const char* entry) {
+    const std::lock_guard lock(recorderMutex());
     auto found = recorder().calls.find(entry);
     return found == recorder().calls.end() ? 0 : static_cast<int>(found->second.size());
 }
 
 int fakeRecorderRecord(const char* entry, int call, int index, void* buffer, int size) {
+    const std::lock_guard lock(recorderMutex());
     auto found = recorder().calls.find(entry);
     if (found == recorder().calls.end() || call < 0 || call >= static_cast<int>(found->second.size()))
         return 0;
@@ -61,6 +71,7 @@ int fakeRecorderRecord(const char* entry, int call, int index, void* buffer, int
 }
 
 int fakeRecorderScalars(const char* entry, int call, double* buffer, int max) {
+    const std::lock_guard lock(recorderMutex());
     auto found = recorder().calls.find(entry);
     if (found == recorder().calls.end() || call < 0 || call >= static_cast<int>(found->second.size()))
         return 0;
@@ -72,6 +83,7 @@ int fakeRecorderScalars(const char* entry, int call, double* buffer, int max) {
 
 bool fakeRecorderCall(const char* entry, const double* scalars, int scalarCount, const FakeRecordRef* records,
                       int recordCount, void* output, int outputSize, int16_t* status) {
+    const std::lock_guard lock(recorderMutex());
     Call call;
     call.scalars.assign(scalars, scalars + scalarCount);
     for (int i = 0; i < recordCount; ++i) {
