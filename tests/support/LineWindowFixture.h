@@ -4,6 +4,7 @@
 // rating libraries and the option pages; the line's window and its input strip as the program
 // shows them; the limit questions answered; the grid's rows and the messages read back.
 
+#include "ControllerStart.h"
 #include "MessageBoxRecorder.h"
 
 #include "core/Cls_Configurator.h"
@@ -68,12 +69,7 @@ protected:
     /// `beforeShow` runs on the started controller first (stored rows, caller values).
     void showWindow(int16_t viewId, int16_t language, bool caller, const QString& sepDec,
                     const QString& sepThou, const std::function<void(Cls_Controler&)>& beforeShow = {}) {
-        controller = std::make_unique<Cls_Controler>();
-        controller->i_spracheflag = language;
-        ASSERT_TRUE(controller->init());
-        controller->i_spracheflag = language;
-        controller->s_SepDec = sepDec;
-        controller->s_SepThou = sepThou;
+        ASSERT_NO_FATAL_FAILURE(startController(controller, language, sepDec, sepThou));
         controller->IsTaviAufrufer = caller;
         if (caller) controller->Auswahlkriterien.setIsErsterAuftruf(false);
         if (beforeShow) beforeShow(*controller);

@@ -4,6 +4,8 @@
 // for the fan modes, the language's for the grid) and offers in euro without discount or tax
 // percentage.
 
+#include "ControllerStart.h"
+
 #include "core/Cls_Controler.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Definitions.h"
@@ -14,13 +16,9 @@
 
 #include <memory>
 
-inline void startReportController(std::unique_ptr<Cls_Controler>& controller, int16_t language, int16_t line) {
-    controller = std::make_unique<Cls_Controler>();
-    controller->i_spracheflag = language;
-    ASSERT_TRUE(controller->init());
-    controller->i_spracheflag = language;
-    controller->s_SepDec = QStringLiteral(",");
-    controller->s_SepThou = QStringLiteral(".");
+inline void startReportController(std::unique_ptr<Cls_Controler>& controller, int16_t language,
+                                  int16_t line) {
+    ASSERT_NO_FATAL_FAILURE(startController(controller, language));
     Cls_Controler& c = *controller;
     auto* model = dynamic_cast<GridColumnModel*>(c.getViewAdapt(line));
     ASSERT_NE(model, nullptr);

@@ -4,6 +4,7 @@
 // dialog's choices, the document the window or the dialog asks for, and its dump for golden
 // files.
 
+#include "ControllerStart.h"
 #include "DocumentDump.h"
 #include "MessageBoxRecorder.h"
 
@@ -25,11 +26,11 @@
 #include "projects/variants/Form_Varianten_LV.h"
 #include "rating/Cls_Calculator.h"
 #include "rating/RatingComponents.h"
+#include "rating/RatingContext.h"
 #include "rating/velgo_ve/Velgo_VE.h"
 #include "reports/alv/AlvReports.h"
-#include "reports/alv/Cls_Alv_2Report.h"
 #include "reports/alv/Cls_AlvReportdata.h"
-#include "rating/RatingContext.h"
+#include "reports/alv/Cls_Alv_2Report.h"
 #include "selection/PictureBox.h"
 #include "selection/SeriesPicker.h"
 #include "selection/alv/AlvComponents.h"
@@ -55,7 +56,9 @@ protected:
     using D = Cls_Definitions;
     using M = Cls_VarZubSetLv;
 
-    static QString binDir() { return qEnvironmentVariable("FRIMO_BIN_DIR", QStringLiteral(FRIMO_BIN_DIR_DEFAULT)); }
+    static QString binDir() {
+        return qEnvironmentVariable("FRIMO_BIN_DIR", QStringLiteral(FRIMO_BIN_DIR_DEFAULT));
+    }
 
     static void SetUpTestSuite() {
         static QTemporaryDir dir;
@@ -65,7 +68,9 @@ protected:
         frimo::registerRatingComponents([](Cls_Configurator* c) { return c->AppControler; },
                                         [](Cls_Controler& c, int16_t id) { return c.getView(id); });
         const void* anchor = reinterpret_cast<const void*>(&VLminLV);
-        frimo::components().ratingEngine = [anchor] { return std::make_unique<Cls_Calculator>(nullptr, anchor); };
+        frimo::components().ratingEngine = [anchor] {
+            return std::make_unique<Cls_Calculator>(nullptr, anchor);
+        };
         frimo::registerOptionPages();
         frimo::registerAlvComponents();
         FormAlv::registerComponents();
@@ -83,12 +88,7 @@ protected:
 
     void open(int16_t language) {
         if (controller) close();
-        controller = std::make_unique<Cls_Controler>();
-        controller->i_spracheflag = language;
-        ASSERT_TRUE(controller->init());
-        controller->i_spracheflag = language;
-        controller->s_SepDec = QStringLiteral(",");
-        controller->s_SepThou = QStringLiteral(".");
+        ASSERT_NO_FATAL_FAILURE(startController(controller, language));
         Cls_Envirement& e = controller->Envirement();
         e.setWaehrung(QStringLiteral("EUR"));
         e.setRabattFaktor(QStringLiteral("1"));
@@ -126,7 +126,8 @@ protected:
         auto* picker = dynamic_cast<SeriesPicker*>(window->buttonPicker(QStringLiteral("MachVerdAlv")));
         ASSERT_NE(picker, nullptr);
         for (int k = 0; k < picker->buttonCount(); ++k) {
-            const bool on = QStringList{"CQV", "CQH"}.contains(picker->codeAt(int16_t(2 * k)), Qt::CaseInsensitive);
+            const bool on =
+                QStringList{"CQV", "CQH"}.contains(picker->codeAt(int16_t(2 * k)), Qt::CaseInsensitive);
             picker->box(2 * k)->setVisible(on);
             picker->box(2 * k + 1)->setVisible(!on);
         }

@@ -3,6 +3,7 @@
 // results of the chosen row; the checks that stop a search; the query handed to the accessories
 // dialog; the single-unit search that keeps no limit switched off.
 
+#include "ControllerStart.h"
 #include "MessageBoxRecorder.h"
 
 #include "core/Cls_Configurator.h"
@@ -28,9 +29,9 @@
 
 #include <QComboBox>
 #include <QFile>
-#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -43,7 +44,9 @@ using D = Cls_Definitions;
 
 class CondenserWindow : public ::testing::Test {
 protected:
-    static QString binDir() { return qEnvironmentVariable("FRIMO_BIN_DIR", QStringLiteral(FRIMO_BIN_DIR_DEFAULT)); }
+    static QString binDir() {
+        return qEnvironmentVariable("FRIMO_BIN_DIR", QStringLiteral(FRIMO_BIN_DIR_DEFAULT));
+    }
 
     static void SetUpTestSuite() {
         static QTemporaryDir dir;
@@ -53,7 +56,9 @@ protected:
         frimo::registerRatingComponents([](Cls_Configurator* c) { return c->AppControler; },
                                         [](Cls_Controler& c, int16_t id) { return c.getView(id); });
         const void* anchor = reinterpret_cast<const void*>(&VLminLV);
-        frimo::components().ratingEngine = [anchor] { return std::make_unique<Cls_Calculator>(nullptr, anchor); };
+        frimo::components().ratingEngine = [anchor] {
+            return std::make_unique<Cls_Calculator>(nullptr, anchor);
+        };
         frimo::registerOptionPages();
         frimo::registerAlvComponents();
         FormAlv::registerComponents();
@@ -70,12 +75,7 @@ protected:
     }
 
     void open(int16_t language = D::I_Sp_D) {
-        controller = std::make_unique<Cls_Controler>();
-        controller->i_spracheflag = language;
-        ASSERT_TRUE(controller->init());
-        controller->i_spracheflag = language;
-        controller->s_SepDec = ",";
-        controller->s_SepThou = ".";
+        ASSERT_NO_FATAL_FAILURE(startController(controller, language));
         controller->ShowView(D::I_VFL);
         window = dynamic_cast<FormAlv*>(controller->getView(D::I_VFL));
         ASSERT_NE(window, nullptr);
@@ -94,7 +94,8 @@ protected:
         }
     }
 
-    void circuit(int r, const QString& refrigerant, const QString& air, const QString& tc, const QString& qc) {
+    void circuit(int r, const QString& refrigerant, const QString& air, const QString& tc,
+                 const QString& qc) {
         QComboBox* combo = strip->combo_kaeltemittel(r);
         const int index = combo->findText(refrigerant);
         ASSERT_GE(index, 0) << refrigerant.toStdString();
@@ -217,7 +218,8 @@ TEST_F(CondenserWindow, CsvExportOfTheResult) {
     window->ExportCsv();
     QFile csv(file);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QRegularExpression("\\r?\\n"), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(csv.readAll()).split(QRegularExpression("\\r?\\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), found.size() + 1) << "a header and a line per shown unit";
     // The shown columns in grid order: type, capacity, temperature, fans, mode, LWA, price,
     // stock; every field ends with the separator.
@@ -228,7 +230,8 @@ TEST_F(CondenserWindow, CsvExportOfTheResult) {
         const QStringList cells = lines[i + 1].split(';');
         ASSERT_EQ(cells.size(), 9) << lines[i + 1].toStdString();
         EXPECT_EQ(cells[0], found[i]);
-        EXPECT_TRUE(cells[1].contains(',')) << "capacity in the German number format: " << cells[1].toStdString();
+        EXPECT_TRUE(cells[1].contains(','))
+            << "capacity in the German number format: " << cells[1].toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 // build's program folder (a fresh project database in a temporary data folder), the real
 // rating libraries, the option pages and the building blocks; German texts, comma locale.
 
+#include "ControllerStart.h"
 #include "MessageBoxRecorder.h"
 #include "SeriesChoice.h"
 
@@ -75,12 +76,7 @@ protected:
     }
 
     void open(int16_t language) {
-        controller = std::make_unique<Cls_Controler>();
-        controller->i_spracheflag = language;
-        ASSERT_TRUE(controller->init());
-        controller->i_spracheflag = language;
-        controller->s_SepDec = QStringLiteral(",");
-        controller->s_SepThou = QStringLiteral(".");
+        ASSERT_NO_FATAL_FAILURE(startController(controller, language));
         controller->ShowView(Cls_Definitions::I_LKR);
         window = dynamic_cast<FormLKR*>(controller->getView(Cls_Definitions::I_LKR));
         ASSERT_NE(window, nullptr);
