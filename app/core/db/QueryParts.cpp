@@ -152,13 +152,14 @@ bool plainName(const QString& name) {
 }
 
 QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw SqlError(q.lastError().text());
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values[i]);
-    if (!q.exec()) throw SqlError(q.lastError().text());
-    return q;
+    return QueryText(sql, values).exec(db);
+}
+
+/// The table an index belongs to; empty when there is no such index.
+QString indexTable(const QSqlDatabase& db, const QString& index) {
+    QSqlQuery t = run(
+        db, QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = ?"), {index});
+    return t.next() ? t.value(0).toString() : QString();
 }
 
 /// The first key of an index and its table, when the key is a plain ascending column that
@@ -169,10 +170,8 @@ struct Key {
 };
 
 Key indexKey(const QSqlDatabase& db, const QString& index) {
-    QSqlQuery t = run(
-        db, QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = ?"), {index});
-    if (!t.next()) return {};
-    const QString table = t.value(0).toString();
+    const QString table = indexTable(db, index);
+    if (table.isEmpty()) return {};
     QSqlQuery k =
         run(db, QStringLiteral("SELECT name, \"desc\" FROM pragma_index_xinfo(?) WHERE seqno = 0"), {index});
     if (!k.next() || k.value(0).isNull() || k.value(1).toInt() != 0) return {};
@@ -236,12 +235,10 @@ bool singleRowLookups(const QSqlDatabase& db, const QStringList& plan) {
             if (!equal.match(term).hasMatch()) return false;
         const QString index = m.captured(1);
         if (index.isEmpty()) continue; // the row id
-        QSqlQuery t =
-            run(db, QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = ?"),
-                {index});
-        if (!t.next()) return false;
+        const QString table = indexTable(db, index);
+        if (table.isEmpty()) return false;
         QSqlQuery u = run(db, QStringLiteral("SELECT \"unique\" FROM pragma_index_list(?) WHERE name = ?"),
-                          {t.value(0), index});
+                          {table, index});
         if (!u.next() || u.value(0).toInt() != 1) return false;
         QSqlQuery keys = run(db, QStringLiteral("SELECT count(*) FROM pragma_index_info(?)"), {index});
         if (!keys.next() || keys.value(0).toInt() != terms.size()) return false;

@@ -53,6 +53,10 @@ public:
 
     /// Prepares and runs the statement on `db`. Throws SqlError when it fails.
     QSqlQuery exec(const QSqlDatabase& db) const;
+    /// exec() in two steps, for one text run again with other values: prepare() once, then
+    /// execPrepared() with each QueryText of that text. Throw SqlError when they fail.
+    QSqlQuery prepare(const QSqlDatabase& db) const;
+    void execPrepared(QSqlQuery& query) const;
     /// Runs the statement and copies every row into a new record set whose fields are the
     /// result's columns (type from the column's values: integer, double or text; Variant when
     /// the column holds values of several kinds). Throws SqlError when it fails.

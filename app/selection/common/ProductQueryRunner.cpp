@@ -4,7 +4,6 @@
 #include "core/model/NumberFormat.h"
 
 #include <QHash>
-#include <QSqlError>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -139,17 +138,8 @@ int fillProductRows(const SearchRequest& request, const QSqlDatabase& db, Produc
                 return;
             }
             std::unique_ptr<QSqlQuery>& q = prepared[static_cast<std::size_t>(slot)][id];
-            if (!q) {
-                q = std::make_unique<QSqlQuery>(connection);
-                q->setForwardOnly(true);
-                if (!q->prepare(text.text()))
-                    throw SqlError(q->lastError().text() + QStringLiteral(" [") + text.text() +
-                                   QLatin1Char(']'));
-            }
-            for (int i = 0; i < text.values().size(); ++i)
-                q->bindValue(i, text.values()[i]);
-            if (!q->exec())
-                throw SqlError(q->lastError().text() + QStringLiteral(" [") + text.text() + QLatin1Char(']'));
+            if (!q) q = std::make_unique<QSqlQuery>(text.prepare(connection));
+            text.execPrepared(*q);
             const QueryRow row(*q);
             ProductRows& into = *parts[static_cast<std::size_t>(p)];
             int& n = rows[static_cast<std::size_t>(p)];
