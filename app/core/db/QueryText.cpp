@@ -1,6 +1,7 @@
 #include "core/db/QueryText.h"
 
 #include "core/db/RecordSet.h"
+#include "core/db/SqliteStatement.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -70,24 +71,29 @@ QueryText::QueryText(const QString& text, const QVariantList& values) : m_text(t
 }
 
 QSqlQuery QueryText::exec(const QSqlDatabase& db) const {
-    QSqlQuery query = prepare(db);
-    execPrepared(query);
-    return query;
-}
-
-QSqlQuery QueryText::prepare(const QSqlDatabase& db) const {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(m_text))
         throw SqlError(query.lastError().text() + QStringLiteral(" [") + m_text + QLatin1Char(']'));
-    return query;
-}
-
-void QueryText::execPrepared(QSqlQuery& query) const {
     for (int i = 0; i < m_values.size(); ++i)
         query.bindValue(i, m_values[i]);
     if (!query.exec())
         throw SqlError(query.lastError().text() + QStringLiteral(" [") + m_text + QLatin1Char(']'));
+    return query;
+}
+
+frimo::SqliteStatement QueryText::run(const QSqlDatabase& db) const {
+    frimo::SqliteStatement statement = prepare(db);
+    runPrepared(statement);
+    return statement;
+}
+
+frimo::SqliteStatement QueryText::prepare(const QSqlDatabase& db) const {
+    return frimo::SqliteStatement(db, m_text);
+}
+
+void QueryText::runPrepared(frimo::SqliteStatement& statement) const {
+    statement.exec(m_values);
 }
 
 namespace {

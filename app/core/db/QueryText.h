@@ -14,6 +14,9 @@
 #include <stdexcept>
 
 class RecordSet;
+namespace frimo {
+class SqliteStatement;
+}
 
 /// A failed statement: the database's message and the statement that failed.
 class SqlError : public std::runtime_error {
@@ -53,10 +56,13 @@ public:
 
     /// Prepares and runs the statement on `db`. Throws SqlError when it fails.
     QSqlQuery exec(const QSqlDatabase& db) const;
-    /// exec() in two steps, for one text run again with other values: prepare() once, then
-    /// execPrepared() with each QueryText of that text. Throw SqlError when they fail.
-    QSqlQuery prepare(const QSqlDatabase& db) const;
-    void execPrepared(QSqlQuery& query) const;
+    /// The statement prepared on `db`'s SQLite connection and run, for reading a large result
+    /// value by value (see SqliteStatement). Throws SqlError when it fails.
+    frimo::SqliteStatement run(const QSqlDatabase& db) const;
+    /// run() in two steps, for one text run again with other values: prepare() once, then
+    /// runPrepared() with each QueryText of that text. Throw SqlError when they fail.
+    frimo::SqliteStatement prepare(const QSqlDatabase& db) const;
+    void runPrepared(frimo::SqliteStatement& statement) const;
     /// Runs the statement and copies every row into a new record set whose fields are the
     /// result's columns (type from the column's values: integer, double or text; Variant when
     /// the column holds values of several kinds). Throws SqlError when it fails.

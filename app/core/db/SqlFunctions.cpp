@@ -1,6 +1,7 @@
 #include "core/db/SqlFunctions.h"
 
-#include <QSqlDriver>
+#include "core/db/SqliteStatement.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -70,13 +71,6 @@ const bool g_sqliteConfigured = [] {
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     return true;
 }();
-
-sqlite3* sqliteHandle(const QSqlDatabase& db) {
-    if (!db.isOpen() || db.driver() == nullptr) return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
 
 } // namespace
 

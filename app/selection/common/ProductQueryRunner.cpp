@@ -1,20 +1,19 @@
 #include "selection/common/ProductQueryRunner.h"
 
 #include "core/db/QueryParts.h"
+#include "core/db/SqliteStatement.h"
 #include "core/model/NumberFormat.h"
 
 #include <QHash>
-#include <QSqlRecord>
 
 #include <algorithm>
 #include <atomic>
 #include <unordered_map>
 
-QueryRow::QueryRow(const QSqlQuery& query) : m_query(query) {
-    const QSqlRecord record = query.record();
+QueryRow::QueryRow(const frimo::SqliteStatement& statement) : m_statement(statement) {
     // The first column of a name wins, as a look-up by name finds it.
-    for (int i = record.count() - 1; i >= 0; --i)
-        m_columns.insert(record.fieldName(i).toUpper(), i);
+    for (int i = statement.columnCount() - 1; i >= 0; --i)
+        m_columns.insert(statement.columnName(i).toUpper(), i);
 }
 
 bool QueryRow::istFeldVorhanden(const QString& name) const {
@@ -29,8 +28,7 @@ int QueryRow::column(const QString& name, bool required) const {
 }
 
 QVariant QueryRow::value(int column) const {
-    const QVariant v = m_query.value(column);
-    return v.isNull() ? QVariant() : v;
+    return m_statement.value(column);
 }
 
 QVariant QueryRow::value(const QString& name) const {
@@ -61,7 +59,7 @@ double priceFactor(const SearchRequest& request) {
 
 int runProductQuery(const SearchRequest& request, const QSqlDatabase& db,
                     const std::function<void(const QueryRow&)>& onRow) {
-    QSqlQuery query = request.query().exec(db);
+    frimo::SqliteStatement query = request.query().run(db);
     const QueryRow row(query);
     int count = 0;
     while (query.next()) {
@@ -113,7 +111,7 @@ int fillProductRows(const SearchRequest& request, const QSqlDatabase& db, Produc
         new std::atomic<int>[static_cast<std::size_t>(textIds.size())]);
     for (qsizetype t = 0; t < textIds.size(); ++t)
         planChecked[static_cast<std::size_t>(t)].store(0); // 0 not yet, 1 the same, 2 another
-    std::vector<std::unordered_map<int, std::unique_ptr<QSqlQuery>>> prepared(
+    std::vector<std::unordered_map<int, std::unique_ptr<SqliteStatement>>> prepared(
         static_cast<std::size_t>(threads));
     std::vector<int> rows(static_cast<std::size_t>(count), 0);
     std::atomic<bool> otherPlan{false};
@@ -137,9 +135,9 @@ int fillProductRows(const SearchRequest& request, const QSqlDatabase& db, Produc
                 otherPlan.store(true);
                 return;
             }
-            std::unique_ptr<QSqlQuery>& q = prepared[static_cast<std::size_t>(slot)][id];
-            if (!q) q = std::make_unique<QSqlQuery>(text.prepare(connection));
-            text.execPrepared(*q);
+            std::unique_ptr<SqliteStatement>& q = prepared[static_cast<std::size_t>(slot)][id];
+            if (!q) q = std::make_unique<SqliteStatement>(text.prepare(connection));
+            text.runPrepared(*q);
             const QueryRow row(*q);
             ProductRows& into = *parts[static_cast<std::size_t>(p)];
             int& n = rows[static_cast<std::size_t>(p)];

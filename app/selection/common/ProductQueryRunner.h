@@ -15,9 +15,13 @@
 #include <functional>
 #include <memory>
 
+namespace frimo {
+class SqliteStatement;
+}
+
 class QueryRow {
 public:
-    explicit QueryRow(const QSqlQuery& query);
+    explicit QueryRow(const frimo::SqliteStatement& statement);
 
     /// True when the result has a column of that name (compared in upper case).
     bool istFeldVorhanden(const QString& name) const;
@@ -34,7 +38,7 @@ public:
     QVariant value(int column) const;
 
 private:
-    const QSqlQuery& m_query;
+    const frimo::SqliteStatement& m_statement;
     QHash<QString, int> m_columns;
 };
 
