@@ -195,10 +195,16 @@ int32_t RatingPass::int32(const QString& name) const {
 }
 
 int RatingPass::field(QLatin1String name) const {
+    const int index = optionalField(name);
+    if (index < 0) throw RecordSetError(("unknown field " + QString(name)).toStdString());
+    return index;
+}
+
+int RatingPass::optionalField(QLatin1String name) const {
     const auto place = reinterpret_cast<quintptr>(name.data());
     const auto it = m_latinFields.constFind(place);
     if (it != m_latinFields.constEnd() && QLatin1String(it->name) == name) return it->index;
-    const int index = field(QString(name));
+    const int index = items.fieldIndex(QString(name));
     m_latinFields.insert(place, {QByteArray(name.data(), name.size()), index});
     return index;
 }
@@ -301,8 +307,8 @@ int16_t RatingPass::soundPressure() {
 }
 
 float RatingPass::wurfFaktor() const {
-    if (!items.hasField(QStringLiteral("VenTaxil_Aend_Wurf"))) return 1.0f;
-    return Cls_Calculator::wurfFaktor(value(QStringLiteral("VenTaxil_Aend_Wurf")));
+    const int index = optionalField(QLatin1String("VenTaxil_Aend_Wurf"));
+    return index < 0 ? 1.0f : Cls_Calculator::wurfFaktor(valueAt(index));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -129,6 +129,8 @@ struct RatingPass {
     /// Field index of a name given as Latin-1 text (the names of the lines' tables of results),
     /// without making a QString of it on every row.
     int field(QLatin1String name) const;
+    /// field() of a field the set may lack: -1 when it has none.
+    int optionalField(QLatin1String name) const;
     /// Writes a number; a value that is not finite is stored as Null so no NaN reaches a sort.
     void put(const QString& name, double number);
     void put(QLatin1String name, double number) { putAt(field(name), number); }

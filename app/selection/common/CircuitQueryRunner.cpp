@@ -109,18 +109,30 @@ int16_t GetKonzGrenze(const QVariant& v) {
     return *limit;
 }
 
-QVariant circuitPriceSum(const QVariant& v_summe, const QVariant& v_artnr_var, const QVariant& v_Artnr,
-                         const QVariant& v_brutto_euro, bool Proko) {
+namespace {
+
+/// A circuit variant that is the unit itself adds no price; article numbers are catalogue keys,
+/// which compare without regard to case.
+bool variantIsOwnArticle(const QVariant& v_artnr_var, const QVariant& v_Artnr) {
+    return !noValue(v_artnr_var) && !noValue(v_Artnr) &&
+           v_artnr_var.toString().compare(v_Artnr.toString(), Qt::CaseInsensitive) != 0;
+}
+
+/// circuitPriceSum with the comparison of the article numbers made once for the row.
+QVariant priceSum(const QVariant& v_summe, bool ownArticle, const QVariant& v_brutto_euro, bool Proko) {
     const QVariant summe = cell::toNumber(v_summe);
     const QVariant brutto = cell::toNumber(v_brutto_euro);
     if (Proko && noValue(summe) && noValue(brutto)) return QString();
     const double base = noValue(summe) ? 0.0 : summe.toDouble();
-    // A circuit variant that is the unit itself adds no price; article numbers are catalogue
-    // keys, which compare without regard to case.
-    const bool ownArticle = !noValue(v_artnr_var) && !noValue(v_Artnr) &&
-                            v_artnr_var.toString().compare(v_Artnr.toString(), Qt::CaseInsensitive) != 0;
     if (!ownArticle) return base;
     return base + (noValue(brutto) ? 0.0 : brutto.toDouble());
+}
+
+} // namespace
+
+QVariant circuitPriceSum(const QVariant& v_summe, const QVariant& v_artnr_var, const QVariant& v_Artnr,
+                         const QVariant& v_brutto_euro, bool Proko) {
+    return priceSum(v_summe, variantIsOwnArticle(v_artnr_var, v_Artnr), v_brutto_euro, Proko);
 }
 
 void fillCircuitSet(const std::shared_ptr<CircuitResultSet>& set,
@@ -144,7 +156,7 @@ void fillCircuitSet(const std::shared_ptr<CircuitResultSet>& set,
         if (noValue(artnrVar))
             throw unitError(unit,
                             QStringLiteral("has %1 without article number").arg(QLatin1String(variant.kind)));
-        const QVariant artnr = row.value(c.artnr);
+        const bool ownArticle = variantIsOwnArticle(artnrVar, row.value(c.artnr));
 
         CircuitItem it;
         it.Typ = unit;
@@ -154,7 +166,7 @@ void fillCircuitSet(const std::shared_ptr<CircuitResultSet>& set,
         it.Wurf = row.value(c.blas);
         // The price factor is applied here, never written into the statement.
         it.Preis =
-            circuitPriceSum(row.value(c.summe), artnrVar, artnr, row.value(c.bruttoEuro), false).toDouble() *
+            priceSum(row.value(c.summe), ownArticle, row.value(c.bruttoEuro), false).toDouble() *
             factor;
         it.Zeich_Path = row.value(c.zeichSchema);
         it.Height = row.value(c.massH);
@@ -184,12 +196,12 @@ void fillCircuitSet(const std::shared_ptr<CircuitResultSet>& set,
                                   &it.hat_VAR_Proko5};
         for (int g = 0; g < 4; ++g) {
             const QVariant variantCost = row.value(c.varCost[g]);
-            *costs[g] = circuitPriceSum(row.value(c.cost[g]), artnrVar, artnr, variantCost, true);
+            *costs[g] = priceSum(row.value(c.cost[g]), ownArticle, variantCost, true);
             *hasCost[g] = hatWert(variantCost);
         }
         const QVariant lager = row.value(c.prokoLager);
         it.Proko_LAGER = noValue(lager) ? QVariant(QString()) : lager;
-        it.hat_VAR_Proko = artnrVar.toString().toUpper().contains(QLatin1Char('V'));
+        it.hat_VAR_Proko = artnrVar.toString().contains(QLatin1Char('V'), Qt::CaseInsensitive);
 
         for (int s = 0; s < speeds; ++s) {
             it.Drehzahl = row.value(c.drehzahl[s]);
