@@ -412,6 +412,11 @@ void SelectionFrame::createPanels() {
 }
 
 void SelectionFrame::setLoadMenuStates() {
+    // A window that opens again is the one closed before: a search then left "Search" off and
+    // "Accessory" on, so it opens as a new window would, ready to search.
+    letMenueBerechnenTrue();
+    letMenueTypauswahlTrue();
+    letmnu_zubehoerFalse();
     setEntryEnabled(QStringLiteral("mnu_neuewerte"), false);
     setEntryEnabled(QStringLiteral("mnu_Datenblatt"), false);
     for (const char* name : {"mnuItemExport", "mnu_11", "mnu_12", "mnu_17"})

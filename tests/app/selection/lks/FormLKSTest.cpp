@@ -305,6 +305,33 @@ TEST_F(BrineWindow, TheCopyBackShowsTheFilterInTheUsersUnits) {
 
 // Search and result ------------------------------------------------------------------------------------
 
+// Closed after a search and opened again (also by a change of language), the window can search:
+// the search had left "Search" off and "Accessory" on.
+TEST_F(BrineWindow, AWindowOpenedAgainAfterASearchCanSearch) {
+    series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
+    duty(kGlykol, "34", "2", "85", "-8", "-4", "4");
+    window->menuAction("mnu_item_Berechnen")->trigger();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    ASSERT_FALSE(window->menuAction("mnu_item_Berechnen")->isEnabled());
+    ASSERT_TRUE(window->menuAction("mnu_zubehoer")->isEnabled());
+
+    controller->finalizeView(D::I_LKS);
+    controller->ShowView(D::I_LKS);
+    ASSERT_EQ(controller->getView(D::I_LKS), window); // the same window, loaded again
+    EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled());
+    EXPECT_TRUE(window->menuAction("mnu_2")->isEnabled());
+    EXPECT_FALSE(window->menuAction("mnu_zubehoer")->isEnabled());
+    EXPECT_FALSE(window->menuAction("mnu_neuewerte")->isEnabled());
+    EXPECT_FALSE(window->menuAction("mnuItemExport")->isEnabled());
+
+    strip = dynamic_cast<MachineParamLKS*>(window->panel(0));
+    ASSERT_NE(strip, nullptr);
+    series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
+    duty(kGlykol, "34", "2", "85", "-8", "-4", "4");
+    window->menuAction("mnu_item_Berechnen")->trigger();
+    EXPECT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+}
+
 TEST_F(BrineWindow, ASearchFindsUnitsSortedByPriceAndSortsOnlyItsColumns) {
     series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
     duty(kGlykol, "34", "2", "85", "-8", "-4", "4");
