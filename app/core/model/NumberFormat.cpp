@@ -155,14 +155,17 @@ Separators Separators::system() {
 
 QString formatNumber(double value, const QString& pattern, const Separators& seps) {
     if (!std::isfinite(value)) return {};
-    const qsizetype point = pattern.indexOf('.');
-    const QString integerPattern = point < 0 ? pattern : pattern.left(point);
-    const QString fractionPattern = point < 0 ? QString() : pattern.mid(point + 1);
+    // The pattern is read in place: the cost texts of a large search format thousands of
+    // amounts with one pattern.
+    const QStringView whole(pattern);
+    const qsizetype point = whole.indexOf(u'.');
+    const QStringView integerPattern = point < 0 ? whole : whole.left(point);
+    const QStringView fractionPattern = point < 0 ? QStringView() : whole.mid(point + 1);
 
-    const int minIntegerDigits = static_cast<int>(integerPattern.count('0'));
-    const bool grouping = integerPattern.contains(',');
-    const int minDecimals = static_cast<int>(fractionPattern.count('0'));
-    const int maxDecimals = minDecimals + static_cast<int>(fractionPattern.count('#'));
+    const int minIntegerDigits = static_cast<int>(integerPattern.count(u'0'));
+    const bool grouping = integerPattern.contains(u',');
+    const int minDecimals = static_cast<int>(fractionPattern.count(u'0'));
+    const int maxDecimals = minDecimals + static_cast<int>(fractionPattern.count(u'#'));
 
     const std::string n = scaledDigits(std::fabs(value), maxDecimals);
     std::string integerDigits = n.substr(0, n.size() - static_cast<std::size_t>(maxDecimals));
@@ -177,10 +180,18 @@ QString formatNumber(double value, const QString& pattern, const Separators& sep
         fractionDigits.pop_back();
 
     const bool isZero = n.find_first_not_of('0') == std::string::npos;
-    QString text = QString::fromStdString(integerDigits);
-    if (grouping) text = groupDigits(text, seps.thou);
-    if (point >= 0) text += seps.dec + QString::fromStdString(fractionDigits);
-    if (value < 0 && !isZero) text.prepend('-');
+    QString text;
+    text.reserve(qsizetype(integerDigits.size() + fractionDigits.size()) + 8);
+    const bool negative = value < 0 && !isZero;
+    if (negative) text += QLatin1Char('-');
+    if (grouping)
+        text += groupDigits(QString::fromLatin1(integerDigits.data(), qsizetype(integerDigits.size())), seps.thou);
+    else
+        text += QLatin1String(integerDigits.data(), qsizetype(integerDigits.size()));
+    if (point >= 0) {
+        text += seps.dec;
+        text += QLatin1String(fractionDigits.data(), qsizetype(fractionDigits.size()));
+    }
     return text;
 }
 
