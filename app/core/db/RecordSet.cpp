@@ -493,6 +493,11 @@ void RecordSet::appendRowsOf(RecordSet& other) {
     if (!same) throw RecordSetError("the rows of a set with other fields cannot be taken over");
     std::vector<Row>& from = other.m_table->rows;
     std::vector<Row>& to = m_table->rows;
+    // An unsorted, unfiltered walk that is up to date only grows by the rows taken over: a set
+    // gathered from many parts stays linear in its rows.
+    const bool viewGrows =
+        m_viewVersion == m_table->version && m_sortKeys.empty() && !m_filter && !m_currentDeleted;
+    const std::size_t first = to.size();
     if (to.empty()) {
         to.swap(from);
     } else {
@@ -503,6 +508,11 @@ void RecordSet::appendRowsOf(RecordSet& other) {
     ++m_table->version;
     ++other.m_table->version;
     other.moveFirst();
+    if (viewGrows) {
+        for (std::size_t i = first; i < to.size(); ++i)
+            if (to[i].state != RowState::Deleted) m_view.push_back(static_cast<int>(i));
+        m_viewVersion = m_table->version;
+    }
     moveLast();
 }
 

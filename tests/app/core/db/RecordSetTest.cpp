@@ -291,6 +291,56 @@ TEST(RecordSet, CloneHasItsOwnCursorOverTheSameRows) {
     EXPECT_EQ(set.recordCount(), 5);
 }
 
+TEST(RecordSet, RowsTakenOverFromPartsJoinTheWalk) {
+    // A set gathered from parts: each part's rows go to the end in their order, a part's deleted
+    // row stays out of the walk, the last row is current; the set's own sort or filter holds.
+    struct Case {
+        const char* name;
+        const char* sort;
+        const char* filter;
+        QStringList walk;
+    } cases[] = {
+        {"plain", "", "", {"B-20", "a-10", "<null>", "C-30", "p1", "p3", "q1"}},
+        {"sorted", "Typ desc", "", {"q1", "p3", "p1", "C-30", "B-20", "a-10", "<null>"}},
+        {"filtered", "", "Preis > 600", {"B-20", "p1", "p3", "q1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordSet set = priceTable();
+        set.setSort(c.sort);
+        set.setFilter(c.filter);
+        set.moveFirst();
+        RecordSet first = priceTable();
+        first.clearRows();
+        for (const auto& [typ, preis] : {std::pair{"p1", 700.0}, {"p2", 800.0}, {"p3", 900.0}}) {
+            first.addNew();
+            first.setValue("Typ", typ);
+            first.setValue("Preis", preis);
+        }
+        first.moveFirst();
+        first.moveNext();
+        first.deleteCurrent(); // p2
+        RecordSet second = priceTable();
+        second.clearRows();
+        second.addNew();
+        second.setValue("Typ", "q1");
+        second.setValue("Preis", 1000.0);
+        set.appendRowsOf(first);
+        set.appendRowsOf(second);
+        EXPECT_EQ(first.recordCount(), 0);
+        EXPECT_EQ(second.recordCount(), 0);
+        ASSERT_TRUE(set.hasCurrent());
+        EXPECT_EQ(set.position(), c.walk.size() - 1);
+        EXPECT_EQ(walk(set, "Typ"), c.walk);
+        EXPECT_EQ(set.recordCount(), c.walk.size());
+    }
+    RecordSet other;
+    other.appendField("Typ", FT::Text);
+    RecordSet set = priceTable();
+    EXPECT_THROW(set.appendRowsOf(other), RecordSetError);
+    EXPECT_THROW(set.appendRowsOf(set), RecordSetError);
+}
+
 TEST(RecordSet, EmptySetIsAtBothEnds) {
     RecordSet set;
     set.appendField("a", FT::Integer);
