@@ -60,7 +60,11 @@ private:
 
 bool typeIsEmpty(const QVariant& typ) {
     if (!typ.isValid() || typ.isNull()) return true;
-    const QString text = typ.toString().trimmed();
+    const QString copy = typ.typeId() == QMetaType::QString ? QString() : typ.toString();
+    const QStringView text =
+        (typ.typeId() == QMetaType::QString ? QStringView(*static_cast<const QString*>(typ.constData()))
+                                            : QStringView(copy))
+            .trimmed();
     return text.isEmpty() || text == QLatin1String("0");
 }
 
@@ -352,25 +356,53 @@ public:
         m_outcomes.resize(static_cast<std::size_t>(count));
         if (count == 0) return;
         const int typ = m_pass.field(QStringLiteral("Typ"));
-        int ordinal = 0;
-        for (int i = 0; i < count; ++i) {
-            RowOutcome& o = m_outcomes[static_cast<std::size_t>(i)];
-            o.row = visible[static_cast<std::size_t>(i)];
-            o.untyped = typeIsEmpty(m_pass.items.rowValue(o.row, typ));
-            if (!o.untyped) o.ordinal = ++ordinal;
-        }
+        const std::vector<RecordSet::Row>& rows = m_pass.items.rows();
         // Pieces for the threads: runs of one type stay together, since a line may carry a
         // value from one row of a unit to the next. A type met again after another one would
         // tie rows across pieces: then the rows go one after the other.
+        // The types are read in place (the rows do not change meanwhile). While each run's type
+        // sorts after the one before, as the queries give them, none can be met again; only
+        // otherwise are the types of the runs so far gathered.
+        std::vector<QStringView> runTypes;
         QSet<QString> closed;
-        QString current;
+        bool ascending = true;
+        std::vector<QString> converted; // types that are not texts, as texts
+        QStringView current;
+        int ordinal = 0;
         int start = 0;
         for (int i = 0; i < count; ++i) {
-            const QString t =
-                m_pass.items.rowValue(m_outcomes[static_cast<std::size_t>(i)].row, typ).toString();
+            RowOutcome& o = m_outcomes[static_cast<std::size_t>(i)];
+            o.row = visible[static_cast<std::size_t>(i)];
+            const QVariant& value = rows[static_cast<std::size_t>(o.row)].values[typ];
+            o.untyped = typeIsEmpty(value);
+            if (!o.untyped) o.ordinal = ++ordinal;
+            QStringView t;
+            if (value.typeId() == QMetaType::QString) {
+                t = *static_cast<const QString*>(value.constData());
+            } else {
+                QString text = value.toString();
+                if (i == 0 || text != current) {
+                    converted.push_back(std::move(text));
+                    t = converted.back();
+                } else {
+                    t = current;
+                }
+            }
             if (i > 0 && t != current) {
-                closed.insert(current);
-                if (closed.contains(t)) m_orderBound = true;
+                if (!m_orderBound) {
+                    if (ascending && t.compare(current) > 0) {
+                        runTypes.push_back(current);
+                    } else {
+                        if (ascending) {
+                            ascending = false;
+                            for (QStringView earlier : runTypes)
+                                closed.insert(earlier.toString());
+                            runTypes.clear();
+                        }
+                        closed.insert(current.toString());
+                        if (closed.contains(t.toString())) m_orderBound = true;
+                    }
+                }
                 if (i - start >= kChunkRows) {
                     m_chunks.emplace_back(start, i);
                     start = i;

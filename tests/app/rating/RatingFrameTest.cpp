@@ -12,6 +12,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -174,6 +176,49 @@ TEST_F(LineChecks, ARowThatFailsInAParallelPassLeavesWhatItLeavesOnOneThread) {
         ASSERT_EQ(four.rows.size(), one.rows.size());
         for (qsizetype i = 0; i < one.rows.size(); ++i)
             ASSERT_EQ(four.rows[i], one.rows[i]) << "row " << i;
+    }
+}
+
+TEST_F(LineChecks, ATypeMetAgainAfterAnotherKeepsThePassOnOneThread) {
+    // The rows of one unit follow each other; the pass spreads runs of one type over threads
+    // unless a type comes back after another one. Texts in either order, repeated rows, types
+    // given as numbers (whose texts do not sort as the numbers do).
+    const auto text = [](int i) { return QVariant(QStringLiteral("U%1").arg(i, 3, 10, QLatin1Char('0'))); };
+    struct Case {
+        const char* name;
+        std::function<QVariant(int)> type; // of row 0 to 399
+        bool oneThread;
+    } cases[] = {
+        {"ascending", text, false},
+        {"two rows each", [&](int i) { return text(i / 2); }, false},
+        {"descending", [&](int i) { return text(399 - i); }, false},
+        {"numbers", [](int i) { return QVariant(i + 1); }, false},
+        {"one comes back at the end", [&](int i) { return text(i < 399 ? i : 50); }, true},
+        {"one comes back after a descent", [&](int i) { return text(i < 300 ? 399 - i : 399 - (i - 300)); },
+         true},
+        {"a number comes back", [](int i) { return QVariant(i < 399 ? i + 1 : 7); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        TestResultSet set(variantFields(plkFields()));
+        for (int i = 0; i < 400; ++i) {
+            QVariantMap row = plkRow(QString());
+            row[QStringLiteral("Typ")] = c.type(i);
+            set.addRow(row);
+        }
+        set.finish();
+        PlkAusgabe out{};
+        out.Qo = 100;
+        out.DpR = 0.2;
+        fakeRecorderScript("PLKQRH", &out, sizeof out, 0, true);
+        engine->setRatingThreads(4);
+        engine->GetDataDllplk(set, 0);
+        EXPECT_EQ(engine->lastPass().rated, 400);
+        if (c.oneThread)
+            EXPECT_EQ(engine->lastPass().threads, 1);
+        else
+            EXPECT_GT(engine->lastPass().threads, 1);
     }
 }
 
