@@ -1,5 +1,6 @@
 #include "selection/common/ProductQueryRunner.h"
 
+#include "core/db/BackgroundRelease.h"
 #include "core/db/QueryParts.h"
 #include "core/db/SqliteStatement.h"
 #include "core/model/NumberFormat.h"
@@ -174,6 +175,9 @@ int fillProductRows(const SearchRequest& request, const QSqlDatabase& db, Produc
         total += rows[static_cast<std::size_t>(p)];
         if (error) std::rethrow_exception(error);
     }
+    // The emptied parts still hold what their rules kept for the rows (the cost text of every
+    // amount met): letting go of that costs the program's thread milliseconds.
+    releaseLater(std::move(parts));
     return total;
 }
 
