@@ -35,11 +35,14 @@ const QString kPriceSort = QStringLiteral("preis asc");
 /// Deletes every record whose designation is empty: the query's trailing placeholder. Done by
 /// designation, not by position, because a real unit without a price sorts first as well.
 void deleteEmptyRecords(RecordSet& items) {
-    if (!items.hasField(kTyp)) return;
-    // Deleted at once: one rebuild of the walk, not one per row.
+    const int typ = items.fieldIndex(kTyp);
+    if (typ < 0) return;
+    // Deleted at once: one rebuild of the walk, not one per row. The designations are read in
+    // place, the field found once.
     std::vector<int> blank;
-    for (items.moveFirst(); !items.eof(); items.moveNext())
-        if (items.isBlank(kTyp)) blank.push_back(items.currentRowIndex());
+    const std::vector<RecordSet::Row>& rows = items.rows();
+    for (int row : items.visibleRows())
+        if (RecordSet::isBlankValue(rows[static_cast<std::size_t>(row)].values[typ])) blank.push_back(row);
     items.deleteRows(blank);
     items.moveFirst();
 }

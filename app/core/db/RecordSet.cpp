@@ -223,8 +223,12 @@ bool RecordSet::isNull(const QString& fieldName) const {
 }
 
 bool RecordSet::isBlank(const QString& fieldName) const {
-    const QVariant v = value(fieldName);
-    return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+    return isBlankValue(value(fieldName));
+}
+
+bool RecordSet::isBlankValue(const QVariant& v) {
+    return !v.isValid() || v.isNull() ||
+           (v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isEmpty());
 }
 
 RecordSet::RowState RecordSet::rowState() const {

@@ -95,6 +95,7 @@ public:
     bool isNull(const QString& fieldName) const;
     /// Null or an empty text.
     bool isBlank(const QString& fieldName) const;
+    static bool isBlankValue(const QVariant& value);
     RowState rowState() const;
 
     // Navigation --------------------------------------------------------------------------
