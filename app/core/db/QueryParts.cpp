@@ -307,21 +307,20 @@ QuerySplit splitQuery(const QueryText& query, const QSqlDatabase& db, int parts,
         if (bounds.rows < minRows || bounds.keys.isEmpty()) return split;
 
         const QString column = walk.table + QLatin1Char('.') + key.column;
-        for (qsizetype p = 0; p <= bounds.keys.size(); ++p) {
-            QString range;
+        // Three texts serve every part: the first (below a bound), the middle ones (between two)
+        // and the last (from a bound on); each is made once and shared by its parts.
+        const QString lower = column + QStringLiteral(" >= ?");
+        const QString upper = column + QStringLiteral(" < ?");
+        const QString firstText = withRange(query.text(), upper);
+        const QString middleText = withRange(query.text(), lower + QStringLiteral(" AND ") + upper);
+        const QString lastText = withRange(query.text(), lower);
+        if (firstText.isEmpty() || middleText.isEmpty() || lastText.isEmpty()) return {};
+        const qsizetype last = bounds.keys.size();
+        for (qsizetype p = 0; p <= last; ++p) {
             QVariantList values = query.values();
-            if (p > 0) {
-                range = column + QStringLiteral(" >= ?");
-                values.append(bounds.keys[p - 1]);
-            }
-            if (p < bounds.keys.size()) {
-                range +=
-                    (range.isEmpty() ? QString() : QStringLiteral(" AND ")) + column + QStringLiteral(" < ?");
-                values.append(bounds.keys[p]);
-            }
-            const QString text = withRange(query.text(), range);
-            if (text.isEmpty()) return {};
-            split.parts.push_back(QueryText(text, values));
+            if (p > 0) values.append(bounds.keys[p - 1]);
+            if (p < last) values.append(bounds.keys[p]);
+            split.parts.push_back(QueryText(p == 0 ? firstText : (p == last ? lastText : middleText), values));
         }
         split.plan = plan;
         split.singleRowSteps = singleRowLookups(db, plan);
