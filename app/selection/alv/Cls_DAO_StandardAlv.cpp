@@ -96,7 +96,7 @@ std::shared_ptr<CLS_AlvSet> Cls_DAO_StandardAlv::getStandadData(const SearchRequ
     const QVariantList flags = request.va_QKorr.toList();
     const bool variant = !flags.isEmpty() && flags.first().toBool();
 
-    // One rule per part of the query: its own column positions.
+    // One rule per thread of the query: its own column positions.
     const auto rule = [factor, variant, cols = std::optional<Columns>()](const QueryRow& row,
                                                                          CLS_AlvSet& into) mutable {
         if (!cols) cols.emplace(row, variant);

@@ -144,7 +144,7 @@ void fillCircuitSet(const std::shared_ptr<CircuitResultSet>& set,
     RecordSet& items = set->Items();
     items.addNew();
 
-    // One rule per part of the query: its own column positions and cost texts.
+    // One rule per thread of the query: its own column positions and cost texts.
     const auto rule = [factor, speedFactors, variant, cols = std::optional<Columns>(),
                        costTexts = cell::CostTexts()](const QueryRow& row, CircuitResultSet& into) mutable {
         if (!cols) cols.emplace(row, speedFactors, variant.articleColumn);

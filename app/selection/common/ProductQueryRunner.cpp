@@ -94,9 +94,9 @@ int fillProductRows(const SearchRequest& request, const QSqlDatabase& db, Produc
     if (split.parts.size() < 2) return runWhole();
 
     const int count = static_cast<int>(split.parts.size());
-    std::vector<std::unique_ptr<ProductRows>> parts;
-    for (int p = 0; p < count; ++p)
-        parts.push_back(newPart());
+    // Each part's set is made on its thread when the part begins: making a line's set (its
+    // fields, found by name) costs tens of microseconds, which the threads share.
+    std::vector<std::unique_ptr<ProductRows>> parts(static_cast<std::size_t>(count));
     // The parts share a few texts (the first, the middle ones, the last) with their own values.
     // Unless SQLite plans by the values, a text's plan is checked once, and each thread prepares
     // each text once.
@@ -115,6 +115,7 @@ int fillProductRows(const SearchRequest& request, const QSqlDatabase& db, Produc
     std::vector<std::unordered_map<int, std::unique_ptr<SqliteStatement>>> prepared(
         static_cast<std::size_t>(threads));
     std::vector<int> rows(static_cast<std::size_t>(count), 0);
+    std::vector<ProductRows*> lastOfSlot(static_cast<std::size_t>(threads), nullptr);
     std::atomic<bool> otherPlan{false};
     const std::vector<std::exception_ptr> errors = runOnPartConnections(
         db, count, threads,
@@ -136,11 +137,18 @@ int fillProductRows(const SearchRequest& request, const QSqlDatabase& db, Produc
                 otherPlan.store(true);
                 return;
             }
+            std::unique_ptr<ProductRows>& part = parts[static_cast<std::size_t>(p)];
+            part = newPart();
+            // The rule goes on from the thread's last part: what it learnt of the statement
+            // (column positions, cost texts) is learnt once per thread, not once per part.
+            ProductRows*& last = lastOfSlot[static_cast<std::size_t>(slot)];
+            if (last != nullptr) part->takeRuleOf(*last);
+            last = part.get();
             std::unique_ptr<SqliteStatement>& q = prepared[static_cast<std::size_t>(slot)][id];
             if (!q) q = std::make_unique<SqliteStatement>(text.prepare(connection));
             text.runPrepared(*q);
             const QueryRow row(*q);
-            ProductRows& into = *parts[static_cast<std::size_t>(p)];
+            ProductRows& into = *part;
             int& n = rows[static_cast<std::size_t>(p)];
             while (q->next()) {
                 ++n;
@@ -168,7 +176,10 @@ int fillProductRows(const SearchRequest& request, const QSqlDatabase& db, Produc
     items.dropLastRows(opened);
     int total = 0;
     for (int p = 0; p < count; ++p) {
-        RecordSet& part = parts[static_cast<std::size_t>(p)]->items();
+        // A part that failed before it began has no set yet: it gives no rows.
+        std::unique_ptr<ProductRows>& rowsOfPart = parts[static_cast<std::size_t>(p)];
+        if (!rowsOfPart) rowsOfPart = newPart();
+        RecordSet& part = rowsOfPart->items();
         const std::exception_ptr& error = errors[static_cast<std::size_t>(p)];
         if (p + 1 < count && !error) part.dropLastRows(opened);
         items.appendRowsOf(part);

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace frimo {
 class SqliteStatement;
@@ -62,21 +63,26 @@ public:
     virtual void add(const QueryRow& row) = 0;
     /// The rows built so far.
     virtual RecordSet& items() = 0;
+    /// Takes over what the rule of `earlier`, a part run before on the same thread, learnt of
+    /// the statement (column positions, texts made); `earlier` builds no more rows.
+    virtual void takeRuleOf(ProductRows& earlier) { (void)earlier; }
 };
 
 /// Fewest rows of the first table of a product query for it to run in parts.
 constexpr int kMinRowsForQueryParts = 4000;
 /// Parts of a product query: at most this many per thread, one per so many rows of its first
-/// table (a part costs its own statement run; a smaller part evens the threads out better).
-constexpr int kPartsPerThread = 8;
-constexpr int kRowsPerQueryPart = 500;
+/// table (a part costs its own statement run and set; a smaller part evens the threads out
+/// better, since a catalogue's matching units gather in a few ranges of the key).
+constexpr int kPartsPerThread = 16;
+constexpr int kRowsPerQueryPart = 125;
 
 /// Runs request.query() into `whole`. A query of a large catalogue runs in parts on several
 /// threads (splitQuery), each part into rows `newPart()` makes (empty as `whole` was before the
-/// query, with a rule of its own); the parts' rows then join `whole` in the parts' order, so
-/// that `whole` holds what the query run whole leaves: the rows `whole` had before the query
-/// (a row a fill opened) are last, after every part's rows. Returns the number of query rows.
-/// An error of a row comes after the rows before it, as the whole query gives it.
+/// query; its rule is taken over from the thread's part before, if any); the parts' rows then
+/// join `whole` in the parts' order, so that `whole` holds what the query run whole leaves: the
+/// rows `whole` had before the query (a row a fill opened) are last, after every part's rows.
+/// Returns the number of query rows. An error of a row comes after the rows before it, as the
+/// whole query gives it. `newPart` is called on the parts' threads, several at once.
 int fillProductRows(const SearchRequest& request, const QSqlDatabase& db, ProductRows& whole,
                     const std::function<std::unique_ptr<ProductRows>()>& newPart);
 
@@ -84,19 +90,23 @@ int fillProductRows(const SearchRequest& request, const QSqlDatabase& db, Produc
 int lastProductQueryParts();
 
 /// ProductRows of a line's result set `Set` built by the row rule `Rule`, called as
-/// rule(row, set).
+/// rule(row, set). A rule may keep what it learns of the statement, never anything of a row:
+/// it goes on from part to part of one thread.
 template <class Set, class Rule> class SetRows : public ProductRows {
 public:
     SetRows(std::shared_ptr<Set> set, Rule rule) : m_set(std::move(set)), m_rule(std::move(rule)) {}
-    void add(const QueryRow& row) override { m_rule(row, *m_set); }
+    void add(const QueryRow& row) override { (*m_rule)(row, *m_set); }
     RecordSet& items() override { return m_set->Items(); }
+    void takeRuleOf(ProductRows& earlier) override {
+        if (auto* same = dynamic_cast<SetRows*>(&earlier)) m_rule.emplace(std::move(*same->m_rule));
+    }
 
 private:
     std::shared_ptr<Set> m_set;
-    Rule m_rule;
+    std::optional<Rule> m_rule; // a closure is not assignable: emplaced when taken over
 };
 
-/// Runs the product query into `set` with a copy of `rule` per part; `newSet()` makes an empty
+/// Runs the product query into `set` with a copy of `rule` per thread; `newSet()` makes an empty
 /// set of the line as `set` was before the query.
 template <class Set, class Rule, class NewSet>
 int fillProductSet(const SearchRequest& request, const QSqlDatabase& db, std::shared_ptr<Set> set,

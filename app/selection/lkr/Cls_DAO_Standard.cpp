@@ -123,7 +123,7 @@ std::shared_ptr<CLS_LKDSet> Cls_DAO_Standard::getStandadData(const SearchRequest
             out[static_cast<qsizetype>(i)] = row.value(columns[i]);
         return out;
     };
-    // One rule per part of the query: its own column positions and cost texts.
+    // One rule per thread of the query: its own column positions and cost texts.
     const auto rule = [&request, factor, flags, optionalFactor, points, cols = std::optional<Columns>(),
                        costTexts = frimo::cell::CostTexts()](const QueryRow& row, CLS_LKDSet& into) mutable {
         if (!cols) cols.emplace(row, flags);

@@ -92,7 +92,7 @@ std::shared_ptr<CLS_SrkSet> Cls_DAO_StandardSrk::getStandadData(const SearchRequ
     RecordSet& items = set->Items();
     items.addNew();
 
-    // One rule per part of the query: its own column positions.
+    // One rule per thread of the query: its own column positions.
     const auto rule = [factor, twoModes, cols = std::optional<Columns>()](const QueryRow& row,
                                                                           CLS_SrkSet& into) mutable {
         if (!cols) cols.emplace(row, twoModes);
