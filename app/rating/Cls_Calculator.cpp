@@ -219,8 +219,12 @@ void RatingPass::put(const QString& name, double number) {
 
 void RatingPass::putAt(int index, double number) {
     const RecordSet::Field& f = items.field(index);
-    row->writes.emplace_back(
-        index, RecordSet::convert(std::isfinite(number) ? QVariant(number) : QVariant(), f.type, f.name));
+    const QVariant value = std::isfinite(number) ? QVariant(number) : QVariant();
+    // A number field takes a finite number as it is, and anything takes nothing: no conversion.
+    if (f.type == RecordSet::FieldType::Double || f.type == RecordSet::FieldType::Variant || !value.isValid())
+        row->writes.emplace_back(index, value);
+    else
+        row->writes.emplace_back(index, RecordSet::convert(value, f.type, f.name));
 }
 
 void RatingPass::putValue(const QString& name, const QVariant& value) {
@@ -259,11 +263,17 @@ bool RatingPass::groupCheck(double T, const QString& series, const QString& finC
     if (removed) return false;
     // The group set's limits through the pass's table; the fold and the fall-backs as
     // getGruppeTlGrenzen has them.
-    QString code = series;
-    Cls_Calculator::foldSeriesCode(code, foldDevice);
-    double tlMax = T + 1;
-    double tlMin = T - 1;
-    if (groups) groups->find(code.toUpper(), finClass.toUpper(), tlMax, tlMin);
+    GroupLookUp& last = m_lastGroup;
+    if (!last.valid || last.foldDevice != foldDevice || last.series != series || last.finClass != finClass) {
+        QString code = series;
+        Cls_Calculator::foldSeriesCode(code, foldDevice);
+        double limitMax = 0;
+        double limitMin = 0;
+        const bool found = groups && groups->find(code.toUpper(), finClass.toUpper(), limitMax, limitMin);
+        last = GroupLookUp{true, series, finClass, foldDevice, found, limitMax, limitMin};
+    }
+    const double tlMax = last.found ? last.tlMax : T + 1;
+    const double tlMin = last.found ? last.tlMin : T - 1;
     if (T >= tlMin && T <= tlMax) return false;
     if (filter.b_NoCheckQ && !filter.b_CheckTableGruppe) return false;
     removed = true;
@@ -370,10 +380,22 @@ public:
         QStringView current;
         int ordinal = 0;
         int start = 0;
+        // The rows lie apart in memory: each type is asked for a few rows ahead, its text a
+        // few rows before it is read, so that the walk does not wait on every row.
+        constexpr int kAhead = 8;
+        const auto typeOf = [&](int i) -> const QVariant& {
+            return rows[static_cast<std::size_t>(visible[static_cast<std::size_t>(i)])].values[typ];
+        };
         for (int i = 0; i < count; ++i) {
+            if (i + 2 * kAhead < count) __builtin_prefetch(&typeOf(i + 2 * kAhead));
+            if (i + kAhead < count) {
+                const QVariant& ahead = typeOf(i + kAhead);
+                if (ahead.typeId() == QMetaType::QString)
+                    __builtin_prefetch(static_cast<const QString*>(ahead.constData())->constData());
+            }
             RowOutcome& o = m_outcomes[static_cast<std::size_t>(i)];
             o.row = visible[static_cast<std::size_t>(i)];
-            const QVariant& value = rows[static_cast<std::size_t>(o.row)].values[typ];
+            const QVariant& value = typeOf(i);
             o.untyped = typeIsEmpty(value);
             if (!o.untyped) o.ordinal = ++ordinal;
             QStringView t;

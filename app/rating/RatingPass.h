@@ -201,6 +201,15 @@ private:
     };
     mutable QHash<quintptr, LatinField> m_latinFields;
     rating::SoundPressureFn m_soundPressure = nullptr;
+    /// The group limits last looked up: the rows of one unit follow each other and ask alike.
+    struct GroupLookUp {
+        bool valid = false;
+        QString series, finClass;
+        int16_t foldDevice = 0;
+        bool found = false;
+        double tlMax = 0, tlMin = 0;
+    };
+    GroupLookUp m_lastGroup;
     QStringList m_traceIn;
     QStringList m_traceOut;
 };

@@ -136,6 +136,38 @@ TEST_F(LinePass, BrineReRatingComputesTheOutletTemperatureThroughSlkqdt1) {
     EXPECT_EQ(in.Rohrsys, 35);
 }
 
+TEST_F(LinePass, BrineRowsAreHeldAgainstTheGroupOfTheirOwnSeriesAndFinClass) {
+    // Units of several groups in turn, at 25 °C air inlet: each row meets the limits of its own
+    // series (QXIG counts as QXI, WJIG as WJ) and fin class (any case), whatever the row before met;
+    // a row without a group passes.
+    ctx->groups[D::I_LKS] = groupSet({{"QXI", "A", -30, 30}, {"WJ", "B", -10, 20}, {"WJ", "A", -30, 30}});
+    const struct {
+        const char* typ;
+        const char* series;
+        const char* fin;
+        bool stays;
+    } rows[] = {{"U1", "QXIG", "A", true}, {"U2", "WJIG", "B", false}, {"U3", "QXI", "A", true},
+                {"U4", "QXI", "B", true},  {"U5", "WJ", "B", false},   {"U6", "WJ", "b", false},
+                {"U7", "QXI", "a", true},  {"U8", "WJ", "A", true},    {"U9", "WJ", "B", false}};
+    TestResultSet set(variantFields(lksFields()));
+    QVariantList kept;
+    for (const auto& r : rows) {
+        QVariantMap row = lksRow(QString::fromLatin1(r.typ));
+        row[QStringLiteral("Bez_Id")] = QString::fromLatin1(r.series);
+        row[QStringLiteral("La_Id")] = QString::fromLatin1(r.fin);
+        set.addRow(row);
+        if (r.stays) {
+            kept << QString::fromLatin1(r.typ);
+            scriptSlk("SLKQRH", 100);
+        }
+    }
+    set.finish();
+    engine->GetDataDllLks(set, 0);
+    EXPECT_EQ(fakeRecorderCalls("SLKQRH"), kept.size());
+    kept << QVariant(); // the placeholder row the query leaves last
+    EXPECT_EQ(set.column("Typ"), kept);
+}
+
 TEST_F(LinePass, BrineSecondFanSpeedTakesTheCircuitCountOfTheFirst) {
     TestResultSet set(variantFields(lksFields()));
     set.addRow(lksRow("U1", 1, 2));
