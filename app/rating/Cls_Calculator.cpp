@@ -148,9 +148,14 @@ int RatingPass::field(const QString& name) const {
     auto& data = const_cast<QString&>(name).data_ptr();
     const bool literal = data.d_ptr() == nullptr && data.data() != nullptr;
     const auto place = reinterpret_cast<quintptr>(data.data());
+    RecentField& recent = m_recentFields[(place >> 3) % kRecentFields];
     if (literal) {
+        if (recent.place == place && recent.size == name.size()) return recent.index;
         const auto it = m_literalFields.constFind(place);
-        if (it != m_literalFields.constEnd() && it->size == name.size()) return it->index;
+        if (it != m_literalFields.constEnd() && it->size == name.size()) {
+            recent = RecentField{place, it->size, it->index};
+            return it->index;
+        }
     }
     int index = -1;
     const auto it = m_fields.constFind(name);
@@ -161,7 +166,10 @@ int RatingPass::field(const QString& name) const {
         if (index < 0) throw RecordSetError(("unknown field " + name).toStdString());
         m_fields.insert(name, index);
     }
-    if (literal) m_literalFields.insert(place, {name.size(), index});
+    if (literal) {
+        m_literalFields.insert(place, {name.size(), index});
+        recent = RecentField{place, name.size(), index};
+    }
     return index;
 }
 

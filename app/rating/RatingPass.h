@@ -194,6 +194,15 @@ private:
         int index;
     };
     mutable QHash<quintptr, LiteralField> m_literalFields;
+    /// The last names found, by where their text lies: a row asks for the same few dozen names
+    /// in the same order, and a look-up here costs less than one in the hash above.
+    struct RecentField {
+        quintptr place = 0;
+        qsizetype size = -1;
+        int index = -1;
+    };
+    static constexpr std::size_t kRecentFields = 64;
+    mutable std::array<RecentField, kRecentFields> m_recentFields{};
     /// The fields of Latin-1 names, by where the name lies; the text is compared on every find.
     struct LatinField {
         QByteArray name;
