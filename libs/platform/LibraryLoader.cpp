@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -76,7 +77,34 @@ void* findAndOpen(std::string_view windowsName, const void* caller) {
 
 } // namespace
 
-void* loadLibrary(std::string_view windowsName, const void* caller) {
+namespace {
+
+/// What one thread was handed last, so that a rating, which opens its libraries and looks up
+/// their entries on every call, takes no lock at all after the first time: with the shared
+/// table's lock, and the system loader's lock that every dlsym takes, the threads of a pass
+/// waited on each other. Libraries stay loaded, so what was found stays valid.
+template <class Key, std::size_t N> class RecentOnThisThread {
+public:
+    template <class Match> void* find(Match&& match) const {
+        for (const Entry& e : m_entries)
+            if (e.found != nullptr && match(e.key)) return e.found;
+        return nullptr;
+    }
+    void keep(Key key, void* found) {
+        m_entries[m_next] = Entry{std::move(key), found};
+        m_next = (m_next + 1) % N;
+    }
+
+private:
+    struct Entry {
+        Key key;
+        void* found = nullptr;
+    };
+    std::array<Entry, N> m_entries{};
+    std::size_t m_next = 0;
+};
+
+void* openOnce(std::string_view windowsName, const void* caller) {
     OpenLibraries& open = openLibraries();
     auto key = std::make_pair(caller, std::string(windowsName));
     {
@@ -90,9 +118,25 @@ void* loadLibrary(std::string_view windowsName, const void* caller) {
     return open.handles.emplace(std::move(key), handle).first->second;
 }
 
+} // namespace
+
+void* loadLibrary(std::string_view windowsName, const void* caller) {
+    thread_local RecentOnThisThread<std::pair<const void*, std::string>, 8> recent;
+    if (void* handle = recent.find([&](const auto& key) { return key.first == caller && key.second == windowsName; }))
+        return handle;
+    void* handle = openOnce(windowsName, caller);
+    if (handle != nullptr) recent.keep({caller, std::string(windowsName)}, handle);
+    return handle;
+}
+
 void* libraryEntry(void* library, const char* name) {
     if (library == nullptr || name == nullptr) return nullptr;
-    return dlsym(library, name);
+    thread_local RecentOnThisThread<std::pair<void*, std::string>, 16> recent;
+    if (void* entry = recent.find([&](const auto& key) { return key.first == library && key.second == name; }))
+        return entry;
+    void* entry = dlsym(library, name);
+    if (entry != nullptr) recent.keep({library, std::string(name)}, entry);
+    return entry;
 }
 
 void freeLibrary(void* library) {

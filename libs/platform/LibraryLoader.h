@@ -1,8 +1,8 @@
 #pragma once
 // Loading a library by the name its callers know it by ("Brine.dll"), from the folder of
 // the calling binary. Libraries stay loaded once opened, so opening and closing around
-// every call, as the callers do, costs nothing after the first time (and takes no lock of
-// the system loader, so calls on several threads do not wait for each other).
+// every call and looking up an entry, as the callers do, costs nothing after the first time
+// on a thread (and takes no lock, so calls on several threads do not wait for each other).
 
 #include <string>
 #include <string_view>

@@ -7,8 +7,12 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -32,26 +36,48 @@ TEST(SharedObjectName, MapsWindowsNames) {
     for (const Case& c : cases) EXPECT_EQ(platform::sharedObjectName(c.windowsName), c.expected) << c.windowsName;
 }
 
+struct SiblingCase {
+    const char* name;
+    const char* entry;
+    int32_t expected; // -1 library missing, -2 entry missing
+};
+const SiblingCase kSiblingCases[] = {
+    {"ProbeSibling.dll", "SiblingValue", 7},
+    {"probesibling", "SiblingValue", 7},      // callers spell names as they like
+    {"PROBESIBLING.DLL", "SiblingValue", 7},
+    {"ProbeSibling.dll", "siblingvalue", -2}, // entries match exactly
+    {"ProbeSibling.dll", "NoSuchEntry", -2},
+    {"NoSuchLibrary.dll", "SiblingValue", -1},
+    {"", "SiblingValue", -1},
+};
+
 TEST(LoadLibrary, FindsLibrariesBesideTheCallerOnly) {
     ASSERT_NE(openProbe(), nullptr) << dlerror();
     auto callSibling = platform::entry<CallSibling>(openProbe(), "ProbeCallSibling");
     ASSERT_NE(callSibling, nullptr);
+    for (const SiblingCase& c : kSiblingCases)
+        EXPECT_EQ(callSibling(c.name, c.entry), c.expected) << c.name << " / " << c.entry;
+}
 
-    struct Case {
-        const char* name;
-        const char* entry;
-        int32_t expected; // -1 library missing, -2 entry missing
-    };
-    const Case cases[] = {
-        {"ProbeSibling.dll", "SiblingValue", 7},
-        {"probesibling", "SiblingValue", 7},      // callers spell names as they like
-        {"PROBESIBLING.DLL", "SiblingValue", 7},
-        {"ProbeSibling.dll", "siblingvalue", -2}, // entries match exactly
-        {"ProbeSibling.dll", "NoSuchEntry", -2},
-        {"NoSuchLibrary.dll", "SiblingValue", -1},
-        {"", "SiblingValue", -1},
-    };
-    for (const Case& c : cases) EXPECT_EQ(callSibling(c.name, c.entry), c.expected) << c.name << " / " << c.entry;
+TEST(LoadLibrary, ThreadsFindTheSameLibrariesAndEntriesEveryTime) {
+    // Several threads at once, each asking again and again in turn: what one thread keeps of
+    // its last answers never gives another library's entry, nor a missing one.
+    auto callSibling = platform::entry<CallSibling>(openProbe(), "ProbeCallSibling");
+    ASSERT_NE(callSibling, nullptr);
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 300; ++round)
+                for (std::size_t i = 0; i < std::size(kSiblingCases); ++i) {
+                    const SiblingCase& c = kSiblingCases[(i + static_cast<std::size_t>(t + round)) %
+                                                         std::size(kSiblingCases)];
+                    if (callSibling(c.name, c.entry) != c.expected) ++wrong;
+                }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST(LoadLibrary, DoesNotLookInTheFolderOfAnotherBinary) {
