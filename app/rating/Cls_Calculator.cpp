@@ -1,6 +1,5 @@
 #include "rating/Cls_Calculator.h"
 
-#include "core/db/BackgroundRelease.h"
 #include "core/db/QueryParts.h"
 
 #include "core/model/Cls_Definitions.h"
@@ -462,18 +461,27 @@ public:
         m_deleted.clear();
     }
 
-    ~Walk() {
-        try {
-            if (!m_spentWrites.empty()) frimo::releaseLater(std::move(m_spentWrites));
-        } catch (...) {
-            // Without a worker the values go here.
+private:
+    using Writes = std::vector<std::pair<int, QVariant>>;
+
+    /// Up to `count` emptied write lists, for rows about to be rated.
+    void takeWrites(std::vector<Writes>& into, std::size_t count) {
+        const std::lock_guard lock(m_freeWritesMutex);
+        while (into.size() < count && !m_freeWrites.empty()) {
+            into.push_back(std::move(m_freeWrites.back()));
+            m_freeWrites.pop_back();
         }
     }
 
-private:
     void runSerial() {
         const RowStep step = m_line.rowStep();
+        std::vector<Writes> spare;
         for (RowOutcome& o : m_outcomes) {
+            if (spare.empty()) takeWrites(spare, kChunkRows);
+            if (!spare.empty()) {
+                o.writes = std::move(spare.back());
+                spare.pop_back();
+            }
             if (!o.untyped) rateRow(m_pass, step, o);
             apply(o);
             if (m_yield) m_yield->maybeYield();
@@ -499,11 +507,17 @@ private:
         const auto work = [&](int t) {
             RatingPass& p = passes[static_cast<std::size_t>(t)];
             const RowStep& step = steps[static_cast<std::size_t>(t)];
+            std::vector<Writes> spare;
             while (!stop.load()) {
                 const std::size_t c = nextChunk.fetch_add(1);
                 if (c >= m_chunks.size()) break;
+                takeWrites(spare, static_cast<std::size_t>(m_chunks[c].second - m_chunks[c].first));
                 for (int i = m_chunks[c].first; i < m_chunks[c].second; ++i) {
                     RowOutcome& o = m_outcomes[static_cast<std::size_t>(i)];
+                    if (!spare.empty()) {
+                        o.writes = std::move(spare.back());
+                        spare.pop_back();
+                    }
                     if (!o.untyped) {
                         // No box may open off the program's thread: warnings wait for the row's turn.
                         std::vector<frimo::LibraryWarning>* previous =
@@ -563,8 +577,18 @@ private:
         }
         RecordSet& items = m_pass.items;
         if (!o.writes.empty()) items.setRowValues(o.row, o.writes);
-        // The row's former values and the room the rating thread took go later, off this thread.
-        if (o.writes.capacity() > 0) m_spentWrites.push_back(std::move(o.writes));
+        // The list, now holding the row's former values, serves a row still to rate: the few
+        // lists in use stay in the cache instead of a new one per row.
+        if (o.writes.capacity() > 0) {
+            o.writes.clear();
+            m_returnedWrites.push_back(std::move(o.writes));
+            if (m_returnedWrites.size() >= static_cast<std::size_t>(kChunkRows)) {
+                const std::lock_guard lock(m_freeWritesMutex);
+                for (Writes& w : m_returnedWrites)
+                    m_freeWrites.push_back(std::move(w));
+                m_returnedWrites.clear();
+            }
+        }
         o.writes = {};
         o.values = nullptr;
         // The row's trace lines go over as one block; aligned only once the row is through.
@@ -604,7 +628,9 @@ private:
     std::vector<std::pair<int, int>> m_chunks;
     bool m_orderBound = false;
     std::vector<int> m_deleted;
-    std::vector<std::vector<std::pair<int, QVariant>>> m_spentWrites;
+    std::mutex m_freeWritesMutex;
+    std::vector<Writes> m_freeWrites;      // emptied lists for the rating threads
+    std::vector<Writes> m_returnedWrites; // emptied on this thread, handed back in batches
 };
 
 void Cls_Calculator::runPass(Cls_ResultSet& set, const Line& line) {
