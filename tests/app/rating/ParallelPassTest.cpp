@@ -134,7 +134,9 @@ protected:
         EXPECT_EQ(one.threads, 1);
         EXPECT_EQ(four.threads, 4) << "the pass must really run on several threads";
         EXPECT_EQ(one.queryParts, 0) << "one thread runs the query whole";
-        if (queryInParts) EXPECT_GT(four.queryParts, 1) << "the query must really run in parts";
+        if (queryInParts) {
+            EXPECT_GT(four.queryParts, 1) << "the query must really run in parts";
+        }
         ASSERT_GT(one.rated, 100) << "a search wide enough to spread";
         ASSERT_FALSE(one.rows.isEmpty()) << "the duty finds units";
         expectSame(four, one);
