@@ -57,13 +57,10 @@ private:
     QElapsedTimer m_timer;
 };
 
-bool typeIsEmpty(const QVariant& typ) {
+/// A row without a type: none, or `text` (the type as text) blank or "0".
+bool typeIsEmpty(const QVariant& typ, QStringView text) {
     if (!typ.isValid() || typ.isNull()) return true;
-    const QString copy = typ.typeId() == QMetaType::QString ? QString() : typ.toString();
-    const QStringView text =
-        (typ.typeId() == QMetaType::QString ? QStringView(*static_cast<const QString*>(typ.constData()))
-                                            : QStringView(copy))
-            .trimmed();
+    text = text.trimmed();
     return text.isEmpty() || text == QLatin1String("0");
 }
 
@@ -403,8 +400,6 @@ public:
             RowOutcome& o = m_outcomes[static_cast<std::size_t>(i)];
             o.row = visible[static_cast<std::size_t>(i)];
             const QVariant& value = typeOf(i);
-            o.untyped = typeIsEmpty(value);
-            if (!o.untyped) o.ordinal = ++ordinal;
             QStringView t;
             if (value.typeId() == QMetaType::QString) {
                 t = *static_cast<const QString*>(value.constData());
@@ -417,6 +412,8 @@ public:
                     t = current;
                 }
             }
+            o.untyped = typeIsEmpty(value, t);
+            if (!o.untyped) o.ordinal = ++ordinal;
             if (i > 0 && t != current) {
                 if (!m_orderBound) {
                     if (ascending && t.compare(current) > 0) {
@@ -629,7 +626,7 @@ private:
     bool m_orderBound = false;
     std::vector<int> m_deleted;
     std::mutex m_freeWritesMutex;
-    std::vector<Writes> m_freeWrites;      // emptied lists for the rating threads
+    std::vector<Writes> m_freeWrites;     // emptied lists for the rating threads
     std::vector<Writes> m_returnedWrites; // emptied on this thread, handed back in batches
 };
 

@@ -75,10 +75,6 @@ void* findAndOpen(std::string_view windowsName, const void* caller) {
     return nullptr;
 }
 
-} // namespace
-
-namespace {
-
 /// What one thread was handed last, so that a rating, which opens its libraries and looks up
 /// their entries on every call, takes no lock at all after the first time: with the shared
 /// table's lock, and the system loader's lock that every dlsym takes, the threads of a pass
@@ -122,7 +118,8 @@ void* openOnce(std::string_view windowsName, const void* caller) {
 
 void* loadLibrary(std::string_view windowsName, const void* caller) {
     thread_local RecentOnThisThread<std::pair<const void*, std::string>, 8> recent;
-    if (void* handle = recent.find([&](const auto& key) { return key.first == caller && key.second == windowsName; }))
+    if (void* handle =
+            recent.find([&](const auto& key) { return key.first == caller && key.second == windowsName; }))
         return handle;
     void* handle = openOnce(windowsName, caller);
     if (handle != nullptr) recent.keep({caller, std::string(windowsName)}, handle);
@@ -132,7 +129,8 @@ void* loadLibrary(std::string_view windowsName, const void* caller) {
 void* libraryEntry(void* library, const char* name) {
     if (library == nullptr || name == nullptr) return nullptr;
     thread_local RecentOnThisThread<std::pair<void*, std::string>, 16> recent;
-    if (void* entry = recent.find([&](const auto& key) { return key.first == library && key.second == name; }))
+    if (void* entry =
+            recent.find([&](const auto& key) { return key.first == library && key.second == name; }))
         return entry;
     void* entry = dlsym(library, name);
     if (entry != nullptr) recent.keep({library, std::string(name)}, entry);

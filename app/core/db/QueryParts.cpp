@@ -320,7 +320,8 @@ QuerySplit splitQuery(const QueryText& query, const QSqlDatabase& db, int parts,
             QVariantList values = query.values();
             if (p > 0) values.append(bounds.keys[p - 1]);
             if (p < last) values.append(bounds.keys[p]);
-            split.parts.push_back(QueryText(p == 0 ? firstText : (p == last ? lastText : middleText), values));
+            split.parts.push_back(
+                QueryText(p == 0 ? firstText : (p == last ? lastText : middleText), values));
         }
         split.plan = plan;
         split.singleRowSteps = singleRowLookups(db, plan);
