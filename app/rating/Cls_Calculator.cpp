@@ -510,6 +510,7 @@ private:
                 if (c >= m_chunks.size()) break;
                 takeWrites(spare, static_cast<std::size_t>(m_chunks[c].second - m_chunks[c].first));
                 for (int i = m_chunks[c].first; i < m_chunks[c].second; ++i) {
+                    if (i + 1 < m_chunks[c].second) prefetchRow(i + 1);
                     RowOutcome& o = m_outcomes[static_cast<std::size_t>(i)];
                     if (!spare.empty()) {
                         o.writes = std::move(spare.back());
@@ -556,6 +557,7 @@ private:
                 }
                 RowOutcome& o = m_outcomes[static_cast<std::size_t>(i)];
                 if (o.error) joinAll();
+                prefetchApply(i, ready.get(), n);
                 apply(o);
             }
         } catch (...) {
@@ -563,6 +565,39 @@ private:
             throw;
         }
         joinAll();
+    }
+
+    /// The next row of a rating thread: its values lie apart from the row before, written long
+    /// before on another thread. Asked for while the row before is rated.
+    void prefetchRow(int i) const {
+        const QVector<QVariant>& values =
+            m_pass.items.rows()[static_cast<std::size_t>(m_outcomes[static_cast<std::size_t>(i)].row)].values;
+        const char* from = reinterpret_cast<const char*>(values.constData());
+        const char* to = reinterpret_cast<const char*>(values.constData() + values.size());
+        for (; from < to; from += 64)
+            __builtin_prefetch(from);
+    }
+
+    /// Rows a few places ahead of the one applied, once rated: their write lists were made on
+    /// other cores and their rows lie apart in memory, so the applying thread asks for both ahead
+    /// instead of waiting on each row in turn; the lists first, their rows' fields a little later.
+    /// Only a row marked ready is looked at: its list is complete.
+    void prefetchApply(int i, const std::atomic<bool>* ready, int n) const {
+        constexpr int kListsAhead = 6;
+        constexpr int kRowsAhead = 3;
+        if (i + kListsAhead < n && ready[i + kListsAhead].load(std::memory_order_acquire)) {
+            const Writes& w = m_outcomes[static_cast<std::size_t>(i + kListsAhead)].writes;
+            const char* from = reinterpret_cast<const char*>(w.data());
+            const char* to = reinterpret_cast<const char*>(w.data() + w.size());
+            for (; from < to; from += 64)
+                __builtin_prefetch(from);
+        }
+        if (i + kRowsAhead < n && ready[i + kRowsAhead].load(std::memory_order_acquire)) {
+            const RowOutcome& ahead = m_outcomes[static_cast<std::size_t>(i + kRowsAhead)];
+            const QVariant* row = m_pass.items.rows()[static_cast<std::size_t>(ahead.row)].values.constData();
+            for (const auto& write : ahead.writes)
+                __builtin_prefetch(row + write.first, 1);
+        }
     }
 
     /// Applies one row in its turn: its values, trace lines, warnings, shared work, removal and
