@@ -20,7 +20,10 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -30,6 +33,8 @@ using D = Cls_Definitions;
 constexpr int kMinRowsForThreads = 64;
 /// Rows a thread takes at a time (never splitting a run of one type).
 constexpr int kChunkRows = 16;
+/// Rows of the plan per thread at least: below, starting a thread costs more than it saves.
+constexpr int kPlanRowsPerThread = 2048;
 
 /// Keeps the line's window disabled while a pass lets the event loop run, so that no command of
 /// the window starts in the middle of the pass; the loop runs at most every 100 ms.
@@ -363,12 +368,20 @@ public:
     Walk(Cls_Calculator& engine, RatingPass& pass, const Line& line, PassYield* yield)
         : m_engine(engine), m_pass(pass), m_line(line), m_yield(yield) {}
 
-    /// The first `count` rows of the set's walk.
-    void plan(int count) {
+    /// The first `count` rows of the set's walk, read on up to `threads` threads.
+    void plan(int count, int threads) {
         const std::vector<int>& visible = m_pass.items.visibleRows();
         count = std::clamp(count, 0, static_cast<int>(visible.size()));
         m_outcomes.resize(static_cast<std::size_t>(count));
         if (count == 0) return;
+        threads = std::min(threads, count / kPlanRowsPerThread);
+        if (threads > 1 && planInParallel(count, threads)) return;
+        planSerially(count);
+    }
+
+    /// The plan read on one thread.
+    void planSerially(int count) {
+        const std::vector<int>& visible = m_pass.items.visibleRows();
         const int typ = m_pass.field(QStringLiteral("Typ"));
         const std::vector<RecordSet::Row>& rows = m_pass.items.rows();
         // Pieces for the threads: runs of one type stay together, since a line may carry a
@@ -437,6 +450,107 @@ public:
             current = t;
         }
         m_chunks.emplace_back(start, count);
+    }
+
+    /// The plan of planSerially with the rows read on several threads, each a slice of them: a
+    /// large result's rows lie apart in memory, and reading them one after the other kept the
+    /// rating threads from starting for milliseconds. Each slice marks its rows (no type, a type
+    /// other than the row before's, one that does not sort after it) and numbers its rated rows;
+    /// the pieces are then cut from the marks alone. Gives up (false) when a type does not sort
+    /// after the one before: only the serial plan tells whether one is met again.
+    bool planInParallel(int count, int threads) {
+        enum : std::uint8_t { kUntyped = 1, kNewType = 2, kNotAfter = 4 };
+        const std::vector<int>& visible = m_pass.items.visibleRows();
+        const int typ = m_pass.field(QStringLiteral("Typ"));
+        const std::vector<RecordSet::Row>& rows = m_pass.items.rows();
+        const auto typeOf = [&](int i) -> const QVariant& {
+            return rows[static_cast<std::size_t>(visible[static_cast<std::size_t>(i)])].values[typ];
+        };
+        // A type that is not a text is read as text into `storage`.
+        const auto textOf = [](const QVariant& value, QString& storage) -> QStringView {
+            if (value.typeId() == QMetaType::QString) return *static_cast<const QString*>(value.constData());
+            storage = value.toString();
+            return storage;
+        };
+        std::vector<std::uint8_t> marks(static_cast<std::size_t>(count));
+        std::vector<int> rated(static_cast<std::size_t>(threads), 0);
+        std::atomic<bool> notAfter{false};
+        const auto sliceStart = [&](int slice) {
+            return static_cast<int>(static_cast<long long>(count) * slice / threads);
+        };
+        const auto markSlice = [&](int slice) {
+            const int begin = sliceStart(slice);
+            const int end = sliceStart(slice + 1);
+            QString previousStorage;
+            QString storage;
+            QStringView previous = begin > 0 ? textOf(typeOf(begin - 1), previousStorage) : QStringView();
+            constexpr int kAhead = 8;
+            int typed = 0;
+            for (int i = begin; i < end; ++i) {
+                if (i + 2 * kAhead < end) __builtin_prefetch(&typeOf(i + 2 * kAhead));
+                if (i + kAhead < end) {
+                    const QVariant& ahead = typeOf(i + kAhead);
+                    if (ahead.typeId() == QMetaType::QString)
+                        __builtin_prefetch(static_cast<const QString*>(ahead.constData())->constData());
+                }
+                const QVariant& value = typeOf(i);
+                const QStringView t = textOf(value, storage);
+                std::uint8_t mark = 0;
+                if (typeIsEmpty(value, t))
+                    mark |= kUntyped;
+                else
+                    ++typed;
+                if (i > 0 && t != previous) {
+                    mark |= kNewType;
+                    if (t.compare(previous) <= 0) mark |= kNotAfter;
+                }
+                marks[static_cast<std::size_t>(i)] = mark;
+                if (mark & kNotAfter) {
+                    notAfter.store(true, std::memory_order_relaxed);
+                    return;
+                }
+                // The text just read stays the row before's; its storage is not written next.
+                std::swap(previousStorage, storage);
+                previous = t;
+            }
+            rated[static_cast<std::size_t>(slice)] = typed;
+        };
+        const auto numberSlice = [&](int slice) {
+            int ordinal = 0;
+            for (int s = 0; s < slice; ++s)
+                ordinal += rated[static_cast<std::size_t>(s)];
+            for (int i = sliceStart(slice), end = sliceStart(slice + 1); i < end; ++i) {
+                RowOutcome& o = m_outcomes[static_cast<std::size_t>(i)];
+                o.row = visible[static_cast<std::size_t>(i)];
+                o.untyped = (marks[static_cast<std::size_t>(i)] & kUntyped) != 0;
+                if (!o.untyped) o.ordinal = ++ordinal;
+            }
+        };
+        const auto onThreads = [threads](const std::function<void(int)>& work) {
+            std::vector<std::thread> pool;
+            try {
+                for (int slice = 1; slice < threads; ++slice)
+                    pool.emplace_back(work, slice);
+            } catch (const std::system_error&) {
+                // No thread to be had: the slices left are read here.
+            }
+            for (int slice = static_cast<int>(pool.size()) + 1; slice < threads; ++slice)
+                work(slice);
+            work(0);
+            for (std::thread& thread : pool)
+                thread.join();
+        };
+        onThreads(markSlice);
+        if (notAfter.load()) return false;
+        onThreads(numberSlice);
+        int start = 0;
+        for (int i = 1; i < count; ++i)
+            if ((marks[static_cast<std::size_t>(i)] & kNewType) && i - start >= kChunkRows) {
+                m_chunks.emplace_back(start, i);
+                start = i;
+            }
+        m_chunks.emplace_back(start, count);
+        return true;
     }
 
     /// Rates and applies every row; returns the threads used. An error of a row is thrown after
@@ -704,8 +818,8 @@ void Cls_Calculator::runPass(Cls_ResultSet& set, const Line& line) {
     Walk walk(*this, pass, line, yield.get());
     // A row without a type (the placeholder of an empty query) is not rated; the walk goes on,
     // so no later row stays unrated.
-    walk.plan(items.recordCount() - (set.hasTrailingEmptyRecord() ? 1 : 0));
     const int threads = m_threads == 0 ? frimo::searchThreads() : m_threads;
+    walk.plan(items.recordCount() - (set.hasTrailingEmptyRecord() ? 1 : 0), threads);
     m_lastPass.threads = walk.run(threads);
     m_lastPass.rated = pass.rated;
     walk.deleteRemoved();

@@ -182,43 +182,56 @@ TEST_F(LineChecks, ARowThatFailsInAParallelPassLeavesWhatItLeavesOnOneThread) {
 TEST_F(LineChecks, ATypeMetAgainAfterAnotherKeepsThePassOnOneThread) {
     // The rows of one unit follow each other; the pass spreads runs of one type over threads
     // unless a type comes back after another one. Texts in either order, repeated rows, types
-    // given as numbers (whose texts do not sort as the numbers do).
-    const auto text = [](int i) { return QVariant(QStringLiteral("U%1").arg(i, 3, 10, QLatin1Char('0'))); };
+    // given as numbers (whose texts do not sort as the numbers do), blank rows. A large
+    // set has its rows read on several threads before the rating; a type coming back across the
+    // threads' slices must still be seen.
+    const auto text = [](int i) { return QVariant(QStringLiteral("U%1").arg(i, 5, 10, QLatin1Char('0'))); };
     struct Case {
         const char* name;
-        std::function<QVariant(int)> type; // of row 0 to 399
+        std::function<QVariant(int, int)> type; // of row i of n
         bool oneThread;
+        int untypedFirst; // the first so many rows have no type (blank)
     } cases[] = {
-        {"ascending", text, false},
-        {"two rows each", [&](int i) { return text(i / 2); }, false},
-        {"descending", [&](int i) { return text(399 - i); }, false},
-        {"numbers", [](int i) { return QVariant(i + 1); }, false},
-        {"one comes back at the end", [&](int i) { return text(i < 399 ? i : 50); }, true},
-        {"one comes back after a descent", [&](int i) { return text(i < 300 ? 399 - i : 399 - (i - 300)); },
-         true},
-        {"a number comes back", [](int i) { return QVariant(i < 399 ? i + 1 : 7); }, true},
+        {"ascending", [&](int i, int) { return text(i); }, false, 0},
+        {"two rows each", [&](int i, int) { return text(i / 2); }, false, 0},
+        {"descending", [&](int i, int n) { return text(n - 1 - i); }, false, 0},
+        {"numbers", [](int i, int) { return QVariant(i + 1); }, false, 0},
+        {"one comes back at the end", [&](int i, int n) { return text(i < n - 1 ? i : 50); }, true, 0},
+        {"one comes back after a descent",
+         [&](int i, int n) { return text(i < n * 3 / 4 ? n - 1 - i : n - 1 - (i - n * 3 / 4)); }, true, 0},
+        {"a number comes back", [](int i, int n) { return QVariant(i < n - 1 ? i + 1 : 7); }, true, 0},
+        {"a type comes back in the second half",
+         [&](int i, int n) { return text(i < n / 2 + 10 ? i : i - 20); }, true, 0},
+        {"a type comes back right at the half", [&](int i, int n) { return text(i < n / 2 ? i : i - 10); },
+         true, 0},
+        {"rows without a type first", [&](int i, int) { return text(i); }, false, 3},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        TestResultSet set(variantFields(plkFields()));
-        for (int i = 0; i < 400; ++i) {
-            QVariantMap row = plkRow(QString());
-            row[QStringLiteral("Typ")] = c.type(i);
-            set.addRow(row);
+    for (const int rows : {400, 5000}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(rows) + " rows");
+            SetUp();
+            TestResultSet set(variantFields(plkFields()));
+            int untyped = 0;
+            for (int i = 0; i < rows; ++i) {
+                QVariantMap row = plkRow(QString());
+                const bool none = i < c.untypedFirst;
+                row[QStringLiteral("Typ")] = none ? QVariant(QStringLiteral(" ")) : c.type(i, rows);
+                untyped += none;
+                set.addRow(row);
+            }
+            set.finish();
+            PlkAusgabe out{};
+            out.Qo = 100;
+            out.DpR = 0.2;
+            fakeRecorderScript("PLKQRH", &out, sizeof out, 0, true);
+            engine->setRatingThreads(4);
+            engine->GetDataDllplk(set, 0);
+            EXPECT_EQ(engine->lastPass().rated, rows - untyped);
+            if (c.oneThread)
+                EXPECT_EQ(engine->lastPass().threads, 1);
+            else
+                EXPECT_GT(engine->lastPass().threads, 1);
         }
-        set.finish();
-        PlkAusgabe out{};
-        out.Qo = 100;
-        out.DpR = 0.2;
-        fakeRecorderScript("PLKQRH", &out, sizeof out, 0, true);
-        engine->setRatingThreads(4);
-        engine->GetDataDllplk(set, 0);
-        EXPECT_EQ(engine->lastPass().rated, 400);
-        if (c.oneThread)
-            EXPECT_EQ(engine->lastPass().threads, 1);
-        else
-            EXPECT_GT(engine->lastPass().threads, 1);
     }
 }
 

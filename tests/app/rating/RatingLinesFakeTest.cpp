@@ -452,6 +452,28 @@ TEST_F(CondenserPass, EveryKeptRowKeepsItsOwnCollectorCounts) {
     EXPECT_EQ(set.collAnz[2], (QVector<int16_t>{1, 1, 0, 0, 0, 0, 0, 0}));
 }
 
+// The circuit results are keyed by the row's number among the rated rows: a large set, whose
+// rows are read on several threads before the rating, numbers them in their order all the same.
+TEST_F(CondenserPass, TheRowsOfALargeSetAreNumberedInTheirOrder) {
+    ctx->filter.b_NoCheckQ = true;
+    TestResultSet set(variantFields(alvFields()), false);
+    constexpr int kRows = 5000;
+    for (int i = 0; i < kRows; ++i)
+        set.addRow(row(QStringLiteral("U%1").arg(i, 5, 10, QLatin1Char('0'))));
+    set.finish();
+    ErgebnisALV out{};
+    out.QCeff[0] = 35;
+    out.QCeff[1] = 20;
+    fakeRecorderScript("ALVK", &out, sizeof out, 0, true);
+    engine->setRatingThreads(4);
+    engine->GetDataDllAlv(set, 0);
+    EXPECT_GT(engine->lastPass().threads, 1);
+    const QVariantList numbers = set.column("VerfDatenOutId");
+    ASSERT_EQ(numbers.size(), kRows);
+    for (int i = 0; i < kRows; ++i)
+        ASSERT_EQ(numbers[i].toInt(), i + 1) << "row " << i;
+}
+
 TEST_F(CondenserPass, AnOverflowEmptiesTheSetWithAMessageOfItsOwn) {
     TestResultSet set(variantFields(alvFields()), false);
     QVariantMap r = row("big");
