@@ -194,6 +194,39 @@ void RecordSet::setValue(int index, const QVariant& v) {
     markModified(row);
 }
 
+namespace {
+/// A value that convert() would give back as it is: kept without the conversion.
+bool keptAsItIs(const QVariant& value, RecordSet::FieldType type) {
+    using T = RecordSet::FieldType;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+        return (type == T::Double || type == T::Variant) &&
+               std::isfinite(*static_cast<const double*>(value.constData()));
+    case QMetaType::QString:
+        return type == T::Text || type == T::Variant;
+    case QMetaType::LongLong: {
+        const qlonglong n = *static_cast<const qlonglong*>(value.constData());
+        return type == T::Variant || (type == T::Integer && n >= -2147483647LL && n <= 2147483647LL);
+    }
+    case QMetaType::Bool:
+        return type == T::Boolean || type == T::Variant;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+void RecordSet::setValue(int index, QVariant&& v) {
+    if (index < 0 || index >= fieldCount()) throw RecordSetError("field index out of range");
+    Row& row = currentRow();
+    const Field& field = m_table->fields[index];
+    if (keptAsItIs(v, field.type))
+        row.values[index] = std::move(v);
+    else
+        row.values[index] = convert(v, field.type, field.name);
+    markModified(row);
+}
+
 void RecordSet::setEmpty(const QString& fieldName) {
     const int index = requireField(fieldName);
     QVariant zero;

@@ -90,6 +90,8 @@ public:
     /// when the value cannot be converted (a non-numeric text into a number field).
     void setValue(const QString& fieldName, const QVariant& value);
     void setValue(int fieldIndex, const QVariant& value);
+    /// The same; a value already of the field's type is moved in as it is.
+    void setValue(int fieldIndex, QVariant&& value);
     /// Stores the field type's zero value (see the header comment).
     void setEmpty(const QString& fieldName);
     bool isNull(const QString& fieldName) const;

@@ -57,7 +57,7 @@ QVariant costText(const QVariant& cost) {
     return formatNumber(n.toDouble(), QStringLiteral("#######0.00"), Separators::system());
 }
 
-CostTexts::CostTexts() {
+CostTexts::CostTexts() : m_kept(std::size_t(1) << kPlaceBits) {
     const Separators seps = Separators::system();
     m_dec = seps.dec;
     m_thou = seps.thou;
@@ -68,11 +68,12 @@ QVariant CostTexts::operator()(const QVariant& cost) {
     if (noValue(n)) return {};
     const double amount = n.toDouble();
     const auto key = std::bit_cast<quint64>(amount);
-    const auto found = m_texts.constFind(key);
-    if (found != m_texts.constEnd()) return *found;
-    const QVariant text = formatNumber(amount, QStringLiteral("#######0.00"), Separators{m_dec, m_thou});
-    m_texts.insert(key, text);
-    return text;
+    // Fibonacci hashing: the high bits of the product mix every bit of the amount.
+    Kept& kept = m_kept[static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kPlaceBits))];
+    if (kept.amount == key && kept.text.isValid()) return kept.text;
+    kept.amount = key;
+    kept.text = formatNumber(amount, QStringLiteral("#######0.00"), Separators{m_dec, m_thou});
+    return kept.text;
 }
 
 } // namespace frimo::cell

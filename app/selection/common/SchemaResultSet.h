@@ -5,10 +5,10 @@
 
 #include "core/ResultSet.h"
 
-#include <QHash>
 #include <QVariant>
 
 #include <span>
+#include <vector>
 
 struct ResultField {
     const char* name;
@@ -48,17 +48,23 @@ QVariant factorOrOne(const QVariant& v);
 /// A cost figure as the text "#######0.00" in the user's number format; none gives Null.
 QVariant costText(const QVariant& cost);
 
-/// costText for the rows of one fill: the user's number format read once, and each distinct
-/// amount formatted once (a catalogue repeats its prices across variants and fan speeds), its
-/// text shared by the rows.
+/// costText for the rows of one fill: the user's number format read once, and the texts of the
+/// amounts met lately kept (a catalogue repeats its prices across variants and fan speeds), each
+/// text shared by the rows. The amounts are kept in a fixed table, one place per amount found by
+/// its bits: a look-up costs one read, and a later amount of the same place takes it over.
 class CostTexts {
 public:
     CostTexts();
     QVariant operator()(const QVariant& cost);
 
 private:
+    struct Kept {
+        quint64 amount = 0;
+        QVariant text; // Null: the place is free
+    };
+    static constexpr int kPlaceBits = 13;
     QString m_dec, m_thou;
-    QHash<quint64, QVariant> m_texts;
+    std::vector<Kept> m_kept;
 };
 
 } // namespace frimo::cell

@@ -238,6 +238,63 @@ TEST(RecordSet, AValueOfItsFieldsTypeIsStoredAsItIs) {
     EXPECT_EQ(set.value("Name").typeId(), QMetaType::QString);
 }
 
+TEST(RecordSet, AValueMovedInIsStoredAsAValueCopiedIn) {
+    // A value handed over to be moved skips the conversion when it is of the field's type
+    // already; it must be stored, or refused, as the same value copied in.
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        FT type;
+        QVariant value;
+    } cases[] = {
+        {FT::Double, 0.1},
+        {FT::Double, inf},
+        {FT::Double, qlonglong(3)},
+        {FT::Double, QString("2")},
+        {FT::Text, QString("")},
+        {FT::Text, 2.5},
+        {FT::Text, true},
+        {FT::Integer, 2.5},
+        {FT::Integer, 3.5},
+        {FT::Integer, 7},
+        {FT::Integer, qlonglong(-2147483647)},
+        {FT::Integer, qlonglong(2147483648LL)},
+        {FT::Integer, qlonglong(-2147483648LL)},
+        {FT::Boolean, true},
+        {FT::Boolean, 0.0},
+        {FT::Boolean, QString("false")},
+        {FT::Variant, inf},
+        {FT::Variant, qlonglong(1) << 40},
+        {FT::Variant, QString("x")},
+        {FT::Double, QVariant()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString() + " of type " + std::to_string(c.value.typeId()) +
+                     " into type " + std::to_string(static_cast<int>(c.type)));
+        RecordSet copied;
+        copied.appendField("F", c.type);
+        copied.addNew();
+        RecordSet moved;
+        moved.appendField("F", c.type);
+        moved.addNew();
+        bool copyFailed = false;
+        bool moveFailed = false;
+        try {
+            copied.setValue(0, c.value);
+        } catch (const RecordSetError&) {
+            copyFailed = true;
+        }
+        try {
+            moved.setValue(0, QVariant(c.value));
+        } catch (const RecordSetError&) {
+            moveFailed = true;
+        }
+        EXPECT_EQ(moveFailed, copyFailed);
+        EXPECT_EQ(moved.value(0).typeId(), copied.value(0).typeId());
+        EXPECT_EQ(moved.value(0), copied.value(0));
+        EXPECT_EQ(moved.rowState(), copied.rowState());
+    }
+}
+
 TEST(RecordSet, NullEmptyAndConversions) {
     RecordSet set;
     set.appendField("Faktor", FT::Double);

@@ -233,6 +233,18 @@ TEST(CostTexts, EveryAmountReadsAsItsOwnCostTextAlsoWhenItRepeats) {
             EXPECT_EQ(typed(costs(amount)), typed(frimo::cell::costText(amount)))
                 << typed(amount).toStdString() << ", pass " << pass;
     EXPECT_THROW(costs(QStringLiteral("teuer")), RecordSetError);
+
+    // Far more amounts than are kept at once, in two rounds: amounts that share a place in
+    // between never read as each other.
+    frimo::cell::CostTexts many;
+    const frimo::Separators seps = frimo::Separators::system();
+    for (int round = 0; round < 2; ++round)
+        for (int cents = 0; cents < 40000; cents += 3) {
+            const double amount = cents / 100.0 + 1000.0;
+            ASSERT_EQ(many(amount).toString(),
+                      frimo::formatNumber(amount, QStringLiteral("#######0.00"), seps))
+                << cents << " cents, round " << round;
+        }
 }
 
 TYPED_TEST(CircuitSet, AnotherSpeedsValueThatCannotBeStoredIsRefused) {
