@@ -93,6 +93,8 @@ void CircuitResultSet::addItem(const CircuitItem& it) {
 void CircuitResultSet::addItem(const CircuitItem& it, CostTexts& costs) {
     RecordSet& r = m_items;
     const int* f = m_field;
+    for (const QVariant* cost : {&it.Proko_LG1, &it.Proko_LG2, &it.Proko_LG3, &it.Proko_LG5, &it.Proko_LAGER})
+        costs.prefetch(*cost);
     r.setValue(f[sTyp], noValue(it.Typ) ? QVariant(QString()) : QVariant(it.Typ.toString()));
     r.setValue(f[sX], toNumber(it.X));
     r.setValue(f[sFlaeche], toNumber(it.Flaeche));

@@ -68,12 +68,18 @@ QVariant CostTexts::operator()(const QVariant& cost) {
     if (noValue(n)) return {};
     const double amount = n.toDouble();
     const auto key = std::bit_cast<quint64>(amount);
-    // Fibonacci hashing: the high bits of the product mix every bit of the amount.
-    Kept& kept = m_kept[static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kPlaceBits))];
+    Kept& kept = m_kept[placeOf(key)];
     if (kept.amount == key && kept.text.isValid()) return kept.text;
     kept.amount = key;
     kept.text = formatNumber(amount, QStringLiteral("#######0.00"), Separators{m_dec, m_thou});
     return kept.text;
+}
+
+void CostTexts::prefetch(const QVariant& cost) const {
+    // Amounts arrive as numbers; a text would have to be read first, and is left alone.
+    if (cost.typeId() == QMetaType::Double)
+        __builtin_prefetch(
+            &m_kept[placeOf(std::bit_cast<quint64>(*static_cast<const double*>(cost.constData())))]);
 }
 
 } // namespace frimo::cell

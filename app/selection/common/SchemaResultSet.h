@@ -56,6 +56,10 @@ class CostTexts {
 public:
     CostTexts();
     QVariant operator()(const QVariant& cost);
+    /// Asks for the place of an amount a while before its text is wanted: the table lies
+    /// outside the processor's nearest caches, and a row's amounts need not wait for memory one
+    /// after the other.
+    void prefetch(const QVariant& cost) const;
 
 private:
     struct Kept {
@@ -63,6 +67,10 @@ private:
         QVariant text; // Null: the place is free
     };
     static constexpr int kPlaceBits = 13;
+    static std::size_t placeOf(quint64 amount) {
+        // Fibonacci hashing: the high bits of the product mix every bit of the amount.
+        return static_cast<std::size_t>((amount * 0x9E3779B97F4A7C15ull) >> (64 - kPlaceBits));
+    }
     QString m_dec, m_thou;
     std::vector<Kept> m_kept;
 };
