@@ -228,10 +228,10 @@ void RatingPass::put(const QString& name, double number) {
 
 void RatingPass::putAt(int index, double number) {
     const RecordSet::Field& f = items.field(index);
-    const QVariant value = std::isfinite(number) ? QVariant(number) : QVariant();
+    QVariant value = std::isfinite(number) ? QVariant(number) : QVariant();
     // A number field takes a finite number as it is, and anything takes nothing: no conversion.
     if (f.type == RecordSet::FieldType::Double || f.type == RecordSet::FieldType::Variant || !value.isValid())
-        row->writes.emplace_back(index, value);
+        row->writes.emplace_back(index, std::move(value));
     else
         row->writes.emplace_back(index, RecordSet::convert(value, f.type, f.name));
 }
