@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <utility>
 
 namespace frimo {
@@ -36,7 +37,7 @@ SqliteStatement::~SqliteStatement() {
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
     : m_db(std::exchange(other.m_db, nullptr)), m_statement(std::exchange(other.m_statement, nullptr)),
-      m_text(std::move(other.m_text)) {}
+      m_text(std::move(other.m_text)), m_lastTexts(std::move(other.m_lastTexts)) {}
 
 SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept {
     if (this != &other) {
@@ -44,6 +45,7 @@ SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept {
         m_db = std::exchange(other.m_db, nullptr);
         m_statement = std::exchange(other.m_statement, nullptr);
         m_text = std::move(other.m_text);
+        m_lastTexts = std::move(other.m_lastTexts);
     }
     return *this;
 }
@@ -141,7 +143,20 @@ QVariant SqliteStatement::value(int column) const {
     }
     default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column)));
+        const int size = sqlite3_column_bytes(m_statement, column);
+        constexpr int kLongestKeptText = 64;
+        if (column < 0 || size > kLongestKeptText) return QVariant(QString::fromUtf8(text, size));
+        if (m_lastTexts.size() <= static_cast<std::size_t>(column))
+            m_lastTexts.resize(static_cast<std::size_t>(column) + 1);
+        LastText& last = m_lastTexts[static_cast<std::size_t>(column)];
+        if (last.filled && last.bytes.size() == size &&
+            (size == 0 || std::memcmp(last.bytes.constData(), text, std::size_t(size)) == 0))
+            return QVariant(last.text);
+        last.text = QString::fromUtf8(text, size);
+        last.bytes.resize(size);
+        if (size > 0) std::memcpy(last.bytes.data(), text, std::size_t(size));
+        last.filled = true;
+        return QVariant(last.text);
     }
     }
 }

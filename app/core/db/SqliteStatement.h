@@ -12,6 +12,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <vector>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -49,6 +51,15 @@ private:
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_statement = nullptr;
     QString m_text;
+    /// The short text each column gave last, with its bytes: a column that gives the same text
+    /// again (a unit's name over its variants, a series, a fin class, a drawing) hands out that
+    /// text, shared, instead of converting and allocating it once more.
+    struct LastText {
+        bool filled = false;
+        QByteArray bytes;
+        QString text;
+    };
+    mutable std::vector<LastText> m_lastTexts;
 };
 
 } // namespace frimo

@@ -201,6 +201,41 @@ TEST_F(Statement, ValuesAreThoseTheQtDriverGives) {
     EXPECT_EQ(rows, 3);
 }
 
+// Texts that come again row after row, with the rows between that differ in one letter only, in
+// length only, by NULL, by another kind of value or by a text too long to be kept: each read is
+// what the Qt driver reads, also a column read twice in one row.
+TEST_F(Statement, TextsThatComeAgainReadAsTheQtDriverReadsThem) {
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec("CREATE TABLE wiederholt (n INTEGER, v)"));
+    const QString longText(80, QLatin1Char('L'));
+    const QVariantList values = {"QX",     "QX",     "QX ",    "QY",           "",       "",
+                                 "Kühler", "Kühlez", "Kühlez", QVariant(),     "Kühlez", qlonglong(5),
+                                 "5",      longText, longText, longText + "M", "QX"};
+    for (int i = 0; i < values.size(); ++i) {
+        ASSERT_TRUE(q.prepare("INSERT INTO wiederholt VALUES (?, ?)"));
+        q.bindValue(0, i);
+        q.bindValue(1, values[i]);
+        ASSERT_TRUE(q.exec());
+    }
+    const QString text = QStringLiteral("SELECT v, n FROM wiederholt ORDER BY n");
+    QSqlQuery qt(db);
+    ASSERT_TRUE(qt.exec(text));
+    SqliteStatement own = QueryText(text).run(db);
+    int row = 0;
+    while (qt.next()) {
+        ASSERT_TRUE(own.next());
+        for (int twice = 0; twice < 2; ++twice) {
+            const QVariant got = own.value(0);
+            const QVariant expected = qtValue(qt, 0);
+            EXPECT_EQ(got.typeId(), expected.typeId()) << "row " << row;
+            EXPECT_EQ(got, expected) << "row " << row;
+            EXPECT_EQ(got.toString().isNull(), expected.toString().isNull()) << "row " << row;
+        }
+        ++row;
+    }
+    EXPECT_EQ(row, values.size());
+}
+
 TEST_F(Statement, AnEmptyTextIsNoNull) {
     SqliteStatement s = QueryText("SELECT name FROM s WHERE id = 2").run(db);
     ASSERT_TRUE(s.next());
