@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <mutex>
+#include <unordered_map>
 
 namespace {
 
@@ -27,7 +29,112 @@ int compareValues(const QVariant& a, const QVariant& b) {
     return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
 }
 
+/// The value arrays of the rows of sets let go of, emptied, for the rows of later sets of as many
+/// fields. A large search result is let go of when the next one is shown; its arrays serve the
+/// search after: the result's memory is taken up again instead of being given back to the system
+/// and asked for anew, which costs a large search more than filling its rows. Only arrays of
+/// wide rows are kept, and only so many values.
+class RowArrays {
+public:
+    static constexpr qsizetype kFewestFields = 24;
+    static constexpr qsizetype kMostValues = qsizetype(8) << 20; // 256 MB of values
+
+    static RowArrays& instance() {
+        // Never destroyed: sets let go of at the program's end may still hand arrays on.
+        static RowArrays* const arrays = new RowArrays;
+        return *arrays;
+    }
+
+    /// An array of `fields` Null values: a kept one when there is one.
+    QVector<QVariant> take(qsizetype fields) {
+        if (fields < kFewestFields) return QVector<QVariant>(fields);
+        Taken& taken = t_taken;
+        if (taken.fields != fields || taken.arrays.empty()) {
+            const std::lock_guard lock(m_mutex);
+            // A thread takes a batch at a time: the rows of a search are made on several threads.
+            if (taken.fields != fields) giveBackLocked(taken);
+            taken.fields = fields;
+            std::vector<QVector<QVariant>>& kept = m_kept[fields];
+            for (int i = 0; i < kBatch && !kept.empty(); ++i) {
+                taken.arrays.push_back(std::move(kept.back()));
+                kept.pop_back();
+                m_values -= fields;
+            }
+        }
+        if (taken.arrays.empty()) return QVector<QVariant>(fields);
+        QVector<QVariant> values = std::move(taken.arrays.back());
+        taken.arrays.pop_back();
+        return values;
+    }
+
+    /// Keeps the arrays of `rows` that nobody else shares, emptied; the rest go as they would.
+    void give(std::vector<RecordSet::Row>& rows) {
+        if (rows.empty() || rows.front().values.size() < kFewestFields) return;
+        qsizetype room = 0;
+        {
+            const std::lock_guard lock(m_mutex);
+            room = kMostValues - m_values;
+        }
+        std::vector<QVector<QVariant>> emptied;
+        emptied.reserve(rows.size());
+        qsizetype values = 0;
+        for (RecordSet::Row& row : rows) {
+            QVector<QVariant>& array = row.values;
+            if (array.size() < kFewestFields || !array.isDetached() || array.capacity() != array.size())
+                continue;
+            if (values + array.size() > room) break;
+            // Emptied here, on the thread letting go of the set, as freeing them would be.
+            std::fill(array.begin(), array.end(), QVariant());
+            values += array.size();
+            emptied.push_back(std::move(array));
+        }
+        const std::lock_guard lock(m_mutex);
+        for (QVector<QVariant>& array : emptied) {
+            if (m_values + array.size() > kMostValues) break;
+            m_values += array.size();
+            m_kept[array.size()].push_back(std::move(array));
+        }
+    }
+
+private:
+    static constexpr int kBatch = 64;
+    struct Taken {
+        qsizetype fields = -1;
+        std::vector<QVector<QVariant>> arrays;
+        ~Taken() {
+            if (!arrays.empty()) {
+                RowArrays& pool = instance();
+                const std::lock_guard lock(pool.m_mutex);
+                pool.giveBackLocked(*this);
+            }
+        }
+    };
+    static thread_local Taken t_taken;
+
+    void giveBackLocked(Taken& taken) {
+        for (QVector<QVariant>& array : taken.arrays) {
+            m_values += array.size();
+            m_kept[array.size()].push_back(std::move(array));
+        }
+        taken.arrays.clear();
+    }
+
+    std::mutex m_mutex;
+    std::unordered_map<qsizetype, std::vector<QVector<QVariant>>> m_kept;
+    qsizetype m_values = 0;
+};
+
+thread_local RowArrays::Taken RowArrays::t_taken;
+
 } // namespace
+
+RecordSet::Table::~Table() {
+    RowArrays::instance().give(rows);
+}
+
+QVector<QVariant> RecordSet::newRowValues() const {
+    return RowArrays::instance().take(fieldCount());
+}
 
 RecordSet::RecordSet() : m_table(std::make_shared<Table>()) {}
 
@@ -111,7 +218,7 @@ QVariant RecordSet::convert(const QVariant& value, FieldType type, const QString
 void RecordSet::addNew() {
     Row row;
     // Sized exactly: resize() would reserve room to grow, close to twice the row's size.
-    row.values = QVector<QVariant>(fieldCount());
+    row.values = newRowValues();
     row.state = RowState::Added;
     const bool viewCurrent = m_viewVersion == m_table->version;
     m_table->rows.push_back(std::move(row));
@@ -137,7 +244,7 @@ void RecordSet::addNew() {
 
 void RecordSet::appendLoadedRow(const QVector<QVariant>& values) {
     Row row;
-    row.values = QVector<QVariant>(fieldCount());
+    row.values = newRowValues();
     for (int i = 0; i < fieldCount() && i < values.size(); ++i)
         row.values[i] = convert(values[i], m_table->fields[i].type, m_table->fields[i].name);
     row.state = RowState::Unchanged;
@@ -505,6 +612,7 @@ void RecordSet::acceptChanges() {
 }
 
 void RecordSet::clearRows() {
+    RowArrays::instance().give(m_table->rows);
     m_table->rows.clear();
     ++m_table->version;
     rebuildView();

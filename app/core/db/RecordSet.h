@@ -174,7 +174,14 @@ private:
         QVector<Field> fields;
         std::vector<Row> rows;
         quint64 version = 0; // counts row additions and deletions
+        Table() = default;
+        Table(const Table&) = delete;
+        Table& operator=(const Table&) = delete;
+        /// Hands the rows' value arrays on to the rows of later sets (see newRowValues).
+        ~Table();
     };
+    /// The value array of a new row: every field Null.
+    QVector<QVariant> newRowValues() const;
 
     int requireField(const QString& name) const;
     Row& currentRow();

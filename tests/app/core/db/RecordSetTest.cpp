@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <limits>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -293,6 +296,73 @@ TEST(RecordSet, AValueMovedInIsStoredAsAValueCopiedIn) {
         EXPECT_EQ(moved.value(0), copied.value(0));
         EXPECT_EQ(moved.rowState(), copied.rowState());
     }
+}
+
+/// A set of `fields` fields (texts and numbers) with `rows` rows, every value given.
+RecordSet wideSet(int fields, int rows, const QString& tag) {
+    RecordSet set;
+    for (int f = 0; f < fields; ++f)
+        set.appendField(QStringLiteral("F%1").arg(f), f % 2 == 0 ? FT::Text : FT::Double);
+    for (int r = 0; r < rows; ++r) {
+        set.addNew();
+        for (int f = 0; f < fields; ++f)
+            set.setValue(f, f % 2 == 0 ? QVariant(tag + QString::number(r)) : QVariant(r + 0.5));
+    }
+    return set;
+}
+
+/// Every value of every row of `set` is Null and each row holds no room beyond its fields.
+void expectFreshRows(const RecordSet& set) {
+    for (const RecordSet::Row& row : set.rows()) {
+        ASSERT_EQ(row.values.size(), set.fieldCount());
+        EXPECT_EQ(row.values.capacity(), row.values.size());
+        for (const QVariant& v : row.values)
+            ASSERT_FALSE(v.isValid()) << v.toString().toStdString();
+    }
+}
+
+// The rows of a set let go of serve the rows of later sets: a new row is as new all the same,
+// and values still held elsewhere stay as they were.
+TEST(RecordSet, NewRowsAreEmptyWhereverTheirRoomComesFrom) {
+    constexpr int kFields = 40;
+    QVector<QVariant> held;
+    {
+        RecordSet earlier = wideSet(kFields, 50, QStringLiteral("a"));
+        held = earlier.rows()[7].values;
+        RecordSet cleared = wideSet(kFields, 30, QStringLiteral("c"));
+        cleared.clearRows();
+    }
+    RecordSet later;
+    for (int f = 0; f < kFields; ++f)
+        later.appendField(QStringLiteral("G%1").arg(f), FT::Variant);
+    for (int r = 0; r < 100; ++r)
+        later.addNew();
+    for (int r = 0; r < 20; ++r)
+        later.appendLoadedRow({});
+    expectFreshRows(later);
+    ASSERT_EQ(held.size(), kFields);
+    EXPECT_EQ(held[0].toString(), QStringLiteral("a7"));
+    EXPECT_EQ(held[1].toDouble(), 7.5);
+
+    // Sets made and let go of on several threads at once.
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong{0};
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t, &wrong] {
+            for (int round = 0; round < 20; ++round) {
+                RecordSet set = wideSet(kFields, 200, QStringLiteral("t%1.").arg(t));
+                for (const RecordSet::Row& row : set.rows())
+                    for (int f = 1; f < kFields; f += 2)
+                        if (row.values[f].toDouble() != (&row - set.rows().data()) + 0.5) ++wrong;
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
+    RecordSet last = wideSet(kFields, 0, QString());
+    for (int r = 0; r < 500; ++r)
+        last.addNew();
+    expectFreshRows(last);
 }
 
 TEST(RecordSet, NullEmptyAndConversions) {
