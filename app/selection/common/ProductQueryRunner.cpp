@@ -186,8 +186,8 @@ int fillProductRows(const SearchRequest& request, const QSqlDatabase& db, Produc
         total += rows[static_cast<std::size_t>(p)];
         if (error) std::rethrow_exception(error);
     }
-    // The emptied parts still hold what their rules kept for the rows (the cost text of every
-    // amount met): letting go of that costs the program's thread milliseconds.
+    // The emptied parts still hold what their rules kept for the rows (the cost texts of the
+    // amounts met last): letting go of that costs the program's thread milliseconds.
     releaseLater(std::move(parts));
     return total;
 }

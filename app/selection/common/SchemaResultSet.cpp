@@ -57,7 +57,7 @@ QVariant costText(const QVariant& cost) {
     return formatNumber(n.toDouble(), QStringLiteral("#######0.00"), Separators::system());
 }
 
-CostTexts::CostTexts() : m_kept(std::size_t(1) << kPlaceBits) {
+CostTexts::CostTexts() {
     const Separators seps = Separators::system();
     m_dec = seps.dec;
     m_thou = seps.thou;
@@ -68,6 +68,9 @@ QVariant CostTexts::operator()(const QVariant& cost) {
     if (noValue(n)) return {};
     const double amount = n.toDouble();
     const auto key = std::bit_cast<quint64>(amount);
+    // The table is made at the first amount: a rule is copied for every part of a query before
+    // it knows whether it will be the one that reads the part's rows.
+    if (m_kept.empty()) m_kept.resize(std::size_t(1) << kPlaceBits);
     Kept& kept = m_kept[placeOf(key)];
     if (kept.amount == key && kept.text.isValid()) return kept.text;
     kept.amount = key;
@@ -77,7 +80,7 @@ QVariant CostTexts::operator()(const QVariant& cost) {
 
 void CostTexts::prefetch(const QVariant& cost) const {
     // Amounts arrive as numbers; a text would have to be read first, and is left alone.
-    if (cost.typeId() == QMetaType::Double)
+    if (cost.typeId() == QMetaType::Double && !m_kept.empty())
         __builtin_prefetch(
             &m_kept[placeOf(std::bit_cast<quint64>(*static_cast<const double*>(cost.constData())))]);
 }
