@@ -81,7 +81,7 @@ void Cls_Calculator::GetDataDllAlv(Cls_ResultSet& set, int16_t calcId) {
         // The row's number among the rated rows keys its circuit results.
         const int16_t r = static_cast<int16_t>(p.ordinal());
         for (double tL1 : st.airInlets)
-            if (p.groupCheck(tL1, p.text(QStringLiteral("Bez_Id")), QString(), D::I_VFL)) return;
+            if (p.groupCheck(tL1, p.textInPlace(QStringLiteral("Bez_Id")), QStringView(), D::I_VFL)) return;
 
         const bool star = p.text(QStringLiteral("Betriebsart")) == QLatin1String("Stern");
         st.input.PV = static_cast<float>(p.number(star ? QStringLiteral("PV2") : QStringLiteral("PV1")) *

@@ -250,7 +250,8 @@ void Cls_Calculator::GetDataDll(Cls_ResultSet& set, int16_t calcId) {
             if (st.T - (lo - 1) < dt || st.T - (hi + 1) > dt) p.remove(false);
         }
         if (!p.removed)
-            p.groupCheck(st.T, p.text(QStringLiteral("Bez_Id")), p.text(QStringLiteral("La_Id")), D::I_LKR);
+            p.groupCheck(st.T, p.textInPlace(QStringLiteral("Bez_Id")),
+                         p.textInPlace(QStringLiteral("La_Id")), D::I_LKR);
     };
     setRowStep(line, st, rate);
     runPass(set, line);

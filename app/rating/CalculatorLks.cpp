@@ -59,7 +59,8 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
     };
     const auto rate = [this](RatingPass& p, LksState& st) {
         Cls_UserDataFilter& f = p.filter;
-        if (p.groupCheck(st.T, p.text(QStringLiteral("Bez_Id")), p.text(QStringLiteral("La_Id")), D::I_LKS))
+        if (p.groupCheck(st.T, p.textInPlace(QStringLiteral("Bez_Id")),
+                         p.textInPlace(QStringLiteral("La_Id")), D::I_LKS))
             return;
         const double upper = st.Q + st.Q / 100 * st.oben;
         const double lower = st.Q - st.Q / 100 * st.unten;
@@ -103,7 +104,7 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
             // The fan-speed rows of one unit follow each other: the second speed is rated with
             // the circuit count the library chose for the first.
             if (in.XOpt != 0 && !st.previousType.isEmpty() && f.ModeCalc == D::I_CalcStandard &&
-                p.text(QStringLiteral("Typ")) == st.previousType &&
+                p.textInPlace(QStringLiteral("Typ")) == st.previousType &&
                 p.number(QStringLiteral("anz_dreh")) == 2) {
                 in.XOpt = 0;
                 in.X = static_cast<float>(st.previousX);

@@ -52,7 +52,8 @@ void Cls_Calculator::GetDataDllplk(Cls_ResultSet& set, int16_t calcId) {
         if (st.airTooCold) p.context.showMessage(kAirNotAboveEvaporating, 48);
     };
     const auto rate = [this](RatingPass& p, PlkState& st) {
-        if (p.groupCheck(st.T, p.text(QStringLiteral("Bez_Id")), p.text(QStringLiteral("La_Id")), D::I_LKP))
+        if (p.groupCheck(st.T, p.textInPlace(QStringLiteral("Bez_Id")),
+                         p.textInPlace(QStringLiteral("La_Id")), D::I_LKP))
             return;
 
         p.correctionOrOne(QStringLiteral("VlKorr"));
@@ -80,7 +81,8 @@ void Cls_Calculator::GetDataDllplk(Cls_ResultSet& set, int16_t calcId) {
         if (st.airTooCold)
             status = kStatusAirNotAboveEvaporating;
         else {
-            if (st.plkqrh == nullptr) st.plkqrh = libraries().entry<rating::PlkqrhFn>(rating::kVelgoPLK, "PLKQRH");
+            if (st.plkqrh == nullptr)
+                st.plkqrh = libraries().entry<rating::PlkqrhFn>(rating::kVelgoPLK, "PLKQRH");
             const auto plkqrh = st.plkqrh;
             ok = plkqrh(st.refrigerant, 0, st.dpArg, st.level, st.circulation, st.phi, st.q, st.airIn,
                         st.evap, 0.0, &status, &in, &st.output);

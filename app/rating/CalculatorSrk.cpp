@@ -56,7 +56,7 @@ void Cls_Calculator::GetDataDllsrk(Cls_ResultSet& set, int16_t calcId) {
     };
     const auto rate = [this](RatingPass& p, SrkState& st) {
         Cls_UserDataFilter& f = p.filter;
-        if (p.groupCheck(st.T, p.text(QStringLiteral("Bez_Id")), QString(), D::I_RKL)) return;
+        if (p.groupCheck(st.T, p.textInPlace(QStringLiteral("Bez_Id")), QStringView(), D::I_RKL)) return;
 
         p.correctionOrOne(QStringLiteral("VlKorr"));
         const double vlKorr = p.number(QStringLiteral("VlKorr"));

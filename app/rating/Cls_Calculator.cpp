@@ -200,6 +200,16 @@ QString RatingPass::text(const QString& name) const {
     return v.isValid() && !v.isNull() ? v.toString() : QString();
 }
 
+QStringView RatingPass::textInPlace(const QString& name) const {
+    const QVariant& v = valueAt(field(name));
+    if (!v.isValid() || v.isNull()) return {};
+    if (v.typeId() == QMetaType::QString) return *static_cast<const QString*>(v.constData());
+    QString& made = m_madeTexts[m_nextMadeText];
+    m_nextMadeText = (m_nextMadeText + 1) % m_madeTexts.size();
+    made = v.toString();
+    return made;
+}
+
 int16_t RatingPass::int16(const QString& name) const {
     return toInt16OrThrow(number(name));
 }
@@ -268,18 +278,20 @@ bool RatingPass::remove(bool countsAsCapacity) {
     return true;
 }
 
-bool RatingPass::groupCheck(double T, const QString& series, const QString& finClass, int16_t foldDevice) {
+bool RatingPass::groupCheck(double T, QStringView series, QStringView finClass, int16_t foldDevice) {
     if (removed) return false;
     // The group set's limits through the pass's table; the fold and the fall-backs as
     // getGruppeTlGrenzen has them.
     GroupLookUp& last = m_lastGroup;
     if (!last.valid || last.foldDevice != foldDevice || last.series != series || last.finClass != finClass) {
-        QString code = series;
+        QString code = series.toString();
         Cls_Calculator::foldSeriesCode(code, foldDevice);
         double limitMax = 0;
         double limitMin = 0;
-        const bool found = groups && groups->find(code.toUpper(), finClass.toUpper(), limitMax, limitMin);
-        last = GroupLookUp{true, series, finClass, foldDevice, found, limitMax, limitMin};
+        const bool found =
+            groups && groups->find(code.toUpper(), finClass.toString().toUpper(), limitMax, limitMin);
+        last =
+            GroupLookUp{true, series.toString(), finClass.toString(), foldDevice, found, limitMax, limitMin};
     }
     const double tlMax = last.found ? last.tlMax : T + 1;
     const double tlMin = last.found ? last.tlMin : T - 1;

@@ -124,6 +124,10 @@ struct RatingPass {
     /// Null, empty or 0 counts as no value.
     bool isEmptyOrZero(const QString& name) const;
     QString text(const QString& name) const;
+    /// text() read in place: the row's own text, not a copy, when the field holds a text. A text
+    /// that many rows share (a series, a fin class) is then not counted up and down by every
+    /// rating thread at once. Valid while the row is rated and until the second call after.
+    QStringView textInPlace(const QString& name) const;
     int16_t int16(const QString& name) const;
     int32_t int32(const QString& name) const;
     /// Field index of a name given as Latin-1 text (the names of the lines' tables of results),
@@ -147,7 +151,7 @@ struct RatingPass {
     bool remove(bool countsAsCapacity);
     /// The group temperature check: T outside the group's limits removes the row unless the
     /// capacity check is off and the group check is not asked for.
-    bool groupCheck(double T, const QString& series, const QString& finClass, int16_t foldDevice);
+    bool groupCheck(double T, QStringView series, QStringView finClass, int16_t foldDevice);
     /// Profi limit of GeraeteDaten (empty or not a number: 0).
     double geraeteDaten(int16_t index) const;
     /// The distance of the sound pressure: the user's, or the profi panel's when the profi
@@ -219,6 +223,9 @@ private:
         double tlMax = 0, tlMin = 0;
     };
     GroupLookUp m_lastGroup;
+    /// Texts of values that are no texts, made by textInPlace: two, used in turn.
+    mutable std::array<QString, 2> m_madeTexts;
+    mutable std::size_t m_nextMadeText = 0;
     QStringList m_traceIn;
     QStringList m_traceOut;
 };

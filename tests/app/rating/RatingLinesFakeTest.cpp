@@ -139,22 +139,24 @@ TEST_F(LinePass, BrineReRatingComputesTheOutletTemperatureThroughSlkqdt1) {
 TEST_F(LinePass, BrineRowsAreHeldAgainstTheGroupOfTheirOwnSeriesAndFinClass) {
     // Units of several groups in turn, at 25 °C air inlet: each row meets the limits of its own
     // series (QXIG counts as QXI, WJIG as WJ) and fin class (any case), whatever the row before met;
-    // a row without a group passes.
-    ctx->groups[D::I_LKS] = groupSet({{"QXI", "A", -30, 30}, {"WJ", "B", -10, 20}, {"WJ", "A", -30, 30}});
+    // a row without a group passes. Codes held as numbers are read as their texts, both at once.
+    ctx->groups[D::I_LKS] =
+        groupSet({{"QXI", "A", -30, 30}, {"WJ", "B", -10, 20}, {"WJ", "A", -30, 30}, {"12", "3", -10, 20}});
     const struct {
         const char* typ;
-        const char* series;
-        const char* fin;
+        QVariant series;
+        QVariant fin;
         bool stays;
     } rows[] = {{"U1", "QXIG", "A", true}, {"U2", "WJIG", "B", false}, {"U3", "QXI", "A", true},
                 {"U4", "QXI", "B", true},  {"U5", "WJ", "B", false},   {"U6", "WJ", "b", false},
-                {"U7", "QXI", "a", true},  {"U8", "WJ", "A", true},    {"U9", "WJ", "B", false}};
+                {"U7", "QXI", "a", true},  {"U8", "WJ", "A", true},    {"U9", "WJ", "B", false},
+                {"U10", 12, 3, false},     {"U11", 12, 4, true},       {"U12", 3, 12, true}};
     TestResultSet set(variantFields(lksFields()));
     QVariantList kept;
     for (const auto& r : rows) {
         QVariantMap row = lksRow(QString::fromLatin1(r.typ));
-        row[QStringLiteral("Bez_Id")] = QString::fromLatin1(r.series);
-        row[QStringLiteral("La_Id")] = QString::fromLatin1(r.fin);
+        row[QStringLiteral("Bez_Id")] = r.series;
+        row[QStringLiteral("La_Id")] = r.fin;
         set.addRow(row);
         if (r.stays) {
             kept << QString::fromLatin1(r.typ);
