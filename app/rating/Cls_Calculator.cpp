@@ -178,7 +178,9 @@ double RatingPass::number(const QString& name) const {
     const QVariant& v = valueAt(field(name));
     if (!v.isValid() || v.isNull())
         throw RatingError(RatingError::kInvalidNull, QStringLiteral("Invalid use of Null (%1)").arg(name));
-    if (v.typeId() == QMetaType::QString) return parseOrThrow(v.toString(), seps);
+    // A text is read where it lies: a copy would count up the text that many rows may share.
+    if (v.typeId() == QMetaType::QString)
+        return parseOrThrow(*static_cast<const QString*>(v.constData()), seps);
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (!ok) throw RatingError(RatingError::kTypeMismatch, QStringLiteral("Type mismatch (%1)").arg(name));
@@ -189,8 +191,9 @@ bool RatingPass::isEmptyOrZero(const QString& name) const {
     const QVariant& v = valueAt(field(name));
     if (!v.isValid() || v.isNull()) return true;
     if (v.typeId() == QMetaType::QString) {
-        const auto d = frimo::parseLocaleNumber(v.toString(), seps);
-        return v.toString().trimmed().isEmpty() || (d && *d == 0);
+        const QString& text = *static_cast<const QString*>(v.constData());
+        const auto d = frimo::parseLocaleNumber(text, seps);
+        return text.trimmed().isEmpty() || (d && *d == 0);
     }
     return v.toDouble() == 0;
 }
