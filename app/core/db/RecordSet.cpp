@@ -70,11 +70,26 @@ public:
     /// Keeps the arrays of `rows` that nobody else shares, emptied; the rest go as they would.
     void give(std::vector<RecordSet::Row>& rows) {
         if (rows.empty() || rows.front().values.size() < kFewestFields) return;
+        const qsizetype width = rows.front().values.size();
+        const qsizetype wanted = std::min(kMostValues, width * static_cast<qsizetype>(rows.size()));
         qsizetype room = 0;
+        std::vector<QVector<QVariant>> dropped;
         {
             const std::lock_guard lock(m_mutex);
+            // Arrays of other widths make room: the set let go of last is the likeliest to be
+            // followed by one like it (a user searches one line again and again).
+            for (auto& [fields, kept] : m_kept) {
+                if (kMostValues - m_values >= wanted) break;
+                if (fields == width) continue;
+                for (QVector<QVariant>& array : kept) {
+                    m_values -= array.size();
+                    dropped.push_back(std::move(array));
+                }
+                kept.clear();
+            }
             room = kMostValues - m_values;
         }
+        dropped.clear(); // freed outside the lock
         std::vector<QVector<QVariant>> emptied;
         emptied.reserve(rows.size());
         qsizetype values = 0;
