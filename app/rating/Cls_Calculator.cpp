@@ -394,11 +394,34 @@ public:
         planSerially(count);
     }
 
+    /// The rows' types as the plan reads them: in place, since the rows do not change meanwhile.
+    struct Types {
+        const std::vector<RecordSet::Row>& rows;
+        const std::vector<int>& visible;
+        int typ;
+        const QVariant& at(int i) const {
+            return rows[static_cast<std::size_t>(visible[static_cast<std::size_t>(i)])].values[typ];
+        }
+        /// The rows lie apart in memory: each type is asked for a few rows ahead, its text a few
+        /// rows before it is read, so that the walk does not wait on every row.
+        void askAhead(int i, int end) const {
+            constexpr int kAhead = 8;
+            if (i + 2 * kAhead < end) __builtin_prefetch(&at(i + 2 * kAhead));
+            if (i + kAhead < end) {
+                const QVariant& ahead = at(i + kAhead);
+                if (ahead.typeId() == QMetaType::QString)
+                    __builtin_prefetch(static_cast<const QString*>(ahead.constData())->constData());
+            }
+        }
+    };
+    Types types() const {
+        return Types{m_pass.items.rows(), m_pass.items.visibleRows(), m_pass.field(QStringLiteral("Typ"))};
+    }
+
     /// The plan read on one thread.
     void planSerially(int count) {
         const std::vector<int>& visible = m_pass.items.visibleRows();
-        const int typ = m_pass.field(QStringLiteral("Typ"));
-        const std::vector<RecordSet::Row>& rows = m_pass.items.rows();
+        const Types types = this->types();
         // Pieces for the threads: runs of one type stay together, since a line may carry a
         // value from one row of a unit to the next. A type met again after another one would
         // tie rows across pieces: then the rows go one after the other.
@@ -412,22 +435,11 @@ public:
         QStringView current;
         int ordinal = 0;
         int start = 0;
-        // The rows lie apart in memory: each type is asked for a few rows ahead, its text a
-        // few rows before it is read, so that the walk does not wait on every row.
-        constexpr int kAhead = 8;
-        const auto typeOf = [&](int i) -> const QVariant& {
-            return rows[static_cast<std::size_t>(visible[static_cast<std::size_t>(i)])].values[typ];
-        };
         for (int i = 0; i < count; ++i) {
-            if (i + 2 * kAhead < count) __builtin_prefetch(&typeOf(i + 2 * kAhead));
-            if (i + kAhead < count) {
-                const QVariant& ahead = typeOf(i + kAhead);
-                if (ahead.typeId() == QMetaType::QString)
-                    __builtin_prefetch(static_cast<const QString*>(ahead.constData())->constData());
-            }
+            types.askAhead(i, count);
             RowOutcome& o = m_outcomes[static_cast<std::size_t>(i)];
             o.row = visible[static_cast<std::size_t>(i)];
-            const QVariant& value = typeOf(i);
+            const QVariant& value = types.at(i);
             QStringView t;
             if (value.typeId() == QMetaType::QString) {
                 t = *static_cast<const QString*>(value.constData());
@@ -476,11 +488,7 @@ public:
     bool planInParallel(int count, int threads) {
         enum : std::uint8_t { kUntyped = 1, kNewType = 2, kNotAfter = 4 };
         const std::vector<int>& visible = m_pass.items.visibleRows();
-        const int typ = m_pass.field(QStringLiteral("Typ"));
-        const std::vector<RecordSet::Row>& rows = m_pass.items.rows();
-        const auto typeOf = [&](int i) -> const QVariant& {
-            return rows[static_cast<std::size_t>(visible[static_cast<std::size_t>(i)])].values[typ];
-        };
+        const Types types = this->types();
         // A type that is not a text is read as text into `storage`.
         const auto textOf = [](const QVariant& value, QString& storage) -> QStringView {
             if (value.typeId() == QMetaType::QString) return *static_cast<const QString*>(value.constData());
@@ -498,17 +506,11 @@ public:
             const int end = sliceStart(slice + 1);
             QString previousStorage;
             QString storage;
-            QStringView previous = begin > 0 ? textOf(typeOf(begin - 1), previousStorage) : QStringView();
-            constexpr int kAhead = 8;
+            QStringView previous = begin > 0 ? textOf(types.at(begin - 1), previousStorage) : QStringView();
             int typed = 0;
             for (int i = begin; i < end; ++i) {
-                if (i + 2 * kAhead < end) __builtin_prefetch(&typeOf(i + 2 * kAhead));
-                if (i + kAhead < end) {
-                    const QVariant& ahead = typeOf(i + kAhead);
-                    if (ahead.typeId() == QMetaType::QString)
-                        __builtin_prefetch(static_cast<const QString*>(ahead.constData())->constData());
-                }
-                const QVariant& value = typeOf(i);
+                types.askAhead(i, end);
+                const QVariant& value = types.at(i);
                 const QStringView t = textOf(value, storage);
                 std::uint8_t mark = 0;
                 if (typeIsEmpty(value, t))
@@ -701,8 +703,13 @@ private:
     void prefetchRow(int i) const {
         const QVector<QVariant>& values =
             m_pass.items.rows()[static_cast<std::size_t>(m_outcomes[static_cast<std::size_t>(i)].row)].values;
-        const char* from = reinterpret_cast<const char*>(values.constData());
-        const char* to = reinterpret_cast<const char*>(values.constData() + values.size());
+        prefetchRange(values.constData(), values.constData() + values.size());
+    }
+
+    /// Asks for every cache line from `begin` to `end`.
+    template <class T> static void prefetchRange(const T* begin, const T* end) {
+        const char* from = reinterpret_cast<const char*>(begin);
+        const char* to = reinterpret_cast<const char*>(end);
         for (; from < to; from += 64)
             __builtin_prefetch(from);
     }
@@ -716,10 +723,7 @@ private:
         constexpr int kRowsAhead = 3;
         if (i + kListsAhead < n && ready[i + kListsAhead].load(std::memory_order_acquire)) {
             const Writes& w = m_outcomes[static_cast<std::size_t>(i + kListsAhead)].writes;
-            const char* from = reinterpret_cast<const char*>(w.data());
-            const char* to = reinterpret_cast<const char*>(w.data() + w.size());
-            for (; from < to; from += 64)
-                __builtin_prefetch(from);
+            prefetchRange(w.data(), w.data() + w.size());
         }
         if (i + kRowsAhead < n && ready[i + kRowsAhead].load(std::memory_order_acquire)) {
             const RowOutcome& ahead = m_outcomes[static_cast<std::size_t>(i + kRowsAhead)];
