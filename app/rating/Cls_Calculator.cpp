@@ -380,14 +380,27 @@ void Cls_Calculator::commonTraceHead(RatingPass& pass) {
 /// applied to the set in that order.
 class Cls_Calculator::Walk {
 public:
+    // The outcomes of the engine's last pass serve again: a large result's rows would otherwise
+    // be made anew on the program's thread before any rating thread starts, and that memory
+    // asked for anew. A pass started meanwhile (none should be) finds none and makes its own.
     Walk(Cls_Calculator& engine, RatingPass& pass, const Line& line, PassYield* yield)
-        : m_engine(engine), m_pass(pass), m_line(line), m_yield(yield) {}
+        : m_engine(engine), m_pass(pass), m_line(line), m_yield(yield),
+          m_outcomes(std::move(engine.m_keptOutcomes)) {}
+    ~Walk() {
+        // Only a pass that went through hands them back: after an error, rows left unapplied
+        // still hold what they wrote.
+        if (m_complete) m_engine.m_keptOutcomes = std::move(m_outcomes);
+    }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
 
     /// The first `count` rows of the set's walk, read on up to `threads` threads.
     void plan(int count, int threads) {
         const std::vector<int>& visible = m_pass.items.visibleRows();
         count = std::clamp(count, 0, static_cast<int>(visible.size()));
-        m_outcomes.resize(static_cast<std::size_t>(count));
+        if (m_outcomes.size() < static_cast<std::size_t>(count))
+            m_outcomes.resize(static_cast<std::size_t>(count));
+        m_count = count;
         if (count == 0) return;
         threads = std::min(threads, count / kPlanRowsPerThread);
         if (threads > 1 && planInParallel(count, threads)) return;
@@ -438,6 +451,7 @@ public:
         for (int i = 0; i < count; ++i) {
             types.askAhead(i, count);
             RowOutcome& o = m_outcomes[static_cast<std::size_t>(i)];
+            o.reset();
             o.row = visible[static_cast<std::size_t>(i)];
             const QVariant& value = types.at(i);
             QStringView t;
@@ -538,6 +552,7 @@ public:
                 ordinal += rated[static_cast<std::size_t>(s)];
             for (int i = sliceStart(slice), end = sliceStart(slice + 1); i < end; ++i) {
                 RowOutcome& o = m_outcomes[static_cast<std::size_t>(i)];
+                o.reset();
                 o.row = visible[static_cast<std::size_t>(i)];
                 o.untyped = (marks[static_cast<std::size_t>(i)] & kUntyped) != 0;
                 if (!o.untyped) o.ordinal = ++ordinal;
@@ -573,13 +588,14 @@ public:
     /// Rates and applies every row; returns the threads used. An error of a row is thrown after
     /// the rows before it and the row's own writes were applied.
     int run(int threads) {
-        const int n = static_cast<int>(m_outcomes.size());
-        if (threads <= 1 || m_pass.serialOnly || m_orderBound || n < kMinRowsForThreads) {
+        if (threads <= 1 || m_pass.serialOnly || m_orderBound || m_count < kMinRowsForThreads) {
             runSerial();
+            m_complete = true;
             return 1;
         }
         threads = std::min(threads, static_cast<int>(m_chunks.size()));
         runParallel(threads);
+        m_complete = true;
         return threads;
     }
 
@@ -604,7 +620,8 @@ private:
     void runSerial() {
         const RowStep step = m_line.rowStep();
         std::vector<Writes> spare;
-        for (RowOutcome& o : m_outcomes) {
+        for (int i = 0; i < m_count; ++i) {
+            RowOutcome& o = m_outcomes[static_cast<std::size_t>(i)];
             if (spare.empty()) takeWrites(spare, kChunkRows);
             if (!spare.empty()) {
                 o.writes = std::move(spare.back());
@@ -617,7 +634,7 @@ private:
     }
 
     void runParallel(int threads) {
-        const int n = static_cast<int>(m_outcomes.size());
+        const int n = m_count;
         std::unique_ptr<std::atomic<bool>[]> ready(new std::atomic<bool>[static_cast<std::size_t>(n)]);
         for (int i = 0; i < n; ++i)
             ready[static_cast<std::size_t>(i)].store(false);
@@ -789,7 +806,9 @@ private:
     RatingPass& m_pass;
     const Line& m_line;
     PassYield* m_yield;
-    std::vector<RowOutcome> m_outcomes;
+    std::vector<RowOutcome> m_outcomes; // the first m_count are this pass's rows
+    int m_count = 0;
+    bool m_complete = false;
     std::vector<std::pair<int, int>> m_chunks;
     bool m_orderBound = false;
     std::vector<int> m_deleted;

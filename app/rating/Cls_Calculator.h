@@ -13,11 +13,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class RatingContext;
 class RecordSet;
 class Cls_UserDataFilter;
 struct RatingPass;
+struct RowOutcome;
 
 class Cls_Calculator : public RatingEngine {
 public:
@@ -134,4 +136,5 @@ private:
     Form1 m_trace;
     int m_threads = 0;
     PassStats m_lastPass;
+    std::vector<RowOutcome> m_keptOutcomes; // the last pass's, emptied by the next one
 };

@@ -69,6 +69,23 @@ struct RowOutcome {
     std::vector<frimo::LibraryWarning> warnings;
     int16_t noticeId = 0;
     std::exception_ptr error;
+
+    /// Back to a new row's state; the lists keep their room.
+    void reset() {
+        row = -1;
+        ordinal = 0;
+        untyped = false;
+        values = nullptr;
+        writes.clear();
+        removed = false;
+        capacityRemoval = false;
+        traceIn.clear();
+        traceOut.clear();
+        commits.clear();
+        warnings.clear();
+        noticeId = 0;
+        error = nullptr;
+    }
 };
 
 struct RatingPass {

@@ -235,6 +235,48 @@ TEST_F(LineChecks, ATypeMetAgainAfterAnotherKeepsThePassOnOneThread) {
     }
 }
 
+TEST_F(LineChecks, APassStartsFromNothingTheEnginesPassBeforeLeft) {
+    // The engine keeps what its passes leave of their rows for the next pass. After a pass whose
+    // every row falls short of the capacity, passes of fewer and more rows that meet it give what
+    // they give on a new engine, on one thread and on several.
+    struct Outcome {
+        QStringList rows;
+        int rated = 0;
+        bool allByCapacity = false;
+    };
+    const auto pass = [this](int rows, float capacity, int threads) {
+        TestResultSet set(variantFields(plkFields()));
+        for (int i = 0; i < rows; ++i)
+            set.addRow(plkRow(QStringLiteral("U%1").arg(i, 5, 10, QLatin1Char('0'))));
+        set.finish();
+        PlkAusgabe out{};
+        out.Qo = capacity;
+        out.DpR = 0.2;
+        for (int i = 0; i < rows; ++i) // one answer per call
+            fakeRecorderScript("PLKQRH", &out, sizeof out, 0, true);
+        engine->setRatingThreads(threads);
+        engine->GetDataDllplk(set, 0);
+        return Outcome{everyRow(set.Items()), engine->lastPass().rated, set.b_AllRecDeleteByPower};
+    };
+    for (const int threads : {1, 4}) {
+        for (const int rows : {400, 5000, 6000}) {
+            SCOPED_TRACE(std::to_string(threads) + " threads, " + std::to_string(rows) + " rows");
+            SetUp();
+            const Outcome fresh = pass(rows, 100, threads);
+            ASSERT_FALSE(fresh.allByCapacity);
+            SetUp();
+            const Outcome none = pass(5000, 50, threads);
+            ASSERT_TRUE(none.allByCapacity);
+            const Outcome after = pass(rows, 100, threads);
+            EXPECT_EQ(after.rated, fresh.rated);
+            EXPECT_EQ(after.allByCapacity, fresh.allByCapacity);
+            ASSERT_EQ(after.rows.size(), fresh.rows.size());
+            for (qsizetype i = 0; i < fresh.rows.size(); ++i)
+                ASSERT_EQ(after.rows[i].toStdString(), fresh.rows[i].toStdString()) << "row " << i;
+        }
+    }
+}
+
 TEST_F(LineChecks, ProfiSoundAndDeviceLimitsOfTheAirCoolers) {
     struct Case {
         const char* name;
