@@ -41,8 +41,15 @@ void deleteEmptyRecords(RecordSet& items) {
     // place, the field found once.
     std::vector<int> blank;
     const std::vector<RecordSet::Row>& rows = items.rows();
-    for (int row : items.visibleRows())
+    const std::vector<int>& walk = items.visibleRows();
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        // A large result's rows lie apart in memory: a row a few ahead is asked for meanwhile.
+        constexpr std::size_t kAhead = 8;
+        if (i + kAhead < walk.size())
+            __builtin_prefetch(rows[static_cast<std::size_t>(walk[i + kAhead])].values.constData() + typ);
+        const int row = walk[i];
         if (RecordSet::isBlankValue(rows[static_cast<std::size_t>(row)].values[typ])) blank.push_back(row);
+    }
     items.deleteRows(blank);
     items.moveFirst();
 }

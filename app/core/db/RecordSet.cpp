@@ -661,7 +661,10 @@ void RecordSet::appendRowsOf(RecordSet& other) {
     if (to.empty()) {
         to.swap(from);
     } else {
-        to.reserve(to.size() + from.size());
+        // Room grows by half at least: a set gathered from a hundred parts would otherwise move
+        // its rows a hundred times.
+        if (to.capacity() < to.size() + from.size())
+            to.reserve(std::max(to.size() + from.size(), to.capacity() + to.capacity() / 2));
         std::move(from.begin(), from.end(), std::back_inserter(to));
     }
     from.clear();
@@ -688,7 +691,14 @@ void RecordSet::sortView(std::vector<int>& view) const {
     };
     const std::size_t keyCount = m_sortKeys.size();
     std::vector<Key> keys(m_table->rows.size() * keyCount);
-    for (int row : view) {
+    for (std::size_t i = 0; i < view.size(); ++i) {
+        // The rows' values lie apart in memory: the first key of a row a few ahead is asked for
+        // while this one is read.
+        constexpr std::size_t kAhead = 8;
+        if (i + kAhead < view.size())
+            __builtin_prefetch(m_table->rows[static_cast<std::size_t>(view[i + kAhead])].values.constData() +
+                               m_sortKeys[0].field);
+        const int row = view[i];
         const QVector<QVariant>& values = m_table->rows[static_cast<std::size_t>(row)].values;
         for (std::size_t k = 0; k < keyCount; ++k) {
             const QVariant& v = values.at(m_sortKeys[k].field);
