@@ -179,8 +179,10 @@ double RatingPass::number(const QString& name) const {
     if (!v.isValid() || v.isNull())
         throw RatingError(RatingError::kInvalidNull, QStringLiteral("Invalid use of Null (%1)").arg(name));
     // A text is read where it lies: a copy would count up the text that many rows may share.
-    if (v.typeId() == QMetaType::QString)
-        return parseOrThrow(*static_cast<const QString*>(v.constData()), seps);
+    if (v.typeId() == QMetaType::QString) {
+        if (const auto d = parsedText(*static_cast<const QString*>(v.constData()))) return *d;
+        throw RatingError(RatingError::kTypeMismatch, QStringLiteral("Type mismatch"));
+    }
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (!ok) throw RatingError(RatingError::kTypeMismatch, QStringLiteral("Type mismatch (%1)").arg(name));
@@ -192,10 +194,20 @@ bool RatingPass::isEmptyOrZero(const QString& name) const {
     if (!v.isValid() || v.isNull()) return true;
     if (v.typeId() == QMetaType::QString) {
         const QString& text = *static_cast<const QString*>(v.constData());
-        const auto d = frimo::parseLocaleNumber(text, seps);
-        return text.trimmed().isEmpty() || (d && *d == 0);
+        const auto d = parsedText(text);
+        return (d && *d == 0) || text.trimmed().isEmpty();
     }
     return v.toDouble() == 0;
+}
+
+std::optional<double> RatingPass::parsedText(const QString& text) const {
+    const QStringView view(text);
+    if (m_parsedAny && view == QStringView(m_lastParsedText)) return m_lastParsed;
+    m_lastParsed = frimo::parseLocaleNumber(text, seps);
+    m_lastParsedText.assign(reinterpret_cast<const char16_t*>(view.utf16()),
+                            static_cast<std::size_t>(view.size()));
+    m_parsedAny = true;
+    return m_lastParsed;
 }
 
 QString RatingPass::text(const QString& name) const {

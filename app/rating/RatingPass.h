@@ -27,6 +27,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,12 @@ private:
     /// Texts of values that are no texts, made by textInPlace: two, used in turn.
     mutable std::array<QString, 2> m_madeTexts;
     mutable std::size_t m_nextMadeText = 0;
+    /// A number held as text, read in the user's format; the text read last and what it gave
+    /// are kept, as the rows of a result repeat such texts (a tube system) row after row.
+    std::optional<double> parsedText(const QString& text) const;
+    mutable std::u16string m_lastParsedText;
+    mutable std::optional<double> m_lastParsed;
+    mutable bool m_parsedAny = false;
     QStringList m_traceIn;
     QStringList m_traceOut;
 };

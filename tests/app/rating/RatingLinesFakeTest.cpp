@@ -170,6 +170,31 @@ TEST_F(LinePass, BrineRowsAreHeldAgainstTheGroupOfTheirOwnSeriesAndFinClass) {
     EXPECT_EQ(set.column("Typ"), kept);
 }
 
+TEST_F(LinePass, BrineTubeSystemsHeldAsTextAreReadRowByRow) {
+    // A tube system is a text field: a text repeated over rows, then another, one with a blank
+    // around it, and back again each give their own number to the library.
+    const struct {
+        const char* text;
+        int16_t tubes;
+    } rows[] = {{"35", 35}, {"35", 35}, {"22", 22}, {" 22", 22}, {"35", 35}, {"12", 12}, {"120", 120}};
+    TestResultSet set(variantFields(lksFields()));
+    int unit = 0;
+    for (const auto& r : rows) {
+        QVariantMap row = lksRow(QStringLiteral("U%1").arg(++unit));
+        row[QStringLiteral("Rohrsys")] = QString::fromLatin1(r.text);
+        set.addRow(row);
+        scriptSlk("SLKQRH", 100);
+    }
+    set.finish();
+    engine->GetDataDllLks(set, 0);
+    ASSERT_EQ(fakeRecorderCalls("SLKQRH"), static_cast<int>(std::size(rows)));
+    for (int call = 0; call < static_cast<int>(std::size(rows)); ++call) {
+        SlkEingabe in{};
+        fakeRecorderRecord("SLKQRH", call, 0, &in, sizeof in);
+        EXPECT_EQ(in.Rohrsys, rows[call].tubes) << rows[call].text;
+    }
+}
+
 TEST_F(LinePass, BrineSecondFanSpeedTakesTheCircuitCountOfTheFirst) {
     TestResultSet set(variantFields(lksFields()));
     set.addRow(lksRow("U1", 1, 2));
