@@ -1,5 +1,6 @@
 #include "rating/Cls_Calculator.h"
 
+#include "core/WorkerThreads.h"
 #include "core/db/QueryParts.h"
 
 #include "core/model/Cls_Definitions.h"
@@ -23,8 +24,8 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <system_error>
-#include <thread>
 
 namespace {
 using D = Cls_Definitions;
@@ -571,18 +572,16 @@ public:
             }
         };
         const auto onThreads = [threads](const std::function<void(int)>& work) {
-            std::vector<std::thread> pool;
+            std::optional<frimo::WorkerTasks> others;
             try {
-                for (int slice = 1; slice < threads; ++slice)
-                    pool.emplace_back(work, slice);
+                others.emplace(threads - 1, [&work](int slice) { work(slice + 1); });
             } catch (const std::system_error&) {
-                // No thread to be had: the slices left are read here.
+                // No thread to be had: every slice is read here.
+                for (int slice = 1; slice < threads; ++slice)
+                    work(slice);
             }
-            for (int slice = static_cast<int>(pool.size()) + 1; slice < threads; ++slice)
-                work(slice);
             work(0);
-            for (std::thread& thread : pool)
-                thread.join();
+            if (others) others->wait();
         };
         onThreads(markSlice);
         if (notAfter.load()) return false;
@@ -696,22 +695,35 @@ private:
             const std::lock_guard lock(mutex);
             wake.notify_one();
         };
+        // A thread that fails outside a row (no memory) stops the others; the pass ends with its
+        // error instead of waiting for rows nobody rates.
+        std::atomic<bool> failed{false};
+        const auto guarded = [&](int t) {
+            try {
+                work(t);
+            } catch (...) {
+                stop.store(true);
+                failed.store(true);
+                const std::lock_guard lock(mutex);
+                wake.notify_one();
+                throw;
+            }
+        };
 
-        std::vector<std::thread> pool;
+        std::optional<frimo::WorkerTasks> pool;
         const auto joinAll = [&] {
             stop.store(true);
-            for (std::thread& thread : pool)
-                if (thread.joinable()) thread.join();
+            if (pool) pool->wait();
         };
         try {
-            for (int t = 0; t < threads; ++t)
-                pool.emplace_back(work, t);
+            pool.emplace(threads, guarded);
             for (int i = 0; i < n; ++i) {
                 std::atomic<bool>& rowReady = ready[static_cast<std::size_t>(i)];
                 while (!rowReady.load(std::memory_order_acquire)) {
+                    if (failed.load()) joinAll(); // throws the thread's error
                     std::unique_lock lock(mutex);
                     wake.wait_for(lock, std::chrono::milliseconds(20),
-                                  [&] { return rowReady.load(std::memory_order_acquire); });
+                                  [&] { return rowReady.load(std::memory_order_acquire) || failed.load(); });
                     lock.unlock();
                     if (m_yield) m_yield->maybeYield();
                 }
