@@ -43,10 +43,8 @@ void deleteEmptyRecords(RecordSet& items) {
     const std::vector<RecordSet::Row>& rows = items.rows();
     const std::vector<int>& walk = items.visibleRows();
     for (std::size_t i = 0; i < walk.size(); ++i) {
-        // A large result's rows lie apart in memory: a row a few ahead is asked for meanwhile.
-        constexpr std::size_t kAhead = 8;
-        if (i + kAhead < walk.size())
-            __builtin_prefetch(rows[static_cast<std::size_t>(walk[i + kAhead])].values.constData() + typ);
+        constexpr std::size_t kAhead = 8; // a row a few ahead is asked for meanwhile
+        if (i + kAhead < walk.size()) items.prefetchValue(walk[i + kAhead], typ);
         const int row = walk[i];
         if (RecordSet::isBlankValue(rows[static_cast<std::size_t>(row)].values[typ])) blank.push_back(row);
     }

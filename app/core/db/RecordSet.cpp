@@ -692,12 +692,9 @@ void RecordSet::sortView(std::vector<int>& view) const {
     const std::size_t keyCount = m_sortKeys.size();
     std::vector<Key> keys(m_table->rows.size() * keyCount);
     for (std::size_t i = 0; i < view.size(); ++i) {
-        // The rows' values lie apart in memory: the first key of a row a few ahead is asked for
-        // while this one is read.
+        // The first key of a row a few ahead is asked for while this one is read.
         constexpr std::size_t kAhead = 8;
-        if (i + kAhead < view.size())
-            __builtin_prefetch(m_table->rows[static_cast<std::size_t>(view[i + kAhead])].values.constData() +
-                               m_sortKeys[0].field);
+        if (i + kAhead < view.size()) prefetchValue(view[i + kAhead], m_sortKeys[0].field);
         const int row = view[i];
         const QVector<QVariant>& values = m_table->rows[static_cast<std::size_t>(row)].values;
         for (std::size_t k = 0; k < keyCount; ++k) {

@@ -135,6 +135,11 @@ public:
     const std::vector<Row>& rows() const;
     /// Value of a row by storage index.
     QVariant rowValue(int rowIndex, int fieldIndex) const;
+    /// Asks the processor for a value of a row (storage index) a while before it is read: a
+    /// large set's rows lie apart in memory, and a walk over them would wait on every row.
+    void prefetchValue(int rowIndex, int fieldIndex) const {
+        __builtin_prefetch(m_table->rows[static_cast<std::size_t>(rowIndex)].values.constData() + fieldIndex);
+    }
     /// Storage indexes of the rows of the current walk (sort and filter applied).
     const std::vector<int>& visibleRows() const;
     /// Storage index of the current row; -1 when there is none.
