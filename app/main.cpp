@@ -56,6 +56,8 @@ int main(int argc, char* argv[]) {
     // Keep the hook in the link: the libraries look it up by name at run time.
     volatile auto hook = &FrimoWarningHook;
     (void)hook;
+    volatile auto rangeHook = &FrimoRangeWarningHook;
+    (void)rangeHook;
 
     // The parts that the controller reaches through the component registry.
     frimo::registerRatingComponents([](Cls_Configurator* c) { return c->AppControler; },

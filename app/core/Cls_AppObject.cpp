@@ -29,8 +29,8 @@ bool Cls_AppObject::ReadStartParameterDatei(const QString& commandLine) {
     const QString path = commandLine.isEmpty() ? commandLine : QDir::current().absoluteFilePath(commandLine);
     const Cls_StartParameterDatei::ReadResult read = Cls_StartParameterDatei::readFile(path);
     if (read.status != Cls_StartParameterDatei::ReadStatus::Ok) {
-        // No language of the file is known: the program's.
-        tell(Cls_StartParameterDatei::readMessage(read.status, m_controler->i_spracheflag));
+        // The language the file names where a line of it names one, else the program's.
+        tell(Cls_StartParameterDatei::readMessage(read, m_controler->i_spracheflag));
         return false;
     }
     const Cls_StartParameterDatei::Outcome outcome =

@@ -1,6 +1,7 @@
 #include "core/Cls_Controler.h"
 
 #include "StringTable.h"
+#include "core/LibraryWarnings.h"
 #include "core/Cls_Configurator.h"
 #include "core/Cls_Meldungen.h"
 #include "core/ColumnModel.h"
@@ -43,8 +44,14 @@ int16_t effectiveSystem(const Cls_Envirement& envt) {
 
 } // namespace
 
-Cls_Controler::Cls_Controler() = default;
+Cls_Controler::Cls_Controler() {
+    // The libraries' range warnings are worded in this controller's language and number format.
+    frimo::setLibraryWarningTexts(
+        this, {[this](int16_t id) { return LoadString(id); },
+               [this](double value) { return frimo::formatGeneral(value, Envirement().separators()); }});
+}
 Cls_Controler::~Cls_Controler() {
+    frimo::releaseLibraryWarningTexts(this);
     // The start window is the controller's too; one that closed itself is gone already.
     delete ViewStartup.data();
     delete ViewMail.data();

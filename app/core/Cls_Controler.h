@@ -309,7 +309,7 @@ public:
     void SetSteuerItems(const QString& s_Steuer, const QString& s_SteuerFaktor);
     void setPosition(const std::shared_ptr<Cls_ProjectPos>& Pos);
     std::shared_ptr<Cls_ProjectPos> getPosition() const;
-    /// Hands the user's chosen unit to the variants dialogs that exist.
+    /// Hands the user's chosen unit to the project controller and the variants dialogs that exist.
     void setBenutzerPosition(const std::shared_ptr<Cls_ProjectPos>& Pos);
 
     // Control items, expressions and standard values --------------------------------------------------

@@ -78,6 +78,44 @@ double round2(double value) {
     return std::round(value * 100.0) / 100.0;
 }
 
+/// Text ids of the message that names the user's limits that removed the units.
+constexpr int16_t kTextLimitsRemovedAll = 3480;
+constexpr int16_t kTextRemovedBySound = 3481;
+constexpr int16_t kTextRemovedByAirFlow = 3482;
+constexpr int16_t kTextRemovedByThrow = 3483;
+
+/// The user's limits that removed every unit the rating saw, one line each with the limit as
+/// the rating applied it (the sound limit with its tolerance added); empty when no limit removed
+/// a unit.
+QString limitRemovalMessage(Cls_Controler& c, const Cls_ResultSet& set) {
+    Cls_UserDataFilter& filter = c.UserData();
+    const frimo::Separators seps = c.Envirement().separators();
+    const auto slot = [&](int16_t index) {
+        const QVariant v = filter.getGeraeteDaten(index);
+        if (!v.isValid() || v.isNull()) return 0.0;
+        return v.typeId() == QMetaType::QString ? frimo::parseLocaleNumber(v.toString(), seps).value_or(0)
+                                                : v.toDouble();
+    };
+    const auto number = [&](double v) { return frimo::formatGeneral(v, seps, 7); };
+    QStringList lines;
+    if (const int n = set.i_LimitRemovals[Cls_ResultSet::kRemovedBySound]; n > 0) {
+        const bool lpa = filter.ModLpaLwa() == 1;
+        const double limit = slot(lpa ? Cls_Definitions::I_GerLpa : Cls_Definitions::I_GerLwa);
+        const double tolerance = filter.SchallOben();
+        lines << c.LoadString(kTextRemovedBySound)
+                     .arg(QString::number(n), lpa ? QStringLiteral("LpA") : QStringLiteral("LWA"),
+                          number(limit), number(tolerance), number(limit + tolerance));
+    }
+    if (const int n = set.i_LimitRemovals[Cls_ResultSet::kRemovedByAirFlow]; n > 0)
+        lines << c.LoadString(kTextRemovedByAirFlow)
+                     .arg(QString::number(n), number(slot(Cls_Definitions::I_GerLuftStrom)));
+    if (const int n = set.i_LimitRemovals[Cls_ResultSet::kRemovedByThrow]; n > 0)
+        lines << c.LoadString(kTextRemovedByThrow)
+                     .arg(QString::number(n), number(slot(Cls_Definitions::I_GerBlasweite)));
+    if (lines.isEmpty()) return {};
+    return c.LoadString(kTextLimitsRemovedAll) + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 std::shared_ptr<Cls_ResultSet> Cls_Controler::search(const SearchRequest& request) {
@@ -115,9 +153,15 @@ void Cls_Controler::finishSearch(const SearchRequest& request, const std::shared
         if (t == Cls_Definitions::I_VFL && panel != nullptr) panel->setLblVisibilety(false);
         BusyGuard::releaseAll();
         if (window != nullptr) window->widget()->setFocus();
-        int16_t id = set->b_AllRecDeleteByPower ? I_MsgKeinGeraetLeistung : I_MsgKeinGeraet;
-        if (t == Cls_Definitions::I_LKR && UserData().Kaeltemittel == 744) id = I_MsgKeinGeraetR744;
-        ShowMsgbox(LoadString(id), frimo::kStyleExclamation);
+        // The user's limits that removed the units are named, not a missing capacity.
+        if (const QString limits = limitRemovalMessage(*this, *set);
+            !limits.isEmpty() && !set->b_AllRecDeleteByPower) {
+            ShowMsgbox(limits, frimo::kStyleExclamation);
+        } else {
+            int16_t id = set->b_AllRecDeleteByPower ? I_MsgKeinGeraetLeistung : I_MsgKeinGeraet;
+            if (t == Cls_Definitions::I_LKR && UserData().Kaeltemittel == 744) id = I_MsgKeinGeraetR744;
+            ShowMsgbox(LoadString(id), frimo::kStyleExclamation);
+        }
         if (window != nullptr) window->letMenueBerechnenTrue();
         return;
     }
@@ -376,6 +420,7 @@ std::shared_ptr<Cls_ProjectPos> Cls_Controler::getPosition() const {
 }
 
 void Cls_Controler::setBenutzerPosition(const std::shared_ptr<Cls_ProjectPos>& Pos) {
+    if (m_projectControler) m_projectControler->setBenutzerPosition(Pos);
     if (m_viewVarianten) m_viewVarianten->setBenutzerSelection(Pos);
     if (m_viewVariantenLv) m_viewVariantenLv->setBenutzerSelection(Pos);
 }

@@ -3,9 +3,11 @@
 
 #include "core/BusyGuard.h"
 #include "core/Cls_Controler.h"
+#include "core/Cls_StartParameterDatei.h"
 #include "core/FrmFTP.h"
 #include "core/FrmMail.h"
 #include "core/FrmPasswort.h"
+#include "core/MessageBox.h"
 #include "core/OptionPanel.h"
 #include "core/SelectionWindow.h"
 #include "core/model/Cls_Definitions.h"
@@ -21,13 +23,16 @@ Cls_LineAuswahlkrit& Cls_Controler::LineAuswahlkriterien(int16_t deviceType) {
 void Cls_Controler::ShowViewTaviAufruf(int16_t t) {
     if (t < 0 || t > 4) return;
     BusyGuard busy;
+    // The window and its panels note the caller's values they cannot take while they load.
+    Auswahlkriterien.clearNichtUebernommen();
     ShowView(t);
     initialFormQXI(0);
     UserData().setTypauswahl(t);
     SelectionWindow* window = getView(t);
     if (window == nullptr) return;
 
-    // The caller's series and fin buttons, each activated as a click on it.
+    // The caller's series and fin buttons, each activated as a click on it; a code the window
+    // does not offer switches nothing on (it would answer the first button).
     const Cls_LineAuswahlkrit& criteria = LineAuswahlkriterien(t);
     struct PickerList {
         const QStringList* codes;
@@ -45,13 +50,24 @@ void Cls_Controler::ShowViewTaviAufruf(int16_t t) {
     }
     for (const PickerList& list : lists) {
         ButtonPicker* picker = window->buttonPicker(QLatin1String(list.picker));
-        if (picker == nullptr) continue;
         for (const QString& code : *list.codes) {
             if (code.isEmpty()) continue;
-            const int16_t index = picker->getSelectedButtonIndex(code);
+            const int16_t index = picker != nullptr ? picker->offeredIndex(code) : int16_t(-1);
+            if (index < 0) {
+                Auswahlkriterien.addNichtUebernommen(criteria.ButtonKeys.value(code.toCaseFolded()), code);
+                continue;
+            }
             picker->setButtonActive(index, 1);
             picker->showActivesBild(index);
         }
+    }
+    const QStringList notTaken = Auswahlkriterien.NichtUebernommen();
+    if (!notTaken.isEmpty()) {
+        // The user sees which values were left out and searches when the inputs are right.
+        busy.release();
+        ShowMsgbox(LoadString(Cls_StartParameterDatei::I_MsgNichtUebernommen).arg(notTaken.join(QStringLiteral(", "))),
+                   frimo::kStyleExclamation);
+        return;
     }
     if (Auswahlkriterien.AutoSuchen()) window->mnu_item_Berechnen_Click();
 }

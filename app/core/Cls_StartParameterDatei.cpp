@@ -15,6 +15,8 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 // Key table ---------------------------------------------------------------------------------------
 
@@ -71,14 +73,49 @@ QString decode(const QByteArray& content) {
     return Cls_StartParameterDatei::fromWindows1252(content);
 }
 
-/// One line into the table; false when it holds no "=" or repeats a key.
-bool addLine(QStringView line, StartParameterKeys& keys) {
+using LineFault = Cls_StartParameterDatei::LineFault;
+
+/// The key of a key=value line (spaces around it removed); nothing for a line without "=".
+std::optional<QStringView> lineKey(QStringView line) {
     const qsizetype first = line.indexOf(QLatin1Char('='));
-    if (first < 0) return false;
+    if (first < 0) return std::nullopt;
+    return trimSpaces(line.left(first));
+}
+
+/// One line into the table; what is wrong when it holds no "=" or repeats a key.
+LineFault addLine(QStringView line, StartParameterKeys& keys) {
+    const qsizetype first = line.indexOf(QLatin1Char('='));
+    if (first < 0) return trimSpaces(line).isEmpty() ? LineFault::EmptyLine : LineFault::NoEquals;
     // Text after a second "=" is dropped.
     const qsizetype second = line.indexOf(QLatin1Char('='), first + 1);
     const QStringView value = second < 0 ? line.mid(first + 1) : line.mid(first + 1, second - first - 1);
-    return keys.add(trimSpaces(line.left(first)).toString(), trimSpaces(value).toString());
+    return keys.add(trimSpaces(line.left(first)).toString(), trimSpaces(value).toString())
+               ? LineFault::None
+               : LineFault::KeyTwice;
+}
+
+/// Calls `take(line, number)` for each line of `text` (numbers from 1) until it returns false.
+/// A line ends at CR, CRLF or LF; one line break after the last line adds no further line.
+template <class Take> void forEachLine(QStringView text, Take take) {
+    const qsizetype size = text.size();
+    int number = 0;
+    for (qsizetype begin = 0; begin < size;) {
+        qsizetype end = begin;
+        while (end < size && text.at(end) != QLatin1Char('\r') && text.at(end) != QLatin1Char('\n'))
+            ++end;
+        if (!take(text.mid(begin, end - begin), ++number)) return;
+        if (end + 1 < size && text.at(end) == QLatin1Char('\r') && text.at(end + 1) == QLatin1Char('\n'))
+            ++end;
+        begin = end + 1;
+    }
+}
+
+/// A line's text for a message: in one line, and not longer than a message box can show.
+QString shownLine(QStringView line) {
+    constexpr qsizetype kLongest = 80;
+    QString text = Cls_StartParameterDatei::shownLineText(line.left(kLongest).toString());
+    if (line.size() > kLongest) text += QChar(0x2026);
+    return text;
 }
 
 /// A control character that no text file holds (tab and the line breaks are text).
@@ -184,22 +221,47 @@ Cls_StartParameterDatei::ReadResult Cls_StartParameterDatei::parse(const QByteAr
     }
     const QString text = decode(content);
     const QStringView view(text);
-    const qsizetype size = view.size();
-    // A line ends at CR, CRLF or LF; one line break after the last line adds no further line.
-    for (qsizetype begin = 0; begin < size;) {
-        qsizetype end = begin;
-        while (end < size && view.at(end) != QLatin1Char('\r') && view.at(end) != QLatin1Char('\n'))
-            ++end;
-        if (!addLine(view.mid(begin, end - begin), result.keys)) {
-            result.keys = StartParameterKeys();
-            result.status = failure(text);
-            return result;
-        }
-        if (end + 1 < size && view.at(end) == QLatin1Char('\r') && view.at(end + 1) == QLatin1Char('\n'))
-            ++end;
-        begin = end + 1;
+    QStringView faultyLine;
+    forEachLine(view, [&](QStringView line, int number) {
+        result.fault = addLine(line, result.keys);
+        if (result.fault == LineFault::None) return true;
+        result.line = number;
+        faultyLine = line;
+        return false;
+    });
+    if (result.fault == LineFault::None) {
+        result.status = ReadStatus::Ok;
+        result.language = languageId(result.keys.value(QStringLiteral("P_language")));
+        return result;
     }
-    result.status = ReadStatus::Ok;
+    result.keys = StartParameterKeys();
+    result.status = failure(text);
+    if (result.status != ReadStatus::Malformed) {
+        result.fault = LineFault::None;
+        result.line = 0;
+        return result;
+    }
+    // What the message names: the line, and for a key given twice the key and its first line.
+    const QString faultyKey = lineKey(faultyLine).value_or(QStringView()).toString();
+    result.text = result.fault == LineFault::KeyTwice ? shownLine(faultyKey) : shownLine(faultyLine);
+    const QString languageKey = QStringLiteral("P_language").toCaseFolded();
+    forEachLine(view, [&](QStringView line, int number) {
+        const std::optional<QStringView> key = lineKey(line);
+        if (!key) return true;
+        const QString folded = key->toString().toCaseFolded();
+        if (result.fault == LineFault::KeyTwice && result.firstLine == 0 && number < result.line &&
+            folded == faultyKey.toCaseFolded())
+            result.firstLine = number;
+        // The file's language, for the message, from its first P_language line.
+        if (result.language == 0 && folded == languageKey) {
+            const qsizetype first = line.indexOf(QLatin1Char('='));
+            const qsizetype second = line.indexOf(QLatin1Char('='), first + 1);
+            const QStringView value =
+                second < 0 ? line.mid(first + 1) : line.mid(first + 1, second - first - 1);
+            result.language = languageId(trimSpaces(value).toString());
+        }
+        return true;
+    });
     return result;
 }
 
@@ -230,6 +292,25 @@ QString Cls_StartParameterDatei::readMessage(ReadStatus status, int16_t language
         break;
     }
     return message(I_MsgDateiFehlt, language);
+}
+
+QString Cls_StartParameterDatei::readMessage(const ReadResult& result, int16_t language) {
+    if (result.status != ReadStatus::Malformed || result.fault == LineFault::None)
+        return readMessage(result.status, language);
+    const int16_t shown = result.language != 0 ? result.language : language;
+    const QString line = QString::number(result.line);
+    switch (result.fault) {
+    case LineFault::EmptyLine:
+        return message(I_MsgZeileLeer, shown).arg(line);
+    case LineFault::NoEquals:
+        return message(I_MsgZeileOhneGleich, shown).arg(line, result.text);
+    case LineFault::KeyTwice:
+        return message(I_MsgSchluesselDoppelt, shown)
+            .arg(result.text, QString::number(result.firstLine), line);
+    case LineFault::None:
+        break;
+    }
+    return readMessage(result.status, language);
 }
 
 // Conversions ---------------------------------------------------------------------------------------
@@ -296,8 +377,10 @@ const LineKey<QString> kTextKeys[] = {
 
 const LineKey<double> kNumberKeys[] = {
     {"P_conc", {&Line::Konz, nullptr, nullptr, &Line::Konz, nullptr}},
+    // The DX line keeps the text as well (its mode), and shows the number.
     {"P_airinlet",
-     {&Line::Lufteintritt, &Line::Lufteintritt, nullptr, &Line::Lufteintritt, &Line::Lufteintritt}},
+     {&Line::Lufteintritt, &Line::Lufteintritt, &Line::Lufteintritt, &Line::Lufteintritt,
+      &Line::Lufteintritt}},
     {"P_humidity", {&Line::RelFeuchte, &Line::RelLuftFeuchtigkeit, nullptr, nullptr, nullptr}},
     {"P_TDiff", {nullptr, nullptr, &Line::Traum, nullptr, nullptr}},
     {"P_evapor", {nullptr, &Line::Verdampf, &Line::Verdampf, nullptr, nullptr}},
@@ -317,15 +400,19 @@ const LineKey<int16_t> kWholeNumberKeys[] = {
     {"P_devicetype",
      {&Line::GeraeteTyp, &Line::GeraeteTyp, &Line::GeraeteTyp, &Line::GeraeteTyp, &Line::GeraeteTyp}},
     {"P_modLpaLwa", {nullptr, nullptr, nullptr, &Line::ModLpaLwa, &Line::ModLpaLwa}},
-    {"P_lwa", {nullptr, nullptr, nullptr, &Line::LWA, nullptr}},
-    {"P_lpa", {nullptr, nullptr, nullptr, &Line::LPA, nullptr}},
+    // The condensers keep their levels under their own names and take the dry coolers' too;
+    // both names with different values are refused.
+    {"P_lwa", {nullptr, nullptr, nullptr, &Line::LWA, &Line::ModLwa}},
+    {"P_lpa", {nullptr, nullptr, nullptr, &Line::LPA, &Line::ModLpa}},
     {"P_modLpa", {nullptr, nullptr, nullptr, nullptr, &Line::ModLpa}},
     {"P_modLwa", {nullptr, nullptr, nullptr, nullptr, &Line::ModLwa}},
 };
 
 /// The series keys of each button list, in the order the buttons are activated.
-const char* const kPerlaneKeys[] = {"P_QX", "P_QXI", "P_WJ",  "P_JXF", "P_JQ",
-                                    "P_ZJ", "P_UXU", "P_GQV", "P_GQH", "P_CGQV"};
+/// The answers name the JX series in the form of their line (JXF, JXG, JXN) and ZJ by its
+/// code QJ: a caller may hand back what it received.
+const char* const kPerlaneKeys[] = {"P_QX", "P_QXI", "P_WJ", "P_JXF", "P_JXG", "P_JXN", "P_JX",
+                                    "P_JQ", "P_ZJ",  "P_QJ", "P_UXU", "P_GQV", "P_GQH", "P_CGQV"};
 const char* const kZyrKeys[] = {"P_QZ", "P_JZ", "P_JYka", "P_JYnu", "P_VQ"};
 const char* const kLamellenKeys[] = {"P_lamA", "P_lamB", "P_lamK", "P_lamL"};
 const char* const kCondenserKeys[] = {"P_CQV", "P_CQH", "P_CCQV"};
@@ -334,37 +421,91 @@ const char* const kCondenserKeys[] = {"P_CQV", "P_CQH", "P_CCQV"};
 constexpr int kMaxButtons = 101;
 
 template <std::size_t N>
-QStringList buttonList(const StartParameterKeys& keys, const char* const (&names)[N]) {
+QStringList buttonList(const StartParameterKeys& keys, const char* const (&names)[N], Line& line) {
     QStringList list;
     for (const char* name : names) {
         const QString value = keys.value(QLatin1String(name));
-        if (!value.isEmpty() && list.size() < kMaxButtons) list.append(value);
+        if (!value.isEmpty() && list.size() < kMaxButtons) {
+            list.append(value);
+            line.ButtonKeys.insert(value.toCaseFolded(), QLatin1String(name));
+        }
     }
     return list;
 }
 
-void fillLine(const StartParameterKeys& keys, int16_t deviceType, Line& line) {
+/// Why a value of the file cannot be taken: the text id, the key and the value (and for two
+/// keys of one member with different values, the other key and its value).
+struct Refusal {
+    int16_t textId = 0;
+    QString key, value, otherKey, otherValue;
+
+    Refusal(int16_t id, const QString& k, const QString& v, const QString& ok = {}, const QString& ov = {})
+        : textId(id), key(k), value(v), otherKey(ok), otherValue(ov) {}
+};
+
+/// The keys that filled a member, by the member's address: two keys of one member must agree.
+class FilledBy {
+public:
+    /// Nothing, or the refusal when another key gave the member another value.
+    template <class T>
+    std::optional<Refusal> fill(T& member, T value, const char* key, const StartParameterKeys& keys) {
+        const void* address = &member;
+        for (const auto& [filled, earlier] : m_keys)
+            if (filled == address && member != value)
+                return Refusal{Cls_StartParameterDatei::I_MsgWerteWidersprechen, QLatin1String(earlier),
+                               keys.value(QLatin1String(earlier)), QLatin1String(key),
+                               keys.value(QLatin1String(key))};
+        member = value;
+        m_keys.emplace_back(address, key);
+        return std::nullopt;
+    }
+
+private:
+    std::vector<std::pair<const void*, const char*>> m_keys;
+};
+
+/// Fills the line's members from the keys it reads. A missing key, or one without a value,
+/// leaves its member as it was; a value that is not the number its key wants refuses the file.
+std::optional<Refusal> fillLine(const StartParameterKeys& keys, int16_t deviceType, Line& line) {
+    line.GegebeneSchluessel.clear();
+    line.ButtonKeys.clear();
     if (deviceType != Cls_Definitions::I_VFL) {
-        line.PerlaneActivBtns = buttonList(keys, kPerlaneKeys);
-        line.ZyrActivBtns = buttonList(keys, kZyrKeys);
-        if (deviceType != Cls_Definitions::I_RKL) line.LamellenActivBtns = buttonList(keys, kLamellenKeys);
+        line.PerlaneActivBtns = buttonList(keys, kPerlaneKeys, line);
+        line.ZyrActivBtns = buttonList(keys, kZyrKeys, line);
+        if (deviceType != Cls_Definitions::I_RKL)
+            line.LamellenActivBtns = buttonList(keys, kLamellenKeys, line);
         line.AutoSuchen = Cls_StartParameterDatei::toFlag(keys.value(QStringLiteral("P_AutoSuchen")));
     } else {
-        line.ActivBtns = buttonList(keys, kCondenserKeys);
+        line.ActivBtns = buttonList(keys, kCondenserKeys, line);
     }
-    // A missing key or a value that does not convert leaves its member as it was.
     for (const auto& k : kTextKeys)
-        if (k.member[deviceType] != nullptr && keys.contains(QLatin1String(k.key)))
+        if (k.member[deviceType] != nullptr && keys.contains(QLatin1String(k.key))) {
             line.*(k.member[deviceType]) = keys.value(QLatin1String(k.key));
-    for (const auto& k : kNumberKeys)
-        if (k.member[deviceType] != nullptr)
-            if (const auto value = Cls_StartParameterDatei::toNumber(keys.value(QLatin1String(k.key))))
-                line.*(k.member[deviceType]) = *value;
-    for (const auto& k : kWholeNumberKeys)
-        if (k.member[deviceType] != nullptr)
-            if (const auto value = Cls_StartParameterDatei::toInt16(keys.value(QLatin1String(k.key))))
-                line.*(k.member[deviceType]) = *value;
+            if (!keys.value(QLatin1String(k.key)).isEmpty()) line.GegebeneSchluessel << QLatin1String(k.key);
+        }
+    FilledBy filled;
+    for (const auto& k : kNumberKeys) {
+        const QString text = keys.value(QLatin1String(k.key));
+        if (k.member[deviceType] == nullptr || text.isEmpty()) continue;
+        const auto value = Cls_StartParameterDatei::toNumber(text);
+        if (!value) return Refusal{Cls_StartParameterDatei::I_MsgKeineZahl, QLatin1String(k.key), text};
+        if (auto refusal = filled.fill(line.*(k.member[deviceType]), *value, k.key, keys)) return refusal;
+        line.GegebeneSchluessel << QLatin1String(k.key);
+    }
+    for (const auto& k : kWholeNumberKeys) {
+        const QString text = keys.value(QLatin1String(k.key));
+        if (k.member[deviceType] == nullptr || text.isEmpty()) continue;
+        const auto number = Cls_StartParameterDatei::toNumber(text);
+        if (!number) return Refusal{Cls_StartParameterDatei::I_MsgKeineZahl, QLatin1String(k.key), text};
+        // A whole number is taken as it stands: a level of 45.5 is not made 46 unasked.
+        const auto value = Cls_StartParameterDatei::toInt16(text);
+        if (!value || double(*value) != *number)
+            return Refusal{Cls_StartParameterDatei::I_MsgKeineGanzeZahl, QLatin1String(k.key), text};
+        if (auto refusal = filled.fill(line.*(k.member[deviceType]), *value, k.key, keys)) return refusal;
+        line.GegebeneSchluessel << QLatin1String(k.key);
+    }
     line.IsErsterAuftruf = false;
+    return std::nullopt;
 }
 
 } // namespace
@@ -421,9 +562,19 @@ Cls_StartParameterDatei::Outcome Cls_StartParameterDatei::apply(const StartParam
     }
 
     const QString deviceKey = QStringLiteral("P_devicetype");
-    const std::optional<double> device = toNumber(keys.value(deviceKey));
+    // Without a line to open nothing can go on: the message says which key is wrong and how.
+    if (!keys.contains(deviceKey)) {
+        outcome.message = text(I_MsgSchluesselFehlt).arg(deviceKey);
+        return outcome;
+    }
+    const QString deviceText = keys.value(deviceKey);
+    if (deviceText.isEmpty()) {
+        outcome.message = text(I_MsgSchluesselOhneWert).arg(deviceKey);
+        return outcome;
+    }
+    const std::optional<double> device = toNumber(deviceText);
     if (!device) {
-        outcome.message = text(I_MsgDateiFehlt);
+        outcome.message = text(I_MsgKeineZahl).arg(deviceKey, shownLineText(deviceText));
         return outcome;
     }
     int16_t deviceType = -1;
@@ -452,7 +603,14 @@ Cls_StartParameterDatei::Outcome Cls_StartParameterDatei::apply(const StartParam
     if (keys.contains(QStringLiteral("P_CboxCorrosion")))
         common.setCboxKorrosion(keys.value(QStringLiteral("P_CboxCorrosion")));
 
-    fillLine(keys, deviceType, controller.LineAuswahlkriterien(deviceType));
+    if (const std::optional<Refusal> refusal =
+            fillLine(keys, deviceType, controller.LineAuswahlkriterien(deviceType))) {
+        // A value the window would not show as the caller wrote it: nothing is searched.
+        outcome.message = text(refusal->textId).arg(refusal->key, shownLineText(refusal->value));
+        if (!refusal->otherKey.isEmpty())
+            outcome.message = outcome.message.arg(refusal->otherKey, shownLineText(refusal->otherValue));
+        return outcome;
+    }
     common.setAutoSuchen(true);
     outcome.goOn = true;
     return outcome;

@@ -60,9 +60,29 @@ public:
         /// The file is larger than kMaxFileBytes.
         TooLarge,
     };
+    /// What makes a file of key=value lines Malformed.
+    enum class LineFault {
+        None,
+        /// An empty line, or one of spaces only.
+        EmptyLine,
+        /// A line with text but no "=".
+        NoEquals,
+        /// A key that an earlier line gave already (in any letter case).
+        KeyTwice,
+    };
     struct ReadResult {
         ReadStatus status = ReadStatus::Missing;
         StartParameterKeys keys;
+        /// For a Malformed file: the first line at fault (1 for the first line of the file), what
+        /// is wrong with it, its text (for a key given twice: the key as that line writes it),
+        /// and for a key given twice the line that gave it first.
+        LineFault fault = LineFault::None;
+        int line = 0;
+        int firstLine = 0;
+        QString text;
+        /// The language a "P_language" line of the file names (languageId), also in a file that
+        /// is not read to its end; 0 when none names one the program knows.
+        int16_t language = 0;
     };
 
     static ReadResult readFile(const QString& path);
@@ -81,6 +101,9 @@ public:
     /// The message that ends the program for a read status, in `language` (1 to 5; any other
     /// value is German, the program's language until a run's language is known); empty for Ok.
     static QString readMessage(ReadStatus status, int16_t language = 0);
+    /// The same for a read result: a Malformed file's message names the line and what is wrong
+    /// with it, in the language the file names where it names one, else in `language`.
+    static QString readMessage(const ReadResult& result, int16_t language = 0);
 
     /// What applying the keys leads to. The messages are in the language the file names where
     /// it names one the program knows, else in the controller's language (German before a run's
@@ -118,6 +141,21 @@ public:
     static constexpr int16_t I_MsgKuehlertypOderSpracheLeer = 3707;
     static constexpr int16_t I_MsgKuehlertypUnbekannt = 3708;
     static constexpr int16_t I_MsgGeraetetypUnbekannt = 3709;
+    /// A key's value (%1 key, %2 value) that is not a number, not a whole number where the key
+    /// wants one; two keys of one value that disagree (%1, %2 and %3, %4).
+    static constexpr int16_t I_MsgKeineZahl = 3721;
+    static constexpr int16_t I_MsgKeineGanzeZahl = 3722;
+    static constexpr int16_t I_MsgWerteWidersprechen = 3723;
+    /// The caller's values the window did not take (%1: "key=value, ..."); no search starts.
+    static constexpr int16_t I_MsgNichtUebernommen = 3724;
+    /// A key the start needs that the file does not give (%1 key); one without a value.
+    static constexpr int16_t I_MsgSchluesselFehlt = 3726;
+    static constexpr int16_t I_MsgSchluesselOhneWert = 3727;
+    /// A broken line of the file: empty (%1 line), without "=" (%1 line, %2 its text), a key
+    /// given twice (%1 key, %2 the first line, %3 the second).
+    static constexpr int16_t I_MsgZeileLeer = 3728;
+    static constexpr int16_t I_MsgZeileOhneGleich = 3729;
+    static constexpr int16_t I_MsgSchluesselDoppelt = 3730;
     /// A message of the table in `language` (1 to 5; any other value is German).
     static QString message(int16_t id, int16_t language);
 };

@@ -1,5 +1,10 @@
 #include "core/LibraryWarnings.h"
 
+#include "platform/WarningBox.h"
+
+#include <cmath>
+#include <mutex>
+
 namespace frimo {
 namespace {
 thread_local std::vector<LibraryWarning>* t_sink = nullptr;
@@ -13,6 +18,60 @@ std::vector<LibraryWarning>* collectLibraryWarnings(std::vector<LibraryWarning>*
 
 std::vector<LibraryWarning>* libraryWarningSink() {
     return t_sink;
+}
+
+namespace {
+std::mutex g_textsMutex;
+const void* g_textsOwner = nullptr;
+LibraryWarningTexts g_texts;
+} // namespace
+
+void setLibraryWarningTexts(const void* owner, LibraryWarningTexts texts) {
+    const std::lock_guard lock(g_textsMutex);
+    g_textsOwner = owner;
+    g_texts = std::move(texts);
+}
+
+void releaseLibraryWarningTexts(const void* owner) {
+    const std::lock_guard lock(g_textsMutex);
+    if (g_textsOwner != owner) return;
+    g_textsOwner = nullptr;
+    g_texts = {};
+}
+
+std::optional<LibraryWarning> rangeWarning(const QString& caption, const QString& text, int32_t style,
+                                           int32_t quantity, double value, double low, double high) {
+    LibraryWarningTexts texts;
+    {
+        const std::lock_guard lock(g_textsMutex);
+        texts = g_texts;
+    }
+    if (!texts.text || !texts.number) return std::nullopt;
+    int16_t name = 0;
+    QString unit;
+    if (quantity == platform::kRangeTemperature) {
+        name = kTextTheTemperature;
+        unit = QStringLiteral(" °C");
+    } else if (quantity == platform::kRangePressure) {
+        name = kTextThePressure;
+        unit = QStringLiteral(" bar");
+    } else {
+        return std::nullopt;
+    }
+    // The library's range is exact; shown to two decimals it must not look wider than it is.
+    const auto shown = [&](double v) { return texts.number(v) + unit; };
+    const auto inwards = [&](double v, bool lower) {
+        return shown((lower ? std::ceil(v * 100.0) : std::floor(v * 100.0)) / 100.0);
+    };
+    LibraryWarning warning;
+    warning.caption = texts.text(kTextRangeWarningCaption);
+    warning.text = texts.text(kTextRangeWarning)
+                       .arg(texts.text(name), shown(std::round(value * 100.0) / 100.0), inwards(low, true),
+                            inwards(high, false)) +
+                   QStringLiteral("\n\n") + texts.text(kTextLibraryMessage).arg(caption) + QLatin1Char('\n') +
+                   text;
+    warning.style = style;
+    return warning;
 }
 
 } // namespace frimo

@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace frimo {
@@ -21,5 +23,29 @@ struct LibraryWarning {
 std::vector<LibraryWarning>* collectLibraryWarnings(std::vector<LibraryWarning>* sink);
 /// The calling thread's sink; nullptr when its warnings are shown.
 std::vector<LibraryWarning>* libraryWarningSink();
+
+/// What the range warnings of the libraries are worded with: the program's texts by id and its
+/// number format. The controller registers them for its lifetime.
+struct LibraryWarningTexts {
+    std::function<QString(int16_t)> text;
+    std::function<QString(double)> number;
+};
+/// Registers the texts of `owner` (replacing any other); release forgets them when `owner`
+/// still holds them. Without texts a range warning shows the library's own words.
+void setLibraryWarningTexts(const void* owner, LibraryWarningTexts texts);
+void releaseLibraryWarningTexts(const void* owner);
+
+/// Text ids of the range warnings.
+inline constexpr int16_t kTextRangeWarning = 3470;
+inline constexpr int16_t kTextTheTemperature = 3471;
+inline constexpr int16_t kTextThePressure = 3472;
+inline constexpr int16_t kTextRangeWarningCaption = 3473;
+inline constexpr int16_t kTextLibraryMessage = 3474;
+
+/// A library's range warning in the program's language: which input (`quantity`, see
+/// platform::kRangeTemperature) had which value outside which range, then the library's own
+/// caption and text as detail. None without registered texts.
+std::optional<LibraryWarning> rangeWarning(const QString& caption, const QString& text, int32_t style,
+                                           int32_t quantity, double value, double low, double high);
 
 } // namespace frimo

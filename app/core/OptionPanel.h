@@ -120,6 +120,9 @@ public:
     virtual bool IsButtonNotVqActiv() const { return false; }
     /// Position of the code in the picker's list (letter case ignored); 0 when absent.
     virtual int16_t getSelectedButtonIndex(const QString& code) const = 0;
+    /// Position of the button a caller's code names, by its code or by its caption (letter
+    /// case ignored); -1 when the picker offers no such button.
+    virtual int16_t offeredIndex(const QString& code) const { return getSelectedButtonIndex(code); }
     /// Shows the active picture at `index` and hides its passive twin at `index` + 1.
     virtual void setButtonActive(int16_t index, int16_t visible) = 0;
     /// For the index of an active picture (0, 2, 4 ...) acts as a click on its button.

@@ -21,7 +21,12 @@ public:
     /// Lets the project window close (it may ask to save, and Cancel keeps it open).
     virtual void closeProjectManagement() = 0;
     virtual void justShowProject() = 0;
+    /// Hands over a unit for the project: a variants dialog calls it, and the project window's
+    /// showing that follows (justShowProject) takes the unit into the open project.
     virtual void setPosition(const std::shared_ptr<Cls_ProjectPos>& pos) = 0;
+    /// The position of the unit the user chose in a selection window (its row), before any
+    /// variants dialog made a position of it: what the catalogue says of the unit.
+    virtual void setBenutzerPosition(const std::shared_ptr<Cls_ProjectPos>& pos) { (void)pos; }
     virtual std::shared_ptr<Cls_ProjectPos> getPosition() const = 0;
     /// Withdraws the position waiting to be inserted: a later insert finds none to take over.
     virtual void clearSelection() { setPosition(nullptr); }

@@ -28,6 +28,10 @@ public:
 
     /// Set by the rating pass: true when the capacity check removed as many rows as it rated.
     bool b_AllRecDeleteByPower = false;
+    /// The rows the user's limits removed in the rating pass, by limit (the profi search's sound
+    /// limit, minimum air flow and minimum throw), for the message that names them.
+    enum LimitRemoval { kRemovedBySound, kRemovedByAirFlow, kRemovedByThrow, kLimitRemovalKinds };
+    int32_t i_LimitRemovals[kLimitRemovalKinds] = {};
     /// Number of records the query found (a catalogue a hundred times the demo finds more than
     /// 16 bits hold).
     int32_t i_NRecFirst = 0;

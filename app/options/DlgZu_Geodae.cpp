@@ -131,6 +131,10 @@ void DlgZu_Geodae::Weiter() {
     m_window->Hide();
 }
 
+bool DlgZu_Geodae::isSiteAltitude(int metres) {
+    return metres >= kLowestMetres && metres <= kHighestMetres;
+}
+
 void DlgZu_Geodae::Abbrechen() {
     if (m_window != nullptr) m_window->Hide();
 }

@@ -30,6 +30,8 @@ public:
     /// field; anything else gives a message and the field back to "0".
     void Weiter();
     void Abbrechen();
+    /// True for an altitude in metres that the page accepts.
+    static bool isSiteAltitude(int metres);
 
 private:
     /// The accepted range in whole units of the current unit system.

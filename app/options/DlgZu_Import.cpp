@@ -102,6 +102,11 @@ DlgZu_Import::DlgZu_Import(QWidget* parent) : DlgZu_Page(parent) {
     });
     connect(m_dir1, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { setFolder(item->data(Qt::UserRole).toString()); });
+    // A folder chosen (a click, the arrow keys) shows its pictures at once; a double click or
+    // Enter opens it.
+    connect(m_dir1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (!m_filling && item != nullptr) chooseListedFolder(item->data(Qt::UserRole).toString());
+    });
     connect(m_file1, &QListWidget::itemPressed, this, [this] { showSelectedFile(); });
     m_file1->installEventFilter(new FileKeys(m_file1, [this] { showSelectedFile(); }));
     connect(m_tfPath, &QLineEdit::returnPressed, this, &DlgZu_Import::applyTypedPath);
@@ -199,7 +204,23 @@ bool DlgZu_Import::setFolder(const QString& path) {
     return true;
 }
 
+void DlgZu_Import::openAt(const QString& path) {
+    const QFileInfo picture(path.trimmed());
+    if (!path.trimmed().isEmpty() && picture.isFile() && setFolder(picture.absolutePath())) return;
+    setFolder(QFileInfo(DlgZu_Layout::defaultLogoPath()).absolutePath());
+}
+
+void DlgZu_Import::chooseListedFolder(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isDir() || !info.isReadable()) return;
+    m_folder = cleanFolder(path);
+    fillFiles();
+    m_tfPath->setText(joined(QString()));
+}
+
 void DlgZu_Import::fillFolders() {
+    const bool filling = m_filling;
+    m_filling = true;
     m_dir1->clear();
     // The way from the root to the folder, then its subfolders, each indented by its depth.
     QStringList chain;
@@ -221,6 +242,7 @@ void DlgZu_Import::fillFolders() {
         auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + child, m_dir1);
         item->setData(Qt::UserRole, joined(child));
     }
+    m_filling = filling;
 }
 
 void DlgZu_Import::fillFiles() {

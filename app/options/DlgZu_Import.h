@@ -33,6 +33,9 @@ public:
     void setDrive(const QString& root);
     /// Shows a folder; false (nothing moves) when it is none.
     bool setFolder(const QString& path);
+    /// Where the page opens: the folder of the picture `path` names, else the folder of the
+    /// program's own logo; its pictures are listed at once.
+    void openAt(const QString& path);
 
     /// "Logo übernehmen": the path field must name a picture that loads.
     void Uebernehmen();
@@ -47,6 +50,8 @@ private:
     void fillDrives();
     void fillFolders();
     void fillFiles();
+    /// A folder chosen in the folder list: its pictures are listed at once, the list stays.
+    void chooseListedFolder(const QString& path);
     /// The file list's current file: path field and preview.
     void showSelectedFile();
     bool loadPreview(const QString& path);

@@ -250,6 +250,10 @@ void DlgZu_Layout::LogoImport() {
     if (m_window != nullptr) m_window->UserControlshowhide(Form_DlgZu::I_PageImport);
 }
 
+QString DlgZu_Layout::logopfad() const {
+    return m_tfLogopfad->text();
+}
+
 void DlgZu_Layout::setlogopfad(const QString& path) {
     m_tfLogopfad->setText(path);
     loadPreview(path);

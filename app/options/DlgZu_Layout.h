@@ -27,6 +27,8 @@ public:
     /// The picture import's choice: into the path field and the preview; the settings get it
     /// only with "Weiter".
     void setlogopfad(const QString& path);
+    /// The logo path the page shows.
+    QString logopfad() const;
 
     void Standard();
     void Weiter();

@@ -222,10 +222,13 @@ void DlgZu_Druckverlust::Weiter() {
     }
     const std::optional<double> limit = number(getPVerl());
     if (!limit) return;
+    // A result found under another limit no longer holds: it goes, as after a new tolerance.
+    const bool changed = *limit != c->UserData().DruckverlustMax();
     c->UserData().setDruckverlustMax(*limit);
     if (auto* holder = qobject_cast<DlgZu_Druckverlust*>(m_holder.data()))
         holder->letPVerl(formatted(*limit, kFormatWriteBack));
     hideWindow();
+    if (changed && m_window != nullptr) m_window->neueWerte();
 }
 
 // Sound margin and distance --------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_OcxValues.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "core/model/ProgramPaths.h"
 #include "core/model/uctr_Units.h"
 #include "options/DlgZu_Geodae.h"
 #include "options/DlgZu_Import.h"
@@ -19,6 +20,7 @@
 #include "options/DlgZu_ZusatzDatenSole.h"
 
 #include <QCloseEvent>
+#include <QSettings>
 
 namespace {
 
@@ -37,6 +39,16 @@ enum TextId : int16_t {
     kTextZusatzDaten = 1052,
     kTextZusatzDatenSole = 2072,
 };
+
+/// Each line's installation altitude in metres is kept in the program's settings: the project
+/// database has no place for it, and the user sets it once for his sites.
+QString altitudeKey(int16_t viewId) {
+    return QStringLiteral("Aufstellhoehe/Geraet%1").arg(viewId);
+}
+
+QString settingsFile() {
+    return frimo::configFolder() + QStringLiteral("/frimo.conf");
+}
 
 /// A list of controls as a panel with stored values, for the unit chooser's options.
 class ControlList : public QWidget, public StoredValueControl {
@@ -257,6 +269,8 @@ void Form_DlgZu::UserControlshowhide(int16_t pageId) {
         break;
     case I_PageImport:
         m_import->SpracheUmsetzen(language());
+        // The page opens where the logo lies, its pictures listed.
+        m_import->openAt(m_layout->logopfad());
         width = 8700;
         height = 4700;
         // The page's own heading: the table has no title for it.
@@ -314,6 +328,18 @@ void Form_DlgZu::InitialValues() {
     m_layout->LetInitialValues();
     m_preis->LetInitialValues();
     m_units->LetInitialValues();
+    restoreGeodLevels();
+}
+
+void Form_DlgZu::restoreGeodLevels() {
+    if (AppControler == nullptr) return;
+    const QSettings settings(settingsFile(), QSettings::IniFormat);
+    for (int16_t line = Cls_Definitions::I_LKS; line <= Cls_Definitions::I_VFL; ++line) {
+        bool ok = false;
+        const int metres = settings.value(altitudeKey(line)).toInt(&ok);
+        // A value edited by hand outside the sites the ratings serve is not taken.
+        if (ok && DlgZu_Geodae::isSiteAltitude(metres)) AppControler->SetGeodLevel(line, int16_t(metres));
+    }
 }
 
 void Form_DlgZu::setlogopfad(const QString& path) {
@@ -362,6 +388,7 @@ void Form_DlgZu::SetRabattFaktor(const QString& factor) {
 void Form_DlgZu::SetGeodLevel(int16_t level) {
     if (AppControler == nullptr) return;
     AppControler->SetGeodLevel(ViewActiveId, level);
+    QSettings(settingsFile(), QSettings::IniFormat).setValue(altitudeKey(ViewActiveId), int(level));
     // Every OK drops the result, changed or not.
     AppControler->neueWerte(ViewActiveId);
 }

@@ -47,7 +47,7 @@ public:
 
     QWidget* widget() override { return this; }
     /// Restores the stored values of the pages whose values hold for every line (layout, prices,
-    /// units).
+    /// units) and each line's installation altitude kept at the last OK.
     void InitialValues() override;
     /// Rewrites the unit-bearing pages' texts, then has the served window do its own.
     void setNewUnitText(int16_t unitSystemId) override;
@@ -73,6 +73,7 @@ public:
     void SetUserdataPreisEinst(const QString& currency, const QString& factor);
     void SetRabattFaktor(const QString& factor);
     /// Stores the served line's altitude (m) and has its window drop the shown result.
+    /// The served line's altitude in metres, kept for the next start too.
     void SetGeodLevel(int16_t level);
     /// The served window drops its shown result.
     void neueWerte();
@@ -102,6 +103,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void restoreGeodLevels();
     class UnitsHost;
 
     QWidget* page(int16_t pageId) const;

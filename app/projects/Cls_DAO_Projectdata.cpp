@@ -275,7 +275,8 @@ LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrun
                       "SELECT name, angnummer, kunde, pos, kuehlstelle, artikelnr, artikelbez, stueckbrutto, "
                       "anz,rabatt,geraetepreis, Proko_LG1, Proko_LG2, Proko_LG3, Proko_LG5, Proko_LAGER, "
                       "Lager, Manuell, "
-                      " hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5 "
+                      " hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5, "
+                      " geraeteartnr, produktlinie "
                       " FROM PROJEKTE LEFT JOIN PROJEKTDETAIL ON PROJEKTE.id = PROJEKTDETAIL.projectid "
                       " WHERE PROJEKTE.id = "))
             .appendValue(projectID)
@@ -320,6 +321,12 @@ LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrun
                               lines->getSummeProKo(pos, anz), readFlag(query.value(17)), prokoNull,
                               readFlag(query.value(18)), readFlag(query.value(19)), readFlag(query.value(20)),
                               readFlag(query.value(21)), readFlag(query.value(22)));
+                // A position of an earlier build has only the article column, which holds the
+                // placeholder or an article number of its own; a line that is none shows no name.
+                const QVariant line = storedWholeNumber(query.value(24), "produktlinie");
+                data->setGeraet(query.value(23).isNull() ? query.value(5).toString()
+                                                         : query.value(23).toString(),
+                                line.isNull() ? -1 : line.toInt());
             } catch (DamagedValue& damage) {
                 damage.position = storedText(query.value(3));
                 throw;
@@ -488,7 +495,7 @@ bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDa
                                        " PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, PROKO_LAGER, Lager, "
                                        "Manuell, "
                                        " hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, hat_VAR_Proko3, "
-                                       "hat_VAR_Proko5 ) "
+                                       "hat_VAR_Proko5, geraeteartnr, produktlinie ) "
                                        " VALUES ("))
                         .appendValue(id)
                         .append(QStringLiteral(","))
@@ -531,6 +538,10 @@ bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDa
                         .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko3"))))
                         .append(QStringLiteral(","))
                         .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko5"))))
+                        .append(QStringLiteral(","))
+                        .appendValue(trimmedOrNull(items.value(QStringLiteral("ArtikelNr"))))
+                        .append(QStringLiteral(","))
+                        .appendValue(nullable(items.value(QStringLiteral("Linie"))))
                         .append(QStringLiteral(")")),
                     pos);
                 insertZubehoer(factor, id, pos, dataZubehor);
@@ -585,22 +596,24 @@ int32_t Cls_DAO_Projectdata::SaveAsProject(int32_t projectID, const QString& pro
                               "SELECT projectid, pos, kuehlstelle, artikelnr, artikelbez,stueckbrutto, anz, "
                               "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, "
                               "PROKO_LAGER, Lager, Manuell,  hat_VAR_Proko, hat_VAR_Proko1, "
-                              "hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5  FROM projektdetail where "
-                              "projectid = "))
+                              "hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5, geraeteartnr, produktlinie "
+                              " FROM projektdetail where projectid = "))
                     .appendValue(projectID));
             while (rows.next()) {
-                QueryText insert(QStringLiteral("INSERT INTO projektdetail(projectid, pos, kuehlstelle, "
-                                                "artikelnr,artikelbez,stueckbrutto,anz, "
-                                                "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, "
-                                                "PROKO_LG5, PROKO_LAGER, Lager, Manuell,  "
-                                                "hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, "
-                                                "hat_VAR_Proko3, hat_VAR_Proko5 ) VALUES("));
+                QueryText insert(
+                    QStringLiteral("INSERT INTO projektdetail(projectid, pos, kuehlstelle, "
+                                   "artikelnr,artikelbez,stueckbrutto,anz, "
+                                   "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, "
+                                   "PROKO_LG5, PROKO_LAGER, Lager, Manuell,  "
+                                   "hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, "
+                                   "hat_VAR_Proko3, hat_VAR_Proko5, geraeteartnr, produktlinie ) "
+                                   "VALUES("));
                 insert.appendValue(newId);
-                for (int k = 1; k < 21; ++k) {
+                for (int k = 1; k < 23; ++k) {
                     QVariant v = rows.value(k);
                     if (k == 2)
                         v = trimmedOrNull(v);
-                    else if (k >= 14)
+                    else if (k >= 14 && k <= 20)
                         v = flag(v);
                     else
                         v = nullable(v);

@@ -8,9 +8,12 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/ComposedText.h"
 #include "projects/Cls_ProjectDefinitions.h"
+#include "projects/Cls_ProjectPos.h"
 #include "projects/Cls_Projectdata.h"
 #include "projects/FrmLoadProject.h"
+#include "projects/ProjectArticle.h"
 #include "projects/ProjectMoney.h"
+#include "projects/SelectionPosition.h"
 
 namespace frimo {
 
@@ -49,8 +52,44 @@ Cls_ProjectPersMan& Cls_ProjectControler::persistence() {
 // The position cache ------------------------------------------------------------------------------
 
 void Cls_ProjectControler::setPosition(const std::shared_ptr<Cls_ProjectPos>& pos) {
+    // The variants dialogs build the position anew; what the catalogue says of the unit comes
+    // with the row it was chosen in; a dialog that went on to another unit of the line has its
+    // article number looked up by the designation.
+    const std::shared_ptr<Cls_ProjectPos>& row = m_benutzerPosition;
+    if (pos && row && row != pos) {
+        if (pos->Produktlinie < 0) pos->Produktlinie = row->Produktlinie;
+        if (pos->ArtikelNr.isEmpty() && row->TypName == pos->TypName) pos->ArtikelNr = row->ArtikelNr;
+    }
+    if (pos && pos->ArtikelNr.isEmpty() && frimo::projects::isProductLine(pos->Produktlinie))
+        pos->ArtikelNr = catalogueArticle(pos->Produktlinie, pos->TypName);
     m_position = pos;
     IsItemCached = pos != nullptr;
+    m_uebernahmeOffen = pos != nullptr;
+}
+
+bool Cls_ProjectControler::PositionUebernehmen() {
+    if (!m_window || !m_position || !IsItemCached) return false;
+    Cls_Controler* c = controller();
+    // An internal user's window opens in the internal role, as justShowProject opens it.
+    if (c != nullptr && c->Envirement().WertBenutzerArt == Cls_Definitions::I_RollIntern &&
+        !m_window->isLoaded())
+        m_window->setRolle(Cls_Definitions::I_RollIntern);
+    if (!m_window->hasProject()) {
+        if (c == nullptr) return false;
+        const int32_t answer =
+            c->ShowMsgbox(c->LoadString(I_MsgKeinProjektOffen),
+                          frimo::kStyleYesNoCancel + frimo::kStyleQuestion, c->LoadString(I_TitelEinfuegen));
+        if (answer == frimo::kMsgYes)
+            m_window->newProject();
+        else if (answer == frimo::kMsgNo)
+            showLoadProject();
+        // Cancelled here or in a dialog: nothing is added, the unit stays for Edit > Insert position.
+        if (!m_window->hasProject()) return false;
+    }
+    const bool inserted = m_window->insertPosition();
+    if (m_window->isMinimized()) m_window->showNormal();
+    m_window->show();
+    return inserted;
 }
 
 // Windows ------------------------------------------------------------------------------------------
@@ -64,6 +103,11 @@ void Cls_ProjectControler::ShowProjectView(int16_t rolle) {
 
 void Cls_ProjectControler::justShowProject() {
     if (!m_window) return;
+    if (m_uebernahmeOffen) {
+        m_uebernahmeOffen = false;
+        PositionUebernehmen();
+        return;
+    }
     Cls_Controler* c = controller();
     if (c != nullptr && c->Envirement().WertBenutzerArt == Cls_Definitions::I_RollIntern &&
         !m_window->isLoaded()) {
@@ -139,7 +183,7 @@ bool Cls_ProjectControler::DeleteProject(int32_t projectID) {
     if (persistence().DeleteProject(projectID)) return true;
     if (c != nullptr)
         c->ShowMsgbox(c->LoadString(I_MsgLoeschenFehler) + QStringLiteral("\n\n") + persistence().lastError(),
-                      frimo::kStyleCritical, c->LoadString(I_TitelProjekte));
+                      frimo::kStyleCritical, c->LoadString(I_TitelLoeschen));
     return false;
 }
 

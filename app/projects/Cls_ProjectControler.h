@@ -1,9 +1,10 @@
 #pragma once
 // Cls_ProjectControler: the hub of the project management. The central controller owns one;
-// through it the program opens the project window in a user role, hands over a chosen unit,
-// re-prices the open project and closes everything at the end. It forwards to the persistence
-// facade, the project window and the reports, and decides the window's role, the reports of a
-// print, the cache of the handed-over unit and the messages of saving, copying and deleting.
+// through it the program opens the project window in a user role, takes a chosen unit over into
+// the open project (asking for a project first when none is open), re-prices the open project
+// and closes everything at the end. It forwards to the persistence facade, the project window
+// and the reports, and decides the window's role, the reports of a print, the cache of the
+// handed-over unit and the messages of saving, copying and deleting.
 
 #include "core/ProjectControl.h"
 #include "core/db/RecordSet.h"
@@ -30,7 +31,10 @@ public:
     static constexpr int16_t I_MsgSaveAsOk2 = 1929;
     static constexpr int16_t I_MsgKeinDatensatz = 3325;
     static constexpr int16_t I_MsgLoeschenFrage = 3957;
-    static constexpr int16_t I_MsgLoeschenFehler = 3958;
+    static constexpr int16_t I_MsgLoeschenFehler = 1924;
+    static constexpr int16_t I_TitelLoeschen = 1215;
+    static constexpr int16_t I_MsgKeinProjektOffen = 3626;
+    static constexpr int16_t I_TitelEinfuegen = 1216;
 
     /// `controller` may also be set afterwards through AppControler; the window comes from
     /// its registered factory unless one is given.
@@ -38,26 +42,42 @@ public:
                                   std::unique_ptr<ProjectWindow> window = nullptr);
     ~Cls_ProjectControler() override;
 
-    /// A unit handed over by setPosition waits to be inserted.
+    /// A unit handed over by setPosition is there for Edit > Insert position.
     bool IsItemCached = false;
 
     // ProjectControl ------------------------------------------------------------------------
     void finalize() override;
     void ShowProjectView(int16_t rolle) override;
     void closeProjectManagement() override;
+    /// Shows the project window; right after a unit was handed over it takes the unit into the
+    /// open project first (PositionUebernehmen).
     void justShowProject() override;
+    /// Keeps the unit for the project; a unit without its catalogue article number or product
+    /// line gets them from the chosen row's position when both name the same unit.
     void setPosition(const std::shared_ptr<Cls_ProjectPos>& pos) override;
     std::shared_ptr<Cls_ProjectPos> getPosition() const override { return m_position; }
-    void clearSelection() override { IsItemCached = false; }
+    void setBenutzerPosition(const std::shared_ptr<Cls_ProjectPos>& pos) override {
+        m_benutzerPosition = pos;
+    }
+    void clearSelection() override {
+        IsItemCached = false;
+        m_uebernahmeOffen = false;
+    }
     void StartPreisUmstellung(double oldFactor) override;
+
+    /// Takes the handed-over unit into the open project and shows it. Without an open project
+    /// the user is asked to create one or to open a saved one first; a Cancel there (or in
+    /// the dialog) adds nothing and keeps the unit for Edit > Insert position. True when the
+    /// unit was added.
+    bool PositionUebernehmen();
 
     // Projects ------------------------------------------------------------------------------
     /// Shows the open-project dialog modally.
     void showLoadProject();
     /// The stored projects (id, angnummer, name, kunde).
     RecordSet getProjects();
-    /// Asks the user first; true when the project was deleted. A failed deletion is reported
-    /// and changes nothing.
+    /// Asks the user first; true when the project was deleted. A failed deletion changes
+    /// nothing and says so (text 1924 with the database's reason).
     bool DeleteProject(int32_t projectID);
     /// Registers a project and opens it empty in the project window; its id.
     int32_t RegisterNewProject(const QString& projectName, const QString& customer, const QString& angnummer);
@@ -105,5 +125,9 @@ private:
     std::unique_ptr<ProjectWindow> m_window;
     Cls_ProjectExport m_export;
     std::shared_ptr<Cls_ProjectPos> m_position;
+    /// The chosen row's position, source of the unit's catalogue article number and line.
+    std::shared_ptr<Cls_ProjectPos> m_benutzerPosition;
+    /// A unit was handed over and the showing that follows has not yet taken it over.
+    bool m_uebernahmeOffen = false;
     FrmLoadProject* m_loadDialog = nullptr; // while showLoadProject runs
 };

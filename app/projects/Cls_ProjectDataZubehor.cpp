@@ -3,6 +3,7 @@
 #include "core/Cls_AppObject.h"
 #include "core/Cls_Controler.h"
 #include "core/MainStartup.h"
+#include "projects/ProjectArticle.h"
 #include "projects/ProjectMoney.h"
 
 #include <QLatin1String>
@@ -123,7 +124,14 @@ QString Cls_ProjectDataZubehor::GetStringVariant(int32_t Pos) { return linesOf(P
 
 QString Cls_ProjectDataZubehor::GetStringPreise(int32_t Pos) { return linesOf(Pos, QStringLiteral("artikelbrutto")); }
 
-QString Cls_ProjectDataZubehor::GetStringArtikelnr(int32_t Pos) { return linesOf(Pos, QStringLiteral("artikelnr")); }
+QString Cls_ProjectDataZubehor::GetStringArtikelnr(int32_t Pos) {
+    QStringList numbers = linesOf(Pos, QStringLiteral("artikelnr")).split(QChar(10));
+    for (QString& number : numbers)
+        number = frimo::projects::shownArticle(number);
+    const QString joined = numbers.join(QChar(10));
+    // Lines that all lack an article number show nothing, as a position without lines does.
+    return joined.trimmed().isEmpty() ? QString() : joined;
+}
 
 void Cls_ProjectDataZubehor::Preise_Umstellen(double Faktor, double altFaktor) {
     // All new prices first, then the writes: a bad price leaves every line as it was.

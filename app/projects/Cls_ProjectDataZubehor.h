@@ -37,7 +37,8 @@ public:
     QString GetStringVariant(int32_t Pos);
     /// The gross prices of the position's lines, line-feed separated; empty without lines.
     QString GetStringPreise(int32_t Pos);
-    /// The article numbers of the position's lines, line-feed separated; empty without lines.
+    /// The article numbers of the position's lines as shown (a stored placeholder is an empty
+    /// line), line-feed separated; empty without lines or when no line has one.
     QString GetStringArtikelnr(int32_t Pos);
     /// Converts every line's gross price from the old to the new currency factor (cut to
     /// two decimals in between). All lines or none: throws ProjectDataError with nothing

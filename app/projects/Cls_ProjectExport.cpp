@@ -5,6 +5,7 @@
 #include "core/ProjectControl.h"
 #include "core/db/RecordSet.h"
 #include "projects/Cls_Projectdata.h"
+#include "projects/ProjectArticle.h"
 #include "projects/ProjectMoney.h"
 #include "selection/GridExport.h"
 
@@ -79,7 +80,11 @@ bool Cls_ProjectExport::ExportProject(const QString& dateiname, const Cls_Projec
     lines << csvField(c.LoadString(1213) + QStringLiteral(" : ") + ProjectData.customer);
     lines << QString() << QString();
     QStringList header;
-    for (int16_t id : {2150, 3009, 1387, 2151, 2152, 2153, 2154, 1406, 2155})
+    // The unit's product line and article number follow the columns the file always had, so
+    // that a sheet reading those by their place still finds them.
+    const int16_t captions[] = {
+        2150, 3009, 1387, 2151, 2152, 2153, 2154, 1406, 2155, frimo::projects::kProductLineCaption, 3011};
+    for (int16_t id : captions)
         header << csvField(c.LoadString(id));
     lines << header.join(sep);
 
@@ -102,6 +107,8 @@ bool Cls_ProjectExport::ExportProject(const QString& dateiname, const Cls_Projec
             moneyField(value(row, "Bruttogesamt"), seps),
             value(row, "rabatt").toString(),
             moneyField(value(row, "netto"), seps),
+            value(row, "Produktlinie").toString(),
+            frimo::projects::shownArticle(value(row, "ArtikelNr").toString()),
         };
         QStringList written;
         for (const QString& field : fields)

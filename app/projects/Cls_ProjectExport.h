@@ -1,9 +1,10 @@
 #pragma once
-// The CSV files of the program: the open project (one line per position, the names of its
-// accessory lines under it, a sum line) and the result grid of a selection window (the
-// visible columns' captions, then one line per row). Fields are separated by ";"; a field
-// that holds a ";", a quotation mark or a line break is quoted so that it stays one column, and
-// a text that a spreadsheet would run as a formula starts with an apostrophe (frimo::csvField).
+// The CSV files of the program: the open project (one line per position with the unit's product
+// line and article number at its end, the names of its accessory lines under it, a sum line) and
+// the result grid of a selection window (the visible columns' captions, then one line per row).
+// Fields are separated by ";"; a field that holds a ";", a quotation mark or a line break is
+// quoted so that it stays one column, and a text that a spreadsheet would run as a formula starts
+// with an apostrophe (frimo::csvField).
 // The file is replaced only when it was written completely.
 
 #include <QString>

@@ -6,12 +6,19 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class Cls_ProjectPos {
 public:
     explicit Cls_ProjectPos(Cls_Controler* controller = nullptr) : ProjectDataZubehor(controller) {}
 
     /// Unit type designation; becomes the position's Geraetetyp.
     QString TypName;
+    /// The unit's article number in the catalogue (a brine or pump unit's circuit variant, under
+    /// which it is ordered); empty when unknown.
+    QString ArtikelNr;
+    /// The product line (device type I_LKS ... I_VFL) the unit was chosen in; -1 when unknown.
+    int16_t Produktlinie = -1;
     /// Gross price of the unit alone.
     QString GeraetePreis;
     /// The chosen variants and accessories, all with position number 0.

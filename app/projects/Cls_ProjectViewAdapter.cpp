@@ -3,7 +3,9 @@
 #include "core/Cls_Controler.h"
 #include "core/ProjectControl.h"
 #include "core/model/Cls_Envirement.h"
+#include "projects/ProjectArticle.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -20,14 +22,26 @@ struct ColumnDef {
 using A = Cls_ProjectViewAdapter;
 
 const ColumnDef kShownColumns[] = {
-    {0, 500, 494, A::AlignCenter, false}, {1, 1200, 1200, A::AlignLeft, false},
-    {2, 1200, 1200, A::AlignLeft, true},  {3, 2000, 1600, A::AlignLeft, true},
-    {4, 0, 0, A::AlignLeft, true},        {5, 1000, 1000, A::AlignRight, true},
-    {6, 600, 585, A::AlignCenter, false}, {7, 1000, 1005, A::AlignRight, true},
-    {8, 1000, 615, A::AlignRight, false}, {9, 1000, 1005, A::AlignRight, true},
-    {13, 0, 390, A::AlignCenter, true},   {14, 0, 970, A::AlignRight, true},
+    {0, 500, 494, A::AlignCenter, false},
+    {1, 1000, 1000, A::AlignLeft, false},
+    {2, 1000, 1000, A::AlignLeft, true},
+    {3, 2000, 1600, A::AlignLeft, true},
+    {4, 0, 0, A::AlignLeft, true},
+    {5, 1000, 1000, A::AlignRight, true},
+    {6, 600, 585, A::AlignCenter, false},
+    {7, 1000, 1005, A::AlignRight, true},
+    {8, 1000, 615, A::AlignRight, false},
+    {9, 1000, 1005, A::AlignRight, true},
+    {13, 0, 390, A::AlignCenter, true},
+    {14, 0, 970, A::AlignRight, true},
     {15, 0, 200, A::AlignCenter, true},
+    {A::kArtikelNr, 1100, 1100, A::AlignLeft, true},
+    {A::kProduktlinie, 1200, 1200, A::AlignLeft, true},
 };
+
+/// The description column keeps room for a readable line; the grid scrolls when the other
+/// columns leave it less.
+constexpr int16_t kDescriptionMinimum = 1600;
 
 } // namespace
 
@@ -58,6 +72,8 @@ void Cls_ProjectViewAdapter::gridsettings() {
     m_text[13] = text(2087) + lineBreak + QStringLiteral("[%]");
     m_text[14] = text(2088) + currency;
     m_text[15] = QStringLiteral("N");
+    m_text[kArtikelNr] = text(3011);
+    m_text[kProduktlinie] = text(frimo::projects::kProductLineCaption);
     for (const ColumnDef& def : kShownColumns) {
         m_widthKunde[def.column] = def.widthKunde;
         m_widthIntern[def.column] = def.widthIntern;
@@ -71,7 +87,7 @@ void Cls_ProjectViewAdapter::gridsettings() {
     int total = 0;
     for (int16_t width : m_widthKunde)
         total += width;
-    m_widthKunde[3] = int16_t(m_widthKunde[3] + 10600 - total - 340);
+    m_widthKunde[3] = std::max(kDescriptionMinimum, int16_t(m_widthKunde[3] + 10600 - total - 340));
     TotalWidthOfRecords = 10600;
     SingleRowHeight = 225;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The column model of the project grid: caption, width per user role, alignment and locked
-// flag of each of the positions table's 28 columns, the grid width and the row height.
+// flag of each of the positions table's 31 columns, the grid width and the row height. The
+// unit's product line and article number (columns 29 and 28) are shown beside its type.
 
 #include <QString>
 #include <QVector>
@@ -12,7 +13,10 @@ class ProjectControl;
 
 class Cls_ProjectViewAdapter {
 public:
-    static constexpr int kColumns = 28;
+    static constexpr int kColumns = 31;
+    /// The columns of the unit's article number and product line.
+    static constexpr int kArtikelNr = 28;
+    static constexpr int kProduktlinie = 29;
     /// Alignments of a column.
     enum Align : int16_t { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
 
@@ -29,7 +33,8 @@ public:
     /// A locked column cannot be edited in the grid.
     QVector<bool> LockedColumns() const { return toVector(m_locked); }
     int16_t ColCount() const { return kColumns; }
-    /// The first column that is never shown.
+    /// The first of the columns 16 to 27 that are never shown (the line id, 30, is not shown
+    /// either; a column of width 0 is hidden).
     int16_t getAbSpalteUnsichtbar() const { return 16; }
     QVector<QString> ColumnText() const { return toVector(m_text); }
     /// Widths in the customer role.

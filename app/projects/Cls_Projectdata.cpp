@@ -3,6 +3,7 @@
 #include "core/Cls_AppObject.h"
 #include "core/Cls_Controler.h"
 #include "core/MainStartup.h"
+#include "projects/ProjectArticle.h"
 #include "projects/ProjectMoney.h"
 
 #include <QLatin1String>
@@ -45,6 +46,11 @@ const RecordSet::FieldSpec kItemFields[] = {
     {"hat_VAR_Proko2", FieldType::Boolean},
     {"hat_VAR_Proko3", FieldType::Boolean},
     {"hat_VAR_Proko5", FieldType::Boolean},
+    // The unit's catalogue identity: its article number and its product line, as a name in the
+    // user's language and as the device type the project database keeps.
+    {"ArtikelNr", FieldType::Text},
+    {"Produktlinie", FieldType::Text},
+    {"Linie", FieldType::Integer},
 };
 
 const char* tierField(CostTier tier) {
@@ -174,4 +180,11 @@ void Cls_Projectdata::addItem(int32_t Pos, const QString& kuehl, const QString& 
     Items.setValue(QStringLiteral("DB"), QString::number(db + 0.0, 'f', 0));
     Items.setValue(QStringLiteral("Manuell"), bManuell);
     Items.update();
+}
+
+void Cls_Projectdata::setGeraet(const QString& artikelNr, int linie) {
+    Items.setValue(QStringLiteral("ArtikelNr"), frimo::projects::shownArticle(artikelNr).trimmed());
+    const bool known = frimo::projects::isProductLine(linie);
+    Items.setValue(QStringLiteral("Linie"), known ? QVariant(linie) : QVariant());
+    Items.setValue(QStringLiteral("Produktlinie"), frimo::projects::productLineName(*m_controller, linie));
 }

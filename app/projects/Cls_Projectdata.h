@@ -1,5 +1,5 @@
 #pragma once
-// The open project in memory: its head values and the positions table (28 fields in a fixed
+// The open project in memory: its head values and the positions table (31 fields in a fixed
 // order: the project grid's column index is the field index).
 
 #include "core/db/RecordSet.h"
@@ -40,6 +40,11 @@ public:
                  const QString& sProko_LG3, const QString& sProko_LG5, const QString& sProKo_LAGER,
                  bool bLager, double VarianteSumme, bool bManuell, bool& bProkoNull, bool bhat_VAR_Proko,
                  bool bhat_VAR_Proko1, bool bhat_VAR_Proko2, bool bhat_VAR_Proko3, bool bhat_VAR_Proko5);
+
+    /// The current position's unit: its catalogue article number (a placeholder counts as none)
+    /// and product line (device type 0 to 4; anything else is none). A position typed by hand
+    /// has neither.
+    void setGeraet(const QString& artikelNr, int linie);
 
     void setWaehrungsFaktor(double wFaktor) { m_waehrungsFaktor = wFaktor; }
     double getWaehrungsFaktor() const { return m_waehrungsFaktor; }

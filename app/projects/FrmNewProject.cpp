@@ -89,19 +89,23 @@ void FrmNewProject::create() {
     const bool intern =
         ProjectControler != nullptr && ProjectControler->getBenutzerRolle() == Cls_Definitions::I_RollIntern;
     const auto empty = [](const QLineEdit* box) { return box->text().trimmed().isEmpty(); };
+    // The defaults are taken, not written into the boxes: after a refusal the user goes on typing
+    // into the boxes as they were left.
+    QString angnummer = Tf_Angnummer->text();
     if (empty(Tf_Angnummer)) {
         if (intern) {
             message(2085);
             return;
         }
-        Tf_Angnummer->setText(QStringLiteral("0"));
+        angnummer = QStringLiteral("0");
     }
+    QString projectName = Tf_Project->text();
     if (empty(Tf_Project)) {
         if (!intern) {
             message(1922);
             return;
         }
-        Tf_Project->setText(Tf_Angnummer->text());
+        projectName = angnummer;
     }
     if (empty(Tf_Customer)) {
         message(1923);
@@ -114,11 +118,9 @@ void FrmNewProject::create() {
         if (Context == definitions.I_CONTEXT_DUP) {
             // Only an existing copy counts as saved: the caller goes on saving into it, and
             // after a failed copy that would write into the source project.
-            done = ProjectControler->SaveAsProject(m_sourceId, Tf_Project->text(), Tf_Customer->text(),
-                                                   Tf_Angnummer->text());
+            done = ProjectControler->SaveAsProject(m_sourceId, projectName, Tf_Customer->text(), angnummer);
         } else {
-            ProjectControler->RegisterNewProject(Tf_Project->text(), Tf_Customer->text(),
-                                                 Tf_Angnummer->text());
+            ProjectControler->RegisterNewProject(projectName, Tf_Customer->text(), angnummer);
             done = true;
         }
     } catch (const std::exception& error) {

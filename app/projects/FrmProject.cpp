@@ -88,6 +88,11 @@ constexpr int kStatus = 10;
 constexpr int kDB = 13;
 constexpr int kProKo = 14;
 constexpr int kProkoNull = 15;
+constexpr int kGeraetetyp = 2;
+constexpr int kArtikelNr = Cls_ProjectViewAdapter::kArtikelNr;
+constexpr int kProduktlinie = Cls_ProjectViewAdapter::kProduktlinie;
+constexpr int16_t kMsgPositionLoeschen = 3627;
+constexpr int16_t kTitelLoeschen = 1215;
 
 /// The quantities a user may enter (the manual-entry row and the grid), and their message.
 constexpr int kLargestStueckzahl = 32767;
@@ -613,8 +618,7 @@ void FrmProject::GridEinrichten() {
     QHeaderView* header = DataGrid1->horizontalHeader();
     header->setMinimumHeight(2 * QFontMetrics(header->font()).height() + 6);
     for (int i = 0; i < m_view.ColCount(); ++i) {
-        const bool hidden =
-            i >= m_view.getAbSpalteUnsichtbar() || i == kStatus || i == 11 || i == 12 || widths[i] == 0;
+        const bool hidden = i == kStatus || i == 11 || i == 12 || widths[i] == 0;
         DataGrid1->setColumnHidden(i, hidden);
         // A caption wider in the user's language and font than its column widens the column.
         if (!hidden)
@@ -622,6 +626,9 @@ void FrmProject::GridEinrichten() {
                 i, std::max(frimo::twipsToPixelsX(widths[i], DataGrid1), header->sectionSizeHint(i)));
         (void)aligns;
     }
+    // The unit's product line and article number stand right beside its type.
+    header->moveSection(header->visualIndex(kProduktlinie), header->visualIndex(kGeraetetyp) + 1);
+    header->moveSection(header->visualIndex(kArtikelNr), header->visualIndex(kProduktlinie) + 1);
     DataGrid1->verticalHeader()->setDefaultSectionSize(frimo::twipsToPixelsY(m_rowHeightTwips, DataGrid1));
     if (lstVar->columnCount() != 2 || lstVar->headerItem()->text(0) != QStringLiteral("Artikel")) {
         lstVar->setColumnCount(2);
@@ -798,6 +805,23 @@ void FrmProject::Preise_Umstellen(double altFaktor) {
     SummenBerechnen();
 }
 
+bool FrmProject::hasProject() const {
+    return m_loadedNow && m_data && m_data->projectID > 0;
+}
+
+bool FrmProject::newProject() {
+    load();
+    NeuesProjektDialog(true);
+    return hasProject();
+}
+
+bool FrmProject::insertPosition() {
+    if (!hasProject()) return false;
+    const int before = m_data->Items.recordCount();
+    run([this] { PositionEinfuegen(); }, false);
+    return m_data->Items.recordCount() > before;
+}
+
 bool FrmProject::saveChangesFirst() {
     if (m_bUnveraendert) return true;
     const int32_t answer = ctl().ShowMsgbox(text(2089), frimo::kStyleYesNoCancel + frimo::kStyleQuestion);
@@ -922,6 +946,7 @@ void FrmProject::PositionEinfuegen() {
                         pos->sProKo_LAGER, pos->bLager, m_lines->getSummeProKo(n, 1), false, prokoNull,
                         pos->bhat_VAR_Proko, pos->bhat_VAR_Proko1, pos->bhat_VAR_Proko2, pos->bhat_VAR_Proko3,
                         pos->bhat_VAR_Proko5);
+        m_data->setGeraet(pos->ArtikelNr, pos->Produktlinie);
     } catch (...) {
         if (int(m_lines->RsZ.rows().size()) > linesBefore) m_lines->DeletePosition(n);
         throw;
@@ -941,6 +966,15 @@ void FrmProject::PositionLoeschen() {
     } else if (m_data->Items.recordCount() > 1) {
         RecordSet& items = m_data->Items;
         const int position = field(items, storageRow, kPosition).toInt();
+        // A deleted position cannot be brought back: the user confirms it, Cancel keeps it.
+        const QString question =
+            text(kMsgPositionLoeschen)
+                .arg(QString::number(position), field(items, storageRow, kGeraetetyp).toString());
+        if (ctl().ShowMsgbox(question, frimo::kStyleOkCancel + frimo::kStyleQuestion, text(kTitelLoeschen)) !=
+            frimo::kMsgOk) {
+            fitLastColumn();
+            return;
+        }
         // The grid does not report the removal as a row deletion: list it here.
         if (field(items, storageRow, kStatus).toInt() != m_definitions.I_ADDED)
             GeloeschtePositionMerken(position);

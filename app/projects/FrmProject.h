@@ -57,6 +57,9 @@ public:
     void ShowProject(std::shared_ptr<Cls_Projectdata> data,
                      std::shared_ptr<Cls_ProjectDataZubehor> dataZubehor) override;
     void Preise_Umstellen(double altFaktor) override;
+    bool hasProject() const override;
+    bool newProject() override;
+    bool insertPosition() override;
     void setUnloadCancel(bool cancel) override { m_unloadCancel = cancel; }
     void unload() override;
 

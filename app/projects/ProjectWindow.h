@@ -38,6 +38,14 @@ public:
                              std::shared_ptr<Cls_ProjectDataZubehor> dataZubehor) = 0;
     /// Converts the open project's prices after a currency change.
     virtual void Preise_Umstellen(double altFaktor) = 0;
+    /// True while the loaded window holds a project registered in the project database.
+    virtual bool hasProject() const = 0;
+    /// File > New project: asks for the new project's names; true when a project was created
+    /// and is now open.
+    virtual bool newProject() = 0;
+    /// Edit > Insert position: adds the unit the controller holds to the open project; true
+    /// when it was added (a refusal is told to the user).
+    virtual bool insertPosition() = 0;
     /// False lets the next close really unload the window instead of hiding it.
     virtual void setUnloadCancel(bool cancel) = 0;
     /// Closes and unloads the window (it may ask to save first).

@@ -2,9 +2,16 @@
 
 #include "core/Cls_Controler.h"
 #include "core/SelectionWindow.h"
+#include "core/db/Cls_Persistent.h"
+#include "core/db/QueryText.h"
+#include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/NumberFormat.h"
 #include "projects/Cls_ProjectPos.h"
+#include "projects/ProjectArticle.h"
+#include "projects/ProjectMoney.h"
+
+#include <QSqlQuery>
 
 #include <cmath>
 
@@ -23,13 +30,49 @@ std::shared_ptr<Cls_ProjectPos> positionFromRow(SelectionWindow& window) {
     if (std::isfinite(gross))
         pos->Brutto1Price = frimo::formatNumber(gross, QStringLiteral("###,###.00"), c->Envirement().separators());
     pos->GeraetePreis = pos->Brutto1Price;
-    pos->sProko_LG1 = text("Proko_LG1");
-    pos->sProko_LG2 = text("Proko_LG2");
-    pos->sProko_LG3 = text("Proko_LG3");
-    pos->sProko_LG5 = text("Proko_LG5");
-    pos->sProKo_LAGER = text("Proko_Lager");
+    // The result sets write their cost figures in the system's number format; the project reads
+    // them in the controller's.
+    const frimo::Separators seps = frimo::projects::separatorsOf(*c);
+    const auto cost = [&](const char* field) {
+        const QString written = text(field);
+        const std::optional<double> amount = frimo::parseLocaleNumber(written, frimo::Separators::system());
+        return amount ? frimo::projects::moneyText(*amount, seps) : written;
+    };
+    pos->sProko_LG1 = cost("Proko_LG1");
+    pos->sProko_LG2 = cost("Proko_LG2");
+    pos->sProko_LG3 = cost("Proko_LG3");
+    pos->sProko_LG5 = cost("Proko_LG5");
+    pos->sProKo_LAGER = cost("Proko_Lager");
     pos->bLager = text("lager").toUpper() == QLatin1String("JA");
+    pos->Produktlinie = window.viewId();
+    // A brine or pump unit is ordered under its circuit variant; a brine unit of some series
+    // under a name that adds its circuit count, as its data sheet names it.
+    QString variant;
+    if (pos->Produktlinie == Cls_Definitions::I_LKP) variant = text("SK_Var");
+    if (pos->Produktlinie == Cls_Definitions::I_LKS && !text("SK_Var").trimmed().isEmpty())
+        variant = frimo::projects::brineUnitArticle(window.currentRowValue(QStringLiteral("X")).toInt(),
+                                                    text("SK_Var").trimmed());
+    pos->ArtikelNr = catalogueArticle(pos->Produktlinie, pos->TypName, variant);
     return pos;
+}
+
+QString catalogueArticle(int line, const QString& designation, const QString& circuitVariant) {
+    if (!circuitVariant.trimmed().isEmpty()) return circuitVariant.trimmed();
+    const bool lk =
+        line == Cls_Definitions::I_LKS || line == Cls_Definitions::I_LKP || line == Cls_Definitions::I_LKR;
+    const bool lv = line == Cls_Definitions::I_RKL || line == Cls_Definitions::I_VFL;
+    if ((!lk && !lv) || designation.trimmed().isEmpty()) return {};
+    try {
+        QSqlQuery query = QueryText(lk ? QStringLiteral("SELECT artnr FROM velgo_lk_geraet WHERE bez = ")
+                                       : QStringLiteral("SELECT artnr FROM velgo_lv_geraet WHERE bez = "))
+                              .appendValue(designation.trimmed())
+                              .exec(frimo::g_ConnProdukt());
+        if (query.next() && !query.value(0).isNull()) return query.value(0).toString().trimmed();
+    } catch (const std::exception& error) {
+        // A position without its article number is still a position; the log says why.
+        qWarning("article number of %s not read: %s", qPrintable(designation), error.what());
+    }
+    return {};
 }
 
 void takeVariantFlags(Cls_ProjectPos& pos, SelectionWindow& window) {

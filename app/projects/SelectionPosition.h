@@ -1,7 +1,8 @@
 #pragma once
 // The project position of a selection window's current result row, as every line's window
 // hands it to the variants dialogs before the unit goes into a project: type, gross price,
-// cost figures and stock flag of the row.
+// cost figures and stock flag of the row, the product line and the unit's article number in
+// the catalogue.
 
 #include <QString>
 
@@ -15,6 +16,11 @@ class SelectionWindow;
 /// refuses to hand such a position on, with a message. The gross price is written "###,###.00"
 /// (no digit before the decimal separator below 1), as the windows write it.
 std::shared_ptr<Cls_ProjectPos> positionFromRow(SelectionWindow& window);
+/// The unit's article number in the catalogue of the product line (device type 0 to 4): a brine
+/// or pump unit's circuit variant when one is given (the unit is ordered under it), otherwise the
+/// article of the designation in the line's unit table. Empty when the catalogue has no such
+/// unit or cannot be read.
+QString catalogueArticle(int line, const QString& designation, const QString& circuitVariant = QString());
 /// The current row's variant cost flags (hat_VAR_Proko, 1, 2, 3, 5) into `pos`, for the lines
 /// whose rows carry them.
 void takeVariantFlags(Cls_ProjectPos& pos, SelectionWindow& window);

@@ -203,7 +203,7 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
             {"tL1", o.tL1}, {"tL2", o.tL2},   {"wC", o.wC}, {"wL", o.wL},   {"Leistung", o.Qo}};
         for (const auto& [col, v] : singles)
             p.put(QLatin1String(col), v);
-        p.putValue(QStringLiteral("Dps"), dps);
+        p.putValue(QStringLiteral("Dps"), p.shownNumber(dps, o.Dps));
         if (in.XOpt != 0 || carried) p.put(QStringLiteral("X"), o.Xopt);
         st.previousX = toInt16OrThrow(o.Xopt);
         p.putValue(QStringLiteral("Fgrp"), o.Fgrp);

@@ -150,7 +150,7 @@ void Cls_Calculator::GetDataDllplk(Cls_ResultSet& set, int16_t calcId) {
             {"tL2", o.tL2}, {"wC", o.wC},     {"wL", o.wL}, {"Leistung", o.Qo}};
         for (const auto& [col, v] : singles)
             p.put(QLatin1String(col), v);
-        p.putValue(QStringLiteral("DpR"), dpr);
+        p.putValue(QStringLiteral("DpR"), p.shownNumber(dpr, o.DpR));
         p.putValue(QStringLiteral("Fgrp"), o.Fgrp);
         p.putValue(QStringLiteral("PED_Class"), o.PED_Class);
 

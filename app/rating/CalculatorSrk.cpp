@@ -205,7 +205,7 @@ void Cls_Calculator::GetDataDllsrk(Cls_ResultSet& set, int16_t calcId) {
                                                          {"wC", o.wC},   {"wL", o.wL},   {"Leistung", o.Qo}};
         for (const auto& [col, v] : singles)
             p.put(QLatin1String(col), v);
-        p.putValue(QStringLiteral("Dps"), dps);
+        p.putValue(QStringLiteral("Dps"), p.shownNumber(dps, o.Dps));
         p.put(QStringLiteral("X"), o.X);
         p.putValue(QStringLiteral("EEC"), o.EEC);
         p.putValue(QStringLiteral("Fgrp"), o.Fgrp);

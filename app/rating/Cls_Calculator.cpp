@@ -294,6 +294,12 @@ bool RatingPass::remove(bool countsAsCapacity) {
     return true;
 }
 
+bool RatingPass::removeByLimit(int limit) {
+    if (!remove(false)) return false;
+    row->limitRemoval = limit;
+    return true;
+}
+
 bool RatingPass::groupCheck(double T, QStringView series, QStringView finClass, int16_t foldDevice) {
     if (removed) return false;
     // The group set's limits through the pass's table; the fold and the fall-backs as
@@ -333,18 +339,19 @@ void RatingPass::soundLimit(bool ok, double lwa, double lpa) {
     if (removed || !ok) return;
     const int16_t mode = filter.ModLpaLwa();
     if (mode == 0 && lwa > filter.SchallOben() + geraeteDaten(D::I_GerLwa))
-        remove(false);
+        removeByLimit(Cls_ResultSet::kRemovedBySound);
     else if (mode == 1 && lpa > filter.SchallOben() + geraeteDaten(D::I_GerLpa))
-        remove(false);
+        removeByLimit(Cls_ResultSet::kRemovedBySound);
 }
 
 void RatingPass::deviceLimits(bool ok) {
     if (removed || !ok) return;
     if (number(QStringLiteral("Luftstrom")) < geraeteDaten(D::I_GerLuftStrom)) {
-        remove(false);
+        removeByLimit(Cls_ResultSet::kRemovedByAirFlow);
         return;
     }
-    if (number(QStringLiteral("Wurf")) < geraeteDaten(D::I_GerBlasweite)) remove(false);
+    if (number(QStringLiteral("Wurf")) < geraeteDaten(D::I_GerBlasweite))
+        removeByLimit(Cls_ResultSet::kRemovedByThrow);
 }
 
 int16_t RatingPass::soundPressure() {
@@ -822,6 +829,8 @@ private:
         o.traceOut = {};
         ++m_pass.rated;
         if (o.capacityRemoval) ++m_pass.capacityRemovals;
+        if (o.limitRemoval >= 0 && o.limitRemoval < Cls_ResultSet::kLimitRemovalKinds)
+            ++m_pass.set.i_LimitRemovals[o.limitRemoval];
         // Against the rated rows, not the query's records: the sets hold one row per fan speed.
         m_pass.set.b_AllRecDeleteByPower = m_pass.capacityRemovals == m_pass.rated;
     }
@@ -844,6 +853,8 @@ private:
 void Cls_Calculator::runPass(Cls_ResultSet& set, const Line& line) {
     RatingContext& ctx = context();
     RatingPass pass(*this, set, ctx, line.deviceType);
+    // The limits' removals are this pass's: a set rated again counts afresh.
+    std::fill(std::begin(set.i_LimitRemovals), std::end(set.i_LimitRemovals), 0);
     const bool showTrace = ctx.wertDestId() >= D::I_debugLimit;
     // The trace is read only in its window: a pass nobody watches builds none.
     pass.tracing = showTrace;

@@ -63,6 +63,8 @@ struct RowOutcome {
     std::vector<std::pair<int, QVariant>> writes;
     bool removed = false;
     bool capacityRemoval = false;
+    /// The user's limit that removed the row (Cls_ResultSet::LimitRemoval); -1: none.
+    int limitRemoval = -1;
     QStringList traceIn;
     QStringList traceOut;
     /// Work that touches what the rows share (the circuit table), done in row order.
@@ -80,6 +82,7 @@ struct RowOutcome {
         writes.clear();
         removed = false;
         capacityRemoval = false;
+        limitRemoval = -1;
         traceIn.clear();
         traceOut.clear();
         commits.clear();
@@ -167,6 +170,8 @@ struct RatingPass {
     // Removal rule --------------------------------------------------------------------------------
     /// Removes the current row unless b_NoCheckQ; true when it was removed.
     bool remove(bool countsAsCapacity);
+    /// The same for a removal by one of the user's limits (Cls_ResultSet::LimitRemoval).
+    bool removeByLimit(int limit);
     /// The group temperature check: T outside the group's limits removes the row unless the
     /// capacity check is off and the group check is not asked for.
     bool groupCheck(double T, QStringView series, QStringView finClass, int16_t foldDevice);
@@ -190,6 +195,11 @@ struct RatingPass {
 
     // Trace -------------------------------------------------------------------------------------
     QString num(double v) const { return frimo::formatGeneral(v, seps); }
+    /// The number a value's shown text says: a pressure drop is kept as the rounded number the
+    /// grid and the documents show, and sorts and compares as a number.
+    double shownNumber(const QString& shown, double value) const {
+        return frimo::parseLocaleNumber(shown, seps).value_or(value);
+    }
     QString numF(float v) const { return frimo::formatGeneral(v, seps, 7); }
     QString val(const QVariant& v) const;
     static QString flag(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }

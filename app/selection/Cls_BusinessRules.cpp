@@ -4,7 +4,11 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QString>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -46,4 +50,37 @@ void Cls_BusinessRules::modifyG5Object(QWidget* acting, QWidget* corresponding) 
     auto* target = qobject_cast<QAbstractButton*>(corresponding);
     if (source == nullptr || target == nullptr) return;
     target->setChecked(source->isChecked());
+}
+
+std::optional<Cls_BusinessRules::Versorgung> Cls_BusinessRules::versorgung(const QString& text) {
+    static const QRegularExpression volts(QStringLiteral("(\\d+)\\s*V\\b"));
+    static const QRegularExpression phases(QStringLiteral("(\\d)\\s*~"));
+    const QRegularExpressionMatch v = volts.match(text);
+    if (!v.hasMatch()) return std::nullopt;
+    Versorgung out = reglerVersorgung(v.captured(1).toDouble());
+    // The phase mark follows the voltage ("400 V 3~"); a frequency ("50/60 Hz") is no phase.
+    const QRegularExpressionMatch p = phases.match(text, v.capturedEnd());
+    if (p.hasMatch()) out.phasen = p.captured(1).toInt();
+    return out;
+}
+
+Cls_BusinessRules::Versorgung Cls_BusinessRules::reglerVersorgung(double volt) {
+    const int v = int(std::lround(volt));
+    return {v, v <= 230 ? 1 : 3};
+}
+
+bool Cls_BusinessRules::reglerPasst(const Drehzahlregler& regler, const Motoren& motoren) {
+    if (motoren.ec) return false;
+    if (regler.versorgung.volt != motoren.versorgung.volt ||
+        regler.versorgung.phasen != motoren.versorgung.phasen)
+        return false;
+    return regler.strom >= std::max(motoren.anzahl, 1) * motoren.strom;
+}
+
+int Cls_BusinessRules::sammlerAnzahl(int kreislaeufe) {
+    return std::max(kreislaeufe, 1);
+}
+
+bool Cls_BusinessRules::istEcBetrieb(const QString& betriebsart) {
+    return betriebsart.trimmed().compare(QLatin1String("EC"), Qt::CaseInsensitive) == 0;
 }

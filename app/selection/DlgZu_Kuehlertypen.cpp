@@ -11,6 +11,8 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/ProgramPaths.h"
 
+#include <QFileInfo>
+
 namespace {
 
 constexpr int kPictureWidth = 1935;
@@ -303,6 +305,7 @@ void DlgZu_Kuehlertypen::AdjustButtonsTo744(bool enabled) {
 // Set-up -------------------------------------------------------------------------------------------
 
 void DlgZu_Kuehlertypen::SetInitialValues() {
+    updateBrochureLink();
     for (int p = 0; p < kTiles; ++p) {
         if (kTileTable[p].inactive == nullptr) continue;
         m_tiles[p].image1->setPicture(QString::fromLatin1(kTileTable[p].inactive));
@@ -399,11 +402,35 @@ QString DlgZu_Kuehlertypen::brochurePath() {
 
 void DlgZu_Kuehlertypen::openBrochure() {
     const QString path = brochurePath();
+    Cls_Controler* controller = host != nullptr ? host->AppControler : nullptr;
+    if (!QFileInfo(path).isFile()) {
+        // Installations without the brochure are normal: said as such, not as a lost file.
+        updateBrochureLink();
+        if (controller != nullptr)
+            controller->ShowMsgbox(controller->LoadString(I_MsgNichtInstalliert) + QLatin1Char('\n') +
+                                   QFileInfo(path).fileName());
+        return;
+    }
     MainStartup::ShellOpenFile(path, this, [this, path](MainStartup::OpenResult result) {
         if (result == MainStartup::OpenResult::Opened) return;
-        // A missing brochure or a missing PDF viewer is said, not only logged.
+        // A missing PDF viewer (or a brochure gone meanwhile) is said, not only logged.
         Cls_Controler* controller = host != nullptr ? host->AppControler : nullptr;
         if (controller != nullptr)
             controller->ShowMsgbox(MainStartup::openFailureText(*controller, result, path));
     });
+}
+
+void DlgZu_Kuehlertypen::updateBrochureLink() {
+    const bool installed = QFileInfo(brochurePath()).isFile();
+    m_link->setEnabled(installed);
+    const Cls_Controler* controller = host != nullptr ? host->AppControler : nullptr;
+    m_link->setToolTip(installed || controller == nullptr
+                           ? QString()
+                           : controller->LoadString(I_MsgNichtInstalliert) + QLatin1Char(' ') +
+                                 QFileInfo(brochurePath()).fileName());
+}
+
+void DlgZu_Kuehlertypen::showEvent(QShowEvent* event) {
+    updateBrochureLink();
+    QWidget::showEvent(event);
 }

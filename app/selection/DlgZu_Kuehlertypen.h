@@ -36,9 +36,18 @@ public:
     void activationClick(int tile);
     void deactivationClick(int tile);
     /// The brochure link: opens the brochure of the lower box's line with the desktop's program;
-    /// a missing file or viewer is said through the host's controller.
+    /// a missing viewer is said through the host's controller, and so is a brochure that is not
+    /// part of the installation (the link is off then).
     void openBrochure();
     static QString brochurePath();
+    /// The link is on while the installation holds the brochure; off, with a tooltip saying
+    /// so, while it does not. The page asks again whenever it shows.
+    void updateBrochureLink();
+    /// The text id of "This document is not part of this installation:".
+    static constexpr int16_t I_MsgNichtInstalliert = 3725;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Tile {

@@ -6,6 +6,7 @@
 #include "core/SelectionWindow.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_LineAuswahlkrit.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/NumberFormat.h"
 
@@ -18,6 +19,7 @@
 #include <QTableView>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -90,6 +92,54 @@ DlgZu_SchallVorg::DlgZu_SchallVorg(QWidget* parent) : QWidget(parent) {
         focusField(m_txtLpa);
         inputChanged();
     });
+    applyCallerSound();
+}
+
+void DlgZu_SchallVorg::applyCallerSound() {
+    Cls_Controler* controler = host != nullptr ? host->AppControler : nullptr;
+    if (controler == nullptr || !host->IsTaviAufrufer() || controler->Auswahlkriterien.IsErsterAuftruf()) return;
+    const int16_t view = host->viewId();
+    if (view != Cls_Definitions::I_RKL && view != Cls_Definitions::I_VFL) return;
+    const Cls_LineAuswahlkrit& k = controler->LineAuswahlkriterien(view);
+    const bool condenser = view == Cls_Definitions::I_VFL;
+    const frimo::Separators seps = separators();
+    // The key the caller gave for a value (the condensers know two names for their levels).
+    const auto givenKey = [&k](std::initializer_list<const char*> keys) -> QString {
+        for (const char* key : keys)
+            if (k.GegebeneSchluessel.contains(QLatin1String(key))) return QLatin1String(key);
+        return {};
+    };
+    const auto put = [&](QLineEdit* field, const QString& key, double value, bool distance) {
+        if (key.isEmpty()) return;
+        const QString text = frimo::formatFieldNumber(value, seps);
+        if (distance ? isValidDistance(text) : isValidLevel(text))
+            field->setText(text);
+        else
+            controler->Auswahlkriterien.addNichtUebernommen(key, frimo::formatGeneral(value, seps));
+    };
+    put(m_txtLwa, condenser ? givenKey({"P_lwa", "P_modLwa"}) : givenKey({"P_lwa"}), condenser ? k.ModLwa : k.LWA,
+        false);
+    put(m_txtLpa, condenser ? givenKey({"P_lpa", "P_modLpa"}) : givenKey({"P_lpa"}), condenser ? k.ModLpa : k.LPA,
+        false);
+    // The caller writes metres; the field shows the user's unit.
+    const QString distanceKey = givenKey({"P_sounddist"});
+    if (!distanceKey.isEmpty()) {
+        const QString metres = frimo::formatGeneral(k.Schallentf, seps);
+        const double shown = controler->LoadUnitVal(k.Schallentf, kLengthUnit).toDouble();
+        const QString text = frimo::formatFieldNumber(shown, seps);
+        if (isValidDistance(text))
+            m_txtAbstd->setText(text);
+        else
+            controler->Auswahlkriterien.addNichtUebernommen(distanceKey, metres);
+    }
+    if (!givenKey({"P_modLpaLwa"}).isEmpty()) {
+        if (k.ModLpaLwa == Cls_Definitions::i_Lpa)
+            m_optLpa->setChecked(true);
+        else if (k.ModLpaLwa == Cls_Definitions::i_Lwa)
+            m_optLwa->setChecked(true);
+        else
+            controler->Auswahlkriterien.addNichtUebernommen(QStringLiteral("P_modLpaLwa"), QString::number(k.ModLpaLwa));
+    }
 }
 
 void DlgZu_SchallVorg::inputChanged() {

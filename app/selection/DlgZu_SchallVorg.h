@@ -45,6 +45,9 @@ private:
     void inputChanged();
     void focusField(QLineEdit* field);
     void canonicalForCaller();
+    /// A caller start of a condenser or dry cooler: the caller's kind, levels and distance
+    /// (metres) in the fields; a value the fields do not take is noted, the field keeps its own.
+    void applyCallerSound();
 
     QLabel* m_title = nullptr;
     QRadioButton* m_optLwa = nullptr;

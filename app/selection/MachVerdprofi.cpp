@@ -398,6 +398,7 @@ void MachVerdprofi::UserControl_AddLabelBez(const QStringList& captions) {
     m_lblM->setText(controler->LoadUnit(QStringLiteral("#3#")));
     m_optLpa->setText(controler->LoadUnit(kLpaCaption));
     alignCaptionToFields(m_optLpa, {m_tfLpa, nullptr, m_tfEntf});
+    showSoundTolerance();
     for (QLabel* mm : m_lblMm)
         mm->setText(controler->LoadUnit(QStringLiteral("#2#")));
 }
@@ -430,7 +431,20 @@ void MachVerdprofi::testSprachIdholen() {
 
 // Sound choice ----------------------------------------------------------------------------------------
 
+void MachVerdprofi::showSoundTolerance() {
+    Cls_Controler* controler = AppControler();
+    if (controler == nullptr) return;
+    // The rating lists units up to the limit plus the options' tolerance: the limit says so.
+    const QString note = controler->LoadString(kTextSoundTolerance)
+                             .arg(frimo::formatGeneral(controler->UserData().SchallOben(),
+                                                       controler->Envirement().separators(), 7));
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_schallBox, m_optLwa, m_optLpa, m_tfLwa, m_tfLpa})
+        control->setToolTip(note);
+}
+
 void MachVerdprofi::soundBoxClicked() {
+    showSoundTolerance();
     const bool on = m_schallBox->isChecked();
     for (QWidget* control : std::initializer_list<QWidget*>{m_optLwa, m_optLpa, m_tfLwa, m_tfLpa, m_tfEntf})
         control->setEnabled(on);

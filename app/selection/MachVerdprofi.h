@@ -106,6 +106,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// "The tolerance of 3 dB(A) is added to the sound limit" on the sound limit's controls.
+    static constexpr int16_t kTextSoundTolerance = 3484;
+    void showSoundTolerance();
     struct LimitField {
         QCheckBox* box;
         QLineEdit* field;

@@ -77,6 +77,8 @@ MachineEquip::MachineEquip(QWidget* parent) : QWidget(parent) {
     }
     m_lists[kDefrost]->installEventFilter(this);
     m_lists[kFan]->installEventFilter(this);
+    // Only the user's own choice counts: a preselection or a restored value does not.
+    connect(m_lists[kDefrost], &QComboBox::activated, this, [this] { m_defrostChosen = true; });
 }
 
 bool MachineEquip::lineWindow() const {
@@ -200,8 +202,20 @@ void MachineEquip::fillList(int list, const QStringList& codes, RecordSet& items
 
 void MachineEquip::applyPreset(int list, const QString& preset) {
     if (preset.isEmpty()) return;
+    // The condensers and dry coolers choose the fan alone.
+    if (lineWindow() && list != kFan) return;
+    // The caller's entry the list lacks is said after the start instead of passed over; the
+    // list is filled anew as the caller's series switch on, and may offer it then.
+    static const char* const keys[] = {"P_CboxDefrost", "P_CboxFan", "P_CboxCorrosion"};
+    Cls_Controler* controler = host != nullptr ? host->AppControler : nullptr;
+    const QString key = QLatin1String(keys[list]);
     const int position = m_lists[list]->findText(preset, Qt::MatchFixedString);
-    if (position >= 0) selectEntry(list, position);
+    if (position >= 0) {
+        selectEntry(list, position);
+        if (controler != nullptr) controler->Auswahlkriterien.dropNichtUebernommen(key);
+        return;
+    }
+    if (controler != nullptr) controler->Auswahlkriterien.addNichtUebernommen(key, preset);
 }
 
 void MachineEquip::SetControlItems(const QStringList& activeCodes, RecordSet& controlItems) {

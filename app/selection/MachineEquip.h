@@ -28,6 +28,8 @@ public:
     QWidget* GetCtrWithExpression(const QString& name) const;
 
     QComboBox* CboxAbtauung() const { return m_lists[0]; }
+    /// True once the user chose a defrost kind in the list (any entry, the preselected one too).
+    bool defrostChosenByUser() const { return m_defrostChosen; }
     QComboBox* CboxVentilator() const { return m_lists[1]; }
     QComboBox* CboxKorrosion() const { return m_lists[2]; }
     /// Designation id of each entry of a list (0 defrost, 1 fan, 2 corrosion).
@@ -37,6 +39,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool m_defrostChosen = false;
     bool lineWindow() const;
     /// Selects an entry and runs the list's reaction, as the user's choice does.
     void selectEntry(int list, int index);

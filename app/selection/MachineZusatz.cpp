@@ -49,7 +49,8 @@ MachineZusatz::MachineZusatz(QWidget* parent) : QWidget(parent) {
         m_quantity[row] = new QLabel(QString::fromUtf8(spec.quantity), this);
         m_quantity[row]->setObjectName(QString::fromLatin1(spec.quantityName));
         frimo::placeTwips(m_quantity[row], 120, spec.top, 720, 255);
-        m_value[row] = new QLineEdit(QStringLiteral("25"), this);
+        // Empty until a result row fills it: no value is shown that no row gave.
+        m_value[row] = new QLineEdit(this);
         m_value[row]->setObjectName(QString::fromLatin1(spec.boxName));
         m_value[row]->setAlignment(Qt::AlignRight);
         m_value[row]->setEnabled(false);
@@ -93,10 +94,11 @@ void MachineZusatz::dryCoolerLayout() {
         m_unit[row]->hide();
     }
     const int tops[6] = {240, 0, 480, 0, 740, 980};
+    // The captions take more room: the dry cooler's brine flow is named as the unit's.
     for (int row : {TL2, DTM, WS, VS}) {
-        frimo::placeTwips(m_quantity[row], 120, tops[row], 615, 255);
-        frimo::placeTwips(m_value[row], 840, tops[row], 1335, 285);
-        frimo::placeTwips(m_unit[row], 2280, tops[row], 975, 255);
+        frimo::placeTwips(m_quantity[row], 120, tops[row], 1140, 255);
+        frimo::placeTwips(m_value[row], 1320, tops[row], 900, 285);
+        frimo::placeTwips(m_unit[row], 2280, tops[row], 720, 255);
     }
 }
 
@@ -149,6 +151,22 @@ void MachineZusatz::SetZusatzValSrk(float tl2, float velocity, double dtm, doubl
     for (QWidget* widget : {static_cast<QWidget*>(m_quantity[VS]), static_cast<QWidget*>(m_value[VS]),
                             static_cast<QWidget*>(m_unit[VS])})
         widget->show();
+}
+
+void MachineZusatz::showRow(const std::function<QVariant(const char*)>& value) {
+    if (value("typ").toString().isEmpty()) return;
+    const QString hostName = host != nullptr ? host->widget()->objectName() : QString();
+    if (hostName == QLatin1String("FormPlk")) {
+        SetZusatzValuesPlk(value("tL2").toFloat(), value("Phi2").toFloat(), value("FG").toDouble(),
+                           value("wC").toFloat(), value("DTM").toDouble(), value("VC").toDouble());
+    } else if (hostName == QLatin1String("FormSrk")) {
+        SetZusatzValSrk(value("tL2").toFloat(), value("wC").toFloat(), value("DTM").toDouble(),
+                        value("VC").toDouble());
+    } else {
+        SetZusatzValues(value("tL2").toFloat(), value("Phi2").toFloat(), value("FG").toDouble(),
+                        value("wC").toFloat(), value("Equat").toDouble(), value("VC").toDouble());
+        setLks1();
+    }
 }
 
 void MachineZusatz::setLks1() {

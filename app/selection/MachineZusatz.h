@@ -4,7 +4,10 @@
 
 #include "core/OptionPanel.h"
 
+#include <QVariant>
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -21,6 +24,10 @@ public:
     void SetZusatzValuesPlk(float tl2, float phi2, double fg, float velocity, double dtm, double volumeFlow);
     void SetZusatzValSrk(float tl2, float velocity, double dtm, double volumeFlow);
     void setLks1();
+    /// Shows the values of one result row, read by field name through `value`, as the
+    /// window's line shows them (brine, pump circulation or dry cooler); a row without a type
+    /// designation (the blank row) changes nothing.
+    void showRow(const std::function<QVariant(const char*)>& value);
 
     /// Row r (0 TL2, 1 Phi2, 2 DTM, 3 FG, 4 ws, 5 Vs): quantity label, text box, unit label.
     QLabel* quantityLabel(int row) const { return m_quantity[row]; }

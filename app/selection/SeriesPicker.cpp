@@ -216,6 +216,21 @@ int16_t SeriesPicker::getSelectedButtonIndex(const QString& code) const {
     return 0;
 }
 
+int16_t SeriesPicker::offeredIndex(const QString& code) const {
+    // A caller names a series by its code ("JXF", "QJ"), as the line's answer lists it ("JXG")
+    // or by its caption ("JX", "ZJ").
+    int16_t slot = -1;
+    for (int k = 0; k < m_buttons.size() && slot < 0; ++k)
+        if (m_buttons[k].code.compare(code, Qt::CaseInsensitive) == 0 ||
+            listCode(k).compare(code, Qt::CaseInsensitive) == 0)
+            slot = int16_t(2 * k);
+    for (int k = 0; k < m_buttons.size() && slot < 0; ++k)
+        if (m_buttons[k].caption.compare(code, Qt::CaseInsensitive) == 0) slot = int16_t(2 * k);
+    // A button the window keeps hidden (a series its line does not offer) is not offered.
+    if (slot < 0 || !(PicVisible(slot) || PicVisible(slot + 1))) return -1;
+    return slot;
+}
+
 // Hand-over to the option panels ---------------------------------------------------------------------
 
 void SeriesPicker::SetControlItems() {

@@ -67,6 +67,7 @@ public:
     bool isActive(int button) const;
     /// The code table: button k's code at slot 2k, empty at the odd slotValues.
     QString codeAt(int16_t slot) const;
+    int16_t offeredIndex(const QString& code) const override;
     int buttonCount() const { return int(m_buttons.size()); }
     /// The cooler-type page shows `tile` as chosen (flag 1) or not (flag 0).
     void setPictureActive(int16_t tile, int flag);

@@ -181,6 +181,9 @@ CREATE TABLE projekte (
     angnummer TEXT COLLATE NOCASE
 );
 
+-- A position's geraeteartnr and produktlinie are the unit's article number in the catalogue and
+-- its product line (device type 0 to 4): NULL for a position typed by hand and for the positions
+-- of earlier builds. Its artikelnr keeps the placeholder '<artikelnr>' that stored projects rely on.
 CREATE TABLE projektdetail (
     projectid      INTEGER NOT NULL,
     pos            INTEGER NOT NULL,
@@ -203,6 +206,8 @@ CREATE TABLE projektdetail (
     hat_VAR_Proko2 INTEGER NOT NULL DEFAULT 0,
     hat_VAR_Proko3 INTEGER NOT NULL DEFAULT 0,
     hat_VAR_Proko5 INTEGER NOT NULL DEFAULT 0,
+    geraeteartnr   TEXT COLLATE NOCASE,
+    produktlinie   INTEGER,
     PRIMARY KEY (projectid, pos)
 );
 

@@ -1,12 +1,14 @@
 // Draws the pictures of the selection windows: one schematic drawing per series (chosen and
 // not chosen forms, previews), the label buttons of the condenser and dry-cooler tiles, the
-// fin-spacing backgrounds, the dimension drawings, the side and front views of the air-cooler
-// families (documents), a logo placeholder and the page background. Run it with the
+// fin-spacing backgrounds, the dimension drawings, the side views of the air-cooler families and
+// the front views of every fan count of the air coolers, condensers and dry coolers (documents),
+// a logo placeholder and the page background. Run it with the
 // target folder (data/Bilder) and commit what it writes; the drawings are ours alone.
 //
 //   QT_QPA_PLATFORM=offscreen build/tools/frimo_bilder data/Bilder
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,7 +16,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <cstdio>
 
 namespace {
@@ -457,6 +461,58 @@ QImage spareHousingDrawing(const QColor& accent) {
     return image;
 }
 
+// A condenser or dry cooler from the front as line art: the casing on its feet and every fan of
+// the unit, one row of fans per coil pack (a V-shaped unit carries two).
+QImage lvFrontView(int fansPerRow, int rows) {
+    QImage image(160, 96, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 1.2));
+    const QRectF box(12, 14, 136, 64);
+    p.drawRect(box);
+    for (double x : {box.left() + 4, box.right() - 4})
+        p.drawLine(QPointF(x, box.bottom()), QPointF(x, box.bottom() + 12));
+    const double step = box.width() / fansPerRow;
+    const double rowHeight = box.height() / rows;
+    const double radius = std::min(step, rowHeight) * 0.44;
+    for (int row = 0; row < rows; ++row)
+        for (int i = 0; i < fansPerRow; ++i)
+            p.drawEllipse(QPointF(box.left() + step * (i + 0.5), box.top() + rowHeight * (row + 0.5)), radius, radius);
+    return image;
+}
+
+/// The fan counts of the catalogue's series by product family (first and last, and the coil
+/// packs, which share the fans), read from the catalogue source beside the pictures
+/// (data/catalogue/series_lk.tsv and series_lv.tsv); none when the file is not there.
+struct FanRange {
+    int from = 0, to = 0, packs = 1;
+};
+std::map<QString, FanRange> fanRanges(const QString& tsv) {
+    std::map<QString, FanRange> ranges;
+    QFile file(tsv);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return ranges;
+    QStringList header;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        if (header.isEmpty()) {
+            header = cells;
+            continue;
+        }
+        const auto cell = [&](const char* name) { return cells.value(int(header.indexOf(QLatin1String(name)))); };
+        const QStringList fans = cell("fans").split(QLatin1Char('-'));
+        if (fans.size() != 2) continue;
+        FanRange& range = ranges[cell("fam")];
+        const int from = fans[0].toInt(), to = fans[1].toInt();
+        range.from = range.to == 0 ? from : std::min(range.from, from);
+        range.to = std::max(range.to, to);
+        range.packs = std::max(1, cell("pak").toInt());
+    }
+    return ranges;
+}
+
 bool save(const QImage& image, const QDir& folder, const QString& name) {
     const bool ok = image.save(folder.filePath(name + QStringLiteral(".png")));
     if (!ok) std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath(name)));
@@ -587,11 +643,26 @@ int main(int argc, char* argv[]) {
         {"424", {Shape::Cube, 1, orange, ""}}, {"426", {Shape::Cube, 3, navy, ""}},
         {"429", {Shape::Industrial, 3, teal, ""}},
     };
+    // The front view shows the unit's fans: one drawing per fan count of the family's sizes, as
+    // the catalogue source gives them (1 to 5 without it).
+    const QDir catalogue(folder.absoluteFilePath(QStringLiteral("../catalogue")));
+    const auto lkFans = fanRanges(catalogue.filePath(QStringLiteral("series_lk.tsv")));
     for (const auto& f : families) {
         const QString family = QString::fromLatin1(f.family);
         ok &= save(sideView(f.unit), drawings, QStringLiteral("lk_%1_seite").arg(family));
-        ok &= save(frontView(f.unit), drawings, QStringLiteral("lk_%1_vorne").arg(family));
+        const auto range = lkFans.find(family);
+        const FanRange fans = range != lkFans.end() ? range->second : FanRange{1, 5, 1};
+        for (int n = fans.from; n <= fans.to; ++n) {
+            Unit unit = f.unit;
+            unit.fans = n;
+            ok &= save(frontView(unit), drawings, QStringLiteral("lk_%1_%2_vorne").arg(family).arg(n));
+        }
     }
+    // Condensers and dry coolers: the front view with every fan of each size.
+    for (const auto& [family, fans] : fanRanges(catalogue.filePath(QStringLiteral("series_lv.tsv"))))
+        for (int n = fans.from; n <= fans.to; n += fans.packs)
+            ok &= save(lvFrontView(std::max(1, n / fans.packs), fans.packs), drawings,
+                       QStringLiteral("lv_%1_%2_vorne").arg(family).arg(n));
 
     // Spare-part drawings by product family (the names the spare-part catalogue gives).
     folder.mkpath(QStringLiteral("ETeile"));

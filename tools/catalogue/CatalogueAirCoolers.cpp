@@ -150,7 +150,9 @@ void CatalogueBuilder::writeAirCoolers() {
             m_db->insert("velgo_lk_bilder", {{"artnr", T(abm)},
                                              {"zeich_schema", T("lk_" + s.fam + "_schema.bmp")},
                                              {"ZEICH_SEITENANS", T("lk_" + s.fam + "_seite.bmp")},
-                                             {"ZEICH_VORDERANS", T("lk_" + s.fam + "_vorne.bmp")}});
+                                             // The front view shows the size's own fans.
+                                             {"ZEICH_VORDERANS",
+                                              T("lk_" + s.fam + "_" + std::to_string(fans) + "_vorne.bmp")}});
 
             // Accessory row of the housing: a stem is available when its item is offered for the series.
             double areaForPrices = finSurface(p, finClass(s.fins[0]).spacing, li, s.packs, s.rl, rr);

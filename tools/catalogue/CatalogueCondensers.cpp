@@ -125,7 +125,9 @@ void CatalogueBuilder::writeCondensersAndDryCoolers() {
             m_db->insert("velgo_lv_bilder", {{"artnr", T(abm)},
                                              {"zeich_schema", T("lv_" + fam + "_schema.bmp")},
                                              {"ZEICH_SEITENANS", T("lv_" + fam + "_seite.bmp")},
-                                             {"ZEICH_VORDERANS", T("lv_" + fam + "_vorne.bmp")}});
+                                             // The front view shows the size's own fans.
+                                             {"ZEICH_VORDERANS",
+                                              T("lv_" + fam + "_" + std::to_string(fans) + "_vorne.bmp")}});
             // Profi accessories of condensers and dry coolers come from the air-cooler accessory table.
             DbRow profi = {{"artnr", T(abm)}};
             if (offered(460, column)) {

@@ -5,6 +5,7 @@
 // values (device type -1, everything else 0, False or empty).
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -36,6 +37,18 @@ public:
     void setCboxVentilator(const QString& value) { m_cboxVentilator = value; }
     QString CboxKorrosion() const { return m_cboxKorrosion; }
     void setCboxKorrosion(const QString& value) { m_cboxKorrosion = value; }
+    /// The caller's values the window opened for them could not take ("P_CboxFan=Turbo"), each
+    /// once, in the order met: the window says which, and does not search by itself.
+    QStringList NichtUebernommen() const { return m_nichtUebernommen; }
+    void addNichtUebernommen(const QString& key, const QString& value) {
+        const QString entry = key + QLatin1Char('=') + value;
+        if (!m_nichtUebernommen.contains(entry)) m_nichtUebernommen << entry;
+    }
+    /// The window took the key's value after all (a list filled anew for the caller's series).
+    void dropNichtUebernommen(const QString& key) {
+        m_nichtUebernommen.removeIf([&key](const QString& entry) { return entry.startsWith(key + QLatin1Char('=')); });
+    }
+    void clearNichtUebernommen() { m_nichtUebernommen.clear(); }
 
 private:
     bool m_isErsterAuftruf = false;
@@ -48,4 +61,5 @@ private:
     QString m_cboxAbtauung;
     QString m_cboxVentilator;
     QString m_cboxKorrosion;
+    QStringList m_nichtUebernommen;
 };

@@ -4,6 +4,7 @@
 // the members its own keys fill (see Cls_StartParameterDatei), the rest stay at their initial
 // values. Doubles are SI values as the caller writes them.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -18,8 +19,8 @@ struct Cls_LineAuswahlkrit {
     /// Brine name and concentration (brine air coolers, dry coolers).
     QString sole;
     double Konz = 0;
-    /// Air inlet temperature; the DX line keeps it as the text the caller wrote (empty: the
-    /// window chooses its mode without it), the other lines as a number.
+    /// Air inlet temperature; the DX line keeps the text the caller wrote as well (empty: the
+    /// window chooses its mode without it).
     double Lufteintritt = 0;
     QString LufteintrittText;
     /// Relative humidity: RelFeuchte (brine air coolers), RelLuftFeuchtigkeit (pump circulation).
@@ -47,6 +48,11 @@ struct Cls_LineAuswahlkrit {
     QStringList LamellenActivBtns;
     /// Condenser series buttons.
     QStringList ActivBtns;
+    /// The key that named each series or fin code, by the code case-folded (for messages).
+    QHash<QString, QString> ButtonKeys;
+    /// The keys of the file that filled a member of this record (a key without a value fills
+    /// none): what the caller gave, as against a member left at its initial value.
+    QStringList GegebeneSchluessel;
     bool AutoSuchen = false;
     bool IsErsterAuftruf = false;
 };

@@ -23,6 +23,9 @@ using D = Cls_Definitions;
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr double kTitleSize = 10;
 constexpr double kPartSize = 9;
+/// The box of a part to tick when ordering (U+2610 BALLOT BOX).
+const QString kTickBox = QString(QChar(0x2610));
+constexpr double kTickBoxSize = 12;
 
 } // namespace
 
@@ -76,12 +79,14 @@ FrmDatenblatt* Cls_ErsatztReport::showErsatzteile(int16_t reportType, const QStr
             AppControler->ShowMsgbox(text(3902).arg(QDir::toNativeSeparators(templatePath), reason), 16);
         return nullptr;
     }
+    m_parts.clear();
     if (reportType == D::I_GERAETEBLATT) {
         m_pictures = queries.get_Recordset_Bilder(bez);
         GeraeteblattAusfuellen();
     } else {
         AngebotAusfuellen();
     }
+    setOutPages();
     BildVent = BildAbt = BildGeh = QStringLiteral(" ");
     m_doc = nullptr;
     FrmDatenblatt* shown = m_building.release();
@@ -199,6 +204,9 @@ void Cls_ErsatztReport::writeHead(bool offer) {
     if (offer) {
         setWidths(108, {2969.7, 4652.53, 2276.77});
         setCell(108, 1, 2, text(2199));
+        // The note stands at the column of the boxes it asks to tick.
+        caretAtCellStart(108, 1, 2);
+        m_doc->setAlignment(ReportTemplate::Alignment::Right);
     }
     setCell(106, 1, 1, QStringLiteral(" "));
     m_doc->setSelectionStart(*m_doc->tableCellStart(106, 1, 1));
@@ -209,9 +217,27 @@ void Cls_ErsatztReport::writePageCount() {
     const QDate today = m_today.isValid() ? m_today : QDate::currentDate();
     const QString date = QLocale().toString(today, QLocale::ShortFormat);
     const int pages = std::max(1, m_doc->pageCount());
-    setCell(102, 4, 4,
-            date + QStringLiteral(" ") + text(3007) + QStringLiteral(": 1 ") + text(1442) + QStringLiteral(" ") +
-                QString::number(pages));
+    const QString pattern = date + QStringLiteral(" ") + text(3007) + QStringLiteral(": #PAGE# ") + text(1442) +
+                            QStringLiteral(" #PAGES#");
+    setCell(102, 4, 4, QString(pattern).replace(QStringLiteral("#PAGE#"), QStringLiteral("1"))
+                           .replace(QStringLiteral("#PAGES#"), QString::number(pages)));
+    // Written again whenever the pages are counted for print.
+    m_doc->addPageNumberCell(102, 4, 4, pattern);
+}
+
+void Cls_ErsatztReport::setOutPages() {
+    ReportDocument& doc = *m_doc;
+    doc.keepTogether(m_parts);
+    const Cls_Envirement& envt = AppControler->GetEnvt();
+    const bool offer = BerichtsTyp == D::I_ANGEBOTSBLATT;
+    const QString unit = doc.tableCellText(104, 3, 1).value_or(QString()).simplified();
+    QString title = offer && !envt.WertAngebotsNr.trimmed().isEmpty()
+                        ? text(3005) + QStringLiteral(": ") + envt.WertAngebotsNr.trimmed() + QStringLiteral("   ")
+                        : QString();
+    doc.setPageLines({title + unit + QLatin1Char('\t') + text(3007).trimmed() + QStringLiteral(": #PAGE# ") +
+                          text(1442) + QStringLiteral(" #PAGES#"),
+                      envt.WertFusszeileLinksUnten.simplified(), 8});
+    doc.updatePageNumbers();
 }
 
 void Cls_ErsatztReport::FelderFreigeben() {
@@ -308,6 +334,8 @@ void Cls_ErsatztReport::TeilZeileSchreiben(int kind, const QString& label, const
     const int b = kind == 3 ? p + 2 : 0;
     const int c = kind == 3 ? p + 3 : p + 2;
     const int d = c + 1;
+    // A part stays on one page, with its section's title when it is the section's first part.
+    m_parts.emplace_back(TitelZeile ? TitelTabelle : a, d);
     TitelZeile = false;
     const bool offer = BerichtsTyp == D::I_ANGEBOTSBLATT;
     setWidths(a, {2474.75, 7424.25});
@@ -330,6 +358,11 @@ void Cls_ErsatztReport::TeilZeileSchreiben(int kind, const QString& label, const
     writeCellField(c, 1, 2, offer ? n : blank, true, kPartSize);
     writeCellField(c, 1, 3, r, true, kPartSize);
     m_doc->setAlignment(ReportTemplate::Alignment::Right);
+    // The box to tick when ordering, under the note that asks for it.
+    if (offer && l != blank) {
+        writeCellField(c, 1, 4, kTickBox, false, kTickBoxSize);
+        m_doc->setAlignment(ReportTemplate::Alignment::Center);
+    }
 }
 
 QString Cls_ErsatztReport::FeldWert(const RecordSet& rst, const char* column) const {
@@ -400,6 +433,8 @@ void Cls_ErsatztReport::BildBlockSchreiben(const QString& pictureName) {
     const int block = AktTabelle;
     setWidths(block, {4058.59, 5840.41});
     TabelleEinfuegen(1, 1);
+    m_parts.emplace_back(TitelZeile ? TitelTabelle : block, block + 1);
+    TitelZeile = false;
     writeCellField(block, 1, 1, BildText, false, kPartSize);
     if (!pictureName.trimmed().isEmpty()) {
         // A drawing that is missing leaves the cell empty.
@@ -481,5 +516,6 @@ void Cls_ErsatztReport::KonditionenSchreiben() {
     setCell(107, 5, 1, text(3055));
     setCell(107, 6, 1, QStringLiteral(" "));
     setCell(107, 7, 1, text(3057));
-    setCell(107, 8, 1, envt.WertFusszeileLinksUnten);
+    // The company signs; the foot line of the page set-up stands at the foot of every page.
+    setCell(107, 8, 1, envt.WertKopfzeileLinksOben.simplified());
 }

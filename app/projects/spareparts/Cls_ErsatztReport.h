@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class Cls_Controler;
 class Cls_Dao_Ersatzteile;
@@ -56,6 +58,10 @@ private:
     void BilderLesen();
     void writeHead(bool offer);
     void writePageCount();
+    /// Before the document shows: no part is split between two pages, the offer's page count
+    /// names the pages it has, the pages the list runs onto get a head and every page the foot
+    /// line of the page set-up.
+    void setOutPages();
     void FelderFreigeben();
 
     // --- sections
@@ -129,4 +135,6 @@ private:
     bool AbschnittLeer = true;
     QString BildText;
     QString ArtikelLabel;
+    /// The tables of each part (with the section title before its first part), first and last.
+    std::vector<std::pair<int, int>> m_parts;
 };

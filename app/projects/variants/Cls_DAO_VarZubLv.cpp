@@ -51,6 +51,7 @@ void Cls_DAO_VarZubLv::GetVarZubLv(Cls_VarZubSetLv& set, ColumnModel* ViewAdapt,
     leseZubAllgemein(getSqlZubAllgemein(langId), factor, set);
     for (const int16_t theme : set.coll_iGeraetVar)
         leseVariante(getSqlVariante(set, theme, gBez, gBetrArt, VarBetrArt, langId), theme, factor, set);
+    leseMotoren(getSqlMotoren(gBez), set);
     set.showVarZubLv(GeraetTyp);
 }
 
@@ -173,6 +174,8 @@ QueryText Cls_DAO_VarZubLv::getSqlZubAllgemein(int16_t langId) {
 void Cls_DAO_VarZubLv::leseZubAllgemein(const QueryText& sql, double factor, Cls_VarZubSetLv& set) const {
     const RecordSet all = sql.fetch(database());
     const bool doppelt = set.getKuehlertypId() == D::I_RKL;
+    // A condenser's circuits each get a receiver of their own.
+    const int sammler = set.getKuehlertypId() == D::I_VFL ? Cls_BusinessRules::sammlerAnzahl(Kreislaeufe) : 1;
     for (const int16_t theme : set.coll_iGeraetAbhNot) {
         QList<int> groups;
         for (const QString& g : set.getItemsFieldNames(theme))
@@ -185,15 +188,20 @@ void Cls_DAO_VarZubLv::leseZubAllgemein(const QueryText& sql, double factor, Cls
             if (!groups.contains(rows.value(QStringLiteral("ZUGEH")).toInt())) continue;
             const int16_t v = set.setValueId(theme);
             const QString artnr = rows.value(QStringLiteral("artNr")).toString();
-            set.setValueArtnr(theme, v, flansch ? QStringLiteral("2 x ") + artnr : artnr);
+            const int anzahl = theme == M::i_Samm ? sammler : 1;
+            set.setValueArtnr(theme, v,
+                              flansch      ? QStringLiteral("2 x ") + artnr
+                              : anzahl > 1 ? QString::number(anzahl) + QStringLiteral(" x ") + artnr
+                                           : artnr);
             set.setValueBez(theme, v, rows.value(QStringLiteral("s_bez")).toString());
             set.setValueBezId(theme, v, int16_t(rows.value(QStringLiteral("za_bez")).toInt()));
             const QVariant brutto = rows.value(QStringLiteral("brutto_euro"));
             if (!isNull(brutto))
-                set.setValuePreis(theme, v, zahl(factor * brutto.toDouble() * (flansch ? 2.0 : 1.0)));
+                set.setValuePreis(theme, v,
+                                  zahl(factor * brutto.toDouble() * (flansch ? 2.0 : 1.0) * anzahl));
             for (int i = 0; i < 5; ++i) {
                 const QVariant k = rows.value(QLatin1String(kKosten[i]));
-                (set.*kKostenSetter[i])(theme, v, isNull(k) ? QString() : zahl(k.toDouble()));
+                (set.*kKostenSetter[i])(theme, v, isNull(k) ? QString() : zahl(anzahl * k.toDouble()));
             }
             const QVariant kz = rows.value(QStringLiteral("Kennzeichen"));
             set.setValueKZeichen(theme, v, isNull(kz) ? QString() : kz.toString());
@@ -205,6 +213,41 @@ void Cls_DAO_VarZubLv::leseZubAllgemein(const QueryText& sql, double factor, Cls
                 if (ok) set.setValueValHlpMax(theme, v, int16_t(f), n);
             }
         }
+    }
+}
+
+QueryText Cls_DAO_VarZubLv::getSqlMotoren(const QString& gBez) {
+    const QString fan = QStringLiteral(
+        "d.anz_vent, f.SPANNUNG as spannung, f.TYPS_I_DREH1 as typs_i, f.BETR_I_DREH1 as betr_i, "
+        "f.BETR_DREH1 as betriebsart ");
+    QueryText q(QStringLiteral("SELECT 1 as bez, ") + fan +
+                QStringLiteral("FROM velgo_lv_geraet g JOIN velgo_lv_daten d ON d.artnr=g.artnr "
+                               "LEFT JOIN velgo_lk_vent f ON f.ARTNR=d.ARTNR_VENT WHERE g.bez="));
+    q.appendValue(gBez).append(
+        QStringLiteral(" UNION ALL SELECT v.bez as bez, ") + fan +
+        QStringLiteral("FROM velgo_lv_geraet g JOIN velgo_lv_daten d ON d.artnr=g.artnr "
+                       "JOIN velgo_lv_var_vent v ON v.artnr_grundgeraet=g.artnr "
+                       "LEFT JOIN velgo_lk_vent f ON f.ARTNR=v.artnr_vent WHERE v.bez<>1 "
+                       "AND g.bez="));
+    q.appendValue(gBez);
+    return q;
+}
+
+void Cls_DAO_VarZubLv::leseMotoren(const QueryText& sql, Cls_VarZubSetLv& set) const {
+    RecordSet rows = sql.fetch(database());
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        const std::optional<Cls_BusinessRules::Versorgung> versorgung =
+            Cls_BusinessRules::versorgung(rows.value(QStringLiteral("spannung")).toString());
+        const QVariant typs = rows.value(QStringLiteral("typs_i"));
+        const QVariant strom = isNull(typs) ? rows.value(QStringLiteral("betr_i")) : typs;
+        // A fan the catalogue does not describe gives the rules nothing to go by.
+        if (!versorgung || isNull(strom)) continue;
+        Cls_BusinessRules::Motoren motoren;
+        motoren.anzahl = rows.value(QStringLiteral("anz_vent")).toInt();
+        motoren.versorgung = *versorgung;
+        motoren.strom = strom.toDouble();
+        motoren.ec = Cls_BusinessRules::istEcBetrieb(rows.value(QStringLiteral("betriebsart")).toString());
+        set.setMotoren(int16_t(rows.value(QStringLiteral("bez")).toInt()), motoren);
     }
 }
 

@@ -24,8 +24,11 @@ public:
 
     /// Separators of the user's locale: prices and cost prices are written with them.
     frimo::Separators Separators = frimo::Separators::system();
+    /// Refrigerant circuits of the condenser the accessories are for: its receivers follow them.
+    int16_t Kreislaeufe = 1;
 
-    /// Fills the model for the unit `gBez` and ends with its showVarZubLv(GeraetTyp). Throws
+    /// Fills the model for the unit `gBez` (with the fans the accessory rules read) and ends with
+    /// its showVarZubLv(GeraetTyp). Throws
     /// VarZubError when the unit or its price is not in the catalogue, SqlError when a
     /// statement fails: the model is then incomplete and the dialog must not be shown.
     void GetVarZubLv(Cls_VarZubSetLv& VarZubSetLv, ColumnModel* ViewAdapt, double d_PreisFaktorAll,
@@ -36,6 +39,9 @@ public:
     static QueryText getSqlGeraet(const QString& gBez);
     static QueryText getSqlZubGeraet(const QString& gBez);
     static QueryText getSqlZubAllgemein(int16_t langId);
+    /// The unit's fans, its standard fan (designation 1) and those of its fan variants: count,
+    /// supply, rated currents and operating mode.
+    static QueryText getSqlMotoren(const QString& gBez);
     static QueryText getSqlVariante(const Cls_VarZubSetLv& set, int16_t theme, const QString& gBez,
                                     const QString& gBetrArt, const QString& VarBetrArt, int16_t langId);
     /// The price query of every article number of the accessory row; an empty text when the row
@@ -51,6 +57,7 @@ private:
                        const QString& artnr, RecordSet& prices) const;
     void leseZubAllgemein(const QueryText& sql, double factor, Cls_VarZubSetLv& set) const;
     void leseVariante(const QueryText& sql, int16_t theme, double factor, Cls_VarZubSetLv& set) const;
+    void leseMotoren(const QueryText& sql, Cls_VarZubSetLv& set) const;
     QString zahl(double value) const;
 
     QSqlDatabase m_db;

@@ -99,6 +99,7 @@ void Cls_VarZubSetLv::Initialise(Cls_Controler* AppControl, int16_t kuehlerTID) 
     coll_iGeraetAbh = {i_WTauscher, i_VentDraht, i_VentZbh,     i_Fuss,
                        i_Gehaeuse,  i_SammMon,   i_FussSchwing, i_RegDreh};
     coll_iGeraetVar = {i_Vent, i_KorrSchu};
+    m_motoren.clear();
     for (int16_t t = 0; t < i_NItems; ++t) {
         Theme& th = ta_Themes[std::size_t(t)];
         th = Theme{};
@@ -119,6 +120,12 @@ Cls_VarZubSetLv::Theme& Cls_VarZubSetLv::theme(int16_t ItemId) {
 const Cls_VarZubSetLv::Theme& Cls_VarZubSetLv::theme(int16_t ItemId) const {
     if (ItemId < 0 || ItemId >= i_NItems) throw std::out_of_range("theme " + std::to_string(ItemId));
     return ta_Themes[std::size_t(ItemId)];
+}
+
+std::optional<Cls_BusinessRules::Motoren> Cls_VarZubSetLv::getMotoren(int16_t bezId) const {
+    const auto found = m_motoren.constFind(bezId);
+    if (found == m_motoren.constEnd()) return std::nullopt;
+    return *found;
 }
 
 int16_t Cls_VarZubSetLv::setValueId(int16_t ItemId) {

@@ -7,6 +7,9 @@
 // label text, the field names the query reads it by, and the names of its controls in the
 // dialog. The themes are one table; no theme has code of its own.
 
+#include "selection/Cls_BusinessRules.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -14,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class Cls_Controler;
 class Form_Varianten_LV;
@@ -115,6 +119,13 @@ public:
     QStringList getItemsFieldNames(int16_t ItemId) const;
     QStringList getItemsFieldNamesHlpMax(int16_t ItemId) const;
 
+    /// The unit's fans with the fan of designation id `bezId` (1: its standard fan), as the
+    /// accessory rules read them; nothing when the catalogue does not tell.
+    void setMotoren(int16_t bezId, const Cls_BusinessRules::Motoren& motoren) {
+        m_motoren.insert(bezId, motoren);
+    }
+    std::optional<Cls_BusinessRules::Motoren> getMotoren(int16_t bezId) const;
+
     /// The label texts from the dialog's captions; themes 11 to 13 share the control label.
     void setTheme();
 
@@ -143,6 +154,7 @@ private:
     QWidget* control(const char* name) const;
 
     std::array<Theme, i_NItems> ta_Themes;
+    QHash<int16_t, Cls_BusinessRules::Motoren> m_motoren;
     Cls_Controler* m_controler = nullptr;
     Form_Varianten_LV* m_view = nullptr;
     int16_t m_kuehlerTID = 0;

@@ -20,19 +20,21 @@ QStringList VarZubAnswerLines(const Cls_Var_Zub* record, const QString& grossTot
             (exceptions.size() > 0 && exceptions.at(0) == h) || (exceptions.size() > 1 && exceptions.at(1) == h);
         QString single;
         QString numbered;
+        QString key;
         int n = 0;
         for (int i = 0; i < lines; ++i) {
             if (themes.at(i) != h) continue;
             const QString article = articles.value(i);
             ++n;
             if (n == 1) {
+                key = record->answerKey(i);
                 QString value = article;
                 if (withDesignation) value += QLatin1Char('/') + designations.value(i);
-                single = QStringLiteral("A_") + h + QLatin1Char('=') + value;
-                numbered = QStringLiteral("A_") + h + QStringLiteral("#1=") + value;
+                single = QStringLiteral("A_") + key + QLatin1Char('=') + value;
+                numbered = QStringLiteral("A_") + key + QStringLiteral("#1=") + value;
             } else {
-                numbered += QLatin1Char('\n') + QStringLiteral("A_") + h + QLatin1Char('#') + QString::number(n) +
-                            QLatin1Char('=') + article;
+                numbered += QLatin1Char('\n') + QStringLiteral("A_") + key + QLatin1Char('#') +
+                            QString::number(n) + QLatin1Char('=') + article;
             }
         }
         out.append(n == 1 ? single : numbered);

@@ -24,6 +24,16 @@ public:
     /// Up to three headings whose answer line also carries the designation text.
     QStringList bezAusnahme() const { return m_bezAusnahme; }
     void setBezAusnahme(const QStringList& value) { m_bezAusnahme = value; }
+    /// The answer key of each line: its heading in German, whatever the document's language
+    /// (the ordering system reads the keys the stored answers hold); a line without one is
+    /// keyed by its heading.
+    QStringList answerKeys() const { return m_answerKeys; }
+    void setAnswerKeys(const QStringList& value) { m_answerKeys = value; }
+    /// The answer key of line `i`.
+    QString answerKey(int i) const {
+        const QString key = m_answerKeys.value(i);
+        return key.isEmpty() ? m_themes.value(i) : key;
+    }
 
 private:
     int16_t m_counter = 0;
@@ -31,11 +41,13 @@ private:
     QStringList m_bezGeraet;
     QStringList m_bezVariante;
     QStringList m_bezAusnahme;
+    QStringList m_answerKeys;
 };
 
 /// The answer lines of a record: one group per distinct heading in the order of first
-/// occurrence; a heading with one line gives "A_<H>=<article>", one with several lines
-/// "A_<H>#1=<article>" and so on, joined by line breaks. Lines whose heading is empty or
+/// occurrence; a heading with one line gives "A_<K>=<article>", one with several lines
+/// "A_<K>#1=<article>" and so on, joined by line breaks, K the answer key of the heading's
+/// first line. Lines whose heading is empty or
 /// equals `grossTotalTheme` (the offer's total line) are left out. A heading equal to
 /// element 0 or 1 of bezAusnahme adds "/" and the designation text to its first line.
 /// Nothing for a null record or a Counter of 0.

@@ -112,6 +112,7 @@ Form_Varianten::Form_Varianten(QWidget* parent) : QDialog(parent) {
 Form_Varianten::~Form_Varianten() = default;
 
 void Form_Varianten::unloadDialog() {
+    merkeAuswahl();
     hide();
     buildWindow();
 }
@@ -262,6 +263,7 @@ void Form_Varianten::initCtrZeilen() {
 }
 
 void Form_Varianten::ShowDlg(const Cls_VarZubSet& set, int16_t viewId) {
+    merkeAuswahl();
     m_viewId = viewId;
     hide();
     buildWindow();
@@ -298,6 +300,24 @@ void Form_Varianten::ShowDlg(const Cls_VarZubSet& set, int16_t viewId) {
             uebernehmeAuswahl(i);
     }
     setCheckCaptions();
+    // The options the window's search rated the row with, unless the user's own choices for
+    // this row come back: they are what the row was rated with last.
+    m_bewertetMit = neueWerte();
+    m_zeile = aktuelleZeile();
+    m_gefuellt = m_zeile.record >= 0;
+    if (m_gefuellt) {
+        const std::shared_ptr<Cls_ResultSet> rows = m_zeile.set.lock();
+        if (m_auswahlView != m_viewId || m_auswahlSet.lock() != rows) {
+            m_auswahl.clear();
+            m_auswahlSet = rows;
+            m_auswahlView = m_viewId;
+        }
+        const auto kept = m_auswahl.find(m_zeile.record);
+        if (kept != m_auswahl.end() && kept->second.unit == m_unitBez) {
+            stelleAuswahlWiederHer(kept->second);
+            m_bewertetMit = kept->second.bewertetMit;
+        }
+    }
     if (VariantsDialog::b_MeShow) show();
     if (c != nullptr && c->IsTaviAufrufer) {
         for (const char* name : {"Combo_Regler", "Combo_heizregister", "Check_abtauzbhvusken",
@@ -305,6 +325,72 @@ void Form_Varianten::ShowDlg(const Cls_VarZubSet& set, int16_t viewId) {
                                  "Check_abtauzbhventringheiz", "Check_LuftZbhTextiladapter", "txtSonstiges"})
             findChild<QWidget*>(QLatin1String(name))->setEnabled(false);
     }
+}
+
+Form_Varianten::Zeile Form_Varianten::aktuelleZeile() const {
+    SelectionWindow* window = fenster();
+    if (window == nullptr || !window->getData()) return {};
+    const int record = window->currentRecord();
+    if (record < 0) return {};
+    return {window->getData(), record};
+}
+
+void Form_Varianten::merkeAuswahl() {
+    if (!m_gefuellt) return;
+    m_gefuellt = false;
+    const std::shared_ptr<Cls_ResultSet> rows = m_zeile.set.lock();
+    if (!rows || rows != m_auswahlSet.lock()) return;
+    Auswahlstand stand;
+    stand.unit = m_unitBez;
+    stand.bewertetMit = m_bewertetMit;
+    stand.check.fill(-1);
+    stand.index.fill(-1);
+    for (int i = 0; i <= D::I_NCtr; ++i) {
+        const CtrZeile& row = CtrZeilen[std::size_t(i)];
+        if (auto* combo = qobject_cast<QComboBox*>(row.control)) {
+            const int k = combo->currentIndex();
+            stand.index[std::size_t(i)] = k;
+            stand.bezId[std::size_t(i)] =
+                k >= 0 && k < row.items.size() ? row.items[k].Id_AusLkBez : int16_t(0);
+        } else if (auto* box = qobject_cast<QCheckBox*>(row.control)) {
+            stand.check[std::size_t(i)] = checkState(box);
+        }
+    }
+    for (int h = 0; h < 4; ++h)
+        if (auto* box = qobject_cast<QCheckBox*>(GehaeuseZeilen[std::size_t(h)].control))
+            stand.gehaeuse[std::size_t(h)] = checkState(box);
+    const char* const other[] = {"txtSonstiges", "tf_sonstiges", "tf_sonstigesPreis"};
+    for (std::size_t k = 0; k < 3; ++k)
+        if (auto* field = ctl<QLineEdit>(other[k])) stand.sonstiges[k] = field->text();
+    m_auswahl[m_zeile.record] = stand;
+}
+
+void Form_Varianten::stelleAuswahlWiederHer(const Auswahlstand& stand) {
+    // Lists first: their rules free or lock boxes; then the boxes in their order, each through
+    // its rules, as the user's clicks went.
+    for (int i = 0; i <= D::I_NCtr; ++i) {
+        const CtrZeile& row = CtrZeilen[std::size_t(i)];
+        auto* combo = qobject_cast<QComboBox*>(row.control);
+        if (combo == nullptr || !combo->isEnabled()) continue;
+        const int kept = stand.index[std::size_t(i)];
+        const int16_t id = stand.bezId[std::size_t(i)];
+        int k = kept >= 0 && kept < row.items.size() && row.items[kept].Id_AusLkBez == id ? kept : -1;
+        for (int j = 0; j < row.items.size() && j < combo->count() && k < 0; ++j)
+            if (row.items[j].Id_AusLkBez == id) k = j;
+        if (k >= 0 && k < combo->count()) combo->setCurrentIndex(k);
+    }
+    const auto tick = [](QWidget* control, int state) {
+        auto* box = qobject_cast<QCheckBox*>(control);
+        if (box == nullptr || !box->isEnabled() || state < 0) return;
+        box->setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    };
+    for (int h = 0; h < 4; ++h)
+        tick(GehaeuseZeilen[std::size_t(h)].control, stand.gehaeuse[std::size_t(h)]);
+    for (int i = 0; i <= D::I_NCtr; ++i)
+        if (i != D::I_CtrVuskEnV462) tick(CtrZeilen[std::size_t(i)].control, stand.check[std::size_t(i)]);
+    const char* const other[] = {"txtSonstiges", "tf_sonstiges", "tf_sonstigesPreis"};
+    for (std::size_t k = 0; k < 3; ++k)
+        if (auto* field = ctl<QLineEdit>(other[k])) field->setText(stand.sonstiges[k]);
 }
 
 void Form_Varianten::fillComboRow(int16_t index, const CtrArrays& arrays, int16_t n) {
@@ -379,17 +465,20 @@ void Form_Varianten::uebernehmeAuswahl(int16_t index, int16_t housing) {
     Cls_Controler* c = VariantsDialog::AppControler;
     if (c == nullptr) return;
     int16_t bezId = 0;
-    // Without a selection window to ask there is no choice to take over.
+    // A list of the window answers with its entry's text (and designation id); a box with 1 when
+    // it is ticked. Without a selection window to ask there is no choice to take over.
     QVariant check = -1;
-    c->GetExpressionFromControl(m_viewId, index, housing, bezId, &check);
-    const int state = check.toInt();
+    const QString expression =
+        c->GetExpressionFromControl(m_viewId, index, housing, bezId, &check).toString();
     CtrZeile& row = CtrZeilen[std::size_t(index)];
-    if (state == 0) {
-        auto* combo = qobject_cast<QComboBox*>(row.control);
-        if (combo == nullptr) return;
+    if (auto* combo = qobject_cast<QComboBox*>(row.control); combo != nullptr && index != D::I_CtrGehaeuse) {
+        if (expression.isEmpty()) return;
         for (int k = 0; k <= row.AnzItems + 1 && k < row.items.size(); ++k)
-            if (row.items[k].Id_AusLkBez == bezId) combo->setCurrentIndex(k);
-    } else if (state == 1) {
+            if (row.items[k].Id_AusLkBez == bezId) {
+                combo->setCurrentIndex(k);
+                break;
+            }
+    } else if (check.toInt() == 1) {
         QWidget* target = index == D::I_CtrGehaeuse ? GehaeuseZeilen[std::size_t(housing)].control : row.control;
         setTicked(qobject_cast<QCheckBox*>(target), true);
     }
@@ -659,12 +748,16 @@ void Form_Varianten::leaveSonstiges(bool priceField) {
     auto* description = ctl<QLineEdit>("txtSonstiges");
     const frimo::Separators s = seps();
     const QString t = field->text();
-    if (const std::optional<double> v = frimo::parseLocaleNumber(t, s)) {
+    // The middle field is a cost price in the internal role and the article number in the
+    // customer role, which stays as typed.
+    Cls_Controler* c = VariantsDialog::AppControler;
+    const bool zahlFeld = priceField || (c != nullptr && c->Envirement().WertBenutzerArt == D::I_RollIntern);
+    const std::optional<double> v = zahlFeld ? frimo::parseLocaleNumber(t, s) : std::nullopt;
+    if (v) {
         field->setText(frimo::formatNumber(*v, QStringLiteral("0.00"), s));
     } else if (priceField && !t.trimmed().isEmpty()) {
         // Letters in the price would count nothing in the total without a word to the user.
-        if (Cls_Controler* c = VariantsDialog::AppControler)
-            c->ShowMsgbox(c->LoadString(I_MsgPreisKeineZahl).replace(QLatin1String("%1"), t));
+        if (c != nullptr) c->ShowMsgbox(c->LoadString(I_MsgPreisKeineZahl).replace(QLatin1String("%1"), t));
         field->setFocus();
         return;
     }

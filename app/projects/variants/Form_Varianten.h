@@ -20,6 +20,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -74,8 +75,15 @@ public:
     /// on (no unit found, a question cancelled). Arguments: the filter's fan, corrosion and
     /// defrost accessories before the dialog's choices.
     void pruefeNeuauswahl(int16_t i_VentAlt, int16_t i_KorrAlt, const std::array<int16_t, 2>& ia_AbtauZbhAlt);
+    /// The same against the five rating options `previous` (corrosion, fan, VUSK-EN, intake
+    /// hood, Ventaxil). After a re-selection the row counts as rated with the dialog's choices.
+    void pruefeNeuauswahl(reselection::Values previous);
     /// "el. +/-": the same unit with or without electric defrost.
     void btn_changeElAbtau_Click();
+    /// The rating options the shown row was rated with (the window's search, or the dialog's
+    /// choices of its last re-selection): what a document or the project compares the dialog's
+    /// choices with before it has the unit rated again.
+    const reselection::Values& bewertetMit() const { return m_bewertetMit; }
 
     // Documents and project ---------------------------------------------------------------------
     bool showUnit(const UnitRequest& request) override;
@@ -102,6 +110,28 @@ protected:
 
 private:
     friend struct VariantsDialogProbe;
+    /// What the user chose for one row of the window's result: every list's entry (by its
+    /// designation id, and its place), every box, the free other line, and the options the row
+    /// was rated with. The dialog takes it up again when it is filled for that row once more
+    /// (from the window, the report window or after a document).
+    struct Auswahlstand {
+        QString unit;
+        std::array<int16_t, 20> bezId{};
+        std::array<int, 20> index{};
+        std::array<int, 20> check{};
+        std::array<int, 4> gehaeuse{};
+        std::array<QString, 3> sonstiges;
+        reselection::Values bewertetMit{};
+    };
+    /// The window's row the dialog is filled for: its result set and storage index.
+    struct Zeile {
+        std::weak_ptr<Cls_ResultSet> set;
+        int record = -1;
+    };
+    Zeile aktuelleZeile() const;
+    void merkeAuswahl();
+    void stelleAuswahlWiederHer(const Auswahlstand& stand);
+
     struct CtrZeile {
         int16_t AnzItems = -1;
         QVector<CtrItem> items;
@@ -172,4 +202,11 @@ private:
     int16_t i_LastNotV583ListIndex = 0;
     int16_t i_CtrVuskEnAktiv = -1;
     bool m_filling = false;
+    /// Filled for a unit whose choices can be remembered (a row of the window's result).
+    bool m_gefuellt = false;
+    Zeile m_zeile;
+    std::map<int, Auswahlstand> m_auswahl;
+    std::weak_ptr<Cls_ResultSet> m_auswahlSet;
+    int16_t m_auswahlView = -1;
+    reselection::Values m_bewertetMit{};
 };

@@ -150,6 +150,13 @@ void Form_Varianten::pruefeNeuauswahl(int16_t i_VentAlt, int16_t i_KorrAlt,
                                       const std::array<int16_t, 2>& ia_AbtauZbhAlt) {
     Cls_Controler* c = VariantsDialog::AppControler;
     if (c == nullptr) return;
+    pruefeNeuauswahl({i_KorrAlt, i_VentAlt, ia_AbtauZbhAlt[0], ia_AbtauZbhAlt[1],
+                      listEntry(c->UserData().ZubehoerLuftseitig, 0)});
+}
+
+void Form_Varianten::pruefeNeuauswahl(reselection::Values previous) {
+    Cls_Controler* c = VariantsDialog::AppControler;
+    if (c == nullptr) return;
     Cls_UserDataFilter& filter = c->UserData();
     // The profi selection drives the hidden dialog with its own choices.
     if (filter.ProfiAuswahl() && !isVisible()) return;
@@ -158,8 +165,8 @@ void Form_Varianten::pruefeNeuauswahl(int16_t i_VentAlt, int16_t i_KorrAlt,
     if (b_Abbruch) return;
     using namespace reselection;
     const Values now = neueWerte();
-    const Values previous = {i_KorrAlt, i_VentAlt, ia_AbtauZbhAlt[0], ia_AbtauZbhAlt[1],
-                             listEntry(filter.ZubehoerLuftseitig, 0)};
+    const QString ventilator = filter.Ventilator;
+    const int16_t korrosion = filter.Korrosion;
     filter.Korrosion = now[Korrosion];
     filter.Ventilator = QString::number(now[Ventilator]);
     setListEntry(filter.ZubehoerAbtauung, 0, now[VuskEn]);
@@ -168,9 +175,12 @@ void Form_Varianten::pruefeNeuauswahl(int16_t i_VentAlt, int16_t i_KorrAlt,
     if (!brauchtNeuauswahl(previous, now)) return;
     NeuauswahlStarten();
     if (b_Abbruch) {
-        filter.Korrosion = i_KorrAlt;
-        filter.Ventilator = QString::number(i_VentAlt);
+        filter.Korrosion = korrosion;
+        filter.Ventilator = ventilator;
+        return;
     }
+    // The row now stands rated with the dialog's choices.
+    m_bewertetMit = now;
 }
 
 void Form_Varianten::pruefeHinweise() {
@@ -218,35 +228,9 @@ void Form_Varianten::zeigeErgebnis(SelectionWindow& window, const std::shared_pt
 
 void Form_Varianten::NeuauswahlStarten() {
     Cls_Controler* c = VariantsDialog::AppControler;
-    SelectionWindow* window = fenster();
     if (c == nullptr || !isAirCoolerLine(m_viewId)) return;
-    if (window == nullptr) {
-        b_Abbruch = true;
-        return;
-    }
-    // The user's unit in the new result: the same fan speed and, where the line has it, the
-    // same circuit count.
-    const QVariant drehzahl = window->currentRowValue(QStringLiteral("drehzahl"));
-    const QVariant x = window->currentRowValue(QStringLiteral("x"));
-    const std::shared_ptr<Cls_ResultSet> set = sucheEinheit(m_unitBez, true);
-    if (!set) {
-        b_Abbruch = true;
-        return;
-    }
-    // Only a result with the unit replaces the window's: a failed search leaves it as it was.
-    if (pruefeKeinErgebnis(*set)) return;
-    zeigeErgebnis(*window, set, drehzahl, x);
-    if (!copyFlag(*c, m_viewId)) {
-        neueWerteImFenster();
-        b_NeueWerteDanach = true;
-        m_busy.reset();
-        c->ShowMsgbox(c->LoadString(I_MsgDatenGeaendert), 0);
-        m_busy.emplace();
-    }
-    if (QTableView* grid = window->DataGrid1()) grid->hide();
-    if (window->i_AuswahlId == D::I_PAuswahl)
-        if (QWidget* profi = window->widget()->findChild<QWidget*>(QStringLiteral("MachVerdprofi"))) profi->show();
-    hide();
+    // Outside the window's copy command the user is told that the row's data change.
+    zeileNeuBewertenLassen(m_unitBez, !copyFlag(*c, m_viewId));
 }
 
 // "el. +/-" -------------------------------------------------------------------------------------
@@ -331,10 +315,8 @@ void Form_Varianten::dokumentErstellen(int16_t reportType) {
     Cls_Controler* c = VariantsDialog::AppControler;
     if (c == nullptr || !pruefeSonstiges()) return;
     m_busy.emplace();
-    const Cls_UserDataFilter& filter = c->UserData();
     b_Abbruch = false;
-    pruefeNeuauswahl(int16_t(filter.Ventilator.toInt()), filter.Korrosion,
-                     {listEntry(filter.ZubehoerAbtauung, 0), listEntry(filter.ZubehoerAbtauung, 1)});
+    pruefeNeuauswahl(m_bewertetMit);
     if (!b_Abbruch) {
         if (reportType == D::I_GERAETEBLATT && !m_busy) m_busy.emplace();
         datenblattAufrufen(reportType);
@@ -362,10 +344,8 @@ void Form_Varianten::Project_Uebernehmen() {
     Cls_Controler* c = VariantsDialog::AppControler;
     if (c == nullptr) return;
     m_busy.emplace();
-    const Cls_UserDataFilter& filter = c->UserData();
     b_Abbruch = false;
-    pruefeNeuauswahl(int16_t(filter.Ventilator.toInt()), filter.Korrosion,
-                     {listEntry(filter.ZubehoerAbtauung, 0), listEntry(filter.ZubehoerAbtauung, 1)});
+    pruefeNeuauswahl(m_bewertetMit);
     if (!b_Abbruch && positionErstellen()) c->justShowProject();
     m_busy.reset();
 }
@@ -439,6 +419,7 @@ void Form_Varianten::zubehoerZeileSchreiben(Cls_ProjectPos& pos, const CtrItem& 
 }
 
 void Form_Varianten::sonstigesZeileSchreiben(Cls_ProjectPos& pos) {
-    VariantsDialogFrame::sonstigesZeileSchreiben(pos, ctl<QLineEdit>("txtSonstiges"), ctl<QLineEdit>("tf_sonstiges"),
-                                                 ctl<QLineEdit>("tf_sonstigesPreis"), QStringLiteral("<artNr>"));
+    VariantsDialogFrame::sonstigesZeileSchreiben(
+        pos, ctl<QLineEdit>("txtSonstiges"), ctl<QLineEdit>("tf_sonstiges"),
+        ctl<QLineEdit>("tf_sonstigesPreis"), ctl<QLineEdit>("tf_sonstiges")->text());
 }

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 
 namespace {
 
@@ -93,7 +94,16 @@ Form_Varianten_LV::Form_Varianten_LV(QWidget* parent) : QDialog(parent) {
 
 Form_Varianten_LV::~Form_Varianten_LV() = default;
 
+int16_t Form_Varianten_LV::themeTextId(int16_t theme) {
+    // As Cls_VarZubSetLv::setTheme takes the captions.
+    const int16_t labelTheme = theme == M::i_RegDreh || theme == M::i_RegDreh1 ? M::i_Regelung : theme;
+    for (const RowDef& row : kRows)
+        if (row.theme == labelTheme) return row.textId;
+    return 0;
+}
+
 void Form_Varianten_LV::unloadDialog() {
+    merkeAuswahl();
     hide();
     buildWindow();
 }
@@ -250,11 +260,13 @@ void Form_Varianten_LV::leereDialog() {
 bool Form_Varianten_LV::showUnitLv(const UnitRequestLv& r) {
     Cls_Controler* c = VariantsDialog::AppControler;
     if (c == nullptr) return false;
+    merkeAuswahl();
     auto model = std::make_shared<Cls_VarZubSetLv>();
     model->Initialise(c, r.GeraeteId);
     model->bindView(this);
     Cls_DAO_VarZubLv dao;
     dao.Separators = seps();
+    if (r.GeraeteId == D::I_VFL) dao.Kreislaeufe = c->UserData().KreislaufAnz;
     QString failure;
     try {
         dao.GetVarZubLv(*model, c->getViewAdapt(r.GeraeteId), r.d_PreisFaktorAll, r.langId, r.gtyp,
@@ -309,6 +321,28 @@ void Form_Varianten_LV::ShowView(int16_t ViewActId, const std::shared_ptr<Cls_Va
     setCheckBVisible(true, m_model->coll_iGeraetAbhNot);
     setComboBEnabled(false, m_model->coll_iGeraetAbhNot);
     setCtrlsGeraetTyp(m_viewId);
+    regelungPruefen();
+    // The fan the window's search rated the row with, unless the user's own choices for this
+    // row come back: they are what the row was rated with last.
+    m_bewertetMitVent = gewaehlterVentilator();
+    SelectionWindow* window = fenster();
+    m_zeileSet = window != nullptr ? window->getData() : nullptr;
+    m_zeileRecord = window != nullptr && window->getData() ? window->currentRecord() : -1;
+    m_gefuellt = m_zeileRecord >= 0;
+    if (m_gefuellt) {
+        const std::shared_ptr<Cls_ResultSet> rows = m_zeileSet.lock();
+        if (m_auswahlView != m_viewId || m_auswahlSet.lock() != rows) {
+            m_auswahl.clear();
+            m_auswahlSet = rows;
+            m_auswahlView = m_viewId;
+        }
+        const auto kept = m_auswahl.find(m_zeileRecord);
+        if (kept != m_auswahl.end() && kept->second.unit == m_model->getValueBez(M::i_Geraet, 1)) {
+            stelleAuswahlWiederHer(kept->second);
+            m_bewertetMitVent = kept->second.bewertetMitVent;
+        }
+    }
+    regelungPruefen();
     if (c != nullptr && c->IsTaviAufrufer) {
         for (const int16_t t : kCallerLocked) {
             m_model->checkB(t)->setEnabled(false);
@@ -322,6 +356,66 @@ void Form_Varianten_LV::ShowView(int16_t ViewActId, const std::shared_ptr<Cls_Va
     show();
     move(0, 0);
     if (!VariantsDialog::b_MeShow) hide();
+}
+
+int16_t Form_Varianten_LV::gewaehlterVentilator() const {
+    if (!m_model) return 1;
+    try {
+        return m_model->getValueBezId(M::i_Vent, int16_t(ctl<QComboBox>("Combo_hz")->currentIndex()));
+    } catch (const std::out_of_range&) {
+        return 1;
+    }
+}
+
+void Form_Varianten_LV::merkeAuswahl() {
+    if (!m_gefuellt) return;
+    m_gefuellt = false;
+    const std::shared_ptr<Cls_ResultSet> rows = m_zeileSet.lock();
+    if (!m_model || !rows || rows != m_auswahlSet.lock()) return;
+    Auswahlstand stand;
+    stand.unit = m_model->getValueBez(M::i_Geraet, 1);
+    stand.bewertetMitVent = m_bewertetMitVent;
+    stand.ventilator = gewaehlterVentilator();
+    stand.check.fill(-1);
+    for (int16_t t = M::i_WTauscher; t <= M::i_KorrSchu; ++t) {
+        if (QComboBox* combo = ctl<QComboBox>(M::controls(t).selector))
+            stand.entry[std::size_t(t)] = combo->currentText();
+        QCheckBox* box = ctl<QCheckBox>(M::controls(t).check);
+        if (box != nullptr && box->isVisibleTo(this)) stand.check[std::size_t(t)] = box->isChecked() ? 1 : 0;
+    }
+    const char* const other[] = {"txtSonstiges", "tf_sonstiges", "tf_sonstigespreis"};
+    for (std::size_t k = 0; k < 3; ++k)
+        stand.sonstiges[k] = ctl<QLineEdit>(other[k])->text();
+    m_auswahl[m_zeileRecord] = stand;
+}
+
+void Form_Varianten_LV::stelleAuswahlWiederHer(const Auswahlstand& stand) {
+    for (int16_t t = M::i_WTauscher; t <= M::i_KorrSchu; ++t) {
+        QComboBox* combo = ctl<QComboBox>(M::controls(t).selector);
+        QCheckBox* box = ctl<QCheckBox>(M::controls(t).check);
+        // A row switched on or off as the user's click did it, then its entry.
+        const int check = stand.check[std::size_t(t)];
+        if (box != nullptr && box->isVisibleTo(this) && box->isEnabled() && check >= 0 &&
+            box->isChecked() != (check == 1))
+            box->click();
+        if (combo == nullptr || !combo->isEnabled()) continue;
+        int k = -1;
+        if (t == M::i_Vent) {
+            for (int j = 0; j < combo->count() && k < 0; ++j) {
+                try {
+                    if (m_model->getValueBezId(M::i_Vent, int16_t(j)) == stand.ventilator) k = j;
+                } catch (const std::out_of_range&) {
+                }
+            }
+        } else {
+            k = combo->findText(stand.entry[std::size_t(t)], Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        }
+        if (k >= 0) combo->setCurrentIndex(k);
+    }
+    const char* const other[] = {"txtSonstiges", "tf_sonstiges", "tf_sonstigespreis"};
+    for (std::size_t k = 0; k < 3; ++k)
+        if (QLineEdit* field = ctl<QLineEdit>(other[k]); field->isEnabled())
+            field->setText(stand.sonstiges[k]);
 }
 
 void Form_Varianten_LV::setDataCtrCorres() {
@@ -348,7 +442,50 @@ void Form_Varianten_LV::onSelection(int16_t theme) {
         }
     } catch (const std::exception&) {
     }
+    // Other fans may want another speed controller, or none.
+    if (theme == M::i_Vent) regelungPruefen();
     setGesamtPreis();
+}
+
+void Form_Varianten_LV::regelungPruefen() {
+    QComboBox* combo = ctl<QComboBox>(M::controls(M::i_Regelung).selector);
+    QCheckBox* box = ctl<QCheckBox>(M::controls(M::i_Regelung).check);
+    if (!m_model || combo == nullptr || box == nullptr || isRadial()) return;
+    const std::optional<Cls_BusinessRules::Motoren> motoren = m_model->getMotoren(gewaehlterVentilator());
+    auto* items = qobject_cast<QStandardItemModel*>(combo->model());
+    int erster = 0;
+    bool gewaehltPasst = combo->currentIndex() <= 0;
+    for (int16_t v = 1; v <= m_model->valueCount(M::i_Regelung) && v < combo->count(); ++v) {
+        bool passt = true;
+        if (motoren) {
+            try {
+                Cls_BusinessRules::Drehzahlregler regler;
+                regler.versorgung = Cls_BusinessRules::reglerVersorgung(
+                    m_model->getValueValHlpMax(M::i_Regelung, v, M::i_fldVoltage));
+                regler.strom = m_model->getValueValHlpMax(M::i_Regelung, v, M::i_fldAmperage);
+                passt = Cls_BusinessRules::reglerPasst(regler, *motoren);
+            } catch (const std::out_of_range&) {
+                // A controller without supply or current cannot be shown to fit.
+                passt = false;
+            }
+        }
+        if (QStandardItem* item = items != nullptr ? items->item(v) : nullptr) item->setEnabled(passt);
+        if (passt && erster == 0) erster = v;
+        if (v == combo->currentIndex()) gewaehltPasst = passt;
+    }
+    i_RestoreIndex[std::size_t(M::i_Regelung)] = int16_t(erster);
+    Cls_Controler* c = VariantsDialog::AppControler;
+    const bool gesperrt = c != nullptr && c->IsTaviAufrufer;
+    if (erster == 0) {
+        // No controller for these fans: the row is off and cannot be switched on.
+        if (box->isChecked()) box->setChecked(false);
+        setComboBEnabled(false, {M::i_Regelung});
+        combo->setCurrentIndex(0);
+        box->setEnabled(false);
+        return;
+    }
+    if (!gesperrt) box->setEnabled(true);
+    if (!gewaehltPasst) combo->setCurrentIndex(erster);
 }
 
 void Form_Varianten_LV::setGesamtPreis() {
@@ -434,15 +571,30 @@ void Form_Varianten_LV::onSonstigesChanged(int which) {
     } else {
         const QString t = ctl<QLineEdit>("tf_sonstigespreis")->text();
         m_model->setValuePreis(M::i_Sonstig, 0, t);
-        if (t.isEmpty() || frimo::parseLocaleNumber(t, seps())) setGesamtPreis();
+        // The total reads the price as the documents do: a text that is no number counts
+        // nothing (and is refused on leaving the field), never the number it held before.
+        setGesamtPreis();
     }
     m_sonstigesBusy = false;
 }
 
 void Form_Varianten_LV::leaveSonstiges(QLineEdit* field) {
     const frimo::Separators s = seps();
-    if (const std::optional<double> v = frimo::parseLocaleNumber(field->text(), s))
-        field->setText(frimo::formatNumber(*v, kPreisFormat, s));
+    // The middle field holds an article number: it stays as typed (leading zeros and all).
+    if (field->objectName().compare(QLatin1String(M::controls(M::i_Sonstig).preis), Qt::CaseInsensitive) ==
+        0) {
+        const QString t = field->text();
+        if (const std::optional<double> v = frimo::parseLocaleNumber(t, s)) {
+            field->setText(frimo::formatNumber(*v, kPreisFormat, s));
+        } else if (!t.trimmed().isEmpty()) {
+            // A price the total and the documents cannot read is refused here already, as the
+            // documents refuse it: by the program's one number reader.
+            if (Cls_Controler* c = VariantsDialog::AppControler)
+                c->ShowMsgbox(c->LoadString(I_MsgPreisKeineZahl).replace(QLatin1String("%1"), t));
+            field->setFocus();
+            return;
+        }
+    }
     if (field->text() == QLatin1String(" ")) return;
     auto* description = ctl<QLineEdit>("txtSonstiges");
     if (description->text().isEmpty() && description->isEnabled()) description->setFocus();
@@ -467,16 +619,17 @@ void Form_Varianten_LV::pruefeNeuauswahl(int16_t i_VentAlt) {
     pruefeHinweise();
     // A cancelled question ends the action before anything is written or searched.
     if (b_Abbruch) return;
-    const int k = ctl<QComboBox>("Combo_hz")->currentIndex();
-    int16_t now = 1;
-    try {
-        now = m_model->getValueBezId(M::i_Vent, int16_t(k));
-    } catch (const std::out_of_range&) {
-    }
+    const int16_t now = gewaehlterVentilator();
+    const QString ventilator = filter.Ventilator;
     filter.Ventilator = QString::number(now);
     if (now == i_VentAlt || !reselection::istLvVentilatorRelevant(i_VentAlt, now)) return;
     NeuauswahlStarten();
-    if (b_Abbruch) filter.Ventilator = QString::number(i_VentAlt);
+    if (b_Abbruch) {
+        filter.Ventilator = ventilator;
+        return;
+    }
+    // The row now stands rated with the dialog's fan.
+    m_bewertetMitVent = now;
 }
 
 void Form_Varianten_LV::pruefeHinweise() {
@@ -497,30 +650,8 @@ void Form_Varianten_LV::pruefeHinweise() {
 }
 
 void Form_Varianten_LV::NeuauswahlStarten() {
-    Cls_Controler* c = VariantsDialog::AppControler;
     if (m_viewId != D::I_VFL && m_viewId != D::I_RKL) return;
-    SelectionWindow* window = fenster();
-    if (window == nullptr) {
-        b_Abbruch = true;
-        return;
-    }
-    const std::shared_ptr<Cls_ResultSet> set = sucheEinheit(m_model->getValueBez(M::i_Geraet, 1), true);
-    if (!set) {
-        b_Abbruch = true;
-        return;
-    }
-    // Only a result with the unit replaces the window's: a failed search leaves it as it was.
-    if (pruefeKeinErgebnis(*set)) return;
-    c->showResult(*window, set);
-    neueWerteImFenster();
-    b_NeueWerteDanach = true;
-    m_busy.reset();
-    c->ShowMsgbox(c->LoadString(I_MsgDatenGeaendert), 0);
-    if (window->i_AuswahlId == D::I_PAuswahl)
-        if (QWidget* profi = window->widget()->findChild<QWidget*>(QStringLiteral("MachVerdprofi")))
-            profi->show();
-    m_busy.emplace();
-    hide();
+    zeileNeuBewertenLassen(m_model->getValueBez(M::i_Geraet, 1), true);
 }
 
 // Documents and project hand-over -------------------------------------------------------------------
@@ -586,7 +717,7 @@ void Form_Varianten_LV::dokumentErstellen(int16_t reportType) {
     // The offer suspends the drawing of every window, the data sheet only the dialog's.
     m_busy.emplace(reportType == D::I_ANGEBOTSBLATT ? nullptr : static_cast<QWidget*>(this));
     b_Abbruch = false;
-    pruefeNeuauswahl(int16_t(c->UserData().Ventilator.toInt()));
+    pruefeNeuauswahl(m_bewertetMitVent);
     if (!b_Abbruch) {
         c->CallDatenblatt(m_viewId, reportType);
         if (b_NeueWerteDanach) {

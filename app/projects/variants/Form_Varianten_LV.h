@@ -15,8 +15,10 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 
+class Cls_ResultSet;
 class QComboBox;
 class QLineEdit;
 
@@ -25,6 +27,10 @@ class Form_Varianten_LV : public QDialog, public VariantsDialog, public Variants
 public:
     explicit Form_Varianten_LV(QWidget* parent = nullptr);
     ~Form_Varianten_LV() override;
+
+    /// The text id of the caption a theme's lines carry (the label of its row; the speed
+    /// controllers' themes carry the control row's); 0 for a theme without one.
+    static int16_t themeTextId(int16_t theme);
 
     // VariantsDialog
     QWidget* widget() override { return this; }
@@ -56,6 +62,9 @@ public:
     /// Writes the chosen fan into the user filter and has the selection window rate the unit
     /// again when the change matters; sets b_Abbruch when the document must not be made.
     void pruefeNeuauswahl(int16_t i_VentAlt);
+    /// The fan (designation id) the shown row was rated with: the window's search, or the
+    /// dialog's choice of its last re-selection.
+    int16_t bewertetMitVentilator() const { return m_bewertetMitVent; }
     /// The project button: the stainless question, the other line, the position, the fan back.
     void btn_Project_Click();
 
@@ -84,10 +93,30 @@ private:
     void setCtrlsGeraetTyp(int16_t deviceType);
     void onCheck(int16_t theme);
     void reduceComboRadial(int16_t theme);
+    /// The speed controllers that fit the chosen fans (Cls_BusinessRules::reglerPasst) stay
+    /// selectable, the first of them is the row's first choice; with EC fans, or when none
+    /// carries the fans, the row offers none and a chosen controller goes.
+    void regelungPruefen();
     int16_t getSonstigSelected() const;
     void onSonstigesChanged(int which);
     void leaveSonstiges(QLineEdit* field);
     bool isRadial() const;
+
+    /// What the user chose for one row of the window's result: each theme's list entry (the
+    /// fans by designation id, the others by text: a row rated anew may list other entries),
+    /// whether its box is on, the free other line and the fan the row was rated with. Taken up
+    /// again when the dialog is filled for that row once more.
+    struct Auswahlstand {
+        QString unit;
+        std::array<QString, Cls_VarZubSetLv::i_NItems> entry;
+        int16_t ventilator = 1;
+        std::array<int, Cls_VarZubSetLv::i_NItems> check{};
+        std::array<QString, 3> sonstiges;
+        int16_t bewertetMitVent = 1;
+    };
+    void merkeAuswahl();
+    void stelleAuswahlWiederHer(const Auswahlstand& stand);
+    int16_t gewaehlterVentilator() const;
 
     // Re-selection.
     void pruefeHinweise();
@@ -106,4 +135,12 @@ private:
     std::shared_ptr<Cls_VarZubSetLv> m_model;
     std::array<int16_t, Cls_VarZubSetLv::i_NItems + 1> i_RestoreIndex{};
     bool m_sonstigesBusy = false;
+    /// The window's row the dialog is filled for, and the choices kept per row of that result.
+    bool m_gefuellt = false;
+    std::weak_ptr<Cls_ResultSet> m_zeileSet;
+    int m_zeileRecord = -1;
+    std::map<int, Auswahlstand> m_auswahl;
+    std::weak_ptr<Cls_ResultSet> m_auswahlSet;
+    int16_t m_auswahlView = -1;
+    int16_t m_bewertetMitVent = 1;
 };

@@ -3,6 +3,8 @@
 #include "core/db/RecordSet.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <span>
 
 namespace reselection {
@@ -86,11 +88,28 @@ int zeileFuerAuswahl(const RecordSet& rows, const QVariant& drehzahl, const QVar
         if (old.typeId() == QMetaType::QString) return v.toString() == old.toString();
         return v.toDouble() == old.toDouble();
     };
+    std::vector<int> unit;
     for (int row : walk)
-        if (matches(row, "drehzahl", drehzahl) && matches(row, xField, x)) return row;
-    for (int row : walk)
+        if (matches(row, xField, x)) unit.push_back(row);
+    if (unit.empty()) unit = walk;
+    for (int row : unit)
         if (matches(row, "drehzahl", drehzahl)) return row;
-    return walk.front();
+    // Another fan: the speed nearest the old one keeps a two-speed unit on its step.
+    const int speed = rows.fieldIndex(QStringLiteral("drehzahl"));
+    bool known = false;
+    const double old = drehzahl.toDouble(&known);
+    int best = unit.front();
+    if (speed < 0 || !known) return best;
+    double distance = std::numeric_limits<double>::infinity();
+    for (int row : unit) {
+        const QVariant v = rows.rowValue(row, speed);
+        if (v.isNull()) continue;
+        if (const double d = std::abs(v.toDouble() - old); d < distance) {
+            distance = d;
+            best = row;
+        }
+    }
+    return best;
 }
 
 QString getArtikelnrKern(QString& sArtikelnr) {

@@ -46,13 +46,14 @@ std::optional<QString> andereBezeichnung(const QString& bezeichnung, bool entfer
 /// The capacitor question: a JZ unit run in mode "S" without the capacitor accessory.
 bool brauchtKondensatorFrage(const QString& typ, bool kondensatorGewaehlt);
 
-/// The row of a new result that stands for the unit the user chose: the first row with the
-/// old fan speed and circuit count; else the first with the old fan speed (the rating may have
-/// given the unit another circuit count); else the first row, all in the set's current sort.
-/// A field the set lacks, or an old value that is Null, matches any row. The storage index of
-/// the row; -1 for an empty set. `xField` names the field of the second key: a row whose
-/// circuit count the user re-rated is found by its circuit variant ("SK_Var") instead, since
-/// its count is no catalogue count.
+/// The row of a new result that stands for the unit the user chose. Its circuit count (the
+/// field `xField`) names the unit: the rows with the old count are its rows, all rows when
+/// none has it (the rating may have given the unit another count). Among them the row with the
+/// old fan speed, else the one whose speed is nearest (another fan turns at another speed),
+/// else the first, all in the set's current sort. A field the set lacks, or an old value that
+/// is Null, matches any row. The storage index of the row; -1 for an empty set. A row whose
+/// circuit count the user re-rated is found by its circuit variant (`xField` "SK_Var")
+/// instead, since its count is no catalogue count.
 int zeileFuerAuswahl(const RecordSet& rows, const QVariant& drehzahl, const QVariant& x, const char* xField = "x");
 
 /// The article number's core: `sArtikelnr` in capitals (the argument changes), then what

@@ -7,6 +7,7 @@
 #include "core/ResultSet.h"
 #include "core/SelectionWindow.h"
 #include "core/db/QueryText.h"
+#include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
@@ -14,10 +15,12 @@
 #include "projects/ProjectMoney.h"
 #include "projects/variants/Reselection.h"
 #include "projects/variants/VariantPrices.h"
+#include "selection/common/SchemaResultSet.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 
 namespace {
 
@@ -27,6 +30,7 @@ using D = Cls_Definitions;
 const QString kAufrufVarianten = QStringLiteral("Aufruf aus dem Variantendialog");
 
 constexpr int16_t I_MsgSucheFehler = 3966;
+constexpr int16_t I_MsgDatenGeaendert = 2044;
 
 /// Sets b_NoCheckQ for one search and clears it on every path.
 class OhneGrenzen {
@@ -156,6 +160,67 @@ bool VariantsDialogFrame::pruefeKeinErgebnis(const Cls_ResultSet& set) {
     return true;
 }
 
+void VariantsDialogFrame::zeileNeuBewertenLassen(const QString& bezeichnung, bool melden) {
+    Cls_Controler* c = frameControler();
+    SelectionWindow* window = fenster();
+    if (c == nullptr || window == nullptr) {
+        b_Abbruch = true;
+        return;
+    }
+    const std::shared_ptr<Cls_ResultSet> set = sucheEinheit(bezeichnung, true);
+    if (!set) {
+        b_Abbruch = true;
+        return;
+    }
+    // Only a result with the unit changes the window's: a failed search leaves it as it was.
+    if (pruefeKeinErgebnis(*set)) return;
+    if (!zeileNeuBewerten(*window, *set)) {
+        // No row to put it in (the grid lost its current row): the unit's own result instead.
+        c->showResult(*window, set);
+    }
+    if (!melden) return;
+    m_busy.reset();
+    c->ShowMsgbox(c->LoadString(I_MsgDatenGeaendert), 0);
+    m_busy.emplace();
+}
+
+bool VariantsDialogFrame::zeileNeuBewerten(SelectionWindow& window, Cls_ResultSet& rated) {
+    const std::shared_ptr<Cls_ResultSet> own = window.getData();
+    const int record = window.currentRecord();
+    QTableView* grid = window.DataGrid1();
+    auto* model = grid != nullptr ? qobject_cast<RecordSetModel*>(grid->model()) : nullptr;
+    if (!own || record < 0 || model == nullptr) return false;
+    // The user's unit in the new result: its circuit variant where the line has them (brine and
+    // pump units come in several), else its circuit count; of its rows the one of the same fan
+    // speed, or the nearest (another fan turns at another speed). A circuit count the user
+    // re-rated the row with is no catalogue count: it is rated again on the new row.
+    const QVariant drehzahl = window.currentRowValue(QStringLiteral("drehzahl"));
+    const QVariant x = window.currentRowValue(QStringLiteral("x"));
+    const bool xGeaendert = window.currentRowValue(QStringLiteral("XChanged")).toBool();
+    const QVariant variante = window.currentRowValue(QStringLiteral("SK_Var"));
+    const int from = !variante.isNull() ? reselection::zeileFuerAuswahl(rated.Items(), drehzahl,
+                                                                        variante.toString(), "SK_Var")
+                                        : reselection::zeileFuerAuswahl(rated.Items(), drehzahl, x);
+    if (from < 0) return false;
+    auto* ownRows = dynamic_cast<SchemaResultSet*>(own.get());
+    const auto* ratedRows = dynamic_cast<const SchemaResultSet*>(&rated);
+    if (ownRows != nullptr && ratedRows != nullptr) {
+        if (!ownRows->takeRow(record, *ratedRows, from)) return false;
+    } else {
+        // Sets without a schema: every field both have.
+        RecordSet& rows = own->Items();
+        const RecordSet& source = rated.Items();
+        for (int field = 0; field < rows.fieldCount(); ++field)
+            if (const int other = source.fieldIndex(rows.field(field).name); other >= 0)
+                rows.setRowValue(record, field, source.rowValue(from, other));
+    }
+    model->refresh();
+    window.setCurrentRecord(record);
+    if (xGeaendert && !x.isNull() && window.currentRowValue(QStringLiteral("x")).toDouble() != x.toDouble())
+        if (const std::optional<int16_t> count = frimo::toInt16(x.toDouble())) window.Xcalc(*count);
+    return true;
+}
+
 void VariantsDialogFrame::neueWerteImFenster() {
     if (SelectionWindow* window = fenster()) window->mnu_neuewerte_Click();
     QCoreApplication::processEvents();
@@ -251,6 +316,8 @@ void VariantsDialogFrame::ventilatorUebertragen(const QString& fanText, int16_t 
     if (t < firstType || t > lastType) return;
     SelectionWindow* window = c->getView(t);
     if (window == nullptr) return;
+    // Choosing an entry drops a result on show; the other rows were rated with the fan shown.
+    if (QTableView* grid = window->DataGrid1(); grid != nullptr && grid->isVisible()) return;
     if (OptionPanel* equip = window->optionPanel(QStringLiteral("MachineEquip")))
         equip->ClickControlItem(fanText, QStringLiteral("CboxVentilator"));
 }

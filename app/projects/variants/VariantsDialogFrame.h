@@ -72,6 +72,19 @@ protected:
     std::shared_ptr<Cls_ResultSet> sucheEinheit(const QString& bezeichnung, bool ohneGrenzen);
     /// True (message 1947 or 1971, b_Abbruch set) when the set holds no unit.
     bool pruefeKeinErgebnis(const Cls_ResultSet& set);
+    /// A change of the dialog's options that alters the rating: the window's search for the
+    /// unit `bezeichnung` alone, without the user's limits, with the options now in the user
+    /// filter; its row that stands for the user's unit takes the place of the window's current
+    /// row (zeileNeuBewerten). The result list, the grid's current row and the dialog's choices
+    /// stay. `melden`: message 2044 says that the data change. Sets b_Abbruch when there is no
+    /// window or the search fails or finds no unit; the window's result is then as it was.
+    void zeileNeuBewertenLassen(const QString& bezeichnung, bool melden);
+    /// Puts the row of `rated` that stands for the unit of the window's current row (the same
+    /// circuit variant, or circuit count, at the same or nearest fan speed:
+    /// reselection::zeileFuerAuswahl) in the current row's place, and rates a re-rated count
+    /// again on it. The other rows, the grid and its current row stay. False (nothing changed)
+    /// when the window shows no row or `rated` holds none.
+    static bool zeileNeuBewerten(SelectionWindow& window, Cls_ResultSet& rated);
     void meldeFehler(const QString& text);
 
     /// The free other line: false (focus on its price) when it is partly filled; marks a
@@ -95,7 +108,8 @@ protected:
     void positionAbschliessen(const std::shared_ptr<Cls_ProjectPos>& pos, const QString& geraetePreis,
                               const std::function<bool(const QString& artikelnr)>& nichtAmLager);
     /// Selects the fan text in the equipment panel of the window in use when its device type
-    /// is between `firstType` and `lastType`; every failure is ignored.
+    /// is between `firstType` and `lastType`; every failure is ignored. A window that shows a
+    /// result keeps it and the fan its search used: the dialog's choice is the chosen row's.
     void ventilatorUebertragen(const QString& fanText, int16_t firstType, int16_t lastType);
 
     /// The hourglass and suspended drawing of the action that runs.

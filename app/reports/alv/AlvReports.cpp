@@ -2,6 +2,7 @@
 
 #include "reports/alv/Cls_AlvReport.h"
 #include "reports/alv/Cls_AlvReportdata.h"
+#include "reports/alv/CircuitTable.h"
 
 #include "AnswerFile.h"
 #include "UnitTexts.h"
@@ -56,23 +57,27 @@ void condenserAnswerBlock(Cls_Controler& c, QStringList& p, QStringList& a) {
     a << QStringLiteral("A_article=") + record->s_GeraeteArtNr;
     const int16_t circuits = u.KreislaufAnz;
     const int16_t row = record->i_VerDampfID;
-    // The circuits of the chosen row; a row the set does not hold gives no circuit lines.
+    // The circuits of the chosen row, their connections as the document prints them (without
+    // the star of its note); a row the set does not hold gives no circuit lines.
+    const auto printed = [](QString text) { return text.remove(QLatin1Char('*')).trimmed(); };
     QStringList circuitLines;
     if (record->AlvSet) {
         try {
             const CLS_AlvSet& set = *record->AlvSet;
             if (circuits == 1) {
-                circuitLines << QStringLiteral("A_inlet=") + QString::number(set.getEingKreis(row, 1))
-                             << QStringLiteral("A_outlet=") + QString::number(set.getAusgKreis(row, 1));
+                // The catalogue's connection where it gives one, as the document's.
+                const Cls_AlvReport::Connections connections = Cls_AlvReport::connectionTexts(c.GetEnvt(), *record);
+                circuitLines << QStringLiteral("A_inlet=") + printed(connections.inlet)
+                             << QStringLiteral("A_outlet=") + printed(connections.outlet);
             } else {
                 for (int16_t k = 1; k <= circuits; ++k) {
                     const QString n = QString::number(k);
                     circuitLines << QStringLiteral("A_distribution") + n + QLatin1Char('=') +
                                         QString::number(set.getStraengeKreis(row, k))
                                  << QStringLiteral("A_inlet") + n + QLatin1Char('=') +
-                                        QString::number(set.getEingKreis(row, k))
+                                        alv::connectionText(c, set.getEingKreis(row, k), set.getEingAnzKreis(row, k))
                                  << QStringLiteral("A_outlet") + n + QLatin1Char('=') +
-                                        QString::number(set.getAusgKreis(row, k));
+                                        alv::connectionText(c, set.getAusgKreis(row, k), set.getAusgAnzKreis(row, k));
                 }
             }
         } catch (const std::out_of_range&) {

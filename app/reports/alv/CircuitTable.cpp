@@ -79,14 +79,12 @@ void shape(ReportDocument& doc, int rows) {
     if (count < rows) doc.appendTableRows(kCircuitTable, rows - count);
 }
 
-/// A connection of a circuit: the size in the user's length unit, "2x" before it for two
-/// connections of that size. Both forms stand under the same unit caption.
+} // namespace
+
 QString connectionText(const Cls_Controler& c, int16_t size, int16_t count) {
     const QString shown = c.LoadUnitVal(double(size), kUnitLength, {c.LoadUnitFormat(kUnitLength)}).toString();
     return count > 1 ? QString::number(count) + QStringLiteral("x") + shown : shown;
 }
-
-} // namespace
 
 CircuitTableShape GetCircuitTableRows(const Cls_UserDataFilter& filter) {
     const int16_t n = filter.KreislaufAnz;

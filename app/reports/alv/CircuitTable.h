@@ -4,12 +4,14 @@
 // lines between its cells, cell widths of a row, the filler lines below the body and the right
 // edge the offer's tables are aligned to.
 
+#include <QString>
 #include <QVector>
 
 #include <cstdint>
 #include <optional>
 
 class CLS_AlvSet;
+class Cls_Controler;
 class Cls_LineReportHelper;
 class Cls_UserDataFilter;
 class ReportDocument;
@@ -52,6 +54,10 @@ std::optional<int16_t> fillerLineCount(int16_t circuits);
 /// Where the multi-circuit offer's tables end on a page of that width (twips): 8188 plus 20.4 %
 /// of the page width, in single precision.
 double alignedRightEdge(int pageWidthTwips);
+
+/// A connection of a circuit as the table prints it: the size in the user's length unit, "2x"
+/// before it for two connections of that size. Both forms stand under the same unit caption.
+QString connectionText(const Cls_Controler& c, int16_t size, int16_t count);
 
 /// Fills the template's circuit table from the user's duty per circuit and the rated values of
 /// row `rowId` of the condenser result set. True when a circuit is split over more than one

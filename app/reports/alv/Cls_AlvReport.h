@@ -16,6 +16,7 @@
 
 class Cls_AlvReportHelper;
 class Cls_AlvReportdata;
+class Cls_Envirement;
 class Cls_Var_Zub;
 
 class Cls_AlvReport : public Cls_LineReport {
@@ -42,6 +43,8 @@ public:
         bool severalInlets = false;
     };
     Connections connectionTexts(const Cls_AlvReportdata& data) const;
+    /// The same in the settings `envt` (the answer to a caller names what the document prints).
+    static Connections connectionTexts(const Cls_Envirement& envt, const Cls_AlvReportdata& data);
     /// The note under the materials: stainless connection ends for stainless tubes with
     /// ammonia, then the two-circuit note when circuit 1 has several inlets.
     QString connectionNote(const Cls_AlvReportdata& data, bool severalInlets) const;

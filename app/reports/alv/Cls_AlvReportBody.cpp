@@ -44,8 +44,11 @@ template <typename Get> auto circuitOne(const Cls_AlvReportdata& d, Get get, dec
 } // namespace
 
 Cls_AlvReport::Connections Cls_AlvReport::connectionTexts(const Cls_AlvReportdata& d) const {
+    return connectionTexts(AppControler->GetEnvt(), d);
+}
+
+Cls_AlvReport::Connections Cls_AlvReport::connectionTexts(const Cls_Envirement& e, const Cls_AlvReportdata& d) {
     const int16_t id = d.i_VerDampfID;
-    const Cls_Envirement& e = AppControler->GetEnvt();
     Connections out;
     const int16_t inlets = circuitOne(d, [id](const CLS_AlvSet& s) { return s.getEingAnzKreis(id, 1); }, int16_t(0));
     out.severalInlets = inlets > 1;
@@ -224,10 +227,10 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
     h.Schallber(d, c.UserData(), window != nullptr ? window->i_AuswahlId : int16_t(D::I_SAuswahl));
     doc.setFieldChangeable(true);
 
-    // 8. Fan and motor; "Lpa in " (3038) ends in its own blank.
+    // 8. Fan and motor.
     const bool diameter = !frimo::report::absent(d.i_FLDurchm) && d.i_FLDurchm.toDouble() != 0;
     for (const auto& [field, text] :
-         frimo::report::lvFanSheetTexts(d, h, h.text(3038) + QString::number(d.i_Lpa) + unit(" #3#: ")))
+         frimo::report::lvFanSheetTexts(d, h, frimo::report::soundPressureLabel(h, d.i_Lpa), d.s_BArt1))
         set(field, text);
     doc.setFieldChangeable(true);
 

@@ -63,6 +63,8 @@ void Cls_Alv_2Report::GenerateAngebotFooter(Supplements& rows) {
     doc.setSelectedText(kCrLf);
     doc.setSelectedText(kCrLf);
 
+    // The line before page 2's break is filled before the filler lines are fitted to page 1.
+    h.SetField_Kr(QStringLiteral("Leer14"), QStringLiteral("  "));
     // Filler lines: fewer under a longer table of circuits.
     DelLines(d.Udata != nullptr ? d.Udata->KreislaufAnz : 0, int16_t(i_LeerZeilen - 2));
     if (const auto start = doc.tableCellStart(71, 1, 1))
@@ -83,7 +85,6 @@ void Cls_Alv_2Report::GenerateAngebotFooter(Supplements& rows) {
         doc.setSelectedText(QString());
         --fillers;
     }
-    h.SetField_Kr(QStringLiteral("Leer14"), QStringLiteral("  "));
 
     {
         ReportDocument::Batch batch(doc);
@@ -160,9 +161,10 @@ void Cls_Alv_2Report::GenerateAngebotFooter(Supplements& rows) {
         goTo(table, firstRow, 1);
         font(true, 10);
         doc.setTableCellText(table, firstRow, 1, h.text(3057));
+        // The company signs; the foot line of the page set-up stands at the foot of every page.
         goTo(table, firstRow + 1, 1);
         font(true, 10);
-        doc.setTableCellText(table, firstRow + 1, 1, e.WertFusszeileLinksUnten);
+        doc.setTableCellText(table, firstRow + 1, 1, e.WertKopfzeileLinksOben.simplified());
         width(table, 1, 1, 0.3);
         width(table, 1, 2, 0.7);
     };

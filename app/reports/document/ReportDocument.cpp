@@ -347,6 +347,9 @@ void ReportDocument::clearDocument() {
     setMargins(margins[0], margins[1], margins[2], margins[3]);
     m_caret = QTextCursor(m_document.get());
     m_pictureCount = 0;
+    // What named pages or lined them belonged to the document that goes.
+    m_pageNumbers.clear();
+    m_pageLines = PageLines();
 }
 
 double ReportDocument::textWidthUnits() const {
@@ -410,11 +413,6 @@ void ReportDocument::setBackgroundColor(const QColor& color) {
 QColor ReportDocument::backgroundColor() const {
     const QBrush brush = m_document->rootFrame()->frameFormat().background();
     return brush.style() == Qt::NoBrush ? QColor() : brush.color();
-}
-
-int ReportDocument::pageCount() const {
-    const PagedLayout paged(*this);
-    return m_document->pageCount();
 }
 
 // ---------------------------------------------------------------- caret, selection, text
@@ -841,8 +839,9 @@ std::optional<double> ReportDocument::tableCellAttribute(int tableId, int row, i
         return toTwips(cell.hasProperty(QTextFormat::TableCellLeftPadding) ? cell.leftPadding()
                                                                            : table->format().cellPadding());
     if (const auto side = borderProperties(attribute)) {
-        const bool line =
-            cell.hasProperty(side->width) ? cell.doubleProperty(side->width) > 0 : table->format().border() > 0;
+        const double width = cell.hasProperty(side->width) ? cell.doubleProperty(side->width) : -1;
+        if (width >= toUnits(HeavyLine) - 0.01) return toTwips(width);
+        const bool line = width >= 0 ? width > 0 : table->format().border() > 0;
         return line ? 2 : 0;
     }
     if (attribute != CellWidth) {
@@ -866,7 +865,8 @@ bool ReportDocument::setTableCellAttribute(int tableId, int row, int column, int
             format.setPadding(toUnits(value));
         } else {
             if (!(value >= 0)) return fail(QStringLiteral("a cell's line is 0 (none) or a width above 0"));
-            format.setProperty(side->width, value > 0 ? toUnits(RtfWriter::LineWidth) : 0);
+            const double width = value >= HeavyLine ? std::min(value, double(MaxCellGap)) : RtfWriter::LineWidth;
+            format.setProperty(side->width, value > 0 ? toUnits(width) : 0);
             format.setProperty(side->style, value > 0 ? QTextFrameFormat::BorderStyle_Solid
                                                       : QTextFrameFormat::BorderStyle_None);
             format.setProperty(side->brush, QBrush(Qt::black));
@@ -1153,13 +1153,18 @@ bool ReportDocument::loadRtf(const RtfReader::Content& content) {
         for (int r = 0; r < rows; ++r) {
             for (std::size_t c = 0; c < source.rows[r].size(); ++c) {
                 const RtfReader::Cell& sourceCell = source.rows[r][c];
-                if ((border || !sourceCell.bottom) && sourceCell.gap < 0) continue;
+                if ((border || (!sourceCell.bottom && !sourceCell.top)) && sourceCell.gap < 0) continue;
                 QTextTableCell cell = table->cellAt(r, int(c));
                 QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
                 if (!border && sourceCell.bottom) {
                     cellFormat.setBottomBorder(toUnits(RtfWriter::LineWidth));
                     cellFormat.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
                     cellFormat.setBottomBorderBrush(Qt::black);
+                }
+                if (!border && sourceCell.top) {
+                    cellFormat.setTopBorder(toUnits(RtfWriter::LineWidth));
+                    cellFormat.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                    cellFormat.setTopBorderBrush(Qt::black);
                 }
                 if (sourceCell.gap >= 0) cellFormat.setPadding(toUnits(sourceCell.gap));
                 cell.setFormat(cellFormat);

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPointer>
+#include <QRectF>
 #include <QTextTable>
 #include <QSizeF>
 #include <QString>
@@ -39,6 +40,9 @@ public:
     static constexpr int CellBottomBorder = 8; ///< value 2: a line under the cell, 0: none
     static constexpr int CellTopBorder = 16;   ///< value above 0: a line over the cell, 0: none
     static constexpr int CellRightBorder = 32; ///< value above 0: a line right of the cell, 0: none
+    /// A line value of this or more draws a line that many twips wide, heavier than the standard
+    /// line (RtfWriter::LineWidth) that any smaller value above 0 draws.
+    static constexpr int HeavyLine = 30;
 
     ReportDocument();
     ~ReportDocument();
@@ -93,6 +97,8 @@ public:
     Orientation orientation() const;
     /// Turns the page: width and height change places when the page does not have the shape asked.
     void setOrientation(Orientation orientation);
+    /// The pages the document prints on. Empty paragraphs at its end that the text pushed onto
+    /// a page of their own start no page (an explicit page break does).
     int pageCount() const;
     /// The colour behind the text of every page (an invalid colour: none).
     void setBackgroundColor(const QColor& color);
@@ -105,8 +111,51 @@ public:
     QByteArray toRtf() const;
 
     // --- printing
-    /// Draws page `page` (from 1) on the painter, whose device is one page of the page set-up.
+    /// Draws page `page` (from 1) on the painter, whose device is one page of the page set-up,
+    /// with the page's head and foot lines.
     bool printPage(QPainter& painter, int page) const;
+
+    // --- pages as printed
+    /// The page (from 1) the character at `position` is printed on.
+    int pageOfPosition(int position) const;
+    /// Where the character at `position` is printed: twips from the top left corner of page 1
+    /// (a page further down adds the page height per page).
+    QRectF characterRect(int position) const;
+    /// True when page `page` holds text that ran on from the page before: not the first page,
+    /// nor one that an explicit page break begins (such a page brings a head of its own).
+    bool pageContinues(int page) const;
+
+    /// Lines drawn on the printed pages outside the text: `head` at the top of every page that
+    /// continues (pageContinues), `foot` at the foot of every page; empty: none. "#PAGE#" and
+    /// "#PAGES#" in them stand for the page and the page count.
+    struct PageLines {
+        QString head;
+        QString foot;
+        double fontSize = 8;
+    };
+    void setPageLines(const PageLines& lines) { m_pageLines = lines; }
+    const PageLines& pageLines() const { return m_pageLines; }
+
+    /// Keeps each run of tables (ids `first` to `last`, in document order) on one page: a run
+    /// the layout would break across a page boundary begins the next page instead, unless it
+    /// does not fit one page anyway. Such a page still continues the page before it
+    /// (pageContinues). Runs whose tables are gone are passed over.
+    void keepTogether(const std::vector<std::pair<int, int>>& runs);
+
+    /// Texts that name pages, written again by updatePageNumbers: the whole text of a field or
+    /// of a table cell from `pattern`, where "#PAGE#" is the page the text stands on (or, with
+    /// `anchorTable`, the page that table begins on) and "#PAGES#" the page count.
+    void addPageNumberField(int fieldId, const QString& pattern, int anchorTable = 0);
+    void addPageNumberCell(int tableId, int row, int column, const QString& pattern, int anchorTable = 0);
+    /// Writes the page-naming texts for the pages the document has now (again while writing them
+    /// moves a page), after keepBlankLinesOffBreakPages. False when a field or table of one of
+    /// them is gone; the others are written.
+    bool updatePageNumbers();
+    /// Blank lines before an explicit page break that the text above pushed onto a page of their
+    /// own would leave that page empty and start the break's page after it: such lines then take
+    /// no height (they stay in the text), so that what the break begins starts the page after
+    /// the text. Runs of tables kept together are passed over.
+    void keepBlankLinesOffBreakPages();
 
     // --- pictures
     struct Picture {
@@ -182,8 +231,8 @@ public:
     std::optional<double> tableCellAttribute(int tableId, int row, int column, int attribute) const;
     /// Attribute CellWidth sets the width (twips) of the cell's column (0 hides the column),
     /// CellGap the cell's inner gap on all four sides (twips), CellBottomBorder, CellTopBorder and
-    /// CellRightBorder a line on that side of the cell (any width above 0; read back as 2) or
-    /// none (0).
+    /// CellRightBorder a line on that side of the cell (any value above 0; read back as 2, a
+    /// heavy line of HeavyLine twips or more as its width) or none (0).
     bool setTableCellAttribute(int tableId, int row, int column, int attribute, double value);
     /// True unless the caret is in a table.
     bool tableInsertable() const;
@@ -254,6 +303,17 @@ private:
     /// Width between the margins, in layout units.
     double textWidthUnits() const;
 
+    struct PageNumberPlace {
+        int fieldId = 0; ///< the field, or 0 for the cell below
+        int tableId = 0, row = 0, column = 0;
+        QString pattern;
+        int anchorTable = 0;
+    };
+    /// The page the first cell of table `tableId` begins on; none without that table.
+    std::optional<int> pageOfTable(int tableId) const;
+    /// The page of the last text, picture or table, or of the last explicit page break.
+    int lastContentPage() const;
+
     std::unique_ptr<QTextDocument> m_document;
     QSizeF m_pageSize; ///< the page in layout units; the document's own may be an editor's
     QImage m_layoutDevice; ///< fixes the layout's resolution, so pagination does not depend on a screen
@@ -267,5 +327,7 @@ private:
     int m_pageOffset = 1;
     QPointer<QTextTable> m_caretTable; ///< the table insertTable put in last
     int m_pictureCount = 0; ///< names the pictures' images among the document's resources
+    PageLines m_pageLines;
+    std::vector<PageNumberPlace> m_pageNumbers;
     mutable QString m_lastError;
 };

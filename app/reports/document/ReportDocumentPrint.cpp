@@ -1,16 +1,285 @@
-// Drawing one page of the laid-out document on a printer, a PDF writer or an image.
+// The document as it is printed: its pages, where a text lands on them, the page-naming texts
+// and the lines drawn outside the text, and drawing one page on a printer, a PDF writer or an
+// image.
 
 #include "ReportDocument.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <tuple>
 
 namespace {
+
 // The resolution the document is laid out at (see ReportDocument.cpp).
 constexpr double LayoutDpi = 96;
+constexpr double TwipsPerUnit = 1440.0 / LayoutDpi;
+/// What a printer may leave unprinted at the paper's edge: the page lines keep clear of it.
+constexpr double EdgeUnits = 240 / TwipsPerUnit;
+
+/// Marks a table that begins a page only to keep its run of tables together (keepTogether).
+constexpr int KeptTogetherProperty = QTextFormat::UserProperty + 3;
+
+const QString kPage = QStringLiteral("#PAGE#");
+const QString kPages = QStringLiteral("#PAGES#");
+
+QString pageText(QString pattern, int page, int pages) {
+    pattern.replace(kPage, QString::number(page));
+    pattern.replace(kPages, QString::number(pages));
+    return pattern;
+}
+
+/// The line holding `position` and the x of the position on it, in layout units from the top
+/// left corner of page 1.
+struct LinePlace {
+    QRectF line;
+    double x = 0;
+    double nextX = 0;
+};
+
+std::optional<LinePlace> linePlace(const QTextDocument& document, int position) {
+    const QTextBlock block = document.findBlock(position);
+    if (!block.isValid()) return std::nullopt;
+    const QRectF blockRect = document.documentLayout()->blockBoundingRect(block);
+    const QTextLayout* text = block.layout();
+    if (text == nullptr || text->lineCount() == 0) {
+        return LinePlace{QRectF(blockRect.topLeft(), QSizeF(0, blockRect.height())), blockRect.left(),
+                         blockRect.left()};
+    }
+    // The block's rectangle starts where its layout's own coordinates begin.
+    const QPointF origin = blockRect.topLeft() - text->boundingRect().topLeft();
+    const int relative = std::clamp(position - block.position(), 0, std::max(0, block.length() - 1));
+    QTextLine line = text->lineForTextPosition(relative);
+    if (!line.isValid()) line = text->lineAt(text->lineCount() - 1);
+    LinePlace place;
+    place.line = QRectF(origin.x() + line.x(), origin.y() + line.y(), line.width(), line.height());
+    place.x = origin.x() + line.cursorToX(relative);
+    place.nextX = origin.x() + line.cursorToX(std::min(relative + 1, line.textStart() + line.textLength()));
+    return place;
+}
+
+/// A head or foot line: a tab parts what stands left from what stands right.
+void drawPageLine(QPainter& painter, const QRectF& band, const QString& text) {
+    const int tab = int(text.indexOf(QLatin1Char('\t')));
+    const QString left = tab < 0 ? text : text.left(tab);
+    const QString right = tab < 0 ? QString() : text.mid(tab + 1);
+    if (!left.isEmpty()) painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, left);
+    if (!right.isEmpty()) painter.drawText(band, Qt::AlignRight | Qt::AlignVCenter, right);
+}
+
 } // namespace
+
+int ReportDocument::pageCount() const {
+    const PagedLayout paged(*this);
+    const int pages = m_document->pageCount();
+    // Inside a batch the layout is that before it: the count is what it says.
+    if (pages <= 1 || m_batchDepth > 0) return pages;
+    return std::clamp(lastContentPage(), 1, pages);
+}
+
+int ReportDocument::lastContentPage() const {
+    int last = 1;
+    QTextFrame* root = m_document->rootFrame();
+    for (auto it = root->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* frame = it.currentFrame()) {
+            last = std::max(last, pageOfPosition(frame->lastPosition()));
+            continue;
+        }
+        const QTextBlock block = it.currentBlock();
+        // An empty paragraph only moves on what follows it; an explicit page break is meant.
+        const bool breaks = block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+        if (breaks || !block.text().trimmed().isEmpty())
+            last = std::max(last, pageOfPosition(block.position() + std::max(0, block.length() - 1)));
+    }
+    return last;
+}
+
+int ReportDocument::pageOfPosition(int position) const {
+    const PagedLayout paged(*this);
+    const auto place = linePlace(*m_document, std::clamp(position, 0, m_document->characterCount() - 1));
+    if (!place || m_pageSize.height() <= 0) return 1;
+    // A line on a page boundary belongs to the page it starts on.
+    return std::max(1, int(std::floor((place->line.top() + 0.5) / m_pageSize.height())) + 1);
+}
+
+QRectF ReportDocument::characterRect(int position) const {
+    const PagedLayout paged(*this);
+    const auto place = linePlace(*m_document, std::clamp(position, 0, m_document->characterCount() - 1));
+    if (!place) return {};
+    const double left = std::min(place->x, place->nextX);
+    const QRectF units(left, place->line.top(), std::abs(place->nextX - place->x), place->line.height());
+    return QRectF(units.left() * TwipsPerUnit, units.top() * TwipsPerUnit, units.width() * TwipsPerUnit,
+                  units.height() * TwipsPerUnit);
+}
+
+std::optional<int> ReportDocument::pageOfTable(int tableId) const {
+    const QTextTable* table = findTable(tableId);
+    if (table == nullptr) return std::nullopt;
+    return pageOfPosition(table->cellAt(0, 0).firstPosition());
+}
+
+bool ReportDocument::pageContinues(int page) const {
+    if (page <= 1) return false;
+    const PagedLayout paged(*this);
+    std::set<int> broken;
+    QTextFrame* root = m_document->rootFrame();
+    for (auto it = root->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* frame = it.currentFrame()) {
+            auto* table = qobject_cast<QTextTable*>(frame);
+            if (table && (table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) &&
+                !table->format().boolProperty(KeptTogetherProperty))
+                broken.insert(pageOfPosition(table->cellAt(0, 0).firstPosition()));
+        } else if (it.currentBlock().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
+            broken.insert(pageOfPosition(it.currentBlock().position()));
+        }
+    }
+    return !broken.contains(page);
+}
+
+void ReportDocument::keepTogether(const std::vector<std::pair<int, int>>& runs) {
+    const PagedLayout paged(*this);
+    for (const auto& [firstId, lastId] : runs) {
+        QTextTable* first = findTable(firstId);
+        const QTextTable* last = findTable(lastId);
+        if (first == nullptr || last == nullptr) continue;
+        const int from = first->cellAt(0, 0).firstPosition();
+        if (pageOfPosition(from) == pageOfPosition(last->lastPosition())) continue;
+        QTextTableFormat format = first->format();
+        const QTextTableFormat before = format;
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        format.setProperty(KeptTogetherProperty, true);
+        first->setFormat(format);
+        // A run taller than a page breaks anyway: it stays where it was.
+        if (pageOfPosition(first->cellAt(0, 0).firstPosition()) != pageOfPosition(last->lastPosition()))
+            first->setFormat(before);
+    }
+}
+
+void ReportDocument::addPageNumberField(int fieldId, const QString& pattern, int anchorTable) {
+    std::erase_if(m_pageNumbers, [&](const PageNumberPlace& p) { return p.fieldId == fieldId; });
+    m_pageNumbers.push_back({fieldId, 0, 0, 0, pattern, anchorTable});
+}
+
+void ReportDocument::addPageNumberCell(int tableId, int row, int column, const QString& pattern, int anchorTable) {
+    std::erase_if(m_pageNumbers, [&](const PageNumberPlace& p) {
+        return p.fieldId == 0 && p.tableId == tableId && p.row == row && p.column == column;
+    });
+    m_pageNumbers.push_back({0, tableId, row, column, pattern, anchorTable});
+}
+
+void ReportDocument::keepBlankLinesOffBreakPages() {
+    const PagedLayout paged(*this);
+    struct Element {
+        QTextFrame* frame = nullptr;
+        QTextBlock block;
+    };
+    std::vector<Element> elements;
+    QTextFrame* root = m_document->rootFrame();
+    for (auto it = root->begin(); !it.atEnd(); ++it)
+        elements.push_back({it.currentFrame(), it.currentBlock()});
+    const auto blank = [](const Element& e) {
+        return e.frame == nullptr && e.block.text().trimmed().isEmpty();
+    };
+    for (std::size_t i = 1; i < elements.size(); ++i) {
+        const Element& breaking = elements[i];
+        const QTextTable* table = qobject_cast<QTextTable*>(breaking.frame);
+        const bool breaks =
+            breaking.frame != nullptr
+                ? bool(breaking.frame->frameFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                : bool(breaking.block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+        // A run of tables kept together continues its page: it keeps its break.
+        if (!breaks || (breaking.frame != nullptr &&
+                        (table == nullptr || table->format().hasProperty(KeptTogetherProperty))))
+            continue;
+        std::size_t first = i;
+        while (first > 0 && blank(elements[first - 1]))
+            --first;
+        if (first == i) continue;
+        int textPage = 1;
+        if (first > 0) {
+            const Element& text = elements[first - 1];
+            textPage = pageOfPosition(text.frame != nullptr
+                                          ? text.frame->lastPosition()
+                                          : text.block.position() + std::max(0, text.block.length() - 1));
+        }
+        const int breakPage = pageOfPosition(table != nullptr ? table->cellAt(0, 0).firstPosition()
+                                                              : breaking.block.position());
+        if (breakPage <= textPage + 1) continue;
+        // The blank lines take no height: what the break begins then starts the page after the
+        // text. Their characters (and any field in them) stay.
+        QTextBlockFormat flat;
+        flat.setLineHeight(0, QTextBlockFormat::FixedHeight);
+        flat.setTopMargin(0);
+        flat.setBottomMargin(0);
+        for (std::size_t k = first; k < i; ++k)
+            QTextCursor(elements[k].block).mergeBlockFormat(flat);
+    }
+}
+
+bool ReportDocument::updatePageNumbers() {
+    keepBlankLinesOffBreakPages();
+    bool all = true;
+    // A page number written may move a page; a few passes settle it.
+    for (int pass = 0; pass < 3; ++pass) {
+        all = true;
+        bool changed = false;
+        const int pages = pageCount();
+        for (const PageNumberPlace& place : m_pageNumbers) {
+            int from = 0;
+            int to = 0;
+            if (place.fieldId != 0) {
+                const FieldEntry* field = findField(place.fieldId);
+                if (field == nullptr) {
+                    all = false;
+                    continue;
+                }
+                std::tie(from, to) = fieldRange(*field);
+            } else {
+                QTextTable* table = nullptr;
+                if (!findCell(place.tableId, place.row, place.column, table)) {
+                    all = false;
+                    continue;
+                }
+                const QTextTableCell cell = table->cellAt(place.row - 1, place.column - 1);
+                from = cell.firstPosition();
+                to = cell.lastPosition();
+            }
+            const std::optional<int> page =
+                place.anchorTable != 0 ? pageOfTable(place.anchorTable) : std::optional<int>(pageOfPosition(from));
+            if (!page) {
+                all = false;
+                continue;
+            }
+            const QString text = pageText(place.pattern, *page, pages);
+            QTextCursor cursor(m_document.get());
+            cursor.setPosition(from);
+            cursor.setPosition(to, QTextCursor::KeepAnchor);
+            if (cursor.selectedText() == text) continue;
+            if (place.fieldId != 0) {
+                const int current = m_currentField;
+                m_currentField = place.fieldId;
+                setFieldText(text);
+                m_currentField = current;
+            } else {
+                replaceRange(from, to, text, false, true);
+            }
+            changed = true;
+        }
+        if (!changed) break;
+    }
+    return all;
+}
 
 bool ReportDocument::printPage(QPainter& painter, int page) const {
     if (!painter.isActive() || painter.device() == nullptr)
@@ -36,6 +305,34 @@ bool ReportDocument::printPage(QPainter& painter, int page) const {
     context.clip = pageRect;
     context.palette.setColor(QPalette::Text, Qt::black);
     m_document->documentLayout()->draw(&painter, context);
+    painter.restore();
+
+    const QString head = pageContinues(page) ? pageText(m_pageLines.head, page, pages) : QString();
+    const QString foot = pageText(m_pageLines.foot, page, pages);
+    if (head.isEmpty() && foot.isEmpty()) return true;
+    QFont font = m_document->defaultFont();
+    font.setPointSizeF(m_pageLines.fontSize > 0 ? m_pageLines.fontSize : 8);
+    font.setBold(false);
+    // Measured and drawn at the layout's resolution, as the text of the pages is.
+    const QFont layoutFont(font, &m_layoutDevice);
+    const double lineHeight = QFontMetricsF(layoutFont, &m_layoutDevice).height();
+    const QTextFrameFormat root = m_document->rootFrame()->frameFormat();
+    const double left = root.leftMargin();
+    const double width = pageSize.width() - root.leftMargin() - root.rightMargin();
+    painter.save();
+    painter.scale(scaleX, scaleY);
+    painter.setFont(layoutFont);
+    painter.setPen(Qt::black);
+    if (!head.isEmpty()) {
+        // Near the paper's edge, yet above the text.
+        const double top = std::max(0.0, std::min(EdgeUnits, root.topMargin() - lineHeight - 2));
+        drawPageLine(painter, QRectF(left, top, width, lineHeight), head);
+    }
+    if (!foot.isEmpty()) {
+        const double top = std::max(pageSize.height() - root.bottomMargin() + 2,
+                                    pageSize.height() - EdgeUnits - lineHeight);
+        drawPageLine(painter, QRectF(left, top, width, lineHeight), foot);
+    }
     painter.restore();
     return true;
 }

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace RtfWriter {
@@ -209,10 +210,18 @@ private:
             qint64 right = 0;
             for (int c = 0; c < table.columns(); ++c) {
                 const QTextTableCellFormat cell = table.cellAt(r, c).format().toTableCellFormat();
-                const bool bottom =
-                    cell.hasProperty(QTextFormat::TableCellBottomBorder) ? cell.bottomBorder() > 0 : border;
-                if (border) m_out += "\\clbrdrt" + line + "\\clbrdrl" + line;
-                if (bottom) m_out += "\\clbrdrb" + line;
+                // A cell's own line over or under it, at its own width (a heavy one stays heavy).
+                auto ownLine = [&](int property) -> std::optional<QByteArray> {
+                    if (!cell.hasProperty(property)) return border ? std::optional(line) : std::nullopt;
+                    const double width = cell.doubleProperty(property);
+                    if (!(width > 0)) return std::nullopt;
+                    return "\\brdrs\\brdrw" + QByteArray::number(std::max(LineWidth, twips(width)));
+                };
+                const auto top = ownLine(QTextFormat::TableCellTopBorder);
+                const auto bottom = ownLine(QTextFormat::TableCellBottomBorder);
+                if (top) m_out += "\\clbrdrt" + *top;
+                if (border) m_out += "\\clbrdrl" + line;
+                if (bottom) m_out += "\\clbrdrb" + *bottom;
                 if (border) m_out += "\\clbrdrr" + line;
                 if (cell.hasProperty(QTextFormat::TableCellLeftPadding)) {
                     const QByteArray gap = QByteArray::number(twips(cell.leftPadding()));

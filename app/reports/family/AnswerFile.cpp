@@ -7,6 +7,7 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/NumberFormat.h"
+#include "projects/ProjectArticle.h"
 #include "projects/variants/Cls_Var_Zub.h"
 
 #include <QDir>
@@ -69,7 +70,7 @@ std::optional<QString> unsoundKeyPart(Cls_Controler& controller, const QString& 
     for (int i = 0; i < lines; ++i) {
         const QString& heading = themes.at(i);
         if (heading.isEmpty() || heading == grossTotalTheme) continue;
-        if (!isKeyText(heading)) return heading;
+        if (!isKeyText(record->answerKey(i))) return record->answerKey(i);
         if (!Cls_StartParameterDatei::isLineText(articles.value(i))) return articles.value(i);
         // The designation goes with the first line of its heading only.
         const bool first = !headings.contains(heading);
@@ -79,6 +80,18 @@ std::optional<QString> unsoundKeyPart(Cls_Controler& controller, const QString& 
             return designations.value(i);
     }
     return std::nullopt;
+}
+
+/// The record with its article numbers as the documents show them: a placeholder the project
+/// database keeps where there is no article number is none.
+std::optional<Cls_Var_Zub> withShownArticles(const Cls_Var_Zub* record) {
+    if (record == nullptr) return std::nullopt;
+    Cls_Var_Zub shown = *record;
+    QStringList articles = shown.bezVariante();
+    for (QString& article : articles)
+        article = frimo::projects::shownArticle(article);
+    shown.setBezVariante(articles);
+    return shown;
 }
 
 /// The gross total line of an offer, which the accessory lines leave out.
@@ -95,7 +108,8 @@ void registerBlock(int16_t deviceType, LineBlock block) {
 QStringList accessoryLines(Cls_Controler& controller) {
     const QString total = grossTotalTheme(controller);
     QStringList lines;
-    for (const QString& entry : VarZubAnswerLines(controller.Varianten_Zubehoer.get(), total))
+    const std::optional<Cls_Var_Zub> record = withShownArticles(controller.Varianten_Zubehoer.get());
+    for (const QString& entry : VarZubAnswerLines(record ? &*record : nullptr, total))
         lines << entry.split(QLatin1Char('\n'));
     return lines;
 }
@@ -170,27 +184,38 @@ std::optional<QString> unreadableLine(const QStringList& lines) {
     return std::nullopt;
 }
 
-Answer composeAnswer(Cls_Controler& controller, const QString& fileLines) {
-    QStringList parameters;
+DocumentLines documentLines(Cls_Controler& controller) {
+    DocumentLines lines;
     const QString language = controller.Auswahlkriterien.sprache();
-    parameters << QStringLiteral("P_language=") + (language.isEmpty() ? QStringLiteral("de") : language);
+    lines.parameters << QStringLiteral("P_language=") + (language.isEmpty() ? QStringLiteral("de") : language);
     if (!controller.Auswahlkriterien.KuehlerTyp().isEmpty())
-        parameters << QStringLiteral("P_coolertype=") + controller.Auswahlkriterien.KuehlerTyp();
+        lines.parameters << QStringLiteral("P_coolertype=") + controller.Auswahlkriterien.KuehlerTyp();
+    const int16_t type = controller.UserData().Typauswahl();
+    const bool withBlock = type >= 0 && type < int16_t(blocks().size()) && blocks()[std::size_t(type)];
+    if (withBlock) blocks()[std::size_t(type)](controller, lines.parameters, lines.results);
+    // The series, fins and accessories reach the answer only through a line's block.
+    if (withBlock) lines.refusedPart = unsoundKeyPart(controller, grossTotalTheme(controller));
+    return lines;
+}
+
+Answer composeAnswer(const DocumentLines& lines, const QString& fileLines) {
+    const QStringList& parameters = lines.parameters;
     QStringList results;
     // The window's lines, each checked for line breaks before the document was saved.
     if (!fileLines.isEmpty()) results << fileLines.split(kCrLf);
-    const int16_t type = controller.UserData().Typauswahl();
-    const bool withBlock = type >= 0 && type < int16_t(blocks().size()) && blocks()[std::size_t(type)];
-    if (withBlock) blocks()[std::size_t(type)](controller, parameters, results);
+    results << lines.results;
     Answer answer;
     answer.parameterBlock = parameters.join(kCrLf);
     answer.resultBlock = results.join(kCrLf);
     // No empty line between the blocks when the result block is empty: the reader refuses one.
     answer.text = (parameters + results).join(kCrLf);
-    // The series, fins and accessories reach the answer only through a line's block.
-    if (withBlock) answer.refusedLine = unsoundKeyPart(controller, grossTotalTheme(controller));
+    answer.refusedLine = lines.refusedPart;
     if (!answer.refusedLine) answer.refusedLine = unreadableLine(parameters + results);
     return answer;
+}
+
+Answer composeAnswer(Cls_Controler& controller, const QString& fileLines) {
+    return composeAnswer(documentLines(controller), fileLines);
 }
 
 QString buildAnswer(Cls_Controler& controller, const QString& fileLines, QString* parameterBlock,
@@ -239,13 +264,16 @@ bool writeAnswerFile(Cls_Controler& controller, const QString& path, const QStri
     return true;
 }
 
-void installCallerHooks(FrmDatenblatt& window) {
-    window.answerFileWriter = [](FrmDatenblatt& form) {
+namespace {
+
+/// The window's answer writer: the answer `compose` makes of the window's file lines.
+void installWriter(FrmDatenblatt& window, std::function<Answer(Cls_Controler&, const QString&)> compose) {
+    window.answerFileWriter = [compose = std::move(compose)](FrmDatenblatt& form) {
         Cls_Controler* controller = form.AppControler;
         if (controller == nullptr) return false;
         const QString fileLines = form.sAntwortZeilen;
         form.sAntwortZeilen.clear();
-        const Answer answer = composeAnswer(*controller, fileLines);
+        const Answer answer = compose(*controller, fileLines);
         form.sParameterZeilen = answer.parameterBlock;
         form.sAntwortZeilen = answer.resultBlock;
         // A line the caller would read as another, or not at all: nothing is written.
@@ -258,12 +286,27 @@ void installCallerHooks(FrmDatenblatt& window) {
         return writeAnswerFile(*controller, controller->Auswahlkriterien.StartParameterDateiName(),
                                answer.text);
     };
+}
+
+} // namespace
+
+void installCallerHooks(FrmDatenblatt& window) {
+    installWriter(window, [](Cls_Controler& controller, const QString& fileLines) {
+        return composeAnswer(controller, fileLines);
+    });
     window.handBack = [](FrmDatenblatt& form) {
         // A failed save or answer keeps the program open: the user, told why, can try again.
         // Without a save (cancelled) the caller's file stays as it was and the program ends.
         if (form.saveDocumentAs() != FrmDatenblatt::SaveOutcome::Failed && form.AppControler != nullptr)
             form.AppControler->finalize();
     };
+}
+
+void keepDocumentAnswer(FrmDatenblatt& window, Cls_Controler& controller) {
+    if (!window.answerFileWriter) return;
+    installWriter(window, [lines = documentLines(controller)](Cls_Controler&, const QString& fileLines) {
+        return composeAnswer(lines, fileLines);
+    });
 }
 
 } // namespace frimo::answer

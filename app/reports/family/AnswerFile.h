@@ -64,8 +64,20 @@ struct Answer {
     /// accessory heading, article or designation inside one) that would not read back as written.
     std::optional<QString> refusedLine;
 };
-/// The answer of the device type the user filter names: the parameter block, then the result
-/// block (which begins with `fileLines`, lines joined by CR LF, each free of line breaks).
+/// What the answer says of a document besides the saved file: the parameter block, the
+/// result block's lines after the file lines, and the first series or fin code, accessory key,
+/// article or designation that cannot stand in the answer as written.
+struct DocumentLines {
+    QStringList parameters;
+    QStringList results;
+    std::optional<QString> refusedPart;
+};
+/// The lines of the device type the user filter names, of the last search and document.
+DocumentLines documentLines(Cls_Controler& controller);
+/// The answer of `lines`: the parameter block, then the result block (which begins with
+/// `fileLines`, lines joined by CR LF, each free of line breaks).
+Answer composeAnswer(const DocumentLines& lines, const QString& fileLines);
+/// The answer of the device type the user filter names, of the last search and document.
 Answer composeAnswer(Cls_Controler& controller, const QString& fileLines);
 /// The text of composeAnswer, whether refused or not.
 QString buildAnswer(Cls_Controler& controller, const QString& fileLines, QString* parameterBlock = nullptr,
@@ -83,5 +95,9 @@ bool writeAnswerFile(Cls_Controler& controller, const QString& path, const QStri
 /// ends the program; a save or answer that failed, or an answer refused (a line that would not
 /// read back), keeps it open.
 void installCallerHooks(FrmDatenblatt& window);
+/// Once the window's document is made: its answer describes this document (the search it came
+/// from, its unit, connections, variants and accessories) whichever window published one later.
+/// Nothing for a window without caller hooks.
+void keepDocumentAnswer(FrmDatenblatt& window, Cls_Controler& controller);
 
 } // namespace frimo::answer

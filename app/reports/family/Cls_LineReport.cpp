@@ -5,12 +5,14 @@
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
 #include "ReportText.h"
+#include "StringTable.h"
 
 #include "core/Cls_Controler.h"
 #include "core/MessageBox.h"
 #include "core/VariantsDialog.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "projects/ProjectArticle.h"
 #include "projects/variants/Cls_VarZubSetLv.h"
 #include "projects/variants/Cls_Var_Zub.h"
 #include "projects/variants/Form_Varianten_LV.h"
@@ -28,6 +30,11 @@
 namespace {
 
 using D = Cls_Definitions;
+
+/// "(see page %1)": the offer's note on the page of its variants and accessories.
+constexpr int16_t kTextSeePage = 3563;
+/// The tallest logo in a document head (twips): 2 cm.
+constexpr int kLogoHeight = 1134;
 
 enum class Kind { Combo, Check, Other };
 
@@ -65,7 +72,7 @@ const SupplementRow kAirCoolerRows[] = {
     {"Check_LuftZbhTextiladapter", Kind::Check, 1348, "#1:", "tf_ZbhTextiladapter", "tf_ZbhTextiladapterPreis"},
     {"Check_LuftZbhVentaxil", Kind::Check, 1348, "#2:", "tf_ZbhVentaxil", "tf_ZbhVentaxilPreis"},
     {"Check_LuftZbhLuftfilter", Kind::Check, 1348, "#3:", "tf_ZbhLuftfilter", "tf_ZbhLuftfilterPreis"},
-    {"txtSonstiges", Kind::Other, 1648, ":", nullptr, "tf_sonstigespreis"},
+    {"txtSonstiges", Kind::Other, 1648, ":", "tf_sonstiges", "tf_sonstigespreis"},
     {"Combo_Regler", Kind::Combo, 1344, ":", "tf_Regler", "tf_ReglerPreis"},
 };
 
@@ -95,6 +102,20 @@ bool chosen(QWidget* control, Kind kind) {
     return false;
 }
 
+/// A text in German: the answer's keys are the German ones whatever the document's language.
+QString germanText(int16_t id) {
+    return StringTable::instance().text(id, D::I_Sp_D).value_or(QStringLiteral("[%1]").arg(id));
+}
+
+/// The article number of the free other line as the documents and the answer show it: what the
+/// user typed; one blank for none. The internal role types its cost into that field, and where
+/// the project database keeps a placeholder there is no article number either.
+QString otherLineArticle(const QString& typed, const Cls_Envirement* envt) {
+    const bool intern = envt != nullptr && envt->WertBenutzerArt == D::I_RollIntern;
+    const QString article = intern ? QString() : frimo::projects::shownArticle(typed).trimmed();
+    return article.isEmpty() ? QStringLiteral(" ") : article;
+}
+
 } // namespace
 
 Cls_LineReport::Cls_LineReport(std::unique_ptr<Cls_LineReportHelper> helper) : m_helper(std::move(helper)) {
@@ -113,8 +134,10 @@ void Cls_LineReport::SetAppcontrolerToHelper() {
 }
 
 void Cls_LineReport::GetSupplData(Supplements& rows, const QString& thema, const QString& bezGeraet,
-                                  const QString& bezVariante, const QString& preis) const {
+                                  const QString& bezVariante, const QString& preis,
+                                  const QString& schluessel) const {
     rows.sa_Thema << thema;
+    rows.sa_Schluessel << (schluessel.isEmpty() ? thema : schluessel);
     rows.sa_BezGeraet << bezGeraet;
     rows.sa_BezVariante << bezVariante;
     rows.da_Preis << (preis.isEmpty() ? 0.0 : frimo::parseLocaleNumber(preis, m_helper->seps()).value_or(0.0));
@@ -122,7 +145,42 @@ void Cls_LineReport::GetSupplData(Supplements& rows, const QString& thema, const
 }
 
 void Cls_LineReport::ShowReport() {
+    setOutPages();
     m_window = m_helper->showWindow();
+}
+
+namespace {
+/// The id of the first field named `name`; 0 when there is none.
+int fieldNamed(const ReportDocument& doc, const QString& name) {
+    for (int id = doc.nextField(0); id != 0; id = doc.nextField(id))
+        if (doc.fieldName(id) == name) return id;
+    return 0;
+}
+/// "#PAGE# of #PAGES#" in the language of the document.
+QString pageOfPages(const Cls_LineReportHelper& h) {
+    return QStringLiteral("#PAGE# ") + h.text(1442) + QStringLiteral(" #PAGES#");
+}
+} // namespace
+
+void Cls_LineReport::setOutPages() {
+    Cls_LineReportHelper& h = *m_helper;
+    ReportDocument& doc = h.document();
+    FrmDatenblatt& form = h.GetForm();
+    const bool offer = form.I_ReportTyp == D::I_ANGEBOTSBLATT;
+    const QString unit = selection != nullptr ? selection->value(QStringLiteral("typ")).toString().trimmed() : QString();
+    const QString offerNumber = offer && m_envt != nullptr ? m_envt->WertAngebotsNr.trimmed() : QString();
+    // A page the text runs onto names what it belongs to and which page it is; every page has
+    // the foot line of the page set-up.
+    QString title = offerNumber.isEmpty() ? QString() : h.text(3005) + QStringLiteral(": ") + offerNumber;
+    if (!unit.isEmpty()) title += (title.isEmpty() ? QString() : QStringLiteral("   ")) + unit;
+    doc.setPageLines({title + QLatin1Char('\t') + h.text(3007).trimmed() + QStringLiteral(": ") + pageOfPages(h),
+                      m_envt != nullptr ? m_envt->WertFusszeileLinksUnten.simplified() : QString(), 8});
+    if (const int field = fieldNamed(doc, QStringLiteral("WSeite")))
+        doc.addPageNumberField(field, QStringLiteral(" ") + pageOfPages(h));
+    doc.updatePageNumbers();
+    QString name = unit.isEmpty() ? QString() : unit + QLatin1Char(' ') + h.text(offer ? 1043 : 1042);
+    if (!offerNumber.isEmpty() && !name.isEmpty()) name = offerNumber + QLatin1Char(' ') + name;
+    form.setDocumentName(name);
 }
 
 QWidget* Cls_LineReport::dialogControl(const QString& name) const {
@@ -166,9 +224,11 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
     for (const SupplementRow& row : kAirCoolerRows) {
         QWidget* control = dialogControl(QLatin1String(row.control));
         if (!chosen(control, row.kind)) continue;
-        const QString article = row.article ? controlText(dialogControl(QLatin1String(row.article))) : QStringLiteral(" ");
+        QString article = row.article ? controlText(dialogControl(QLatin1String(row.article))) : QStringLiteral(" ");
+        if (row.kind == Kind::Other) article = otherLineArticle(article, m_envt);
         GetSupplData(rows, m_helper->text(row.themeId) + QLatin1String(row.themeSuffix), controlText(control), article,
-                     controlText(dialogControl(QLatin1String(row.price))));
+                     controlText(dialogControl(QLatin1String(row.price))),
+                     germanText(row.themeId) + QLatin1String(row.themeSuffix));
     }
     if (takeTotal) {
         const QString discount = m_envt != nullptr && m_envt->RabattFaktor() != QLatin1String("1")
@@ -219,9 +279,10 @@ bool Cls_LineReport::collectLvSupplements(Supplements& rows, int16_t reportType,
     const QString colon = QStringLiteral(":");
     for (int16_t t = M::i_WTauscher; t <= M::i_Sonstig; ++t) {
         if (const auto v = lineValue(t)) {
-            const QString article = *v == 0 ? QStringLiteral(" ") : model->getValueArtnr(t, *v);
+            const QString article =
+                *v == 0 ? otherLineArticle(model->getValueArtnr(t, 0), m_envt) : model->getValueArtnr(t, *v);
             GetSupplData(rows, model->getThemeItem(t) + colon, model->getValueBez(t, *v), article,
-                         model->getValuePreis(t, *v));
+                         model->getValuePreis(t, *v), germanText(Form_Varianten_LV::themeTextId(t)) + colon);
         }
         for (std::size_t k = 0; k < exceptionThemes.size() && k < 3; ++k)
             if (exceptionThemes[k] == t) exceptions[int(k)] = model->getThemeItem(t) + colon;
@@ -298,7 +359,8 @@ void Cls_LineReport::composeDocument(const Supplements& rows, bool sheet, const 
         parts.body();
     }
     parts.footer();
-    if (!sheet) seitenAngabeNachLayout(rows.countvar);
+    (void)rows;
+    (void)sheet;
 }
 
 void Cls_LineReport::publishDocument(int16_t viewId, std::shared_ptr<ReportRecord> record, const Supplements& rows,
@@ -308,10 +370,13 @@ void Cls_LineReport::publishDocument(int16_t viewId, std::shared_ptr<ReportRecor
     if (!varZub) varZub = std::make_shared<Cls_Var_Zub>();
     varZub->setCounter(rows.countvar);
     varZub->setThemes(rows.sa_Thema);
+    varZub->setAnswerKeys(rows.sa_Schluessel);
     varZub->setBezVariante(rows.sa_BezVariante);
     if (exceptions != nullptr) varZub->setBezGeraet(rows.sa_BezGeraet);
     varZub->setBezAusnahme(exceptions != nullptr ? *exceptions : QStringList{QString(), QString(), QString()});
     c.Varianten_Zubehoer = varZub;
+    // The answer of this window describes this document, whatever later documents publish.
+    if (c.IsTaviAufrufer) frimo::answer::keepDocumentAnswer(m_helper->GetForm(), c);
     ShowReport();
 }
 
@@ -394,19 +459,6 @@ QString Cls_LineReport::seitenAngabe(int16_t countvar) const {
     return QStringLiteral(" ") + m_helper->text(countvar > 1 ? 2159 : 2158);
 }
 
-void Cls_LineReport::seitenAngabeNachLayout(int16_t countvar) {
-    Cls_LineReportHelper& h = *m_helper;
-    ReportDocument& doc = h.document();
-    const int counted = countvar > 1 ? 2 : 1;
-    const int pages = doc.pageCount();
-    if (pages <= counted) return;
-    const QString total = QStringLiteral(" ") + h.text(1442) + QStringLiteral(" ") + QString::number(pages);
-    s_SeitenAngabe = QStringLiteral(" 1") + total;
-    h.SetField(QStringLiteral("WSeite"), s_SeitenAngabe);
-    // The supplement page comes last.
-    if (countvar > 1) doc.setTableCellText(i_SeiteZweiTabelle + 2, 1, 5, h.text(3007) + QStringLiteral(":") + QString::number(pages) + total);
-}
-
 void Cls_LineReport::templateHead(int16_t viewId, int16_t reportType, const QString& templateFile,
                                   QStringList& missingPictures, bool logoAlways, int logoScaleY) {
     Cls_LineReportHelper& h = *m_helper;
@@ -418,17 +470,27 @@ void Cls_LineReport::templateHead(int16_t viewId, int16_t reportType, const QStr
     doc.setFieldChangeable(false);
     doc.setTableCellText(-32768, 1, 1, QString());
     if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
-    const bool placed = logoAlways || m_envt->LogoAnzeigen() ? h.insertLogoPicture(100, logoScaleY) : true;
-    if (!placed) missingPictures << m_envt->WertLogoPfad;
+    if (!headLogo(logoAlways, logoScaleY)) missingPictures << h.logoPath();
     h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
     h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
     doc.setFieldChangeable(false);
+}
+
+bool Cls_LineReport::headLogo(bool always, int scaleYPercent) {
+    if (!always && (m_envt == nullptr || !m_envt->LogoAnzeigen())) return true;
+    ReportDocument& doc = m_helper->document();
+    // The logo keeps to its cell: wider, it would run under the company lines beside it.
+    const int cellWidth = int(doc.tableCellAttribute(-32768, 1, 1, ReportDocument::CellWidth).value_or(0));
+    const int gap = int(doc.tableCellAttribute(-32768, 1, 1, ReportDocument::CellGap).value_or(0));
+    return m_helper->insertLogoFitting(cellWidth - 2 * gap, kLogoHeight * scaleYPercent / 100);
 }
 
 void Cls_LineReport::prepareWindow(int16_t viewId, int16_t reportType) {
     FrmDatenblatt& form = m_helper->GetForm();
     form.i_ViewActiveId = viewId;
     form.I_ReportTyp = reportType;
+    // The window may have been loaded for another line before: its caption follows the document.
+    if (form.isLoaded()) form.setMenueCaption();
     if (AppControler != nullptr && AppControler->IsTaviAufrufer) frimo::answer::installCallerHooks(form);
 }
 
@@ -455,13 +517,23 @@ void Cls_LineReport::offerFooter(Supplements& rows, const OfferValues& v) {
     QString C = rows.countvar < 2 ? QString() : h.text(3010);
     if (discountNotes(*v.s_Rabatt, *v.s_Steuer) && !C.isEmpty()) C = QStringLiteral(", ") + C;
     h.SetField(QStringLiteral("GeraetePreisRabatt"), *v.s_Rabatt);
+    // The note names the page the variants and accessories really stand on.
+    auto referToPageTwo = [&] {
+        if (C.isEmpty()) return;
+        const QString reference = h.text(kTextSeePage).replace(QStringLiteral("%1"), QStringLiteral("#PAGE#"));
+        doc.addPageNumberField(doc.currentField(), *v.s_Rabatt + C.left(C.indexOf(h.text(3010))) + reference,
+                               i_SeiteZweiKopfTabelle != 0 ? i_SeiteZweiKopfTabelle : i_SeiteZweiTabelle);
+    };
     if (!v.s_Waehrung.isEmpty()) {
-        h.SetField(QStringLiteral("ZubehoerPreisRabatt"), S == QLatin1String(" - ") ? QStringLiteral(" ") : *v.s_Rabatt + C);
+        const bool noSupplements = S == QLatin1String(" - ");
+        h.SetField(QStringLiteral("ZubehoerPreisRabatt"), noSupplements ? QStringLiteral(" ") : *v.s_Rabatt + C);
+        if (!noSupplements) referToPageTwo();
         h.SetField(QStringLiteral("GesamtPreisRabatt"), *v.s_Rabatt + *v.s_Steuer);
     } else {
         // Without prices the user writes discount and tax into the document.
         doc.setFieldChangeable(true);
         h.SetField(QStringLiteral("ZubehoerPreisRabatt"), *v.s_Rabatt + C);
+        referToPageTwo();
         doc.setFieldChangeable(true);
         h.SetField(QStringLiteral("GesamtPreisRabatt"), *v.s_Rabatt + *v.s_Steuer);
         doc.setFieldChangeable(true);
@@ -492,7 +564,9 @@ void Cls_LineReport::offerFooter(Supplements& rows, const OfferValues& v) {
     doc.setFieldChangeable(false);
     h.SetField(v.fields.closingSpacer, QString(v.fields.closingBlanks, QLatin1Char(' ')));
     h.SetField(QStringLiteral("MfG"), h.text(3057));
-    h.SetField(QStringLiteral("VelgoGmbH"), e.WertFusszeileLinksUnten);
+    // The company signs under the greeting; the foot line of the page set-up stands at the foot
+    // of every page (setOutPages).
+    h.SetField(QStringLiteral("VelgoGmbH"), e.WertKopfzeileLinksOben.simplified());
     h.SetField(QStringLiteral("WSeite"), s_SeitenAngabe);
     h.SetField(QStringLiteral("NewLine"), QString());
     doc.setFieldChangeable(false);
@@ -560,7 +634,7 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
     doc.setTableCellText(t0 + 18, 1, 1, v.articleShown ? h.text(3011) + QStringLiteral(": ") : QString());
     doc.setTableCellText(t0 + 18, 1, 2, v.articleShown ? v.s_GeraeteArtNr : QString());
 
-    supplementList(rows, t0 + 20, S, v.s_Waehrung, {}, W);
+    supplementList(rows, t0 + 20, S, v.s_Waehrung, {true, true}, W);
     doc.setBold(false);
     doc.setFieldChangeable(false);
 }
@@ -619,7 +693,7 @@ void Cls_LineReport::pageTwoHead(const PageTwoTables& t, int W) {
     if (frimo::parseLocaleNumber(e.WertCheckLogo, seps) != 1.0)
         doc.setTableCellText(t.logo, 1, 1, QStringLiteral(" "));
     else
-        h.insertLogo(90);
+        h.insertLogoFitting(int(std::floor(0.25 * W)) - 2 * 40, kLogoHeight);
     goTo(t.logo, 1, 3);
     doc.setBold(true);
     doc.setFontSize(12);
@@ -636,7 +710,10 @@ void Cls_LineReport::pageTwoHead(const PageTwoTables& t, int W) {
     doc.setTableCellText(t.offer, 1, 2, e.WertAngebotsNr);
     doc.setTableCellText(t.offer, 1, 3, h.text(3006) + colon);
     doc.setTableCellText(t.offer, 1, 4, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    doc.setTableCellText(t.offer, 1, 5, h.text(3007) + colon + h.text(2160));
+    // One blank after the colon, as on page 1; the page is the one this head stands on.
+    const QString pageLabel = h.text(3007) + colon + QStringLiteral(" ");
+    doc.setTableCellText(t.offer, 1, 5, pageLabel + h.text(2160));
+    doc.addPageNumberCell(t.offer, 1, 5, pageLabel + pageOfPages(h));
     for (int c = 1; c <= 5; ++c)
         look(t.offer, 1, c, t.offerLineOver, true);
 
@@ -659,27 +736,37 @@ void Cls_LineReport::supplementList(const Supplements& rows, int tableId, const 
     const frimo::Separators seps = m_helper->seps();
     const int countvar = rows.countvar;
     const double rowWidths[] = {0.23, 0.40, 0.20, 0.11, 0.06};
+    constexpr int kPrice = 4, kCurrency = 5;
+    // Lines over and under the rows as asked; a heavier one over the first row and around the
+    // last, which closes the list (the total, when the dialog gave one).
     for (int r = 1; r <= countvar; ++r)
         for (int c = 1; c <= 5; ++c) {
             doc.setTableCellAttribute(tableId, r, c, ReportDocument::CellWidth, std::floor(rowWidths[c - 1] * W));
-            if (lines.overEvery) doc.setTableCellAttribute(tableId, r, c, ReportDocument::CellTopBorder, 2);
-            doc.setTableCellAttribute(tableId, r, c, ReportDocument::CellBottomBorder,
-                                      lines.underEvery || r == countvar ? 2 : 0);
+            const int over = r == 1 || r == countvar ? ReportDocument::HeavyLine : lines.overEvery ? 2 : 0;
+            const int under = r == countvar ? ReportDocument::HeavyLine : lines.underEvery ? 2 : 0;
+            doc.setTableCellAttribute(tableId, r, c, ReportDocument::CellTopBorder, over);
+            doc.setTableCellAttribute(tableId, r, c, ReportDocument::CellBottomBorder, under);
             doc.setTableCellAttribute(tableId, r, c, ReportDocument::CellGap, 40);
         }
     for (int r = 1; r <= countvar; ++r) {
-        // The last row is the total only when the dialog gave one.
+        // The last row is the total only when the dialog gave one; its amount alone is bold.
         const bool totalRow = r == countvar && b_GesamtPreisAusDialog;
         const double price = rows.da_Preis.value(r - 1);
-        if (const auto start = doc.tableCellStart(tableId, r, 4)) doc.setSelectionStart(*start - 1);
-        doc.setBold(totalRow);
         const QString priceText = totalRow ? Z
                                   : price == -1 ? QString()
                                                 : frimo::formatNumber(price, QStringLiteral("0.00"), seps);
-        doc.setTableCellText(tableId, r, 4, priceText);
+        doc.setBold(false);
         doc.setTableCellText(tableId, r, 1, rows.sa_Thema.value(r - 1));
         doc.setTableCellText(tableId, r, 2, rows.sa_BezGeraet.value(r - 1));
         doc.setTableCellText(tableId, r, 3, rows.sa_BezVariante.value(r - 1));
-        doc.setTableCellText(tableId, r, 5, waehrung);
+        doc.setBold(totalRow);
+        doc.setTableCellText(tableId, r, kPrice, priceText);
+        doc.setTableCellText(tableId, r, kCurrency, waehrung);
+        // Amounts stand right-aligned, their decimals under each other.
+        if (const auto start = doc.tableCellStart(tableId, r, kPrice)) {
+            doc.setSelectionStart(*start - 1);
+            doc.setAlignment(ReportTemplate::Alignment::Right);
+        }
     }
+    doc.setBold(false);
 }

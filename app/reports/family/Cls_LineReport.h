@@ -29,6 +29,8 @@ public:
     /// The chosen variants and accessories, one element per row, from index 0.
     struct Supplements {
         QStringList sa_Thema;
+        /// The answer key of each row: its theme in German, whatever the document's language.
+        QStringList sa_Schluessel;
         QStringList sa_BezGeraet;
         QStringList sa_BezVariante;
         QVector<double> da_Preis;
@@ -40,9 +42,10 @@ public:
     void SetControler(Cls_Controler* controller) override;
     void SetAppcontrolerToHelper() override;
     /// Appends one supplement row; an empty price text is 0. The price text must be a number
-    /// in the user's form (the request checked it before).
+    /// in the user's form (the request checked it before). `schluessel`: the row's answer key
+    /// (empty: the theme).
     void GetSupplData(Supplements& rows, const QString& thema, const QString& bezGeraet,
-                      const QString& bezVariante, const QString& preis) const;
+                      const QString& bezVariante, const QString& preis, const QString& schluessel = {}) const;
     /// Shows the document window.
     void ShowReport();
 
@@ -174,17 +177,19 @@ protected:
     /// Every table after `firstTable` (and that table too `withFirst`) ends, row by row, `right`
     /// twips from the left margin.
     void alignTablesTo(double right, int firstTable, bool withFirst);
-    /// The page indication of the offer's first page.
+    /// The page indication of the offer's first page before the offer is laid out
+    /// (setOutPages writes the pages it really has).
     QString seitenAngabe(int16_t countvar) const;
-    /// Once the offer is laid out: when it runs to more pages than its page indications count
-    /// (a long unit description), they name the pages it really has.
-    void seitenAngabeNachLayout(int16_t countvar);
     /// Loads a line's template into the report window and fills its head: a locked blank field
     /// and the logo in the head table's first cell, then the two company lines (the second
     /// locked). A logo that could not be placed is added to `missingPictures`.
     /// `logoAlways`: the logo whatever the report head says; `logoScaleY`: its height in per cent.
     void templateHead(int16_t viewId, int16_t reportType, const QString& templateFile, QStringList& missingPictures,
                       bool logoAlways = false, int logoScaleY = 100);
+    /// At the input position in the head table's first cell: the logo when the report head asks
+    /// for it (or `always`), as large as the cell takes and at most `scaleYPercent` of a logo's
+    /// full height. False when it was asked for and could not be placed.
+    bool headLogo(bool always = false, int scaleYPercent = 100);
     /// Caller mode: the window writes the answer file when it saves and hands back.
     void prepareWindow(int16_t viewId, int16_t reportType);
 
@@ -222,13 +227,19 @@ protected:
         bool overEvery = false;
         bool underEvery = false;
     };
-    /// The chosen variants and accessories in `tableId` (countvar × 5) of text width `width`; the
-    /// last row is the total (price Z, bold) only when the dialog gave a total.
+    /// The chosen variants and accessories in `tableId` (countvar × 5) of text width `width`:
+    /// lines over and under the rows as `lines` asks, heavier ones over the first row and around
+    /// the last, the prices right-aligned. The last row is the total (price Z, its amount bold)
+    /// only when the dialog gave a total.
     void supplementList(const Supplements& rows, int tableId, const QString& Z, const QString& waehrung,
                         const RowLines& lines, int width);
 
 private:
     void offerPageTwo(const Supplements& rows, const OfferValues& values, const QString& supplementSum);
+    /// Before the document shows: its page indications and the offer's note on its variants
+    /// page name the pages it has, the pages the text runs onto get a head, every page the foot
+    /// line of the page set-up, and the file dialogs the document's name.
+    void setOutPages();
 
     std::unique_ptr<Cls_LineReportHelper> m_helper;
     FrmDatenblatt* m_window = nullptr;

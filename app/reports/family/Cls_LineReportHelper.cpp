@@ -10,8 +10,10 @@
 #include "selection/Pictures.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 
 #include <algorithm>
+#include <cmath>
 
 Cls_LineReportHelper::Cls_LineReportHelper(EditableFields editable)
     : m_editable(std::move(editable)), m_owned(std::make_unique<FrmDatenblatt>()), m_form(m_owned.get()) {}
@@ -72,12 +74,35 @@ bool Cls_LineReportHelper::insertLogo(int scalePercent) {
     return insertLogoPicture(scalePercent, scalePercent);
 }
 
+QString Cls_LineReportHelper::logoPath() const {
+    const QString path = AppControler != nullptr ? AppControler->GetEnvt().WertLogoPfad.trimmed() : QString();
+    return path.isEmpty() ? Cls_Definitions().S_QIMLOGO : path;
+}
+
+namespace {
+/// Where a logo named by the report head is: as given, or below the program folder
+/// ("\Bilder\logo.png").
+QString foundLogo(const QString& path) {
+    return QFileInfo::exists(path) ? path : frimo::findPicture(path);
+}
+} // namespace
+
 bool Cls_LineReportHelper::insertLogoPicture(int scaleXPercent, int scaleYPercent) {
     if (AppControler == nullptr) return true;
-    // A path the report head gives below the program folder ("\Bilder\logo.png") is found there.
-    QString path = AppControler->GetEnvt().WertLogoPfad;
-    if (!QFileInfo::exists(path)) path = frimo::findPicture(path);
-    return document().insertPicture(path, -1, scaleXPercent, scaleYPercent);
+    return document().insertPicture(foundLogo(logoPath()), -1, scaleXPercent, scaleYPercent);
+}
+
+bool Cls_LineReportHelper::insertLogoFitting(int maxWidth, int maxHeight) {
+    if (AppControler == nullptr) return true;
+    const QString path = foundLogo(logoPath());
+    // A picture shows one pixel as 15 twips (96 per inch) at 100 per cent.
+    const QSize size = QImageReader(path).size();
+    int percent = 100;
+    if (size.width() > 0 && size.height() > 0 && maxWidth > 0 && maxHeight > 0) {
+        const double fit = std::min(maxWidth / (size.width() * 15.0), maxHeight / (size.height() * 15.0));
+        percent = std::clamp(int(std::floor(fit * 100)), 1, 100);
+    }
+    return document().insertPicture(path, -1, percent, percent);
 }
 
 QString Cls_LineReportHelper::text(int16_t id) const {

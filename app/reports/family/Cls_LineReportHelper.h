@@ -59,6 +59,12 @@ public:
     /// The logo of the report head at the input position, whatever the head says, scaled
     /// across and down. False when its file could not be inserted (the place stays empty).
     bool insertLogoPicture(int scaleXPercent, int scaleYPercent);
+    /// The logo at the input position, whatever the head says, as large as fits `maxWidth` by
+    /// `maxHeight` twips (never larger than its own size). False when its file could not be
+    /// inserted (the place stays empty).
+    bool insertLogoFitting(int maxWidth, int maxHeight);
+    /// The logo file the report head names; the program's logo when it names none.
+    QString logoPath() const;
 
     /// A language text of the controller.
     QString text(int16_t id) const;

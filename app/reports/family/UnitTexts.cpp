@@ -96,14 +96,17 @@ QString soundNote(const Cls_LineReportHelper& h) {
     return joinWords(language, {h.text(3084), h.text(3085)});
 }
 
+int pedFluidGroup(const QVariant& ratedGroup) {
+    // The rating classifies a fluid of group 1 by group 1's tables and every other one (group 2,
+    // or a refrigerant or brine it does not list, 100 and 101) by group 2's: the category stands
+    // for that group.
+    return qRound64(ratedGroup.toDouble()) == 1 ? 1 : 2;
+}
+
 QString pedSentence(const Cls_LineReportHelper& h, const RecordSet& row) {
-    auto signedText = [](const QVariant& value) {
-        const qlonglong number = qRound64(value.toDouble());
-        return number < 0 ? QString::number(number) : QStringLiteral(" ") + QString::number(number);
-    };
     QString ped = h.text(3327);
-    ped.replace(QStringLiteral("#PED_CLASS#"), signedText(row.value(QStringLiteral("PED_Class"))));
-    ped.replace(QStringLiteral("#Fgrp#"), signedText(row.value(QStringLiteral("Fgrp"))));
+    ped.replace(QStringLiteral("#PED_CLASS#"), QString::number(qRound64(row.value(QStringLiteral("PED_Class")).toDouble())));
+    ped.replace(QStringLiteral("#Fgrp#"), QString::number(pedFluidGroup(row.value(QStringLiteral("Fgrp")))));
     return ped;
 }
 

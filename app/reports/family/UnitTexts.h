@@ -30,6 +30,10 @@ class Cls_UserDataFilter;
 
 namespace frimo::report {
 
+/// The captions of the unit's sound power and of its sound pressure at a distance.
+constexpr int16_t kTextUnitSoundPower = 3564;
+constexpr int16_t kTextUnitSoundPressure = 3565;
+
 /// The plain text of a value: numbers without grouping in the user's form, texts unchanged,
 /// empty for Null.
 QString plainText(const QVariant& value, const Separators& seps);
@@ -251,8 +255,11 @@ template <class Record> void dimensionsMm(Record& d, const RecordSet& r) {
     d.i_PackMassB = mm(QStringLiteral("PackMass_B"));
 }
 
-/// The pressure-equipment sentence (language text 3327 straight from the string table) with the
-/// category and fluid group of the row `row` stands on, each with a sign place.
+/// The fluid group a rated PED category stands for: 1, or 2 for every other group the rating
+/// gives (its own 2, and the codes of fluids it does not list).
+int pedFluidGroup(const QVariant& ratedGroup);
+/// The pressure-equipment sentence (language text 3327) with the category and fluid group of
+/// the row `row` stands on, as plain numbers.
 QString pedSentence(const Cls_LineReportHelper& h, const RecordSet& row);
 
 /// The packing dimensions height, width, depth: each given one as " <Packmass> H =<length><unit>";
@@ -309,7 +316,8 @@ std::vector<std::pair<const char*, QString>> fanBlock(const Record& d, const Cls
         {"MDrZa", h.label(3014)},
         {"MDrZa1", d.s_Mo_N_DREH1},
         {"MDrZa2", d.s_Mo_N_DREH2},
-        {"Schallstg", h.label(3036)},
+        // The result rows rate the whole unit: its sound power, not a fan's.
+        {"Schallstg", h.label(kTextUnitSoundPower)},
         {"WSchallstg1", own.soundPower1},
         {"WSchallstg2", own.soundPower2},
         {"BLstg", h.label(3037)},
@@ -330,34 +338,74 @@ std::vector<std::pair<const char*, QString>> fanBlock(const Record& d, const Cls
     };
 }
 
+/// The values of the chosen row and of the unit's other fan speed as the fan block prints them
+/// ("75", " / 68"): in the order of the name plate beside them, whose speeds stand in a fixed
+/// order whatever row the user chose. `chosenIsSecond`: the chosen row runs at the name plate's
+/// second speed.
+inline std::pair<QString, QString> namePlateOrder(const QString& chosen, const QString& other, bool chosenIsSecond) {
+    const QString slash = QStringLiteral(" / ");
+    if (!chosenIsSecond || !other.startsWith(slash)) return {chosen, other};
+    return {other.mid(slash.size()), slash + chosen};
+}
+/// Whether a row at `chosenSpeed`, beside the unit's other row at `otherSpeed`, runs at the
+/// second speed of a name plate with the speeds `plate1` and `plate2` (the faster speed is the
+/// faster on both); false when a speed is missing.
+inline bool atSecondPlateSpeed(double chosenSpeed, double otherSpeed, const QVariant& plate1, const QVariant& plate2) {
+    if (chosenSpeed == 0 || otherSpeed == 0 || chosenSpeed == otherSpeed || absent(plate1) || absent(plate2))
+        return false;
+    const double first = plate1.toDouble(), second = plate2.toDouble();
+    if (first == second) return false;
+    return (chosenSpeed > otherSpeed) != (first > second);
+}
+/// Whether a row in operating mode `chosenMode` runs in the name plate's second mode `plate2`.
+inline bool inSecondPlateMode(const QString& chosenMode, const QVariant& plate1, const QVariant& plate2) {
+    if (absent(plate2) || chosenMode.trimmed().isEmpty()) return false;
+    const auto same = [](const QString& a, const QVariant& b) {
+        return a.trimmed().compare(b.toString().trimmed(), Qt::CaseInsensitive) == 0;
+    };
+    return same(chosenMode, plate2) && !same(chosenMode, plate1);
+}
+
+/// The caption of the sound pressure at the sound distance: "Lpa (unit) at 10 m: ". The text
+/// (3565) ends in its own blank in every language.
+inline QString soundPressureLabel(const Cls_LineReportHelper& h, int16_t distance) {
+    return h.text(kTextUnitSoundPressure) + QString::number(distance) + QStringLiteral(" ") +
+           h.AppControler->LoadUnit(QStringLiteral("#3#")) + QStringLiteral(": ");
+}
+
 /// The air coolers' fan block: voltage and protection, the fan diameter, the sound values of
-/// speed 1 from the line's own fields. "Lpa in " (3038) ends in its own blank in every language.
+/// the chosen row from the line's own fields and of the other speed from the record, both under
+/// the speed of the name plate they belong to.
 template <class Record>
 std::vector<std::pair<const char*, QString>> fanSheetTexts(const Record& d, const Cls_LineReportHelper& h,
                                                            const FanSheetValues& own) {
     const Cls_Controler& c = *h.AppControler;
+    const bool second = atSecondPlateSpeed(d.d_DrehZ1, d.d_DrehZ2, d.v_Mo_N_DREH1, d.v_Mo_N_DREH2);
+    const auto power = namePlateOrder(own.soundPower, d.s_Schallstg2, second);
+    const auto pressure = namePlateOrder(own.soundPressure, d.s_Schalldruck2, second);
     return fanBlock(d, h,
                     {d.s_Spannung + QStringLiteral("; ") + own.protection, h.label(3031),
-                     formatted(d.i_FLDurchm, c.LoadUnitFormat(2), h.seps()), h.label(3032), own.soundPower,
-                     d.s_Schallstg2,
-                     h.text(3038) + QString::number(d.i_Lpa) + QStringLiteral(" ") +
-                         c.LoadUnit(QStringLiteral("#3#")) + QStringLiteral(": "),
-                     own.soundPressure, d.s_Schalldruck2});
+                     formatted(d.i_FLDurchm, c.LoadUnitFormat(2), h.seps()), h.label(3032), power.first,
+                     power.second, soundPressureLabel(h, d.i_Lpa), pressure.first, pressure.second});
 }
 
 /// The fan block of the condensers and dry coolers: a fan without a blade diameter shows its
-/// blower text; the sound values of both speeds are the record's. The caption of the sound
-/// pressure is the line's own.
+/// blower text; the sound values of both operating modes are the record's, each under the mode
+/// of the name plate it belongs to (`chosenMode`: the chosen row's).
 template <class Record>
 std::vector<std::pair<const char*, QString>> lvFanSheetTexts(const Record& d, const Cls_LineReportHelper& h,
-                                                             const QString& soundPressureLabel) {
+                                                             const QString& soundPressureLabel,
+                                                             const QString& chosenMode) {
     const bool diameter = !absent(d.i_FLDurchm) && d.i_FLDurchm.toDouble() != 0;
     const Cls_Controler& c = *h.AppControler;
+    const bool second = inSecondPlateMode(chosenMode, d.v_Vent_DREH1, d.v_Vent_DREH2);
+    const auto power = namePlateOrder(d.s_Lwa1, d.s_Lwa2, second);
+    const auto pressure = namePlateOrder(d.s_Lpa1, d.s_Lpa2, second);
     return fanBlock(d, h,
                     {d.s_Spannung + d.s_Schutzart, diameter ? h.label(3031) : h.label(1121),
                      diameter ? formatted(d.i_FLDurchm, c.LoadUnitFormat(2), h.seps()) : d.s_Geblaese,
-                     h.text(3032) + QStringLiteral(": "), d.s_Lwa1, d.s_Lwa2, soundPressureLabel, d.s_Lpa1,
-                     d.s_Lpa2});
+                     h.text(3032) + QStringLiteral(": "), power.first, power.second, soundPressureLabel,
+                     pressure.first, pressure.second});
 }
 
 /// The dimension query's text (keyed on the dimension article number).

@@ -10,6 +10,7 @@
 #include "core/model/Cls_Envirement.h"
 #include "projects/Cls_ProjectDataZubehor.h"
 #include "projects/Cls_Projectdata.h"
+#include "projects/ProjectArticle.h"
 
 #include <QStringList>
 
@@ -92,11 +93,11 @@ void Cls_Art_Report::fillPositions(Cls_Projectdata& ProjectData, Cls_ProjectData
     for (int i = 0; i < positions; ++i) {
         const int row = i + 2;
         const QVariant position = field(i, "Position");
-        // The unit's own line has no article number of its own; its accessory lines follow.
-        QString articleNumbers;
+        // The unit's own line carries its catalogue article number; its accessory lines follow.
+        QString articleNumbers = frimo::projects::shownArticle(field(i, "ArtikelNr").toString());
         if (lines != nullptr) {
             const QString numbers = lines->GetStringArtikelnr(position.toInt());
-            if (!numbers.isEmpty()) articleNumbers = QStringLiteral("\n") + numbers;
+            if (!numbers.isEmpty()) articleNumbers += QStringLiteral("\n") + numbers;
         }
         const QString texts[kColumns] = {position.toString(),
                                          field(i, "Kuehlstelle").toString(),

@@ -125,7 +125,7 @@ void Cls_LKSReport::GenerateGeraeteHeader(int16_t countvar) {
     doc.setFieldChangeable(false);
     doc.setTableCellText(-32768, 1, 1, QString());
     if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
-    h.insertLogo(100);
+    headLogo();
     h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
     h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
     doc.setFieldChangeable(false);
@@ -143,7 +143,7 @@ void Cls_LKSReport::GenerateAngebotHeader(int16_t countvar) {
     doc.insertField(QStringLiteral(" "));
     doc.setTableCellText(-32768, 1, 1, QString());
     if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
-    h.insertLogo(100);
+    headLogo();
     h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
     h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
     doc.setFieldChangeable(false);

@@ -100,7 +100,7 @@ void Cls_ProjectReport::writeOlderPageHead(int table, int page) {
 
 QString Cls_ProjectReport::positionCell(const RecordSet& items, int column, bool older) const {
     // The older make-up writes the position number and the unit type as they are.
-    if (older && (column == 1 || column == 3))
-        return items.value(QLatin1String(columns()[column - 1].field)).toString();
+    if (older && column == 1) return items.value(QLatin1String(columns()[column - 1].field)).toString();
+    if (older && column == 3) return unitCell(items, false);
     return ProjectTableReport::positionCell(items, column, older);
 }

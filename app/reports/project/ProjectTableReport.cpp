@@ -12,6 +12,7 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Globals.h"
 #include "projects/Cls_Projectdata.h"
+#include "projects/ProjectArticle.h"
 #include "projects/ProjectMoney.h"
 
 #include <QLocale>
@@ -75,9 +76,34 @@ bool ProjectTableReport::splitFirstLine(QString& text, QString& part, const QStr
     return true;
 }
 
+QStringList ProjectTableReport::unitIdentity(const RecordSet& items) {
+    const auto text = [&items](const QString& field) {
+        return items.hasField(field) ? items.value(field).toString() : QString();
+    };
+    QStringList lines;
+    for (const QString& line : {text(QStringLiteral("Produktlinie")),
+                                frimo::projects::shownArticle(text(QStringLiteral("ArtikelNr")))})
+        if (!line.trimmed().isEmpty()) lines << line.trimmed();
+    return lines;
+}
+
+QString ProjectTableReport::unitCell(const RecordSet& items, bool trimmed) {
+    QString text = items.value(QStringLiteral("Geraetetyp")).toString();
+    if (trimmed) text = text.trimmed();
+    for (const QString& line : unitIdentity(items))
+        text += QChar(10) + line;
+    return text;
+}
+
 int16_t ProjectTableReport::getPositionLines(const RecordSet& items) const {
     QString variants = items.value(QStringLiteral("Varianten")).toString();
-    const int v = countLines(variants, m_lineCap);
+    int v = countLines(variants, m_lineCap);
+    // The type cell: the type's line, then the product line and the article number, each of
+    // about 15 characters a line as the cooling point.
+    int unit = 1;
+    for (const QString& line : unitIdentity(items))
+        unit += std::max<int>(1, int((line.size() + 14) / 15));
+    v = std::max(v, std::min(unit, m_lineCap));
     const QString coolingPoint = items.value(QStringLiteral("Kuehlstelle")).toString();
     QString copy = coolingPoint;
     qsizetype k = countLines(copy, m_lineCap);
@@ -295,6 +321,8 @@ void ProjectTableReport::writePageNumbers(int pages) {
 
 QString ProjectTableReport::positionCell(const RecordSet& items, int column, bool) const {
     const Column& spec = m_columns[column - 1];
+    if (qstrcmp(spec.field, "Geraetetyp") == 0)
+        return unitCell(items, spec.trimmed) + QLatin1String(spec.suffix);
     QString text = items.value(QLatin1String(spec.field)).toString();
     if (spec.trimmed) text = text.trimmed();
     return text + QLatin1String(spec.suffix);

@@ -1,7 +1,8 @@
 #pragma once
 // The paged table of a customer project's positions, as the project list and the internal cost
 // listing lay it out: page after page from copies of one template (tables 21 to 25 of the first
-// page, 31 to 35 of the second ...), a head on every page, one table row per position inside a
+// page, 31 to 35 of the second ...), a head on every page, one table row per position (its type
+// cell naming the unit's product line and article number as well) inside a
 // budget of document lines per page, a sum row and the price basis at the end, and "page q of
 // N" in every head. Cls_ProjectReport and Cls_ProjectRepDB are its two configurations; each
 // also has an older page make-up (a smaller budget, spare rows removed on every page).
@@ -61,9 +62,14 @@ public:
     /// Splits off the first part of `text` before `separator` (found without regard to case);
     /// false, with `part` unchanged, when the text is empty.
     static bool splitFirstLine(QString& text, QString& part, const QString& separator);
-    /// Document lines of the position the record set stands on: its variant lines, or its
-    /// cooling point at 15 characters a line, whichever is more. A null text counts as empty.
+    /// Document lines of the position the record set stands on: its variant lines, its cooling
+    /// point at 15 characters a line, or its type cell (the type, then its product line and
+    /// article number at 15 characters a line), whichever is most. A null text counts as empty.
     int16_t getPositionLines(const RecordSet& items) const;
+    /// The type cell of the position the record set stands on: the unit's type, under it its
+    /// product line and its article number, each when there is one (a stored placeholder is
+    /// none); line feeds between them. So a DX and a brine unit of one type are told apart.
+    static QString unitCell(const RecordSet& items, bool trimmed);
 
 protected:
     /// The page make-up of one fill.
@@ -134,6 +140,8 @@ protected:
     int lineCap() const { return m_lineCap; }
 
 private:
+    /// The product line and the article number of the current position, each when there is one.
+    static QStringList unitIdentity(const RecordSet& items);
     /// Creates the helper (and with it the window) and the constants when there are none,
     /// sets the window's type and controller and the usable width.
     FrmDatenblatt& prepareWindow(int16_t reportType);

@@ -144,7 +144,7 @@ void Cls_SrkReport::GenerateCommonBody() {
     doc.setFieldChangeable(true);
     const bool diameter = !frimo::report::absent(d.i_FLDurchm) && d.i_FLDurchm.toDouble() != 0;
     for (const auto& [field, text] :
-         frimo::report::lvFanSheetTexts(d, h, T(3038) + QString::number(d.i_Lpa) + c.LoadUnit(QStringLiteral(" #3#: "))))
+         frimo::report::lvFanSheetTexts(d, h, frimo::report::soundPressureLabel(h, d.i_Lpa), d.s_BetrA1))
         h.SetField(QLatin1String(field), text);
     doc.setFieldChangeable(false);
     doc.setFieldChangeable(true);

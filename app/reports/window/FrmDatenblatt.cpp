@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -26,7 +27,9 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <limits>
@@ -38,8 +41,12 @@ using D = Cls_Definitions;
 /// The maker's name before the window captions.
 const QString kCompanyPrefix = QStringLiteral("Velgo - ");
 constexpr int kStatusBarTwips = 375;
-const QString kRtfOpenFilter = QStringLiteral("RTF-Format (*.rtf)|*.rtf");
-const QString kRtfSaveFilter = QStringLiteral("RTF_Format (*.rtf)|*.rtf");
+const QString kRtfOpenFilter = QStringLiteral("RTF (*.rtf)|*.rtf");
+const QString kRtfSaveFilter = QStringLiteral("RTF (*.rtf)|*.rtf");
+/// "Export as PDF", the PDF button's caption, and the question before replacing a file.
+constexpr int16_t kTextExportPdf = 3560;
+constexpr int16_t kTextPdf = 3566;
+constexpr int16_t kTextReplaceFile = 3567;
 
 /// Every report window in the order in which it was created.
 std::vector<FrmDatenblatt*>& registry() {
@@ -111,6 +118,7 @@ void FrmDatenblatt::buildMenus() {
     mnuFile->menuAction()->setObjectName(QStringLiteral("mnuFile"));
     umnuOpen = action("umnuOpen", QStringLiteral("Ö&ffnen"), &FrmDatenblatt::umnuOpen_Click);
     umnuSaveAs = action("umnuSaveAs", QStringLiteral("&Speichern unter"), &FrmDatenblatt::umnuSaveAs_Click);
+    umnuExportPdf = action("umnuExportPdf", QStringLiteral("Als &PDF exportieren"), &FrmDatenblatt::umnuExportPdf_Click);
     mnuItemSaveToClipboard = action("mnuItemSaveToClipboard", QStringLiteral("mnuItemSaveToClipboard"),
                                     &FrmDatenblatt::InZwischenablageKopieren);
     unuPrint = action("unuPrint", QStringLiteral("D&rucken"), &FrmDatenblatt::unuPrint_Click);
@@ -118,6 +126,7 @@ void FrmDatenblatt::buildMenus() {
     connect(umnuExit, &QAction::triggered, this, &QWidget::close);
     mnuFile->addAction(umnuOpen);
     mnuFile->addAction(umnuSaveAs);
+    mnuFile->addAction(umnuExportPdf);
     mnuFile->addAction(mnuItemSaveToClipboard);
     mnuFile->addSeparator();
     mnuFile->addAction(unuPrint);
@@ -143,12 +152,18 @@ void FrmDatenblatt::buildToolbar() {
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
     Toolbar1->setFixedHeight(frimo::twipsToPixelsY(420, this));
-    for (const char* key : {"Save", "Print"}) {
-        QAction* button =
-            Toolbar1->addAction(FormStartup::imlToolbarIcons(QLatin1String(key)), QLatin1String(key));
+    for (const char* key : {"Save", "Print", "Pdf"}) {
+        const QIcon icon = QLatin1String(key) == QLatin1String("Pdf")
+                               ? QIcon::fromTheme(QStringLiteral("application-pdf"),
+                                                  style()->standardIcon(QStyle::SP_FileDialogDetailedView))
+                               : FormStartup::imlToolbarIcons(QLatin1String(key));
+        QAction* button = Toolbar1->addAction(icon, QLatin1String(key));
         button->setObjectName(QLatin1String(key));
         connect(button, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(QLatin1String(key)); });
     }
+    // The PDF button says what it does: its icon alone is no common one.
+    if (auto* pdf = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(Toolbar1->actions().back())))
+        pdf->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     btnAnTaviUebergeben = new QPushButton(QStringLiteral("Tavi"), Toolbar1);
     btnAnTaviUebergeben->setObjectName(QStringLiteral("btnAnTaviUebergeben"));
     btnAnTaviUebergeben->setFixedSize(frimo::twipsToPixelsX(1650, this), frimo::twipsToPixelsY(315, this));
@@ -231,6 +246,11 @@ void FrmDatenblatt::setMenueCaption() {
     mnuFile->setTitle(c.LoadString(1000));
     umnuOpen->setText(c.LoadString(1431));
     umnuSaveAs->setText(c.LoadString(1002));
+    umnuExportPdf->setText(c.LoadString(kTextExportPdf));
+    if (QAction* pdf = Toolbar1->findChild<QAction*>(QStringLiteral("Pdf"), Qt::FindDirectChildrenOnly)) {
+        pdf->setText(c.LoadString(kTextPdf));
+        pdf->setToolTip(c.LoadString(kTextExportPdf));
+    }
     unuPrint->setText(c.LoadString(1004));
     umnuExit->setText(c.LoadString(1006));
     mnuHilfe->setTitle(c.LoadString(1018));
@@ -263,6 +283,7 @@ void FrmDatenblatt::setPrinter(std::unique_ptr<ReportPrinter> printer) {
 }
 ReportDialogs& FrmDatenblatt::dialogs() {
     if (!m_dialogs) m_dialogs = makeQtReportDialogs();
+    if (AppControler) m_dialogs->replaceQuestion = AppControler->LoadString(kTextReplaceFile);
     return *m_dialogs;
 }
 ReportPrinter& FrmDatenblatt::printer() {
@@ -272,7 +293,7 @@ ReportPrinter& FrmDatenblatt::printer() {
 
 void FrmDatenblatt::showError(int16_t textId, const QString& detail) const {
     const QString text = AppControler ? AppControler->LoadString(textId) : QString();
-    const QString message = text.isEmpty() ? detail : text + QLatin1Char('\n') + detail;
+    const QString message = text.isEmpty() ? detail : detail.isEmpty() ? text : text + QLatin1Char('\n') + detail;
     if (AppControler)
         AppControler->ShowMsgbox(message, frimo::kStyleExclamation);
     else
@@ -320,7 +341,8 @@ void FrmDatenblatt::closeEvent(QCloseEvent* event) {
 
 void FrmDatenblatt::umnuOpen_Click() {
     ensureLoaded();
-    const auto file = dialogs().openFile(this, QStringLiteral("Load"), kRtfOpenFilter);
+    const QString title = AppControler ? AppControler->LoadString(1431) : QStringLiteral("Load");
+    const auto file = dialogs().openFile(this, title, kRtfOpenFilter, reportFolder());
     if (!file) return;
     if (m_document->loadFile(file->path, ReportDocument::Format::Rtf)) {
         m_userEdits = false;
@@ -342,8 +364,12 @@ std::optional<QString> FrmDatenblatt::documentAnswerLines(const QString& title, 
 
 FrmDatenblatt::SaveOutcome FrmDatenblatt::saveDocumentAs() {
     ensureLoaded();
-    const auto file = dialogs().saveFile(this, QStringLiteral("Save as"), kRtfSaveFilter);
+    const QString title = AppControler ? AppControler->LoadString(1002) : QStringLiteral("Save as");
+    auto file = dialogs().saveFile(this, title, kRtfSaveFilter, suggestedPath(QStringLiteral("rtf")));
     if (!file) return SaveOutcome::Cancelled;
+    // Saved as RTF, named so that Open lists it.
+    const QString named = withExtension(file->path, QStringLiteral("rtf"));
+    if (named != file->path) *file = FileChoice{QFileInfo(named).fileName(), named};
     // In caller mode the name and path become lines of the answer: a line break in them would
     // forge lines the caller reads ("A_article=..."), another control character would break the
     // file. Nothing is saved; the user can choose another name.
@@ -401,6 +427,10 @@ bool FrmDatenblatt::AntwortDateiErstellen() {
 // ---------------------------------------------------------------- other commands
 
 void FrmDatenblatt::Toolbar1_ButtonClick(const QString& key) {
+    if (key == QLatin1String("Pdf")) {
+        umnuExportPdf_Click();
+        return;
+    }
     if (key != QLatin1String("Save") && key != QLatin1String("Print")) return;
     FelderAuslesen();
     TabellenWerteSchreiben();
@@ -419,7 +449,7 @@ void FrmDatenblatt::btnAnTaviUebergeben_Click() {
 void FrmDatenblatt::mnuZubehoer_Click() {
     if (AppControler == nullptr) return;
     BusyGuard busy(this);
-    hide();
+    // The document stays open beside the dialog: the user goes back to it or makes a new one.
     VariantsDialog* dialog = (i_ViewActiveId == D::I_VFL || i_ViewActiveId == D::I_RKL)
                                  ? AppControler->View_VariantenLv()
                                  : AppControler->View_Varianten();

@@ -88,6 +88,8 @@ public:
     // --- commands
     void umnuOpen_Click();
     void umnuSaveAs_Click();
+    /// "Export as PDF": the document (its head read back first) as a PDF file of its pages.
+    void umnuExportPdf_Click();
     void InZwischenablageKopieren();
     void unuPrint_Click();
     void PrintReport();
@@ -119,6 +121,13 @@ public:
     /// path chosen holds a control character and nothing was saved (the user was told).
     enum class SaveOutcome { Cancelled, Failed, Done };
     SaveOutcome saveDocumentAs();
+    /// Writes the document's pages into a PDF file the user chooses (".pdf" added to a name
+    /// without it); Failed (the user told) when the file cannot be written.
+    SaveOutcome exportPdfAs();
+    /// The name the file dialogs offer (without folder and extension): the one the report
+    /// gave, else the window's caption without the maker's name.
+    QString documentName() const;
+    void setDocumentName(const QString& name) { m_documentName = name; }
     /// The answer lines naming a saved document ("A_dateiname=<title>", "A_dateipfad=<path>",
     /// each when not blank, joined by CR LF); nothing when the title or path holds a line break
     /// or another control character (Cls_StartParameterDatei::isLineText).
@@ -139,6 +148,7 @@ public:
     QMenu* mnuFile = nullptr;
     QAction* umnuOpen = nullptr;
     QAction* umnuSaveAs = nullptr;
+    QAction* umnuExportPdf = nullptr;
     QAction* mnuItemSaveToClipboard = nullptr;
     QAction* unuPrint = nullptr;
     QAction* umnuExit = nullptr;
@@ -166,6 +176,10 @@ private:
     ReportPrinter& printer();
     void showError(int16_t textId, const QString& detail) const;
     std::optional<QString> readField(int16_t fieldId);
+    /// The user's report folder (made when missing); empty without a controller.
+    QString reportFolder() const;
+    /// The report folder with the document's name and `extension`: what a file dialog offers.
+    QString suggestedPath(const QString& extension) const;
 
     std::unique_ptr<ReportDocument> m_document;
     ReportEditor* m_editor = nullptr;
@@ -178,6 +192,7 @@ private:
     int32_t m_printOrientation = 0;
     QString m_fileTitle;
     QString m_filePath;
+    QString m_documentName;
     bool m_loaded = false;
     bool m_unloaded = false;
     bool m_userEdits = false;

@@ -181,6 +181,8 @@ void FrmDatenblatt::TabellenWerteSchreiben() {
     const Cell* cells = offerCells(i_ViewActiveId, AppControler);
     if (cells == nullptr) return;
     const QString values[] = {envt.WertAngebotsNr, envt.WertReferenz, envt.WertKuehlstelle};
+    // The cells keep their own look, whatever size or weight the document was last written in.
+    doc.formattingSwitch();
     for (int i = 0; i < 3; ++i)
         if (!doc.setTableCellText(cells[i].table, cells[i].row, cells[i].column, values[i])) return;
 }

@@ -21,8 +21,15 @@ void FrmDatenblatt::unuPrint_Click() {
         if (window->DatenblattTyp() == 1 || window->DatenblattTyp() == 2) window->PrintReport();
 }
 
+namespace {
+/// No printer was chosen: how to get a PDF instead.
+constexpr int16_t kTextNoPrinter = 3562;
+} // namespace
+
 void FrmDatenblatt::PrintReport() {
     ensureLoaded();
+    // The pages may have moved since the document was filled (the user typed in it).
+    m_document->updatePageNumbers();
     const int pages = m_document->pageCount();
     // The printer the program printed on last is preselected and stays the program's printer.
     const QString remembered = AppControler ? AppControler->programPrinter() : QString();
@@ -32,8 +39,14 @@ void FrmDatenblatt::PrintReport() {
         m_printOrientation == 2 ||
         (m_printOrientation != 1 && m_document->orientation() == ReportDocument::Orientation::Landscape);
     dialogs().printOrientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    dialogs().printFile = suggestedPath(QStringLiteral("pdf"));
     const auto choice = dialogs().print(this, pages, remembered);
     if (!choice) return;
+    // Without a printer the dialog names none: no job could start, and a PDF is what the user can have.
+    if (choice->printerName.isEmpty() && choice->outputFile.isEmpty()) {
+        showError(kTextNoPrinter, QString());
+        return;
+    }
 
     int first = 1;
     int last = pages;

@@ -3,9 +3,12 @@
 #include "ReportDocument.h"
 #include "ReportPdf.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -17,6 +20,12 @@ QString qtFilter(const QString& filter) {
     return filter.section(u'|', 0, 0);
 }
 
+/// The extension of a "Text (*.ext)|*.ext" filter; empty when it names none.
+QString filterExtension(const QString& filter) {
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 std::optional<FileChoice> choice(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
     return FileChoice{QFileInfo(path).fileName(), path};
@@ -24,14 +33,29 @@ std::optional<FileChoice> choice(const QString& path) {
 
 class QtReportDialogs final : public ReportDialogs {
 public:
-    std::optional<FileChoice> openFile(QWidget* parent, const QString& title,
-                                       const QString& filter) override {
-        return choice(QFileDialog::getOpenFileName(parent, title, QString(), qtFilter(filter), nullptr,
+    std::optional<FileChoice> openFile(QWidget* parent, const QString& title, const QString& filter,
+                                       const QString& folder) override {
+        return choice(QFileDialog::getOpenFileName(parent, title, folder, qtFilter(filter), nullptr,
                                                    QFileDialog::ReadOnly));
     }
-    std::optional<FileChoice> saveFile(QWidget* parent, const QString& title,
-                                       const QString& filter) override {
-        return choice(QFileDialog::getSaveFileName(parent, title, QString(), qtFilter(filter)));
+    std::optional<FileChoice> saveFile(QWidget* parent, const QString& title, const QString& filter,
+                                       const QString& suggested) override {
+        const QString extension = filterExtension(filter);
+        QFileDialog dialog(parent, title, suggested, qtFilter(filter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // A name typed without extension gets it before the dialog asks about overwriting.
+        dialog.setDefaultSuffix(extension);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        const QString chosen = dialog.selectedFiles().value(0);
+        if (chosen.isEmpty()) return std::nullopt;
+        // A name with another extension gets the document's too; that file the dialog did not ask about.
+        const QString path = extension.isEmpty() ? chosen : withExtension(chosen, extension);
+        if (path != chosen && QFileInfo::exists(path) &&
+            QMessageBox::question(parent, title,
+                                  (replaceQuestion.isEmpty() ? QStringLiteral("%1") : replaceQuestion)
+                                      .arg(QFileInfo(path).fileName())) != QMessageBox::Yes)
+            return std::nullopt;
+        return choice(path);
     }
     std::optional<PrintChoice> print(QWidget* parent, int pageCount, const QString& printerName) override {
         QPrinter printer;
@@ -40,14 +64,23 @@ public:
         printer.setCopyCount(1);
         printer.setPageOrientation(printOrientation);
         printer.setFromTo(1, pageCount);
+        // Print to file is Qt's PDF writer. It is offered with the document's name; without a
+        // printer it is the dialog's only choice and starts with the file in the report folder.
+        if (!printFile.isEmpty()) {
+            printer.setDocName(QFileInfo(printFile).completeBaseName());
+            if (QPrinterInfo::availablePrinterNames().isEmpty()) printer.setOutputFileName(printFile);
+        }
         QPrintDialog dialog(&printer, parent);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
         dialog.setMinMax(1, pageCount);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         PrintChoice result;
-        result.printerName = printer.printerName();
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+            result.outputFile = withExtension(printer.outputFileName(), QStringLiteral("pdf"));
+        else
+            result.printerName = printer.printerName();
         result.pageRange = printer.printRange() == QPrinter::PageRange;
         result.fromPage = printer.fromPage();
         result.toPage = printer.toPage();
@@ -62,8 +95,14 @@ public:
     bool beginJob(const PrintChoice& choice, const ReportDocument& document) override {
         m_painter.reset();
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        // The job goes to the printer named in the dialog; the system's default stays as it is.
-        if (!choice.printerName.isEmpty()) m_printer->setPrinterName(choice.printerName);
+        // The job goes to the printer named in the dialog, or into the PDF file chosen there; the
+        // system's default stays as it is.
+        if (!choice.outputFile.isEmpty()) {
+            m_printer->setOutputFormat(QPrinter::PdfFormat);
+            m_printer->setOutputFileName(choice.outputFile);
+        } else if (!choice.printerName.isEmpty()) {
+            m_printer->setPrinterName(choice.printerName);
+        }
         m_printer->setFullPage(true);
         QPageLayout layout = documentPageLayout(document);
         layout.setOrientation(choice.orientation);
@@ -71,7 +110,9 @@ public:
         m_printer->setCopyCount(1);
         m_painter = std::make_unique<QPainter>();
         if (!m_painter->begin(m_printer.get())) {
-            m_error = QStringLiteral("The printer \"%1\" cannot start a print job.").arg(choice.printerName);
+            m_error = choice.outputFile.isEmpty()
+                          ? QStringLiteral("The printer \"%1\" cannot start a print job.").arg(choice.printerName)
+                          : QStringLiteral("%1: the PDF file cannot be written.").arg(choice.outputFile);
             return false;
         }
         return true;
@@ -100,6 +141,25 @@ private:
 };
 
 } // namespace
+
+QString withExtension(const QString& path, const QString& extension) {
+    // A folder stays what it names: writing into it fails and says so.
+    if (path.isEmpty() || extension.isEmpty() || QFileInfo(path).isDir()) return path;
+    const QString ending = QLatin1Char('.') + extension;
+    if (QFileInfo(path).fileName().endsWith(ending, Qt::CaseInsensitive)) return path;
+    return path.endsWith(QLatin1Char('.')) ? path + extension : path + ending;
+}
+
+QString fileNameOf(const QString& documentName) {
+    QString name;
+    for (const QChar c : documentName.simplified()) {
+        const bool refused = c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c);
+        name += refused ? QLatin1Char('_') : c;
+    }
+    // A name of dots alone would name a folder.
+    while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
+    return name.trimmed();
+}
 
 std::unique_ptr<ReportDialogs> makeQtReportDialogs() {
     return std::make_unique<QtReportDialogs>();

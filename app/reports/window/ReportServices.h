@@ -26,21 +26,37 @@ struct PrintChoice {
     int toPage = 1;
     int copies = 1;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    /// The PDF file the dialog's print to file chose; empty: the job goes to the printer.
+    QString outputFile;
 };
+
+/// `path` with ".<extension>" added unless its file name ends in it already (in any letter
+/// case) or it names a folder, so that what is saved is listed where files of that kind are
+/// opened.
+QString withExtension(const QString& path, const QString& extension);
+/// A file name made of a document's name: characters that no file name may hold become "_".
+QString fileNameOf(const QString& documentName);
 
 class ReportDialogs {
 public:
     virtual ~ReportDialogs() = default;
     /// The orientation the print dialog shows first; the report window sets it before asking.
     QPageLayout::Orientation printOrientation = QPageLayout::Portrait;
-    /// An existing file to open; nothing when the user cancels.
-    virtual std::optional<FileChoice> openFile(QWidget* parent, const QString& title,
-                                               const QString& filter) = 0;
-    /// The file to save into (the dialog asks before overwriting); nothing when the user cancels.
-    virtual std::optional<FileChoice> saveFile(QWidget* parent, const QString& title,
-                                               const QString& filter) = 0;
-    /// Printer, pages 1 to `pageCount` (all preselected), copies and orientation; no choice of
-    /// the selection and no print to file. `printerName` is preselected when installed.
+    /// The PDF file the print dialog's print to file offers first.
+    QString printFile;
+    /// What saveFile asks before replacing a file whose name got the extension only after the
+    /// dialog ("%1": the file's name); the report window sets it in the user's language.
+    QString replaceQuestion;
+    /// An existing file to open, shown from `folder`; nothing when the user cancels.
+    virtual std::optional<FileChoice> openFile(QWidget* parent, const QString& title, const QString& filter,
+                                               const QString& folder) = 0;
+    /// The file to save into, `suggested` (folder and name) offered first; a name typed without
+    /// the filter's extension gets it, and the dialog asks before overwriting. Nothing when the
+    /// user cancels.
+    virtual std::optional<FileChoice> saveFile(QWidget* parent, const QString& title, const QString& filter,
+                                               const QString& suggested) = 0;
+    /// Printer or print to a PDF file, pages 1 to `pageCount` (all preselected), copies and
+    /// orientation; no choice of the selection. `printerName` is preselected when installed.
     virtual std::optional<PrintChoice> print(QWidget* parent, int pageCount, const QString& printerName) = 0;
 };
 
@@ -48,8 +64,8 @@ public:
 class ReportPrinter {
 public:
     virtual ~ReportPrinter() = default;
-    /// Opens a job in the document's page set-up turned as chosen. False (errorString says
-    /// why) when the printer cannot start one.
+    /// Opens a job in the document's page set-up turned as chosen, on the printer or into the
+    /// PDF file chosen. False (errorString says why) when the printer cannot start one.
     virtual bool beginJob(const PrintChoice& choice, const ReportDocument& document) = 0;
     /// Draws page `page` (from 1) of the document on the job's current page.
     virtual bool printPage(const ReportDocument& document, int page) = 0;

@@ -2,7 +2,9 @@
 
 #include "core/model/NumberFormat.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -136,6 +138,25 @@ AlvItem CLS_AlvSet::placeholder() {
     const QVariant noCost = QStringLiteral("0");
     it.sProko_LG1 = it.sProko_LG2 = it.sProko_LG3 = it.sProko_LG5 = it.sProKo_LAGER = noCost;
     return it;
+}
+
+bool CLS_AlvSet::takeRow(int row, const SchemaResultSet& from, int fromRow) {
+    if (!SchemaResultSet::takeRow(row, from, fromRow)) return false;
+    const auto* other = dynamic_cast<const CLS_AlvSet*>(&from);
+    const QVariant key = m_items.rowValue(row, VerfDatenOutId);
+    bool ok = false;
+    const int id = key.toInt(&ok);
+    const std::size_t own = std::max<std::size_t>(m_circuits.size(), 1);
+    if (other == nullptr || key.isNull() || !ok || id < 1 || id >= other->circuitRecordCount() ||
+        own >= std::size_t(std::numeric_limits<int16_t>::max())) {
+        // A key into the other set's store would name a record of this one.
+        m_items.setRowValue(row, VerfDatenOutId, QVariant());
+        return true;
+    }
+    m_circuits.resize(own + 1);
+    m_circuits[own] = other->m_circuits[std::size_t(id)];
+    m_items.setRowValue(row, VerfDatenOutId, int(own));
+    return true;
 }
 
 void CLS_AlvSet::redim(int16_t recId) {

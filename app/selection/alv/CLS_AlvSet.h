@@ -124,6 +124,10 @@ public:
     /// Collector count of the inlet of one circuit; above 1 the circuit is split in the unit.
     int16_t getCollAnzKreis(int16_t recId, int16_t KreisId) const;
 
+    /// The row with its circuit record: the record of `fromRow` is appended to this set's store
+    /// and the row's VerfDatenOutId names it, so no other row's record changes.
+    bool takeRow(int row, const SchemaResultSet& from, int fromRow) override;
+
     /// Number of circuit records (rows 0 to the last set).
     int circuitRecordCount() const { return static_cast<int>(m_circuits.size()); }
 

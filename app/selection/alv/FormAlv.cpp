@@ -11,6 +11,7 @@
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_Units.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "projects/Cls_ProjectPos.h"
 #include "projects/SelectionPosition.h"
@@ -59,7 +60,6 @@ const SelectionFrame::Layout kLayout = {
     QRect(3050, 1730, 8940, 6220),
     {},
     "mnuItemUnits",
-    false,
 };
 
 /// The panels below the circuit rows that move with them.
@@ -79,7 +79,14 @@ const std::array<SelectionFrame::Placement, FormAlv::kPanels> FormAlv::kPlacemen
 }};
 
 void FormAlv::registerComponents() {
-    registerLineWindow<FormAlv, MachineParamAlv>(D::I_VFL, "Frimo.MachineParamAlv");
+    // Air inlet, condensing and hot-gas temperatures and the capacity of each circuit row.
+    QList<StoredUnit> stored;
+    for (int row = 0; row < MachineParamAlv::kRows; ++row)
+        for (const char* field : {"tf_Lufteintritt", "tf_Verdampf", "tf_Heissgas", "tf_QoKaelteleistung"})
+            stored.append({QStringLiteral("%1(%2)").arg(QLatin1String(field)).arg(row),
+                           qstrcmp(field, "tf_QoKaelteleistung") == 0 ? Cls_Units::kUnitCapacity
+                                                                       : Cls_Units::kUnitTemperature});
+    registerLineWindow<FormAlv, MachineParamAlv>(D::I_VFL, "Frimo.MachineParamAlv", stored);
 }
 
 FormAlv::FormAlv(QWidget* parent) : SelectionFrame(withPanels(kLayout, kPlacement), parent) {

@@ -38,7 +38,6 @@ public:
     void umnuZubehoer_Click() override;
     void mnu_item_Berechnen_Click() override;
     void setNewUnitText(int16_t unitSystemId) override;
-    void setNewUnitValues(int16_t unitSystemId) override { (void)unitSystemId; }
     int16_t calcMode() const override { return i_BerechArt; }
     bool GetSelect(SearchRequest& parts) override;
     int16_t GetKaeltemittelID() const override;

@@ -39,6 +39,8 @@ constexpr int16_t kUnitLength = 3;
 constexpr int16_t kUnitCapacity = 8;
 /// A temperature difference: what the hot-gas offset is.
 constexpr int16_t kUnitTempDiff = 12;
+/// "Circuit %1": leads a field's name in the messages when there is more than one circuit.
+constexpr int16_t kTextCircuit = 3479;
 constexpr int kRowTop = 525;
 constexpr int kRowHeight = 330;
 
@@ -431,9 +433,22 @@ void MachineParamAlv::HeissgasAutomatik(int row, bool check) {
 }
 
 void MachineParamAlv::CheckAuto() {
+    if (callerGivesHotGas()) {
+        // The caller's hot gas stands as given: the automatic offset would replace it.
+        m_auto->setChecked(false);
+        for (QLineEdit* hot : m_hot)
+            hot->setEnabled(true);
+        return;
+    }
     m_auto->setChecked(true);
     m_auto->click();
     m_auto->setChecked(true);
+}
+
+bool MachineParamAlv::callerGivesHotGas() const {
+    Cls_Controler* c = controler();
+    return callerStart() && c != nullptr && !c->Auswahlkriterien.IsErsterAuftruf() &&
+           c->AlvAuswahlkriterien().GegebeneSchluessel.contains(QStringLiteral("P_hotgas"));
 }
 
 // Checks ------------------------------------------------------------------------------------------
@@ -450,13 +465,19 @@ bool MachineParamAlv::CheckUserValueNumeric() {
         formats << s_Format[0] << s_Format[1] << s_Format[2] << s_Format[3];
     }
     b_ZeileMerken = false;
-    const bool ok = frimo::checkNumericFields(fields, formats, c->Envirement(), separators(), {},
-                                              [this](QLineEdit* box) {
-                                                  b_PruefenBeiVerlassen = false;
-                                                  box->setFocus();
-                                                  box->selectAll();
-                                                  b_PruefenBeiVerlassen = true;
-                                              });
+    const bool ok = frimo::checkNumericFields(
+        fields, formats, c->Envirement(), separators(), {},
+        [this](QLineEdit* box) {
+            b_PruefenBeiVerlassen = false;
+            box->setFocus();
+            box->selectAll();
+            b_PruefenBeiVerlassen = true;
+        },
+        [this, c](const QLineEdit* box) -> std::optional<frimo::FieldRule> {
+            if (const std::optional<frimo::FieldSpec> spec = fieldSpec(box))
+                return frimo::describeField(*c, *spec);
+            return std::nullopt;
+        });
     b_ZeileMerken = true;
     if (ok) UpdateGesamtQo();
     return ok;
@@ -471,6 +492,35 @@ void MachineParamAlv::showMessage(const QString& message, QLineEdit* focus) {
         focus->selectAll();
         b_PruefenBeiVerlassen = true;
     }
+}
+
+std::optional<frimo::FieldSpec> MachineParamAlv::fieldSpec(const QLineEdit* box) const {
+    // The circuit's number leads the caption: the message tells which row holds the field.
+    if (rowOf(m_air, box) >= 0) return frimo::FieldSpec{1301, 1302, kUnitTemp};
+    if (rowOf(m_tc, box) >= 0) return frimo::FieldSpec{1604, 1605, kUnitTemp};
+    if (rowOf(m_hot, box) >= 0) return frimo::FieldSpec{1524, 1525, kUnitTemp};
+    if (rowOf(m_qc, box) >= 0) return frimo::FieldSpec{1606, 1607, kUnitCapacity, 0.0, kQcMax, false, true};
+    return std::nullopt;
+}
+
+frimo::FieldRule MachineParamAlv::fieldRule(const QLineEdit* box, const frimo::FieldSpec& spec) const {
+    Cls_Controler* c = controler();
+    frimo::FieldRule rule;
+    if (c != nullptr) rule = frimo::describeField(*c, spec);
+    const int row = std::max({rowOf(m_air, box), rowOf(m_tc, box), rowOf(m_hot, box), rowOf(m_qc, box)});
+    if (kreislaufAnz() > 1 && row >= 0)
+        rule.caption = text(kTextCircuit).arg(row + 1) + QStringLiteral(", ") + rule.caption;
+    return rule;
+}
+
+bool MachineParamAlv::refuseField(QLineEdit* box, const frimo::FieldSpec& spec) {
+    const frimo::FieldRule rule = fieldRule(box, spec);
+    const frimo::FieldVerdict verdict = frimo::judgeField(box->text(), rule, separators());
+    if (verdict.fault == frimo::FieldFault::None) return false;
+    showMessage(frimo::fieldRefusal([this](int16_t id) { return text(id); }, rule, verdict, box->text(),
+                                    separators()),
+                box);
+    return true;
 }
 
 bool MachineParamAlv::VerifyEingabe() {
@@ -497,11 +547,6 @@ bool MachineParamAlv::VerifyEingabe() {
         if (Cls_Controler* c = controler()) c->ShowMsgbox(c->LoadString(I_MsgKeineGrenzen), 16);
         return false;
     }
-    const auto shown = [this](float limit) {
-        Cls_Controler* c = controler();
-        const double v = c != nullptr ? c->LoadUnitVal(static_cast<double>(limit), kUnitTemp).toDouble() : limit;
-        return frimo::formatGeneral(std::round(v * 10) / 10, separators());
-    };
     for (int r = 0; r < kreislaufAnz(); ++r) {
         const auto i = static_cast<size_t>(r);
         // The limits are SI: the fields are compared in SI, whatever the user's unit system.
@@ -521,8 +566,16 @@ bool MachineParamAlv::VerifyEingabe() {
             }
         }
         if (wrong == nullptr) continue;
-        showMessage(frimo::joinWords(language(), {text(I_MsgAusserhalb), QStringLiteral("["), shown(lo),
-                                                  text(I_MsgBis), shown(hi), QStringLiteral("]")}),
+        frimo::FieldSpec spec = *fieldSpec(wrong);
+        spec.lowSI = lo;
+        spec.highSI = hi;
+        frimo::FieldRule rule = fieldRule(wrong, spec);
+        frimo::FieldVerdict verdict = frimo::judgeField(wrong->text(), rule, separators());
+        // Compared in single precision above: a value at a limit that the shown unit rounds
+        // across is still named as out of range.
+        if (verdict.fault == frimo::FieldFault::None) verdict.fault = frimo::FieldFault::OutOfRange;
+        showMessage(frimo::fieldRefusal([this](int16_t id) { return text(id); }, rule, verdict, wrong->text(),
+                                        separators()),
                     wrong);
         return false;
     }
@@ -544,15 +597,11 @@ void MachineParamAlv::CheckParameterValues(bool& b_Ok, const QStringList& active
         }
     }
     for (int r = 0; r < n; ++r) {
-        const auto q = numberSI(m_qc[static_cast<size_t>(r)], kUnitCapacity);
-        if (q && *q > 0 && *q <= kQcMax) continue;
-        const QString format = unitFormat(kUnitCapacity);
-        const auto limit = [&](double si) { return formatted(c->LoadUnitVal(si, kUnitCapacity).toDouble(), format); };
-        b_Ok = false;
-        showMessage(text(I_MsgQcBereich) + QStringLiteral(" [") + limit(0) + QStringLiteral(" ; ") + limit(kQcMax) +
-                        QStringLiteral("] ") + c->LoadUnit(QStringLiteral("#8#")),
-                    m_qc[static_cast<size_t>(r)]);
-        return;
+        QLineEdit* box = m_qc[static_cast<size_t>(r)];
+        if (refuseField(box, *fieldSpec(box))) {
+            b_Ok = false;
+            return;
+        }
     }
     for (int r = 0; r < n; ++r) {
         const auto i = static_cast<size_t>(r);
@@ -660,10 +709,16 @@ void MachineParamAlv::setGruppen(const RecordSet& groups) {
 void MachineParamAlv::applyCallerPreset() {
     Cls_Controler* c = controler();
     const Cls_LineAuswahlkrit& k = c->AlvAuswahlkriterien();
+    if (callerGivesHotGas()) m_auto->setChecked(false);
     const int count = m_count->findText(k.AnzKreislauf.trimmed(), Qt::MatchFixedString);
     if (count >= 0) m_count->setCurrentIndex(count);
+    // What the lists do not offer is said after the start, not replaced unasked.
+    if (count < 0 && !k.AnzKreislauf.trimmed().isEmpty())
+        c->Auswahlkriterien.addNichtUebernommen(QStringLiteral("P_anzKreislauf"), k.AnzKreislauf);
     for (QComboBox* combo : m_refrigerant)
         combo->setCurrentIndex(combo->findText(k.Kaeltemittel.trimmed(), Qt::MatchFixedString));
+    if (m_refrigerant[0] != nullptr && m_refrigerant[0]->currentIndex() < 0 && !k.Kaeltemittel.trimmed().isEmpty())
+        c->Auswahlkriterien.addNichtUebernommen(QStringLiteral("P_refrigerant"), k.Kaeltemittel);
 }
 
 void MachineParamAlv::LetInitialValues() {

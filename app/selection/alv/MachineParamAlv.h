@@ -10,6 +10,7 @@
 #include "core/MediumList.h"
 #include "core/model/Cls_OcxValues.h"
 #include "core/model/NumberFormat.h"
+#include "selection/common/StripFields.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -45,7 +46,7 @@ public:
     /// Capacity range of a circuit in SI (kW): above 0, up to this.
     static constexpr double kQcMax = 9999;
     static constexpr int16_t I_MsgQcBereich = 1946;
-    static constexpr int16_t I_MsgLuftUeberTc = 1955;
+    static constexpr int16_t I_MsgLuftUeberTc = 3468;
     static constexpr int16_t I_MsgHeissgasUnterTc = 1956;
     static constexpr int16_t I_MsgAusserhalb = 3322;
     static constexpr int16_t I_MsgBis = 3323;
@@ -89,6 +90,7 @@ public:
     /// Strands and effective temperatures of the result row's circuit record; the total strands.
     void setKreislaufValues(CLS_AlvSet& set, int16_t recId);
     void UpdateGesamtQo();
+    /// The automatic hot gas on; off in a caller start that gives the hot gas.
     void CheckAuto();
     void neueWerte();
     /// Refrigerant id of circuit 1; 0 when none is chosen.
@@ -143,6 +145,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// The name, unit and range of a number field for the checks' messages.
+    std::optional<frimo::FieldSpec> fieldSpec(const QLineEdit* box) const;
+    /// Its rule; with more than one circuit the caption names the circuit.
+    frimo::FieldRule fieldRule(const QLineEdit* box, const frimo::FieldSpec& spec) const;
+    /// True when the field is refused (the message shown, the field focused).
+    bool refuseField(QLineEdit* box, const frimo::FieldSpec& spec);
     Cls_Controler* controler() const;
     QString text(int16_t id) const;
     /// The language of the messages (the controller's; German without one).
@@ -158,6 +166,8 @@ private:
     void placeBottomLine();
     void onQcChanged(int row);
     void callNeueWerte();
+    /// A caller start whose file gives the hot gas.
+    bool callerGivesHotGas() const;
     bool callerStart() const;
     void applyCallerPreset();
 

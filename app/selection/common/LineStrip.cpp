@@ -6,6 +6,7 @@
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_LineAuswahlkrit.h"
 #include "core/model/ComposedText.h"
 #include "selection/BlockHost.h"
 #include "selection/common/BrineList.h"
@@ -19,6 +20,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTableView>
 
 namespace {
@@ -112,6 +114,41 @@ void LineStrip::refuse(bool& ok, const QString& message, QWidget* focus, bool se
     ok = false;
 }
 
+frimo::FieldRule LineStrip::fieldRule(const frimo::FieldSpec& spec) const {
+    if (Cls_Controler* c = controler()) return frimo::describeField(*c, spec);
+    frimo::FieldRule rule;
+    rule.low = spec.lowSI;
+    rule.high = spec.highSI;
+    rule.lowIncluded = spec.lowIncluded;
+    rule.highIncluded = spec.highIncluded;
+    return rule;
+}
+
+std::optional<double> LineStrip::checkedField(bool& ok, QLineEdit* box, const frimo::FieldSpec& spec,
+                                              bool selectAll) {
+    const frimo::FieldRule rule = fieldRule(spec);
+    const frimo::FieldVerdict verdict = frimo::judgeField(box->text(), rule, separators());
+    if (verdict.fault == frimo::FieldFault::None) return verdict.value;
+    refuse(ok,
+           frimo::fieldRefusal([this](int16_t id) { return text(id); }, rule, verdict, box->text(),
+                               separators()),
+           box, selectAll);
+    return std::nullopt;
+}
+
+bool LineStrip::checkFieldForms(
+    const std::function<std::optional<frimo::FieldSpec>(const QLineEdit*)>& specOf,
+    const std::function<bool(const QLineEdit*)>& skip) {
+    if (host == nullptr || !host->widget()->isVisible() || controler() == nullptr) return true;
+    return frimo::checkNumericFields(
+        tf_Felder, s_FeldFormat, controler()->Envirement(), separators(), skip,
+        [this](QLineEdit* box) { focusField(box); },
+        [this, specOf](const QLineEdit* box) -> std::optional<frimo::FieldRule> {
+            if (const std::optional<frimo::FieldSpec> spec = specOf(box)) return fieldRule(*spec);
+            return std::nullopt;
+        });
+}
+
 std::optional<int> LineStrip::checkedBrine(bool& ok, const BrineList& brines, QComboBox* list, QLineEdit* konz) {
     const std::optional<int> pos = brines.chosen(*list);
     if (!pos) {
@@ -124,6 +161,36 @@ std::optional<int> LineStrip::checkedBrine(bool& ok, const BrineList& brines, QC
         return std::nullopt;
     }
     return pos;
+}
+
+void LineStrip::applyCallerBrine(const BrineList& brines, QComboBox* list, QLineEdit* konz) {
+    Cls_Controler* c = controler();
+    if (c == nullptr || host == nullptr) return;
+    const Cls_LineAuswahlkrit& start = c->LineAuswahlkriterien(host->viewId());
+    int found = -1;
+    for (int i = 0; i < list->count() && found < 0; ++i)
+        if (list->itemText(i).compare(start.sole, Qt::CaseInsensitive) == 0) found = i;
+    {
+        // Choosing the brine presets its minimum concentration; the caller's is set below.
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(found);
+    }
+    if (found < 0) {
+        list->setEditText(start.sole);
+        noteNotTaken(QStringLiteral("P_combo_brine"), start.sole);
+        return;
+    }
+    brines.presetKonz(*konz, found);
+    if (!start.GegebeneSchluessel.contains(QStringLiteral("P_conc"))) return;
+    if (brines.withoutRange(found)) {
+        noteNotTaken(QStringLiteral("P_conc"), frimo::formatGeneral(start.Konz, separators()));
+        return;
+    }
+    konz->setText(frimo::formatFieldNumber(start.Konz, separators()));
+}
+
+void LineStrip::noteNotTaken(const QString& key, const QString& value) const {
+    if (Cls_Controler* c = controler()) c->Auswahlkriterien.addNichtUebernommen(key, value);
 }
 
 QLabel* LineStrip::label(const QString& name) const {

@@ -8,6 +8,7 @@
 #include "core/InputPanel.h"
 #include "core/model/Cls_OcxValues.h"
 #include "core/model/NumberFormat.h"
+#include "selection/common/StripFields.h"
 
 #include <QList>
 #include <QString>
@@ -15,6 +16,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -75,10 +77,27 @@ protected:
     /// A check before the search fails: the pointer released, `message` shown, `focus` (a field,
     /// the list or none) focused, `ok` false.
     void refuse(bool& ok, const QString& message, QWidget* focus, bool selectAll = false);
+    /// The rule of a field (name, unit, range) in the current language and unit system.
+    frimo::FieldRule fieldRule(const frimo::FieldSpec& spec) const;
+    /// The field's number when it lies in the range of `spec`; otherwise none, and the search
+    /// refused with the message that names the field, its range and unit, the field focused.
+    std::optional<double> checkedField(bool& ok, QLineEdit* box, const frimo::FieldSpec& spec,
+                                       bool selectAll = true);
+    /// The number check of the fields before a search and on leaving one; `specOf` describes a
+    /// field for the message (none: the settings' separator message alone).
+    bool checkFieldForms(const std::function<std::optional<frimo::FieldSpec>(const QLineEdit*)>& specOf,
+                         const std::function<bool(const QLineEdit*)>& skip = {});
     /// The list position of the brine chosen in `list` with the concentration in `konz` within
     /// its limits; none, the search refused, when no brine is chosen or the concentration is
     /// outside them.
     std::optional<int> checkedBrine(bool& ok, const BrineList& brines, QComboBox* list, QLineEdit* konz);
+    /// A caller start: the caller's brine chosen in `list` and the caller's concentration in
+    /// `konz` as given (without one, the brine's minimum as for the user); a brine without a
+    /// concentration range shows "-". A brine the list lacks stays as typed text (the search
+    /// refuses it); it and a concentration the brine cannot take are noted as not taken.
+    void applyCallerBrine(const BrineList& brines, QComboBox* list, QLineEdit* konz);
+    /// A caller start's value the window cannot take, noted for the message after the start.
+    void noteNotTaken(const QString& key, const QString& value) const;
     /// A centred number field of the input row (top 480, 315 twips high) with the strip's
     /// event filter.
     QLineEdit* addField(const char* name, int left, int width, const QString& text);

@@ -15,6 +15,17 @@ void SchemaResultSet::getFldsUnitId(QVector<int16_t>& FldsUnId) {
         FldsUnId[static_cast<int>(i)] = m_schema[i].unitId;
 }
 
+bool SchemaResultSet::takeRow(int row, const SchemaResultSet& from, int fromRow) {
+    const RecordSet& source = from.Items();
+    if (row < 0 || row >= int(m_items.rows().size()) || fromRow < 0 || fromRow >= int(source.rows().size()))
+        return false;
+    for (int field = 0; field < m_items.fieldCount(); ++field) {
+        const int other = source.fieldIndex(m_items.field(field).name);
+        if (other >= 0) m_items.setRowValue(row, field, source.rowValue(fromRow, other));
+    }
+    return true;
+}
+
 namespace frimo::cell {
 
 bool noValue(const QVariant& v) {

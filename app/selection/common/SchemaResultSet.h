@@ -25,6 +25,10 @@ public:
     /// Field names, types and unit ids by field number.
     std::span<const ResultField> schema() const { return m_schema; }
     RecordSet& getItem() { return m_items; }
+    /// Gives row `row` (storage index) the values of row `fromRow` of `from`, a set of the same
+    /// line rated anew: every field both sets have. A line that keeps data beside its rows takes
+    /// them along. False when either row does not exist; nothing changes then.
+    virtual bool takeRow(int row, const SchemaResultSet& from, int fromRow);
 
 private:
     std::span<const ResultField> m_schema;

@@ -33,6 +33,8 @@
 #include "selection/MachAuswahl.h"
 #include "selection/MachBilder.h"
 #include "selection/MachVerdPerlaneN.h"
+#include "selection/MachineEquip.h"
+#include "selection/MachineZusatz.h"
 #include "selection/SelectionBlocks.h"
 #include "selection/common/GridColumnModel.h"
 
@@ -50,7 +52,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTableView>
+#include <QHelpEvent>
 #include <QToolBar>
+#include <QToolTip>
 
 #include <QEventLoop>
 #include <algorithm>
@@ -128,6 +132,7 @@ SelectionFrame::SelectionFrame(const Layout& layout, QWidget* parent) : QMainWin
     m_grid->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     m_grid->horizontalHeader()->setMouseTracking(true);
     m_grid->horizontalHeader()->installEventFilter(this);
+    m_grid->viewport()->installEventFilter(this);
     m_grid->hide();
     connect(m_grid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { gridMouse(pos, Qt::RightButton, false); });
@@ -147,12 +152,28 @@ SelectionFrame::SelectionFrame(const Layout& layout, QWidget* parent) : QMainWin
 
 SelectionFrame::~SelectionFrame() = default;
 
+namespace {
+
+/// The stored fields with units of each line's strip, by view id.
+struct LineStoredUnits {
+    QString dialogId;
+    QList<SelectionFrame::StoredUnit> fields;
+};
+QHash<int16_t, LineStoredUnits>& storedUnitsByLine() {
+    static QHash<int16_t, LineStoredUnits> lines;
+    return lines;
+}
+
+} // namespace
+
 void SelectionFrame::registerLine(int16_t viewId, const QString& stripClassId,
                                   const std::function<QWidget*(QWidget*)>& createStrip,
-                                  const std::function<std::unique_ptr<SelectionWindow>()>& createWindow) {
+                                  const std::function<std::unique_ptr<SelectionWindow>()>& createWindow,
+                                  const QString& dialogId, const QList<StoredUnit>& storedUnits) {
     frimo::registerSelectionBlocks();
     frimo::registerControlClass(stripClassId, createStrip);
     frimo::components().selectionWindow[viewId] = createWindow;
+    storedUnitsByLine().insert(viewId, {dialogId, storedUnits});
 }
 
 // Layout: menus and toolbar ---------------------------------------------------------------------
@@ -693,6 +714,65 @@ void SelectionFrame::initDlgZuUnitOcx() {
         AppControler->ViewDlgZu()->LetLimitPageValues(holder);
 }
 
+namespace {
+
+/// The stored values with units of every registered line, converted from the other unit system
+/// into `destination` and written in that unit's format: a window opened again, or the program
+/// started again in that system, shows them right.
+void convertStoredUnitValues(Cls_Controler& c, int16_t destination, const Cls_Units& units) {
+    const frimo::Separators seps = c.Envirement().separators();
+    RecordSet rows = c.Envirement().rstDialogValues.clone();
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        if (rows.value("valueTypID").toString() != QLatin1String("tf_numeric")) continue;
+        const QString dialog = rows.value("dlgID").toString();
+        const QString name = rows.value("nameControl").toString();
+        std::optional<int16_t> unitId;
+        for (const LineStoredUnits& line : std::as_const(storedUnitsByLine())) {
+            if (line.dialogId.compare(dialog, Qt::CaseInsensitive) != 0) continue;
+            for (const SelectionFrame::StoredUnit& field : line.fields)
+                if (field.control.compare(name, Qt::CaseInsensitive) == 0) unitId = field.unitId;
+        }
+        if (!unitId) continue;
+        const QVariant prae = rows.value("valueSepPrae");
+        const QString post = rows.value("valueSepPost").toString();
+        if (prae.isNull()) continue;
+        const QString text = post.isEmpty() ? prae.toString() : prae.toString() + c.s_SepDec + post;
+        const std::optional<double> value = frimo::parseLocaleNumber(text, seps);
+        if (!value) continue;
+        const std::optional<double> converted = units.calcNumber(*unitId, destination, *value);
+        if (!converted) continue;
+        QString format = units.getUnitFormat(destination, *unitId);
+        if (format.isEmpty()) format = QStringLiteral("0.00");
+        const Cls_OcxValues::Split split =
+            Cls_OcxValues::splitAtSeparator(frimo::formatNumber(*converted, format, seps), c.s_SepDec);
+        rows.setValue("valueSepPrae", split.prae);
+        rows.setValue("valueSepPost", split.post);
+        rows.setValue("state", true);
+    }
+}
+
+} // namespace
+
+void SelectionFrame::setNewUnitValues(int16_t unitSystemId) {
+    Cls_Controler* c = AppControler;
+    if (c == nullptr || (unitSystemId != 1 && unitSystemId != 2)) return;
+    Cls_Units units;
+    units.init(c->GetEnvt());
+    // Every line's stored values: a line whose window is closed reads them at its next opening.
+    convertStoredUnitValues(*c, unitSystemId, units);
+    // Every open window's strip; the rows shown were rated and formatted in the other system.
+    QList<SelectionFrame*> open = {this};
+    for (auto it = storedUnitsByLine().cbegin(); it != storedUnitsByLine().cend(); ++it) {
+        auto* frame = dynamic_cast<SelectionFrame*>(c->getView(it.key()));
+        if (frame != nullptr && frame != this) open << frame;
+    }
+    for (SelectionFrame* frame : open) {
+        if (!frame->isLoaded()) continue;
+        if (InputPanel* input = frame->strip()) units.setNewUnitValues(unitSystemId, *input);
+        if (!frame->m_grid->isHidden()) frame->mnu_neuewerte_Click();
+    }
+}
+
 void SelectionFrame::openOptionPage(int16_t page) {
     OptionWindow* options = AppControler != nullptr ? AppControler->ViewDlgZu() : nullptr;
     if (options == nullptr) return;
@@ -882,6 +962,15 @@ bool SelectionFrame::eventFilter(QObject* watched, QEvent* event) {
                       m_grid->horizontalHeader()->offset();
         m_grid->horizontalHeader()->setToolTip(headerToolTip(x));
     }
+    if (event->type() == QEvent::ToolTip && watched == m_grid->viewport()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = rowToolTip(m_grid->rowAt(help->pos().y()));
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, m_grid->viewport());
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -914,14 +1003,13 @@ void SelectionFrame::printWindow() {
 void SelectionFrame::sortByColumn(int column) {
     auto* model = qobject_cast<RecordSetModel*>(m_grid->model());
     if (model == nullptr || !sortsByColumn(column)) return;
-    // The first click sorts ascending; where the line reverses, a click on the column sorted
-    // ascending sorts it descending.
+    // The first click sorts ascending; a click on the column sorted ascending sorts it
+    // descending.
     int sorted = -1;
     Qt::SortOrder order = Qt::AscendingOrder;
     const bool hasSort = model->sortColumn(sorted, order);
-    const Qt::SortOrder next = m_frame.sortToggles && hasSort && sorted == column && order == Qt::AscendingOrder
-                                   ? Qt::DescendingOrder
-                                   : Qt::AscendingOrder;
+    const Qt::SortOrder next =
+        hasSort && sorted == column && order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     const QString expression = model->sortExpression(column, next);
     if (expression.isEmpty()) return;
     model->sort(column, next);
@@ -974,7 +1062,27 @@ void SelectionFrame::gridRowChanged() {
     if (auto* bilder = qobject_cast<MachBilder*>(namedPanel("MachBilder")))
         bilder->SetPicAbm(value("Zeich_Path").toString(), value("Height").toDouble(), value("width").toDouble(),
                           value("Depth").toDouble());
+    // The additional data stand for the current row: the window's panel, and the options
+    // window's page while it is open for this window.
+    if (auto* zusatz = qobject_cast<MachineZusatz*>(namedPanel("MachineZusatz"))) zusatz->showRow(value);
+    if (OptionWindow* options = AppControler != nullptr ? AppControler->ViewDlgZu() : nullptr;
+        options != nullptr && !m_additionalFields.empty() && options->ViewActiveId == viewId() &&
+        options->widget()->isVisible())
+        if (QWidget* page = options->pageWidget(2); page != nullptr && page->isVisible())
+            fillAdditionalData(*page, value);
     afterRowChanged(rows, row);
+}
+
+QString SelectionFrame::rowToolTip(int gridRow) const {
+    auto* model = qobject_cast<RecordSetModel*>(m_grid->model());
+    if (model == nullptr || AppControler == nullptr) return {};
+    const int row = model->rowIndex(gridRow);
+    const RecordSet& rows = model->recordSet();
+    const int field = rows.fieldIndex(QStringLiteral("SK_Var"));
+    if (row < 0 || field < 0) return {};
+    const QString variant = rows.rowValue(row, field).toString().trimmed();
+    if (variant.isEmpty()) return {};
+    return AppControler->LoadString(I_TextStrangvariante).arg(variant);
 }
 
 void SelectionFrame::watchGridRows() {
@@ -1023,6 +1131,9 @@ void SelectionFrame::CheckAbtauung(std::optional<BusyGuard>& busy) {
         if (!value) return;
         t = *value;
     }
+    // The hint asks for a defrost kind; a user who chose one (air defrost too) is not asked again.
+    const auto* equipment = dynamic_cast<const MachineEquip*>(namedPanel("MachineEquip"));
+    if (equipment != nullptr && equipment->defrostChosenByUser()) return;
     if (fresh.Abtauung == D::I_BezIdUmluftAbtau && static_cast<float>(t) < kAbtauungUnter) {
         busy.reset();
         c->ShowMsgbox(defrostHint(*c), frimo::kStyleInformation, QString());
@@ -1077,9 +1188,10 @@ bool SelectionFrame::fillVariantsLv(bool visible) {
                                     currentRowValue(QStringLiteral("BetriebsartHlpVar")).toString());
     }
     filled = filled && dialog != nullptr;
+    // The result stays on show, also behind a dialog the report window asked for.
+    m_callFromReport = false;
     if (visible) {
-        if (!m_callFromReport) m_grid->show();
-        m_callFromReport = false;
+        m_grid->show();
         if (filled) {
             dialog->widget()->show();
             dialog->widget()->raise();
@@ -1117,9 +1229,10 @@ bool SelectionFrame::fillVariants(bool visible, const QString& artnrVar,
         return false;
     }
     if (prepare) prepare(*dialog);
+    // The result stays on show, also behind a dialog the report window asked for.
+    m_callFromReport = false;
     if (visible) {
-        if (!m_callFromReport) m_grid->show();
-        m_callFromReport = false;
+        m_grid->show();
         busy.release();
         dialog->widget()->show();
         dialog->widget()->raise();
@@ -1341,7 +1454,9 @@ void SelectionFrame::setRerateMenus(bool capacityGiven) {
 QString SelectionFrame::calcModeCaption(int16_t calcModeStandard) const {
     if (AppControler == nullptr) return {};
     if (calcModeStandard == D::I_CalcStandardQ) return AppControler->LoadString(1055);
-    if (calcModeStandard == D::I_CalcStandardV) return AppControler->LoadString(1056);
+    // The dry cooler gives its heat rejection QR, the air coolers their capacity Qo.
+    if (calcModeStandard == D::I_CalcStandardV)
+        return AppControler->LoadString(viewId() == D::I_RKL ? 3469 : 1056);
     return {};
 }
 
@@ -1356,15 +1471,22 @@ void SelectionFrame::showAdditionalData(std::initializer_list<const char*> field
     Cls_Controler* c = AppControler;
     OptionWindow* options = c != nullptr ? c->ViewDlgZu() : nullptr;
     if (options == nullptr || currentRecord() < 0) return;
+    m_additionalFields.assign(fields.begin(), fields.end());
     options->ViewActiveId = viewId();
     options->UserControlshowhide(2);
-    if (auto* page = dynamic_cast<ZusatzDatenPage*>(options->pageWidget(2))) {
-        QVector<QVariant> values;
-        for (const char* field : fields)
-            values << (field != nullptr ? currentRowValue(QLatin1String(field)) : QVariant());
-        page->SetZusatzValues(values, currentRowValue(QStringLiteral("typ")).toString());
-    }
+    if (QWidget* page = options->pageWidget(2))
+        fillAdditionalData(*page,
+                           [this](const char* field) { return currentRowValue(QLatin1String(field)); });
     options->widget()->setVisible(true);
+}
+
+void SelectionFrame::fillAdditionalData(QWidget& page, const std::function<QVariant(const char*)>& value) {
+    auto* zusatz = dynamic_cast<ZusatzDatenPage*>(&page);
+    if (zusatz == nullptr) return;
+    QVector<QVariant> values;
+    for (const char* field : m_additionalFields)
+        values << (field != nullptr ? value(field) : QVariant());
+    zusatz->SetZusatzValues(values, value("typ").toString());
 }
 
 void SelectionFrame::showBrineData() {
@@ -1430,8 +1552,11 @@ QVariant SelectionFrame::rowField(const RecordSet& rows, int row, const char* fi
 bool SelectionFrame::qxiNoticeDue() {
     Cls_Controler* c = AppControler;
     auto* perlane = dynamic_cast<MachVerdPerlaneN*>(picker("MachVerdPerlaneN"));
-    return c != nullptr && c->UserData().Ventilator == QLatin1String("1") && perlane != nullptr &&
-           perlane->IsQXIactive() && c->FormQXI != nullptr && !c->FormQXI->ChkBox1->isChecked();
+    // A search that found no unit has no unit to offer in a cheaper fan version.
+    const bool unitsShown = getData() != nullptr && getData()->Items().recordCount() > 0;
+    return c != nullptr && unitsShown && c->UserData().Ventilator == QLatin1String("1") &&
+           perlane != nullptr && perlane->IsQXIactive() && c->FormQXI != nullptr &&
+           !c->FormQXI->ChkBox1->isChecked();
 }
 
 QList<SelectionFrame::Caption> SelectionFrame::lineCaptions(const char* unitsEntry, bool rerateModes) {

@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 class QAction;
 class QLineEdit;
@@ -55,6 +56,8 @@ public:
     static constexpr int16_t I_MsgSucheFehler = 3966;
     static constexpr int16_t I_MsgAchtung = 1086;
     static constexpr int16_t I_MsgBar = 1116;
+    /// The tooltip of a result row that names its circuit variant.
+    static constexpr int16_t I_TextStrangvariante = 3987;
     /// Most run-time panels a placement table holds.
     static constexpr int kMaxPanels = 9;
     /// The maker's name in front of the caption.
@@ -90,8 +93,6 @@ public:
         std::span<const Placement> panels;
         /// Name of the unit-system entry of the settings menu.
         const char* unitsEntry;
-        /// Clicking the header of the sorted column again reverses the order.
-        bool sortToggles;
         /// The header columns the line sorts by; none given: every column.
         std::span<const int> sortColumns = {};
     };
@@ -110,17 +111,27 @@ public:
         layout.panels = panels;
         return layout;
     }
+    /// A number field of a line's input strip that is stored with its unit: the control's name
+    /// in the stored values and the unit id.
+    struct StoredUnit {
+        QString control;
+        int16_t unitId;
+    };
     /// Registers a line's window and its input strip's class identifier, with the building
-    /// blocks every window creates.
+    /// blocks every window creates; `storedUnits`, the strip's stored fields with units under
+    /// the dialog id `dialogId`, follow a change of unit system while the window is closed too.
     static void registerLine(int16_t viewId, const QString& stripClassId,
                              const std::function<QWidget*(QWidget*)>& createStrip,
-                             const std::function<std::unique_ptr<SelectionWindow>()>& createWindow);
-    /// registerLine for the window class `Window` and its strip class `Strip`.
+                             const std::function<std::unique_ptr<SelectionWindow>()>& createWindow,
+                             const QString& dialogId = QString(), const QList<StoredUnit>& storedUnits = {});
+    /// registerLine for the window class `Window` and its strip class `Strip` (whose stored
+    /// values stand under `Strip::S_DialogId`).
     template <class Window, class Strip>
-    static void registerLineWindow(int16_t viewId, const char* stripClassId) {
+    static void registerLineWindow(int16_t viewId, const char* stripClassId,
+                                   const QList<StoredUnit>& storedUnits = {}) {
         registerLine(
             viewId, QLatin1String(stripClassId), [](QWidget* parent) -> QWidget* { return new Strip(parent); },
-            [] { return std::make_unique<Window>(); });
+            [] { return std::make_unique<Window>(); }, Strip::S_DialogId, storedUnits);
     }
     ~SelectionFrame() override;
 
@@ -138,6 +149,11 @@ public:
     void setCallFromReport(bool value) override { m_callFromReport = value; }
     void mnu_neuewerte_Click() override;
     void initDlgZuUnitOcx() override;
+    /// After a change of the unit system (the strips hold values of the other one): converts
+    /// the unit fields of this and every other open line window's strip, and every line's
+    /// stored values with units, into `unitSystemId`; drops the shown results, whose rows are in
+    /// the other system.
+    void setNewUnitValues(int16_t unitSystemId) override;
     void PrintMSg(int16_t textId) override;
     void setStatusText(const QString& text) override;
     void ErgebnisProfiAusblenden() override;
@@ -192,6 +208,10 @@ public:
     bool rowLimitsOk(const LimitTexts& texts, float velocityMax, const QString& pressureDropField);
     /// Answers askToGoOn instead of the question dialog (tests).
     std::function<bool(const QString& question)> frage;
+    /// The tooltip of the grid row shown at `gridRow`: the row's circuit variant (field SK_Var)
+    /// where the rows have one, since rows that differ only in it look alike in the grid;
+    /// empty otherwise.
+    QString rowToolTip(int gridRow) const;
     /// Sorts the grid by the field of a header column (columns the line sorts by only).
     void sortByColumn(int column);
     /// The data sheet (1) or offer (2) of the current row, through the variants dialog.
@@ -245,6 +265,9 @@ protected:
     /// The additional-data page of the options window for the current row: `fields` in the
     /// page's order, nullptr for a value the line's rows do not have.
     void showAdditionalData(std::initializer_list<const char*> fields);
+    /// Fills the additional-data page `page` with the values `value` gives for the fields of
+    /// the last showAdditionalData.
+    void fillAdditionalData(QWidget& page, const std::function<QVariant(const char*)>& value);
     /// The brine-data page of the options window, computed for the current input.
     void showBrineData();
     /// The customer may not change the circuit count of a row whose count is preset.
@@ -397,4 +420,7 @@ private:
     /// The control items loaded at load time (the column model gets them too).
     RecordSet m_rstControlItems;
     QPointer<QItemSelectionModel> m_rowWatch;
+    /// The fields of the additional-data page as the line last showed it; the page follows
+    /// the current row while it is open.
+    std::vector<const char*> m_additionalFields;
 };

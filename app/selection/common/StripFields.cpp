@@ -1,6 +1,7 @@
 #include "selection/common/StripFields.h"
 
 #include "core/BusyGuard.h"
+#include "core/Cls_Controler.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_OcxValues.h"
@@ -9,6 +10,8 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+
+#include <cmath>
 
 namespace frimo {
 
@@ -20,11 +23,27 @@ bool leavesField(const QFocusEvent& event) {
 
 bool checkNumericFields(const QList<QLineEdit*>& fields, const QStringList& formats, Cls_Envirement& envt,
                         const Separators& seps, const std::function<bool(const QLineEdit*)>& skip,
-                        const std::function<void(QLineEdit*)>& focus) {
+                        const std::function<void(QLineEdit*)>& focus, const FieldRuleOf& ruleOf) {
     for (int i = 0; i < fields.size(); ++i) {
         QLineEdit* box = fields[i];
         if (skip && skip(box)) continue;
-        if (!envt.CheckUserValueNumeric(box)) {
+        if (const std::optional<FieldRule> rule = ruleOf ? ruleOf(box) : std::nullopt;
+            rule && envt.AppControler != nullptr) {
+            // The form only: the range is the search's check, which names it the same way.
+            const QString typed = box->text();
+            const FieldVerdict verdict = judgeField(typed, *rule, seps, false);
+            box->setText(typed.trimmed().isEmpty() ? QStringLiteral(" ") : typed.trimmed());
+            if (verdict.fault != FieldFault::None) {
+                Cls_Controler* c = envt.AppControler;
+                const QString message =
+                    fieldRefusal([c](int16_t id) { return c->LoadString(id); }, *rule, verdict, typed, seps);
+                BusyGuard::releaseAll();
+                c->ShowMsgbox(message);
+                focus(box);
+                BusyGuard::releaseAll();
+                return false;
+            }
+        } else if (!envt.CheckUserValueNumeric(box)) {
             focus(box);
             BusyGuard::releaseAll();
             return false;
@@ -33,6 +52,26 @@ bool checkNumericFields(const QList<QLineEdit*>& fields, const QStringList& form
             box->setText(formatNumber(*value, formats[i], seps));
     }
     return true;
+}
+
+FieldRule describeField(const Cls_Controler& c, const FieldSpec& spec) {
+    FieldRule rule;
+    QString symbol = spec.symbolId != 0 ? c.LoadString(spec.symbolId) : QString();
+    if (const qsizetype bracket = symbol.indexOf(QLatin1Char('[')); bracket >= 0) symbol.truncate(bracket);
+    symbol = symbol.trimmed();
+    rule.caption = c.LoadString(spec.nameId).trimmed();
+    if (!symbol.isEmpty()) rule.caption += QLatin1Char(' ') + symbol;
+    rule.unit = spec.unitId != 0 ? c.LoadUnit(QStringLiteral("#%1#").arg(spec.unitId)).trimmed()
+                                 : QString::fromUtf8(spec.plainUnit);
+    const auto shown = [&](double si) {
+        // Converted limits are shown to two decimals: 25 °C is 77 °F, not 76.99999999.
+        return spec.unitId != 0 ? std::round(c.LoadUnitVal(si, spec.unitId).toDouble() * 100.0) / 100.0 : si;
+    };
+    if (spec.lowSI) rule.low = shown(*spec.lowSI);
+    if (spec.highSI) rule.high = shown(*spec.highSI);
+    rule.lowIncluded = spec.lowIncluded;
+    rule.highIncluded = spec.highIncluded;
+    return rule;
 }
 
 } // namespace frimo

@@ -4,6 +4,7 @@
 // reported and focused) and when a lost focus counts as leaving the field.
 
 #include "core/model/NumberFormat.h"
+#include "core/model/NumericInputCheck.h"
 
 #include <QList>
 #include <QStringList>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+class Cls_Controler;
 class Cls_Envirement;
 class QFocusEvent;
 class QLineEdit;
@@ -27,10 +29,30 @@ bool leavesField(const QFocusEvent& event);
 /// Checks `fields` in order with the settings' number test; a field that passes is written in
 /// its display format (`formats`, same index; none: as typed). At the first field that fails
 /// (its message shown by the test), `focus` gets it, the pointer is released and the answer is
-/// false. `skip` passes a field over unchecked (may be empty).
+/// false. `skip` passes a field over unchecked (may be empty). `ruleOf` describes a field for
+/// the message (its name, unit and range; see fieldRefusal); a field it gives no rule for gets
+/// the settings' separator message alone.
+using FieldRuleOf = std::function<std::optional<FieldRule>(const QLineEdit*)>;
 bool checkNumericFields(const QList<QLineEdit*>& fields, const QStringList& formats, Cls_Envirement& envt,
                         const Separators& seps, const std::function<bool(const QLineEdit*)>& skip,
-                        const std::function<void(QLineEdit*)>& focus);
+                        const std::function<void(QLineEdit*)>& focus, const FieldRuleOf& ruleOf = {});
+
+/// A field of a strip as the string table and the unit table name it: the caption's upper line
+/// (`nameId`, "Circulation rate"), the symbol of its lower line (`symbolId`, "n [-]": the text
+/// before the bracket), the unit (`unitId` of the unit table, 0: `plainUnit`, may be empty) and
+/// the limits in SI units.
+struct FieldSpec {
+    int16_t nameId = 0;
+    int16_t symbolId = 0;
+    int16_t unitId = 0;
+    std::optional<double> lowSI;
+    std::optional<double> highSI;
+    bool lowIncluded = true;
+    bool highIncluded = true;
+    const char* plainUnit = "";
+};
+/// The rule of that field in the controller's language and unit system.
+FieldRule describeField(const Cls_Controler& c, const FieldSpec& spec);
 
 } // namespace frimo
 

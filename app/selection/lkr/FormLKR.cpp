@@ -70,13 +70,16 @@ const SelectionFrame::Layout kLayout = {
     QRect(3050, 1730, 8940, 6225),
     {},
     "mnuItemUnit",
-    true,
 };
 
 } // namespace
 
 void FormLKR::registerComponents() {
-    registerLineWindow<FormLKR, MachineParameters>(D::I_LKR, "Frimo.MachineParameters");
+    registerLineWindow<FormLKR, MachineParameters>(D::I_LKR, "Frimo.MachineParameters",
+                                                   {{"tf_Lufteintritt", Cls_Units::kUnitTemperature},
+                                                    {"tf_Traum", Cls_Units::kUnitTemperature},
+                                                    {"tf_Verdampf", Cls_Units::kUnitTemperature},
+                                                    {"tf_QoKaelteleistung", Cls_Units::kUnitCapacity}});
 }
 
 FormLKR::FormLKR(QWidget* parent) : SelectionFrame(withPanels(kLayout, kPlacement), parent) {
@@ -146,14 +149,6 @@ void FormLKR::setNewUnitText(int16_t unitSystemId) {
         if (OptionPanel* option = optionPanelAt(index)) option->SpracheUmsetzen(language);
         if (auto* buttons = dynamic_cast<ButtonPicker*>(panel(index))) buttons->SpracheUmsetzen(language);
     }
-}
-
-void FormLKR::setNewUnitValues(int16_t unitSystemId) {
-    MachineParameters* strip = machineParameters();
-    if (strip == nullptr || AppControler == nullptr) return;
-    Cls_Units units;
-    units.init(AppControler->GetEnvt());
-    units.setNewUnitValues(unitSystemId, *strip);
 }
 
 void FormLKR::Set_QXCO_JQCO() {

@@ -39,7 +39,6 @@ public:
     void umnuZubehoer_Click() override;
     void mnu_item_Berechnen_Click() override;
     void setNewUnitText(int16_t unitSystemId) override;
-    void setNewUnitValues(int16_t unitSystemId) override;
 
     // Members for the panels and the core ---------------------------------------------------------
     /// Fills the input strip's refrigerant list from the product database.

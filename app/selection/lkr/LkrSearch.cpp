@@ -35,6 +35,7 @@ MachineParameters::StartValues startValues(Cls_Controler* controler) {
     const Cls_LineAuswahlkrit& dx = controler->LKRAuswahlkriterien();
     MachineParameters::StartValues values;
     values.Lufteintritt = dx.LufteintrittText;
+    values.LufteintrittWert = dx.Lufteintritt;
     values.Traum = dx.Traum;
     values.Verdampf = dx.Verdampf;
     values.QoKaelteleistung = dx.QoKaelteleistung;

@@ -223,7 +223,8 @@ MachineParameters::MachineParameters(QWidget* parent) : QWidget(parent) {
 
     if (callerStart()) {
         const StartValues start = startValues();
-        if (!start.Lufteintritt.isEmpty()) m_tfLuft->setText(start.Lufteintritt);
+        // In the user's separators: the caller writes "2.5" whatever the locale.
+        if (!start.Lufteintritt.isEmpty()) m_tfLuft->setText(numberText(start.LufteintrittWert));
         m_tfTraum->setText(numberText(start.Traum));
         m_tfVerdampf->setText(numberText(start.Verdampf));
         m_tfQo->setText(numberText(start.QoKaelteleistung));
@@ -569,11 +570,21 @@ bool MachineParameters::CheckUserValueNumeric() {
     // The check's own message moves the focus; no second check may start from that.
     const bool checkOnLeave = b_CheckOnLeave;
     b_CheckOnLeave = false;
-    const bool ok = frimo::checkNumericFields(tf_Values, sa_UnitFormat, controler()->Envirement(), separators(), {},
-                                              [](QLineEdit* box) {
-                                                  box->setFocus(Qt::OtherFocusReason);
-                                                  box->selectAll();
-                                              });
+    Cls_Controler& c = *controler();
+    const bool ok = frimo::checkNumericFields(
+        tf_Values, sa_UnitFormat, c.Envirement(), separators(), {},
+        [](QLineEdit* box) {
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+        },
+        [this, &c](const QLineEdit* box) -> std::optional<frimo::FieldRule> {
+            // The ranges the search checks: air at most 25 °C, room -40 to 25 °C, Qo above 0 up to 999 kW.
+            if (box == m_tfLuft) return frimo::describeField(c, {1301, 1302, kUnitTemp, {}, 25.0});
+            if (box == m_tfTraum) return frimo::describeField(c, {1312, 1313, kUnitTemp, -40.0, 25.0});
+            if (box == m_tfVerdampf) return frimo::describeField(c, {1305, 1306, kUnitTemp});
+            if (box == m_tfQo) return frimo::describeField(c, {1307, 1308, kUnitCapacity, 0.0, 999.0, false});
+            return std::nullopt;
+        });
     b_CheckOnLeave = checkOnLeave;
     return ok;
 }
@@ -751,6 +762,8 @@ void MachineParameters::LetInitialValues() {
             m_combo->setCurrentIndex(found);
         else
             onRefrigerantChosen();
+        if (found < 0 && !start.Kaeltemittel.isEmpty())
+            c->Auswahlkriterien.addNichtUebernommen(QStringLiteral("P_combo_refrigerant"), start.Kaeltemittel);
     } else {
         RecordSet rows = c->Envirement().rstDialogValues.clone();
         Cls_OcxValues::forEachStoredControl(rows, S_DialogId, coll_StoredControls, [&](QWidget* control) {

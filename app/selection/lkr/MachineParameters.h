@@ -59,7 +59,10 @@ public:
 
     /// The start values a caller's parameter file gives the DX line.
     struct StartValues {
+        /// The air inlet as the caller wrote it (empty: none, the strip works in TD) and as
+        /// the number it is.
         QString Lufteintritt;
+        double LufteintrittWert = 0;
         double Traum = 0;
         double Verdampf = 0;
         double QoKaelteleistung = 0;

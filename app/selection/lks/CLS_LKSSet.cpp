@@ -9,7 +9,7 @@ constexpr ResultField kLksFields[CLS_LKSSet::kFieldCount] = {
     {"Typ", T::Text, -1},
     {"X", T::Double, -1},
     {"Leistung", T::Double, 8},
-    {"Dps", T::Text, -1},
+    {"Dps", T::Double, -1},
     {"Flaeche", T::Double, 4},
     {"Luftstrom", T::Double, 6},
     {"Wurf", T::Integer, 3},

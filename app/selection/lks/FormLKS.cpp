@@ -11,6 +11,7 @@
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_Units.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "selection/MachVerdPerlaneN.h"
 #include "selection/MachineZusatz.h"
@@ -35,12 +36,11 @@ namespace {
 
 using D = Cls_Definitions;
 
-/// The document entries: there is no brine report yet, so they stay disabled.
-const char* const kDocumentEntries[] = {"umnuGeraeted_bl", "umnuAngbd_bl", "umnuGeraetedatenblatt",
-                                        "umnuAngb_datenbl"};
+/// Unit of the brine flow field.
+constexpr int16_t kUnitVolumeFlow = 6;
 
-/// Header columns that sort: X, Leistung, Flaeche, Luftstrom, Wurf, Drehzahl, Lwa, LPA, Preis.
-constexpr int kSortColumns[] = {1, 2, 4, 5, 6, 7, 8, 9, 10};
+/// Header columns that sort: X, Leistung, Dps, Flaeche, Luftstrom, Wurf, Drehzahl, Lwa, LPA, Preis.
+constexpr int kSortColumns[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 const SelectionFrame::Layout kLayout = {
     "FormLKS",
@@ -53,7 +53,6 @@ const SelectionFrame::Layout kLayout = {
     QRect(3040, 1740, 8940, 6225),
     {},
     "mnuItemUnits",
-    false,
     kSortColumns,
 };
 
@@ -75,7 +74,12 @@ const std::array<SelectionFrame::Placement, FormLKS::kPanels> FormLKS::kPlacemen
 
 void FormLKS::registerComponents() {
     Uctr_OkQuit::registerClass();
-    registerLineWindow<FormLKS, MachineParamLKS>(D::I_LKS, "Frimo.MachineParamlks");
+    registerLineWindow<FormLKS, MachineParamLKS>(D::I_LKS, "Frimo.MachineParamlks",
+                                                 {{"tf_lufteintritt", Cls_Units::kUnitTemperature},
+                                                  {"tf_Soleeintritt", Cls_Units::kUnitTemperature},
+                                                  {"tf_Soleaustritt", Cls_Units::kUnitTemperature},
+                                                  {"tf_QoKaelteleistung", Cls_Units::kUnitCapacity},
+                                                  {"tf_VsVorgabe", kUnitVolumeFlow}});
 }
 
 FormLKS::FormLKS(QWidget* parent) : SelectionFrame(withPanels(kLayout, kPlacement), parent) {
@@ -101,9 +105,6 @@ void FormLKS::loadWindow() {
     SetMenueNachrechnen();
     loadFrame(2114);
     menuAction(QStringLiteral("mnu_ItemQoVsCalcMode"))->setText(GetQoVsMenueText());
-    // There is no brine document yet: its entries stay disabled.
-    for (const char* name : kDocumentEntries)
-        setEntryEnabled(QLatin1String(name), false);
     // The additional results stand over the equipment panel and cover it while shown.
     if (QWidget* zusatz = panel(8)) {
         zusatz->setAutoFillBackground(true);
@@ -266,17 +267,10 @@ void FormLKS::beforePopup() {
     lockPresetCircuitCount();
 }
 
-void FormLKS::afterRowChanged(const RecordSet& rows, int row) {
+void FormLKS::afterRowChanged(const RecordSet& /*rows*/, int /*row*/) {
     // From the second row change on the whole row is highlighted.
     if (m_marqueeRow) m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_marqueeRow = true;
-    if (i_AuswahlId != D::I_PAuswahl) return;
-    auto* zusatz = qobject_cast<MachineZusatz*>(panel(8));
-    if (zusatz == nullptr) return;
-    const auto value = [&rows, row](const char* field) { return rowField(rows, row, field); };
-    zusatz->SetZusatzValues(value("tL2").toFloat(), value("Phi2").toFloat(), value("FG").toDouble(),
-                            value("wC").toFloat(), value("Equat").toDouble(), value("VC").toDouble());
-    zusatz->setLks1();
 }
 
 // Additional data ------------------------------------------------------------------------------------------

@@ -266,13 +266,23 @@ bool MachineParamLKS::eventFilter(QObject* watched, QEvent* event) {
 
 // Checks ----------------------------------------------------------------------------------------------
 
+std::optional<frimo::FieldSpec> MachineParamLKS::fieldSpec(const QLineEdit* box) const {
+    if (box == m_tfKonz) return frimo::FieldSpec{3301, 0, 0, {}, {}, true, true, "%"};
+    if (box == m_tfLuft) return frimo::FieldSpec{1301, 1302, kUnitTemp};
+    if (box == m_tfFeuchte) return frimo::FieldSpec{1303, 0, 0, 0.0, 100.0, true, true, "%"};
+    if (box == m_tfTs1) return frimo::FieldSpec{3302, 3303, kUnitTemp};
+    if (box == m_tfTs2) return frimo::FieldSpec{3304, 3305, kUnitTemp};
+    if (box == m_tfQo) return frimo::FieldSpec{1307, 1308, kUnitCapacity, 0.0, kQoMax, false, true};
+    if (box == m_tfVs) return frimo::FieldSpec{1316, 1317, kUnitFlow, 0.0, {}, false};
+    return std::nullopt;
+}
+
 bool MachineParamLKS::CheckUserValueNumeric() {
-    if (host == nullptr || !host->widget()->isVisible() || controler() == nullptr) return true;
-    return frimo::checkNumericFields(
-        tf_Felder, s_FeldFormat, controler()->Envirement(), separators(),
-        // A brine without a concentration range shows "-" there.
-        [this](const QLineEdit* box) { return box == m_tfKonz && box->text().trimmed() == QLatin1String("-"); },
-        [this](QLineEdit* box) { focusField(box); });
+    return checkFieldForms([this](const QLineEdit* box) { return fieldSpec(box); },
+                           // A brine without a concentration range shows "-" there.
+                           [this](const QLineEdit* box) {
+                               return box == m_tfKonz && box->text().trimmed() == QLatin1String("-");
+                           });
 }
 
 int16_t MachineParamLKS::trialStatus(int32_t brine, float conc, float tL1, float tC1, float tC2) const {
@@ -317,29 +327,15 @@ void MachineParamLKS::CheckParameterValues(bool& b_Ok) {
     };
     if (modeCalcStandard() == D::I_CalcVs) {
         // The flow mode gives the brine flow: that field is checked, not the hidden capacity.
-        const std::optional<double> vs = valueSI(m_tfVs, kUnitFlow);
-        if (!vs || *vs <= 0) {
+        if (!checkedField(b_Ok, m_tfVs, *fieldSpec(m_tfVs))) {
             hideGrid();
-            fail(text(I_MsgVsBereich), m_tfVs, true);
             return;
         }
-    } else {
-        const std::optional<double> qo = valueSI(m_tfQo, kUnitCapacity);
-        if (!qo || *qo <= 0 || *qo > kQoMax) {
-            hideGrid();
-            fail(text(I_MsgQoBereich) + QStringLiteral(" [") + shownValue(0, kUnitCapacity) + QStringLiteral(" ; ") +
-                     shownValue(kQoMax, kUnitCapacity) + QStringLiteral("] ") + c->LoadUnit(QStringLiteral("#8#")),
-                 m_tfQo, true);
-            return;
-        }
-    }
-
-    const std::optional<double> phi = number(m_tfFeuchte);
-    if (!phi || *phi < 0 || *phi > 100) {
-        fail(frimo::joinWords(language(), {text(I_MsgFehler), QStringLiteral("!:"), text(1303)}),
-             m_tfFeuchte);
+    } else if (!checkedField(b_Ok, m_tfQo, *fieldSpec(m_tfQo))) {
+        hideGrid();
         return;
     }
+    if (!checkedField(b_Ok, m_tfFeuchte, *fieldSpec(m_tfFeuchte), false)) return;
 
     const float ts1 = float(number(m_tfTs1).value_or(0));
     const float ts2 = float(number(m_tfTs2).value_or(0));
@@ -411,12 +407,7 @@ void MachineParamLKS::LetInitialValues() {
         return;
     }
     if (callerStart() && !c->Auswahlkriterien.IsErsterAuftruf()) {
-        const QString sole = c->LKSAuswahlkriterien().sole;
-        int found = -1;
-        for (int i = 0; i < m_combo->count() && found < 0; ++i)
-            if (m_combo->itemText(i).compare(sole, Qt::CaseInsensitive) == 0) found = i;
-        m_combo->setCurrentIndex(found);
-        onBrineChosen();
+        applyCallerBrine(m_brines, m_combo, m_tfKonz);
     } else {
         RecordSet rows = c->Envirement().rstDialogValues.clone();
         Cls_OcxValues values;

@@ -115,6 +115,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// The name, unit and range of a number field for the checks' messages.
+    std::optional<frimo::FieldSpec> fieldSpec(const QLineEdit* box) const;
     int16_t modeCalcStandard() const;
     QString format(double value, const QString& pattern) const;
     void reloadFormats();

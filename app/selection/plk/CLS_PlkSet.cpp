@@ -10,7 +10,7 @@ constexpr ResultField kPlkFields[CLS_PlkSet::kFieldCount] = {
     {"Typ", T::Text, -1},
     {"X", T::Double, -1},
     {"Leistung", T::Double, 8},
-    {"DpR", T::Text, -1},
+    {"DpR", T::Double, -1},
     {"Flaeche", T::Double, 4},
     {"Luftstrom", T::Double, 6},
     {"Wurf", T::Integer, 3},

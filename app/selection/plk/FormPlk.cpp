@@ -7,6 +7,7 @@
 #include "core/OptionWindow.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_Units.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "selection/MachVerdPerlaneN.h"
 #include "selection/MachineZusatz.h"
@@ -27,8 +28,8 @@ namespace {
 
 using D = Cls_Definitions;
 
-/// Header columns that sort: X, Leistung, Flaeche, Luftstrom, Wurf, Drehzahl, Lwa, LPA, Preis.
-constexpr int kSortColumns[] = {1, 2, 4, 5, 6, 7, 8, 9, 10};
+/// Header columns that sort: X, Leistung, DpR, Flaeche, Luftstrom, Wurf, Drehzahl, Lwa, LPA, Preis.
+constexpr int kSortColumns[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 const SelectionFrame::Layout kLayout = {
     "FormPlk",
@@ -41,7 +42,6 @@ const SelectionFrame::Layout kLayout = {
     QRect(3045, 1725, 8940, 6225),
     {},
     "mnuItemUnit",
-    false,
     kSortColumns,
 };
 
@@ -62,7 +62,10 @@ const std::array<SelectionFrame::Placement, FormPlk::kPanels> FormPlk::kPlacemen
 }};
 
 void FormPlk::registerComponents() {
-    registerLineWindow<FormPlk, MachineParamPlk>(D::I_LKP, "Frimo.MachineParamplk");
+    registerLineWindow<FormPlk, MachineParamPlk>(D::I_LKP, "Frimo.MachineParamplk",
+                                                 {{"tf_lufteintritt", Cls_Units::kUnitTemperature},
+                                                  {"tf_verdampf", Cls_Units::kUnitTemperature},
+                                                  {"tf_QoKaelteleistung", Cls_Units::kUnitCapacity}});
 }
 
 FormPlk::FormPlk(QWidget* parent) : SelectionFrame(withPanels(kLayout, kPlacement), parent) {
@@ -213,16 +216,10 @@ void FormPlk::beforePopup() {
     lockPresetCircuitCount();
 }
 
-void FormPlk::afterRowChanged(const RecordSet& rows, int row) {
+void FormPlk::afterRowChanged(const RecordSet& /*rows*/, int /*row*/) {
     // From the second row change on the whole row is highlighted.
     if (m_marqueeRow) m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_marqueeRow = true;
-    auto* zusatz = qobject_cast<MachineZusatz*>(panel(8));
-    if (zusatz == nullptr) return;
-    const auto value = [&rows, row](const char* field) { return rowField(rows, row, field); };
-    if (value("typ").toString().isEmpty()) return;
-    zusatz->SetZusatzValuesPlk(value("tL2").toFloat(), value("Phi2").toFloat(), value("FG").toDouble(),
-                               value("wC").toFloat(), value("DTM").toDouble(), value("VC").toDouble());
 }
 
 // Additional data ------------------------------------------------------------------------------------------

@@ -56,7 +56,6 @@ public:
     void umnuZubehoer_Click() override;
     void mnu_item_Berechnen_Click() override;
     void setNewUnitText(int16_t unitSystemId) override;
-    void setNewUnitValues(int16_t unitSystemId) override { (void)unitSystemId; }
     void Xcalc(int16_t circuitCount) override;
     int16_t calcMode() const override { return i_BerechArt; }
     void XAendern(bool rerate) override;

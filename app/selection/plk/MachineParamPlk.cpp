@@ -210,6 +210,7 @@ void MachineParamPlk::applyCallerRefrigerant() {
     // A refrigerant the list lacks stays visible as typed text, so the search refuses it
     // with a message instead of rating ammonia.
     if (found < 0) m_combo->setEditText(name);
+    if (found < 0 && !name.isEmpty()) noteNotTaken(QStringLiteral("P_combo_refrigerant"), name);
 }
 
 void MachineParamPlk::LetInitialValues() {
@@ -300,10 +301,17 @@ bool MachineParamPlk::eventFilter(QObject* watched, QEvent* event) {
 
 // Checks ----------------------------------------------------------------------------------------------
 
+std::optional<frimo::FieldSpec> MachineParamPlk::fieldSpec(const QLineEdit* box) const {
+    if (box == m_tfLuft) return frimo::FieldSpec{1301, 1302, kUnitTemp};
+    if (box == m_tfFeuchte) return frimo::FieldSpec{1303, 1304, 0, 0.0, 100.0, true, true, "%"};
+    if (box == m_tfVerdampf) return frimo::FieldSpec{1305, 1306, kUnitTemp};
+    if (box == m_tfUmwaelz) return frimo::FieldSpec{1323, 1324, 0, 0.0, kUmwaelzMax, false, false};
+    if (box == m_tfQo) return frimo::FieldSpec{1307, 1308, kUnitCapacity, 0.0, kQoMax, false, true};
+    return std::nullopt;
+}
+
 bool MachineParamPlk::CheckUserValueNumeric() {
-    if (host == nullptr || !host->widget()->isVisible() || controler() == nullptr) return true;
-    return frimo::checkNumericFields(tf_Felder, s_FeldFormat, controler()->Envirement(), separators(), {},
-                                     [this](QLineEdit* box) { focusField(box); });
+    return checkFieldForms([this](const QLineEdit* box) { return fieldSpec(box); });
 }
 
 MachineParamPlk::TrialResult MachineParamPlk::trialRating(int32_t refrigerant, float tL1, float to) const {
@@ -344,26 +352,9 @@ void MachineParamPlk::CheckParameterValues(bool& b_Ok) {
         return;
     }
 
-    const std::optional<double> qo = valueSI(m_tfQo, kUnitCapacity);
-    if (!qo || *qo > kQoMax || !(*qo > 0)) {
-        fail(text(I_MsgQoBereich) + QStringLiteral(" [") + shownValue(0, kUnitCapacity) +
-                 QStringLiteral(" ; ") + shownValue(kQoMax, kUnitCapacity) + QStringLiteral("] ") +
-                 c->LoadUnit(QStringLiteral("#8#")),
-             m_tfQo, true);
-        return;
-    }
-    const std::optional<double> n = number(m_tfUmwaelz);
-    if (!n || !(*n < kUmwaelzMax) || !(*n > 0)) {
-        fail(frimo::joinWords(language(), {text(I_MsgFehler), QStringLiteral("!:"), text(1323)}),
-             m_tfUmwaelz);
-        return;
-    }
-    const std::optional<double> phi = number(m_tfFeuchte);
-    if (!phi || *phi > 100 || *phi < 0) {
-        fail(frimo::joinWords(language(), {text(I_MsgFehler), QStringLiteral("!:"), text(1303)}),
-             m_tfFeuchte);
-        return;
-    }
+    // Each field against its range; the message names the field, the range and the unit.
+    for (QLineEdit* box : {m_tfQo, m_tfUmwaelz, m_tfFeuchte})
+        if (!checkedField(b_Ok, box, *fieldSpec(box), box == m_tfQo)) return;
     const double tl1 = valueSI(m_tfLuft, kUnitTemp).value_or(0);
     const double to = valueSI(m_tfVerdampf, kUnitTemp).value_or(0);
     if (tl1 < to) {

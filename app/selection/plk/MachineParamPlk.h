@@ -105,6 +105,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// The name, unit and range of a number field for the checks' messages.
+    std::optional<frimo::FieldSpec> fieldSpec(const QLineEdit* box) const;
     void SetUnitFormats();
     void applyCallerRefrigerant();
     TrialResult trialRating(int32_t refrigerant, float tL1, float to) const;

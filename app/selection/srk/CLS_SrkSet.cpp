@@ -13,7 +13,7 @@ constexpr ResultField kSrkFields[CLS_SrkSet::kFieldCount] = {
     {"Typ", T::Text, -1},
     {"X", T::Double, -1},
     {"Leistung", T::Double, 8},
-    {"Dps", T::Text, -1},
+    {"Dps", T::Double, -1},
     {"SoleStrom", T::Double, 6},
     {"AnzMotor", T::Double, -1},
     {"ArtBetrieb", T::Text, -1},

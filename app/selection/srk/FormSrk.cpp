@@ -10,6 +10,7 @@
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_Units.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/ComposedText.h"
 #include "core/model/NumberFormat.h"
@@ -24,6 +25,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
 
@@ -34,8 +37,12 @@ namespace {
 
 using D = Cls_Definitions;
 
-/// Header columns that sort: X, Leistung, Luftstrom, Ventilatoren, Lwa, LPA, Preis.
-constexpr int kSortColumns[] = {1, 2, 4, 5, 7, 8, 9, 10};
+/// The brine-flow row of the additional-data panel, and the unit of a brine flow.
+constexpr int kZusatzRowVs = 5;
+constexpr int16_t kUnitVolumeFlow = 6;
+
+/// Header columns that sort: X, Leistung, Dps, SoleStrom, Ventilatoren, Lwa, LPA, Preis.
+constexpr int kSortColumns[] = {1, 2, 3, 4, 5, 7, 8, 9, 10};
 
 const SelectionFrame::Layout kLayout = {
     "FormSrk",
@@ -48,7 +55,6 @@ const SelectionFrame::Layout kLayout = {
     QRect(3050, 1730, 8940, 6225),
     {},
     "mnuItemUnits",
-    false,
     kSortColumns,
 };
 
@@ -75,7 +81,12 @@ const std::array<SelectionFrame::Placement, FormSrk::kPanels> FormSrk::kPlacemen
 
 void FormSrk::registerComponents() {
     Uctr_OkQuit::registerClass();
-    registerLineWindow<FormSrk, MachineParamSrk>(D::I_RKL, "Frimo.MachineParamSrk");
+    // The capacity field holds the capacity in the mode a window opens in.
+    registerLineWindow<FormSrk, MachineParamSrk>(D::I_RKL, "Frimo.MachineParamSrk",
+                                                 {{"tf_lufteintritt", Cls_Units::kUnitTemperature},
+                                                  {"tf_Soleeintritt", Cls_Units::kUnitTemperature},
+                                                  {"tf_Soleaustritt", Cls_Units::kUnitTemperature},
+                                                  {"tf_QoKaelteleistung", Cls_Units::kUnitCapacity}});
 }
 
 FormSrk::FormSrk(QWidget* parent) : SelectionFrame(withPanels(kLayout, kPlacement), parent) {
@@ -335,7 +346,29 @@ void FormSrk::showZusatz(const RecordSet& rows, int row) {
     const auto value = [&rows, row](const char* field) { return rowField(rows, row, field); };
     zusatz->SetZusatzValSrk(value("tL2").toFloat(), value("wC").toFloat(), value("DTM").toDouble(),
                             value("VC").toDouble());
+    labelRatedFlow(*zusatz);
     zusatz->show();
+}
+
+void FormSrk::labelRatedFlow(MachineZusatz& zusatz) const {
+    // The flow shown is the rating's: the flow the unit cools between the brine temperatures
+    // asked, which lies within the tolerance of a flow typed, not on it. The label says whose
+    // flow it is, and in flow mode the flow typed stands beside it in the tooltip.
+    Cls_Controler* c = AppControler;
+    if (c == nullptr) return;
+    QString tip = c->LoadString(I_TextVsGeraetHinweis);
+    const Cls_UserDataFilter& filter = c->UserData();
+    if (filter.ModeCalcStandard == D::I_CalcStandardV) {
+        const QString typed =
+            frimo::formatNumber(c->LoadUnitVal(filter.Kaelteleistung, kUnitVolumeFlow).toDouble(),
+                                c->LoadUnitFormat(kUnitVolumeFlow), c->Envirement().separators()) +
+            QLatin1Char(' ') + c->LoadUnit(QStringLiteral("#6#"));
+        tip += QStringLiteral("; ") + c->LoadString(I_TextVsEingegeben).arg(typed);
+    }
+    QLabel* caption = zusatz.quantityLabel(kZusatzRowVs);
+    caption->setText(c->LoadString(I_TextVsGeraet));
+    caption->setToolTip(tip);
+    zusatz.valueBox(kZusatzRowVs)->setToolTip(tip);
 }
 
 // Additional data ------------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 
 class Cls_ProjectPos;
 class MachineParamSrk;
+class MachineZusatz;
 
 class FormSrk : public SelectionFrame {
     Q_OBJECT
@@ -30,6 +31,11 @@ public:
     static constexpr int16_t I_MsgXKleiner1 = 3840;
     /// The brine outlet lies above the fan's highest temperature.
     static constexpr int16_t I_MsgVentilatorTemperatur = 1987;
+    /// The caption of the additional data's brine flow: the unit's flow.
+    static constexpr int16_t I_TextVsGeraet = 3860;
+    /// Its tooltip, and the flow typed (%1) added in flow mode.
+    static constexpr int16_t I_TextVsGeraetHinweis = 3861;
+    static constexpr int16_t I_TextVsEingegeben = 3862;
 
     /// Registers the window for device type 3, its input strip ("Frimo.MachineParamSrk") and
     /// the OK/cancel pair of the re-rating copy.
@@ -52,7 +58,6 @@ public:
     void umnuZubehoer_Click() override;
     void mnu_item_Berechnen_Click() override;
     void setNewUnitText(int16_t unitSystemId) override;
-    void setNewUnitValues(int16_t unitSystemId) override { (void)unitSystemId; }
     void Xcalc(int16_t circuitCount) override;
     int16_t calcMode() const override { return i_ModeCalcStandard; }
     int16_t modeCalc() const override { return i_ModeCalc; }
@@ -123,6 +128,8 @@ private:
     void circuitChange(int16_t circuitCount);
     void rerate();
     void showZusatz(const RecordSet& rows, int row);
+    /// Names the additional data's brine flow as the rated unit's.
+    void labelRatedFlow(MachineZusatz& zusatz) const;
     /// After a type preselection's search: the hint when the brine leaves hotter than the fan takes.
     void ErgebnisHinweise();
 

@@ -263,15 +263,24 @@ bool MachineParamSrk::eventFilter(QObject* watched, QEvent* event) {
 
 // Checks ----------------------------------------------------------------------------------------------
 
+std::optional<frimo::FieldSpec> MachineParamSrk::fieldSpec(const QLineEdit* box) const {
+    if (box == m_tfKonz) return frimo::FieldSpec{3301, 0, 0, {}, {}, true, true, "%"};
+    if (box == m_tfLuft) return frimo::FieldSpec{1301, 1302, kUnitTemp};
+    if (box == m_tfTs1) return frimo::FieldSpec{3302, 3303, kUnitTemp};
+    if (box == m_tfTs2) return frimo::FieldSpec{3304, 3305, kUnitTemp};
+    // The shared field holds the heat rejection QR or, in the flow mode, the brine flow VS.
+    if (box == m_tfQo)
+        return qoVsUnit() == kUnitFlow ? frimo::FieldSpec{1316, 1317, kUnitFlow, 0.0, kQMax, false, true}
+                                       : frimo::FieldSpec{3037, 1325, kUnitCapacity, 0.0, kQMax, false, true};
+    return std::nullopt;
+}
+
 bool MachineParamSrk::CheckUserValueNumeric() {
-    if (host == nullptr || !host->widget()->isVisible() || controler() == nullptr) return true;
-    return frimo::checkNumericFields(
-        tf_Felder, s_FeldFormat, controler()->Envirement(), separators(),
-        // A brine without a concentration range shows "-" there.
-        [this](const QLineEdit* box) {
-            return box == m_tfKonz && box->text().trimmed() == QLatin1String("-");
-        },
-        [this](QLineEdit* box) { focusField(box); });
+    return checkFieldForms([this](const QLineEdit* box) { return fieldSpec(box); },
+                           // A brine without a concentration range shows "-" there.
+                           [this](const QLineEdit* box) {
+                               return box == m_tfKonz && box->text().trimmed() == QLatin1String("-");
+                           });
 }
 
 bool MachineParamSrk::VerifyEingabe() {
@@ -297,12 +306,15 @@ bool MachineParamSrk::VerifyEingabe() {
     }
     // The table's limits are SI: the typed temperature is compared in SI, and the limits are
     // shown in the user's units.
-    const std::optional<double> ts1 = valueSI(m_tfTs1, kUnitTemp);
-    if (!ts1 || *ts1 < lo || *ts1 > hi) {
+    frimo::FieldSpec spec = *fieldSpec(m_tfTs1);
+    spec.lowSI = lo;
+    spec.highSI = hi;
+    const frimo::FieldRule rule = fieldRule(spec);
+    const frimo::FieldVerdict verdict = frimo::judgeField(m_tfTs1->text(), rule, separators());
+    if (verdict.fault != frimo::FieldFault::None) {
         BusyGuard::releaseAll();
-        c->ShowMsgbox(frimo::joinWords(language(),
-                                       {text(I_MsgAusserhalb), QStringLiteral("["), shownValue(lo, kUnitTemp),
-                                        text(I_MsgBis), shownValue(hi, kUnitTemp), QStringLiteral("]")}),
+        c->ShowMsgbox(frimo::fieldRefusal([this](int16_t id) { return text(id); }, rule, verdict,
+                                          m_tfTs1->text(), separators()),
                       frimo::kStyleInformation);
         if (m_tfTs1->isEnabled()) focusField(m_tfTs1, true);
         return false;
@@ -347,16 +359,7 @@ void MachineParamSrk::CheckParameterValues(bool& b_Ok) {
     const bool noRange = m_brines.withoutRange(*pos);
 
     // The shared field is checked in the unit of the quantity it holds.
-    const int16_t unit = qoVsUnit();
-    const std::optional<double> q = valueSI(m_tfQo, unit);
-    if (!q || *q <= 0 || *q > kQMax) {
-        const int16_t message = unit == kUnitFlow ? I_MsgVsBereich : I_MsgQoBereich;
-        fail(text(message) + QStringLiteral(" [") + shownValue(0, unit) + QStringLiteral(" ; ") +
-                 shownValue(kQMax, unit) + QStringLiteral("] ") +
-                 c->LoadUnit(QStringLiteral("#%1#").arg(unit)),
-             m_tfQo, true);
-        return;
-    }
+    if (!checkedField(b_Ok, m_tfQo, *fieldSpec(m_tfQo))) return;
 
     const double ts1 = number(m_tfTs1).value_or(0);
     const double ts2 = number(m_tfTs2).value_or(0);
@@ -424,16 +427,8 @@ void MachineParamSrk::LetInitialValues() {
     if (c == nullptr) return;
     b_KonzVorbelegen = false;
     if (callerStart() && !c->Auswahlkriterien.IsErsterAuftruf()) {
-        const QString sole = c->SRKAuswahlkriterien().sole;
-        int found = -1;
-        for (int i = 0; i < m_combo->count() && found < 0; ++i)
-            if (m_combo->itemText(i).compare(sole, Qt::CaseInsensitive) == 0) found = i;
-        {
-            const QSignalBlocker quiet(m_combo);
-            m_combo->setCurrentIndex(found);
-        }
-        b_KonzVorbelegen = true;
-        onBrineChosen();
+        // The caller's concentration, not the brine's minimum that choosing the brine presets.
+        applyCallerBrine(m_brines, m_combo, m_tfKonz);
     } else {
         RecordSet rows = c->Envirement().rstDialogValues.clone();
         // Restoring the brine presets the concentration; a stored concentration after it wins.

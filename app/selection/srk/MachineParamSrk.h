@@ -123,6 +123,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// The name, unit and range of a number field for the checks' messages.
+    std::optional<frimo::FieldSpec> fieldSpec(const QLineEdit* box) const;
     int16_t modeCalcStandard() const;
     /// The unit of the shared field: capacity (8) or, while the flow is given, flow (6).
     int16_t qoVsUnit() const;

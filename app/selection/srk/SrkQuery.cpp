@@ -24,9 +24,15 @@ constexpr float kVlMaxFactor = 6.0f;
 constexpr double kNoUpperLimit = 999000;
 
 void selectBasis(ProductQueryBuilder& q, int16_t WertDestID, bool cgqv, const QVariantList& series) {
-    // The container series must stay below its transport depth.
+    // The container series must stay below its transport depth; the other series chosen beside
+    // it keep every depth.
     QueryText limits;
-    if (cgqv) limits.append(QStringLiteral("abm.mass_t<")).appendValue(SrkQuery::I_CGQVMaxTiefe).append(QStringLiteral(" and "));
+    if (cgqv)
+        limits.append(QStringLiteral("(g.bez_id<>"))
+            .appendValue(QStringLiteral("CGQV"))
+            .append(QStringLiteral(" or abm.mass_t<"))
+            .appendValue(SrkQuery::I_CGQVMaxTiefe)
+            .append(QStringLiteral(") and "));
     frimo::startLvQuery(q, WertDestID, {}, limits, series);
     // The articles priced after the unit are p2, p3, ...
     q.skipPriceAlias();

@@ -20,6 +20,7 @@
 
 #include "FluvapInternal.h"
 #include "KernelData.h"
+#include "platform/WarningBox.h"
 
 #include "Fluid.h"
 #include "Transport.h"
@@ -139,7 +140,9 @@ std::string pressureText(const EngineRefrigerant& r) {
 
 bool inTemperatureRange(const EngineRefrigerant& r, double T) {
     const bool inside = T >= r.TLow && T <= highestTemperature(r); // false for NaN
-    if (!inside) detail::warnRange("_PSat", temperatureText(r));
+    if (!inside)
+        detail::warnRange("_PSat", temperatureText(r), platform::kRangeTemperature, T - kKelvin,
+                          r.TLow - kKelvin, highestTemperature(r) - kKelvin);
     return inside;
 }
 
@@ -212,7 +215,8 @@ std::optional<EngineSaturated> engineSaturated(const EngineRefrigerant& r, float
 
 std::optional<double> engineSaturationTemperature(const EngineRefrigerant& r, double p) {
     if (!(p >= lowestPressure(r) && p <= highestPressure(r))) {
-        detail::warnRange("_TsSat", pressureText(r));
+        detail::warnRange("_TsSat", pressureText(r), platform::kRangePressure, p, lowestPressure(r),
+                          highestPressure(r));
         return std::nullopt;
     }
     const auto T = r.fluid().bubbleTemperature(p * 1e5);

@@ -138,5 +138,12 @@ void warnRange(std::string_view routine, std::string_view text) {
     platform::showWarning(caption, text, platform::kStyleWarning);
 }
 
+void warnRange(std::string_view routine, std::string_view text, int32_t quantity, double value, double low,
+               double high) {
+    std::string caption = "Modul: Fluvap.dll, Function ";
+    caption += routine;
+    platform::showRangeWarning(caption, text, platform::kStyleWarning, quantity, value, low, high);
+}
+
 } // namespace detail
 } // namespace fluvap

@@ -3,6 +3,7 @@
 
 #include "FluvapKernel.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace fluvap::detail {
@@ -39,5 +40,10 @@ const Caloric* caloricOf(int code);
 
 /// Shows a range warning of a routine ("Modul: Fluvap.dll, Function <routine>").
 void warnRange(std::string_view routine, std::string_view text);
+/// The same, naming the input: `quantity` (platform::kRangeTemperature in °C,
+/// platform::kRangePressure in bar), its value and the routine's range, for a host that words
+/// the warning in its own language.
+void warnRange(std::string_view routine, std::string_view text, int32_t quantity, double value, double low,
+               double high);
 
 } // namespace fluvap::detail

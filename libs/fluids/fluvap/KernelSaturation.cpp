@@ -1,6 +1,7 @@
 // Saturation line of the kernel's own refrigerants: vapour pressure, its inverse, the boiling
 // liquid's density, enthalpy (Clausius-Clapeyron) and specific heat.
 #include "KernelData.h"
+#include "platform/WarningBox.h"
 
 #include <cmath>
 
@@ -229,7 +230,8 @@ bool PSat(int code, double* p, float t) {
     if (range == nullptr || c == nullptr) return false;
     const double T = kelvin(t);
     if (!within(*range, T)) {
-        warnRange("_PSat", range->text);
+        warnRange("_PSat", range->text, platform::kRangeTemperature, double(t), range->lo - kKelvin,
+                  range->hi - kKelvin);
         return false;
     }
     const double Tr = T * (1.0 / c->Tc) > 1.0 ? 1.0 : T * (1.0 / c->Tc);
@@ -264,7 +266,7 @@ std::optional<double> TsSat(int code, double p) {
     const bool aboveLo = range->loInclusive ? p >= range->lo : p > range->lo;
     const bool belowHi = range->hiInclusive ? p <= range->hi : p < range->hi;
     if (!(aboveLo && belowHi)) {
-        warnRange("_TsSat", range->text);
+        warnRange("_TsSat", range->text, platform::kRangePressure, p, range->lo, range->hi);
         return std::nullopt;
     }
     if (p == c->pc) return c->Tc;

@@ -32,7 +32,9 @@ double kelvin(float t) {
 }
 
 void checkRange(double T, const char* caption) {
-    if (T < kLowestT || T > kHighestT) platform::showWarning(caption, kRangeText, platform::kStyleWarning);
+    if (T < kLowestT || T > kHighestT)
+        platform::showRangeWarning(caption, kRangeText, platform::kStyleWarning, platform::kRangeTemperature,
+                                   T - kKelvinOffset, kLowestT - kKelvinOffset, kHighestT - kKelvinOffset);
 }
 
 // A quotient whose divisor vanishes only outside the range of the formulas (no vapour

@@ -193,7 +193,9 @@ TEST_F(CallerAndLogin, ABadFileEndsWithItsMessageBeforeAnyDatabaseIsOpened) {
         // program's language before its start.
         {"P_coolertype=aircooler\r\nP_language=en\r\nP_devicetype=9\r\n",
          {"The unit type entered does not exist."}},
-        {"P_coolertype=aircooler\r\n\r\nP_language=en\r\n", {"Die Datei existiert nicht."}},
+        // A broken line is named, in the language a line of the file names.
+        {"P_coolertype=aircooler\r\n\r\nP_language=en\r\n",
+         {"Line 2 of the file is empty; every line must hold key=value."}},
         {"P_coolertype=boat\r\nP_language=en\r\n", {"The cooler type entered does not exist."}},
         // Without a language the unknown cooler type must still end the start, not open a line.
         {"P_coolertype=truck\r\nP_language=\r\nP_devicetype=2\r\n",

@@ -135,6 +135,58 @@ TEST_F(ControlerSearch, NoUnitFitsChoosesItsMessage) {
     }
 }
 
+// A profi search whose units the user's limits removed says which limit did it, with the value
+// the rating applied (the sound limit with its tolerance added: a limit of 71 dB(A) lets a
+// 74 dB(A) unit through with 3 dB(A) tolerance); it used to say "A type for the required capacity
+// isn't available".
+TEST_F(ControlerSearch, UnitsRemovedByTheUsersLimitsAreNamedWithTheLimit) {
+    const struct {
+        int16_t language;
+        int16_t soundMode; // 0 LWA, 1 LpA
+        int sound, airFlow, throwDistance;
+        const char* expected;
+    } cases[] = {
+        {D::I_Sp_E, 0, 3, 0, 0,
+         "No unit meets your limits; removed were:\n"
+         "3 unit(s) by the sound limit LWA: limit 71 dB(A) plus tolerance 3 dB(A) = 74 dB(A)"},
+        {D::I_Sp_D, 1, 2, 1, 0,
+         "Kein Gerät erfüllt Ihre Vorgaben; entfernt wurden:\n"
+         "2 Gerät(e) durch die Schallgrenze LpA: Grenzwert 45,5 dB(A) zuzüglich Toleranz 3 dB(A) = 48,5 dB(A)\n"
+         "1 Gerät(e) durch den Mindest-Luftstrom 12000"},
+        {D::I_Sp_E, 0, 0, 0, 4, "No unit meets your limits; removed were:\n4 unit(s) by the minimum throw 11"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        FakeWindow& window = open(D::I_LKR);
+        controller->i_spracheflag = c.language;
+        controller->s_SepDec = c.language == D::I_Sp_D ? "," : ".";
+        controller->s_SepThou = c.language == D::I_Sp_D ? "." : ",";
+        Cls_UserDataFilter& f = controller->UserData();
+        f.Kaeltemittel = 404;
+        f.setModLpaLwa(c.soundMode);
+        f.setSchallOben(3);
+        f.GeraeteDaten = QVariantList{0, 12000, 0, c.soundMode == 0 ? QVariant(71) : QVariant(), 5,
+                                      c.soundMode == 1 ? QVariant("45,5") : QVariant(), 11};
+        queryFinds(D::I_LKR);
+        rate = [&](Cls_ResultSet& set) {
+            RecordSet& items = set.Items();
+            for (items.moveFirst(); !items.eof(); items.moveNext())
+                if (!items.isBlank("typ")) items.deleteCurrent();
+            set.b_AllRecDeleteByPower = false;
+            set.i_LimitRemovals[Cls_ResultSet::kRemovedBySound] = c.sound;
+            set.i_LimitRemovals[Cls_ResultSet::kRemovedByAirFlow] = c.airFlow;
+            set.i_LimitRemovals[Cls_ResultSet::kRemovedByThrow] = c.throwDistance;
+        };
+        MessageBoxRecorder boxes;
+        searchLine(D::I_LKR);
+        rate = nullptr;
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes[0].text.toStdString(), c.expected);
+        EXPECT_EQ(boxes.boxes[0].style, 48);
+        EXPECT_FALSE(window.getData());
+    }
+}
+
 TEST_F(ControlerSearch, R744MessageNamesTheSalesTelephone) {
     open(D::I_LKR);
     controller->GetEnvt().setVerkaufTelefon("+49 123 4567");

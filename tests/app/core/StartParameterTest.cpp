@@ -65,6 +65,58 @@ TEST(StartParameterFile, LinesEndAtAnyLineBreakAndEveryLineNeedsAnEqualsSign) {
     }
 }
 
+TEST(StartParameterFile, ABrokenLineIsNamedWithWhatIsWrongWithIt) {
+    // These files exist; they used to be reported as "Die Datei existiert nicht.".
+    const QString longValue(200, QLatin1Char('x'));
+    const struct {
+        const char* name;
+        QByteArray content;
+        int16_t programLanguage;
+        Cls_StartParameterDatei::LineFault fault;
+        int line;
+        std::string message;
+    } cases[] = {
+        {"an empty line, the file's language", "P_coolertype=aircooler\r\n\r\nP_language=en\r\n", 0,
+         Cls_StartParameterDatei::LineFault::EmptyLine, 2,
+         "Line 2 of the file is empty; every line must hold key=value."},
+        {"a line of spaces at the end, LF only", "P_language=fr\nP_coolertype=aircooler\n   \n", 0,
+         Cls_StartParameterDatei::LineFault::EmptyLine, 3,
+         "La ligne 3 du fichier est vide ; chaque ligne doit contenir clé=valeur."},
+        {"only a line break, the program's language", "\r\n", Cls_Definitions::I_Sp_S,
+         Cls_StartParameterDatei::LineFault::EmptyLine, 1,
+         "La línea 1 del archivo está vacía; cada línea debe contener clave=valor."},
+        {"a line without =", "P_coolertype=aircooler\r\nP_language=de\r\nP_QX\r\n", 0,
+         Cls_StartParameterDatei::LineFault::NoEquals, 3, "Zeile 3 der Datei enthält kein „=“: „P_QX“."},
+        {"a long line is cut", "a=1\n" + longValue.toUtf8() + "\n", Cls_Definitions::I_Sp_E,
+         Cls_StartParameterDatei::LineFault::NoEquals, 2,
+         ("Line 2 of the file holds no \"=\": \"" + longValue.left(80) + QChar(0x2026) + "\".")
+             .toStdString()},
+        {"a key twice in another case", "P_QX=QX\r\nP_language=en\r\n p_qx =JQ\r\n", 0,
+         Cls_StartParameterDatei::LineFault::KeyTwice, 3,
+         "p_qx is given twice in the file: in line 1 and in line 3."},
+        {"the language key twice: its first value speaks", "P_language=de\r\nP_language=en\r\n", 0,
+         Cls_StartParameterDatei::LineFault::KeyTwice, 2,
+         "P_language steht zweimal in der Datei: in Zeile 1 und in Zeile 2."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = Cls_StartParameterDatei::parse(c.content);
+        EXPECT_EQ(result.status, Status::Malformed);
+        EXPECT_EQ(result.fault, c.fault);
+        EXPECT_EQ(result.line, c.line);
+        EXPECT_EQ(Cls_StartParameterDatei::readMessage(result, c.programLanguage).toStdString(), c.message);
+    }
+    // A file without key=value lines, or not text, keeps its message: it holds no parameters.
+    for (const QByteArray content :
+         {QByteArray("Hallo,\r\nkein Parameter.\r\n"), QByteArray("a=1\r\n\x1b[0m\r\n")}) {
+        const auto result = Cls_StartParameterDatei::parse(content);
+        EXPECT_EQ(result.status, Status::NoParameters);
+        EXPECT_EQ(result.fault, Cls_StartParameterDatei::LineFault::None);
+        EXPECT_EQ(Cls_StartParameterDatei::readMessage(result).toStdString(),
+                  "Die eingegebene Datei enthält keine Parameter, um die Anwendung Frimo zu starten.");
+    }
+}
+
 TEST(StartParameterFile, KeysAndValuesLoseOnlySpacesAndTextAfterASecondEquals) {
     const auto result = Cls_StartParameterDatei::parse(
         "  P_coolertype  =  aircooler \r\nsAusgabeDateiName= out=put=x\r\nP_language\t= en\r\nP_QX=\r\n"
@@ -162,15 +214,16 @@ TEST(StartParameterFile, EveryKindOfBadFileHasAMessageThatFitsIt) {
          tooLarge},
         {"exactly at the limit", write("atcap.txt", atCap), Status::Ok, ""},
         {"a device, not a file", "/dev/null", Status::CannotRead, "Die Datei kann nicht gelesen werden."},
+        // A file that is there but broken names its line, in the language the file names.
         {"an empty line stays malformed", write("blank.txt", good + "\r\nP_lamB=B"), Status::Malformed,
-         "Die Datei existiert nicht."},
+         "Line 5 of the file is empty; every line must hold key=value."},
         {"a key twice stays malformed", write("twice.txt", good + "p_qx=QX"), Status::Malformed,
-         "Die Datei existiert nicht."},
+         "p_qx is given twice in the file: in line 4 and in line 5."},
     };
     for (const auto& c : cases) {
         const auto result = Cls_StartParameterDatei::readFile(c.path);
         EXPECT_EQ(result.status, c.status) << c.name;
-        EXPECT_EQ(Cls_StartParameterDatei::readMessage(result.status).toStdString(), c.message) << c.name;
+        EXPECT_EQ(Cls_StartParameterDatei::readMessage(result).toStdString(), c.message) << c.name;
     }
     EXPECT_EQ(Cls_StartParameterDatei::readFile(dir.filePath("atcap.txt")).keys.value("P_Rest"), "");
 }
@@ -256,7 +309,7 @@ const char* kAllKeys = "P_coolertype=aircooler\r\nP_language=en\r\nP_devicetype=
                        "P_conc=34.5\r\nP_airinlet=-18,5\r\nP_humidity=85\r\nP_TDiff=7\r\nP_evapor=-25\r\n"
                        "P_pumprate=3\r\nP_brineinlet=-8\r\nP_brineoutlet=-4\r\nP_qcapacity=12.75\r\n"
                        "P_condtemp=45\r\nP_hotgas=80\r\nP_condcapacity=60\r\nP_anzKreislauf=2\r\n"
-                       "P_modLpaLwa=1\r\nP_lwa=70\r\nP_lpa=45.5\r\nP_modLpa=2\r\nP_modLwa=3\r\n"
+                       "P_modLpaLwa=1\r\nP_lwa=70\r\nP_lpa=46\r\nP_modLpa=46\r\nP_modLwa=70\r\n"
                        "P_sounddist=10\r\nP_AutoSuchen=ein\r\n"
                        "P_GQV=GQV\r\nP_QX=QX\r\nP_WJ=WJ\r\nP_VQ=VQ\r\nP_QZ=QZ\r\nP_lamK=K\r\nP_lamA=A\r\n"
                        "P_CQH=CQH\r\nP_CQV=CQV\r\nP_JZ=\r\n";
@@ -331,10 +384,10 @@ TEST(StartParameterApply, EveryKeyFillsItsMemberOfEachDeviceType) {
              QStringList{"GeraeteTyp=1", "Kaeltemittel=R404A", "Lufteintritt=-18.5", "RelLuftFeuchtigkeit=85",
                          "Verdampf=-25", "Umwaelzfaktor=3", "QoKaelteleistung=12.75"} +
              perlane + QStringList{"LamellenActivBtns=A,K", "AutoSuchen"}},
-        // The DX line keeps the air inlet as the caller wrote it.
+        // The DX line keeps the air inlet as the caller wrote it too.
         {2, common +
-                QStringList{"GeraeteTyp=2", "Kaeltemittel=R404A", "LufteintrittText=-18,5", "Traum=7",
-                            "Verdampf=-25", "QoKaelteleistung=12.75"} +
+                QStringList{"GeraeteTyp=2", "Kaeltemittel=R404A", "Lufteintritt=-18.5",
+                            "LufteintrittText=-18,5", "Traum=7", "Verdampf=-25", "QoKaelteleistung=12.75"} +
                 perlane + QStringList{"LamellenActivBtns=A,K", "AutoSuchen"}},
         {3, common +
                 QStringList{"GeraeteTyp=3", "sole=Glykol", "Konz=34.5", "Lufteintritt=-18.5",
@@ -343,7 +396,7 @@ TEST(StartParameterApply, EveryKeyFillsItsMemberOfEachDeviceType) {
                 perlane + QStringList{"AutoSuchen"}},
         {4, common + QStringList{"GeraeteTyp=4", "Kaeltemittel=R134a", "Lufteintritt=-18.5", "Verfltemp=45",
                                  "Heissgas=80", "Verflleistung=60", "AnzKreislauf=2", "ModLpaLwa=1",
-                                 "ModLpa=2", "ModLwa=3", "Schallentf=10", "ActivBtns=CQV,CQH"}},
+                                 "ModLpa=46", "ModLwa=70", "Schallentf=10", "ActivBtns=CQV,CQH"}},
     };
     for (const auto& c : cases) {
         Cls_Controler controller;
@@ -418,11 +471,17 @@ TEST(StartParameterApply, BadCoolerTypeLanguageOrDeviceTypeEndTheStart) {
         {"P_coolertype=\r\nP_language=\r\nP_devicetype=2", true, "", eitherMissing},
         {"P_coolertype=\r\nP_language=en", true, "",
          "Either the cooler type or the language is not given as a parameter."},
-        {"P_coolertype=aircooler\r\nP_language=en\r\nP_QX=QX", false, "The file does not exist.", ""},
-        {"P_coolertype=aircooler\r\nP_language=en\r\nP_devicetype=zwei", false, "The file does not exist.",
+        // The file is there: the message names the key and what is wrong with it.
+        {"P_coolertype=aircooler\r\nP_language=en\r\nP_QX=QX", false, "The file does not give P_devicetype.",
          ""},
-        {"P_coolertype=aircooler\r\nP_language=de\r\nP_devicetype=zwei", false, "Die Datei existiert nicht.",
-         "", Cls_Definitions::I_Sp_E},
+        {"P_coolertype=aircooler\r\nP_language=fr\r\nP_QX=QX", false,
+         "Le fichier n'indique pas P_devicetype.", ""},
+        {"P_coolertype=aircooler\r\nP_language=en\r\nP_devicetype=  ", false,
+         "P_devicetype has no value in the file.", ""},
+        {"P_coolertype=aircooler\r\nP_language=en\r\nP_devicetype=zwei", false,
+         "The value \"zwei\" of P_devicetype is not a number.", ""},
+        {"P_coolertype=aircooler\r\nP_language=de\r\nP_devicetype=zwei", false,
+         "Der Wert „zwei“ von P_devicetype ist keine Zahl.", "", Cls_Definitions::I_Sp_E},
         {"P_coolertype=aircooler\r\nP_language=en\r\nP_devicetype=7", false,
          "The unit type entered does not exist.", ""},
         {"P_coolertype=aircooler\r\nP_language=en\r\nP_devicetype=2.5", false,
@@ -492,7 +551,7 @@ TEST(StartParameterFile, LineTextHoldsNoLineBreakAndNoOtherControlCharacter) {
     }
 }
 
-TEST(StartParameterApply, AutoSearchFormsAndUnconvertibleValues) {
+TEST(StartParameterApply, AutoSearchFormsAndKeysWithoutAValue) {
     const struct {
         const char* line;
         bool lineFlag;
@@ -505,13 +564,13 @@ TEST(StartParameterApply, AutoSearchFormsAndUnconvertibleValues) {
         Cls_Controler controller;
         controller.LKRAuswahlkriterien().QoKaelteleistung = 4.5;
         const QByteArray content = QByteArray("P_coolertype=aircooler\r\nP_language=ru\r\nP_devicetype=2\r\n"
-                                              "P_qcapacity=viel\r\nP_TDiff=\r\n") +
+                                              "P_qcapacity=\r\nP_TDiff=\r\n") +
                                    c.line;
         ASSERT_TRUE(applyText(controller, content).goOn);
         EXPECT_EQ(controller.LKRAuswahlkriterien().AutoSuchen, c.lineFlag) << c.line;
         // The search runs in every case.
         EXPECT_TRUE(controller.Auswahlkriterien.AutoSuchen()) << c.line;
-        // A value that does not convert leaves its member as it was.
+        // A key without a value leaves its member as it was.
         EXPECT_EQ(controller.LKRAuswahlkriterien().QoKaelteleistung, 4.5);
         EXPECT_EQ(controller.LKRAuswahlkriterien().Traum, 0.0);
         // "ru" names no language: the run stays German.
@@ -553,9 +612,9 @@ TEST(StartParameterApply, SparseFilesOfTheLines) {
              EXPECT_EQ(pump.Umwaelzfaktor, 0.0);
              EXPECT_FALSE(pump.AutoSuchen);
          }},
-        {"dry cooler: one series key alone, a comma decimal, a sound power that is no number",
+        {"dry cooler: one series key alone, a comma decimal, a sound power without a value",
          Cls_Definitions::I_RKL,
-         "P_GQV=\r\nP_GQH=GQH\r\nP_combo_brine=Ethylenglykol\r\nP_conc=30,5\r\nP_lwa=laut\r\nP_lpa=45\r\n"
+         "P_GQV=\r\nP_GQH=GQH\r\nP_combo_brine=Ethylenglykol\r\nP_conc=30,5\r\nP_lwa=\r\nP_lpa=45\r\n"
          "P_brineinlet=45\r\nP_AutoSuchen=Ein",
          [](const Cls_LineAuswahlkrit& dry) {
              EXPECT_EQ(dry.PerlaneActivBtns, QStringList{"GQH"});
@@ -564,6 +623,9 @@ TEST(StartParameterApply, SparseFilesOfTheLines) {
              EXPECT_EQ(dry.Konz, 30.5);
              // The sound power stays at 0; the keys after it are still read.
              EXPECT_EQ(dry.LWA, 0);
+             EXPECT_EQ(dry.GegebeneSchluessel,
+                       (QStringList{"P_coolertype", "P_language", "P_combo_brine", "P_conc", "P_brineinlet",
+                                    "P_devicetype", "P_lpa"}));
              EXPECT_EQ(dry.LPA, 45);
              EXPECT_EQ(dry.SoleEintritt, 45.0);
              EXPECT_TRUE(dry.AutoSuchen);
@@ -601,6 +663,60 @@ TEST(StartParameterApply, SparseFilesOfTheLines) {
         // The search starts at once whatever the line's own flag says.
         EXPECT_TRUE(controller.Auswahlkriterien.AutoSuchen());
     }
+}
+
+TEST(StartParameterApply, AValueTheWindowCouldNotShowAsWrittenEndsTheStartNamingIt) {
+    // Values that do not convert used to be passed over: the window then searched with its own.
+    const struct {
+        const char* name;
+        int16_t device;
+        const char* keys;
+        const char* message; ///< empty: the start goes on
+    } cases[] = {
+        {"a capacity that is no number", 2, "P_qcapacity=viel",
+         "The value \"viel\" of P_qcapacity is not a number."},
+        {"a DX air inlet that is no number", 2, "P_airinlet=warm",
+         "The value \"warm\" of P_airinlet is not a number."},
+        {"a sound power that is no number", 3, "P_lwa=laut", "The value \"laut\" of P_lwa is not a number."},
+        {"a sound level of a fraction (it used to be rounded)", 3, "P_lpa=45.5",
+         "The value \"45.5\" of P_lpa is not a whole number."},
+        {"a sound level outside the 16-bit range", 4, "P_modLwa=40000",
+         "The value \"40000\" of P_modLwa is not a whole number."},
+        {"the condenser's two names of a level disagreeing", 4, "P_lwa=95\r\nP_modLwa=90",
+         "P_lwa and P_modLwa give different values: \"95\" and \"90\"."},
+        {"the condenser's two names of a level agreeing", 4, "P_lwa=95\r\nP_modLwa=95.0", ""},
+        {"a key the line does not read", 2, "P_lwa=laut", ""},
+        {"a key without a value", 0, "P_conc=\r\nP_qcapacity=5", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cls_Controler controller;
+        const QByteArray content = QString("P_coolertype=aircooler\r\nP_language=en\r\nP_devicetype=%1\r\n%2")
+                                       .arg(c.device)
+                                       .arg(QString::fromLatin1(c.keys))
+                                       .toUtf8();
+        const auto outcome = applyText(controller, content);
+        EXPECT_EQ(outcome.goOn, QByteArray(c.message).isEmpty());
+        EXPECT_EQ(outcome.message.toStdString(), c.message);
+    }
+    // Agreeing names give the level once.
+    Cls_Controler controller;
+    ASSERT_TRUE(applyText(controller, "P_coolertype=liquefier\r\nP_language=en\r\nP_devicetype=4\r\n"
+                                      "P_lwa=95\r\nP_modLwa=95\r\nP_lpa=60\r\n")
+                    .goOn);
+    EXPECT_EQ(controller.AlvAuswahlkriterien().ModLwa, 95);
+    EXPECT_EQ(controller.AlvAuswahlkriterien().ModLpa, 60);
+}
+
+TEST(StartParameterApply, TheSeriesKeysOfTheAnswersAreReadBack) {
+    // The answers name the JX series as their line lists it and ZJ by its code.
+    Cls_Controler controller;
+    ASSERT_TRUE(applyText(controller, "P_coolertype=aircooler\r\nP_language=DE\r\nP_devicetype=1\r\n"
+                                      "P_JXN=JXN\r\nP_QJ=QJ\r\nP_QX=QX\r\n")
+                    .goOn);
+    const Cls_LineAuswahlkrit& pump = controller.PLKAuswahlkriterien();
+    EXPECT_EQ(pump.PerlaneActivBtns, (QStringList{"QX", "JXN", "QJ"}));
+    EXPECT_EQ(pump.ButtonKeys.value("jxn"), "P_JXN");
 }
 
 } // namespace

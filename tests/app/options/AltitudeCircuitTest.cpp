@@ -4,6 +4,8 @@
 #include "options/DlgZu_Strang.h"
 
 #include <QComboBox>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <utility>
@@ -14,6 +16,17 @@ using Def = Cls_Definitions;
 
 class AltitudePage : public OptionsFixture {
 protected:
+    // OK keeps the altitude in the program's settings: in a folder of the test's own.
+    void SetUp() override {
+        OptionsFixture::SetUp();
+        ASSERT_TRUE(config.isValid());
+        configBefore = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", configBefore); }
+
+    QTemporaryDir config;
+    QByteArray configBefore;
     QWidget* page() { return window.DlgZu_Geodae1(); }
     QLineEdit* field() { return child<QLineEdit>(page(), "tf_AufstellhoeheMeer"); }
 };
@@ -35,6 +48,47 @@ TEST_F(AltitudePage, OkStoresTheServedLinesAltitudeRoundedHalfToEven) {
     EXPECT_EQ(filter().levelALV, 0) << "the other lines keep theirs";
     EXPECT_EQ(filter().levelLKR, 0);
     EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(AltitudePage, TheAltitudeOfEachLineSurvivesARestart) {
+    openPage(Def::I_RKL, Form_DlgZu::I_PageGeodae);
+    field()->setText("350");
+    click(page(), "btn_weiter");
+    openPage(Def::I_VFL, Form_DlgZu::I_PageGeodae);
+    field()->setText("-20");
+    click(page(), "btn_weiter");
+    // Cancel keeps nothing.
+    openPage(Def::I_LKR, Form_DlgZu::I_PageGeodae);
+    field()->setText("800");
+    click(page(), "btn_abbrechen");
+
+    // The next start: another controller and option window; a line's window opening sets its
+    // altitude to 0 and restores the kept values.
+    Cls_Controler restarted;
+    Form_DlgZu options;
+    options.AppControler = &restarted;
+    restarted.SetGeodLevel(Def::I_RKL, 0);
+    options.InitialValues();
+    EXPECT_EQ(restarted.UserData().levelSRK, 350);
+    EXPECT_EQ(restarted.UserData().levelALV, -20);
+    EXPECT_EQ(restarted.UserData().levelLKR, 0);
+    EXPECT_EQ(restarted.UserData().levelSLK, 0);
+    options.ViewActiveId = Def::I_RKL;
+    options.UserControlshowhide(Form_DlgZu::I_PageGeodae);
+    EXPECT_EQ(child<QLineEdit>(options.DlgZu_Geodae1(), "tf_AufstellhoeheMeer")->text(), "350");
+
+    // A value edited by hand outside the sites served is not taken.
+    {
+        QSettings settings(config.filePath("frimo/frimo.conf"), QSettings::IniFormat);
+        ASSERT_EQ(settings.value("Aufstellhoehe/Geraet" + QString::number(Def::I_RKL)).toInt(), 350);
+        settings.setValue("Aufstellhoehe/Geraet" + QString::number(Def::I_RKL), 9000);
+    }
+    Cls_Controler again;
+    Form_DlgZu optionsAgain;
+    optionsAgain.AppControler = &again;
+    optionsAgain.InitialValues();
+    EXPECT_EQ(again.UserData().levelSRK, 0);
+    EXPECT_EQ(again.UserData().levelALV, -20);
 }
 
 TEST_F(AltitudePage, ShowingTakesTheServedLinesOwnAltitude) {

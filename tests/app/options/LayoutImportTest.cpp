@@ -19,7 +19,9 @@
 namespace {
 
 using Def = Cls_Definitions;
-const QString kNag = QStringLiteral("Bitte Bildpfad über Seite Einrichten anlegen");
+/// A missing logo: said where the user stands, without sending him to the page he is on.
+const QString kNag = QStringLiteral("Das Logo wurde nicht gefunden; es gilt das Standardlogo. Ein anderes "
+                                    "wählen Sie mit „Datei importieren“.");
 
 QString programFolderOfBuild() {
     return qEnvironmentVariable("FRIMO_BIN_DIR", QStringLiteral(FRIMO_BIN_DIR_DEFAULT));
@@ -146,7 +148,9 @@ TEST_F(LayoutPage, SwitchingOnChecksThePath) {
     controller.i_spracheflag = Def::I_Sp_E;
     load("0", " ");
     logoBox()->click();
-    EXPECT_EQ(messages(), QStringList{"Please set the picture path under Page settings"});
+    EXPECT_EQ(messages(),
+              QStringList{
+                  "The logo was not found; the default logo applies. Choose another with \"Import file\"."});
     controller.i_spracheflag = Def::I_Sp_D;
     load("0", " ");
     logoBox()->click();
@@ -344,6 +348,48 @@ TEST_F(ImportPage, TypedFolderOpensAndListsPicturesInAnyCase) {
     // A misspelt folder moves nothing.
     typeAndEnter(dir.filePath("logoz"));
     EXPECT_EQ(page()->folder(), dir.filePath("leer"));
+}
+
+TEST_F(ImportPage, ItOpensWhereTheLogoLiesWithItsPicturesListed) {
+    const struct {
+        const char* name;
+        QString logo;
+        QString folder;
+        QString listed;
+    } cases[] = {
+        {"the layout page's logo", dir.filePath("logos/Zweit.JPG"), dir.filePath("logos"), "Zweit.JPG"},
+        {"no logo: the program's own", " ", QFileInfo(DlgZu_Layout::defaultLogoPath()).absolutePath(),
+         QFileInfo(DlgZu_Layout::defaultLogoPath()).fileName()},
+        {"a logo that is gone: the program's own", dir.filePath("logos/weg.bmp"),
+         QFileInfo(DlgZu_Layout::defaultLogoPath()).absolutePath(),
+         QFileInfo(DlgZu_Layout::defaultLogoPath()).fileName()},
+    };
+    for (const auto& c : cases) {
+        openPage(Def::I_LKR, Form_DlgZu::I_PageLayout);
+        window.setlogopfad(c.logo);
+        openPage(Def::I_LKR, Form_DlgZu::I_PageImport);
+        EXPECT_EQ(page()->folder(), QDir::cleanPath(c.folder)) << c.name;
+        EXPECT_TRUE(fileNames().contains(c.listed)) << c.name << ": " << fileNames().join(", ").toStdString();
+    }
+}
+
+TEST_F(ImportPage, AFolderChosenInTheListShowsItsPicturesAtOnce) {
+    typeAndEnter(dir.path());
+    EXPECT_TRUE(fileNames().isEmpty());
+    auto* folders = child<QListWidget>(page(), "Dir1");
+    const auto found = folders->findItems("logos", Qt::MatchEndsWith);
+    ASSERT_EQ(found.size(), 1);
+    // One click, as the user gives it: no double click needed.
+    folders->scrollToItem(found.front());
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {},
+                      folders->visualItemRect(found.front()).center());
+    EXPECT_EQ(fileNames(), (QStringList{"drittes.png", "firma.bmp", "Zweit.JPG"}));
+    EXPECT_EQ(pathField()->text(), dir.filePath("logos") + "/");
+    pressFile("firma.bmp");
+    EXPECT_EQ(pathField()->text(), dir.filePath("logos/firma.bmp"));
+    EXPECT_TRUE(previewShows());
+    // The folder list stays until the folder is opened.
+    EXPECT_EQ(folders->findItems("logos", Qt::MatchEndsWith).size(), 1);
 }
 
 TEST_F(ImportPage, TheRootShowsASingleSlash) {

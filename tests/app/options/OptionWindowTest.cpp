@@ -243,7 +243,7 @@ TEST_F(OptionWindowPages, PressureDropStandardByTheServedLine) {
     }
 }
 
-TEST_F(OptionWindowPages, PressureDropOpeningAppliesTheHoldersLimitAndOkWritesBack) {
+TEST_F(OptionWindowPages, PressureDropOpeningAppliesTheHoldersLimitOkWritesBackAndANewLimitDropsTheResult) {
     QWidget* made = nullptr;
     auto* holder = qobject_cast<DlgZu_Druckverlust*>(
         Cls_OcxValues().ocxInit(made, "DlgZu_Druckverlust", views[Def::I_LKS], "SLK", controller));
@@ -261,8 +261,15 @@ TEST_F(OptionWindowPages, PressureDropOpeningAppliesTheHoldersLimitAndOkWritesBa
     click(window.DlgZu_Druckverlust1(), "btn_weiter");
     EXPECT_DOUBLE_EQ(filter().DruckverlustMax(), 1.25);
     EXPECT_EQ(holder->getPVerl(), "1,3");
-    EXPECT_EQ(views[Def::I_LKS]->neueWerte, 0);
+    EXPECT_EQ(views[Def::I_LKS]->neueWerte, 1) << "rows found under the old limit are dropped";
     EXPECT_FALSE(window.isVisible());
+
+    // OK on the limit as it stands keeps the result.
+    window.DlgZu_Druckverlust1()->LetInitialValues(holder);
+    openPage(Def::I_LKS, Form_DlgZu::I_PageDruckverlust);
+    click(window.DlgZu_Druckverlust1(), "btn_weiter");
+    EXPECT_DOUBLE_EQ(filter().DruckverlustMax(), 1.3);
+    EXPECT_EQ(views[Def::I_LKS]->neueWerte, 1);
 }
 
 // Sound ------------------------------------------------------------------------------------------

@@ -1,14 +1,17 @@
 #include "core/Cls_Controler.h"
 #include "core/MessageBox.h"
+#include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "projects/Cls_ProjectControler.h"
 #include "projects/Cls_ProjectDataZubehor.h"
 #include "projects/Cls_ProjectDefinitions.h"
+#include "projects/Cls_ProjectExport.h"
 #include "projects/Cls_Projectdata.h"
 
 #include "ProjectDbFixture.h"
 #include "MessageBoxRecorder.h"
 #include "ProjectTestWindow.h"
+#include <QFile>
 #include <QSqlRecord>
 
 #include <chrono>
@@ -64,6 +67,7 @@ protected:
         data.addItem(1, "  TK 1 ", "QX 40", lines.GetStringVariant(1), 300.0f, 2, "10", d.I_ADDED,
                      lines.GetStringPreise(1), "250,00", "80,00", "75,00", "", "60,00", "", false,
                      lines.getSummeProKo(1, 2), false, prokoNull, false, false, false, false, false);
+        data.setGeraet("2010110", Cls_Definitions::I_LKR);
         prokoNull = false;
         data.addItem(2, "   ", "QX 50", "", 500.0f, 1, "0", d.I_ADDED, "", "500,00", "", "", "", "", "300,00",
                      true, 0.0, false, prokoNull, true, true, false, true, false);
@@ -127,8 +131,9 @@ TEST_F(ProjectDatabase, FullRoundTrip) {
     ASSERT_TRUE(projects->SaveProject(data, lines, deleted));
     EXPECT_EQ(
         dump("projektdetail"),
-        (QStringList{"1|1|TK 1|<artikelnr>|QX 40|150|2|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0",
-                     "1|2|NULL|<artikelnr>|QX 50|250|1|0|250|NULL|NULL|NULL|NULL|300|-1|0|-1|-1|0|-1|0"}));
+        (QStringList{
+            "1|1|TK 1|<artikelnr>|QX 40|150|2|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0|2010110|2",
+            "1|2|NULL|<artikelnr>|QX 50|250|1|0|250|NULL|NULL|NULL|NULL|300|-1|0|-1|-1|0|-1|0|NULL|NULL"}));
     EXPECT_EQ(dump("projektdetailsuppl"),
               (QStringList{"1|1|1|Z-1|Abtauung|10|5|NULL|4|3|0|NULL|0",
                            "1|1|2|Z-2|Gehäuse|50|NULL|NULL|NULL|NULL|-1|7.5|-1"}));
@@ -158,9 +163,15 @@ TEST_F(ProjectDatabase, FullRoundTrip) {
     EXPECT_TRUE(loaded.Items.isNull("ProKo_LG3"));
     EXPECT_EQ(loaded.Items.value("Varianten").toString(), "Grundgerät\nAbtauung\nGehäuse");
     EXPECT_EQ(loaded.Items.value("ArtikelPreise").toString(), "187,50\n15,00\n75,00");
+    EXPECT_EQ(loaded.Items.value("ArtikelNr").toString(), "2010110");
+    EXPECT_EQ(loaded.Items.value("Produktlinie").toString(), "DX-Luftkühler");
+    EXPECT_EQ(loaded.Items.value("Linie").toInt(), Cls_Definitions::I_LKR);
     EXPECT_EQ(loaded.Items.value("Status").toInt(), 0);
     loaded.Items.moveNext();
     EXPECT_EQ(loaded.Items.value("Kuehlstelle").toString(), "");
+    EXPECT_EQ(loaded.Items.value("ArtikelNr").toString(), "");
+    EXPECT_EQ(loaded.Items.value("Produktlinie").toString(), "");
+    EXPECT_TRUE(loaded.Items.isNull("Linie"));
     EXPECT_TRUE(loaded.Items.value("Lager").toBool());
     EXPECT_FALSE(loaded.Items.value("Manuell").toBool());
     EXPECT_TRUE(loaded.Items.value("hat_VAR_Proko3").toBool());
@@ -176,8 +187,9 @@ TEST_F(ProjectDatabase, FullRoundTrip) {
     deleted = {2};
     ASSERT_TRUE(projects->SaveProject(loaded, *window->dataZubehor, deleted));
     EXPECT_TRUE(deleted.isEmpty());
-    EXPECT_EQ(dump("projektdetail"),
-              QStringList{"1|1|NULL|<artikelnr>|QX 40|150|3|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0"});
+    EXPECT_EQ(
+        dump("projektdetail"),
+        QStringList{"1|1|NULL|<artikelnr>|QX 40|150|3|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0|2010110|2"});
     EXPECT_EQ(dump("projektdetailsuppl").size(), 2);
 
     // Save-as: the stored rows under a new id, amounts unchanged.
@@ -188,7 +200,7 @@ TEST_F(ProjectDatabase, FullRoundTrip) {
     EXPECT_EQ(dump("projekte"),
               (QStringList{"1|Halle 3|Frost GmbH|A-100", "2|Halle 3 Kopie|Frost AG|A-101"}));
     EXPECT_EQ(dump("projektdetail").last(),
-              "2|1|NULL|<artikelnr>|QX 40|150|3|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0");
+              "2|1|NULL|<artikelnr>|QX 40|150|3|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0|2010110|2");
     EXPECT_EQ(dump("projektdetailsuppl").mid(2),
               (QStringList{"2|1|1|Z-1|Abtauung|10|5|NULL|4|3|0|NULL|0",
                            "2|1|2|Z-2|Gehäuse|50|NULL|NULL|NULL|NULL|-1|7.5|-1"}));
@@ -236,7 +248,86 @@ TEST_F(ProjectDatabase, FailedDeletionChangesNothingAndIsReported) {
     EXPECT_EQ(dumpAll(), before);
     ASSERT_EQ(boxes.boxes.size(), 2);
     EXPECT_EQ(boxes.boxes[1].style, frimo::kStyleCritical);
+    // Text 1924 under its title, then the database's reason.
+    EXPECT_TRUE(boxes.boxes[1].text.startsWith("Löschen von Projektdaten mit Fehler abgebrochen.\n\n"))
+        << boxes.boxes[1].text.toStdString();
     EXPECT_TRUE(boxes.boxes[1].text.contains("forced failure"));
+    EXPECT_TRUE(boxes.boxes[1].caption.endsWith(" - Löschen von Projektdaten"))
+        << boxes.boxes[1].caption.toStdString();
+}
+
+// The placeholders the database keeps where no article number was stored stay there as they are
+// and show nowhere: not in the grid's fields, the accessory lines' numbers nor the CSV file.
+TEST_F(ProjectDatabase, PlaceholdersStayStoredAndAreNeverShown) {
+    project("INSERT INTO projekte VALUES (9, 'Halle 9', 'K', 'A-9')");
+    project("INSERT INTO projektdetail (projectid, pos, artikelnr, artikelbez, stueckbrutto, anz, rabatt, "
+            "geraetepreis, geraeteartnr, produktlinie) VALUES "
+            "(9, 1, '<artikelnr>', 'QX 1', 10, 1, 0, 10, NULL, NULL), "
+            "(9, 2, '<ARTIKELNR>', 'QX 2', 10, 1, 0, 10, NULL, NULL), "
+            "(9, 3, '4711-01', 'QX 3', 10, 1, 0, 10, NULL, NULL), "
+            "(9, 4, '<artikelnr>', 'QX 4', 10, 1, 0, 10, '2010110-S03', 0), "
+            "(9, 5, '<artikelnr>', 'QX 5', 10, 1, 0, 10, ' <artNr> ', 9)");
+    project(
+        "INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, artikelbrutto) VALUES "
+        "(9, 4, 1, '<artNr>', 'Sonstiges', 1), (9, 4, 2, 'Z-1', 'Abtauung', 2), "
+        "(9, 4, 3, '<artikelNr>', 'Rahmen', 3), (9, 5, 1, '<artNr>', 'Sonstiges', 1)");
+    MessageBoxRecorder boxes;
+    ASSERT_TRUE(projects->LoadProject(9));
+    Cls_Projectdata& data = *window->data;
+    Cls_ProjectDataZubehor& lines = *window->dataZubehor;
+    const struct {
+        int position;
+        const char* article;
+        const char* line;
+        const char* lineArticles;
+    } cases[] = {
+        {1, "", "", ""},
+        {2, "", "", ""},
+        {3, "4711-01", "", ""}, // an article number an earlier build stored is one
+        {4, "2010110-S03", "Sole-Luftkühler", "\nZ-1\n"},
+        {5, "", "", ""}, // an unknown line has no name
+    };
+    for (const auto& c : cases) {
+        RecordSet items = data.Items.clone();
+        items.setFilter(QStringLiteral("Position = %1").arg(c.position));
+        ASSERT_EQ(items.recordCount(), 1) << c.position;
+        EXPECT_EQ(items.value("ArtikelNr").toString(), QString::fromUtf8(c.article)) << c.position;
+        EXPECT_EQ(items.value("Produktlinie").toString(), QString::fromUtf8(c.line)) << c.position;
+        EXPECT_EQ(lines.GetStringArtikelnr(c.position), QString::fromUtf8(c.lineArticles)) << c.position;
+    }
+    Cls_ProjectExport exporter;
+    const QString file = path("placeholders.csv");
+    ASSERT_TRUE(exporter.ExportProject(file, data, "5", "50,00", "50,00"));
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(csv.readAll());
+    EXPECT_FALSE(written.contains('<')) << written.toStdString();
+    EXPECT_TRUE(written.contains(";Sole-Luftkühler;2010110-S03\r\n")) << written.toStdString();
+
+    // Saved and copied, the rows keep their placeholders as they were.
+    data.Items.moveFirst();
+    data.Items.setValue("Stueckzahl", 2);
+    data.Items.setValue("Status", 1);
+    QVector<int32_t> deleted;
+    ASSERT_TRUE(projects->SaveProject(data, lines, deleted));
+    ASSERT_TRUE(projects->SaveAsProject(9, "Kopie", "K", "A-10"));
+    for (const QString& table : {QStringLiteral("projektdetail"), QStringLiteral("projektdetailsuppl")}) {
+        QStringList copied;
+        for (QString row : dump(table)) {
+            if (!row.startsWith("10|")) continue;
+            copied << row.replace(0, 2, "9");
+        }
+        QStringList stored;
+        for (const QString& row : dump(table))
+            if (row.startsWith("9|")) stored << row;
+        EXPECT_EQ(copied, stored) << table.toStdString();
+    }
+    EXPECT_EQ(
+        projectValue("SELECT group_concat(artikelnr, ',') FROM projektdetail WHERE projectid = 9").toString(),
+        "<artikelnr>,<ARTIKELNR>,4711-01,<artikelnr>,<artikelnr>");
+    EXPECT_EQ(projectValue("SELECT group_concat(artikelnr, ',') FROM projektdetailsuppl WHERE projectid = 9")
+                  .toString(),
+              "<artNr>,Z-1,<artikelNr>,<artNr>");
 }
 
 TEST_F(ProjectDatabase, SaveFailingMidwayLeavesDatabaseAndProjectUnsaved) {

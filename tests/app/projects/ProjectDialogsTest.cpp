@@ -69,6 +69,9 @@ TEST_F(ProjectDialogs, NewProjectChecksAndCreates) {
             EXPECT_TRUE(boxes.boxes[0].caption.endsWith(" - Erstellen von Projekten")) << c.name;
             EXPECT_TRUE(dialog.isVisible()) << c.name;
             EXPECT_FALSE(dialog.isProjektGespeichert()) << c.name;
+            // A refusal leaves every box as the user typed it.
+            EXPECT_EQ(dialog.Tf_Angnummer->text(), QString(c.ang)) << c.name;
+            EXPECT_EQ(dialog.Tf_Project->text(), QString(c.project)) << c.name;
             EXPECT_EQ(projectValue("SELECT count(*) FROM projekte").toInt(), 0) << c.name;
         } else {
             EXPECT_TRUE(boxes.boxes.isEmpty()) << c.name;
@@ -80,13 +83,26 @@ TEST_F(ProjectDialogs, NewProjectChecksAndCreates) {
             EXPECT_EQ(window->newProjectId, 1) << c.name;
         }
     }
-    // "customer, no name" shows 0 in the offer-number box.
+}
+
+// After "You must enter a project name" the user types the offer number into the box as it was
+// left: the 0 that stands for none is no part of it.
+TEST_F(ProjectDialogs, RefusedNameLeavesTheOfferNumberAsTyped) {
     window->rolle = Cls_Definitions::I_RollKunde;
     MessageBoxRecorder boxes;
     FrmNewProject dialog(projects.get());
     dialog.SetContext(0, 0, "", "K", "");
+    dialog.show();
     QTest::mouseClick(dialog.BtnCreate, Qt::LeftButton);
-    EXPECT_EQ(dialog.Tf_Angnummer->text(), "0");
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, controller.LoadString(1922));
+    EXPECT_EQ(dialog.Tf_Angnummer->text(), "");
+    EXPECT_EQ(dialog.Tf_Project->text(), "");
+    QTest::keyClicks(dialog.Tf_Angnummer, "Q-2026-0815");
+    QTest::keyClicks(dialog.Tf_Project, "Halle 3");
+    QTest::mouseClick(dialog.BtnCreate, Qt::LeftButton);
+    EXPECT_TRUE(dialog.isProjektGespeichert());
+    EXPECT_EQ(projectValue("SELECT name || '|' || angnummer FROM projekte").toString(), "Halle 3|Q-2026-0815");
     EXPECT_EQ(dialog.Tf_Angnummer->maxLength(), 15);
     EXPECT_EQ(dialog.windowTitle(), "Neues Projekt erstellen");
 }

@@ -2,6 +2,7 @@
 
 #include "MessageBoxRecorder.h"
 #include "core/db/RecordSetModel.h"
+#include "core/model/Cls_Definitions.h"
 #include "projects/Cls_ProjectExport.h"
 #include "projects/Cls_Projectdata.h"
 
@@ -45,9 +46,13 @@ protected:
 };
 
 TEST_F(ExportTest, ProjectFileMatchesTheGoldenFile) {
+    // The unit's product line and article number close each position's line; the placeholder
+    // a position of an earlier build keeps is no article number.
     add(1, QString::fromUtf8("Kühlraum 1"), QStringLiteral("LKR 100"),
         QString::fromUtf8("Abtauung\nLüfter; 2-stufig"), 500, 2, "10");
+    data.setGeraet(QStringLiteral("2010110"), Cls_Definitions::I_LKR);
     add(2, QStringLiteral("Lager;Halle"), QStringLiteral("SRK \"B\""), {}, 0, 5, "0");
+    data.setGeraet(QStringLiteral("<artikelnr>"), Cls_Definitions::I_RKL);
     ASSERT_TRUE(exporter.ExportProject(file("p.csv"), data, QStringLiteral("7"), QStringLiteral("1000,00"),
                                        QStringLiteral("900,00")));
     EXPECT_EQ(readFile(file("p.csv")), golden("project.csv"));
@@ -70,7 +75,7 @@ TEST_F(ExportTest, ProjectWithoutPositionsAndEmptyVariants) {
     ASSERT_TRUE(exporter.ExportProject(file("e.csv"), data, QStringLiteral("1"), QStringLiteral("1,00"),
                                        QStringLiteral("1,00")));
     lines = readFile(file("e.csv")).split('\n');
-    EXPECT_EQ(lines[5], "1;;X;;1,00;1;1,00;0,00;1,00\r");
+    EXPECT_EQ(lines[5], "1;;X;;1,00;1;1,00;0,00;1,00;;\r");
     EXPECT_EQ(lines[6], "\r");
 }
 
@@ -115,7 +120,7 @@ TEST_F(ExportTest, FormulaTextsGoOutAsTextAndAmountsAsNumbers) {
     const QList<QByteArray> lines = readFile(file("f.csv")).split('\n');
     ASSERT_GE(lines.size(), 12);
     EXPECT_EQ(lines[5],
-              QString::fromUtf8("1;'=1+2;'@SUM(A1);Grundgerät;-12,50;1;-12,50;0,00;-12,50\r").toUtf8());
+              QString::fromUtf8("1;'=1+2;'@SUM(A1);Grundgerät;-12,50;1;-12,50;0,00;-12,50;;\r").toUtf8());
     EXPECT_EQ(lines[6], ";;;'-Abtauung\r");
     EXPECT_EQ(lines[10], "Summe;;;;;1;-12,50;;-12,50\r");
 

@@ -19,13 +19,25 @@ public:
     void hide() override { shown = false; }
     void SetNewProject(int32_t id, const QString&, const QString&, const QString&) override {
         newProjectId = id;
+        projectOpen = id > 0;
     }
     void SetNewProjectId(int32_t id, const QString&, const QString&, const QString&) override { copyId = id; }
     void ShowProject(std::shared_ptr<Cls_Projectdata> d, std::shared_ptr<Cls_ProjectDataZubehor> z) override {
         data = std::move(d);
         dataZubehor = std::move(z);
+        projectOpen = data != nullptr;
     }
     void Preise_Umstellen(double) override {}
+    bool hasProject() const override { return projectOpen; }
+    bool newProject() override {
+        ++newProjectAsked;
+        if (createOnNewProject) SetNewProject(createOnNewProject, {}, {}, {});
+        return projectOpen;
+    }
+    bool insertPosition() override {
+        ++inserts;
+        return projectOpen;
+    }
     void setUnloadCancel(bool) override {}
     void unload() override { loaded = shown = false; }
 
@@ -37,4 +49,9 @@ public:
     int32_t copyId = 0;
     std::shared_ptr<Cls_Projectdata> data;
     std::shared_ptr<Cls_ProjectDataZubehor> dataZubehor;
+    bool projectOpen = false;
+    /// The id File > New project gives the project it creates; 0 stands for a cancelled dialog.
+    int32_t createOnNewProject = 0;
+    int newProjectAsked = 0;
+    int inserts = 0;
 };

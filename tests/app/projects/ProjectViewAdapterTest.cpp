@@ -15,9 +15,9 @@ protected:
 };
 
 TEST_F(ViewAdapterTest, EmptyUntilBuilt) {
-    EXPECT_EQ(adapter.ColCount(), 28);
+    EXPECT_EQ(adapter.ColCount(), 31);
     EXPECT_EQ(adapter.getAbSpalteUnsichtbar(), 16);
-    EXPECT_EQ(adapter.ColumnText().size(), 28);
+    EXPECT_EQ(adapter.ColumnText().size(), 31);
     EXPECT_TRUE(adapter.ColumnText()[0].isEmpty());
     EXPECT_EQ(adapter.ColumnWidth()[0], 0);
     EXPECT_EQ(adapter.I_IDX_STUECKZAHL, 0);
@@ -29,18 +29,23 @@ TEST_F(ViewAdapterTest, WidthsPerRole) {
     const QVector<int16_t> kunde = adapter.ColumnWidth();
     const QVector<int16_t> intern = adapter.ColumnWidthIntern();
     EXPECT_EQ(kunde.mid(0, 16),
-              (QVector<int16_t>{500, 1200, 1200, 2760, 0, 1000, 600, 1000, 1000, 1000, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(intern.mid(0, 16), (QVector<int16_t>{494, 1200, 1200, 1600, 0, 1000, 585, 1005, 615, 1005, 0, 0,
+              (QVector<int16_t>{500, 1000, 1000, 1600, 0, 1000, 600, 1000, 1000, 1000, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(intern.mid(0, 16), (QVector<int16_t>{494, 1000, 1000, 1600, 0, 1000, 585, 1005, 615, 1005, 0, 0,
                                                    0, 390, 970, 200}));
+    // The unit's article number and product line in both roles; the line id is never shown.
+    EXPECT_EQ(kunde.mid(28), (QVector<int16_t>{1100, 1200, 0}));
+    EXPECT_EQ(intern.mid(28), (QVector<int16_t>{1100, 1200, 0}));
     int sum = 0;
-    for (int i = 0; i < 28; ++i) {
+    for (int i = 0; i < 31; ++i) {
         sum += kunde[i];
-        if (i >= 16) {
+        if (i >= 16 && i < 28) {
             EXPECT_EQ(kunde[i], 0) << i;
             EXPECT_EQ(intern[i], 0) << i;
         }
     }
-    EXPECT_EQ(sum, 10260);
+    // With the two columns the others leave the description less than a readable line: it
+    // keeps 1600 and the grid scrolls.
+    EXPECT_EQ(sum, 11000);
     EXPECT_EQ(adapter.TotalWidthOfRecords, 10600);
     EXPECT_EQ(adapter.SingleRowHeight, 225);
     EXPECT_EQ(adapter.I_IDX_POSITION, 0);
@@ -49,7 +54,7 @@ TEST_F(ViewAdapterTest, WidthsPerRole) {
 
     // Built again, the description column starts again from its own width.
     adapter.gridsettings();
-    EXPECT_EQ(adapter.ColumnWidth()[3], 2760);
+    EXPECT_EQ(adapter.ColumnWidth()[3], 1600);
 }
 
 TEST_F(ViewAdapterTest, OnlyPositionPlaceQuantityAndDiscountAreEditable) {
@@ -61,6 +66,8 @@ TEST_F(ViewAdapterTest, OnlyPositionPlaceQuantityAndDiscountAreEditable) {
     for (int i = 0; i < adapter.getAbSpalteUnsichtbar(); ++i)
         if (!locked[i] && (kunde[i] > 0 || intern[i] > 0)) editableShown << i;
     EXPECT_EQ(editableShown, (QList<int>{0, 1, 6, 8}));
+    EXPECT_TRUE(locked[Cls_ProjectViewAdapter::kArtikelNr]);
+    EXPECT_TRUE(locked[Cls_ProjectViewAdapter::kProduktlinie]);
     EXPECT_EQ(adapter.ColumnAlign().mid(0, 16),
               (QVector<int16_t>{2, 0, 0, 0, 0, 1, 2, 1, 1, 1, 0, 0, 0, 2, 1, 2}));
 }
@@ -77,6 +84,8 @@ TEST_F(ViewAdapterTest, CaptionsFollowLanguageAndCurrency) {
     EXPECT_EQ(text[8], "Rabatt\r\n[%]");
     EXPECT_EQ(text[13], "DB\r\n[%]");
     EXPECT_EQ(text[15], "N");
+    EXPECT_EQ(text[28], "Artikel-Nr.");
+    EXPECT_EQ(text[29], "Produktlinie");
     EXPECT_TRUE(text[10].isEmpty());
 
     controller.SetPreisEinstItems(QStringLiteral("CHF"), QStringLiteral("1,5"));
@@ -86,6 +95,7 @@ TEST_F(ViewAdapterTest, CaptionsFollowLanguageAndCurrency) {
     EXPECT_EQ(text[7], "Gross price [CHF]");
     EXPECT_EQ(text[14], "ProKo [CHF]");
     EXPECT_EQ(text[0], "Pos.");
+    EXPECT_EQ(text[29], "Product line");
 }
 
 } // namespace

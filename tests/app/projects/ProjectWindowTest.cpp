@@ -10,11 +10,16 @@
 #include "projects/Cls_ProjectDataZubehor.h"
 #include "projects/Cls_ProjectPos.h"
 #include "projects/Cls_Projectdata.h"
+#include "projects/Cls_ProjectViewAdapter.h"
+#include "projects/FrmLoadProject.h"
 #include "projects/FrmNewProject.h"
 #include "projects/FrmProject.h"
+#include "projects/SelectionPosition.h"
 
 #include "ProjectDbFixture.h"
 #include "MessageBoxRecorder.h"
+#include "StubSelectionWindow.h"
+#include "core/db/RecordSetModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +44,11 @@ protected:
     void beforeOpen() override {
         controller.SetPreisEinstItems(QStringLiteral("Euro"), QStringLiteral("1"));
         controller.Envirement().setAndereWaerung(1);
+        // The units' tables of the catalogue, for the article numbers of handed-over units.
+        makeProduct("CREATE TABLE velgo_lk_geraet (artnr TEXT PRIMARY KEY, bez TEXT UNIQUE);"
+                    "INSERT INTO velgo_lk_geraet VALUES ('2010110', 'QX 1-01A'), ('2040720', 'LKR 40');"
+                    "CREATE TABLE velgo_lv_geraet (artnr TEXT PRIMARY KEY, bez TEXT UNIQUE);"
+                    "INSERT INTO velgo_lv_geraet VALUES ('6010110', 'GQV 2-01D');");
     }
     void SetUp() override {
         ProjectDbTest::SetUp();
@@ -160,6 +170,8 @@ TEST_F(ProjectWindowTest, TakeOverDeleteRenumberEditSaveAndReopen) {
     window->DataGrid1->setCurrentIndex(gridIndex(10, 2));
     EXPECT_EQ(window->DataGrid1->currentIndex().column(), 3);
     trigger("mnuItemDelPos");
+    EXPECT_EQ(texts(boxes), QStringList(controller.LoadString(3627).arg("10", "LKR 40")));
+    boxes.boxes.clear();
     EXPECT_EQ(positions(), QStringList({"20"}));
     EXPECT_TRUE(window->GeloeschtePositionen().isEmpty());
     EXPECT_EQ(window->accessoryLines()->GetStringArtikelnr(10), "");
@@ -322,7 +334,13 @@ TEST_F(ProjectWindowTest, ManualPosition) {
     EXPECT_EQ(cell(30, "Varianten").toString(), "Grundgerät\nRahmen\nKonsole");
     EXPECT_TRUE(cell(30, "Manuell").toBool());
     EXPECT_EQ(window->accessoryLines()->GetStringVariant(30), "Rahmen\nKonsole");
-    EXPECT_EQ(window->accessoryLines()->GetStringArtikelnr(30), "<artikelNr>");
+    // The line typed by hand keeps its placeholder for the database and shows no article number.
+    EXPECT_EQ(window->accessoryLines()->GetStringArtikelnr(30), "");
+    RecordSet lines = window->accessoryLines()->RsZ.clone();
+    lines.setFilter(QStringLiteral("Position = 30"));
+    EXPECT_EQ(lines.value("artikelnr").toString(), "<artikelNr>");
+    EXPECT_EQ(cell(30, "ArtikelNr").toString(), "");
+    EXPECT_EQ(cell(30, "Produktlinie").toString(), "");
 }
 
 TEST_F(ProjectWindowTest, ManualEntryRefusesQuantitiesBelowOneAndNumbersInUse) {
@@ -618,6 +636,238 @@ TEST_F(ProjectWindowTest, DeletedStoredPositionLeavesTheDatabaseAtTheNextSave) {
     EXPECT_EQ(
         projectValue(QString("SELECT count(*) FROM projektdetailsuppl WHERE projectid = %1").arg(id)).toInt(),
         1);
+}
+
+// "Take over in project": a variants dialog hands the unit over (setPosition) and shows the
+// project (justShowProject); the unit lands in the open project. Without one the user creates
+// or opens a project first; a Cancel anywhere adds nothing and loses nothing.
+TEST_F(ProjectWindowTest, TakingAUnitOverAddsItToTheOpenProjectOrAsksForOne) {
+    project("INSERT INTO projekte VALUES (7, 'Halle 7', 'Frost AG', 'A-7')");
+    struct Case {
+        const char* name;
+        bool projectOpen;     // a project is open (the window hidden behind the selection)
+        int answer;           // to "no project is open": Yes new, No open, Cancel; 0 not asked
+        bool dialogConfirmed; // the new-project or open-project dialog is confirmed
+        const char* project;  // the project shown afterwards; "" none
+        bool added;
+    };
+    const Case cases[] = {
+        {"a project is open", true, 0, false, "Kühlhaus", true},
+        {"none open: a new one is created", false, frimo::kMsgYes, true, "Neubau", true},
+        {"none open: a saved one is opened", false, frimo::kMsgNo, true, "Halle 7", true},
+        {"none open: the question is cancelled", false, frimo::kMsgCancel, false, "", false},
+        {"none open: the new-project dialog is cancelled", false, frimo::kMsgYes, false, "", false},
+        {"none open: the open-project dialog is cancelled", false, frimo::kMsgNo, false, "", false},
+    };
+    for (const Case& c : cases) {
+        MessageBoxRecorder boxes;
+        // A window without a project, as after the start.
+        boxes.answerWith(frimo::kMsgNo); // unsaved changes of the case before are not saved
+        window->setUnloadCancel(false);
+        window->unload();
+        project("DELETE FROM projekte WHERE id <> 7");
+        if (c.projectOpen) {
+            projects->RegisterNewProject(QStringLiteral("Kühlhaus"), QStringLiteral("Meier"),
+                                         QStringLiteral("1"));
+            projects->ReturnToControler();
+        }
+        boxes.boxes.clear();
+        if (c.answer != 0) boxes.answerWith(c.answer);
+        QTimer::singleShot(0, [&c] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<FrmNewProject*>(modal)) {
+                dialog->Tf_Project->setText(QStringLiteral("Neubau"));
+                dialog->Tf_Customer->setText(QStringLiteral("Eis KG"));
+                QTest::mouseClick(c.dialogConfirmed ? dialog->BtnCreate : dialog->BtnBreak, Qt::LeftButton);
+            } else if (auto* dialog = qobject_cast<FrmLoadProject*>(modal)) {
+                QTest::mouseClick(c.dialogConfirmed ? dialog->BtnOpen : dialog->BtnBreak, Qt::LeftButton);
+            } else if (modal != nullptr) {
+                modal->close();
+            }
+        });
+        // As the variants dialogs do it.
+        controller.setPosition(dxUnit());
+        controller.justShowProject();
+        QCoreApplication::processEvents();
+
+        if (c.answer != 0) {
+            ASSERT_FALSE(boxes.boxes.isEmpty()) << c.name;
+            EXPECT_EQ(boxes.boxes[0].text, controller.LoadString(3626)) << c.name;
+            EXPECT_EQ(boxes.boxes[0].style, frimo::kStyleYesNoCancel + frimo::kStyleQuestion) << c.name;
+            EXPECT_TRUE(boxes.boxes[0].caption.endsWith(" - Einfügen von Positionen")) << c.name;
+        } else {
+            EXPECT_TRUE(texts(boxes).isEmpty()) << c.name << ": " << texts(boxes).join('|').toStdString();
+        }
+        EXPECT_EQ(window->isVisible(), c.added) << c.name;
+        EXPECT_EQ(window->hasProject(), c.added) << c.name;
+        if (c.added) {
+            EXPECT_EQ(window->Tf_Project->text(), QString::fromUtf8(c.project)) << c.name;
+            EXPECT_EQ(positions(), QStringList({"10"})) << c.name;
+            EXPECT_EQ(cell(10, "Geraetetyp").toString(), "LKR 40") << c.name;
+            EXPECT_EQ(window->accessoryLines()->GetStringArtikelnr(10), "A-1") << c.name;
+            EXPECT_FALSE(window->isUnveraendert()) << c.name;
+        }
+        // Nothing is lost: the unit stays for Edit > Insert position, and showing the project
+        // again adds no second copy.
+        EXPECT_TRUE(projects->IsItemCached) << c.name;
+        controller.justShowProject();
+        EXPECT_EQ(positions().size(), c.added ? 1 : 0) << c.name;
+        if (!c.added) {
+            projects->RegisterNewProject(QStringLiteral("Später"), QStringLiteral("K"), QStringLiteral("2"));
+            trigger("mnuItemInsertSel");
+            EXPECT_EQ(positions(), QStringList({"10"})) << c.name;
+            EXPECT_EQ(cell(10, "Geraetetyp").toString(), "LKR 40") << c.name;
+        }
+    }
+}
+
+// The unit's catalogue identity: the dialogs build the position anew; its article number and
+// product line come from the row it was chosen in, or from the catalogue by the designation.
+TEST_F(ProjectWindowTest, TheGridShowsTheUnitsArticleNumberAndProductLine) {
+    MessageBoxRecorder boxes;
+    projects->RegisterNewProject("P", "K", "1");
+    window->show();
+    struct Case {
+        const char* name;
+        const char* rowTyp;     // the chosen row's unit
+        const char* rowArticle; // its article number as positionFromRow found it
+        int16_t rowLine;
+        const char* article; // shown in the grid
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a brine unit under its circuit variant", "LKR 40", "2040720-SV04", Cls_Definitions::I_LKS,
+         "2040720-SV04", "Sole-Luftkühler"},
+        {"the same type in the DX line", "LKR 40", "2040720", Cls_Definitions::I_LKR, "2040720",
+         "DX-Luftkühler"},
+        {"the dialog went on to another unit: the catalogue by the designation", "QX 1-01A", "2010110",
+         Cls_Definitions::I_LKR, "2040720", "DX-Luftkühler"},
+        {"a dry cooler", "LKR 40", "6010110", Cls_Definitions::I_RKL, "6010110", "Rückkühler"},
+    };
+    int position = 0;
+    for (const Case& c : cases) {
+        auto row = std::make_shared<Cls_ProjectPos>(&controller);
+        row->TypName = QString::fromUtf8(c.rowTyp);
+        row->ArtikelNr = QString::fromUtf8(c.rowArticle);
+        row->Produktlinie = c.rowLine;
+        controller.setBenutzerPosition(row);
+        controller.setPosition(dxUnit()); // "LKR 40", as a dialog builds it
+        controller.justShowProject();
+        position += 10;
+        EXPECT_EQ(cell(position, "ArtikelNr").toString(), QString::fromUtf8(c.article)) << c.name;
+        EXPECT_EQ(cell(position, "Produktlinie").toString(), QString::fromUtf8(c.line)) << c.name;
+        EXPECT_EQ(cell(position, "Linie").toInt(), c.rowLine) << c.name;
+    }
+    EXPECT_TRUE(texts(boxes).isEmpty()) << texts(boxes).join('|').toStdString();
+    // Shown beside the type, product line first, for both roles.
+    for (int16_t role : {Cls_Definitions::I_RollKunde, Cls_Definitions::I_RollIntern}) {
+        projects->ShowProjectView(role);
+        QHeaderView* header = window->DataGrid1->horizontalHeader();
+        EXPECT_FALSE(window->DataGrid1->isColumnHidden(Cls_ProjectViewAdapter::kProduktlinie)) << role;
+        EXPECT_FALSE(window->DataGrid1->isColumnHidden(Cls_ProjectViewAdapter::kArtikelNr)) << role;
+        EXPECT_TRUE(window->DataGrid1->isColumnHidden(30)) << role;
+        EXPECT_EQ(header->visualIndex(Cls_ProjectViewAdapter::kProduktlinie), header->visualIndex(2) + 1)
+            << role;
+        EXPECT_EQ(header->visualIndex(Cls_ProjectViewAdapter::kArtikelNr), header->visualIndex(2) + 2)
+            << role;
+        EXPECT_EQ(header->visualIndex(3), header->visualIndex(2) + 3) << role;
+    }
+    EXPECT_EQ(
+        window->DataGrid1->model()->headerData(Cls_ProjectViewAdapter::kArtikelNr, Qt::Horizontal).toString(),
+        "Artikel-Nr.");
+    // Saved and opened again, the grid shows the same.
+    trigger("mnuItemSaveProject");
+    ASSERT_TRUE(projects->LoadProject(window->project()->projectID));
+    EXPECT_EQ(cell(10, "ArtikelNr").toString(), "2040720-SV04");
+    EXPECT_EQ(cell(20, "Produktlinie").toString(), "DX-Luftkühler");
+    EXPECT_EQ(cell(40, "Produktlinie").toString(), "Rückkühler");
+}
+
+// The position of a chosen result row: its product line and the article under which the unit
+// is ordered, as the unit's data sheet names it (a brine unit of the series 306, 312, 316 and
+// 426 under a name with its circuit count).
+TEST_F(ProjectWindowTest, TheChosenRowsPositionCarriesTheUnitsArticleAndLine) {
+    const struct {
+        const char* name;
+        int16_t line;
+        const char* typ;
+        const char* variant; // the row's circuit variant
+        double circuits;
+        const char* article;
+    } cases[] = {
+        {"DX: the designation's article", Cls_Definitions::I_LKR, "QX 1-01A", "", 0, "2010110"},
+        {"DX: not in the catalogue", Cls_Definitions::I_LKR, "QX 9-99Z", "", 0, ""},
+        {"brine: the circuit variant", Cls_Definitions::I_LKS, "QX 1-01A", "2010110-S03", 3, "2010110-S03"},
+        {"brine 312: the circuit count added", Cls_Definitions::I_LKS, "QX 1-01A", "3120121-S18", 18,
+         "3120121-S18 V2.18"},
+        {"brine 316: two digits", Cls_Definitions::I_LKS, "QX 1-01A", "3160110-SV04", 4,
+         "3160110-SV04 V2.04"},
+        {"brine 426: eight characters and the count", Cls_Definitions::I_LKS, "QX 1-01A", "4260101234", 6,
+         "42601012-.V2.06"},
+        {"brine without a variant: the designation's", Cls_Definitions::I_LKS, "QX 1-01A", "", 3, "2010110"},
+        {"pump: the circuit variant as it is", Cls_Definitions::I_LKP, "QX 1-01A", "3120121-P02", 2,
+         "3120121-P02"},
+        {"dry cooler", Cls_Definitions::I_RKL, "GQV 2-01D", "", 0, "6010110"},
+        {"condenser", Cls_Definitions::I_VFL, "GQV 2-01D", "", 0, "6010110"},
+    };
+    for (const auto& c : cases) {
+        RecordSet rows;
+        const RecordSet::FieldSpec fields[] = {{"typ", RecordSet::FieldType::Text},
+                                               {"preis", RecordSet::FieldType::Double},
+                                               {"X", RecordSet::FieldType::Double},
+                                               {"SK_Var", RecordSet::FieldType::Text}};
+        rows.appendFields(fields);
+        rows.addNew();
+        rows.setValue("typ", QString::fromUtf8(c.typ));
+        rows.setValue("preis", 1000.0);
+        rows.setValue("X", c.circuits);
+        if (*c.variant != 0) rows.setValue("SK_Var", QString::fromUtf8(c.variant));
+        QTableView grid;
+        RecordSetModel model(rows);
+        grid.setModel(&model);
+        grid.setCurrentIndex(model.index(0, 0));
+        struct Window : StubSelectionWindow {
+            QTableView* view;
+            Window(int16_t line, QTableView* v) : StubSelectionWindow(line), view(v) {}
+            QTableView* DataGrid1() override { return view; }
+        } window(c.line, &grid);
+        window.AppControler = &controller;
+        const std::shared_ptr<Cls_ProjectPos> pos = positionFromRow(window);
+        ASSERT_NE(pos, nullptr) << c.name;
+        EXPECT_EQ(pos->Produktlinie, c.line) << c.name;
+        EXPECT_EQ(pos->ArtikelNr, QString::fromUtf8(c.article)) << c.name;
+    }
+}
+
+// Deleting a position asks first; Cancel keeps it, with its lines and out of the removal list.
+TEST_F(ProjectWindowTest, DeletingAPositionAsksFirst) {
+    MessageBoxRecorder boxes;
+    newProjectWithTwoUnits();
+    trigger("mnuItemSaveProject");
+    const struct {
+        const char* command;
+        int answer;
+        QStringList left;
+    } cases[] = {
+        {"mnuItemDelPos", frimo::kMsgCancel, {"10", "20"}},
+        {"DelPosition", frimo::kMsgCancel, {"10", "20"}},
+        {"mnuItemDelPos", frimo::kMsgOk, {"20"}},
+    };
+    for (const auto& c : cases) {
+        boxes.boxes.clear();
+        boxes.answerWith(c.answer);
+        window->DataGrid1->setCurrentIndex(gridIndex(10, 3));
+        trigger(c.command);
+        ASSERT_EQ(boxes.boxes.size(), 1) << c.command;
+        EXPECT_EQ(boxes.boxes[0].text, "Soll die Position 10 (LKR 40) aus dem Projekt gelöscht werden?");
+        EXPECT_EQ(boxes.boxes[0].style, frimo::kStyleOkCancel + frimo::kStyleQuestion);
+        EXPECT_TRUE(boxes.boxes[0].caption.endsWith(" - Löschen von Projektdaten"));
+        EXPECT_EQ(positions(), c.left) << c.command << c.answer;
+        const bool kept = c.answer == frimo::kMsgCancel;
+        EXPECT_EQ(window->accessoryLines()->GetStringArtikelnr(10), kept ? "A-1" : "") << c.command;
+        EXPECT_EQ(window->GeloeschtePositionen(), kept ? QVector<int32_t>() : QVector<int32_t>({10}));
+        EXPECT_EQ(window->isUnveraendert(), kept) << c.command;
+    }
 }
 
 } // namespace

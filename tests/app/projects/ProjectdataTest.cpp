@@ -57,9 +57,11 @@ TEST_F(ProjectdataTest, PositionsTableHasTheGridsFieldsInOrder) {
                            "Lager",           "Manuell",
                            "ProKo_LG1",       "hat_VAR_Proko",
                            "hat_VAR_Proko1",  "hat_VAR_Proko2",
-                           "hat_VAR_Proko3",  "hat_VAR_Proko5"};
-    ASSERT_EQ(data.Items.fieldCount(), 28);
-    for (int i = 0; i < 28; ++i)
+                           "hat_VAR_Proko3",  "hat_VAR_Proko5",
+                           "ArtikelNr",       "Produktlinie",
+                           "Linie"};
+    ASSERT_EQ(data.Items.fieldCount(), 31);
+    for (int i = 0; i < 31; ++i)
         EXPECT_EQ(data.Items.field(i).name, QLatin1String(names[i])) << i;
     EXPECT_EQ(data.Items.recordCount(), 0);
     EXPECT_EQ(data.Maxlines, 1);

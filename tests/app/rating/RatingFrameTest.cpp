@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -299,20 +300,23 @@ TEST_F(LineChecks, APassStartsFromNothingTheEnginesPassBeforeLeft) {
 }
 
 TEST_F(LineChecks, ProfiSoundAndDeviceLimitsOfTheAirCoolers) {
+    constexpr int kNone = -1;
     struct Case {
         const char* name;
         int16_t auswahl, mode;
         QVariantList geraete;
         bool stays;
+        /// The limit the set counts the removal under (Cls_ResultSet::LimitRemoval).
+        int removedBy;
     } cases[] = {
-        {"standard ignores sound", 0, 0, {0, 0, 0, 50, 0, 0, 0}, true},
-        {"profi Lwa 70 > 50 + 3", 1, 0, {0, 0, 0, 50, 0, 0, 0}, false},
-        {"profi Lwa 70 = 67 + 3", 1, 0, {0, 0, 0, 67, 0, 0, 0}, true},
-        {"profi LpA 60 > 55 + 3", 1, 1, {0, 0, 0, 0, 5, 55, 0}, false},
-        {"profi LpA 60 = 57 + 3", 1, 1, {0, 0, 0, 0, 5, 57, 0}, true},
-        {"air flow below minimum", 0, -1, {0, 12000, 0, 0, 0, 0, 0}, false},
-        {"throw below minimum", 0, -1, {0, 0, 0, 0, 0, 0, 11}, false},
-        {"throw at minimum", 0, -1, {0, 0, 0, 0, 0, 0, 10}, true},
+        {"standard ignores sound", 0, 0, {0, 0, 0, 50, 0, 0, 0}, true, kNone},
+        {"profi Lwa 70 > 50 + 3", 1, 0, {0, 0, 0, 50, 0, 0, 0}, false, Cls_ResultSet::kRemovedBySound},
+        {"profi Lwa 70 = 67 + 3", 1, 0, {0, 0, 0, 67, 0, 0, 0}, true, kNone},
+        {"profi LpA 60 > 55 + 3", 1, 1, {0, 0, 0, 0, 5, 55, 0}, false, Cls_ResultSet::kRemovedBySound},
+        {"profi LpA 60 = 57 + 3", 1, 1, {0, 0, 0, 0, 5, 57, 0}, true, kNone},
+        {"air flow below minimum", 0, -1, {0, 12000, 0, 0, 0, 0, 0}, false, Cls_ResultSet::kRemovedByAirFlow},
+        {"throw below minimum", 0, -1, {0, 0, 0, 0, 0, 0, 11}, false, Cls_ResultSet::kRemovedByThrow},
+        {"throw at minimum", 0, -1, {0, 0, 0, 0, 0, 0, 10}, true, kNone},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -328,6 +332,8 @@ TEST_F(LineChecks, ProfiSoundAndDeviceLimitsOfTheAirCoolers) {
         fakeRecorderScript("PLKQRH", &out, sizeof out, 0, true);
         engine->GetDataDllplk(set, 0);
         EXPECT_EQ(set.column("Typ").first().isValid(), c.stays) << c.name;
+        for (int kind = 0; kind < Cls_ResultSet::kLimitRemovalKinds; ++kind)
+            EXPECT_EQ(set.i_LimitRemovals[kind], kind == c.removedBy ? 1 : 0) << c.name << ", limit " << kind;
         if (c.auswahl == 1 && c.mode == 1) {
             double s[5] = {};
             fakeRecorderScalars("SoundPressure", 0, s, 5);
@@ -359,6 +365,7 @@ TEST_F(LineChecks, DryCoolerSoundPressureDropAndFanTemperatureRange) {
     } cases[] = {
         {"Lwa 63 at 60 + 3", 63, 0.1, 30, 45.0, true},  {"Lwa 64", 64, 0.1, 30, 45.0, false},
         {"dps at limit", 60, 0.5, 30, 45.0, true},      {"dps above", 60, 0.6, 30, 45.0, false},
+        {"dps kept as the number shown", 60, 0.456, 30, 45.0, true},
         {"tL2 at temp_max", 60, 0.1, 45, 45.0, true},   {"tL2 above", 60, 0.1, 46, 45.0, false},
         {"no temp_max", 60, 0.1, 46, QVariant(), true},
         {"rated with status 131", 60, 0.1, 30, 45.0, false, 131},
@@ -382,6 +389,11 @@ TEST_F(LineChecks, DryCoolerSoundPressureDropAndFanTemperatureRange) {
         fakeRecorderScript("SRKQRH", &out, sizeof out, c.status, true);
         engine->GetDataDllsrk(set, 0);
         EXPECT_EQ(set.column("Typ").first().isValid(), c.stays) << c.name;
+        if (!c.stays) continue;
+        // The grid sorts the pressure drop by its number: a number, rounded as the grid shows it.
+        const QVariant dps = set.column("Dps").first();
+        EXPECT_EQ(dps.typeId(), QMetaType::Double) << c.name;
+        EXPECT_DOUBLE_EQ(dps.toDouble(), std::round(c.dps * 100) / 100) << c.name;
     }
 }
 

@@ -458,6 +458,37 @@ TEST_F(CondenserPass, BandOfTwoCircuitsIsFortyFiveToFiftyFive) {
     EXPECT_EQ(kept.Items().recordCount(), 2);
 }
 
+TEST_F(CondenserPass, TheBandHoldsForTheTotalOfTheCircuitsNotForEachCircuit) {
+    // 30 + 20 kW at tc 45 °C, ±10 %: the unit is chosen on its total; each circuit's effective
+    // capacity and condensing temperature are shown with the row, not filtered on.
+    const struct {
+        const char* name;
+        float q1, q2, tc2;
+        bool kept;
+    } cases[] = {
+        {"each circuit on its duty", 30, 20, 45, true},
+        {"circuit 2 short of its duty at 51.5 C, the total in the band", 38, 12, 51.5f, true},
+        {"both circuits near their duty, the total above the band", 33, 23, 45, false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        TestResultSet set(variantFields(alvFields()), false);
+        set.addRow(row("A55"));
+        set.finish();
+        ErgebnisALV out{};
+        out.QCeff[0] = c.q1;
+        out.QCeff[1] = c.q2;
+        out.tceff[0] = 45;
+        out.tceff[1] = c.tc2;
+        fakeRecorderScript("ALVK", &out, sizeof out, 0, true);
+        engine->GetDataDllAlv(set, 0);
+        ASSERT_EQ(set.Items().recordCount(), c.kept ? 1 : 0) << c.name;
+        if (!c.kept) continue;
+        EXPECT_EQ(set.tceff[1], (QVector<float>{45, c.tc2, 0, 0, 0, 0, 0, 0})) << c.name;
+        EXPECT_EQ(set.column("TempEff").first().toDouble(), double(c.tc2)) << c.name;
+    }
+}
+
 TEST_F(CondenserPass, TheRowShowsTheHighestEffectiveCondensingTemperatureOfItsCircuits) {
     const struct { float first, second; } cases[] = {{44, 46.5f}, {46.5f, 44}};
     for (const auto& c : cases) {

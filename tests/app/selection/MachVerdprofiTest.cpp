@@ -279,6 +279,16 @@ TEST_F(Profi, SoundBoxSetsTheFiltersSoundMode) {
     EXPECT_FALSE(ctl("tf_geraetschallmaxlwa")->isEnabled());
 }
 
+// The sound limit says that the options' tolerance is added (a limit of 71 dB(A) lists a 72 dB(A)
+// unit with 3 dB(A) tolerance); it used to be added silently.
+TEST_F(Profi, TheSoundLimitStatesItsTolerance) {
+    filter().setSchallOben(3);
+    ctl<QCheckBox>("Check_geraetschallmax")->setChecked(true);
+    for (const char* name : {"Check_geraetschallmax", "tf_geraetschallmaxlwa", "tf_geraetschallmaxlpa"})
+        EXPECT_TRUE(ctl(name)->toolTip().contains(QStringLiteral("3 dB(A)")))
+            << name << ": " << ctl(name)->toolTip().toStdString();
+}
+
 TEST_F(Profi, LpaTextReachesTheFilterOnlyAsANumber) {
     auto* lpa = ctl<QLineEdit>("tf_geraetschallmaxlpa");
     filter().setModLpaLwa(-1);

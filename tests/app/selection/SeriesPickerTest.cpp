@@ -346,7 +346,7 @@ TEST(CoolerTypePageTest, DxRefusalWhenTheZyrPickerHoldsTheLastSeries) {
     EXPECT_EQ(window.host.warnings.size(), 1);
 }
 
-TEST(CoolerTypePageTest, TheBrochureLinkOpensTheBrochureOrSaysWhyNot) {
+TEST(CoolerTypePageTest, TheBrochureLinkOpensTheBrochureOrSaysItIsNotInstalled) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString before = frimo::programFolder();
@@ -360,10 +360,17 @@ TEST(CoolerTypePageTest, TheBrochureLinkOpensTheBrochureOrSaysWhyNot) {
     ASSERT_NE(link, nullptr);
     Cls_Controler& c = window.host.controler;
 
-    // No brochure in the program folder: said at once, and no program is asked.
+    // No brochure in this installation: the link is off and its tooltip says why. Asked all
+    // the same, the page says the document is not part of the installation (it used to report
+    // a lost file: "The file was not found: .../ZL.pdf"), and no program is asked.
+    EXPECT_FALSE(link->isEnabled());
+    EXPECT_EQ(link->toolTip(), c.LoadString(DlgZu_Kuehlertypen::I_MsgNichtInstalliert) + " ZL.pdf");
     link->click();
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+    window.page->openBrochure();
     ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_EQ(boxes.boxes[0].text, c.LoadString(3941) + "\n" + brochure);
+    EXPECT_EQ(boxes.boxes[0].text, c.LoadString(DlgZu_Kuehlertypen::I_MsgNichtInstalliert) + "\nZL.pdf");
+    EXPECT_FALSE(boxes.boxes[0].text.contains(c.LoadString(3941)));
     EXPECT_TRUE(opener.opened().isEmpty());
 
     QDir().mkpath(folder.filePath("Bilder/Sonstiges"));
@@ -371,6 +378,10 @@ TEST(CoolerTypePageTest, TheBrochureLinkOpensTheBrochureOrSaysWhyNot) {
     ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
     pdf.write("%PDF-1.4\n");
     pdf.close();
+    // An installation with the brochure: the page, asked again, opens the link.
+    window.page->updateBrochureLink();
+    EXPECT_TRUE(link->isEnabled());
+    EXPECT_TRUE(link->toolTip().isEmpty());
     const struct {
         int exitCode;
         QString message;

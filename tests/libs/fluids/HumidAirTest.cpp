@@ -3,6 +3,7 @@
 #include "Psychro.h"
 
 #include "WarningCapture.h"
+#include "platform/WarningBox.h"
 
 #include <gtest/gtest.h>
 
@@ -406,6 +407,44 @@ TEST(DryAirProp, WholeDryStateMatchesTheSingleValues) {
                                 LambdaAir(30.0f), NyAir(30.0f), PrandtlAir(30.0f), RhoAir(90000.0, 30.0f)};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(v[i], expected[i]) << i;
+}
+
+} // namespace
+
+// The range warning names the temperature and the range of the formulas to a host that words it
+// in its own language; the library's caption and text go on unchanged to the warning hook.
+namespace {
+struct RangeFact {
+    int32_t quantity;
+    double value, low, high;
+};
+std::vector<RangeFact>* g_rangeFacts = nullptr;
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) int32_t
+FrimoRangeWarningHook(const char* caption, const char* text, int32_t style, int32_t quantity, double value,
+                      double low, double high) {
+    if (g_rangeFacts != nullptr) g_rangeFacts->push_back({quantity, value, low, high});
+    return platform::showWarning(caption, text, style);
+}
+
+namespace {
+
+TEST(DryAir, ARangeWarningNamesTheTemperatureAndTheRange) {
+    for (const float t : {250.0f, -120.0f}) {
+        std::vector<RangeFact> facts;
+        g_rangeFacts = &facts;
+        WarningCapture capture;
+        BetaAir(t);
+        g_rangeFacts = nullptr;
+        ASSERT_EQ(facts.size(), 1u) << t;
+        ASSERT_EQ(capture.warnings().size(), 1u) << t;
+        EXPECT_EQ(capture.warnings()[0].text, kRangeText);
+        EXPECT_EQ(facts[0].quantity, platform::kRangeTemperature);
+        EXPECT_NEAR(facts[0].value, t, 1e-4);
+        EXPECT_NEAR(facts[0].low, -100.0, 1e-9);
+        EXPECT_NEAR(facts[0].high, 200.0, 1e-9);
+    }
 }
 
 } // namespace

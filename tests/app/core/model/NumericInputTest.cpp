@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,81 @@ TEST(SqlNumberText, NumbersLeaveAsPlainText) {
     }
     EXPECT_EQ(Cls_Envirement::StrKommaInStrPunkt("1,2,3"), "1.2,3");
     EXPECT_EQ(Cls_Envirement::StrKommaInStrPunkt("12"), "12");
+}
+
+} // namespace
+
+namespace {
+
+// The field rule every strip configures: which typed texts it refuses and why, and how the
+// permitted range reads (boundaries included or not, one side open).
+TEST(FieldRule, JudgesTheTypedTextAgainstFormAndRange) {
+    const frimo::Separators german{",", "."};
+    frimo::FieldRule rate;
+    rate.low = 0.0;
+    rate.high = 10.0;
+    rate.lowIncluded = false;
+    rate.highIncluded = false;
+    frimo::FieldRule humidity;
+    humidity.low = 0.0;
+    humidity.high = 100.0;
+    const struct {
+        const char* typed;
+        const frimo::FieldRule* rule;
+        frimo::FieldFault fault;
+    } cases[] = {
+        {"", &rate, frimo::FieldFault::Empty},
+        {"   ", &rate, frimo::FieldFault::Empty},
+        {"x", &rate, frimo::FieldFault::NoNumber},
+        {"1.5", &rate, frimo::FieldFault::NoNumber}, // a thousands group of one digit
+        {"0", &rate, frimo::FieldFault::OutOfRange}, // an excluded boundary
+        {"10", &rate, frimo::FieldFault::OutOfRange},
+        {"0,01", &rate, frimo::FieldFault::None},
+        {"9,99", &rate, frimo::FieldFault::None},
+        {"0", &humidity, frimo::FieldFault::None}, // included boundaries
+        {"100", &humidity, frimo::FieldFault::None},
+        {"100,01", &humidity, frimo::FieldFault::OutOfRange},
+        {"-0,01", &humidity, frimo::FieldFault::OutOfRange},
+    };
+    for (const auto& c : cases) {
+        const frimo::FieldVerdict verdict = frimo::judgeField(c.typed, *c.rule, german);
+        EXPECT_EQ(verdict.fault, c.fault) << c.typed;
+    }
+    // The check on leaving a field judges the form only.
+    EXPECT_EQ(frimo::judgeField("10", rate, german, false).fault, frimo::FieldFault::None);
+    EXPECT_FALSE(rate.contains(std::nan("")));
+}
+
+TEST(FieldRule, TheRangeReadsWithItsBoundariesAndUnit) {
+    Cls_Controler controller;
+    controller.i_spracheflag = 2; // English
+    const frimo::TextLookup text = [&](int16_t id) { return controller.LoadString(id); };
+    const frimo::Separators english{".", ","};
+    const auto rule = [](std::optional<double> low, std::optional<double> high, bool lowIn, bool highIn) {
+        frimo::FieldRule r;
+        r.unit = "kW";
+        r.low = low;
+        r.high = high;
+        r.lowIncluded = lowIn;
+        r.highIncluded = highIn;
+        return r;
+    };
+    const struct {
+        frimo::FieldRule rule;
+        const char* expected;
+    } cases[] = {
+        {rule(0.0, 999.0, true, true), "Permitted: 0 kW to 999 kW"},
+        {rule(0.0, 999.0, false, true), "Permitted: above 0 kW up to 999 kW"},
+        {rule(0.0, 999.5, false, false), "Permitted: above 0 kW and below 999.5 kW"},
+        {rule(-40.0, 25.0, true, false), "Permitted: -40 kW up to below 25 kW"},
+        {rule(0.0, {}, false, true), "Permitted: above 0 kW"},
+        {rule(1.0, {}, true, true), "Permitted: 1 kW or more"},
+        {rule({}, 25.0, true, true), "Permitted: up to 25 kW"},
+        {rule({}, 25.0, true, false), "Permitted: below 25 kW"},
+        {rule({}, {}, true, true), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(frimo::rangeSentence(text, c.rule, english).toStdString(), c.expected);
 }
 
 } // namespace

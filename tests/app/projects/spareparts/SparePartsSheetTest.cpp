@@ -4,6 +4,7 @@
 // their tables, fields and pictures (data/*.txt; FRIMO_UPDATE_GOLDEN=1 rewrites them).
 
 #include "Cls_ErsatzReportHelper.h"
+#include "PdfPages.h"
 #include "Cls_ErsatztReport.h"
 #include "SparePartsFixture.h"
 
@@ -339,6 +340,50 @@ TEST_F(SparePartsSheetTest, OfferShowsItsRealPageCount) {
     controller.i_spracheflag = 2;
     ReportDocument& english = doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX E1-01B"), 11);
     EXPECT_TRUE(english.tableCellText(102, 4, 4).value_or(QString()).endsWith(QStringLiteral(": 1 of %1").arg(english.pageCount())));
+}
+
+TEST_F(SparePartsSheetTest, SheetAndOfferExportAsPdfOfTheirPages) {
+    // Through the window's command, with the logo: one PDF page per page, no part torn between
+    // two pages, a box to tick beside every priced part. FRIMO_PAGES_DIR keeps the PDFs and a
+    // picture of every page.
+    const QString kept = qEnvironmentVariable("FRIMO_PAGES_DIR");
+    QTemporaryDir temp;
+    const QString folder = kept.isEmpty() ? temp.path() : kept;
+    controller.i_spracheflag = 2;
+    Cls_Envirement& envt = controller.Envirement();
+    envt.WertCheckLogo = QStringLiteral("1");
+    envt.WertLogoPfad = QStringLiteral("\\Bilder\\logo.png");
+    for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+        FrmDatenblatt* window = build(type, QStringLiteral("QX E1-01B"), 11);
+        ASSERT_NE(window, nullptr);
+        ReportDocument& d = window->document();
+        const QString name = type == D::I_GERAETEBLATT ? QStringLiteral("spareparts_sheet") : QStringLiteral("spareparts_offer");
+        const QString pdf = pdfpages::exportThroughWindow(*window, folder, name);
+        ASSERT_FALSE(pdf.isEmpty());
+        EXPECT_EQ(pdfpages::pageCount(pdf), d.pageCount()) << name.toStdString();
+        if (!kept.isEmpty()) EXPECT_EQ(pdfpages::drawPages(d, folder, name), d.pageCount());
+        if (type != D::I_ANGEBOTSBLATT) continue;
+        // Each part: its name row (two cells) and its article row (four) on one page, a box to tick
+        // beside the article.
+        int parts = 0;
+        int nameRow = 0;
+        for (int id = 200; d.tableExists(id); ++id) {
+            const auto size = d.tableSize(id);
+            if (size->second == 2) nameRow = id;
+            if (size->second != 4 || d.tableCellText(id, 1, 1) != controller.LoadString(3011) + ":") continue;
+            ++parts;
+            EXPECT_EQ(d.tableCellText(id, 1, 4), QString(QChar(0x2610))) << id;
+            ASSERT_NE(nameRow, 0);
+            EXPECT_EQ(d.pageOfPosition(*d.tableCellStart(nameRow, 1, 1)), d.pageOfPosition(*d.tableCellStart(id, 1, 1)))
+                << "part of table " << id << " on two pages";
+        }
+        EXPECT_GT(parts, 5);
+        EXPECT_GT(d.pageCount(), 1);
+        // The page the list runs onto has the head; every page the foot line.
+        EXPECT_TRUE(d.pageContinues(2));
+        EXPECT_TRUE(d.pageLines().head.contains(QStringLiteral("QX E1-01B")));
+        EXPECT_EQ(d.pageLines().foot, QStringLiteral("Frost GmbH"));
+    }
 }
 
 // What the user types into the head fields starts the next document.

@@ -81,8 +81,16 @@ TEST(Reselection, TheUsersRowInTheNewResult) {
     EXPECT_EQ(zeileFuerAuswahl(both, 1400, 4), 0);
     // The rating gave the unit another circuit count: the row of the same speed stays chosen.
     EXPECT_EQ(zeileFuerAuswahl(rows({{1400, 6, 100}, {900, 6, 120}}), 900, 4), 1);
-    // Nothing matches: the first row in the set's order, never a row past the end.
+    // Nothing matches: the nearest speed, never a row past the end; without a speed the first
+    // row in the set's order.
     EXPECT_EQ(zeileFuerAuswahl(rows({{1400, 6, 130}, {700, 6, 120}}), 900, 4), 1);
+    EXPECT_EQ(zeileFuerAuswahl(rows({{700, 6, 130}, {1400, 6, 120}}), 1200, 4), 1);
+    EXPECT_EQ(zeileFuerAuswahl(rows({{700, 6, 130}, {1400, 6, 120}}), QVariant(), 4), 1);
+    // Another fan turns at another speed: the unit keeps its circuit count (a cheaper count of
+    // the same unit is another unit), and a two-speed unit keeps its step.
+    EXPECT_EQ(zeileFuerAuswahl(rows({{1400, 2, 3760}, {1400, 4, 3780}}), 1380, 4), 1);
+    EXPECT_EQ(zeileFuerAuswahl(rows({{1450, 4, 100}, {950, 4, 110}, {950, 8, 90}}), 900, 4), 1);
+    EXPECT_EQ(zeileFuerAuswahl(rows({{1450, 4, 100}, {950, 4, 110}, {950, 8, 90}}), 1350, 4), 0);
     // A line without circuit counts, an old row without a speed.
     EXPECT_EQ(zeileFuerAuswahl(both, 900, QVariant()), 1);
     EXPECT_EQ(zeileFuerAuswahl(both, QVariant(), QVariant()), 0);

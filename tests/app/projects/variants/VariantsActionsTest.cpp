@@ -100,11 +100,15 @@ TEST_F(DialogPosition, VuskenLineCarriesTheV462EntryWhenTheRulesChoseIt) {
 }
 
 TEST_F(DialogPosition, FreeOtherLineByRole) {
+    // The customer types the line's article number into the middle field, which is kept; the
+    // internal role types its cost there, and the line has the placeholder.
     struct Case {
         int16_t role;
         bool line;
         const char* cost;
-    } const cases[] = {{D::I_RollKunde, true, ""}, {D::I_RollIntern, true, "12,00"}, {7, false, ""}};
+        const char* article;
+    } const cases[] = {
+        {D::I_RollKunde, true, "", "12"}, {D::I_RollIntern, true, "12,00", "<artNr>"}, {7, false, "", ""}};
     for (const Case& c : cases) {
         ctrl.Envirement().WertBenutzerArt = c.role;
         dlg.ShowDlg(unit800(), D::I_LKR);
@@ -118,7 +122,7 @@ TEST_F(DialogPosition, FreeOtherLineByRole) {
             EXPECT_TRUE(lines(*pos, "Artikelnr").isEmpty()) << c.role;
             continue;
         }
-        EXPECT_EQ(lines(*pos, "Artikelnr"), QStringList{"<artNr>"}) << c.role;
+        EXPECT_EQ(lines(*pos, "Artikelnr"), QStringList{QString::fromLatin1(c.article)}) << c.role;
         EXPECT_EQ(lines(*pos, "artikelbez"), QStringList{" * Montage"});
         EXPECT_EQ(lines(*pos, "Artikelbrutto"), QStringList{"125,00"});
         EXPECT_EQ(lines(*pos, "Z_ProKo_LG3").value(0), QString::fromLatin1(c.cost)) << c.role;

@@ -83,11 +83,11 @@ TEST_F(DxVariants, TheAccessoryCommandShowsTheRowsUnit) {
     ASSERT_NE(dialog->getBenutzerSelection(), nullptr);
     EXPECT_EQ(dialog->getBenutzerSelection()->TypName, typ);
 
-    // From the report window the grid stays hidden behind the dialog.
+    // From the report window too: the window keeps its result on show behind the dialog.
     dialog->hide();
     controller->ShowVarZub(D::I_LKR);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(window->DataGrid1()->isVisible());
+    EXPECT_TRUE(window->DataGrid1()->isVisible());
 }
 
 TEST_F(DxVariants, TheRowIntoTheProjectWithTheDefaultChoices) {
@@ -118,13 +118,14 @@ TEST_F(DxVariants, AFanVariantRatesTheUnitAgainBeforeItGoesIntoTheProject) {
     ctl<QPushButton>("Btn_Project")->click();
     ASSERT_NE(g_projects->position, nullptr) << messages().join(" | ").toStdString();
     EXPECT_EQ(g_projects->position->TypName, typ);
-    // The re-selection replaced the window's result (outside the copy command it says so and
-    // the window goes back to new input) and the grid stands on the unit.
+    // The re-selection rated the row again (outside the copy command it says so); the window
+    // keeps its result and the grid stands on the unit.
     EXPECT_TRUE(shown(2044)) << messages().join(" | ").toStdString();
     EXPECT_EQ(rowTyp(), typ);
     EXPECT_EQ(controller->UserData().Ventilator.toInt(), controller->GetBezId(D::I_LKR, fanText));
-    EXPECT_TRUE(dialog->b_NeueWerteDanach);
-    EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled());
+    EXPECT_FALSE(dialog->b_NeueWerteDanach);
+    EXPECT_TRUE(window->DataGrid1()->isVisible());
+    EXPECT_FALSE(window->menuAction("mnu_item_Berechnen")->isEnabled());
     EXPECT_FALSE(controller->UserData().b_NoCheckQ);
     EXPECT_EQ(BusyGuard::activeCount(), 0);
     RecordSet lines = g_projects->position->ProjectDataZubehor.RsZ.clone();

@@ -385,7 +385,7 @@ TEST_F(LvDialog, FreeOtherLine) {
     EXPECT_EQ(chosen(), 1);
     EXPECT_EQ(field("tf_GesamtPreis"), "1012,00");
     type("tf_sonstigespreis", "12x");
-    EXPECT_EQ(field("tf_GesamtPreis"), "1012,00"); // a letter: the total stops following
+    EXPECT_EQ(field("tf_GesamtPreis"), "1000,00"); // no number: it counts nothing, as in the documents
     EXPECT_EQ(dlg.getVarZubSetLv()->getValuePreis(M::i_Sonstig, 0), "12x");
     type("tf_sonstigespreis", "");
     EXPECT_EQ(chosen(), -1);
@@ -440,7 +440,8 @@ TEST_F(LvDialog, RelevantFanChangeRatesTheUnitAgain) {
     EXPECT_EQ(ctrl.UserData().Ventilator, "10010");
     EXPECT_TRUE(messages.contains(ctrl.LoadString(2044)));
     EXPECT_EQ(window(D::I_VFL)->documents, QList<int16_t>{D::I_ANGEBOTSBLATT});
-    EXPECT_EQ(window(D::I_VFL)->neueWerte, 2); // after the search and after the document
+    // The window keeps its result: the row is rated again in its place.
+    EXPECT_EQ(window(D::I_VFL)->neueWerte, 0);
     EXPECT_FALSE(dlg.b_NeueWerteDanach);
     EXPECT_EQ(window(D::I_VFL)->getData()->Items().value("preis").toDouble(), 1500);
     // The fan goes back to the window's panel.

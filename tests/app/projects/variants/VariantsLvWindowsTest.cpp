@@ -8,10 +8,12 @@
 
 #include "core/LineReport.h"
 #include "core/OptionWindow.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/NumberFormat.h"
+#include "projects/variants/Form_Varianten_LV.h"
 #include "selection/alv/AlvComponents.h"
 #include "selection/alv/FormAlv.h"
 #include "selection/alv/MachineParamAlv.h"
-#include "projects/variants/Form_Varianten_LV.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -167,8 +169,8 @@ TEST_F(LvWindows, CondenserAccessoriesToTheProject) {
     const int row = choose(*condenser, "CQV 2-02D");
     ASSERT_GE(row, 0);
     const QString preis = condenser->currentRowValue("preis").toString();
-    const QString prokoLg1 = condenser->currentRowValue("Proko_LG1").toString();
-    ASSERT_FALSE(prokoLg1.isEmpty()) << "the demo unit has cost figures";
+    const QVariant prokoLg1 = condenser->currentRowValue("Proko_LG1");
+    ASSERT_FALSE(prokoLg1.toString().isEmpty()) << "the demo unit has cost figures";
     condenser->menuAction("umnuZubehoer")->trigger();
     ASSERT_TRUE(dialog->isVisible()) << messages().join(" | ").toStdString();
     EXPECT_EQ(field("tf_geraet"), "CQV 2-02D");
@@ -187,8 +189,12 @@ TEST_F(LvWindows, CondenserAccessoriesToTheProject) {
     const Cls_ProjectPos& pos = *g_projects->position;
     EXPECT_EQ(pos.TypName, "CQV 2-02D");
     EXPECT_FALSE(pos.GeraetePreis.isEmpty()) << preis.toStdString();
-    // The window's row reaches the position through the dialog: its cost figures too.
-    EXPECT_EQ(pos.sProko_LG1, prokoLg1);
+    // The window's row reaches the position through the dialog: its cost figures too, written
+    // as the project reads numbers.
+    const std::optional<double> lg1 =
+        frimo::parseLocaleNumber(pos.sProko_LG1, controller->Envirement().separators());
+    ASSERT_TRUE(lg1.has_value()) << pos.sProko_LG1.toStdString();
+    EXPECT_NEAR(*lg1, prokoLg1.toDouble(), 0.005) << pos.sProko_LG1.toStdString();
     EXPECT_TRUE(hasLine(pos, feet)) << lines(pos, "Artikelnr").join(", ").toStdString();
     EXPECT_TRUE(hasLine(pos, receiver)) << lines(pos, "Artikelnr").join(", ").toStdString();
     EXPECT_EQ(g_projects->shown, 1);

@@ -10,6 +10,8 @@
 
 #include "projects/variants/Cls_Var_Zub.h"
 #include "reports/alv/AlvReports.h"
+#include "reports/alv/Cls_AlvReport.h"
+#include "reports/alv/Cls_AlvReportdata.h"
 
 namespace {
 
@@ -67,6 +69,9 @@ protected:
         auto record = newRecord();
         record->s_GeraeteArtNr = QStringLiteral("6110210");
         record->i_VerDampfID = 1;
+        // The catalogue gives no connection of the unit: the document prints the circuit's.
+        record->d_AnschlussEin = -1;
+        record->d_AnschlussAUS = -1;
         controller->setReportData(D::I_VFL, record);
         // Feet, the corrosion protection (the exception theme) and the total line.
         auto lines = std::make_shared<Cls_Var_Zub>();
@@ -97,6 +102,39 @@ TEST_F(AlvAnswer, OneAndThreeCircuitsMatchTheirGoldenFiles) {
         callerStart(c.circuits);
         documentMade();
         docdump::expectGolden(QLatin1String(c.name), answer());
+    }
+}
+
+TEST_F(AlvAnswer, TheConnectionsAreTheOnesTheDocumentPrints) {
+    // A condenser whose catalogue row names its connections (inlet 35 mm) was answered with
+    // its circuit's (42 mm) while the offer printed 35.
+    const struct {
+        const char* name;
+        double catalogueIn, catalogueOut;
+        int16_t inlets;
+        const char* inlet;
+        const char* outlet;
+    } cases[] = {{"the catalogue's connections", 35, 28, 1, "35", "28"},
+                 {"no catalogue connection: circuit 1's", -1, -1, 1, "22", "18"},
+                 {"two inlets of circuit 1", -1, -1, 2, "2x22", "18"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        open(D::I_Sp_D);
+        callerStart(1);
+        documentMade();
+        set->setEingAnz({k.inlets, 0, 0, 0, 0, 0, 0, 0}, 1);
+        auto record = std::dynamic_pointer_cast<Cls_AlvReportdata>(controller->reportData(D::I_VFL));
+        ASSERT_TRUE(record);
+        record->d_AnschlussEin = k.catalogueIn;
+        record->d_AnschlussAUS = k.catalogueOut;
+        record->s_AnschlussEin = QString::number(k.catalogueIn);
+        record->s_AnschlussAUS = QString::number(k.catalogueOut);
+        // What the document prints, its note's star left out.
+        Cls_AlvReport::Connections printed = Cls_AlvReport::connectionTexts(controller->GetEnvt(), *record);
+        EXPECT_EQ(printed.inlet.remove('*').trimmed().toStdString(), k.inlet);
+        const QString text = answer();
+        EXPECT_TRUE(text.contains(QStringLiteral("\nA_inlet=%1\nA_outlet=%2\n").arg(k.inlet, k.outlet)))
+            << text.toStdString();
     }
 }
 

@@ -80,7 +80,8 @@ TEST_F(AlvData, ReadsTheUnitItsCoilMaterialsFanDimensionsAndDrawings) {
     EXPECT_EQ(d->i_MassE3, 2300);
     EXPECT_EQ(d->i_PackMassT, 2550);
     EXPECT_EQ(d->s_Zeich_Seitenans, "lv_611_seite.bmp");
-    EXPECT_EQ(d->s_Zeich_Vorderans, "lv_611_vorne.bmp");
+    // The front view of the two-fan size.
+    EXPECT_EQ(d->s_Zeich_Vorderans, "lv_611_2_vorne.bmp");
     // One speed: the chosen row is point 1 (not the first row of the set), point 2 is blank.
     EXPECT_EQ(d->s_BArt1, "Dreieck");
     EXPECT_DOUBLE_EQ(d->d_VerFlLstg1, 61.1);

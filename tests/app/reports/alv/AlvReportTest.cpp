@@ -5,6 +5,7 @@
 // dialog total, earlier report windows closed, page 2 after a real page break).
 
 #include "AlvWindowFixture.h"
+#include "PdfPages.h"
 
 #include "reports/alv/Cls_AlvReport.h"
 #include "reports/alv/Cls_AlvReportHelper.h"
@@ -16,6 +17,7 @@
 #include "selection/alv/CLS_AlvSet.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -116,6 +118,36 @@ TEST_F(AlvReport, DocumentsMatchTheirGoldenDumps) {
         }
     }
     EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();
+}
+
+TEST_F(AlvReport, SheetAndOfferExportAsPdfOfTheirPages) {
+    // Through the window's command, with the logo and the company lines: one PDF page per page.
+    // FRIMO_PAGES_DIR keeps the PDFs and a picture of every page.
+    const QString kept = qEnvironmentVariable("FRIMO_PAGES_DIR");
+    QTemporaryDir temp;
+    const QString folder = kept.isEmpty() ? temp.path() : kept;
+    open(D::I_Sp_E);
+    for (const bool offer : {false, true}) {
+        ready();
+        Cls_Envirement& e = controller->Envirement();
+        e.setWaehrung(QStringLiteral("EUR"));
+        e.setRabattFaktor(QStringLiteral("1"));
+        e.WertCheckLogo = QStringLiteral("1");
+        e.WertLogoPfad = QString();
+        chooseEntry("check_Fuss", "Combo_fuesse");
+        chooseEntry("check_Samm", "Combo_rb300");
+        chooseEntry("check_KorrSchu", "Combo_korros");
+        ASSERT_NE(document(offer), nullptr) << messages().join(" | ").toStdString();
+        FrmDatenblatt* form = FrmDatenblatt::openReportWindows().back();
+        const QString name = offer ? QStringLiteral("alv_offer") : QStringLiteral("alv_sheet");
+        const QString pdf = pdfpages::exportThroughWindow(*form, folder, name);
+        ASSERT_FALSE(pdf.isEmpty()) << messages().join(" | ").toStdString();
+        EXPECT_EQ(pdfpages::pageCount(pdf), form->document().pageCount()) << name.toStdString();
+        // Page 1 of the offer is just full: the blank lines after it print no empty page before
+        // the page of variants and accessories.
+        EXPECT_EQ(form->document().pageCount(), offer ? 2 : 1) << name.toStdString();
+        if (!kept.isEmpty()) EXPECT_EQ(pdfpages::drawPages(form->document(), folder, name), form->document().pageCount());
+    }
 }
 
 TEST_F(AlvReport, CertifiedUnitShowsItsMarkAndTablesEndAtOneEdge) {

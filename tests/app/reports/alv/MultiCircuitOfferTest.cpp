@@ -4,6 +4,7 @@
 // accessory lines; discount and currency settings; the refused data sheet and price box.
 
 #include "DocumentDump.h"
+#include "PdfPages.h"
 #include "AlvWindowFixture.h"
 
 #include "FrmDatenblatt.h"
@@ -24,6 +25,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -86,6 +88,9 @@ protected:
         // FRIMO_PDF_DIR=folder keeps the document as a PDF to look at.
         if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); !folder.isEmpty())
             EXPECT_TRUE(exportPdf(doc, QDir(folder).filePath(name + QStringLiteral(".pdf"))));
+        // FRIMO_PAGES_DIR=folder keeps a picture of every page.
+        if (const QString folder = qEnvironmentVariable("FRIMO_PAGES_DIR"); !folder.isEmpty())
+            EXPECT_EQ(pdfpages::drawPages(doc, folder, name), doc.pageCount());
     }
     bool shown(int16_t id) const {
         for (const QString& message : messages())
@@ -103,7 +108,7 @@ TEST_F(CircuitsOffer, TwoThreeAndEightCircuits) {
     const struct {
         int n;
         int fillers;
-    } cases[] = {{2, 9}, {3, 8}, {8, 6}};
+    } cases[] = {{2, 7}, {3, 6}, {8, 4}}; // the fan table's values stand a cell's gap from their units
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
         search(c.n, c.n == 8 ? "8" : "20");
@@ -151,7 +156,7 @@ TEST_F(CircuitsOffer, ClosingOrListByTheNumberOfLines) {
             EXPECT_TRUE(cell(*doc, 63, c.lines, 1).startsWith("Gesamtpreis"));
             EXPECT_EQ(cell(*doc, 65, 2, 1), "Mit freundlichen Grüßen");
         }
-        EXPECT_EQ(cell(*doc, 51, 1, 5), text(3007) + ":" + text(2160));
+        EXPECT_EQ(cell(*doc, 51, 1, 5), text(3007) + ": " + text(2160)); // one blank after the colon
         open(D::I_Sp_D);
         terms();
         search(2);
@@ -264,7 +269,7 @@ TEST_F(CircuitsOffer, EnglishOffers) {
         EXPECT_EQ(doc->pageCount(), 2);
         EXPECT_EQ(cell(*doc, 43, 1, 1), "Refr.");
         EXPECT_EQ(cell(*doc, 57, 3, 1), text(3050) + ":");
-        EXPECT_EQ(cell(*doc, 51, 1, 5), text(3007) + ":" + text(2160));
+        EXPECT_EQ(cell(*doc, 51, 1, 5), text(3007) + ": " + text(2160)); // one blank after the colon
         keepPdf(*doc, QStringLiteral("offer_%1_circuits_en").arg(n));
     }
 }
@@ -308,6 +313,29 @@ TEST_F(CircuitsOffer, LogoOnBothHeadsOrNone) {
         open(D::I_Sp_D);
         terms();
     }
+}
+
+TEST_F(CircuitsOffer, ExportsAsPdfOfItsPages) {
+    // Through the window's command, with the logo: one PDF page per page, and the window named
+    // after the condensers. FRIMO_PAGES_DIR keeps the PDF and a picture of every page.
+    const QString kept = qEnvironmentVariable("FRIMO_PAGES_DIR");
+    QTemporaryDir temp;
+    const QString folder = kept.isEmpty() ? temp.path() : kept;
+    reopen(D::I_Sp_E);
+    controller->Envirement().WertCheckLogo = QStringLiteral("1");
+    controller->Envirement().WertLogoPfad = QString();
+    search(3);
+    accessories();
+    ASSERT_EQ(chooseAccessories(2), 2);
+    ASSERT_NE(offer(), nullptr) << messages().join(" | ").toStdString();
+    FrmDatenblatt* form = FrmDatenblatt::openReportWindows().back();
+    EXPECT_EQ(form->windowTitle(), FrmDatenblatt::companyCaption(text(2122)));
+    const QString pdf = pdfpages::exportThroughWindow(*form, folder, QStringLiteral("alv_circuits_offer"));
+    ASSERT_FALSE(pdf.isEmpty()) << messages().join(" | ").toStdString();
+    EXPECT_EQ(pdfpages::pageCount(pdf), form->document().pageCount());
+    if (!kept.isEmpty())
+        EXPECT_EQ(pdfpages::drawPages(form->document(), folder, QStringLiteral("alv_circuits_offer")),
+                  form->document().pageCount());
 }
 
 TEST_F(CircuitsOffer, Screenshots) {

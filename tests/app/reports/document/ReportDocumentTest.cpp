@@ -341,6 +341,50 @@ TEST(ReportDocumentPages, FormFeedsStartPages) {
     }
 }
 
+// Blank lines between the text and a page break that the text pushes onto the next page would
+// leave that page empty and start the break's page one further (seen with offers whose page 1
+// is just full). Blank lines that fit, or text that runs on by itself, keep their pages.
+TEST(ReportDocumentPages, BlankLinesBeforeABreakStartNoPageOfTheirOwn) {
+    // The lines that just fill page 1.
+    int full = 0;
+    {
+        ReportDocument probe;
+        QString lines;
+        while (probe.pageCount() == 1) {
+            lines += QStringLiteral("line %1\r\n").arg(++full);
+            probe.setSelectionStart(0);
+            probe.setSelectionLength(int(probe.text().size()));
+            probe.setSelectedText(lines + QStringLiteral("end"));
+        }
+        ASSERT_GT(full, 10);
+    }
+    const struct {
+        const char* name;
+        int lines; // text lines before the blank ones
+        int blanks;
+        int pagesBefore, pagesAfter, secondOn;
+    } cases[] = {
+        {"blank lines run onto page 2", full - 1, 5, 3, 2, 2},
+        {"blank lines fit page 1", full - 8, 2, 2, 2, 2},
+        {"text runs onto page 2 by itself", full + 5, 3, 3, 3, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportDocument doc;
+        QString text;
+        for (int i = 1; i <= c.lines; ++i)
+            text += QStringLiteral("line %1\r\n").arg(i);
+        text += QStringLiteral("\r\n").repeated(c.blanks) + QStringLiteral("\fsecond");
+        doc.setSelectedText(text);
+        const int second = int(doc.text().indexOf(QStringLiteral("second")));
+        EXPECT_EQ(doc.pageCount(), c.pagesBefore);
+        EXPECT_TRUE(doc.updatePageNumbers());
+        EXPECT_EQ(doc.pageCount(), c.pagesAfter);
+        EXPECT_EQ(doc.pageOfPosition(second), c.secondOn);
+        EXPECT_EQ(doc.text().indexOf(QStringLiteral("second")), second) << "no text is added or removed";
+    }
+}
+
 TEST_F(ReportDocumentTest, PageCountFollowsPageBreaks) {
     EXPECT_EQ(doc.pageCount(), 2);
     doc.setSelectionStart(doc.text().size());

@@ -141,6 +141,34 @@ TEST_F(ArticleList, PositionsWithTheirAccessoryLines) {
     EXPECT_EQ(cell(*withoutLines, 13, 2, 5), QString());
 }
 
+// The unit's own line names its catalogue article number, above its accessory lines' numbers; a
+// placeholder stored where there is none shows as an empty line.
+TEST_F(ArticleList, TheUnitsLineCarriesItsArticleNumber) {
+    const struct {
+        const char* name;
+        const char* unitArticle;
+        const char* lineArticle; // "" for a position without lines
+        const char* cell;
+    } cases[] = {
+        {"unit and a line", "2010110", "Z-1", "2010110\nZ-1"},
+        {"unit without lines", "2010110-S03", "", "2010110-S03"},
+        {"no unit article, a line", "", "Z-1", "\nZ-1"},
+        {"placeholders", "<artikelnr>", "<artNr>", ""},
+    };
+    int16_t pos = 0;
+    for (const auto& c : cases) {
+        ++pos;
+        if (*c.lineArticle != 0)
+            addPosition(pos, "TK", "QX 40", 1, {{QString::fromUtf8(c.lineArticle), "Abtauung", "20,00"}});
+        else
+            addPosition(pos, "TK", "QX 40", 1);
+        data->setGeraet(QString::fromUtf8(c.unitArticle), Cls_Definitions::I_LKR);
+    }
+    auto report = print();
+    for (int i = 0; i < pos; ++i)
+        EXPECT_EQ(cell(*report, 13, i + 2, 5), QString::fromUtf8(cases[i].cell)) << cases[i].name;
+}
+
 TEST_F(ArticleList, MorePositionsThanTheTemplatesRowsGetRowsOfTheirOwn) {
     for (int16_t pos = 1; pos <= 60; ++pos)
         addPosition(pos, QString(), QStringLiteral("QX %1").arg(pos), 1);

@@ -4,12 +4,18 @@
 // is no number, earlier report windows closed, wildcards in the product-data keys).
 
 #include "DxReportFixture.h"
+#include "PdfPages.h"
+#include "core/db/Cls_Persistent.h"
+#include "selection/Pictures.h"
 
 #include "ReportPdf.h"
 #include "projects/variants/Cls_Var_Zub.h"
 #include "reports/lkr/Cls_DAO_LKDReport.h"
 
 #include <QDir>
+#include <QSqlQuery>
+#include <QSqlError>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QPainter>
 
@@ -122,12 +128,15 @@ TEST_F(DxReport, AnEnglishDataSheetTakesTheEnglishTexts) {
         doc.setCurrentField(id);
         return doc.fieldText();
     };
-    // "Lpa at " carries its own blank, like the German "Lpa in ": one blank before the distance.
-    EXPECT_EQ(field("Lpa"), "Lpa at 10 m: ");
+    // The caption carries its own blank, like the German one: one blank before the distance. The
+    // sound pressure is the whole unit's, as the sound power beside it.
+    EXPECT_EQ(field("Lpa"), "Lpa (unit) at 10 m: ");
+    EXPECT_EQ(field("Schallstg"), "Sound power (unit):");
     EXPECT_EQ(field("Geraetebez").section(QLatin1Char('\n'), 0, 0),
               "High-performance air cooler VELGO " + record->s_GeraeteBez);
-    EXPECT_TRUE(field("Einstufung").startsWith("Categorization as per pressure equipment directive (PED): category \" "))
+    EXPECT_TRUE(field("Einstufung").startsWith("Categorization as per pressure equipment directive (PED): category "))
         << field("Einstufung").toStdString();
+    EXPECT_FALSE(field("Einstufung").contains(QLatin1Char('"'))) << field("Einstufung").toStdString();
     EXPECT_EQ(field("TechDaten"), "Technical data:");
 }
 
@@ -190,6 +199,69 @@ TEST_F(DxReport, PagesToLookAtInEnglishFrenchAndRussian) {
     }
 }
 
+TEST_F(DxReport, SheetAndOfferExportAsPdfOfTheirPages) {
+    // Through the window's command, with the logo and the company lines: one PDF page per page.
+    // FRIMO_PAGES_DIR keeps the PDFs and a picture of every page.
+    const QString kept = qEnvironmentVariable("FRIMO_PAGES_DIR");
+    QTemporaryDir temp;
+    const QString folder = kept.isEmpty() ? temp.path() : kept;
+    controller->Envirement().WertCheckLogo = QStringLiteral("1");
+    controller->Envirement().WertLogoPfad = QString();
+    controller->i_spracheflag = D::I_Sp_E;
+    search();
+    const int row = rowWithSpeeds(2);
+    for (int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+        StandInVariants dialog;
+        chooseTwoOptions(dialog, "1.125,50");
+        FrmDatenblatt* form = report(row, type, &dialog);
+        ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+        const QString name = type == D::I_GERAETEBLATT ? QStringLiteral("lkr_sheet") : QStringLiteral("lkr_offer");
+        const QString pdf = pdfpages::exportThroughWindow(*form, folder, name);
+        ASSERT_FALSE(pdf.isEmpty()) << messages().join(" | ").toStdString();
+        EXPECT_EQ(pdfpages::pageCount(pdf), form->document().pageCount()) << name.toStdString();
+        if (!kept.isEmpty()) EXPECT_EQ(pdfpages::drawPages(form->document(), folder, name), form->document().pageCount());
+        form->close();
+    }
+}
+
+TEST_F(DxReport, TheFrontViewShowsTheUnitsFans) {
+    // The data sheet's front view is the drawing of the unit's own fan count; every unit of the
+    // catalogue, air cooler, condenser or dry cooler, names the drawing of its fans, and the
+    // drawing is there.
+    search();
+    for (const int row : {rowWithSpeeds(1), rowWithSpeeds(2)}) {
+        FrmDatenblatt* form = report(row, D::I_GERAETEBLATT, nullptr);
+        ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+        ASSERT_GT(record->i_AnzVent, 0);
+        const QString front = QStringLiteral("_%1_vorne.png").arg(record->i_AnzVent);
+        const auto pictures = form->document().pictures();
+        EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(),
+                                [&](const ReportDocument::Picture& p) { return p.file.endsWith(front); }))
+            << record->s_GeraeteBez.toStdString() << " " << record->i_AnzVent << " fans";
+        form->close();
+    }
+    const char* queries[] = {
+        "SELECT g.bez, d.anz_vent, b.ZEICH_VORDERANS FROM velgo_lk_geraet g JOIN velgo_lk_daten d ON "
+        "d.artnr = g.artnr_grund_leistung JOIN velgo_lk_bilder b ON b.artnr = g.artnr_grund_abm",
+        "SELECT g.bez, d.anz_vent, b.ZEICH_VORDERANS FROM velgo_lv_geraet g JOIN velgo_lv_daten d ON "
+        "d.artnr = g.artnr JOIN velgo_lv_bilder b ON b.artnr = g.artnr_grund_abm",
+    };
+    for (const char* sql : queries) {
+        QSqlQuery q(frimo::g_ConnProdukt());
+        ASSERT_TRUE(q.exec(QLatin1String(sql))) << q.lastError().text().toStdString();
+        int units = 0;
+        while (q.next()) {
+            ++units;
+            const QString unit = q.value(0).toString();
+            const QString drawing = q.value(2).toString();
+            EXPECT_TRUE(drawing.endsWith(QStringLiteral("_%1_vorne.bmp").arg(q.value(1).toInt()))) << unit.toStdString() << ": " << drawing.toStdString();
+            EXPECT_FALSE(frimo::findPicture(QStringLiteral("\\Bilder\\Zeichnungen\\") + drawing).isEmpty())
+                << drawing.toStdString();
+        }
+        EXPECT_GT(units, 0) << sql;
+    }
+}
+
 // Faults mended ----------------------------------------------------------------------------------
 
 TEST_F(DxReport, TheSecondSpeedIsFoundWithoutMovingTheChosenRowAndThePedSentenceIsItsOwn) {
@@ -215,7 +287,7 @@ TEST_F(DxReport, TheSecondSpeedIsFoundWithoutMovingTheChosenRowAndThePedSentence
     int16_t id = 0;
     ASSERT_TRUE(controller->Envirement().findField(doc, QStringLiteral("Einstufung"), id));
     doc.setCurrentField(id);
-    EXPECT_TRUE(doc.fieldText().contains(QStringLiteral("Kategorie \" 2\" bei Fluidgruppe \" 1\"")))
+    EXPECT_TRUE(doc.fieldText().contains(QStringLiteral("Kategorie 2 bei Fluidgruppe 1 mit")))
         << doc.fieldText().toStdString();
 }
 

@@ -6,6 +6,7 @@
 // splitting its answer line).
 
 #include "BrineWindowFixture.h"
+#include "PdfPages.h"
 #include "DocumentDump.h"
 #include "StandInVariants.h"
 
@@ -27,12 +28,16 @@
 #include "reports/lks/LksReports.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QAction>
+#include <QKeySequence>
 #include <QPushButton>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -265,7 +270,7 @@ int addSecondSpeed(RecordSet& set, int row) {
     set.setValue(QStringLiteral("wurf"), 8.4);
     set.setValue(QStringLiteral("LPA"), 31);
     set.setValue(QStringLiteral("LWA"), 62);
-    set.setValue(QStringLiteral("Dps"), QStringLiteral("0,24")); // the result set keeps it as a text
+    set.setValue(QStringLiteral("Dps"), 0.24);
     set.setValue(QStringLiteral("PED_Class"), 3);
     set.setValue(QStringLiteral("Fgrp"), 2);
     set.update();
@@ -275,6 +280,33 @@ int addSecondSpeed(RecordSet& set, int row) {
             return i;
     }
     return -1;
+}
+
+TEST_F(BrineReport, SheetAndOfferExportAsPdfOfTheirPages) {
+    // Through the window's command, with the logo and the company lines: one PDF page per page.
+    // FRIMO_PAGES_DIR keeps the PDFs and a picture of every page.
+    const QString kept = qEnvironmentVariable("FRIMO_PAGES_DIR");
+    QTemporaryDir temp;
+    const QString folder = kept.isEmpty() ? temp.path() : kept;
+    controller->Envirement().WertCheckLogo = QStringLiteral("1");
+    controller->Envirement().WertLogoPfad = QString();
+    search();
+    // The documents in English; the search chose its brine by the German name.
+    controller->i_spracheflag = D::I_Sp_E;
+    const int row = rowWithSpeeds(1);
+    ASSERT_GE(row, 0);
+    for (int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+        StandInVariants dialog;
+        chooseTwoOptions(dialog, "1.125,50");
+        FrmDatenblatt* form = report(row, type, &dialog);
+        ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+        const QString name = type == D::I_GERAETEBLATT ? QStringLiteral("lks_sheet") : QStringLiteral("lks_offer");
+        const QString pdf = pdfpages::exportThroughWindow(*form, folder, name);
+        ASSERT_FALSE(pdf.isEmpty()) << messages().join(" | ").toStdString();
+        EXPECT_EQ(pdfpages::pageCount(pdf), form->document().pageCount()) << name.toStdString();
+        if (!kept.isEmpty()) EXPECT_EQ(pdfpages::drawPages(form->document(), folder, name), form->document().pageCount());
+        form->close();
+    }
 }
 
 TEST_F(BrineReport, ASecondSpeedFillsItsColumnAndTheChosenRowStays) {
@@ -295,7 +327,7 @@ TEST_F(BrineReport, ASecondSpeedFillsItsColumnAndTheChosenRowStays) {
     // The speed-2 search reads the rows without moving the grid's row: the document's last
     // steps (the pressure-equipment sentence) read the chosen row.
     EXPECT_EQ(items().position(), row);
-    EXPECT_TRUE(field(doc, "Einstufung").contains("Kategorie \" 2\" bei Fluidgruppe \" 1\""))
+    EXPECT_TRUE(field(doc, "Einstufung").contains("Kategorie 2 bei Fluidgruppe 1 mit"))
         << field(doc, "Einstufung").toStdString();
 }
 
@@ -810,6 +842,47 @@ TEST_F(BrineReport, TheWindowsDocumentCommandsGoThroughTheVariantsDialog) {
     frimo::components().variantsDialog = nullptr;
 }
 
+TEST_F(BrineReport, TheDocumentEntriesOfMenuKeysAndContextMenuMakeTheCurrentRowsDocument) {
+    // They used to stay disabled from the window's load on ("no brine document yet").
+    frimo::components().variantsDialog = [] { return std::make_unique<Form_Varianten>(); };
+    close();
+    open(D::I_Sp_D);
+    // Before a search there is no row to document.
+    EXPECT_FALSE(window->menuAction("mnu_Datenblatt")->isEnabled());
+    search();
+    window->frage = [](const QString&) { return true; };
+    const struct {
+        const char* entry;
+        QKeySequence key;
+        int16_t reportType;
+    } entries[] = {{"umnuGeraeted_bl", QKeySequence(Qt::Key_F3), D::I_GERAETEBLATT},
+                   {"umnuAngbd_bl", QKeySequence(Qt::Key_F4), D::I_ANGEBOTSBLATT},
+                   {"umnuGeraetedatenblatt", QKeySequence(), D::I_GERAETEBLATT},
+                   {"umnuAngb_datenbl", QKeySequence(), D::I_ANGEBOTSBLATT}};
+    EXPECT_TRUE(window->menuAction("mnu_Datenblatt")->isEnabled());
+    int row = 0;
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.entry);
+        // Each entry for another row: the document is the current row's.
+        row = (row + 1) % std::min(4, window->DataGrid1()->model()->rowCount());
+        window->DataGrid1()->setCurrentIndex(window->DataGrid1()->model()->index(row, 0));
+        const QString typ = window->currentRowValue("typ").toString();
+        QAction* action = window->menuAction(QLatin1String(e.entry));
+        ASSERT_NE(action, nullptr);
+        EXPECT_TRUE(action->isEnabled());
+        if (!e.key.isEmpty()) EXPECT_EQ(action->shortcut(), e.key);
+        const auto before = FrmDatenblatt::openReportWindows().size();
+        action->trigger();
+        const auto open = FrmDatenblatt::openReportWindows();
+        ASSERT_EQ(open.size(), before + 1) << messages().join(" | ").toStdString();
+        FrmDatenblatt* form = open.back();
+        EXPECT_EQ(form->I_ReportTyp, e.reportType);
+        // The name may stand after its series' word ("orvane tilk QZ 2-04B ...").
+        const QString name = field(form->document(), "Geraetename");
+        EXPECT_TRUE(name.endsWith(" " + typ + " " + text(2117))) << name.toStdString() << " / " << typ.toStdString();
+    }
+    frimo::components().variantsDialog = nullptr;
+}
 
 // FRIMO_PDF_DIR=folder keeps a data sheet and a two-page offer in German and English as PDFs to
 // look at.

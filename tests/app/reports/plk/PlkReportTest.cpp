@@ -5,6 +5,7 @@
 // product-data keys, the data sheet's remark that could not be edited).
 
 #include "PlkReportFixture.h"
+#include "PdfPages.h"
 
 #include "reports/plk/Cls_DAO_PLKReport.h"
 #include "reports/plk/Cls_PLKReportHelper.h"
@@ -13,6 +14,7 @@
 #include "UnitTexts.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <QSqlQuery>
 
@@ -176,6 +178,94 @@ TEST_F(PlkReport, DocumentsMatchTheirGoldenDumps) {
 
 // The record and the helper -----------------------------------------------------------------
 
+/// The row of a unit with two fan speeds that runs at the lower one; -1 when there is none.
+int slowerOfTwoSpeeds(const std::map<QString, std::vector<int>>& rows, RecordSet& set) {
+    for (const auto& [unit, list] : rows) {
+        if (list.size() != 2) continue;
+        set.move(list[0]);
+        const double first = set.value(QStringLiteral("drehzahl")).toDouble();
+        set.move(list[1]);
+        const double second = set.value(QStringLiteral("drehzahl")).toDouble();
+        if (first != second) return first < second ? list[0] : list[1];
+    }
+    return -1;
+}
+
+TEST_F(PlkReport, SheetAndOfferExportAsPdfOfTheirPages) {
+    // Through the window's command, with the logo and the company lines, the unit at its lower
+    // speed: one PDF page per page. FRIMO_PAGES_DIR keeps the PDFs and a picture of every page.
+    const QString kept = qEnvironmentVariable("FRIMO_PAGES_DIR");
+    QTemporaryDir temp;
+    const QString folder = kept.isEmpty() ? temp.path() : kept;
+    open(D::I_Sp_E);
+    Cls_Envirement& e = controller->Envirement();
+    e.setWaehrung(QStringLiteral("EUR"));
+    e.setRabattFaktor(QStringLiteral("1"));
+    e.WertCheckLogo = QStringLiteral("1");
+    e.WertLogoPfad = QString();
+    search();
+    const int row = slowerOfTwoSpeeds(rowsByUnit(), items());
+    ASSERT_GE(row, 0);
+    for (int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+        StandInVariants dialog;
+        chooseTwoOptions(dialog, "1.125,50");
+        FrmDatenblatt* form = report(row, type, &dialog);
+        ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+        const QString name = type == D::I_GERAETEBLATT ? QStringLiteral("plk_sheet") : QStringLiteral("plk_offer");
+        const QString pdf = pdfpages::exportThroughWindow(*form, folder, name);
+        ASSERT_FALSE(pdf.isEmpty()) << messages().join(" | ").toStdString();
+        EXPECT_EQ(pdfpages::pageCount(pdf), form->document().pageCount()) << name.toStdString();
+        if (!kept.isEmpty()) EXPECT_EQ(pdfpages::drawPages(form->document(), folder, name), form->document().pageCount());
+        form->close();
+    }
+}
+
+TEST_F(PlkReport, EachSpeedsSoundStandsUnderThatSpeed) {
+    // The fan block prints the name plate's speeds in its own order (the faster first); the unit's
+    // sound power and pressure of each grid row stand under the speed of that row, whichever row
+    // the user chose. The louder values belong to the faster speed.
+    search();
+    const int slow = slowerOfTwoSpeeds(rowsByUnit(), items());
+    ASSERT_GE(slow, 0);
+    RecordSet& set = items();
+    set.move(slow);
+    const QString unit = set.value(QStringLiteral("typ")).toString();
+    const double x = set.value(QStringLiteral("x")).toDouble();
+    int fast = -1;
+    for (int i = 0; i < set.recordCount(); ++i) {
+        set.move(i);
+        if (i != slow && set.value(QStringLiteral("typ")).toString() == unit && set.value(QStringLiteral("x")).toDouble() == x)
+            fast = i;
+    }
+    ASSERT_GE(fast, 0);
+    // Sound values that tell the rows apart.
+    const struct {
+        int row;
+        double lwa, lpa;
+    } values[] = {{slow, 76, 45}, {fast, 83, 52}};
+    for (const auto& v : values) {
+        set.move(v.row);
+        set.setValue(QStringLiteral("LWA"), v.lwa);
+        set.setValue(QStringLiteral("LPA"), v.lpa);
+    }
+    for (const int chosen : {slow, fast}) {
+        SCOPED_TRACE(chosen == slow ? "the slower row chosen" : "the faster row chosen");
+        StandInVariants dialog;
+        FrmDatenblatt* form = report(chosen, D::I_GERAETEBLATT, &dialog);
+        ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+        ReportDocument& doc = form->document();
+        const double plate1 = record->v_Mo_N_DREH1.toDouble();
+        const double plate2 = record->v_Mo_N_DREH2.toDouble();
+        ASSERT_GT(plate1, plate2) << "the name plate lists the faster speed first";
+        EXPECT_EQ(fieldText(doc, "WSchallstg1") + fieldText(doc, "WSchallstg2"), "83 / 76");
+        EXPECT_EQ(fieldText(doc, "WLpa1") + fieldText(doc, "WLpa2"), "52 / 45");
+        // Labelled as what they are: the unit's sound power, the pressure derived from it.
+        EXPECT_EQ(fieldText(doc, "Schallstg"), text(3564) + ":");
+        EXPECT_TRUE(fieldText(doc, "Lpa").startsWith(text(3565))) << fieldText(doc, "Lpa").toStdString();
+        form->close();
+    }
+}
+
 TEST_F(PlkReport, OperatingModeNamesAreFoundWithoutRegardToCase) {
     auto* model = controller->getViewAdapt(D::I_LKP);
     ASSERT_NE(model, nullptr);
@@ -309,7 +399,7 @@ TEST_F(PlkReport, RowValuesAsTheDocumentPrintsThem) {
     EXPECT_EQ(fieldText(doc, "WLF1"), "85");
     EXPECT_EQ(fieldText(doc, "WUmwF1"), "3,0");
     EXPECT_EQ(fieldText(doc, "WDrV1"), "0,50");
-    EXPECT_TRUE(fieldText(doc, "Einstufung").contains("Kategorie \" 2\" bei Fluidgruppe \" 1\""))
+    EXPECT_TRUE(fieldText(doc, "Einstufung").contains("Kategorie 2 bei Fluidgruppe 1 mit"))
         << fieldText(doc, "Einstufung").toStdString();
     EXPECT_TRUE(fieldText(doc, "Geraetename").startsWith(" " + record->s_GeraeteBez + " " + text(2116)));
 }
@@ -353,7 +443,7 @@ TEST_F(PlkReport, TheSpeedTwoSearchLeavesTheChosenRowWhereItWas) {
     ASSERT_NE(form, nullptr);
     EXPECT_NE(record->d_DrehZ2, 0.0) << "the unit has a second speed";
     EXPECT_EQ(items().position(), chosen);
-    EXPECT_TRUE(fieldText(form->document(), "Einstufung").contains("Kategorie \" 2\""));
+    EXPECT_TRUE(fieldText(form->document(), "Einstufung").contains("Kategorie 2 bei"));
 }
 
 TEST_F(PlkReport, OfferPricesWithoutADialogTotal) {

@@ -51,6 +51,8 @@ struct Pos {
     QString netto = QStringLiteral("100,00");
     QVariant proko = QStringLiteral("80,00");
     QString db = QStringLiteral("20");
+    QString artikel = {}; // the unit's article number as the project keeps it
+    QString linie = {};   // its product line's name
 };
 
 /// Every row of a table, its cells joined by "|"; "<none>" when the table is missing.
@@ -96,6 +98,8 @@ protected:
         items.setValue(QStringLiteral("Netto"), p.netto);
         items.setValue(QStringLiteral("ProKo"), p.proko);
         items.setValue(QStringLiteral("DB"), p.db);
+        items.setValue(QStringLiteral("ArtikelNr"), p.artikel);
+        items.setValue(QStringLiteral("Produktlinie"), p.linie);
     }
     /// `count` one-line positions.
     void addLines(int count) {
@@ -264,6 +268,53 @@ TEST_F(ProjectReportTest, TablePropertiesAndPage) {
     Cls_ProjectReport fresh;
     int16_t unused = 0;
     EXPECT_EQ(fresh.setPage(unused), 1);
+}
+
+// ---------------------------------------------------------------- the unit's identity
+
+// A DX and a brine unit of one type differ in product line and article number: the type cell of
+// both reports names them; a placeholder is no article number; the page budget counts the lines.
+TEST_F(ProjectReportTest, TheTypeCellNamesProductLineAndArticleNumber) {
+    const struct {
+        const char* name;
+        Pos pos;
+        QString cell;
+        int lines;
+    } cases[] = {
+        {"DX",
+         {.typ = "QX 3-05A", .artikel = "2010110", .linie = "DX-Luftkühler"},
+         "QX 3-05A\nDX-Luftkühler\n2010110",
+         3},
+        {"brine",
+         {.typ = "QX 3-05A", .artikel = "2010110-SV02", .linie = "Sole-Luftkühler"},
+         "QX 3-05A\nSole-Luftkühler\n2010110-SV02",
+         3},
+        {"placeholder of an earlier build", {.typ = " QX 3-05A ", .artikel = "<artikelnr>"}, "QX 3-05A", 1},
+        {"typed by hand", {.typ = "Sondergerät"}, "Sondergerät", 1},
+        {"a long line name takes two lines",
+         {.typ = "QX 3-05A", .artikel = "1", .linie = QString(16, 'x')},
+         "QX 3-05A\n" + QString(16, 'x') + "\n1",
+         4},
+    };
+    Cls_ProjectReport counter;
+    for (const auto& c : cases) {
+        data->Items.clearRows();
+        add(c.pos);
+        EXPECT_EQ(counter.getPositionLines(data->Items), c.lines) << c.name;
+        auto report = list();
+        auto costs = listing();
+        EXPECT_EQ(cell(*report, 25, 2, 3), c.cell) << c.name;
+        EXPECT_EQ(cell(*costs, 25, 2, 3), c.cell) << c.name;
+        // The older make-up writes the type as it is.
+        const QString rest = c.cell.section(QChar(10), 1);
+        EXPECT_EQ(cell(*olderList(), 25, 2, 3), c.pos.typ + (rest.isEmpty() ? QString() : "\n" + rest))
+            << c.name;
+    }
+    // Nine positions of three lines do not fit the 26 lines of a page.
+    data->Items.clearRows();
+    for (int i = 0; i < 9; ++i)
+        add(cases[0].pos);
+    EXPECT_TRUE(doc(*list()).tableExists(35));
 }
 
 // ---------------------------------------------------------------- the project list

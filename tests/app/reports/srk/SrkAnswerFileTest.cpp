@@ -77,6 +77,38 @@ TEST_F(SrkAnswer, AnswersAfterADryCoolerOfferMatchTheirGoldenFiles) {
     }
 }
 
+TEST_F(SrkAnswer, TheAccessoryKeysAreTheGermanOnesInEveryLanguage) {
+    // The keys used to be the dialog's captions in the user's language ("A_Bride :=" in French):
+    // an ordering system reads the keys the stored answers hold, whatever the language.
+    const struct {
+        int16_t language;
+        const char* code;
+    } languages[] = {{D::I_Sp_D, "DE"}, {D::I_Sp_F, "FR"}, {D::I_Sp_E, "EN"}};
+    QStringList germanKeys;
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.code);
+        reopen(l.language);
+        callerStart();
+        controller->Auswahlkriterien.setsprache(QLatin1String(l.code));
+        openDialog();
+        choose("check_AnFlansch", "Combo_Einzelflansch", 1);
+        choose("check_Regelung", "Combo_Regler", 1);
+        FrmDatenblatt* form = document(D::I_ANGEBOTSBLATT);
+        ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+        QStringList keys;
+        for (const QString& line : answer().split('\n'))
+            if (line.startsWith("A_")) keys << line.section('=', 0, 0);
+        if (l.language == D::I_Sp_D) {
+            germanKeys = keys;
+            EXPECT_TRUE(keys.contains("A_Flansch-Anschluß:")) << keys.join(" ").toStdString();
+            EXPECT_TRUE(keys.contains("A_Regelung:")) << keys.join(" ").toStdString();
+        }
+        EXPECT_EQ(keys.join(" ").toStdString(), germanKeys.join(" ").toStdString());
+        form->close();
+        dialog()->unloadDialog();
+    }
+}
+
 TEST_F(SrkAnswer, AnExceptionThemeOfTwoLinesNamesTheDesignationOnlyOnItsFirst) {
     callerStart();
     auto lines = std::make_shared<Cls_Var_Zub>();

@@ -20,7 +20,7 @@ TEST_F(SrkCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded) {
     const QString parameters = writeParameters(
         "P_language=DE\r\nP_coolertype=aircooler\r\nP_devicetype=3\r\nP_combo_brine=Ethylenglykol/Wasser\r\n"
         "P_conc=34\r\nP_airinlet=30\r\nP_brineinlet=45\r\nP_brineoutlet=40\r\nP_qcapacity=60\r\n"
-        "P_modLpaLwa=0\r\nP_lwa=70\r\nP_sounddist=10\r\nP_GQV=GQV\r\n");
+        "P_modLpaLwa=0\r\nP_lwa=95\r\nP_sounddist=10\r\nP_GQV=GQV\r\n");
     app = std::make_unique<Cls_AppObject>();
     Cls_Controler& c = app->getCtrlr();
     c.IsTaviAufrufer = true;
@@ -43,13 +43,12 @@ TEST_F(SrkCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded) {
     const QString answer = readAll(parameters);
     const auto record = std::dynamic_pointer_cast<Cls_SrkReportdata>(c.reportData(D::I_RKL));
     ASSERT_TRUE(record);
-    // The answer echoes the inputs of the search (the panel puts the brine's own minimum
-    // concentration in place of the caller's).
-    const Cls_UserDataFilter& u = c.UserData();
+    // The answer echoes the caller's inputs of the search: its concentration (the panel used to
+    // put the brine's own minimum in its place), its sound power and distance.
     EXPECT_TRUE(answer.startsWith("P_language=DE\r\nP_coolertype=aircooler\r\nP_devicetype=3\r\n"
-                                  "P_combo_brine=Ethylenglykol/Wasser\r\nP_conc=" +
-                                  frimo::answer::real(c, u.Konz) + "\r\nP_airinlet=30\r\nP_brineinlet=45\r\n"
-                                  "P_brineoutlet=40\r\nP_qcapacity=60\r\nmodLpaLwa=0\r\nP_lwa="))
+                                  "P_combo_brine=Ethylenglykol/Wasser\r\nP_conc=34\r\nP_airinlet=30\r\n"
+                                  "P_brineinlet=45\r\nP_brineoutlet=40\r\nP_qcapacity=60\r\nmodLpaLwa=0\r\n"
+                                  "P_lwa=95\r\nP_sounddist=10\r\n"))
         << answer.toStdString();
     EXPECT_TRUE(answer.contains("\r\nA_dateiname=angebot.rtf\r\nA_dateipfad=" + rtf + "\r\n")) << answer.toStdString();
     EXPECT_TRUE(answer.contains("\r\nA_article=" + record->s_GeraeteArtNr + "\r\nA_distribution=" + record->s_Straenge))

@@ -5,6 +5,7 @@
 // chosen row, the brine flow's unit, a short brine name, a missing fan diameter, drawing or unit).
 
 #include "SrkReportFixture.h"
+#include "PdfPages.h"
 
 #include "reports/srk/Cls_DAO_SrkReport.h"
 #include "reports/srk/Cls_SrkReport.h"
@@ -16,6 +17,7 @@
 #include "core/db/RecordSetModel.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -140,6 +142,38 @@ TEST_F(SrkReport, DocumentsMatchTheirGoldenDumps) {
     }
 }
 
+TEST_F(SrkReport, SheetAndOfferExportAsPdfOfTheirPages) {
+    // Through the window's command, with the logo and the company lines: one PDF page per page.
+    // FRIMO_PAGES_DIR keeps the PDFs and a picture of every page.
+    const QString kept = qEnvironmentVariable("FRIMO_PAGES_DIR");
+    QTemporaryDir temp;
+    const QString folder = kept.isEmpty() ? temp.path() : kept;
+    reopen(D::I_Sp_E);
+    for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+        Cls_Envirement& e = controller->Envirement();
+        e.WertCheckLogo = QStringLiteral("1");
+        e.WertLogoPfad = QString();
+        search("80");
+        RecordSetModel* model = gridModel();
+        ASSERT_NE(model, nullptr);
+        window->DataGrid1()->setCurrentIndex(model->index(0, 0));
+        openDialog();
+        choose("check_Fuss", "Combo_fuesse", 2);
+        choose("check_AnFlansch", "Combo_Einzelflansch", 1);
+        other(QStringLiteral("Sonderlackierung"), QStringLiteral("120,00"));
+        FrmDatenblatt* form = document(type);
+        ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+        const QString name = type == D::I_GERAETEBLATT ? QStringLiteral("srk_sheet") : QStringLiteral("srk_offer");
+        const QString pdf = pdfpages::exportThroughWindow(*form, folder, name);
+        ASSERT_FALSE(pdf.isEmpty()) << messages().join(" | ").toStdString();
+        EXPECT_EQ(pdfpages::pageCount(pdf), form->document().pageCount()) << name.toStdString();
+        if (!kept.isEmpty()) EXPECT_EQ(pdfpages::drawPages(form->document(), folder, name), form->document().pageCount());
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dialog()->unloadDialog();
+    }
+}
+
 // The helper and the record --------------------------------------------------------------------
 
 TEST_F(SrkReport, HelperTurnsTheRecordIntoTexts) {
@@ -248,7 +282,7 @@ TEST_F(SrkReport, BodyCases) {
          },
          [](ReportDocument& doc) {
              const QString ped = fieldText(doc, "Einstufung");
-             EXPECT_TRUE(ped.contains("Kategorie \" 2\" bei Fluidgruppe \" 1\"")) << ped.toStdString();
+             EXPECT_TRUE(ped.contains("Kategorie 2 bei Fluidgruppe 1 mit")) << ped.toStdString();
              EXPECT_TRUE(ped.contains("PS=16 bar")) << ped.toStdString();
              EXPECT_FALSE(ped.contains("32")) << ped.toStdString();
          }},
@@ -459,7 +493,7 @@ TEST_F(SrkReport, EnergyClassAndPressureCategoryComeFromTheChosenRow) {
     ASSERT_TRUE(report.DatenBlattAusfuellen(values, D::I_GERAETEBLATT)) << messages().join(" | ").toStdString();
     ReportDocument& doc = report.window()->document();
     EXPECT_EQ(fieldText(doc, "WEEffizienz"), "A");
-    EXPECT_TRUE(fieldText(doc, "Einstufung").contains("Kategorie \" 1\" bei Fluidgruppe \" 2\""))
+    EXPECT_TRUE(fieldText(doc, "Einstufung").contains("Kategorie 1 bei Fluidgruppe 2 mit"))
         << fieldText(doc, "Einstufung").toStdString();
     EXPECT_EQ(report.record()->i_EEC, 65);
 }
@@ -526,7 +560,8 @@ TEST_F(SrkReport, PageTwoStartsOnItsOwnPageWithItsMargins) {
     EXPECT_EQ(doc.marginTop(), 567);
     EXPECT_EQ(doc.marginBottom(), 567);
     EXPECT_EQ(fieldText(doc, "WSeite"), " " + text(2159));
-    EXPECT_EQ(doc.tableCellText(42, 1, 5).value_or(""), text(3007) + ":" + text(2160));
+    // One blank after the colon, as on page 1.
+    EXPECT_EQ(doc.tableCellText(42, 1, 5).value_or(""), text(3007) + ": " + text(2160));
     // The page break is one, not a run of empty lines.
     EXPECT_FALSE(doc.text().contains("\r\n\r\n\r\n"));
 }

@@ -11,6 +11,7 @@
 #include "core/Frm_Version.h"
 #include "core/Twips.h"
 #include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
 #include "core/model/Globals.h"
 
 #include "ControlerFakes.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
@@ -220,22 +222,27 @@ TEST(FrmDatenblatt, SaveAsFillsTheAnswerLinesAndCallsTheWriter) {
     const QString offer = dir.filePath("offer.rtf");
     const QString other = dir.filePath("x.rtf");
     const struct {
-        QString title, path, lines;
+        QString title, path, saved, lines;
         FrmDatenblatt::SaveOutcome outcome;
     } cases[] = {
-        {"offer.rtf", offer, "A_dateiname=offer.rtf\r\nA_dateipfad=" + offer, FrmDatenblatt::SaveOutcome::Done},
-        {"  ", other, "A_dateipfad=" + other, FrmDatenblatt::SaveOutcome::Done},
+        {"offer.rtf", offer, offer, "A_dateiname=offer.rtf\r\nA_dateipfad=" + offer,
+         FrmDatenblatt::SaveOutcome::Done},
+        // The answer names the file as it was written, with the extension the save added and
+        // whatever title the dialog gave.
+        {"  ", dir.filePath("x"), other, "A_dateiname=x.rtf\r\nA_dateipfad=" + other,
+         FrmDatenblatt::SaveOutcome::Done},
         // The document could not be saved: no answer names it.
-        {"", "", "", FrmDatenblatt::SaveOutcome::Failed},
+        {"", "", "", "", FrmDatenblatt::SaveOutcome::Failed},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
         w.dialogs->saveAnswers.push_back(FileChoice{c.title, c.path});
         const int before = written;
         EXPECT_EQ(w.form.saveDocumentAs(), c.outcome);
         EXPECT_EQ(written, before + (c.outcome == FrmDatenblatt::SaveOutcome::Done ? 1 : 0))
             << c.lines.toStdString();
         EXPECT_EQ(w.form.sAntwortZeilen, c.lines);
-        EXPECT_EQ(w.form.filePath(), c.path);
+        EXPECT_EQ(w.form.filePath(), c.saved);
     }
     EXPECT_EQ(boxes.boxes.size(), 1);
 }
@@ -303,12 +310,88 @@ TEST(FrmDatenblatt, FailedSaveIsReportedAndTheEditsStayUnsaved) {
     ASSERT_TRUE(w.form.document().loadFile(writeTemplate(dir, "t.tx", fieldsBody({11}))));
     ASSERT_TRUE(w.form.editor()->replaceAsUser(5, 5, QStringLiteral("x")));
     ASSERT_TRUE(w.form.hasUserEdits());
-    // A folder is no file to write into.
-    w.dialogs->saveAnswers.push_back(FileChoice{QStringLiteral("x"), dir.path()});
+    // A folder is no file to write into (named as the RTF file the save would write).
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("x.rtf")));
+    w.dialogs->saveAnswers.push_back(
+        FileChoice{QStringLiteral("x.rtf"), dir.filePath(QStringLiteral("x.rtf"))});
     w.form.umnuSaveAs_Click();
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_TRUE(boxes.boxes[0].text.startsWith("Die Datei konnte nicht gespeichert werden:"));
     EXPECT_TRUE(w.form.hasUserEdits());
+}
+
+// Save As, Open and Export as PDF start in the user's report folder with the document's name;
+// what Save As writes ends in ".rtf" (so that Open lists it), what the export writes in ".pdf".
+TEST(FrmDatenblatt, FileDialogsOfferTheReportFolderAndTheFilesGetTheirExtension) {
+    Cls_Controler controller;
+    MessageBoxRecorder boxes;
+    QTemporaryDir dir;
+    const QString reports = dir.filePath("user/report");
+    controller.Envirement().UserPathReport = reports;
+    Window w(controller);
+    ASSERT_TRUE(w.form.document().loadFile(writeTemplate(dir, "t.tx", fieldsBody({11}))));
+    w.form.setDocumentName(QStringLiteral("A-17 QX 2-04A Angebot"));
+
+    const struct {
+        const char* typed; // the name the user typed, in the folder of the test
+        const char* saved; // the file written
+    } cases[] = {
+        {"angebot", "angebot.rtf"},
+        {"angebot.RTF", "angebot.RTF"},
+        {"angebot.", "angebot.rtf"},
+        {"angebot.txt", "angebot.txt.rtf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.dialogs->saveAnswers.push_back(
+            FileChoice{QLatin1String(c.typed), dir.filePath(QLatin1String(c.typed))});
+        EXPECT_EQ(w.form.saveDocumentAs(), FrmDatenblatt::SaveOutcome::Done);
+        EXPECT_EQ(w.form.filePath(), dir.filePath(QLatin1String(c.saved)));
+        EXPECT_EQ(w.form.fileTitle(), QLatin1String(c.saved));
+        EXPECT_TRUE(QFileInfo(dir.filePath(QLatin1String(c.saved))).isFile());
+        EXPECT_EQ(w.dialogs->lastSave.start, QDir(reports).filePath("A-17 QX 2-04A Angebot.rtf"));
+        EXPECT_EQ(w.dialogs->lastSave.title, controller.LoadString(1002));
+    }
+    EXPECT_TRUE(QFileInfo(reports).isDir()) << "the report folder is made when missing";
+
+    w.form.umnuOpen_Click();
+    EXPECT_EQ(w.dialogs->lastOpen.start, reports);
+    EXPECT_TRUE(w.dialogs->lastOpen.filter.contains("*.rtf"));
+
+    // A name that no file name may hold is offered with "_" in its place.
+    w.form.setDocumentName(QStringLiteral("A/17: QX?"));
+    w.dialogs->saveAnswers.push_back(FileChoice{QStringLiteral("offer"), dir.filePath("offer")});
+    EXPECT_EQ(w.form.exportPdfAs(), FrmDatenblatt::SaveOutcome::Done);
+    EXPECT_EQ(w.dialogs->lastSave.start, QDir(reports).filePath("A_17_ QX_.pdf"));
+    EXPECT_TRUE(w.dialogs->lastSave.filter.contains("*.pdf"));
+    QFile pdf(dir.filePath("offer.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+
+    // A PDF that cannot be written is reported.
+    w.dialogs->saveAnswers.push_back(FileChoice{QStringLiteral("x"), dir.filePath("missing/x")});
+    EXPECT_EQ(w.form.exportPdfAs(), FrmDatenblatt::SaveOutcome::Failed);
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith(controller.LoadString(3561)))
+        << boxes.boxes[0].text.toStdString();
+}
+
+// The print dialog without an installed printer names none: no job starts, and the user reads
+// how to get a PDF instead of a printer error with an empty name.
+TEST(FrmDatenblatt, PrintingWithoutAPrinterSaysHowToGetAPdf) {
+    Cls_Controler controller;
+    MessageBoxRecorder boxes;
+    QTemporaryDir dir;
+    Window w(controller);
+    QStringList log;
+    w.form.setPrinter(std::make_unique<FakePrinter>(log));
+    ASSERT_TRUE(w.form.document().loadFile(writeTemplate(dir, "t.tx", fieldsBody({11}))));
+    w.dialogs->printAnswers.push_back(PrintChoice{});
+    w.form.PrintReport();
+    EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, controller.LoadString(3562));
 }
 
 TEST(FrmDatenblatt, CancelledOrFailedOpenLeavesTheDocument) {
@@ -390,7 +473,8 @@ namespace {
 
 class ReportWindowCommands : public ControlerFixture {};
 
-TEST_F(ReportWindowCommands, AccessoriesReopenTheChoiceOfTheLineAndHideTheWindow) {
+// The document stays open beside the dialog: the user goes back to it or makes a new one.
+TEST_F(ReportWindowCommands, AccessoriesReopenTheChoiceOfTheLineAndKeepTheDocumentOpen) {
     const struct {
         int16_t view;
         bool condenserDialog;
@@ -407,7 +491,7 @@ TEST_F(ReportWindowCommands, AccessoriesReopenTheChoiceOfTheLineAndHideTheWindow
         form.show();
         log->clear();
         form.mnuZubehoer->trigger();
-        EXPECT_FALSE(form.isVisible());
+        EXPECT_TRUE(form.isVisible());
         EXPECT_TRUE(log->contains("umnuZubehoer_Click")) << log->join(", ").toStdString();
         EXPECT_TRUE(dialog->widget()->isVisible());
         EXPECT_TRUE(dialog->b_MeShow);
@@ -416,6 +500,7 @@ TEST_F(ReportWindowCommands, AccessoriesReopenTheChoiceOfTheLineAndHideTheWindow
         form.show();
         form.mnuZubehoer->trigger();
         EXPECT_FALSE(log->contains("umnuZubehoer_Click"));
+        EXPECT_TRUE(form.isVisible());
         EXPECT_EQ(BusyGuard::activeCount(), 0);
     }
 }

@@ -19,13 +19,23 @@ public:
     std::deque<std::optional<FileChoice>> saveAnswers;
     std::deque<std::optional<PrintChoice>> printAnswers;
     QStringList asked; ///< "open", "save", "print <pages> <printer>"
+    /// What the last dialog of each kind was given: its title, filter and the folder or file
+    /// offered first.
+    struct Offer {
+        QString title, filter, start;
+    };
+    Offer lastOpen, lastSave;
 
-    std::optional<FileChoice> openFile(QWidget*, const QString&, const QString&) override {
+    std::optional<FileChoice> openFile(QWidget*, const QString& title, const QString& filter,
+                                       const QString& folder) override {
         asked << QStringLiteral("open");
+        lastOpen = {title, filter, folder};
         return next(openAnswers);
     }
-    std::optional<FileChoice> saveFile(QWidget*, const QString&, const QString&) override {
+    std::optional<FileChoice> saveFile(QWidget*, const QString& title, const QString& filter,
+                                       const QString& suggested) override {
         asked << QStringLiteral("save");
+        lastSave = {title, filter, suggested};
         return next(saveAnswers);
     }
     std::optional<PrintChoice> print(QWidget*, int pageCount, const QString& printerName) override {

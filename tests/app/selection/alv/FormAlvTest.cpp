@@ -4,6 +4,7 @@
 // dialog; the single-unit search that keeps no limit switched off.
 
 #include "ControllerStart.h"
+#include "GridSortCheck.h"
 #include "MessageBoxRecorder.h"
 
 #include "core/Cls_Configurator.h"
@@ -140,6 +141,17 @@ TEST_F(CondenserWindow, R404AOnOneCircuit) {
     EXPECT_EQ(strip->tf_straenge(0)->text(), QString::number(window->currentRowValue("X").toInt()));
 }
 
+TEST_F(CondenserWindow, AHeaderClickSortsAndASecondClickReverses) {
+    series({"CQV", "CQH"});
+    circuit(0, "R404A", "25", "40", "60");
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible());
+    auto* model = qobject_cast<RecordSetModel*>(window->DataGrid1()->model());
+    ASSERT_NE(model, nullptr);
+    for (const char* field : {"Preis", "Leistung"})
+        expectCaptionClicksSortByNumber(window->DataGrid1(), model->recordSet().fieldIndex(field));
+}
+
 TEST_F(CondenserWindow, AmmoniaAndTwoCircuits) {
     series({"CQV", "CQH", "YQV"});
     circuit(0, "R717", "25", "40", "110");
@@ -181,7 +193,9 @@ TEST_F(CondenserWindow, AFailedCheckStopsTheSearch) {
     circuit(0, "R404A", "25", "40", "0");
     window->mnu_item_Berechnen_Click();
     ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_TRUE(boxes.boxes[0].text.startsWith(controller->LoadString(1946)));
+    // The condenser's heat rejection Qc is named, not the evaporator's Qo.
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith(controller->LoadString(1606)))
+        << boxes.boxes[0].text.toStdString();
     EXPECT_FALSE(window->DataGrid1()->isVisible());
 }
 

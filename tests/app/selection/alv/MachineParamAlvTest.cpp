@@ -133,8 +133,8 @@ TEST_F(AlvPanel, ChecksBeforeASearch) {
         int16_t message;
     } cases[] = {
         {"capacity 9999 passes", "9999", "25", "65", true, 0},
-        {"capacity 0 fails", "0", "25", "65", false, P::I_MsgQcBereich},
-        {"negative capacity fails", "-3", "25", "65", false, P::I_MsgQcBereich},
+        {"capacity 0 fails", "0", "25", "65", false, 1606},
+        {"negative capacity fails", "-3", "25", "65", false, 1606},
         {"air inlet equal to the condensing temperature passes", "5", "40", "65", true, 0},
         {"air inlet above it fails", "5", "41", "65", false, P::I_MsgLuftUeberTc},
         {"hot gas equal to the condensing temperature fails", "5", "25", "40", false, P::I_MsgHeissgasUnterTc},
@@ -164,8 +164,9 @@ TEST_F(AlvPanel, ChecksBeforeASearch) {
     panel->tf_QoKaelteleistung(0)->setText("0");
     bool ok = true;
     panel->CheckParameterValues(ok, {"CQV"});
+    // The condenser's own quantity, its range and unit (it used to say "Qo liegt ausserhalb").
     EXPECT_EQ(boxes.boxes.value(0).text.toStdString(),
-              "Qo liegt ausserhalb der zulässigen Grenzen : [0.00 ; 9999.00] kW");
+              "Verfl.-Leistung Qc: 0 kW liegt außerhalb des zulässigen Bereichs.\nZulässig: über 0 kW bis 9999 kW");
 
     // Series: the air inlet outside one series' range and another series missing: only the
     // range line is shown, and the search does not start.
@@ -178,6 +179,66 @@ TEST_F(AlvPanel, ChecksBeforeASearch) {
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].text.toStdString(),
               "\r\nFür den Kühlertyp YQV sind Temperaturen zwischen -25.0 und 30.0 zulässig!");
+}
+
+// The condenser's refusals name its own quantities (condensing temperature, heat rejection Qc, hot
+// gas) with range and unit in the user's language, and the circuit when there are several; they
+// used to borrow the evaporator's words ("... nicht grösser sein als Verdampfungstemperatur",
+// "Qo liegt ausserhalb ...").
+TEST_F(AlvPanel, RefusalsNameTheCondensersOwnQuantities) {
+    const struct {
+        int16_t language;
+        int circuits;
+        const char* field; // air, tc, hot, qc (of the last circuit)
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {D::I_Sp_D, 2, "qc", "0",
+         "Kreislauf 2, Verfl.-Leistung Qc: 0,00 kW liegt außerhalb des zulässigen Bereichs.\n"
+         "Zulässig: über 0 kW bis 9999 kW"},
+        {D::I_Sp_D, 1, "air", "41",
+         "Falsche Eingabe! Die Lufteintrittstemperatur darf nicht größer sein als die Verflüssigungstemperatur."},
+        {D::I_Sp_E, 1, "tc", "", "Cond. temp. tc: no value has been entered."},
+        {D::I_Sp_E, 1, "air", "41",
+         "Wrong input! The air inlet temperature must not be higher than the condensing temperature."},
+        {D::I_Sp_E, 1, "hot", "4,5",
+         "Hot gas toh: \"4,5\" is not a valid number.\nGrouping by thousands separator is incorrect\n"
+         "Decimal separator: \".\", thousands separator: \",\""},
+        {D::I_Sp_E, 1, "qc", "10000",
+         "Cond. capacity Qc: 10000.00 kW is outside the permitted range.\nPermitted: above 0 kW up to 9999 kW"},
+    };
+    Cls_Controler& c = host->controler;
+    panel->chkAuto()->click(); // hot gas by hand
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.field) + " = '" + k.value + "'");
+        const bool english = k.language == D::I_Sp_E;
+        c.i_spracheflag = k.language;
+        c.s_SepDec = english ? "." : ",";
+        c.s_SepThou = english ? "," : ".";
+        panel->setKreislaufAnz(k.circuits);
+        const int r = k.circuits - 1;
+        for (int row = 0; row <= r; ++row) {
+            panel->tf_Lufteintritt(row)->setText("25");
+            panel->tf_Verdampf(row)->setText("40");
+            panel->tf_Heissgas(row)->setText("65");
+            panel->tf_QoKaelteleistung(row)->setText("5");
+        }
+        const QString field = QString::fromLatin1(k.field);
+        QLineEdit* box = field == "air"  ? panel->tf_Lufteintritt(r)
+                         : field == "tc" ? panel->tf_Verdampf(r)
+                         : field == "hot" ? panel->tf_Heissgas(r)
+                                          : panel->tf_QoKaelteleistung(r);
+        box->setText(QString::fromUtf8(k.value));
+        boxes.boxes.clear();
+        bool ok = panel->CheckUserValueNumeric();
+        if (ok) panel->CheckParameterValues(ok, {"CQV"});
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes[0].text.toStdString(), k.expected) << (english ? "English" : "German");
+    }
+    c.i_spracheflag = D::I_Sp_D;
+    c.s_SepDec = ".";
+    c.s_SepThou = ",";
 }
 
 TEST_F(AlvPanel, ACircuitWithoutRefrigerantIsRefused) {
@@ -203,7 +264,8 @@ TEST_F(AlvPanel, LimitsAreComparedInSI) {
     EXPECT_TRUE(panel->VerifyEingabe()) << "a limit itself passes";
     panel->tf_Verdampf(0)->setText("71");
     EXPECT_FALSE(panel->VerifyEingabe());
-    EXPECT_EQ(boxes.boxes.value(0).text, "Der eingegebene Wert ist außerhalb des gültigen Bereichs. [ 20 bis 70 ]");
+    EXPECT_EQ(boxes.boxes.value(0).text.toStdString(),
+              "Verfl.-Temp. tc: 71 °C liegt außerhalb des zulässigen Bereichs.\nZulässig: 20 °C bis 70 °C");
 
     // US units: 104 °F is 40 °C and passes; the limits are shown in °F.
     host->controler.Envirement().setUnitsystemID(2);
@@ -213,7 +275,8 @@ TEST_F(AlvPanel, LimitsAreComparedInSI) {
     panel->tf_Verdampf(0)->setText("50");
     boxes.boxes.clear();
     EXPECT_FALSE(panel->VerifyEingabe()) << "50 °F is 10 °C";
-    EXPECT_EQ(boxes.boxes.value(0).text, "Der eingegebene Wert ist außerhalb des gültigen Bereichs. [ 68 bis 158 ]");
+    EXPECT_EQ(boxes.boxes.value(0).text.toStdString(),
+              "Verfl.-Temp. tc: 50 °F liegt außerhalb des zulässigen Bereichs.\nZulässig: 68 °F bis 158 °F");
 
     // An empty limits table is named in the program's language.
     q.exec("DELETE FROM VELGO_GRENZEN");

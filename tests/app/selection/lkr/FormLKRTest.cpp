@@ -195,6 +195,50 @@ const RangeCase kRanges[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, DxRangeMessages, ::testing::ValuesIn(kRanges));
 
+// The number check names the field and its range in the user's language: an empty field used to
+// say "Please use only numbers and valid separation signs", "0,5" under a point separator only
+// "Grouping by thousands separator is incorrect".
+TEST_F(DxWindow, NumberRefusalsNameTheFieldItsRangeAndUnit) {
+    const struct {
+        int16_t language;
+        bool dt1;
+        const char* field; // air, to, qo
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {D::I_Sp_D, true, "air", "", "Lufteintritt TL1: Es wurde kein Wert eingegeben.\nZulässig: bis 25 °C"},
+        {D::I_Sp_D, false, "air", "x",
+         "Raumtemp. RT: „x“ ist keine gültige Zahl.\nSie dürfen nur Ziffern und gültige Trennzeichen eingeben\n"
+         "Dezimaltrennzeichen: „,“, Tausendertrennzeichen: „.“\nZulässig: -40 °C bis 25 °C"},
+        {D::I_Sp_E, true, "qo", "0,5",
+         "Capacity Qo: \"0,5\" is not a valid number.\nGrouping by thousands separator is incorrect\n"
+         "Decimal separator: \".\", thousands separator: \",\"\nPermitted: above 0 kW up to 999 kW"},
+        {D::I_Sp_E, true, "to", "", "Evapor. to: no value has been entered."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = '" + c.value + "'");
+        close();
+        const bool english = c.language == D::I_Sp_E;
+        ASSERT_NO_FATAL_FAILURE(
+            startController(controller, c.language, english ? "." : ",", english ? "," : "."));
+        controller->ShowView(D::I_LKR);
+        window = dynamic_cast<FormLKR*>(controller->getView(D::I_LKR));
+        ASSERT_NE(window, nullptr);
+        strip = window->machineParameters();
+        chooseRefrigerant("R404A");
+        duty(c.dt1, "2", "-8", "5");
+        const QString field = QString::fromLatin1(c.field);
+        QLineEdit* box = field == "air" ? (c.dt1 ? strip->tf_Lufteintritt() : strip->tf_Traum())
+                         : field == "to" ? strip->tf_Verdampf()
+                                         : strip->tf_QoKaelteleistung();
+        box->setText(QString::fromUtf8(c.value));
+        boxes.boxes.clear();
+        EXPECT_FALSE(strip->CheckUserValueNumeric());
+        ASSERT_EQ(boxes.boxes.size(), 1) << messages().join(" | ").toStdString();
+        EXPECT_EQ(boxes.boxes[0].text.toStdString(), c.expected) << (english ? "English" : "German");
+    }
+}
+
 TEST_F(DxWindow, TheSeriesWindowMessageCarriesTheTemperatureUnit) {
     chooseRefrigerant("R404A");
     series({"QX"}, {}, {"K"});

@@ -3,6 +3,9 @@
 
 #include "BrineWindowFixture.h"
 
+#include "selection/MachineEquip.h"
+#include "GridSortCheck.h"
+
 #include "core/OptionWindow.h"
 #include "core/model/NumberFormat.h"
 #include "core/VariantsDialog.h"
@@ -108,7 +111,8 @@ struct CheckCase {
     const char* ts1;
     const char* ts2;
     const char* qo;
-    /// Text id of the one message, 0 when the checks pass.
+    /// Text id of the one message (of the field's name where the message names the field), 0 when
+    /// the checks pass.
     int16_t message;
     /// The fin class chosen (the group table bounds its air temperature).
     const char* fins = "K";
@@ -137,17 +141,17 @@ TEST_P(BrineChecks, OneMessageOrNone) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BrineChecks,
     ::testing::Values(CheckCase{"Passes", "34", "2", "85", "-8", "-4", "4", 0},
-                      CheckCase{"EmptyFieldIsNoNumber", "34", "", "85", "-8", "-4", "4", 1978},
+                      CheckCase{"EmptyFieldIsNoNumber", "34", "", "85", "-8", "-4", "4", 1301},
                       CheckCase{"LowestConcentrationPasses", "10", "2", "85", "-8", "-4", "4", 0},
                       CheckCase{"HighestConcentrationPasses", "60", "2", "85", "-8", "-4", "4", 0},
                       CheckCase{"BelowTheLowestConcentration", "9", "2", "85", "-8", "-4", "4", 2007},
                       CheckCase{"Qo999Passes", "34", "2", "85", "-8", "-4", "999", 0},
-                      CheckCase{"Qo999_01Fails", "34", "2", "85", "-8", "-4", "999,01", 1946},
-                      CheckCase{"Qo0Fails", "34", "2", "85", "-8", "-4", "0", 1946},
+                      CheckCase{"Qo999_01Fails", "34", "2", "85", "-8", "-4", "999,01", 1307},
+                      CheckCase{"Qo0Fails", "34", "2", "85", "-8", "-4", "0", 1307},
                       CheckCase{"Humidity0Passes", "34", "2", "0", "-8", "-4", "4", 0},
                       CheckCase{"Humidity100Passes", "34", "2", "100", "-8", "-4", "4", 0},
-                      CheckCase{"HumidityMinus1Fails", "34", "2", "-1", "-8", "-4", "4", 1991},
-                      CheckCase{"Humidity100_5Fails", "34", "2", "100,5", "-8", "-4", "4", 1991},
+                      CheckCase{"HumidityMinus1Fails", "34", "2", "-1", "-8", "-4", "4", 1303},
+                      CheckCase{"Humidity100_5Fails", "34", "2", "100,5", "-8", "-4", "4", 1303},
                       CheckCase{"OutletNotAboveInlet", "34", "2", "85", "-10", "-10", "4", 2008},
                       CheckCase{"AirNotAboveOutlet", "34", "-7", "85", "-10", "-7", "4", 2009},
                       CheckCase{"AirBelowInletPlus2", "34", "-8,2", "85", "-10", "-8,5", "4", 1614},
@@ -231,6 +235,57 @@ TEST_F(BrineWindow, ATypedBrineNameThatIsNoEntryIsRefused) {
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 }
 
+// A refusal names the field, its permitted range and unit in the user's language (an empty field
+// used to say "Please use only numbers and valid separation signs", "0,5" under a point separator
+// "Grouping by thousands separator is incorrect", the humidity "Frimo Error !: Humidity").
+TEST_F(BrineWindow, RefusalsNameTheFieldItsRangeAndUnit) {
+    const struct {
+        int16_t language;
+        const char* field; // tl1, phi, ts1, qo, vs
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {D::I_Sp_D, "qo", "0",
+         "Kälteleistung Qo: 0,00 kW liegt außerhalb des zulässigen Bereichs.\nZulässig: über 0 kW bis 999 kW"},
+        {D::I_Sp_D, "ts1", "", "Soleeintritt TS1: Es wurde kein Wert eingegeben."},
+        {D::I_Sp_D, "phi", "-1", "rel. Feuchte: -1 % liegt außerhalb des zulässigen Bereichs.\nZulässig: 0 % bis 100 %"},
+        {D::I_Sp_E, "tl1", "0,5",
+         "Air inlet TL1: \"0,5\" is not a valid number.\nGrouping by thousands separator is incorrect\n"
+         "Decimal separator: \".\", thousands separator: \",\""},
+        {D::I_Sp_E, "vs", "0", "Brine flow VS: 0 m³/h is outside the permitted range.\nPermitted: above 0 m³/h"},
+        {D::I_Sp_E, "qo", "1000", "Capacity Qo: 1000.00 kW is outside the permitted range.\nPermitted: above 0 kW up to 999 kW"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = '" + c.value + "'");
+        close();
+        const bool english = c.language == D::I_Sp_E;
+        if (english)
+            open(c.language, false, ".", ",");
+        else
+            open(c.language);
+        MachineParamLKS::setTrialFunction([](int32_t, float, float, float, float) { return int16_t(0); });
+        series({"QX"}, {"QZ"}, {"K"});
+        duty(kGlykol, "34", "2", "85", "-8", "-4", "4");
+        const QString field = QString::fromLatin1(c.field);
+        if (field == "vs") {
+            window->mnu_ItemQoVsCalcMode_Click();
+            strip->tf_VsVorgabe()->setText("1");
+        }
+        QLineEdit* box = field == "tl1"   ? strip->tf_lufteintritt()
+                         : field == "phi" ? strip->tf_Feuchte()
+                         : field == "ts1" ? strip->tf_Soleeintritt()
+                         : field == "vs"  ? strip->tf_VsVorgabe()
+                                          : strip->tf_QoKaelteleistung();
+        box->setText(QString::fromUtf8(c.value));
+        boxes.boxes.clear();
+        bool ok = strip->CheckUserValueNumeric();
+        if (ok) strip->CheckParameterValues(ok);
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(boxes.boxes.size(), 1) << messages().join(" | ").toStdString();
+        EXPECT_EQ(boxes.boxes[0].text.toStdString(), c.expected) << (english ? "English" : "German");
+    }
+}
+
 TEST_F(BrineWindow, TheFlowModeChecksTheFlowFieldNotTheHiddenCapacity) {
     series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
     MachineParamLKS::setTrialFunction([](int32_t, float, float, float, float) { return int16_t(0); });
@@ -244,7 +299,8 @@ TEST_F(BrineWindow, TheFlowModeChecksTheFlowFieldNotTheHiddenCapacity) {
     strip->tf_VsVorgabe()->setText("0");
     strip->CheckParameterValues(ok);
     EXPECT_FALSE(ok);
-    EXPECT_TRUE(shown(MachineParamLKS::I_MsgVsBereich)) << messages().join(" | ").toStdString();
+    // The message names the flow field (Sole-Volumen VS), its range and unit.
+    EXPECT_TRUE(shown(1316)) << messages().join(" | ").toStdString();
 }
 
 TEST_F(BrineWindow, AMissingConcentrationLimitBoundsNothing) {
@@ -355,19 +411,10 @@ TEST_F(BrineWindow, ASearchFindsUnitsSortedByPriceAndSortsOnlyItsColumns) {
     EXPECT_NE(window->ctl_Leistung(), nullptr);
     EXPECT_NE(window->ctl_Druckverlust(), nullptr);
 
-    // Dps (column 3) does not sort; the area (column 4) sorts ascending, again ascending.
-    int sorted = -1;
-    Qt::SortOrder order = Qt::AscendingOrder;
-    window->sortByColumn(3);
-    ASSERT_TRUE(model->sortColumn(sorted, order));
-    EXPECT_EQ(model->recordSet().field(sorted).name.toLower(), "preis");
-    for (int click = 0; click < 2; ++click) {
-        window->sortByColumn(4);
-        for (int r = 1; r < model->rowCount(); ++r)
-            EXPECT_GE(shownValue(r, "Flaeche").toDouble(), shownValue(r - 1, "Flaeche").toDouble());
-        ASSERT_TRUE(model->sortColumn(sorted, order));
-        EXPECT_EQ(order, Qt::AscendingOrder);
-    }
+    // The brine pressure drop (column 3) sorts by its numbers, as the area (column 4) does; a
+    // second click reverses.
+    expectCaptionClicksSortByNumber(window->DataGrid1(), 3);
+    expectCaptionClicksSortByNumber(window->DataGrid1(), 4);
 
     // A change of the duty drops the result.
     QTest::keyClick(strip->tf_lufteintritt(), Qt::Key_1);
@@ -442,6 +489,27 @@ TEST_F(BrineWindow, TheDefrostHintBelowTwoDegrees) {
         EXPECT_EQ(shown(SelectionFrame::I_MsgAbtauung), c.hint) << c.tl1 << messages().join(" | ").toStdString();
         window->mnu_neuewerte_Click();
     }
+}
+
+// The hint asks for a defrost kind: once the user chose one in the list, air defrost too, it is
+// not shown again (it used to come on every search).
+TEST_F(BrineWindow, NoDefrostHintOnceTheUserChoseADefrostKind) {
+    series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
+    auto* equipment = window->findChild<MachineEquip*>();
+    ASSERT_NE(equipment, nullptr);
+    QComboBox* defrost = equipment->CboxAbtauung();
+    const int air = int(equipment->ids(0).indexOf(Cls_Definitions::I_BezIdUmluftAbtau));
+    ASSERT_GE(air, 0);
+    ASSERT_EQ(defrost->currentIndex(), air) << "air defrost is preselected";
+    duty(kGlykol, "34", "1,9", "85", "-8", "-4", "4");
+    window->mnu_item_Berechnen_Click();
+    EXPECT_TRUE(shown(SelectionFrame::I_MsgAbtauung)) << "nothing chosen yet";
+    window->mnu_neuewerte_Click();
+    boxes.boxes.clear();
+    // The user picks air defrost itself in the list.
+    emit defrost->activated(air);
+    window->mnu_item_Berechnen_Click();
+    EXPECT_FALSE(shown(SelectionFrame::I_MsgAbtauung)) << messages().join(" | ").toStdString();
 }
 
 // Hand-over ---------------------------------------------------------------------------------------------
@@ -850,8 +918,11 @@ TEST_F(BrineWindow, TheCircuitPageOffersTheCoilsCountsAndTheDocumentRoutineKeeps
     EXPECT_EQ(window->DgridRowAct(), 3);
     EXPECT_EQ(gi_Drehzahl, window->currentRowValue("drehzahl").toInt());
     EXPECT_FALSE(window->menuAction("mnu_item_Berechnen")->isEnabled());
-    // There is no brine document yet: its entries stay disabled.
-    EXPECT_FALSE(window->menuAction("umnuGeraeted_bl")->isEnabled());
+    // The document entries of the menu and of the grid's context menu stand open, as in the
+    // other lines.
+    EXPECT_TRUE(window->menuAction("mnu_Datenblatt")->isEnabled());
+    for (const char* entry : {"umnuGeraeted_bl", "umnuAngbd_bl", "umnuGeraetedatenblatt", "umnuAngb_datenbl"})
+        EXPECT_TRUE(window->menuAction(entry)->isEnabled()) << entry;
 }
 
 TEST_F(BrineWindow, ACallerStartUnderAPointLocaleNeedsNoCorrection) {

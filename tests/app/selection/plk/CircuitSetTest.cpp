@@ -19,11 +19,13 @@ template <class Set> struct Line;
 template <> struct Line<CLS_LKSSet> {
     using F = CLS_LKSSet;
     static constexpr int speedCount = F::anz_dreh;
+    static constexpr int pressureDrop = F::Dps;
     static constexpr const char* name = "brine";
 };
 template <> struct Line<CLS_PlkSet> {
     using F = CLS_PlkSet;
     static constexpr int speedCount = F::anzDreh;
+    static constexpr int pressureDrop = F::DpR;
     static constexpr const char* name = "pump";
 };
 
@@ -76,6 +78,32 @@ TEST(LksSet, TheCircuitCountBeforeAChangeIsNoQueryValue) {
     set.addItem(unit());
     set.Items().moveFirst();
     EXPECT_TRUE(set.Items().value(CLS_LKSSet::xOld).isNull());
+}
+
+TYPED_TEST(CircuitSet, ThePressureDropSortsByItsNumber) {
+    // As text, "10.25" would come between "0.80" and "9.50".
+    const int dp = Line<TypeParam>::pressureDrop;
+    TypeParam set;
+    RecordSet& items = set.Items();
+    items.addNew();
+    for (int n = 0; n < 3; ++n)
+        set.addItem(unit());
+    items.moveLast();
+    items.deleteCurrent(); // the open row
+    items.moveFirst();
+    for (double value : {9.5, 10.25, 0.8}) {
+        items.setValue(dp, value);
+        items.moveNext();
+    }
+    const QString field = set.schema()[dp].name;
+    for (const auto& [order, expected] : {std::pair{"asc", QList<double>{0.8, 9.5, 10.25}},
+                                          std::pair{"desc", QList<double>{10.25, 9.5, 0.8}}}) {
+        items.setSort(field + ' ' + order);
+        QList<double> walked;
+        for (items.moveFirst(); !items.eof(); items.moveNext())
+            walked << items.value(dp).toDouble();
+        EXPECT_EQ(walked, expected) << Line<TypeParam>::name << ' ' << order;
+    }
 }
 
 TYPED_TEST(CircuitSet, RowRules) {

@@ -3,11 +3,15 @@
 // the document and project roads, the circuit-count change.
 
 #include "PumpWindowFixture.h"
+#include "WarningCapture.h"
+#include "GridSortCheck.h"
 
 #include "core/Cls_StartParameterDatei.h"
 #include "core/LineReport.h"
 #include "core/OptionWindow.h"
 #include "core/VariantsDialog.h"
+#include "core/Frm_QX_ind.h"
+#include "core/WarningHook.h"
 #include "core/model/NumberFormat.h"
 #include "projects/Cls_ProjectPos.h"
 #include "selection/MachineZusatz.h"
@@ -15,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -204,9 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, PumpChecks,
     ::testing::Values(CheckCase{"Passes", "-25", "85", "-32", "4", "20", 0},
                       CheckCase{"Qo999Passes", "-25", "85", "-32", "4", "999", 0},
-                      CheckCase{"Qo999_1Fails", "-25", "85", "-32", "4", "999,1", 1946},
-                      CheckCase{"Qo0Fails", "-25", "85", "-32", "4", "0", 1946},
-                      CheckCase{"QoNegativeFails", "-25", "85", "-32", "4", "-1", 1946},
+                      CheckCase{"Qo999_1Fails", "-25", "85", "-32", "4", "999,1", 1307},
+                      CheckCase{"Qo0Fails", "-25", "85", "-32", "4", "0", 1307},
+                      CheckCase{"QoNegativeFails", "-25", "85", "-32", "4", "-1", 1307},
                       CheckCase{"N9_99Passes", "-25", "85", "-32", "9,99", "20", 0},
                       CheckCase{"N10Fails", "-25", "85", "-32", "10", "20", 1323},
                       CheckCase{"N0Fails", "-25", "85", "-32", "0", "20", 1323},
@@ -220,6 +225,82 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"AirAboveTheGroupsRange", "30", "85", "-32", "4", "20", 1992},
                       CheckCase{"HumidityNoNumber", "-25", "x", "-32", "4", "20", 1978}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+// A refusal names the field, its permitted range and unit in the user's language: the circulation
+// rate 0 or 100 used to say "Frimo Error !: Circulation rate", an empty field or "0,5" under a
+// point separator only what was wrong with the characters.
+TEST_F(PumpWindow, RefusalsNameTheFieldItsRangeAndUnit) {
+    const struct {
+        int16_t language;
+        const char* field; // n, phi or qo
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {D::I_Sp_D, "n", "0", "Umwälzfaktor n: 0,0 liegt außerhalb des zulässigen Bereichs.\nZulässig: über 0 und unter 10"},
+        {D::I_Sp_D, "n", "100",
+         "Umwälzfaktor n: 100,0 liegt außerhalb des zulässigen Bereichs.\nZulässig: über 0 und unter 10"},
+        {D::I_Sp_D, "n", "", "Umwälzfaktor n: Es wurde kein Wert eingegeben.\nZulässig: über 0 und unter 10"},
+        {D::I_Sp_D, "qo", "0",
+         "Kälteleistung Qo: 0,00 kW liegt außerhalb des zulässigen Bereichs.\nZulässig: über 0 kW bis 999 kW"},
+        {D::I_Sp_D, "phi", "x",
+         "rel. Feuchte Phi1: „x“ ist keine gültige Zahl.\nSie dürfen nur Ziffern und gültige Trennzeichen "
+         "eingeben\nDezimaltrennzeichen: „,“, Tausendertrennzeichen: „.“\nZulässig: 0 % bis 100 %"},
+        {D::I_Sp_E, "n", "0,5",
+         "Circulation rate n: \"0,5\" is not a valid number.\nGrouping by thousands separator is incorrect\n"
+         "Decimal separator: \".\", thousands separator: \",\"\nPermitted: above 0 and below 10"},
+        {D::I_Sp_E, "n", "100", "Circulation rate n: 100.0 is outside the permitted range.\nPermitted: above 0 and below 10"},
+        {D::I_Sp_E, "qo", "", "Capacity Qo: no value has been entered.\nPermitted: above 0 kW up to 999 kW"},
+        {D::I_Sp_E, "phi", "101",
+         "Humidity Phi1: 101 % is outside the permitted range.\nPermitted: 0 % to 100 %"},
+    };
+    // The value is named as the field shows it after the number check (in its display format).
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = '" + c.value + "'");
+        close();
+        // English texts with the point as decimal separator, German ones with the comma.
+        if (c.language == D::I_Sp_E)
+            showWindow(D::I_LKP, c.language, false, ".", ",");
+        else
+            open(c.language);
+        MachineParamPlk::setTrialFunction(passingTrial());
+        series({"QXI"}, {}, {"K"});
+        const bool english = c.language == D::I_Sp_E;
+        duty("R717", "-25", "85", "-32", "4", "20");
+        QLineEdit* box = QString(c.field) == "n"     ? strip->tf_umwaeltz()
+                         : QString(c.field) == "phi" ? strip->tf_Feuchte()
+                                                     : strip->tf_QoKaelteleistung();
+        box->setText(QString::fromUtf8(c.value));
+        boxes.boxes.clear();
+        bool ok = strip->CheckUserValueNumeric();
+        if (ok) strip->CheckParameterValues(ok);
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(boxes.boxes.size(), 1) << messages().toStdString();
+        EXPECT_EQ(boxes.boxes[0].text.toStdString(), c.expected) << (english ? "English" : "German");
+    }
+}
+
+// The program's wording of the libraries' range warnings, kept in the link as the program keeps it.
+volatile auto g_rangeHook = &FrimoRangeWarningHook;
+
+// An evaporating temperature far below the ammonia range in the English program: the property
+// library's warning comes in English and names the temperature and its range; it used to be a
+// German box titled "Modul: Fluvap.dll, Function _PSat".
+TEST_F(PumpWindow, ALibraryRangeWarningComesInTheProgramsLanguage) {
+    close();
+    showWindow(D::I_LKP, D::I_Sp_E, false, ".", ",");
+    series({"QXI"}, {}, {"K"});
+    duty("R717", "-25", "85", "-300", "4", "20");
+    WarningCapture capture;
+    bool ok = true;
+    strip->CheckParameterValues(ok); // the trial rating of the real libraries
+    EXPECT_FALSE(ok);
+    ASSERT_FALSE(capture.warnings().empty()) << messages().toStdString();
+    const CapturedWarning& w = capture.warnings().front();
+    EXPECT_EQ(w.caption, "Fluid properties out of range");
+    EXPECT_EQ(w.text.substr(0, w.text.find('\n')),
+              "The temperature -300 °C is outside the valid range of the fluid properties (-51.72 °C to 132.35 °C).");
+    EXPECT_NE(w.text.find("Modul: Fluvap.dll, Function _PSat"), std::string::npos) << w.text;
+}
 
 TEST_F(PumpWindow, MissingFinPairsAreReportedInOneBoxBeforeAnyTrialRating) {
     int trials = 0;
@@ -343,6 +424,29 @@ TEST_F(PumpWindow, TheDutyReachesTheFilterInSI) {
 }
 
 // Search ---------------------------------------------------------------------------------------------
+
+// The notice of the cheaper QX industrial fan version offers it for units shown: a search that
+// finds none shows only its own message.
+TEST_F(PumpWindow, TheCheaperFanNoticeFollowsOnlyASearchThatFoundUnits) {
+    const struct {
+        const char* qo;
+        bool unitsFound;
+    } cases[] = {{"999", false}, {"20", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.qo);
+        ASSERT_NE(controller->FormQXI, nullptr);
+        controller->FormQXI->ChkBox1->setChecked(false);
+        controller->FormQXI->hide();
+        boxes.boxes.clear();
+        series({"QXI"}, {}, {"B", "K", "L"});
+        duty("R717", "-25", "85", "-32", "4", c.qo);
+        window->mnu_item_Berechnen_Click();
+        ASSERT_EQ(controller->UserData().Ventilator, "1") << "the standard fans";
+        EXPECT_EQ(window->DataGrid1()->isVisible(), c.unitsFound) << messages().toStdString();
+        EXPECT_EQ(controller->FormQXI->isVisible(), c.unitsFound);
+        controller->FormQXI->hide();
+    }
+}
 
 TEST_F(PumpWindow, TheDemoDutyFindsUnitsSortedByPrice) {
     demoDuty();
@@ -692,6 +796,20 @@ TEST_F(PumpRowCommands, TheProjectHandOverCarriesTheGrossPriceAndTheCopyFlag) {
     EXPECT_FALSE(controller->b_copyProjectPLK);
 }
 
+TEST_F(PumpRowCommands, TheLimitCheckReadsThePressureDropTheRatingWrote) {
+    // The row as rated, under the comma locale: its drop must read as the number it is.
+    const double dpr = window->currentRowValue("DpR").toDouble();
+    ASSERT_GT(dpr, 0.02);
+    controller->UserData().setDruckverlustMax(dpr / 2);
+    answer = false;
+    window->umnuZubehoer_Click();
+    ASSERT_EQ(questions.size(), 1) << "no question for a drop above the limit";
+    EXPECT_TRUE(questions[0].contains(text(FormPlk::I_MsgDprZuHoch)) ||
+                questions[0].contains(text(FormPlk::I_MsgWrDprZuHoch)))
+        << questions[0].toStdString();
+    EXPECT_TRUE(recorder().units.isEmpty());
+}
+
 TEST_F(PumpRowCommands, TheAccessoriesAskAboutTheLimitsFirst) {
     setRow("DpR", 2.0);
     controller->UserData().setDruckverlustMax(0.5);
@@ -712,11 +830,13 @@ TEST_F(PumpRowCommands, TheHeadsThatSortAndTheCircuitChangeByRoleAndPreset) {
     RecordSetModel* model = gridModel();
     int sorted = -1;
     Qt::SortOrder order = Qt::AscendingOrder;
-    for (int column : {0, 3, 11}) {
+    for (int column : {0, 11}) {
         window->sortByColumn(column);
         ASSERT_TRUE(model->sortColumn(sorted, order));
         EXPECT_EQ(model->recordSet().field(sorted).name.toLower(), "preis") << column;
     }
+    // The refrigerant pressure drop sorts by its numbers; a second click reverses.
+    expectCaptionClicksSortByNumber(window->DataGrid1(), 3);
     window->sortByColumn(4);
     ASSERT_TRUE(model->sortColumn(sorted, order));
     EXPECT_EQ(model->recordSet().field(sorted).name, "Flaeche");

@@ -2,14 +2,17 @@
 // and its result, the circuit-count change and the re-rating copy, the row commands.
 
 #include "DryCoolerWindowFixture.h"
+#include "GridSortCheck.h"
 
 #include "core/OptionWindow.h"
 #include "options/DlgZu_LimitPages.h"
 #include "core/Uctr_OkQuit.h"
 #include "core/model/Cls_Units.h"
 #include "core/model/NumberFormat.h"
+#include "selection/MachineZusatz.h"
 #include "selection/srk/CLS_SrkSet.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
@@ -21,6 +24,9 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -76,6 +82,8 @@ TEST_F(DryCoolerWindow, TheCapacityFlowSwitchSwapsTheFieldAndTheReratingEntries)
     EXPECT_TRUE(window->menuAction("mnuItemCalcNachVs")->isEnabled());
     EXPECT_FALSE(window->menuAction("mnuItemCalcNachQrTs")->isEnabled());
     EXPECT_EQ(strip->label("lbl_Kaelteleistung")->text(), text(1316));
+    // The dry cooler gives its heat rejection QR, not an evaporator's Qo.
+    EXPECT_EQ(window->menuAction("mnu_ItemQoVsCalcMode")->text(), "QR-Vorgabe");
     strip->tf_QoKaelteleistung()->setText("12");
     window->menuAction("mnu_ItemQoVsCalcMode")->trigger();
     EXPECT_EQ(frimo::parseLocaleNumber(strip->tf_QoKaelteleistung()->text(), controller->Envirement().separators()),
@@ -86,6 +94,39 @@ TEST_F(DryCoolerWindow, TheCapacityFlowSwitchSwapsTheFieldAndTheReratingEntries)
 }
 
 // Search ----------------------------------------------------------------------------------------------
+
+TEST_F(DryCoolerWindow, InFlowModeTheAdditionalDataShowTheUnitsRatedFlowAndSaySo) {
+    series({"GQV", "GQH", "CGQV"});
+    window->mnu_ItemQoVsCalcMode_Click();
+    ASSERT_EQ(window->i_ModeCalcStandard, D::I_CalcStandardV);
+    duty(QStringLiteral("Ethylenglykol/Wasser"), "34", "30", "45", "40", "30");
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    auto* zusatz = qobject_cast<MachineZusatz*>(window->findChild<QWidget*>("MachineZusatz"));
+    ASSERT_NE(zusatz, nullptr);
+    const Cls_UserDataFilter& filter = controller->UserData();
+    const frimo::Separators seps = controller->Envirement().separators();
+    bool otherThanTyped = false;
+    for (int r = 0; r < shownRows(); ++r) {
+        window->DataGrid1()->setCurrentIndex(gridModel()->index(r, 0));
+        // The unit's own flow between 45 and 40 °C: within the tolerance of the 30 m³/h typed.
+        const double rated = shownValue(r, "VC").toDouble();
+        EXPECT_GE(rated, 30 * (1 - filter.LeistungUnten() / 100) - 1e-6) << r;
+        EXPECT_LE(rated, 30 * (1 + filter.LeistungOben() / 100) + 1e-6) << r;
+        otherThanTyped = otherThanTyped || std::fabs(rated - 30) > 0.05;
+        const auto shownFlow = frimo::parseLocaleNumber(zusatz->valueBox(5)->text(), seps);
+        ASSERT_TRUE(shownFlow) << zusatz->valueBox(5)->text().toStdString();
+        EXPECT_NEAR(*shownFlow, rated, 0.051) << r;
+    }
+    EXPECT_TRUE(otherThanTyped) << "every unit rated exactly on the flow typed: the case shows nothing";
+    // Named as the unit's flow, with the flow typed beside it.
+    EXPECT_EQ(zusatz->quantityLabel(5)->text(), text(FormSrk::I_TextVsGeraet));
+    EXPECT_TRUE(zusatz->quantityLabel(5)->toolTip().startsWith(text(FormSrk::I_TextVsGeraetHinweis)));
+    EXPECT_TRUE(zusatz->valueBox(5)->toolTip().contains(text(FormSrk::I_TextVsEingegeben).arg("30")))
+        << zusatz->valueBox(5)->toolTip().toStdString();
+    EXPECT_LE(zusatz->quantityLabel(5)->sizeHint().width(), zusatz->quantityLabel(5)->width())
+        << "caption cut";
+}
 
 TEST_F(DryCoolerWindow, ASearchShowsRatedUnitsByPrice) {
     series({"GQV", "GQH", "CGQV"});
@@ -237,10 +278,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"ConcAtMaximum", "Ethylenglykol/Wasser", "60", "30", "45", "40", "60", 0},
                       CheckCase{"ConcBelowMinimum", "Ethylenglykol/Wasser", "9", "30", "45", "40", "60", 2007},
                       CheckCase{"BrineWithoutLimits", "Velgosol -20", "", "30", "45", "40", "60", 0},
-                      CheckCase{"CapacityZero", "Ethylenglykol/Wasser", "34", "30", "45", "40", "0", 1946},
+                      CheckCase{"CapacityZero", "Ethylenglykol/Wasser", "34", "30", "45", "40", "0", 3037},
                       CheckCase{"CapacityAtUpperBound", "Ethylenglykol/Wasser", "34", "30", "45", "40", "9999", 0},
                       CheckCase{"CapacityAboveUpperBound", "Ethylenglykol/Wasser", "34", "30", "45", "40", "10000",
-                                1946},
+                                3037},
                       CheckCase{"OutletEqualsInlet", "Ethylenglykol/Wasser", "34", "30", "45", "45", "60", 2043},
                       CheckCase{"OutletEqualsAir", "Ethylenglykol/Wasser", "34", "40", "45", "40", "60", 2042},
                       CheckCase{"AirAboveTheSeriesRange", "Ethylenglykol/Wasser", "34", "46", "60", "50", "60",
@@ -402,6 +443,57 @@ TEST_F(DryCoolerWindow, TheNumberCheckFormatsEveryGoodField) {
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 }
 
+// A refusal names the dry cooler's own quantities (heat rejection QR, brine flow VS, brine
+// inlet TS1), their range and unit in the user's language; the capacity used to be "Qo".
+TEST_F(DryCoolerWindow, RefusalsNameTheFieldItsRangeAndUnit) {
+    const struct {
+        int16_t language;
+        const char* field; // tl1, ts1, q, vs
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {D::I_Sp_D, "q", "0",
+         "Leistung QR: 0,00 kW liegt außerhalb des zulässigen Bereichs.\nZulässig: über 0 kW bis 9999 kW"},
+        {D::I_Sp_D, "ts1", "91",
+         "Soleeintritt TS1: 91,0 °C liegt außerhalb des zulässigen Bereichs.\nZulässig: 5 °C bis 90 °C"},
+        {D::I_Sp_D, "tl1", "3a",
+         "Lufteintritt TL1: „3a“ ist keine gültige Zahl.\nSie dürfen nur Ziffern und gültige Trennzeichen "
+         "eingeben\nDezimaltrennzeichen: „,“, Tausendertrennzeichen: „.“"},
+        {D::I_Sp_E, "q", "", "Capacity QR: no value has been entered.\nPermitted: above 0 kW up to 9999 kW"},
+        {D::I_Sp_E, "vs", "0",
+         "Brine flow VS: 0 m³/h is outside the permitted range.\nPermitted: above 0 m³/h up to 9999 m³/h"},
+        {D::I_Sp_E, "ts1", "4.5",
+         "Brine inlet TS1: 4.5 °C is outside the permitted range.\nPermitted: 5 °C to 90 °C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = '" + c.value + "'");
+        close();
+        const bool english = c.language == D::I_Sp_E;
+        if (english)
+            showWindow(D::I_RKL, c.language, false, ".", ",");
+        else
+            open(c.language);
+        MachineParamSrk::setTrialFunction(
+            [](int32_t, float, float, float, float) { return MachineParamSrk::Trial{true, 0}; });
+        series({"GQV"});
+        demoDuty();
+        const QString field = QString::fromLatin1(c.field);
+        if (field == "vs") window->mnu_ItemQoVsCalcMode_Click();
+        QLineEdit* box = field == "tl1"   ? strip->tf_lufteintritt()
+                         : field == "ts1" ? strip->tf_Soleeintritt()
+                                          : strip->tf_QoKaelteleistung();
+        box->setText(QString::fromUtf8(c.value));
+        boxes.boxes.clear();
+        bool ok = strip->CheckUserValueNumeric();
+        // The brine inlet's limits come from the catalogue's limits table, checked before the rest.
+        if (ok) ok = strip->VerifyEingabe();
+        if (ok) strip->CheckParameterValues(ok);
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(boxes.boxes.size(), 1) << messages().join(" | ").toStdString();
+        EXPECT_EQ(boxes.boxes[0].text.toStdString(), c.expected) << (english ? "English" : "German");
+    }
+}
+
 TEST_F(DryCoolerWindow, TheInletLimitsAreCheckedInSiWhateverTheUnitsShown) {
     // The table allows 5 to 90 °C; its bounds pass.
     for (const char* ts1 : {"5", "90"}) {
@@ -410,7 +502,7 @@ TEST_F(DryCoolerWindow, TheInletLimitsAreCheckedInSiWhateverTheUnitsShown) {
     }
     strip->tf_Soleeintritt()->setText("91");
     EXPECT_FALSE(strip->VerifyEingabe());
-    EXPECT_TRUE(shown(MachineParamSrk::I_MsgAusserhalb));
+    EXPECT_TRUE(shown(3302)) << messages().join(" | ").toStdString(); // names the brine inlet
 
     // In US units 104 °F is 40 °C: inside the limits, although the number is above 90.
     boxes.boxes.clear();
@@ -686,6 +778,19 @@ TEST_F(DryCoolerResults, AFastBrineAsksFirstAndACancelStopsTheCommand) {
     EXPECT_TRUE(RecordingDialogLv::last == nullptr || RecordingDialogLv::last->requests.empty());
 }
 
+TEST_F(DryCoolerResults, TheLimitCheckReadsThePressureDropTheRatingWrote) {
+    // The row as rated, under the comma locale: its drop must read as the number it is.
+    const double dps = window->currentRowValue("Dps").toDouble();
+    ASSERT_GT(dps, 0.05);
+    controller->UserData().setDruckverlustMax(dps / 2);
+    answer = false;
+    window->umnuZubehoer_Click();
+    ASSERT_EQ(questions.size(), 1) << "no question for a drop above the limit";
+    EXPECT_TRUE(questions.front().contains(text(1114)) || questions.front().contains(text(1115)))
+        << questions.front().toStdString();
+    EXPECT_TRUE(RecordingDialogLv::last == nullptr || RecordingDialogLv::last->requests.empty());
+}
+
 TEST_F(DryCoolerResults, TheCsvExportListsTheRowsInTheSortedOrder) {
     QTemporaryDir dir;
     const QString file = dir.filePath("dry.csv");
@@ -719,6 +824,7 @@ TEST_F(DryCoolerWindow, ACallerStartTakesTheCallersDutyAndBrine) {
     Cls_LineAuswahlkrit& criteria = controller->SRKAuswahlkriterien();
     criteria.sole = "propylenglykol/wasser";
     criteria.Konz = 45;
+    criteria.GegebeneSchluessel << "P_combo_brine" << "P_conc";
     criteria.Lufteintritt = 28;
     criteria.SoleEintritt = 44;
     criteria.SoleAustritt = 39;
@@ -728,8 +834,11 @@ TEST_F(DryCoolerWindow, ACallerStartTakesTheCallersDutyAndBrine) {
     ASSERT_NE(window, nullptr);
     strip = window->machineParamSrk();
     EXPECT_EQ(strip->combo_sole()->currentText(), "Propylenglykol/Wasser");
-    // The brine's minimum concentration, not the caller's.
-    EXPECT_EQ(strip->tf_konz()->text(), "10");
+    // The caller's concentration, not the brine's minimum (10 %) that choosing the brine
+    // presets: that one was searched, printed, answered and stored for later sessions.
+    EXPECT_EQ(strip->tf_konz()->text(), "45");
+    EXPECT_TRUE(strip->tf_konz()->isEnabled());
+    EXPECT_TRUE(controller->Auswahlkriterien.NichtUebernommen().isEmpty());
     const auto value = [this](QLineEdit* box) {
         return frimo::parseLocaleNumber(box->text(), controller->Envirement().separators()).value_or(-1);
     };
@@ -801,7 +910,7 @@ TEST_F(DryCoolerWindow, UnderUsUnitsTheStripHandsSiToTheFilterAndShowsUsFromIt) 
     strip->CheckParameterValues(ok);
     EXPECT_FALSE(ok);
     ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_TRUE(boxes.boxes.front().text.startsWith(text(MachineParamSrk::I_MsgVsBereich)));
+    EXPECT_TRUE(boxes.boxes.front().text.startsWith(text(1316))) << messages().join("").toStdString();
     EXPECT_TRUE(boxes.boxes.front().text.endsWith(controller->LoadUnit("#6#"))) << messages().join("").toStdString();
     controller->Envirement().setUnitsystemID(1);
 }
@@ -906,16 +1015,50 @@ TEST_F(DryCoolerResults, TheAccessoriesDialogGetsTheQueryPartsWithoutASearch) {
     EXPECT_EQ(shownRows(), rows);
 }
 
-TEST_F(DryCoolerResults, OnlyTheColumnsOfNumbersSort) {
+TEST_F(DryCoolerResults, ANewPressureDropLimitDropsTheResultFoundUnderTheOld) {
+    const double lowest = [this] {
+        double low = 1e9;
+        for (int r = 0; r < shownRows(); ++r)
+            low = std::min(low, shownValue(r, "Dps").toDouble());
+        return low;
+    }();
+    ASSERT_GT(lowest, 0.05);
+    const struct {
+        const char* name;
+        QString limit;
+        bool dropped;
+    } cases[] = {
+        {"the limit as it stands", QString(), false},
+        {"a limit below every row's drop", QString::number(lowest / 2, 'f', 2).replace('.', ','), true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(window->DataGrid1()->isVisible()) << c.name;
+        window->menuAction("mnuItemDruckverlust")->trigger();
+        QWidget* page = controller->ViewDlgZu()->pageWidget(5);
+        ASSERT_NE(page, nullptr);
+        auto* field = page->findChild<QLineEdit*>("tf_DruckverlusstGrenze");
+        ASSERT_NE(field, nullptr);
+        if (!c.limit.isEmpty()) field->setText(c.limit);
+        page->findChild<QAbstractButton*>("btn_weiter")->click();
+        EXPECT_EQ(window->DataGrid1()->isVisible(), !c.dropped) << c.name;
+        EXPECT_EQ(window->menuAction("mnu_item_Berechnen")->isEnabled(), c.dropped) << c.name;
+    }
+    // The next search keeps to the new limit.
+    window->mnu_item_Berechnen_Click();
+    for (int r = 0; r < shownRows(); ++r)
+        EXPECT_LE(shownValue(r, "Dps").toDouble(), lowest / 2 + 0.005) << r;
+}
+
+TEST_F(DryCoolerResults, OnlyTheColumnsOfNumbersSortAndASecondClickReverses) {
     const QString first = shownValue(0, "typ").toString();
-    // Type, pressure drop and operating mode do not sort.
-    for (int column : {0, 3, 6}) {
+    // Type and operating mode do not sort.
+    for (int column : {0, 6}) {
         window->sortByColumn(column);
         EXPECT_EQ(shownValue(0, "typ").toString(), first) << column;
     }
-    window->sortByColumn(4);
-    for (int r = 1; r < shownRows(); ++r)
-        EXPECT_GE(shownValue(r, "SoleStrom").toDouble(), shownValue(r - 1, "SoleStrom").toDouble());
+    // The brine pressure drop sorts by its numbers, the brine flow too; each reverses.
+    expectCaptionClicksSortByNumber(window->DataGrid1(), 3);
+    expectCaptionClicksSortByNumber(window->DataGrid1(), 4);
 }
 
 TEST_F(DryCoolerWindow, TheProfiSwitchCarriesTheSoundPresetOverAndBack) {

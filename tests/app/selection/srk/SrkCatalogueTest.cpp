@@ -139,6 +139,36 @@ TEST_F(SrkCatalogue, TheContainerSeriesStaysBelowItsDepthLimit) {
         EXPECT_LT(depth.toDouble(), 2300);
 }
 
+TEST_F(SrkCatalogue, TheDepthLimitOfTheContainerSeriesLeavesTheOtherSeriesAlone) {
+    // GQV is built 2400 mm deep, above the container limit: ticking CGQV beside it must not
+    // take the (cheaper) GQV units out of the result.
+    Cls_UserDataFilter f = duty();
+    f.VerdamferartPerlane = codes({"GQV", "CGQV"});
+    f.b_NoCheckQ = true;
+    auto set = search(f);
+    ASSERT_GT(set->i_NRecFirst, 0);
+    double cheapestGqv = 0;
+    double cheapestCgqv = 0;
+    bool deepGqv = false;
+    RecordSet rows = set->Items().clone();
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        if (rows.isBlank("Typ")) continue;
+        const QString series = rows.value(F::Bez_Id).toString();
+        const double depth = rows.value(F::Depth).toDouble();
+        const double price = rows.value(F::Preis).toDouble();
+        double& cheapest = series == "CGQV" ? cheapestCgqv : cheapestGqv;
+        if (cheapest == 0 || price < cheapest) cheapest = price;
+        if (series == "CGQV")
+            EXPECT_LT(depth, 2300) << rows.value(F::Typ).toString().toStdString();
+        else
+            deepGqv = deepGqv || depth >= 2300;
+    }
+    EXPECT_EQ(column(*set, F::Bez_Id), (QSet<QString>{"GQV", "CGQV"}));
+    EXPECT_TRUE(deepGqv) << "no GQV unit at or above the container depth was kept";
+    EXPECT_GT(cheapestCgqv, 0);
+    EXPECT_LT(cheapestGqv, cheapestCgqv) << "the cheaper GQV units belong in the result";
+}
+
 TEST_F(SrkCatalogue, BrineList) {
     MediumList list;
     ASSERT_TRUE(Cls_DAO_StandardSrk(db()).GetSrkKaeltemittel(list));

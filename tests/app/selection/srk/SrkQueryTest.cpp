@@ -136,8 +136,8 @@ TEST(SrkQuery, ClausesOfTheFilters) {
          D::I_SAuswahl,
          {},
          {},
-         {"abm.artnr=g.artnr_grund_abm and abm.mass_t<2300 and bld.artnr=g.artnr_grund_abm and bez_id IN "
-          "('CGQV') and "},
+         {"abm.artnr=g.artnr_grund_abm and (g.bez_id<>'CGQV' or abm.mass_t<2300) and "
+          "bld.artnr=g.artnr_grund_abm and bez_id IN ('CGQV') and "},
          {}},
         {"brine air-cooler codes of a shared filter, and its Zyr codes left out",
          [](Cls_UserDataFilter& f) {

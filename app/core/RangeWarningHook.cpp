@@ -1,0 +1,17 @@
+// The range warnings of the libraries in the program's language. A file of its own, and the
+// worded warning goes on through the warning hook found at run time: a test program brings its
+// own FrimoWarningHook and still gets the program's wording through this one.
+#include "core/LibraryWarnings.h"
+#include "core/WarningHook.h"
+#include "platform/WarningBox.h"
+
+#include <QString>
+
+extern "C" __attribute__((visibility("default"))) int32_t
+FrimoRangeWarningHook(const char* caption, const char* text, int32_t style, int32_t quantity, double value,
+                      double low, double high) {
+    const std::optional<frimo::LibraryWarning> worded = frimo::rangeWarning(
+        QString::fromUtf8(caption), QString::fromUtf8(text), style, quantity, value, low, high);
+    if (!worded) return platform::showWarning(caption, text, style);
+    return platform::showWarning(worded->caption.toStdString(), worded->text.toStdString(), style);
+}

@@ -1,0 +1,36 @@
+#include "projects/ProjectArticle.h"
+
+#include "core/Cls_Controler.h"
+
+namespace frimo::projects {
+
+bool isArticlePlaceholder(const QString& article) {
+    const QString text = article.trimmed();
+    // "<artikelnr>" and "<artikelNr>" differ in case only.
+    return text.compare(QLatin1String("<artikelnr>"), Qt::CaseInsensitive) == 0 ||
+           text.compare(QLatin1String("<artNr>"), Qt::CaseInsensitive) == 0;
+}
+
+QString shownArticle(const QString& article) {
+    return isArticlePlaceholder(article) ? QString() : article;
+}
+
+QString brineUnitArticle(int circuits, const QString& variant) {
+    const QString count = QStringLiteral("%1").arg(circuits, 2, 10, QLatin1Char('0'));
+    const QString series = variant.left(3);
+    if (series == QLatin1String("306") || series == QLatin1String("312") || series == QLatin1String("316"))
+        return variant + QStringLiteral(" V2.") + count;
+    if (series == QLatin1String("426")) return variant.left(8) + QStringLiteral("-.V2.") + count;
+    return variant;
+}
+
+bool isProductLine(int line) {
+    return line >= 0 && line <= 4;
+}
+
+QString productLineName(const Cls_Controler& controller, int line) {
+    if (!isProductLine(line)) return {};
+    return controller.LoadString(int16_t(kProductLineTexts + line));
+}
+
+} // namespace frimo::projects

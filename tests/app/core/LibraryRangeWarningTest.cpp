@@ -1,0 +1,87 @@
+// The range warnings of the property libraries as the program shows them: in the program's
+// language, naming the input that is out of range and the range, the library's own words kept
+// as detail. An English program used to show a German box titled "Modul: Fluvap.dll, Function
+// _PSat".
+#include "WarningCapture.h"
+
+#include "core/Cls_Controler.h"
+#include "core/WarningHook.h"
+#include "core/model/Cls_Definitions.h"
+#include "platform/WarningBox.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using D = Cls_Definitions;
+
+// The library hands the input and its range to the program's hook; keep it in the link as the
+// program does.
+volatile auto g_keepHook = &FrimoRangeWarningHook;
+
+constexpr const char* kCaption = "Modul: Fluvap.dll, Function _PSat";
+constexpr const char* kLibraryText =
+    "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von -77.65°C <= t <= 132.25°C.";
+
+TEST(LibraryRangeWarning, WordedInTheProgramsLanguageNamingTheInputAndItsRange) {
+    const struct {
+        int16_t language;
+        const char* dec;
+        int32_t quantity;
+        double value, low, high;
+        const char* caption;
+        const char* firstLine;
+    } cases[] = {
+        {D::I_Sp_E, ".", platform::kRangeTemperature, -300.0, -77.655, 132.2549,
+         "Fluid properties out of range",
+         "The temperature -300 °C is outside the valid range of the fluid properties (-77.65 °C to 132.25 "
+         "°C)."},
+        {D::I_Sp_D, ",", platform::kRangeTemperature, -300.0, -77.655, 132.2549,
+         "Stoffdaten außerhalb des Gültigkeitsbereichs",
+         "Die Temperatur -300 °C liegt außerhalb des Gültigkeitsbereichs der Stoffdaten (-77,65 °C bis "
+         "132,25 °C)."},
+        {D::I_Sp_E, ".", platform::kRangePressure, 250.5, 0.0609, 113.33, "Fluid properties out of range",
+         "The pressure 250.5 bar is outside the valid range of the fluid properties (0.07 bar to 113.33 "
+         "bar)."},
+        {D::I_Sp_F, ",", platform::kRangeTemperature, 200.0, -77.65, 132.25,
+         "Propriétés du fluide hors domaine",
+         "La température 200 °C est hors du domaine de validité des propriétés du fluide (-77,65 °C à 132,25 "
+         "°C)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstLine);
+        WarningCapture capture;
+        auto controller = std::make_unique<Cls_Controler>();
+        controller->i_spracheflag = c.language;
+        controller->s_SepDec = QString::fromLatin1(c.dec);
+        controller->s_SepThou = QString::fromLatin1(c.dec) == "." ? QStringLiteral(",") : QStringLiteral(".");
+        platform::showRangeWarning(kCaption, kLibraryText, platform::kStyleWarning, c.quantity, c.value,
+                                   c.low, c.high);
+        ASSERT_EQ(capture.warnings().size(), 1u);
+        const CapturedWarning& w = capture.warnings()[0];
+        EXPECT_EQ(w.caption, c.caption);
+        EXPECT_EQ(w.text.substr(0, w.text.find('\n')), c.firstLine);
+        // The library's own caption and words stay as detail.
+        EXPECT_NE(w.text.find(kCaption), std::string::npos) << w.text;
+        EXPECT_NE(w.text.find(kLibraryText), std::string::npos) << w.text;
+        EXPECT_EQ(w.style, platform::kStyleWarning);
+    }
+}
+
+TEST(LibraryRangeWarning, WithoutTheProgramsTextsTheLibrarysOwnWordsAreShown) {
+    WarningCapture capture;
+    {
+        // A controller that is gone takes its texts with it.
+        Cls_Controler gone;
+    }
+    platform::showRangeWarning(kCaption, kLibraryText, platform::kStyleWarning, platform::kRangeTemperature,
+                               -300.0, -77.65, 132.25);
+    ASSERT_EQ(capture.warnings().size(), 1u);
+    EXPECT_EQ(capture.warnings()[0].caption, kCaption);
+    EXPECT_EQ(capture.warnings()[0].text, kLibraryText);
+}
+
+} // namespace

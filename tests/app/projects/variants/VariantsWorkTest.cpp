@@ -1,0 +1,652 @@
+// The user's work in the variants dialogs of all five lines, on the demo catalogue with the real
+// rating libraries and the real documents: a search, the dialog opened on a row, another fan, an
+// accessory and the free other line with an article number, then data sheet and offer. The
+// window keeps its result and the chosen row (re-rated with the new fan), the dialog keeps every
+// choice, and the report window's Accessory command brings the choices back. Besides: the dialog
+// opens with the options the search used (its total is the grid's price), its free price field
+// and the documents read numbers by one rule, and the accessory defaults of condensers and dry
+// coolers fit the unit.
+
+#include "ControllerStart.h"
+#include "MessageBoxRecorder.h"
+#include "RecordingProjects.h"
+#include "SeriesChoice.h"
+
+#include "FrmDatenblatt.h"
+#include "ReportDocument.h"
+
+#include "core/BusyGuard.h"
+#include "core/Cls_Configurator.h"
+#include "core/Components.h"
+#include "core/WindowSizeMemory.h"
+#include "core/db/RecordSetModel.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "core/model/ProgramPaths.h"
+#include "options/OptionPages.h"
+#include "projects/variants/Form_Varianten.h"
+#include "projects/variants/Form_Varianten_LV.h"
+#include "projects/variants/Reselection.h"
+#include "rating/Cls_CalcBrineData.h"
+#include "rating/Cls_Calculator.h"
+#include "rating/RatingComponents.h"
+#include "rating/RatingContext.h"
+#include "rating/velgodx/VelgoDX.h"
+#include "reports/alv/AlvReports.h"
+#include "reports/lkr/LkrReports.h"
+#include "reports/lks/LksReports.h"
+#include "reports/plk/PlkReports.h"
+#include "reports/srk/SrkReports.h"
+#include "selection/MachineEquip.h"
+#include "selection/alv/AlvComponents.h"
+#include "selection/alv/FormAlv.h"
+#include "selection/alv/MachineParamAlv.h"
+#include "selection/common/LineStrip.h"
+#include "selection/lkr/FormLKR.h"
+#include "selection/lkr/LkrComponents.h"
+#include "selection/lkr/MachineParameters.h"
+#include "selection/lks/FormLKS.h"
+#include "selection/lks/LksComponents.h"
+#include "selection/lks/MachineParamLKS.h"
+#include "selection/plk/FormPlk.h"
+#include "selection/plk/MachineParamPlk.h"
+#include "selection/plk/PlkComponents.h"
+#include "selection/srk/FormSrk.h"
+#include "selection/srk/MachineParamSrk.h"
+#include "selection/srk/SrkComponents.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+
+namespace {
+
+using D = Cls_Definitions;
+using M = Cls_VarZubSetLv;
+
+class VariantsWork : public ::testing::Test {
+protected:
+    static QString binDir() {
+        return qEnvironmentVariable("FRIMO_BIN_DIR", QStringLiteral(FRIMO_BIN_DIR_DEFAULT));
+    }
+
+    static void SetUpTestSuite() {
+        static QTemporaryDir dir;
+        qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+        qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
+        frimo::setProgramFolder(binDir());
+        frimo::registerRatingComponents([](Cls_Configurator* c) { return c->AppControler; },
+                                        [](Cls_Controler& c, int16_t id) { return c.getView(id); });
+        // The libraries lie in the program folder, not beside the test.
+        const void* anchor = reinterpret_cast<const void*>(&DXQRK);
+        frimo::components().ratingEngine = [anchor] {
+            return std::make_unique<Cls_Calculator>(nullptr, anchor);
+        };
+        frimo::components().brineDataCalculator = [anchor] {
+            return std::make_unique<Cls_CalcBrineData>(anchor);
+        };
+        MachineParameters::setLibraryAnchor(anchor);
+        LineStrip::setLibraryAnchor(anchor);
+        frimo::registerOptionPages();
+        frimo::registerLkrComponents();
+        FormLKR::registerComponents();
+        frimo::registerLksComponents();
+        FormLKS::registerComponents();
+        frimo::registerPlkComponents();
+        FormPlk::registerComponents();
+        frimo::registerSrkComponents();
+        FormSrk::registerComponents();
+        frimo::registerAlvComponents();
+        FormAlv::registerComponents();
+        frimo::registerLkrReports();
+        frimo::registerLksReports();
+        frimo::registerPlkReports();
+        frimo::registerSrkReports();
+        frimo::registerAlvReports();
+        frimo::components().variantsDialog = [] { return std::make_unique<Form_Varianten>(); };
+        frimo::components().variantsDialogLv = [] { return std::make_unique<Form_Varianten_LV>(); };
+        frimo::components().projectControler = [] { return std::make_unique<RecordingProjects>(); };
+    }
+    static void TearDownTestSuite() { frimo::components() = frimo::Components{}; }
+
+    void SetUp() override {
+        QSettings settings(frimo::WindowSizeMemory::settingsFile(), QSettings::IniFormat);
+        settings.remove(QStringLiteral("Windows"));
+    }
+    void TearDown() override { close(); }
+
+    /// A controller in German with the separators given, and the window of `view`.
+    void open(int16_t view, const QString& sepDec = ",", const QString& sepThou = ".") {
+        close();
+        ASSERT_NO_FATAL_FAILURE(startController(controller, D::I_Sp_D, sepDec, sepThou));
+        Cls_Envirement& e = controller->Envirement();
+        e.setWaehrung(QStringLiteral("EUR"));
+        e.setRabattFaktor(QStringLiteral("1"));
+        e.WertBenutzerArt = D::I_RollKunde;
+        controller->ShowView(view);
+        window = dynamic_cast<SelectionFrame*>(controller->getView(view));
+        ASSERT_NE(window, nullptr);
+        window->frage = [](const QString&) { return true; };
+        line = view;
+        if (lv()) {
+            lvDialog = dynamic_cast<Form_Varianten_LV*>(controller->View_VariantenLv());
+            ASSERT_NE(lvDialog, nullptr);
+            lvDialog->frage = [](const QString&) { return true; };
+        } else {
+            airDialog = dynamic_cast<Form_Varianten*>(controller->View_Varianten());
+            ASSERT_NE(airDialog, nullptr);
+            airDialog->frage = [](const QString&) { return true; };
+        }
+    }
+    void close() {
+        for (FrmDatenblatt* form : FrmDatenblatt::openReportWindows())
+            form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (controller && controller->AppConfigurator) controller->AppConfigurator->finalize();
+        controller.reset();
+        window = nullptr;
+        airDialog = nullptr;
+        lvDialog = nullptr;
+    }
+
+    bool lv() const { return line == D::I_VFL || line == D::I_RKL; }
+    QDialog* dialog() const {
+        return lv() ? static_cast<QDialog*>(lvDialog) : static_cast<QDialog*>(airDialog);
+    }
+    QWidget* control(const char* name) const {
+        return lv() ? lvDialog->GetCtrWithExpression(QLatin1String(name))
+                    : airDialog->GetCtrWithExpression(QLatin1String(name));
+    }
+    template <class T> T* ctl(const char* name) const {
+        auto* w = qobject_cast<T*>(control(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString field(const char* name) const { return ctl<QLineEdit>(name)->text(); }
+    const char* fanList() const { return lv() ? "Combo_hz" : "combo_ventilator"; }
+    const char* otherPrice() const { return lv() ? "tf_sonstigespreis" : "tf_sonstigesPreis"; }
+    double number(const QString& text) const {
+        return frimo::parseLocaleNumber(text, controller->Envirement().separators()).value_or(-1e9);
+    }
+    double total() const { return number(field("tf_GesamtPreis")); }
+    double gridPrice() const { return window->currentRowValue(QStringLiteral("preis")).toDouble(); }
+    QString typ() const { return window->currentRowValue(QStringLiteral("typ")).toString(); }
+    int gridRow() const { return window->DataGrid1()->currentIndex().row(); }
+    int gridRows() const { return window->DataGrid1()->model()->rowCount(); }
+    QStringList messages() const {
+        QStringList texts;
+        for (const auto& box : boxes.boxes)
+            texts << box.text;
+        return texts;
+    }
+    /// How often message `id` was shown, known by its first words (up to its placeholder).
+    int shown(int16_t id) const {
+        const QString text = controller->LoadString(id);
+        const qsizetype placeholder = text.indexOf(QLatin1String("%1"));
+        const QString head = text.left(placeholder < 0 ? 20 : std::min<qsizetype>(20, placeholder));
+        int n = 0;
+        for (const auto& box : boxes.boxes)
+            if (box.text.startsWith(head)) ++n;
+        return n;
+    }
+
+    /// The line's demo search.
+    void search() {
+        switch (line) {
+        case D::I_LKR: {
+            auto* dx = dynamic_cast<FormLKR*>(window)->machineParameters();
+            chooseSeries(*window, {"QX"}, {}, {"A", "B", "K", "L"});
+            dx->combo_kaeltemittel()->setCurrentIndex(dx->combo_kaeltemittel()->findText("R404A"));
+            dx->opt_dt1()->setChecked(true);
+            dx->tf_Lufteintritt()->setText("2");
+            dx->tf_Verdampf()->setText("-6");
+            dx->tf_QoKaelteleistung()->setText("5");
+            break;
+        }
+        case D::I_LKS: {
+            auto* strip = dynamic_cast<MachineParamLKS*>(window->panel(0));
+            chooseSeries(*window, {"QX"}, {"QZ"}, {"A", "B", "K", "L"});
+            strip->combo_sole()->setCurrentIndex(strip->combo_sole()->findText("Ethylenglykol/Wasser"));
+            strip->tf_konz()->setText("34");
+            strip->tf_lufteintritt()->setText("2");
+            strip->tf_Feuchte()->setText("85");
+            strip->tf_Soleeintritt()->setText("-8");
+            strip->tf_Soleaustritt()->setText("-4");
+            strip->tf_QoKaelteleistung()->setText("4");
+            break;
+        }
+        case D::I_LKP: {
+            auto* strip = dynamic_cast<MachineParamPlk*>(window->panel(0));
+            chooseSeries(*window, {"QXI", "WJ"}, {}, {"B", "K", "L"});
+            strip->combo_kaeltemittel()->setCurrentIndex(strip->combo_kaeltemittel()->findText("R717"));
+            strip->tf_lufteintritt()->setText("-25");
+            strip->tf_Feuchte()->setText("85");
+            strip->tf_verdampf()->setText("-32");
+            strip->tf_umwaeltz()->setText("4");
+            strip->tf_QoKaelteleistung()->setText("20");
+            break;
+        }
+        case D::I_RKL: {
+            auto* strip = dynamic_cast<MachineParamSrk*>(window->panel(0));
+            lvSeries("MachVerdSrk", {"GQV"});
+            strip->combo_sole()->setCurrentIndex(strip->combo_sole()->findText("Ethylenglykol/Wasser"));
+            strip->tf_konz()->setText("34");
+            strip->tf_lufteintritt()->setText("30");
+            strip->tf_Soleeintritt()->setText("45");
+            strip->tf_Soleaustritt()->setText("40");
+            strip->tf_QoKaelteleistung()->setText("80");
+            break;
+        }
+        case D::I_VFL:
+            lvSeries("MachVerdAlv", {"CQV", "CQH"});
+            condenserCircuit(0, "R404A", "25", "40", "60");
+            break;
+        }
+        window->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+        ASSERT_GT(gridRows(), 1);
+    }
+    void lvSeries(const char* pickerName, const QStringList& codes) {
+        auto* picker = dynamic_cast<SeriesPicker*>(window->buttonPicker(QLatin1String(pickerName)));
+        ASSERT_NE(picker, nullptr);
+        for (int k = 0; k < picker->buttonCount(); ++k) {
+            const bool on = codes.contains(picker->codeAt(int16_t(2 * k)), Qt::CaseInsensitive);
+            picker->box(2 * k)->setVisible(on);
+            picker->box(2 * k + 1)->setVisible(!on);
+        }
+    }
+    void condenserCircuit(int r, const QString& refrigerant, const QString& air, const QString& tc,
+                          const QString& q) {
+        MachineParamAlv* alv = dynamic_cast<FormAlv*>(window)->machineParamAlv();
+        alv->combo_kaeltemittel(r)->setCurrentIndex(alv->combo_kaeltemittel(r)->findText(refrigerant));
+        alv->tf_Lufteintritt(r)->setText(air);
+        alv->tf_Verdampf(r)->setText(tc);
+        alv->HeissgasAutomatik(r, false);
+        alv->tf_QoKaelteleistung(r)->setText(q);
+    }
+    /// The window's fan list set to the entry containing `text`; false when it has none.
+    bool windowFan(const QString& text) {
+        auto* equip = dynamic_cast<MachineEquip*>(window->optionPanel(QStringLiteral("MachineEquip")));
+        if (equip == nullptr) return false;
+        const int k = equip->CboxVentilator()->findText(text, Qt::MatchContains);
+        if (k < 0) return false;
+        equip->CboxVentilator()->setCurrentIndex(k);
+        return true;
+    }
+
+    /// The designation id of the dialog's fan entry `k`.
+    int16_t fanId(int k) const {
+        if (lv()) return lvDialog->getVarZubSetLv()->getValueBezId(M::i_Vent, int16_t(k));
+        return controller->GetBezId(line, ctl<QComboBox>(fanList())->itemText(k));
+    }
+    /// The first entry of the dialog's fan list that rates the unit differently; -1 when none.
+    int ratedFan() const {
+        auto* fans = ctl<QComboBox>(fanList());
+        for (int k = 1; k < fans->count(); ++k) {
+            const int16_t id = fanId(k);
+            const bool rated =
+                lv() ? reselection::istLvVentilatorRelevant(1, id)
+                     : reselection::istAenderungRelevant(reselection::Ventilator, 1, id) && id != 40;
+            if (rated) return k;
+        }
+        return -1;
+    }
+    /// Opens the dialog on the first shown row whose unit offers a fan that is rated differently.
+    void openOnUnitWithRatedFan() {
+        for (int r = 0; r < gridRows(); ++r) {
+            window->DataGrid1()->setCurrentIndex(window->DataGrid1()->model()->index(r, 0));
+            window->umnuZubehoer_Click();
+            ASSERT_TRUE(dialog()->isVisible()) << messages().join(" | ").toStdString();
+            if (ratedFan() > 0) return;
+        }
+        FAIL() << "no unit with a rated fan variant in the demo result of line " << line;
+    }
+    /// Switches an accessory on as the user does: the first offered of the line's boxes (a
+    /// list with a box: its first entry). Its price field; `rated` when the accessory is one of
+    /// the rating's options, whose price the grid's price holds once the row is rated with it.
+    const char* chooseAccessory(bool& rated) {
+        rated = false;
+        struct Choice {
+            const char* box;
+            const char* list;
+            const char* price;
+        };
+        static const Choice air[] = {
+            {"Check_gehaeusetopfwisoliert", nullptr, "tf_topfwisoliertPreis"},
+            {"Check_abtauzbhansaughaube", nullptr, "tf_zbhansaughaubePreis"},
+            {"Check_VentZbhreparaturschalter", nullptr, "tf_ZbhreparaturschalterPreis"},
+            {"Check_VentZbhklemmdose", nullptr, "tf_ZbhklemmdosePreis"}};
+        // The pump line's intake hood changes the rating as its fan does.
+        static const Choice pump[] = {
+            {"Check_abtauzbhansaughaube", nullptr, "tf_zbhansaughaubePreis"},
+            {"Check_gehaeusetopfwisoliert", nullptr, "tf_topfwisoliertPreis"},
+            {"Check_VentZbhreparaturschalter", nullptr, "tf_ZbhreparaturschalterPreis"}};
+        static const Choice lvRows[] = {{"check_Fuss", "Combo_fuesse", "tf_fuessePreis"},
+                                        {"check_Samm", "Combo_rb300", "tf_rb300Preis"},
+                                        {"check_SammMon", "Combo_sammelgestell", "tf_sammelgestellPreis"},
+                                        {"check_Gehaeuse", "Combo_farbtoene", "tf_farbtoenePreis"},
+                                        {"check_AnFlansch", "Combo_Einzelflansch", "tf_EinzelflanschPreis"}};
+        const std::span<const Choice> choices = lv()               ? std::span<const Choice>(lvRows)
+                                                : line == D::I_LKP ? std::span<const Choice>(pump)
+                                                                   : std::span<const Choice>(air);
+        for (const Choice& c : choices) {
+            auto* box = qobject_cast<QCheckBox*>(control(c.box));
+            const bool boxShown = box != nullptr && box->isEnabled() && box->isVisibleTo(dialog());
+            if (c.list == nullptr) {
+                if (!boxShown) continue;
+                box->click();
+                if (!box->isChecked()) continue;
+            } else {
+                // A list without its box is chosen from directly.
+                auto* list = qobject_cast<QComboBox*>(control(c.list));
+                if (list == nullptr || list->count() < 2) continue;
+                if (!list->isEnabled() && boxShown) box->click();
+                if (!list->isEnabled()) continue;
+                list->setCurrentIndex(1);
+            }
+            rated = line == D::I_LKP && QLatin1String(c.box) == QLatin1String("Check_abtauzbhansaughaube");
+            return c.price;
+        }
+        ADD_FAILURE() << "no accessory offered, line " << line;
+        return nullptr;
+    }
+    void fillOtherLine(const QString& price) {
+        ctl<QLineEdit>("txtSonstiges")->setText(QStringLiteral("Montage"));
+        ctl<QLineEdit>("tf_sonstiges")->setText(QStringLiteral("4711"));
+        ctl<QLineEdit>(otherPrice())->setText(price);
+    }
+
+    /// Everything the user chose in the dialog, as it shows, one control a line.
+    std::string choices() const {
+        QStringList out;
+        for (QWidget* w : dialog()->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(dialog()) || w->objectName().isEmpty()) continue;
+            if (auto* combo = qobject_cast<QComboBox*>(w))
+                out << w->objectName() + "=" + combo->currentText();
+            if (auto* box = qobject_cast<QCheckBox*>(w))
+                out << w->objectName() + (box->isChecked() ? "=on" : "=off");
+            if (auto* edit = qobject_cast<QLineEdit*>(w)) out << w->objectName() + "=" + edit->text();
+        }
+        out.sort();
+        return out.join(QLatin1Char('\n')).toStdString();
+    }
+    /// The grid as the user sees it: its rows and the chosen one.
+    struct Grid {
+        std::shared_ptr<Cls_ResultSet> set;
+        int rows;
+        int row;
+        QString typ;
+        bool operator==(const Grid& o) const {
+            return set == o.set && rows == o.rows && row == o.row && typ == o.typ;
+        }
+    };
+    Grid grid() const { return {window->getData(), gridRows(), gridRow(), typ()}; }
+    void expectGrid(const Grid& before, const char* when) const {
+        const Grid now = grid();
+        EXPECT_TRUE(window->DataGrid1()->isVisible()) << when;
+        EXPECT_TRUE(now == before) << when << ": " << now.typ.toStdString() << " row " << now.row << " of "
+                                   << now.rows << " (was " << before.typ.toStdString() << " row "
+                                   << before.row << " of " << before.rows << ")";
+        EXPECT_TRUE(window->menuAction(QStringLiteral("umnuZubehoer"))->isEnabled()) << when;
+    }
+    static std::vector<FrmDatenblatt*> reports() { return FrmDatenblatt::openReportWindows(); }
+
+    MessageBoxRecorder boxes;
+    std::unique_ptr<Cls_Controler> controller;
+    SelectionFrame* window = nullptr;
+    Form_Varianten* airDialog = nullptr;
+    Form_Varianten_LV* lvDialog = nullptr;
+    int16_t line = D::I_LKR;
+};
+
+const struct Line {
+    const char* name;
+    int16_t view;
+} kLines[] = {{"DX", D::I_LKR},
+              {"brine", D::I_LKS},
+              {"pump", D::I_LKP},
+              {"dry cooler", D::I_RKL},
+              {"condenser", D::I_VFL}};
+
+// The work kept ------------------------------------------------------------------------------------
+
+TEST_F(VariantsWork, DataSheetAndOfferAfterARatedChangeKeepResultRowAndChoices) {
+    for (const Line& l : kLines) {
+        SCOPED_TRACE(l.name);
+        ASSERT_NO_FATAL_FAILURE(open(l.view));
+        ASSERT_NO_FATAL_FAILURE(search());
+        ASSERT_NO_FATAL_FAILURE(openOnUnitWithRatedFan());
+        const Grid before = grid();
+        const double searchedPrice = gridPrice();
+        ASSERT_NEAR(total(), searchedPrice, 0.005) << "the dialog opens with the options of the search";
+
+        // Another fan, an accessory, the other line with an article number.
+        auto* fans = ctl<QComboBox>(fanList());
+        fans->setCurrentIndex(ratedFan());
+        const QString fan = fans->currentText();
+        bool rated = false;
+        const char* accessoryPrice = chooseAccessory(rated);
+        ASSERT_NE(accessoryPrice, nullptr);
+        fillOtherLine(QStringLiteral("120"));
+        // What the dialog's total holds beyond the grid's price of the row rated with its options.
+        const double extras = (rated ? 0 : number(field(accessoryPrice))) + 120;
+        const int sheetsBefore = int(reports().size());
+        boxes.boxes.clear();
+
+        ctl<QPushButton>("btn_Geraete_Datenblatt")->click();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(int(reports().size()), sheetsBefore + 1)
+            << "a data sheet: " << messages().join(" | ").toStdString();
+        EXPECT_EQ(shown(2044), 1) << "the row's data change: " << messages().join(" | ").toStdString();
+        expectGrid(before, "after the data sheet");
+        EXPECT_NE(gridPrice(), searchedPrice) << "the row is rated with the new fan";
+        const std::string chosen = choices();
+        EXPECT_EQ(ctl<QComboBox>(fanList())->currentText(), fan);
+        EXPECT_NE(chosen.find("txtSonstiges= * Montage"), std::string::npos) << chosen;
+        EXPECT_NE(chosen.find("tf_sonstiges=4711"), std::string::npos) << chosen;
+        // The unit with its new fan is the grid's price; the extras come on top.
+        EXPECT_NEAR(total(), gridPrice() + extras, 0.005);
+
+        // The offer: the row is rated with the dialog's options already, nothing changes.
+        boxes.boxes.clear();
+        ctl<QPushButton>("btn_Angebots_Datenblatt")->click();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(int(reports().size()), sheetsBefore + 2)
+            << "an offer: " << messages().join(" | ").toStdString();
+        EXPECT_EQ(shown(2044), 0) << messages().join(" | ").toStdString();
+        expectGrid(before, "after the offer");
+        EXPECT_EQ(choices(), chosen);
+        const QString offerText = reports().back()->document().text();
+        EXPECT_TRUE(offerText.contains("Montage")) << "the other line reaches the offer";
+
+        // The report window's Accessory: the report stays, the dialog shows the choices as they were,
+        // also when it was closed in between.
+        FrmDatenblatt* offer = reports().back();
+        offer->mnuZubehoer_Click();
+        EXPECT_TRUE(offer->isVisible());
+        EXPECT_TRUE(dialog()->isVisible());
+        EXPECT_EQ(choices(), chosen);
+        ctl<QPushButton>("btn_abbrechen")->click();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(dialog()->isVisible());
+        offer->mnuZubehoer_Click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(offer->isVisible());
+        EXPECT_TRUE(dialog()->isVisible());
+        EXPECT_EQ(choices(), chosen);
+        EXPECT_NEAR(total(), gridPrice() + extras, 0.005);
+        expectGrid(before, "after the report's Accessory");
+
+        // Another row opens with the search's options; the first one gets its choices back.
+        const int other = before.row == 0 ? 1 : 0;
+        window->DataGrid1()->setCurrentIndex(window->DataGrid1()->model()->index(other, 0));
+        window->umnuZubehoer_Click();
+        EXPECT_NEAR(total(), gridPrice(), 0.005) << "row " << other;
+        EXPECT_EQ(field("txtSonstiges"), "");
+        window->DataGrid1()->setCurrentIndex(window->DataGrid1()->model()->index(before.row, 0));
+        window->umnuZubehoer_Click();
+        EXPECT_EQ(choices(), chosen);
+        EXPECT_EQ(BusyGuard::activeCount(), 0);
+    }
+}
+
+TEST_F(VariantsWork, TheDialogOpensWithTheFanTheSearchUsed) {
+    // EC fans chosen in the window: the grid's price holds them, and so does the dialog's total.
+    for (const Line& l : kLines) {
+        SCOPED_TRACE(l.name);
+        ASSERT_NO_FATAL_FAILURE(open(l.view));
+        if (!windowFan(QStringLiteral("EC"))) continue;
+        ASSERT_NO_FATAL_FAILURE(search());
+        for (int r = 0; r < std::min(gridRows(), 4); ++r) {
+            window->DataGrid1()->setCurrentIndex(window->DataGrid1()->model()->index(r, 0));
+            window->umnuZubehoer_Click();
+            ASSERT_TRUE(dialog()->isVisible()) << messages().join(" | ").toStdString();
+            EXPECT_EQ(fanId(ctl<QComboBox>(fanList())->currentIndex()), 10) << typ().toStdString();
+            EXPECT_NEAR(total(), gridPrice(), 0.005) << typ().toStdString();
+        }
+    }
+}
+
+// The free price and the documents read numbers by one rule ------------------------------------------
+
+TEST_F(VariantsWork, TheOtherLinesPriceIsReadAsTheDocumentReadsIt) {
+    // German separators: "1.250,50" and "1250,50" are numbers, "12a" is none, "-5" is one (a
+    // credit), an empty price leaves the line half filled. The dialog's total and the offer take
+    // or refuse each alike.
+    const struct Case {
+        const char* typed;
+        std::optional<double> value;
+    } cases[] = {
+        {"1.250,50", 1250.5}, {"1250,50", 1250.5}, {"12a", std::nullopt}, {"", std::nullopt}, {"-5", -5.0}};
+    for (const int16_t view : {D::I_LKR, D::I_RKL}) {
+        ASSERT_NO_FATAL_FAILURE(open(view));
+        ASSERT_NO_FATAL_FAILURE(search());
+        window->umnuZubehoer_Click();
+        ASSERT_TRUE(dialog()->isVisible()) << messages().join(" | ").toStdString();
+        const double base = total();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(lv() ? "dry cooler " : "DX ") + c.typed);
+            boxes.boxes.clear();
+            ctl<QLineEdit>("txtSonstiges")->setText(QStringLiteral("Montage"));
+            ctl<QLineEdit>("tf_sonstiges")->setText(QStringLiteral("4711"));
+            QLineEdit* price = ctl<QLineEdit>(otherPrice());
+            price->setText(QString::fromLatin1(c.typed));
+            QFocusEvent leave(QEvent::FocusOut);
+            QApplication::sendEvent(price, &leave);
+            // Leaving the field: a number is written in the dialog's form, anything else refused
+            // at once (an empty price waits for the document).
+            EXPECT_EQ(shown(3995), !c.value && *c.typed != '\0' ? 1 : 0)
+                << messages().join(" | ").toStdString();
+            EXPECT_NEAR(total(), base + c.value.value_or(0), 0.005);
+
+            const int before = int(reports().size());
+            ctl<QPushButton>("btn_Angebots_Datenblatt")->click();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(int(reports().size()), before + (c.value ? 1 : 0))
+                << messages().join(" | ").toStdString();
+            if (!c.value) continue;
+            const QString shownPrice = price->text();
+            EXPECT_TRUE(reports().back()->document().text().contains(shownPrice)) << shownPrice.toStdString();
+            EXPECT_NEAR(number(shownPrice), *c.value, 0.005);
+        }
+    }
+}
+
+// Accessory defaults that fit the unit ------------------------------------------------------------------
+
+TEST_F(VariantsWork, TheFirstSpeedControllerFitsTheFans) {
+    // The demo's condensers and dry coolers have 400 V 3~ fans: the controller a ticked row
+    // offers first is one of 400 V that carries them, the 230 V one cannot be chosen; EC fans
+    // take none.
+    for (const int16_t view : {D::I_RKL, D::I_VFL}) {
+        SCOPED_TRACE(view);
+        ASSERT_NO_FATAL_FAILURE(open(view));
+        ASSERT_NO_FATAL_FAILURE(search());
+        for (int r = 0; r < std::min(gridRows(), 3); ++r) {
+            window->DataGrid1()->setCurrentIndex(window->DataGrid1()->model()->index(r, 0));
+            window->umnuZubehoer_Click();
+            ASSERT_TRUE(dialog()->isVisible()) << messages().join(" | ").toStdString();
+            auto* box = ctl<QCheckBox>("check_Regelung");
+            auto* list = ctl<QComboBox>("Combo_Regler");
+            ASSERT_TRUE(box->isEnabled()) << typ().toStdString();
+            box->click();
+            EXPECT_TRUE(list->currentText().contains("400 V")) << list->currentText().toStdString();
+            auto* items = qobject_cast<QStandardItemModel*>(list->model());
+            ASSERT_NE(items, nullptr);
+            for (int k = 1; k < list->count(); ++k)
+                if (list->itemText(k).contains("230 V")) EXPECT_FALSE(items->item(k)->isEnabled()) << k;
+            EXPECT_NEAR(total(), gridPrice() + number(field("tf_ReglerPreis")), 0.005);
+        }
+        // EC fans chosen in the dialog set their speed themselves: the chosen controller goes and
+        // the row cannot be switched on; back on the standard fans it can.
+        auto* fans = ctl<QComboBox>(fanList());
+        int ec = -1;
+        for (int k = 0; k < fans->count() && ec < 0; ++k)
+            if (fanId(k) == 10) ec = k;
+        ASSERT_GE(ec, 0) << "the demo's fans have an EC variant";
+        fans->setCurrentIndex(ec);
+        EXPECT_FALSE(ctl<QCheckBox>("check_Regelung")->isEnabled());
+        EXPECT_FALSE(ctl<QCheckBox>("check_Regelung")->isChecked());
+        EXPECT_EQ(ctl<QComboBox>("Combo_Regler")->currentIndex(), 0);
+        EXPECT_NEAR(total(), gridPrice() + number(field("tf_hzPreis")), 0.005);
+        fans->setCurrentIndex(0);
+        EXPECT_TRUE(ctl<QCheckBox>("check_Regelung")->isEnabled());
+    }
+}
+
+TEST_F(VariantsWork, ACondenserOfTwoCircuitsGetsAReceiverPerCircuit) {
+    ASSERT_NO_FATAL_FAILURE(open(D::I_VFL));
+    lvSeries("MachVerdAlv", {"CQV", "CQH"});
+    MachineParamAlv* alv = dynamic_cast<FormAlv*>(window)->machineParamAlv();
+    alv->setKreislaufAnz(2);
+    condenserCircuit(0, "R404A", "25", "40", "30");
+    condenserCircuit(1, "R134a", "25", "40", "30");
+    ASSERT_EQ(alv->combo_kaeltemittel(1)->currentText(), "R134a");
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    window->umnuZubehoer_Click();
+    ASSERT_TRUE(dialog()->isVisible()) << messages().join(" | ").toStdString();
+    auto* box = ctl<QCheckBox>("check_Samm");
+    auto* list = ctl<QComboBox>("Combo_rb300");
+    if (!list->isEnabled()) box->click();
+    ASSERT_GE(list->count(), 2);
+    list->setCurrentIndex(1);
+    const QString article = field("tf_rb300");
+    EXPECT_TRUE(article.startsWith("2 x ")) << article.toStdString();
+    const double twice = number(field("tf_rb300Preis"));
+
+    // The same receiver for one circuit: half the price, one article.
+    ASSERT_NO_FATAL_FAILURE(open(D::I_VFL));
+    ASSERT_NO_FATAL_FAILURE(search());
+    window->umnuZubehoer_Click();
+    ASSERT_TRUE(dialog()->isVisible()) << messages().join(" | ").toStdString();
+    box = ctl<QCheckBox>("check_Samm");
+    list = ctl<QComboBox>("Combo_rb300");
+    if (!list->isEnabled()) box->click();
+    for (int k = 1; k < list->count(); ++k) {
+        list->setCurrentIndex(k);
+        if (QStringLiteral("2 x ") + field("tf_rb300") != article) continue;
+        EXPECT_NEAR(2 * number(field("tf_rb300Preis")), twice, 0.005);
+        return;
+    }
+    ADD_FAILURE() << "the one-circuit condenser lists no " << article.mid(4).toStdString();
+}
+
+} // namespace

@@ -1,0 +1,513 @@
+// What every line's selection window does alike, tried on the five real windows with the demo
+// catalogue: a change of unit system converts the typed duty and its stored values; the
+// additional data follow the current result row; rows that look alike in the grid say what
+// tells them apart.
+
+#include "ControllerStart.h"
+#include "MessageBoxRecorder.h"
+#include "SeriesChoice.h"
+
+#include "core/Cls_Configurator.h"
+#include "core/Components.h"
+#include "core/InputPanel.h"
+#include "core/OptionWindow.h"
+#include "core/WindowSizeMemory.h"
+#include "core/db/RecordSetModel.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/NumberFormat.h"
+#include "core/model/ProgramPaths.h"
+#include "core/model/uctr_Units.h"
+#include "options/DlgZu_ZusatzDaten.h"
+#include "options/OptionPages.h"
+#include "rating/Cls_CalcBrineData.h"
+#include "rating/Cls_Calculator.h"
+#include "rating/RatingComponents.h"
+#include "rating/RatingContext.h"
+#include "rating/velgodx/VelgoDX.h"
+#include "selection/MachineZusatz.h"
+#include "selection/alv/AlvComponents.h"
+#include "selection/alv/FormAlv.h"
+#include "selection/alv/MachineParamAlv.h"
+#include "selection/common/LineStrip.h"
+#include "selection/lkr/FormLKR.h"
+#include "selection/lkr/LkrComponents.h"
+#include "selection/lkr/MachineParameters.h"
+#include "selection/lks/FormLKS.h"
+#include "selection/lks/LksComponents.h"
+#include "selection/lks/MachineParamLKS.h"
+#include "selection/plk/FormPlk.h"
+#include "selection/plk/MachineParamPlk.h"
+#include "selection/plk/PlkComponents.h"
+#include "selection/srk/FormSrk.h"
+#include "selection/srk/MachineParamSrk.h"
+#include "selection/srk/SrkComponents.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using D = Cls_Definitions;
+
+class LineWindows : public ::testing::Test {
+protected:
+    static QString binDir() {
+        return qEnvironmentVariable("FRIMO_BIN_DIR", QStringLiteral(FRIMO_BIN_DIR_DEFAULT));
+    }
+
+    static void SetUpTestSuite() {
+        static QTemporaryDir dir;
+        qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+        qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
+        frimo::setProgramFolder(binDir());
+        frimo::registerRatingComponents([](Cls_Configurator* c) { return c->AppControler; },
+                                        [](Cls_Controler& c, int16_t id) { return c.getView(id); });
+        // The libraries lie in the program folder, not beside the test.
+        const void* anchor = reinterpret_cast<const void*>(&DXQRK);
+        frimo::components().ratingEngine = [anchor] {
+            return std::make_unique<Cls_Calculator>(nullptr, anchor);
+        };
+        frimo::components().brineDataCalculator = [anchor] {
+            return std::make_unique<Cls_CalcBrineData>(anchor);
+        };
+        MachineParameters::setLibraryAnchor(anchor);
+        LineStrip::setLibraryAnchor(anchor);
+        frimo::registerOptionPages();
+        frimo::registerLkrComponents();
+        FormLKR::registerComponents();
+        frimo::registerLksComponents();
+        FormLKS::registerComponents();
+        frimo::registerPlkComponents();
+        FormPlk::registerComponents();
+        frimo::registerSrkComponents();
+        FormSrk::registerComponents();
+        frimo::registerAlvComponents();
+        FormAlv::registerComponents();
+    }
+    static void TearDownTestSuite() { frimo::components() = frimo::Components{}; }
+
+    void SetUp() override {
+        QSettings settings(frimo::WindowSizeMemory::settingsFile(), QSettings::IniFormat);
+        settings.remove(QStringLiteral("Windows"));
+    }
+    void TearDown() override { close(); }
+
+    /// A controller in German with a comma locale, and the window of `view`.
+    void open(int16_t view) {
+        close();
+        ASSERT_NO_FATAL_FAILURE(startController(controller, D::I_Sp_D));
+        controller->ShowView(view);
+        window = dynamic_cast<SelectionFrame*>(controller->getView(view));
+        ASSERT_NE(window, nullptr);
+        window->frage = [](const QString&) { return true; };
+        line = view;
+    }
+    void close() {
+        if (controller && controller->AppConfigurator) controller->AppConfigurator->finalize();
+        controller.reset();
+        window = nullptr;
+    }
+    /// Closed and opened again in the same session: the strip is built anew from the stored values.
+    void reopen() {
+        controller->finalizeView(line);
+        controller->ShowView(line);
+    }
+
+    InputPanel* strip() const { return dynamic_cast<InputPanel*>(window->panel(0)); }
+    template <class Strip> Strip* stripAs() const { return dynamic_cast<Strip*>(window->panel(0)); }
+    QList<QLineEdit*> unitBoxes(QList<int16_t>* unitIds = nullptr) const {
+        QList<QLineEdit*> boxes;
+        QList<int16_t> ids;
+        strip()->getCollUnitTfVal(boxes, ids);
+        if (unitIds != nullptr) *unitIds = ids;
+        return boxes;
+    }
+    QStringList unitTexts() const {
+        QStringList texts;
+        for (const QLineEdit* box : unitBoxes())
+            texts << box->text();
+        return texts;
+    }
+    /// The unit fields' numbers (a field restored from a whole stored number ends in the
+    /// separator until it is formatted).
+    QList<double> unitNumbers() const {
+        QList<double> numbers;
+        for (const QString& text : unitTexts())
+            numbers << number(text);
+        return numbers;
+    }
+    double number(const QString& text) const {
+        return frimo::parseLocaleNumber(text, controller->Envirement().separators()).value_or(-1e9);
+    }
+
+    /// The unit system chosen as the user does: the window's menu entry, the option, OK.
+    void chooseUnits(const char* unitsEntry, int16_t system) {
+        QAction* entry = window->menuAction(QLatin1String(unitsEntry));
+        ASSERT_NE(entry, nullptr) << unitsEntry;
+        entry->trigger();
+        OptionWindow* options = controller->ViewDlgZu();
+        ASSERT_NE(options, nullptr);
+        auto* chooser = options->widget()->findChild<uctr_Units*>();
+        ASSERT_NE(chooser, nullptr);
+        ASSERT_TRUE(chooser->isVisible());
+        chooser->findChild<QAbstractButton*>(system == 2 ? "opt_UsUnit" : "opt_SiUnit")->click();
+        chooser->findChild<QAbstractButton*>("btn_OK")->click();
+        ASSERT_EQ(controller->Envirement().getUnitSystemID(), system);
+    }
+
+    // Searches on the demo catalogue ----------------------------------------------------------------
+
+    void brineDuty() {
+        auto* s = stripAs<MachineParamLKS>();
+        chooseSeries(*window, {"QX"}, {"QZ"}, {"A", "B", "K", "L"});
+        s->combo_sole()->setCurrentIndex(s->combo_sole()->findText("Ethylenglykol/Wasser"));
+        s->tf_konz()->setText("34");
+        s->tf_lufteintritt()->setText("2");
+        s->tf_Feuchte()->setText("85");
+        s->tf_Soleeintritt()->setText("-8");
+        s->tf_Soleaustritt()->setText("-4");
+        s->tf_QoKaelteleistung()->setText("4");
+    }
+    void pumpDuty() {
+        auto* s = stripAs<MachineParamPlk>();
+        chooseSeries(*window, {"QXI", "WJ"}, {}, {"B", "K", "L"});
+        s->combo_kaeltemittel()->setCurrentIndex(s->combo_kaeltemittel()->findText("R717"));
+        s->tf_lufteintritt()->setText("-25");
+        s->tf_Feuchte()->setText("85");
+        s->tf_verdampf()->setText("-32");
+        s->tf_umwaeltz()->setText("4");
+        s->tf_QoKaelteleistung()->setText("20");
+    }
+    void dryCoolerDuty() {
+        auto* s = stripAs<MachineParamSrk>();
+        auto* picker = dynamic_cast<SeriesPicker*>(window->buttonPicker(QStringLiteral("MachVerdSrk")));
+        ASSERT_NE(picker, nullptr);
+        for (int k = 0; k < picker->buttonCount(); ++k) {
+            const bool on = picker->codeAt(int16_t(2 * k)).compare("GQV", Qt::CaseInsensitive) == 0;
+            picker->box(2 * k)->setVisible(on);
+            picker->box(2 * k + 1)->setVisible(!on);
+        }
+        s->combo_sole()->setCurrentIndex(s->combo_sole()->findText("Ethylenglykol/Wasser"));
+        s->tf_konz()->setText("34");
+        s->tf_lufteintritt()->setText("30");
+        s->tf_Soleeintritt()->setText("45");
+        s->tf_Soleaustritt()->setText("40");
+        s->tf_QoKaelteleistung()->setText("80");
+    }
+    /// The demo duty of the open window's line (brine, pump circulation, dry cooler).
+    void demoDuty() {
+        if (line == D::I_LKS) brineDuty();
+        if (line == D::I_LKP) pumpDuty();
+        if (line == D::I_RKL) dryCoolerDuty();
+    }
+    /// The line's demo duty searched; the grid shows at least `rows` rows.
+    void search(int rows) {
+        demoDuty();
+        window->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+        ASSERT_GE(window->DataGrid1()->model()->rowCount(), rows);
+    }
+    void selectGridRow(int gridRow) {
+        QTableView* grid = window->DataGrid1();
+        grid->setCurrentIndex(grid->model()->index(gridRow, 0));
+    }
+    QStringList messages() const {
+        QStringList texts;
+        for (const auto& box : boxes.boxes)
+            texts << box.text;
+        return texts;
+    }
+
+    MessageBoxRecorder boxes;
+    std::unique_ptr<Cls_Controler> controller;
+    SelectionFrame* window = nullptr;
+    int16_t line = 0;
+};
+
+// Units ------------------------------------------------------------------------------------------------
+
+struct UnitCase {
+    const char* name;
+    int16_t view;
+    const char* unitsEntry;
+    /// Typed into the strip's first unit fields (the first is an air temperature in °C).
+    QStringList typed;
+    /// The strip's own storing of its values, as a search does it.
+    std::function<void(QWidget* strip)> store;
+};
+
+template <class Strip> void storeStrip(QWidget* strip) {
+    dynamic_cast<Strip&>(*strip).setControlValues();
+}
+
+// SI → US → SI through the option window, in every line: the fields show the duty in the chosen
+// units, the stored values follow (a window opened again shows the same), and the typed
+// values come back.
+TEST_F(LineWindows, AChangeOfUnitSystemConvertsTheStripAndItsStoredValues) {
+    const UnitCase cases[] = {
+        {"DX", D::I_LKR, "mnuItemUnit", {"2", "0", "-6", "5"}, storeStrip<MachineParameters>},
+        {"brine", D::I_LKS, "mnuItemUnits", {"2", "-8", "-4", "4"}, storeStrip<MachineParamLKS>},
+        {"pump", D::I_LKP, "mnuItemUnit", {"-25", "-32", "20"}, storeStrip<MachineParamPlk>},
+        {"dry cooler", D::I_RKL, "mnuItemUnits", {"30", "45", "40", "80"}, storeStrip<MachineParamSrk>},
+        {"condenser", D::I_VFL, "mnuItemUnits", {"25", "40", "70", "60"}, storeStrip<MachineParamAlv>},
+    };
+    for (const UnitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(open(c.view));
+        QList<int16_t> ids;
+        QList<QLineEdit*> fields = unitBoxes(&ids);
+        ASSERT_GE(fields.size(), c.typed.size());
+        for (int k = 0; k < c.typed.size(); ++k)
+            fields[k]->setText(c.typed[k]);
+        ASSERT_TRUE(strip()->CheckUserValueNumeric());
+        c.store(window->panel(0));
+        const QStringList typed = unitTexts();
+
+        ASSERT_NO_FATAL_FAILURE(chooseUnits(c.unitsEntry, 2));
+        const QStringList us = unitTexts();
+        // By hand: °F = 1.8 °C + 32; 1 kW = 3412.14 Btu/h.
+        const double air = c.typed[0].toDouble();
+        EXPECT_EQ(us[0], QString::number(1.8 * air + 32, 'f', 1).replace('.', ','))
+            << us.join(" ").toStdString();
+        const int capacity = int(ids.indexOf(int16_t(8)));
+        ASSERT_GE(capacity, 0);
+        ASSERT_LT(capacity, c.typed.size());
+        EXPECT_NEAR(number(us[capacity]), 3412.14 * c.typed[capacity].toDouble(), 0.6)
+            << us[capacity].toStdString();
+
+        QList<double> usNumbers;
+        for (const QString& text : us)
+            usNumbers << number(text);
+        reopen();
+        EXPECT_EQ(unitNumbers(), usNumbers) << "the stored values are in the chosen units";
+
+        ASSERT_NO_FATAL_FAILURE(chooseUnits(c.unitsEntry, 1));
+        EXPECT_EQ(unitTexts(), typed);
+        QList<double> typedNumbers;
+        for (const QString& text : typed)
+            typedNumbers << number(text);
+        reopen();
+        EXPECT_EQ(unitNumbers(), typedNumbers);
+        EXPECT_TRUE(boxes.boxes.empty()) << messages().join(" | ").toStdString();
+    }
+}
+
+// The reported case: brine duty 0 °C / 5 kW, switched to US and the program ended; the next start
+// shows that duty in US units, and back in SI the typed numbers again.
+TEST_F(LineWindows, TheNextStartShowsTheStoredBrineDutyInTheUnitsChosen) {
+    ASSERT_NO_FATAL_FAILURE(open(D::I_LKS));
+    unitBoxes()[0]->setText("0");
+    unitBoxes()[3]->setText("5");
+    ASSERT_TRUE(strip()->CheckUserValueNumeric());
+    stripAs<MachineParamLKS>()->setControlValues();
+    const QStringList typed = unitTexts();
+    ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnits", 2));
+    EXPECT_EQ(unitTexts().value(0), "32,0");
+    EXPECT_EQ(unitTexts().value(3), "17061");
+
+    // The program ends as its end command ends it, and starts again.
+    ASSERT_TRUE(controller->finalize());
+    ASSERT_NO_FATAL_FAILURE(open(D::I_LKS));
+    ASSERT_EQ(controller->Envirement().getUnitSystemID(), 2);
+    EXPECT_EQ(unitNumbers().value(0), 32.0);
+    EXPECT_EQ(unitNumbers().value(3), 17061.0);
+    ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnits", 1));
+    EXPECT_EQ(unitTexts(), typed);
+
+    ASSERT_TRUE(controller->finalize());
+    ASSERT_NO_FATAL_FAILURE(open(D::I_LKS));
+    ASSERT_EQ(controller->Envirement().getUnitSystemID(), 1);
+    EXPECT_EQ(unitNumbers().value(0), 0.0);
+    EXPECT_EQ(unitNumbers().value(3), 5.0);
+}
+
+// The unit system is the program's: a change made in one line's window converts the strips of
+// the other open windows and the stored values of the lines whose windows are closed.
+TEST_F(LineWindows, AChangeOfUnitSystemInOneWindowReachesTheOtherLines) {
+    ASSERT_NO_FATAL_FAILURE(open(D::I_LKS));
+    SelectionFrame* brine = window;
+    const QStringList brineTyped = {"2,0", "-8,0", "-4,0", "4,00"};
+    for (int k = 0; k < 4; ++k)
+        unitBoxes()[k]->setText(brineTyped[k]);
+    stripAs<MachineParamLKS>()->setControlValues();
+    const QList<double> brineSI = unitNumbers();
+    controller->finalizeView(D::I_LKS);
+
+    controller->ShowView(D::I_LKP);
+    SelectionFrame* pump = dynamic_cast<SelectionFrame*>(controller->getView(D::I_LKP));
+    ASSERT_NE(pump, nullptr);
+    window = pump;
+    line = D::I_LKP;
+    unitBoxes()[0]->setText("-25");
+    ASSERT_TRUE(strip()->CheckUserValueNumeric());
+    const QStringList pumpSI = unitTexts();
+
+    controller->ShowView(D::I_LKR);
+    window = dynamic_cast<SelectionFrame*>(controller->getView(D::I_LKR));
+    ASSERT_NE(window, nullptr);
+    line = D::I_LKR;
+    ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnit", 2));
+
+    // The pump window stayed open: its air inlet is shown in °F.
+    window = pump;
+    EXPECT_EQ(unitTexts().value(0), "-13,0");
+    // The brine window, closed, opens with its stored duty in US units.
+    controller->ShowView(D::I_LKS);
+    window = brine;
+    line = D::I_LKS;
+    const QList<double> brineUS = unitNumbers();
+    ASSERT_EQ(brineUS.size(), brineSI.size());
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(brineUS[k], 1.8 * brineSI[k] + 32, 0.05) << k;
+    EXPECT_NEAR(brineUS[3], 3412.14 * brineSI[3], 0.6);
+
+    // Back to SI in the brine window: the pump window shows its typed duty again.
+    ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnits", 1));
+    EXPECT_EQ(unitNumbers().mid(0, 4), brineSI.mid(0, 4));
+    window = pump;
+    EXPECT_EQ(unitTexts(), pumpSI);
+    EXPECT_TRUE(boxes.boxes.empty()) << messages().join(" | ").toStdString();
+}
+
+// Under US units the window's entries reach the filter in SI units: a search finds what the
+// same duty finds in SI.
+TEST_F(LineWindows, TheBrineWindowSearchesTheSameUnitsAfterASwitchToUs) {
+    ASSERT_NO_FATAL_FAILURE(open(D::I_LKS));
+    ASSERT_NO_FATAL_FAILURE(search(1));
+    const QString firstSI = window->currentRowValue("typ").toString();
+    const double leistungSI = window->currentRowValue("Leistung").toDouble();
+
+    ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnits", 2));
+    EXPECT_FALSE(window->DataGrid1()->isVisible()) << "the result in the other units is dropped";
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    EXPECT_EQ(window->currentRowValue("typ").toString(), firstSI);
+    EXPECT_NEAR(window->currentRowValue("Leistung").toDouble(), 3412.14 * leistungSI,
+                0.001 * 3412.14 * leistungSI);
+    ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnits", 1));
+}
+
+// Additional data ----------------------------------------------------------------------------------------
+
+// The window's additional-data panel shows the current row: row 3 once row 3 is chosen, row 1
+// again when row 1 is (the brine window showed row 1, or a placeholder in every box).
+TEST_F(LineWindows, TheAdditionalDataPanelFollowsTheCurrentRow) {
+    const struct {
+        const char* name;
+        int16_t view;
+    } cases[] = {{"brine", D::I_LKS}, {"pump", D::I_LKP}, {"dry cooler", D::I_RKL}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(open(c.view));
+        ASSERT_NO_FATAL_FAILURE(search(3));
+        auto* zusatz = window->findChild<MachineZusatz*>();
+        ASSERT_NE(zusatz, nullptr);
+        EXPECT_TRUE(zusatz->isVisible());
+        const frimo::Separators seps = controller->Envirement().separators();
+        const auto expected = [&](const char* field, int16_t unit) {
+            return frimo::formatNumber(window->currentRowValue(QLatin1String(field)).toDouble(),
+                                       controller->LoadUnitFormat(unit), seps);
+        };
+        const auto shown = [zusatz] {
+            QStringList texts;
+            for (int r = 0; r < 6; ++r)
+                if (zusatz->valueBox(r)->isVisibleTo(zusatz)) texts << zusatz->valueBox(r)->text();
+            return texts;
+        };
+
+        selectGridRow(0);
+        const QStringList first = shown();
+        EXPECT_EQ(zusatz->valueBox(0)->text(), expected("tL2", 1));
+
+        selectGridRow(2);
+        ASSERT_EQ(window->DataGrid1()->currentIndex().row(), 2);
+        EXPECT_EQ(zusatz->valueBox(0)->text(), expected("tL2", 1));
+        EXPECT_EQ(zusatz->valueBox(4)->text(), expected("wC", 9));
+        EXPECT_EQ(zusatz->valueBox(5)->text(), expected("VC", 13));
+        EXPECT_NE(shown(), first) << "rows 1 and 3 differ in their additional data";
+
+        selectGridRow(0);
+        EXPECT_EQ(shown(), first);
+    }
+}
+
+// The options window's additional-data page, open beside the grid, follows the current row too.
+TEST_F(LineWindows, TheAdditionalDataPageFollowsTheCurrentRowWhileItIsOpen) {
+    ASSERT_NO_FATAL_FAILURE(open(D::I_LKS));
+    ASSERT_NO_FATAL_FAILURE(search(3));
+    selectGridRow(0);
+    dynamic_cast<FormLKS*>(window)->mnuItemZusatzDaten_Click();
+    auto* page = dynamic_cast<DlgZu_ZusatzDaten*>(controller->ViewDlgZu()->pageWidget(2));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    const QStringList first = {page->typeLabel()->text(), page->field(0)->text(), page->field(8)->text()};
+
+    selectGridRow(2);
+    const QString typ = window->currentRowValue("typ").toString();
+    const QStringList followed = {page->typeLabel()->text(), page->field(0)->text(), page->field(8)->text()};
+    // The page opened on row 3 shows the same.
+    controller->ViewDlgZu()->Hide();
+    dynamic_cast<FormLKS*>(window)->mnuItemZusatzDaten_Click();
+    const QStringList opened = {page->typeLabel()->text(), page->field(0)->text(), page->field(8)->text()};
+    EXPECT_EQ(followed, opened);
+    EXPECT_NE(followed, first);
+    EXPECT_TRUE(page->typeLabel()->text().contains(typ)) << page->typeLabel()->text().toStdString();
+}
+
+// Look-alike rows ------------------------------------------------------------------------------------------
+
+// Rows of one unit that differ only in their circuit variant (not a column of the grid) name it
+// in their tooltip, so that two rows that look alike can be told apart.
+TEST_F(LineWindows, LookAlikeBrineRowsNameTheirCircuitVariantInTheTooltip) {
+    ASSERT_NO_FATAL_FAILURE(open(D::I_LKS));
+    ASSERT_NO_FATAL_FAILURE(search(2));
+    QTableView* grid = window->DataGrid1();
+    auto* model = qobject_cast<RecordSetModel*>(grid->model());
+    ASSERT_NE(model, nullptr);
+    const RecordSet& rows = model->recordSet();
+    const auto field = [&](int gridRow, const char* name) {
+        return rows.rowValue(model->rowIndex(gridRow), rows.fieldIndex(QLatin1String(name)));
+    };
+    // What the pointer over a row shows.
+    const auto tooltipOver = [&](int gridRow) {
+        grid->scrollTo(model->index(gridRow, 0));
+        const QRect cell = grid->visualRect(model->index(gridRow, 0));
+        QHelpEvent help(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+        QToolTip::hideText();
+        QApplication::sendEvent(grid->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+
+    int lookAlike = 0;
+    for (int a = 0; a < model->rowCount(); ++a) {
+        const QString variant = field(a, "SK_Var").toString();
+        ASSERT_FALSE(variant.isEmpty());
+        const QString tip = tooltipOver(a);
+        EXPECT_EQ(tip, controller->LoadString(SelectionFrame::I_TextStrangvariante).arg(variant));
+        for (int b = a + 1; b < model->rowCount(); ++b) {
+            const bool alike = field(a, "typ") == field(b, "typ") && field(a, "X") == field(b, "X") &&
+                               qRound(field(a, "Leistung").toDouble() * 100) ==
+                                   qRound(field(b, "Leistung").toDouble() * 100);
+            if (!alike || field(b, "SK_Var") == variant) continue;
+            ++lookAlike;
+            EXPECT_NE(tooltipOver(b), tip) << field(a, "typ").toString().toStdString();
+        }
+    }
+    EXPECT_GT(lookAlike, 0) << "the demo search shows rows that differ only in their circuit variant";
+}
+
+} // namespace
