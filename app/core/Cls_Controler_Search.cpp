@@ -13,6 +13,7 @@
 #include "core/ResultSet.h"
 #include "core/SelectionWindow.h"
 #include "core/VariantsDialog.h"
+#include "core/db/Cls_Persistent.h"
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
@@ -20,6 +21,7 @@
 #include "core/model/NumberFormat.h"
 
 #include <QHeaderView>
+#include <QSqlQuery>
 #include <QTableView>
 
 #include <array>
@@ -116,6 +118,89 @@ QString limitRemovalMessage(Cls_Controler& c, const Cls_ResultSet& set) {
     return c.LoadString(kTextLimitsRemovedAll) + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
 }
 
+/// Text ids of the limits the catalogue query applies (air flow and throw as the rating's).
+constexpr int16_t kTextRemovedByFanCount = 3967;
+constexpr int16_t kTextRemovedByArea = 3968;
+constexpr int16_t kTextRemovedByWidth = 3969;
+constexpr int16_t kTextRemovedByHeight = 3970;
+constexpr int16_t kTextRemovedByDepth = 3971;
+constexpr int16_t kTextLimitsRemovedTogether = 3972;
+
+/// The units `query` finds, counted by SQLite; -1 when it cannot count them.
+qint64 countUnits(const QueryText& query, const QSqlDatabase& db) {
+    try {
+        QSqlQuery count = QueryText(QStringLiteral("SELECT COUNT(*) FROM ("))
+                              .append(query)
+                              .append(QStringLiteral(")"))
+                              .exec(db);
+        return count.next() ? count.value(0).toLongLong() : -1;
+    } catch (const SqlError&) {
+        return -1;
+    }
+}
+
+/// The user's limits of the catalogue query that removed every unit, one line each with the
+/// number of units it removed and the limit in the user's units; empty when the query found
+/// units, applied no user limit or finds none without them either. A limit without which the
+/// query finds units is named with the units it finds then; when there is none such (three or
+/// more limits that remove the units only together), each limit is named with the units it
+/// removes on its own of those the query finds without any.
+QString queryLimitMessage(Cls_Controler& c, const SearchRequest& request) {
+    const QList<int> tags = request.s_Where.markedTags();
+    const QSqlDatabase db = frimo::g_ConnProdukt();
+    if (tags.isEmpty() || !db.isOpen()) return {};
+    const QueryText whole = request.query();
+    if (countUnits(whole, db) != 0) return {}; // the query found units: the rating removed them
+    const qint64 withoutAny = countUnits(whole.without([](int) { return true; }), db);
+    if (withoutAny <= 0) return {};
+
+    const frimo::Separators seps = c.Envirement().separators();
+    struct Limit {
+        QueryLimit limit;
+        int16_t text;
+        int16_t unitId; // 0: a count without unit
+        const char* unit;
+    };
+    static const Limit kLimits[] = {
+        {QueryLimit::FanCount, kTextRemovedByFanCount, 0, ""},
+        {QueryLimit::AirFlow, kTextRemovedByAirFlow, 6, "#6#"},
+        {QueryLimit::Area, kTextRemovedByArea, 4, "#4#"},
+        {QueryLimit::Throw, kTextRemovedByThrow, 3, "#3#"},
+        {QueryLimit::Width, kTextRemovedByWidth, 2, "#2#"},
+        {QueryLimit::Height, kTextRemovedByHeight, 2, "#2#"},
+        {QueryLimit::Depth, kTextRemovedByDepth, 2, "#2#"},
+    };
+    const auto line = [&](const Limit& l, qint64 removed) {
+        // The query holds the limit in SI; the user reads it in the units on the screen.
+        const QVariant si = whole.markedValue(int(l.limit));
+        const double shown = l.unitId > 0 ? c.LoadUnitVal(si, l.unitId).toDouble() : si.toDouble();
+        QString value = frimo::formatGeneral(shown, seps, 7);
+        const QString unit = l.unitId > 0 ? c.LoadUnit(QString::fromLatin1(l.unit)) : QString();
+        if (!unit.isEmpty()) value += QLatin1Char(' ') + unit;
+        return c.LoadString(l.text).arg(QString::number(removed), value);
+    };
+    QStringList alone;
+    for (const Limit& l : kLimits) {
+        const int tag = int(l.limit);
+        if (!tags.contains(tag)) continue;
+        const qint64 withoutIt = countUnits(whole.without([tag](int t) { return t == tag; }), db);
+        if (withoutIt > 0) alone << line(l, withoutIt);
+    }
+    if (!alone.isEmpty())
+        return c.LoadString(kTextLimitsRemovedAll) + QLatin1Char('\n') + alone.join(QLatin1Char('\n'));
+    QStringList together;
+    for (const Limit& l : kLimits) {
+        const int tag = int(l.limit);
+        if (!tags.contains(tag)) continue;
+        const qint64 withOnlyIt = countUnits(whole.without([tag](int t) { return t != tag; }), db);
+        if (withOnlyIt >= 0 && withOnlyIt < withoutAny) together << line(l, withoutAny - withOnlyIt);
+    }
+    if (!together.isEmpty())
+        return c.LoadString(kTextLimitsRemovedTogether) + QLatin1Char('\n') +
+               together.join(QLatin1Char('\n'));
+    return {};
+}
+
 } // namespace
 
 std::shared_ptr<Cls_ResultSet> Cls_Controler::search(const SearchRequest& request) {
@@ -154,8 +239,13 @@ void Cls_Controler::finishSearch(const SearchRequest& request, const std::shared
         BusyGuard::releaseAll();
         if (window != nullptr) window->widget()->setFocus();
         // The user's limits that removed the units are named, not a missing capacity.
-        if (const QString limits = limitRemovalMessage(*this, *set);
-            !limits.isEmpty() && !set->b_AllRecDeleteByPower) {
+        QString limits;
+        if (!set->b_AllRecDeleteByPower) {
+            limits = limitRemovalMessage(*this, *set);
+            // The rating saw no unit: the catalogue query's limits may have removed them all.
+            if (limits.isEmpty()) limits = queryLimitMessage(*this, request);
+        }
+        if (!limits.isEmpty()) {
             ShowMsgbox(limits, frimo::kStyleExclamation);
         } else {
             int16_t id = set->b_AllRecDeleteByPower ? I_MsgKeinGeraetLeistung : I_MsgKeinGeraet;

@@ -11,6 +11,10 @@
 
 #include <cstdint>
 
+/// The user's limits a product query applies, each marked in the WHERE text with its number
+/// (QueryText::appendMarked): a search that finds nothing names the limits that removed the units.
+enum class QueryLimit { FanCount = 1, AirFlow, Area, Throw, Width, Height, Depth };
+
 struct SearchRequest {
     /// Device type of the line (Cls_Definitions::I_LKS ... I_VFL).
     int16_t deviceType = -1;

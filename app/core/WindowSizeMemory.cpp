@@ -3,9 +3,12 @@
 #include "core/model/ProgramPaths.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace frimo {
 namespace {
@@ -17,6 +20,11 @@ QString key(const QString& windowName, const char* what) {
 /// Dragging a window's edge sends many resizes; the file is written once it rests.
 constexpr int kWriteDelayMs = 400;
 
+/// A place is on a screen when the title bar's start (where the user takes the window) is.
+bool titleOnScreen(const QPoint& frameTopLeft) {
+    return QGuiApplication::screenAt(frameTopLeft + QPoint(24, 8)) != nullptr;
+}
+
 } // namespace
 
 WindowSizeMemory::WindowSizeMemory(QWidget* window)
@@ -24,6 +32,7 @@ WindowSizeMemory::WindowSizeMemory(QWidget* window)
     setObjectName(QStringLiteral("WindowSizeMemory"));
     const Stored kept = stored(m_name);
     m_size = kept.size;
+    m_pos = kept.pos;
     m_maximized = kept.maximized;
     m_writeTimer.setSingleShot(true);
     m_writeTimer.setInterval(kWriteDelayMs);
@@ -55,6 +64,9 @@ WindowSizeMemory::Stored WindowSizeMemory::stored(const QString& windowName) {
     const QSize size = settings.value(key(windowName, "size")).toSize();
     if (size.width() > 0 && size.height() > 0) kept.size = size;
     kept.maximized = settings.value(key(windowName, "maximized"), false).toBool();
+    const QVariant pos = settings.value(key(windowName, "pos"));
+    // A point is stored as "@Point(x y)"; anything else is no place.
+    if (pos.typeId() == QMetaType::QPoint) kept.pos = pos.toPoint();
     return kept;
 }
 
@@ -73,8 +85,28 @@ void WindowSizeMemory::restore(QWidget* window) {
         }
         window->resize(size.expandedTo(window->minimumSize()));
     }
+    // A place on a screen no longer there is dropped: the window stays where the program put it.
+    if (kept.pos && titleOnScreen(*kept.pos)) window->move(*kept.pos);
     if (kept.maximized)
         window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    else
+        keepOnScreen(window);
+}
+
+void WindowSizeMemory::keepOnScreen(QWidget* window) {
+    if (window == nullptr) return;
+    const QRect frame = window->frameGeometry();
+    QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (screen == nullptr) screen = QGuiApplication::screenAt(frame.topLeft());
+    if (screen == nullptr) screen = window->screen();
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    // The top left corner wins where the frame is larger than the screen: the title bar stays
+    // in reach.
+    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    if (x != frame.left() || y != frame.top()) window->move(x, y);
 }
 
 void WindowSizeMemory::record() {
@@ -89,6 +121,10 @@ void WindowSizeMemory::record() {
         m_size = m_window->size();
         changed = true;
     }
+    if (!maximized && m_pos != m_window->frameGeometry().topLeft()) {
+        m_pos = m_window->frameGeometry().topLeft();
+        changed = true;
+    }
     if (!changed) return;
     m_pending = true;
     m_writeTimer.start();
@@ -100,6 +136,7 @@ void WindowSizeMemory::flush() {
     m_pending = false;
     QSettings settings(settingsFile(), QSettings::IniFormat);
     if (m_size.isValid()) settings.setValue(key(m_name, "size"), m_size);
+    if (m_pos) settings.setValue(key(m_name, "pos"), *m_pos);
     settings.setValue(key(m_name, "maximized"), m_maximized);
 }
 
@@ -107,6 +144,7 @@ bool WindowSizeMemory::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window) {
         switch (event->type()) {
         case QEvent::Resize:
+        case QEvent::Move:
         case QEvent::WindowStateChange:
             record();
             break;

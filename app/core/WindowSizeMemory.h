@@ -1,15 +1,20 @@
 #pragma once
-// A window's size and maximised state as the user leaves them, kept in the program's settings
-// file (frimo.conf in the settings folder; "Windows/<object name>/size" and ".../maximized")
-// and given back the next time the window opens. Only the user's changes are kept: the
+// A window's place, size and maximised state as the user leaves them, kept in the program's
+// settings file (frimo.conf in the settings folder; "Windows/<object name>/pos", ".../size" and
+// ".../maximized") and given back the next time the window opens. A window always opens on a
+// screen: a kept place outside every screen (a screen since removed) is dropped, and a window
+// that stands partly off its screen is moved onto it. Only the user's changes are kept: the
 // program's own placing runs under a Placing guard. A window without an object name has no
 // memory.
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QTimer>
+
+#include <optional>
 
 class QWidget;
 
@@ -24,14 +29,19 @@ public:
     static QString settingsFile();
 
     struct Stored {
-        QSize size; ///< invalid when none is kept (or the kept value cannot be read)
+        QSize size;                ///< invalid when none is kept (or the kept value cannot be read)
+        std::optional<QPoint> pos; ///< the frame's top left corner; none when not kept
         bool maximized = false;
     };
     /// What the settings file keeps for the window of that object name.
     static Stored stored(const QString& windowName);
-    /// Gives `window` its kept size (no larger than its screen's free area) and, when it was
-    /// left maximised, maximises it. Nothing kept: the window stays as it is.
+    /// Gives `window` its kept size (no larger than its screen's free area) and place (when
+    /// it lies on a screen) and, when it was left maximised, maximises it. Nothing kept: the
+    /// window stays where the program put it. Either way the window ends on a screen.
     static void restore(QWidget* window);
+    /// Moves `window` so that its frame lies on the screen it is on (the screen nearest to it
+    /// when it is on none), as far as the frame fits that screen's free area.
+    static void keepOnScreen(QWidget* window);
 
     /// While one lives, size changes of the window are the program's own and are not kept.
     class Placing {
@@ -62,6 +72,7 @@ private:
     int m_placing = 0;
     bool m_pending = false;
     QSize m_size;
+    std::optional<QPoint> m_pos;
     bool m_maximized = false;
 };
 

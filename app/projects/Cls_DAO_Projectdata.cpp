@@ -2,6 +2,7 @@
 
 #include "core/Cls_Controler.h"
 #include "core/db/Cls_Persistent.h"
+#include "core/db/DatabaseWriteError.h"
 #include "core/db/QueryText.h"
 #include "core/model/NumberFormat.h"
 #include "projects/Cls_ProjectDataZubehor.h"
@@ -22,12 +23,6 @@
 #include "StringTable.h"
 
 namespace {
-
-/// A failed statement with the database's error number and description.
-struct DbFailure {
-    QString number;
-    QString description;
-};
 
 [[noreturn]] void fail(const QSqlQuery& query) {
     const QSqlError error = query.lastError();
@@ -179,6 +174,15 @@ frimo::Separators Cls_DAO_Projectdata::separators() const {
 QString Cls_DAO_Projectdata::numberText(const QVariant& v) const {
     if (v.isNull()) return {};
     return frimo::formatGeneral(v.toDouble(), separators());
+}
+
+QString Cls_DAO_Projectdata::failureText(const DbFailure& failure) const {
+    // A failure of the program's own checks (number -1) says what it is in the user's words.
+    if (failure.number == QStringLiteral("-1")) return failure.description;
+    const auto lookUp = [this](int16_t id) { return text(id); };
+    const QString path = frimo::g_ConnProjekt().databaseName();
+    return frimo::databaseWriteMessage(lookUp, frimo::writeFailureKind(failure.number, path), path,
+                                       failure.description);
 }
 
 QVariant Cls_DAO_Projectdata::amount(const QVariant& text, const QString& field) const {
@@ -369,8 +373,9 @@ int32_t Cls_DAO_Projectdata::RegisterNewProject(const QString& projectName, cons
         transaction.commit();
         return id;
     } catch (const DbFailure& failure) {
-        m_lastError = failure.number + QStringLiteral(" : ") + failure.description;
-        throw SqlError(m_lastError);
+        // The dialog shows what(): the user's message, never the statement.
+        m_lastError = failureText(failure);
+        throw SqlError(m_lastError, failure.number, failure.description);
     }
 }
 
@@ -550,9 +555,11 @@ bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDa
         transaction.commit();
         return true;
     } catch (const DbFailure& failure) {
-        m_lastError = failure.number + QStringLiteral(" : ") + failure.description;
-        if (m_controller != nullptr)
-            m_controller->ShowMsgbox(failure.number + QStringLiteral(" : \r\n") + failure.description, 16);
+        // The user reads that nothing is lost, why the file refused the write and what to do.
+        const QString name = data.projectName.isEmpty() ? QString::number(id) : data.projectName;
+        m_lastError =
+            text(I_MsgProjektNichtGespeichert).arg(name) + QStringLiteral("\n\n") + failureText(failure);
+        if (m_controller != nullptr) m_controller->ShowMsgbox(m_lastError, 16);
         return false;
     } catch (const PositionNotWritten& notWritten) {
         const QString name = data.projectName.isEmpty() ? QString::number(id) : data.projectName;
@@ -576,7 +583,7 @@ bool Cls_DAO_Projectdata::DeleteProject(int32_t projectID) {
         transaction.commit();
         return true;
     } catch (const DbFailure& failure) {
-        m_lastError = failure.number + QStringLiteral(" : ") + failure.description;
+        m_lastError = failureText(failure);
         return false;
     }
 }
@@ -654,7 +661,7 @@ int32_t Cls_DAO_Projectdata::SaveAsProject(int32_t projectID, const QString& pro
         transaction.commit();
         return newId;
     } catch (const DbFailure& failure) {
-        m_lastError = failure.number + QStringLiteral(" : ") + failure.description;
+        m_lastError = failureText(failure);
         return -1;
     }
 }

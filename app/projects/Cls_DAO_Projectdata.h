@@ -18,6 +18,13 @@ class Cls_Controler;
 class Cls_Projectdata;
 class Cls_ProjectDataZubehor;
 
+/// A failed statement with the database's error number and description; number -1 for a
+/// failure of the program's own checks, whose description is the user's message.
+struct DbFailure {
+    QString number;
+    QString description;
+};
+
 /// A project as the loader built it.
 struct LoadedProject {
     std::shared_ptr<Cls_Projectdata> data;
@@ -30,6 +37,8 @@ public:
     /// program cannot take (project, position, field, value).
     static constexpr int16_t I_MsgPositionNichtGespeichert = 3981;
     static constexpr int16_t I_MsgGespeicherterWertUngueltig = 3982;
+    /// A save the database refused (project): the changes stay in the window, unsaved.
+    static constexpr int16_t I_MsgProjektNichtGespeichert = 3988;
 
     /// `controller` shows the save's failure message and gives the number separators; may be
     /// empty (no message, the system locale's separators).
@@ -86,6 +95,9 @@ private:
     QVariant amount(const QVariant& text, const QString& field) const;
     int32_t registerInTransaction(const QString& projectName, const QString& customer,
                                   const QString& angnummer);
+    /// The user's message of a failed statement: the project database's file, why the write
+    /// failed and what to do, the database's text as a detail; never the statement.
+    QString failureText(const DbFailure& failure) const;
     /// A text of the string table in the user's language (German without a controller).
     QString text(int16_t id) const;
 

@@ -252,10 +252,15 @@ bool Cls_ProjectControler::SaveAsProject(int32_t projectID, const QString& proje
     if (result <= 0) {
         if (persistence().lastError().size() > 0)
             qWarning("save as failed: %s", qPrintable(persistence().lastError()));
-        if (c != nullptr)
-            c->ShowMsgbox(frimo::joinWords(c->i_spracheflag, {c->LoadString(I_MsgSaveAsFehler1), projectName,
-                                                              c->LoadString(I_MsgSaveAsFehler2)}),
-                          frimo::kStyleOkOnly, c->LoadString(I_TitelProjekte));
+        if (c != nullptr) {
+            // Why the copy failed (a read-only folder, a full disk), in the user's words.
+            QString message =
+                frimo::joinWords(c->i_spracheflag, {c->LoadString(I_MsgSaveAsFehler1), projectName,
+                                                    c->LoadString(I_MsgSaveAsFehler2)});
+            if (!persistence().lastError().isEmpty())
+                message += QStringLiteral("\n\n") + persistence().lastError();
+            c->ShowMsgbox(message, frimo::kStyleOkOnly, c->LoadString(I_TitelProjekte));
+        }
         return false;
     }
     if (c != nullptr)

@@ -317,10 +317,13 @@ void FrmProject::buildToolbar() {
 }
 
 void FrmProject::buildClient() {
-    const auto label = [this](const char* name, int left, int top, int width, int height) {
+    // The bands as wide as the grid grow with it; what stands under the grid moves down with
+    // its bottom edge.
+    const auto label = [this](const char* name, int left, int top, int width, int height,
+                              Qt::Orientations grow = {}, Qt::Alignment stick = {}) {
         auto* l = new QLabel(m_client);
         l->setObjectName(QLatin1String(name));
-        m_layout->place(l, left, top + kTop, width, height);
+        m_layout->place(l, left, top + kTop, width, height, grow, stick);
         l->installEventFilter(this);
         return l;
     };
@@ -337,7 +340,7 @@ void FrmProject::buildClient() {
         m_layout->place(f, left, top + kTop, width, height);
         return f;
     };
-    QLabel* band = label("Label9", 360, 540, 10605, 495);
+    QLabel* band = label("Label9", 360, 540, 10605, 495, Qt::Horizontal);
     band->setFrameShape(QFrame::Box);
     band->setStyleSheet(QStringLiteral("background: rgb(224,224,224)"));
     LblHeader = label("LblHeader", 420, 660, 10455, 255);
@@ -345,7 +348,7 @@ void FrmProject::buildClient() {
     QFont bold = LblHeader->font();
     bold.setBold(true);
     LblHeader->setFont(bold);
-    QLabel* fields = label("Label3", 360, 1200, 10605, 1335);
+    QLabel* fields = label("Label3", 360, 1200, 10605, 1335, Qt::Horizontal);
     fields->setFrameShape(QFrame::Box);
     fields->setStyleSheet(QStringLiteral("background: #c0c0c0"));
     lblAngnummer = label("lblAngnummer", 780, 1380, 1815, 255);
@@ -394,22 +397,22 @@ void FrmProject::buildClient() {
     m_layout->place(lstVar, 4380, 4080 + kTop, 3195, 1335);
     lstVar->hide();
 
-    lblPreisbasis = label("lblPreisbasis", 360, 6360, 3615, 255);
+    lblPreisbasis = label("lblPreisbasis", 360, 6360, 3615, 255, {}, Qt::AlignBottom);
     lblPreisbasis->setFont(bold);
-    QLabel* sums = label("Label13", 360, 6780, 10605, 495);
+    QLabel* sums = label("Label13", 360, 6780, 10605, 495, Qt::Horizontal, Qt::AlignBottom);
     sums->setFrameShape(QFrame::Box);
     sums->setStyleSheet(QStringLiteral("background: #c0c0c0"));
     // Wider than its design place so that the currency fits behind the caption.
-    LblSum = label("LblSum", 720, 6900, 1600, 255);
+    LblSum = label("LblSum", 720, 6900, 1600, 255, {}, Qt::AlignBottom);
     LblSum->setFont(bold);
-    Lbl_DB = label("Lbl_DB", 2340, 6960, 480, 195);
+    Lbl_DB = label("Lbl_DB", 2340, 6960, 480, 195, {}, Qt::AlignBottom);
     Lbl_DB->setAlignment(Qt::AlignCenter);
-    Lbl_Proko = label("Lbl_Proko", 3120, 6960, 1380, 195);
+    Lbl_Proko = label("Lbl_Proko", 3120, 6960, 1380, 195, {}, Qt::AlignBottom);
     Lbl_Proko->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Lbl_NPos = label("Lbl_NPos", 6000, 6960, 480, 195);
+    Lbl_NPos = label("Lbl_NPos", 6000, 6960, 480, 195, {}, Qt::AlignBottom);
     Lbl_NPos->setAlignment(Qt::AlignCenter);
-    Lbl_Brutto = label("Lbl_Brutto", 8160, 6960, 1380, 195);
-    Lbl_Netto = label("Lbl_Netto", 9540, 6960, 1380, 195);
+    Lbl_Brutto = label("Lbl_Brutto", 8160, 6960, 1380, 195, {}, Qt::AlignBottom);
+    Lbl_Netto = label("Lbl_Netto", 9540, 6960, 1380, 195, {}, Qt::AlignBottom);
     Lbl_Netto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel* l : {Lbl_DB, Lbl_Proko, Lbl_NPos, Lbl_Brutto, Lbl_Netto}) {
         l->setFont(bold);
@@ -668,12 +671,12 @@ void FrmProject::RollenLayout() {
     QLabel* sums[3] = {Lbl_NPos, Lbl_Brutto, Lbl_Netto};
     const int sumWidths[3] = {480, 1380, 1380};
     for (int i = 0; i < 3; ++i)
-        m_layout->place(sums[i], left[i], 6960 + kTop, sumWidths[i], 195);
+        m_layout->place(sums[i], left[i], 6960 + kTop, sumWidths[i], 195, {}, Qt::AlignBottom);
     Lbl_DB->setVisible(intern);
     Lbl_Proko->setVisible(intern);
     if (intern) {
-        m_layout->place(Lbl_DB, 9400, 6960 + kTop, 480, 195);
-        m_layout->place(Lbl_Proko, 9550, 6960 + kTop, 1380, 195);
+        m_layout->place(Lbl_DB, 9400, 6960 + kTop, 480, 195, {}, Qt::AlignBottom);
+        m_layout->place(Lbl_Proko, 9550, 6960 + kTop, 1380, 195, {}, Qt::AlignBottom);
         // The cost sum stands under the cost column; the net sum moves left of it.
     }
     for (int i : {9, 10}) {

@@ -20,7 +20,13 @@ QString brineUnitArticle(int circuits, const QString& variant) {
     const QString series = variant.left(3);
     if (series == QLatin1String("306") || series == QLatin1String("312") || series == QLatin1String("316"))
         return variant + QStringLiteral(" V2.") + count;
-    if (series == QLatin1String("426")) return variant.left(8) + QStringLiteral("-.V2.") + count;
+    if (series == QLatin1String("426")) {
+        // Ordered under the unit's own article with a dash for the variant part: the catalogue's
+        // variants append theirs behind a dash ("4260110-SV02": 4260110), the ten-digit numbers
+        // of the older catalogue in their last two digits.
+        const qsizetype dash = variant.indexOf(QLatin1Char('-'));
+        return (dash >= 0 ? variant.left(dash) : variant.left(8)) + QStringLiteral("-.V2.") + count;
+    }
     return variant;
 }
 

@@ -27,8 +27,10 @@ bool isArticlePlaceholder(const QString& article);
 QString shownArticle(const QString& article);
 /// The article under which a brine air cooler of circuit variant `variant` with `circuits`
 /// circuits is ordered, as its data sheet names it: the series 306, 312 and 316 add " V2." and
-/// the two-digit circuit count, the series 426 its first eight characters, "-.V2." and the
-/// count; every other series is ordered under the variant itself.
+/// the two-digit circuit count; the series 426 takes the unit's article without the variant's
+/// part (what stands before the first "-", or the first eight digits of a ten-digit number),
+/// "-.V2." and the count; every other series is ordered under the variant itself. The brine data
+/// sheet names the unit by this rule too.
 QString brineUnitArticle(int circuits, const QString& variant);
 /// True for the device types of the five product lines (0 to 4).
 bool isProductLine(int line);

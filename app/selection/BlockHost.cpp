@@ -3,8 +3,18 @@
 #include "core/SelectionWindow.h"
 #include "core/Twips.h"
 
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QStringList>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace frimo {
 
@@ -23,6 +33,75 @@ void limitTypedLength(QLineEdit* field, int maxLength) {
     QObject::connect(field, &QLineEdit::textEdited, field, [field, maxLength](const QString& text) {
         if (text.size() > maxLength) field->setText(text.left(maxLength));
     });
+}
+
+void fitCaption(QLabel& label, double pointSize, double smallest) {
+    QFont font = label.font();
+    font.setPointSizeF(pointSize);
+    const int room = label.contentsRect().width() - 2;
+    while (QFontMetrics(font).horizontalAdvance(label.text()) > room && font.pointSizeF() > smallest)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label.setFont(font);
+}
+
+void fitFieldText(QLineEdit& field, double pointSize, double smallest) {
+    QFont font = field.font();
+    font.setPointSizeF(pointSize);
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.rect = QRect(QPoint(), field.size());
+    const int room = field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field).width() - 6;
+    while (QFontMetrics(font).horizontalAdvance(field.text()) > room && font.pointSizeF() > smallest)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    field.setFont(font);
+}
+
+void fitButtonText(QPushButton& button, double pointSize, double smallest) {
+    QString caption = button.text();
+    caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const int room = button.width() - 6;
+    const int height = button.height() - 4;
+    QFont font = button.font();
+    font.setPointSizeF(pointSize);
+    auto widest = [](const QFont& f, const QStringList& lines) {
+        int widest = 0;
+        for (const QString& line : lines) widest = std::max(widest, QFontMetrics(f).horizontalAdvance(line));
+        return widest;
+    };
+    QStringList lines{caption};
+    while (widest(font, lines) > room && font.pointSizeF() > smallest) font.setPointSizeF(font.pointSizeF() - 0.25);
+    if (widest(font, lines) > room) {
+        // Two lines, split where the longer one is shortest.
+        for (qsizetype at = caption.indexOf(QLatin1Char(' ')); at > 0; at = caption.indexOf(QLatin1Char(' '), at + 1)) {
+            const QStringList split{caption.left(at), caption.mid(at + 1)};
+            if (lines.size() == 1 || widest(font, split) < widest(font, lines)) lines = split;
+        }
+        font.setPointSizeF(pointSize);
+        while ((widest(font, lines) > room || QFontMetrics(font).lineSpacing() * int(lines.size()) > height) &&
+               font.pointSizeF() > 6.0)
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    button.setFont(font);
+    button.setText(lines.join(QLatin1Char('\n')));
+}
+
+void fitListText(QComboBox& list, double pointSize, double smallest) {
+    QLineEdit* field = list.lineEdit();
+    if (field == nullptr) return;
+    QFont font = field->font();
+    font.setPointSizeF(pointSize);
+    // The room of the edit part by the list's own size (its field may not be laid out yet).
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = true;
+    option.rect = QRect(QPoint(), list.size());
+    const int room = list.style()
+                         ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list)
+                         .width() -
+                     8;
+    while (QFontMetrics(font).horizontalAdvance(field->text()) > room && font.pointSizeF() > smallest)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    field->setFont(font);
 }
 
 } // namespace frimo

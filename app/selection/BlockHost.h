@@ -2,7 +2,10 @@
 // The building blocks find their host window among their ancestors: the window creates them
 // as its children (perhaps inside a container) and sets its controller before it does.
 
+class QComboBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 class SelectionWindow;
 
@@ -15,5 +18,15 @@ void placeTwips(QWidget* child, int left, int top, int width, int height);
 /// Limits what the user types to `maxLength` characters; texts the program sets may be longer
 /// (a restored or handed-over value such as "40.5" in a three-character field).
 void limitTypedLength(QLineEdit* field, int maxLength);
+/// A caption longer in its language than its label is wide gets a smaller font, from
+/// `pointSize` down to `smallest` points: the whole caption shows, never a cut one.
+void fitCaption(QLabel& label, double pointSize = 8.25, double smallest = 6.0);
+/// The same for the text of a field: read whole without scrolling.
+void fitFieldText(QLineEdit& field, double pointSize = 8.25, double smallest = 6.0);
+/// The same for the chosen entry of an editable list: read whole without scrolling.
+void fitListText(QComboBox& list, double pointSize = 8.25, double smallest = 6.0);
+/// The same for a button, which does not wrap by itself: a caption that does not fit on one line
+/// down to `smallest` points goes on two lines, split at the blank that balances them.
+void fitButtonText(QPushButton& button, double pointSize = 8.25, double smallest = 7.0);
 
 } // namespace frimo

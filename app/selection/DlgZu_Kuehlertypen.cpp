@@ -12,6 +12,9 @@
 #include "core/model/ProgramPaths.h"
 
 #include <QFileInfo>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -129,6 +132,12 @@ DlgZu_Kuehlertypen::DlgZu_Kuehlertypen(QWidget* parent) : QWidget(parent) {
         m_lookupCodes << QString::fromLatin1(kTileTable[p].code);
         m_forwardCodes << QString::fromLatin1(kTileTable[p].code);
     }
+}
+
+void DlgZu_Kuehlertypen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_background->setGeometry(rect());
+    m_lowerBox->setGeometry(0, m_lowerBox->y(), width(), std::max(0, height() - m_lowerBox->y()));
 }
 
 void DlgZu_Kuehlertypen::placeTile(int tile, int left, int top) {

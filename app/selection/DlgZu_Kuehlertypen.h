@@ -48,6 +48,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    /// The background and the lower box fill the page at any size.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Tile {

@@ -64,13 +64,13 @@ DlgZu_SchallVorg::DlgZu_SchallVorg(QWidget* parent) : QWidget(parent) {
     frimo::placeTwips(m_optLwa, 120, 360, 255, 255);
     m_lblLwa = label(this, QStringLiteral("Lbl1_0"), QStringLiteral("Lwa :"), 360, 360, 495);
     m_txtLwa = field(this, QStringLiteral("Txt_Lwa"), QStringLiteral("99"), 3, 840, 360, 375);
-    label(this, QStringLiteral("Lbl2_0"), QStringLiteral("dB(A)"), 1320, 360, 495);
+    label(this, QStringLiteral("Lbl2_0"), QStringLiteral("dB(A)"), 1320, 360, 645);
     m_optLpa = new QRadioButton(this);
     m_optLpa->setObjectName(QStringLiteral("opt_geraetschallmaxlpa"));
     frimo::placeTwips(m_optLpa, 120, 720, 255, 255);
     m_lblLpa = label(this, QStringLiteral("Lbl1_1"), QStringLiteral("Lpa :"), 360, 720, 495);
     m_txtLpa = field(this, QStringLiteral("Txt_Lpa"), QStringLiteral("99"), 3, 840, 720, 375);
-    label(this, QStringLiteral("Lbl2_1"), QStringLiteral("dB(A)"), 1320, 720, 495);
+    label(this, QStringLiteral("Lbl2_1"), QStringLiteral("dB(A)"), 1320, 720, 645);
     label(this, QStringLiteral("Lbl3"), QStringLiteral("in"), 960, 1080, 255);
     m_txtAbstd = field(this, QStringLiteral("Txt_Abstd"), QStringLiteral("5"), 2, 1200, 1080, 495);
     m_unitLabel = label(this, QStringLiteral("Lbl4"), QStringLiteral("m"), 1800, 1080, 255);

@@ -81,10 +81,12 @@ void MachVerdLam::SetToolTips(int16_t language) {
 
 void MachVerdLam::SpracheUmsetzen(int16_t language) {
     SetToolTips(language);
-    QString path;
+    // Every language has its picture: the title is part of it.
+    QString path = QStringLiteral("\\bilder\\Lamellenabstand.bmp");
     if (language == Cls_Definitions::I_Sp_E) path = QStringLiteral("\\bilder\\Lamellenabstand_en.jpg");
     if (language == Cls_Definitions::I_Sp_F) path = QStringLiteral("\\bilder\\Lamellenabstand_fr.jpg");
-    if (path.isEmpty()) return;
+    if (language == Cls_Definitions::I_Sp_R) path = QStringLiteral("\\bilder\\Lamellenabstand_ru.jpg");
+    if (language == Cls_Definitions::I_Sp_S) path = QStringLiteral("\\bilder\\Lamellenabstand_es.jpg");
     m_background->setPicture(path);
     m_backgroundPath = path;
 }

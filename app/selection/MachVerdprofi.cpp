@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,6 +195,8 @@ void MachVerdprofi::buildControls() {
                          1320, 345, 250);
     alignCaptionToFields(m_optLwa, {m_tfLwa});
     alignCaptionToFields(m_optLpa, {m_tfLpa, nullptr, m_tfEntf});
+    // Under the sound box: the tolerance the rating adds to the limit, from the options.
+    m_lblSchallToleranz = label(data, QStringLiteral("lbl_schalltoleranz"), QString(), 120, 1350, 1440, 240);
 
     // Housing dimensions
     QGroupBox* dims = m_frameAbmessungen =
@@ -433,14 +436,36 @@ void MachVerdprofi::testSprachIdholen() {
 
 void MachVerdprofi::showSoundTolerance() {
     Cls_Controler* controler = AppControler();
-    if (controler == nullptr) return;
+    if (controler == nullptr || m_lblSchallToleranz == nullptr) return;
     // The rating lists units up to the limit plus the options' tolerance: the limit says so.
-    const QString note = controler->LoadString(kTextSoundTolerance)
-                             .arg(frimo::formatGeneral(controler->UserData().SchallOben(),
-                                                       controler->Envirement().separators(), 7));
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{m_schallBox, m_optLwa, m_optLpa, m_tfLwa, m_tfLpa})
+    const QString tolerance =
+        frimo::formatGeneral(controler->UserData().SchallOben(), controler->Envirement().separators(), 7);
+    const QString note = controler->LoadString(kTextSoundTolerance).arg(tolerance);
+    for (QWidget* control : std::initializer_list<QWidget*>{m_schallBox, m_optLwa, m_optLpa, m_tfLwa, m_tfLpa,
+                                                            m_lblSchallToleranz})
         control->setToolTip(note);
+    const QString label = controler->LoadString(kTextSoundToleranceLabel).arg(tolerance);
+    m_lblSchallToleranz->setText(label);
+    // The room beside the sound box is fixed: a longer text (a tolerance with decimals, a long
+    // language) takes a smaller type rather than being cut.
+    QFont font = panelFont(false);
+    while (font.pointSizeF() > 6 &&
+           QFontMetrics(font).horizontalAdvance(label) > m_lblSchallToleranz->width())
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    m_lblSchallToleranz->setFont(font);
+}
+
+void MachVerdprofi::changeEvent(QEvent* event) {
+    // The options dialog, which sets the tolerance, is modal: when it closes, the window is
+    // active again and the label shows the tolerance now in force.
+    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::EnabledChange)
+        showSoundTolerance();
+    QWidget::changeEvent(event);
+}
+
+void MachVerdprofi::showEvent(QShowEvent* event) {
+    showSoundTolerance();
+    QWidget::showEvent(event);
 }
 
 void MachVerdprofi::soundBoxClicked() {

@@ -104,10 +104,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     /// "The tolerance of 3 dB(A) is added to the sound limit" on the sound limit's controls.
     static constexpr int16_t kTextSoundTolerance = 3484;
+    /// "+ 3 dB(A) tolerance", the label under the sound box.
+    static constexpr int16_t kTextSoundToleranceLabel = 3973;
+    /// The options' tolerance on the label under the sound box and in the sound controls' tips.
     void showSoundTolerance();
     struct LimitField {
         QCheckBox* box;
@@ -172,6 +177,7 @@ private:
     QLabel* m_lblM3h = nullptr;
     QLabel* m_lblM2 = nullptr;
     QLabel* m_lblM = nullptr;
+    QLabel* m_lblSchallToleranz = nullptr;
     QLabel* m_lblMm[3] = {};
     QLabel* m_listHeadings[6] = {};
 

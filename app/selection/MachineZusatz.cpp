@@ -48,13 +48,14 @@ MachineZusatz::MachineZusatz(QWidget* parent) : QWidget(parent) {
         const RowSpec& spec = kRows[row];
         m_quantity[row] = new QLabel(QString::fromUtf8(spec.quantity), this);
         m_quantity[row]->setObjectName(QString::fromLatin1(spec.quantityName));
-        frimo::placeTwips(m_quantity[row], 120, spec.top, 720, 255);
+        // Room for a quantity named in words ("Strömung" in the brine line) in every language.
+        frimo::placeTwips(m_quantity[row], 120, spec.top, 1050, 255);
         // Empty until a result row fills it: no value is shown that no row gave.
         m_value[row] = new QLineEdit(this);
         m_value[row]->setObjectName(QString::fromLatin1(spec.boxName));
         m_value[row]->setAlignment(Qt::AlignRight);
         m_value[row]->setEnabled(false);
-        frimo::placeTwips(m_value[row], 840, spec.top, 1335, 285);
+        frimo::placeTwips(m_value[row], 1185, spec.top, 1065, 285);
         m_unit[row] = new QLabel(QString::fromUtf8(spec.unit), this);
         m_unit[row]->setObjectName(QString::fromLatin1(spec.unitName));
         frimo::placeTwips(m_unit[row], 2280, spec.top, 975, 255);
@@ -77,6 +78,17 @@ void MachineZusatz::UserControl_AddLabelBez(const QString& title) {
     m_unit[WS]->setText(controler.LoadUnit(QStringLiteral("#9#")));
     m_unit[DTM]->setText(controler.LoadUnit(QStringLiteral("#12#")));
     m_unit[VS]->setText(controler.LoadUnit(QStringLiteral("#6#")));
+    fitQuantities();
+}
+
+void MachineZusatz::fitQuantities() {
+    for (QLabel* label : m_quantity)
+        frimo::fitCaption(*label, font().pointSizeF());
+}
+
+void MachineZusatz::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fitQuantities();
 }
 
 void MachineZusatz::SpracheUmsetzen(int16_t language) {
@@ -126,6 +138,8 @@ void MachineZusatz::SetZusatzValues(float tl2, float phi2, double fg, float velo
         if (regime == 1 || regime == 2) text = host->AppControler->LoadString(1520);
     }
     m_value[DTM]->setText(text);
+    // The flow regime in words ("laminar") in every language.
+    frimo::fitFieldText(*m_value[DTM], font().pointSizeF());
 }
 
 void MachineZusatz::SetZusatzValuesPlk(float tl2, float phi2, double fg, float velocity, double dtm,
@@ -173,4 +187,5 @@ void MachineZusatz::setLks1() {
     if (host != nullptr && host->AppControler != nullptr)
         m_quantity[DTM]->setText(host->AppControler->LoadString(1508));
     m_unit[DTM]->setText(QStringLiteral("[-]"));
+    fitQuantities();
 }

@@ -34,7 +34,12 @@ public:
     QLineEdit* valueBox(int row) const { return m_value[row]; }
     QLabel* unitLabel(int row) const { return m_unit[row]; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    /// Every quantity caption shows whole (a smaller font where its language needs one).
+    void fitQuantities();
     QString unitFormatted(double value, int16_t unitId) const;
     QString patternFormatted(double value, const QString& pattern) const;
     void dryCoolerLayout();

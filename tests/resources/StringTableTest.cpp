@@ -64,6 +64,8 @@ const Term kTerms[] = {
     // The messages name the menu command (1033).
     {"Profi-?Auswahl", {"professional selection", "mode expert", "профи-подбор", "modo experto"}},
     {"MWSt", {"VAT", "TVA", "НДС", "IVA"}},
+    // One word for the type of unit in every line's window and in the caller's messages.
+    {"Kühlertyp", {"cooler type", "type de refroidisseur", R"(тип\w* аппарат)", "tipo de enfriador"}},
     {"Gerätegruppe", {"unit group", "groupes? d'appareils", R"(групп\w* аппаратов)", "grupos? de equipos"}},
     // Family names print as "<family> VELGO" on the data sheets.
     {" VELGO$", {" VELGO$", " VELGO$", " VELGO$", " VELGO$"}},

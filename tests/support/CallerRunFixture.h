@@ -6,6 +6,8 @@
 #include "FrmDatenblatt.h"
 #include "ReportWindowFixtures.h"
 #include "core/Cls_AppObject.h"
+#include "core/Cls_Configurator.h"
+#include "core/Cls_Controler.h"
 #include "core/WindowSizeMemory.h"
 
 #include <QCoreApplication>

@@ -4,10 +4,10 @@
 // FRIMO_TEST_DATA_DIR names the folder of the golden files; FRIMO_UPDATE_GOLDEN=1 rewrites them.
 
 #include "ReportDocument.h"
+#include "core/model/DocumentDate.h"
 
 #include <QDate>
 #include <QFile>
-#include <QLocale>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -44,7 +44,9 @@ inline QString dump(ReportDocument& doc, std::initializer_list<int> tables = kDu
                 lines << QStringLiteral("T%1(%2,%3)=%4").arg(table).arg(r).arg(c).arg(clean(*text));
     }
     QString all = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    all.replace(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), QStringLiteral("<date>"));
+    // Today's date as the documents write it, in whichever language.
+    for (int16_t language = 1; language <= 5; ++language)
+        all.replace(frimo::documentDate(QDate::currentDate(), language), QStringLiteral("<date>"));
     return all;
 }
 

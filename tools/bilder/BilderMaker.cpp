@@ -600,6 +600,8 @@ int main(int argc, char* argv[]) {
     ok &= save(finBackground(QStringLiteral("Fin spacing")), folder, QStringLiteral("lamellenabstand_en"));
     ok &= save(finBackground(QStringLiteral("Espacement des ailettes")), folder,
                QStringLiteral("lamellenabstand_fr"));
+    ok &= save(finBackground(QStringLiteral("Шаг оребрения")), folder, QStringLiteral("lamellenabstand_ru"));
+    ok &= save(finBackground(QStringLiteral("Paso de aletas")), folder, QStringLiteral("lamellenabstand_es"));
 
     QImage grey1(448, 241, QImage::Format_ARGB32);
     {

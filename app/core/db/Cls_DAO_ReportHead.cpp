@@ -2,6 +2,7 @@
 
 #include "core/Cls_Controler.h"
 #include "core/db/Cls_Persistent.h"
+#include "core/db/DatabaseWriteError.h"
 #include "core/db/QueryText.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
@@ -242,9 +243,13 @@ void Cls_DAO_ReportHead::GetDataDlg(Cls_Envirement& env) {
 bool Cls_DAO_ReportHead::SetDataReportHead(Cls_Envirement& env) {
     m_lastError.clear();
     QSqlDatabase db = frimo::g_ConnProjekt();
+    frimo::WriteFailureKind kind = frimo::WriteFailureKind::Other;
+    QString detail;
     try {
         if (!db.isOpen()) throw SqlError(QStringLiteral("the project database is not open"));
-        if (!db.transaction()) throw SqlError(db.lastError().text());
+        if (!db.transaction())
+            throw SqlError(db.lastError().text(), db.lastError().nativeErrorCode(),
+                           db.lastError().databaseText());
         try {
             QueryText head(QStringLiteral("UPDATE  velgo_reporthead SET "));
             for (const TextColumn& c : kTextColumnsBeforeIds)
@@ -280,18 +285,29 @@ bool Cls_DAO_ReportHead::SetDataReportHead(Cls_Envirement& env) {
                     .appendValue(rows.value(idField).toLongLong());
                 update.exec(db);
             }
-            if (!db.commit()) throw SqlError(db.lastError().text());
+            if (!db.commit())
+                throw SqlError(db.lastError().text(), db.lastError().nativeErrorCode(),
+                               db.lastError().databaseText());
         } catch (...) {
             db.rollback();
             throw;
         }
         return true;
+    } catch (const SqlError& e) {
+        m_lastError = QString::fromStdString(e.what());
+        kind = frimo::writeFailureKind(e.nativeCode(), db.databaseName());
+        detail = e.databaseText();
     } catch (const std::exception& e) {
         m_lastError = QString::fromStdString(e.what());
+        detail = m_lastError;
     }
+    // The user reads why and what to do; the statement stays in the log.
+    qWarning("the settings could not be saved: %s", qPrintable(m_lastError));
     if (Cls_Controler* controller = env.AppControler) {
-        controller->ShowMsgbox(
-            controller->LoadString(I_MsgSpeichernFehler) + QStringLiteral("\n\n") + m_lastError, 16);
+        const auto text = [controller](int16_t id) { return controller->LoadString(id); };
+        controller->ShowMsgbox(controller->LoadString(I_MsgSpeichernFehler) + QStringLiteral("\n\n") +
+                                   frimo::databaseWriteMessage(text, kind, db.databaseName(), detail),
+                               16);
     }
     return false;
 }

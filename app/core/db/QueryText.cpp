@@ -6,6 +6,8 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 QueryText& QueryText::append(const QString& text) {
     m_text += text;
     return *this;
@@ -26,9 +28,77 @@ QueryText& QueryText::appendValueList(const QVariantList& values) {
 }
 
 QueryText& QueryText::append(const QueryText& other) {
+    for (Mark mark : other.m_marks) {
+        mark.begin += m_text.size();
+        mark.end += m_text.size();
+        mark.firstValue += m_values.size();
+        m_marks.append(mark);
+    }
     m_text += other.m_text;
     m_values += other.m_values;
     return *this;
+}
+
+QueryText& QueryText::appendMarked(int tag, const QueryText& part) {
+    const Mark mark{
+        tag, m_text.size(), m_text.size() + part.m_text.size(), m_values.size(), part.m_values.size(), false};
+    append(part);
+    m_marks.append(mark);
+    return *this;
+}
+
+QList<int> QueryText::markedTags() const {
+    QList<int> tags;
+    for (const Mark& mark : m_marks)
+        if (!tags.contains(mark.tag)) tags.append(mark.tag);
+    return tags;
+}
+
+QVariant QueryText::markedValue(int tag) const {
+    for (const Mark& mark : m_marks)
+        if (mark.tag == tag && mark.valueCount > 0) return m_values.value(mark.firstValue);
+    return {};
+}
+
+QueryText QueryText::without(const std::function<bool(int)>& drop) const {
+    // The parts were appended whole, one after another: they do not overlap.
+    QList<Mark> marks = m_marks;
+    std::sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.begin < b.begin; });
+    QueryText out;
+    qsizetype text = 0;
+    qsizetype value = 0;
+    const auto keep = [&](qsizetype textEnd, qsizetype valueEnd) {
+        if (textEnd > text) out.m_text += m_text.mid(text, textEnd - text);
+        text = std::max(text, textEnd);
+        for (; value < valueEnd; ++value)
+            out.m_values.append(m_values[value]);
+    };
+    for (const Mark& mark : marks) {
+        keep(mark.begin, mark.firstValue);
+        if (!drop(mark.tag)) {
+            Mark moved = mark;
+            moved.begin = out.m_text.size();
+            moved.firstValue = out.m_values.size();
+            keep(mark.end, mark.firstValue + mark.valueCount);
+            moved.end = out.m_text.size();
+            out.m_marks.append(moved);
+            continue;
+        }
+        // A part that lost its trailing " and " (the last condition of a WHERE) takes the one
+        // before it along, so that the statement stays whole.
+        if (mark.cut && out.m_text.endsWith(QLatin1String(" and "))) {
+            out.m_text.chop(5);
+            for (Mark& kept : out.m_marks) {
+                if (kept.end <= out.m_text.size()) continue;
+                kept.end = out.m_text.size();
+                kept.cut = true;
+            }
+        }
+        text = std::max(text, mark.end);
+        value = std::max(value, mark.firstValue + mark.valueCount);
+    }
+    keep(m_text.size(), m_values.size());
+    return out;
 }
 
 void QueryText::chop(int count) {
@@ -36,6 +106,13 @@ void QueryText::chop(int count) {
     if (m_text.right(count).contains(QLatin1Char('?')))
         throw SqlError(QStringLiteral("cutting the query text would remove a bound value"));
     m_text.chop(count);
+    // A marked part that reached the end loses the characters cut (a trailing " and ").
+    for (Mark& mark : m_marks) {
+        if (mark.end <= m_text.size()) continue;
+        mark.end = m_text.size();
+        mark.begin = std::min(mark.begin, mark.end);
+        mark.cut = true;
+    }
 }
 
 QString QueryText::displayText() const {
@@ -70,15 +147,25 @@ QueryText::QueryText(const QString& text, const QVariantList& values) : m_text(t
                        QLatin1Char(']'));
 }
 
+namespace {
+
+[[noreturn]] void failed(const QSqlQuery& query, const QString& text) {
+    const QSqlError error = query.lastError();
+    QString databaseText = error.databaseText();
+    if (databaseText.isEmpty()) databaseText = error.driverText();
+    throw SqlError(error.text() + QStringLiteral(" [") + text + QLatin1Char(']'), error.nativeErrorCode(),
+                   databaseText);
+}
+
+} // namespace
+
 QSqlQuery QueryText::exec(const QSqlDatabase& db) const {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.prepare(m_text))
-        throw SqlError(query.lastError().text() + QStringLiteral(" [") + m_text + QLatin1Char(']'));
+    if (!query.prepare(m_text)) failed(query, m_text);
     for (int i = 0; i < m_values.size(); ++i)
         query.bindValue(i, m_values[i]);
-    if (!query.exec())
-        throw SqlError(query.lastError().text() + QStringLiteral(" [") + m_text + QLatin1Char(']'));
+    if (!query.exec()) failed(query, m_text);
     return query;
 }
 

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <stdexcept>
 
 class RecordSet;
@@ -18,10 +19,22 @@ namespace frimo {
 class SqliteStatement;
 }
 
-/// A failed statement: the database's message and the statement that failed.
+/// A failed statement: the database's message and the statement that failed (what()); for a
+/// statement the database refused, also its result code and its own text without the
+/// statement, which is what a user may be shown.
 class SqlError : public std::runtime_error {
 public:
     explicit SqlError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    SqlError(const QString& message, const QString& nativeCode, const QString& databaseText)
+        : std::runtime_error(message.toStdString()), m_nativeCode(nativeCode), m_databaseText(databaseText) {}
+    /// SQLite's result code as QSqlError gives it; empty when the database gave none.
+    const QString& nativeCode() const { return m_nativeCode; }
+    /// The database's text of the failure, without the statement.
+    const QString& databaseText() const { return m_databaseText; }
+
+private:
+    QString m_nativeCode;
+    QString m_databaseText;
 };
 
 class QueryText {
@@ -41,6 +54,15 @@ public:
     QueryText& appendValueList(const QVariantList& values);
     /// Another query text with its values (a WHERE part built on its own).
     QueryText& append(const QueryText& other);
+    /// `part` marked with `tag` (a condition the user's input added), so that the statement can
+    /// be run again without it (without()). Marks go along when the text is appended elsewhere.
+    QueryText& appendMarked(int tag, const QueryText& part);
+    /// The tags of the marked parts, in the order of the text (a tag once).
+    QList<int> markedTags() const;
+    /// The first bound value of the part marked `tag`; Null when there is none.
+    QVariant markedValue(int tag) const;
+    /// The statement without the marked parts whose tag `drop` answers true for.
+    QueryText without(const std::function<bool(int)>& drop) const;
 
     /// Cuts the last `count` characters of the text, as the builders cut a trailing ", " or
     /// " and ". Throws when that would cut into a value's "?".
@@ -69,8 +91,17 @@ public:
     RecordSet fetch(const QSqlDatabase& db) const;
 
 private:
+    /// A marked part: its characters [begin, end) of the text and its values [firstValue,
+    /// firstValue + valueCount); `cut` when chop() took its end (a trailing " and ").
+    struct Mark {
+        int tag;
+        qsizetype begin, end;
+        qsizetype firstValue, valueCount;
+        bool cut;
+    };
     QString m_text;
     QVariantList m_values;
+    QList<Mark> m_marks;
 };
 
 /// Copies the remaining rows of an executed query into `rst`, which has one field per

@@ -8,6 +8,7 @@
 #include "core/Cls_Controler.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/DocumentDate.h"
 #include "core/model/NumberFormat.h"
 #include "selection/Pictures.h"
 
@@ -215,7 +216,8 @@ void Cls_ErsatztReport::writeHead(bool offer) {
 /// The date cell of the offer with the document's real page count.
 void Cls_ErsatztReport::writePageCount() {
     const QDate today = m_today.isValid() ? m_today : QDate::currentDate();
-    const QString date = QLocale().toString(today, QLocale::ShortFormat);
+    const QString date =
+        frimo::documentDate(today, AppControler != nullptr ? AppControler->i_spracheflag : int16_t(0));
     const int pages = std::max(1, m_doc->pageCount());
     const QString pattern = date + QStringLiteral(" ") + text(3007) + QStringLiteral(": #PAGE# ") + text(1442) +
                             QStringLiteral(" #PAGES#");

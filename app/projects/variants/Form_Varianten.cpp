@@ -11,6 +11,7 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "selection/BlockHost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -206,12 +207,12 @@ void Form_Varianten::buildWindow() {
         layout->place(b, x, y, w, h);
         return b;
     };
-    connect(button("btn_abbrechen", 120, 7750, 1095, 375), &QPushButton::clicked, this, [this] { unloadDialog(); });
-    connect(button("btn_Angebots_Datenblatt", 1320, 7750, 1800, 375), &QPushButton::clicked, this,
+    connect(button("btn_abbrechen", 120, 7750, 1095, 495), &QPushButton::clicked, this, [this] { unloadDialog(); });
+    connect(button("btn_Angebots_Datenblatt", 1320, 7750, 1800, 495), &QPushButton::clicked, this,
             [this] { btn_Angebots_Datenblatt_Click(); });
-    connect(button("btn_Geraete_Datenblatt", 3150, 7750, 1800, 375), &QPushButton::clicked, this,
+    connect(button("btn_Geraete_Datenblatt", 3150, 7750, 1800, 495), &QPushButton::clicked, this,
             [this] { btn_Geraete_Datenblatt_Click(); });
-    connect(button("Btn_Project", 5010, 7750, 1800, 375), &QPushButton::clicked, this, [this] { callCopyProject(); });
+    connect(button("Btn_Project", 5010, 7750, 1800, 495), &QPushButton::clicked, this, [this] { callCopyProject(); });
     auto* el = button("btn_changeElAbtau", 10800, 120, 495, 495);
     el->setText(QStringLiteral("el. +/-"));
     connect(el, &QPushButton::clicked, this, [this] { btn_changeElAbtau_Click(); });
@@ -239,7 +240,12 @@ void Form_Varianten::loadStep() {
                                                        {"btn_Angebots_Datenblatt", 1043},
                                                        {"btn_Geraete_Datenblatt", 1042},
                                                        {"Btn_Project", 1041}};
-    for (const auto& [name, id] : buttons) ctl<QPushButton>(name)->setText(text(id));
+    // Two lines where a language's caption is longer than the button is wide.
+    for (const auto& [name, id] : buttons) {
+        ctl<QPushButton>(name)->setText(text(id));
+        frimo::fitButtonText(*ctl<QPushButton>(name));
+    }
+    frimo::fitButtonText(*ctl<QPushButton>("btn_changeElAbtau"));
     ctl<QLabel>("lbl_GesamtPreis")->setText(text(3050) + ' ' + VariantsDialog::AppControler->Envirement().Waehrung());
     setWindowTitle(text(3072));
 }

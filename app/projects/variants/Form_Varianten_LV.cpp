@@ -9,6 +9,7 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "selection/BlockHost.h"
 #include "projects/Cls_ProjectPos.h"
 #include "projects/ProjectMoney.h"
 #include "projects/variants/Cls_DAO_VarZub.h"
@@ -186,13 +187,13 @@ void Form_Varianten_LV::buildWindow() {
         layout->place(b, x, y, w, h);
         return b;
     };
-    connect(button("btn_abbrechen", 0, 7560, 1095, 375), &QPushButton::clicked, this,
+    connect(button("btn_abbrechen", 0, 7560, 1095, 495), &QPushButton::clicked, this,
             [this] { unloadDialog(); });
-    connect(button("btn_Angebots_Datenblatt", 1200, 7560, 1800, 375), &QPushButton::clicked, this,
+    connect(button("btn_Angebots_Datenblatt", 1200, 7560, 1800, 495), &QPushButton::clicked, this,
             [this] { btn_Angebots_Datenblatt_Click(); });
-    connect(button("btn_Geraete_Datenblatt", 3030, 7560, 1800, 375), &QPushButton::clicked, this,
+    connect(button("btn_Geraete_Datenblatt", 3030, 7560, 1800, 495), &QPushButton::clicked, this,
             [this] { btn_Geraete_Datenblatt_Click(); });
-    connect(button("Btn_Project", 4890, 7560, 1800, 375), &QPushButton::clicked, this,
+    connect(button("Btn_Project", 4890, 7560, 1800, 495), &QPushButton::clicked, this,
             [this] { btn_Project_Click(); });
     // The air-cooler dialog's "el. +/-" has no meaning here.
     button("btn_changeElAbtau", 10800, 120, 495, 495)->setVisible(false);
@@ -223,8 +224,11 @@ void Form_Varianten_LV::setSprachTexte() {
                                                        {"btn_Angebots_Datenblatt", 1043},
                                                        {"btn_Geraete_Datenblatt", 1042},
                                                        {"Btn_Project", 1041}};
-    for (const auto& [name, id] : buttons)
+    // Two lines where a language's caption is longer than the button is wide.
+    for (const auto& [name, id] : buttons) {
         ctl<QPushButton>(name)->setText(text(id));
+        frimo::fitButtonText(*ctl<QPushButton>(name));
+    }
     const QString currency = VariantsDialog::AppControler != nullptr
                                  ? VariantsDialog::AppControler->Envirement().Waehrung()
                                  : QString();

@@ -108,7 +108,9 @@ bool Cls_AlvReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
                      [&] { GenerateCommonBody(sheet ? -32765 : -32764); },
                      [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
     ReportDocument& doc = h.document();
-    alignTableWidths(kWidthReference, kAlignmentStart, int(0.204f * float(doc.pageWidth())));
+    // Page 2 (the variants and accessories) spans the page's text width, as its head on page 1.
+    alignTableWidths(kWidthReference, kAlignmentStart, int(0.204f * float(doc.pageWidth())),
+                     i_SeiteZweiKopfTabelle != 0 ? i_SeiteZweiKopfTabelle : i_SeiteZweiTabelle);
     publishDocument(D::I_VFL, m_data, rows, VarZub, &exceptions);
     tellMissingPictures(m_missingPictures);
     return true;

@@ -156,5 +156,5 @@ void Cls_AlvReportHelper::FormatAlv(Cls_AlvReportdata& d) const {
     d.s_Bruttogewicht = f(plain(d.d_Bruttogewicht), c.LoadUnitFormat(7));
     d.s_Schutzart = d.s_SchutzA.isEmpty() ? QStringLiteral(" ") : QStringLiteral("; ") + d.s_SchutzA;
 
-    frimo::report::fanAndMotorTexts(d, frimo::report::modeTexts(c.getViewAdapt(D::I_VFL)), s);
+    frimo::report::fanAndMotorTexts(d, frimo::report::modeTexts(*this, c.getViewAdapt(D::I_VFL)), s);
 }

@@ -350,6 +350,7 @@ void ReportDocument::clearDocument() {
     // What named pages or lined them belonged to the document that goes.
     m_pageNumbers.clear();
     m_pageLines = PageLines();
+    m_closingBlock = QTextCursor();
 }
 
 double ReportDocument::textWidthUnits() const {

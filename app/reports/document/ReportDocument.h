@@ -142,14 +142,22 @@ public:
     /// (pageContinues). Runs whose tables are gone are passed over.
     void keepTogether(const std::vector<std::pair<int, int>>& runs);
 
+    /// Keeps the document's closing block on one page: the text from `position` (a price block,
+    /// the terms, the greeting and signature) to the last text before the next explicit page
+    /// break or the document's end. It stays where the layout puts it when it fits there; when
+    /// the layout would break it, the whole block begins the next page (a page that continues
+    /// the one before, with its head), unless it does not fit one page anyway. The block follows
+    /// later edits and is placed again by every updatePageNumbers; a negative position forgets it.
+    void keepClosingBlockTogether(int position);
+
     /// Texts that name pages, written again by updatePageNumbers: the whole text of a field or
     /// of a table cell from `pattern`, where "#PAGE#" is the page the text stands on (or, with
     /// `anchorTable`, the page that table begins on) and "#PAGES#" the page count.
     void addPageNumberField(int fieldId, const QString& pattern, int anchorTable = 0);
     void addPageNumberCell(int tableId, int row, int column, const QString& pattern, int anchorTable = 0);
     /// Writes the page-naming texts for the pages the document has now (again while writing them
-    /// moves a page), after keepBlankLinesOffBreakPages. False when a field or table of one of
-    /// them is gone; the others are written.
+    /// moves a page), after placing the closing block and keepBlankLinesOffBreakPages. False when
+    /// a field or table of one of them is gone; the others are written.
     bool updatePageNumbers();
     /// Blank lines before an explicit page break that the text above pushed onto a page of their
     /// own would leave that page empty and start the break's page after it: such lines then take
@@ -309,6 +317,8 @@ private:
         QString pattern;
         int anchorTable = 0;
     };
+    /// Places the closing block (keepClosingBlockTogether) for the layout the document has now.
+    void placeClosingBlock();
     /// The page the first cell of table `tableId` begins on; none without that table.
     std::optional<int> pageOfTable(int tableId) const;
     /// The page of the last text, picture or table, or of the last explicit page break.
@@ -329,5 +339,6 @@ private:
     int m_pictureCount = 0; ///< names the pictures' images among the document's resources
     PageLines m_pageLines;
     std::vector<PageNumberPlace> m_pageNumbers;
+    QTextCursor m_closingBlock; ///< where the closing block begins; null: none
     mutable QString m_lastError;
 };

@@ -57,8 +57,9 @@ std::optional<LinePlace> linePlace(const QTextDocument& document, int position) 
         return LinePlace{QRectF(blockRect.topLeft(), QSizeF(0, blockRect.height())), blockRect.left(),
                          blockRect.left()};
     }
-    // The block's rectangle starts where its layout's own coordinates begin.
-    const QPointF origin = blockRect.topLeft() - text->boundingRect().topLeft();
+    // The block's rectangle starts where its layout's own coordinates begin (not where its
+    // first line is: a line the layout moved onto the next page lies further down in them).
+    const QPointF origin = blockRect.topLeft();
     const int relative = std::clamp(position - block.position(), 0, std::max(0, block.length() - 1));
     QTextLine line = text->lineForTextPosition(relative);
     if (!line.isValid()) line = text->lineAt(text->lineCount() - 1);
@@ -140,7 +141,9 @@ bool ReportDocument::pageContinues(int page) const {
             if (table && (table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) &&
                 !table->format().boolProperty(KeptTogetherProperty))
                 broken.insert(pageOfPosition(table->cellAt(0, 0).firstPosition()));
-        } else if (it.currentBlock().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
+        } else if (const QTextBlockFormat format = it.currentBlock().blockFormat();
+                   (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) &&
+                   !format.boolProperty(KeptTogetherProperty)) {
             broken.insert(pageOfPosition(it.currentBlock().position()));
         }
     }
@@ -198,9 +201,10 @@ void ReportDocument::keepBlankLinesOffBreakPages() {
             breaking.frame != nullptr
                 ? bool(breaking.frame->frameFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
                 : bool(breaking.block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
-        // A run of tables kept together continues its page: it keeps its break.
+        // A run kept together continues its page: it keeps its break.
         if (!breaks || (breaking.frame != nullptr &&
-                        (table == nullptr || table->format().hasProperty(KeptTogetherProperty))))
+                        (table == nullptr || table->format().hasProperty(KeptTogetherProperty))) ||
+            (breaking.frame == nullptr && breaking.block.blockFormat().hasProperty(KeptTogetherProperty)))
             continue;
         std::size_t first = i;
         while (first > 0 && blank(elements[first - 1]))
@@ -227,7 +231,86 @@ void ReportDocument::keepBlankLinesOffBreakPages() {
     }
 }
 
+void ReportDocument::keepClosingBlockTogether(int position) {
+    if (position < 0) {
+        m_closingBlock = QTextCursor();
+        return;
+    }
+    m_closingBlock = QTextCursor(m_document.get());
+    m_closingBlock.setPosition(std::clamp(position, 0, m_document->characterCount() - 1));
+    placeClosingBlock();
+}
+
+void ReportDocument::placeClosingBlock() {
+    if (m_closingBlock.isNull()) return;
+    const PagedLayout paged(*this);
+    struct Element {
+        QTextFrame* frame = nullptr;
+        QTextBlock block;
+        int first() const {
+            if (auto* table = qobject_cast<QTextTable*>(frame)) return table->cellAt(0, 0).firstPosition();
+            return frame != nullptr ? frame->firstPosition() : block.position();
+        }
+        int last() const {
+            return frame != nullptr ? frame->lastPosition() : block.position() + std::max(0, block.length() - 1);
+        }
+        bool kept() const {
+            if (auto* table = qobject_cast<QTextTable*>(frame)) return table->format().boolProperty(KeptTogetherProperty);
+            if (frame != nullptr) return frame->frameFormat().boolProperty(KeptTogetherProperty);
+            return block.blockFormat().boolProperty(KeptTogetherProperty);
+        }
+        bool breaks() const {
+            const auto policy = frame != nullptr ? frame->frameFormat().pageBreakPolicy()
+                                                 : block.blockFormat().pageBreakPolicy();
+            return (policy & QTextFormat::PageBreak_AlwaysBefore) && !kept();
+        }
+        // A break of our own comes and goes; an explicit one stays as it is.
+        void setKeptBreak(bool on) const {
+            if (auto* table = qobject_cast<QTextTable*>(frame)) {
+                QTextTableFormat format = table->format();
+                format.setPageBreakPolicy(on ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+                on ? format.setProperty(KeptTogetherProperty, true) : format.clearProperty(KeptTogetherProperty);
+                table->setFormat(format);
+            } else if (frame != nullptr) {
+                QTextFrameFormat format = frame->frameFormat();
+                format.setPageBreakPolicy(on ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+                on ? format.setProperty(KeptTogetherProperty, true) : format.clearProperty(KeptTogetherProperty);
+                frame->setFrameFormat(format);
+            } else {
+                QTextBlockFormat format = block.blockFormat();
+                format.setPageBreakPolicy(on ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+                on ? format.setProperty(KeptTogetherProperty, true) : format.clearProperty(KeptTogetherProperty);
+                QTextCursor(block).setBlockFormat(format);
+            }
+        }
+    };
+    // The block: the element of the root frame that holds its start, up to the next explicit
+    // page break.
+    const int start = m_closingBlock.position();
+    std::vector<Element> run;
+    QTextFrame* root = m_document->rootFrame();
+    for (auto it = root->begin(); !it.atEnd(); ++it) {
+        const Element element{it.currentFrame(), it.currentBlock()};
+        if (run.empty() && start > element.last()) continue;
+        if (!run.empty() && element.breaks()) break;
+        run.push_back(element);
+    }
+    if (run.empty()) return;
+    const Element& first = run.front();
+    if (first.breaks()) return; // it begins a page of its own anyway
+    if (first.kept()) first.setKeptBreak(false);
+    // Blank lines at its end take no part: they may run on.
+    int end = -1;
+    for (const Element& element : run)
+        if (element.frame != nullptr || !element.block.text().trimmed().isEmpty()) end = element.last();
+    if (end < 0 || pageOfPosition(first.first()) == pageOfPosition(end)) return;
+    first.setKeptBreak(true);
+    // A block taller than a page breaks anyway: it stays where it was.
+    if (pageOfPosition(first.first()) != pageOfPosition(end)) first.setKeptBreak(false);
+}
+
 bool ReportDocument::updatePageNumbers() {
+    placeClosingBlock();
     keepBlankLinesOffBreakPages();
     bool all = true;
     // A page number written may move a page; a few passes settle it.

@@ -12,6 +12,7 @@
 #include "core/VariantsDialog.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/DocumentDate.h"
 #include "projects/ProjectArticle.h"
 #include "projects/variants/Cls_VarZubSetLv.h"
 #include "projects/variants/Cls_Var_Zub.h"
@@ -177,6 +178,14 @@ void Cls_LineReport::setOutPages() {
                       m_envt != nullptr ? m_envt->WertFusszeileLinksUnten.simplified() : QString(), 8});
     if (const int field = fieldNamed(doc, QStringLiteral("WSeite")))
         doc.addPageNumberField(field, QStringLiteral(" ") + pageOfPages(h));
+    // What closes the document is read together: none of its lines runs onto a page of its own.
+    // An offer closes with its price block, the terms and the greeting and signature, a data
+    // sheet with the heading and list of its variants and accessories.
+    const int closing = fieldNamed(doc, offer ? QStringLiteral("GeraetePreis1") : QStringLiteral("NewHead"));
+    const int current = doc.currentField();
+    if (closing != 0 && doc.setCurrentField(closing) && !doc.fieldText().trimmed().isEmpty())
+        doc.keepClosingBlockTogether(doc.fieldStart());
+    if (current != 0) doc.setCurrentField(current);
     doc.updatePageNumbers();
     QString name = unit.isEmpty() ? QString() : unit + QLatin1Char(' ') + h.text(offer ? 1043 : 1042);
     if (!offerNumber.isEmpty() && !name.isEmpty()) name = offerNumber + QLatin1Char(' ') + name;
@@ -311,18 +320,19 @@ double cellLeftEdge(const ReportDocument& doc, int table, int row, int column) {
 }
 } // namespace
 
-void Cls_LineReport::alignTableWidths(int referenceTable, int firstTable, int lastWidth) {
+void Cls_LineReport::alignTableWidths(int referenceTable, int firstTable, int lastWidth, int stopTable) {
     ReportDocument& doc = m_helper->document();
     if (!doc.setTableCellAttribute(referenceTable, 1, 6, ReportDocument::CellWidth, lastWidth)) return;
-    alignTablesTo(cellLeftEdge(doc, referenceTable, 1, 6) + lastWidth, firstTable, false);
+    alignTablesTo(cellLeftEdge(doc, referenceTable, 1, 6) + lastWidth, firstTable, false, stopTable);
 }
 
-void Cls_LineReport::alignTablesTo(double right, int firstTable, bool withFirst) {
+void Cls_LineReport::alignTablesTo(double right, int firstTable, bool withFirst, int stopTable) {
     ReportDocument& doc = m_helper->document();
     const std::vector<int> tables = doc.tableIds();
     auto first = std::find(tables.begin(), tables.end(), firstTable);
     if (first == tables.end()) return;
-    for (auto it = withFirst ? first : first + 1; it != tables.end(); ++it) {
+    const auto stop = stopTable != 0 ? std::find(first, tables.end(), stopTable) : tables.end();
+    for (auto it = withFirst ? first : first + 1; it < stop; ++it) {
         const auto size = doc.tableSize(*it);
         if (!size) continue;
         const int column = size->second;
@@ -406,7 +416,7 @@ void Cls_LineReport::offerAddressBlock(bool offerNumberOpen, const QString& afte
     if (offerNumberOpen) doc.setFieldChangeable(true);
     m_helper->SetField(QStringLiteral("Datum"), m_helper->text(3006) + colon);
     m_helper->SetField(QStringLiteral("WDatum"),
-                       QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + afterDate);
+                       frimo::documentDate(QDate::currentDate(), m_helper->language()) + afterDate);
     m_helper->SetField(QStringLiteral("Seite"), m_helper->text(3007) + QStringLiteral(": "));
     if (offerNumberOpen) doc.setFieldChangeable(false);
 }
@@ -685,10 +695,10 @@ void Cls_LineReport::pageTwoHead(const PageTwoTables& t, int W) {
         doc.setTableCellAttribute(table, row, column, ReportDocument::CellGap, 40);
     };
 
-    // Logo and the company lines.
+    // Logo and the company lines; each company line (name, street and town) on one line.
     width(t.logo, 1, 1, 0.25);
-    width(t.logo, 1, 2, 0.45);
-    width(t.logo, 1, 3, 0.30);
+    width(t.logo, 1, 2, 0.10);
+    width(t.logo, 1, 3, 0.65);
     goTo(t.logo, 1, 1);
     if (frimo::parseLocaleNumber(e.WertCheckLogo, seps) != 1.0)
         doc.setTableCellText(t.logo, 1, 1, QStringLiteral(" "));
@@ -709,7 +719,7 @@ void Cls_LineReport::pageTwoHead(const PageTwoTables& t, int W) {
     doc.setTableCellText(t.offer, 1, 1, h.text(3005) + colon);
     doc.setTableCellText(t.offer, 1, 2, e.WertAngebotsNr);
     doc.setTableCellText(t.offer, 1, 3, h.text(3006) + colon);
-    doc.setTableCellText(t.offer, 1, 4, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    doc.setTableCellText(t.offer, 1, 4, frimo::documentDate(QDate::currentDate(), h.language()));
     // One blank after the colon, as on page 1; the page is the one this head stands on.
     const QString pageLabel = h.text(3007) + colon + QStringLiteral(" ");
     doc.setTableCellText(t.offer, 1, 5, pageLabel + h.text(2160));

@@ -172,11 +172,12 @@ protected:
     void publishDocument(int16_t viewId, std::shared_ptr<ReportRecord> record, const Supplements& rows,
                          std::shared_ptr<Cls_Var_Zub>& varZub, const QStringList* exceptions = nullptr);
     /// Every table after `firstTable` in the document ends, row by row, where the sixth cell
-    /// of table `referenceTable` ends once that cell is `lastWidth` wide (twips).
-    void alignTableWidths(int referenceTable, int firstTable, int lastWidth);
-    /// Every table after `firstTable` (and that table too `withFirst`) ends, row by row, `right`
-    /// twips from the left margin.
-    void alignTablesTo(double right, int firstTable, bool withFirst);
+    /// of table `referenceTable` ends once that cell is `lastWidth` wide (twips); the tables from
+    /// `stopTable` on (a page of their own, laid out to the page's text width) stay as they are.
+    void alignTableWidths(int referenceTable, int firstTable, int lastWidth, int stopTable = 0);
+    /// Every table after `firstTable` (and that table too `withFirst`) up to `stopTable` (0: to
+    /// the end) ends, row by row, `right` twips from the left margin.
+    void alignTablesTo(double right, int firstTable, bool withFirst, int stopTable = 0);
     /// The page indication of the offer's first page before the offer is laid out
     /// (setOutPages writes the pages it really has).
     QString seitenAngabe(int16_t countvar) const;

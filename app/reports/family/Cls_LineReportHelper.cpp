@@ -117,6 +117,10 @@ frimo::Separators Cls_LineReportHelper::seps() const {
     return AppControler != nullptr ? AppControler->GetEnvt().separators() : frimo::Separators::system();
 }
 
+int16_t Cls_LineReportHelper::language() const {
+    return AppControler != nullptr ? AppControler->i_spracheflag : int16_t(0);
+}
+
 FrmDatenblatt* Cls_LineReportHelper::showWindow() {
     FrmDatenblatt* window = m_form;
     if (m_owned) {

@@ -73,6 +73,8 @@ public:
     /// The label of a unit in the current unit system.
     QString unitLabel(int unitId) const;
     frimo::Separators seps() const;
+    /// The language of the documents (Cls_Definitions::I_Sp_D ... I_Sp_S).
+    int16_t language() const;
     /// Shows the window (left, top 0; document at its start) and hands it to Qt, which deletes
     /// it when the user closes it; the helper no longer owns it.
     FrmDatenblatt* showWindow();

@@ -20,5 +20,10 @@ std::optional<double> numberOf(const QVariant& value, const Separators& seps);
 QString formatted(const QVariant& value, const QString& pattern, const Separators& seps);
 /// The plain decimal text of a number (no grouping, up to 15 digits).
 QString plain(double value, const Separators& seps);
+/// A pressure drop (Dps, DpR) with the two decimals the selection grid shows ("0,50"), whether the
+/// rating gave it as a number or as a text; empty stays empty.
+inline QString pressureDropText(const QVariant& value, const Separators& seps) {
+    return formatted(value, QStringLiteral("0.00"), seps);
+}
 
 } // namespace frimo::report

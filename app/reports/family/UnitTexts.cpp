@@ -29,6 +29,31 @@ QString betriebsArt(const QString& word, ColumnModel* adapter) {
     return {};
 }
 
+std::optional<QString> catalogueModeText(const QString& word, int16_t language) {
+    if (word.trimmed().isEmpty()) return std::nullopt;
+    try {
+        // Group 1110 of the catalogue's designations: the operating modes, named in every language.
+        RecordSet names = fetchProduct(QStringLiteral("SELECT s.bez FROM velgo_lk_bez b, velgo_sprache s "
+                                                      "WHERE b.id = s.bezid AND b.zugeh = 1110 AND "
+                                                      "UPPER(b.bez) = UPPER(?) AND s.langid = ?"),
+                                       {word.trimmed(), int(language)});
+        if (names.recordCount() == 0) return std::nullopt;
+        const QString name = names.value(QStringLiteral("bez")).toString().trimmed();
+        if (!name.isEmpty()) return name;
+    } catch (const std::exception&) {
+        // No catalogue to ask (a document filled without one): the other names serve.
+    }
+    return std::nullopt;
+}
+
+ModeText modeTexts(const Cls_LineReportHelper& h, ModeText otherwise) {
+    const int16_t language = h.AppControler != nullptr ? h.AppControler->i_spracheflag : int16_t(0);
+    return [language, otherwise = std::move(otherwise)](const QString& word) {
+        if (const auto name = catalogueModeText(word, language)) return *name;
+        return otherwise ? otherwise(word) : QString();
+    };
+}
+
 QString convertedMm(const Cls_LineReportHelper& h, int16_t mm) {
     return formatted(h.AppControler->LoadUnitVal(double(mm), 2), h.AppControler->LoadUnitFormat(2), h.seps());
 }

@@ -41,11 +41,18 @@ QString plainText(const QVariant& value, const Separators& seps);
 /// The German word of a fan operating mode in the current language (the column model's German
 /// designations, compared without regard to case); empty when it is not there.
 QString betriebsArt(const QString& word, ColumnModel* adapter);
+/// The catalogue's name of a fan operating mode (the German word units and fans give, such as
+/// "Dreieck", compared without regard to case) in `language`; none when the catalogue does not
+/// name that word or cannot be read.
+std::optional<QString> catalogueModeText(const QString& word, int16_t language);
 /// The name of an operating mode as a line's documents print it.
 using ModeText = std::function<QString(const QString&)>;
-/// The column model's names as betriebsArt gives them.
-inline ModeText modeTexts(ColumnModel* adapter) {
-    return [adapter](const QString& word) { return betriebsArt(word, adapter); };
+/// The catalogue's name in the documents' language (the controller's); a word the catalogue
+/// does not name as `otherwise` gives it (the column model's names, which follow the language
+/// the selection window was opened in).
+ModeText modeTexts(const Cls_LineReportHelper& h, ModeText otherwise);
+inline ModeText modeTexts(const Cls_LineReportHelper& h, ColumnModel* adapter) {
+    return modeTexts(h, [adapter](const QString& word) { return betriebsArt(word, adapter); });
 }
 /// A length in mm in the user's unit system, with the unit's pattern.
 QString convertedMm(const Cls_LineReportHelper& h, int16_t mm);

@@ -57,7 +57,7 @@ void Cls_ReportHelper::FormatData(Cls_LKDReportdata& d) const {
             field->clear();
     }
 
-    frimo::report::fanAndMotorTexts(d, frimo::report::modeTexts(AppControler->getViewAdapt(D::I_LKR)), s);
+    frimo::report::fanAndMotorTexts(d, frimo::report::modeTexts(*this, AppControler->getViewAdapt(D::I_LKR)), s);
     // Connection dimensions.
     frimo::report::optionalDimensionTexts(d, *this);
 }

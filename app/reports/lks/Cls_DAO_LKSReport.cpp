@@ -7,6 +7,7 @@
 #include "core/Cls_Controler.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Envirement.h"
+#include "projects/ProjectArticle.h"
 
 #include <cmath>
 
@@ -32,13 +33,8 @@ QString numberText(const QVariant& value, const frimo::Separators& seps) {
 } // namespace
 
 QString Cls_DAO_LKSReport::getArtNr_Kuehler(int16_t i_Str, const QString& s_Var) {
-    QString circuits = QString::number(i_Str);
-    if (circuits.size() == 1) circuits.prepend(QLatin1Char('0'));
-    const QString prefix = s_Var.left(3);
-    if (prefix == QLatin1String("306") || prefix == QLatin1String("312") || prefix == QLatin1String("316"))
-        return s_Var + QStringLiteral(" V2.") + circuits;
-    if (prefix == QLatin1String("426")) return s_Var.left(8) + QStringLiteral("-.V2.") + circuits;
-    return s_Var;
+    // The project orders the unit under the same article.
+    return frimo::projects::brineUnitArticle(i_Str, s_Var);
 }
 
 Cls_LKSReportdata& Cls_DAO_LKSReport::GetReportdata(Cls_LKSReportdata& idata, const QString& s_GeraeteBez,

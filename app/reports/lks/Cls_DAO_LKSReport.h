@@ -38,7 +38,7 @@ public:
     void getDGrid(const RecordSet& selection);
     /// Temperature limits and per-speed values of the fan row `fan` (current row).
     void Vent2Drehzahlen(const RecordSet& fan);
-    /// The article number of the circuit variant with `i_Str` circuits.
+    /// The article number of the circuit variant with `i_Str` circuits (frimo::projects::brineUnitArticle).
     static QString getArtNr_Kuehler(int16_t i_Str, const QString& s_Var);
 
 private:

@@ -89,7 +89,7 @@ void Cls_LKSReport::GenerateCommonBody() {
         {"KMittel2", d.s_Sole2},     {"WStraenge", QStringLiteral("X")}, {"WDZahl", h.text(3017)}};
     const std::pair<const char*, QString> speed1[] = {
         {"WQ1", fmt(d.s_Kaelteleistung1, 8)},
-        {"WDrV11", pattern(d.s_Druckverl1, "0.00")},
+        {"WDrV11", frimo::report::pressureDropText(d.s_Druckverl1, s)},
         {"WtL11", fmt(d.s_Lufteintritt1, 1)},
         {"WLF11", pattern(plain(d.si_Feuchte), "0")},
         {"WSEin11", fmt(plain(d.si_TSoleEin), 1)},
@@ -98,7 +98,7 @@ void Cls_LKSReport::GenerateCommonBody() {
         {"WStrX11", plain(d.si_Straenge)},
         {"WDzahl11", plain(d.d_DrehZ1)}};
     const std::pair<const char*, QString> speed2[] = {
-        {"WQ2", fmt(d.s_Kaeltelstg2, 8)}, {"WDrV12", d.s_Druckverl2},     {"WtL12", fmt(d.s_Lufteintr2, 1)},
+        {"WQ2", fmt(d.s_Kaeltelstg2, 8)}, {"WDrV12", frimo::report::pressureDropText(d.s_Druckverl2, s)},     {"WtL12", fmt(d.s_Lufteintr2, 1)},
         {"WLF12", d.s_Luftfeuchte2},      {"WSEin12", fmt(d.s_TSoleEin2, 1)}, {"WSAus12", fmt(d.s_TSoleAus2, 1)},
         {"WKM12", d.s_Konz2},             {"WStrX12", d.s_Straenge},        {"WDZahl12", d.s_Drehzahl2}};
     for (const auto* table : {labels, symbols, speed1, speed2})

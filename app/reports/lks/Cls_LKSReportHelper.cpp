@@ -86,7 +86,7 @@ void Cls_LKSReportHelper::FormatData(Cls_LKSReportdata& d) const {
                                &d.s_Schalldruck2, &d.s_Schallstg2})
             field->clear();
     }
-    frimo::report::fanAndMotorTexts(d, frimo::report::modeTexts(AppControler->getViewAdapt(D::I_LKS)), s);
+    frimo::report::fanAndMotorTexts(d, frimo::report::modeTexts(*this, AppControler->getViewAdapt(D::I_LKS)), s);
     if (d.s_Lack == QLatin1String(" - ")) d.s_Lack.clear();
     d.s_Ausfuehrung = d.s_Lack.isEmpty() ? QString() : GetMaterial(d.s_MatGeh) + QStringLiteral(" ; ") + d.s_Lack;
     frimo::report::optionalDimensionTexts(d, *this);

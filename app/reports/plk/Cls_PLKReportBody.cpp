@@ -82,7 +82,7 @@ void Cls_PLKReport::GenerateCommonBody() {
           {"WStraenge", QStringLiteral("X")},
           {"WDZahl", T(3017)}});
     fill({{"WQ1", formatted(d.s_Kaelteleistung1, pattern(8), s)},
-          {"WDrV1", formatted(d.s_Druckverl1, QStringLiteral("0.00"), s)},
+          {"WDrV1", frimo::report::pressureDropText(d.s_Druckverl1, s)},
           {"WtL1", formatted(d.s_Lufteintritt1, pattern(1), s)},
           {"WLF1", formatted(plain(d.si_Feuchte), QStringLiteral("0"), s)},
           {"WVDT1", formatted(d.s_Verdampf1, pattern(1), s)},
@@ -91,7 +91,7 @@ void Cls_PLKReport::GenerateCommonBody() {
           {"WStrX1", plain(d.si_Straenge)},
           {"WDZahl1", plain(d.d_DrehZ1)}});
     fill({{"WQ2", formatted(d.s_Kaeltelstg2, pattern(8), s)},
-          {"WDrV2", d.s_Druckverl2},
+          {"WDrV2", frimo::report::pressureDropText(d.s_Druckverl2, s)},
           {"WtL2", formatted(d.s_Lufteintr2, pattern(1), s)},
           {"WLF2", d.s_Luftfeuchte2},
           {"WVDT2", formatted(d.s_Verdampf2, pattern(1), s)},

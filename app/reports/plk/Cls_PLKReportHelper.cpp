@@ -99,7 +99,10 @@ void Cls_PLKReportHelper::FormatData(Cls_PLKReportdata& d) const {
     // model their own way.
     ColumnModel* adapter = AppControler->getViewAdapt(D::I_LKP);
     frimo::report::fanAndMotorTexts(
-        d, [adapter](const QString& name) { return Cls_PLKReportdata::getBetriebsArt(name, adapter); }, s);
+        d,
+        frimo::report::modeTexts(
+            *this, [adapter](const QString& name) { return Cls_PLKReportdata::getBetriebsArt(name, adapter); }),
+        s);
 
     frimo::report::optionalDimensionTexts(d, *this);
 }

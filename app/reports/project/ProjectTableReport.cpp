@@ -10,6 +10,7 @@
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/DocumentDate.h"
 #include "core/model/Globals.h"
 #include "projects/Cls_Projectdata.h"
 #include "projects/ProjectArticle.h"
@@ -48,7 +49,8 @@ ReportDocument& ProjectTableReport::document() const {
 }
 
 QString ProjectTableReport::today() const {
-    return QLocale::system().toString(m_today, QLocale::ShortFormat);
+    return frimo::documentDate(m_today,
+                               m_appControler != nullptr ? m_appControler->i_spracheflag : int16_t(0));
 }
 
 // ---------------------------------------------------------------- the small operations

@@ -30,7 +30,7 @@ void Cls_SrkReportHelper::FormatData(Cls_SrkReportdata& d) const {
 
     d.s_Leistg1 = f(d.d_Leistg1, "0.00");
     d.s_SoleVol1 = f(d.d_SoleVol1, "0.0");
-    d.s_Druckverl1 = f(d.s_DruckVL1, "0.00");
+    d.s_Druckverl1 = frimo::report::pressureDropText(d.s_DruckVL1, s);
     d.s_Straenge = f(double(d.si_Straenge), "0");
     d.s_LuftEin1 = f(d.s_LuftE1, "0.0");
     d.s_LuftAus1 = f(d.s_LuftA1, "0.0");
@@ -56,7 +56,7 @@ void Cls_SrkReportHelper::FormatData(Cls_SrkReportdata& d) const {
         d.s_Leistg2 = f(d.d_Leistg2, "0.00");
         d.s_LStrom2 = slash + f(d.d_LStrom2, "0");
         d.s_SoleVol2 = f(d.d_SoleVol2, "0.0");
-        d.s_Druckverl2 = f(d.s_DruckVL2, "0.00");
+        d.s_Druckverl2 = frimo::report::pressureDropText(d.s_DruckVL2, s);
         d.s_Straenge2 = f(double(d.si_Straenge2), "0");
         d.s_LuftEin2 = f(d.s_LuftE2, "0.0");
         d.s_LuftAus2 = f(d.s_LuftA2, "0.0");
@@ -75,7 +75,7 @@ void Cls_SrkReportHelper::FormatData(Cls_SrkReportdata& d) const {
     }
 
     ColumnModel* adapter = AppControler->getViewAdapt(D::I_RKL);
-    frimo::report::fanAndMotorTexts(d, frimo::report::modeTexts(adapter), s);
+    frimo::report::fanAndMotorTexts(d, frimo::report::modeTexts(*this, adapter), s);
 }
 
 void Cls_SrkReportHelper::GeraeteAbMass(Cls_SrkReportdata& d) const {

@@ -72,7 +72,7 @@ const std::array<SelectionFrame::Placement, FormAlv::kPanels> FormAlv::kPlacemen
     {"MachineParamAlv", 420, 0, 930, 8450, true, {}, true, false},
     {"MachVerdAlv", 1350, 0, 2400, 3000, true, {}, false, true},
     {"DlgZu_Schallvorg", 3750, 0, 1530, 3000, true, {}, true, false},
-    {"MachBilder", 420, 8450, 915, 3650, false, {}, false, false},
+    {"MachBilder", 420, 8430, 915, 3600, false, {}, false, false},
     {"MachAuswahl", 1350, 3050, 380, 8955, true, Qt::Horizontal, true, false},
     {"MachVerdprofi", 1730, 3050, 10005, 11985, false, {}, false, false},
     {"MachineEquip", 5280, 0, 1920, 3000, true, {}, true, true},

@@ -246,7 +246,10 @@ int MachineParamAlv::kreislaufAnz() const {
 void MachineParamAlv::SpracheUmsetzen() {
     for (QLabel* label : m_labels)
         for (const LabelSpec& spec : kLabels)
-            if (label->objectName() == QLatin1String(spec.name)) label->setText(text(spec.textId));
+            if (label->objectName() == QLatin1String(spec.name)) {
+                label->setText(text(spec.textId));
+                frimo::fitCaption(*label);
+            }
     m_countLabel->setText(text(1527));
     m_auto->setText(text(1526));
     s_Format[0] = s_Format[1] = unitFormat(kUnitTemp);
@@ -496,9 +499,9 @@ void MachineParamAlv::showMessage(const QString& message, QLineEdit* focus) {
 
 std::optional<frimo::FieldSpec> MachineParamAlv::fieldSpec(const QLineEdit* box) const {
     // The circuit's number leads the caption: the message tells which row holds the field.
-    if (rowOf(m_air, box) >= 0) return frimo::FieldSpec{1301, 1302, kUnitTemp};
-    if (rowOf(m_tc, box) >= 0) return frimo::FieldSpec{1604, 1605, kUnitTemp};
-    if (rowOf(m_hot, box) >= 0) return frimo::FieldSpec{1524, 1525, kUnitTemp};
+    if (rowOf(m_air, box) >= 0) return frimo::FieldSpec{1301, 1302, kUnitTemp, {}, {}};
+    if (rowOf(m_tc, box) >= 0) return frimo::FieldSpec{1604, 1605, kUnitTemp, {}, {}};
+    if (rowOf(m_hot, box) >= 0) return frimo::FieldSpec{1524, 1525, kUnitTemp, {}, {}};
     if (rowOf(m_qc, box) >= 0) return frimo::FieldSpec{1606, 1607, kUnitCapacity, 0.0, kQcMax, false, true};
     return std::nullopt;
 }

@@ -216,7 +216,11 @@ QComboBox* LineStrip::addList(const char* name, int width, int height) {
     combo->setInsertPolicy(QComboBox::NoInsert);
     frimo::placeTwips(combo, 0, 480, width, height);
     combo->installEventFilter(this);
-    if (combo->lineEdit() != nullptr) combo->lineEdit()->installEventFilter(this);
+    if (QLineEdit* edit = combo->lineEdit()) {
+        edit->installEventFilter(this);
+        // The catalogue's brine names are long: the chosen one shows whole.
+        connect(edit, &QLineEdit::textChanged, combo, [combo] { frimo::fitListText(*combo); });
+    }
     return combo;
 }
 
@@ -234,6 +238,18 @@ void LineStrip::addLabels(std::span<const LabelSpec> specs, int height) {
         label->installEventFilter(this);
         m_labels << label;
     }
+}
+
+void LineStrip::fitCaptions() {
+    for (QLabel* label : m_labels)
+        frimo::fitCaption(*label);
+    for (QComboBox* list : findChildren<QComboBox*>(Qt::FindDirectChildrenOnly))
+        frimo::fitListText(*list);
+}
+
+void LineStrip::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fitCaptions();
 }
 
 void LineStrip::addSeparatorLines(std::initializer_list<int> xs, int height) {

@@ -105,6 +105,10 @@ protected:
     QComboBox* addList(const char* name, int width, int height);
     /// The caption labels, `height` twips high, in the order given; the separator lines.
     void addLabels(std::span<const LabelSpec> specs, int height);
+    /// Every caption label shows its whole text (a smaller font where the language's text is
+    /// longer): after each change of captions and when the strip shows.
+    void fitCaptions();
+    void showEvent(QShowEvent* event) override;
     void addSeparatorLines(std::initializer_list<int> xs, int height);
     /// The group rows of device type `deviceType`, fetched again.
     void reloadGroups(int16_t deviceType);

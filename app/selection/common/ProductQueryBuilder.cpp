@@ -1,5 +1,6 @@
 #include "selection/common/ProductQueryBuilder.h"
 
+#include "core/SearchRequest.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/NumberFormat.h"
@@ -303,9 +304,12 @@ std::optional<int16_t> ProductQueryBuilder::addMinimumData(const QVariant& gerae
         if (i == Cls_Definitions::I_GerLwa) soundMode = Cls_Definitions::i_Lwa;
         if (i == Cls_Definitions::I_GerLpa) soundMode = Cls_Definitions::i_Lpa;
         if (kConditions[i] == nullptr) continue;
-        s_Where.append(QString::fromLatin1(kConditions[i]))
-            .appendValue(*value)
-            .append(QStringLiteral(" and "));
+        // Marked, so that a search that finds nothing can tell which limit removed the units.
+        static const QueryLimit kLimits[kDeviceDataSlots] = {
+            QueryLimit::FanCount, QueryLimit::AirFlow, QueryLimit::Area, {}, {}, {}, QueryLimit::Throw};
+        QueryText part(QString::fromLatin1(kConditions[i]));
+        part.appendValue(*value).append(QStringLiteral(" and "));
+        s_Where.appendMarked(int(kLimits[i]), part);
     }
     return soundMode;
 }
@@ -320,9 +324,10 @@ void ProductQueryBuilder::addMaximumDimensions(const QVariant& gehaeuseAbm, cons
         if (!value) continue;
         if (!joined) s_Where.append(QStringLiteral("g.artnr_grund_abm=") + table + QStringLiteral(".artnr and "));
         joined = true;
-        s_Where.append(table + QString::fromLatin1(kConditions[i]))
-            .appendValue(*value)
-            .append(QStringLiteral(" and "));
+        static const QueryLimit kLimits[3] = {QueryLimit::Width, QueryLimit::Height, QueryLimit::Depth};
+        QueryText part(table + QString::fromLatin1(kConditions[i]));
+        part.appendValue(*value).append(QStringLiteral(" and "));
+        s_Where.appendMarked(int(kLimits[i]), part);
     }
     if (joined) s_From.append(table + QStringLiteral(", "));
 }

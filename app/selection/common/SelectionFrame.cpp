@@ -133,6 +133,7 @@ SelectionFrame::SelectionFrame(const Layout& layout, QWidget* parent) : QMainWin
     m_grid->horizontalHeader()->setMouseTracking(true);
     m_grid->horizontalHeader()->installEventFilter(this);
     m_grid->viewport()->installEventFilter(this);
+    m_grid->installEventFilter(this);
     m_grid->hide();
     connect(m_grid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { gridMouse(pos, Qt::RightButton, false); });
@@ -422,7 +423,10 @@ void SelectionFrame::createPanels() {
     m_typePage = frimo::createControl(QStringLiteral("Frimo.Dlgzu_Kuehlertypen"), m_client);
     if (m_typePage) {
         m_typePage->setObjectName(QStringLiteral("DlgZu_Kuehlertypen"));
-        m_layout->place(m_typePage, 3050, 1780, 8950, 6158, Qt::Horizontal | Qt::Vertical);
+        // The page lies within the grid's place: a result grid covers it whole, no sliver of a
+        // tile beside it.
+        m_layout->place(m_typePage, m_frame.grid.left(), 1780, m_frame.grid.width(), 6158,
+                        Qt::Horizontal | Qt::Vertical);
         m_typePage->show();
         if (auto* page = dynamic_cast<CoolerTypePage*>(m_typePage.data())) page->SetInitialValues();
     }
@@ -483,13 +487,16 @@ void SelectionFrame::attachColumnModel() {
     model->host.berechArt = [w] { return w ? w->gridCalcMode() : int16_t(0); };
     model->host.afterFormat = [w] {
         if (!w) return;
-        // A caption wider in the user's language and font than its column widens the column.
+        // A caption or a value ("Треугольник") wider in the user's language and font than its
+        // column widens the column.
         QTableView* grid = w->DataGrid1();
         QHeaderView* header = grid->horizontalHeader();
+        const QAbstractItemView* view = grid;
         for (int column = 0; column < header->count(); ++column)
             if (!grid->isColumnHidden(column))
                 grid->setColumnWidth(column,
-                                     std::max(grid->columnWidth(column), header->sectionSizeHint(column)));
+                                     std::max({grid->columnWidth(column), header->sectionSizeHint(column),
+                                               view->sizeHintForColumn(column)}));
         // Columns wider together than the grid can be scrolled to.
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         w->letMenueBerechnenFalse();
@@ -955,6 +962,15 @@ QString SelectionFrame::headerToolTip(int x) {
 
 bool SelectionFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove && (watched == m_client || watched == m_toolbar)) m_tfMsg->clear();
+    // The results take the place of the cooler-type page: while they show, the page rests
+    // hidden (nothing of it beside or through the grid); without them it is back, unless the
+    // profi criteria hold its place.
+    if (watched == m_grid && m_typePage &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        const QWidget* profi = namedPanel("MachVerdprofi");
+        m_typePage->setVisible(event->type() == QEvent::HideToParent &&
+                               (profi == nullptr || profi->isHidden()));
+    }
     if (event->type() == QEvent::MouseMove && watched == m_grid->horizontalHeader()) {
         // Over the header lines the column model names the column under the pointer.
         const auto* move = static_cast<QMouseEvent*>(event);

@@ -48,7 +48,7 @@ const std::array<SelectionFrame::Placement, FormLKR::kPanels> FormLKR::kPlacemen
     {"MachVerdPerlaneN", 1350, 0, 2000, 3000, true, {}, true, true},
     {"MachVerdLam", 4935, 0, 1095, 3000, true, {}, false, false},
     {"MachineEquip", 6030, 0, 1920, 3000, true, {}, true, true},
-    {"MachBilder", 420, 8470, 915, 3650, false, {}, true, false},
+    {"MachBilder", 420, 8430, 915, 3600, false, {}, true, false},
     {"MachAuswahl", 1350, 3050, 380, 8955, true, Qt::Horizontal, true, false},
     {"MachVerdprofi", 1730, 3050, 10005, 11985, false, {}, true, false},
     {"MachVerdZyr", 3350, 0, 1780, 3000, true, {}, false, true},

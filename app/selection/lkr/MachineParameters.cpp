@@ -345,12 +345,7 @@ void MachineParameters::UserControl_AddLabelBez(const QStringList& captions) {
         QLabel* label = m_labels[i];
         label->setText(captions[i]);
         // A caption longer in its language than the column is wide gets a smaller font.
-        QFont font = label->font();
-        font.setPointSizeF(8.25);
-        while (QFontMetrics(font).horizontalAdvance(label->text()) > label->width() - 2 &&
-               font.pointSizeF() > 6)
-            font.setPointSizeF(font.pointSizeF() - 0.25);
-        label->setFont(font);
+        frimo::fitCaption(*label);
     }
     reloadUnitFormats();
 }
@@ -581,7 +576,7 @@ bool MachineParameters::CheckUserValueNumeric() {
             // The ranges the search checks: air at most 25 °C, room -40 to 25 °C, Qo above 0 up to 999 kW.
             if (box == m_tfLuft) return frimo::describeField(c, {1301, 1302, kUnitTemp, {}, 25.0});
             if (box == m_tfTraum) return frimo::describeField(c, {1312, 1313, kUnitTemp, -40.0, 25.0});
-            if (box == m_tfVerdampf) return frimo::describeField(c, {1305, 1306, kUnitTemp});
+            if (box == m_tfVerdampf) return frimo::describeField(c, {1305, 1306, kUnitTemp, {}, {}});
             if (box == m_tfQo) return frimo::describeField(c, {1307, 1308, kUnitCapacity, 0.0, 999.0, false});
             return std::nullopt;
         });

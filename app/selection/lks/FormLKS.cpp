@@ -61,11 +61,11 @@ const SelectionFrame::Layout kLayout = {
 // Index, name, top, left, height, width (twips), visible; what grows with the window; language
 // and tooltips at load.
 const std::array<SelectionFrame::Placement, FormLKS::kPanels> FormLKS::kPlacement = {{
-    {"MachineParamlks", 420, 0, 930, 8325, true, {}, true, false},
+    {"MachineParamlks", 420, 0, 930, 8465, true, {}, true, false},
     {"MachVerdPerlaneN", 1350, 0, 2175, 3000, true, {}, true, true},
     {"MachVerdLam", 4935, 0, 1095, 3000, true, {}, true, true},
     {"MachineEquip", 6030, 0, 1920, 3000, true, {}, true, false},
-    {"MachBilder", 420, 8290, 915, 3650, false, {}, true, false},
+    {"MachBilder", 420, 8430, 915, 3600, false, {}, true, false},
     {"MachAuswahl", 1350, 3050, 380, 8955, true, Qt::Horizontal, true, false},
     {"MachVerdprofi", 1730, 3050, 10005, 11985, false, {}, true, false},
     {"MachVerdZyr", 3525, 0, 1410, 3000, true, {}, false, true},

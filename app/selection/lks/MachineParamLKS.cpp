@@ -49,21 +49,23 @@ MachineParamLKS::TrialFunction& trialOverride() {
     return function;
 }
 
-// Captions at top 0, unit captions at top 240, in the order of UserControl_AddLabelBez.
+// Captions at top 0, unit captions at top 240, in the order of UserControl_AddLabelBez. The
+// brine temperatures take the room their captions need in every language ("Выход
+// хладоносителя"); the brine list keeps room for the longest brine name.
 const LineStrip::LabelSpec kLabels[] = {
-    {"lbl_sole", 0, 0, 1920, true},
-    {"lbl_konz1", 1920, 0, 720, true},
-    {"lbl_konz2", 1920, 240, 720, false},
-    {"lbl_Lufteintritt", 2640, 0, 960, true},
-    {"lbl_lufteintrittprozent", 2640, 240, 960, false},
-    {"lbl_Feuchte", 3600, 0, 1080, true},
-    {"lbl_FeuchteUnten", 3600, 240, 1080, false},
-    {"lbl_Soleeintritt", 4680, 0, 1080, true},
-    {"lbl_SoleeintrittUnten", 4680, 240, 1080, false},
-    {"lbl_Soleaustritt", 5760, 0, 1200, true},
-    {"Lbl_SoleaustrittUnten", 5760, 240, 1200, false},
-    {"lbl_Kaelteleistung", 6960, 0, 1320, true},
-    {"lbl_KaelteleistungUnten", 6960, 240, 1320, false},
+    {"lbl_sole", 0, 0, 1670, true},
+    {"lbl_konz1", 1670, 0, 720, true},
+    {"lbl_konz2", 1670, 240, 720, false},
+    {"lbl_Lufteintritt", 2390, 0, 960, true},
+    {"lbl_lufteintrittprozent", 2390, 240, 960, false},
+    {"lbl_Feuchte", 3350, 0, 1080, true},
+    {"lbl_FeuchteUnten", 3350, 240, 1080, false},
+    {"lbl_Soleeintritt", 4430, 0, 1290, true},
+    {"lbl_SoleeintrittUnten", 4430, 240, 1290, false},
+    {"lbl_Soleaustritt", 5720, 0, 1380, true},
+    {"Lbl_SoleaustrittUnten", 5720, 240, 1380, false},
+    {"lbl_Kaelteleistung", 7100, 0, 1320, true},
+    {"lbl_KaelteleistungUnten", 7100, 240, 1320, false},
 };
 
 const int16_t kCaptionIds[] = {3300, 3301, 1397, 1301, 1302, 1303, 1397, 3302, 3303, 3304, 3305};
@@ -77,28 +79,28 @@ void MachineParamLKS::setTrialFunction(TrialFunction function) {
 MachineParamLKS::MachineParamLKS(QWidget* parent) : LineStrip(QStringLiteral("MachineParamlks"), parent) {
     m_imgKMit = new QWidget(this);
     m_imgKMit->setObjectName(QStringLiteral("ImgKMit"));
-    frimo::placeTwips(m_imgKMit, 0, 0, 1935, 735);
+    frimo::placeTwips(m_imgKMit, 0, 0, 1685, 735);
     m_imgKMit->setMouseTracking(true);
     m_imgKMit->installEventFilter(this);
 
-    m_combo = addList("combo_sole", 1920, 315);
+    m_combo = addList("combo_sole", 1670, 315);
     // The design values in the user's number format: a field that no stored value or caller
     // fills (the hidden flow field of a caller's start) must pass the number check.
     const frimo::Separators seps = separators();
     const auto design = [&seps](double value, const char* pattern) {
         return frimo::formatNumber(value, QLatin1String(pattern), seps);
     };
-    m_tfKonz = addField("tf_konz", 1920, 735, QStringLiteral("30"));
-    m_tfLuft = addField("tf_lufteintritt", 2640, 975, design(0, "0.0"));
-    m_tfFeuchte = addField("tf_Feuchte", 3600, 1095, QStringLiteral("85"));
-    m_tfTs1 = addField("tf_Soleeintritt", 4680, 1095, design(-10, "0.0"));
-    m_tfTs2 = addField("tf_Soleaustritt", 5760, 1215, design(-7, "0.0"));
-    m_tfQo = addField("tf_QoKaelteleistung", 6960, 1335, QStringLiteral("20"));
-    m_tfVs = addField("tf_VsVorgabe", 6960, 1335, design(20, "0.00"));
+    m_tfKonz = addField("tf_konz", 1670, 735, QStringLiteral("30"));
+    m_tfLuft = addField("tf_lufteintritt", 2390, 975, design(0, "0.0"));
+    m_tfFeuchte = addField("tf_Feuchte", 3350, 1095, QStringLiteral("85"));
+    m_tfTs1 = addField("tf_Soleeintritt", 4430, 1305, design(-10, "0.0"));
+    m_tfTs2 = addField("tf_Soleaustritt", 5720, 1395, design(-7, "0.0"));
+    m_tfQo = addField("tf_QoKaelteleistung", 7100, 1335, QStringLiteral("20"));
+    m_tfVs = addField("tf_VsVorgabe", 7100, 1335, design(20, "0.00"));
     m_tfVs->hide();
 
     addLabels(kLabels, 240);
-    addSeparatorLines({1920, 2640, 3600, 4680, 5760, 6960, 8280}, 870);
+    addSeparatorLines({1670, 2390, 3350, 4430, 5720, 7100, 8420}, 870);
     m_imgKMit->lower();
 
     connect(m_combo, &QComboBox::currentIndexChanged, this, [this](int) { onBrineChosen(); });
@@ -182,6 +184,7 @@ void MachineParamLKS::UserControl_AddLabelBez(const QStringList& captions) {
     SetLblQoVs();
     SetLblQoVsU();
     reloadFormats();
+    fitCaptions();
 }
 
 void MachineParamLKS::SetLblQoVs() {
@@ -195,6 +198,7 @@ void MachineParamLKS::SetLblQoVs() {
         m_tfVs->show();
         m_tfQo->hide();
     }
+    fitCaptions();
 }
 
 void MachineParamLKS::SetLblQoVsU() {
@@ -268,10 +272,10 @@ bool MachineParamLKS::eventFilter(QObject* watched, QEvent* event) {
 
 std::optional<frimo::FieldSpec> MachineParamLKS::fieldSpec(const QLineEdit* box) const {
     if (box == m_tfKonz) return frimo::FieldSpec{3301, 0, 0, {}, {}, true, true, "%"};
-    if (box == m_tfLuft) return frimo::FieldSpec{1301, 1302, kUnitTemp};
+    if (box == m_tfLuft) return frimo::FieldSpec{1301, 1302, kUnitTemp, {}, {}};
     if (box == m_tfFeuchte) return frimo::FieldSpec{1303, 0, 0, 0.0, 100.0, true, true, "%"};
-    if (box == m_tfTs1) return frimo::FieldSpec{3302, 3303, kUnitTemp};
-    if (box == m_tfTs2) return frimo::FieldSpec{3304, 3305, kUnitTemp};
+    if (box == m_tfTs1) return frimo::FieldSpec{3302, 3303, kUnitTemp, {}, {}};
+    if (box == m_tfTs2) return frimo::FieldSpec{3304, 3305, kUnitTemp, {}, {}};
     if (box == m_tfQo) return frimo::FieldSpec{1307, 1308, kUnitCapacity, 0.0, kQoMax, false, true};
     if (box == m_tfVs) return frimo::FieldSpec{1316, 1317, kUnitFlow, 0.0, {}, false};
     return std::nullopt;

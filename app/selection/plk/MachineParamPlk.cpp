@@ -150,6 +150,7 @@ void MachineParamPlk::UserControl_AddLabelBez(const QStringList& captions) {
     for (int i = 0; i < captions.size() && i < m_labels.size(); ++i)
         m_labels[i]->setText(captions[i]);
     SetUnitFormats();
+    fitCaptions();
 }
 
 void MachineParamPlk::SetLblQoVs() {
@@ -158,6 +159,7 @@ void MachineParamPlk::SetLblQoVs() {
         ->setText(mode == D::I_CalcQo   ? text(1307)
                   : mode == D::I_CalcVs ? text(1316)
                                         : QString());
+    fitCaptions();
 }
 
 void MachineParamPlk::SetLblQoVsU() {
@@ -302,9 +304,9 @@ bool MachineParamPlk::eventFilter(QObject* watched, QEvent* event) {
 // Checks ----------------------------------------------------------------------------------------------
 
 std::optional<frimo::FieldSpec> MachineParamPlk::fieldSpec(const QLineEdit* box) const {
-    if (box == m_tfLuft) return frimo::FieldSpec{1301, 1302, kUnitTemp};
+    if (box == m_tfLuft) return frimo::FieldSpec{1301, 1302, kUnitTemp, {}, {}};
     if (box == m_tfFeuchte) return frimo::FieldSpec{1303, 1304, 0, 0.0, 100.0, true, true, "%"};
-    if (box == m_tfVerdampf) return frimo::FieldSpec{1305, 1306, kUnitTemp};
+    if (box == m_tfVerdampf) return frimo::FieldSpec{1305, 1306, kUnitTemp, {}, {}};
     if (box == m_tfUmwaelz) return frimo::FieldSpec{1323, 1324, 0, 0.0, kUmwaelzMax, false, false};
     if (box == m_tfQo) return frimo::FieldSpec{1307, 1308, kUnitCapacity, 0.0, kQoMax, false, true};
     return std::nullopt;

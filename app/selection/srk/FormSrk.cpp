@@ -15,6 +15,7 @@
 #include "core/model/ComposedText.h"
 #include "core/model/NumberFormat.h"
 #include "rating/RatingLibraries.h"
+#include "selection/BlockHost.h"
 #include "selection/MachineZusatz.h"
 #include "selection/SelectionBlocks.h"
 #include "selection/SeriesPicker.h"
@@ -367,6 +368,7 @@ void FormSrk::labelRatedFlow(MachineZusatz& zusatz) const {
     }
     QLabel* caption = zusatz.quantityLabel(kZusatzRowVs);
     caption->setText(c->LoadString(I_TextVsGeraet));
+    frimo::fitCaption(*caption, zusatz.font().pointSizeF());
     caption->setToolTip(tip);
     zusatz.valueBox(kZusatzRowVs)->setToolTip(tip);
 }

@@ -53,17 +53,18 @@ MachineParamSrk::TrialFunction& trialOverride() {
 }
 
 const LineStrip::LabelSpec kLabels[] = {
-    {"lbl_sole", 720, 0, 735, true, false},
+    {"lbl_sole", 720, 0, 1185, true, false},
     {"lbl_konz1", 1920, 0, 735, true},
     {"lbl_konz2", 1800, 240, 855, false},
     {"lbl_Lufteintritt", 2640, 0, 975, true},
     {"lbl_lufteintrittprozent", 2640, 240, 975, false},
-    {"lbl_Soleeintritt", 3600, 0, 1095, true},
-    {"lbl_SoleeintrittUnten", 3600, 240, 1095, false},
-    {"lbl_Soleaustritt", 4680, 0, 1215, true},
-    {"Lbl_SoleaustrittUnten", 4680, 240, 1215, false},
-    {"lbl_Kaelteleistung", 5880, 0, 1335, true},
-    {"lbl_KaelteleistungUnten", 5880, 240, 1335, false},
+    // The brine temperatures take the room their captions need in every language.
+    {"lbl_Soleeintritt", 3600, 0, 1290, true},
+    {"lbl_SoleeintrittUnten", 3600, 240, 1290, false},
+    {"lbl_Soleaustritt", 4890, 0, 1380, true},
+    {"Lbl_SoleaustrittUnten", 4890, 240, 1380, false},
+    {"lbl_Kaelteleistung", 6270, 0, 1335, true},
+    {"lbl_KaelteleistungUnten", 6270, 240, 1335, false},
 };
 
 /// The eleven caption texts; the humidity pair (1303, 1397) has no label on this strip.
@@ -82,8 +83,8 @@ struct ImageSpec {
 };
 const ImageSpec kImages[] = {
     {"Img_Sole", 0, 1935, 855, 1069},       {"Img_SoleKonz", 1920, 735, 735, 1068},
-    {"Img_LuftEin", 2640, 975, 735, 2002},  {"Img_SoleEin1", 3600, 1095, 495, 1071},
-    {"Img_SoleAus1", 4680, 1215, 495, 1072}, {"Img_QR", 5880, 1335, 495, 1067},
+    {"Img_LuftEin", 2640, 975, 735, 2002},  {"Img_SoleEin1", 3600, 1290, 495, 1071},
+    {"Img_SoleAus1", 4890, 1380, 495, 1072}, {"Img_QR", 6270, 1335, 495, 1067},
 };
 
 } // namespace
@@ -109,15 +110,15 @@ MachineParamSrk::MachineParamSrk(QWidget* parent) : LineStrip(QStringLiteral("Ma
     };
     m_tfKonz = addField("tf_konz", 1920, 735, QStringLiteral("30"));
     m_tfLuft = addField("tf_lufteintritt", 2640, 975, design(0, "0.0"));
-    m_tfTs1 = addField("tf_Soleeintritt", 3600, 1095, design(-10, "0.0"));
-    m_tfTs2 = addField("tf_Soleaustritt", 4680, 1215, design(-7, "0.0"));
-    m_tfQo = addField("tf_QoKaelteleistung", 5880, 1335, design(20, "0.00"));
+    m_tfTs1 = addField("tf_Soleeintritt", 3600, 1290, design(-10, "0.0"));
+    m_tfTs2 = addField("tf_Soleaustritt", 4890, 1380, design(-7, "0.0"));
+    m_tfQo = addField("tf_QoKaelteleistung", 6270, 1335, design(20, "0.00"));
     m_tfVs = new QLineEdit(QStringLiteral("unsichtbares Hilfsfeld für die Volumenstrom Vorgabe"), this);
     m_tfVs->setObjectName(QStringLiteral("tf_VS"));
     m_tfVs->hide();
 
     addLabels(kLabels, 255);
-    addSeparatorLines({1920, 2640, 3600, 4680, 5880, 7200}, 600);
+    addSeparatorLines({1920, 2640, 3600, 4890, 6270, 7605}, 600);
     for (QWidget* image : m_images)
         image->lower();
 
@@ -190,6 +191,7 @@ void MachineParamSrk::UserControl_AddLabelBez(const QStringList& captions) {
     SetLblQoVs();
     SetLblQoVsU();
     reloadFormats();
+    fitCaptions();
 }
 
 void MachineParamSrk::SetLblQoVs() {
@@ -200,6 +202,7 @@ void MachineParamSrk::SetLblQoVs() {
     else if (mode == D::I_CalcStandardV)
         caption = text(1316);
     label(QStringLiteral("lbl_Kaelteleistung"))->setText(caption);
+    fitCaptions();
 }
 
 void MachineParamSrk::SetLblQoVsU() {
@@ -265,9 +268,9 @@ bool MachineParamSrk::eventFilter(QObject* watched, QEvent* event) {
 
 std::optional<frimo::FieldSpec> MachineParamSrk::fieldSpec(const QLineEdit* box) const {
     if (box == m_tfKonz) return frimo::FieldSpec{3301, 0, 0, {}, {}, true, true, "%"};
-    if (box == m_tfLuft) return frimo::FieldSpec{1301, 1302, kUnitTemp};
-    if (box == m_tfTs1) return frimo::FieldSpec{3302, 3303, kUnitTemp};
-    if (box == m_tfTs2) return frimo::FieldSpec{3304, 3305, kUnitTemp};
+    if (box == m_tfLuft) return frimo::FieldSpec{1301, 1302, kUnitTemp, {}, {}};
+    if (box == m_tfTs1) return frimo::FieldSpec{3302, 3303, kUnitTemp, {}, {}};
+    if (box == m_tfTs2) return frimo::FieldSpec{3304, 3305, kUnitTemp, {}, {}};
     // The shared field holds the heat rejection QR or, in the flow mode, the brine flow VS.
     if (box == m_tfQo)
         return qoVsUnit() == kUnitFlow ? frimo::FieldSpec{1316, 1317, kUnitFlow, 0.0, kQMax, false, true}

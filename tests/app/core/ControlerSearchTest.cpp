@@ -9,11 +9,17 @@
 #include "core/BusyGuard.h"
 #include "core/Components.h"
 #include "core/MediumList.h"
+#include "core/SearchRequest.h"
+#include "core/db/Cls_Persistent.h"
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 
 #include <QHeaderView>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <tuple>
 
 namespace {
 
@@ -184,6 +190,88 @@ TEST_F(ControlerSearch, UnitsRemovedByTheUsersLimitsAreNamedWithTheLimit) {
         EXPECT_EQ(boxes.boxes[0].text.toStdString(), c.expected);
         EXPECT_EQ(boxes.boxes[0].style, 48);
         EXPECT_FALSE(window.getData());
+    }
+}
+
+// Units the catalogue query's own limits removed are named by the limit, counted on the product
+// connection without it (this controller has no unit texts: the values stand alone). Units of
+// 1 fan 750 mm wide, of 2 fans 1250 mm wide but only 350 mm deep (the others 500 mm), of 3 fans
+// 1750 mm wide, two each.
+class ControlerQueryLimits : public ControlerSearch {
+protected:
+    void SetUp() override {
+        ControlerSearch::SetUp();
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", frimo::kConnProdukt);
+        db.setDatabaseName(":memory:");
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("CREATE TABLE u (typ TEXT, fans INTEGER, width REAL, depth REAL)"));
+        ASSERT_TRUE(q.exec("INSERT INTO u VALUES ('A1', 1, 750, 500), ('A2', 1, 750, 500), "
+                           "('B1', 2, 1250, 350), ('B2', 2, 1250, 350), ('C1', 3, 1750, 500), "
+                           "('C2', 3, 1750, 500)"));
+    }
+    void TearDown() override {
+        QSqlDatabase::database(frimo::kConnProdukt, false).close();
+        QSqlDatabase::removeDatabase(frimo::kConnProdukt);
+        ControlerSearch::TearDown();
+    }
+    /// A search over u with the limits marked as a product query marks them; the rating gets
+    /// nothing, as the query found nothing.
+    QString searchWith(const std::vector<std::tuple<QueryLimit, const char*, double>>& limits) {
+        QueryText where("WHERE typ<>");
+        where.appendValue(QStringLiteral("X")).append(" and ");
+        for (const auto& [limit, condition, value] : limits) {
+            QueryText part(QString::fromLatin1(condition));
+            part.appendValue(value).append(" and ");
+            where.appendMarked(int(limit), part);
+        }
+        where.chop(5);
+        nextSet = std::make_shared<FakeSet>();
+        nextSet->addEmpty();
+        MessageBoxRecorder boxes;
+        controller->GetDataVor(QueryText("SELECT typ"), QueryText("FROM u"), where, 1.0, 0, QVariant(), false,
+                               {});
+        EXPECT_EQ(boxes.boxes.size(), 1);
+        return boxes.boxes.value(0).text;
+    }
+};
+
+TEST_F(ControlerQueryLimits, TheLimitsThatRemovedEveryUnitAreNamed) {
+    open(D::I_LKR);
+    controller->i_spracheflag = D::I_Sp_E;
+    controller->UserData().Kaeltemittel = 404;
+    const auto fans = std::make_tuple(QueryLimit::FanCount, "fans>=", 0.0);
+    const auto width = std::make_tuple(QueryLimit::Width, "width<=", 0.0);
+    const auto depth = std::make_tuple(QueryLimit::Depth, "depth<=", 0.0);
+    const auto with = [](std::tuple<QueryLimit, const char*, double> t, double v) {
+        std::get<2>(t) = v;
+        return t;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::tuple<QueryLimit, const char*, double>> limits;
+        std::string expected;
+    } cases[] = {
+        {"one limit", {with(fans, 4)},
+         "No unit meets your limits; removed were:\n6 unit(s) by the minimum number of fans 4"},
+        {"two limits, each leaving units alone", {with(fans, 2), with(width, 1000)},
+         "No unit meets your limits; removed were:\n"
+         "2 unit(s) by the minimum number of fans 2\n4 unit(s) by the maximum width 1000"},
+        {"one of two limits removing all alone", {with(fans, 4), with(width, 5000)},
+         "No unit meets your limits; removed were:\n6 unit(s) by the minimum number of fans 4"},
+        // Any two of them leave nothing: only all three together are the cause.
+        {"three limits removing the units only together",
+         {with(fans, 3), with(width, 1000), with(depth, 400)},
+         "No unit meets your limits together; each on its own removes:\n"
+         "4 unit(s) by the minimum number of fans 3\n"
+         "4 unit(s) by the maximum width 1000\n"
+         "4 unit(s) by the maximum depth 400"},
+        {"a limit no unit fails", {with(width, 5000)}, controller->LoadString(1971).toStdString()},
+        {"no limit", {}, controller->LoadString(1971).toStdString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(searchWith(c.limits).toStdString(), c.expected);
     }
 }
 

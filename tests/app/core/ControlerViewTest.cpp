@@ -10,7 +10,10 @@
 #include "core/model/Cls_Envirement.h"
 
 #include <QAbstractItemModel>
+#include <QScreen>
 #include <QStandardItemModel>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,8 +21,12 @@ using D = Cls_Definitions;
 
 class ControlerView : public ControlerFixture {};
 
+/// The designed place, its frame's edge moved onto the screen (the design puts it 4 pixels off).
 QRect expectedPlace(const QWidget* window) {
-    return frimo::twipsRect(-60, -60, 12150, 8685, window);
+    QRect place = frimo::twipsRect(-60, -60, 12150, 8685, window);
+    const QRect area = window->screen()->availableGeometry();
+    place.moveTopLeft(QPoint(std::max(place.left(), area.left()), std::max(place.top(), area.top())));
+    return place;
 }
 
 TEST_F(ControlerView, ShowViewResetsTheLimitsAndPlacesTheWindow) {

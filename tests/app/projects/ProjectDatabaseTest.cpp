@@ -2,6 +2,7 @@
 #include "core/MessageBox.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "projects/Cls_DAO_Projectdata.h"
 #include "projects/Cls_ProjectControler.h"
 #include "projects/Cls_ProjectDataZubehor.h"
 #include "projects/Cls_ProjectDefinitions.h"
@@ -364,8 +365,12 @@ TEST_F(ProjectDatabase, SaveFailingMidwayLeavesDatabaseAndProjectUnsaved) {
     EXPECT_EQ(lines.RsZ.recordCount(), 1); // no filter left behind
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].style, frimo::kStyleCritical);
-    EXPECT_TRUE(boxes.boxes[0].text.contains(" : \r\n")) << boxes.boxes[0].text.toStdString();
+    // Told plainly, the database's own text as a detail, never the statement.
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith(
+        controller.LoadString(Cls_DAO_Projectdata::I_MsgProjektNichtGespeichert).arg(QStringLiteral("1"))))
+        << boxes.boxes[0].text.toStdString();
     EXPECT_TRUE(boxes.boxes[0].text.contains("forced failure"));
+    EXPECT_FALSE(boxes.boxes[0].text.contains("projektdetailsuppl", Qt::CaseInsensitive));
 
     // Once the cause is gone the same project saves.
     project("DROP TRIGGER fail_line");

@@ -870,4 +870,34 @@ TEST_F(ProjectWindowTest, DeletingAPositionAsksFirst) {
     }
 }
 
+// Enlarged, the grid takes the room and the bands and sums under it move down with its edge;
+// shrunk as far as it goes, the window still shows its fields and sums whole.
+TEST_F(ProjectWindowTest, TheGridFillsAnEnlargedWindowAndTheSumsStayUnderIt) {
+    MessageBoxRecorder boxes;
+    newProjectWithTwoUnits();
+    projects->ShowProjectView(Cls_Definitions::I_RollIntern);
+    window->show();
+    QWidget* client = window->centralWidget();
+    const auto below = [&](const char* name) {
+        const QWidget* w = client->findChild<QWidget*>(QLatin1String(name));
+        return w != nullptr && w->y() >= window->DataGrid1->geometry().bottom();
+    };
+    const QSize grid = window->DataGrid1->size();
+    const int band = client->findChild<QWidget*>(QStringLiteral("Label13"))->width();
+    window->resize(window->size() + QSize(300, 200));
+    QApplication::processEvents();
+    EXPECT_EQ(window->DataGrid1->size(), grid + QSize(300, 200));
+    EXPECT_EQ(client->findChild<QWidget*>(QStringLiteral("Label13"))->width(), band + 300);
+    for (const char* name :
+         {"Label13", "LblSum", "Lbl_NPos", "Lbl_Brutto", "Lbl_Netto", "Lbl_DB", "Lbl_Proko"})
+        EXPECT_TRUE(below(name)) << name;
+    window->resize(100, 80);
+    QApplication::processEvents();
+    for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisibleTo(client) && child != window->DataGrid1)
+            EXPECT_TRUE(client->rect().contains(child->geometry())) << child->objectName().toStdString();
+    for (const char* name : {"Label13", "Lbl_Netto"})
+        EXPECT_TRUE(below(name)) << name;
+}
+
 } // namespace

@@ -289,6 +289,50 @@ TEST_F(Profi, TheSoundLimitStatesItsTolerance) {
             << name << ": " << ctl(name)->toolTip().toStdString();
 }
 
+// The tolerance is also in plain sight beside the limit, not only in a tip, and follows the
+// options: changed there (a modal dialog), it shows when the window is active again.
+TEST_F(Profi, TheSoundToleranceIsShownBesideTheLimit) {
+    const struct {
+        int16_t language;
+        double tolerance;
+        const char* expected;
+    } cases[] = {
+        {D::I_Sp_D, 3, "+ 3 dB(A) Toleranz"},
+        {D::I_Sp_E, 2.5, "+ 2.5 dB(A) tolerance"},
+        {D::I_Sp_D, 0, "+ 0 dB(A) Toleranz"},
+        {D::I_Sp_S, 2.5, "+ 2.5 dB(A) tolerancia"},
+    };
+    showWindow();
+    for (const auto& c : cases) {
+        ctrl.i_spracheflag = c.language;
+        ctrl.s_SepDec = c.language == D::I_Sp_D ? "," : ".";
+        ctrl.s_SepThou = c.language == D::I_Sp_D ? "." : ",";
+        filter().setSchallOben(c.tolerance);
+        panel->SpracheUmsetzen(c.language);
+        auto* label = ctl<QLabel>("lbl_schalltoleranz");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().toStdString(), c.expected);
+        EXPECT_TRUE(label->isVisible());
+        // Shown whole, not cut at the label's edge.
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    }
+    // The options dialog sets another tolerance; the window becomes active again.
+    ctrl.i_spracheflag = D::I_Sp_D;
+    ctrl.s_SepDec = ",";
+    ctrl.s_SepThou = ".";
+    filter().setSchallOben(1.5);
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(panel, &activation);
+    EXPECT_EQ(ctl<QLabel>("lbl_schalltoleranz")->text().toStdString(), "+ 1,5 dB(A) Toleranz");
+    // It stands inside the device-data frame, clear of the sound options and fields.
+    QWidget* label = ctl("lbl_schalltoleranz");
+    QWidget* frame = label->parentWidget();
+    EXPECT_TRUE(frame->rect().contains(label->geometry()));
+    for (const char* name : {"Check_geraetschallmax", "opt_geraetschallmaxlpa", "tf_geraetschallmaxlpa",
+                             "tf_geraetschallmaxlwa", "Check_BlasweiteMin"})
+        EXPECT_FALSE(label->geometry().intersects(ctl(name)->geometry())) << name;
+}
+
 TEST_F(Profi, LpaTextReachesTheFilterOnlyAsANumber) {
     auto* lpa = ctl<QLineEdit>("tf_geraetschallmaxlpa");
     filter().setModLpaLwa(-1);

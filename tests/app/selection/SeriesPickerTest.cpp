@@ -265,10 +265,25 @@ TEST(SeriesPickerTest, FinSpacingTooltipsInTheUnitSystem) {
         EXPECT_EQ(picker->box(4)->toolTip(), QString::fromUtf8(c.k));
         EXPECT_EQ(picker->box(5)->toolTip(), QString::fromUtf8(c.k));
     }
-    picker->SpracheUmsetzen(D::I_Sp_E);
-    EXPECT_TRUE(picker->backgroundPath().endsWith("_en.jpg"));
-    picker->SpracheUmsetzen(D::I_Sp_R);
-    EXPECT_TRUE(picker->backgroundPath().endsWith("_en.jpg")); // other languages keep the picture
+}
+
+// The picker's title is part of its picture: every language shows its own, none the German one.
+TEST(SeriesPickerTest, FinSpacingPictureInEveryLanguage) {
+    FakeHost host(D::I_LKR);
+    auto* picker = host.create<MachVerdLam>("MachVerdLam");
+    const std::pair<int16_t, const char*> cases[] = {{D::I_Sp_E, "_en.jpg"},
+                                                     {D::I_Sp_F, "_fr.jpg"},
+                                                     {D::I_Sp_R, "_ru.jpg"},
+                                                     {D::I_Sp_S, "_es.jpg"},
+                                                     {D::I_Sp_D, "Lamellenabstand.bmp"}};
+    const QString before = frimo::programFolder();
+    frimo::setProgramFolder(QStringLiteral(FRIMO_SOURCE_DATA_DIR));
+    for (const auto& [language, ending] : cases) {
+        picker->SpracheUmsetzen(language);
+        EXPECT_TRUE(picker->backgroundPath().endsWith(QLatin1String(ending))) << language;
+        EXPECT_FALSE(frimo::findPicture(picker->backgroundPath()).isEmpty()) << language;
+    }
+    frimo::setProgramFolder(before);
 }
 
 TEST(PicturesTest, NamesIgnoreCaseAndTheOldEnding) {

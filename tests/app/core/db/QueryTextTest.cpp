@@ -73,6 +73,58 @@ TEST_F(MemoryDb, ChopAndFailures) {
     EXPECT_THROW(QueryText("SELECT * FROM fehlt").exec(db), SqlError);
 }
 
+// A statement run again without some of its marked conditions (the user's limits of a search
+// that found nothing): the text and the values of the part go together, marks survive being
+// appended into an outer text and the cut of the last " and ".
+TEST_F(MemoryDb, MarkedPartsCanBeLeftOut) {
+    const auto condition = [](const char* text, const QVariant& value) {
+        QueryText part(QString::fromLatin1(text));
+        part.appendValue(value).append(" and ");
+        return part;
+    };
+    QueryText where("WHERE preis>=");
+    where.appendValue(0).append(" and ");
+    where.appendMarked(1, condition("id>=", 2));
+    where.append(condition("id<>", 9));
+    where.appendMarked(2, condition("id<=", 1));
+    where.chop(5);
+    QueryText sql("SELECT id FROM t ");
+    sql.append(where).append(" ORDER BY id");
+    EXPECT_EQ(sql.markedTags(), (QList<int>{1, 2}));
+    EXPECT_EQ(sql.markedValue(1), QVariant(2));
+    EXPECT_EQ(sql.markedValue(2), QVariant(1));
+    EXPECT_FALSE(sql.markedValue(3).isValid());
+
+    const struct {
+        const char* name;
+        std::function<bool(int)> drop;
+        const char* text;
+        QList<int> ids;
+    } cases[] = {
+        {"none", [](int) { return false; },
+         "SELECT id FROM t WHERE preis>=0 and id>=2 and id<>9 and id<=1 ORDER BY id", {}},
+        {"the first", [](int t) { return t == 1; },
+         "SELECT id FROM t WHERE preis>=0 and id<>9 and id<=1 ORDER BY id", {1}},
+        {"the last, whose ' and ' was cut", [](int t) { return t == 2; },
+         "SELECT id FROM t WHERE preis>=0 and id>=2 and id<>9 ORDER BY id", {2}},
+        {"both", [](int) { return true; }, "SELECT id FROM t WHERE preis>=0 and id<>9 ORDER BY id", {1, 2}},
+    };
+    for (const auto& c : cases) {
+        const QueryText left = sql.without(c.drop);
+        EXPECT_EQ(left.displayText().toStdString(), c.text) << c.name;
+        QList<int> ids;
+        QSqlQuery q = left.exec(db);
+        while (q.next())
+            ids << q.value(0).toInt();
+        EXPECT_EQ(ids, c.ids) << c.name;
+    }
+    // What is left keeps its own marks: the other part can still be left out.
+    const QueryText withoutFirst = sql.without([](int t) { return t == 1; });
+    EXPECT_EQ(withoutFirst.markedTags(), QList<int>{2});
+    EXPECT_EQ(withoutFirst.without([](int) { return true; }).displayText(),
+              "SELECT id FROM t WHERE preis>=0 and id<>9 ORDER BY id");
+}
+
 // Record-set cases beyond the basic ones ----------------------------------------------------------
 
 RecordSet numbers() {

@@ -336,7 +336,7 @@ TEST_F(SparePartsSheetTest, OfferShowsItsRealPageCount) {
     ReportDocument& d = doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX E1-01B"), 11);
     const int pages = d.pageCount();
     EXPECT_EQ(d.tableCellText(102, 4, 4),
-              QStringLiteral("14.12.26  Seite(n): 1 von %1").arg(pages));
+              QStringLiteral("14.12.2026  Seite(n): 1 von %1").arg(pages));
     controller.i_spracheflag = 2;
     ReportDocument& english = doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX E1-01B"), 11);
     EXPECT_TRUE(english.tableCellText(102, 4, 4).value_or(QString()).endsWith(QStringLiteral(": 1 of %1").arg(english.pageCount())));

@@ -28,6 +28,7 @@
 #include "projects/variants/Form_Varianten.h"
 #include "projects/variants/Form_Varianten_LV.h"
 #include "projects/variants/Reselection.h"
+#include "projects/Cls_ProjectPos.h"
 #include "rating/Cls_CalcBrineData.h"
 #include "rating/Cls_Calculator.h"
 #include "rating/RatingComponents.h"
@@ -132,10 +133,12 @@ protected:
     }
     void TearDown() override { close(); }
 
-    /// A controller in German with the separators given, and the window of `view`.
-    void open(int16_t view, const QString& sepDec = ",", const QString& sepThou = ".") {
+    /// A controller in `language` (German unless given) with the separators given, and the
+    /// window of `view`.
+    void open(int16_t view, const QString& sepDec = ",", const QString& sepThou = ".",
+              int16_t language = D::I_Sp_D) {
         close();
-        ASSERT_NO_FATAL_FAILURE(startController(controller, D::I_Sp_D, sepDec, sepThou));
+        ASSERT_NO_FATAL_FAILURE(startController(controller, language, sepDec, sepThou));
         Cls_Envirement& e = controller->Envirement();
         e.setWaehrung(QStringLiteral("EUR"));
         e.setRabattFaktor(QStringLiteral("1"));
@@ -494,6 +497,31 @@ TEST_F(VariantsWork, DataSheetAndOfferAfterARatedChangeKeepResultRowAndChoices) 
         EXPECT_NEAR(total(), gridPrice() + extras, 0.005);
         expectGrid(before, "after the report's Accessory");
 
+        // Into the project: the unit of the chosen row, the other line with the customer's
+        // article number, and the dialog's total; the project window is shown (the project
+        // adds the unit's article number: ProjectHandOver).
+        auto* projects = dynamic_cast<RecordingProjects*>(controller->getProjectControler());
+        ASSERT_NE(projects, nullptr);
+        const int projectShown = projects->shown;
+        ctl<QPushButton>("Btn_Project")->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(projects->shown, projectShown + 1) << messages().join(" | ").toStdString();
+        ASSERT_NE(projects->position, nullptr);
+        const Cls_ProjectPos& pos = *projects->position;
+        EXPECT_EQ(pos.TypName.trimmed(), typ().trimmed());
+        EXPECT_NEAR(number(pos.Brutto1Price), total(), 0.005);
+        bool otherLine = false;
+        RecordSet lines = pos.ProjectDataZubehor.RsZ.clone();
+        for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
+            const QString article = lines.value(QStringLiteral("artikelnr")).toString();
+            if (lines.value(QStringLiteral("artikelbez")).toString().contains(QLatin1String("Montage"))) {
+                otherLine = true;
+                EXPECT_EQ(article, QStringLiteral("4711"));
+                EXPECT_NEAR(number(lines.value(QStringLiteral("artikelbrutto")).toString()), 120, 0.005);
+            }
+        }
+        EXPECT_TRUE(otherLine) << "the other line goes into the project";
+
         // Another row opens with the search's options; the first one gets its choices back.
         const int other = before.row == 0 ? 1 : 0;
         window->DataGrid1()->setCurrentIndex(window->DataGrid1()->model()->index(other, 0));
@@ -504,6 +532,36 @@ TEST_F(VariantsWork, DataSheetAndOfferAfterARatedChangeKeepResultRowAndChoices) 
         window->umnuZubehoer_Click();
         EXPECT_EQ(choices(), chosen);
         EXPECT_EQ(BusyGuard::activeCount(), 0);
+    }
+}
+
+TEST_F(VariantsWork, EveryButtonShowsItsWholeCaptionInEveryLanguage) {
+    // "Fiche technique de l'offre" was cut to "Fiche technique de l'offr".
+    const std::pair<const char*, int16_t> languages[] = {
+        {"English", D::I_Sp_E}, {"French", D::I_Sp_F}, {"Russian", D::I_Sp_R}, {"Spanish", D::I_Sp_S}};
+    for (const auto& [language, id] : languages) {
+        for (const int16_t view : {int16_t(D::I_LKR), int16_t(D::I_VFL)}) {
+            SCOPED_TRACE(std::string(language) + (view == D::I_LKR ? " air cooler" : " condenser"));
+            ASSERT_NO_FATAL_FAILURE(open(view, ",", ".", id));
+            ASSERT_NO_FATAL_FAILURE(search());
+            window->DataGrid1()->setCurrentIndex(window->DataGrid1()->model()->index(0, 0));
+            window->umnuZubehoer_Click();
+            ASSERT_TRUE(dialog()->isVisible()) << messages().join(" | ").toStdString();
+            for (QPushButton* button : dialog()->findChildren<QPushButton*>()) {
+                if (!button->isVisible() || button->text().isEmpty()) continue;
+                // A long caption may go on two lines; each line and both together must fit.
+                const QStringList lines = button->text().split(QLatin1Char('\n'));
+                EXPECT_LE(lines.size(), 2) << button->objectName().toStdString();
+                for (const QString& line : lines)
+                    EXPECT_LE(button->fontMetrics().horizontalAdvance(line) + 6, button->width())
+                        << button->objectName().toStdString() << ": " << line.toStdString();
+                EXPECT_LE(button->fontMetrics().lineSpacing() * int(lines.size()) + 4, button->height())
+                    << button->objectName().toStdString();
+                EXPECT_GE(button->font().pointSizeF(), 6.0) << button->objectName().toStdString();
+            }
+            ctl<QPushButton>("btn_abbrechen")->click();
+            QCoreApplication::processEvents();
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 // dialog total, earlier report windows closed, page 2 after a real page break).
 
 #include "AlvWindowFixture.h"
+#include "PageOfField.h"
 #include "PdfPages.h"
 
 #include "reports/alv/Cls_AlvReport.h"
@@ -147,6 +148,8 @@ TEST_F(AlvReport, SheetAndOfferExportAsPdfOfTheirPages) {
         // the page of variants and accessories.
         EXPECT_EQ(form->document().pageCount(), offer ? 2 : 1) << name.toStdString();
         if (!kept.isEmpty()) EXPECT_EQ(pdfpages::drawPages(form->document(), folder, name), form->document().pageCount());
+        // Page 2 (tables 51 to 60): its head as wide as the page's text and the list below it.
+        if (offer) pagecheck::expectVariantsPageHead(form->document(), {51, 53, 54, 60}, 2, 2);
     }
 }
 

@@ -385,6 +385,64 @@ TEST(ReportDocumentPages, BlankLinesBeforeABreakStartNoPageOfTheirOwn) {
     }
 }
 
+// An offer's closing lines (prices, terms, greeting) are read together: a block the layout would
+// part begins the next page as a whole; one that fits stays; one taller than a page stays too.
+TEST(ReportDocumentPages, AClosingBlockIsNotPartedByAPageBoundary) {
+    int full = 0; // lines that make page 2 begin
+    {
+        ReportDocument probe;
+        QString lines;
+        while (probe.pageCount() == 1) {
+            lines += QStringLiteral("line %1\r\n").arg(++full);
+            probe.setSelectionStart(0);
+            probe.setSelectionLength(int(probe.text().size()));
+            probe.setSelectedText(lines + QStringLiteral("end"));
+        }
+        ASSERT_GT(full, 10);
+    }
+    const struct {
+        const char* name;
+        int lines, closing; // text lines before the block, lines of the block
+        bool pageAfter;     // an explicit page break and a line after the block
+        int firstOn, lastOn, pages;
+    } cases[] = {
+        {"the block would be parted", full - 2, 3, false, 2, 2, 2},
+        {"the block fits under the text", full - 6, 3, false, 1, 1, 1},
+        {"parted before a page of its own", full - 2, 3, true, 2, 2, 3},
+        {"taller than a page", 3, full + 5, false, 1, 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportDocument doc;
+        QString text;
+        for (int i = 1; i <= c.lines; ++i)
+            text += QStringLiteral("line %1\r\n").arg(i);
+        for (int i = 1; i <= c.closing; ++i)
+            text += QStringLiteral("closing %1").arg(i) + (i < c.closing ? QStringLiteral("\r\n") : QString());
+        if (c.pageAfter) text += QStringLiteral("\r\n\fnext");
+        doc.setSelectedText(text);
+        const int first = int(doc.text().indexOf(QStringLiteral("closing 1")));
+        const int last = int(doc.text().indexOf(QStringLiteral("closing %1").arg(c.closing)));
+        doc.keepClosingBlockTogether(first);
+        EXPECT_TRUE(doc.updatePageNumbers());
+        EXPECT_EQ(doc.pageOfPosition(first), c.firstOn);
+        EXPECT_EQ(doc.pageOfPosition(last), c.lastOn);
+        EXPECT_EQ(doc.pageCount(), c.pages);
+        // A page the block begins continues the text: it has the page head.
+        if (c.firstOn > 1) EXPECT_TRUE(doc.pageContinues(c.firstOn));
+        if (c.pageAfter) EXPECT_EQ(doc.pageOfPosition(int(doc.text().indexOf(QStringLiteral("next")))), 3);
+        EXPECT_EQ(doc.text().indexOf(QStringLiteral("closing 1")), first) << "no text is added or removed";
+        // The text above grows shorter: the block comes back under it.
+        if (c.firstOn == 2 && !c.pageAfter) {
+            doc.setSelectionStart(0);
+            doc.setSelectionLength(int(doc.text().indexOf(QStringLiteral("line 6"))));
+            doc.setSelectedText(QString());
+            EXPECT_TRUE(doc.updatePageNumbers());
+            EXPECT_EQ(doc.pageCount(), 1);
+        }
+    }
+}
+
 TEST_F(ReportDocumentTest, PageCountFollowsPageBreaks) {
     EXPECT_EQ(doc.pageCount(), 2);
     doc.setSelectionStart(doc.text().size());

@@ -4,6 +4,7 @@
 // is no number, earlier report windows closed, wildcards in the product-data keys).
 
 #include "DxReportFixture.h"
+#include "PageOfField.h"
 #include "PdfPages.h"
 #include "core/db/Cls_Persistent.h"
 #include "selection/Pictures.h"
@@ -220,6 +221,23 @@ TEST_F(DxReport, SheetAndOfferExportAsPdfOfTheirPages) {
         ASSERT_FALSE(pdf.isEmpty()) << messages().join(" | ").toStdString();
         EXPECT_EQ(pdfpages::pageCount(pdf), form->document().pageCount()) << name.toStdString();
         if (!kept.isEmpty()) EXPECT_EQ(pdfpages::drawPages(form->document(), folder, name), form->document().pageCount());
+        if (type == D::I_ANGEBOTSBLATT) {
+            pagecheck::expectClosingBlockOn(form->document(), 2, 3);
+        } else {
+            // The sheet's list of variants and accessories does not fit under the data: it goes to
+            // page 2 with its heading, rather than leaving one of its rows there alone.
+            ReportDocument& doc = form->document();
+            EXPECT_EQ(doc.pageCount(), 2);
+            const auto heading = pagecheck::pageOfField(doc, QStringLiteral("NewHead"));
+            const auto list = doc.tableIds().back();
+            const auto first = doc.tableCellStart(list, 1, 1);
+            const auto last = doc.tableCellStart(list, doc.tableSize(list)->first, 1);
+            ASSERT_TRUE(heading && first && last);
+            EXPECT_EQ(*heading, 2);
+            EXPECT_EQ(doc.pageOfPosition(*first), 2);
+            EXPECT_EQ(doc.pageOfPosition(*last), 2);
+            EXPECT_TRUE(doc.pageContinues(2));
+        }
         form->close();
     }
 }

@@ -6,6 +6,7 @@
 // splitting its answer line).
 
 #include "BrineWindowFixture.h"
+#include "PageOfField.h"
 #include "PdfPages.h"
 #include "DocumentDump.h"
 #include "StandInVariants.h"
@@ -19,6 +20,7 @@
 
 #include "core/ReportWindow.h"
 #include "core/model/Cls_Units.h"
+#include "projects/ProjectArticle.h"
 #include "projects/variants/Cls_Var_Zub.h"
 #include "projects/variants/Form_Varianten.h"
 #include "reports/lks/Cls_DAO_LKSReport.h"
@@ -309,6 +311,29 @@ TEST_F(BrineReport, SheetAndOfferExportAsPdfOfTheirPages) {
     }
 }
 
+TEST_F(BrineReport, TheOffersClosingBlockStaysOnOnePage) {
+    // With two options chosen, the price block, the terms and the signature of the demo unit do
+    // not all fit under the data on page 1: they go to page 2 together, the options to page 3.
+    controller->Envirement().WertCheckLogo = QStringLiteral("1");
+    controller->Envirement().WertLogoPfad = QString();
+    search();
+    controller->i_spracheflag = D::I_Sp_E;
+    const int row = rowWithSpeeds(1);
+    ASSERT_GE(row, 0);
+    StandInVariants dialog;
+    chooseTwoOptions(dialog, "1.125,50");
+    FrmDatenblatt* form = report(row, D::I_ANGEBOTSBLATT, &dialog);
+    ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+    // As filled, and as exported (the window writes the head again first).
+    QTemporaryDir temp;
+    for (const bool exported : {false, true}) {
+        SCOPED_TRACE(exported ? "exported" : "filled");
+        if (exported) ASSERT_FALSE(pdfpages::exportThroughWindow(*form, temp.path(), QStringLiteral("o")).isEmpty());
+        pagecheck::expectClosingBlockOn(form->document(), 2, 3);
+    }
+    form->close();
+}
+
 TEST_F(BrineReport, ASecondSpeedFillsItsColumnAndTheChosenRowStays) {
     search();
     const int first = rowWithSpeeds(1);
@@ -329,6 +354,48 @@ TEST_F(BrineReport, ASecondSpeedFillsItsColumnAndTheChosenRowStays) {
     EXPECT_EQ(items().position(), row);
     EXPECT_TRUE(field(doc, "Einstufung").contains("Kategorie 2 bei Fluidgruppe 1 mit"))
         << field(doc, "Einstufung").toStdString();
+}
+
+TEST_F(BrineReport, PressureDropsPrintTheGridsTwoDecimalsAtBothSpeeds) {
+    // The rating keeps Dps as a number: 0.5 prints as the grid shows it, at either speed.
+    search();
+    const int first = rowWithSpeeds(1);
+    ASSERT_GE(first, 0);
+    const int row = addSecondSpeed(items(), first);
+    ASSERT_GE(row, 0);
+    for (int i = 0; i < items().recordCount(); ++i) {
+        items().move(i);
+        items().setValue(QStringLiteral("Dps"), 0.5);
+        items().update();
+    }
+    FrmDatenblatt* form = report(row, D::I_GERAETEBLATT, nullptr);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(field(form->document(), "WDrV11"), "0,50");
+    EXPECT_EQ(field(form->document(), "WDrV12"), "0,50");
+}
+
+TEST_F(BrineReport, TheFansOperatingModeIsNamedInTheDocumentsLanguage) {
+    // The selection window was opened in German; the documents are made in another language.
+    search();
+    const int row = rowWithSpeeds(1);
+    ASSERT_GE(row, 0);
+    const struct {
+        int16_t language;
+        const char* mode;
+    } cases[] = {{D::I_Sp_D, "Dreieck"}, {D::I_Sp_E, "Delta"}, {D::I_Sp_F, "Triangle"},
+                 {D::I_Sp_R, "Треугольник"}, {D::I_Sp_S, "Triángulo"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        controller->i_spracheflag = c.language;
+        FrmDatenblatt* form = report(row, D::I_GERAETEBLATT, nullptr);
+        ASSERT_NE(form, nullptr);
+        for (const char* name : {"WBetrArt1", "MBetrArt1"})
+            EXPECT_EQ(field(form->document(), QLatin1String(name)).trimmed(), QString::fromUtf8(c.mode)) << name;
+        form->close();
+    }
+    EXPECT_EQ(frimo::report::catalogueModeText(QStringLiteral("stern"), D::I_Sp_E), QStringLiteral("Star"));
+    EXPECT_EQ(frimo::report::catalogueModeText(QStringLiteral("EC"), D::I_Sp_R), QStringLiteral("EC"));
+    EXPECT_FALSE(frimo::report::catalogueModeText(QStringLiteral("Zickzack"), D::I_Sp_E).has_value());
 }
 
 TEST_F(BrineReport, SpeedTwoRowIsTheSameFanAndCircuitCountAtAnotherSpeed) {
@@ -707,9 +774,22 @@ TEST_F(BrineReport, ArticleNumbersAndNames) {
                       {12, "3120204", "3120204 V2.12"},
                       {12, "316", "316 V2.12"},
                       {12, "4260101234", "42601012-.V2.12"},
-                      {8, "2010410", "2010410"}};
-    for (const Art& a : arts)
-        EXPECT_EQ(Cls_DAO_LKSReport::getArtNr_Kuehler(a.circuits, QLatin1String(a.var)), QLatin1String(a.expected));
+                      // The catalogue's circuit variants: the unit's article, the variant part
+                      // replaced by one dash.
+                      {2, "4260110-SV02", "4260110-.V2.02"},
+                      {6, "4260420-S06", "4260420-.V2.06"},
+                      {3, "4260110", "4260110-.V2.03"},
+                      {18, "3120121-S18", "3120121-S18 V2.18"},
+                      {8, "2010410", "2010410"},
+                      {3, "2010110-S03", "2010110-S03"}};
+    for (const Art& a : arts) {
+        SCOPED_TRACE(a.var);
+        const QString sheet = Cls_DAO_LKSReport::getArtNr_Kuehler(a.circuits, QLatin1String(a.var));
+        EXPECT_EQ(sheet, QLatin1String(a.expected));
+        // The project orders the unit under the article its data sheet names.
+        EXPECT_EQ(frimo::projects::brineUnitArticle(a.circuits, QLatin1String(a.var)), sheet);
+        EXPECT_FALSE(sheet.contains(QLatin1String("--")));
+    }
 
     Cls_LKSReport brine;
     brine.SetControler(controller.get());

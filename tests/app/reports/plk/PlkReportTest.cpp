@@ -5,6 +5,7 @@
 // product-data keys, the data sheet's remark that could not be edited).
 
 #include "PlkReportFixture.h"
+#include "PageOfField.h"
 #include "PdfPages.h"
 
 #include "reports/plk/Cls_DAO_PLKReport.h"
@@ -216,6 +217,13 @@ TEST_F(PlkReport, SheetAndOfferExportAsPdfOfTheirPages) {
         ASSERT_FALSE(pdf.isEmpty()) << messages().join(" | ").toStdString();
         EXPECT_EQ(pdfpages::pageCount(pdf), form->document().pageCount()) << name.toStdString();
         if (!kept.isEmpty()) EXPECT_EQ(pdfpages::drawPages(form->document(), folder, name), form->document().pageCount());
+        // The price block, the terms and the greeting and signature are not parted: they do not
+        // all fit under the data on page 1 and go to page 2 together, the options to page 3.
+        if (type == D::I_ANGEBOTSBLATT) {
+            pagecheck::expectClosingBlockOn(form->document(), 2, 3);
+            // Page 3 (tables 11 to 20): its head as wide as the page's text and the list below it.
+            pagecheck::expectVariantsPageHead(form->document(), {11, 13, 14, 20}, 3, 3);
+        }
         form->close();
     }
 }
@@ -402,6 +410,22 @@ TEST_F(PlkReport, RowValuesAsTheDocumentPrintsThem) {
     EXPECT_TRUE(fieldText(doc, "Einstufung").contains("Kategorie 2 bei Fluidgruppe 1 mit"))
         << fieldText(doc, "Einstufung").toStdString();
     EXPECT_TRUE(fieldText(doc, "Geraetename").startsWith(" " + record->s_GeraeteBez + " " + text(2116)));
+}
+
+TEST_F(PlkReport, PressureDropsPrintTheGridsTwoDecimalsAtBothSpeeds) {
+    // The rating keeps DpR as a number: 0.5 prints as the grid shows it, at either speed.
+    search();
+    const int row = rowWithSpeeds(2);
+    ASSERT_GE(row, 0);
+    for (int i = 0; i < items().recordCount(); ++i) {
+        items().move(i);
+        items().setValue(CLS_PlkSet::DpR, 0.5);
+    }
+    StandInVariants dialog;
+    FrmDatenblatt* form = report(row, D::I_GERAETEBLATT, &dialog);
+    ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+    EXPECT_EQ(fieldText(form->document(), "WDrV1"), "0,50");
+    EXPECT_EQ(fieldText(form->document(), "WDrV2"), "0,50");
 }
 
 TEST_F(PlkReport, EditableFieldsOfBothDocuments) {

@@ -150,7 +150,8 @@ protected:
         return dump(doc(report), table).last();
     }
     QString date() const {
-        return QStringLiteral("Datum: ") + QLocale::system().toString(kToday, QLocale::ShortFormat);
+        // The German document's date, whatever the machine's locale.
+        return QStringLiteral("Datum: 05.03.2026");
     }
     QString version() {
         return controller.LoadString(2040) + QStringLiteral(" : ") + controller.GetEnvt().getVersion();

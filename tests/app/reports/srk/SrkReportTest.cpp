@@ -5,6 +5,7 @@
 // chosen row, the brine flow's unit, a short brine name, a missing fan diameter, drawing or unit).
 
 #include "SrkReportFixture.h"
+#include "PageOfField.h"
 #include "PdfPages.h"
 
 #include "reports/srk/Cls_DAO_SrkReport.h"
@@ -168,6 +169,9 @@ TEST_F(SrkReport, SheetAndOfferExportAsPdfOfTheirPages) {
         ASSERT_FALSE(pdf.isEmpty()) << messages().join(" | ").toStdString();
         EXPECT_EQ(pdfpages::pageCount(pdf), form->document().pageCount()) << name.toStdString();
         if (!kept.isEmpty()) EXPECT_EQ(pdfpages::drawPages(form->document(), folder, name), form->document().pageCount());
+        // The price block, the terms and the greeting and signature are not parted: they do not
+        // all fit under the data on page 1 and go to page 2 together, the options to page 3.
+        if (type == D::I_ANGEBOTSBLATT) pagecheck::expectClosingBlockOn(form->document(), 2, 3);
         form->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dialog()->unloadDialog();

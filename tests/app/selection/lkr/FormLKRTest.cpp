@@ -28,6 +28,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -934,19 +935,24 @@ TEST_F(DxWindow, TheGridAndTheTypePageGrowWithTheWindowWhileTheInputsStay) {
     window->resize(window->size() - client->size() + design);
     ASSERT_EQ(client->size(), design);
     EXPECT_EQ(grid->geometry(), frimo::twipsRect(3050, 1730, 8940, 6225, client));
-    EXPECT_EQ(typePage->geometry(), frimo::twipsRect(3050, 1780, 8950, 6158, client));
+    // The page lies within the grid's place: the grid covers it whole.
+    EXPECT_EQ(typePage->geometry(), frimo::twipsRect(3050, 1780, 8940, 6158, client));
     EXPECT_EQ(window->panel(0)->geometry(), frimo::twipsRect(0, 420, 8500, 930, client));
 }
 
 TEST_F(DxWindow, TheWindowOpensAgainAtTheSizeAndStateTheUserLeftIt) {
-    const QRect place = frimo::twipsRect(-60, -60, 12150, 8685, window);
+    // The designed place, its frame's edge moved onto the screen.
+    const QRect area = window->screen()->availableGeometry();
+    QRect place = frimo::twipsRect(-60, -60, 12150, 8685, window);
+    place.moveTopLeft(QPoint(std::max(place.left(), area.left()), std::max(place.top(), area.top())));
     EXPECT_EQ(window->frameGeometry(), place);
-    window->resize(700, 500);
+    // No smaller than the window's content (the pickers reach down to 530 pixels).
+    window->resize(700, 560);
     window->close();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(frimo::WindowSizeMemory::stored("FormLKR").size, QSize(700, 500));
+    EXPECT_EQ(frimo::WindowSizeMemory::stored("FormLKR").size, QSize(700, 560));
     controller->ShowView(D::I_LKR);
-    EXPECT_EQ(window->size(), QSize(700, 500));
+    EXPECT_EQ(window->size(), QSize(700, 560));
     EXPECT_EQ(window->frameGeometry().topLeft(), place.topLeft());
 
     // Left maximised, it opens maximised, also in the program's next run.
@@ -956,7 +962,7 @@ TEST_F(DxWindow, TheWindowOpensAgainAtTheSizeAndStateTheUserLeftIt) {
     open(D::I_Sp_D);
     EXPECT_TRUE(window->isMaximized());
     window->showNormal();
-    EXPECT_EQ(window->size(), QSize(700, 500));
+    EXPECT_EQ(window->size(), QSize(700, 560));
     forgetWindowSizes();
 }
 

@@ -18,6 +18,29 @@ using D = Cls_Definitions;
 
 class ViewAdapterSrk : public ColumnModelFixture<Cls_ViewAdapterSrk> {};
 
+// Only German splits its compounds with a hyphen; the other languages' two words stand on
+// two lines without one ("Perte de charge", not "Perte -" / "de charge").
+TEST_F(ViewAdapterSrk, TwoWordCaptionsSplitWithoutAHyphenOutsideGerman) {
+    const QString br = "\r\n";
+    const struct {
+        int16_t language;
+        const char* pressureDrop;
+        const char* motors;
+    } cases[] = {{D::I_Sp_D, " Druck -\r\n verlust", " Motoren -\r\n anzahl"},
+                 {D::I_Sp_E, " Pressure\r\n drop", " Motors\r\n number"},
+                 {D::I_Sp_F, " Perte\r\n de charge", " Nombre de\r\n moteurs"},
+                 {D::I_Sp_R, " Потеря\r\n давления", " Число\r\n двигателей"}};
+    for (const auto& c : cases) {
+        controller.i_spracheflag = c.language;
+        adapter.gridsettings();
+        const QStringList captions = adapter.ColumnText(0, "Euro");
+        EXPECT_TRUE(captions[3].startsWith(QString::fromUtf8(c.pressureDrop) + br))
+            << captions[3].toStdString();
+        EXPECT_EQ(captions[5], QString::fromUtf8(c.motors) + br + " ") << c.language;
+    }
+    controller.i_spracheflag = D::I_Sp_D;
+}
+
 TEST_F(ViewAdapterSrk, ColumnTable) {
     adapter.gridsettings();
     const QStringList captions = adapter.ColumnText(0, "Euro");
