@@ -3,6 +3,7 @@
 #include "core/BusyGuard.h"
 #include "core/Cls_AppObject.h"
 #include "core/Cls_Controler.h"
+#include "core/CsvFileDialog.h"
 #include "core/FormStartup.h"
 #include "core/MainStartup.h"
 #include "core/MessageBox.h"
@@ -23,8 +24,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -181,13 +180,7 @@ FrmProject::FrmProject(QWidget* parent) : QMainWindow(parent) {
     buildToolbar();
     buildClient();
     buildEntryRow();
-    chooseCsvFile = [this](const QString& folder) {
-        QDir().mkpath(folder);
-        QFileDialog dialog(this, QString(), folder, QStringLiteral("CSV-Datei (*.csv)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("csv"));
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-    };
+    chooseCsvFile = [this](const QString& folder) { return frimo::askCsvFileToSave(this, folder, text(3999)); };
 }
 
 FrmProject::~FrmProject() = default;

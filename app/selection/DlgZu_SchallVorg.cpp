@@ -71,7 +71,7 @@ DlgZu_SchallVorg::DlgZu_SchallVorg(QWidget* parent) : QWidget(parent) {
     m_lblLpa = label(this, QStringLiteral("Lbl1_1"), QStringLiteral("Lpa :"), 360, 720, 495);
     m_txtLpa = field(this, QStringLiteral("Txt_Lpa"), QStringLiteral("99"), 3, 840, 720, 375);
     label(this, QStringLiteral("Lbl2_1"), QStringLiteral("dB(A)"), 1320, 720, 645);
-    label(this, QStringLiteral("Lbl3"), QStringLiteral("in"), 960, 1080, 255);
+    m_atLabel = label(this, QStringLiteral("Lbl3"), QStringLiteral("in"), 960, 1080, 255);
     m_txtAbstd = field(this, QStringLiteral("Txt_Abstd"), QStringLiteral("5"), 2, 1200, 1080, 495);
     m_unitLabel = label(this, QStringLiteral("Lbl4"), QStringLiteral("m"), 1800, 1080, 255);
     m_optLwa->setChecked(true);
@@ -288,6 +288,7 @@ void DlgZu_SchallVorg::SpracheUmsetzen(int16_t language) {
     (void)language;
     if (host == nullptr || host->AppControler == nullptr) return;
     m_title->setText(host->AppControler->LoadString(1468));
+    m_atLabel->setText(host->AppControler->LoadString(1467));
     const QString unit = host->AppControler->LoadUnit(QStringLiteral("#3#"));
     if (!unit.isEmpty()) m_unitLabel->setText(unit);
 }

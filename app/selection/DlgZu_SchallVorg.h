@@ -58,5 +58,6 @@ private:
     QLabel* m_lblLwa = nullptr;
     QLabel* m_lblLpa = nullptr;
     QLabel* m_unitLabel = nullptr;
+    QLabel* m_atLabel = nullptr;
     bool m_checking = false;
 };

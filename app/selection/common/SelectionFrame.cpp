@@ -6,6 +6,7 @@
 #include "core/ColumnModel.h"
 #include "core/Components.h"
 #include "core/ControlRegistry.h"
+#include "core/CsvFileDialog.h"
 #include "core/FormStartup.h"
 #include "core/FrmFrage.h"
 #include "core/Frm_QX_ind.h"
@@ -44,7 +45,6 @@
 #include <QLabel>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -143,11 +143,7 @@ SelectionFrame::SelectionFrame(const Layout& layout, QWidget* parent) : QMainWin
             [this](int column) { sortByColumn(column); });
 
     chooseCsvFile = [this](const QString& folder) {
-        QFileDialog dialog(this, QString(), folder, QStringLiteral("CSV-Datei (*.csv)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        // A name typed without extension gets ".csv" before the dialog asks about overwriting.
-        dialog.setDefaultSuffix(QStringLiteral("csv"));
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        return frimo::askCsvFileToSave(this, folder, AppControler->LoadString(3999));
     };
 }
 

@@ -222,6 +222,19 @@ TEST(SoundPresetTest, DistanceTypedInFeetReachesTheFilterInMetres) {
     EXPECT_NEAR(filter.GeraeteDaten.toList()[4].toDouble(), 33 / 3.28084, 1e-9);
 }
 
+TEST(SoundPresetTest, TheDistanceReadsInTheUsersLanguage) {
+    // "in 5 m" stood in German in every language.
+    const std::pair<int16_t, const char*> cases[] = {
+        {D::I_Sp_D, "in"}, {D::I_Sp_E, "at"}, {D::I_Sp_F, "à"}, {D::I_Sp_R, "на"}, {D::I_Sp_S, "a"}};
+    for (const auto& [language, word] : cases) {
+        FakeHost host(D::I_RKL);
+        host.controler.i_spracheflag = language;
+        auto* panel = host.create<DlgZu_SchallVorg>("DlgZu_SchallVorg");
+        panel->SpracheUmsetzen(language);
+        EXPECT_EQ(panel->findChild<QLabel*>("Lbl3")->text(), QString::fromUtf8(word)) << language;
+    }
+}
+
 TEST(DisplayPanelsTest, FlowRegimeOfTheBrineLine) {
     FakeHost host(D::I_LKS);
     auto* panel = host.create<MachineZusatz>("MachineZusatz");
