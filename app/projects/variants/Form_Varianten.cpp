@@ -328,7 +328,10 @@ void Form_Varianten::ShowDlg(const Cls_VarZubSet& set, int16_t viewId) {
     if (c != nullptr && c->IsTaviAufrufer) {
         for (const char* name : {"Combo_Regler", "Combo_heizregister", "Check_abtauzbhvusken",
                                  "Check_abtauzbhansaughaube", "Check_abtauzbhjorumvask",
-                                 "Check_abtauzbhventringheiz", "Check_LuftZbhTextiladapter", "txtSonstiges"})
+                                 "Check_abtauzbhventringheiz", "Check_LuftZbhTextiladapter", "txtSonstiges",
+                                 // Without its description the other line counts nothing: its article
+                                 // and price are locked with it rather than taking typing they ignore.
+                                 "tf_sonstiges", "tf_sonstigesPreis"})
             findChild<QWidget*>(QLatin1String(name))->setEnabled(false);
     }
 }

@@ -14,13 +14,14 @@
 namespace {
 
 const std::vector<ProjectTableReport::Column>& costColumns() {
-    // Shares of 530 parts of the usable width.
+    // Shares of 530 parts of the usable width. The headings and the bold sum of the last row
+    // stand unbroken in every language ("Summe", "Descuento", "of pieces", "[%]").
     static const std::vector<ProjectTableReport::Column> columns{
-        {"Position", false, "", 29 / 530.0},     {"Kuehlstelle", true, "", 57 / 530.0},
-        {"Geraetetyp", true, "", 54 / 530.0},    {"Varianten", false, "", 121 / 530.0},
-        {"BruttoStueck", false, "", 50 / 530.0}, {"Stueckzahl", false, "", 29 / 530.0},
-        {"BruttoGesamt", false, "", 51 / 530.0}, {"Rabatt", false, "", 27 / 530.0},
-        {"Netto", false, "", 50 / 530.0},        {"DB", false, "", 18 / 530.0},
+        {"Position", false, "", 38 / 530.0},     {"Kuehlstelle", true, "", 57 / 530.0},
+        {"Geraetetyp", true, "", 54 / 530.0},    {"Varianten", false, "", 76 / 530.0},
+        {"BruttoStueck", false, "", 50 / 530.0}, {"Stueckzahl", false, "", 40 / 530.0},
+        {"BruttoGesamt", false, "", 51 / 530.0}, {"Rabatt", false, "", 40 / 530.0},
+        {"Netto", false, "", 50 / 530.0},        {"DB", false, "", 30 / 530.0},
         {"ProKo", false, "", 44 / 530.0},
     };
     return columns;

@@ -71,10 +71,8 @@ TEST_F(FormVarianten, CallerModeLocksTheOrderedExtrasAndShowingFollowsMeShow) {
     EXPECT_TRUE(dlg.isVisible());
     for (const char* name : {"Combo_Regler", "Combo_heizregister", "Check_abtauzbhvusken", "Check_abtauzbhansaughaube",
                              "Check_abtauzbhjorumvask", "Check_abtauzbhventringheiz", "Check_LuftZbhTextiladapter",
-                             "txtSonstiges"})
+                             "txtSonstiges", "tf_sonstiges", "tf_sonstigesPreis"})
         EXPECT_FALSE(dlg.GetCtrWithExpression(name)->isEnabled()) << name;
-    EXPECT_TRUE(ctl<QLineEdit>("tf_sonstiges")->isEnabled());
-    EXPECT_TRUE(ctl<QLineEdit>("tf_sonstigesPreis")->isEnabled());
     // Cancel closes the window; the next filling starts from the design state again.
     box("Check_LuftZbhVentaxil")->setChecked(true);
     ctl<QPushButton>("btn_abbrechen")->click();
@@ -83,6 +81,8 @@ TEST_F(FormVarianten, CallerModeLocksTheOrderedExtrasAndShowingFollowsMeShow) {
     dlg.ShowDlg(unit(), D::I_LKR);
     EXPECT_FALSE(box("Check_LuftZbhVentaxil")->isChecked());
     EXPECT_TRUE(box("Check_abtauzbhvusken")->isEnabled());
+    EXPECT_TRUE(ctl<QLineEdit>("txtSonstiges")->isEnabled());
+    EXPECT_TRUE(ctl<QLineEdit>("tf_sonstigesPreis")->isEnabled());
 }
 
 TEST_F(FormVarianten, FanHandOverWithoutItsWindowDoesNothing) {

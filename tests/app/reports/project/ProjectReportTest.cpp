@@ -264,7 +264,7 @@ TEST_F(ProjectReportTest, TablePropertiesAndPage) {
         int16_t unused = 0;
         EXPECT_EQ(c.report->setPage(unused), 1);
     }
-    EXPECT_NEAR(*doc(*costs).tableCellAttribute(25, 2, 4, ReportDocument::CellWidth), 121.0 / 530 * 15137, 1);
+    EXPECT_NEAR(*doc(*costs).tableCellAttribute(25, 2, 4, ReportDocument::CellWidth), 76.0 / 530 * 15137, 1);
     EXPECT_NEAR(*doc(*report).tableCellAttribute(25, 2, 4, ReportDocument::CellWidth), 0.26 * 15137, 1);
     Cls_ProjectReport fresh;
     int16_t unused = 0;
@@ -502,7 +502,8 @@ TEST_F(ProjectReportTest, ListingOnOnePage) {
                            "Summe|||||2|300,75||300,75|73|80,00"}));
     EXPECT_TRUE(d.text().endsWith(QStringLiteral("Preisbasis : 2026")));
     for (int column = 1; column <= 11; ++column) {
-        const int n[] = {29, 57, 54, 121, 50, 29, 51, 27, 50, 18, 44};
+        // Headings and the sum unbroken in every language ("Summe", "Descuento", "[%]").
+        const int n[] = {38, 57, 54, 76, 50, 40, 51, 40, 50, 30, 44};
         EXPECT_NEAR(*d.tableCellAttribute(25, 2, column, ReportDocument::CellWidth),
                     n[column - 1] / 530.0 * 15137, 1)
             << column;
