@@ -64,8 +64,10 @@ struct PageSetup {
 /// of millions of cells or a page no printer has. Tables stay within what the RTF reader takes
 /// back, so a document made from a template opens again as it was saved.
 constexpr int MaxColumns = 63;
-constexpr int MaxRows = 5000;
-constexpr int MaxCells = 10000;       ///< rows times columns of all tables of a template together
+// The largest table of the program's own templates has 58 rows and 11 columns; laying out a
+// template of 10000 cells took seconds, so the limits stay a few times above what is used.
+constexpr int MaxRows = 1000;
+constexpr int MaxCells = 2000;        ///< rows times columns of all tables of a template together
 constexpr int MinPageSide = 720;      ///< half an inch
 constexpr int MaxPageSide = 63360;    ///< 44 inches; also the widest column and the largest margin
 constexpr int MaxFieldId = 999999999; ///< the largest id a field keeps through RTF (nine digits)

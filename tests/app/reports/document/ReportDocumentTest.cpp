@@ -657,17 +657,17 @@ TEST(ReportDocumentTemplates, BadTemplatesAreRefusedAndChangeNothing) {
          "<report-template><table id='21' rows='1' columns='1' padding='-1'/></report-template>", "padding"},
         // Limits: an 80-byte file must not ask for gigabytes, nor sums of sizes overflow.
         {"rows by the million",
-         "<report-template><table id='1' rows='2000000' columns='2000'/></report-template>", "1 to 5000"},
+         "<report-template><table id='1' rows='2000000' columns='2000'/></report-template>", "1 to 1000"},
         {"more rows than a table may have",
          "<report-template><table id='1' rows='8000' columns='63'/></report-template>", "rows"},
         {"more columns than a table may have",
          "<report-template><table id='1' rows='1' columns='64'/></report-template>", "1 to 63"},
         {"rows and columns each allowed, together too many cells",
-         "<report-template><table id='1' rows='5000' columns='63'/></report-template>", "10000 cells"},
+         "<report-template><table id='1' rows='1000' columns='63'/></report-template>", "2000 cells"},
         {"tables together too many cells",
-         "<report-template><table id='1' rows='5000' columns='2'/><table id='2' rows='1' columns='1'/>"
+         "<report-template><table id='1' rows='1000' columns='2'/><table id='2' rows='1' columns='1'/>"
          "</report-template>",
-         "10000 cells"},
+         "2000 cells"},
         {"margins whose sum overflows",
          "<report-template><page left='2000000000' right='2000000000'/></report-template>", "left"},
         {"top and bottom margins whose sum overflows",
