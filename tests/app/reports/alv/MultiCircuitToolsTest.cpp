@@ -267,7 +267,7 @@ TEST_F(CircuitTable, EnglishCaptionsOfTheCircuitColumn) {
     EXPECT_EQ(doc().tableCellText(kCircuitTable, 1, 1), "Refr.");
     EXPECT_EQ(doc().tableCellText(kCircuitTable, 2, 1), "circuit");
     EXPECT_EQ(doc().tableCellText(kCircuitTable, 3, 6), "47,3 (at 12 kW)");
-    EXPECT_EQ(doc().tableCellText(kCircuitTable, 5, 1), "total-");
+    EXPECT_EQ(doc().tableCellText(kCircuitTable, 5, 1), "Total");
 }
 
 // A template whose circuit table is shorter than the shape asks for: the shaping ends, with the
