@@ -130,7 +130,7 @@ TEST_F(CallerAndLogin, StartMenuRequestOpensTheStartWindowInTheCallersLanguage) 
     EXPECT_TRUE(start->isVisible());
     EXPECT_EQ(controller().i_spracheflag, 2);
     EXPECT_EQ(start->showMenu(), "luftkuehler");
-    EXPECT_EQ(start->findChild<QPushButton*>("TXTLKR")->text(), "Evaporator");
+    EXPECT_EQ(start->findChild<QPushButton*>("TXTLKR")->text(), "DX air cooler");
     EXPECT_TRUE(boxes.boxes.isEmpty());
 }
 

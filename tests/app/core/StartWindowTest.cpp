@@ -198,7 +198,7 @@ TEST_F(StartWindow, LanguageSwitchClosesTheOtherWindowsAndRenamesTheItems) {
     click("ENGLISH");
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(controller->i_spracheflag, 2);
-    EXPECT_EQ(item("TXTSRK")->text(), "dry cooler");
+    EXPECT_EQ(item("TXTSRK")->text(), "Dry cooler");
     EXPECT_EQ(item("MNU20")->text(), "Spare Parts");
     EXPECT_TRUE(item("ENGLISH")->isChecked());
     EXPECT_FALSE(item("DEUTSCH")->isChecked());

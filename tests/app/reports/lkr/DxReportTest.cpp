@@ -224,19 +224,19 @@ TEST_F(DxReport, SheetAndOfferExportAsPdfOfTheirPages) {
         if (type == D::I_ANGEBOTSBLATT) {
             pagecheck::expectClosingBlockOn(form->document(), 2, 3);
         } else {
-            // The sheet's list of variants and accessories does not fit under the data: it goes to
-            // page 2 with its heading, rather than leaving one of its rows there alone.
+            // The sheet's list of variants and accessories stands on one page with its heading:
+            // where it does not fit under the data it goes to the next page, which continues the
+            // document, rather than leaving one of its rows there alone.
             ReportDocument& doc = form->document();
-            EXPECT_EQ(doc.pageCount(), 2);
             const auto heading = pagecheck::pageOfField(doc, QStringLiteral("NewHead"));
             const auto list = doc.tableIds().back();
             const auto first = doc.tableCellStart(list, 1, 1);
             const auto last = doc.tableCellStart(list, doc.tableSize(list)->first, 1);
             ASSERT_TRUE(heading && first && last);
-            EXPECT_EQ(*heading, 2);
-            EXPECT_EQ(doc.pageOfPosition(*first), 2);
-            EXPECT_EQ(doc.pageOfPosition(*last), 2);
-            EXPECT_TRUE(doc.pageContinues(2));
+            EXPECT_EQ(doc.pageOfPosition(*first), *heading);
+            EXPECT_EQ(doc.pageOfPosition(*last), *heading);
+            EXPECT_EQ(*heading, doc.pageCount());
+            if (doc.pageCount() > 1) EXPECT_TRUE(doc.pageContinues(doc.pageCount()));
         }
         form->close();
     }

@@ -102,7 +102,7 @@ TEST(FrmDatenblatt, MenuTextsInTheLanguage) {
     EXPECT_EQ(w.form.mnuZubehoer->text(), "Accessories");
     EXPECT_EQ(w.form.mnuProjekt->text(), "Projects");
     EXPECT_EQ(w.form.mnuHilfe->title(), "Help");
-    EXPECT_EQ(w.form.windowTitle(), "Velgo - Evaporator");
+    EXPECT_EQ(w.form.windowTitle(), "Velgo - DX air cooler");
 }
 
 TEST(FrmDatenblatt, LoadSetsPageOffsetPrintGroupAndLetterPage) {
