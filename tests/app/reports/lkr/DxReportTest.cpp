@@ -10,9 +10,9 @@
 #include "selection/Pictures.h"
 
 #include "ReportPdf.h"
-#include "projects/variants/Cls_Var_Zub.h"
 #include "reports/family/DocumentFormat.h"
 #include "reports/lkr/Cls_DAO_LKDReport.h"
+#include "selection/variants/Cls_Var_Zub.h"
 
 #include <QDir>
 #include <QSqlQuery>

@@ -6,7 +6,7 @@
 // goes into the statements as a bound parameter.
 
 #include "core/model/NumberFormat.h"
-#include "projects/variants/Cls_VarZubSet.h"
+#include "selection/variants/Cls_VarZubSet.h"
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "projects/variants/Reselection.h"
+#include "selection/variants/Reselection.h"
 
 #include "core/db/RecordSet.h"
 

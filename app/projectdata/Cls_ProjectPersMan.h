@@ -2,8 +2,8 @@
 // Cls_ProjectPersMan: the persistence facade of the project controller. It owns the project
 // tables' data-access object and passes every request and answer through unchanged.
 
-#include "projects/Cls_DAO_Projectdata.h"
-#include "projects/ProjectCurrency.h"
+#include "projectdata/Cls_DAO_Projectdata.h"
+#include "projectdata/ProjectCurrency.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
-#include "projects/variants/Cls_VarZubSetLv.h"
+#include "selection/variants/Cls_VarZubSetLv.h"
 
 #include "core/Cls_Controler.h"
 #include "core/ColumnModel.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/NumberFormat.h"
-#include "projects/variants/Form_Varianten_LV.h"
+#include "selection/variants/Form_Varianten_LV.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "projects/ProjectArticle.h"
+#include "projectdata/ProjectArticle.h"
 
 #include "core/Cls_Controler.h"
 

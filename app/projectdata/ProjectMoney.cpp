@@ -1,4 +1,4 @@
-#include "projects/ProjectMoney.h"
+#include "projectdata/ProjectMoney.h"
 
 #include "core/Cls_Controler.h"
 #include "core/model/Cls_Envirement.h"

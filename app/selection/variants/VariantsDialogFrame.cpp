@@ -1,4 +1,4 @@
-#include "projects/variants/VariantsDialogFrame.h"
+#include "selection/variants/VariantsDialogFrame.h"
 
 #include "core/Cls_Controler.h"
 #include "core/FrmFrage.h"
@@ -11,11 +11,11 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
-#include "projects/Cls_ProjectPos.h"
-#include "projects/ProjectMoney.h"
-#include "projects/variants/Reselection.h"
-#include "projects/variants/VariantPrices.h"
+#include "projectdata/Cls_ProjectPos.h"
+#include "projectdata/ProjectMoney.h"
 #include "selection/common/SchemaResultSet.h"
+#include "selection/variants/Reselection.h"
+#include "selection/variants/VariantPrices.h"
 
 #include <QCoreApplication>
 #include <QLabel>

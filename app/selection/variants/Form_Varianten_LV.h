@@ -7,8 +7,8 @@
 // by the program runs the list's handler just as a user's choice does.
 
 #include "core/VariantsDialog.h"
-#include "projects/variants/Cls_VarZubSetLv.h"
-#include "projects/variants/VariantsDialogFrame.h"
+#include "selection/variants/Cls_VarZubSetLv.h"
+#include "selection/variants/VariantsDialogFrame.h"
 
 #include <QDialog>
 #include <QPointer>

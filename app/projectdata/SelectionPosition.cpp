@@ -1,4 +1,4 @@
-#include "projects/SelectionPosition.h"
+#include "projectdata/SelectionPosition.h"
 
 #include "core/Cls_Controler.h"
 #include "core/SelectionWindow.h"
@@ -7,9 +7,9 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/NumberFormat.h"
-#include "projects/Cls_ProjectPos.h"
-#include "projects/ProjectArticle.h"
-#include "projects/ProjectMoney.h"
+#include "projectdata/Cls_ProjectPos.h"
+#include "projectdata/ProjectArticle.h"
+#include "projectdata/ProjectMoney.h"
 
 #include <QSqlQuery>
 

@@ -1,14 +1,14 @@
-#include "projects/Cls_DAO_Projectdata.h"
+#include "projectdata/Cls_DAO_Projectdata.h"
 
 #include "core/Cls_Controler.h"
 #include "core/db/Cls_Persistent.h"
 #include "core/db/DatabaseWriteError.h"
 #include "core/db/QueryText.h"
 #include "core/model/NumberFormat.h"
-#include "projects/Cls_ProjectDataZubehor.h"
-#include "projects/Cls_ProjectDefinitions.h"
-#include "projects/Cls_Projectdata.h"
-#include "projects/ProjectMoney.h"
+#include "projectdata/Cls_ProjectDataZubehor.h"
+#include "projectdata/Cls_ProjectDefinitions.h"
+#include "projectdata/Cls_Projectdata.h"
+#include "projectdata/ProjectMoney.h"
 
 #include <QLocale>
 #include <QSqlError>

@@ -1,12 +1,12 @@
-#include "projects/ProjectCurrency.h"
+#include "projectdata/ProjectCurrency.h"
 
 #include "core/Cls_Controler.h"
 #include "core/MessageBox.h"
 #include "core/db/QueryText.h"
 #include "core/model/Cls_Envirement.h"
-#include "projects/Cls_ProjectDataZubehor.h"
-#include "projects/Cls_Projectdata.h"
-#include "projects/ProjectMoney.h"
+#include "projectdata/Cls_ProjectDataZubehor.h"
+#include "projectdata/Cls_Projectdata.h"
+#include "projectdata/ProjectMoney.h"
 
 #include <QHash>
 #include <QSqlQuery>

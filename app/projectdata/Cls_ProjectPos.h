@@ -2,7 +2,7 @@
 // The position record: one chosen unit with its variants and accessories, as a variants
 // dialog hands it to the project.
 
-#include "projects/Cls_ProjectDataZubehor.h"
+#include "projectdata/Cls_ProjectDataZubehor.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "projects/Cls_Projectdata.h"
+#include "projectdata/Cls_Projectdata.h"
 
 #include "core/Cls_AppObject.h"
 #include "core/Cls_Controler.h"
 #include "core/MainStartup.h"
-#include "projects/ProjectArticle.h"
-#include "projects/ProjectMoney.h"
+#include "projectdata/ProjectArticle.h"
+#include "projectdata/ProjectMoney.h"
 
 #include <QLatin1String>
 

@@ -1,13 +1,13 @@
-#include "projects/variants/Cls_DAO_VarZubLv.h"
+#include "selection/variants/Cls_DAO_VarZubLv.h"
 
 #include "core/ColumnModel.h"
 #include "core/db/Cls_Persistent.h"
 #include "core/db/QueryText.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Definitions.h"
-#include "projects/variants/Cls_DAO_VarZub.h"
-#include "projects/variants/Cls_VarZubSetLv.h"
-#include "projects/variants/Form_Varianten_LV.h"
+#include "selection/variants/Cls_DAO_VarZub.h"
+#include "selection/variants/Cls_VarZubSetLv.h"
+#include "selection/variants/Form_Varianten_LV.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,12 +7,12 @@
 #include "core/BusyGuard.h"
 #include "core/VariantsDialog.h"
 #include "core/model/NumberFormat.h"
-#include "projects/variants/Cls_VarZubSet.h"
-#include "projects/variants/OptionRules.h"
-#include "projects/variants/Reselection.h"
-#include "projects/variants/VariantPrices.h"
-#include "projects/variants/VariantsDialogFrame.h"
 #include "selection/Cls_BusinessRules.h"
+#include "selection/variants/Cls_VarZubSet.h"
+#include "selection/variants/OptionRules.h"
+#include "selection/variants/Reselection.h"
+#include "selection/variants/VariantPrices.h"
+#include "selection/variants/VariantsDialogFrame.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "projects/variants/VariantPrices.h"
+#include "selection/variants/VariantPrices.h"
 
-#include "projects/variants/Cls_VarZubSet.h"
+#include "selection/variants/Cls_VarZubSet.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "projects/variants/Cls_DAO_VarZub.h"
+#include "selection/variants/Cls_DAO_VarZub.h"
 
 #include "core/db/Cls_Persistent.h"
 #include "core/db/QueryText.h"

@@ -1,4 +1,4 @@
-#include "projects/variants/Cls_VarZubSet.h"
+#include "selection/variants/Cls_VarZubSet.h"
 
 #include <stdexcept>
 

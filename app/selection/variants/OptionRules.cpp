@@ -1,4 +1,4 @@
-#include "projects/variants/OptionRules.h"
+#include "selection/variants/OptionRules.h"
 
 #include "core/model/Cls_Definitions.h"
 

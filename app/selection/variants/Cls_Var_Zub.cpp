@@ -1,4 +1,4 @@
-#include "projects/variants/Cls_Var_Zub.h"
+#include "selection/variants/Cls_Var_Zub.h"
 
 QStringList VarZubAnswerLines(const Cls_Var_Zub* record, const QString& grossTotalTheme) {
     QStringList out;

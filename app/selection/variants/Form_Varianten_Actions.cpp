@@ -3,7 +3,7 @@
 // they change the rating; "el. +/-" switches the unit to its other defrost kind; the project
 // button builds the position with one line per chosen option.
 
-#include "projects/variants/Form_Varianten.h"
+#include "selection/variants/Form_Varianten.h"
 
 #include "core/Cls_Controler.h"
 #include "core/FrmFrage.h"
@@ -18,10 +18,10 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/NumberFormat.h"
-#include "projects/Cls_ProjectPos.h"
-#include "projects/ProjectMoney.h"
-#include "projects/variants/Cls_DAO_VarZub.h"
-#include "projects/variants/ConnectionSide.h"
+#include "projectdata/Cls_ProjectPos.h"
+#include "projectdata/ProjectMoney.h"
+#include "selection/variants/Cls_DAO_VarZub.h"
+#include "selection/variants/ConnectionSide.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "projects/variants/Form_Varianten_LV.h"
+#include "selection/variants/Form_Varianten_LV.h"
 
 #include "core/Cls_Controler.h"
 #include "core/FormStartup.h"
@@ -9,15 +9,15 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "projectdata/Cls_ProjectPos.h"
+#include "projectdata/ProjectMoney.h"
 #include "selection/BlockHost.h"
-#include "projects/Cls_ProjectPos.h"
-#include "projects/ProjectMoney.h"
-#include "projects/variants/Cls_DAO_VarZub.h"
-#include "projects/variants/Cls_DAO_VarZubLv.h"
-#include "projects/variants/Cls_DataCtrCorres.h"
-#include "projects/variants/ConnectionSide.h"
-#include "projects/variants/Reselection.h"
-#include "projects/variants/VariantPrices.h"
+#include "selection/variants/Cls_DAO_VarZub.h"
+#include "selection/variants/Cls_DAO_VarZubLv.h"
+#include "selection/variants/Cls_DataCtrCorres.h"
+#include "selection/variants/ConnectionSide.h"
+#include "selection/variants/Reselection.h"
+#include "selection/variants/VariantPrices.h"
 
 #include <QCheckBox>
 #include <QComboBox>

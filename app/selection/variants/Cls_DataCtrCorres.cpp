@@ -1,4 +1,4 @@
-#include "projects/variants/Cls_DataCtrCorres.h"
+#include "selection/variants/Cls_DataCtrCorres.h"
 
 #include "core/SelectionWindow.h"
 #include "core/model/Cls_Definitions.h"

@@ -1,4 +1,4 @@
-#include "projects/variants/ConnectionSide.h"
+#include "selection/variants/ConnectionSide.h"
 
 #include "core/db/RecordSet.h"
 #include "core/model/NumberFormat.h"
