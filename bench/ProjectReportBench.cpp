@@ -8,7 +8,7 @@
 #include "core/Cls_Controler.h"
 #include "core/model/Globals.h"
 #include "core/model/ProgramPaths.h"
-#include "projects/Cls_Projectdata.h"
+#include "projectdata/Cls_Projectdata.h"
 
 #include <QApplication>
 

@@ -7,27 +7,13 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/ComposedText.h"
-#include "projects/Cls_ProjectDefinitions.h"
-#include "projects/Cls_ProjectPos.h"
-#include "projects/Cls_Projectdata.h"
+#include "projectdata/Cls_ProjectDefinitions.h"
+#include "projectdata/Cls_ProjectPos.h"
+#include "projectdata/Cls_Projectdata.h"
+#include "projectdata/ProjectArticle.h"
+#include "projectdata/ProjectMoney.h"
+#include "projectdata/SelectionPosition.h"
 #include "projects/FrmLoadProject.h"
-#include "projects/ProjectArticle.h"
-#include "projects/ProjectMoney.h"
-#include "projects/SelectionPosition.h"
-
-namespace frimo {
-
-ProjectWindowFactory& projectWindowFactory() {
-    static ProjectWindowFactory factory;
-    return factory;
-}
-
-ProjectReportsFactory& projectReportsFactory() {
-    static ProjectReportsFactory factory;
-    return factory;
-}
-
-} // namespace frimo
 
 Cls_ProjectControler::Cls_ProjectControler(Cls_Controler* controller, std::unique_ptr<ProjectWindow> window)
     : m_window(std::move(window)) {

@@ -8,9 +8,9 @@
 
 #include "core/ProjectControl.h"
 #include "core/db/RecordSet.h"
+#include "projectdata/Cls_ProjectPersMan.h"
+#include "projectdata/ProjectWindow.h"
 #include "projects/Cls_ProjectExport.h"
-#include "projects/Cls_ProjectPersMan.h"
-#include "projects/ProjectWindow.h"
 
 #include <QPointer>
 #include <QString>

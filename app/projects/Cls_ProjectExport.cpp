@@ -4,9 +4,9 @@
 #include "core/MessageBox.h"
 #include "core/ProjectControl.h"
 #include "core/db/RecordSet.h"
-#include "projects/Cls_Projectdata.h"
-#include "projects/ProjectArticle.h"
-#include "projects/ProjectMoney.h"
+#include "projectdata/Cls_Projectdata.h"
+#include "projectdata/ProjectArticle.h"
+#include "projectdata/ProjectMoney.h"
 #include "selection/GridExport.h"
 
 #include <QAbstractItemModel>

@@ -3,7 +3,7 @@
 #include "core/Cls_Controler.h"
 #include "core/ProjectControl.h"
 #include "core/model/Cls_Envirement.h"
-#include "projects/ProjectArticle.h"
+#include "projectdata/ProjectArticle.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -4,8 +4,8 @@
 #include "core/MessageBox.h"
 #include "core/Twips.h"
 #include "core/model/Cls_Definitions.h"
+#include "projectdata/Cls_ProjectDefinitions.h"
 #include "projects/Cls_ProjectControler.h"
-#include "projects/Cls_ProjectDefinitions.h"
 
 #include <QLabel>
 #include <QLineEdit>

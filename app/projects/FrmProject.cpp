@@ -15,12 +15,12 @@
 #include "core/model/Globals.h"
 #include "core/model/NumberFormat.h"
 #include "options/DlgZu_PreisEinst.h"
+#include "projectdata/Cls_ProjectDataZubehor.h"
+#include "projectdata/Cls_ProjectPos.h"
+#include "projectdata/Cls_Projectdata.h"
+#include "projectdata/ProjectMoney.h"
 #include "projects/Cls_ProjectControler.h"
-#include "projects/Cls_ProjectDataZubehor.h"
-#include "projects/Cls_ProjectPos.h"
-#include "projects/Cls_Projectdata.h"
 #include "projects/FrmNewProject.h"
-#include "projects/ProjectMoney.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -5,9 +5,9 @@
 // Closing it only hides it while the unload-cancel flag is set; an unload asks to save
 // unsaved changes first.
 
-#include "projects/Cls_ProjectDefinitions.h"
+#include "projectdata/Cls_ProjectDefinitions.h"
+#include "projectdata/ProjectWindow.h"
 #include "projects/Cls_ProjectViewAdapter.h"
-#include "projects/ProjectWindow.h"
 
 #include <QMainWindow>
 #include <QString>

@@ -16,7 +16,7 @@
 #include "core/Cls_Controler.h"
 #include "core/Cls_StartParameterDatei.h"
 #include "core/model/Cls_UserDataFilter.h"
-#include "projects/variants/Cls_Var_Zub.h"
+#include "selection/variants/Cls_Var_Zub.h"
 
 #include <QSet>
 #include <QStringList>

@@ -5,7 +5,6 @@
 #include "core/model/NumberFormat.h"
 #include "core/model/NumericInputCheck.h"
 #include "core/model/ProgramPaths.h"
-#include "reports/document/ReportDocument.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -253,56 +252,4 @@ QString Cls_Envirement::StrKommaInStrPunkt(const QString& Wert) {
     const qsizetype at = Wert.indexOf(',');
     if (at < 0) return Wert;
     return Wert.left(at) + "." + Wert.mid(at + 1);
-}
-
-// ---------------------------------------------------------------- document formatting
-
-bool Cls_Envirement::setFormat(ReportDocument& txCtr, const QString& fieldTextPart, int16_t fontSize,
-                               int16_t fontBold) {
-    const qsizetype at = fieldTextPart.isEmpty() ? -1 : txCtr.text().indexOf(fieldTextPart);
-    if (at < 0) return false;
-    txCtr.setSelectionStart(int(at));
-    txCtr.setSelectionLength(int(fieldTextPart.size()));
-    txCtr.setFontSize(fontSize);
-    txCtr.setBold(fontBold != 0);
-    return true;
-}
-
-bool Cls_Envirement::setEuroVent(ReportDocument& txCtr, const QString& EuroVentId, int16_t TableId,
-                                 int16_t rowId, int16_t colId) {
-    // Both cells first, so that a missing one leaves the document as it was.
-    const std::optional<int> cellStart = txCtr.tableCellStart(TableId, rowId, colId);
-    if (!cellStart || !txCtr.tableCellStart(TableId, rowId, colId + 1)) return false;
-    constexpr int CellWidth = ReportDocument::CellWidth;
-    if (EuroVentId.toUpper() != QLatin1String("JA")) {
-        txCtr.setTableCellText(TableId, rowId, colId, QString());
-        txCtr.setTableCellAttribute(TableId, rowId, colId, CellWidth, 0);
-        txCtr.setTableCellAttribute(TableId, rowId, colId + 1, CellWidth, 9800);
-        return true;
-    }
-    // The cell's own start position: its text and fields stay as they are, and no marker text has
-    // to be searched for in the document.
-    txCtr.setTableCellAttribute(TableId, rowId, colId, CellWidth, Cls_Definitions::I_EUROVENT_WIDTH);
-    txCtr.setTableCellAttribute(TableId, rowId, colId + 1, CellWidth, 9300);
-    return txCtr.insertPicture(env().s_EuroVent, *cellStart - 1, 100, 100);
-}
-
-bool Cls_Envirement::findField(ReportDocument& txCtr, const QString& fieldName, int16_t& fieldId) {
-    // The walk follows document order and ends after the last field.
-    for (int id = txCtr.nextField(fieldId); id != 0; id = txCtr.nextField(id)) {
-        if (txCtr.fieldName(id) == fieldName) {
-            fieldId = int16_t(id);
-            return true;
-        }
-    }
-    fieldId = 0;
-    return false;
-}
-
-bool Cls_Envirement::setTableCellFieldText(ReportDocument& txCtr, int16_t TableId, int16_t rowId,
-                                           int16_t colId, const QString& fieldName, const QString& fieldText) {
-    const std::optional<int> cellStart = txCtr.tableCellStart(TableId, rowId, colId);
-    if (!cellStart) return false;
-    txCtr.setSelectionStart(*cellStart - 1);
-    return txCtr.insertField(fieldText) && txCtr.setFieldName(fieldName);
 }

@@ -15,10 +15,10 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
-#include "projects/variants/Cls_VarZubSetLv.h"
-#include "projects/variants/Cls_Var_Zub.h"
-#include "projects/variants/Form_Varianten_LV.h"
 #include "selection/alv/CLS_AlvSet.h"
+#include "selection/variants/Cls_VarZubSetLv.h"
+#include "selection/variants/Cls_Var_Zub.h"
+#include "selection/variants/Form_Varianten_LV.h"
 
 namespace {
 using D = Cls_Definitions;

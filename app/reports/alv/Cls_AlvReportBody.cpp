@@ -7,17 +7,18 @@
 #include "reports/alv/Cls_AlvReportHelper.h"
 #include "reports/alv/Cls_AlvReportdata.h"
 
+#include "DocumentFormat.h"
 #include "ReportDocument.h"
 #include "ReportText.h"
 #include "UnitTexts.h"
 
 #include "core/Cls_Controler.h"
+#include "core/ResultSet.h"
 #include "core/SelectionWindow.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/ProgramPaths.h"
-#include "core/ResultSet.h"
 #include "selection/Pictures.h"
 #include "selection/alv/CLS_AlvSet.h"
 
@@ -135,10 +136,10 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
     Cls_AlvReportHelper::KuehlerBez(d, c);
     const QString article = h.text(3011) + QStringLiteral(": ") + d.s_GeraeteArtNr;
     set("Geraetebez", d.s_KuehlerBez + QStringLiteral(" ") + d.s_GeraeteBez + kCrLf + article);
-    e.setFormat(doc, article, 8, 0);
+    frimo::report::setFormat(doc, article, 8, 0);
 
     // 4. Certification mark beside the designation.
-    if (!e.setEuroVent(doc, d.s_EuroVent, txTableCoolerType, 1, 1) &&
+    if (!frimo::report::setEuroVent(doc, e.env().s_EuroVent, d.s_EuroVent, txTableCoolerType, 1, 1) &&
         d.s_EuroVent.compare(QLatin1String("JA"), Qt::CaseInsensitive) == 0)
         m_missingPictures << QStringLiteral("EuroVent.bmp");
     set("Leer2", blanks(20));

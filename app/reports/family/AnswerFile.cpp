@@ -7,8 +7,8 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/NumberFormat.h"
-#include "projects/ProjectArticle.h"
-#include "projects/variants/Cls_Var_Zub.h"
+#include "projectdata/ProjectArticle.h"
+#include "selection/variants/Cls_Var_Zub.h"
 
 #include <QDir>
 #include <QFileInfo>

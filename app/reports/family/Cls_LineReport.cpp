@@ -13,10 +13,10 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/DocumentDate.h"
-#include "projects/ProjectArticle.h"
-#include "projects/variants/Cls_VarZubSetLv.h"
-#include "projects/variants/Cls_Var_Zub.h"
-#include "projects/variants/Form_Varianten_LV.h"
+#include "projectdata/ProjectArticle.h"
+#include "selection/variants/Cls_VarZubSetLv.h"
+#include "selection/variants/Cls_Var_Zub.h"
+#include "selection/variants/Form_Varianten_LV.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

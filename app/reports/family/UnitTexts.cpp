@@ -4,7 +4,7 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/ComposedText.h"
-#include "projects/variants/ConnectionSide.h"
+#include "selection/variants/ConnectionSide.h"
 
 #include <cmath>
 

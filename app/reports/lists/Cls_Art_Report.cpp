@@ -8,9 +8,9 @@
 #include "core/MessageBox.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
-#include "projects/Cls_ProjectDataZubehor.h"
-#include "projects/Cls_Projectdata.h"
-#include "projects/ProjectArticle.h"
+#include "projectdata/Cls_ProjectDataZubehor.h"
+#include "projectdata/Cls_Projectdata.h"
+#include "projectdata/ProjectArticle.h"
 
 #include <QStringList>
 

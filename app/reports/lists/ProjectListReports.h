@@ -2,7 +2,7 @@
 // The reports a project print makes, as the project controller asks for them. The windows of
 // the lists stay open after the print command; their reports live until their window closes.
 
-#include "projects/ProjectWindow.h"
+#include "projectdata/ProjectWindow.h"
 
 class ProjectListReports : public ProjectReports {
 public:

@@ -5,8 +5,8 @@
 
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
-#include "UnitTexts.h"
 #include "ReportText.h"
+#include "UnitTexts.h"
 
 #include "core/Cls_Controler.h"
 #include "core/ColumnModel.h"
@@ -16,7 +16,7 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
-#include "projects/variants/Cls_Var_Zub.h"
+#include "selection/variants/Cls_Var_Zub.h"
 
 #include <QDate>
 #include <QLocale>

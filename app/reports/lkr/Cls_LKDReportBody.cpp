@@ -8,9 +8,10 @@
 #include "reports/lkr/Cls_LKDReportdata.h"
 #include "reports/lkr/Cls_ReportHelper.h"
 
-#include "UnitTexts.h"
+#include "DocumentFormat.h"
 #include "ReportDocument.h"
 #include "ReportText.h"
+#include "UnitTexts.h"
 
 #include "core/Cls_Controler.h"
 #include "core/SelectionWindow.h"
@@ -50,8 +51,8 @@ void Cls_LKDReport::GenerateCommonBody(int16_t txTableCoolerType) {
     doc.setFieldChangeable(true);
     Cls_ReportHelper::KuehlerBez(d, c);
     F("Geraetebez", getGeraeteBezeichnung(d.s_GeraeteArtNr));
-    m_envt->setFormat(doc, h.text(3011) + QStringLiteral(": ") + d.s_GeraeteArtNr, 8, 0);
-    m_envt->setEuroVent(doc, d.s_EuroVent, txTableCoolerType, 1, 1);
+    frimo::report::setFormat(doc, h.text(3011) + QStringLiteral(": ") + d.s_GeraeteArtNr, 8, 0);
+    frimo::report::setEuroVent(doc, m_envt->env().s_EuroVent, d.s_EuroVent, txTableCoolerType, 1, 1);
     F("Leer2", blanks(20));
     doc.setFieldChangeable(false);
     doc.setFieldChangeable(false);

@@ -7,7 +7,7 @@
 #include "core/Cls_Controler.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Envirement.h"
-#include "projects/ProjectArticle.h"
+#include "projectdata/ProjectArticle.h"
 
 #include <cmath>
 

@@ -12,9 +12,9 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/DocumentDate.h"
 #include "core/model/Globals.h"
-#include "projects/Cls_Projectdata.h"
-#include "projects/ProjectArticle.h"
-#include "projects/ProjectMoney.h"
+#include "projectdata/Cls_Projectdata.h"
+#include "projectdata/ProjectArticle.h"
+#include "projectdata/ProjectMoney.h"
 
 #include <QLocale>
 

@@ -10,6 +10,7 @@
 #include "reports/srk/Cls_SrkReportHelper.h"
 #include "reports/srk/Cls_SrkReportdata.h"
 
+#include "DocumentFormat.h"
 #include "ReportDocument.h"
 #include "ReportText.h"
 #include "UnitTexts.h"
@@ -58,8 +59,8 @@ void Cls_SrkReport::GenerateCommonBody() {
     Cls_SrkReportHelper::KuehlerBez(d, c);
     const QString article = T(3011) + QStringLiteral(": ") + d.s_GeraeteArtNr;
     h.SetField(QStringLiteral("Geraetebez"), d.s_KuehlerBez + QStringLiteral(" ") + d.s_GeraeteBez + QStringLiteral("\r\n") + article);
-    m_envt->setFormat(doc, article, 8, 0);
-    m_envt->setEuroVent(doc, d.s_EuroVent, 51, 1, 1);
+    frimo::report::setFormat(doc, article, 8, 0);
+    frimo::report::setEuroVent(doc, m_envt->env().s_EuroVent, d.s_EuroVent, 51, 1, 1);
     h.SetField(QStringLiteral("Leer2"), blanks(20));
     doc.setFieldChangeable(false);
 

@@ -13,8 +13,8 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/NumberFormat.h"
-#include "projects/Cls_ProjectPos.h"
-#include "projects/SelectionPosition.h"
+#include "projectdata/Cls_ProjectPos.h"
+#include "projectdata/SelectionPosition.h"
 #include "selection/lkr/LkrSearch.h"
 
 #include <QTableView>

@@ -2,9 +2,9 @@
 #include "core/MessageBox.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "projectdata/Cls_ProjectPos.h"
+#include "projectdata/Cls_Projectdata.h"
 #include "projects/Cls_ProjectControler.h"
-#include "projects/Cls_ProjectPos.h"
-#include "projects/Cls_Projectdata.h"
 
 #include "MessageBoxRecorder.h"
 #include "ProjectTestWindow.h"

@@ -2,9 +2,9 @@
 
 #include "MessageBoxRecorder.h"
 #include "core/db/QueryText.h"
-#include "projects/Cls_ProjectDataZubehor.h"
-#include "projects/Cls_Projectdata.h"
-#include "projects/ProjectCurrency.h"
+#include "projectdata/Cls_ProjectDataZubehor.h"
+#include "projectdata/Cls_Projectdata.h"
+#include "projectdata/ProjectCurrency.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

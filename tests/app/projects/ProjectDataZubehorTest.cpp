@@ -1,8 +1,8 @@
 #include "ProjectFixture.h"
 
-#include "projects/Cls_ProjectDataZubehor.h"
-#include "projects/Cls_ProjectPos.h"
-#include "projects/ProjectMoney.h"
+#include "projectdata/Cls_ProjectDataZubehor.h"
+#include "projectdata/Cls_ProjectPos.h"
+#include "projectdata/ProjectMoney.h"
 
 namespace {
 

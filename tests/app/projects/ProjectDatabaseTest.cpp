@@ -2,15 +2,15 @@
 #include "core/MessageBox.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
-#include "projects/Cls_DAO_Projectdata.h"
+#include "projectdata/Cls_DAO_Projectdata.h"
+#include "projectdata/Cls_ProjectDataZubehor.h"
+#include "projectdata/Cls_ProjectDefinitions.h"
+#include "projectdata/Cls_Projectdata.h"
 #include "projects/Cls_ProjectControler.h"
-#include "projects/Cls_ProjectDataZubehor.h"
-#include "projects/Cls_ProjectDefinitions.h"
 #include "projects/Cls_ProjectExport.h"
-#include "projects/Cls_Projectdata.h"
 
-#include "ProjectDbFixture.h"
 #include "MessageBoxRecorder.h"
+#include "ProjectDbFixture.h"
 #include "ProjectTestWindow.h"
 #include <QFile>
 #include <QSqlRecord>

@@ -2,13 +2,13 @@
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "projectdata/Cls_Projectdata.h"
 #include "projects/Cls_ProjectControler.h"
-#include "projects/Cls_Projectdata.h"
 #include "projects/FrmLoadProject.h"
 #include "projects/FrmNewProject.h"
 
-#include "ProjectDbFixture.h"
 #include "MessageBoxRecorder.h"
+#include "ProjectDbFixture.h"
 #include "ProjectTestWindow.h"
 
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 #include "MessageBoxRecorder.h"
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
+#include "projectdata/Cls_Projectdata.h"
 #include "projects/Cls_ProjectExport.h"
-#include "projects/Cls_Projectdata.h"
 
 #include <QDir>
 #include <QFile>

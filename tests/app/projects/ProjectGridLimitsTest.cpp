@@ -4,10 +4,10 @@
 #include "core/Cls_Controler.h"
 #include "core/MessageBox.h"
 #include "core/model/Cls_Envirement.h"
-#include "projects/Cls_DAO_Projectdata.h"
+#include "projectdata/Cls_DAO_Projectdata.h"
+#include "projectdata/Cls_ProjectPos.h"
+#include "projectdata/Cls_Projectdata.h"
 #include "projects/Cls_ProjectControler.h"
-#include "projects/Cls_ProjectPos.h"
-#include "projects/Cls_Projectdata.h"
 #include "projects/FrmProject.h"
 
 #include "MessageBoxRecorder.h"

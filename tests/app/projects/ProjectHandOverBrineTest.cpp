@@ -8,13 +8,13 @@
 #include "FrmDatenblatt.h"
 
 #include "core/VariantsDialog.h"
+#include "projectdata/Cls_Projectdata.h"
 #include "projects/Cls_ProjectControler.h"
-#include "projects/Cls_Projectdata.h"
 #include "projects/FrmNewProject.h"
 #include "projects/FrmProject.h"
-#include "projects/variants/Form_Varianten.h"
 #include "reports/lks/Cls_DAO_LKSReport.h"
 #include "reports/lks/LksReports.h"
+#include "selection/variants/Form_Varianten.h"
 
 #include <QAction>
 #include <QApplication>

@@ -12,14 +12,14 @@
 #include "core/VariantsDialog.h"
 #include "core/db/Cls_Persistent.h"
 #include "core/db/QueryText.h"
+#include "projectdata/Cls_ProjectDataZubehor.h"
+#include "projectdata/Cls_Projectdata.h"
 #include "projects/Cls_ProjectControler.h"
-#include "projects/Cls_ProjectDataZubehor.h"
-#include "projects/Cls_Projectdata.h"
 #include "projects/FrmNewProject.h"
 #include "projects/FrmProject.h"
-#include "projects/variants/Cls_Var_Zub.h"
-#include "projects/variants/Form_Varianten.h"
 #include "reports/lkr/LkrReports.h"
+#include "selection/variants/Cls_Var_Zub.h"
+#include "selection/variants/Form_Varianten.h"
 
 #include <QAction>
 #include <QApplication>

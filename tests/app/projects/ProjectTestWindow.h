@@ -1,7 +1,7 @@
 #pragma once
 // A project window that records what the controller asks of it.
 
-#include "projects/ProjectWindow.h"
+#include "projectdata/ProjectWindow.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "ProjectFixture.h"
 
-#include "projects/Cls_ProjectDefinitions.h"
-#include "projects/Cls_Projectdata.h"
-#include "projects/ProjectMoney.h"
+#include "projectdata/Cls_ProjectDefinitions.h"
+#include "projectdata/Cls_Projectdata.h"
+#include "projectdata/ProjectMoney.h"
 
 namespace {
 

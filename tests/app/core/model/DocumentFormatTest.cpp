@@ -1,5 +1,6 @@
-// The document members of the settings: emphasising a text part, the certification mark of a
-// table row, finding fields by name and putting a named field into a cell.
+// The formatting steps of the unit documents: emphasising a text part, the certification mark of
+// a table row, finding fields by name and putting a named field into a cell.
+#include "reports/family/DocumentFormat.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/ProgramPaths.h"
 #include "reports/document/ReportDocument.h"
@@ -47,7 +48,7 @@ TEST_F(DocumentFormatTest, SetFormatEmphasisesTheFirstOccurrenceOnly) {
     const int second = int(text.indexOf("Kältemittel R134a"));
     ASSERT_GT(first, 0);
 
-    EXPECT_TRUE(env.setFormat(doc, "Kältemittel", 14, 1));
+    EXPECT_TRUE(frimo::report::setFormat(doc, "Kältemittel", 14, 1));
     EXPECT_EQ(doc.selectionStart(), first);
     EXPECT_EQ(doc.selectionLength(), 11);
     EXPECT_EQ(doc.selectedText(), "Kältemittel");
@@ -62,7 +63,7 @@ TEST_F(DocumentFormatTest, SetFormatEmphasisesTheFirstOccurrenceOnly) {
     }
 
     // Bold 0 takes the emphasis back; the text itself never changes.
-    EXPECT_TRUE(env.setFormat(doc, "Kältemittel", 12, 0));
+    EXPECT_TRUE(frimo::report::setFormat(doc, "Kältemittel", 12, 0));
     EXPECT_EQ(formatAt(first).fontWeight(), QFont::Normal);
     EXPECT_EQ(formatAt(first).fontPointSize(), 12);
     EXPECT_EQ(doc.text(), text);
@@ -71,7 +72,7 @@ TEST_F(DocumentFormatTest, SetFormatEmphasisesTheFirstOccurrenceOnly) {
 TEST_F(DocumentFormatTest, SetFormatOfATextNotThereChangesNothing) {
     doc.setSelectionStart(3);
     for (const QString& part : {QStringLiteral("KÄLTEMITTEL"), QStringLiteral("R22"), QString()}) {
-        EXPECT_FALSE(env.setFormat(doc, part, 14, 1)) << part.toStdString();
+        EXPECT_FALSE(frimo::report::setFormat(doc, part, 14, 1)) << part.toStdString();
         EXPECT_EQ(doc.selectionStart(), 3);
         EXPECT_EQ(doc.selectionLength(), 0);
     }
@@ -99,7 +100,7 @@ TEST_F(DocumentFormatTest, EuroVentMarkOrHiddenCell) {
         ASSERT_TRUE(sheet.loadFile(Fixture));
         const int cellStart = sheet.tableCellStart(40, 1, 1).value();
         // The mark needs the picture: its answer is the picture's where there is one to put in.
-        EXPECT_EQ(env.setEuroVent(sheet, c.value, 40, 1, 1), c.mark ? picturesWork : true)
+        EXPECT_EQ(frimo::report::setEuroVent(sheet, env.env().s_EuroVent, c.value, 40, 1, 1), c.mark ? picturesWork : true)
             << sheet.lastError().toStdString();
         EXPECT_EQ(cellWidth(sheet, 40, 1, 1), c.mark ? 500 : 0);
         EXPECT_EQ(cellWidth(sheet, 40, 1, 2), c.mark ? 9300 : 9800);
@@ -132,7 +133,7 @@ TEST_F(DocumentFormatTest, EuroVentWithoutItsCellsChangesNothing) {
     // No such table, no such row, and a last column without a next cell.
     for (const Case& c : {Case{99, 1, 1}, Case{40, 3, 1}, Case{40, 1, 3}}) {
         for (const char* value : {"JA", "nein"}) {
-            EXPECT_FALSE(env.setEuroVent(doc, value, c.table, c.row, c.column)) << c.table << " " << c.row;
+            EXPECT_FALSE(frimo::report::setEuroVent(doc, env.env().s_EuroVent, value, c.table, c.row, c.column)) << c.table << " " << c.row;
             EXPECT_EQ(doc.text(), text);
             EXPECT_EQ(cellWidth(doc, 40, 1, 3), 1000);
             EXPECT_EQ(cellWidth(doc, 40, 1, 2), 6800);
@@ -155,16 +156,16 @@ TEST_F(DocumentFormatTest, FindFieldWalksOnInDocumentOrder) {
     };
     for (const Case& c : cases) {
         int16_t id = c.from;
-        EXPECT_EQ(env.findField(doc, c.name, id), c.found) << c.name << " from " << c.from;
+        EXPECT_EQ(frimo::report::findField(doc, c.name, id), c.found) << c.name << " from " << c.from;
         EXPECT_EQ(id, c.id) << c.name << " from " << c.from;
     }
 }
 
 TEST_F(DocumentFormatTest, NamedFieldAtTheStartOfACell) {
-    ASSERT_TRUE(env.setTableCellFieldText(doc, 40, 2, 2, "Leistung", "12 kW"));
+    ASSERT_TRUE(frimo::report::setTableCellFieldText(doc, 40, 2, 2, "Leistung", "12 kW"));
     EXPECT_EQ(cellText(doc, 40, 2, 2), "12 kWb");
     int16_t id = 0;
-    ASSERT_TRUE(env.findField(doc, "Leistung", id));
+    ASSERT_TRUE(frimo::report::findField(doc, "Leistung", id));
     ASSERT_TRUE(doc.setCurrentField(id));
     EXPECT_EQ(doc.fieldText(), "12 kW");
     EXPECT_EQ(doc.fieldStart(), doc.tableCellStart(40, 2, 2).value());
@@ -176,9 +177,9 @@ TEST_F(DocumentFormatTest, NamedFieldAtTheStartOfACell) {
 
     // No such cell: no field.
     const QString text = doc.text();
-    EXPECT_FALSE(env.setTableCellFieldText(doc, 40, 2, 4, "Leer", "x"));
+    EXPECT_FALSE(frimo::report::setTableCellFieldText(doc, 40, 2, 4, "Leer", "x"));
     id = 0;
-    EXPECT_FALSE(env.findField(doc, "Leer", id));
+    EXPECT_FALSE(frimo::report::findField(doc, "Leer", id));
     EXPECT_EQ(doc.text(), text);
 }
 

@@ -1,7 +1,7 @@
 // The connection side of a unit from its tube pattern.
 
+#include "selection/variants/ConnectionSide.h"
 #include "core/db/RecordSet.h"
-#include "projects/variants/ConnectionSide.h"
 
 #include <gtest/gtest.h>
 

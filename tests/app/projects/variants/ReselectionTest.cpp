@@ -2,8 +2,8 @@
 // unit's other defrost kind, the row that stands for the user's unit in a new result, the stock
 // rule of an accessory line and the free other line.
 
+#include "selection/variants/Reselection.h"
 #include "core/db/RecordSet.h"
-#include "projects/variants/Reselection.h"
 
 #include <gtest/gtest.h>
 

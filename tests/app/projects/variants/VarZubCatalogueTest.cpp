@@ -4,7 +4,7 @@
 #include "core/db/Cls_Persistent.h"
 #include "core/db/SqlFunctions.h"
 #include "core/model/Cls_Definitions.h"
-#include "projects/variants/Cls_DAO_VarZub.h"
+#include "selection/variants/Cls_DAO_VarZub.h"
 
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -129,8 +129,8 @@ TEST_F(VarZubCatalogue, BrineVariantThatIsTheUnitItself) {
 // The condenser and dry-cooler accessories on the demo catalogue: every source of the query
 // finds values, and the dry cooler's stainless tubing and flanges follow the dialog's rules.
 
-#include "projects/variants/Cls_DAO_VarZubLv.h"
-#include "projects/variants/Cls_VarZubSetLv.h"
+#include "selection/variants/Cls_DAO_VarZubLv.h"
+#include "selection/variants/Cls_VarZubSetLv.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "VariantsDialogFixture.h"
 
 #include "core/db/QueryText.h"
-#include "projects/variants/Cls_DAO_VarZub.h"
-#include "projects/variants/Cls_DAO_VarZubLv.h"
-#include "projects/variants/Cls_VarZubSetLv.h"
+#include "selection/variants/Cls_DAO_VarZub.h"
+#include "selection/variants/Cls_DAO_VarZubLv.h"
+#include "selection/variants/Cls_VarZubSetLv.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/db/Cls_Persistent.h"
 #include "core/db/SqlFunctions.h"
 #include "core/model/Cls_Definitions.h"
-#include "projects/variants/Cls_DAO_VarZub.h"
+#include "selection/variants/Cls_DAO_VarZub.h"
 
 #include <QFile>
 #include <QSqlDatabase>

@@ -1,6 +1,6 @@
 // The chosen-lines record and the answer lines read from it.
 
-#include "projects/variants/Cls_Var_Zub.h"
+#include "selection/variants/Cls_Var_Zub.h"
 
 #include <gtest/gtest.h>
 

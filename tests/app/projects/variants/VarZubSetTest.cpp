@@ -1,6 +1,6 @@
 // The variant and accessory set: what a refill leaves in a slot and what the dialog reads back.
 
-#include "projects/variants/Cls_VarZubSet.h"
+#include "selection/variants/Cls_VarZubSet.h"
 
 #include <gtest/gtest.h>
 

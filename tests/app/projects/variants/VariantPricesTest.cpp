@@ -1,7 +1,7 @@
 // Gross texts and accessory-row texts of the variants dialog.
 
-#include "projects/variants/Cls_VarZubSet.h"
-#include "projects/variants/VariantPrices.h"
+#include "selection/variants/VariantPrices.h"
+#include "selection/variants/Cls_VarZubSet.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "RecordingProjects.h"
 #include "core/model/Cls_Envirement.h"
-#include "projects/Cls_ProjectPos.h"
+#include "projectdata/Cls_ProjectPos.h"
 
 #include <QPushButton>
 

@@ -2,13 +2,13 @@
 // The air-cooler variants dialog on a bare controller: designations by id from a small column
 // model, German texts, comma locale, message boxes recorded; a QXI unit with every kind of row.
 
-#include "core/ColumnModel.h"
 #include "core/Cls_Controler.h"
+#include "core/ColumnModel.h"
 #include "core/Components.h"
 #include "core/MessageBox.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_UserDataFilter.h"
-#include "projects/variants/Form_Varianten.h"
+#include "selection/variants/Form_Varianten.h"
 
 #include <QCheckBox>
 #include <QComboBox>

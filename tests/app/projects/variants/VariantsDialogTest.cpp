@@ -1,18 +1,18 @@
 // The air-cooler variants dialog: filling from a variant set, the rules between its options,
 // the gross total and the free other line, and a unit of the demo catalogue.
 
-#include "core/ColumnModel.h"
+#include "VariantsDialogFixture.h"
 #include "core/Cls_Controler.h"
+#include "core/ColumnModel.h"
 #include "core/Components.h"
 #include "core/MessageBox.h"
 #include "core/db/Cls_Persistent.h"
 #include "core/db/SqlFunctions.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_UserDataFilter.h"
-#include "projects/variants/Cls_DAO_VarZub.h"
-#include "projects/variants/Form_Varianten.h"
-#include "projects/variants/OptionRules.h"
-#include "VariantsDialogFixture.h"
+#include "selection/variants/Cls_DAO_VarZub.h"
+#include "selection/variants/Form_Varianten.h"
+#include "selection/variants/OptionRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>

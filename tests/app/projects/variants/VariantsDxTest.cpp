@@ -7,8 +7,8 @@
 #include "RecordingProjects.h"
 #include "core/VariantsDialog.h"
 #include "core/db/RecordSetModel.h"
-#include "projects/Cls_ProjectPos.h"
-#include "projects/variants/Form_Varianten.h"
+#include "projectdata/Cls_ProjectPos.h"
+#include "selection/variants/Form_Varianten.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -8,17 +8,17 @@
 #include "VariantsDialogFixture.h"
 
 #include "core/Cls_Configurator.h"
-#include "core/db/Cls_Persistent.h"
-#include "core/db/SqlFunctions.h"
 #include "core/OptionPanel.h"
 #include "core/RatingEngine.h"
 #include "core/ResultSet.h"
 #include "core/SelectionWindow.h"
+#include "core/db/Cls_Persistent.h"
+#include "core/db/SqlFunctions.h"
 #include "core/model/Cls_Envirement.h"
-#include "projects/Cls_ProjectPos.h"
-#include "projects/variants/Cls_DAO_VarZubLv.h"
-#include "projects/variants/Cls_DataCtrCorres.h"
-#include "projects/variants/Form_Varianten_LV.h"
+#include "projectdata/Cls_ProjectPos.h"
+#include "selection/variants/Cls_DAO_VarZubLv.h"
+#include "selection/variants/Cls_DataCtrCorres.h"
+#include "selection/variants/Form_Varianten_LV.h"
 
 #include <QApplication>
 #include <QPushButton>

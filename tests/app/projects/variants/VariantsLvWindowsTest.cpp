@@ -10,10 +10,10 @@
 #include "core/OptionWindow.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/NumberFormat.h"
-#include "projects/variants/Form_Varianten_LV.h"
 #include "selection/alv/AlvComponents.h"
 #include "selection/alv/FormAlv.h"
 #include "selection/alv/MachineParamAlv.h"
+#include "selection/variants/Form_Varianten_LV.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -6,8 +6,8 @@
 
 #include "core/ProjectControl.h"
 #include "core/VariantsDialog.h"
-#include "projects/Cls_ProjectPos.h"
-#include "projects/variants/Form_Varianten.h"
+#include "projectdata/Cls_ProjectPos.h"
+#include "selection/variants/Form_Varianten.h"
 
 #include <QAction>
 

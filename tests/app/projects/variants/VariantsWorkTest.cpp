@@ -25,10 +25,7 @@
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/ProgramPaths.h"
 #include "options/OptionPages.h"
-#include "projects/variants/Form_Varianten.h"
-#include "projects/variants/Form_Varianten_LV.h"
-#include "projects/variants/Reselection.h"
-#include "projects/Cls_ProjectPos.h"
+#include "projectdata/Cls_ProjectPos.h"
 #include "rating/Cls_CalcBrineData.h"
 #include "rating/Cls_Calculator.h"
 #include "rating/RatingComponents.h"
@@ -56,6 +53,9 @@
 #include "selection/srk/FormSrk.h"
 #include "selection/srk/MachineParamSrk.h"
 #include "selection/srk/SrkComponents.h"
+#include "selection/variants/Form_Varianten.h"
+#include "selection/variants/Form_Varianten_LV.h"
+#include "selection/variants/Reselection.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -8,10 +8,10 @@
 #include "AnswerFile.h"
 #include "DocumentDump.h"
 
-#include "projects/variants/Cls_Var_Zub.h"
 #include "reports/alv/AlvReports.h"
 #include "reports/alv/Cls_AlvReport.h"
 #include "reports/alv/Cls_AlvReportdata.h"
+#include "selection/variants/Cls_Var_Zub.h"
 
 namespace {
 

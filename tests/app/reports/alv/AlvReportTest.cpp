@@ -14,8 +14,8 @@
 #include "ReportPdf.h"
 
 #include "core/ReportWindow.h"
-#include "projects/variants/Cls_Var_Zub.h"
 #include "selection/alv/CLS_AlvSet.h"
+#include "selection/variants/Cls_Var_Zub.h"
 
 #include <QDir>
 #include <QTemporaryDir>

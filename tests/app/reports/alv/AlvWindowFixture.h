@@ -22,8 +22,6 @@
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/ProgramPaths.h"
 #include "options/OptionPages.h"
-#include "projects/variants/Cls_VarZubSetLv.h"
-#include "projects/variants/Form_Varianten_LV.h"
 #include "rating/Cls_Calculator.h"
 #include "rating/RatingComponents.h"
 #include "rating/RatingContext.h"
@@ -36,6 +34,8 @@
 #include "selection/alv/AlvComponents.h"
 #include "selection/alv/FormAlv.h"
 #include "selection/alv/MachineParamAlv.h"
+#include "selection/variants/Cls_VarZubSetLv.h"
+#include "selection/variants/Form_Varianten_LV.h"
 
 #include <QAction>
 #include <QCheckBox>

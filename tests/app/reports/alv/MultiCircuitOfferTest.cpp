@@ -3,24 +3,24 @@
 // circuits against golden dumps; the page-2 price block, terms and closing by the number of
 // accessory lines; discount and currency settings; the refused data sheet and price box.
 
+#include "AlvWindowFixture.h"
 #include "DocumentDump.h"
 #include "PdfPages.h"
-#include "AlvWindowFixture.h"
 
+#include "AnswerFile.h"
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
 #include "ReportPdf.h"
-#include "AnswerFile.h"
 #include "reports/alv/AlvReports.h"
 #include "reports/alv/CircuitTable.h"
 #include "reports/alv/Cls_Alv_2Report.h"
 
 #include "core/LineReport.h"
 #include "core/OptionWindow.h"
-#include "projects/variants/Form_Varianten_LV.h"
 #include "selection/alv/AlvComponents.h"
 #include "selection/alv/FormAlv.h"
 #include "selection/alv/MachineParamAlv.h"
+#include "selection/variants/Form_Varianten_LV.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -22,8 +22,6 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/ProgramPaths.h"
 #include "options/OptionPages.h"
-#include "projects/variants/Form_Varianten.h"
-#include "projects/variants/Form_Varianten_LV.h"
 #include "rating/Cls_CalcBrineData.h"
 #include "rating/Cls_Calculator.h"
 #include "rating/RatingComponents.h"
@@ -49,6 +47,8 @@
 #include "selection/plk/PlkComponents.h"
 #include "selection/srk/FormSrk.h"
 #include "selection/srk/SrkComponents.h"
+#include "selection/variants/Form_Varianten.h"
+#include "selection/variants/Form_Varianten_LV.h"
 
 #include <QAction>
 #include <QCoreApplication>

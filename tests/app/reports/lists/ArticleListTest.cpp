@@ -9,11 +9,11 @@
 #include "MessageBoxRecorder.h"
 
 #include "core/Cls_Controler.h"
-#include "core/model/ProgramPaths.h"
 #include "core/model/Cls_Definitions.h"
-#include "projects/Cls_ProjectDataZubehor.h"
-#include "projects/Cls_ProjectDefinitions.h"
-#include "projects/Cls_Projectdata.h"
+#include "core/model/ProgramPaths.h"
+#include "projectdata/Cls_ProjectDataZubehor.h"
+#include "projectdata/Cls_ProjectDefinitions.h"
+#include "projectdata/Cls_Projectdata.h"
 
 #include <QProcess>
 #include <QStandardPaths>

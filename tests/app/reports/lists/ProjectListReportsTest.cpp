@@ -12,7 +12,7 @@
 #include "core/MainStartup.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/ProgramPaths.h"
-#include "projects/Cls_Projectdata.h"
+#include "projectdata/Cls_Projectdata.h"
 
 #include <gtest/gtest.h>
 

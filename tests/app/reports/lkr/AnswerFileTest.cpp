@@ -12,7 +12,7 @@
 #include "core/Cls_AppObject.h"
 #include "core/Cls_StartParameterDatei.h"
 #include "core/model/Cls_UserDataFilter.h"
-#include "projects/variants/Cls_Var_Zub.h"
+#include "selection/variants/Cls_Var_Zub.h"
 
 #include <QDir>
 #include <QFile>

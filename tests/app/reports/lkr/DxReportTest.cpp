@@ -10,8 +10,9 @@
 #include "selection/Pictures.h"
 
 #include "ReportPdf.h"
-#include "projects/variants/Cls_Var_Zub.h"
+#include "reports/family/DocumentFormat.h"
 #include "reports/lkr/Cls_DAO_LKDReport.h"
+#include "selection/variants/Cls_Var_Zub.h"
 
 #include <QDir>
 #include <QSqlQuery>
@@ -125,7 +126,7 @@ TEST_F(DxReport, AnEnglishDataSheetTakesTheEnglishTexts) {
     ReportDocument& doc = form->document();
     auto field = [&](const char* name) {
         int16_t id = 0;
-        if (!controller->Envirement().findField(doc, QLatin1String(name), id)) return QStringLiteral("<none>");
+        if (!frimo::report::findField(doc, QLatin1String(name), id)) return QStringLiteral("<none>");
         doc.setCurrentField(id);
         return doc.fieldText();
     };
@@ -149,7 +150,7 @@ TEST_F(DxReport, ARussianDataSheetWritesTheFanUnitsInRussian) {
     ReportDocument& doc = form->document();
     auto field = [&](const char* name) {
         int16_t id = 0;
-        if (!controller->Envirement().findField(doc, QLatin1String(name), id))
+        if (!frimo::report::findField(doc, QLatin1String(name), id))
             return QStringLiteral("<none>");
         doc.setCurrentField(id);
         return doc.fieldText();
@@ -303,7 +304,7 @@ TEST_F(DxReport, TheSecondSpeedIsFoundWithoutMovingTheChosenRowAndThePedSentence
     ASSERT_NE(record->d_DrehZ2, 0);
     ReportDocument& doc = form->document();
     int16_t id = 0;
-    ASSERT_TRUE(controller->Envirement().findField(doc, QStringLiteral("Einstufung"), id));
+    ASSERT_TRUE(frimo::report::findField(doc, QStringLiteral("Einstufung"), id));
     doc.setCurrentField(id);
     EXPECT_TRUE(doc.fieldText().contains(QStringLiteral("Kategorie 2 bei Fluidgruppe 1 mit")))
         << doc.fieldText().toStdString();
@@ -324,7 +325,7 @@ TEST_F(DxReport, OfferPricesWithoutADialogTotal) {
     ASSERT_NE(form, nullptr);
     ReportDocument& doc = form->document();
     int16_t id = 0;
-    ASSERT_TRUE(controller->Envirement().findField(doc, QStringLiteral("WGeraetePreis1"), id));
+    ASSERT_TRUE(frimo::report::findField(doc, QStringLiteral("WGeraetePreis1"), id));
     doc.setCurrentField(id);
     EXPECT_EQ(doc.fieldText(), priceText);
     EXPECT_EQ(doc.tableCellText(20, 1, 4), QStringLiteral("125,50"));

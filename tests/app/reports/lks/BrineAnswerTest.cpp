@@ -3,8 +3,8 @@
 // on one line, and the whole caller run (parameter file in, search, offer saved, answer written
 // over the parameter file, program ended).
 
-#include "CallerRunFixture.h"
 #include "BrineWindowFixture.h"
+#include "CallerRunFixture.h"
 #include "ReportWindowFixtures.h"
 
 #include "AnswerFile.h"
@@ -12,10 +12,10 @@
 
 #include "core/Cls_AppObject.h"
 #include "core/WindowSizeMemory.h"
-#include "projects/variants/Cls_Var_Zub.h"
 #include "reports/lks/Cls_LKSReport.h"
 #include "reports/lks/Cls_LKSReportdata.h"
 #include "reports/lks/LksReports.h"
+#include "selection/variants/Cls_Var_Zub.h"
 
 #include <QCoreApplication>
 #include <QFile>

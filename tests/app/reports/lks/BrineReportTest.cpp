@@ -6,28 +6,28 @@
 // splitting its answer line).
 
 #include "BrineWindowFixture.h"
+#include "DocumentDump.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
-#include "DocumentDump.h"
 #include "StandInVariants.h"
 
 #include "AnswerFile.h"
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
 #include "ReportPdf.h"
-#include "UnitTexts.h"
 #include "ReportText.h"
+#include "UnitTexts.h"
 
 #include "core/ReportWindow.h"
 #include "core/model/Cls_Units.h"
-#include "projects/ProjectArticle.h"
-#include "projects/variants/Cls_Var_Zub.h"
-#include "projects/variants/Form_Varianten.h"
+#include "projectdata/ProjectArticle.h"
 #include "reports/lks/Cls_DAO_LKSReport.h"
 #include "reports/lks/Cls_LKSReport.h"
 #include "reports/lks/Cls_LKSReportHelper.h"
 #include "reports/lks/Cls_LKSReportdata.h"
 #include "reports/lks/LksReports.h"
+#include "selection/variants/Cls_Var_Zub.h"
+#include "selection/variants/Form_Varianten.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -16,7 +16,7 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Globals.h"
 #include "core/model/ProgramPaths.h"
-#include "projects/Cls_Projectdata.h"
+#include "projectdata/Cls_Projectdata.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -10,10 +10,10 @@
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
 
-#include "projects/variants/Cls_Var_Zub.h"
-#include "projects/variants/Form_Varianten_LV.h"
 #include "reports/srk/Cls_SrkReportdata.h"
 #include "reports/srk/SrkReports.h"
+#include "selection/variants/Cls_Var_Zub.h"
+#include "selection/variants/Form_Varianten_LV.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -3,14 +3,14 @@
 
 #include "BrineWindowFixture.h"
 
-#include "selection/MachineEquip.h"
 #include "GridSortCheck.h"
+#include "selection/MachineEquip.h"
 
 #include "core/OptionWindow.h"
-#include "core/model/NumberFormat.h"
-#include "core/VariantsDialog.h"
 #include "core/Uctr_OkQuit.h"
-#include "projects/Cls_ProjectPos.h"
+#include "core/VariantsDialog.h"
+#include "core/model/NumberFormat.h"
+#include "projectdata/Cls_ProjectPos.h"
 #include "rating/RatingLibraries.h"
 #include "selection/lks/CLS_LKSSet.h"
 

@@ -2,18 +2,18 @@
 // caller values, its checks, the search and its result, the row commands with their checks and
 // the document and project roads, the circuit-count change.
 
+#include "GridSortCheck.h"
 #include "PumpWindowFixture.h"
 #include "WarningCapture.h"
-#include "GridSortCheck.h"
 
 #include "core/Cls_StartParameterDatei.h"
+#include "core/Frm_QX_ind.h"
 #include "core/LineReport.h"
 #include "core/OptionWindow.h"
 #include "core/VariantsDialog.h"
-#include "core/Frm_QX_ind.h"
 #include "core/WarningHook.h"
 #include "core/model/NumberFormat.h"
-#include "projects/Cls_ProjectPos.h"
+#include "projectdata/Cls_ProjectPos.h"
 #include "selection/MachineZusatz.h"
 #include "selection/plk/CLS_PlkSet.h"
 

@@ -10,7 +10,7 @@
 #include "core/VariantsDialog.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
-#include "projects/Cls_ProjectPos.h"
+#include "projectdata/Cls_ProjectPos.h"
 #include "rating/RatingContext.h"
 #include "selection/PictureBox.h"
 #include "selection/SeriesPicker.h"

@@ -1,0 +1,667 @@
+#include "projectdata/Cls_DAO_Projectdata.h"
+
+#include "core/Cls_Controler.h"
+#include "core/db/Cls_Persistent.h"
+#include "core/db/DatabaseWriteError.h"
+#include "core/db/QueryText.h"
+#include "core/model/NumberFormat.h"
+#include "projectdata/Cls_ProjectDataZubehor.h"
+#include "projectdata/Cls_ProjectDefinitions.h"
+#include "projectdata/Cls_Projectdata.h"
+#include "projectdata/ProjectMoney.h"
+
+#include <QLocale>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
+
+#include "StringTable.h"
+
+namespace {
+
+[[noreturn]] void fail(const QSqlQuery& query) {
+    const QSqlError error = query.lastError();
+    QString description = error.databaseText();
+    if (description.isEmpty()) description = error.text();
+    throw DbFailure{error.nativeErrorCode(), description};
+}
+
+QSqlQuery execute(const QueryText& statement) {
+    QSqlQuery query(frimo::g_ConnProjekt());
+    query.setForwardOnly(true);
+    if (!query.prepare(statement.text())) fail(query);
+    for (int i = 0; i < statement.values().size(); ++i)
+        query.bindValue(i, statement.values()[i]);
+    if (!query.exec()) fail(query);
+    return query;
+}
+
+void execute(const QString& text) {
+    execute(QueryText(text));
+}
+
+/// One write transaction on the project connection. BEGIN IMMEDIATE takes the write lock at
+/// once, so the largest id read inside it is still the largest when the insert follows.
+class Transaction {
+public:
+    Transaction() { execute(QStringLiteral("BEGIN IMMEDIATE")); }
+    ~Transaction() {
+        if (m_open) {
+            QSqlQuery rollback(frimo::g_ConnProjekt());
+            rollback.exec(QStringLiteral("ROLLBACK"));
+        }
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit() {
+        execute(QStringLiteral("COMMIT"));
+        m_open = false;
+    }
+
+private:
+    bool m_open = true;
+};
+
+QVariant nullable(const QVariant& v) {
+    return v.isNull() ? QVariant() : v;
+}
+
+/// A flag as the tables hold it: -1 for yes, 0 for no.
+int flag(const QVariant& v) {
+    if (v.isNull()) return 0;
+    return v.toBool() ? -1 : 0;
+}
+
+bool readFlag(const QVariant& v) {
+    return !v.isNull() && v.toInt() != 0;
+}
+
+/// A trimmed text, or NULL when nothing is left.
+QVariant trimmedOrNull(const QVariant& v) {
+    if (v.isNull()) return {};
+    const QString t = v.toString().trimmed();
+    return t.isEmpty() ? QVariant() : QVariant(t);
+}
+
+/// An update or insert of a save that did not change the one row it was meant for: the
+/// position is gone (another copy of the program deleted it) or a trigger swallowed the write.
+struct PositionNotWritten {
+    int32_t position;
+};
+
+/// Runs a write of one position's row and makes sure that it changed exactly that row.
+void executeOneRow(const QueryText& statement, int32_t position) {
+    if (execute(statement).numRowsAffected() != 1) throw PositionNotWritten{position};
+}
+
+/// A stored value of a position that the program cannot hold as it stands.
+struct DamagedValue {
+    QString field;
+    QString value;
+    QString position;
+};
+
+/// Amounts beyond this lose their cents in a double and, times a large quantity, overflow the
+/// single-precision unit price of a position: only a damaged project holds them.
+constexpr double kLargestAmount = 1e15;
+
+/// A stored value as the user's message shows it.
+QString storedText(const QVariant& v) {
+    if (v.typeId() == QMetaType::Double)
+        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+    if (v.typeId() == QMetaType::QByteArray)
+        return QStringLiteral("0x") + QString::fromLatin1(v.toByteArray().left(32).toHex());
+    return v.toString();
+}
+
+/// True for a value SQLite holds as a number (an integer or a real), not as text or bytes.
+bool isStoredNumber(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// A stored position, quantity or line number as the program holds it (32 bits); Null for
+/// NULL. Text, a fraction or a number beyond 32 bits is damage.
+QVariant storedWholeNumber(const QVariant& v, const char* field) {
+    if (v.isNull()) return {};
+    if (isStoredNumber(v)) {
+        const double d = v.toDouble();
+        if (d == std::floor(d) && d >= std::numeric_limits<int32_t>::min() &&
+            d <= std::numeric_limits<int32_t>::max())
+            return QVariant(int32_t(d));
+    }
+    throw DamagedValue{QLatin1String(field), storedText(v), {}};
+}
+
+/// A stored price, discount or cost times `factor`; Null for NULL. Text, an infinite or an
+/// implausibly large number is damage.
+QVariant storedAmount(const QVariant& v, const char* field, double factor = 1) {
+    if (v.isNull()) return {};
+    if (isStoredNumber(v)) {
+        const double d = v.toDouble() * factor;
+        if (std::isfinite(d) && std::fabs(d) <= kLargestAmount) return d;
+    }
+    throw DamagedValue{QLatin1String(field), storedText(v), {}};
+}
+
+} // namespace
+
+Cls_DAO_Projectdata::Cls_DAO_Projectdata(Cls_Controler* controller) : m_controller(controller) {}
+
+QString Cls_DAO_Projectdata::text(int16_t id) const {
+    if (m_controller != nullptr) return m_controller->LoadString(id);
+    return StringTable::instance().text(id, 1).value_or(QString::number(id));
+}
+
+frimo::Separators Cls_DAO_Projectdata::separators() const {
+    if (m_controller != nullptr) return frimo::projects::separatorsOf(*m_controller);
+    return frimo::Separators::system();
+}
+
+QString Cls_DAO_Projectdata::numberText(const QVariant& v) const {
+    if (v.isNull()) return {};
+    return frimo::formatGeneral(v.toDouble(), separators());
+}
+
+QString Cls_DAO_Projectdata::failureText(const DbFailure& failure) const {
+    // A failure of the program's own checks (number -1) says what it is in the user's words.
+    if (failure.number == QStringLiteral("-1")) return failure.description;
+    const auto lookUp = [this](int16_t id) { return text(id); };
+    const QString path = frimo::g_ConnProjekt().databaseName();
+    return frimo::databaseWriteMessage(lookUp, frimo::writeFailureKind(failure.number, path), path,
+                                       failure.description);
+}
+
+QVariant Cls_DAO_Projectdata::amount(const QVariant& text, const QString& field) const {
+    if (text.isNull()) return {};
+    if (text.typeId() != QMetaType::QString) return text.toDouble();
+    const QString t = text.toString().trimmed();
+    if (t.isEmpty()) return {};
+    try {
+        return frimo::projects::moneyValue(t, separators(), field);
+    } catch (const ProjectDataError& error) {
+        throw DbFailure{QStringLiteral("-1"), error.message()};
+    }
+}
+
+// Listing -----------------------------------------------------------------------------------------
+
+RecordSet Cls_DAO_Projectdata::getProjects() {
+    RecordSet rst;
+    rst.appendField(QStringLiteral("id"), RecordSet::FieldType::Integer);
+    rst.appendField(QStringLiteral("angnummer"), RecordSet::FieldType::Text);
+    rst.appendField(QStringLiteral("name"), RecordSet::FieldType::Text);
+    rst.appendField(QStringLiteral("kunde"), RecordSet::FieldType::Text);
+    QSqlQuery query = QueryText(QStringLiteral("SELECT id, angnummer, name, kunde FROM projekte WHERE id>0 "
+                                               "Order by angnummer DESC"))
+                          .exec(frimo::g_ConnProjekt());
+    copyRows(query, rst);
+    rst.moveFirst();
+    return rst;
+}
+
+QString Cls_DAO_Projectdata::projectName(int32_t projectID) {
+    QSqlQuery query = QueryText(QStringLiteral("SELECT name FROM projekte WHERE id = "))
+                          .appendValue(projectID)
+                          .exec(frimo::g_ConnProjekt());
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+// Loading ------------------------------------------------------------------------------------------
+
+LoadedProject Cls_DAO_Projectdata::LoadProject(int32_t projectID, double waehrungsFaktor) {
+    try {
+        return loadProject(projectID, waehrungsFaktor);
+    } catch (const DamagedValue& damage) {
+        QString name = projectName(projectID);
+        if (name.isEmpty()) name = QString::number(projectID);
+        throw ProjectDataError(
+            text(I_MsgGespeicherterWertUngueltig).arg(name, damage.position, damage.field, damage.value));
+    }
+}
+
+LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrungsFaktor) {
+    LoadedProject loaded;
+    int16_t lineCount = 1;
+    auto lines = std::make_shared<Cls_ProjectDataZubehor>(m_controller);
+    // A value the database holds in another form than the program writes it (text in a number
+    // column, infinity, a number beyond 32 bits) refuses the whole project; read as a number
+    // it would show 0,00 or another position's number.
+    {
+        QSqlQuery query =
+            QueryText(QStringLiteral("SELECT pos, lfdnr, artikelnr, artikelbez, artikelbrutto, "
+                                     " Z_Proko_LG1, Z_Proko_LG2, Z_Proko_LG3, Z_Proko_LG5, Z_Manuell, "
+                                     " Z_Proko_Lager, Z_Lager"
+                                     " FROM projekte, projektdetailsuppl WHERE projekte.id = "))
+                .appendValue(projectID)
+                .append(
+                    QStringLiteral(" and  projekte.id = projektdetailsuppl.projectid order by pos, lfdnr"))
+                .exec(frimo::g_ConnProjekt());
+        std::map<int32_t, int> perPosition;
+        while (query.next()) {
+            try {
+                const int32_t pos = storedWholeNumber(query.value(0), "pos").toInt();
+                const QVariant brutto = storedAmount(query.value(4), "artikelbrutto", waehrungsFaktor);
+                lines->addItem(pos, query.value(2).toString(), query.value(3).toString(),
+                               numberText(brutto.isNull() ? QVariant(0.0) : brutto),
+                               numberText(storedAmount(query.value(5), "Z_PROKO_LG1")),
+                               numberText(storedAmount(query.value(6), "Z_PROKO_LG2")),
+                               numberText(storedAmount(query.value(7), "Z_PROKO_LG3")),
+                               numberText(storedAmount(query.value(8), "Z_PROKO_LG5")),
+                               readFlag(query.value(9)), QString(),
+                               numberText(storedAmount(query.value(10), "Z_Proko_Lager")),
+                               readFlag(query.value(11)));
+                const int count = ++perPosition[pos];
+                lineCount = int16_t(
+                    std::max<int>(lineCount, std::min(count, int(std::numeric_limits<int16_t>::max()))));
+            } catch (DamagedValue& damage) {
+                damage.position = storedText(query.value(0));
+                throw;
+            }
+        }
+    }
+
+    QSqlQuery query =
+        QueryText(QStringLiteral(
+                      "SELECT name, angnummer, kunde, pos, kuehlstelle, artikelnr, artikelbez, stueckbrutto, "
+                      "anz,rabatt,geraetepreis, Proko_LG1, Proko_LG2, Proko_LG3, Proko_LG5, Proko_LAGER, "
+                      "Lager, Manuell, "
+                      " hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5, "
+                      " geraeteartnr, produktlinie "
+                      " FROM PROJEKTE LEFT JOIN PROJEKTDETAIL ON PROJEKTE.id = PROJEKTDETAIL.projectid "
+                      " WHERE PROJEKTE.id = "))
+            .appendValue(projectID)
+            .append(QStringLiteral(" ORDER BY pos"))
+            .exec(frimo::g_ConnProjekt());
+    if (!query.next()) return loaded;
+
+    auto data = std::make_shared<Cls_Projectdata>(m_controller);
+    data->projectName = query.value(0).toString();
+    data->angnummer = query.value(1).toString();
+    data->customer = query.value(2).toString();
+    data->projectID = projectID;
+    const Cls_ProjectDefinitions definitions;
+    if (!query.value(3).isNull()) {
+        std::set<int32_t> positions;
+        do {
+            try {
+                const int32_t pos = storedWholeNumber(query.value(3), "pos").toInt();
+                // Two positions with one number would share their accessory lines and their row.
+                if (!positions.insert(pos).second)
+                    throw DamagedValue{QStringLiteral("pos"), storedText(query.value(3)), {}};
+                const int32_t anz = storedWholeNumber(query.value(8), "anz").toInt();
+                const QVariant brutto = storedAmount(query.value(7), "stueckbrutto", waehrungsFaktor);
+                // Every position the program writes has a discount; without one it is damaged.
+                const QVariant rabatt = storedAmount(query.value(9), "rabatt");
+                if (rabatt.isNull()) throw DamagedValue{QStringLiteral("rabatt"), QString(), {}};
+                const QVariant unitPrice = storedAmount(query.value(10), "geraetepreis", waehrungsFaktor);
+                const QString tiers[] = {
+                    numberText(storedAmount(query.value(11), "PROKO_LG1")),
+                    numberText(storedAmount(query.value(12), "PROKO_LG2")),
+                    numberText(storedAmount(query.value(13), "PROKO_LG3")),
+                    numberText(storedAmount(query.value(14), "PROKO_LG5")),
+                    numberText(storedAmount(query.value(15), "PROKO_LAGER")),
+                };
+                bool prokoNull = lines->gibtEsProKoNull(pos, anz);
+                data->addItem(pos, query.value(4).isNull() ? QString() : query.value(4).toString(),
+                              query.value(6).toString(), lines->GetStringVariant(pos),
+                              float(brutto.toDouble()), anz, numberText(rabatt), definitions.I_UNMODIFIED,
+                              lines->GetStringPreise(pos),
+                              numberText(unitPrice.isNull() ? QVariant(0.0) : unitPrice), tiers[0], tiers[1],
+                              tiers[2], tiers[3], tiers[4], readFlag(query.value(16)),
+                              lines->getSummeProKo(pos, anz), readFlag(query.value(17)), prokoNull,
+                              readFlag(query.value(18)), readFlag(query.value(19)), readFlag(query.value(20)),
+                              readFlag(query.value(21)), readFlag(query.value(22)));
+                // A position of an earlier build has only the article column, which holds the
+                // placeholder or an article number of its own; a line that is none shows no name.
+                const QVariant line = storedWholeNumber(query.value(24), "produktlinie");
+                data->setGeraet(query.value(23).isNull() ? query.value(5).toString()
+                                                         : query.value(23).toString(),
+                                line.isNull() ? -1 : line.toInt());
+            } catch (DamagedValue& damage) {
+                damage.position = storedText(query.value(3));
+                throw;
+            }
+        } while (query.next());
+    }
+    data->Maxlines = lineCount;
+    loaded.data = data;
+    loaded.dataZubehor = lines;
+    return loaded;
+}
+
+// Registering --------------------------------------------------------------------------------------
+
+int32_t Cls_DAO_Projectdata::registerInTransaction(const QString& projectName, const QString& customer,
+                                                   const QString& angnummer) {
+    QSqlQuery query = execute(QueryText(QStringLiteral("SELECT max(id) as recid FROM projekte ")));
+    qint64 recId = 0;
+    if (query.next() && !query.value(0).isNull()) recId = query.value(0).toLongLong();
+    if (recId >= std::numeric_limits<int32_t>::max())
+        throw DbFailure{QStringLiteral("-1"), QStringLiteral("no project id is left after %1").arg(recId)};
+    const int32_t newId = recId <= 0 ? 1 : int32_t(recId + 1);
+    execute(QueryText(QStringLiteral("insert into projekte(id,name,kunde,angnummer) values("))
+                .appendValue(newId)
+                .append(QStringLiteral(","))
+                .appendValue(trimmedOrNull(projectName))
+                .append(QStringLiteral(","))
+                .appendValue(customer)
+                .append(QStringLiteral(","))
+                .appendValue(angnummer)
+                .append(QStringLiteral(")")));
+    return newId;
+}
+
+int32_t Cls_DAO_Projectdata::RegisterNewProject(const QString& projectName, const QString& customer,
+                                                const QString& angnummer) {
+    try {
+        Transaction transaction;
+        const int32_t id = registerInTransaction(projectName, customer, angnummer);
+        transaction.commit();
+        return id;
+    } catch (const DbFailure& failure) {
+        // The dialog shows what(): the user's message, never the statement.
+        m_lastError = failureText(failure);
+        throw SqlError(m_lastError, failure.number, failure.description);
+    }
+}
+
+// Saving -------------------------------------------------------------------------------------------
+
+void Cls_DAO_Projectdata::insertZubehoer(double factor, int32_t projectID, int32_t position,
+                                         const Cls_ProjectDataZubehor& dataZubehor) {
+    RecordSet lines = dataZubehor.RsZ.clone();
+    const int posField = lines.fieldIndex(QStringLiteral("Position"));
+    lines.setFilter([posField, position](const RecordSet& set, int row) {
+        const QVariant v = set.rowValue(row, posField);
+        return !v.isNull() && v.toInt() == position;
+    });
+    int lfdnr = 0;
+    for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
+        ++lfdnr;
+        const QVariant brutto =
+            amount(lines.value(QStringLiteral("Artikelbrutto")), QStringLiteral("artikelbrutto"));
+        executeOneRow(
+            QueryText(QStringLiteral(" INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, "
+                                     "artikelbez, artikelbrutto,  Z_PROKO_LG1, Z_PROKO_LG2, Z_PROKO_LG3, "
+                                     "Z_PROKO_LG5, Z_Manuell,  Z_Proko_Lager, Z_Lager)  VALUES("))
+                .appendValue(projectID)
+                .append(QStringLiteral(","))
+                .appendValue(position)
+                .append(QStringLiteral(","))
+                .appendValue(lfdnr)
+                .append(QStringLiteral(","))
+                .appendValue(lines.value(QStringLiteral("Artikelnr")).isNull()
+                                 ? QVariant(QString(""))
+                                 : QVariant(lines.value(QStringLiteral("Artikelnr")).toString()))
+                .append(QStringLiteral(","))
+                .appendValue(nullable(lines.value(QStringLiteral("artikelbez"))))
+                .append(QStringLiteral(","))
+                .appendValue(brutto.isNull() ? QVariant() : QVariant(brutto.toDouble() / factor))
+                .append(QStringLiteral(","))
+                .appendValue(
+                    amount(lines.value(QStringLiteral("Z_Proko_LG1")), QStringLiteral("Z_ProKo_LG1")))
+                .append(QStringLiteral(","))
+                .appendValue(
+                    amount(lines.value(QStringLiteral("Z_Proko_LG2")), QStringLiteral("Z_ProKo_LG2")))
+                .append(QStringLiteral(","))
+                .appendValue(
+                    amount(lines.value(QStringLiteral("Z_Proko_LG3")), QStringLiteral("Z_ProKo_LG3")))
+                .append(QStringLiteral(","))
+                .appendValue(
+                    amount(lines.value(QStringLiteral("Z_Proko_LG5")), QStringLiteral("Z_ProKo_LG5")))
+                .append(QStringLiteral(","))
+                .appendValue(flag(lines.value(QStringLiteral("Z_Manuell"))))
+                .append(QStringLiteral(","))
+                .appendValue(
+                    amount(lines.value(QStringLiteral("Z_Proko_Lager")), QStringLiteral("Z_ProKo_Lager")))
+                .append(QStringLiteral(","))
+                .appendValue(flag(lines.value(QStringLiteral("Z_Lager"))))
+                .append(QStringLiteral(")")),
+            position);
+    }
+}
+
+bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor,
+                                            const QVector<int32_t>& ItemsToDelete) {
+    m_lastError.clear();
+    const Cls_ProjectDefinitions definitions;
+    const int32_t id = data.projectID;
+    try {
+        const double factor = data.getWaehrungsFaktor();
+        // A factor of 0 would store every price as infinity.
+        if (!(factor > 0))
+            throw DbFailure{QStringLiteral("-1"),
+                            QStringLiteral("the currency factor %1 is not usable").arg(factor)};
+        Transaction transaction;
+        // Deletions are not counted: the list also names numbers that were never stored (a new
+        // position renumbered), and a position that is gone already is gone as the user wants.
+        if (!ItemsToDelete.isEmpty()) {
+            QVariantList positions;
+            for (int32_t p : ItemsToDelete)
+                positions.append(p);
+            execute(QueryText(QStringLiteral("delete from projektdetail where projectid ="))
+                        .appendValue(id)
+                        .append(QStringLiteral(" and pos in ("))
+                        .appendValueList(positions)
+                        .append(QStringLiteral(")")));
+            execute(QueryText(QStringLiteral("delete from projektdetailsuppl where projectid ="))
+                        .appendValue(id)
+                        .append(QStringLiteral(" and pos in ("))
+                        .appendValueList(positions)
+                        .append(QStringLiteral(")")));
+        }
+        RecordSet items = data.Items.clone();
+        items.setSort(data.Items.sort());
+        for (items.moveFirst(); !items.eof(); items.moveNext()) {
+            const int state = items.value(QStringLiteral("Status")).toInt();
+            const int32_t pos = items.value(QStringLiteral("Position")).toInt();
+            if (state == definitions.I_MODIFIED) {
+                // An update that finds no row (the position deleted meanwhile) must not pass as
+                // saved.
+                executeOneRow(
+                    QueryText(QStringLiteral("update projektdetail set kuehlstelle="))
+                        .appendValue(trimmedOrNull(items.value(QStringLiteral("Kuehlstelle"))))
+                        .append(QStringLiteral(",anz="))
+                        .appendValue(items.value(QStringLiteral("Stueckzahl")).toInt())
+                        .append(QStringLiteral(",rabatt="))
+                        .appendValue(amount(items.value(QStringLiteral("Rabatt")), QStringLiteral("Rabatt")))
+                        .append(QStringLiteral(" where projectid ="))
+                        .appendValue(id)
+                        .append(QStringLiteral(" and pos="))
+                        .appendValue(pos),
+                    pos);
+            } else if (state == definitions.I_ADDED) {
+                const auto converted = [&](const char* field) {
+                    const QVariant v = amount(items.value(QLatin1String(field)), QLatin1String(field));
+                    return v.isNull() ? QVariant() : QVariant(v.toDouble() / factor);
+                };
+                const auto cost = [&](const char* field) {
+                    return amount(items.value(QLatin1String(field)), QLatin1String(field));
+                };
+                executeOneRow(
+                    QueryText(
+                        QStringLiteral("insert into projektdetail"
+                                       "(projectid,pos,kuehlstelle,artikelnr,artikelbez,"
+                                       " stueckbrutto,anz,rabatt,geraetepreis, "
+                                       " PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, PROKO_LAGER, Lager, "
+                                       "Manuell, "
+                                       " hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, hat_VAR_Proko3, "
+                                       "hat_VAR_Proko5, geraeteartnr, produktlinie ) "
+                                       " VALUES ("))
+                        .appendValue(id)
+                        .append(QStringLiteral(","))
+                        .appendValue(pos)
+                        .append(QStringLiteral(","))
+                        .appendValue(trimmedOrNull(items.value(QStringLiteral("Kuehlstelle"))))
+                        .append(QStringLiteral(","))
+                        .appendValue(QStringLiteral("<artikelnr>"))
+                        .append(QStringLiteral(","))
+                        .appendValue(items.value(QStringLiteral("Geraetetyp")).toString().trimmed())
+                        .append(QStringLiteral(","))
+                        .appendValue(converted("BruttoStueck"))
+                        .append(QStringLiteral(","))
+                        .appendValue(items.value(QStringLiteral("Stueckzahl")).toInt())
+                        .append(QStringLiteral(","))
+                        .appendValue(cost("Rabatt"))
+                        .append(QStringLiteral(","))
+                        .appendValue(converted("GeraetePreis"))
+                        .append(QStringLiteral(","))
+                        .appendValue(cost("ProKo_LG1"))
+                        .append(QStringLiteral(","))
+                        .appendValue(cost("ProKo_LG2"))
+                        .append(QStringLiteral(","))
+                        .appendValue(cost("ProKo_LG3"))
+                        .append(QStringLiteral(","))
+                        .appendValue(cost("ProKo_LG5"))
+                        .append(QStringLiteral(","))
+                        .appendValue(cost("ProKo_LAGER"))
+                        .append(QStringLiteral(","))
+                        .appendValue(flag(items.value(QStringLiteral("Lager"))))
+                        .append(QStringLiteral(","))
+                        .appendValue(flag(items.value(QStringLiteral("Manuell"))))
+                        .append(QStringLiteral(","))
+                        .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko"))))
+                        .append(QStringLiteral(","))
+                        .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko1"))))
+                        .append(QStringLiteral(","))
+                        .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko2"))))
+                        .append(QStringLiteral(","))
+                        .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko3"))))
+                        .append(QStringLiteral(","))
+                        .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko5"))))
+                        .append(QStringLiteral(","))
+                        .appendValue(trimmedOrNull(items.value(QStringLiteral("ArtikelNr"))))
+                        .append(QStringLiteral(","))
+                        .appendValue(nullable(items.value(QStringLiteral("Linie"))))
+                        .append(QStringLiteral(")")),
+                    pos);
+                insertZubehoer(factor, id, pos, dataZubehor);
+            }
+        }
+        transaction.commit();
+        return true;
+    } catch (const DbFailure& failure) {
+        // The user reads that nothing is lost, why the file refused the write and what to do.
+        const QString name = data.projectName.isEmpty() ? QString::number(id) : data.projectName;
+        m_lastError =
+            text(I_MsgProjektNichtGespeichert).arg(name) + QStringLiteral("\n\n") + failureText(failure);
+        if (m_controller != nullptr) m_controller->ShowMsgbox(m_lastError, 16);
+        return false;
+    } catch (const PositionNotWritten& notWritten) {
+        const QString name = data.projectName.isEmpty() ? QString::number(id) : data.projectName;
+        m_lastError = text(I_MsgPositionNichtGespeichert).arg(name, QString::number(notWritten.position));
+        if (m_controller != nullptr) m_controller->ShowMsgbox(m_lastError, 16);
+        return false;
+    }
+}
+
+// Deleting -----------------------------------------------------------------------------------------
+
+bool Cls_DAO_Projectdata::DeleteProject(int32_t projectID) {
+    m_lastError.clear();
+    try {
+        Transaction transaction;
+        execute(QueryText(QStringLiteral("DELETE FROM PROJEKTDETAILSUPPL WHERE projectid = "))
+                    .appendValue(projectID));
+        execute(
+            QueryText(QStringLiteral("DELETE FROM PROJEKTDETAIL WHERE projectid = ")).appendValue(projectID));
+        execute(QueryText(QStringLiteral("DELETE FROM PROJEKTE WHERE id = ")).appendValue(projectID));
+        transaction.commit();
+        return true;
+    } catch (const DbFailure& failure) {
+        m_lastError = failureText(failure);
+        return false;
+    }
+}
+
+// Copying ------------------------------------------------------------------------------------------
+
+int32_t Cls_DAO_Projectdata::SaveAsProject(int32_t projectID, const QString& projectName, const QString& cust,
+                                           const QString& angnummer) {
+    m_lastError.clear();
+    try {
+        Transaction transaction;
+        const int32_t newId = registerInTransaction(projectName, cust, angnummer);
+        if (newId <= 0) return 0; // the transaction rolls back
+        {
+            QSqlQuery rows = execute(
+                QueryText(QStringLiteral(
+                              "SELECT projectid, pos, kuehlstelle, artikelnr, artikelbez,stueckbrutto, anz, "
+                              "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, "
+                              "PROKO_LAGER, Lager, Manuell,  hat_VAR_Proko, hat_VAR_Proko1, "
+                              "hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5, geraeteartnr, produktlinie "
+                              " FROM projektdetail where projectid = "))
+                    .appendValue(projectID));
+            while (rows.next()) {
+                QueryText insert(
+                    QStringLiteral("INSERT INTO projektdetail(projectid, pos, kuehlstelle, "
+                                   "artikelnr,artikelbez,stueckbrutto,anz, "
+                                   "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, "
+                                   "PROKO_LG5, PROKO_LAGER, Lager, Manuell,  "
+                                   "hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, "
+                                   "hat_VAR_Proko3, hat_VAR_Proko5, geraeteartnr, produktlinie ) "
+                                   "VALUES("));
+                insert.appendValue(newId);
+                for (int k = 1; k < 23; ++k) {
+                    QVariant v = rows.value(k);
+                    if (k == 2)
+                        v = trimmedOrNull(v);
+                    else if (k >= 14 && k <= 20)
+                        v = flag(v);
+                    else
+                        v = nullable(v);
+                    insert.append(QStringLiteral(",")).appendValue(v);
+                }
+                insert.append(QStringLiteral(")"));
+                execute(insert);
+            }
+        }
+        {
+            QSqlQuery rows =
+                execute(QueryText(QStringLiteral(
+                                      "SELECT projectid, pos, lfdnr, artikelnr, artikelbez, artikelbrutto, "
+                                      "Z_PROKO_LG1, Z_PROKO_LG2, Z_PROKO_LG3, Z_PROKO_LG5, Z_Manuell,  "
+                                      "Z_Proko_Lager, Z_Lager FROM projektdetailsuppl WHERE projectid = "))
+                            .appendValue(projectID));
+            while (rows.next()) {
+                QueryText insert(QStringLiteral(
+                    "INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, "
+                    "artikelbrutto, "
+                    "Z_PROKO_LG1, Z_PROKO_LG2, Z_PROKO_LG3, Z_PROKO_LG5, Z_Manuell,  Z_Proko_Lager, Z_Lager) "
+                    "VALUES ("));
+                insert.appendValue(newId);
+                for (int k = 1; k < 13; ++k) {
+                    QVariant v = rows.value(k);
+                    if (k == 10 || k == 12)
+                        v = flag(v);
+                    else if (k == 3 && v.isNull())
+                        v = QString(QLatin1String(""));
+                    else
+                        v = nullable(v);
+                    insert.append(QStringLiteral(",")).appendValue(v);
+                }
+                insert.append(QStringLiteral(")"));
+                execute(insert);
+            }
+        }
+        transaction.commit();
+        return newId;
+    } catch (const DbFailure& failure) {
+        m_lastError = failureText(failure);
+        return -1;
+    }
+}

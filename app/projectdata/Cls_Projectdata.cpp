@@ -1,0 +1,190 @@
+#include "projectdata/Cls_Projectdata.h"
+
+#include "core/Cls_AppObject.h"
+#include "core/Cls_Controler.h"
+#include "core/MainStartup.h"
+#include "projectdata/ProjectArticle.h"
+#include "projectdata/ProjectMoney.h"
+
+#include <QLatin1String>
+
+using frimo::formatNumber;
+using frimo::Separators;
+using namespace frimo::projects;
+
+namespace {
+
+using FieldType = RecordSet::FieldType;
+
+// The order is the grid's column order.
+const RecordSet::FieldSpec kItemFields[] = {
+    {"Position", FieldType::Integer},
+    {"Kuehlstelle", FieldType::Text},
+    {"Geraetetyp", FieldType::Text},
+    {"Varianten", FieldType::Text},
+    {"BruttoVarianten", FieldType::Text},
+    {"BruttoStueck", FieldType::Text},
+    {"Stueckzahl", FieldType::Integer},
+    {"BruttoGesamt", FieldType::Text},
+    {"Rabatt", FieldType::Text},
+    {"Netto", FieldType::Text},
+    {"Status", FieldType::Integer},
+    {"ArtikelPreise", FieldType::Text},
+    {"GeraetePreis", FieldType::Text},
+    {"DB", FieldType::Text},
+    {"ProKo", FieldType::Text},
+    {"ProkoNull", FieldType::Text},
+    {"ProKo_LG2", FieldType::Text},
+    {"ProKo_LG3", FieldType::Text},
+    {"ProKo_LG5", FieldType::Text},
+    {"ProKo_LAGER", FieldType::Text},
+    {"Lager", FieldType::Boolean},
+    {"Manuell", FieldType::Boolean},
+    {"ProKo_LG1", FieldType::Text},
+    {"hat_VAR_Proko", FieldType::Boolean},
+    {"hat_VAR_Proko1", FieldType::Boolean},
+    {"hat_VAR_Proko2", FieldType::Boolean},
+    {"hat_VAR_Proko3", FieldType::Boolean},
+    {"hat_VAR_Proko5", FieldType::Boolean},
+    // The unit's catalogue identity: its article number and its product line, as a name in the
+    // user's language and as the device type the project database keeps.
+    {"ArtikelNr", FieldType::Text},
+    {"Produktlinie", FieldType::Text},
+    {"Linie", FieldType::Integer},
+};
+
+const char* tierField(CostTier tier) {
+    switch (tier) {
+    case CostTier::LG1:
+        return "ProKo_LG1";
+    case CostTier::LG2:
+        return "ProKo_LG2";
+    case CostTier::LG3:
+        return "ProKo_LG3";
+    case CostTier::LG5:
+        return "ProKo_LG5";
+    case CostTier::Lager:
+        return "ProKo_LAGER";
+    case CostTier::None:
+        break;
+    }
+    return nullptr;
+}
+
+Cls_Controler* programControler(Cls_Controler* given) {
+    if (given != nullptr) return given;
+    if (!g_AppObject) throw ProjectDataError(QStringLiteral("no controller"));
+    return &g_AppObject->getCtrlr();
+}
+
+} // namespace
+
+Cls_Projectdata::Cls_Projectdata(Cls_Controler* controller) : m_controller(programControler(controller)) {
+    Items.appendFields(kItemFields);
+}
+
+double Cls_Projectdata::positionCost(int32_t anz, double VarianteSumme, bool* missing) const {
+    return positionCostOfRow(Items.currentRowIndex(), anz, VarianteSumme, missing);
+}
+
+double Cls_Projectdata::positionCostOfRow(int rowIndex, int32_t anz, double VarianteSumme,
+                                          bool* missing) const {
+    if (rowIndex < 0 || rowIndex >= int(Items.rows().size()))
+        throw ProjectDataError(QStringLiteral("ProKo: no position"));
+    const Separators seps = separatorsOf(*m_controller);
+    const bool stock = Items.rowValue(rowIndex, Items.fieldIndex(QStringLiteral("Lager"))).toBool();
+    const char* field = tierField(costTier(anz, stock));
+    double unitCost = 0;
+    if (field != nullptr) {
+        const QVariant value = Items.rowValue(rowIndex, Items.fieldIndex(QLatin1String(field)));
+        if (!value.isNull()) unitCost = moneyValue(value, seps, QLatin1String(field));
+    }
+    if (missing != nullptr) *missing = unitCost == 0;
+    return costInDisplayCurrency(unitCost, anz, *m_controller) + VarianteSumme;
+}
+
+void Cls_Projectdata::addItem(int32_t Pos, const QString& kuehl, const QString& typ, const QString& varian,
+                              float brutto, int32_t anz, const QString& rab, int16_t state,
+                              const QString& APreise, const QString& GPreis, const QString& sProko_LG1,
+                              const QString& sProko_LG2, const QString& sProko_LG3, const QString& sProko_LG5,
+                              const QString& sProKo_LAGER, bool bLager, double VarianteSumme, bool bManuell,
+                              bool& bProkoNull, bool bhat_VAR_Proko, bool bhat_VAR_Proko1,
+                              bool bhat_VAR_Proko2, bool bhat_VAR_Proko3, bool bhat_VAR_Proko5) {
+    const Separators seps = separatorsOf(*m_controller);
+    const QChar lf(10);
+
+    // Every text is read before the row begins, so that a bad one adds no half row.
+    const double discount = moneyValue(rab, seps, QStringLiteral("Rabatt"));
+    const QString unitPrice = moneyText(moneyValue(GPreis, seps, QStringLiteral("GeraetePreis")), seps);
+    const QVariant tiers[] = {
+        moneyOrNull(sProko_LG1, seps, QStringLiteral("ProKo_LG1")),
+        moneyOrNull(sProko_LG2, seps, QStringLiteral("ProKo_LG2")),
+        moneyOrNull(sProko_LG3, seps, QStringLiteral("ProKo_LG3")),
+        moneyOrNull(sProko_LG5, seps, QStringLiteral("ProKo_LG5")),
+        moneyOrNull(sProKo_LAGER, seps, QStringLiteral("ProKo_LAGER")),
+    };
+    const float bruttoGesamt = float(anz) * brutto;
+    const QString nettoText = moneyText((100 - discount) * double(bruttoGesamt) / 100, seps);
+    const QString basic = m_controller->LoadString(2063);
+
+    Items.addNew();
+    Items.setValue(QStringLiteral("Position"), Pos);
+    Items.setValue(QStringLiteral("Kuehlstelle"), kuehl);
+    Items.setValue(QStringLiteral("Geraetetyp"), typ);
+    Items.setValue(QStringLiteral("Varianten"), varian.isEmpty() ? basic : basic + lf + varian);
+    Items.setValue(QStringLiteral("BruttoStueck"), moneyText(brutto, seps));
+    Items.setValue(QStringLiteral("Stueckzahl"), anz);
+    Items.setValue(QStringLiteral("BruttoGesamt"), moneyText(bruttoGesamt, seps));
+    Items.setValue(QStringLiteral("Rabatt"), formatNumber(discount, kDiscountPattern, seps));
+    Items.setValue(QStringLiteral("Netto"), nettoText);
+    Items.setValue(QStringLiteral("Status"), state);
+    Items.setValue(QStringLiteral("ArtikelPreise"), APreise.isEmpty() ? unitPrice : unitPrice + lf + APreise);
+    Items.setValue(QStringLiteral("GeraetePreis"), unitPrice);
+    Items.setValue(QStringLiteral("ProKo_LG1"), tiers[0]);
+    Items.setValue(QStringLiteral("ProKo_LG2"), tiers[1]);
+    Items.setValue(QStringLiteral("ProKo_LG3"), tiers[2]);
+    Items.setValue(QStringLiteral("ProKo_LG5"), tiers[3]);
+    Items.setValue(QStringLiteral("ProKo_LAGER"), tiers[4]);
+    Items.setValue(QStringLiteral("Lager"), bLager);
+
+    bool costMissing = false;
+    const QString prokoText = moneyText(positionCost(anz, VarianteSumme, &costMissing), seps);
+    Items.setValue(QStringLiteral("ProKo"), prokoText);
+
+    if (!bProkoNull && bhat_VAR_Proko && anz >= 1) {
+        switch (costTier(anz, false)) {
+        case CostTier::LG1:
+            bProkoNull = !bhat_VAR_Proko1;
+            break;
+        case CostTier::LG2:
+            bProkoNull = !bhat_VAR_Proko2;
+            break;
+        case CostTier::LG3:
+            bProkoNull = !bhat_VAR_Proko3;
+            break;
+        default:
+            bProkoNull = !bhat_VAR_Proko5;
+            break;
+        }
+    }
+    Items.setValue(QStringLiteral("hat_VAR_Proko"), bhat_VAR_Proko);
+    Items.setValue(QStringLiteral("hat_VAR_Proko1"), bhat_VAR_Proko1);
+    Items.setValue(QStringLiteral("hat_VAR_Proko2"), bhat_VAR_Proko2);
+    Items.setValue(QStringLiteral("hat_VAR_Proko3"), bhat_VAR_Proko3);
+    Items.setValue(QStringLiteral("hat_VAR_Proko5"), bhat_VAR_Proko5);
+    Items.setValue(QStringLiteral("ProkoNull"), costMissing || bProkoNull ? QStringLiteral("X") : QString());
+
+    const double db = margin(moneyValue(nettoText, seps, QStringLiteral("Netto")),
+                             moneyValue(prokoText, seps, QStringLiteral("ProKo")));
+    // Adding 0 turns a rounded -0 into 0.
+    Items.setValue(QStringLiteral("DB"), QString::number(db + 0.0, 'f', 0));
+    Items.setValue(QStringLiteral("Manuell"), bManuell);
+    Items.update();
+}
+
+void Cls_Projectdata::setGeraet(const QString& artikelNr, int linie) {
+    Items.setValue(QStringLiteral("ArtikelNr"), frimo::projects::shownArticle(artikelNr).trimmed());
+    const bool known = frimo::projects::isProductLine(linie);
+    Items.setValue(QStringLiteral("Linie"), known ? QVariant(linie) : QVariant());
+    Items.setValue(QStringLiteral("Produktlinie"), frimo::projects::productLineName(*m_controller, linie));
+}

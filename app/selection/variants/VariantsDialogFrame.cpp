@@ -1,0 +1,323 @@
+#include "selection/variants/VariantsDialogFrame.h"
+
+#include "core/Cls_Controler.h"
+#include "core/FrmFrage.h"
+#include "core/MessageBox.h"
+#include "core/OptionPanel.h"
+#include "core/ResultSet.h"
+#include "core/SelectionWindow.h"
+#include "core/db/QueryText.h"
+#include "core/db/RecordSetModel.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "projectdata/Cls_ProjectPos.h"
+#include "projectdata/ProjectMoney.h"
+#include "selection/common/SchemaResultSet.h"
+#include "selection/variants/Reselection.h"
+#include "selection/variants/VariantPrices.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace {
+
+using D = Cls_Definitions;
+
+/// What a selection window's search is told when a dialog asks for one unit.
+const QString kAufrufVarianten = QStringLiteral("Aufruf aus dem Variantendialog");
+
+constexpr int16_t I_MsgSucheFehler = 3966;
+constexpr int16_t I_MsgDatenGeaendert = 2044;
+
+/// Sets b_NoCheckQ for one search and clears it on every path.
+class OhneGrenzen {
+public:
+    OhneGrenzen(Cls_UserDataFilter& filter, bool on) : m_filter(filter), m_on(on) {
+        if (m_on) m_filter.b_NoCheckQ = true;
+    }
+    ~OhneGrenzen() {
+        if (m_on) m_filter.b_NoCheckQ = false;
+    }
+    OhneGrenzen(const OhneGrenzen&) = delete;
+    OhneGrenzen& operator=(const OhneGrenzen&) = delete;
+
+private:
+    Cls_UserDataFilter& m_filter;
+    bool m_on;
+};
+
+} // namespace
+
+frimo::Separators VariantsDialogFrame::seps() const {
+    Cls_Controler* c = frameControler();
+    return c != nullptr ? c->Envirement().separators() : frimo::Separators::system();
+}
+
+QString VariantsDialogFrame::text(int16_t id) const {
+    Cls_Controler* c = frameControler();
+    return c != nullptr ? c->LoadString(id) : QString();
+}
+
+QWidget* VariantsDialogFrame::neuerClient(QWidget* dialog, QPointer<QWidget>& client) {
+    if (client) {
+        QWidget* old = client;
+        old->hide();
+        old->setParent(nullptr);
+        for (QObject* child : old->findChildren<QObject*>())
+            child->disconnect(dialog);
+        old->deleteLater();
+    }
+    client = new QWidget(dialog);
+    client->setObjectName(QStringLiteral("client"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    client->setFont(font);
+    return client;
+}
+
+SelectionWindow* VariantsDialogFrame::fenster() const {
+    Cls_Controler* c = frameControler();
+    return c != nullptr ? c->getView(frameViewId()) : nullptr;
+}
+
+void VariantsDialogFrame::meldeFehler(const QString& text) {
+    m_busy.reset();
+    if (Cls_Controler* c = frameControler()) c->ShowMsgbox(text, frimo::kStyleCritical);
+}
+
+void VariantsDialogFrame::frageStellen(int16_t textId) {
+    Cls_Controler* c = frameControler();
+    BusyGuard::releaseAll();
+    m_busy.reset();
+    const bool weiter = frageBeantworten(c != nullptr ? c->LoadString(textId) : QString());
+    if (weiter)
+        m_busy.emplace();
+    else
+        b_Abbruch = true;
+}
+
+bool VariantsDialogFrame::frageBeantworten(const QString& question) {
+    bool weiter = false;
+    if (frage) {
+        weiter = frage(question);
+    } else {
+        FrmFrage box(frameWidget());
+        box.AppControler = frameControler();
+        box.lblText->setText(question);
+        box.exec();
+        weiter = box.getAntwort();
+    }
+    QCoreApplication::processEvents();
+    return weiter;
+}
+
+std::shared_ptr<Cls_ResultSet> VariantsDialogFrame::sucheEinheit(const QString& bezeichnung,
+                                                                 bool ohneGrenzen) {
+    Cls_Controler* c = frameControler();
+    SelectionWindow* window = fenster();
+    if (c == nullptr || window == nullptr) return nullptr;
+    SearchRequest parts;
+    if (!window->GetSelect(parts)) return nullptr;
+    const int16_t viewId = frameViewId();
+    parts.deviceType = viewId;
+    // The designation is a bound value: whatever it holds, it cannot change the statement.
+    if (viewId == D::I_LKR)
+        parts.s_Where.append(QStringLiteral(" and g.bez IN ("))
+            .appendValue(bezeichnung)
+            .append(QStringLiteral(") "));
+    else
+        parts.s_Where.append(QStringLiteral(" and g.bez="))
+            .appendValue(bezeichnung)
+            .append(QStringLiteral(" "));
+    parts.s_Var = kAufrufVarianten;
+    const OhneGrenzen guard(c->UserData(), ohneGrenzen);
+    try {
+        return c->search(parts);
+    } catch (const std::exception& error) {
+        meldeFehler(c->LoadString(I_MsgSucheFehler) + QLatin1Char('\n') + QString::fromUtf8(error.what()));
+        return nullptr;
+    }
+}
+
+bool VariantsDialogFrame::pruefeKeinErgebnis(const Cls_ResultSet& set) {
+    RecordSet rows = set.Items().clone();
+    // An empty set is tested first: there is no row to read a designation from.
+    bool unit = false;
+    if (rows.recordCount() > 0 && rows.hasField(QStringLiteral("typ"))) {
+        rows.moveFirst();
+        unit = !rows.isBlank(QStringLiteral("typ"));
+    }
+    if (unit) return false;
+    m_busy.reset();
+    if (Cls_Controler* c = frameControler())
+        c->ShowMsgbox(c->LoadString(set.b_AllRecDeleteByPower ? Cls_Controler::I_MsgKeinGeraetLeistung
+                                                              : Cls_Controler::I_MsgKeinGeraet),
+                      frimo::kStyleExclamation);
+    b_Abbruch = true;
+    return true;
+}
+
+void VariantsDialogFrame::zeileNeuBewertenLassen(const QString& bezeichnung, bool melden) {
+    Cls_Controler* c = frameControler();
+    SelectionWindow* window = fenster();
+    if (c == nullptr || window == nullptr) {
+        b_Abbruch = true;
+        return;
+    }
+    const std::shared_ptr<Cls_ResultSet> set = sucheEinheit(bezeichnung, true);
+    if (!set) {
+        b_Abbruch = true;
+        return;
+    }
+    // Only a result with the unit changes the window's: a failed search leaves it as it was.
+    if (pruefeKeinErgebnis(*set)) return;
+    if (!zeileNeuBewerten(*window, *set)) {
+        // No row to put it in (the grid lost its current row): the unit's own result instead.
+        c->showResult(*window, set);
+    }
+    if (!melden) return;
+    m_busy.reset();
+    c->ShowMsgbox(c->LoadString(I_MsgDatenGeaendert), 0);
+    m_busy.emplace();
+}
+
+bool VariantsDialogFrame::zeileNeuBewerten(SelectionWindow& window, Cls_ResultSet& rated) {
+    const std::shared_ptr<Cls_ResultSet> own = window.getData();
+    const int record = window.currentRecord();
+    QTableView* grid = window.DataGrid1();
+    auto* model = grid != nullptr ? qobject_cast<RecordSetModel*>(grid->model()) : nullptr;
+    if (!own || record < 0 || model == nullptr) return false;
+    // The user's unit in the new result: its circuit variant where the line has them (brine and
+    // pump units come in several), else its circuit count; of its rows the one of the same fan
+    // speed, or the nearest (another fan turns at another speed). A circuit count the user
+    // re-rated the row with is no catalogue count: it is rated again on the new row.
+    const QVariant drehzahl = window.currentRowValue(QStringLiteral("drehzahl"));
+    const QVariant x = window.currentRowValue(QStringLiteral("x"));
+    const bool xGeaendert = window.currentRowValue(QStringLiteral("XChanged")).toBool();
+    const QVariant variante = window.currentRowValue(QStringLiteral("SK_Var"));
+    const int from = !variante.isNull() ? reselection::zeileFuerAuswahl(rated.Items(), drehzahl,
+                                                                        variante.toString(), "SK_Var")
+                                        : reselection::zeileFuerAuswahl(rated.Items(), drehzahl, x);
+    if (from < 0) return false;
+    auto* ownRows = dynamic_cast<SchemaResultSet*>(own.get());
+    const auto* ratedRows = dynamic_cast<const SchemaResultSet*>(&rated);
+    if (ownRows != nullptr && ratedRows != nullptr) {
+        if (!ownRows->takeRow(record, *ratedRows, from)) return false;
+    } else {
+        // Sets without a schema: every field both have.
+        RecordSet& rows = own->Items();
+        const RecordSet& source = rated.Items();
+        for (int field = 0; field < rows.fieldCount(); ++field)
+            if (const int other = source.fieldIndex(rows.field(field).name); other >= 0)
+                rows.setRowValue(record, field, source.rowValue(from, other));
+    }
+    model->refresh();
+    window.setCurrentRecord(record);
+    if (xGeaendert && !x.isNull() && window.currentRowValue(QStringLiteral("x")).toDouble() != x.toDouble())
+        if (const std::optional<int16_t> count = frimo::toInt16(x.toDouble())) window.Xcalc(*count);
+    return true;
+}
+
+void VariantsDialogFrame::neueWerteImFenster() {
+    if (SelectionWindow* window = fenster()) window->mnu_neuewerte_Click();
+    QCoreApplication::processEvents();
+}
+
+bool VariantsDialogFrame::pruefeSonstiges(QLineEdit* beschreibung, QLineEdit* mitte, QLineEdit* preis) {
+    const int n = reselection::sonstigesFelder(beschreibung->text(), mitte->text(), preis->text());
+    if (n != 0 && n != 3) {
+        preis->setFocus();
+        return false;
+    }
+    if (n == 3) beschreibung->setText(reselection::markiereSonstiges(beschreibung->text()));
+    return true;
+}
+
+std::optional<QString> VariantsDialogFrame::bruttoPreis(const QLineEdit* field) const {
+    Cls_Controler* c = frameControler();
+    if (c == nullptr || field == nullptr) return std::nullopt;
+    const BruttoText b = getBruttoText(field->text(), c->getBruttoFactor(), seps());
+    if (b.ok()) return b.text;
+    c->ShowMsgbox(c->LoadString(b.messageId).replace(QLatin1String("%1"), b.detail));
+    return std::nullopt;
+}
+
+void VariantsDialogFrame::zubehoerZeileSchreiben(Cls_ProjectPos& pos, const ZubehoerZeile& zeile) {
+    Cls_Controler* c = frameControler();
+    const BruttoText brutto = getBruttoText(zeile.preis, c->getBruttoFactor(), seps());
+    if (!brutto.ok()) {
+        c->ShowMsgbox(c->LoadString(brutto.messageId).replace(QLatin1String("%1"), brutto.detail));
+        throw BruttoTextError();
+    }
+    // The stock test gets copies: the line keeps the article number as the entry holds it.
+    QString artikelnr = zeile.artikelnr;
+    const bool lager = reselection::isZubehorImLager(artikelnr, zeile.kennzeichen);
+    pos.ProjectDataZubehor.addItem(0, zeile.artikelnr, zeile.text, brutto.text, zeile.proko_LG1,
+                                   zeile.proko_LG2, zeile.proko_LG3, zeile.proko_LG5, false,
+                                   zeile.kennzeichen, zeile.proko_Lager, lager);
+}
+
+void VariantsDialogFrame::sonstigesZeileSchreiben(Cls_ProjectPos& pos, const QLineEdit* beschreibung,
+                                                  const QLineEdit* mitte, const QLineEdit* preis,
+                                                  const QString& kundenArtikelnr) {
+    Cls_Controler* c = frameControler();
+    const int16_t role = c->Envirement().WertBenutzerArt;
+    if (role != D::I_RollKunde && role != D::I_RollIntern) return;
+    const std::optional<QString> brutto = bruttoPreis(preis);
+    if (!brutto) throw BruttoTextError();
+    const bool intern = role == D::I_RollIntern;
+    const QString kosten = intern ? mitte->text() : QString();
+    pos.ProjectDataZubehor.addItem(0, intern ? QStringLiteral("<artNr>") : kundenArtikelnr,
+                                   beschreibung->text(), *brutto, kosten, kosten, kosten, kosten, false,
+                                   QString(), QStringLiteral("0"), false);
+}
+
+void VariantsDialogFrame::kopiereAuswahl(Cls_ProjectPos& pos, const Cls_ProjectPos& from) {
+    pos.bLager = from.bLager;
+    pos.Brutto1Price = from.Brutto1Price;
+    pos.GeraetePreis = from.GeraetePreis;
+    pos.sProKo_LAGER = from.sProKo_LAGER;
+    pos.sProko_LG1 = from.sProko_LG1;
+    pos.sProko_LG2 = from.sProko_LG2;
+    pos.sProko_LG3 = from.sProko_LG3;
+    pos.sProko_LG5 = from.sProko_LG5;
+    pos.bhat_VAR_Proko = from.bhat_VAR_Proko;
+    pos.bhat_VAR_Proko1 = from.bhat_VAR_Proko1;
+    pos.bhat_VAR_Proko2 = from.bhat_VAR_Proko2;
+    pos.bhat_VAR_Proko3 = from.bhat_VAR_Proko3;
+    pos.bhat_VAR_Proko5 = from.bhat_VAR_Proko5;
+}
+
+void VariantsDialogFrame::positionAbschliessen(const std::shared_ptr<Cls_ProjectPos>& pos,
+                                               const QString& geraetePreis,
+                                               const std::function<bool(const QString&)>& nichtAmLager) {
+    const frimo::Separators s = seps();
+    double summe = frimo::parseLocaleNumber(geraetePreis, s).value_or(0);
+    bool raus = false;
+    RecordSet lines = pos->ProjectDataZubehor.RsZ.clone();
+    for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
+        summe +=
+            frimo::parseLocaleNumber(lines.value(QStringLiteral("Artikelbrutto")).toString(), s).value_or(0);
+        if (nichtAmLager(lines.value(QStringLiteral("Artikelnr")).toString())) raus = true;
+    }
+    if (raus) pos->bLager = false;
+    pos->GeraetePreis = geraetePreis;
+    pos->Brutto1Price = frimo::formatNumber(summe, QStringLiteral("###,##0.00"), s);
+    frameControler()->setPosition(pos);
+}
+
+void VariantsDialogFrame::ventilatorUebertragen(const QString& fanText, int16_t firstType, int16_t lastType) {
+    Cls_Controler* c = frameControler();
+    if (c == nullptr) return;
+    const int16_t t = c->UserData().Typauswahl();
+    if (t < firstType || t > lastType) return;
+    SelectionWindow* window = c->getView(t);
+    if (window == nullptr) return;
+    // Choosing an entry drops a result on show; the other rows were rated with the fan shown.
+    if (QTableView* grid = window->DataGrid1(); grid != nullptr && grid->isVisible()) return;
+    if (OptionPanel* equip = window->optionPanel(QStringLiteral("MachineEquip")))
+        equip->ClickControlItem(fanText, QStringLiteral("CboxVentilator"));
+}

@@ -1,0 +1,4 @@
+#pragma once
+#include "left/Left.h"
+#include "low/Low.h"
+#include "Right.h"

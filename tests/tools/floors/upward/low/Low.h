@@ -1,0 +1,3 @@
+#pragma once
+// A header of the bottom floor that reaches up.
+#include "high/High.h"
