@@ -23,6 +23,8 @@
 #include <QSignalBlocker>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace {
 constexpr int16_t kUnitTemp = 1;
 
@@ -297,6 +299,22 @@ bool LineStrip::fieldEvent(QObject* watched, QEvent* event) {
         break;
     }
     return false;
+}
+
+bool LineStrip::eventFilter(QObject* watched, QEvent* event) {
+    if (fieldEvent(watched, event)) return true;
+    if (event->type() == QEvent::MouseMove && host != nullptr) {
+        const QString name = watched->objectName();
+        const auto named = [&name](const QString& pattern) {
+            return pattern.endsWith(QLatin1Char('*')) ? name.startsWith(pattern.chopped(1)) : name == pattern;
+        };
+        for (const HelpSpot& spot : m_helpSpots)
+            if (spot.widgets.contains(watched) || std::any_of(spot.names.begin(), spot.names.end(), named)) {
+                host->PrintMSg(spot.textId);
+                break;
+            }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void LineStrip::mouseMoveEvent(QMouseEvent* event) {

@@ -139,6 +139,18 @@ protected:
     /// event is consumed.
     bool fieldEvent(QObject* watched, QEvent* event);
 
+    /// A help text of the status line, shown while the mouse moves over one of its widgets or
+    /// over a widget of one of its names (a name ending in '*' stands for every name it begins).
+    struct HelpSpot {
+        int16_t textId;
+        QList<const QObject*> widgets;
+        QStringList names;
+    };
+    /// The help spots in order: the first the mouse is over gives the text.
+    QList<HelpSpot> m_helpSpots;
+    /// The fields' and the list's events by `m_fieldRules`, the mouse-over help by `m_helpSpots`.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     QList<QLabel*> m_labels;
     /// The number fields in the order of the checks, and their display formats.
     QList<QLineEdit*> tf_Felder;

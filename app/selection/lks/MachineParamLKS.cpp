@@ -110,6 +110,13 @@ MachineParamLKS::MachineParamLKS(QWidget* parent) : LineStrip(QStringLiteral("Ma
     // The hidden flow field neither drops a result nor is checked when left.
     m_fieldRules = {m_combo, m_tfQo, {m_tfVs}, {m_tfVs}, {m_tfVs}, 1069};
     s_FeldFormat = {QStringLiteral("0"), QString(), QStringLiteral("0"), QString(), QString(), QString(), QString()};
+    m_helpSpots = {{1069, {m_imgKMit}, {QStringLiteral("lbl_sole")}},
+                   {1068, {m_tfKonz}, {QStringLiteral("lbl_konz*")}},
+                   {2002, {m_tfLuft}, {QStringLiteral("lbl_Lufteintritt")}},
+                   {1070, {m_tfFeuchte}, {QStringLiteral("lbl_Feuchte")}},
+                   {1071, {m_tfTs1}, {QStringLiteral("lbl_Soleeintritt")}},
+                   {1072, {m_tfTs2}, {QStringLiteral("lbl_Soleaustritt")}},
+                   {2003, {m_tfQo}, {QStringLiteral("lbl_Kaelteleistung")}}};
 
     if (callerStart() && controler() != nullptr) {
         const Cls_LineAuswahlkrit& start = controler()->LKSAuswahlkriterien();
@@ -237,35 +244,6 @@ void MachineParamLKS::SetTfKonzProperties() {
 // Keyboard, focus and mouse ------------------------------------------------------------------------
 
 
-bool MachineParamLKS::eventFilter(QObject* watched, QEvent* event) {
-    if (fieldEvent(watched, event)) return true;
-    switch (event->type()) {
-    case QEvent::MouseMove: {
-        if (host == nullptr) break;
-        const QString name = watched->objectName();
-        int16_t id = 0;
-        if (watched == m_imgKMit || name == QLatin1String("lbl_sole"))
-            id = 1069;
-        else if (name.startsWith(QLatin1String("lbl_konz")) || watched == m_tfKonz)
-            id = 1068;
-        else if (name == QLatin1String("lbl_Lufteintritt") || watched == m_tfLuft)
-            id = 2002;
-        else if (name == QLatin1String("lbl_Feuchte") || watched == m_tfFeuchte)
-            id = 1070;
-        else if (name == QLatin1String("lbl_Soleeintritt") || watched == m_tfTs1)
-            id = 1071;
-        else if (name == QLatin1String("lbl_Soleaustritt") || watched == m_tfTs2)
-            id = 1072;
-        else if (name == QLatin1String("lbl_Kaelteleistung") || watched == m_tfQo)
-            id = 2003;
-        if (id != 0) host->PrintMSg(id);
-        break;
-    }
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
 
 
 // Checks ----------------------------------------------------------------------------------------------

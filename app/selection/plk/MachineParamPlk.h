@@ -101,9 +101,6 @@ public:
     /// The refrigerant id chosen; none while the text names no entry of the list.
     std::optional<int16_t> chosenRefrigerant() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     /// The name, unit and range of a number field for the checks' messages.
     std::optional<frimo::FieldSpec> fieldSpec(const QLineEdit* box) const;

@@ -128,6 +128,9 @@ MachineParamSrk::MachineParamSrk(QWidget* parent) : LineStrip(QStringLiteral("Ma
     tf_Felder = {m_tfKonz, m_tfLuft, m_tfTs1, m_tfTs2, m_tfQo};
     m_fieldRules = {m_combo, m_tfQo, {}, {}, {}, 0};
     s_FeldFormat = {QStringLiteral("0"), QString(), QString(), QString(), QString()};
+    for (int i = 0; i < m_images.size(); ++i)
+        m_helpSpots.append({kImages[i].textId, {m_images[i]}, {}});
+    m_helpSpots += QList<HelpSpot>{{2002, {m_tfLuft}, {}}, {1071, {m_tfTs1}, {}}, {1072, {m_tfTs2}, {}}, {1067, {m_tfQo}, {}}};
 
     if (callerStart() && controler() != nullptr) {
         const Cls_LineAuswahlkrit& start = controler()->SRKAuswahlkriterien();
@@ -243,26 +246,6 @@ void MachineParamSrk::SetTfKonzProperties() {
 
 // Keyboard, focus and mouse ------------------------------------------------------------------------
 
-bool MachineParamSrk::eventFilter(QObject* watched, QEvent* event) {
-    if (fieldEvent(watched, event)) return true;
-    switch (event->type()) {
-    case QEvent::MouseMove: {
-        if (host == nullptr) break;
-        int16_t id = 0;
-        for (const ImageSpec& spec : kImages)
-            if (watched->objectName() == QLatin1String(spec.name)) id = spec.textId;
-        if (watched == m_tfLuft) id = 2002;
-        if (watched == m_tfTs1) id = 1071;
-        if (watched == m_tfTs2) id = 1072;
-        if (watched == m_tfQo) id = 1067;
-        if (id != 0) host->PrintMSg(id);
-        break;
-    }
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
 
 // Checks ----------------------------------------------------------------------------------------------
 

@@ -119,9 +119,6 @@ public:
     /// The list position chosen; none while the text matches no entry.
     std::optional<int> chosenPosition() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     /// The name, unit and range of a number field for the checks' messages.
     std::optional<frimo::FieldSpec> fieldSpec(const QLineEdit* box) const;
