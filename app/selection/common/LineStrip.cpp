@@ -317,6 +317,18 @@ bool LineStrip::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void LineStrip::SetQoVsSwitch() {
+    d_QoVsSwitch = number(m_tfQo).value_or(0);
+}
+
+QString LineStrip::ConcutErrorMessage(const QString& oldMessage, const QString& newMessage) {
+    return oldMessage + QStringLiteral("\r\n") + newMessage;
+}
+
+QString LineStrip::format(double value, const QString& pattern) const {
+    return frimo::formatNumber(value, pattern, separators());
+}
+
 void LineStrip::mouseMoveEvent(QMouseEvent* event) {
     if (host != nullptr) host->setStatusText(QString());
     QWidget::mouseMoveEvent(event);
@@ -404,4 +416,27 @@ QString LineStrip::seriesMessage(double t) {
         if (!found) missing += br + frimo::seriesMissingMessage(lookup, language(), type, QString());
     }
     return !range.isEmpty() ? range : missing;
+}
+
+// Brine strips -------------------------------------------------------------------------------------
+
+void BrineStrip::setEnableTs2(bool enabled) {
+    m_tfTs2->setEnabled(enabled);
+}
+
+void BrineStrip::setSoleAustritt(const QString& value) {
+    m_tfTs2->setText(value);
+}
+
+std::optional<int> BrineStrip::chosenPosition() const {
+    return m_brines.chosen(*m_combo);
+}
+
+void BrineStrip::onBrineChosen() {
+    dropShownResult();
+    if (b_KonzVorbelegen) SetTfKonzProperties();
+}
+
+void BrineStrip::SetTfKonzProperties() {
+    if (const std::optional<int> pos = chosenPosition()) m_brines.presetKonz(*m_tfKonz, *pos);
 }

@@ -76,7 +76,7 @@ void MachineParamLKS::setTrialFunction(TrialFunction function) {
     trialOverride() = std::move(function);
 }
 
-MachineParamLKS::MachineParamLKS(QWidget* parent) : LineStrip(QStringLiteral("MachineParamlks"), parent) {
+MachineParamLKS::MachineParamLKS(QWidget* parent) : BrineStrip(QStringLiteral("MachineParamlks"), parent) {
     m_imgKMit = new QWidget(this);
     m_imgKMit->setObjectName(QStringLiteral("ImgKMit"));
     frimo::placeTwips(m_imgKMit, 0, 0, 1685, 735);
@@ -134,16 +134,9 @@ MachineParamLKS::~MachineParamLKS() = default;
 
 // Host and core ---------------------------------------------------------------------------------
 
-
 int16_t MachineParamLKS::modeCalcStandard() const {
     return host != nullptr ? host->calcMode() : int16_t(D::I_CalcQo);
 }
-
-
-QString MachineParamLKS::format(double value, const QString& pattern) const {
-    return frimo::formatNumber(value, pattern, separators());
-}
-
 
 void MachineParamLKS::reloadFormats() {
     if (controler() == nullptr) return;
@@ -153,11 +146,6 @@ void MachineParamLKS::reloadFormats() {
     s_FeldFormat[4] = temperature;
     s_FeldFormat[5] = controler()->LoadUnitFormat(kUnitCapacity);
     s_FeldFormat[6] = controler()->LoadUnitFormat(kUnitFlow);
-}
-
-
-std::optional<int> MachineParamLKS::chosenPosition() const {
-    return m_brines.chosen(*m_combo);
 }
 
 // Captions ----------------------------------------------------------------------------------------
@@ -231,20 +219,6 @@ void MachineParamLKS::SetKaeltemittel(const QVector<int16_t>& ids, const QString
     const int preset = int(ids.indexOf(I_SoleVorgabe));
     if (preset >= 0) m_combo->setCurrentIndex(preset);
 }
-
-void MachineParamLKS::onBrineChosen() {
-    dropShownResult();
-    if (b_KonzVorbelegen) SetTfKonzProperties();
-}
-
-void MachineParamLKS::SetTfKonzProperties() {
-    if (const std::optional<int> pos = chosenPosition()) m_brines.presetKonz(*m_tfKonz, *pos);
-}
-
-// Keyboard, focus and mouse ------------------------------------------------------------------------
-
-
-
 
 // Checks ----------------------------------------------------------------------------------------------
 
@@ -362,11 +336,6 @@ void MachineParamLKS::CheckParameterValues(bool& b_Ok) {
     }
 }
 
-
-QString MachineParamLKS::ConcutErrorMessage(const QString& oldMessage, const QString& newMessage) {
-    return oldMessage + QStringLiteral("\r\n") + newMessage;
-}
-
 // Values --------------------------------------------------------------------------------------------
 
 QList<QWidget*> MachineParamLKS::getCollctr() {
@@ -454,20 +423,8 @@ void MachineParamLKS::LetLeistung(double value) {
     m_tfQo->setText(format(value, controler()->LoadUnitFormat(kUnitCapacity)));
 }
 
-void MachineParamLKS::SetQoVsSwitch() {
-    d_QoVsSwitch = number(m_tfQo).value_or(0);
-}
-
 void MachineParamLKS::SetTfQoVsValue(double value) {
     m_tfQo->setText(format(value, s_FeldFormat.value(5).isEmpty() ? QStringLiteral("0.00") : s_FeldFormat[5]));
-}
-
-void MachineParamLKS::setSoleAustritt(const QString& value) {
-    m_tfTs2->setText(value);
-}
-
-void MachineParamLKS::setEnableTs2(bool enabled) {
-    m_tfTs2->setEnabled(enabled);
 }
 
 void MachineParamLKS::setEnableQR(bool enabled) {

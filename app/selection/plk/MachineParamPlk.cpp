@@ -263,10 +263,6 @@ void MachineParamPlk::LetLeistung(double value) {
     m_tfQo->setText(frimo::formatFieldNumber(value, separators()));
 }
 
-void MachineParamPlk::SetQoVsSwitch() {
-    d_QoVsSwitch = number(m_tfQo).value_or(0);
-}
-
 void MachineParamPlk::SetTfQoVsValue(double value) {
     const QString pattern = s_FeldFormat.value(4).isEmpty() ? QStringLiteral("0.00") : s_FeldFormat[4];
     m_tfQo->setText(frimo::formatNumber(value, pattern, separators()));
@@ -275,9 +271,6 @@ void MachineParamPlk::SetTfQoVsValue(double value) {
 void MachineParamPlk::setEnableQR(bool enabled) {
     m_tfQo->setEnabled(enabled);
 }
-
-// Keyboard, focus and mouse ------------------------------------------------------------------------
-
 
 // Checks ----------------------------------------------------------------------------------------------
 

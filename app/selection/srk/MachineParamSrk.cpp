@@ -93,7 +93,7 @@ void MachineParamSrk::setTrialFunction(TrialFunction function) {
     trialOverride() = std::move(function);
 }
 
-MachineParamSrk::MachineParamSrk(QWidget* parent) : LineStrip(QStringLiteral("MachineParamSrk"), parent) {
+MachineParamSrk::MachineParamSrk(QWidget* parent) : BrineStrip(QStringLiteral("MachineParamSrk"), parent) {
     for (const ImageSpec& spec : kImages) {
         auto* image = new QWidget(this);
         image->setObjectName(QLatin1String(spec.name));
@@ -155,10 +155,6 @@ int16_t MachineParamSrk::qoVsUnit() const {
     return modeCalcStandard() == D::I_CalcStandardV ? kUnitFlow : kUnitCapacity;
 }
 
-QString MachineParamSrk::format(double value, const QString& pattern) const {
-    return frimo::formatNumber(value, pattern, separators());
-}
-
 void MachineParamSrk::reloadFormats() {
     if (controler() == nullptr) return;
     const QString temperature = controler()->LoadUnitFormat(kUnitTemp);
@@ -167,10 +163,6 @@ void MachineParamSrk::reloadFormats() {
     s_FeldFormat[3] = temperature;
     // The shared field takes the format of the quantity it holds.
     s_FeldFormat[4] = controler()->LoadUnitFormat(qoVsUnit());
-}
-
-std::optional<int> MachineParamSrk::chosenPosition() const {
-    return m_brines.chosen(*m_combo);
 }
 
 // Captions ----------------------------------------------------------------------------------------
@@ -234,18 +226,6 @@ void MachineParamSrk::SetKaeltemittel(const QVector<int16_t>& ids, const QString
     if (m_combo->count() > 1) m_combo->setCurrentIndex(1);
     LetInitialValues();
 }
-
-void MachineParamSrk::onBrineChosen() {
-    dropShownResult();
-    if (b_KonzVorbelegen) SetTfKonzProperties();
-}
-
-void MachineParamSrk::SetTfKonzProperties() {
-    if (const std::optional<int> pos = chosenPosition()) m_brines.presetKonz(*m_tfKonz, *pos);
-}
-
-// Keyboard, focus and mouse ------------------------------------------------------------------------
-
 
 // Checks ----------------------------------------------------------------------------------------------
 
@@ -396,10 +376,6 @@ void MachineParamSrk::CheckParameterValues(bool& b_Ok) {
     }
 }
 
-QString MachineParamSrk::ConcutErrorMessage(const QString& oldMessage, const QString& newMessage) {
-    return oldMessage + QStringLiteral("\r\n") + newMessage;
-}
-
 // Values --------------------------------------------------------------------------------------------
 
 QList<QWidget*> MachineParamSrk::getCollctr() {
@@ -479,21 +455,9 @@ void MachineParamSrk::LetLeistung(double value) {
     m_tfQo->setText(frimo::formatFieldNumber(value, separators()));
 }
 
-void MachineParamSrk::SetQoVsSwitch() {
-    d_QoVsSwitch = number(m_tfQo).value_or(0);
-}
-
 void MachineParamSrk::SetTfQoVsValue(double value) {
     reloadFormats();
     m_tfQo->setText(format(value, s_FeldFormat[4].isEmpty() ? QStringLiteral("0.00") : s_FeldFormat[4]));
-}
-
-void MachineParamSrk::setSoleAustritt(const QString& value) {
-    m_tfTs2->setText(value);
-}
-
-void MachineParamSrk::setEnableTs2(bool enabled) {
-    m_tfTs2->setEnabled(enabled);
 }
 
 void MachineParamSrk::setEnableQR(bool enabled) {
