@@ -20,10 +20,7 @@ class CLS_AlvSet;
 class ColumnModel;
 class Cls_UserDataFilter;
 
-class Cls_AlvReportdata : public ReportRecord,
-                          public frimo::report::FanPlates,
-                          public frimo::report::OfferTexts,
-                          public frimo::report::FrameDimensions {
+class Cls_AlvReportdata : public ReportRecord, public frimo::report::FrameRecordParts {
 public:
     /// The user filter of the search (UserDataHolen) and the result set the rows come from.
     const Cls_UserDataFilter* Udata = nullptr;

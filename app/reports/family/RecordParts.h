@@ -57,4 +57,9 @@ struct FrameDimensions : MainDimensions {
     int16_t i_MassE1 = 0, i_MassE2 = 0, i_MassE3 = 0, i_MassE4 = 0;
 };
 
+/// What the air coolers' records (DX, brine, pump circulation) hold alike.
+struct CoilRecordParts : FanPlates, OfferTexts, CoilDimensions {};
+/// What the condensers' and dry coolers' records hold alike.
+struct FrameRecordParts : FanPlates, OfferTexts, FrameDimensions {};
+
 } // namespace frimo::report

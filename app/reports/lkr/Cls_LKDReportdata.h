@@ -14,10 +14,7 @@
 
 class ColumnModel;
 
-class Cls_LKDReportdata : public ReportRecord,
-                          public frimo::report::FanPlates,
-                          public frimo::report::OfferTexts,
-                          public frimo::report::CoilDimensions {
+class Cls_LKDReportdata : public ReportRecord, public frimo::report::CoilRecordParts {
 public:
     /// The text of a German designation (a fan's operating mode) in the current language,
     /// found in the column model's German control items without regard to case; empty when the

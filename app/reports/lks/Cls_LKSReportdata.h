@@ -15,10 +15,7 @@
 
 class ColumnModel;
 
-class Cls_LKSReportdata : public ReportRecord,
-                          public frimo::report::FanPlates,
-                          public frimo::report::OfferTexts,
-                          public frimo::report::CoilDimensions {
+class Cls_LKSReportdata : public ReportRecord, public frimo::report::CoilRecordParts {
 public:
     /// The text of a German fan operating-mode word in the current language, found in the
     /// brine column model's German control items without regard to case; empty when absent.

@@ -15,10 +15,7 @@
 
 class ColumnModel;
 
-class Cls_PLKReportdata : public ReportRecord,
-                          public frimo::report::FanPlates,
-                          public frimo::report::OfferTexts,
-                          public frimo::report::CoilDimensions {
+class Cls_PLKReportdata : public ReportRecord, public frimo::report::CoilRecordParts {
 public:
     /// The text of a German designation (a fan's operating mode) in the current language: the
     /// first of the column model's German designation rows that carries it, without regard to

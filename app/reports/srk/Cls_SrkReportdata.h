@@ -16,10 +16,7 @@
 
 class ColumnModel;
 
-class Cls_SrkReportdata : public ReportRecord,
-                          public frimo::report::FanPlates,
-                          public frimo::report::OfferTexts,
-                          public frimo::report::FrameDimensions {
+class Cls_SrkReportdata : public ReportRecord, public frimo::report::FrameRecordParts {
 public:
     /// The German operating-mode word of the product data in the current language; empty when
     /// the column model's German designations (compared without regard to case) lack it.
