@@ -57,9 +57,6 @@ public:
     /// The record of this request (also what the controller keeps as the condenser record).
     const std::shared_ptr<Cls_AlvReportdata>& record() const { return m_data; }
     Cls_AlvReportHelper& alvHelper() const;
-    /// Pictures (logo, drawings, mark) that could not be placed; the user is told afterwards.
-    const QStringList& missingPictures() const { return m_missingPictures; }
-
 
 protected:
     /// What every condenser document gathers before it is filled: the record with the window's
@@ -75,5 +72,4 @@ protected:
     std::shared_ptr<Cls_AlvReportdata> m_data;
     std::shared_ptr<Cls_Var_Zub> VarZub;
     Cls_DAO_AlvReport m_dao;
-    QStringList m_missingPictures;
 };

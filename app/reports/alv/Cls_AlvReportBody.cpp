@@ -19,10 +19,7 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/ProgramPaths.h"
-#include "selection/Pictures.h"
 #include "selection/alv/CLS_AlvSet.h"
-
-#include <QFileInfo>
 
 #include <stdexcept>
 #include <utility>
@@ -125,12 +122,7 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
     h.FormatAlv(d);
 
     // 2. Reference and cooling point.
-    set("Referenz", label(3008));
-    set("WertReferenz", e.WertReferenz);
-    set("Kuehlstelle", label(3009));
-    set("WertKuehlstelle", e.WertKuehlstelle);
-    set("Leer1", blanks(19));
-    doc.setFieldChangeable(false);
+    referenceLines();
 
     // 3. Designation with the article number in small type.
     Cls_AlvReportHelper::KuehlerBez(d, c);
@@ -289,25 +281,11 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
 
     // 13. Dimensions.
     h.GeraeteAbMass(d);
-    const std::pair<const char*, QString> dimensions[] = {
-        {"H", QStringLiteral("H   = ")}, {"WH", d.s_MassH}, {"B", QStringLiteral("B   = ")}, {"WB", d.s_MassB},
-        {"T", QStringLiteral("T   = ")}, {"WT", d.s_MassT}, {"L", QStringLiteral("L   = ")}, {"WL", d.s_MassL},
-        {"F", QStringLiteral("F   = ")}, {"WF", d.s_MassF}, {"A", QStringLiteral(" ")},      {"WA", QStringLiteral(" ")},
-        {"W", QStringLiteral(" ")},      {"WW", QStringLiteral(" ")},  {"Hv", QStringLiteral(" ")},     {"WHv", QStringLiteral(" ")},
-    };
-    for (const auto& [field, text] : dimensions)
-        set(field, text);
+    dimensionLetters(d);
     doc.setFieldChangeable(false);
 
     // 14. Drawings in their fields.
-    const std::pair<const char*, QString> drawings[] = {{"Image1", d.s_Zeich_Seitenans}, {"Image2", d.s_Zeich_Vorderans}};
-    for (const auto& [field, name] : drawings) {
-        set(field, QString());
-        doc.setFieldChangeable(true);
-        if (name.isEmpty()) continue;
-        const QString path = frimo::findPicture(QStringLiteral("\\Bilder\\Zeichnungen\\") + name);
-        if (!QFileInfo::exists(path) || !doc.insertPicture(path, -1, 100, 100)) m_missingPictures << name;
-    }
+    placeDrawings(d, {DrawingRule::Tell::FileName, DrawingRule::After::Open});
 
     // 15. and 16. End and packing dimensions.
     set("GeraeteMasse", endDimensionText(d));

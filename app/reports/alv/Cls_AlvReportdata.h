@@ -8,6 +8,7 @@
 
 #include "core/LineReport.h"
 #include "core/model/NumberFormat.h"
+#include "reports/family/RecordParts.h"
 
 #include <QString>
 #include <QVariant>
@@ -19,15 +20,14 @@ class CLS_AlvSet;
 class ColumnModel;
 class Cls_UserDataFilter;
 
-class Cls_AlvReportdata : public ReportRecord {
+class Cls_AlvReportdata : public ReportRecord, public frimo::report::FrameRecordParts {
 public:
     /// The user filter of the search (UserDataHolen) and the result set the rows come from.
     const Cls_UserDataFilter* Udata = nullptr;
     std::shared_ptr<CLS_AlvSet> AlvSet;
 
     // Request.
-    QString s_GeraeteBez, s_KuehlerBez, s_Waehrung, s_Rabatt, s_Steuer, s_VarZubehoer, s_ProduktHinweis, s_Hinweise;
-    double d_GesamtPreis = 0;
+    QString s_GeraeteBez;
     int16_t i_EEC = 0;
 
     // Operating points 1 and 2 (data access), their texts (helper).
@@ -61,25 +61,10 @@ public:
     int16_t i_ANZ_DREH = 0;
     QVariant i_FLDurchm;
     QString s_Geblaese, s_SchutzA, s_Spannung, s_Schutzart;
-    int16_t i_TEMP_MIN = 0, i_TEMP_MAX = 0;
-    QVariant v_Vent_DREH1, v_Vent_DREH2, v_Vent_N_DREH1, v_Vent_N_DREH2, v_Vent_P_DREH1, v_Vent_P_DREH2,
-        v_Vent_I_DREH1, v_Vent_I_DREH2;
-    QVariant v_Mo_DREH1, v_Mo_DREH2, v_Mo_N_DREH1, v_Mo_N_DREH2, v_Mo_P_DREH1, v_Mo_P_DREH2, v_Mo_I_DREH1,
-        v_Mo_I_DREH2;
-    QString s_Vent_DREH1, s_Vent_DREH2, s_Vent_N_DREH1, s_Vent_N_DREH2, s_Vent_P_DREH1, s_Vent_P_DREH2,
-        s_Vent_I_DREH1, s_Vent_I_DREH2;
-    QString s_Mo_DREH1, s_Mo_DREH2, s_Mo_N_DREH1, s_Mo_N_DREH2, s_Mo_P_DREH1, s_Mo_P_DREH2, s_Mo_I_DREH1,
-        s_Mo_I_DREH2;
 
     // Sound: the distance the pressure level is given at.
     int16_t i_Lpa = 0;
-
-    // Dimensions: H, B, T, L, F in mm; the end and packing dimensions already converted.
-    int16_t i_MassB = 0, i_MassH = 0, i_MassT = 0, i_MassL = 0, i_MassF = 0;
-    int16_t i_MassE1 = 0, i_MassE2 = 0, i_MassE3 = 0, i_MassE4 = 0;
-    int16_t i_PackMassH = 0, i_PackMassB = 0, i_PackMassT = 0;
-    QString s_MassB, s_MassH, s_MassT, s_MassL, s_MassF;
-    QString s_Zeich_Seitenans, s_Zeich_Vorderans;
+    // Of the dimensions, the end and packing ones are held already converted.
 
     /// Grid 1: the effective condensing temperature of circuit 1 of row `verfDatenId` of
     /// AlvSet with one decimal into s_tceffV_A; grid 2 into s_tceffV_B; another grid: nothing.

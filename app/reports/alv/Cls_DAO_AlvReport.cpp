@@ -179,10 +179,6 @@ void Cls_DAO_AlvReport::getDGrid2(const RecordSet& selection) {
     ausWahlbetrArt();
 }
 
-void Cls_DAO_AlvReport::Vent2Drehzahlen(const RecordSet& fan) {
-    frimo::report::fanNamePlate(*m_data, fan, *AppControler);
-}
-
 void Cls_DAO_AlvReport::setPoint(int point, const Row& row, const QString& tceff) {
     Cls_AlvReportdata& d = *m_data;
     if (point == 1) {

@@ -10,6 +10,7 @@
 // earlier request, never stands in for a missing one; a missing point 2 is left blank.
 
 #include "ProductRead.h"
+#include "ProductReader.h"
 
 #include <QString>
 #include <QVariant>
@@ -18,10 +19,9 @@
 #include <optional>
 
 class Cls_AlvReportdata;
-class Cls_Controler;
 class RecordSet;
 
-class Cls_DAO_AlvReport {
+class Cls_DAO_AlvReport : public frimo::report::ProductReader<Cls_AlvReportdata> {
 public:
     /// What the window says about the row the document was asked for: its designation, the
     /// operating mode remembered for it and the mode of the grid's current row.
@@ -36,8 +36,6 @@ public:
         QVariant Leistung, LPA, LWA, a, LuftStrom, x, VerfDatenOutId;
     };
 
-    Cls_Controler* AppControler = nullptr;
-
     /// Fills `idata` for the unit `s_GeraeteBez` with corrosion variant `i_Rostsch` and fan
     /// variant `i_VarVent` (1: the standard execution). `idata.AlvSet` must be set (the
     /// temperatures of the chosen rows come from it). Throws SqlError when a query fails and
@@ -51,8 +49,6 @@ public:
     /// Row A, then (two fan speeds) row B: the unit's other row of the same circuits in another
     /// mode; then the operating points.
     void getDGrid2(const RecordSet& selection);
-    /// The name-plate values of the current row of `fan`.
-    void Vent2Drehzahlen(const RecordSet& fan);
     /// Points 1 and 2 from rows A and B.
     void ausWahlbetrArt();
 
@@ -63,7 +59,6 @@ private:
     void setPoint(int point, const Row& row, const QString& tceff);
     void clearPoint2();
     QString text(const QVariant& value) const;
-    Cls_AlvReportdata* m_data = nullptr;
     Choice m_choice;
     std::optional<Row> m_rowA, m_rowB;
 };

@@ -449,7 +449,8 @@ void Cls_LineReport::sheetFoot(const Supplements& rows, const SheetFoot& foot) {
     const QString crlf = QStringLiteral("\r\n");
     h.SetField(QStringLiteral("Ausfuehrungshinweise"), foot.hints);
     h.SetField(QStringLiteral("WertBemerkungen"), foot.remarks);
-    h.SetField(foot.spacer.first, foot.spacer.second);
+    if (foot.remarksOpen) doc.setFieldChangeable(true);
+    if (!foot.spacer.first.isEmpty()) h.SetField(foot.spacer.first, foot.spacer.second);
     h.SetField(QStringLiteral("NewHead"), foot.heading);
     // The table of variants and accessories goes where the placeholder stands.
     h.SetField(foot.placeholder.first, foot.placeholder.second);
@@ -459,6 +460,7 @@ void Cls_LineReport::sheetFoot(const Supplements& rows, const SheetFoot& foot) {
     doc.setSelectedText(crlf);
     if (rows.countvar < 1) {
         doc.setSelectedText(crlf);
+        if (foot.refillPlaceholder) h.SetField(foot.placeholder.first, foot.placeholder.second);
         doc.setFieldChangeable(false);
         return;
     }
@@ -471,16 +473,24 @@ QString Cls_LineReport::seitenAngabe(int16_t countvar) const {
 
 void Cls_LineReport::templateHead(int16_t viewId, int16_t reportType, const QString& templateFile,
                                   QStringList& missingPictures, bool logoAlways, int logoScaleY) {
-    Cls_LineReportHelper& h = *m_helper;
+    loadTemplate(viewId, reportType, templateFile);
+    companyHead(&missingPictures, true, logoAlways, logoScaleY);
+}
+
+void Cls_LineReport::loadTemplate(int16_t viewId, int16_t reportType, const QString& templateFile) {
     prepareWindow(viewId, reportType);
+    m_helper->document().loadFile(templateFile);
+}
+
+void Cls_LineReport::companyHead(QStringList* missingPictures, bool lockBlank, bool logoAlways, int logoScaleY) {
+    Cls_LineReportHelper& h = *m_helper;
     ReportDocument& doc = h.document();
-    doc.loadFile(templateFile);
     if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
     doc.insertField(QStringLiteral(" "));
-    doc.setFieldChangeable(false);
+    if (lockBlank) doc.setFieldChangeable(false);
     doc.setTableCellText(-32768, 1, 1, QString());
     if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
-    if (!headLogo(logoAlways, logoScaleY)) missingPictures << h.logoPath();
+    if (!headLogo(logoAlways, logoScaleY) && missingPictures != nullptr) *missingPictures << h.logoPath();
     h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
     h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
     doc.setFieldChangeable(false);

@@ -7,6 +7,8 @@
 // chosen price is a number), GetSupplData, ShowReport, the offer's price block, terms and page 2
 // (the repeated head and the table of variants and accessories).
 
+#include "RecordParts.h"
+
 #include "core/LineReport.h"
 
 #include <QString>
@@ -52,6 +54,9 @@ public:
     Cls_LineReportHelper& helper() const { return *m_helper; }
     /// The window that shows (or showed) the document.
     FrmDatenblatt* window() const { return m_window; }
+    /// Pictures (logo, drawings, a certification mark) that could not be placed; the user is told
+    /// after the document.
+    const QStringList& missingPictures() const { return m_missingPictures; }
 
     /// Text ids of the refusals (a price of the dialog that is no number, product data that
     /// cannot be read) and of the note naming the pictures left out.
@@ -144,14 +149,18 @@ protected:
     /// The data sheet's table of variants and accessories (theme, designation, variant text)
     /// at the input position, after a line break; the air coolers' table is 11.
     void sheetSupplementTable(const Supplements& rows, int tableId = 11);
-    /// The data sheet's foot: notes and remarks, a spacer (field, text), the heading of the
-    /// variants and accessories and their table where the placeholder (field, text) stands, or
-    /// an empty line when there are none.
+    /// The data sheet's foot: notes and remarks, a spacer (field, text; none without a field),
+    /// the heading of the variants and accessories and their table where the placeholder (field,
+    /// text) stands, or an empty line when there are none.
     struct SheetFoot {
         QString hints, remarks, heading;
         std::pair<QString, QString> spacer, placeholder;
         int fontSize = 8;
         int tableId = 11;
+        /// The remarks stay changeable.
+        bool remarksOpen = false;
+        /// Without variants and accessories the placeholder is filled again after the empty line.
+        bool refillPlaceholder = false;
     };
     void sheetFoot(const Supplements& rows, const SheetFoot& foot);
     /// What a line builds of its document.
@@ -187,6 +196,12 @@ protected:
     /// `logoAlways`: the logo whatever the report head says; `logoScaleY`: its height in per cent.
     void templateHead(int16_t viewId, int16_t reportType, const QString& templateFile, QStringList& missingPictures,
                       bool logoAlways = false, int logoScaleY = 100);
+    /// templateHead in two steps, for a line that fills values between them: the template loaded
+    /// into the prepared window, then its head. `lockBlank`: the blank field is locked too; a
+    /// logo that could not be placed goes unnamed without `missingPictures`.
+    void loadTemplate(int16_t viewId, int16_t reportType, const QString& templateFile);
+    void companyHead(QStringList* missingPictures, bool lockBlank = true, bool logoAlways = false,
+                     int logoScaleY = 100);
     /// At the input position in the head table's first cell: the logo when the report head asks
     /// for it (or `always`), as large as the cell takes and at most `scaleYPercent` of a logo's
     /// full height. False when it was asked for and could not be placed.
@@ -194,12 +209,36 @@ protected:
     /// Caller mode: the window writes the answer file when it saves and hands back.
     void prepareWindow(int16_t viewId, int16_t reportType);
 
+    // Blocks of the body that every line fills alike.
+    /// The reference and cold-room lines that open the body, the last one locked.
+    void referenceLines();
+    /// The dimension letters: H, B, T, L and F with the record's texts, then A, W and Hv with an
+    /// air cooler's texts (CoilDimensions) or blank for a line that has none of them.
+    void dimensionLetters(const frimo::report::CoilDimensions& d);
+    void dimensionLetters(const frimo::report::MainDimensions& d);
+    /// How a line places the side and the front drawing (fields Image1 and Image2).
+    struct DrawingRule {
+        /// A drawing that cannot be placed is named to the user afterwards (m_missingPictures)
+        /// by its path below the program folder, an unnamed one too; or by its file name, an
+        /// unnamed one not at all; or not named.
+        enum class Tell { Path, FileName, Nothing };
+        /// After each drawing: only the side view stays changeable; both are locked; both stay
+        /// changeable.
+        enum class After { SideOpen, Locked, Open };
+        Tell tell = Tell::Path;
+        After after = After::SideOpen;
+    };
+    /// Empties each drawing's field and places the drawing there; a drawing that is not found
+    /// or cannot be read leaves the place empty.
+    void placeDrawings(const frimo::report::MainDimensions& d, const DrawingRule& rule);
+
     Cls_Envirement* m_envt = nullptr;
     /// The id of page 2's first table; its ten tables are numbered on from it, but for the head
     /// table when a line gives it an id of its own (not 0).
     int i_SeiteZweiTabelle = 11;
     int i_SeiteZweiKopfTabelle = 0;
     QString s_SeitenAngabe;
+    QStringList m_missingPictures;
     double d_ZubehoerSumme = 0;
     bool b_GesamtPreisAusDialog = false;
 

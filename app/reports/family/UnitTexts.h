@@ -3,11 +3,13 @@
 // currency, discount and tax texts of the offer, the unit dimensions, the fan and motor
 // name-plate lines, the optional dimensions E1-E5 and GE1-GE5, the packing dimensions, the
 // cooler family, the sound reference distance, the material names, the connection side and the
-// pressure-equipment sentence. The templates take any record with the fields of that name; where
-// lines differ (the operating-mode names, the unit after a packing dimension) the caller says how.
+// pressure-equipment sentence. They take the record's parts (RecordParts.h), the templates any
+// record with the fields of that name; where lines differ (the operating-mode names, the unit
+// after a packing dimension) the caller says how.
 
 #include "Cls_LineReportHelper.h"
 #include "ProductRead.h"
+#include "RecordParts.h"
 #include "ReportText.h"
 
 #include "core/Cls_Controler.h"
@@ -78,7 +80,7 @@ QString powerUnit(const Cls_LineReportHelper& h);
 QString soundNote(const Cls_LineReportHelper& h);
 
 /// Currency, discount and tax texts of the offer.
-template <class Record> void currencyTexts(Record& d, const Cls_LineReportHelper& h, Cls_Envirement& envt) {
+inline void currencyTexts(OfferTexts& d, const Cls_LineReportHelper& h, Cls_Envirement& envt) {
     const Separators s = h.seps();
     d.s_Waehrung = envt.Waehrung();
     // A factor that is no number shows no discount or tax rather than a wrong one.
@@ -109,7 +111,7 @@ template <class Record> void currencyTexts(Record& d, const Cls_LineReportHelper
 QString dimensionText(const Cls_LineReportHelper& h, int16_t mm);
 
 /// The unit dimensions H, B, T, L and F as dimensionText gives them.
-template <class Record> void mainDimensionTexts(Record& d, const Cls_LineReportHelper& h) {
+inline void mainDimensionTexts(MainDimensions& d, const Cls_LineReportHelper& h) {
     const std::pair<int16_t, QString*> letters[] = {{d.i_MassH, &d.s_MassH}, {d.i_MassB, &d.s_MassB},
                                                     {d.i_MassT, &d.s_MassT}, {d.i_MassL, &d.s_MassL},
                                                     {d.i_MassF, &d.s_MassF}};
@@ -119,7 +121,7 @@ template <class Record> void mainDimensionTexts(Record& d, const Cls_LineReportH
 
 /// The unit dimensions as converted texts with the length label, " - " for a missing one; the
 /// optional dimension Hv with its label.
-template <class Record> void dimensionTexts(Record& d, const Cls_LineReportHelper& h) {
+inline void dimensionTexts(CoilDimensions& d, const Cls_LineReportHelper& h) {
     const QString suffix = QStringLiteral(" ") + h.AppControler->LoadUnit(QStringLiteral("#2#"));
     mainDimensionTexts(d, h);
     d.s_MassA = dimensionText(h, d.i_MassA);
@@ -136,7 +138,7 @@ template <class Record> void dimensionTexts(Record& d, const Cls_LineReportHelpe
 /// The fan's operating lines and the motor's name-plate lines at both speeds, the operating
 /// modes named through `modeText`. Without a fan speed the fan lines show dashes, the motor
 /// lines nothing.
-template <class Record> void fanAndMotorTexts(Record& d, const ModeText& modeText, const Separators& s) {
+inline void fanAndMotorTexts(FanPlates& d, const ModeText& modeText, const Separators& s) {
     const QString slash = QStringLiteral(" / ");
     auto number = [&s](const QVariant& value) {
         if (absent(value)) return QString();
@@ -207,7 +209,7 @@ template <class Record> void optionalDimensionTexts(Record& d, const Cls_LineRep
 
 /// The fan's temperature range (a missing limit is 0 °C, converted) and its operating and
 /// name-plate values per speed, Null kept, from the fan row's current row.
-template <class Record> void fanNamePlate(Record& d, const RecordSet& fan, Cls_Controler& c) {
+inline void fanNamePlate(FanPlates& d, const RecordSet& fan, Cls_Controler& c) {
     const Separators seps = c.GetEnvt().separators();
     auto temperature = [&](const char* column) -> int16_t {
         QVariant value = fan.value(QLatin1String(column));
@@ -240,7 +242,7 @@ template <class Record> void fanNamePlate(Record& d, const RecordSet& fan, Cls_C
 }
 
 /// Dimensions in mm from the product's dimension row (a missing one is 0).
-template <class Record> void dimensionsMm(Record& d, const RecordSet& r) {
+inline void dimensionsMm(CoilDimensions& d, const RecordSet& r) {
     auto mm = [&r](const QString& column) -> int16_t {
         const QVariant value = r.value(column);
         return absent(value) ? int16_t(0) : toInt16(value.toDouble()).value_or(0);

@@ -237,6 +237,3 @@ void Cls_DAO_LKDReport::getDGrid2(const RecordSet& selection) {
     }
 }
 
-void Cls_DAO_LKDReport::Vent2Drehzahlen(const RecordSet& fan) {
-    frimo::report::fanNamePlate(*m_data, fan, *AppControler);
-}

@@ -9,25 +9,21 @@
 // searched without moving its cursor, so the grid and the chosen row stay where they were.
 
 #include "ProductRead.h"
+#include "ProductReader.h"
 
 #include <QString>
 #include <QVariant>
 
-class Cls_Controler;
 class Cls_LKDReportdata;
 class RecordSet;
 
-class Cls_DAO_LKDReport {
+class Cls_DAO_LKDReport : public frimo::report::ProductReader<Cls_LKDReportdata> {
 public:
-    Cls_Controler* AppControler = nullptr;
-
     /// Fills `idata` for the unit `s_GeraeteBez` with corrosion variant `i_Rostsch` and fan
     /// variant `i_VarVent` (1: the standard execution). Throws SqlError when a query fails and
     /// ReportDataError when a value the document needs is missing.
     Cls_LKDReportdata& GetReportdata(Cls_LKDReportdata& idata, const QString& s_GeraeteBez, int16_t i_Rostsch,
                                      int16_t i_VarVent, const RecordSet& selection, int16_t i_spracheflag);
-    /// The record the steps below write into (GetReportdata sets it).
-    void setRecord(Cls_LKDReportdata& data) { m_data = &data; }
     /// The connection sizes of the result's rows (the last row wins).
     void Anschluss(const RecordSet& result);
     /// A connection of two circuits ("2x28") gets a second line naming them.
@@ -36,11 +32,8 @@ public:
     void getDGrid(const RecordSet& selection);
     /// Speed 1, then the first row from the top with the same designation and another speed.
     void getDGrid2(const RecordSet& selection);
-    /// Temperature limits and per-speed values of the fan row `fan` (current row).
-    void Vent2Drehzahlen(const RecordSet& fan);
 
 private:
     QString plain(const QVariant& value) const;
     QString required(const RecordSet& rst, const char* column) const;
-    Cls_LKDReportdata* m_data = nullptr;
 };

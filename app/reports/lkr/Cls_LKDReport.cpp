@@ -95,60 +95,25 @@ bool Cls_LKDReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
 
 void Cls_LKDReport::GenerateGeraeteHeader(int16_t countvar) {
     (void)countvar;
-    Cls_ReportHelper& h = dxHelper();
-    prepareWindow(D::I_LKR, D::I_GERAETEBLATT);
-    ReportDocument& doc = h.document();
-    doc.loadFile(m_envt->env().S_LKD_GERAETEBLATT);
-    // The head's first cell holds a locked blank field and then the logo.
-    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
-    doc.insertField(QStringLiteral(" "));
-    doc.setFieldChangeable(false);
-    doc.setTableCellText(-32768, 1, 1, QString());
-    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
-    headLogo();
-    h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
-    h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
-    doc.setFieldChangeable(false);
-    h.setPageLayout(D::I_GERAETEBLATT, D::I_LKR);
+    loadTemplate(D::I_LKR, D::I_GERAETEBLATT, m_envt->env().S_LKD_GERAETEBLATT);
+    companyHead(nullptr);
+    dxHelper().setPageLayout(D::I_GERAETEBLATT, D::I_LKR);
 }
 
 void Cls_LKDReport::GenerateAngebotHeader(int16_t countvar) {
     Cls_ReportHelper& h = dxHelper();
-    prepareWindow(D::I_LKR, D::I_ANGEBOTSBLATT);
-    ReportDocument& doc = h.document();
-    doc.loadFile(m_envt->env().S_LKD_ANGEBOTSBLATT);
+    loadTemplate(D::I_LKR, D::I_ANGEBOTSBLATT, m_envt->env().S_LKD_ANGEBOTSBLATT);
     h.HoleWaehrungsDaten(*m_data, *m_envt);
     s_SeitenAngabe = seitenAngabe(countvar);
-    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
-    doc.insertField(QStringLiteral(" "));
-    doc.setTableCellText(-32768, 1, 1, QString());
-    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
-    headLogo();
-    h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
-    h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
-    doc.setFieldChangeable(false);
+    companyHead(nullptr, false);
     offerAddressBlock();
     h.setPageLayout(D::I_ANGEBOTSBLATT, D::I_LKR);
 }
 
 void Cls_LKDReport::GenerateGeraeteFooter(const Supplements& rows) {
-    Cls_ReportHelper& h = dxHelper();
-    ReportDocument& doc = h.document();
-    h.SetField(QStringLiteral("Ausfuehrungshinweise"), m_data->s_Hinweise);
-    h.SetField(QStringLiteral("WertBemerkungen"), m_envt->WertBemerkung);
-    h.SetField(QStringLiteral("NewHead"), m_data->s_VarZubehoer);
-    h.SetField(QStringLiteral("Leer12"), QString());
-    doc.setBold(false);
-    doc.setFontSize(8);
-    doc.setFieldChangeable(true);
-    doc.setSelectedText(kCrLf);
-    if (rows.countvar < 1) {
-        doc.setSelectedText(kCrLf);
-        h.SetField(QStringLiteral("Leer12"), QString());
-        doc.setFieldChangeable(false);
-        return;
-    }
-    sheetSupplementTable(rows);
+    SheetFoot foot{m_data->s_Hinweise, m_envt->WertBemerkung, m_data->s_VarZubehoer, {}, {QStringLiteral("Leer12"), QString()}};
+    foot.refillPlaceholder = true;
+    sheetFoot(rows, foot);
 }
 
 void Cls_LKDReport::GenerateAngebotFooter(Supplements& rows) {

@@ -19,7 +19,6 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
-#include "selection/Pictures.h"
 
 namespace {
 using D = Cls_Definitions;
@@ -42,12 +41,7 @@ void Cls_LKDReport::GenerateCommonBody(int16_t txTableCoolerType) {
     h.FormatData(d);
 
     // Step 2: head lines and designation.
-    F("Referenz", h.text(3008) + colon);
-    F("WertReferenz", m_envt->WertReferenz);
-    F("Kuehlstelle", h.text(3009) + colon);
-    F("WertKuehlstelle", m_envt->WertKuehlstelle);
-    F("Leer1", blanks(19));
-    doc.setFieldChangeable(false);
+    referenceLines();
     doc.setFieldChangeable(true);
     Cls_ReportHelper::KuehlerBez(d, c);
     F("Geraetebez", getGeraeteBezeichnung(d.s_GeraeteArtNr));
@@ -222,24 +216,11 @@ void Cls_LKDReport::GenerateCommonBody(int16_t txTableCoolerType) {
 
     // Step 8: dimension letters.
     h.GeraeteAbMass(d);
-    const std::pair<const char*, QString> letters[] = {
-        {"H", QStringLiteral("H   = ")}, {"WH", d.s_MassH}, {"B", QStringLiteral("B   = ")}, {"WB", d.s_MassB},
-        {"T", QStringLiteral("T   = ")}, {"WT", d.s_MassT}, {"L", QStringLiteral("L   = ")}, {"WL", d.s_MassL},
-        {"F", QStringLiteral("F   = ")}, {"WF", d.s_MassF}, {"A", QStringLiteral("A   = ")}, {"WA", d.s_MassA},
-        {"W", QStringLiteral("W  = ")},  {"WW", d.s_MassW}, {"Hv", d.s_BHv},                {"WHv", d.s_MassHv}};
-    for (const auto& [field, text] : letters)
-        F(field, text);
+    dimensionLetters(d);
 
     // Step 9: the side and the front view, each at the place of its field.
     doc.setFieldChangeable(false);
-    const std::pair<const char*, QString> drawings[] = {{"Image1", d.s_Zeich_Seitenans}, {"Image2", d.s_Zeich_Vorderans}};
-    for (const auto& [field, name] : drawings) {
-        F(field, QString());
-        doc.setFieldChangeable(true);
-        const QString path = frimo::findPicture(QStringLiteral("\\Bilder\\Zeichnungen\\") + name);
-        if (!path.isEmpty()) doc.insertPicture(path, -1, 100, 100);
-        doc.setFieldChangeable(false);
-    }
+    placeDrawings(d, {DrawingRule::Tell::Nothing, DrawingRule::After::Locked});
 
     // Step 10: further dimensions.
     F("GeraeteMasse", d.s_GeraeteMasse + (d.i_AnzGM > 3 ? QStringLiteral("\r\n") : QString()) + d.s_GGeraeteMasse);

@@ -5,6 +5,7 @@
 // Variant fields hold an invalid QVariant when the product data had no value.
 
 #include "core/LineReport.h"
+#include "reports/family/RecordParts.h"
 
 #include <QString>
 #include <QVariant>
@@ -13,7 +14,7 @@
 
 class ColumnModel;
 
-class Cls_LKDReportdata : public ReportRecord {
+class Cls_LKDReportdata : public ReportRecord, public frimo::report::CoilRecordParts {
 public:
     /// The text of a German designation (a fan's operating mode) in the current language,
     /// found in the column model's German control items without regard to case; empty when the
@@ -47,34 +48,13 @@ public:
     // Fan.
     QVariant i_FLDurchm;
     QString s_Schutzart, s_Spannung;
-    // Dimensions (mm) and their texts.
-    int16_t i_MassB = 0, i_MassH = 0, i_MassT = 0, i_MassHV = 0, i_MassL = 0, i_MassF = 0, i_MassW = 0,
-            i_MassA = 0;
-    QString s_MassB, s_MassH, s_MassT, s_MassHv, s_BHv, s_MassL, s_MassF, s_MassW, s_MassA;
-    int16_t i_MassE[5] = {}, i_MassGE[5] = {};
-    int16_t i_PackMassT = 0, i_PackMassB = 0, i_PackMassH = 0;
     double d_BruttoEuro = 0;
-    QString s_Zeich_Seitenans, s_Zeich_Vorderans;
-    // Prices.
-    QString s_Rabatt;
-    double d_GesamtPreis = 0;
-    QString s_Waehrung, s_Steuer;
     // Speed-2 texts of the document.
     QString s_Kaeltelstg2, s_Kaeltemittel2, s_Lufteintr2, s_Luftaustr2, s_Drehzahl2, s_Verdampf2,
         s_TempDifferenz2, s_Ueberhitzung2, s_Luftstr2, s_Schallstg2, s_Schalldruck2, s_Blasw2;
-    QString s_VarZubehoer, s_Hinweise, s_ProduktHinweis, s_KuehlerBez, s_VarBlasw, s_Ausfuehrung;
+    QString s_VarBlasw, s_Ausfuehrung;
     QString s_GeraeteMasse, s_GGeraeteMasse, s_PackMasse;
     int16_t i_AnzGM = 0;
-    // Fan operating values and motor name-plate values, as texts and as read.
-    QString s_Vent_DREH1, s_Vent_DREH2, s_Vent_N_DREH1, s_Vent_N_DREH2, s_Vent_P_DREH1, s_Vent_P_DREH2,
-        s_Vent_I_DREH1, s_Vent_I_DREH2;
-    QString s_Mo_DREH1, s_Mo_DREH2, s_Mo_N_DREH1, s_Mo_N_DREH2, s_Mo_P_DREH1, s_Mo_P_DREH2, s_Mo_I_DREH1,
-        s_Mo_I_DREH2;
-    QVariant v_Vent_DREH1, v_Vent_DREH2, v_Vent_N_DREH1, v_Vent_N_DREH2, v_Vent_P_DREH1, v_Vent_P_DREH2,
-        v_Vent_I_DREH1, v_Vent_I_DREH2;
-    QVariant v_Mo_DREH1, v_Mo_DREH2, v_Mo_N_DREH1, v_Mo_N_DREH2, v_Mo_P_DREH1, v_Mo_P_DREH2, v_Mo_I_DREH1,
-        v_Mo_I_DREH2;
-    int16_t i_TEMP_MIN = 0, i_TEMP_MAX = 0;
     // Values of the chosen row handed in by the selection window.
     double d_Kaeltelstg1 = 0;
     int16_t i_DrehZahlGrid = 0;

@@ -267,6 +267,3 @@ void Cls_DAO_LKSReport::getDGrid2(const RecordSet& selection) {
     }
 }
 
-void Cls_DAO_LKSReport::Vent2Drehzahlen(const RecordSet& fan) {
-    frimo::report::fanNamePlate(*m_data, fan, *AppControler);
-}

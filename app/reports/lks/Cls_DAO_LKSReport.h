@@ -9,24 +9,21 @@
 // regard to case). The selection is only read: the row of the other fan speed is searched
 // without moving its cursor, so the grid and the chosen row stay where they were.
 
+#include "ProductReader.h"
+
 #include <QString>
 
 #include <cstdint>
 
-class Cls_Controler;
 class Cls_LKSReportdata;
 class RecordSet;
 
-class Cls_DAO_LKSReport {
+class Cls_DAO_LKSReport : public frimo::report::ProductReader<Cls_LKSReportdata> {
 public:
-    Cls_Controler* AppControler = nullptr;
-
     /// Fills `idata` for the unit `s_GeraeteBez` with corrosion variant `i_Rostsch` and fan
     /// variant `i_VarVent` (1: the standard execution). Throws SqlError when a query fails.
     Cls_LKSReportdata& GetReportdata(Cls_LKSReportdata& idata, const QString& s_GeraeteBez, int16_t i_Rostsch,
                                      int16_t i_VarVent, const RecordSet& selection, int16_t i_spracheflag);
-    /// The record the steps below write into (GetReportdata sets it).
-    void setRecord(Cls_LKSReportdata& data) { m_data = &data; }
     /// Connection sizes stored with the circuit variant (the last row wins).
     void Anschluss(const RecordSet& rows);
     /// Connection sizes by tube material and circuit count; `bKreise2`: two circuits share one
@@ -36,12 +33,9 @@ public:
     void getDGrid2(const RecordSet& selection);
     /// The values of the selection's current row (speed 1).
     void getDGrid(const RecordSet& selection);
-    /// Temperature limits and per-speed values of the fan row `fan` (current row).
-    void Vent2Drehzahlen(const RecordSet& fan);
     /// The article number of the circuit variant with `i_Str` circuits (frimo::projects::brineUnitArticle).
     static QString getArtNr_Kuehler(int16_t i_Str, const QString& s_Var);
 
 private:
     void connections(const RecordSet& selection);
-    Cls_LKSReportdata* m_data = nullptr;
 };

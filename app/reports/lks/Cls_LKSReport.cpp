@@ -115,61 +115,26 @@ bool Cls_LKSReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
 
 void Cls_LKSReport::GenerateGeraeteHeader(int16_t countvar) {
     (void)countvar;
-    Cls_LKSReportHelper& h = brineHelper();
-    prepareWindow(D::I_LKS, D::I_GERAETEBLATT);
-    ReportDocument& doc = h.document();
-    doc.loadFile(templatePath(true));
-    // The head's first cell holds a locked blank field and then the logo.
-    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
-    doc.insertField(QStringLiteral(" "));
-    doc.setFieldChangeable(false);
-    doc.setTableCellText(-32768, 1, 1, QString());
-    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
-    headLogo();
-    h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
-    h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
-    doc.setFieldChangeable(false);
-    h.setPageLayout(D::I_GERAETEBLATT, D::I_LKS);
+    loadTemplate(D::I_LKS, D::I_GERAETEBLATT, templatePath(true));
+    companyHead(nullptr);
+    brineHelper().setPageLayout(D::I_GERAETEBLATT, D::I_LKS);
 }
 
 void Cls_LKSReport::GenerateAngebotHeader(int16_t countvar) {
     Cls_LKSReportHelper& h = brineHelper();
-    prepareWindow(D::I_LKS, D::I_ANGEBOTSBLATT);
-    ReportDocument& doc = h.document();
-    doc.loadFile(templatePath(false));
+    loadTemplate(D::I_LKS, D::I_ANGEBOTSBLATT, templatePath(false));
     h.HoleWaehrungsDaten(*m_data, *m_envt);
     s_SeitenAngabe = seitenAngabe(countvar);
-    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
-    doc.insertField(QStringLiteral(" "));
-    doc.setTableCellText(-32768, 1, 1, QString());
-    if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
-    headLogo();
-    h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
-    h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
-    doc.setFieldChangeable(false);
+    companyHead(nullptr, false);
     offerAddressBlock(true);
     h.setPageLayout(D::I_ANGEBOTSBLATT, D::I_LKS);
 }
 
 void Cls_LKSReport::GenerateGeraeteFooter(const Supplements& rows) {
-    Cls_LKSReportHelper& h = brineHelper();
-    ReportDocument& doc = h.document();
-    h.SetField(QStringLiteral("Ausfuehrungshinweise"), m_data->s_Hinweise);
-    h.SetField(QStringLiteral("WertBemerkungen"), m_envt->WertBemerkung);
-    doc.setFieldChangeable(true);
-    h.SetField(QStringLiteral("NewHead"), m_data->s_VarZubehoer);
-    h.SetField(QStringLiteral("Leer9"), QString());
-    doc.setBold(false);
-    doc.setFontSize(8);
-    doc.setFieldChangeable(true);
-    doc.setSelectedText(kCrLf);
-    if (rows.countvar < 1) {
-        doc.setSelectedText(kCrLf);
-        h.SetField(QStringLiteral("Leer9"), QString());
-        doc.setFieldChangeable(false);
-        return;
-    }
-    sheetSupplementTable(rows);
+    SheetFoot foot{m_data->s_Hinweise, m_envt->WertBemerkung, m_data->s_VarZubehoer, {}, {QStringLiteral("Leer9"), QString()}};
+    foot.remarksOpen = true;
+    foot.refillPlaceholder = true;
+    sheetFoot(rows, foot);
 }
 
 void Cls_LKSReport::GenerateAngebotFooter(Supplements& rows) {

@@ -19,7 +19,6 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
-#include "selection/Pictures.h"
 
 namespace {
 using D = Cls_Definitions;
@@ -56,12 +55,7 @@ void Cls_LKSReport::GenerateCommonBody() {
     h.FormatData(d);
 
     // 2. Reference block.
-    F("Referenz", label(3008));
-    F("WertReferenz", m_envt->WertReferenz);
-    F("Kuehlstelle", label(3009));
-    F("WertKuehlstelle", m_envt->WertKuehlstelle);
-    F("Leer1", blanks(19));
-    locked({false});
+    referenceLines();
 
     // 3. Designation.
     Cls_LKSReportHelper::KuehlerBez(d, c);
@@ -226,28 +220,11 @@ void Cls_LKSReport::GenerateCommonBody() {
 
     // 12. Dimension letters.
     h.GeraeteAbMass(d);
-    const std::pair<const char*, const QString*> letters[] = {
-        {"H", &d.s_MassH}, {"B", &d.s_MassB}, {"T", &d.s_MassT}, {"L", &d.s_MassL},
-        {"F", &d.s_MassF}, {"A", &d.s_MassA}, {"W", &d.s_MassW}};
-    for (const auto& [letter, value] : letters) {
-        const QString blanksAfter = QLatin1String(letter) == QLatin1String("W") ? blanks(2) : blanks(3);
-        F(letter, QLatin1String(letter) + blanksAfter + QStringLiteral("= "));
-    }
-    for (const auto& [letter, value] : letters)
-        F((QStringLiteral("W") + QLatin1String(letter)).toLatin1().constData(), *value);
-    F("Hv", d.s_BHv);
-    F("WHv", d.s_MassHv);
+    dimensionLetters(d);
     locked({false});
 
     // 13. Drawings: the side view stays changeable, the front view is locked.
-    const std::pair<const char*, QString> drawings[] = {{"Image1", d.s_Zeich_Seitenans}, {"Image2", d.s_Zeich_Vorderans}};
-    for (const auto& [field, name] : drawings) {
-        F(field, QString());
-        doc.setFieldChangeable(true);
-        const QString path = frimo::findPicture(QStringLiteral("\\Bilder\\Zeichnungen\\") + name);
-        if (!name.isEmpty() && !path.isEmpty()) doc.insertPicture(path, -1, 100, 100);
-        doc.setFieldChangeable(QLatin1String(field) == QLatin1String("Image1"));
-    }
+    placeDrawings(d, {DrawingRule::Tell::Nothing, DrawingRule::After::SideOpen});
 
     // 14. Further dimensions, packing dimensions, last spacer.
     F("GeraeteMasse", d.s_GeraeteMasse + (d.i_AnzGM > 3 ? QStringLiteral("\r\n") : QString()) + d.s_GGeraeteMasse);

@@ -285,6 +285,3 @@ void Cls_DAO_PLKReport::getDGrid2(const RecordSet& selection) {
     }
 }
 
-void Cls_DAO_PLKReport::Vent2Drehzahlen(const RecordSet& fan) {
-    frimo::report::fanNamePlate(*m_data, fan, *AppControler);
-}

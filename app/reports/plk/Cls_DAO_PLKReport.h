@@ -10,27 +10,23 @@
 // chosen row the document reads afterwards stay where they were.
 
 #include "ProductRead.h"
+#include "ProductReader.h"
 
 #include <QString>
 #include <QVariant>
 
 #include <cstdint>
 
-class Cls_Controler;
 class Cls_PLKReportdata;
 class RecordSet;
 
-class Cls_DAO_PLKReport {
+class Cls_DAO_PLKReport : public frimo::report::ProductReader<Cls_PLKReportdata> {
 public:
-    Cls_Controler* AppControler = nullptr;
-
     /// Fills `idata` for the unit `s_GeraeteBez` with corrosion variant `i_Rostsch` and fan
     /// variant `i_VarVent` (1: the standard execution). Throws SqlError when a query fails and
     /// ReportDataError when a value the document needs is missing.
     Cls_PLKReportdata& GetReportdata(Cls_PLKReportdata& idata, const QString& s_GeraeteBez, int16_t i_Rostsch,
                                      int16_t i_VarVent, const RecordSet& selection, int16_t i_spracheflag);
-    /// The record the steps below write into (GetReportdata sets it).
-    void setRecord(Cls_PLKReportdata& data) { m_data = &data; }
     /// Connections of a pump variant (or of the circuit table under its names): " - " for a Null.
     void Anschluss(const RecordSet& result);
     /// Connections of the circuit table; of two circuits ("2x" and a second line naming them).
@@ -39,8 +35,6 @@ public:
     void getDGrid(const RecordSet& selection);
     /// Speed 1, then the first row from the top with the same type and circuits at another speed.
     void getDGrid2(const RecordSet& selection);
-    /// Temperature limits and per-speed values of the fan row `fan` (current row).
-    void Vent2Drehzahlen(const RecordSet& fan);
     /// A unit of more than 2.4 circuits per tube row is built as two circuits: its connections
     /// are those of half its circuits, twice. True when that rule applied.
     bool Anschluss2Kreise(const RecordSet& selection);
@@ -50,5 +44,4 @@ private:
     /// A rated value of the result set as plain text in the user's form.
     QString numberText(const QVariant& value) const;
     QString required(const RecordSet& rst, const char* column) const;
-    Cls_PLKReportdata* m_data = nullptr;
 };

@@ -40,8 +40,6 @@ public:
     /// The record of this request (also what the controller keeps as the pump record).
     const std::shared_ptr<Cls_PLKReportdata>& record() const { return m_data; }
     Cls_PLKReportHelper& plkHelper() const;
-    /// Pictures (logo, drawings) that could not be placed; the user is told after the document.
-    const QStringList& missingPictures() const { return m_missingPictures; }
 
     /// True when the chosen row was re-rated with another number of circuits: its pump
     /// variant's article number no longer applies.
@@ -53,5 +51,4 @@ private:
     std::shared_ptr<Cls_Var_Zub> VarZub;
     Cls_DAO_PLKReport m_dao;
     int16_t m_drehzahl = 0;
-    QStringList m_missingPictures;
 };

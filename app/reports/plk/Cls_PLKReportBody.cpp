@@ -19,9 +19,6 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
-#include "selection/Pictures.h"
-
-#include <utility>
 
 namespace {
 using D = Cls_Definitions;
@@ -46,12 +43,7 @@ void Cls_PLKReport::GenerateCommonBody() {
     h.FormatData(d);
 
     // Head lines.
-    fill({{"Referenz", L(3008)},
-          {"WertReferenz", m_envt->WertReferenz},
-          {"Kuehlstelle", L(3009)},
-          {"WertKuehlstelle", m_envt->WertKuehlstelle},
-          {"Leer1", blanks(19)}});
-    doc.setFieldChangeable(false);
+    referenceLines();
 
     // Designation; a unit re-rated with another circuit count has no article number of its own.
     Cls_PLKReportHelper::KuehlerBez(d, c);
@@ -216,36 +208,12 @@ void Cls_PLKReport::GenerateCommonBody() {
 
     // Dimension letters.
     h.GeraeteAbMass(d);
-    fill({{"H", QStringLiteral("H   = ")},
-          {"WH", d.s_MassH},
-          {"B", QStringLiteral("B   = ")},
-          {"WB", d.s_MassB},
-          {"T", QStringLiteral("T   = ")},
-          {"WT", d.s_MassT},
-          {"L", QStringLiteral("L   = ")},
-          {"WL", d.s_MassL},
-          {"F", QStringLiteral("F   = ")},
-          {"WF", d.s_MassF},
-          {"A", QStringLiteral("A   = ")},
-          {"WA", d.s_MassA},
-          {"W", QStringLiteral("W  = ")},
-          {"WW", d.s_MassW},
-          {"Hv", d.s_BHv},
-          {"WHv", d.s_MassHv}});
+    dimensionLetters(d);
     doc.setFieldChangeable(false);
 
     // The side and the front view at the place of their fields; a drawing that cannot be
     // placed leaves the place empty and is named to the user afterwards.
-    const std::pair<const char*, QString> drawings[] = {{"Image1", d.s_Zeich_Seitenans}, {"Image2", d.s_Zeich_Vorderans}};
-    for (const auto& [field, name] : drawings) {
-        h.SetField(QLatin1String(field), QString());
-        doc.setFieldChangeable(true);
-        const QString wanted = QStringLiteral("\\Bilder\\Zeichnungen\\") + name;
-        const QString path = frimo::findPicture(wanted);
-        if (path.isEmpty() || !doc.insertPicture(path, -1, 100, 100)) m_missingPictures << wanted;
-        doc.setFieldChangeable(false);
-        if (QLatin1String(field) == QLatin1String("Image1")) doc.setFieldChangeable(true);
-    }
+    placeDrawings(d, {});
 
     // Further and packing dimensions, the pressure-equipment sentence of the chosen row.
     d.s_PackMasse = frimo::report::packDimensions(h, d.i_PackMassH, d.i_PackMassB, d.i_PackMassT,

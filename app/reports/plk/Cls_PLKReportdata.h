@@ -6,6 +6,7 @@
 // no value.
 
 #include "core/LineReport.h"
+#include "reports/family/RecordParts.h"
 
 #include <QString>
 #include <QVariant>
@@ -14,7 +15,7 @@
 
 class ColumnModel;
 
-class Cls_PLKReportdata : public ReportRecord {
+class Cls_PLKReportdata : public ReportRecord, public frimo::report::CoilRecordParts {
 public:
     /// The text of a German designation (a fan's operating mode) in the current language: the
     /// first of the column model's German designation rows that carries it, without regard to
@@ -70,41 +71,7 @@ public:
     // Fan.
     QVariant i_FLDurchm;
     QString s_Schutzart, s_Spannung, s_SchutzA, s_SpanngELABT;
-    // Dimensions (mm as stored, 0 when none) and their texts.
-    int16_t i_MassB = 0;
-    QString s_MassB;
-    int16_t i_MassH = 0;
-    QString s_MassH;
-    int16_t i_MassT = 0;
-    QString s_MassT;
-    int16_t i_MassHV = 0;
-    QString s_MassHv, s_BHv;
-    int16_t i_MassL = 0;
-    QString s_MassL;
-    int16_t i_MassF = 0;
-    QString s_MassF;
-    int16_t i_MassW = 0;
-    QString s_MassW;
-    int16_t i_MassA = 0;
-    QString s_MassA;
-    int16_t i_MassE[5] = {}, i_MassGE[5] = {};
-    int16_t i_PackMassT = 0, i_PackMassB = 0, i_PackMassH = 0;
     double d_BruttoEuro = 0;
-    QString s_Zeich_Seitenans, s_Zeich_Vorderans;
-    // Prices and notes.
-    QString s_Rabatt;
-    double d_GesamtPreis = 0;
-    QString s_Waehrung, s_Steuer, s_VarZubehoer, s_Hinweise, s_ProduktHinweis, s_KuehlerBez;
-    // Fan operating values and motor name-plate values, as texts and as stored.
-    QString s_Vent_DREH1, s_Vent_DREH2, s_Vent_N_DREH1, s_Vent_N_DREH2, s_Vent_P_DREH1, s_Vent_P_DREH2,
-        s_Vent_I_DREH1, s_Vent_I_DREH2;
-    QString s_Mo_DREH1, s_Mo_DREH2, s_Mo_N_DREH1, s_Mo_N_DREH2, s_Mo_P_DREH1, s_Mo_P_DREH2, s_Mo_I_DREH1,
-        s_Mo_I_DREH2;
-    QVariant v_Vent_DREH1, v_Vent_DREH2, v_Vent_N_DREH1, v_Vent_N_DREH2, v_Vent_P_DREH1, v_Vent_P_DREH2,
-        v_Vent_I_DREH1, v_Vent_I_DREH2;
-    QVariant v_Mo_DREH1, v_Mo_DREH2, v_Mo_N_DREH1, v_Mo_N_DREH2, v_Mo_P_DREH1, v_Mo_P_DREH2, v_Mo_I_DREH1,
-        v_Mo_I_DREH2;
-    int16_t i_TEMP_MIN = 0, i_TEMP_MAX = 0;
     /// Circuit count X of the chosen row.
     float si_Straenge = 0;
 };

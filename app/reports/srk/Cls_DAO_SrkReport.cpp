@@ -231,6 +231,3 @@ void Cls_DAO_SrkReport::getDGrid2(const RecordSet& selection) {
     }
 }
 
-void Cls_DAO_SrkReport::Vent2Drehzahlen(const RecordSet& fan) {
-    frimo::report::fanNamePlate(*m_data, fan, *AppControler);
-}

@@ -39,8 +39,6 @@ public:
     /// The record of this request (also what the controller keeps as the dry-cooler record).
     const std::shared_ptr<Cls_SrkReportdata>& record() const { return m_data; }
     Cls_SrkReportHelper& srkHelper() const;
-    /// Pictures (logo, drawings) that could not be placed; the user is told after the document.
-    const QStringList& missingPictures() const { return m_missingPictures; }
     /// The exception items handed over with the lines: the flange and corrosion headings.
     const QStringList& exceptionItems() const { return m_exceptions; }
 
@@ -48,6 +46,5 @@ private:
     std::shared_ptr<Cls_SrkReportdata> m_data;
     std::shared_ptr<Cls_Var_Zub> VarZub;
     Cls_DAO_SrkReport m_dao;
-    QStringList m_missingPictures;
     QStringList m_exceptions;
 };

@@ -21,10 +21,8 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
-#include "selection/Pictures.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 using D = Cls_Definitions;
@@ -37,7 +35,6 @@ void Cls_SrkReport::GenerateCommonBody() {
     ReportDocument& doc = h.document();
     Cls_SrkReportdata& d = *m_data;
     const frimo::Separators s = h.seps();
-    const QString colon = QStringLiteral(":");
     auto fill = [&h](Cls_LineReportHelper::Fills fields) { h.fill(fields); };
     auto T = [&h](int16_t id) { return h.text(id); };
     auto L = [&h](int16_t id) { return h.label(id); };
@@ -48,12 +45,7 @@ void Cls_SrkReport::GenerateCommonBody() {
     h.FormatData(d);
 
     // Reference block.
-    fill({{"Referenz", L(3008)},
-          {"WertReferenz", m_envt->WertReferenz},
-          {"Kuehlstelle", L(3009)},
-          {"WertKuehlstelle", m_envt->WertKuehlstelle},
-          {"Leer1", blanks(19)}});
-    doc.setFieldChangeable(false);
+    referenceLines();
 
     // Designation with the article number in small type, the certification mark beside it.
     Cls_SrkReportHelper::KuehlerBez(d, c);
@@ -204,36 +196,13 @@ void Cls_SrkReport::GenerateCommonBody() {
 
     // Dimension letters.
     h.GeraeteAbMass(d);
-    fill({{"H", QStringLiteral("H   = ")},
-          {"WH", d.s_MassH},
-          {"B", QStringLiteral("B   = ")},
-          {"WB", d.s_MassB},
-          {"T", QStringLiteral("T   = ")},
-          {"WT", d.s_MassT},
-          {"L", QStringLiteral("L   = ")},
-          {"WL", d.s_MassL},
-          {"F", QStringLiteral("F   = ")},
-          {"WF", d.s_MassF},
-          {"A", QStringLiteral(" ")},
-          {"WA", QStringLiteral(" ")},
-          {"W", QStringLiteral(" ")},
-          {"WW", QStringLiteral(" ")},
-          {"Hv", QStringLiteral(" ")},
-          {"WHv", QStringLiteral(" ")}});
+    dimensionLetters(d);
     doc.formattingSwitch();
     doc.setFieldChangeable(true);
 
     // The side and the front view at the place of their fields; a drawing that cannot be
     // placed leaves the place empty and is named to the user afterwards.
-    const std::pair<const char*, QString> drawings[] = {{"Image1", d.s_Zeich_Seitenans}, {"Image2", d.s_Zeich_Vorderans}};
-    for (const auto& [field, name] : drawings) {
-        h.SetField(QLatin1String(field), QString());
-        doc.setFieldChangeable(true);
-        const QString wanted = QStringLiteral("\\Bilder\\Zeichnungen\\") + name;
-        const QString path = name.isEmpty() ? QString() : frimo::findPicture(wanted);
-        if (path.isEmpty() || !doc.insertPicture(path, -1, 100, 100)) m_missingPictures << wanted;
-        doc.setFieldChangeable(QLatin1String(field) == QLatin1String("Image1"));
-    }
+    placeDrawings(d, {});
 
     // Mounting and packing dimensions.
     QString mounting;

@@ -7,6 +7,7 @@
 // A Variant field is invalid when the product data had no value.
 
 #include "core/LineReport.h"
+#include "reports/family/RecordParts.h"
 
 #include <QString>
 #include <QVariant>
@@ -15,7 +16,7 @@
 
 class ColumnModel;
 
-class Cls_SrkReportdata : public ReportRecord {
+class Cls_SrkReportdata : public ReportRecord, public frimo::report::FrameRecordParts {
 public:
     /// The German operating-mode word of the product data in the current language; empty when
     /// the column model's German designations (compared without regard to case) lack it.
@@ -72,27 +73,7 @@ public:
     // Fan.
     QVariant i_FLDurchm;
     QString s_Geblaese, s_Schutzart, s_Spannung, s_FLDurchm, s_SchutzA;
-    // Dimensions (mm as stored, 0 when none) and their texts.
-    int16_t i_MassB = 0, i_MassH = 0, i_MassT = 0, i_MassL = 0, i_MassF = 0;
-    QString s_MassB, s_MassH, s_MassT, s_MassL, s_MassF;
-    int16_t i_MassE1 = 0, i_MassE2 = 0, i_MassE3 = 0, i_MassE4 = 0;
-    int16_t i_PackMassT = 0, i_PackMassB = 0, i_PackMassH = 0;
     int16_t i_AnzFuesse = 0;
-    QString s_Zeich_Seitenans, s_Zeich_Vorderans;
-    // Prices and notes.
-    QString s_Rabatt;
-    double d_GesamtPreis = 0;
-    QString s_Waehrung, s_Steuer, s_VarZubehoer, s_Hinweise, s_ProduktHinweis, s_KuehlerBez;
-    // Fan operating values and motor name-plate values, as texts and as stored.
-    int16_t i_TEMP_MIN = 0, i_TEMP_MAX = 0;
-    QString s_Vent_DREH1, s_Vent_DREH2, s_Vent_N_DREH1, s_Vent_N_DREH2, s_Vent_P_DREH1, s_Vent_P_DREH2,
-        s_Vent_I_DREH1, s_Vent_I_DREH2;
-    QString s_Mo_DREH1, s_Mo_DREH2, s_Mo_N_DREH1, s_Mo_N_DREH2, s_Mo_P_DREH1, s_Mo_P_DREH2, s_Mo_I_DREH1,
-        s_Mo_I_DREH2;
-    QVariant v_Vent_DREH1, v_Vent_DREH2, v_Vent_N_DREH1, v_Vent_N_DREH2, v_Vent_P_DREH1, v_Vent_P_DREH2,
-        v_Vent_I_DREH1, v_Vent_I_DREH2;
-    QVariant v_Mo_DREH1, v_Mo_DREH2, v_Mo_N_DREH1, v_Mo_N_DREH2, v_Mo_P_DREH1, v_Mo_P_DREH2, v_Mo_I_DREH1,
-        v_Mo_I_DREH2;
     /// Always empty; the answer file reads them.
     QString s_AnschlussEin_dummy, s_AnschlussAus_dummy;
 };

@@ -23,6 +23,8 @@
 #include <QSignalBlocker>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace {
 constexpr int16_t kUnitTemp = 1;
 
@@ -299,6 +301,34 @@ bool LineStrip::fieldEvent(QObject* watched, QEvent* event) {
     return false;
 }
 
+bool LineStrip::eventFilter(QObject* watched, QEvent* event) {
+    if (fieldEvent(watched, event)) return true;
+    if (event->type() == QEvent::MouseMove && host != nullptr) {
+        const QString name = watched->objectName();
+        const auto named = [&name](const QString& pattern) {
+            return pattern.endsWith(QLatin1Char('*')) ? name.startsWith(pattern.chopped(1)) : name == pattern;
+        };
+        for (const HelpSpot& spot : m_helpSpots)
+            if (spot.widgets.contains(watched) || std::any_of(spot.names.begin(), spot.names.end(), named)) {
+                host->PrintMSg(spot.textId);
+                break;
+            }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LineStrip::SetQoVsSwitch() {
+    d_QoVsSwitch = number(m_tfQo).value_or(0);
+}
+
+QString LineStrip::ConcutErrorMessage(const QString& oldMessage, const QString& newMessage) {
+    return oldMessage + QStringLiteral("\r\n") + newMessage;
+}
+
+QString LineStrip::format(double value, const QString& pattern) const {
+    return frimo::formatNumber(value, pattern, separators());
+}
+
 void LineStrip::mouseMoveEvent(QMouseEvent* event) {
     if (host != nullptr) host->setStatusText(QString());
     QWidget::mouseMoveEvent(event);
@@ -386,4 +416,27 @@ QString LineStrip::seriesMessage(double t) {
         if (!found) missing += br + frimo::seriesMissingMessage(lookup, language(), type, QString());
     }
     return !range.isEmpty() ? range : missing;
+}
+
+// Brine strips -------------------------------------------------------------------------------------
+
+void BrineStrip::setEnableTs2(bool enabled) {
+    m_tfTs2->setEnabled(enabled);
+}
+
+void BrineStrip::setSoleAustritt(const QString& value) {
+    m_tfTs2->setText(value);
+}
+
+std::optional<int> BrineStrip::chosenPosition() const {
+    return m_brines.chosen(*m_combo);
+}
+
+void BrineStrip::onBrineChosen() {
+    dropShownResult();
+    if (b_KonzVorbelegen) SetTfKonzProperties();
+}
+
+void BrineStrip::SetTfKonzProperties() {
+    if (const std::optional<int> pos = chosenPosition()) m_brines.presetKonz(*m_tfKonz, *pos);
 }

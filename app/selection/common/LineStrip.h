@@ -3,11 +3,13 @@
 // to their window and controller, numbers read in the user's separators and converted between
 // the unit systems, the caption labels and separator lines of the design, the focus moves of
 // the checks, the dropping of a shown result, and the check of the active series and fin
-// classes against the air-inlet range of the line's group rows.
+// classes against the air-inlet range of the line's group rows. BrineStrip adds what the brine
+// strips share: the brine list with its concentration and the brine temperatures.
 
 #include "core/InputPanel.h"
 #include "core/model/Cls_OcxValues.h"
 #include "core/model/NumberFormat.h"
+#include "selection/common/BrineList.h"
 #include "selection/common/StripFields.h"
 
 #include <QList>
@@ -22,7 +24,6 @@
 #include <optional>
 #include <span>
 
-class BrineList;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -56,6 +57,14 @@ public:
     /// availability line when no row matches.
     void CheckLamTypT(const QString& s_Lam, const QString& s_Typ, double t);
     QLabel* label(const QString& name) const;
+
+    /// Keeps the capacity field's number (none: 0) for the window's capacity/flow switch.
+    void SetQoVsSwitch();
+    double GetQoVsSwitch() const { return d_QoVsSwitch; }
+    /// Text of a message followed on a new line by another.
+    static QString ConcutErrorMessage(const QString& oldMessage, const QString& newMessage);
+    QLineEdit* tf_lufteintritt() const { return m_tfLuft; }
+    QLineEdit* tf_QoKaelteleistung() const { return m_tfQo; }
 
 protected:
     LineStrip(const QString& objectName, QWidget* parent);
@@ -139,7 +148,27 @@ protected:
     /// event is consumed.
     bool fieldEvent(QObject* watched, QEvent* event);
 
+    /// A help text of the status line, shown while the mouse moves over one of its widgets or
+    /// over a widget of one of its names (a name ending in '*' stands for every name it begins).
+    struct HelpSpot {
+        int16_t textId;
+        QList<const QObject*> widgets;
+        QStringList names;
+    };
+    /// The help spots in order: the first the mouse is over gives the text.
+    QList<HelpSpot> m_helpSpots;
+    /// The fields' and the list's events by `m_fieldRules`, the mouse-over help by `m_helpSpots`.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    /// A number in the user's separators.
+    QString format(double value, const QString& pattern) const;
+
     QList<QLabel*> m_labels;
+    /// The list of the input row (brine or refrigerant), the air inlet and the capacity field.
+    QComboBox* m_combo = nullptr;
+    QLineEdit* m_tfLuft = nullptr;
+    QLineEdit* m_tfQo = nullptr;
+    double d_QoVsSwitch = 0;
     /// The number fields in the order of the checks, and their display formats.
     QList<QLineEdit*> tf_Felder;
     QStringList s_FeldFormat;
@@ -151,4 +180,37 @@ private:
     std::unique_ptr<RecordSet> rst_Gruppe;
     QString s_MeldungTemp;
     QString s_MeldungTyp;
+};
+
+/// The strips of the brine lines (brine air coolers, dry coolers): a brine list with its
+/// concentration, the brine inlet and outlet temperatures, and a flow field beside the capacity.
+class BrineStrip : public LineStrip {
+    Q_OBJECT
+public:
+    void setEnableTs2(bool enabled) override;
+    /// The brine outlet field shows `value` as it is.
+    void setSoleAustritt(const QString& value);
+    /// Presets the concentration field for the chosen brine.
+    void SetTfKonzProperties();
+    /// The list position chosen; none while the text matches no entry.
+    std::optional<int> chosenPosition() const;
+
+    QComboBox* combo_sole() const { return m_combo; }
+    QLineEdit* tf_konz() const { return m_tfKonz; }
+    QLineEdit* tf_Soleeintritt() const { return m_tfTs1; }
+    QLineEdit* tf_Soleaustritt() const { return m_tfTs2; }
+
+protected:
+    using LineStrip::LineStrip;
+    /// Choosing a brine drops a shown result and, once the strip is set up, presets the
+    /// concentration.
+    void onBrineChosen();
+
+    QLineEdit* m_tfKonz = nullptr;
+    QLineEdit* m_tfTs1 = nullptr;
+    QLineEdit* m_tfTs2 = nullptr;
+    QLineEdit* m_tfVs = nullptr;
+    BrineList m_brines;
+    /// Choosing a brine presets the concentration (off while stored or caller values go in).
+    bool b_KonzVorbelegen = false;
 };

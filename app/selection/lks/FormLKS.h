@@ -6,6 +6,7 @@
 // change and the re-rating of one row through a small copy of the window; the additional
 // rating and brine data pages.
 
+#include "selection/common/CircuitLists.h"
 #include "selection/common/SelectionFrame.h"
 
 #include <cstdint>
@@ -84,12 +85,12 @@ public:
     void mnuItemCalcNach(int16_t mode);
     /// Shows a re-rating copy of the window (hook: tests drive it instead of the modal loop).
     std::function<void(FormLKS& copy)> runNachrechnen;
-    /// The circuit-count lists of the rating library: 26 slots, 0 where no count stands.
+    /// The circuit-count lists of the rating library (frimo::circuits).
     struct CircuitLists {
-        std::function<void(int32_t rl, int32_t rr, float* list)> XFixedQXIG, XFixedJXDG, XFixedQZDG;
-        std::function<void(int32_t rl, int32_t rr, int32_t tubes, int32_t pakete, float* list)> XPossible;
+        frimo::circuits::FixedList XFixedQXIG, XFixedJXDG, XFixedQZDG;
+        frimo::circuits::PossibleList XPossible;
     };
-    static constexpr int kCircuitSlots = 26;
+    static constexpr int kCircuitSlots = frimo::circuits::kSlots;
     /// The library's lists (Velgo_VE).
     static CircuitLists libraryCircuitLists();
     /// The lists the window asks; tests replace them.

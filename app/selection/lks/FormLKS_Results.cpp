@@ -129,22 +129,9 @@ void FormLKS::mnuItemCopyRecord_Click() {
 // Circuit count ------------------------------------------------------------------------------------------
 
 FormLKS::CircuitLists FormLKS::libraryCircuitLists() {
-    static rating::Libraries libraries(MachineParamLKS::libraryAnchor());
-    using FixedFn = bool (*)(int32_t, int32_t, float*, int32_t);
-    using PossibleFn = bool (*)(int32_t, int32_t, int32_t, int32_t, float*, int32_t);
-    const auto fixed = [](const char* entry) {
-        return [entry](int32_t rl, int32_t rr, float* list) {
-            libraries.entry<FixedFn>(rating::kVelgoVE, entry)(rl, rr, list, kCircuitSlots);
-        };
-    };
-    CircuitLists lists;
-    lists.XFixedQXIG = fixed("XFixedQXIG");
-    lists.XFixedJXDG = fixed("XFixedJXDG");
-    lists.XFixedQZDG = fixed("XFixedQZDG");
-    lists.XPossible = [](int32_t rl, int32_t rr, int32_t tubes, int32_t pakete, float* list) {
-        libraries.entry<PossibleFn>(rating::kVelgoVE, "XPossible")(rl, rr, tubes, pakete, list, kCircuitSlots);
-    };
-    return lists;
+    using namespace frimo::circuits;
+    return {libraryFixedList("XFixedQXIG"), libraryFixedList("XFixedJXDG"), libraryFixedList("XFixedQZDG"),
+            libraryPossibleList()};
 }
 
 QVector<int16_t> FormLKS::moeglicheX(const QString& skVar, int16_t rl, int16_t rr, int16_t pakete,

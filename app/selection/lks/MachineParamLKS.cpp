@@ -76,7 +76,7 @@ void MachineParamLKS::setTrialFunction(TrialFunction function) {
     trialOverride() = std::move(function);
 }
 
-MachineParamLKS::MachineParamLKS(QWidget* parent) : LineStrip(QStringLiteral("MachineParamlks"), parent) {
+MachineParamLKS::MachineParamLKS(QWidget* parent) : BrineStrip(QStringLiteral("MachineParamlks"), parent) {
     m_imgKMit = new QWidget(this);
     m_imgKMit->setObjectName(QStringLiteral("ImgKMit"));
     frimo::placeTwips(m_imgKMit, 0, 0, 1685, 735);
@@ -110,6 +110,13 @@ MachineParamLKS::MachineParamLKS(QWidget* parent) : LineStrip(QStringLiteral("Ma
     // The hidden flow field neither drops a result nor is checked when left.
     m_fieldRules = {m_combo, m_tfQo, {m_tfVs}, {m_tfVs}, {m_tfVs}, 1069};
     s_FeldFormat = {QStringLiteral("0"), QString(), QStringLiteral("0"), QString(), QString(), QString(), QString()};
+    m_helpSpots = {{1069, {m_imgKMit}, {QStringLiteral("lbl_sole")}},
+                   {1068, {m_tfKonz}, {QStringLiteral("lbl_konz*")}},
+                   {2002, {m_tfLuft}, {QStringLiteral("lbl_Lufteintritt")}},
+                   {1070, {m_tfFeuchte}, {QStringLiteral("lbl_Feuchte")}},
+                   {1071, {m_tfTs1}, {QStringLiteral("lbl_Soleeintritt")}},
+                   {1072, {m_tfTs2}, {QStringLiteral("lbl_Soleaustritt")}},
+                   {2003, {m_tfQo}, {QStringLiteral("lbl_Kaelteleistung")}}};
 
     if (callerStart() && controler() != nullptr) {
         const Cls_LineAuswahlkrit& start = controler()->LKSAuswahlkriterien();
@@ -127,16 +134,9 @@ MachineParamLKS::~MachineParamLKS() = default;
 
 // Host and core ---------------------------------------------------------------------------------
 
-
 int16_t MachineParamLKS::modeCalcStandard() const {
     return host != nullptr ? host->calcMode() : int16_t(D::I_CalcQo);
 }
-
-
-QString MachineParamLKS::format(double value, const QString& pattern) const {
-    return frimo::formatNumber(value, pattern, separators());
-}
-
 
 void MachineParamLKS::reloadFormats() {
     if (controler() == nullptr) return;
@@ -146,11 +146,6 @@ void MachineParamLKS::reloadFormats() {
     s_FeldFormat[4] = temperature;
     s_FeldFormat[5] = controler()->LoadUnitFormat(kUnitCapacity);
     s_FeldFormat[6] = controler()->LoadUnitFormat(kUnitFlow);
-}
-
-
-std::optional<int> MachineParamLKS::chosenPosition() const {
-    return m_brines.chosen(*m_combo);
 }
 
 // Captions ----------------------------------------------------------------------------------------
@@ -224,49 +219,6 @@ void MachineParamLKS::SetKaeltemittel(const QVector<int16_t>& ids, const QString
     const int preset = int(ids.indexOf(I_SoleVorgabe));
     if (preset >= 0) m_combo->setCurrentIndex(preset);
 }
-
-void MachineParamLKS::onBrineChosen() {
-    dropShownResult();
-    if (b_KonzVorbelegen) SetTfKonzProperties();
-}
-
-void MachineParamLKS::SetTfKonzProperties() {
-    if (const std::optional<int> pos = chosenPosition()) m_brines.presetKonz(*m_tfKonz, *pos);
-}
-
-// Keyboard, focus and mouse ------------------------------------------------------------------------
-
-
-bool MachineParamLKS::eventFilter(QObject* watched, QEvent* event) {
-    if (fieldEvent(watched, event)) return true;
-    switch (event->type()) {
-    case QEvent::MouseMove: {
-        if (host == nullptr) break;
-        const QString name = watched->objectName();
-        int16_t id = 0;
-        if (watched == m_imgKMit || name == QLatin1String("lbl_sole"))
-            id = 1069;
-        else if (name.startsWith(QLatin1String("lbl_konz")) || watched == m_tfKonz)
-            id = 1068;
-        else if (name == QLatin1String("lbl_Lufteintritt") || watched == m_tfLuft)
-            id = 2002;
-        else if (name == QLatin1String("lbl_Feuchte") || watched == m_tfFeuchte)
-            id = 1070;
-        else if (name == QLatin1String("lbl_Soleeintritt") || watched == m_tfTs1)
-            id = 1071;
-        else if (name == QLatin1String("lbl_Soleaustritt") || watched == m_tfTs2)
-            id = 1072;
-        else if (name == QLatin1String("lbl_Kaelteleistung") || watched == m_tfQo)
-            id = 2003;
-        if (id != 0) host->PrintMSg(id);
-        break;
-    }
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 
 // Checks ----------------------------------------------------------------------------------------------
 
@@ -384,11 +336,6 @@ void MachineParamLKS::CheckParameterValues(bool& b_Ok) {
     }
 }
 
-
-QString MachineParamLKS::ConcutErrorMessage(const QString& oldMessage, const QString& newMessage) {
-    return oldMessage + QStringLiteral("\r\n") + newMessage;
-}
-
 // Values --------------------------------------------------------------------------------------------
 
 QList<QWidget*> MachineParamLKS::getCollctr() {
@@ -476,20 +423,8 @@ void MachineParamLKS::LetLeistung(double value) {
     m_tfQo->setText(format(value, controler()->LoadUnitFormat(kUnitCapacity)));
 }
 
-void MachineParamLKS::SetQoVsSwitch() {
-    d_QoVsSwitch = number(m_tfQo).value_or(0);
-}
-
 void MachineParamLKS::SetTfQoVsValue(double value) {
     m_tfQo->setText(format(value, s_FeldFormat.value(5).isEmpty() ? QStringLiteral("0.00") : s_FeldFormat[5]));
-}
-
-void MachineParamLKS::setSoleAustritt(const QString& value) {
-    m_tfTs2->setText(value);
-}
-
-void MachineParamLKS::setEnableTs2(bool enabled) {
-    m_tfTs2->setEnabled(enabled);
 }
 
 void MachineParamLKS::setEnableQR(bool enabled) {

@@ -24,7 +24,7 @@ class QLabel;
 class QLineEdit;
 class RecordSet;
 
-class MachineParamLKS : public LineStrip {
+class MachineParamLKS : public BrineStrip {
     Q_OBJECT
 public:
     /// The dialog id of the strip's stored values.
@@ -63,7 +63,6 @@ public:
     void LetInitialValues() override;
     void LetLeistung(double value) override;
     void setEnableQR(bool enabled) override;
-    void setEnableTs2(bool enabled) override;
     void getCollUnitTfVal(QList<QLineEdit*>& tfUnit, QList<int16_t>& tfUnitID) override;
     void SpracheUmsetzen() override;
     QList<QWidget*> getCollUnitLblTxt() override { return {}; }
@@ -89,51 +88,20 @@ public:
     /// Caption and visibility of the capacity or flow field by the window's mode.
     void SetLblQoVs();
     void SetLblQoVsU();
-    void SetQoVsSwitch();
-    double GetQoVsSwitch() const { return d_QoVsSwitch; }
     /// The capacity field shows the value in its format.
     void SetTfQoVsValue(double value);
-    void setSoleAustritt(const QString& value);
-    /// Presets the concentration field for the chosen brine.
-    void SetTfKonzProperties();
-    /// Text of a message followed on a new line by another.
-    static QString ConcutErrorMessage(const QString& oldMessage, const QString& newMessage);
 
     // The controls (tests and the window) ------------------------------------------------------
-    QComboBox* combo_sole() const { return m_combo; }
-    QLineEdit* tf_konz() const { return m_tfKonz; }
-    QLineEdit* tf_lufteintritt() const { return m_tfLuft; }
     QLineEdit* tf_Feuchte() const { return m_tfFeuchte; }
-    QLineEdit* tf_Soleeintritt() const { return m_tfTs1; }
-    QLineEdit* tf_Soleaustritt() const { return m_tfTs2; }
-    QLineEdit* tf_QoKaelteleistung() const { return m_tfQo; }
     QLineEdit* tf_VsVorgabe() const { return m_tfVs; }
-    /// The list position chosen; none while the text matches no entry.
-    std::optional<int> chosenPosition() const;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     /// The name, unit and range of a number field for the checks' messages.
     std::optional<frimo::FieldSpec> fieldSpec(const QLineEdit* box) const;
     int16_t modeCalcStandard() const;
-    QString format(double value, const QString& pattern) const;
     void reloadFormats();
-    void onBrineChosen();
     int16_t trialStatus(int32_t brine, float conc, float tL1, float tC1, float tC2) const;
 
-    QComboBox* m_combo = nullptr;
-    QLineEdit* m_tfKonz = nullptr;
-    QLineEdit* m_tfLuft = nullptr;
     QLineEdit* m_tfFeuchte = nullptr;
-    QLineEdit* m_tfTs1 = nullptr;
-    QLineEdit* m_tfTs2 = nullptr;
-    QLineEdit* m_tfQo = nullptr;
-    QLineEdit* m_tfVs = nullptr;
     QWidget* m_imgKMit = nullptr;
-
-    BrineList m_brines;
-    bool b_KonzVorbelegen = false;
-    double d_QoVsSwitch = 0;
 };

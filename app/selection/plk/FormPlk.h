@@ -5,6 +5,7 @@
 // result row to the variants dialog, the documents and the project; the circuit-count change
 // of one row; the additional-data page.
 
+#include "selection/common/CircuitLists.h"
 #include "selection/common/SelectionFrame.h"
 
 #include <cstdint>
@@ -71,12 +72,12 @@ public:
     void Berechnen();
 
     // Commands on a result row ------------------------------------------------------------------
-    /// The circuit-count lists of the coil library: 26 slots, 0 where no count stands.
+    /// The circuit-count lists of the coil library (frimo::circuits).
     struct CircuitLists {
-        std::function<void(int32_t rl, int32_t rr, float*list)> XFixedQXIN, XFixedJXDN;
-        std::function<void(int32_t rl, int32_t rr, int32_t tubes, int32_t pakete, float* list)> XPossible;
+        frimo::circuits::FixedList XFixedQXIN, XFixedJXDN;
+        frimo::circuits::PossibleList XPossible;
     };
-    static constexpr int kCircuitSlots = 26;
+    static constexpr int kCircuitSlots = frimo::circuits::kSlots;
     static CircuitLists libraryCircuitLists();
     /// The lists the window asks; tests replace them.
     CircuitLists circuitLists;

@@ -137,22 +137,8 @@ void FormPlk::mnuItemCopyRecord_Click() {
 // Circuit count ------------------------------------------------------------------------------------------
 
 FormPlk::CircuitLists FormPlk::libraryCircuitLists() {
-    static rating::Libraries libraries(MachineParamPlk::libraryAnchor());
-    using FixedFn = bool (*)(int32_t, int32_t, float*, int32_t);
-    using PossibleFn = bool (*)(int32_t, int32_t, int32_t, int32_t, float*, int32_t);
-    const auto fixed = [](const char* entry) {
-        return [entry](int32_t rl, int32_t rr, float* list) {
-            libraries.entry<FixedFn>(rating::kVelgoVE, entry)(rl, rr, list, kCircuitSlots);
-        };
-    };
-    CircuitLists lists;
-    lists.XFixedQXIN = fixed("XFixedQXIN");
-    lists.XFixedJXDN = fixed("XFixedJXDN");
-    lists.XPossible = [](int32_t rl, int32_t rr, int32_t tubes, int32_t pakete, float* list) {
-        libraries.entry<PossibleFn>(rating::kVelgoVE, "XPossible")(rl, rr, tubes, pakete, list,
-                                                                   kCircuitSlots);
-    };
-    return lists;
+    using namespace frimo::circuits;
+    return {libraryFixedList("XFixedQXIN"), libraryFixedList("XFixedJXDN"), libraryPossibleList()};
 }
 
 QVector<int16_t> FormPlk::moeglicheX(const QString& skVar, int16_t rl, int16_t rr, int16_t pakete,

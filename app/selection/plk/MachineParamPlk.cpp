@@ -101,6 +101,12 @@ MachineParamPlk::MachineParamPlk(QWidget* parent) : LineStrip(QStringLiteral("Ma
     // evaporation field starts no number check.
     m_fieldRules = {m_combo, m_tfQo, {m_tfVerdampf, m_tfUmwaelz}, {}, {m_tfVerdampf}, 1073};
     s_FeldFormat = {QString(), QStringLiteral("0"), QString(), QStringLiteral("0.0"), QString()};
+    m_helpSpots = {{1073, {m_imgKMit}, {QStringLiteral("lbl_pumpen")}},
+                   {2002, {m_tfLuft}, {QStringLiteral("lbl_Lufteintritt*"), QStringLiteral("lbl_lufteintrittprozent")}},
+                   {1074, {m_tfFeuchte}, {QStringLiteral("lbl_Feuchte*")}},
+                   {2000, {m_tfVerdampf}, {QStringLiteral("lbl_verdampf")}},
+                   {1323, {m_tfUmwaelz}, {QStringLiteral("lbl_umwaeltz")}},
+                   {2003, {m_tfQo}, {QStringLiteral("lbl_Kaelteleistung*")}}};
 
     if (callerStart() && controler() != nullptr) {
         const Cls_LineAuswahlkrit& start = controler()->PLKAuswahlkriterien();
@@ -257,10 +263,6 @@ void MachineParamPlk::LetLeistung(double value) {
     m_tfQo->setText(frimo::formatFieldNumber(value, separators()));
 }
 
-void MachineParamPlk::SetQoVsSwitch() {
-    d_QoVsSwitch = number(m_tfQo).value_or(0);
-}
-
 void MachineParamPlk::SetTfQoVsValue(double value) {
     const QString pattern = s_FeldFormat.value(4).isEmpty() ? QStringLiteral("0.00") : s_FeldFormat[4];
     m_tfQo->setText(frimo::formatNumber(value, pattern, separators()));
@@ -268,37 +270,6 @@ void MachineParamPlk::SetTfQoVsValue(double value) {
 
 void MachineParamPlk::setEnableQR(bool enabled) {
     m_tfQo->setEnabled(enabled);
-}
-
-// Keyboard, focus and mouse ------------------------------------------------------------------------
-
-bool MachineParamPlk::eventFilter(QObject* watched, QEvent* event) {
-    if (fieldEvent(watched, event)) return true;
-    switch (event->type()) {
-    case QEvent::MouseMove: {
-        if (host == nullptr) break;
-        const QString name = watched->objectName();
-        int16_t id = 0;
-        if (watched == m_imgKMit || name == QLatin1String("lbl_pumpen"))
-            id = 1073;
-        else if (name.startsWith(QLatin1String("lbl_Lufteintritt")) ||
-                 name == QLatin1String("lbl_lufteintrittprozent") || watched == m_tfLuft)
-            id = 2002;
-        else if (name.startsWith(QLatin1String("lbl_Feuchte")) || watched == m_tfFeuchte)
-            id = 1074;
-        else if (name == QLatin1String("lbl_verdampf") || watched == m_tfVerdampf)
-            id = 2000;
-        else if (name == QLatin1String("lbl_umwaeltz") || watched == m_tfUmwaelz)
-            id = 1323;
-        else if (name.startsWith(QLatin1String("lbl_Kaelteleistung")) || watched == m_tfQo)
-            id = 2003;
-        if (id != 0) host->PrintMSg(id);
-        break;
-    }
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // Checks ----------------------------------------------------------------------------------------------

@@ -86,23 +86,16 @@ public:
     void CheckParameterValues(bool& b_Ok);
     /// Writes the inputs that differ from their stored rows back into the rows.
     void setControlValues();
-    void SetQoVsSwitch();
-    double GetQoVsSwitch() const { return d_QoVsSwitch; }
     /// The capacity field shows the value in the capacity format.
     void SetTfQoVsValue(double value);
 
     // The controls (tests and the window) ------------------------------------------------------
     QComboBox* combo_kaeltemittel() const { return m_combo; }
-    QLineEdit* tf_lufteintritt() const { return m_tfLuft; }
     QLineEdit* tf_Feuchte() const { return m_tfFeuchte; }
     QLineEdit* tf_verdampf() const { return m_tfVerdampf; }
     QLineEdit* tf_umwaeltz() const { return m_tfUmwaelz; }
-    QLineEdit* tf_QoKaelteleistung() const { return m_tfQo; }
     /// The refrigerant id chosen; none while the text names no entry of the list.
     std::optional<int16_t> chosenRefrigerant() const;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     /// The name, unit and range of a number field for the checks' messages.
@@ -111,16 +104,12 @@ private:
     void applyCallerRefrigerant();
     TrialResult trialRating(int32_t refrigerant, float tL1, float to) const;
 
-    QComboBox* m_combo = nullptr;
-    QLineEdit* m_tfLuft = nullptr;
     QLineEdit* m_tfFeuchte = nullptr;
     QLineEdit* m_tfVerdampf = nullptr;
     QLineEdit* m_tfUmwaelz = nullptr;
-    QLineEdit* m_tfQo = nullptr;
     QWidget* m_imgKMit = nullptr;
 
     QVector<int16_t> i_KaeltMListe;
     QVector<int16_t> i_KonzMinListe;
     QVector<int16_t> i_KonzMaxListe;
-    double d_QoVsSwitch = 0;
 };

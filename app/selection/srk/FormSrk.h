@@ -5,6 +5,7 @@
 // the hand-over of a result row to the accessories dialog, the documents and the project; the
 // circuit-count change and the re-rating of one row through a small copy of the window.
 
+#include "selection/common/CircuitLists.h"
 #include "selection/common/SelectionFrame.h"
 
 #include <cstdint>
@@ -86,12 +87,12 @@ public:
     void mnuItemCalcNach(int16_t mode);
     /// Shows a re-rating copy of the window (hook: tests drive it instead of the modal loop).
     std::function<void(FormSrk& copy)> runNachrechnen;
-    /// The circuit-count lists of the rating library: 26 slots, 0 where no count stands.
+    /// The circuit-count lists of the rating library (frimo::circuits).
     struct CircuitLists {
-        std::function<void(int32_t rl, int32_t rr, float* list)> XFixedGQ;
-        std::function<void(int32_t rl, int32_t rr, int32_t tubes, int32_t pakete, float* list)> XPossible;
+        frimo::circuits::FixedList XFixedGQ;
+        frimo::circuits::PossibleList XPossible;
     };
-    static constexpr int kCircuitSlots = 26;
+    static constexpr int kCircuitSlots = frimo::circuits::kSlots;
     static CircuitLists libraryCircuitLists();
     /// The lists the window asks; tests may replace them.
     CircuitLists circuitLists;

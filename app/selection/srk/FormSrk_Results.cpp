@@ -131,17 +131,8 @@ void FormSrk::mnuItemCopyRecord_Click() {
 // Circuit count ------------------------------------------------------------------------------------------
 
 FormSrk::CircuitLists FormSrk::libraryCircuitLists() {
-    static rating::Libraries libraries(MachineParamSrk::libraryAnchor());
-    using FixedFn = bool (*)(int32_t, int32_t, float*, int32_t);
-    using PossibleFn = bool (*)(int32_t, int32_t, int32_t, int32_t, float*, int32_t);
-    CircuitLists lists;
-    lists.XFixedGQ = [](int32_t rl, int32_t rr, float* list) {
-        libraries.entry<FixedFn>(rating::kVelgoVE, "XFixedGQ")(rl, rr, list, kCircuitSlots);
-    };
-    lists.XPossible = [](int32_t rl, int32_t rr, int32_t tubes, int32_t pakete, float* list) {
-        libraries.entry<PossibleFn>(rating::kVelgoVE, "XPossible")(rl, rr, tubes, pakete, list, kCircuitSlots);
-    };
-    return lists;
+    using namespace frimo::circuits;
+    return {libraryFixedList("XFixedGQ"), libraryPossibleList()};
 }
 
 QVector<int16_t> FormSrk::moeglicheX(const QString& typ, int16_t rl, int16_t rr, int16_t pakete,

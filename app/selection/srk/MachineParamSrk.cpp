@@ -93,7 +93,7 @@ void MachineParamSrk::setTrialFunction(TrialFunction function) {
     trialOverride() = std::move(function);
 }
 
-MachineParamSrk::MachineParamSrk(QWidget* parent) : LineStrip(QStringLiteral("MachineParamSrk"), parent) {
+MachineParamSrk::MachineParamSrk(QWidget* parent) : BrineStrip(QStringLiteral("MachineParamSrk"), parent) {
     for (const ImageSpec& spec : kImages) {
         auto* image = new QWidget(this);
         image->setObjectName(QLatin1String(spec.name));
@@ -128,6 +128,9 @@ MachineParamSrk::MachineParamSrk(QWidget* parent) : LineStrip(QStringLiteral("Ma
     tf_Felder = {m_tfKonz, m_tfLuft, m_tfTs1, m_tfTs2, m_tfQo};
     m_fieldRules = {m_combo, m_tfQo, {}, {}, {}, 0};
     s_FeldFormat = {QStringLiteral("0"), QString(), QString(), QString(), QString()};
+    for (int i = 0; i < m_images.size(); ++i)
+        m_helpSpots.append({kImages[i].textId, {m_images[i]}, {}});
+    m_helpSpots += QList<HelpSpot>{{2002, {m_tfLuft}, {}}, {1071, {m_tfTs1}, {}}, {1072, {m_tfTs2}, {}}, {1067, {m_tfQo}, {}}};
 
     if (callerStart() && controler() != nullptr) {
         const Cls_LineAuswahlkrit& start = controler()->SRKAuswahlkriterien();
@@ -152,10 +155,6 @@ int16_t MachineParamSrk::qoVsUnit() const {
     return modeCalcStandard() == D::I_CalcStandardV ? kUnitFlow : kUnitCapacity;
 }
 
-QString MachineParamSrk::format(double value, const QString& pattern) const {
-    return frimo::formatNumber(value, pattern, separators());
-}
-
 void MachineParamSrk::reloadFormats() {
     if (controler() == nullptr) return;
     const QString temperature = controler()->LoadUnitFormat(kUnitTemp);
@@ -164,10 +163,6 @@ void MachineParamSrk::reloadFormats() {
     s_FeldFormat[3] = temperature;
     // The shared field takes the format of the quantity it holds.
     s_FeldFormat[4] = controler()->LoadUnitFormat(qoVsUnit());
-}
-
-std::optional<int> MachineParamSrk::chosenPosition() const {
-    return m_brines.chosen(*m_combo);
 }
 
 // Captions ----------------------------------------------------------------------------------------
@@ -230,38 +225,6 @@ void MachineParamSrk::SetKaeltemittel(const QVector<int16_t>& ids, const QString
     // The entry after the first is the line's preset brine.
     if (m_combo->count() > 1) m_combo->setCurrentIndex(1);
     LetInitialValues();
-}
-
-void MachineParamSrk::onBrineChosen() {
-    dropShownResult();
-    if (b_KonzVorbelegen) SetTfKonzProperties();
-}
-
-void MachineParamSrk::SetTfKonzProperties() {
-    if (const std::optional<int> pos = chosenPosition()) m_brines.presetKonz(*m_tfKonz, *pos);
-}
-
-// Keyboard, focus and mouse ------------------------------------------------------------------------
-
-bool MachineParamSrk::eventFilter(QObject* watched, QEvent* event) {
-    if (fieldEvent(watched, event)) return true;
-    switch (event->type()) {
-    case QEvent::MouseMove: {
-        if (host == nullptr) break;
-        int16_t id = 0;
-        for (const ImageSpec& spec : kImages)
-            if (watched->objectName() == QLatin1String(spec.name)) id = spec.textId;
-        if (watched == m_tfLuft) id = 2002;
-        if (watched == m_tfTs1) id = 1071;
-        if (watched == m_tfTs2) id = 1072;
-        if (watched == m_tfQo) id = 1067;
-        if (id != 0) host->PrintMSg(id);
-        break;
-    }
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // Checks ----------------------------------------------------------------------------------------------
@@ -413,10 +376,6 @@ void MachineParamSrk::CheckParameterValues(bool& b_Ok) {
     }
 }
 
-QString MachineParamSrk::ConcutErrorMessage(const QString& oldMessage, const QString& newMessage) {
-    return oldMessage + QStringLiteral("\r\n") + newMessage;
-}
-
 // Values --------------------------------------------------------------------------------------------
 
 QList<QWidget*> MachineParamSrk::getCollctr() {
@@ -496,21 +455,9 @@ void MachineParamSrk::LetLeistung(double value) {
     m_tfQo->setText(frimo::formatFieldNumber(value, separators()));
 }
 
-void MachineParamSrk::SetQoVsSwitch() {
-    d_QoVsSwitch = number(m_tfQo).value_or(0);
-}
-
 void MachineParamSrk::SetTfQoVsValue(double value) {
     reloadFormats();
     m_tfQo->setText(format(value, s_FeldFormat[4].isEmpty() ? QStringLiteral("0.00") : s_FeldFormat[4]));
-}
-
-void MachineParamSrk::setSoleAustritt(const QString& value) {
-    m_tfTs2->setText(value);
-}
-
-void MachineParamSrk::setEnableTs2(bool enabled) {
-    m_tfTs2->setEnabled(enabled);
 }
 
 void MachineParamSrk::setEnableQR(bool enabled) {

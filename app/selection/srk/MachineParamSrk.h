@@ -25,7 +25,7 @@ class QLabel;
 class QLineEdit;
 class RecordSet;
 
-class MachineParamSrk : public LineStrip {
+class MachineParamSrk : public BrineStrip {
     Q_OBJECT
 public:
     /// The dialog id of the strip's stored values.
@@ -72,7 +72,6 @@ public:
     void LetInitialValues() override;
     void LetLeistung(double value) override;
     void setEnableQR(bool enabled) override;
-    void setEnableTs2(bool enabled) override;
     void getCollUnitTfVal(QList<QLineEdit*>& tfUnit, QList<int16_t>& tfUnitID) override;
     void SpracheUmsetzen() override;
     QList<QWidget*> getCollUnitLblTxt() override { return {}; }
@@ -99,28 +98,11 @@ public:
     /// Writes the controls that differ from their stored rows back into the rows.
     void setControlValues();
     QString getTF_Kaelteleistung() const;
-    void SetQoVsSwitch();
-    double GetQoVsSwitch() const { return d_QoVsSwitch; }
     /// The shared field shows the value in the format of the quantity it holds.
     void SetTfQoVsValue(double value);
-    void setSoleAustritt(const QString& value);
-    /// Presets the concentration field for the chosen brine.
-    void SetTfKonzProperties();
-    static QString ConcutErrorMessage(const QString& oldMessage, const QString& newMessage);
 
     // The controls (tests and the window) ------------------------------------------------------
-    QComboBox* combo_sole() const { return m_combo; }
-    QLineEdit* tf_konz() const { return m_tfKonz; }
-    QLineEdit* tf_lufteintritt() const { return m_tfLuft; }
-    QLineEdit* tf_Soleeintritt() const { return m_tfTs1; }
-    QLineEdit* tf_Soleaustritt() const { return m_tfTs2; }
-    QLineEdit* tf_QoKaelteleistung() const { return m_tfQo; }
     QLineEdit* tf_VS() const { return m_tfVs; }
-    /// The list position chosen; none while the text matches no entry.
-    std::optional<int> chosenPosition() const;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     /// The name, unit and range of a number field for the checks' messages.
@@ -128,21 +110,8 @@ private:
     int16_t modeCalcStandard() const;
     /// The unit of the shared field: capacity (8) or, while the flow is given, flow (6).
     int16_t qoVsUnit() const;
-    QString format(double value, const QString& pattern) const;
     void reloadFormats();
-    void onBrineChosen();
     Trial trial(int32_t brine, float conc, float tL1, float tC1, float tC2) const;
 
-    QComboBox* m_combo = nullptr;
-    QLineEdit* m_tfKonz = nullptr;
-    QLineEdit* m_tfLuft = nullptr;
-    QLineEdit* m_tfTs1 = nullptr;
-    QLineEdit* m_tfTs2 = nullptr;
-    QLineEdit* m_tfQo = nullptr;
-    QLineEdit* m_tfVs = nullptr;
     QList<QWidget*> m_images;
-
-    BrineList m_brines;
-    bool b_KonzVorbelegen = false;
-    double d_QoVsSwitch = 0;
 };
