@@ -83,6 +83,8 @@ TEST_F(CurrencyTest, CostFollowsTheCostFactor) {
     };
     const Case cases[] = {
         {"Euro takes the costs back to the base currency", "Euro", 2, 2, 1, "25,00", 1},
+        // The costs go back to the base even where the price factor is not 1: 50 / 2.
+        {"Euro at a price factor other than 1", "Euro", 2, 2, 1.95583, "25,00", 1},
         {"a freshly opened project starts from the old factor", "Dollar", -1, 1, 2, "100,00", 2},
         {"a set cost factor wins over the old price factor", "Dollar", 4, 2, 2, "25,00", 2},
     };

@@ -116,6 +116,38 @@ TEST(UserDataFilter, SearchFlagsComeBackOnEveryPath) {
     }
 }
 
+// Each flag alone set before the search, every flag inverted inside it: afterwards each flag
+// holds its own earlier value, not a neighbour's.
+TEST(UserDataFilter, EachSearchFlagComesBackToItsOwnValue) {
+    using Flag = bool Cls_UserDataFilter::*;
+    const struct {
+        const char* name;
+        Flag flag;
+    } flags[] = {{"b_NoCheckQ", &Cls_UserDataFilter::b_NoCheckQ},
+                 {"b_CheckTableGruppe", &Cls_UserDataFilter::b_CheckTableGruppe},
+                 {"b_TypAuswahlAlv", &Cls_UserDataFilter::b_TypAuswahlAlv},
+                 {"b_TypAuswahlDX", &Cls_UserDataFilter::b_TypAuswahlDX}};
+    for (const auto& set : flags) {
+        SCOPED_TRACE(set.name);
+        Cls_UserDataFilter filter;
+        filter.*set.flag = true;
+        filter.s_TypBezVorgabe = "GQV 50";
+        {
+            Cls_UserDataFilter::SearchFlagsGuard guard(filter);
+            for (const auto& f : flags)
+                filter.*f.flag = !(filter.*f.flag);
+            filter.s_TypBezVorgabe = "WQV 30";
+            filter.s_BetriebsArtVorgabe = "Dreieck";
+            filter.sTypauswahl = "WQV 30";
+        }
+        for (const auto& f : flags)
+            EXPECT_EQ(filter.*f.flag, f.flag == set.flag) << f.name;
+        EXPECT_EQ(filter.s_TypBezVorgabe, "GQV 50");
+        EXPECT_TRUE(filter.s_BetriebsArtVorgabe.isEmpty());
+        EXPECT_TRUE(filter.sTypauswahl.isEmpty());
+    }
+}
+
 TEST(UserDataFilter, NestedGuardRestoresTheOuterSearch) {
     Cls_UserDataFilter filter;
     {

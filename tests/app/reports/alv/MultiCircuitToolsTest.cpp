@@ -5,6 +5,7 @@
 
 #include "DocumentDump.h"
 
+#include "Cls_LineReport.h"
 #include "Cls_LineReportHelper.h"
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
@@ -318,6 +319,28 @@ TEST_F(CircuitTable, OneMaterialTextForOneAndSeveralCircuits) {
         EXPECT_EQ(several.GetMaterialText(QLatin1String(m.code)), m.text) << m.code;
         EXPECT_EQ(one.GetMaterialText(QLatin1String(m.code)), m.text) << m.code;
     }
+}
+
+// A bare report of the family: only the page note of its offer is asked.
+class PageNoteReport : public Cls_LineReport {
+public:
+    PageNoteReport()
+        : Cls_LineReport(std::make_unique<Cls_LineReportHelper>(Cls_LineReportHelper::EditableFields{})) {}
+    bool DatenBlattAusfuellen(const ReportRowValues&, int16_t) override { return true; }
+    using Cls_LineReport::seitenAngabe;
+};
+
+// The offer's supplement rows go on a second page once there are two of them.
+TEST_F(CircuitTable, TheOfferNamesItsSecondPageFromTwoSupplementRowsOn) {
+    PageNoteReport report;
+    report.SetControler(controller.get());
+    report.SetAppcontrolerToHelper();
+    const struct {
+        int16_t rows;
+        const char* note;
+    } cases[] = {{0, " 1 von 1"}, {1, " 1 von 1"}, {2, " 1 von 2"}, {5, " 1 von 2"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(report.seitenAngabe(c.rows), QString::fromUtf8(c.note)) << c.rows << " rows";
 }
 
 } // namespace
