@@ -125,7 +125,7 @@ void Form_Varianten::buildWindow() {
     neuerClient(this, m_client);
     setWindowTitle(QStringLiteral(" "));
     const QFont font = m_client->font();
-    auto* layout = new frimo::TwipsLayout(m_client, QSize(11340, 8205));
+    auto* layout = new frimo::TwipsLayout(m_client, QSize(11340, 8325));
 
     auto edit = [&](const char* name, int x, int y, int w, bool right, bool enabled) {
         auto* e = new QLineEdit(m_client);
@@ -235,7 +235,10 @@ void Form_Varianten::loadStep() {
     if (VariantsDialog::AppControler == nullptr) return;
     for (const LabelDef& l : kLabels)
         if (l.textId != 1648)
-            if (auto* label = ctl<QLabel>(l.name)) label->setText(text(l.textId));
+            if (auto* label = ctl<QLabel>(l.name)) {
+                label->setText(text(l.textId));
+                frimo::fitCaption(*label);
+            }
     const std::pair<const char*, int16_t> buttons[] = {{"btn_abbrechen", 1362},
                                                        {"btn_Angebots_Datenblatt", 1043},
                                                        {"btn_Geraete_Datenblatt", 1042},

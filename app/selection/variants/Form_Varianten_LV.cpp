@@ -112,7 +112,7 @@ void Form_Varianten_LV::unloadDialog() {
 void Form_Varianten_LV::buildWindow() {
     neuerClient(this, m_client);
     const QFont font = m_client->font();
-    auto* layout = new frimo::TwipsLayout(m_client, QSize(11340, 7965));
+    auto* layout = new frimo::TwipsLayout(m_client, QSize(11340, 8115));
     QFont bold = font;
     bold.setBold(true);
 
@@ -217,9 +217,13 @@ void Form_Varianten_LV::loadStep() {
 void Form_Varianten_LV::setSprachTexte() {
     for (const RowDef& row : kRows)
         if (row.textId != 0)
-            if (auto* label = ctl<QLabel>(row.label)) label->setText(text(row.textId));
+            if (auto* label = ctl<QLabel>(row.label)) {
+                label->setText(text(row.textId));
+                frimo::fitCaption(*label);
+            }
     ctl<QLabel>("lbl_RegDreh")->setText(text(1015) + ' ' + text(1647));
     ctl<QLabel>("lbl_RegDreh1")->setText(ctl<QLabel>("lbl_RegDreh")->text());
+    for (const char* name : {"lbl_RegDreh", "lbl_RegDreh1"}) frimo::fitCaption(*ctl<QLabel>(name));
     const std::pair<const char*, int16_t> buttons[] = {{"btn_abbrechen", 1362},
                                                        {"btn_Angebots_Datenblatt", 1043},
                                                        {"btn_Geraete_Datenblatt", 1042},

@@ -424,7 +424,9 @@ TEST_F(LvWindows, Screenshots) {
     // Pictures to look at, written only when a folder is given.
     const QString folder = qEnvironmentVariable("FRIMO_SHOT_DIR");
     if (folder.isEmpty()) GTEST_SKIP() << "FRIMO_SHOT_DIR not set";
-    for (const int16_t language : {D::I_Sp_D, D::I_Sp_E}) {
+    const std::pair<int16_t, const char*> languages[] = {
+        {D::I_Sp_D, "de"}, {D::I_Sp_E, "en"}, {D::I_Sp_F, "fr"}, {D::I_Sp_R, "ru"}};
+    for (const auto& [language, suffix] : languages) {
         if (language != D::I_Sp_D) {
             close();
             open(language);
@@ -433,7 +435,6 @@ TEST_F(LvWindows, Screenshots) {
             dialog = dynamic_cast<Form_Varianten_LV*>(controller->View_VariantenLv());
             ASSERT_NE(dialog, nullptr);
         }
-        const QString suffix = language == D::I_Sp_D ? "de" : "en";
         searchCondenser();
         ASSERT_GE(choose(*condenser, "CQV 2-02D"), 0);
         condenser->umnuZubehoer_Click();

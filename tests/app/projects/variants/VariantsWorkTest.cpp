@@ -559,6 +559,16 @@ TEST_F(VariantsWork, EveryButtonShowsItsWholeCaptionInEveryLanguage) {
                     << button->objectName().toStdString();
                 EXPECT_GE(button->font().pointSizeF(), 6.0) << button->objectName().toStdString();
             }
+            for (QLabel* label : dialog()->findChildren<QLabel*>()) {
+                if (!label->isVisible() || label->text().isEmpty() || label->wordWrap()) continue;
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                    << label->objectName().toStdString() << ": " << label->text().toStdString();
+            }
+            // The buttons lie inside the dialog.
+            for (QPushButton* button : dialog()->findChildren<QPushButton*>())
+                if (button->isVisible())
+                    EXPECT_LE(button->mapTo(dialog(), QPoint(0, button->height())).y(), dialog()->height())
+                        << button->objectName().toStdString();
             ctl<QPushButton>("btn_abbrechen")->click();
             QCoreApplication::processEvents();
         }
