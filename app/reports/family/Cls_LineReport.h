@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -216,6 +217,8 @@ protected:
     /// air cooler's texts (CoilDimensions) or blank for a line that has none of them.
     void dimensionLetters(const frimo::report::CoilDimensions& d);
     void dimensionLetters(const frimo::report::MainDimensions& d);
+    /// H to F from `d`, then A, W and Hv as `rest` gives them (caption, value each).
+    void dimensionLetters(const frimo::report::MainDimensions& d, const std::array<QString, 6>& rest);
     /// How a line places the side and the front drawing (fields Image1 and Image2).
     struct DrawingRule {
         /// A drawing that cannot be placed is named to the user afterwards (m_missingPictures)

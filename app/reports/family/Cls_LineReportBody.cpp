@@ -25,27 +25,16 @@ void Cls_LineReport::referenceLines() {
 }
 
 void Cls_LineReport::dimensionLetters(const CoilDimensions& d) {
-    m_helper->fill({{"H", QStringLiteral("H   = ")},
-                    {"WH", d.s_MassH},
-                    {"B", QStringLiteral("B   = ")},
-                    {"WB", d.s_MassB},
-                    {"T", QStringLiteral("T   = ")},
-                    {"WT", d.s_MassT},
-                    {"L", QStringLiteral("L   = ")},
-                    {"WL", d.s_MassL},
-                    {"F", QStringLiteral("F   = ")},
-                    {"WF", d.s_MassF},
-                    {"A", QStringLiteral("A   = ")},
-                    {"WA", d.s_MassA},
-                    {"W", QStringLiteral("W  = ")},
-                    {"WW", d.s_MassW},
-                    {"Hv", d.s_BHv},
-                    {"WHv", d.s_MassHv}});
+    dimensionLetters(d, {QStringLiteral("A   = "), d.s_MassA, QStringLiteral("W  = "), d.s_MassW, d.s_BHv, d.s_MassHv});
 }
 
 void Cls_LineReport::dimensionLetters(const MainDimensions& d) {
     // The templates keep the places of A, W and Hv: a blank keeps each field.
     const QString blank = QStringLiteral(" ");
+    dimensionLetters(d, {blank, blank, blank, blank, blank, blank});
+}
+
+void Cls_LineReport::dimensionLetters(const MainDimensions& d, const std::array<QString, 6>& rest) {
     m_helper->fill({{"H", QStringLiteral("H   = ")},
                     {"WH", d.s_MassH},
                     {"B", QStringLiteral("B   = ")},
@@ -56,12 +45,12 @@ void Cls_LineReport::dimensionLetters(const MainDimensions& d) {
                     {"WL", d.s_MassL},
                     {"F", QStringLiteral("F   = ")},
                     {"WF", d.s_MassF},
-                    {"A", blank},
-                    {"WA", blank},
-                    {"W", blank},
-                    {"WW", blank},
-                    {"Hv", blank},
-                    {"WHv", blank}});
+                    {"A", rest[0]},
+                    {"WA", rest[1]},
+                    {"W", rest[2]},
+                    {"WW", rest[3]},
+                    {"Hv", rest[4]},
+                    {"WHv", rest[5]}});
 }
 
 void Cls_LineReport::placeDrawings(const MainDimensions& d, const DrawingRule& rule) {

@@ -6,6 +6,7 @@
 #include "BrineWindowFixture.h"
 
 #include "FrmDatenblatt.h"
+#include "ProjectHandOverSetup.h"
 
 #include "core/VariantsDialog.h"
 #include "projectdata/Cls_Projectdata.h"
@@ -30,15 +31,9 @@ protected:
     static void SetUpTestSuite() {
         BrineWindow::SetUpTestSuite();
         frimo::registerLksReports();
-        frimo::components().variantsDialog = [] { return std::make_unique<Form_Varianten>(); };
-        FrmProject::registerWindow();
-        frimo::components().projectControler = [] { return std::make_unique<Cls_ProjectControler>(); };
+        registerProjectHandOver();
     }
-    static void TearDownTestSuite() {
-        frimo::components().variantsDialog = nullptr;
-        frimo::components().projectControler = nullptr;
-        frimo::projectWindowFactory() = nullptr;
-    }
+    static void TearDownTestSuite() { unregisterProjectHandOver(); }
 
     void SetUp() override {
         BrineWindow::SetUp();

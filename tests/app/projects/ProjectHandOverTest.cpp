@@ -8,6 +8,7 @@
 
 #include "AnswerFile.h"
 #include "FrmDatenblatt.h"
+#include "ProjectHandOverSetup.h"
 
 #include "core/VariantsDialog.h"
 #include "core/db/Cls_Persistent.h"
@@ -39,15 +40,9 @@ protected:
     static void SetUpTestSuite() {
         DxWindow::SetUpTestSuite();
         frimo::registerLkrReports();
-        frimo::components().variantsDialog = [] { return std::make_unique<Form_Varianten>(); };
-        FrmProject::registerWindow();
-        frimo::components().projectControler = [] { return std::make_unique<Cls_ProjectControler>(); };
+        registerProjectHandOver();
     }
-    static void TearDownTestSuite() {
-        frimo::components().variantsDialog = nullptr;
-        frimo::components().projectControler = nullptr;
-        frimo::projectWindowFactory() = nullptr;
-    }
+    static void TearDownTestSuite() { unregisterProjectHandOver(); }
 
     void SetUp() override {
         DxWindow::SetUp();

@@ -4,6 +4,7 @@
 // the strip and the unit-system choice as the user makes it.
 
 #include "ControllerStart.h"
+#include "FiveLinesSetup.h"
 #include "MessageBoxRecorder.h"
 #include "SeriesChoice.h"
 #include "core/Cls_Configurator.h"
@@ -54,38 +55,8 @@ using D = Cls_Definitions;
 
 class LineWindowsFixture : public ::testing::Test {
 protected:
-    static QString binDir() {
-        return qEnvironmentVariable("FRIMO_BIN_DIR", QStringLiteral(FRIMO_BIN_DIR_DEFAULT));
-    }
-
     static void SetUpTestSuite() {
-        static QTemporaryDir dir;
-        qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
-        qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
-        frimo::setProgramFolder(binDir());
-        frimo::registerRatingComponents([](Cls_Configurator* c) { return c->AppControler; },
-                                        [](Cls_Controler& c, int16_t id) { return c.getView(id); });
-        // The libraries lie in the program folder, not beside the test.
-        const void* anchor = reinterpret_cast<const void*>(&DXQRK);
-        frimo::components().ratingEngine = [anchor] {
-            return std::make_unique<Cls_Calculator>(nullptr, anchor);
-        };
-        frimo::components().brineDataCalculator = [anchor] {
-            return std::make_unique<Cls_CalcBrineData>(anchor);
-        };
-        MachineParameters::setLibraryAnchor(anchor);
-        LineStrip::setLibraryAnchor(anchor);
-        frimo::registerOptionPages();
-        frimo::registerLkrComponents();
-        FormLKR::registerComponents();
-        frimo::registerLksComponents();
-        FormLKS::registerComponents();
-        frimo::registerPlkComponents();
-        FormPlk::registerComponents();
-        frimo::registerSrkComponents();
-        FormSrk::registerComponents();
-        frimo::registerAlvComponents();
-        FormAlv::registerComponents();
+        registerFiveLinesWithRealLibraries();
     }
     static void TearDownTestSuite() { frimo::components() = frimo::Components{}; }
 

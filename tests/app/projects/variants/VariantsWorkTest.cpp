@@ -8,6 +8,7 @@
 // coolers fit the unit.
 
 #include "ControllerStart.h"
+#include "FiveLinesSetup.h"
 #include "MessageBoxRecorder.h"
 #include "RecordingProjects.h"
 #include "SeriesChoice.h"
@@ -84,38 +85,8 @@ using M = Cls_VarZubSetLv;
 
 class VariantsWork : public ::testing::Test {
 protected:
-    static QString binDir() {
-        return qEnvironmentVariable("FRIMO_BIN_DIR", QStringLiteral(FRIMO_BIN_DIR_DEFAULT));
-    }
-
     static void SetUpTestSuite() {
-        static QTemporaryDir dir;
-        qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
-        qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
-        frimo::setProgramFolder(binDir());
-        frimo::registerRatingComponents([](Cls_Configurator* c) { return c->AppControler; },
-                                        [](Cls_Controler& c, int16_t id) { return c.getView(id); });
-        // The libraries lie in the program folder, not beside the test.
-        const void* anchor = reinterpret_cast<const void*>(&DXQRK);
-        frimo::components().ratingEngine = [anchor] {
-            return std::make_unique<Cls_Calculator>(nullptr, anchor);
-        };
-        frimo::components().brineDataCalculator = [anchor] {
-            return std::make_unique<Cls_CalcBrineData>(anchor);
-        };
-        MachineParameters::setLibraryAnchor(anchor);
-        LineStrip::setLibraryAnchor(anchor);
-        frimo::registerOptionPages();
-        frimo::registerLkrComponents();
-        FormLKR::registerComponents();
-        frimo::registerLksComponents();
-        FormLKS::registerComponents();
-        frimo::registerPlkComponents();
-        FormPlk::registerComponents();
-        frimo::registerSrkComponents();
-        FormSrk::registerComponents();
-        frimo::registerAlvComponents();
-        FormAlv::registerComponents();
+        registerFiveLinesWithRealLibraries();
         frimo::registerLkrReports();
         frimo::registerLksReports();
         frimo::registerPlkReports();
