@@ -194,6 +194,34 @@ double LimitedWetCoilFactor(double xi) {
     return xi > 0 && xi < 1 ? xi : 1.0;
 }
 
+double SurfaceWetCoilFactor(double h1, double x1, double hs, double xs) {
+    // Above the inlet dew point both differences can be negative and their ratio still lie in
+    // (0, 1): that is no wet coil.
+    if (!(x1 > xs)) return 1.0;
+    return LimitedWetCoilFactor(WetCoilFactor(h1, hs, x1, xs));
+}
+
+namespace {
+
+double rampBelow(double value, double onset, double width) {
+    if (!(value < onset)) return 0;
+    const double depth = (onset - value) / width;
+    return depth < 1 ? depth : 1;
+}
+
+} // namespace
+
+double FrostingShare(double tC1, double surface) {
+    return rampBelow(tC1, kFrostCoolantInlet, kFrostCoolantBand) *
+           rampBelow(surface, kFrostSurface, kFrostSurfaceBand);
+}
+
+double FrostedKWert(double kWet, double kDry, double share) {
+    if (share <= 0) return kWet;
+    if (share >= 1) return kDry;
+    return kWet + share * (kDry - kWet);
+}
+
 bool KWertDry(double areaRatio, double alphaInside, float finSpacing, int32_t pattern, int16_t rows,
               float velocity, double& k, WarningBatch& warnings) {
     double alphaDry = 0;
@@ -232,8 +260,7 @@ bool AlphaOutsideIter(const InletAir& inlet, double areaRatio, double alphaDry, 
         const double outlet = air.outletTempEstimate(xiStart);
         const double reference = outlet < surface ? outlet : surface;
         const HumidPoint saturated = HumidPointPhi(inlet.P, 100, static_cast<float>(reference));
-        const double xiNew =
-            LimitedWetCoilFactor(WetCoilFactor(inlet.state.h, saturated.h, inlet.state.x, saturated.x));
+        const double xiNew = SurfaceWetCoilFactor(inlet.state.h, inlet.state.x, saturated.h, saturated.x);
         *xi = xiNew;
         int32_t newDigits = 0;
         int32_t startDigits = 0;

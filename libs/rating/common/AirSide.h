@@ -26,6 +26,29 @@ double WetCoilFactor(double h1, double h2, double x1, double x2);
 /// no value.
 double LimitedWetCoilFactor(double xi);
 
+/// The sensible-heat factor of air (h1, x1) over a surface whose saturated air holds (hs, xs):
+/// 1, a dry coil, when the air holds no more water than the surface's saturated air (no water
+/// condenses, whatever the enthalpies); else LimitedWetCoilFactor(WetCoilFactor(h1, hs, x1, xs)).
+double SurfaceWetCoilFactor(double h1, double x1, double hs, double xs);
+
+/// Below these the coil frosts: a coolant inlet below −2 °C and a surface (InterpolateLinear of
+/// the wet air-side coefficient) below 0 °C. A frosting surface gets no wet enhancement.
+inline constexpr double kFrostCoolantInlet = -2.0;
+inline constexpr double kFrostSurface = 0.0;
+/// Widths (K) over which frosting sets in below those temperatures: the surface temperature runs
+/// over the coil by a few kelvin about its estimate, so the coil frosts in part first; a share
+/// rising with the temperatures keeps the capacity continuous through the onset.
+inline constexpr double kFrostCoolantBand = 2.0;
+inline constexpr double kFrostSurfaceBand = 2.0;
+
+/// Share of the coil surface that frosts (0 to 1) at the coolant inlet tC1 and surface t_s (°C):
+/// 0 with tC1 at or above −2 °C or t_s at or above 0 °C, 1 from kFrostCoolantBand and
+/// kFrostSurfaceBand below them, linear between. 0 when a temperature has no value.
+double FrostingShare(double tC1, double surface);
+/// The overall coefficient of a coil of which `share` frosts: the wet coil's kWet and the dry
+/// coil's kDry weighted by the surface they cover.
+double FrostedKWert(double kWet, double kDry, double share);
+
 /// Overall coefficient with the dry air-side coefficient; false when the pattern has none.
 bool KWertDry(double areaRatio, double alphaInside, float finSpacing, int32_t pattern, int16_t rows,
               float velocity, double& k, WarningBatch& warnings);

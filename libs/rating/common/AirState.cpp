@@ -207,7 +207,7 @@ bool VLMinLK(const InletAir& inlet, double* xiMin, double* h1, float tC1, double
     *x1 = inlet.state.x;
     const float surface = tC1 + 2.0f;
     const HumidPoint saturated = HumidPointPhi(inlet.P, 100, surface);
-    *xiMin = LimitedWetCoilFactor(WetCoilFactor(*h1, saturated.h, *x1, saturated.x));
+    *xiMin = SurfaceWetCoilFactor(*h1, *x1, saturated.h, saturated.x);
     return true;
 }
 

@@ -99,6 +99,13 @@ bool OutletTempIteration(double xi, int16_t level, double h1, double* h2, float*
 bool OutletTempIteration(const InletAir& inlet, double xi, double h1, double* h2, float* phi2, float Q,
                          float* t2, uint32_t V, double x1, double* x2);
 
+/// The water content the air leaves a cooler with, x2 from its outlet state, never above the
+/// inlet's x1: a cooler adds no water to the air. (Near a sensible-heat factor of 1 the outlet
+/// estimates, which take the sensible heat with the dry air's cp, can leave a little more.)
+inline double CoolerOutletWaterContent(double x1, double x2) {
+    return x2 > x1 ? x1 : x2;
+}
+
 /// kStatusOk when the ratings can take air at the altitude `level` (m): a site they serve
 /// (rating/common/SiteAltitude.h); else kStatusAltitudeOutOfRange.
 int16_t InletAirStatus(double level);

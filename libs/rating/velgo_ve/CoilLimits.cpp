@@ -157,7 +157,7 @@ bool VLminLK(float tL1, float tC1, float phi, float Q, int32_t /*notRead*/, floa
     const double x2 = humidXd(kSeaLevel, 100, surface);
     platform::freeLibrary(psychro);
 
-    const double sensibleShare = rating::LimitedWetCoilFactor(rating::WetCoilFactor(h1, h2, x1, x2));
+    const double sensibleShare = rating::SurfaceWetCoilFactor(h1, x1, h2, x2);
     const double rho = kDensityFactor / (tL1 + 273.15);
     const float rise = tL1 - surface;
     *V1 = static_cast<float>(airFlowFor(Q, sensibleShare, rho, rise));

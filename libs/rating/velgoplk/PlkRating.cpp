@@ -4,6 +4,7 @@
 
 #include "rating/common/AirSide.h"
 #include "rating/common/AirState.h"
+#include "rating/common/CapacitySearch.h"
 #include "rating/common/CoilGeometry.h"
 #include "rating/common/NumericGuards.h"
 #include "rating/common/PedClassification.h"
@@ -27,6 +28,7 @@ constexpr double kHighPressure = 32.0;   // bar: above it the evaporating pressu
 constexpr float kDesignPressure = 32.0f; // bar, for the classification
 constexpr float kOutletMargin = 0.2f;    // the air never leaves colder than t0 plus this
 constexpr int16_t kAmmonia = 717;
+constexpr float kCapacityTolerance = 0.1f; // kW: the capacity has settled within it
 
 enum class InnerModel { Circulation, FlowBoiling };
 
@@ -143,6 +145,7 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
     double alphaI = 0, alphaA = 0, k = 0, DpR = 0, DtR = 0, dtm = 0, Re = 0, HL2 = 0, XL2 = 0;
     float wC = 0, tL2 = 0, tC1 = t0, phi2 = 0, tLm = d.tL1;
     bool agreed = false;
+    CapacityBracket bracket;
     for (int pass = 1; pass <= kCapacityPasses; ++pass) {
         if (model == InnerModel::FlowBoiling) {
             const double G = CirculatedMassFlux(c.di, record->H1, record->H2, n, Q, in.x);
@@ -188,18 +191,24 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
         dtm = tL2 < d.tL1 ? LogMeanTempDiff(HeatFlow::AirToCoolant, tC1, t0, d.tL1, tL2) : 0;
         const double surface = InterpolateLinear(alphaA, k, t0, d.tL1);
         // A frosting surface gets no wet enhancement.
-        if (t0 < -2.0f && surface < 0) {
+        if (const double frosting = FrostingShare(t0, surface); frosting > 0) {
             dryCoefficient();
-            if (dryFound) k = KWertSum(c.AAI, alphaI, alphaDry);
+            if (dryFound) k = FrostedKWert(k, KWertSum(c.AAI, alphaI, alphaDry), frosting);
         }
         const auto Qn = static_cast<float>(k * dtm * c.A * 0.001);
         if (!std::isfinite(Qn)) break;
-        if (std::fabs(Q - Qn) < 0.1f) {
+        if (std::fabs(Q - Qn) < kCapacityTolerance) {
             Q = Qn;
             agreed = true;
             break;
         }
-        Q = (Q + Qn) / 2;
+        const float next = bracket.next(pass, Q, Qn);
+        // Enclosed within the tolerance: Q stands, with the state of its round.
+        if (bracket.settled(pass, kCapacityTolerance)) {
+            agreed = true;
+            break;
+        }
+        Q = next;
     }
     if (!agreed) {
         status = allFinite(Q, k, dtm) ? kStatusCapacityNotSettled : kStatusNoFiniteRating;
@@ -215,6 +224,7 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
         DpL = TubeBankPressureDrop(in.Rohrsys, c.da, xiIter, in.RR, p.facePitch, p.rowPitch, tLm,
                                    static_cast<float>(f.tR), c.wL);
     if (d.dpMax < DpR) status = kStatusPressureDropTooHigh;
+    XL2 = CoolerOutletWaterContent(XL1, XL2);
     const double rhoAir = CoolingAir(inlet, Q, c.V).rhoMean(xiIter);
     const double Kondensat = (XL1 - XL2) * c.V * rhoAir;
     const double massPerKw = (f.hB - f.hA) / n;

@@ -2,6 +2,7 @@
 
 #include "rating/common/AirSide.h"
 #include "rating/common/AirState.h"
+#include "rating/common/CapacitySearch.h"
 #include "rating/common/CoilGeometry.h"
 #include "rating/common/NumericGuards.h"
 #include "rating/common/PedClassification.h"
@@ -127,10 +128,19 @@ bool coilRound(const SlkDuty& d, const InletAir& inlet, float tC2, const BrinePr
         const double surface = InterpolateLinear(r.alphaO, r.k, d.tC1, d.tL1);
         // A frosting surface gets no wet enhancement. (Without a dry coefficient k stays; its
         // warning is held already.)
-        if (d.tC1 < -2 && surface < 0 && r.dryFound) r.k = KWertSum(c.AAI, r.alphaI, alphaDry);
+        const double frosting = FrostingShare(d.tC1, surface);
+        if (frosting > 0 && r.dryFound)
+            r.k = FrostedKWert(r.k, KWertSum(c.AAI, r.alphaI, alphaDry), frosting);
     }
     Qnew = static_cast<float>(r.k * r.dtm * c.A * 0.001);
     return true;
+}
+
+// The water content the air leaves with: from its outlet enthalpy and temperature, the inlet's
+// on a dry coil, and never above the inlet's (a cooler adds no water to the air).
+double outletWaterContent(const Rounds& r) {
+    if (r.xi == 1) return r.x1;
+    return CoolerOutletWaterContent(r.x1, humidair::HumidXd2(r.h2, r.tL2));
 }
 
 // The permitted circuit counts of the coil, as a zeroed buffer of 16 entries.
@@ -255,6 +265,7 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         const AlphaInside inside(p.innerDia, b.Lambda, static_cast<int32_t>(c.Li), b.Prandtl, in.RL, in.RR,
                                  X);
         int n = 0;
+        CapacityBracket bracket;
         for (;;) {
             ++n;
             r.wC = static_cast<float>(r.Q / (dt * b.Cp * b.Rho) * 3600 * c.F / X);
@@ -267,7 +278,10 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
                 r.Q = Qnew;
                 break;
             }
-            r.Q = (r.Q + Qnew) * 0.5f;
+            const float next = bracket.next(n, r.Q, Qnew);
+            // Enclosed within the tolerance: r.Q stands, with the state of its round.
+            if (bracket.settled(n, 0.02f * r.Q)) break;
+            r.Q = next;
             if (n >= kCapacityRounds) break;
         }
         if (n == kCapacityRounds) {
@@ -279,8 +293,7 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         r.wC = static_cast<float>(c.F * VC / X);
         r.Re = ReynoldsNumber(p.innerDia, b.Ny, r.wC);
         const double K = r.Q / r.dtm / c.A * 1000;
-        r.x2 = humidair::HumidXd2(r.h2, r.tL2);
-        if (r.xi == 1) r.x2 = r.x1;
+        r.x2 = outletWaterContent(r);
         const double LRX = CircuitTubeLength(in.Li, p.bendAllowance, in.Pakete, in.RR, in.RL, X);
         double DpL = 0;
         AirPressureDrop(in.Rohrsys, r.xi, in.la_tat, in.RR, c.wL, DpL, warnings);
@@ -463,8 +476,7 @@ bool RateSlkqdt1(const void* anchor, const SlkDuty& d, int16_t& status, SlkEinga
         b = recordOf(state, type);
     }
 
-    r.x2 = humidair::HumidXd2(r.h2, r.tL2);
-    if (r.xi == 1) r.x2 = r.x1;
+    r.x2 = outletWaterContent(r);
     const double LRX = CircuitTubeLength(in.Li, p.bendAllowance, in.Pakete, in.RR, in.RL, X);
     double DpL = 0;
     AirPressureDrop(in.Rohrsys, r.xi, in.la_tat, in.RR, c.wL, DpL, warnings);

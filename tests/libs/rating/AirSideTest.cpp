@@ -1,5 +1,6 @@
 #include "rating/common/AirSide.h"
 #include "rating/common/AirState.h"
+#include "rating/common/CapacitySearch.h"
 #include "rating/common/TubeSide.h"
 
 #include "WarningCapture.h"
@@ -139,6 +140,62 @@ TEST(WetCoilFactor, SensibleShareAndItsLimits) {
     EXPECT_EQ(LimitedWetCoilFactor(1.0), 1.0);
     EXPECT_EQ(LimitedWetCoilFactor(-0.2), 1.0);
     EXPECT_EQ(LimitedWetCoilFactor(NAN), 1.0);
+}
+
+TEST(SurfaceWetCoilFactor, DryWhereTheAirHoldsNoMoreWaterThanTheSurface) {
+    // Air of 36.7 °C and 37 % over a surface of 36 °C: both differences negative, their ratio
+    // 0.01, which was taken as the factor of a wet coil.
+    const double h1 = HumidEnthalpyPhi(0, 37, 36.7f), x1 = HumidXdPhi(0, 37, 36.7f);
+    const double hs = HumidEnthalpyPhi(0, 100, 36.0f), xs = HumidXdPhi(0, 100, 36.0f);
+    ASSERT_GT(WetCoilFactor(h1, hs, x1, xs), 0);
+    ASSERT_LT(WetCoilFactor(h1, hs, x1, xs), 1);
+    const struct {
+        const char* what;
+        double h1, x1, hs, xs, xi;
+    } cases[] = {
+        {"surface above the dew point", h1, x1, hs, xs, 1.0},
+        {"surface at the dew point", 50, 0.010, 40, 0.010, 1.0},
+        {"surface below the dew point", 50, 0.010, 30, 0.006, 1 - 0.004 * 2502 / 20},
+        {"sensible part beyond the whole", 50, 0.010, 49, 0.009, 1.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(SurfaceWetCoilFactor(c.h1, c.x1, c.hs, c.xs), c.xi) << c.what;
+}
+
+TEST(FrostingShare, SetsInBelowTheCoolantAndSurfaceOnsets) {
+    const struct {
+        double tC1, surface, share;
+    } cases[] = {
+        {-1.9, -5, 0},     {-2.0, -5, 0},       {-2.5, -5, 0.25}, {-3.0, -5, 0.5}, {-4.0, -5, 1},
+        {-10, 0.1, 0},     {-10, 0, 0},         {-10, -0.5, 0.25}, {-10, -2, 1},   {-3.0, -1.0, 0.25},
+        {-10, NAN, 0},     {NAN, -5, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(FrostingShare(c.tC1, c.surface), c.share) << c.tC1 << " " << c.surface;
+    EXPECT_EQ(FrostedKWert(80, 60, 0), 80);
+    EXPECT_EQ(FrostedKWert(80, 60, 1), 60);
+    EXPECT_DOUBLE_EQ(FrostedKWert(80, 60, 0.25), 75);
+}
+
+TEST(CapacityBracket, HalvesTheCorrectionThenTheIntervalThatEnclosesTheAnswer) {
+    // A coil whose answer drops by a third at 60 kW: no capacity agrees with itself, the halved
+    // corrections circle 60 kW for ever. The bracket closes on it.
+    auto coil = [](float Q) { return Q < 60 ? 70.0f : 50.0f; };
+    CapacityBracket bracket;
+    float Q = 20;
+    int round = 1;
+    for (; round <= 100; ++round) {
+        const float next = bracket.next(round, Q, coil(Q));
+        if (bracket.settled(round, 0.1f)) break;
+        Q = next;
+    }
+    EXPECT_LT(round, CapacityBracket::kDampedRounds + 10);
+    EXPECT_NEAR(Q, 60, 0.1);
+
+    // A coil that settles within the damped rounds is untouched by the bracket.
+    CapacityBracket damped;
+    EXPECT_EQ(damped.next(1, 20, 40), 30);
+    EXPECT_EQ(damped.next(2, 30, 26), 28);
 }
 
 TEST(AlphaOutsideIter, DryCoilKeepsTheDryCoefficient) {

@@ -9,15 +9,22 @@
 #include "rating/velgoplk/PlkRating.h"
 #include "rating/velgoplk/VelgoPLK.h"
 
+#include "rating/common/AirState.h"
+#include "rating/common/RatingStatus.h"
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -495,6 +502,181 @@ TEST(PLKQRH, LittleAirOverFewCircuitsSettlesWithTheAirWarmerThanTheRefrigerantIn
         EXPECT_LT(r.out.tL2, d.tL1);
         EXPECT_NEAR(r.out.K * r.out.DTM * r.in.Flaeche / 1000, r.out.Qo, 0.2);
     }
+}
+
+// ---- PLKQRH: frosting, condensate and a sweep of duties ----
+
+constexpr int32_t kR22 = 22;
+
+// R22 or a blend at circulation factor 3.4, air of 75 % at 45 000 m³/h over 9 circuits: the duties
+// of the onset of frosting.
+Rated frostBand(int32_t refrigerant, float tL1, float t0) {
+    Duty d;
+    d.refrigerant = refrigerant;
+    d.n = 3.4f;
+    d.phi = 75;
+    d.Q = 43.3f;
+    d.tL1 = tL1;
+    d.tR2 = t0;
+    PlkEingabe in = demo::pumpAirCooler();
+    in.LuftStrom = 45000;
+    in.x = 9;
+    return rate(d, in);
+}
+
+TEST(PLKQRH, DutiesAtTheOnsetOfFrostingAreRated) {
+    // Just below −2 °C the frosting switch made k jump by about 30 % inside the capacity
+    // iteration, which then circled the answer and gave up with 130 (R22, 12.5 °C, −2.3 °C).
+    for (int32_t code : {kR22, kR404A, kR507, kR717}) {
+        for (float t0 : {-2.05f, -2.3f, -2.45f, -5.0f}) {
+            for (float tL1 : {8.0f, 12.5f, 20.0f, 27.0f}) {
+                const Rated r = frostBand(code, tL1, t0);
+                EXPECT_TRUE(r.ok) << code << " " << t0 << " " << tL1 << ": " << r.status;
+                EXPECT_TRUE(r.status == 0 || r.status == rating::kStatusPressureDropTooHigh)
+                    << code << " " << t0 << " " << tL1 << ": " << r.status;
+            }
+        }
+    }
+}
+
+TEST(PLKQRH, CapacityIsContinuousThroughTheOnsetOfFrosting) {
+    // The evaporating temperature from −1 to −7 °C by 0.1 K: frosting sets in from −2 °C on, and
+    // the capacity falls from the wet coil's to the frosting coil's. Ammonia's used to fall by
+    // 28 % between −2.0 and −2.1 °C, R22's duties around the fall to be refused. A jump is a step
+    // between two neighbours far larger than the steps on either side of it.
+    for (int32_t code : {kR22, kR717}) {
+        for (float tL1 : {5.0f, 12.0f, 20.0f, 27.0f}) {
+            std::vector<double> Q;
+            int refused = 0;
+            for (int i = 0; i <= 60; ++i) {
+                const Rated r = frostBand(code, tL1, -1.0f - 0.1f * static_cast<float>(i));
+                if (!r.ok) ++refused;
+                Q.push_back(r.ok ? r.out.Qo : NAN);
+            }
+            EXPECT_EQ(refused, 0) << code << " " << tL1;
+            for (std::size_t i = 1; i + 2 < Q.size(); ++i) {
+                const double around = std::max(std::fabs(Q[i] - Q[i - 1]), std::fabs(Q[i + 2] - Q[i + 1]));
+                EXPECT_LE(std::fabs(Q[i + 1] - Q[i]), 2 * around + 0.002 * Q[i])
+                    << code << " " << tL1 << ": after " << -1.0 - 0.1 * static_cast<double>(i) << " °C";
+            }
+        }
+    }
+}
+
+TEST(PLKQRH, AirAboveItsDewPointOverTheWholeCoilLeavesDry) {
+    // Ammonia at 5 °C under air of 5.3 °C and 50 % (dew point −4.4 °C): the wet-coil factor was
+    // formed from two negative differences, and the latent heat of the "condensate" exceeded
+    // the whole capacity. Also a wider approach, for the blends.
+    const struct {
+        int32_t refrigerant;
+        float phi, tL1, t0;
+    } cases[] = {{kR717, 50, 5.3f, 5.0f}, {kR717, 60, 6.0f, 5.2f}, {kR404A, 50, 5.8f, 5.0f}, {kR22, 40, 3, 0}};
+    for (const auto& c : cases) {
+        Duty d;
+        d.refrigerant = c.refrigerant;
+        d.n = 3;
+        d.phi = c.phi;
+        d.tL1 = c.tL1;
+        d.tR2 = c.t0;
+        const Rated r = rate(d);
+        ASSERT_TRUE(r.ok) << c.refrigerant << " " << c.tL1 << ": " << r.status;
+        EXPECT_EQ(r.out.FG, 1.0) << c.refrigerant << " " << c.tL1;
+        EXPECT_EQ(r.out.Kondensat, 0.0) << c.refrigerant << " " << c.tL1;
+        EXPECT_EQ(r.out.XL2, r.out.XL1) << c.refrigerant << " " << c.tL1;
+    }
+}
+
+TEST(PLKQRH, TheAirNeverGainsWater) {
+    // A nearly dry coil at −41.5 °C whose outlet estimate left the air a little more water than
+    // it brought; and an ordinary wet coil, which keeps its condensate.
+    Duty nearlyDry;
+    nearlyDry.refrigerant = 502;
+    nearlyDry.level = 1500;
+    nearlyDry.n = 3.7f;
+    nearlyDry.phi = 69;
+    nearlyDry.Q = 50;
+    nearlyDry.tL1 = -35.4f;
+    nearlyDry.tR2 = -41.5f;
+    PlkEingabe large = demo::pumpAirCooler();
+    large.LuftStrom = 45000;
+    const Rated dry = rate(nearlyDry, large);
+    ASSERT_TRUE(dry.ok) << dry.status;
+    EXPECT_GE(dry.out.Kondensat, 0.0);
+    EXPECT_LE(dry.out.XL2, dry.out.XL1);
+
+    Duty wet;
+    wet.phi = 90;
+    wet.tL1 = 12;
+    wet.tR2 = 0;
+    const Rated r = rate(wet);
+    ASSERT_TRUE(r.ok) << r.status;
+    EXPECT_GT(r.out.Kondensat, 1.0);
+    EXPECT_LT(r.out.XL2, r.out.XL1);
+}
+
+TEST(PLKQRH, ASweepOfPlausibleDutiesRatesOrNamesWhyNot) {
+    // Random duties of the demo unit from one seed: ammonia, R22 and two blends from −45 to
+    // 5 °C, air 0.5 to 15 K warmer, a third of them in the frost band. Each is rated or refused
+    // with the property source's reason; every rating keeps its balances.
+    std::mt19937 random(20261216);
+    auto uniform = [&random](double low, double high) {
+        return static_cast<float>(std::uniform_real_distribution<double>(low, high)(random));
+    };
+    auto pick = [&random](auto... values) {
+        const std::array<std::common_type_t<decltype(values)...>, sizeof...(values)> all{values...};
+        return all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(random)];
+    };
+    int rated = 0;
+    for (int i = 0; i < 300; ++i) {
+        Duty d;
+        d.refrigerant = pick(kR717, kR22, kR404A, kR507);
+        d.tR2 = i % 3 == 0 ? uniform(-6, -1.5) : uniform(-45, 5);
+        d.tL1 = d.tR2 + (i % 5 == 0 ? uniform(0.5, 2) : uniform(2, 15));
+        d.phi = uniform(40, 95);
+        d.level = pick(0.0f, 0.0f, 500.0f, 1500.0f, 3000.0f);
+        d.n = uniform(1.5, 6);
+        d.mode = pick(0, 1);
+        d.Q = uniform(2, 60);
+        d.VC = uniform(0.2, 5);
+        PlkEingabe in = demo::pumpAirCooler();
+        in.LuftStrom = pick(15000, 31500, 45000);
+        in.x = pick(6.0f, 9.0f, 18.0f);
+        const Rated r = rate(d, in);
+        const std::string duty = "duty " + std::to_string(i) + ": R" + std::to_string(d.refrigerant) + ", tL1 " +
+                                 std::to_string(d.tL1) + ", t0 " + std::to_string(d.tR2) + ", status " +
+                                 std::to_string(r.status);
+        if (!r.ok) {
+            EXPECT_EQ(r.status, rating::kStatusPumpOutOfRange) << duty;
+            continue;
+        }
+        ++rated;
+        EXPECT_TRUE(r.status == 0 || r.status == rating::kStatusPressureDropTooHigh) << duty;
+        const PlkAusgabe& o = r.out;
+        EXPECT_GT(o.Qo, 0) << duty;
+        EXPECT_GT(o.tL2, d.tR2) << duty;
+        EXPECT_LT(o.tL2, d.tL1) << duty;
+        // Refrigerant side: the evaporated share of the circulated liquid.
+        const PlkRefrigerantRecord f = record(d.refrigerant, d.tR2);
+        EXPECT_NEAR(o.VC * f.Rho1 / 3600 * f.DH / o.Umwaelzfaktor, o.Qo, 0.03 * o.Qo) << duty;
+        // Air side: the enthalpy drop at the density the rating takes, and the sensible part
+        // (the outlet temperature with the dry air's cp) not beyond the whole; the air state is
+        // that of the capacity of the last round, within the loop's 0.1 kW of the one rated.
+        const auto level = static_cast<int16_t>(d.level);
+        const auto V = static_cast<uint32_t>(in.LuftStrom);
+        const double rho = rating::RhoAirMean(o.FG, level, o.Qo, d.tL1, V);
+        const double tolerance = std::max(0.03 * o.Qo, 0.1);
+        EXPECT_NEAR(V * rho * (o.HL1 - o.HL2) / 3600, o.Qo, tolerance) << duty;
+        const double sensible = V * rho * rating::CpDryAirK(d.tL1 + 273.15) * (d.tL1 - o.tL2) / 3600;
+        EXPECT_LE(sensible, o.Qo + tolerance) << duty;
+        // Water: none gained; none condensed from air that holds no more than the saturated air
+        // at the evaporating temperature.
+        EXPECT_GE(o.Kondensat, 0) << duty;
+        EXPECT_LE(o.XL2, o.XL1) << duty;
+        if (o.XL1 <= rating::HumidXdPhi(level, 100, d.tR2)) {
+            EXPECT_EQ(o.Kondensat, 0) << duty;
+        }
+    }
+    EXPECT_GT(rated, 200);
 }
 
 // ---- PLKQRH2 and PLKQRH2TR ----

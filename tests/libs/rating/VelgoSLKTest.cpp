@@ -16,11 +16,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -378,6 +381,239 @@ TEST(SLKQRH, InputsWithoutARatingFailWithoutNumbersThatAreNone) {
         EXPECT_TRUE(untouched(r.out)) << c.what;
         EXPECT_EQ(r.in.Flaeche, 0.0) << c.what;
     }
+}
+
+// Frosting, condensate and a sweep of duties ------------------------------------------------------
+
+// Glycol brine (35 %) warming by 2 K, air of 80 %, the demo unit: the duties of the onset of
+// frosting.
+Duty frostBand(float tL1, float tC1) {
+    Duty d;
+    d.brine = kGlycol;
+    d.conc = 35;
+    d.phi = 80;
+    d.tL1 = tL1;
+    d.tC1 = tC1;
+    d.tC2 = tC1 + 2;
+    return d;
+}
+
+TEST(SLKQRH, DutiesAtTheOnsetOfFrostingAreRated) {
+    // Just below −2 °C the frosting switch made k jump by about 30 % inside the capacity
+    // iteration, which then circled the answer and gave up with 130.
+    for (float tC1 : {-2.05f, -2.45f, -2.55f, -5.0f}) {
+        for (float tL1 : {8.45f, 12.45f, 16.0f, 20.0f}) {
+            const Rated r = slkqrh(frostBand(tL1, tC1));
+            EXPECT_TRUE(r.ok) << tC1 << " " << tL1 << ": " << r.status;
+            EXPECT_TRUE(r.status == 0 || r.status == 134) << tC1 << " " << tL1 << ": " << r.status;
+        }
+    }
+}
+
+// A scan of capacities over a coolant temperature by 0.1 K: a jump is a step between two
+// neighbours far larger than the steps on either side of it. Gives the first jump found (its
+// temperature) and how many duties were refused.
+struct Scan {
+    int refused = 0;
+    float jumpAt = NAN;
+    double jump = 0, around = 0;
+};
+
+template <typename Rate> Scan scanCapacity(Rate rate, float from, int points) {
+    Scan scan;
+    std::vector<double> Q;
+    for (int i = 0; i < points; ++i) {
+        double q = NAN;
+        if (!rate(from - 0.1f * static_cast<float>(i), q)) ++scan.refused;
+        Q.push_back(q);
+    }
+    for (std::size_t i = 1; i + 2 < Q.size(); ++i) {
+        const double before = std::fabs(Q[i] - Q[i - 1]);
+        const double step = std::fabs(Q[i + 1] - Q[i]);
+        const double after = std::fabs(Q[i + 2] - Q[i + 1]);
+        const double around = std::max(before, after);
+        if (!(step <= 2 * around + 0.002 * Q[i])) {
+            scan.jumpAt = from - 0.1f * static_cast<float>(i);
+            scan.jump = step;
+            scan.around = around;
+            break;
+        }
+    }
+    return scan;
+}
+
+TEST(SLKQRH, CapacityIsContinuousThroughTheOnsetOfFrosting) {
+    // The brine inlet from −1 to −7 °C by 0.1 K: frosting sets in from −2 °C on, and the capacity
+    // falls from the wet coil's to the frosting coil's. It used to fall by a quarter between two
+    // neighbours, the duties around the fall refused.
+    for (float tL1 : {5.0f, 8.0f, 12.0f, 20.0f, 25.0f}) {
+        const Scan scan = scanCapacity(
+            [tL1](float tC1, double& Q) {
+                const Rated r = slkqrh(frostBand(tL1, tC1));
+                if (r.ok) Q = r.out.Qo;
+                return r.ok;
+            },
+            -1.0f, 61);
+        EXPECT_EQ(scan.refused, 0) << tL1;
+        EXPECT_TRUE(std::isnan(scan.jumpAt))
+            << tL1 << ": a step of " << scan.jump << " kW after " << scan.jumpAt << " °C, " << scan.around
+            << " kW around it";
+    }
+}
+
+TEST(SLKQRH, AirAboveItsDewPointOverTheWholeCoilLeavesDry) {
+    // The brine within a few kelvin of the air inlet, the inlet dew point 14 to 17 K below it:
+    // the saturated air at the surface holds more water than the inlet air, so nothing
+    // condenses. Both differences of the wet-coil factor were negative and their ratio was
+    // taken as a factor of 0.01 to 0.03, with condensate.
+    const struct {
+        int32_t brine;
+        float conc, level, phi, Q, tL1, tC1, tC2;
+        double VC;
+        int32_t airFlow;
+        float X;
+    } cases[] = {
+        {10, 30, 0, 37, 8.5f, 36.7f, 34.0f, 36.5f, 5.46, 7000, 4},
+        {10, 25.4f, 4500, 42, 4.0f, 37.8f, 35.0f, 35.6f, 1.23, 2500, 14},
+    };
+    for (const auto& c : cases) {
+        SlkEingabe unit = demo::brineAirCooler();
+        unit.VL = c.airFlow;
+        unit.X = c.X;
+        Duty d;
+        d.brine = c.brine;
+        d.conc = c.conc;
+        d.mode = 1;
+        d.level = c.level;
+        d.phi = c.phi;
+        d.Q = c.Q;
+        d.tL1 = c.tL1;
+        d.tC1 = c.tC1;
+        d.tC2 = c.tC2;
+        d.VC = c.VC;
+        const Rated r = slkqrh(d, unit);
+        ASSERT_TRUE(r.ok) << c.tC1 << ": " << r.status;
+        EXPECT_EQ(r.out.FG, 1.0) << c.tC1;
+        EXPECT_EQ(r.out.MassW, 0.0) << c.tC1;
+        EXPECT_EQ(r.out.XL2, r.out.XL1) << c.tC1;
+    }
+}
+
+TEST(SLKQRH, TheAirNeverGainsWater) {
+    // Wet coils whose sensible-heat factor nears 1: the outlet estimate (sensible heat with the
+    // dry air's cp) left the air a little more water than it brought, a negative condensate.
+    // And an ordinary wet coil, which keeps its condensate.
+    const struct {
+        int32_t brine;
+        float conc;
+        int32_t mode;
+        float level, phi, Q, tL1, tC1, tC2;
+        double VC;
+        int32_t airFlow;
+        float X;
+        bool condenses;
+    } cases[] = {
+        {20, 30.6f, 0, 4500, 61, 20.6f, 35.8f, 18.7f, 26.3f, 3.78, 7000, 7, false},
+        {10, 38.1f, 1, 0, 39, 22.7f, 5.8f, -15.9f, -4.8f, 4.31, 7000, 14, false},
+        {kWater, 0, 0, 0, 90, 10, 20, 4, 8, 0, 4600, 7, true},
+    };
+    for (const auto& c : cases) {
+        SlkEingabe unit = demo::brineAirCooler();
+        unit.VL = c.airFlow;
+        unit.X = c.X;
+        Duty d;
+        d.brine = c.brine;
+        d.conc = c.conc;
+        d.mode = c.mode;
+        d.level = c.level;
+        d.phi = c.phi;
+        d.Q = c.Q;
+        d.tL1 = c.tL1;
+        d.tC1 = c.tC1;
+        d.tC2 = c.tC2;
+        d.VC = c.VC;
+        const Rated r = slkqrh(d, unit);
+        ASSERT_TRUE(r.ok) << c.tL1 << ": " << r.status;
+        EXPECT_GE(r.out.MassW, 0.0) << c.tL1;
+        EXPECT_LE(r.out.XL2, r.out.XL1) << c.tL1;
+        if (c.condenses) {
+            EXPECT_GT(r.out.MassW, 1.0) << c.tL1;
+        }
+    }
+}
+
+TEST(SLKQRH, ASweepOfPlausibleDutiesRatesOrNamesWhyNot) {
+    // Random duties of the demo unit from one seed: water and glycols, air from −10 to 38 °C,
+    // approaches down to a few tenths of a kelvin, a third of them in the frost band. Each is
+    // rated or refused with the brine library's reason; every rating keeps its balances.
+    std::mt19937 random(20261216);
+    auto uniform = [&random](double low, double high) {
+        return static_cast<float>(std::uniform_real_distribution<double>(low, high)(random));
+    };
+    auto pick = [&random](auto... values) {
+        const std::array<std::common_type_t<decltype(values)...>, sizeof...(values)> all{values...};
+        return all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(random)];
+    };
+    int rated = 0;
+    for (int i = 0; i < 300; ++i) {
+        Duty d;
+        d.brine = pick(kWater, kGlycol, int32_t{20});
+        d.conc = d.brine == kWater ? 0 : uniform(25, 45);
+        const bool frost = i % 3 == 0 && d.brine != kWater;
+        if (frost) {
+            d.tC1 = uniform(-6, -1.5);
+            d.tL1 = d.tC1 + uniform(3, 25);
+        } else {
+            d.tL1 = uniform(-10, 38);
+            d.tC1 = d.tL1 - uniform(1, 25);
+        }
+        d.tC2 = i % 5 == 0 ? d.tL1 - uniform(0.3, 1.5) : d.tC1 + uniform(0.05, 0.95) * (d.tL1 - d.tC1);
+        d.phi = uniform(30, 95);
+        d.level = pick(0.0f, 0.0f, 500.0f, 1500.0f, 3000.0f);
+        d.mode = pick(0, 1);
+        d.Q = uniform(1, 30);
+        d.VC = uniform(0.5, 8);
+        SlkEingabe unit = demo::brineAirCooler();
+        unit.VL = pick(2500, 4600, 7000);
+        unit.X = pick(4.0f, 7.0f, 14.0f);
+        BrinePropertyRecord inlet{};
+        int16_t brineStatus = 0;
+        if (!(d.tC2 > d.tC1) || !BPPSLK(d.brine, d.conc, 1, d.tC1, &inlet, 0, &brineStatus)) continue;
+
+        const Rated r = slkqrh(d, unit);
+        const std::string duty = "duty " + std::to_string(i) + ": brine " + std::to_string(d.brine) + " " +
+                                 std::to_string(d.conc) + " %, tL1 " + std::to_string(d.tL1) + ", tC1 " +
+                                 std::to_string(d.tC1) + ", tC2 " + std::to_string(d.tC2) + ", status " +
+                                 std::to_string(r.status);
+        if (!r.ok) {
+            EXPECT_TRUE(r.status == 101 || r.status == 102 || r.status == 103) << duty;
+            continue;
+        }
+        ++rated;
+        EXPECT_TRUE(r.status == 0 || r.status == 131 || r.status == 134) << duty;
+        const SlkAusgabe& o = r.out;
+        EXPECT_GT(o.Qo, 0) << duty;
+        EXPECT_GT(o.tL2, d.tC1) << duty;
+        EXPECT_LT(o.tL2, d.tL1) << duty;
+        // Brine side: mass flow · cp · warming at the mean brine temperature.
+        const BrinePropertyRecord mean = brineAt(d.brine, d.conc, (d.tC1 + d.tC2) * 0.5f);
+        EXPECT_NEAR(o.MassC * mean.Cp * (d.tC2 - d.tC1), o.Qo, 0.03 * o.Qo) << duty;
+        // Air side: the enthalpy drop at the density the rating takes, and the sensible part
+        // (the outlet temperature with the dry air's cp) not beyond the whole.
+        const auto level = static_cast<int16_t>(d.level);
+        const double rho = rating::RhoAirMean(o.FG, level, o.Qo, d.tL1, static_cast<uint32_t>(unit.VL));
+        EXPECT_NEAR(unit.VL * rho * (o.HL1 - o.HL2) / 3600, o.Qo, 0.03 * o.Qo) << duty;
+        const double sensible = unit.VL * rho * rating::CpDryAirK(d.tL1 + 273.15) * (d.tL1 - o.tL2) / 3600;
+        EXPECT_LE(sensible, 1.03 * o.Qo) << duty;
+        // Water: none gained; none condensed from air that holds no more than the saturated air
+        // at the brine inlet.
+        EXPECT_GE(o.MassW, 0) << duty;
+        EXPECT_LE(o.XL2, o.XL1) << duty;
+        if (o.XL1 <= rating::HumidXdPhi(level, 100, d.tC1)) {
+            EXPECT_EQ(o.MassW, 0) << duty;
+        }
+    }
+    EXPECT_GT(rated, 150);
 }
 
 // SLKQDT1 ------------------------------------------------------------------------------------------
