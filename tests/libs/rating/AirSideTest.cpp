@@ -166,9 +166,8 @@ TEST(FrostingShare, SetsInBelowTheCoolantAndSurfaceOnsets) {
     const struct {
         double tC1, surface, share;
     } cases[] = {
-        {-1.9, -5, 0},     {-2.0, -5, 0},       {-2.5, -5, 0.25}, {-3.0, -5, 0.5}, {-4.0, -5, 1},
-        {-10, 0.1, 0},     {-10, 0, 0},         {-10, -0.5, 0.25}, {-10, -2, 1},   {-3.0, -1.0, 0.25},
-        {-10, NAN, 0},     {NAN, -5, 0},
+        {-1.9, -5, 0}, {-2.0, -5, 0},     {-2.5, -5, 0.25}, {-3.0, -5, 0.5},    {-4.0, -5, 1}, {-10, 0.1, 0},
+        {-10, 0, 0},   {-10, -0.5, 0.25}, {-10, -2, 1},     {-3.0, -1.0, 0.25}, {-10, NAN, 0}, {NAN, -5, 0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(FrostingShare(c.tC1, c.surface), c.share) << c.tC1 << " " << c.surface;
@@ -226,24 +225,24 @@ TEST(AlphaOutsideIter, ResultsToTheLastBit) {
         uint32_t V;
         double alphaWet, xi, h1, x1;
     } cases[] = {
-        {15, 50, 20000, 0x1.d3f97b084e808p-2, 0, 90, 10, 20, 0, 3000, 0x1.5806c42753e79p+6, 0x1.d7d3dc7c91bc4p-2,
-         0x1.ad19a95b3a6aap+5, 0x1.b06042fc2e65dp-7},
-        {17.5, 45, 8000, 0x1.62acfc6734e14p-1, 0, 85, 12, 2, -8, 4600, 0x1.d17d30cb754d1p+5, 0x1.62acfc6734e14p-1,
-         0x1.6974e60dd78f1p+3, 0x1.e5ac247a368f3p-9},
+        {15, 50, 20000, 0x1.d3f97b084e808p-2, 0, 90, 10, 20, 0, 3000, 0x1.5806c42753e79p+6,
+         0x1.d7d3dc7c91bc4p-2, 0x1.ad19a95b3a6aap+5, 0x1.b06042fc2e65dp-7},
+        {17.5, 45, 8000, 0x1.62acfc6734e14p-1, 0, 85, 12, 2, -8, 4600, 0x1.d17d30cb754d1p+5,
+         0x1.62acfc6734e14p-1, 0x1.6974e60dd78f1p+3, 0x1.e5ac247a368f3p-9},
         {17.5, 45, 8000, 0x1.4e315b8ff601ep-1, 1500, 85, 12, 2, -8, 4600, 0x1.e547ffbcf8205p+5,
          0x1.4e315b8ff601ep-1, 0x1.a4c9f6d8d13b1p+3, 0x1.23569c60c6782p-8},
         {12, 55, 30000, 0x1.de7edbfa542e9p-1, 300, 95, 30, -25, -32, 21000, 0x1.cc5189277224p+5,
          0x1.e005e287fe14cp-1, -0x1.83c3da1df8ce8p+4, 0x1.914ec269fe8aep-12},
-        {20, 40, 5000, 0x1.8317bd94ca0e5p-1, 0, 70, 20, 12, 2, 4600, 0x1.85323102a8d77p+5, 0x1.8317bd94ca0e5p-1,
+        {20, 40, 5000, 0x1.8317bd94ca0e5p-1, 0, 70, 20, 12, 2, 4600, 0x1.85323102a8d77p+5,
+         0x1.8317bd94ca0e5p-1, 0x1.b7185045bd8eap+4, 0x1.8ed66f301a56cp-8},
+        {20, 40, 900, 0.6, 0, 70, 20, 12, 2, 4600, 0x1.90c6e645d2502p+5, 0x1.7336d05df437p-1,
          0x1.b7185045bd8eap+4, 0x1.8ed66f301a56cp-8},
-        {20, 40, 900, 0.6, 0, 70, 20, 12, 2, 4600, 0x1.90c6e645d2502p+5, 0x1.7336d05df437p-1, 0x1.b7185045bd8eap+4,
-         0x1.8ed66f301a56cp-8},
         {15, 50, 2000, 1.0, 0, 30, 5, 25, 18, 3000, 50, 1, 0x1.417cd412fe565p+5, 0x1.821af55646eap-8},
     };
     for (const auto& c : cases) {
         double alphaWet = 0, xi = c.xiMin, h1 = 0, x1 = 0;
-        ASSERT_TRUE(AlphaOutsideIter(c.areaRatio, c.alphaDry, c.alphaInside, &alphaWet, &xi, c.xiMin, c.level, &h1,
-                                     c.phi1, c.Q, c.tL1, c.tC1, c.V, &x1));
+        ASSERT_TRUE(AlphaOutsideIter(c.areaRatio, c.alphaDry, c.alphaInside, &alphaWet, &xi, c.xiMin, c.level,
+                                     &h1, c.phi1, c.Q, c.tL1, c.tC1, c.V, &x1));
         EXPECT_EQ(alphaWet, c.alphaWet) << c.alphaInside << " " << c.level;
         EXPECT_EQ(xi, c.xi) << c.alphaInside << " " << c.level;
         EXPECT_EQ(h1, c.h1);

@@ -3,6 +3,7 @@
 // routines.
 #include "DemoUnits.h"
 #include "ProgramFolder.h"
+#include "SeededDice.h"
 #include "WarningCapture.h"
 
 #include "rating/velgoplk/FlowBoiling.h"
@@ -18,11 +19,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -63,8 +62,8 @@ Rated rate(const Duty& d, PlkEingabe in = demo::pumpAirCooler(), int16_t statusB
     r.in = in;
     r.out = blankOutput();
     r.status = statusBefore;
-    r.ok = PLKQRH(d.refrigerant, d.mode, d.dpMax, d.level, d.n, d.phi, d.Q, d.tL1, d.tR2, d.VC, &r.status, &r.in,
-                  &r.out);
+    r.ok = PLKQRH(d.refrigerant, d.mode, d.dpMax, d.level, d.n, d.phi, d.Q, d.tL1, d.tR2, d.VC, &r.status,
+                  &r.in, &r.out);
     return r;
 }
 
@@ -84,7 +83,8 @@ Rated rate2(const Duty& d, int32_t model, const PlkRefrigerantRecord& rec, bool 
     r.out = blankOutput();
     r.status = 777;
     auto fn = bareTubes ? PLKQRH2TR : PLKQRH2;
-    r.ok = fn(d.mode, d.dpMax, model, d.level, d.n, d.phi, d.Q, d.tL1, d.tR2, d.VC, &r.status, &r.in, &r.out, &rec);
+    r.ok = fn(d.mode, d.dpMax, model, d.level, d.n, d.phi, d.Q, d.tL1, d.tR2, d.VC, &r.status, &r.in, &r.out,
+              &rec);
     return r;
 }
 
@@ -263,8 +263,9 @@ TEST(RPPPLK, OneRangeWithPlkqrh) {
         int32_t code;
         float tR;
         bool inside;
-    } const cases[] = {{kR717, -50.2f, false}, {kR717, -50.0f, true}, {kR717, -49.0f, true}, {kR717, 99.5f, true},
-                       {744, -62.0f, false},   {744, -56.0f, true},   {744, 25.0f, true},    {744, 30.2f, false}};
+    } const cases[] = {{kR717, -50.2f, false}, {kR717, -50.0f, true}, {kR717, -49.0f, true},
+                       {kR717, 99.5f, true},   {744, -62.0f, false},  {744, -56.0f, true},
+                       {744, 25.0f, true},     {744, 30.2f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " at " + std::to_string(c.tR));
         WarningCapture capture;
@@ -570,7 +571,8 @@ TEST(PLKQRH, AirAboveItsDewPointOverTheWholeCoilLeavesDry) {
     const struct {
         int32_t refrigerant;
         float phi, tL1, t0;
-    } cases[] = {{kR717, 50, 5.3f, 5.0f}, {kR717, 60, 6.0f, 5.2f}, {kR404A, 50, 5.8f, 5.0f}, {kR22, 40, 3, 0}};
+    } cases[] = {
+        {kR717, 50, 5.3f, 5.0f}, {kR717, 60, 6.0f, 5.2f}, {kR404A, 50, 5.8f, 5.0f}, {kR22, 40, 3, 0}};
     for (const auto& c : cases) {
         Duty d;
         d.refrigerant = c.refrigerant;
@@ -618,33 +620,26 @@ TEST(PLKQRH, ASweepOfPlausibleDutiesRatesOrNamesWhyNot) {
     // Random duties of the demo unit from one seed: ammonia, R22 and two blends from −45 to
     // 5 °C, air 0.5 to 15 K warmer, a third of them in the frost band. Each is rated or refused
     // with the property source's reason; every rating keeps its balances.
-    std::mt19937 random(20261216);
-    auto uniform = [&random](double low, double high) {
-        return static_cast<float>(std::uniform_real_distribution<double>(low, high)(random));
-    };
-    auto pick = [&random](auto... values) {
-        const std::array<std::common_type_t<decltype(values)...>, sizeof...(values)> all{values...};
-        return all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(random)];
-    };
+    SeededDice dice(20261216);
     int rated = 0;
     for (int i = 0; i < 300; ++i) {
         Duty d;
-        d.refrigerant = pick(kR717, kR22, kR404A, kR507);
-        d.tR2 = i % 3 == 0 ? uniform(-6, -1.5) : uniform(-45, 5);
-        d.tL1 = d.tR2 + (i % 5 == 0 ? uniform(0.5, 2) : uniform(2, 15));
-        d.phi = uniform(40, 95);
-        d.level = pick(0.0f, 0.0f, 500.0f, 1500.0f, 3000.0f);
-        d.n = uniform(1.5, 6);
-        d.mode = pick(0, 1);
-        d.Q = uniform(2, 60);
-        d.VC = uniform(0.2, 5);
+        d.refrigerant = dice.pick(kR717, kR22, kR404A, kR507);
+        d.tR2 = i % 3 == 0 ? dice.uniform(-6, -1.5) : dice.uniform(-45, 5);
+        d.tL1 = d.tR2 + (i % 5 == 0 ? dice.uniform(0.5, 2) : dice.uniform(2, 15));
+        d.phi = dice.uniform(40, 95);
+        d.level = dice.pick(0.0f, 0.0f, 500.0f, 1500.0f, 3000.0f);
+        d.n = dice.uniform(1.5, 6);
+        d.mode = dice.pick(0, 1);
+        d.Q = dice.uniform(2, 60);
+        d.VC = dice.uniform(0.2, 5);
         PlkEingabe in = demo::pumpAirCooler();
-        in.LuftStrom = pick(15000, 31500, 45000);
-        in.x = pick(6.0f, 9.0f, 18.0f);
+        in.LuftStrom = dice.pick(15000, 31500, 45000);
+        in.x = dice.pick(6.0f, 9.0f, 18.0f);
         const Rated r = rate(d, in);
-        const std::string duty = "duty " + std::to_string(i) + ": R" + std::to_string(d.refrigerant) + ", tL1 " +
-                                 std::to_string(d.tL1) + ", t0 " + std::to_string(d.tR2) + ", status " +
-                                 std::to_string(r.status);
+        const std::string duty = "duty " + std::to_string(i) + ": R" + std::to_string(d.refrigerant) +
+                                 ", tL1 " + std::to_string(d.tL1) + ", t0 " + std::to_string(d.tR2) +
+                                 ", status " + std::to_string(r.status);
         if (!r.ok) {
             EXPECT_EQ(r.status, rating::kStatusPumpOutOfRange) << duty;
             continue;

@@ -1,6 +1,7 @@
 // The brine air-cooler library through its exports, on units of the demo catalogue's geometry.
 #include "DemoUnits.h"
 #include "ProgramFolder.h"
+#include "SeededDice.h"
 #include "WarningCapture.h"
 
 #include "rating/velgoslk/SlkRating.h"
@@ -21,7 +22,6 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -78,8 +78,8 @@ Rated slkqrh(const Duty& d, SlkEingabe in = demo::brineAirCooler()) {
     Rated r;
     r.in = in;
     r.out = blankOutput();
-    r.ok = SLKQRH(d.brine, d.conc, d.mode, d.distance, d.dpMax, d.level, d.phi, d.Q, d.tL1, d.tC1, d.tC2, d.VC,
-                  &r.status, &r.in, &r.out);
+    r.ok = SLKQRH(d.brine, d.conc, d.mode, d.distance, d.dpMax, d.level, d.phi, d.Q, d.tL1, d.tC1, d.tC2,
+                  d.VC, &r.status, &r.in, &r.out);
     return r;
 }
 
@@ -96,8 +96,8 @@ Rated slkqrh2(const Duty& d, const BrinePropertyRecord& brine, SlkEingabe in = d
     Rated r;
     r.in = in;
     r.out = blankOutput();
-    r.ok = SLKQRH2(d.mode, d.distance, d.dpMax, d.level, d.phi, d.Q, d.tL1, d.tC1, d.tC2, d.VC, &r.status, &brine,
-                   &r.in, &r.out);
+    r.ok = SLKQRH2(d.mode, d.distance, d.dpMax, d.level, d.phi, d.Q, d.tL1, d.tC1, d.tC2, d.VC, &r.status,
+                   &brine, &r.in, &r.out);
     return r;
 }
 
@@ -191,8 +191,8 @@ TEST(SLKQRH, RatesTheDemoUnitAndWritesTheComputedSurfaceBack) {
         rating::TubePattern p;
         ASSERT_TRUE(rating::TubePatternConstants(102225, p));
         const SlkEingabe unit = demo::brineAirCooler();
-        const double surface = rating::FinSurface(p.finFactor, p.collarOd, p.extraHole, unit.la_tat, 1000, 1, 14,
-                                                  4, p.rowPitch, p.facePitch);
+        const double surface = rating::FinSurface(p.finFactor, p.collarOd, p.extraHole, unit.la_tat, 1000, 1,
+                                                  14, 4, p.rowPitch, p.facePitch);
         EXPECT_DOUBLE_EQ(r.in.Flaeche, surface);
         EXPECT_NEAR(o.K, o.Qo / o.DTM / surface * 1000, 1e-3 * o.K);
     }
@@ -455,10 +455,38 @@ TEST(SLKQRH, CapacityIsContinuousThroughTheOnsetOfFrosting) {
             },
             -1.0f, 61);
         EXPECT_EQ(scan.refused, 0) << tL1;
-        EXPECT_TRUE(std::isnan(scan.jumpAt))
-            << tL1 << ": a step of " << scan.jump << " kW after " << scan.jumpAt << " °C, " << scan.around
-            << " kW around it";
+        EXPECT_TRUE(std::isnan(scan.jumpAt)) << tL1 << ": a step of " << scan.jump << " kW after "
+                                             << scan.jumpAt << " °C, " << scan.around << " kW around it";
     }
+}
+
+// A duty of the demo unit at another air flow and circuit count.
+struct UnitDuty {
+    int32_t brine;
+    float conc;
+    int32_t mode;
+    float level, phi, Q, tL1, tC1, tC2;
+    double VC;
+    int32_t airFlow;
+    float X;
+};
+
+Rated slkqrh(const UnitDuty& c) {
+    SlkEingabe unit = demo::brineAirCooler();
+    unit.VL = c.airFlow;
+    unit.X = c.X;
+    Duty d;
+    d.brine = c.brine;
+    d.conc = c.conc;
+    d.mode = c.mode;
+    d.level = c.level;
+    d.phi = c.phi;
+    d.Q = c.Q;
+    d.tL1 = c.tL1;
+    d.tC1 = c.tC1;
+    d.tC2 = c.tC2;
+    d.VC = c.VC;
+    return slkqrh(d, unit);
 }
 
 TEST(SLKQRH, AirAboveItsDewPointOverTheWholeCoilLeavesDry) {
@@ -466,32 +494,12 @@ TEST(SLKQRH, AirAboveItsDewPointOverTheWholeCoilLeavesDry) {
     // the saturated air at the surface holds more water than the inlet air, so nothing
     // condenses. Both differences of the wet-coil factor were negative and their ratio was
     // taken as a factor of 0.01 to 0.03, with condensate.
-    const struct {
-        int32_t brine;
-        float conc, level, phi, Q, tL1, tC1, tC2;
-        double VC;
-        int32_t airFlow;
-        float X;
-    } cases[] = {
-        {10, 30, 0, 37, 8.5f, 36.7f, 34.0f, 36.5f, 5.46, 7000, 4},
-        {10, 25.4f, 4500, 42, 4.0f, 37.8f, 35.0f, 35.6f, 1.23, 2500, 14},
+    const UnitDuty cases[] = {
+        {10, 30, 1, 0, 37, 8.5f, 36.7f, 34.0f, 36.5f, 5.46, 7000, 4},
+        {10, 25.4f, 1, 4500, 42, 4.0f, 37.8f, 35.0f, 35.6f, 1.23, 2500, 14},
     };
-    for (const auto& c : cases) {
-        SlkEingabe unit = demo::brineAirCooler();
-        unit.VL = c.airFlow;
-        unit.X = c.X;
-        Duty d;
-        d.brine = c.brine;
-        d.conc = c.conc;
-        d.mode = 1;
-        d.level = c.level;
-        d.phi = c.phi;
-        d.Q = c.Q;
-        d.tL1 = c.tL1;
-        d.tC1 = c.tC1;
-        d.tC2 = c.tC2;
-        d.VC = c.VC;
-        const Rated r = slkqrh(d, unit);
+    for (const UnitDuty& c : cases) {
+        const Rated r = slkqrh(c);
         ASSERT_TRUE(r.ok) << c.tC1 << ": " << r.status;
         EXPECT_EQ(r.out.FG, 1.0) << c.tC1;
         EXPECT_EQ(r.out.MassW, 0.0) << c.tC1;
@@ -504,40 +512,20 @@ TEST(SLKQRH, TheAirNeverGainsWater) {
     // dry air's cp) left the air a little more water than it brought, a negative condensate.
     // And an ordinary wet coil, which keeps its condensate.
     const struct {
-        int32_t brine;
-        float conc;
-        int32_t mode;
-        float level, phi, Q, tL1, tC1, tC2;
-        double VC;
-        int32_t airFlow;
-        float X;
+        UnitDuty duty;
         bool condenses;
     } cases[] = {
-        {20, 30.6f, 0, 4500, 61, 20.6f, 35.8f, 18.7f, 26.3f, 3.78, 7000, 7, false},
-        {10, 38.1f, 1, 0, 39, 22.7f, 5.8f, -15.9f, -4.8f, 4.31, 7000, 14, false},
-        {kWater, 0, 0, 0, 90, 10, 20, 4, 8, 0, 4600, 7, true},
+        {{20, 30.6f, 0, 4500, 61, 20.6f, 35.8f, 18.7f, 26.3f, 3.78, 7000, 7}, false},
+        {{10, 38.1f, 1, 0, 39, 22.7f, 5.8f, -15.9f, -4.8f, 4.31, 7000, 14}, false},
+        {{kWater, 0, 0, 0, 90, 10, 20, 4, 8, 0, 4600, 7}, true},
     };
     for (const auto& c : cases) {
-        SlkEingabe unit = demo::brineAirCooler();
-        unit.VL = c.airFlow;
-        unit.X = c.X;
-        Duty d;
-        d.brine = c.brine;
-        d.conc = c.conc;
-        d.mode = c.mode;
-        d.level = c.level;
-        d.phi = c.phi;
-        d.Q = c.Q;
-        d.tL1 = c.tL1;
-        d.tC1 = c.tC1;
-        d.tC2 = c.tC2;
-        d.VC = c.VC;
-        const Rated r = slkqrh(d, unit);
-        ASSERT_TRUE(r.ok) << c.tL1 << ": " << r.status;
-        EXPECT_GE(r.out.MassW, 0.0) << c.tL1;
-        EXPECT_LE(r.out.XL2, r.out.XL1) << c.tL1;
+        const Rated r = slkqrh(c.duty);
+        ASSERT_TRUE(r.ok) << c.duty.tL1 << ": " << r.status;
+        EXPECT_GE(r.out.MassW, 0.0) << c.duty.tL1;
+        EXPECT_LE(r.out.XL2, r.out.XL1) << c.duty.tL1;
         if (c.condenses) {
-            EXPECT_GT(r.out.MassW, 1.0) << c.tL1;
+            EXPECT_GT(r.out.MassW, 1.0) << c.duty.tL1;
         }
     }
 }
@@ -546,36 +534,30 @@ TEST(SLKQRH, ASweepOfPlausibleDutiesRatesOrNamesWhyNot) {
     // Random duties of the demo unit from one seed: water and glycols, air from −10 to 38 °C,
     // approaches down to a few tenths of a kelvin, a third of them in the frost band. Each is
     // rated or refused with the brine library's reason; every rating keeps its balances.
-    std::mt19937 random(20261216);
-    auto uniform = [&random](double low, double high) {
-        return static_cast<float>(std::uniform_real_distribution<double>(low, high)(random));
-    };
-    auto pick = [&random](auto... values) {
-        const std::array<std::common_type_t<decltype(values)...>, sizeof...(values)> all{values...};
-        return all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(random)];
-    };
+    SeededDice dice(20261216);
     int rated = 0;
     for (int i = 0; i < 300; ++i) {
         Duty d;
-        d.brine = pick(kWater, kGlycol, int32_t{20});
-        d.conc = d.brine == kWater ? 0 : uniform(25, 45);
+        d.brine = dice.pick(kWater, kGlycol, int32_t{20});
+        d.conc = d.brine == kWater ? 0 : dice.uniform(25, 45);
         const bool frost = i % 3 == 0 && d.brine != kWater;
         if (frost) {
-            d.tC1 = uniform(-6, -1.5);
-            d.tL1 = d.tC1 + uniform(3, 25);
+            d.tC1 = dice.uniform(-6, -1.5);
+            d.tL1 = d.tC1 + dice.uniform(3, 25);
         } else {
-            d.tL1 = uniform(-10, 38);
-            d.tC1 = d.tL1 - uniform(1, 25);
+            d.tL1 = dice.uniform(-10, 38);
+            d.tC1 = d.tL1 - dice.uniform(1, 25);
         }
-        d.tC2 = i % 5 == 0 ? d.tL1 - uniform(0.3, 1.5) : d.tC1 + uniform(0.05, 0.95) * (d.tL1 - d.tC1);
-        d.phi = uniform(30, 95);
-        d.level = pick(0.0f, 0.0f, 500.0f, 1500.0f, 3000.0f);
-        d.mode = pick(0, 1);
-        d.Q = uniform(1, 30);
-        d.VC = uniform(0.5, 8);
+        d.tC2 =
+            i % 5 == 0 ? d.tL1 - dice.uniform(0.3, 1.5) : d.tC1 + dice.uniform(0.05, 0.95) * (d.tL1 - d.tC1);
+        d.phi = dice.uniform(30, 95);
+        d.level = dice.pick(0.0f, 0.0f, 500.0f, 1500.0f, 3000.0f);
+        d.mode = dice.pick(0, 1);
+        d.Q = dice.uniform(1, 30);
+        d.VC = dice.uniform(0.5, 8);
         SlkEingabe unit = demo::brineAirCooler();
-        unit.VL = pick(2500, 4600, 7000);
-        unit.X = pick(4.0f, 7.0f, 14.0f);
+        unit.VL = dice.pick(2500, 4600, 7000);
+        unit.X = dice.pick(4.0f, 7.0f, 14.0f);
         BrinePropertyRecord inlet{};
         int16_t brineStatus = 0;
         if (!(d.tC2 > d.tC1) || !BPPSLK(d.brine, d.conc, 1, d.tC1, &inlet, 0, &brineStatus)) continue;
@@ -735,8 +717,8 @@ struct WetCoil {
 
 WetCoil wetCoil(float phi1, float Q, float tC1 = 2, float tL1 = 12) {
     WetCoil w;
-    w.ok = velgoslk::WetCoilOutletState(1500, 60, &w.alphaO, &w.xi, 0, &w.h2, &w.k, 7.0f, phi1, &w.phi2, Q, &w.rhoM,
-                                        102225, tC1, &w.tRef, tL1, &w.tL2, 1, 4600, &w.x2);
+    w.ok = velgoslk::WetCoilOutletState(1500, 60, &w.alphaO, &w.xi, 0, &w.h2, &w.k, 7.0f, phi1, &w.phi2, Q,
+                                        &w.rhoM, 102225, tC1, &w.tRef, tL1, &w.tL2, 1, 4600, &w.x2);
     return w;
 }
 
@@ -776,12 +758,14 @@ protected:
     void load(Brine brine) {
         const std::filesystem::path bin = programFolder();
         // One folder per process and case: a library once opened stays loaded under its path.
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("frimo_slk_brine_" + std::to_string(static_cast<int>(brine)) + "_" + std::to_string(getpid()));
+        m_folder =
+            std::filesystem::temp_directory_path() /
+            ("frimo_slk_brine_" + std::to_string(static_cast<int>(brine)) + "_" + std::to_string(getpid()));
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
         std::filesystem::copy_file(bin / "libVelgoSLK.so", m_folder / "libVelgoSLK.so");
-        if (brine == Brine::WithoutEntry) std::filesystem::copy_file(bin / "libPsychro.so", m_folder / "libBrine.so");
+        if (brine == Brine::WithoutEntry)
+            std::filesystem::copy_file(bin / "libPsychro.so", m_folder / "libBrine.so");
         if (brine == Brine::StandIn) std::filesystem::copy_file(BRINE_STAND_IN, m_folder / "libBrine.so");
         m_handle = dlopen((m_folder / "libVelgoSLK.so").c_str(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(m_handle, nullptr) << dlerror();
