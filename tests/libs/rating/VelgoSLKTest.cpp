@@ -331,6 +331,36 @@ TEST(SLKQRH, TheCircuitCountStepsUpUntilThePressureDropFits) {
     EXPECT_EQ(fixed.status, 134);
 }
 
+TEST(SLKQRH, DeeplyLaminarGlycolIsRated) {
+    // Glycol of 50 to 60 % below −20 °C (60 to 180 mPa s) flows deeply laminar; the friction
+    // factor did not settle there and the duty ended with 141.
+    const struct {
+        int32_t brine;
+        float conc, tL1, tC1, tC2;
+    } cases[] = {{20, 49.4f, -26.8f, -29.2f, -27.7f},
+                 {20, 50, -26.8f, -29.2f, -27.7f},
+                 {10, 60, -26.8f, -29.2f, -27.7f}};
+    for (const auto& c : cases) {
+        Duty d;
+        d.brine = c.brine;
+        d.conc = c.conc;
+        d.level = 3000;
+        d.phi = 85;
+        d.Q = 26.1f;
+        d.tL1 = c.tL1;
+        d.tC1 = c.tC1;
+        d.tC2 = c.tC2;
+        d.VC = 3.33;
+        SlkEingabe unit = demo::brineAirCooler();
+        unit.VL = 7000;
+        unit.X = 14;
+        const Rated r = slkqrh(d, unit);
+        ASSERT_TRUE(r.ok) << c.brine << " " << c.conc << ": " << r.status;
+        EXPECT_LT(r.out.Re, 500) << c.brine << " " << c.conc;
+        EXPECT_GT(r.out.Dps, 0) << c.brine << " " << c.conc;
+    }
+}
+
 TEST(SLKQRH, AirNotWarmerThanTheBrineIsRefused) {
     // The brine of 2 -> 6 °C leaves warmer than air of 2 or 1 °C enters: these used to rate on
     // "dry" with the outlet held at 2.4 °C, a capacity from the absolute end differences and
