@@ -360,6 +360,57 @@ TEST(SRKQDT1, CapacityTheAirCannotTakeIsRefusedAsNotReached) {
     EXPECT_TRUE(reachable.ok) << reachable.status;
 }
 
+TEST(SRKQDT1, EveryCapacityAndFlowWithinTheCoilsRangeIsRated) {
+    // Glycol at 41.2 °C against air of 13.8 °C. With the outlet 0.4 K above the air inlet the
+    // coil passes 22.9 kW at 0.79 m³/h, with it 0.4 K below the brine inlet 139.4 kW (SRKQRH
+    // at these outlets). The search used to shrink its step by a quarter on every pass
+    // whichever way it went, and stopped short: 45 and 60 kW were refused with 132, and so was
+    // a flow of 2 m³/h.
+    const Duty base{.dpMax = 50, .tL1 = 13.8f, .tC1 = 41.2f};
+    for (float Q : {23.0f, 25.0f, 30.0f, 45.0f, 60.0f, 100.0f, 135.0f}) {
+        Duty d = base;
+        d.mode = 2;
+        d.Q = Q;
+        const Rated r = srkqdt1(d);
+        ASSERT_TRUE(r.ok) << Q << " kW: " << r.status;
+        EXPECT_NEAR(r.out.Qo, Q, 0.001 * Q);
+        EXPECT_GE(r.out.tC2, base.tL1 + 0.4f - 1e-4f) << Q;
+        EXPECT_LE(r.out.tC2, base.tC1 - 0.4f + 1e-4f) << Q;
+    }
+    float lastCapacity = 0;
+    for (double VC : {0.8, 1.0, 1.5, 2.0, 5.0, 20.0}) {
+        Duty d = base;
+        d.mode = 3;
+        d.VC = VC;
+        const Rated r = srkqdt1(d);
+        ASSERT_TRUE(r.ok) << VC << " m³/h: " << r.status;
+        EXPECT_NEAR(r.out.VC, VC, 0.001 * VC);
+        EXPECT_GT(r.out.Qo, lastCapacity) << VC;
+        lastCapacity = r.out.Qo;
+    }
+    // Outside the range: a capacity above the largest (but below what the air could take) is
+    // not reached; a capacity or flow so small that the brine would leave closer to the air
+    // inlet than 0.4 K has no outlet in the range.
+    const struct {
+        int32_t mode;
+        float Q;
+        double VC;
+        int16_t status;
+    } outside[] = {{2, 140, 0, rating::kStatusCapacityNotSettled},
+                   {2, 5, 0, rating::kStatusOutletTempNotSettled},
+                   {2, 20, 0, rating::kStatusOutletTempNotSettled},
+                   {3, 0, 0.6, rating::kStatusOutletTempNotSettled}};
+    for (const auto& c : outside) {
+        Duty d = base;
+        d.mode = c.mode;
+        d.Q = c.Q;
+        d.VC = c.VC;
+        const Rated r = srkqdt1(d);
+        EXPECT_FALSE(r.ok) << c.Q << " " << c.VC;
+        EXPECT_EQ(r.status, c.status) << c.Q << " " << c.VC;
+    }
+}
+
 TEST(SRKQDT1, FreezingOutletEndsWith101) {
     const Rated r = srkqdt1(Duty{.brine = kWater, .mode = 2, .Q = 40, .tL1 = -20, .tC1 = 8});
     EXPECT_FALSE(r.ok);
@@ -474,6 +525,37 @@ TEST(AirHeater, StartValues) {
         const Rated r = airHeater(c.mode, c.Q, c.VC, c.givenBrine);
         ASSERT_TRUE(r.ok) << c.mode << " " << c.givenBrine;
         EXPECT_NEAR(r.out.Qo, reference.out.Qo, 0.03 * reference.out.Qo) << c.mode << " " << c.givenBrine;
+    }
+}
+
+TEST(AirHeater, OneAnswerWhateverTheStart) {
+    // Glycol 55.6 → 51.2 °C warms air of 15.5 °C close to the brine inlet. The averaging
+    // iteration cycled and rated only some start capacities (20 and 200 kW, giving 198.7 and
+    // 194.9 kW) and one start flow.
+    auto rate = [](int32_t mode, float Q, double VC) {
+        Rated r;
+        r.in = demo::dryCooler();
+        r.ok = AirHeater(kGlycol, kGlycolConc, mode, 10, 5, 60, Q, 15.5f, 55.6f, 51.2f, VC, 0, &r.status, &r.in,
+                         &r.out);
+        return r;
+    };
+    const Rated reference = rate(4, 50, 0);
+    ASSERT_TRUE(reference.ok) << reference.status;
+    EXPECT_NEAR(reference.out.K * reference.out.DTM * reference.in.A / 1000, reference.out.Qo,
+                0.001 * reference.out.Qo);
+    EXPECT_LT(reference.out.tL2, 55.6f);
+    const struct {
+        int32_t mode;
+        float Q;
+        double VC;
+    } starts[] = {{4, 0, 0},   {4, 5, 0},   {4, 20, 0},   {4, 80, 0},   {4, 120, 0},  {4, 160, 0}, {4, 200, 0},
+                  {4, 300, 0}, {5, 0, 0.5}, {5, 0, 1.0},  {5, 0, 2.0},  {5, 0, 4.0},  {5, 0, 8.0}, {5, 0, 15.0},
+                  {5, 0, 30.0}};
+    for (const auto& s : starts) {
+        const Rated r = rate(s.mode, s.Q, s.VC);
+        ASSERT_TRUE(r.ok) << s.mode << " " << s.Q << " " << s.VC << ": " << r.status;
+        EXPECT_EQ(r.out.Qo, reference.out.Qo) << s.mode << " " << s.Q << " " << s.VC;
+        EXPECT_EQ(r.out.tL2, reference.out.tL2) << s.mode << " " << s.Q << " " << s.VC;
     }
 }
 
