@@ -478,6 +478,50 @@ TEST(SLKQDT1, AnUnknownModeEndsAfterItsRoundsWith132) {
     EXPECT_TRUE(untouched(r.out));
 }
 
+TEST(SLKQDT1, EveryCapacityAndFlowWithinTheCoilsRangeIsRated) {
+    // Water at 9.4 °C against air of 16.4 °C and 60 %. The search used to shrink its step by a
+    // quarter on every pass whichever way it went: 1 kW was rated, 2 kW refused with 132 although
+    // flows of 0.2 to 6 m³/h rate 1.2 to 3.8 kW, and 0.4 m³/h was refused between 0.2 and 0.6.
+    Duty base;
+    base.phi = 60;
+    base.tL1 = 16.4f;
+    base.tC1 = 9.4f;
+    float lastCapacity = 0;
+    for (double VC : {0.2, 0.4, 0.6, 1.0, 2.0, 4.0, 6.0}) {
+        Duty d = base;
+        d.mode = 3;
+        d.Q = 0;
+        d.VC = VC;
+        const Rated r = slkqdt1(d);
+        ASSERT_TRUE(r.ok) << VC << " m³/h: " << r.status;
+        EXPECT_NEAR(r.out.VC, VC, 0.001 * VC);
+        EXPECT_GT(r.out.Qo, lastCapacity) << VC;
+        lastCapacity = r.out.Qo;
+    }
+    float lastOutlet = base.tL1;
+    for (float Q : {1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 3.5f}) {
+        Duty d = base;
+        d.mode = 2;
+        d.Q = Q;
+        const Rated r = slkqdt1(d);
+        ASSERT_TRUE(r.ok) << Q << " kW: " << r.status;
+        EXPECT_NEAR(r.out.Qo, Q, 0.001 * Q);
+        // More capacity from the same inlets needs more flow: the outlet falls.
+        EXPECT_LT(r.out.tC2, lastOutlet) << Q;
+        lastOutlet = r.out.tC2;
+    }
+    // Above the largest capacity of the coil: not reached (it used to end as not settled).
+    for (float Q : {6.0f, 10.0f, 25.0f}) {
+        Duty d = base;
+        d.mode = 2;
+        d.Q = Q;
+        const Rated r = slkqdt1(d);
+        EXPECT_FALSE(r.ok) << Q;
+        EXPECT_EQ(r.status, rating::kStatusCapacityNotSettled) << Q;
+        EXPECT_TRUE(untouched(r.out)) << Q;
+    }
+}
+
 // SLKQRH2 ------------------------------------------------------------------------------------------
 
 TEST(SLKQRH2, SmoothTubesRateTheGeometryOfSlkqrh) {
