@@ -222,12 +222,12 @@ void writeDryCoolerResults(const Coil& coil, int16_t brineType, const HeatExchan
     out.EEC = EnergyClass(in.PV, Q);
 }
 
-// The air heater's capacity with both brine temperatures given: the heat the brine gives at
-// the flow that carries Q equals the heat the coil passes. The coil's surplus Qk − Q is positive
-// at no capacity and negative where the air would leave at the brine inlet (no mean difference
-// is left), so a bracketing search finds it whatever the start value. Status 130 when it does
-// not settle (a jump of the coil's capacity across the balance).
-bool airHeaterCapacity(const Coil& coil, const BrineState& brine, const HeatExchangerSrk& in, const Duty& d,
+// The capacity with both brine temperatures given: the heat the brine gives at the flow that
+// carries Q equals the heat the coil passes. The coil's surplus Qk − Q is positive at no
+// capacity and negative where the air would leave at the brine inlet (no mean difference is
+// left), so a bracketing search finds it whatever the start value. Status 130 when it does not
+// settle (a jump of the coil's capacity across the balance).
+bool balancedCapacity(const Coil& coil, const BrineState& brine, const HeatExchangerSrk& in, const Duty& d,
                        double brineHeat, float X, double& Q, int16_t& status) {
     const auto VL = static_cast<uint32_t>(in.VL);
     double surplus = 0;
@@ -318,14 +318,17 @@ bool RateFixedTemperatures(Variant variant, const Duty& d, const BrinePropertyRe
     Final f;
     for (;;) {
         if (airHeater) {
-            if (!airHeaterCapacity(coil, brine, in, d, brineHeat, X, Q, status)) return false;
+            if (!balancedCapacity(coil, brine, in, d, brineHeat, X, Q, status)) return false;
             tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
         } else {
             // Capacity iteration: the brine temperatures stay, Q and tL2 move.
             for (int n = 1;; ++n) {
                 if (n >= kIterationPasses) {
-                    status = rating::kStatusCapacityNotSettled;
-                    return false;
+                    // The averaging cycles where the coil's capacity turns steeply with the flow:
+                    // the bracketing search finds the balance there.
+                    if (!balancedCapacity(coil, brine, in, d, brineHeat, X, Q, status)) return false;
+                    tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
+                    break;
                 }
                 const double V = Q / brineHeat * 3600;
                 const TubeFlow flow = tubeFlow(coil, brine, in, V, X);
@@ -360,12 +363,13 @@ bool RateFixedTemperatures(Variant variant, const Duty& d, const BrinePropertyRe
         tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
         if (tL2 >= tC1) {
             // The converged capacity warms the air past the brine: start again from it, a
-            // bounded number of times.
-            if (++outletRestarts > kOutletRestarts) {
-                status = rating::kStatusCapacityNotSettled;
-                return false;
-            }
-            continue;
+            // bounded number of times; then the bracketing search finds the balance, which
+            // lies below.
+            if (++outletRestarts <= kOutletRestarts) continue;
+            if (!balancedCapacity(coil, brine, in, d, brineHeat, X, Q, status)) return false;
+            f.V = Q / brineHeat * 3600;
+            f.flow = tubeFlow(coil, brine, in, f.V, X);
+            tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
         }
         f.DTM = rating::LogMeanTempDiff(rating::HeatFlow::CoolantToAir, tC1, tC2, tL1, tL2);
         f.k = rating::KWertSum(coil.AAI, f.flow.alphaI, coil.alphaS);

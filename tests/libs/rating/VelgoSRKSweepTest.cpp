@@ -130,6 +130,33 @@ TEST(SRKSweep, OutletFoundForEveryReachableCapacityAndFlow) {
     EXPECT_EQ(beyondRefused, flowsRated);
 }
 
+TEST(SRKSweep, DryCoolersWithBothBrineTemperaturesAreRated) {
+    // Where the capacity iteration cycles (the coil's capacity turning steeply with the flow, or
+    // the air leaving close to the brine inlet), the bracketing search finds the balance; one
+    // duty in sixteen used to be refused with 130.
+    std::mt19937 random(1216);
+    auto uniform = [&random](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    for (int n = 0; n < 300; ++n) {
+        Case c;
+        c.brine = kBrines[random() % 3];
+        c.VL = std::array{8000, 16000, 24000}[random() % 3];
+        c.X = std::array{9.0f, 18.0f, 36.0f}[random() % 3];
+        c.tL1 = std::round(uniform(c.brine.type == 1 ? 2 : -15, 40) * 10) / 10;
+        c.tC1 = std::round((c.tL1 + (n % 3 == 0 ? uniform(1, 3) : uniform(3, 30))) * 10) / 10;
+        const float tC2 = std::round((c.tL1 + uniform(0.05, 0.95) * (c.tC1 - c.tL1)) * 10) / 10;
+        if (!(tC2 > c.tL1 && tC2 < c.tC1)) continue;
+        SCOPED_TRACE(c.text() + " tC2 " + std::to_string(tC2));
+        Result r;
+        r.in = demo::dryCooler();
+        r.in.VL = c.VL;
+        r.in.X = c.X;
+        const float start = static_cast<float>(uniform(5, 150));
+        r.ok = SRKQRH(c.brine.type, c.brine.conc, 0, 10, 50, start, c.tL1, c.tC1, tC2, 0, 0, &r.status, &r.in, &r.out);
+        ASSERT_TRUE(r.ok) << "start " << start << ": " << r.status;
+        expectBalanced(c, r, tC2);
+    }
+}
+
 TEST(SRKSweep, AirHeatersRateOneCapacityWhateverTheStart) {
     std::mt19937 random(1612);
     auto uniform = [&random](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
