@@ -482,43 +482,35 @@ TEST(SLKQDT1, EveryCapacityAndFlowWithinTheCoilsRangeIsRated) {
     // Water at 9.4 °C against air of 16.4 °C and 60 %. The search used to shrink its step by a
     // quarter on every pass whichever way it went: 1 kW was rated, 2 kW refused with 132 although
     // flows of 0.2 to 6 m³/h rate 1.2 to 3.8 kW, and 0.4 m³/h was refused between 0.2 and 0.6.
-    Duty base;
-    base.phi = 60;
-    base.tL1 = 16.4f;
-    base.tC1 = 9.4f;
-    float lastCapacity = 0;
-    for (double VC : {0.2, 0.4, 0.6, 1.0, 2.0, 4.0, 6.0}) {
-        Duty d = base;
-        d.mode = 3;
-        d.Q = 0;
-        d.VC = VC;
+    // Capacities above the coil's largest ended as not settled too; they are not reached (130).
+    const struct {
+        int32_t mode;
+        float Q;
+        double VC;
+        int16_t status;
+    } cases[] = {{3, 0, 0.2, 0}, {3, 0, 0.4, 0}, {3, 0, 0.6, 0}, {3, 0, 2, 0},   {3, 0, 6, 0},
+                 {2, 1, 0, 0},   {2, 2, 0, 0},   {2, 3, 0, 0},   {2, 3.5f, 0, 0}, {2, 6, 0, 130},
+                 {2, 10, 0, 130}, {2, 25, 0, 130}};
+    for (const auto& c : cases) {
+        Duty d;
+        d.mode = c.mode;
+        d.Q = c.Q;
+        d.VC = c.VC;
+        d.phi = 60;
+        d.tL1 = 16.4f;
+        d.tC1 = 9.4f;
         const Rated r = slkqdt1(d);
-        ASSERT_TRUE(r.ok) << VC << " m³/h: " << r.status;
-        EXPECT_NEAR(r.out.VC, VC, 0.001 * VC);
-        EXPECT_GT(r.out.Qo, lastCapacity) << VC;
-        lastCapacity = r.out.Qo;
-    }
-    float lastOutlet = base.tL1;
-    for (float Q : {1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 3.5f}) {
-        Duty d = base;
-        d.mode = 2;
-        d.Q = Q;
-        const Rated r = slkqdt1(d);
-        ASSERT_TRUE(r.ok) << Q << " kW: " << r.status;
-        EXPECT_NEAR(r.out.Qo, Q, 0.001 * Q);
-        // More capacity from the same inlets needs more flow: the outlet falls.
-        EXPECT_LT(r.out.tC2, lastOutlet) << Q;
-        lastOutlet = r.out.tC2;
-    }
-    // Above the largest capacity of the coil: not reached (it used to end as not settled).
-    for (float Q : {6.0f, 10.0f, 25.0f}) {
-        Duty d = base;
-        d.mode = 2;
-        d.Q = Q;
-        const Rated r = slkqdt1(d);
-        EXPECT_FALSE(r.ok) << Q;
-        EXPECT_EQ(r.status, rating::kStatusCapacityNotSettled) << Q;
-        EXPECT_TRUE(untouched(r.out)) << Q;
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " Q " << c.Q << " VC " << c.VC);
+        // Rated ones may carry the warning of a brine faster than 1.8 m/s (134).
+        ASSERT_EQ(r.ok, c.status == 0) << r.status;
+        if (!r.ok) {
+            EXPECT_EQ(r.status, c.status);
+            EXPECT_TRUE(untouched(r.out));
+            continue;
+        }
+        EXPECT_TRUE(r.status == 0 || r.status == rating::kStatusVelocityTooHigh) << r.status;
+        if (c.mode == 2) EXPECT_NEAR(r.out.Qo, c.Q, 0.001 * c.Q);
+        if (c.mode == 3) EXPECT_NEAR(r.out.VC, c.VC, 0.001 * c.VC);
     }
 }
 

@@ -40,6 +40,27 @@ struct Case {
     }
 };
 
+// Seeded duties on the demo dry cooler at one of three air flows and circuit counts.
+struct Duties {
+    std::mt19937 random;
+    double uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); }
+    float tenths(double t) { return static_cast<float>(std::round(t * 10) / 10); }
+    Case unit(int firstBrine = 0) {
+        Case c;
+        c.brine = kBrines[firstBrine + random() % (3 - firstBrine)];
+        c.VL = std::array{8000, 16000, 24000}[random() % 3];
+        c.X = std::array{9.0f, 18.0f, 36.0f}[random() % 3];
+        return c;
+    }
+    // A dry cooler's inlets: the brine 1 to 3 K above the air in every third duty, else 3 to 30 K.
+    Case dryCooler(int n) {
+        Case c = unit();
+        c.tL1 = tenths(uniform(c.brine.type == 1 ? 2 : -15, 40));
+        c.tC1 = tenths(c.tL1 + (n % 3 == 0 ? uniform(1, 3) : uniform(3, 30)));
+        return c;
+    }
+};
+
 struct Result {
     bool ok = false;
     int16_t status = -1;
@@ -80,24 +101,16 @@ void expectBalanced(const Case& c, const Result& r, float tC2) {
 }
 
 TEST(SRKSweep, OutletFoundForEveryReachableCapacityAndFlow) {
-    std::mt19937 random(20261216);
-    auto uniform = [&random](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    Duties duties{std::mt19937(20261216)};
     const std::set<int16_t> named = {rating::kStatusCapacityNotSettled, rating::kStatusOutletTempNotSettled,
                                      rating::kStatusBrineBelowFreezing, rating::kStatusBrineNoData};
     int flowsRated = 0, capacitiesRated = 0, beyondRefused = 0;
     for (int n = 0; n < 300; ++n) {
-        Case c;
-        c.brine = kBrines[random() % 3];
-        c.VL = std::array{8000, 16000, 24000}[random() % 3];
-        c.X = std::array{9.0f, 18.0f, 36.0f}[random() % 3];
-        c.tL1 = std::round(uniform(c.brine.type == 1 ? 2 : -15, 40) * 10) / 10;
-        // One duty in three with a small approach of 1 to 3 K.
-        const double approach = n % 3 == 0 ? uniform(1, 3) : uniform(3, 30);
-        c.tC1 = std::round((c.tL1 + approach) * 10) / 10;
+        const Case c = duties.dryCooler(n);
         SCOPED_TRACE(c.text());
 
         // A flow: rated with the flow asked, or refused with a named status.
-        const double VC = std::round(uniform(0.3, 20) * 100) / 100;
+        const double VC = std::round(duties.uniform(0.3, 20) * 100) / 100;
         const Result byFlow = srkqdt1(c, 3, 0, VC);
         if (!byFlow.ok) {
             EXPECT_TRUE(named.contains(byFlow.status)) << "flow " << VC << ": " << byFlow.status;
@@ -134,23 +147,17 @@ TEST(SRKSweep, DryCoolersWithBothBrineTemperaturesAreRated) {
     // Where the capacity iteration cycles (the coil's capacity turning steeply with the flow, or
     // the air leaving close to the brine inlet), the bracketing search finds the balance; one
     // duty in sixteen used to be refused with 130.
-    std::mt19937 random(1216);
-    auto uniform = [&random](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    Duties duties{std::mt19937(1216)};
     for (int n = 0; n < 300; ++n) {
-        Case c;
-        c.brine = kBrines[random() % 3];
-        c.VL = std::array{8000, 16000, 24000}[random() % 3];
-        c.X = std::array{9.0f, 18.0f, 36.0f}[random() % 3];
-        c.tL1 = std::round(uniform(c.brine.type == 1 ? 2 : -15, 40) * 10) / 10;
-        c.tC1 = std::round((c.tL1 + (n % 3 == 0 ? uniform(1, 3) : uniform(3, 30))) * 10) / 10;
-        const float tC2 = std::round((c.tL1 + uniform(0.05, 0.95) * (c.tC1 - c.tL1)) * 10) / 10;
+        const Case c = duties.dryCooler(n);
+        const float tC2 = duties.tenths(c.tL1 + duties.uniform(0.05, 0.95) * (c.tC1 - c.tL1));
         if (!(tC2 > c.tL1 && tC2 < c.tC1)) continue;
         SCOPED_TRACE(c.text() + " tC2 " + std::to_string(tC2));
         Result r;
         r.in = demo::dryCooler();
         r.in.VL = c.VL;
         r.in.X = c.X;
-        const float start = static_cast<float>(uniform(5, 150));
+        const auto start = static_cast<float>(duties.uniform(5, 150));
         r.ok = SRKQRH(c.brine.type, c.brine.conc, 0, 10, 50, start, c.tL1, c.tC1, tC2, 0, 0, &r.status, &r.in, &r.out);
         ASSERT_TRUE(r.ok) << "start " << start << ": " << r.status;
         expectBalanced(c, r, tC2);
@@ -158,16 +165,12 @@ TEST(SRKSweep, DryCoolersWithBothBrineTemperaturesAreRated) {
 }
 
 TEST(SRKSweep, AirHeatersRateOneCapacityWhateverTheStart) {
-    std::mt19937 random(1612);
-    auto uniform = [&random](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    Duties duties{std::mt19937(1612)};
     for (int n = 0; n < 200; ++n) {
-        Case c;
-        c.brine = kBrines[1 + random() % 2];
-        c.VL = std::array{8000, 16000, 24000}[random() % 3];
-        c.X = std::array{9.0f, 18.0f, 36.0f}[random() % 3];
-        c.tL1 = std::round(uniform(-20, 20) * 10) / 10;
-        c.tC1 = std::round((c.tL1 + uniform(5, 60)) * 10) / 10;
-        const float tC2 = std::round((c.tL1 + uniform(0.1, 0.9) * (c.tC1 - c.tL1)) * 10) / 10;
+        Case c = duties.unit(1); // the glycols
+        c.tL1 = duties.tenths(duties.uniform(-20, 20));
+        c.tC1 = duties.tenths(c.tL1 + duties.uniform(5, 60));
+        const float tC2 = duties.tenths(c.tL1 + duties.uniform(0.1, 0.9) * (c.tC1 - c.tL1));
         SCOPED_TRACE(c.text() + " tC2 " + std::to_string(tC2));
         float first = 0;
         for (float start : {5.0f, 60.0f, 300.0f}) {

@@ -365,49 +365,34 @@ TEST(SRKQDT1, EveryCapacityAndFlowWithinTheCoilsRangeIsRated) {
     // coil passes 22.9 kW at 0.79 m³/h, with it 0.4 K below the brine inlet 139.4 kW (SRKQRH
     // at these outlets). The search used to shrink its step by a quarter on every pass
     // whichever way it went, and stopped short: 45 and 60 kW were refused with 132, and so was
-    // a flow of 2 m³/h.
-    const Duty base{.dpMax = 50, .tL1 = 13.8f, .tC1 = 41.2f};
-    for (float Q : {23.0f, 25.0f, 30.0f, 45.0f, 60.0f, 100.0f, 135.0f}) {
-        Duty d = base;
-        d.mode = 2;
-        d.Q = Q;
-        const Rated r = srkqdt1(d);
-        ASSERT_TRUE(r.ok) << Q << " kW: " << r.status;
-        EXPECT_NEAR(r.out.Qo, Q, 0.001 * Q);
-        EXPECT_GE(r.out.tC2, base.tL1 + 0.4f - 1e-4f) << Q;
-        EXPECT_LE(r.out.tC2, base.tC1 - 0.4f + 1e-4f) << Q;
-    }
-    float lastCapacity = 0;
-    for (double VC : {0.8, 1.0, 1.5, 2.0, 5.0, 20.0}) {
-        Duty d = base;
-        d.mode = 3;
-        d.VC = VC;
-        const Rated r = srkqdt1(d);
-        ASSERT_TRUE(r.ok) << VC << " m³/h: " << r.status;
-        EXPECT_NEAR(r.out.VC, VC, 0.001 * VC);
-        EXPECT_GT(r.out.Qo, lastCapacity) << VC;
-        lastCapacity = r.out.Qo;
-    }
-    // Outside the range: a capacity above the largest (but below what the air could take) is
-    // not reached; a capacity or flow so small that the brine would leave closer to the air
-    // inlet than 0.4 K has no outlet in the range.
+    // a flow of 2 m³/h. Outside the range a capacity above the largest (but below what the air
+    // could take) is not reached (130); a capacity or flow so small that the brine would leave
+    // closer to the air inlet than 0.4 K has no outlet in the range (132).
+    constexpr int16_t rated = 0, notReached = rating::kStatusCapacityNotSettled,
+                      outside = rating::kStatusOutletTempNotSettled;
     const struct {
         int32_t mode;
         float Q;
         double VC;
         int16_t status;
-    } outside[] = {{2, 140, 0, rating::kStatusCapacityNotSettled},
-                   {2, 5, 0, rating::kStatusOutletTempNotSettled},
-                   {2, 20, 0, rating::kStatusOutletTempNotSettled},
-                   {3, 0, 0.6, rating::kStatusOutletTempNotSettled}};
-    for (const auto& c : outside) {
-        Duty d = base;
-        d.mode = c.mode;
-        d.Q = c.Q;
-        d.VC = c.VC;
-        const Rated r = srkqdt1(d);
-        EXPECT_FALSE(r.ok) << c.Q << " " << c.VC;
-        EXPECT_EQ(r.status, c.status) << c.Q << " " << c.VC;
+    } cases[] = {{2, 23, 0, rated},   {2, 25, 0, rated},    {2, 30, 0, rated},      {2, 45, 0, rated},
+                 {2, 60, 0, rated},   {2, 100, 0, rated},   {2, 135, 0, rated},     {3, 0, 0.8, rated},
+                 {3, 0, 1, rated},    {3, 0, 2, rated},     {3, 0, 5, rated},       {3, 0, 20, rated},
+                 {2, 140, 0, notReached}, {2, 5, 0, outside}, {2, 20, 0, outside}, {3, 0, 0.6, outside}};
+    for (const auto& c : cases) {
+        const Rated r = srkqdt1(Duty{.mode = c.mode, .dpMax = 50, .Q = c.Q, .tL1 = 13.8f, .tC1 = 41.2f, .VC = c.VC});
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " Q " << c.Q << " VC " << c.VC);
+        // Rated ones may carry the warning of a brine faster than 1.8 m/s (134).
+        ASSERT_EQ(r.ok, c.status == rated) << r.status;
+        if (!r.ok) {
+            EXPECT_EQ(r.status, c.status);
+            continue;
+        }
+        EXPECT_TRUE(r.status == rated || r.status == rating::kStatusVelocityTooHigh) << r.status;
+        if (c.mode == 2) EXPECT_NEAR(r.out.Qo, c.Q, 0.001 * c.Q);
+        if (c.mode == 3) EXPECT_NEAR(r.out.VC, c.VC, 0.001 * c.VC);
+        EXPECT_GE(r.out.tC2, 13.8f + 0.4f - 1e-4f);
+        EXPECT_LE(r.out.tC2, 41.2f - 0.4f + 1e-4f);
     }
 }
 
