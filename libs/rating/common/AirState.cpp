@@ -121,11 +121,12 @@ double LogMeanTempDiff(HeatFlow flow, float tC1, float tC2, float tL1, float tL2
     const double a = sign * (static_cast<double>(tL1) - tC2);
     const double b = sign * (static_cast<double>(tL2) - tC1);
     if (!(a > 0 && b > 0)) return 0;
-    if (a == b) return a;
-    const double larger = a > b ? a : b;
-    const double smaller = a > b ? b : a;
-    if (larger / smaller > 1.2) return (larger - smaller) / std::log(larger / smaller);
-    return (larger + smaller) / 2;
+    // The arithmetic mean once taken up to a ratio of 1.2 lay up to 0.3 % above the logarithmic
+    // one and jumped there: searches over an outlet temperature could not settle across it. Next
+    // to equal ends the two agree within 1e-13, and the logarithm would lose digits.
+    const double ratio = a / b;
+    if (std::fabs(ratio - 1) < 1e-6) return (a + b) / 2;
+    return (a - b) / std::log(ratio);
 }
 
 double InterpolateLinear(double a, double b, float c, float d) {

@@ -79,9 +79,10 @@ enum class HeatFlow {
 };
 
 /// Counter-flow mean temperature difference of a duty whose heat flows `flow`: the air inlet
-/// faces the coolant outlet tC2, the air outlet the coolant inlet tC1. The arithmetic mean when
-/// the ends differ by a ratio of 1.2 or less. 0 when an end difference is not positive in the
-/// direction of the heat flow (the temperatures cross or meet): no difference drives such a duty.
+/// faces the coolant outlet tC2, the air outlet the coolant inlet tC1. The logarithmic mean at
+/// every ratio of the ends (their common value when they are equal), so that it never jumps as a
+/// temperature moves. 0 when an end difference is not positive in the direction of the heat flow
+/// (the temperatures cross or meet): no difference drives such a duty.
 double LogMeanTempDiff(HeatFlow flow, float tC1, float tC2, float tL1, float tL2);
 /// d − (d − c)·b / a.
 double InterpolateLinear(double a, double b, float c, float d);

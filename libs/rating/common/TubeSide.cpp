@@ -56,18 +56,20 @@ double AlphaInside::turbulent(double Re) const {
 }
 
 void AlphaInside::select(double Re, int16_t* Equat, double* alphaInside) const {
+    // The largest of the three, so that the coefficient never jumps as the flow changes: where
+    // the laminar value was kept although the turbulent one was higher still, the switch at the
+    // transition formula's crossing jumped by up to a tenth, and searches over the flow could
+    // not settle across it.
     const double laminar = this->laminar(Re);
     const double transition = this->transition(Re);
-    if (laminar > transition) {
-        *alphaInside = laminar;
-        *Equat = kEquatLaminar;
-        return;
-    }
     const double turbulent = this->turbulent(Re);
-    if (transition > turbulent) {
+    *alphaInside = laminar;
+    *Equat = kEquatLaminar;
+    if (transition > *alphaInside) {
         *alphaInside = transition;
         *Equat = kEquatTransition;
-    } else {
+    }
+    if (turbulent > *alphaInside) {
         *alphaInside = turbulent;
         *Equat = kEquatTurbulent;
     }
@@ -118,7 +120,33 @@ bool ColebrookFriction(double relativeRoughness, double Re, double& friction) {
     return false;
 }
 
+namespace {
+
+// Flow that has no turbulent friction factor: none at all (Re negative or not a number: found
+// false), no flow (no pressure drop), or laminar flow with its closed form 64 / Re. True when
+// it decided; Colebrook's turbulent equation has no meaning below and, deep in laminar flow
+// (viscous glycol), no fixed point.
+bool withoutTurbulence(double Re, bool laminar, double& friction, bool& found) {
+    found = true;
+    if (!(Re >= 0)) {
+        found = false;
+    } else if (Re == 0) {
+        friction = 0;
+    } else if (laminar) {
+        friction = 64 / Re;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool TubeFrictionFactor(float innerDia, double Re, double& friction) {
+    // Laminar below the same Reynolds number as the other tube materials, where 64 / Re and
+    // Colebrook agree within a few percent.
+    bool found = false;
+    if (withoutTurbulence(Re, Re < kLaminarFrictionBelowRe, friction, found)) return found;
     if (Re > 4580 && Re < 44900) {
         friction = 0.3164 / std::pow(Re, 0.25);
         return true;
@@ -127,18 +155,14 @@ bool TubeFrictionFactor(float innerDia, double Re, double& friction) {
 }
 
 bool FrictionFactorModel2(float innerDia, double Re, double& friction) {
-    if (Re < 986) {
-        friction = 64 / Re;
-        return true;
-    }
+    bool found = false;
+    if (withoutTurbulence(Re, Re < kLaminarFrictionBelowRe, friction, found)) return found;
     return ColebrookFriction(0.05 / innerDia, Re, friction);
 }
 
 bool FrictionFactorModel3(float innerDia, double Re, double& friction) {
-    if (Re <= 986) {
-        friction = 64 / Re;
-        return true;
-    }
+    bool found = false;
+    if (withoutTurbulence(Re, Re <= kLaminarFrictionBelowRe, friction, found)) return found;
     return ColebrookFriction(0.05 / innerDia, Re, friction);
 }
 

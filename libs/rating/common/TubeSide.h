@@ -26,8 +26,8 @@ inline constexpr int16_t kEquatLaminar = 0;
 inline constexpr int16_t kEquatTransition = 1;
 inline constexpr int16_t kEquatTurbulent = 2;
 
-/// The laminar value when it is above the transition value, else the transition value when
-/// it is above the turbulent one, else the turbulent one (not a plain maximum). Always true.
+/// The largest of the laminar, transition and turbulent values, continuous in Re; Equat names
+/// the one taken. Always true.
 bool AlphaInsideSelect(float innerDia, double lambda, int32_t Li, double Pr, double Re, int16_t RL,
                        int16_t RR, float X, int16_t* Equat, double* alphaInside);
 
@@ -62,7 +62,10 @@ inline constexpr int16_t kFrictionCopper = 1;
 inline constexpr int16_t kFrictionModel2 = 2;
 inline constexpr int16_t kFrictionModel3 = 3;
 
-/// Darcy friction factors. False when the Colebrook iteration they may use does not settle.
+/// The Reynolds number below which the friction factors are laminar, 64 / Re (model 3 also at it).
+inline constexpr double kLaminarFrictionBelowRe = 986;
+/// Darcy friction factors: 64 / Re in laminar flow, 0 without flow. False for a negative Re or
+/// one that is no number, and when the Colebrook iteration they use above it does not settle.
 bool TubeFrictionFactor(float innerDia, double Re, double& friction);
 bool FrictionFactorModel2(float innerDia, double Re, double& friction);
 bool FrictionFactorModel3(float innerDia, double Re, double& friction);

@@ -6,6 +6,7 @@
 #include "rating/common/CoilGeometry.h"
 #include "rating/common/NumericGuards.h"
 #include "rating/common/PedClassification.h"
+#include "rating/common/RootSearch.h"
 #include "rating/common/SiteAltitude.h"
 #include "rating/common/TubeSide.h"
 #include "rating/common/WarningBatch.h"
@@ -24,6 +25,11 @@ constexpr float kOutletMargin = 0.4f;     // the air never leaves colder than th
 constexpr float kMaxVelocity = 1.8f;      // m/s of brine in one circuit
 constexpr float kMinStepVelocity = 0.15f; // below it more circuits would not help
 constexpr float kDesignPressure = 16.0f;  // bar, for the pressure-equipment classification
+// The brine-outlet search: relative balance, the bracket width (K) below which it holds a jump,
+// and its evaluations.
+constexpr double kOutletBalance = 0.00025;
+constexpr double kOutletPosition = 1e-5;
+constexpr int kOutletEvaluations = 100;
 
 enum class Variant { BrineLibrary, GivenProperties };
 
@@ -385,96 +391,110 @@ bool RateSlkqdt1(const void* anchor, const SlkDuty& d, int16_t& status, SlkEinga
     int16_t level = 0;
     if (!levelOf(d, level, status)) return false;
     const auto type = static_cast<int16_t>(d.brineType);
-    BrineState state;
-    if (!brine.properties(type, d.conc, 1, d.tC1, state, status)) return false;
-    BrinePropertyRecord b = recordOf(state, type);
+    BrineState inletBrine;
+    if (!brine.properties(type, d.conc, 1, d.tC1, inletBrine, status)) return false;
 
     WarningBatch warnings;
     const int16_t mode = static_cast<int16_t>(d.calMode);
-    const float delta = d.tL1 - d.tC1;
-    float Q = d.Q;
-    double VC = d.VC;
-    if (mode == 2) VC = Q / (delta * b.Cp * b.Rho / 3) * 3600;
-    if (mode == 3) Q = static_cast<float>(delta * b.Cp * b.Rho / 3 * VC / 3600);
-
     const Coil c = prepareCoil(in, level, false);
     const TubePattern& p = c.pattern;
-    Rounds r;
+    Rounds base;
     const InletAir inlet(level, d.phi1, d.tL1);
     // Air no warmer than the brine inlet leaves the brine no outlet temperature between them.
-    if (!VLMinLK(inlet, &r.xiMin, &r.h1, d.tC1, &r.x1, warnings)) {
+    if (!VLMinLK(inlet, &base.xiMin, &base.h1, d.tC1, &base.x1, warnings)) {
         status = kStatusNoWetCoilStart;
         return false;
     }
-    r.tL2 = static_cast<float>(CoolingAir(inlet, Q, c.VL).outletTempEstimate(r.xiMin));
-    float tC2 = d.tC1 + delta * 0.33333334f;
-    const float lowest = d.tC1 + kOutletMargin;
-    const float highest = d.tL1 - kOutletMargin;
-    if (!brine.properties(type, d.conc, 1, (d.tC1 + tC2) * 0.5f, state, status)) return false;
-    b = recordOf(state, type);
-    const float X = in.X;
-    float sigma = 0;
-    float Qprev = Q;
-    for (int n = 1;; ++n) {
-        BrineState atOutlet;
-        if (!brine.properties(type, d.conc, 1, tC2, atOutlet, status)) return false;
-        r.wC = static_cast<float>(VC * c.F / X);
-        r.Q = Q;
-        float Qnew = 0;
-        const AlphaInside inside(p.innerDia, b.Lambda, static_cast<int32_t>(c.Li), b.Prandtl, in.RL, in.RR,
-                                 X);
-        if (!coilRound(d, inlet, tC2, b, c, in, inside, Variant::BrineLibrary, Floor::BelowInletPlusMargin, r,
-                       Qnew, status, warnings))
-            return false;
-        Qprev = Q;
-        Q = Qnew;
-        const double s = (tC2 - d.tC1) * b.Cp * b.Rho;
-        VC = Q / s * 3600;
-        if (n == 1) sigma = std::fabs(delta) * 0.5f;
-        auto estimate = [&] {
-            r.tL2 = static_cast<float>(CoolingAir(inlet, Q, c.VL).outletTempEstimate(r.xi));
-        };
-        bool done = false;
-        if (mode == 2) {
-            if (std::fabs(Q - d.Q) / d.Q < 0.00025f) {
-                done = true;
-            } else if (Q < d.Q) {
-                tC2 = std::max(tC2 - sigma, lowest);
-                sigma *= 0.75f;
-                estimate();
-            } else if (Q > d.Q) {
-                tC2 = std::min(tC2 + sigma, highest);
-                sigma *= 0.75f;
-                estimate();
-            }
-        } else if (mode == 3) {
-            if (std::fabs(VC - d.VC) / d.VC < 0.00025) {
-                done = true;
-            } else {
-                if (VC < d.VC) {
-                    Q = (Qprev + Q) * 0.5f;
-                    VC = Q / s * 3600;
-                    tC2 = std::max(tC2 - sigma, lowest);
-                    sigma *= 0.75f;
-                    estimate();
-                }
-                if (VC > d.VC) {
-                    Q = (Qprev + Q) * 0.5f;
-                    VC = Q / ((tC2 - d.tC1) * b.Cp * b.Rho) * 3600;
-                    tC2 = std::min(tC2 + sigma, highest);
-                    sigma *= 0.75f;
-                    estimate();
-                }
-            }
-        }
-        if (n == kOutletRounds) {
-            status = kStatusOutletTempNotSettled;
-            return false;
-        }
-        if (done) break;
-        if (!brine.properties(type, d.conc, 1, (d.tC1 + tC2) * 0.5f, state, status)) return false;
-        b = recordOf(state, type);
+    // The capacity (mode 2) or the brine flow (mode 3) to be met; without one nothing can be.
+    const double target = mode == 2 ? d.Q : mode == 3 ? d.VC : 0;
+    if (!(target > 0) || !std::isfinite(target)) {
+        status = kStatusOutletTempNotSettled;
+        return false;
     }
+    const float X = in.X;
+    const float airFloor = d.tC1 + kOutletMargin;
+
+    // The coil with the brine leaving at tC2: the heat the brine takes (Qb, the capacity asked in
+    // mode 2, the flow's in mode 3) against the heat the coil passes (Q). The coil passes the
+    // most against Qb with the outlet at its lowest: more flow, a larger mean difference.
+    struct Evaluation {
+        bool valid = false;
+        bool airAtFloor = false; // the air could not give Qb without leaving below the floor
+        float tC2 = 0;
+        BrinePropertyRecord b{};
+        Rounds r;
+        double Q = 0, Qb = 0, VC = 0;
+        double residual() const { return airAtFloor ? Qb : Qb - Q; }
+        bool settled() const { return !airAtFloor && std::fabs(Q - Qb) < kOutletBalance * Qb; }
+    };
+    int16_t failure = kStatusOk;
+    auto evaluate = [&](double t) {
+        Evaluation e;
+        e.tC2 = static_cast<float>(t);
+        BrineState atOutlet, mean;
+        if (!brine.properties(type, d.conc, 1, e.tC2, atOutlet, failure) ||
+            !brine.properties(type, d.conc, 1, (d.tC1 + e.tC2) * 0.5f, mean, failure))
+            return e;
+        e.b = recordOf(mean, type);
+        const double heat = (e.tC2 - d.tC1) * e.b.Cp * e.b.Rho; // kJ/m³
+        const double flow = mode == 2 ? target / heat * 3600 : target;
+        e.Qb = heat * flow / 3600;
+        e.r = base;
+        e.r.Q = static_cast<float>(e.Qb);
+        e.r.wC = static_cast<float>(flow * c.F / X);
+        const AlphaInside inside(p.innerDia, e.b.Lambda, static_cast<int32_t>(c.Li), e.b.Prandtl, in.RL, in.RR,
+                                 X);
+        float Qnew = 0;
+        if (!coilRound(d, inlet, e.tC2, e.b, c, in, inside, Variant::BrineLibrary, Floor::BelowInletPlusMargin,
+                       e.r, Qnew, failure, warnings))
+            return e;
+        // The dry air-side coefficient is the same for every outlet: found once.
+        base.dryKnown = e.r.dryKnown;
+        base.dryFound = e.r.dryFound;
+        base.alphaDry = e.r.alphaDry;
+        e.Q = Qnew;
+        e.VC = e.Q / heat * 3600;
+        e.airAtFloor = e.r.tL2 <= airFloor;
+        e.valid = allFinite(e.Q, e.Qb, e.VC) && e.Qb > 0;
+        if (!e.valid) failure = kStatusNoFiniteRating;
+        return e;
+    };
+
+    // The outlet stays kOutletMargin inside the inlets, as every pass of the rating always did.
+    const double lowest = static_cast<double>(d.tC1) + kOutletMargin;
+    const double highest = static_cast<double>(d.tL1) - kOutletMargin;
+    if (!(lowest < highest)) {
+        status = kStatusOutletTempNotSettled;
+        return false;
+    }
+    Evaluation at;
+    switch (SearchBalance(evaluate, lowest, highest, kOutletPosition, kOutletEvaluations, at)) {
+    case BalanceEnd::Settled:
+        break;
+    case BalanceEnd::Failed:
+        status = failure;
+        return false;
+    case BalanceEnd::ShortAtStrong:
+        // Even with the brine leaving just above its inlet the coil passes too little: in mode 2
+        // the capacity lies above the largest this coil reaches, in mode 3 the flow is so large
+        // that it warms by less than the margin.
+        status = mode == 2 ? kStatusCapacityNotSettled : kStatusOutletTempNotSettled;
+        return false;
+    case BalanceEnd::OverAtWeak:
+        // The brine would have to leave closer to the air inlet than the margin: a capacity
+        // below the smallest this coil reaches, or a flow too small for it.
+        status = kStatusOutletTempNotSettled;
+        return false;
+    case BalanceEnd::NotSettled:
+        // Closed on a jump of the coil's capacity, or next to outlets that have no rating.
+        status = failure != kStatusOk ? failure : kStatusOutletTempNotSettled;
+        return false;
+    }
+    Rounds& r = at.r;
+    const BrinePropertyRecord& b = at.b;
+    const float Q = static_cast<float>(at.Q);
+    const double VC = at.VC;
+    const float tC2 = at.tC2;
 
     r.x2 = outletWaterContent(r);
     const double LRX = CircuitTubeLength(in.Li, p.bendAllowance, in.Pakete, in.RR, in.RL, X);

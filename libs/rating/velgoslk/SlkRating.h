@@ -27,8 +27,6 @@ struct SlkDuty {
 
 /// Rounds of the capacity iteration; a rating still in it at the last round has not settled.
 inline constexpr int kCapacityRounds = 100;
-/// Rounds of the brine-outlet iteration.
-inline constexpr int kOutletRounds = 150;
 /// Restarts of the capacity iteration by the circuit-count adjustment; the steps are bounded by
 /// the circuit list already, this bounds them whatever the list holds.
 inline constexpr int kCircuitChanges = 64;

@@ -139,7 +139,9 @@ public:
 // Status words (KS_Error), rating/common/RatingStatus.h: 0 first; 100 to 103 brine library
 // errors (false), 110 air not warmer than the brine inlet (false), 120/121 brine entry or
 // library missing (false), 130 capacity not settled (false), 131 brine pressure drop above
-// DpCMax (true), 132 brine outlet temperature not settled (false), 133 its pressure drop above
+// DpCMax (true), 132 brine outlet temperature not found (false: SLKQDT1 keeps it 0.4 K inside
+// both inlets; a capacity above the largest the coil reaches there ends with 130, one below the
+// smallest, or a flow outside the coil's range, with 132), 133 its pressure drop above
 // DpCMax (true), 134 brine velocity above 1.8 m/s (true), 141 friction factor not settled,
 // 142 air outlet state not settled, 144 no finite rating from the inputs, a duty whose
 // temperatures cross (the brine leaving at or above the air inlet) included, 147 altitude

@@ -5,6 +5,7 @@
 #include "rating/common/CoilGeometry.h"
 #include "rating/common/NumericGuards.h"
 #include "rating/common/PedClassification.h"
+#include "rating/common/RootSearch.h"
 #include "rating/common/TubeSide.h"
 #include "rating/common/WarningBatch.h"
 #include "rating/velgosrk/DryCoolerRoutines.h"
@@ -32,9 +33,12 @@ constexpr float kMaxVelocity = 1.8f;      // m/s
 constexpr float kRaiseFromVelocity = 0.15f;
 constexpr float kDesignPressure = 16.0f; // bar
 constexpr int16_t kGroovedEquat = 3;
-constexpr int kOutletTempPasses = 150;
-constexpr double kOutletTolerance = 0.00025;
+// Relative balance of the searches with a bracket: the outlet temperature of SRKQDT1 and the
+// air heater's capacity.
+constexpr double kBalanceTolerance = 0.00025;
 constexpr float kOutletMargin = 0.4f;
+constexpr double kOutletPositionTolerance = 1e-5; // K: below it the bracket holds a jump
+constexpr int kSearchEvaluations = 100;
 
 // An address inside this library: the brine library is looked for next to it.
 void libraryAnchor() {}
@@ -218,6 +222,43 @@ void writeDryCoolerResults(const Coil& coil, int16_t brineType, const HeatExchan
     out.EEC = EnergyClass(in.PV, Q);
 }
 
+// The capacity with both brine temperatures given: the heat the brine gives at the flow that
+// carries Q equals the heat the coil passes. The coil's surplus Qk − Q is positive at no
+// capacity and negative where the air would leave at the brine inlet (no mean difference is
+// left), so a bracketing search finds it whatever the start value. Status 130 when it does not
+// settle (a jump of the coil's capacity across the balance).
+bool balancedCapacity(const Coil& coil, const BrineState& brine, const HeatExchangerSrk& in, const Duty& d,
+                       double brineHeat, float X, double& Q, int16_t& status) {
+    const auto VL = static_cast<uint32_t>(in.VL);
+    double surplus = 0;
+    auto evaluate = [&](double q) {
+        const TubeFlow flow = tubeFlow(coil, brine, in, q / brineHeat * 3600, X);
+        const auto tL2 = static_cast<float>(AirOutletTemp(d.level, q, d.tL1, VL));
+        const double DTM = rating::LogMeanTempDiff(rating::HeatFlow::CoolantToAir, d.tC1, d.tC2, d.tL1, tL2);
+        const double k = rating::KWertSum(coil.AAI, flow.alphaI, coil.alphaS);
+        surplus = k * DTM * coil.A / 1000 - q;
+        return surplus;
+    };
+    const double most = AirHeatFlow(d.level, d.tL1, d.tC1, VL);
+    const double least = most * 1e-9;
+    const double atLeast = evaluate(least);
+    const double atMost = evaluate(most);
+    if (!rating::allFinite(most, atLeast, atMost) || !(most > 0)) {
+        status = rating::kStatusNoFiniteRating;
+        return false;
+    }
+    const rating::RootSearchResult found = rating::BracketedRoot(
+        evaluate, least, most, atLeast, atMost,
+        [&](double q, double) { return std::fabs(surplus) < kBalanceTolerance * q; }, most * 1e-12,
+        kSearchEvaluations);
+    if (found.end != rating::RootSearchEnd::Settled) {
+        status = rating::kStatusCapacityNotSettled;
+        return false;
+    }
+    Q = found.x;
+    return true;
+}
+
 } // namespace
 
 bool RateFixedTemperatures(Variant variant, const Duty& d, const BrinePropertyRecord* record, int16_t& status,
@@ -276,35 +317,43 @@ bool RateFixedTemperatures(Variant variant, const Duty& d, const BrinePropertyRe
     int outletRestarts = 0;
     Final f;
     for (;;) {
-        // Capacity iteration: the brine temperatures stay, Q and tL2 move.
-        for (int n = 1;; ++n) {
-            if (n >= kIterationPasses) {
-                status = rating::kStatusCapacityNotSettled;
-                return false;
-            }
-            const double V = Q / brineHeat * 3600;
-            const TubeFlow flow = tubeFlow(coil, brine, in, V, X);
+        if (airHeater) {
+            if (!balancedCapacity(coil, brine, in, d, brineHeat, X, Q, status)) return false;
             tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
-            if (tL2 >= tC1) {
-                tL2 = tC1 - kOutletBelowBrine;
-                Q = AirHeatFlow(d.level, tL1, tL2, VL);
-                continue;
+        } else {
+            // Capacity iteration: the brine temperatures stay, Q and tL2 move.
+            for (int n = 1;; ++n) {
+                if (n >= kIterationPasses) {
+                    // The averaging cycles where the coil's capacity turns steeply with the flow:
+                    // the bracketing search finds the balance there.
+                    if (!balancedCapacity(coil, brine, in, d, brineHeat, X, Q, status)) return false;
+                    tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
+                    break;
+                }
+                const double V = Q / brineHeat * 3600;
+                const TubeFlow flow = tubeFlow(coil, brine, in, V, X);
+                tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
+                if (tL2 >= tC1) {
+                    tL2 = tC1 - kOutletBelowBrine;
+                    Q = AirHeatFlow(d.level, tL1, tL2, VL);
+                    continue;
+                }
+                double DTM = rating::LogMeanTempDiff(rating::HeatFlow::CoolantToAir, tC1, tC2, tL1, tL2);
+                const double k = rating::KWertSum(coil.AAI, flow.alphaI, coil.alphaS);
+                const double Qb = brineHeat * V / 3600;
+                const double Qk = k * DTM * coil.A / 1000;
+                Q = Qk;
+                if (!std::isfinite(Q)) {
+                    status = rating::kStatusNoFiniteRating;
+                    return false;
+                }
+                const double e = std::fabs(Qb - Qk) / Qb;
+                if (e < kTolerance || (n > kLooseAfterPass && e < kLooseTolerance)) break;
+                if (n <= kAdjustUpToPass)
+                    AdjustAirOutletTemp(coil.A, &DTM, k, d.level, &Q, Qb, tC1, tC2, tL1, &tL2, VL);
+                else
+                    Q = (Qk + Qb) / 2;
             }
-            double DTM = rating::LogMeanTempDiff(rating::HeatFlow::CoolantToAir, tC1, tC2, tL1, tL2);
-            const double k = rating::KWertSum(coil.AAI, flow.alphaI, coil.alphaS);
-            const double Qb = brineHeat * V / 3600;
-            const double Qk = k * DTM * coil.A / 1000;
-            Q = Qk;
-            if (!std::isfinite(Q)) {
-                status = rating::kStatusNoFiniteRating;
-                return false;
-            }
-            const double e = std::fabs(Qb - Qk) / Qb;
-            if (e < kTolerance || (!airHeater && n > kLooseAfterPass && e < kLooseTolerance)) break;
-            if (!airHeater && n <= kAdjustUpToPass)
-                AdjustAirOutletTemp(coil.A, &DTM, k, d.level, &Q, Qb, tC1, tC2, tL1, &tL2, VL);
-            else
-                Q = (Qk + Qb) / 2;
         }
 
         // Final values with the converged capacity.
@@ -314,12 +363,13 @@ bool RateFixedTemperatures(Variant variant, const Duty& d, const BrinePropertyRe
         tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
         if (tL2 >= tC1) {
             // The converged capacity warms the air past the brine: start again from it, a
-            // bounded number of times.
-            if (++outletRestarts > kOutletRestarts) {
-                status = rating::kStatusCapacityNotSettled;
-                return false;
-            }
-            continue;
+            // bounded number of times; then the bracketing search finds the balance, which
+            // lies below.
+            if (++outletRestarts <= kOutletRestarts) continue;
+            if (!balancedCapacity(coil, brine, in, d, brineHeat, X, Q, status)) return false;
+            f.V = Q / brineHeat * 3600;
+            f.flow = tubeFlow(coil, brine, in, f.V, X);
+            tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
         }
         f.DTM = rating::LogMeanTempDiff(rating::HeatFlow::CoolantToAir, tC1, tC2, tL1, tL2);
         f.k = rating::KWertSum(coil.AAI, f.flow.alphaI, coil.alphaS);
@@ -393,17 +443,6 @@ bool RateOutletTemperature(const Duty& d, int16_t& status, HeatExchangerSrk& in,
         return false;
     }
 
-    const auto mode = static_cast<int16_t>(d.mode);
-    double Q = d.Q > 0 ? d.Q : kStartCapacity;
-    double V = d.VC;
-    const double inletHeat =
-        (static_cast<double>(tC1) - tL1) * inlet.cp * inlet.rho; // kJ/m³ over the whole span
-    if (mode == 2) {
-        V = Q / (inletHeat / 3) * 3600;
-    } else if (mode == 3) {
-        Q = inletHeat / 3 * d.VC / 3600;
-    }
-
     Coil coil;
     if (!prepareCoil(in, false, d.distance, coil, status, warnings)) return false;
     const uint32_t VL = static_cast<uint32_t>(in.VL);
@@ -412,68 +451,93 @@ bool RateOutletTemperature(const Duty& d, int16_t& status, HeatExchangerSrk& in,
         status = rating::kStatusNoFiniteRating;
         return false;
     }
-    float tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
-    // A capacity the air could take only by leaving at or above the brine inlet is not reached
-    // at any brine outlet temperature.
-    if (mode == 2 && tL2 >= tC1) {
+    // The capacity (mode 2) or the brine flow (mode 3) to be met; without one nothing can be.
+    const auto mode = static_cast<int16_t>(d.mode);
+    const double target = mode == 2 ? d.Q : mode == 3 ? d.VC : 0;
+    if (!(target > 0) || !std::isfinite(target)) {
+        status = rating::kStatusOutletTempNotSettled;
+        return false;
+    }
+    // With the capacity given the air outlet is given too. A capacity the air could take only by
+    // leaving at or above the brine inlet is not reached at any brine outlet temperature.
+    const float tL2Given = mode == 2 ? static_cast<float>(AirOutletTemp(d.level, target, tL1, VL)) : 0;
+    if (mode == 2 && !(tL2Given < tC1)) {
         status = rating::kStatusCapacityNotSettled;
         return false;
     }
 
-    float tC2 = tC1 - (tC1 - tL1) / 3;
-    float step = 0;
-    BrineState brine;
-    if (!library.properties(d.brineType, d.conc, 1, (tC1 + tC2) / 2, brine, status)) return false;
-    TubeFlow flow;
-    double DTM = 0, k = 0;
-    for (int n = 1;; ++n) {
+    // The coil with the brine leaving at tC2: the heat the brine gives (Qb, the capacity asked
+    // in mode 2, the flow's in mode 3) and the heat the coil passes (Q). The coil passes the
+    // most against Qb with the outlet at its highest: more flow, a larger mean difference.
+    struct Evaluation {
+        bool valid = false;
+        int16_t status = rating::kStatusOk;
+        float tC2 = 0, tL2 = 0;
+        BrineState brine;
+        TubeFlow flow;
+        double DTM = 0, k = 0, Q = 0, Qb = 0, V = 0;
+        double residual() const { return Qb - Q; }
+        bool settled() const { return valid && std::fabs(Q - Qb) < kBalanceTolerance * Qb; }
+    };
+    int16_t brineFailure = rating::kStatusOk;
+    auto evaluate = [&](double t) {
+        Evaluation e;
+        e.tC2 = static_cast<float>(t);
         BrineState atOutlet;
-        if (!library.properties(d.brineType, d.conc, 1, tC2, atOutlet, status)) return false;
-        flow = tubeFlow(coil, brine, in, V, X);
-        DTM = rating::LogMeanTempDiff(rating::HeatFlow::CoolantToAir, tC1, tC2, tL1, tL2);
-        k = rating::KWertSum(coil.AAI, flow.alphaI, coil.alphaS);
-        const double Qp = Q;
-        Q = k * DTM * coil.A / 1000;
-        V = Q / ((static_cast<double>(tC1) - tC2) * brine.cp * brine.rho) * 3600;
-        if (!std::isfinite(Q) || !std::isfinite(V)) {
-            status = rating::kStatusNoFiniteRating;
-            return false;
+        if (!library.properties(d.brineType, d.conc, 1, e.tC2, atOutlet, e.status) ||
+            !library.properties(d.brineType, d.conc, 1, (tC1 + e.tC2) / 2, e.brine, e.status)) {
+            brineFailure = e.status;
+            return e;
         }
-        if (n >= kOutletTempPasses) {
-            status = rating::kStatusOutletTempNotSettled;
-            return false;
-        }
-        if (n == 1) step = std::fabs(tC1 - tL1) / 2;
-        if (mode == 2) {
-            const double target = d.Q;
-            if (std::fabs(Q - target) / target < kOutletTolerance) break;
-            if (target > Q) {
-                tC2 = std::min(tC2 + step, tC1 - kOutletMargin);
-                step *= 0.75f;
-            } else if (target < Q) {
-                tC2 = std::max(tC2 - step, tL1 + kOutletMargin);
-                step *= 0.75f;
-            }
-        } else if (mode == 3) {
-            if (std::fabs(V - d.VC) / d.VC < kOutletTolerance) break;
-            if (V < d.VC) {
-                Q = (Qp + Q) / 2;
-                V = Q / ((static_cast<double>(tC1) - tC2) * brine.cp * brine.rho) * 3600;
-                tC2 = std::min(tC2 + step, tC1 - kOutletMargin);
-                step *= 0.75f;
-                tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
-            }
-            if (V > d.VC) {
-                Q = (Qp + Q) / 2;
-                V = Q / ((static_cast<double>(tC1) - tC2) * brine.cp * brine.rho) * 3600;
-                tC2 = std::max(tC2 - step, tL1 + kOutletMargin);
-                step *= 0.75f;
-                tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
-            }
-        }
-        if (!library.properties(d.brineType, d.conc, 1, (tC1 + tC2) / 2, brine, status)) return false;
+        const double heat = (static_cast<double>(tC1) - e.tC2) * e.brine.cp * e.brine.rho; // kJ/m³
+        const double flow = mode == 2 ? target / heat * 3600 : target;
+        e.Qb = heat * flow / 3600;
+        e.tL2 = mode == 2 ? tL2Given : static_cast<float>(AirOutletTemp(d.level, e.Qb, tL1, VL));
+        e.flow = tubeFlow(coil, e.brine, in, flow, X);
+        // Air that would leave at or above the brine inlet has no mean difference: it passes
+        // nothing, and the residual says the outlet must rise.
+        e.DTM = rating::LogMeanTempDiff(rating::HeatFlow::CoolantToAir, tC1, e.tC2, tL1, e.tL2);
+        e.k = rating::KWertSum(coil.AAI, e.flow.alphaI, coil.alphaS);
+        e.Q = e.k * e.DTM * coil.A / 1000;
+        e.V = e.Q / heat * 3600;
+        e.valid = rating::allFinite(e.Q, e.Qb, e.V) && e.Qb > 0;
+        if (!e.valid) e.status = rating::kStatusNoFiniteRating;
+        return e;
+    };
+
+    // The outlet stays kOutletMargin inside the inlets, as every pass of the rating always did.
+    const double lowest = static_cast<double>(tL1) + kOutletMargin;
+    const double highest = static_cast<double>(tC1) - kOutletMargin;
+    if (!(lowest < highest)) {
+        status = rating::kStatusOutletTempNotSettled;
+        return false;
+    }
+    Evaluation at;
+    switch (rating::SearchBalance(evaluate, highest, lowest, kOutletPositionTolerance, kSearchEvaluations, at)) {
+    case rating::BalanceEnd::Settled:
+        break;
+    case rating::BalanceEnd::Failed:
+        status = at.status;
+        return false;
+    case rating::BalanceEnd::ShortAtStrong:
+        // Even with the brine leaving just below its inlet the coil passes too little: in mode 2
+        // the capacity lies above the largest this coil reaches, in mode 3 the flow is so large
+        // that it cools by less than the margin.
+        status = mode == 2 ? rating::kStatusCapacityNotSettled : rating::kStatusOutletTempNotSettled;
+        return false;
+    case rating::BalanceEnd::OverAtWeak:
+        // The brine would have to leave closer to the air inlet than the margin: a capacity
+        // below the smallest this coil reaches, or a flow too small for it.
+        status = rating::kStatusOutletTempNotSettled;
+        return false;
+    case rating::BalanceEnd::NotSettled:
+        // Closed on the edge of the brine's range (an outlet below its freezing point), or on a
+        // jump of the coil's capacity.
+        status = brineFailure != rating::kStatusOk ? brineFailure : rating::kStatusOutletTempNotSettled;
+        return false;
     }
 
+    const double Q = at.Q;
     // The air cannot leave warmer than the brine enters: a capacity that would need it is not
     // this coil's, and it is not reached (the fixed-temperature rating refuses it the same way).
     if (AirOutletTemp(d.level, Q, tL1, VL) >= tC1) {
@@ -482,23 +546,23 @@ bool RateOutletTemperature(const Duty& d, int16_t& status, HeatExchangerSrk& in,
     }
 
     Final f;
-    f.V = V;
-    f.flow = flow;
-    f.flow.w = static_cast<float>(coil.ft * V / X);
-    f.DTM = DTM;
-    f.k = k;
+    f.V = at.V;
+    f.flow = at.flow;
+    f.flow.w = static_cast<float>(coil.ft * f.V / X);
+    f.DTM = at.DTM;
+    f.k = at.k;
     f.LRX = static_cast<float>(
         rating::CircuitTubeLength(in.Li, coil.pattern.bendAllowance, in.Pak, in.RR, in.RL, X));
     if (!rating::AirPressureDrop(in.Rohrsystem, 1.0, in.LA, in.RR, coil.wL, f.DpL, warnings)) {
         status = rating::kStatusTubePatternNotAvailable;
         return false;
     }
-    if (!brinePressureDrop(coil, brine, in, V, f.flow.w, X, f.Dps, status, warnings)) return false;
+    if (!brinePressureDrop(coil, at.brine, in, f.V, f.flow.w, X, f.Dps, status, warnings)) return false;
     if (f.Dps > d.dpMax) status = rating::kStatusOutletTempPressureDropTooHigh;
     if (f.flow.w > kMaxVelocity) status = rating::kStatusVelocityTooHigh;
 
-    writeCommonResults(coil, brine, in, f, Q, X, tC1, tC2, tL1, tL2, out);
-    writeDryCoolerResults(coil, brineType, in, V, Q, X, out);
+    writeCommonResults(coil, at.brine, in, f, Q, X, tC1, at.tC2, tL1, at.tL2, out);
+    writeDryCoolerResults(coil, brineType, in, f.V, Q, X, out);
     in.A = coil.A;
     return true;
 }

@@ -32,7 +32,7 @@ struct Duty {
     float level = 0;
 };
 
-/// Rounds of the capacity and outlet-temperature iterations; the last cannot succeed.
+/// Rounds of the dry cooler's capacity iteration; at the last the bracketing search takes over.
 inline constexpr int kIterationPasses = 150;
 /// How often the capacity iteration may start again because the converged capacity would warm
 /// the air above the brine inlet temperature.

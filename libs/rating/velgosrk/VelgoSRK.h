@@ -108,8 +108,10 @@ public:
 // when the tube pattern is unknown, 141 when a friction factor cannot be found, 144 when the
 // rating has no finite value (no air flow, no circuits, equal brine temperatures, a duty whose
 // temperatures cross: the brine leaving at or below the air inlet), 147 when the altitude lies
-// outside -500 to 5000 m, 148 when the air heater's inlet air has no water content; 130 also
-// when SRKQDT1 is asked a capacity that would warm the air past the brine inlet.
+// outside -500 to 5000 m, 148 when the air heater's inlet air has no water content. SRKQDT1
+// keeps its brine outlet 0.4 K inside both inlets: 130 for a capacity above the largest the coil
+// reaches there (or one that would warm the air past the brine inlet), 132 for a capacity
+// below the smallest, a flow outside the coil's range, or no capacity or flow to meet.
 extern "C" {
 /// Dry cooler with both brine temperatures given; mode 1 starts from the brine flow VC.
 RATING_EXPORT bool SRKQRH(int32_t BIndex, float c2, int32_t CalMode, float Distance, float DpCMax, float Q,

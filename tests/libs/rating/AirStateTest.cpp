@@ -35,7 +35,7 @@ TEST(RhoDryAirK, DensityAtOneBar) {
     EXPECT_TRUE(capture.warnings().empty());
 }
 
-TEST(LogMeanTempDiff, LogarithmicOrArithmeticMean) {
+TEST(LogMeanTempDiff, LogarithmicMean) {
     constexpr HeatFlow cooling = HeatFlow::AirToCoolant;
     constexpr HeatFlow heating = HeatFlow::CoolantToAir;
     const struct {
@@ -44,7 +44,7 @@ TEST(LogMeanTempDiff, LogarithmicOrArithmeticMean) {
         double expected;
     } cases[] = {
         {cooling, 10, 12, 20, 16, 2 / std::log(4.0 / 3)},     // Δa 8, Δb 6: ratio 1.33
-        {cooling, 10, 13, 20, 16, 6.5},                       // Δa 7, Δb 6: ratio 1.17
+        {cooling, 10, 13, 20, 16, 1 / std::log(7.0 / 6)},     // Δa 7, Δb 6: ratio 1.17
         {cooling, 10, 12, 18, 16, 6},                         // equal ends
         {heating, 20, 16, 10, 12, 2 / std::log(4.0 / 3)},     // the mirror image: Δa 6, Δb 8
         {heating, 45, 40, 30, 35, 10},                        // a dry cooler: 10 K at both ends
@@ -53,6 +53,19 @@ TEST(LogMeanTempDiff, LogarithmicOrArithmeticMean) {
     for (const auto& c : cases)
         EXPECT_NEAR(LogMeanTempDiff(c.flow, c.tC1, c.tC2, c.tL1, c.tL2), c.expected, 1e-6);
     EXPECT_NEAR(LogMeanTempDiff(cooling, 10, 12, 20, 16), 6.952, 5e-4);
+}
+
+TEST(LogMeanTempDiff, ContinuousAtEveryRatioOfTheEnds) {
+    // Across a ratio of 1.2 (where an arithmetic mean used to take over, 0.27 % higher) and
+    // towards equal ends: neighbouring outlets give neighbouring means.
+    double previous = 0;
+    for (float tL2 = 14.0f; tL2 <= 16.0f; tL2 += 0.001f) {
+        const double dtm = LogMeanTempDiff(HeatFlow::AirToCoolant, 10, 12, 18, tL2);
+        if (previous > 0) {
+            ASSERT_NEAR(dtm, previous, 2e-4 * previous) << tL2;
+        }
+        previous = dtm;
+    }
 }
 
 TEST(LogMeanTempDiff, EndsThatCrossOrMeetHaveNone) {

@@ -37,8 +37,12 @@ TEST(FrictionModels, BranchLimits) {
     EXPECT_DOUBLE_EQ(f, 0.3164 / std::pow(4581.0, 0.25));
     ASSERT_TRUE(TubeFrictionFactor(d, 44900, f));
     EXPECT_DOUBLE_EQ(f, colebrook(0.0015 / d, 44900));
-    ASSERT_TRUE(TubeFrictionFactor(d, 2000, f)); // model 1 has no laminar branch
+    ASSERT_TRUE(TubeFrictionFactor(d, 2000, f));
     EXPECT_DOUBLE_EQ(f, colebrook(0.0015 / d, 2000));
+    ASSERT_TRUE(TubeFrictionFactor(d, 986, f));
+    EXPECT_DOUBLE_EQ(f, colebrook(0.0015 / d, 986));
+    ASSERT_TRUE(TubeFrictionFactor(d, 985, f));
+    EXPECT_DOUBLE_EQ(f, 64.0 / 985);
 
     ASSERT_TRUE(FrictionFactorModel2(d, 986, f));
     EXPECT_DOUBLE_EQ(f, colebrook(0.05 / d, 986));
@@ -48,6 +52,46 @@ TEST(FrictionModels, BranchLimits) {
     EXPECT_DOUBLE_EQ(f, 64.0 / 986);
     ASSERT_TRUE(FrictionFactorModel3(d, 987, f));
     EXPECT_DOUBLE_EQ(f, colebrook(0.05 / d, 987));
+}
+
+TEST(FrictionModels, LaminarFlowHasItsClosedForm) {
+    // Deep in laminar flow (viscous glycol at a few mm²/s·1000) Colebrook's equation has no
+    // fixed point; 64 / Re holds for every tube material, and joins the turbulent values
+    // within a few percent where they take over.
+    using Model = bool (*)(float, double, double&);
+    const Model models[] = {TubeFrictionFactor, FrictionFactorModel2, FrictionFactorModel3};
+    const float d = 9.65f;
+    for (Model model : models) {
+        for (double Re : {0.5, 5.0, 30.0, 120.0, 500.0, 985.0}) {
+            double f = -1;
+            ASSERT_TRUE(model(d, Re, f)) << Re;
+            EXPECT_DOUBLE_EQ(f, 64 / Re) << Re;
+        }
+        double below = 0, above = 0;
+        ASSERT_TRUE(model(d, 985.9, below));
+        ASSERT_TRUE(model(d, 986.1, above));
+        EXPECT_NEAR(above, below, 0.06 * below);
+        // No flow, no pressure drop; no number, no friction factor.
+        double f = -1;
+        ASSERT_TRUE(model(d, 0, f));
+        EXPECT_EQ(f, 0);
+        for (double Re : {-10.0, double(NAN)}) {
+            f = 0.5;
+            EXPECT_FALSE(model(d, Re, f)) << Re;
+            EXPECT_EQ(f, 0.5) << Re;
+        }
+    }
+}
+
+TEST(TubePressureDrop, ViscousGlycolInLaminarFlow) {
+    // Propylene glycol of about 50 % near −28 °C: ν ≈ 150 mm²/s, at 0.5 m/s Re ≈ 32.
+    const float d = 9.65f;
+    const double nu = 150, rho = 1060;
+    const float w = 0.5f;
+    double dp = 0;
+    ASSERT_TRUE(TubePressureDrop(d, 3999, 0, nu, 1, rho, 1, 1, kFrictionCopper, w, 1, dp));
+    const double Re = ReynoldsNumber(d, nu, w);
+    EXPECT_NEAR(dp, 64 / Re * (3000.0 / d) * w * w * rho * 0.5 * 0.00001, 1e-9);
 }
 
 TEST(TubePressureDrop, WholeMetresOfStraightTube) {
@@ -104,6 +148,32 @@ TEST(AlphaInsideSelect, PicksByTheOrderOfTheCorrelations) {
         ASSERT_TRUE(AlphaInsideSelect(9.65f, 0.5, 1000, 10, c.Re, 10, 4, 4, &equat, &alpha));
         EXPECT_EQ(equat, c.equat) << c.Re;
         EXPECT_GT(alpha, 0) << c.Re;
+    }
+}
+
+TEST(AlphaInsideSelect, ContinuousOverTheTransition) {
+    // The coefficient a search over the flow sees: no step between neighbouring Reynolds
+    // numbers for water (Pr 3) to thick glycol (Pr 400), short and long circuits. Where the
+    // laminar value was kept above a higher turbulent one, the switch jumped by up to 11 %.
+    const struct {
+        double Pr;
+        int16_t RL;
+    } cases[] = {{3, 2}, {3, 20}, {7, 2}, {15, 10}, {60, 30}, {400, 2}, {400, 40}};
+    for (const auto& c : cases) {
+        double previous = 0;
+        int16_t previousEquat = kEquatNone;
+        for (double Re = 100; Re < 20000; Re *= 1.0005) {
+            int16_t equat = kEquatNone;
+            double alpha = 0;
+            ASSERT_TRUE(AlphaInsideSelect(9.65f, 0.5, 1000, c.Pr, Re, c.RL, 1, 1, &equat, &alpha));
+            if (previous > 0) {
+                ASSERT_NEAR(alpha, previous, 0.002 * previous)
+                    << "Pr " << c.Pr << " RL " << c.RL << " Re " << Re << " Equat " << previousEquat << " -> " << equat;
+            }
+            ASSERT_GE(equat, previousEquat) << "Pr " << c.Pr << " Re " << Re;
+            previous = alpha;
+            previousEquat = equat;
+        }
     }
 }
 

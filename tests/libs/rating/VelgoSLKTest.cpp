@@ -334,6 +334,36 @@ TEST(SLKQRH, TheCircuitCountStepsUpUntilThePressureDropFits) {
     EXPECT_EQ(fixed.status, 134);
 }
 
+TEST(SLKQRH, DeeplyLaminarGlycolIsRated) {
+    // Glycol of 50 to 60 % below −20 °C (60 to 180 mPa s) flows deeply laminar; the friction
+    // factor did not settle there and the duty ended with 141.
+    const struct {
+        int32_t brine;
+        float conc, tL1, tC1, tC2;
+    } cases[] = {{20, 49.4f, -26.8f, -29.2f, -27.7f},
+                 {20, 50, -26.8f, -29.2f, -27.7f},
+                 {10, 60, -26.8f, -29.2f, -27.7f}};
+    for (const auto& c : cases) {
+        Duty d;
+        d.brine = c.brine;
+        d.conc = c.conc;
+        d.level = 3000;
+        d.phi = 85;
+        d.Q = 26.1f;
+        d.tL1 = c.tL1;
+        d.tC1 = c.tC1;
+        d.tC2 = c.tC2;
+        d.VC = 3.33;
+        SlkEingabe unit = demo::brineAirCooler();
+        unit.VL = 7000;
+        unit.X = 14;
+        const Rated r = slkqrh(d, unit);
+        ASSERT_TRUE(r.ok) << c.brine << " " << c.conc << ": " << r.status;
+        EXPECT_LT(r.out.Re, 500) << c.brine << " " << c.conc;
+        EXPECT_GT(r.out.Dps, 0) << c.brine << " " << c.conc;
+    }
+}
+
 TEST(SLKQRH, AirNotWarmerThanTheBrineIsRefused) {
     // The brine of 2 -> 6 °C leaves warmer than air of 2 or 1 °C enters: these used to rate on
     // "dry" with the outlet held at 2.4 °C, a capacity from the absolute end differences and
@@ -664,6 +694,42 @@ TEST(SLKQDT1, AnUnknownModeEndsAfterItsRoundsWith132) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.status, 132);
     EXPECT_TRUE(untouched(r.out));
+}
+
+TEST(SLKQDT1, EveryCapacityAndFlowWithinTheCoilsRangeIsRated) {
+    // Water at 9.4 °C against air of 16.4 °C and 60 %. The search used to shrink its step by a
+    // quarter on every pass whichever way it went: 1 kW was rated, 2 kW refused with 132 although
+    // flows of 0.2 to 6 m³/h rate 1.2 to 3.8 kW, and 0.4 m³/h was refused between 0.2 and 0.6.
+    // Capacities above the coil's largest ended as not settled too; they are not reached (130).
+    const struct {
+        int32_t mode;
+        float Q;
+        double VC;
+        int16_t status;
+    } cases[] = {{3, 0, 0.2, 0}, {3, 0, 0.4, 0}, {3, 0, 0.6, 0}, {3, 0, 2, 0},   {3, 0, 6, 0},
+                 {2, 1, 0, 0},   {2, 2, 0, 0},   {2, 3, 0, 0},   {2, 3.5f, 0, 0}, {2, 6, 0, 130},
+                 {2, 10, 0, 130}, {2, 25, 0, 130}};
+    for (const auto& c : cases) {
+        Duty d;
+        d.mode = c.mode;
+        d.Q = c.Q;
+        d.VC = c.VC;
+        d.phi = 60;
+        d.tL1 = 16.4f;
+        d.tC1 = 9.4f;
+        const Rated r = slkqdt1(d);
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " Q " << c.Q << " VC " << c.VC);
+        // Rated ones may carry the warning of a brine faster than 1.8 m/s (134).
+        ASSERT_EQ(r.ok, c.status == 0) << r.status;
+        if (!r.ok) {
+            EXPECT_EQ(r.status, c.status);
+            EXPECT_TRUE(untouched(r.out));
+            continue;
+        }
+        EXPECT_TRUE(r.status == 0 || r.status == rating::kStatusVelocityTooHigh) << r.status;
+        if (c.mode == 2) EXPECT_NEAR(r.out.Qo, c.Q, 0.001 * c.Q);
+        if (c.mode == 3) EXPECT_NEAR(r.out.VC, c.VC, 0.001 * c.VC);
+    }
 }
 
 // SLKQRH2 ------------------------------------------------------------------------------------------

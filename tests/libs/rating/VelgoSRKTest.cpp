@@ -360,6 +360,42 @@ TEST(SRKQDT1, CapacityTheAirCannotTakeIsRefusedAsNotReached) {
     EXPECT_TRUE(reachable.ok) << reachable.status;
 }
 
+TEST(SRKQDT1, EveryCapacityAndFlowWithinTheCoilsRangeIsRated) {
+    // Glycol at 41.2 °C against air of 13.8 °C. With the outlet 0.4 K above the air inlet the
+    // coil passes 22.9 kW at 0.79 m³/h, with it 0.4 K below the brine inlet 139.4 kW (SRKQRH
+    // at these outlets). The search used to shrink its step by a quarter on every pass
+    // whichever way it went, and stopped short: 45 and 60 kW were refused with 132, and so was
+    // a flow of 2 m³/h. Outside the range a capacity above the largest (but below what the air
+    // could take) is not reached (130); a capacity or flow so small that the brine would leave
+    // closer to the air inlet than 0.4 K has no outlet in the range (132).
+    constexpr int16_t rated = 0, notReached = rating::kStatusCapacityNotSettled,
+                      outside = rating::kStatusOutletTempNotSettled;
+    const struct {
+        int32_t mode;
+        float Q;
+        double VC;
+        int16_t status;
+    } cases[] = {{2, 23, 0, rated},   {2, 25, 0, rated},    {2, 30, 0, rated},      {2, 45, 0, rated},
+                 {2, 60, 0, rated},   {2, 100, 0, rated},   {2, 135, 0, rated},     {3, 0, 0.8, rated},
+                 {3, 0, 1, rated},    {3, 0, 2, rated},     {3, 0, 5, rated},       {3, 0, 20, rated},
+                 {2, 140, 0, notReached}, {2, 5, 0, outside}, {2, 20, 0, outside}, {3, 0, 0.6, outside}};
+    for (const auto& c : cases) {
+        const Rated r = srkqdt1(Duty{.mode = c.mode, .dpMax = 50, .Q = c.Q, .tL1 = 13.8f, .tC1 = 41.2f, .VC = c.VC});
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " Q " << c.Q << " VC " << c.VC);
+        // Rated ones may carry the warning of a brine faster than 1.8 m/s (134).
+        ASSERT_EQ(r.ok, c.status == rated) << r.status;
+        if (!r.ok) {
+            EXPECT_EQ(r.status, c.status);
+            continue;
+        }
+        EXPECT_TRUE(r.status == rated || r.status == rating::kStatusVelocityTooHigh) << r.status;
+        if (c.mode == 2) EXPECT_NEAR(r.out.Qo, c.Q, 0.001 * c.Q);
+        if (c.mode == 3) EXPECT_NEAR(r.out.VC, c.VC, 0.001 * c.VC);
+        EXPECT_GE(r.out.tC2, 13.8f + 0.4f - 1e-4f);
+        EXPECT_LE(r.out.tC2, 41.2f - 0.4f + 1e-4f);
+    }
+}
+
 TEST(SRKQDT1, FreezingOutletEndsWith101) {
     const Rated r = srkqdt1(Duty{.brine = kWater, .mode = 2, .Q = 40, .tL1 = -20, .tC1 = 8});
     EXPECT_FALSE(r.ok);
@@ -474,6 +510,37 @@ TEST(AirHeater, StartValues) {
         const Rated r = airHeater(c.mode, c.Q, c.VC, c.givenBrine);
         ASSERT_TRUE(r.ok) << c.mode << " " << c.givenBrine;
         EXPECT_NEAR(r.out.Qo, reference.out.Qo, 0.03 * reference.out.Qo) << c.mode << " " << c.givenBrine;
+    }
+}
+
+TEST(AirHeater, OneAnswerWhateverTheStart) {
+    // Glycol 55.6 → 51.2 °C warms air of 15.5 °C close to the brine inlet. The averaging
+    // iteration cycled and rated only some start capacities (20 and 200 kW, giving 198.7 and
+    // 194.9 kW) and one start flow.
+    auto rate = [](int32_t mode, float Q, double VC) {
+        Rated r;
+        r.in = demo::dryCooler();
+        r.ok = AirHeater(kGlycol, kGlycolConc, mode, 10, 5, 60, Q, 15.5f, 55.6f, 51.2f, VC, 0, &r.status, &r.in,
+                         &r.out);
+        return r;
+    };
+    const Rated reference = rate(4, 50, 0);
+    ASSERT_TRUE(reference.ok) << reference.status;
+    EXPECT_NEAR(reference.out.K * reference.out.DTM * reference.in.A / 1000, reference.out.Qo,
+                0.001 * reference.out.Qo);
+    EXPECT_LT(reference.out.tL2, 55.6f);
+    const struct {
+        int32_t mode;
+        float Q;
+        double VC;
+    } starts[] = {{4, 0, 0},   {4, 5, 0},   {4, 20, 0},   {4, 80, 0},   {4, 120, 0},  {4, 160, 0}, {4, 200, 0},
+                  {4, 300, 0}, {5, 0, 0.5}, {5, 0, 1.0},  {5, 0, 2.0},  {5, 0, 4.0},  {5, 0, 8.0}, {5, 0, 15.0},
+                  {5, 0, 30.0}};
+    for (const auto& s : starts) {
+        const Rated r = rate(s.mode, s.Q, s.VC);
+        ASSERT_TRUE(r.ok) << s.mode << " " << s.Q << " " << s.VC << ": " << r.status;
+        EXPECT_EQ(r.out.Qo, reference.out.Qo) << s.mode << " " << s.Q << " " << s.VC;
+        EXPECT_EQ(r.out.tL2, reference.out.tL2) << s.mode << " " << s.Q << " " << s.VC;
     }
 }
 
