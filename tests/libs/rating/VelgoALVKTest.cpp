@@ -1,6 +1,8 @@
 #include "rating/velgoalvk/VelgoALVK.h"
 #include "rating/velgoalvk/CondenserRating.h"
 
+#include "SeededDraw.h"
+
 #include "WarningCapture.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +12,6 @@
 #include <fstream>
 #include <limits>
 #include <map>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -555,31 +556,24 @@ TEST(ALVK, SeededSweepOfPlausibleDuties) {
     // refrigerants: each duty is rated or refused with a reason. A rated circuit condenses
     // between its air inlet and its critical temperature, and the unit delivers its demand at the
     // condensing temperature it reports (the capacity grows in proportion to the difference).
-    std::mt19937 random(20240611);
-    auto uniform = [&random](double low, double high) {
-        return std::uniform_real_distribution<double>(low, high)(random);
-    };
-    auto pick = [&random](auto values) {
-        return values[std::uniform_int_distribution<size_t>(0, values.size() - 1)(random)];
-    };
+    SeededDraw draw(20240611);
     const std::vector<int16_t> codes = {22, 134, 507, 717, 4041, 4073, 4481, 4491};
     int rated = 0;
     std::map<Outcome, int> refused;
     for (int duty = 0; duty < 400; ++duty) {
-        const int cycles = pick(std::vector<int>{1, 1, 1, 2, 3});
-        UnitData unit{
-            static_cast<int16_t>(cycles),           pick(std::vector<int32_t>{-500, 0, 0, 1000, 3000, 5000}),
-            pick(std::vector<int16_t>{1, 2, 3}),    static_cast<float>(uniform(10, 500)),
-            pick(std::vector<int16_t>{20, 30, 40}), kPattern5050,
-            pick(std::vector<int16_t>{2, 3, 4}),    pick(std::vector<int16_t>{4, 6, 8, 12})};
+        const int cycles = draw.pick<int>({1, 1, 1, 2, 3});
+        UnitData unit{static_cast<int16_t>(cycles),     draw.pick<int32_t>({-500, 0, 0, 1000, 3000, 5000}),
+                      draw.pick<int16_t>({1, 2, 3}),    static_cast<float>(draw.uniform(10, 500)),
+                      draw.pick<int16_t>({20, 30, 40}), kPattern5050,
+                      draw.pick<int16_t>({2, 3, 4}),    draw.pick<int16_t>({4, 6, 8, 12})};
         HeatExchangerALV in{};
         for (int i = 0; i < cycles; ++i) {
-            in.RIndex[i] = pick(codes);
+            in.RIndex[i] = draw.pick(codes);
             in.K2[i] = 25;
-            in.tL1[i] = static_cast<float>(uniform(-10, 45));
-            in.tC[i] = static_cast<float>(in.tL1[i] + uniform(3, 25));
+            in.tL1[i] = static_cast<float>(draw.uniform(-10, 45));
+            in.tC[i] = static_cast<float>(in.tL1[i] + draw.uniform(3, 25));
             in.tCh[i] = in.tC[i] + 25;
-            in.QC[i] = static_cast<float>(uniform(0.05, 1.2) * unit.capacity / cycles);
+            in.QC[i] = static_cast<float>(draw.uniform(0.05, 1.2) * unit.capacity / cycles);
         }
         in.PV = 1;
         ErgebnisALV out = blank();

@@ -4,13 +4,13 @@
 #include "rating/common/AirState.h"
 
 #include "HumidAir.h"
+#include "SeededDraw.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <random>
 #include <vector>
 
 using namespace velgodx;
@@ -436,27 +436,21 @@ TEST(DXQRK, SeededSweepOfPlausibleDuties) {
     // reason. A rated duty's outlet air lies between the evaporating temperature and the inlet,
     // the air gives up the capacity without its condensed part, and the DT1 reported delivers the
     // capacity reported.
-    std::mt19937 random(20240611);
-    auto uniform = [&random](double low, double high) {
-        return std::uniform_real_distribution<double>(low, high)(random);
-    };
-    auto pick = [&random](auto values) {
-        return values[std::uniform_int_distribution<size_t>(0, values.size() - 1)(random)];
-    };
+    SeededDraw draw(20240611);
     int rated = 0, tooLittleAir = 0;
     for (int duty = 0; duty < 600; ++duty) {
         SCOPED_TRACE(testing::Message() << "duty " << duty);
-        const double q = uniform(0.07, 8.5);
-        const CataloguePair unit = cataloguePair(q, uniform(0, 0.04), uniform(0.92, 1.12));
+        const double q = draw.uniform(0.07, 8.5);
+        const CataloguePair unit = cataloguePair(q, draw.uniform(0, 0.04), draw.uniform(0.92, 1.12));
         DxRatingInput in = dt1Input();
-        in.dt1Mode = pick(std::vector<uint8_t>{0, 0xFF});
-        in.airTemperature = uniform(-35, 20);
-        in.t0 = in.airTemperature - uniform(4, 15);
-        in.refrigerant = pick(std::vector<int16_t>{22, 134, 290, 404, 507, 717, 744, 4041, 4073});
-        in.altitude = pick(std::vector<int16_t>{-500, 0, 0, 1000, 3000, 5000});
-        in.capacitySelector = pick(std::vector<int16_t>{0, 1, 2});
-        in.airFlow = static_cast<uint32_t>(std::lround(q * uniform(1500, 15000)));
-        in.requestedCapacity = q * 7 * uniform(0.5, 2);
+        in.dt1Mode = draw.pick<uint8_t>({0, 0xFF});
+        in.airTemperature = draw.uniform(-35, 20);
+        in.t0 = in.airTemperature - draw.uniform(4, 15);
+        in.refrigerant = draw.pick<int16_t>({22, 134, 290, 404, 507, 717, 744, 4041, 4073});
+        in.altitude = draw.pick<int16_t>({-500, 0, 0, 1000, 3000, 5000});
+        in.capacitySelector = draw.pick<int16_t>({0, 1, 2});
+        in.airFlow = static_cast<uint32_t>(std::lround(q * draw.uniform(1500, 15000)));
+        in.requestedCapacity = q * 7 * draw.uniform(0.5, 2);
         DxRatingOutput out = blankOutput();
         const int16_t status = Rate(in, unit.dt1, unit.td, out);
         if (status != rating::kStatusOk) {
