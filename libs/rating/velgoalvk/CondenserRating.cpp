@@ -15,9 +15,11 @@ namespace velgoalvk {
 
 namespace {
 
-// Refrigerant codes with factors of their own.
+// Refrigerant codes with factors or critical data of their own: R-number, blends R-number × 10 +
+// the position of their letter (4073 is R407C, as the catalogue lists it; 4071 R407A).
 constexpr int16_t kR12 = 12, kR22 = 22, kR134a = 134, kR290 = 290, kR502 = 502, kR507 = 507, kR717 = 717,
-                  kR1321 = 1321, kR404A = 4041, kR407C = 4071, kR407F = 4073, kR410A = 4101;
+                  kR744 = 744, kR1321 = 1321, kR404A = 4041, kR407A = 4071, kR407C = 4073, kR410A = 4101,
+                  kR448A = 4481, kR449A = 4491;
 
 bool isOneOf(int16_t code, std::initializer_list<int16_t> codes) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
@@ -59,7 +61,7 @@ const ConnectionRow kConnectionRows[] = {
      {15, 23, 35, 59, 90, 134, 229, 327, 457, 508},
      {15, 23, 36, 60, 91, 135, 231, 330, 462, 513},
      10},
-    {{kR407C, kR407F},
+    {{kR407A, kR407C},
      {14, 21, 32, 54, 82, 122, 209, 299, 418, 465},
      {22, 34, 52, 89, 134, 199, 341, 488, 682, 757},
      10},
@@ -107,28 +109,31 @@ float headerLength(float pitch, int16_t tubes, float passes) {
         std::floor(pitch * (tubes / static_cast<double>(passes)) * (passes - 1.0) + 16));
 }
 
-// Critical temperatures in K. Pure fluids and the pseudo-pure blends from the reference
-// equations of state: R12 Marx, Pruß, Wagner (1992); R22 Kamei, Beyerlein, Jacobsen, Int. J.
-// Thermophys. 16 (1995) 1155; R134a Tillner-Roth, Baehr, J. Phys. Chem. Ref. Data 23 (1994) 657;
-// R290 Lemmon, McLinden, Wagner, J. Chem. Eng. Data 54 (2009) 3141; R717 Tillner-Roth,
-// Harms-Watzenberg, Baehr, DKV-Tagungsbericht 20 (1993) 167; R404A, R407C, R410A, R507A
-// Lemmon, Int. J. Thermophys. 24 (2003) 991; R407F the pseudo-pure fit of Bell et al., Ind.
-// Eng. Chem. Res. 53 (2014) 2498. R502 and R13B1 (code 1321): ASHRAE Handbook - Fundamentals,
-// physical properties of refrigerants (82.2 °C, 67.0 °C).
+// Critical temperatures in K. Every refrigerant the catalogue offers for condensers has one.
+// Pure fluids and the pseudo-pure blends from the reference equations of state: R12 Marx, Pruß,
+// Wagner (1992); R22 Kamei, Beyerlein, Jacobsen, Int. J. Thermophys. 16 (1995) 1155; R134a
+// Tillner-Roth, Baehr, J. Phys. Chem. Ref. Data 23 (1994) 657; R290 Lemmon, McLinden, Wagner,
+// J. Chem. Eng. Data 54 (2009) 3141; R717 Tillner-Roth, Harms-Watzenberg, Baehr,
+// DKV-Tagungsbericht 20 (1993) 167; R744 Span, Wagner, J. Phys. Chem. Ref. Data 25 (1996) 1509;
+// R404A, R407C, R410A, R507A Lemmon, Int. J. Thermophys. 24 (2003) 991. R502, R13B1 (code 1321)
+// and R407A: ASHRAE Handbook - Fundamentals, physical properties of refrigerants (82.2, 67.0
+// and 82.3 °C). The blends of refrigerants with olefins from their makers' product data:
+// R448A 83.7 °C (Honeywell, Solstice N40 (R-448A) properties and guidelines), R449A 81.5 °C
+// (Arkema, Forane 449A (XP40) product data; Chemours, Opteon XP40 (R-449A) properties).
 struct CriticalPoint {
     int16_t code;
     double Tc;
 };
 constexpr CriticalPoint kCriticalPoints[] = {
-    {kR12, 385.12},   {kR22, 369.295},   {kR134a, 374.18},  {kR290, 369.89},
-    {kR502, 355.35},  {kR507, 343.765},  {kR717, 405.40},   {kR1321, 340.15},
-    {kR404A, 345.27}, {kR407C, 359.345}, {kR407F, 355.804}, {kR410A, 344.494},
+    {kR12, 385.12},   {kR22, 369.295},   {kR134a, 374.18},  {kR290, 369.89},  {kR502, 355.35},
+    {kR507, 343.765}, {kR717, 405.40},   {kR744, 304.1282}, {kR1321, 340.15}, {kR404A, 345.27},
+    {kR407A, 355.45}, {kR407C, 359.345}, {kR410A, 344.494}, {kR448A, 356.85}, {kR449A, 354.65},
 };
 
 // Hot-gas factor slope per K by refrigerant; 0 for the codes that always use 23 K.
 double hotGasSlope(int16_t refrigerant) {
     if (isOneOf(refrigerant, {kR12, kR22, kR502, kR717})) return 0.002;
-    if (isOneOf(refrigerant, {kR134a, kR407C, kR407F})) return 0.0028;
+    if (isOneOf(refrigerant, {kR134a, kR407A, kR407C})) return 0.0028;
     if (isOneOf(refrigerant, {kR507, kR404A})) return 0.004;
     return 0;
 }
@@ -143,7 +148,7 @@ std::optional<double> CriticalTemperature(int16_t refrigerant) {
 
 double TemperatureDifferenceFactor(const CircuitConditions& circuit) {
     const float difference = circuit.tC - circuit.tL1;
-    if (isOneOf(circuit.refrigerant, {kR407C, kR407F})) return difference * 0.07666666 - 0.15;
+    if (isOneOf(circuit.refrigerant, {kR407A, kR407C})) return difference * 0.07666666 - 0.15;
     return difference * static_cast<double>(0.06666667f);
 }
 
@@ -154,9 +159,9 @@ double RefrigerantFactor(int16_t refrigerant) {
     case kR507:
     case kR404A:
         return 1.0416666666666667;
-    case kR407C:
+    case kR407A:
         return 0.8645833333333334;
-    case kR407F:
+    case kR407C:
         return 0.90625;
     default:
         return 1.0;
@@ -327,6 +332,10 @@ Outcome Rate(const UnitData& unit, const HeatExchangerALV& input, ErgebnisALV& o
         conditions[i] = {input.RIndex[i], input.K2[i], input.tL1[i], input.tC[i], input.tCh[i]};
         factor[i] = CapacityFactor(conditions[i], unit.selector, altitude);
     }
+
+    // A single circuit without demand (zero, negative, not a number) has no condensing
+    // temperature to rate, as circuits whose demands give no share of the passes have none.
+    if (circuits == 1 && !(input.QC[0] > 0 && std::isfinite(input.QC[0]))) return Outcome::NoShareOfPasses;
 
     std::vector<int16_t> passes(1, unit.passes);
     std::vector<int16_t> tubes(1, unit.RL);

@@ -88,9 +88,9 @@ extern "C" {
 /// 32 bits read). True with the entries of the first `cycles` circuits and the unit fields
 /// written; false with the output record untouched when the circuit count lies outside 1 to 8,
 /// the coil has fewer passes than circuits or no tubes, the circuits' demands give no share of
-/// the passes (all zero, negative, not finite), the altitude lies outside the sites served, or
-/// a circuit would condense (as given or as its demand needs) at or above the critical
-/// temperature of its refrigerant.
+/// the passes (all zero, one negative, not finite; a single circuit's zero or negative), the
+/// altitude lies outside the sites served, or a circuit would condense (as given or as its
+/// demand needs) at or above the critical temperature of its refrigerant.
 RATING_EXPORT bool ALVK(int32_t cycles, int32_t altitude, int32_t selector, float capacity, int32_t rl,
                         int32_t tubePattern, int32_t rr, int32_t passes, const HeatExchangerALV* input,
                         ErgebnisALV* output);

@@ -11,14 +11,20 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace velgodx {
 namespace {
 
 constexpr int kInterpolatedPoints = 13;
-constexpr int kSearchEvaluations = 30;
 constexpr float kOutletShare = 0.65f; // share of DT1 that sets the coil temperatures
 constexpr double kCurveShare = 0.8;
+// The TD search: the bracket's end beyond which no duty lies, the width, relative to the root,
+// at which it is closed (far below the single precision tL1 is kept in), and the passes that
+// width takes at most.
+constexpr double kLargestTemperatureDifference = 1000;
+constexpr double kRootWidth = 1e-10;
+constexpr int kRootPasses = 200;
 
 // The three points of a quadratic interpolation and their divided differences, formed for
 // one interpolation: each call has a table of its own.
@@ -101,6 +107,80 @@ double searchCurveValue(const DxCapacityCurve& curve, double d) {
     if (d > 14) return CurveValue(curve, 14) * d * 0.07142857142857142;
     if (d < 4) return CurveValue(curve, 4) * d * 0.25;
     return CurveValue(curve, d);
+}
+
+// The capacity of the DT1 curve the TD search compares: at a temperature difference d, with the
+// air entering at d + t0.
+double searchCapacity(const DxCapacityCurve& curve, double d, double t0, double factors) {
+    return searchCurveValue(curve, d) * AirTemperatureFactor(d + t0) * factors * kCurveShare;
+}
+
+// The smallest temperature difference at which the DT1 curve delivers Q. The search capacity is
+// continuous in d, zero at d = 0 and, with a positive curve, grows without end beyond 14 K: it is
+// walked from 0 over the points where its pieces change (4 K, the curve's points, 14 K, then
+// doubling) until it reaches Q, and the root is closed in that bracket. None when the curve
+// never delivers Q (no positive capacity, values that are not numbers).
+std::optional<double> temperatureDifferenceFor(double Q, const DxCapacityCurve& curve, double t0,
+                                               double factors) {
+    if (!(Q > 0) || !std::isfinite(Q)) return std::nullopt;
+    auto excess = [&](double d) { return searchCapacity(curve, d, t0, factors) - Q; };
+
+    std::array<double, kInterpolatedPoints + 2> breaks{};
+    std::size_t count = 0;
+    breaks[count++] = 4;
+    for (int i = 0; i < kInterpolatedPoints; ++i)
+        if (curve.x[i] > 4 && curve.x[i] < 14) breaks[count++] = curve.x[i];
+    breaks[count++] = 14;
+    std::sort(breaks.begin(), breaks.begin() + static_cast<std::ptrdiff_t>(count));
+
+    double low = 0;
+    double gLow = -Q;
+    double high = 0;
+    double gHigh = 0;
+    bool bracketed = false;
+    auto tryPoint = [&](double d) {
+        const double g = excess(d);
+        if (!std::isfinite(g)) return false;
+        if (g >= 0) {
+            high = d;
+            gHigh = g;
+            bracketed = true;
+        } else if (d > low) {
+            low = d;
+            gLow = g;
+        }
+        return true;
+    };
+    for (std::size_t i = 0; i < count && !bracketed; ++i)
+        if (!tryPoint(breaks[i])) return std::nullopt;
+    // Beyond 14 K the capacity grows in proportion to d: a thousand kelvin is past any duty.
+    for (double d = 28; !bracketed && d <= kLargestTemperatureDifference; d *= 2)
+        if (!tryPoint(d)) return std::nullopt;
+    if (!bracketed) return std::nullopt;
+    if (gHigh == 0) return high;
+
+    // Regula falsi with the Illinois step: the bracket always holds the root and shrinks.
+    int kept = 0;
+    for (int pass = 0; pass < kRootPasses && high - low > kRootWidth * std::max(1.0, high); ++pass) {
+        double d = high - gHigh * (high - low) / (gHigh - gLow);
+        if (!(d > low && d < high)) d = 0.5 * (low + high);
+        const double g = excess(d);
+        if (!std::isfinite(g)) return std::nullopt;
+        if (g == 0) return d;
+        if (g > 0) {
+            high = d;
+            gHigh = g;
+            if (kept == 1) gLow *= 0.5;
+            kept = 1;
+        } else {
+            low = d;
+            gLow = g;
+            if (kept == -1) gHigh *= 0.5;
+            kept = -1;
+        }
+    }
+    if (high - low > kRootWidth * std::max(1.0, high)) return std::nullopt;
+    return high;
 }
 
 // The air outlet of the capacity rated at tL1. Above -25 °C the air-temperature factor's part
@@ -248,33 +328,15 @@ int16_t Rate(const DxRatingInput& input, const DxCapacityCurve& dt1Curve, const 
         const auto yBFound = CurveStep(tdCurve, kNext);
         if (!yA || !yBFound) return rating::kStatusNoFiniteRating;
         const double yB = *yBFound < *yA ? *yA : *yBFound;
-        Q = (*yA + (D - k) * (yB - *yA)) * fR;
+        // The site's altitude (thinner air carries less heat) and the selector count here as in
+        // DT1 mode: without them the DT1 curve had to deliver the capacity at sea level in thin
+        // air, from air entering kelvins above the room (3 K at 5000 m).
+        Q = (*yA + (D - k) * (yB - *yA)) * factors;
 
-        // The temperature difference at which the DT1 curve delivers Q, to the hundredth of a kW.
-        double d = tRoom + 2 - t0;
-        double step = 1.0;
-        bool up = true;
-        const double wanted = std::trunc(Q * 100);
-        for (int evaluation = 1; evaluation <= kSearchEvaluations; ++evaluation) {
-            const double tried = std::trunc(searchCurveValue(dt1Curve, d) * AirTemperatureFactor(d + t0) *
-                                            factors * kCurveShare * 100);
-            if (evaluation == kSearchEvaluations) break;
-            if (tried > wanted) {
-                d -= step;
-                if (up) {
-                    step *= 0.3333333333333333;
-                    up = false;
-                }
-            } else if (tried < wanted) {
-                d += step;
-                if (!up) {
-                    step *= 0.3333333333333333;
-                    up = true;
-                }
-            } else {
-                break;
-            }
-        }
+        // The temperature difference at which the DT1 curve delivers Q.
+        const std::optional<double> found = temperatureDifferenceFor(Q, dt1Curve, t0, factors);
+        if (!found) return rating::kStatusNoFiniteRating;
+        const double d = *found;
         tL1 = static_cast<float>(d + t0);
         tL2 =
             airOutletTemperature(tL1, searchCurveValue(dt1Curve, d), factors, input.altitude, input.airFlow);

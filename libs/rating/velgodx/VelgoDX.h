@@ -42,7 +42,7 @@ struct DxRatingOutput {
     int16_t PED_Error; ///< classification error, 0 when none
     uint8_t Piping;    ///< classified as piping
     uint8_t reserved;  ///< not written
-    float tL1;         ///< air inlet temperature, °C
+    float tL1;         ///< air inlet temperature, °C (TD mode: the DT1 curve's for Leistung)
     float tL2;         ///< air outlet temperature, °C
 };
 
@@ -92,7 +92,8 @@ extern "C" {
 /// - rating::kStatusAirOutletBelowEvaporating (143): tL2 would lie below the evaporating
 ///   temperature t0 (an air flow far too small for the capacity);
 /// - rating::kStatusNoFiniteRating (144): no finite, positive rating (a zero capacity or air
-///   flow, curves that cannot be interpolated, inputs that are not numbers);
+///   flow, curves that cannot be interpolated, inputs that are not numbers; in TD mode a DT1
+///   curve that delivers the TD capacity at no temperature difference);
 /// - rating::kStatusAltitudeOutOfRange (147): the altitude lies outside the sites the ratings
 ///   serve, where its capacity factor has no meaning (0 at 13 333 m).
 RATING_EXPORT bool DXQRK(const DxRatingInput* input, const DxCapacityCurve* dt1Curve,

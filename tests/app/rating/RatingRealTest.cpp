@@ -127,6 +127,49 @@ TEST_F(RealDx, AUnitWhoseAirWouldLeaveBelowTheEvaporatingTemperatureIsRemoved) {
     EXPECT_EQ(ctx->filter.Kaelteleistung, 10.0);
 }
 
+TEST_F(RealDx, TdModeRowsShowTheAirTemperaturesOfTheCapacityTheyRate) {
+    // A room at 2 °C over -5 °C: each row's capacity comes from its TD curve, and its air inlet,
+    // outlet and DT1 (the data sheet's operating values) are those at which the DT1 curve
+    // delivers it; the grid's TD is the room's TD scaled to the capacity asked.
+    ctx->filter.RaumTemperatur = 2;
+    ctx->filter.VerdampfTemp = -5;
+    const std::vector<double> scales = {0.4, 0.6, 1.0, 1.6};
+    TestResultSet set(variantFields(dxFields()));
+    for (double s : scales)
+        set.addRow(dxRow(QString("U%1").arg(s), s));
+    set.finish();
+    engine->GetDataDll(set, D::I_Td);
+    const QVariantList typ = set.column("Typ"), capacity = set.column("Leistung"), tL1 = set.column("tL1"),
+                       tL2 = set.column("tL2"), dt1Td = set.column("DT1_TD");
+    ASSERT_EQ(typ.size(), 5);
+    for (size_t i = 0; i < scales.size(); ++i) {
+        SCOPED_TRACE(typ[i].toString().toStdString());
+        const QVariantMap row = dxRow(typ[i].toString(), scales[i]);
+        DxCapacityCurve dt1{}, td{};
+        const QVariantList qdt1 = row["QDT1"].toList(), qtd = row["QTD"].toList();
+        static const double dt1Axis[13] = {3.92, 4, 5, 6, 7, 7.84, 8, 9, 10, 11, 12, 13, 14};
+        for (int k = 0; k < 13; ++k) {
+            dt1.x[k] = static_cast<float>(dt1Axis[k]);
+            dt1.y[k] = qdt1[k].toDouble();
+            td.x[k] = k + 3;
+            td.y[k] = qtd[k].toDouble();
+        }
+        DxRatingInput in{};
+        in.requestedCapacity = 10;
+        in.airTemperature = tL1[i].toDouble();
+        in.t0 = -5;
+        in.airFlow = static_cast<uint32_t>(std::lround(6000.0 * scales[i]));
+        in.refrigerant = 404;
+        in.dt1Mode = 0xFF;
+        in.nominalDiameter = 10;
+        DxRatingOutput atInlet{};
+        ASSERT_TRUE(DXQRK(&in, &dt1, &td, &atInlet));
+        EXPECT_NEAR(atInlet.Leistung / capacity[i].toDouble(), 1, 0.01);
+        EXPECT_NEAR(atInlet.tL2, tL2[i].toDouble(), 0.05);
+        EXPECT_NEAR(dt1Td[i].toDouble(), 10 / capacity[i].toDouble() * 7, 1e-9);
+    }
+}
+
 QVariantMap lksRow(const QString& typ, double scale) {
     // A QX unit of the demo catalogue: its finned length and air flow grow with the fan count.
     return {{"Typ", typ},

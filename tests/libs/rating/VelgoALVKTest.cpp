@@ -1,13 +1,20 @@
 #include "rating/velgoalvk/VelgoALVK.h"
 #include "rating/velgoalvk/CondenserRating.h"
 
+#include "SeededDraw.h"
+
 #include "WarningCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <limits>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
 
 using namespace velgoalvk;
 
@@ -166,7 +173,7 @@ TEST(CondenserConnections, TableSteps) {
         {"an unlisted code takes the R22 row", 9999, true, 30, 22, 28},
         {"no refrigerant code takes the R22 row", 0, true, 30, 22, 28},
         {"R12 has a row of its own", 12, true, 30, 28, 35},
-        {"R407F shares the R407C row", 4073, true, 250, 64, 76.1f},
+        {"R407A shares the R407C row", 4071, true, 250, 64, 76.1f},
     };
     for (const auto& c : cases) {
         const ConnectionSize size = LookUpConnection(c.code, c.inlet, c.capacity);
@@ -404,13 +411,13 @@ TEST(ALVK, SitesAndCondensingTemperaturesOutsideThePhysicalRangeAreRefused) {
     // R404A 80 kW of 30 °C air at 45 °C on a unit of 100 kW. At 13 333 m it used to deliver
     // 0.0026 kW, condensing at 460 830 °C; 40 000 m was read as -25 536 m and gave 304 kW.
     // R407C at 2 K above the air has a temperature-difference factor of 0.0033: 9.6 kW of demand
-    // need 97 °C, above its critical 86.2 °C.
+    // need 94 °C, above its critical 86.2 °C.
     const auto at = [](int32_t altitude) {
         Unit u;
         u.altitude = altitude;
         return u;
     };
-    HeatExchangerALV r407cTwoKelvin = circuits({9.6f}, 4071);
+    HeatExchangerALV r407cTwoKelvin = circuits({9.6f}, 4073);
     r407cTwoKelvin.tC[0] = 32;
     HeatExchangerALV r407cSmallDemand = r407cTwoKelvin;
     r407cSmallDemand.QC[0] = 2;
@@ -459,18 +466,140 @@ TEST(ALVK, SitesAndCondensingTemperaturesOutsideThePhysicalRangeAreRefused) {
 
 TEST(CondenserFactors, CriticalTemperaturesAgreeWithTheRefrigerantTables) {
     // Published critical temperatures rounded to 0.1 K (refrigerant tables of the ASHRAE
-    // Handbook - Fundamentals; R407F from its maker's data sheet): a code mixed up in the table
-    // would be off by kelvins.
+    // Handbook - Fundamentals; R448A and R449A from their makers' data): a code mixed up in the
+    // table would be off by kelvins. 4073 is R407C, as the catalogue lists it; 4071 R407A.
     const struct {
         int16_t code;
         double celsius;
-    } cases[] = {{12, 112.0},  {22, 96.1},   {134, 101.1}, {290, 96.7},  {502, 82.2},  {507, 70.6},
-                 {717, 132.3}, {1321, 67.0}, {4041, 72.1}, {4071, 86.2}, {4073, 82.7}, {4101, 71.3}};
+    } cases[] = {{12, 112.0},  {22, 96.1},   {134, 101.1}, {290, 96.7},  {502, 82.2},
+                 {507, 70.6},  {717, 132.3}, {744, 31.0},  {1321, 67.0}, {4041, 72.1},
+                 {4071, 82.3}, {4073, 86.2}, {4101, 71.3}, {4481, 83.7}, {4491, 81.5}};
     for (const auto& c : cases) {
         ASSERT_TRUE(CriticalTemperature(c.code).has_value()) << c.code;
         EXPECT_NEAR(*CriticalTemperature(c.code), c.celsius, 0.1) << c.code;
     }
     EXPECT_FALSE(CriticalTemperature(0).has_value());
+}
+
+TEST(CondenserFactors, EveryRefrigerantTheCatalogueOffersForCondensersHasACriticalTemperature) {
+    // The catalogue's refrigerant table: the flag of the condenser list is its last column.
+    std::ifstream table(FRIMO_CATALOGUE_DIR "/refrigerants.tsv");
+    ASSERT_TRUE(table.good());
+    std::string line;
+    std::vector<std::string> header;
+    int offered = 0;
+    while (std::getline(table, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> fields;
+        std::stringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');)
+            fields.push_back(field);
+        if (header.empty()) {
+            header = fields;
+            ASSERT_EQ(header.front(), "ID");
+            ASSERT_EQ(header.back(), "ALV");
+            continue;
+        }
+        if (fields.size() != header.size() || fields.back() != "1") continue;
+        ++offered;
+        const int code = std::stoi(fields.front());
+        EXPECT_TRUE(CriticalTemperature(static_cast<int16_t>(code)).has_value()) << fields[1];
+    }
+    EXPECT_GE(offered, 8); // R22, R134a, R507, R717, R404A, R407C, R448A, R449A
+}
+
+TEST(ALVK, CondensingAtOrAboveTheCriticalTemperatureAndNoDemandAreRefused) {
+    // One circuit on the unit of 100 kW, 8 passes. R407C (4073) condenses up to 86.2 °C: at
+    // 84 °C it is rated, at 86.5 °C it is not. R448A and R449A, offered for condensers, stop at
+    // 83.7 and 81.5 °C; R744 at 31 °C. A single circuit without demand has no condensing
+    // temperature: it used to be rated, condensing at or below the air inlet.
+    const struct {
+        const char* what;
+        int16_t code;
+        float QC, tL1, tC;
+        Outcome outcome;
+    } cases[] = {
+        {"R407C at 84 °C", 4073, 40, 70, 84, Outcome::Rated},
+        {"R407C at 86.5 °C", 4073, 40, 70, 86.5f, Outcome::CondensingAboveCritical},
+        {"R407C needing 88 °C for its demand", 4073, 100, 70, 80, Outcome::CondensingAboveCritical},
+        {"R448A at 80 °C", 4481, 40, 65, 80, Outcome::Rated},
+        {"R448A at 84 °C", 4481, 40, 70, 84, Outcome::CondensingAboveCritical},
+        {"R448A at 100 °C (rated at 97 °C before)", 4481, 40, 85, 100, Outcome::CondensingAboveCritical},
+        {"R449A at 80 °C", 4491, 40, 65, 80, Outcome::Rated},
+        {"R449A at 82 °C", 4491, 40, 67, 82, Outcome::CondensingAboveCritical},
+        {"R744 at 40 °C", 744, 20, 25, 40, Outcome::CondensingAboveCritical},
+        {"R404A, a negative demand", kR404A, -80, 30, 45, Outcome::NoShareOfPasses},
+        {"R404A, no demand", kR404A, 0, 30, 45, Outcome::NoShareOfPasses},
+        {"R404A, a demand not a number", kR404A, std::numeric_limits<float>::quiet_NaN(), 30, 45,
+         Outcome::NoShareOfPasses},
+    };
+    const UnitData unit{1, 0, 1, 100, 40, kPattern5050, 4, 8};
+    for (const auto& c : cases) {
+        HeatExchangerALV in = circuits({c.QC}, c.code);
+        in.tL1[0] = c.tL1;
+        in.tC[0] = c.tC;
+        in.tCh[0] = c.tC + 25;
+        ErgebnisALV out = blank();
+        const ErgebnisALV before = out;
+        EXPECT_EQ(Rate(unit, in, out), c.outcome) << c.what;
+        if (c.outcome != Outcome::Rated) {
+            EXPECT_EQ(std::memcmp(&out, &before, sizeof out), 0) << c.what;
+            continue;
+        }
+        EXPECT_GT(out.tceff[0], c.tL1) << c.what;
+        EXPECT_LT(out.tceff[0], *CriticalTemperature(c.code)) << c.what;
+    }
+}
+
+TEST(ALVK, SeededSweepOfPlausibleDuties) {
+    // Condensers of 10 to 500 kW with one to three circuits of the catalogue's condenser
+    // refrigerants: each duty is rated or refused with a reason. A rated circuit condenses
+    // between its air inlet and its critical temperature, and the unit delivers its demand at the
+    // condensing temperature it reports (the capacity grows in proportion to the difference).
+    SeededDraw draw(20240611);
+    const std::vector<int16_t> codes = {22, 134, 507, 717, 4041, 4073, 4481, 4491};
+    int rated = 0;
+    std::map<Outcome, int> refused;
+    for (int duty = 0; duty < 400; ++duty) {
+        const int cycles = draw.pick<int>({1, 1, 1, 2, 3});
+        UnitData unit{static_cast<int16_t>(cycles),     draw.pick<int32_t>({-500, 0, 0, 1000, 3000, 5000}),
+                      draw.pick<int16_t>({1, 2, 3}),    static_cast<float>(draw.uniform(10, 500)),
+                      draw.pick<int16_t>({20, 30, 40}), kPattern5050,
+                      draw.pick<int16_t>({2, 3, 4}),    draw.pick<int16_t>({4, 6, 8, 12})};
+        HeatExchangerALV in{};
+        for (int i = 0; i < cycles; ++i) {
+            in.RIndex[i] = draw.pick(codes);
+            in.K2[i] = 25;
+            in.tL1[i] = static_cast<float>(draw.uniform(-10, 45));
+            in.tC[i] = static_cast<float>(in.tL1[i] + draw.uniform(3, 25));
+            in.tCh[i] = in.tC[i] + 25;
+            in.QC[i] = static_cast<float>(draw.uniform(0.05, 1.2) * unit.capacity / cycles);
+        }
+        in.PV = 1;
+        ErgebnisALV out = blank();
+        const ErgebnisALV before = out;
+        const Outcome outcome = Rate(unit, in, out);
+        if (outcome != Outcome::Rated) {
+            ++refused[outcome];
+            EXPECT_EQ(std::memcmp(&out, &before, sizeof out), 0) << duty;
+            // Only a condensing temperature at or above the critical one refuses these duties.
+            EXPECT_EQ(outcome, Outcome::CondensingAboveCritical) << duty;
+            continue;
+        }
+        ++rated;
+        for (int i = 0; i < cycles; ++i) {
+            SCOPED_TRACE(testing::Message() << "duty " << duty << " circuit " << i);
+            const double Tc = *CriticalTemperature(in.RIndex[i]);
+            EXPECT_LT(in.tC[i], Tc);
+            EXPECT_GT(out.QCeff[i], 0);
+            EXPECT_GT(out.tceff[i], in.tL1[i]);
+            EXPECT_LT(out.tceff[i], Tc);
+            const double delivered = out.QCeff[i] * (out.tceff[i] - in.tL1[i]) / (in.tC[i] - in.tL1[i]);
+            EXPECT_NEAR(delivered / in.QC[i], 1, 1e-4);
+        }
+    }
+    EXPECT_GT(rated, 300);
+    EXPECT_EQ(rated + refused[Outcome::CondensingAboveCritical], 400);
 }
 
 TEST(ALVK, RefusedRatingsLeaveTheOutputUntouched) {

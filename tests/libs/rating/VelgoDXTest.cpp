@@ -3,11 +3,15 @@
 
 #include "rating/common/AirState.h"
 
+#include "HumidAir.h"
+#include "SeededDraw.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 using namespace velgodx;
 
@@ -253,6 +257,15 @@ TEST(DXQRK, AltitudesOutsideTheSitesAreRefused) {
     }
 }
 
+// The capacity the DT1 curve gives, in TD mode, at a temperature difference d: the curve between
+// 4 and 14 K, its 4 K and 14 K values scaled through zero outside.
+double tdSearchCapacity(const DxCapacityCurve& dt1, double d, double t0, double factors) {
+    const double value = d < 4    ? CurveValue(dt1, 4) * d / 4
+                         : d > 14 ? CurveValue(dt1, 14) * d / 14
+                                  : CurveValue(dt1, d);
+    return value * AirTemperatureFactor(d + t0) * factors * 0.8;
+}
+
 TEST(DXQRK, TdModeFindsTheAirInletTemperature) {
     DxRatingInput in = dt1Input();
     in.dt1Mode = 0;
@@ -263,17 +276,23 @@ TEST(DXQRK, TdModeFindsTheAirInletTemperature) {
     DxRatingOutput out = blankOutput();
     ASSERT_TRUE(DXQRK(&in, &dt1, &td, &out));
     EXPECT_NEAR(out.Leistung, 8.4 * 1.0294f, 1e-9);
-    // The DT1 curve delivers that capacity at the found inlet temperature, to the hundredth.
-    const double d = out.tL1 - in.t0;
-    const double delivered = CurveValue(dt1, d) * AirTemperatureFactor(out.tL1) * 1.0294f * 0.8;
-    EXPECT_NEAR(delivered, out.Leistung, 0.02);
+    // The DT1 curve delivers that capacity at the found inlet temperature (kept in single
+    // precision), and the DT1 mode rates the unit at that inlet with it.
+    EXPECT_NEAR(tdSearchCapacity(dt1, out.TDiffein, in.t0, 1.0294f) / out.Leistung, 1, 1e-6);
+    DxRatingInput atInlet = in;
+    atInlet.dt1Mode = 0xFF;
+    atInlet.airTemperature = out.tL1;
+    DxRatingOutput dt1Mode = blankOutput();
+    ASSERT_TRUE(DXQRK(&atInlet, &dt1, &td, &dt1Mode));
+    EXPECT_NEAR(dt1Mode.Leistung / out.Leistung, 1, 1e-6);
+    EXPECT_FLOAT_EQ(dt1Mode.tL2, out.tL2);
     EXPECT_GT(out.tL1, out.tL2);
 }
 
 TEST(DXQRK, TdModeBelowFourKelvinScalesTheFourKelvinValue) {
     // Room 2 °C over t0 0 °C: the equivalent TD is 0, the capacity the first TD point, 3.6 kW
     // × 1.0294. The search ends below 4 K, where the DT1 curve's 4 K value is scaled by d / 4:
-    // Q(4) · s · F · 0.8 · d / 4 reaches that capacity at d = 3.37 K.
+    // Q(4) · s · F · 0.8 · d / 4 reaches that capacity at some 3.37 K.
     DxRatingInput in = dt1Input();
     in.dt1Mode = 0;
     in.airTemperature = 2;
@@ -285,8 +304,9 @@ TEST(DXQRK, TdModeBelowFourKelvinScalesTheFourKelvinValue) {
     DxRatingOutput out = blankOutput();
     ASSERT_TRUE(DXQRK(&in, &dt1, &td, &out));
     EXPECT_NEAR(out.Leistung, 3.6 * 1.0294f, 1e-9);
-    EXPECT_NEAR(out.tL1, 3.370370, 1e-6);
-    EXPECT_NEAR(out.TDiffein, 3.370370, 1e-6);
+    EXPECT_NEAR(tdSearchCapacity(dt1, out.TDiffein, in.t0, 1.0294f) / out.Leistung, 1, 1e-6);
+    EXPECT_LT(out.TDiffein, 4);
+    EXPECT_NEAR(out.tL1, out.TDiffein, 1e-6);
 }
 
 TEST(DXQRK, TdModeAboveFourteenKelvinScalesTheFourteenKelvinValue) {
@@ -306,8 +326,166 @@ TEST(DXQRK, TdModeAboveFourteenKelvinScalesTheFourteenKelvinValue) {
     DxRatingOutput out = blankOutput();
     ASSERT_TRUE(DXQRK(&in, &dt1, &td, &out));
     EXPECT_NEAR(out.Leistung, 8.4 * 1.0294f, 1e-9);
-    EXPECT_NEAR(out.TDiffein, 8.4 / (0.3 * 1.35 * 0.8), 0.05); // the search's hundredth of a kW
-    EXPECT_NEAR(out.tL1, -5 + 8.4 / (0.3 * 1.35 * 0.8), 0.05);
+    EXPECT_NEAR(out.TDiffein, 8.4 / (0.3 * 1.35 * 0.8), 1e-5);
+    EXPECT_NEAR(out.tL1, -5 + 8.4 / (0.3 * 1.35 * 0.8), 1e-5);
+}
+
+// A DT1 curve of the catalogue's shape, q kW per kelvin growing by a share g per kelvin, and the
+// TD curve of the same unit at the share r of it.
+struct CataloguePair {
+    DxCapacityCurve dt1{}, td{};
+};
+CataloguePair cataloguePair(double q, double g, double r) {
+    CataloguePair c;
+    for (int i = 0; i < 14; ++i) {
+        c.dt1.x[i] = kDt1X[i];
+        c.dt1.y[i] = q * kDt1X[i] * (1 + g * kDt1X[i]);
+    }
+    for (int i = 0; i < 13; ++i) {
+        c.td.x[i] = 3 + i;
+        c.td.y[i] = r * q * c.td.x[i] * (1 + g * c.td.x[i]);
+    }
+    return c;
+}
+
+TEST(DXQRK, TdModeReportsTheTemperatureDifferenceOfTheCapacityItRates) {
+    // The search for the DT1 that delivers the TD capacity used to stop after 30 steps of a
+    // kelvin and less, wherever it stood: from 2 K above the room it could not come down to a DT1
+    // below the curve's first point (a freezer room at -31.1 °C over -46 °C: 19.1 kW reported
+    // with the DT1 of 35.6 kW). Now the reported DT1, inlet and outlet belong to the capacity.
+    const struct {
+        const char* what;
+        double q, g, r;
+        double room, t0;
+        int16_t refrigerant, altitude, selector;
+    } cases[] = {
+        {"freezer, TD 14.9 K: the first TD point, a DT1 below the curve", 5.4, 0.03, 1.03, -31.1, -46, 134,
+         -500, 2},
+        {"cold room 2 °C, TD 7 K", 1.2, 0.02, 1.05, 2, -5, 4041, 0, 0},
+        {"cold room 8.8 °C, TD 9.7 K", 0.6, 0.01, 1.03, 8.8, -0.9, 290, 1000, 1},
+        {"freezer -25 °C, TD 5 K", 2.0, 0.02, 1.08, -25, -30, 507, 0, 0},
+        {"chiller 12 °C, TD 8 K", 3.0, 0.0, 0.95, 12, 4, 22, 3000, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CataloguePair unit = cataloguePair(c.q, c.g, c.r);
+        DxRatingInput in = dt1Input();
+        in.dt1Mode = 0;
+        in.airTemperature = c.room;
+        in.t0 = c.t0;
+        in.refrigerant = c.refrigerant;
+        in.altitude = c.altitude;
+        in.capacitySelector = c.selector;
+        in.airFlow = static_cast<uint32_t>(std::lround(c.q * 4000));
+        DxRatingOutput out = blankOutput();
+        ASSERT_EQ(Rate(in, unit.dt1, unit.td, out), rating::kStatusOk);
+        EXPECT_NEAR(out.TDiffein, out.tL1 - c.t0, 1e-5);
+        EXPECT_NEAR(out.DT1_TD, out.TDiffein * in.requestedCapacity / out.Leistung, 1e-9);
+        DxRatingInput atInlet = in;
+        atInlet.dt1Mode = 0xFF;
+        atInlet.airTemperature = out.tL1;
+        DxRatingOutput dt1Mode = blankOutput();
+        ASSERT_EQ(Rate(atInlet, unit.dt1, unit.td, dt1Mode), rating::kStatusOk);
+        if (out.TDiffein >= 4) {
+            // On the curve both modes read the same capacity at the same inlet, and the same outlet.
+            EXPECT_NEAR(dt1Mode.Leistung / out.Leistung, 1, 1e-5);
+            EXPECT_NEAR(dt1Mode.tL2, out.tL2, 1e-4);
+        } else {
+            // Below the curve the TD search scales the 4 K value through zero, the DT1 mode
+            // extrapolates the curve's first points: two readings of one unit, within a few percent.
+            EXPECT_NEAR(dt1Mode.Leistung / out.Leistung, 1, 0.05);
+        }
+    }
+}
+
+TEST(DXQRK, TdModeCountsTheSiteAsTheDt1ModeDoes) {
+    // The TD capacity used to ignore the altitude and the selector that the DT1 curve is rated
+    // with: at 5000 m the DT1 curve then had to deliver the sea-level capacity in air of 62.5 %,
+    // and the row reported air entering 3 K above the room, and leaving above it. Both curves now
+    // carry the same factors: the capacity falls with the site's, the inlet stays where it is.
+    const CataloguePair unit = cataloguePair(1.2, 0.02, 1.05);
+    auto rated = [&unit](int16_t altitude, int16_t selector) {
+        DxRatingInput in = dt1Input();
+        in.dt1Mode = 0;
+        in.airTemperature = 2;
+        in.t0 = -5;
+        in.altitude = altitude;
+        in.capacitySelector = selector;
+        in.airFlow = 6000;
+        DxRatingOutput out = blankOutput();
+        EXPECT_EQ(Rate(in, unit.dt1, unit.td, out), rating::kStatusOk) << altitude << " " << selector;
+        return out;
+    };
+    const DxRatingOutput seaLevel = rated(0, 0);
+    const struct {
+        int16_t altitude, selector;
+        double factor;
+    } cases[] = {
+        {5000, 0, 1 - 0.375}, {3000, 0, 1 - 0.225}, {-500, 0, 1 + 0.0375}, {0, 1, 0.97}, {0, 2, 1.03}};
+    for (const auto& c : cases) {
+        const DxRatingOutput out = rated(c.altitude, c.selector);
+        EXPECT_NEAR(out.Leistung / seaLevel.Leistung, c.factor, 1e-9) << c.altitude << " " << c.selector;
+        EXPECT_NEAR(out.tL1, seaLevel.tL1, 1e-5) << c.altitude << " " << c.selector;
+        EXPECT_LT(out.tL2, 2.0f) << c.altitude << " " << c.selector; // the air leaves colder than the room
+    }
+}
+
+TEST(DXQRK, SeededSweepOfPlausibleDuties) {
+    // Units of 0.5 to 60 kW at 7 K, both modes, rooms and inlets from -35 to 20 °C at 4 to 15 K
+    // above the refrigerant, air flows from tight to ample: each duty is rated or refused with a
+    // reason. A rated duty's outlet air lies between the evaporating temperature and the inlet,
+    // the air gives up the capacity without its condensed part, and the DT1 reported delivers the
+    // capacity reported.
+    SeededDraw draw(20240611);
+    int rated = 0, tooLittleAir = 0;
+    for (int duty = 0; duty < 600; ++duty) {
+        SCOPED_TRACE(testing::Message() << "duty " << duty);
+        const double q = draw.uniform(0.07, 8.5);
+        const CataloguePair unit = cataloguePair(q, draw.uniform(0, 0.04), draw.uniform(0.92, 1.12));
+        DxRatingInput in = dt1Input();
+        in.dt1Mode = draw.pick<uint8_t>({0, 0xFF});
+        in.airTemperature = draw.uniform(-35, 20);
+        in.t0 = in.airTemperature - draw.uniform(4, 15);
+        in.refrigerant = draw.pick<int16_t>({22, 134, 290, 404, 507, 717, 744, 4041, 4073});
+        in.altitude = draw.pick<int16_t>({-500, 0, 0, 1000, 3000, 5000});
+        in.capacitySelector = draw.pick<int16_t>({0, 1, 2});
+        in.airFlow = static_cast<uint32_t>(std::lround(q * draw.uniform(1500, 15000)));
+        in.requestedCapacity = q * 7 * draw.uniform(0.5, 2);
+        DxRatingOutput out = blankOutput();
+        const int16_t status = Rate(in, unit.dt1, unit.td, out);
+        if (status != rating::kStatusOk) {
+            // The only duties refused carry more capacity than their air can take.
+            EXPECT_EQ(status, rating::kStatusAirOutletBelowEvaporating);
+            ++tooLittleAir;
+            continue;
+        }
+        ++rated;
+        EXPECT_GT(out.Leistung, 0);
+        EXPECT_GT(out.tL2, in.t0);
+        EXPECT_LT(out.tL2, out.tL1);
+        EXPECT_NEAR(out.TDiffein, out.tL1 - in.t0, 1e-5);
+        if (in.dt1Mode != 0) {
+            EXPECT_FLOAT_EQ(out.tL1, static_cast<float>(in.airTemperature));
+        }
+        // Energy balance: the air's sensible heat is the capacity without the water condensed.
+        const double T1 = out.tL1 + 273.15;
+        const double massFlow = humidair::PambAtLevel(in.altitude) / (287.15 * T1) * in.airFlow / 3600;
+        const double sensible = massFlow * rating::CpDryAirK(T1) * (out.tL1 - out.tL2);
+        const double s = AirTemperatureFactor(out.tL1);
+        EXPECT_NEAR(sensible / (out.Leistung * std::min(s, 1.0) / s), 1, 0.03);
+        // The DT1 reported delivers the capacity reported: in DT1 mode by construction, in TD mode
+        // the DT1 mode at the reported inlet gives it back wherever the DT1 lies on the curve.
+        if (in.dt1Mode == 0 && out.TDiffein >= 4 && out.TDiffein <= 14) {
+            DxRatingInput atInlet = in;
+            atInlet.dt1Mode = 0xFF;
+            atInlet.airTemperature = out.tL1;
+            DxRatingOutput dt1Mode = blankOutput();
+            ASSERT_EQ(Rate(atInlet, unit.dt1, unit.td, dt1Mode), rating::kStatusOk);
+            EXPECT_NEAR(dt1Mode.Leistung / out.Leistung, 1, 0.01);
+        }
+    }
+    EXPECT_GT(rated, 450);
+    EXPECT_EQ(rated + tooLittleAir, 600);
 }
 
 TEST(DXQRK, OutletAirBelowTheEvaporatingTemperatureFails) {
