@@ -374,6 +374,35 @@ TEST(Refprop, CallsItCannotAnswerSetAnErrorAndWriteNothing) {
     EXPECT_EQ(h, -1);
 }
 
+// R152a's viscosity correlation stops at the liquid of -23.5 °C; the conductivity holds to the
+// triple point. A refused viscosity names itself and still hands over the conductivity, which
+// used to be withheld with it.
+TEST(Refprop, ARefusedViscosityStillGivesTheConductivity) {
+    std::string files = "R152a.fld", mix = "fluids\\HMX.BNC", ref = "DEF", text(255, '\0');
+    int nc = 1, ierr = -1;
+    SETUPdll(&nc, files.data(), mix.data(), ref.data(), &ierr, text.data(), int(files.size()),
+             int(mix.size()), 3, 255);
+    ASSERT_EQ(ierr, 0);
+    double x[20] = {1}, p = 0, rl = 0, rv = 0, xl[20], xv[20];
+    int bubble = 1;
+    const auto liquidTransport = [&](double T, double& eta, double& tcx) {
+        SATTdll(&T, x, &bubble, &p, &rl, &rv, xl, xv, &ierr, text.data(), 255);
+        EXPECT_EQ(ierr, 0) << T;
+        TRNPRPdll(&T, &rl, x, &eta, &tcx, &ierr, text.data(), 255);
+        return ierr;
+    };
+    double eta = -1, tcx = -1;
+    ASSERT_EQ(liquidTransport(253.15, eta, tcx), 0);
+    const double warmer = tcx;
+    eta = -1;
+    tcx = -1;
+    EXPECT_EQ(liquidTransport(243.15, eta, tcx), RefpropNoResult);
+    EXPECT_NE(text.find("viscosity"), std::string::npos) << text;
+    EXPECT_EQ(eta, -1);
+    EXPECT_GT(tcx, warmer); // the liquid conducts better as it cools
+    EXPECT_LT(tcx, 1.1 * warmer);
+}
+
 TEST(Refprop, EachThreadHasItsOwnSetUp) {
     // Rating passes run in parallel; a set-up in one thread must not change another's fluid.
     std::string files = "R134a.fld", mix = "x", ref = "DEF", text(255, '\0');
