@@ -12,15 +12,38 @@ namespace fluvap {
 namespace {
 
 struct OwnSaturated {
-    double cp1 = 0, cp2 = 0, dh = 0, e1 = 0, e2 = 0, eta1 = 0, eta2 = 0, h1 = 0, h2 = 0, lambda1 = 0,
+    double p = 0, cp1 = 0, cp2 = 0, dh = 0, e1 = 0, e2 = 0, eta1 = 0, eta2 = 0, h1 = 0, h2 = 0, lambda1 = 0,
            lambda2 = 0, rho1 = 0, rho2 = 0, s1 = 0, s2 = 0, sigma = 0;
     bool eta = false, lambda = false;
 };
+
+// R12, R22 and R717: the old correlations still decide the range (their messages stand), and the
+// engine's reference equations give the values: R12's and R22's vapour cp was 5 to 16 % low,
+// R22's liquid cp up to 30 % low above 40 °C and jumping near the critical point, R717's vapour
+// density, cp and enthalpy of vaporisation 1 to 13 % off above 60 °C. Where the engine has no
+// state (within half a kelvin of the critical point) the old values stand.
+void fromEngine(int code, double T, OwnSaturated& s) {
+    const auto e = ownEngineSaturated(code, T);
+    if (!e) return;
+    const double densityUnit = code == kR717 ? 1.0 / kR717DensityFactor : 1.0; // g/cm³ for R717
+    s.p = e->p;
+    s.rho1 = e->Rho1 * densityUnit;
+    s.rho2 = e->Rho2 * densityUnit;
+    s.h1 = e->H1;
+    s.h2 = e->H2;
+    s.dh = e->H2 - e->H1;
+    s.s1 = e->S1;
+    s.s2 = e->S2;
+    s.cp1 = e->Cp1;
+    s.cp2 = e->Cp2;
+    Exergy(code, s.h1, s.h2, s.s1, s.s2, &s.e1, &s.e2);
+}
 
 // The saturated state of an own refrigerant at t (T = t + 273.15 K) and its saturation
 // pressure p. False when a correlation is out of its range (its message shown) or gives no
 // value; then nothing of it is usable.
 bool ownSaturated(int code, float t, double T, double p, OwnSaturated& s) {
+    s.p = p;
     if (!Rho1Boil(code, &s.rho1, T)) return false;
     const auto rho2 = RhoVap(code, p, T);
     if (!rho2) return false;
@@ -36,6 +59,7 @@ bool ownSaturated(int code, float t, double T, double p, OwnSaturated& s) {
     s.cp1 = Cp1Boil(code, t);
     if (s.cp1 == 0.0) return false;
     s.cp2 = CpVap(code, CvVap(code, s.rho2, T), s.rho2, T);
+    fromEngine(code, T, s);
     if (code == kR717) {
         s.rho1 *= kR717DensityFactor;
         s.rho2 *= kR717DensityFactor;
@@ -116,6 +140,7 @@ bool ownAtTemperature(int code, float t, const SaturatedResults& out) {
     *out.p = p;
     OwnSaturated s;
     if (!ownSaturated(code, t, T, p, s)) return false;
+    *out.p = s.p;
     writeCommon(s, out.Cp1, out.Cp2, out.DH, out.E1, out.E2, out.Eta1, out.Eta2, out.H1, out.H2, out.Lambda1,
                 out.Lambda2, out.Rho1, out.Rho2, out.S1, out.S2, out.Sigma);
     *out.tR = t;
@@ -203,8 +228,10 @@ bool atPressure(int code, double p, double* Cp1, double* Cp2, double* DH, double
         *tR1 = *tR2 = static_cast<float>(s->T - kKelvin);
         return true;
     }
-    const auto T = TsSat(c, p);
+    auto T = TsSat(c, p);
     if (!T) return false;
+    // The old inverse checks the range; the engine's equation gives the temperature itself.
+    if (const auto Te = ownEngineSaturationTemperature(c, p)) T = Te;
     const auto t = static_cast<float>(*T - kKelvin);
     OwnSaturated s;
     if (!ownSaturated(c, t, *T, p, s)) return false;

@@ -39,16 +39,12 @@ TEST(FluvapPump, R717AtMinusTenDegrees) {
     EXPECT_NEAR(s.Rho1, 652.3, 6.5);
     EXPECT_NEAR(s.Rho2, 2.39, 0.05);
     EXPECT_NEAR(s.DH, 1296.0, 20.0);
-    // The densities leave in kg/m³; the enthalpy of vaporisation came from the g/cm³ ones.
-    const double T = 263.15;
-    double rho1 = 0;
-    ASSERT_TRUE(fluvap::Rho1Boil(717, &rho1, T));
-    const auto rho2 = fluvap::RhoVap(717, s.p, T);
-    ASSERT_TRUE(rho2.has_value());
-    EXPECT_DOUBLE_EQ(s.Rho1, 1000 * rho1);
-    EXPECT_DOUBLE_EQ(s.Rho2, 1000 * *rho2);
-    const double h2 = fluvap::HVap(717, s.p, *rho2, T);
-    EXPECT_DOUBLE_EQ(s.DH, h2 - fluvap::H1Boil(717, h2, rho1, *rho2, T));
+    // The reference equation of Tillner-Roth et al. (1993): 2.90714 bar, 652.058 and 2.39061 kg/m³,
+    // Δh 1296.69 kJ/kg (the old correlations' densities were g/cm³ inside).
+    EXPECT_NEAR(s.p, 2.90714, 0.0005);
+    EXPECT_NEAR(s.Rho1, 652.058, 0.01);
+    EXPECT_NEAR(s.Rho2, 2.39061, 0.0005);
+    EXPECT_NEAR(s.DH, 1296.69, 0.05);
     EXPECT_TRUE(capture.warnings().empty());
 }
 
