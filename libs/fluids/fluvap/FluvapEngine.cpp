@@ -350,6 +350,21 @@ std::optional<EngineVapour> ownEngineVapour(int code, double p, double T, bool a
     return v;
 }
 
+bool ownEngineBacked(int code) {
+    return ownEngineFluid(code) != nullptr;
+}
+
+void warnOwnEngineRange(int code, double T) {
+    const OwnEngineFluid* f = ownEngineFluid(code);
+    if (f == nullptr) return;
+    const double lo = f->fluid->data().Tmin - kKelvin;
+    const double hi = f->fluid->data().Tc - kCriticalMargin - kKelvin;
+    detail::warnRange("_PSat",
+                      "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung: t <= " +
+                          bound(hi, 2, false) + "°C.",
+                      platform::kRangeTemperature, T - kKelvin, lo, hi);
+}
+
 std::optional<double> ownEngineSaturationTemperature(int code, double p) {
     const OwnEngineFluid* f = ownEngineFluid(code);
     if (f == nullptr || !(p > 0)) return std::nullopt;

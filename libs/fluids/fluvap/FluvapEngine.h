@@ -56,6 +56,12 @@ std::optional<OwnEngineSaturated> ownEngineSaturated(int code, double T);
 /// The vapour of the same codes at p (bar) and T: the saturated vapour when atSaturation, else the
 /// superheated one; on the code's own reference state. Density in kg/m³.
 std::optional<EngineVapour> ownEngineVapour(int code, double p, double T, bool atSaturation);
+/// True for the codes whose values come from ownEngineSaturated and ownEngineVapour.
+bool ownEngineBacked(int code);
+/// Within half a kelvin of its critical point the engine has no saturated state of these codes,
+/// where their old routines still answered: the range message of _PSat for that end, with the
+/// range the values exist in.
+void warnOwnEngineRange(int code, double T);
 /// The saturation temperature (K) at p (bar) of the same codes' engine fluid; none otherwise.
 std::optional<double> ownEngineSaturationTemperature(int code, double p);
 

@@ -65,6 +65,10 @@ int32_t ownValues(int code, double* p, double* p1, float t, double* Rho1, double
     // reference equations, as in the whole saturated state.
     const auto e = ownEngineSaturated(code, T);
     const auto e1 = ownEngineSaturated(code, T + 1.0);
+    if (ownEngineBacked(code) && !(e && e1)) {
+        warnOwnEngineRange(code, e ? T + 1.0 : T);
+        return kPumpOutOfRange;
+    }
     if (e && e1) {
         *p = e->p;
         *p1 = e1->p;

@@ -20,11 +20,16 @@ struct OwnSaturated {
 // R12, R22 and R717: the old correlations still decide the range (their messages stand), and the
 // engine's reference equations give the values: R12's and R22's vapour cp was 5 to 16 % low,
 // R22's liquid cp up to 30 % low above 40 °C and jumping near the critical point, R717's vapour
-// density, cp and enthalpy of vaporisation 1 to 13 % off above 60 °C. Where the engine has no
-// state (within half a kelvin of the critical point) the old values stand.
-void fromEngine(int code, double T, OwnSaturated& s) {
+// density, cp and enthalpy of vaporisation 1 to 13 % off above 60 °C. Within half a kelvin of
+// the critical point the engine has no state: the range ends there (R22's old liquid cp fell by
+// a fifth within 0.5 K there).
+bool fromEngine(int code, double T, OwnSaturated& s) {
+    if (!ownEngineBacked(code)) return true;
     const auto e = ownEngineSaturated(code, T);
-    if (!e) return;
+    if (!e) {
+        warnOwnEngineRange(code, T);
+        return false;
+    }
     const double densityUnit = code == kR717 ? 1.0 / kR717DensityFactor : 1.0; // g/cm³ for R717
     s.p = e->p;
     s.rho1 = e->Rho1 * densityUnit;
@@ -37,6 +42,7 @@ void fromEngine(int code, double T, OwnSaturated& s) {
     s.cp1 = e->Cp1;
     s.cp2 = e->Cp2;
     Exergy(code, s.h1, s.h2, s.s1, s.s2, &s.e1, &s.e2);
+    return true;
 }
 
 // The saturated state of an own refrigerant at t (T = t + 273.15 K) and its saturation
@@ -59,7 +65,7 @@ bool ownSaturated(int code, float t, double T, double p, OwnSaturated& s) {
     s.cp1 = Cp1Boil(code, t);
     if (s.cp1 == 0.0) return false;
     s.cp2 = CpVap(code, CvVap(code, s.rho2, T), s.rho2, T);
-    fromEngine(code, T, s);
+    if (!fromEngine(code, T, s)) return false;
     if (code == kR717) {
         s.rho1 *= kR717DensityFactor;
         s.rho2 *= kR717DensityFactor;

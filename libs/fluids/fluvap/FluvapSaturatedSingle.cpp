@@ -84,7 +84,7 @@ double property(int code, float t, double T, double p, Sat x) {
     default: break;
     }
     const auto e = ownEngineSaturated(code, T);
-    if (!e) return old;
+    if (!e) return ownEngineBacked(code) ? 0.0 : old;
     switch (x) {
     case Sat::Cp1: return e->Cp1;
     case Sat::Cp2: return e->Cp2;

@@ -116,9 +116,10 @@ std::optional<double> saturationTemperature(int code, double p) {
 
 // R12, R22 and R717: the caloric values of the vapour from the engine's reference equation,
 // once the old routines have checked the state (their messages stand); the transport stays.
-void caloricFromEngine(int code, double p, float t, float t2, Vapour& v) {
+bool caloricFromEngine(int code, double p, float t, float t2, Vapour& v) {
+    if (!ownEngineBacked(code)) return true;
     const auto e = ownEngineVapour(code, p, static_cast<double>(t) + kKelvin, t == t2);
-    if (!e) return;
+    if (!e) return false;
     v.cp = e->Cp;
     v.cv = e->Cv;
     v.e = e->E;
@@ -127,6 +128,7 @@ void caloricFromEngine(int code, double p, float t, float t2, Vapour& v) {
     v.rho = e->Rho;
     v.s = e->S;
     v.w = e->W;
+    return true;
 }
 
 // The vapour of R290 or R744 at (p, t), t2 its saturation temperature; none when no value.
@@ -162,7 +164,7 @@ bool superheatedAtPressure(int32_t code, double p, float t, double* Cp, double* 
     caloric(c, p, *rho, T, v);
     v.e = exergyOfVapour(c, v.h, v.s);
     v.rho = densityOut(c, v.rho);
-    caloricFromEngine(c, p, t, *t2, v);
+    if (!caloricFromEngine(c, p, t, *t2, v)) return false;
     transport(c, t, v);
     if (!finiteVapour(v)) return false;
     write(v, Cp, Cv, E, Eta, H, KS, Lambda, Rho, S, W);
@@ -240,8 +242,10 @@ double singleAtPressure(int32_t code, double p, float t, Hg x) {
     if (x == Hg::E && !Rho1Boil(c, &rho1, T)) return 0.0;
     const auto rho = RhoVap(c, p, T);
     if (!rho) return 0.0;
-    if (const auto e = ownEngineVapour(c, p, T, t == static_cast<float>(*Ts - kKelvin)))
-        return valueOrZero(member(fromEngine(*e), x));
+    if (ownEngineBacked(c)) {
+        const auto e = ownEngineVapour(c, p, T, t == static_cast<float>(*Ts - kKelvin));
+        return e ? valueOrZero(member(fromEngine(*e), x)) : 0.0;
+    }
     if (x == Hg::E) return valueOrZero(exergyOfVapour(c, HVap(c, p, *rho, T), SVap(c, *rho, T)));
     return valueOrZero(fromDensity(c, p, *rho, T, x));
 }
@@ -285,14 +289,14 @@ double singleAtSaturationTemperature(int32_t code, float t2, float t, Hg x) {
     if (x == Hg::Rho) { // the density at the pressure, as the exports at a pressure find it
         const auto rho = RhoVap(c, *p, T);
         if (!rho) return 0.0;
-        if (const auto e = engine()) return *e;
+        if (ownEngineBacked(c)) return engine().value_or(0.0);
         return valueOrZero(densityOut(c, *rho));
     }
     double rho1 = 0;
     if (x == Hg::E && !Rho1Boil(c, &rho1, T)) return 0.0;
     const auto rho = densityAtSaturationTemperature(c, *p, T);
     if (!rho) return 0.0;
-    if (const auto e = engine()) return *e;
+    if (ownEngineBacked(c)) return engine().value_or(0.0);
     if (x != Hg::E) return valueOrZero(fromDensity(c, *p, *rho, T, x));
     const double h = HVap(c, *p, *rho, T);
     const double h1 = H1Boil(c, h, rho1, *rho, T);
@@ -383,7 +387,7 @@ bool HG_t2(int32_t code, float t2, float t, double* Cp, double* Cv, double* E, d
     double e1 = 0;
     Exergy(c, h1, v.h, v.s - (v.h - h1) / T, v.s, &e1, &v.e);
     v.rho = densityOut(c, v.rho);
-    caloricFromEngine(c, *pSat, t, t2, v);
+    if (!caloricFromEngine(c, *pSat, t, t2, v)) return false;
     transport(c, t, v);
     if (!finiteVapour(v)) return false;
     write(v, Cp, Cv, E, Eta, H, KS, Lambda, Rho, S, W);

@@ -57,6 +57,26 @@ TEST(FluvapSaturated, R12AtZeroDegrees) {
     EXPECT_TRUE(capture.warnings().empty());
 }
 
+// R22's liquid cp of the old correlations fell by a fifth within half a kelvin below 94.5 °C and
+// again at 95.7 °C; from the engine it rises steadily to where the engine's saturated states
+// end, half a kelvin below the critical point, and the range ends there with its message.
+TEST(FluvapSaturated, R22EndsHalfAKelvinBelowItsCriticalPointWithRisingCp) {
+    WarningCapture capture;
+    double before = 0;
+    for (float t = 80.0f; t <= 95.6f; t += 0.1f) {
+        AtT s;
+        ASSERT_TRUE(wsT2(22, t, s)) << t;
+        EXPECT_GT(s.Cp1, before) << t;
+        EXPECT_GT(s.Sigma, 0.0) << t;
+        before = s.Cp1;
+    }
+    EXPECT_TRUE(capture.warnings().empty());
+    AtT s;
+    EXPECT_FALSE(wsT2(22, 95.8f, s));
+    ASSERT_EQ(capture.warnings().size(), 1u);
+    EXPECT_NE(capture.warnings()[0].text.find("t <= 95.64"), std::string::npos) << capture.warnings()[0].text;
+}
+
 TEST(FluvapSaturated, WholeStateHangsTogether) {
     WarningCapture capture;
     const struct {
