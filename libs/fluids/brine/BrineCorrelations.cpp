@@ -144,14 +144,21 @@ double lnNyOf(const Antifreeze& k, double x, double T) {
 
 // ---- Polynomial solutions (types 41, 42, 43): concentration as the percentage itself ---------
 
+/// How a polynomial solution's viscosity is formed.
+enum class PolyViscosity {
+    InverseKelvin,   ///< the fit g in 1/T and c
+    Celsius,         ///< type 43's own fit in t and c
+    CalciumChloride, ///< the published model of the salt solution (calciumChlorideRelativeViscosity)
+};
+
 struct PolySolution {
     double rhoC;
     std::array<double, 3> freezing; // in c
     std::array<double, 6> cp;       // k0 + k1 c + k2 t + k3 c t + k4 t² + k5 c²
     std::array<double, 6> lambda;
     std::array<double, 6> rho;
-    std::array<double, 10> g; // viscosity in 1/T and c; all zero for type 43's own form
-    bool viscosityInCelsius;
+    std::array<double, 10> g; // viscosity in 1/T and c (PolyViscosity::InverseKelvin)
+    PolyViscosity viscosity;
     double highestConcentration; // volume %: where the freezing data end
 };
 
@@ -165,9 +172,11 @@ constexpr PolySolution kPoly41{
     {4.632714, -0.02596105, 0.001983307, 8.215226e-6, 8.361069e-6, 0.0001096423},
     {0.5883617, -0.00167534, 0.001618449, -8.177006e-6, -1.747949e-6, 6.407448e-6},
     {999.7441, 3.121963, -0.2859701, -0.0003500074, 8.490836e-5, -0.001440713},
-    {32.80728, -15839.9, 32409.73, 439703700, -0.5559462, -0.001383366, 6.8106e-6, 341.5343, -46273.6,
-     0.06354499},
-    false,
+    // The fit in 1/T and c that came with these coefficients held only near the concentrate:
+    // diluted it fell below water's viscosity and rose sevenfold from 20 to 90 °C. The
+    // viscosity is the published model instead (calciumChlorideRelativeViscosity).
+    {},
+    PolyViscosity::CalciumChloride,
     100.0, // the freezing curve falls steadily to -53 °C in the concentrate itself
 };
 
@@ -179,7 +188,7 @@ constexpr PolySolution kPoly42{
     {1014.242, 1.057544, -0.316866, -0.004689945, -0.001567246, -0.005206062},
     {-9.504671, 5780.894, -2234739, 345136300, -0.02053372, -0.0002740234, -2.474426e-6, 11.75053, 127.5036,
      0.1835294},
-    false,
+    PolyViscosity::InverseKelvin,
     // A propylene glycol concentrate: as type 20, it follows the ASHRAE table within 1.5 K up
     // to 50 %, then runs warm; at 90 % it passes -100 °C.
     50.0,
@@ -193,14 +202,44 @@ constexpr PolySolution kPoly43{
     {999.853495977624, 1.85099523265478, -0.29310972994843, -0.00468998057774, -0.0012562315702,
      -0.00257254994368},
     {},
-    true,
+    PolyViscosity::Celsius,
     // An ethylene glycol concentrate: as type 10, up to the eutectic near 60 %; at 86 % the
     // curve passes -100 °C.
     60.0,
 };
 
+// Calcium chloride: the concentrate of type 41 (1.29114 g/cm³) is the solution of 30.66 % by
+// mass, the fraction at which the density equation of M. R. Conde (below) gives that density at
+// 20 °C; diluted with water of 0.998346 g/cm³ to the volume percentage c.
+constexpr double kCalciumChlorideInConcentrate = 0.3066;
+
+double calciumChlorideMassFraction(double c, double rhoC) {
+    const double phi = c / 100.0;
+    return kCalciumChlorideInConcentrate * phi * rhoC / (phi * rhoC + (1.0 - phi) * kWaterDensity);
+}
+
+// Dynamic viscosity of aqueous calcium chloride relative to water at the same temperature,
+// M. R. Conde, "Properties of aqueous solutions of lithium and calcium chlorides: formulations
+// for use in air conditioning equipment design", Int. J. Thermal Sciences 43, 367-382 (2004),
+// eq. for the relative viscosity with its CaCl2 coefficients:
+// η/η_w = exp(η1 ξ'^3.6 + η2 ξ' + η3 ξ'/θ + η4 ξ'²), ξ' = ξ / (1 - ξ)^(1/0.6), θ = T / 647.226 K.
+// The ratio is 1 for water and grows with the salt at every temperature, so the solution is
+// never thinner than water and thins with temperature as water does.
+double calciumChlorideRelativeViscosity(double xi, double T) {
+    const double x = xi / std::pow(1.0 - xi, 1.0 / 0.6);
+    const double theta = T / 647.226;
+    return std::exp(-0.169310 * std::pow(x, 3.6) + 0.817350 * x + 0.574230 * x / theta + 0.398750 * x * x);
+}
+
 double polyViscosity(const PolySolution& k, double c, double t) {
-    if (k.viscosityInCelsius) {
+    if (k.viscosity == PolyViscosity::CalciumChloride) {
+        // Kinematic viscosity on the type's own density; water's by the correlation of type 1.
+        const double etaWater = std::exp(waterLnNy(t + kKelvinOffset)) * waterRho(t);
+        const double eta = etaWater * calciumChlorideRelativeViscosity(calciumChlorideMassFraction(c, k.rhoC),
+                                                                       t + kKelvinOffset);
+        return eta / mixedQuadratic(k.rho, c, t);
+    }
+    if (k.viscosity == PolyViscosity::Celsius) {
         return std::exp(0.574214410216 - 0.03999321471852 * t + 0.00032014718954 * t * t -
                         2.126137e-6 * t * t * t +
                         c * (0.03395171809974 + 2.203666486e-5 * t + 2.55939037e-6 * t * t) -
@@ -218,6 +257,11 @@ struct Rational71 {};
 constexpr double kRhoC71 = 1.34248;
 // The freezing curve falls steadily to -53.5 °C in the concentrate itself.
 constexpr double kHighestConcentration71 = 100.0;
+// The viscosity fit holds to 30 °C: its ratio to water's viscosity stays within a few per cent
+// from 0 to 30 °C, then it falls by a sixth per 10 K at every concentration, below water's own
+// from 50 °C and to nothing near 60 °C, where no liquid thins so. The range ends there
+// instead of at the 115 °C of a boiling curve.
+constexpr double kHighestTemperature71 = 30.0;
 
 double freezing71(double c) {
     return -0.208580912711096 - 0.026471877534997 * c * c + 0.00401607582404204 * c * c * std::sqrt(c) -
@@ -278,6 +322,7 @@ struct FixedConcentrate {
     float volumePercent;
     double rhoC;
     double tFreeze;
+    double tHigh;             // upper limit, °C
     std::array<double, 3> cp; // in t (51-54) or in T (61-65)
     bool cpInKelvin;
     std::array<double, 2> lambda;
@@ -288,38 +333,82 @@ struct FixedConcentrate {
 constexpr double kRhoC5x = 1.25;
 constexpr double kRhoC6x = 1.394;
 
-constexpr FixedConcentrate kFixed51{40.0f,       kRhoC5x,         -14,    {3.5011, 0.0023, 0},
-                                    false,       {0.517, 0.0007}, 1.108,  -2266.251,
-                                    -0.04419094, 0.0001987762,    8.79453};
-constexpr FixedConcentrate kFixed52{60.0f,      kRhoC5x,         -24,      {3.2521, 0.0022, 0},
-                                    false,      {0.485, 0.0007}, 1.158,    1970.678,
-                                    0.01115732, 2.518266e-5,     -6.579453};
-constexpr FixedConcentrate kFixed53{80.0f,     kRhoC5x,         -44,      {3.0321, 0.0022, 0},
-                                    false,     {0.455, 0.0007}, 1.208,    10273.81,
-                                    0.1216936, -0.0003442062,   -36.82199};
-constexpr FixedConcentrate kFixed54{96.0f,      kRhoC5x,         -59,      {2.8899, 0.0029, 0},
-                                    false,      {0.429, 0.0006}, 1.248,    6079.919,
-                                    0.06408751, -0.0001644396,   -21.30671};
-constexpr FixedConcentrate kFixed61{
-    20.0f,      kRhoC6x,         -24,      {2.81910727680392, -0.00154940476203412, 5.95238095260965e-6},
-    true,       {0.508, 0.0011}, 1.27,     4336.344,
-    0.04658938, -9.266649e-5,    -15.35289};
-constexpr FixedConcentrate kFixed62{
-    40.0f,      kRhoC6x,         -34,      {1.83501941668049, 0.00450619047609064, -4.76190476172576e-6},
-    true,       {0.458, 0.0013}, 1.292,    3967.874,
-    0.04132552, -7.857665e-5,    -13.97144};
-constexpr FixedConcentrate kFixed63{
-    60.0f,      kRhoC6x,         -44,      {2.4468456953619, 0.000242099566984713, 1.08225108246088e-6},
-    true,       {0.469, 0.0011}, 1.344,    5707.504,
-    0.06420994, -0.00015718,     -20.25082};
-constexpr FixedConcentrate kFixed64{
-    80.0f,      kRhoC6x,          -54,      {2.2768500000083, 0.000999999999937495, 1.1631833770812e-16},
-    true,       {0.443, 0.00128}, 1.366,    6541.243,
-    0.07500431, -0.0001828953,    -23.22971};
-constexpr FixedConcentrate kFixed65{
-    96.0f,      kRhoC6x,         -64,      {2.17685000001309, 0.000999999999899333, 1.90772293372407e-16},
-    true,       {0.434, 0.0013}, 1.402,    7641.529,
-    0.08869101, -0.000220953,    -27.14321};
+// The viscosity fits of 51 and 52 pass a minimum at 59.8 and 84.5 °C and rise again towards
+// 100 °C (51: 1.95 mPa s at 100 °C against 1.14 at 60): their data ended below. The range ends
+// at the minimum. 53's fit falls below water's viscosity at 100 °C: it ends at 99 °C. The
+// other fits thin steadily to 100 °C and stay above water.
+constexpr FixedConcentrate kFixed51{40.0f,        kRhoC5x,         -14,   59.0,      {3.5011, 0.0023, 0},
+                                    false,        {0.517, 0.0007}, 1.108, -2266.251, -0.04419094,
+                                    0.0001987762, 8.79453};
+constexpr FixedConcentrate kFixed52{60.0f,       kRhoC5x,         -24,   84.0,     {3.2521, 0.0022, 0},
+                                    false,       {0.485, 0.0007}, 1.158, 1970.678, 0.01115732,
+                                    2.518266e-5, -6.579453};
+constexpr FixedConcentrate kFixed53{80.0f,         kRhoC5x,         -44,   99.0,     {3.0321, 0.0022, 0},
+                                    false,         {0.455, 0.0007}, 1.208, 10273.81, 0.1216936,
+                                    -0.0003442062, -36.82199};
+constexpr FixedConcentrate kFixed54{96.0f,         kRhoC5x,         -59,   100.0,    {2.8899, 0.0029, 0},
+                                    false,         {0.429, 0.0006}, 1.248, 6079.919, 0.06408751,
+                                    -0.0001644396, -21.30671};
+constexpr FixedConcentrate kFixed61{20.0f,
+                                    kRhoC6x,
+                                    -24,
+                                    100.0,
+                                    {2.81910727680392, -0.00154940476203412, 5.95238095260965e-6},
+                                    true,
+                                    {0.508, 0.0011},
+                                    1.27,
+                                    4336.344,
+                                    0.04658938,
+                                    -9.266649e-5,
+                                    -15.35289};
+constexpr FixedConcentrate kFixed62{40.0f,
+                                    kRhoC6x,
+                                    -34,
+                                    100.0,
+                                    {1.83501941668049, 0.00450619047609064, -4.76190476172576e-6},
+                                    true,
+                                    {0.458, 0.0013},
+                                    1.292,
+                                    3967.874,
+                                    0.04132552,
+                                    -7.857665e-5,
+                                    -13.97144};
+constexpr FixedConcentrate kFixed63{60.0f,
+                                    kRhoC6x,
+                                    -44,
+                                    100.0,
+                                    {2.4468456953619, 0.000242099566984713, 1.08225108246088e-6},
+                                    true,
+                                    {0.469, 0.0011},
+                                    1.344,
+                                    5707.504,
+                                    0.06420994,
+                                    -0.00015718,
+                                    -20.25082};
+constexpr FixedConcentrate kFixed64{80.0f,
+                                    kRhoC6x,
+                                    -54,
+                                    100.0,
+                                    {2.2768500000083, 0.000999999999937495, 1.1631833770812e-16},
+                                    true,
+                                    {0.443, 0.00128},
+                                    1.366,
+                                    6541.243,
+                                    0.07500431,
+                                    -0.0001828953,
+                                    -23.22971};
+constexpr FixedConcentrate kFixed65{96.0f,
+                                    kRhoC6x,
+                                    -64,
+                                    100.0,
+                                    {2.17685000001309, 0.000999999999899333, 1.90772293372407e-16},
+                                    true,
+                                    {0.434, 0.0013},
+                                    1.402,
+                                    7641.529,
+                                    0.08869101,
+                                    -0.000220953,
+                                    -27.14321};
 
 Values valuesFixed(const FixedConcentrate& k, double t) {
     const double T = t + kKelvinOffset;
@@ -436,6 +525,7 @@ Values valuesFluid(const Fluid& k, double t) {
 
 struct ReadyMixFirst {
     double tFreeze;
+    double tHigh;                        // upper limit, °C
     std::array<double, 3> cp;            // in t
     std::array<double, 3> lambda;        // in T
     std::array<double, 4> rho;           // in t
@@ -444,7 +534,11 @@ struct ReadyMixFirst {
     std::array<double, 2> etaRate;
 };
 
+// The viscosity fits of 81 and 85 fall below water's viscosity from 57 and 74 °C (81's crosses
+// zero at 65.5 °C), where an aqueous brine is thicker than water: their data ended below, and
+// so do their ranges. 82 to 84 stay above water up to their 109 °C.
 constexpr ReadyMixFirst kMix81{-10,
+                               56,
                                {3.54183, 0.00201, -1.32589e-5},
                                {0.1094, 0.001483, 0},
                                {1090, -0.2, 1.66533e-16, -1.89735e-8},
@@ -452,6 +546,7 @@ constexpr ReadyMixFirst kMix81{-10,
                                {0, 0},
                                {0, 0}};
 constexpr ReadyMixFirst kMix82{-20,
+                               109,
                                {3.26252, 0.00286, -1.22673e-5},
                                {0.1144, 0.001342, 0},
                                {1147, -0.22142857, -0.00142857, 2.98156e-19},
@@ -459,6 +554,7 @@ constexpr ReadyMixFirst kMix82{-20,
                                {7.14199, 0},
                                {0.0537593944541809, 0}};
 constexpr ReadyMixFirst kMix83{-30,
+                               109,
                                {2.95861, 0.00299, -2.70232e-5},
                                {0.1175, 0.001256, 0},
                                {1183.85930736, -0.31085859, -0.00103896, 1.76768e-5},
@@ -466,6 +562,7 @@ constexpr ReadyMixFirst kMix83{-30,
                                {16.01368, 0},
                                {0.0598806339442954, 0}};
 constexpr ReadyMixFirst kMix84{-40,
+                               109,
                                {2.97788, 0.00228, -3.87227e-5},
                                {0.1433, 0.001099, 0},
                                {1214.83982684, -0.37819865, -0.00109307, 1.6835e-5},
@@ -473,6 +570,7 @@ constexpr ReadyMixFirst kMix84{-40,
                                {12.41564, 39.11536},
                                {0.02600390006493174, 0.1000505255153853}};
 constexpr ReadyMixFirst kMix85{-55,
+                               73,
                                {2.83985, 0.00229, -2.48618e-5},
                                {0.3402, -0.0003108, 2.287e-6},
                                {1249.7534665, -0.47629615, -0.00117189, 1.98824e-5},
@@ -621,9 +719,10 @@ double boiling(const BrineType& type, double c) {
                        const double x = composition(*k, c).x;
                        return 100.0 + x * (k->b[0] + x * (k->b[1] + x * (k->b[2] + x * k->b[3])));
                    },
-                   [](const PolySolution*) { return 100.0; }, [](Rational71) { return 115.0; },
-                   [](English30) { return 260.0; }, [](const FixedConcentrate*) { return 100.0; },
-                   [](const Fluid* k) { return k->tBoil; }, [](const ReadyMixFirst*) { return 109.0; },
+                   [](const PolySolution*) { return 100.0; },
+                   [](Rational71) { return kHighestTemperature71; }, [](English30) { return 260.0; },
+                   [](const FixedConcentrate* k) { return k->tHigh; },
+                   [](const Fluid* k) { return k->tBoil; }, [](const ReadyMixFirst* k) { return k->tHigh; },
                    [](const ReadyMixSecond*) { return 110.0; }, [](NoData) { return 0.0; }},
         type.form);
 }

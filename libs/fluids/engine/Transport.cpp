@@ -361,14 +361,16 @@ double surfaceTension(const TransportData& data, double T) {
     if (parts.empty())
         return surfaceOf(d->surface, T);
 
-    // The components' values at the blend's own temperature, weighted by mass fraction; a
-    // component past its own critical point adds nothing.
+    // The components' values at the blend's reduced temperature, weighted by mass fraction
+    // (transport/Blends.cpp): each vanishes at the blend's critical temperature.
     if (T > d->blendSurface.Tc)
         return kNaN;
     double sigma = 0;
-    for (const auto& c : parts)
-        if (T < c.model->Tc)
-            sigma += c.massFraction * surfaceOf(*c.model, T);
+    for (const auto& c : parts) {
+        const double Tcomponent = T * c.model->Tc / d->blendSurface.Tc;
+        if (Tcomponent < c.model->Tc)
+            sigma += c.massFraction * surfaceOf(*c.model, Tcomponent);
+    }
     return sigma;
 }
 

@@ -262,6 +262,117 @@ std::optional<EngineVapour> engineVapour(const EngineRefrigerant& r, double p, f
     return v;
 }
 
+namespace {
+
+// The engine's reference equations that replace the old correlations of 12, 22 and 717 (their
+// source files name them), with the reference state of those correlations: h' and s' at 0 °C.
+struct OwnEngineFluid {
+    const Fluid* fluid;
+    double h0, s0; // kJ/kg, kJ/(kg K)
+    double dh = 0, ds = 0;
+};
+
+OwnEngineFluid makeOwnEngineFluid(const char* name, double h0, double s0) {
+    OwnEngineFluid f{frimo::fluids::fluidByName(name), h0, s0};
+    if (f.fluid == nullptr) return f;
+    const auto zero = f.fluid->bubbleLiquid(kKelvin);
+    if (!zero || !finite(*zero)) {
+        f.fluid = nullptr;
+        return f;
+    }
+    f.dh = h0 - zero->h * 1e-3;
+    f.ds = s0 - zero->s * 1e-3;
+    return f;
+}
+
+const OwnEngineFluid* ownEngineFluid(int code) {
+    // R12 and R22 on the IIR reference as before (200 kJ/kg, 1 kJ/(kg K)); R717's old
+    // correlations put 500 kJ/kg and 2 kJ/(kg K) there.
+    static const OwnEngineFluid r12 = makeOwnEngineFluid("R12", 200.0, 1.0);
+    static const OwnEngineFluid r22 = makeOwnEngineFluid("R22", 200.0, 1.0);
+    static const OwnEngineFluid r717 = makeOwnEngineFluid("R717", 500.0, 2.0);
+    const OwnEngineFluid* f = nullptr;
+    switch (refrigerant(code)) {
+    case 12:
+        f = &r12;
+        break;
+    case 22:
+        f = &r22;
+        break;
+    case 717:
+        f = &r717;
+        break;
+    default:
+        return nullptr;
+    }
+    return f->fluid != nullptr ? f : nullptr;
+}
+
+} // namespace
+
+std::optional<OwnEngineSaturated> ownEngineSaturated(int code, double T) {
+    const OwnEngineFluid* f = ownEngineFluid(code);
+    if (f == nullptr || !std::isfinite(T)) return std::nullopt;
+    const auto liquid = f->fluid->bubbleLiquid(T);
+    const auto vapour = f->fluid->dewVapour(T);
+    if (!liquid || !vapour || !finite(*liquid) || !finite(*vapour)) return std::nullopt;
+    OwnEngineSaturated s;
+    s.p = liquid->p * 1e-5;
+    s.Rho1 = liquid->rho;
+    s.Rho2 = vapour->rho;
+    s.H1 = liquid->h * 1e-3 + f->dh;
+    s.H2 = vapour->h * 1e-3 + f->dh;
+    s.S1 = liquid->s * 1e-3 + f->ds;
+    s.S2 = vapour->s * 1e-3 + f->ds;
+    s.Cp1 = liquid->cp * 1e-3;
+    s.Cp2 = vapour->cp * 1e-3;
+    s.Cv2 = vapour->cv * 1e-3;
+    if (!allFinite({s.p, s.H1, s.H2, s.S1, s.S2})) return std::nullopt;
+    return s;
+}
+
+std::optional<EngineVapour> ownEngineVapour(int code, double p, double T, bool atSaturation) {
+    const OwnEngineFluid* f = ownEngineFluid(code);
+    if (f == nullptr || !std::isfinite(T) || !(p > 0)) return std::nullopt;
+    const auto state = atSaturation ? f->fluid->dewVapour(T) : f->fluid->vapour(T, p * 1e5);
+    if (!state || !finite(*state) || !(state->w > 0)) return std::nullopt;
+    EngineVapour v;
+    v.Rho = state->rho;
+    v.H = state->h * 1e-3 + f->dh;
+    v.S = state->s * 1e-3 + f->ds;
+    v.Cp = state->cp * 1e-3;
+    v.Cv = state->cv * 1e-3;
+    v.W = state->w;
+    v.KS = state->w * state->w * state->rho / state->p;
+    double e1 = 0;
+    Exergy(code, v.H, v.H, v.S, v.S, &e1, &v.E);
+    if (!allFinite({v.H, v.S, v.KS, v.E})) return std::nullopt;
+    return v;
+}
+
+bool ownEngineBacked(int code) {
+    return ownEngineFluid(code) != nullptr;
+}
+
+void warnOwnEngineRange(int code, double T) {
+    const OwnEngineFluid* f = ownEngineFluid(code);
+    if (f == nullptr) return;
+    const double lo = f->fluid->data().Tmin - kKelvin;
+    const double hi = f->fluid->data().Tc - kCriticalMargin - kKelvin;
+    detail::warnRange("_PSat",
+                      "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung: t <= " +
+                          bound(hi, 2, false) + "°C.",
+                      platform::kRangeTemperature, T - kKelvin, lo, hi);
+}
+
+std::optional<double> ownEngineSaturationTemperature(int code, double p) {
+    const OwnEngineFluid* f = ownEngineFluid(code);
+    if (f == nullptr || !(p > 0)) return std::nullopt;
+    const auto T = f->fluid->bubbleTemperature(p * 1e5);
+    if (!T || !std::isfinite(*T)) return std::nullopt;
+    return T;
+}
+
 const Fluid* outsideFluid(int code) {
     switch (refrigerant(code)) {
     case 134:

@@ -45,6 +45,26 @@ struct EngineVapour {
 };
 std::optional<EngineVapour> engineVapour(const EngineRefrigerant& r, double p, float t, float tSat);
 
+/// The thermodynamic saturated state of an own refrigerant whose old correlations the engine's
+/// reference equation replaces (12, 22, 717) at T, on that code's own reference state; none for
+/// another code or where the engine has no state. Densities in kg/m³; the callers keep the old
+/// range checks and messages and take these values where the old ones were.
+struct OwnEngineSaturated {
+    double p = 0, Rho1 = 0, Rho2 = 0, H1 = 0, H2 = 0, S1 = 0, S2 = 0, Cp1 = 0, Cp2 = 0, Cv2 = 0;
+};
+std::optional<OwnEngineSaturated> ownEngineSaturated(int code, double T);
+/// The vapour of the same codes at p (bar) and T: the saturated vapour when atSaturation, else the
+/// superheated one; on the code's own reference state. Density in kg/m³.
+std::optional<EngineVapour> ownEngineVapour(int code, double p, double T, bool atSaturation);
+/// True for the codes whose values come from ownEngineSaturated and ownEngineVapour.
+bool ownEngineBacked(int code);
+/// Within half a kelvin of its critical point the engine has no saturated state of these codes,
+/// where their old routines still answered: the range message of _PSat for that end, with the
+/// range the values exist in.
+void warnOwnEngineRange(int code, double T);
+/// The saturation temperature (K) at p (bar) of the same codes' engine fluid; none otherwise.
+std::optional<double> ownEngineSaturationTemperature(int code, double p);
+
 /// The engine's fluid of a code answered through RefC32v2.dll or Refprop.dll (134, 507, 4041,
 /// 717); nullptr for another code.
 const frimo::fluids::Fluid* outsideFluid(int code);

@@ -61,6 +61,21 @@ int32_t ownValues(int code, double* p, double* p1, float t, double* Rho1, double
     *Rho1 = rho1 * factor;
     *Rho2 = *rho2 * factor;
     *DH = dh;
+    // The old correlations decided the range; R22's and R717's values come from the engine's
+    // reference equations, as in the whole saturated state.
+    const auto e = ownEngineSaturated(code, T);
+    const auto e1 = ownEngineSaturated(code, T + 1.0);
+    if (ownEngineBacked(code) && !(e && e1)) {
+        warnOwnEngineRange(code, e ? T + 1.0 : T);
+        return kPumpOutOfRange;
+    }
+    if (e && e1) {
+        *p = e->p;
+        *p1 = e1->p;
+        *Rho1 = e->Rho1;
+        *Rho2 = e->Rho2;
+        *DH = e->H2 - e->H1;
+    }
     *Lambda1 = lambda1;
     *Eta1 = eta1;
     return kPumpOk;

@@ -26,9 +26,10 @@ bool needsLiquidDensity(Sat x) {
 
 double densityOut(int code, double rho) { return code == kR717 ? rho * kR717DensityFactor : rho; }
 
-// The property x of an own refrigerant at the saturation point (t, T, p); p is read only
-// where x needs it. The liquid density is evaluated before the vapour.
-double property(int code, float t, double T, double p, Sat x) {
+// The property x of an own refrigerant at the saturation point (t, T, p) by the old
+// correlations; p is read only where x needs it. The liquid density is evaluated before the
+// vapour.
+double oldProperty(int code, float t, double T, double p, Sat x) {
     double rho1 = 0;
     if (needsLiquidDensity(x) && !Rho1Boil(code, &rho1, T)) return 0.0;
     switch (x) {
@@ -69,6 +70,39 @@ double property(int code, float t, double T, double p, Sat x) {
         return x == Sat::E1 ? e1 : e2;
     }
     default: return 0.0;
+    }
+}
+
+// The property x of an own refrigerant: the old correlations decide the range (their messages
+// stand); for R12, R22 and R717 the engine's reference equations give the thermodynamic values,
+// as in the whole saturated state.
+double property(int code, float t, double T, double p, Sat x) {
+    const double old = oldProperty(code, t, T, p, x);
+    if (old == 0.0 || !std::isfinite(old)) return old;
+    switch (x) {
+    case Sat::Eta1: case Sat::Eta2: case Sat::Lambda1: case Sat::Lambda2: case Sat::Sigma: return old;
+    default: break;
+    }
+    const auto e = ownEngineSaturated(code, T);
+    if (!e) return ownEngineBacked(code) ? 0.0 : old;
+    switch (x) {
+    case Sat::Cp1: return e->Cp1;
+    case Sat::Cp2: return e->Cp2;
+    case Sat::Cv2: return e->Cv2;
+    case Sat::DH: return e->H2 - e->H1;
+    case Sat::H1: return e->H1;
+    case Sat::H2: return e->H2;
+    case Sat::S1: return e->S1;
+    case Sat::S2: return e->S2;
+    case Sat::Rho1: return e->Rho1;
+    case Sat::Rho2: return e->Rho2;
+    case Sat::p: return e->p;
+    case Sat::E1: case Sat::E2: {
+        double e1 = 0, e2 = 0;
+        Exergy(code, e->H1, e->H2, e->S1, e->S2, &e1, &e2);
+        return x == Sat::E1 ? e1 : e2;
+    }
+    default: return old;
     }
 }
 
@@ -120,8 +154,10 @@ double atPressure(int32_t code, double p, Sat x) {
         const auto s = engineSaturatedAtPressure(*r, p);
         return s ? valueOrZero(member(*s, x)) : 0.0;
     }
-    const auto T = TsSat(c, p);
+    auto T = TsSat(c, p);
     if (!T) return 0.0;
+    // The old inverse checks the range; the engine's equation gives the temperature itself.
+    if (const auto Te = ownEngineSaturationTemperature(c, p)) T = Te;
     return valueOrZero(property(c, static_cast<float>(*T - kKelvin), *T, p, x));
 }
 
@@ -155,7 +191,10 @@ double WSp_tR1(int32_t code, double p) {
     const int c = fluvap::refrigerant(code);
     if (!fluvap::ownRefrigerant(c)) return 0.0;
     const fluvap::EngineRefrigerant* r = fluvap::engineRefrigerant(c);
-    const auto T = r != nullptr ? fluvap::engineSaturationTemperature(*r, p) : fluvap::TsSat(c, p);
+    auto T = r != nullptr ? fluvap::engineSaturationTemperature(*r, p) : fluvap::TsSat(c, p);
+    if (T && r == nullptr) {
+        if (const auto Te = fluvap::ownEngineSaturationTemperature(c, p)) T = Te;
+    }
     return T ? fluvap::valueOrZero(*T - fluvap::kKelvin) : 0.0;
 }
 extern "C" FLUVAP_EXPORT decltype(WSp_tR1) WSp_tR2 __attribute__((alias("WSp_tR1")));

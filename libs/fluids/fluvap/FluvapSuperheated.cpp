@@ -25,9 +25,11 @@ std::optional<double> pressureAt(int code, float t2) {
     double p = 0;
     if (code == 22) {
         PSatR22(&p, t2);
-        return p;
+    } else if (!ownRefrigerant(code) || !PSat(code, &p, t2)) {
+        return std::nullopt;
     }
-    if (!ownRefrigerant(code) || !PSat(code, &p, t2)) return std::nullopt;
+    // R12, R22 and R717: the old routine checks the range, the engine's equation gives p.
+    if (const auto e = ownEngineSaturated(code, static_cast<double>(t2) + kKelvin)) return e->p;
     return p;
 }
 
@@ -105,7 +107,28 @@ void write(const Vapour& v, double* Cp, double* Cv, double* E, double* Eta, doub
 // The saturation temperature (K) at p of an own refrigerant, with the range check of its routine.
 std::optional<double> saturationTemperature(int code, double p) {
     if (const EngineRefrigerant* r = engineRefrigerant(code)) return engineSaturationTemperature(*r, p);
-    return TsSat(code, p);
+    const auto T = TsSat(code, p);
+    if (!T) return T;
+    // R12, R22 and R717: the old inverse checks the range, the engine's equation gives T.
+    if (const auto Te = ownEngineSaturationTemperature(code, p)) return Te;
+    return T;
+}
+
+// R12, R22 and R717: the caloric values of the vapour from the engine's reference equation,
+// once the old routines have checked the state (their messages stand); the transport stays.
+bool caloricFromEngine(int code, double p, float t, float t2, Vapour& v) {
+    if (!ownEngineBacked(code)) return true;
+    const auto e = ownEngineVapour(code, p, static_cast<double>(t) + kKelvin, t == t2);
+    if (!e) return false;
+    v.cp = e->Cp;
+    v.cv = e->Cv;
+    v.e = e->E;
+    v.h = e->H;
+    v.ks = e->KS;
+    v.rho = e->Rho;
+    v.s = e->S;
+    v.w = e->W;
+    return true;
 }
 
 // The vapour of R290 or R744 at (p, t), t2 its saturation temperature; none when no value.
@@ -141,6 +164,7 @@ bool superheatedAtPressure(int32_t code, double p, float t, double* Cp, double* 
     caloric(c, p, *rho, T, v);
     v.e = exergyOfVapour(c, v.h, v.s);
     v.rho = densityOut(c, v.rho);
+    if (!caloricFromEngine(c, p, t, *t2, v)) return false;
     transport(c, t, v);
     if (!finiteVapour(v)) return false;
     write(v, Cp, Cv, E, Eta, H, KS, Lambda, Rho, S, W);
@@ -218,6 +242,10 @@ double singleAtPressure(int32_t code, double p, float t, Hg x) {
     if (x == Hg::E && !Rho1Boil(c, &rho1, T)) return 0.0;
     const auto rho = RhoVap(c, p, T);
     if (!rho) return 0.0;
+    if (ownEngineBacked(c)) {
+        const auto e = ownEngineVapour(c, p, T, t == static_cast<float>(*Ts - kKelvin));
+        return e ? valueOrZero(member(fromEngine(*e), x)) : 0.0;
+    }
     if (x == Hg::E) return valueOrZero(exergyOfVapour(c, HVap(c, p, *rho, T), SVap(c, *rho, T)));
     return valueOrZero(fromDensity(c, p, *rho, T, x));
 }
@@ -253,14 +281,22 @@ double singleAtSaturationTemperature(int32_t code, float t2, float t, Hg x) {
     const auto p = pressureAt(c, t2);
     if (!p) return 0.0;
     const double T = t + kKelvin;
+    const auto engine = [&]() -> std::optional<double> {
+        const auto e = ownEngineVapour(c, *p, T, t == t2);
+        if (!e) return std::nullopt;
+        return valueOrZero(member(fromEngine(*e), x));
+    };
     if (x == Hg::Rho) { // the density at the pressure, as the exports at a pressure find it
         const auto rho = RhoVap(c, *p, T);
-        return rho ? valueOrZero(densityOut(c, *rho)) : 0.0;
+        if (!rho) return 0.0;
+        if (ownEngineBacked(c)) return engine().value_or(0.0);
+        return valueOrZero(densityOut(c, *rho));
     }
     double rho1 = 0;
     if (x == Hg::E && !Rho1Boil(c, &rho1, T)) return 0.0;
     const auto rho = densityAtSaturationTemperature(c, *p, T);
     if (!rho) return 0.0;
+    if (ownEngineBacked(c)) return engine().value_or(0.0);
     if (x != Hg::E) return valueOrZero(fromDensity(c, *p, *rho, T, x));
     const double h = HVap(c, *p, *rho, T);
     const double h1 = H1Boil(c, h, rho1, *rho, T);
@@ -351,6 +387,7 @@ bool HG_t2(int32_t code, float t2, float t, double* Cp, double* Cv, double* E, d
     double e1 = 0;
     Exergy(c, h1, v.h, v.s - (v.h - h1) / T, v.s, &e1, &v.e);
     v.rho = densityOut(c, v.rho);
+    if (!caloricFromEngine(c, *pSat, t, t2, v)) return false;
     transport(c, t, v);
     if (!finiteVapour(v)) return false;
     write(v, Cp, Cv, E, Eta, H, KS, Lambda, Rho, S, W);

@@ -10,16 +10,24 @@
 //   followed the ASHRAE tables of 1976 and lay 26 % (R22) and 18 % (R12) above at 40 °C; the PPDS
 //   equation of the VDI Heat Atlas (2010, D3.1) that replaced them lies 8 to 16 % below for R22
 //   from 40 °C down to -50 °C (R12: 2 to 4 %). The vapour keeps its cubic in T.
-// R717 viscosity of both phases and vapour conductivity: the engine's published correlations
+// R717 viscosity and conductivity of both phases: the engine's published correlations
 //   (A. Fenghour et al., J. Phys. Chem. Ref. Data 24, 1649 (1995); R. Tufeu et al., Ber.
 //   Bunsenges. Phys. Chem. 88, 422 (1984)) at the saturated densities of the engine's R717; the
 //   older forms were 11 % (liquid) and up to 16 % (vapour) above them. The liquid conductivity
-//   keeps its linear form, which lies within 4 % of Tufeu's from -20 °C on.
+//   too: the linear form it replaced lay 5 to 9 % below Tufeu's from -15 to -50 °C, where pump
+//   circulation evaporates.
+// R507 and R404A liquid viscosity and conductivity: the engine's R507A and R404A (their source
+//   file names the correlations) at the bubble density, as the pump line's record path takes
+//   them; R507's exponential in t it replaced lay 5 to 10 % low from 40 °C down to -50 °C, R404A's
+//   6 % high at 65 °C. Above the engine's saturated states (the vapour exports ask at superheated
+//   temperatures, where no liquid exists) the old forms still fill the liquid values nobody reads
+//   there. The vapours keep their own forms.
 #include "FluvapKernel.h"
 
 #include "Fluid.h"
 #include "Transport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -39,14 +47,28 @@ double blendVapourXi(double Tc, double M, double pcPa) {
     return std::pow(Tc, 1.0 / 6.0) * std::cbrt(6.023e26) / (std::sqrt(M) * std::pow(pcPa, 2.0 / 3.0));
 }
 
+// Viscosity of a dilute gas, Pa s, by the corresponding-states method of Lucas (B. E. Poling,
+// J. M. Prausnitz, J. P. O'Connell, The Properties of Gases and Liquids, 5th ed., eq. 9-4.14 to
+// 9-4.16): η ξ = 0.807 Tr^0.618 - 0.357 exp(-0.449 Tr) + 0.340 exp(-4.058 Tr) + 0.018 in µP,
+// ξ = 0.176 (Tc / (M³ pc⁴))^(1/6), pc in bar; Tc (K), pc and M (kg/kmol) the fluid's own
+// constants. The polarity factor is 1 for R12 and R13B1 (reduced dipole moments 0.004 and 0.008,
+// below 0.022).
+double diluteGasViscosity(double Tc, double pc, double M, double T) {
+    const double Tr = T / Tc;
+    const double xi = 0.176 * std::pow(Tc / (M * M * M * pc * pc * pc * pc), 1.0 / 6.0);
+    const double reduced =
+        0.807 * std::pow(Tr, 0.618) - 0.357 * std::exp(-0.449 * Tr) + 0.340 * std::exp(-4.058 * Tr) + 0.018;
+    return reduced / xi * 1e-7; // µP to Pa s
+}
+
 struct ViscosityForm {
     double a0, a1, a2, fLiquid;
     double b0, b1, b2, b3;
 };
 
 const ViscosityForm* viscosityOf(int code) {
-    static constexpr ViscosityForm r1321{-4.22529,    710.843,    0.0,           0.001,
-                                         -0.67329,    0.00760593, -0.0000281108, 3.4741e-8};
+    static constexpr ViscosityForm r1321{-4.22529, 710.843,    0.0,           0.001,
+                                         -0.67329, 0.00760593, -0.0000281108, 3.4741e-8};
     return code == 1321 ? &r1321 : nullptr;
 }
 
@@ -59,9 +81,12 @@ const VapourViscosity* chlorinatedMethaneVapourOf(int code) {
     static constexpr VapourViscosity r12{-0.16244, 0.0017545, -5.99112e-6, 6.96937e-9};
     static constexpr VapourViscosity r22{-0.031501, 0.000420115, -1.5084e-6, 2.02506e-9};
     switch (code) {
-    case 12: return &r12;
-    case 22: return &r22;
-    default: return nullptr;
+    case 12:
+        return &r12;
+    case 22:
+        return &r22;
+    default:
+        return nullptr;
     }
 }
 
@@ -74,6 +99,25 @@ std::optional<double> engineLiquidViscosity(const frimo::fluids::Fluid& fluid, d
     const double eta = frimo::fluids::viscosity(fluid.name(), T, liquid->rho);
     if (!std::isfinite(eta)) return std::nullopt;
     return eta;
+}
+
+// The saturated liquid of the blends R507 and R404A from the engine (viscosity and conductivity
+// at the bubble density); none where the engine has no saturated liquid.
+struct BlendLiquid {
+    double eta, lambda;
+};
+
+std::optional<BlendLiquid> blendLiquid(int code, double T) {
+    static const frimo::fluids::Fluid* r507 = frimo::fluids::fluidByName("R507A");
+    static const frimo::fluids::Fluid* r404a = frimo::fluids::fluidByName("R404A");
+    const frimo::fluids::Fluid* fluid = code == 507 ? r507 : code == 4041 ? r404a : nullptr;
+    if (fluid == nullptr) return std::nullopt;
+    const auto liquid = fluid->bubbleLiquid(T);
+    if (!liquid) return std::nullopt;
+    const double eta = frimo::fluids::viscosity(fluid->name(), T, liquid->rho);
+    const double lambda = frimo::fluids::thermalConductivity(fluid->name(), T, liquid->rho);
+    if (!std::isfinite(eta) || !std::isfinite(lambda)) return std::nullopt;
+    return BlendLiquid{eta, lambda};
 }
 
 // ln η of the liquid and its slope over the last kelvin at both ends of the engine's saturated
@@ -116,10 +160,10 @@ std::optional<double> chlorinatedMethaneLiquid(int code, double T) {
     return engineLiquidViscosity(*ends.fluid, T);
 }
 
-// R717 from the engine at its saturated densities: liquid and vapour viscosity, vapour
-// conductivity. False where the engine has no saturated state (below its triple point, within
-// half a kelvin of the critical point).
-bool ammoniaTransport(float t, double* eta1, double* eta2, double* lambda2) {
+// R717 from the engine at its saturated densities: viscosity and conductivity of both phases.
+// False where the engine has no saturated state (below its triple point, within half a kelvin
+// of the critical point).
+bool ammoniaTransport(float t, double* eta1, double* eta2, double* lambda1, double* lambda2) {
     const frimo::fluids::Fluid* fluid = frimo::fluids::fluidByName("R717");
     if (fluid == nullptr) return false;
     const double T = kelvin(t);
@@ -128,10 +172,12 @@ bool ammoniaTransport(float t, double* eta1, double* eta2, double* lambda2) {
     if (!liquid || !vapour) return false;
     const double e1 = frimo::fluids::viscosity("R717", T, liquid->rho);
     const double e2 = frimo::fluids::viscosity("R717", T, vapour->rho);
+    const double l1 = frimo::fluids::thermalConductivity("R717", T, liquid->rho);
     const double l2 = frimo::fluids::thermalConductivity("R717", T, vapour->rho);
-    if (!std::isfinite(e1) || !std::isfinite(e2) || !std::isfinite(l2)) return false;
+    if (!std::isfinite(e1) || !std::isfinite(e2) || !std::isfinite(l1) || !std::isfinite(l2)) return false;
     *eta1 = e1;
     *eta2 = e2;
+    *lambda1 = l1;
     *lambda2 = l2;
     return true;
 }
@@ -144,34 +190,47 @@ struct ConductivityForm {
 };
 
 const ConductivityForm* conductivityOf(int code) {
-    static constexpr ConductivityForm r12{false, 1.0, {0.17827, -0.000366, 0, 0}, {0.000993136, 2.33151e-6, 8.98646e-8, 0, 0}};
-    static constexpr ConductivityForm r22{false, 1.0, {0.23531, -0.000495, 0, 0}, {-0.007605, 0.000062306, 0, 0, 0}};
-    static constexpr ConductivityForm r290{
-        false,
-        1.0,
-        {0.317426685603649, -0.00103614315035197, 9.53478120707867e-7, 0},
-        {0.425523797970974, -0.00772511866521206, 0.0000515416484769086, -1.47880028480723e-7, 1.55989263351518e-10}};
-    static constexpr ConductivityForm r502{false, 1.0, {0.181, -0.000391, 0, 0}, {0.0051052, 0.0000560779, 0, 0, 0}};
-    static constexpr ConductivityForm r717{false, 1.0, {1.1713, -0.002315, 0, 0}, {0.121766, -0.000888495, 1.91933e-6, 0, 0}};
+    static constexpr ConductivityForm r12{
+        false, 1.0, {0.17827, -0.000366, 0, 0}, {0.000993136, 2.33151e-6, 8.98646e-8, 0, 0}};
+    static constexpr ConductivityForm r22{
+        false, 1.0, {0.23531, -0.000495, 0, 0}, {-0.007605, 0.000062306, 0, 0, 0}};
+    static constexpr ConductivityForm r290{false,
+                                           1.0,
+                                           {0.317426685603649, -0.00103614315035197, 9.53478120707867e-7, 0},
+                                           {0.425523797970974, -0.00772511866521206, 0.0000515416484769086,
+                                            -1.47880028480723e-7, 1.55989263351518e-10}};
+    static constexpr ConductivityForm r502{
+        false, 1.0, {0.181, -0.000391, 0, 0}, {0.0051052, 0.0000560779, 0, 0, 0}};
     static constexpr ConductivityForm r744{
         false,
         0.001,
         {522.218027124381, -2.33442626010809, 0.00541422348421701, -8.69886435383369e-6},
         {1328.08303566135, -24.0078906020408, 0.162473757471909, -0.000485555198469507, 5.42716141015133e-7}};
-    static constexpr ConductivityForm r1321{false, 1.0, {0.17992, -0.0004673, 0, 0}, {0.0082982, -0.000051971, 1.8413e-7, 0, 0}};
-    static constexpr ConductivityForm r507{true, 0.001, {75.1151, -0.39986, 0, 0}, {12.791, 0.10017, 0.00068586, 0.000011106, 5.0437e-8}};
-    static constexpr ConductivityForm r404a{true, 0.001, {76.0095, -0.40237, 0, 0}, {12.709, 0.09932, 0.00062261, 0.000010683, 5.7339e-8}};
+    static constexpr ConductivityForm r1321{
+        false, 1.0, {0.17992, -0.0004673, 0, 0}, {0.0082982, -0.000051971, 1.8413e-7, 0, 0}};
+    static constexpr ConductivityForm r507{
+        true, 0.001, {75.1151, -0.39986, 0, 0}, {12.791, 0.10017, 0.00068586, 0.000011106, 5.0437e-8}};
+    static constexpr ConductivityForm r404a{
+        true, 0.001, {76.0095, -0.40237, 0, 0}, {12.709, 0.09932, 0.00062261, 0.000010683, 5.7339e-8}};
     switch (code) {
-    case 12: return &r12;
-    case 22: return &r22;
-    case 290: return &r290;
-    case 502: return &r502;
-    case 717: return &r717;
-    case 744: return &r744;
-    case 1321: return &r1321;
-    case 507: return &r507;
-    case 4041: return &r404a;
-    default: return nullptr;
+    case 12:
+        return &r12;
+    case 22:
+        return &r22;
+    case 290:
+        return &r290;
+    case 502:
+        return &r502;
+    case 744:
+        return &r744;
+    case 1321:
+        return &r1321;
+    case 507:
+        return &r507;
+    case 4041:
+        return &r404a;
+    default:
+        return nullptr;
     }
 }
 
@@ -180,7 +239,10 @@ const ConductivityForm* conductivityOf(int code) {
 bool EtaSatR507(float t, double* eta1, double* eta2) {
     const double tc = t;
     const double T = kelvin(t);
-    *eta1 = std::exp(-1.76262 - 0.0136 * tc - 6.0177e-6 * tc * tc - 2.2129e-8 * tc * tc * tc) * 0.001;
+    const auto liquid = blendLiquid(507, T);
+    *eta1 = liquid
+                ? liquid->eta
+                : std::exp(-1.76262 - 0.0136 * tc - 6.0177e-6 * tc * tc - 2.2129e-8 * tc * tc * tc) * 0.001;
     const double Ts = 0.0029073148040469825 * T;
     const double xi = blendVapourXi(2859.68344 * 1000.0, 98.86, 3717000.0);
     const double phi = 2.07349 - 6.6294 * Ts + 8.29359 * Ts * Ts - 3.64733 * Ts * Ts * Ts;
@@ -191,10 +253,11 @@ bool EtaSatR507(float t, double* eta1, double* eta2) {
 bool EtaSatR744(float t, double* eta1, double* eta2) {
     const double T = kelvin(t);
     const double T2 = T * T, T3 = T2 * T, T4 = T3 * T, T5 = T4 * T, T6 = T5 * T;
-    *eta1 = 0.7711758826406139855 - 14827.4525573523e-6 * T + 113.910588952545e-6 * T2 - 4.36898710325991e-7 * T3 +
-            8.36462727740041e-10 * T4 - 6.39472916696948e-13 * T5;
-    *eta2 = 0.065129455139831 - 1707.996554348970e-6 * T + 18.5508041569499e-6 * T2 - 1.0680497106368499e-7 * T3 +
-            3.43826827503966e-10 * T4 - 5.86852389965453e-13 * T5 + 4.14965403866797e-16 * T6;
+    *eta1 = 0.7711758826406139855 - 14827.4525573523e-6 * T + 113.910588952545e-6 * T2 -
+            4.36898710325991e-7 * T3 + 8.36462727740041e-10 * T4 - 6.39472916696948e-13 * T5;
+    *eta2 = 0.065129455139831 - 1707.996554348970e-6 * T + 18.5508041569499e-6 * T2 -
+            1.0680497106368499e-7 * T3 + 3.43826827503966e-10 * T4 - 5.86852389965453e-13 * T5 +
+            4.14965403866797e-16 * T6;
     return true;
 }
 
@@ -204,7 +267,10 @@ bool EtaSat(int code, float t, double* eta1, double* eta2) {
     const double T = kelvin(t);
     if (const ViscosityForm* f = viscosityOf(code)) {
         *eta1 = std::exp(f->a0 + f->a1 / T + f->a2 / (T * T)) * f->fLiquid;
-        *eta2 = (f->b0 + f->b1 * T + f->b2 * T * T + f->b3 * T * T * T) * 0.001;
+        // The cubic fitted the dense vapour near the critical point and turns negative from
+        // -76 °C down; the saturated vapour is never thinner than the dilute gas.
+        *eta2 = std::max((f->b0 + f->b1 * T + f->b2 * T * T + f->b3 * T * T * T) * 0.001,
+                         diluteGasViscosity(340.15, 39.611, 148.93, T));
         return true;
     }
     if (const VapourViscosity* v = chlorinatedMethaneVapourOf(code)) {
@@ -212,12 +278,15 @@ bool EtaSat(int code, float t, double* eta1, double* eta2) {
         if (!liquid) return false;
         *eta1 = *liquid;
         *eta2 = (v->b0 + v->b1 * T + v->b2 * T * T + v->b3 * T * T * T) * 0.001;
+        // R12's cubic turns negative from -93 °C down, below its range, where the single-property
+        // exports still answer: no thinner than the dilute gas.
+        if (code == 12) *eta2 = std::max(*eta2, diluteGasViscosity(385.15, 41.333, 120.925, T));
         return true;
     }
     switch (code) {
     case 717: {
-        double lambda2 = 0;
-        return ammoniaTransport(t, eta1, eta2, &lambda2);
+        double lambda1 = 0, lambda2 = 0;
+        return ammoniaTransport(t, eta1, eta2, &lambda1, &lambda2);
     }
     case 502:
         *eta1 = T > 280.0 ? std::exp(6104.13 / T - 763533.0 / (T * T) - 13.586) * 0.001
@@ -238,31 +307,37 @@ bool EtaSat(int code, float t, double* eta1, double* eta2) {
         return true;
     }
     case 4041: {
-        *eta1 = std::exp(-1.73999 - 0.013554 * tc - 4.7589e-6 * tc * tc - 1.0953e-7 * tc * tc * tc) * 0.001;
+        const auto liquid = blendLiquid(4041, T);
+        *eta1 = liquid ? liquid->eta
+                       : std::exp(-1.73999 - 0.013554 * tc - 4.7589e-6 * tc * tc - 1.0953e-7 * tc * tc * tc) *
+                             0.001;
         const double Ts = 0.002896703551358554 * T;
         const double xi = blendVapourXi(2870.15908 * 1000.0, 97.6, 3722000.0);
         const double phi = 1.4719 - 4.26692 * Ts + 5.19829 * Ts * Ts - 2.29718 * Ts * Ts * Ts;
         *eta2 = 0.000001 / (xi * phi * 0.00001);
         return true;
     }
-    case 507: return EtaSatR507(t, eta1, eta2);
-    case 744: return EtaSatR744(t, eta1, eta2);
-    default: return false;
+    case 507:
+        return EtaSatR507(t, eta1, eta2);
+    case 744:
+        return EtaSatR744(t, eta1, eta2);
+    default:
+        return false;
     }
 }
 
 bool LambdaSat(int code, float t, double* lambda1, double* lambda2) {
     code = refrigerant(code);
+    if (code == 717) {
+        double eta1 = 0, eta2 = 0;
+        return ammoniaTransport(t, &eta1, &eta2, lambda1, lambda2);
+    }
     const ConductivityForm* f = conductivityOf(code);
     if (f == nullptr) return false;
     const double x = f->celsius ? static_cast<double>(t) : kelvin(t);
-    double vapour = (f->l[0] + x * (f->l[1] + x * (f->l[2] + x * (f->l[3] + x * f->l[4])))) * f->scale;
-    if (code == 717) {
-        double eta1 = 0, eta2 = 0;
-        if (!ammoniaTransport(t, &eta1, &eta2, &vapour)) return false;
-    }
-    *lambda1 = (f->o[0] + x * (f->o[1] + x * (f->o[2] + x * f->o[3]))) * f->scale;
-    *lambda2 = vapour;
+    const auto blend = blendLiquid(code, kelvin(t));
+    *lambda1 = blend ? blend->lambda : (f->o[0] + x * (f->o[1] + x * (f->o[2] + x * f->o[3]))) * f->scale;
+    *lambda2 = (f->l[0] + x * (f->l[1] + x * (f->l[2] + x * (f->l[3] + x * f->l[4])))) * f->scale;
     return true;
 }
 

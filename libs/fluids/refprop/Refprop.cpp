@@ -46,7 +46,8 @@ void setError(int code, const std::string& text, int* ierr, char* herr, int leng
 
 std::string upper(std::string_view s) {
     std::string u(s);
-    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : u)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return u;
 }
 
@@ -56,7 +57,8 @@ std::string fluidOfFile(std::string_view file) {
     if (slash != std::string_view::npos) file.remove_prefix(slash + 1);
     std::string name = upper(file);
     if (name.size() > 4 && name.ends_with(".FLD")) name.resize(name.size() - 4);
-    while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
+    while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back())))
+        name.pop_back();
     return name;
 }
 
@@ -84,26 +86,33 @@ const Fluid* fluidOrError(const double* x, int* ierr, char* herr, int length) {
         return nullptr;
     }
     const Fluid* fluid = fluidFor(x);
-    if (!fluid) setError(RefpropCompositionError, "[Frimo] composition differs from the set-up mixture", ierr, herr, length);
+    if (!fluid)
+        setError(RefpropCompositionError, "[Frimo] composition differs from the set-up mixture", ierr, herr,
+                 length);
     return fluid;
 }
 
-double molarMass(const Fluid& f) { return f.molarMass() * 1e-3; } // kg/mol
+double molarMass(const Fluid& f) {
+    return f.molarMass() * 1e-3;
+} // kg/mol
 
 void copyComposition(const double* x, double* target) {
     if (!x || !target) return;
-    for (int i = 0; i < current.components; ++i) target[i] = x[i];
+    for (int i = 0; i < current.components; ++i)
+        target[i] = x[i];
 }
 
 bool saturationTemperatureError(const Fluid& fluid, double T, int* ierr, char* herr, int length) {
     if (!std::isfinite(T) || T < fluid.data().Tmin) {
-        setError(RefpropTemperatureLow, "[Frimo] temperature below the lower limit of " + std::string(fluid.name()),
-                 ierr, herr, length);
+        setError(RefpropTemperatureLow,
+                 "[Frimo] temperature below the lower limit of " + std::string(fluid.name()), ierr, herr,
+                 length);
         return true;
     }
     if (!fluid.inSaturationRange(T)) {
-        setError(RefpropAboveCritical, "[Frimo] temperature at or above the critical point of " +
-                                           std::string(fluid.name()), ierr, herr, length);
+        setError(RefpropAboveCritical,
+                 "[Frimo] temperature at or above the critical point of " + std::string(fluid.name()), ierr,
+                 herr, length);
         return true;
     }
     return false;
@@ -130,7 +139,8 @@ const Fluid* saturationFluid(const double* x, const int* kph, const void* in, co
     const Fluid* fluid = fluidOrError(x, ierr, herr, length);
     if (!fluid || !in || !rhol || !rhov) return nullptr;
     if (!kph || (*kph != 1 && *kph != 2)) {
-        setError(RefpropPhaseFlagError, "[Frimo] phase flag must be 1 (bubble) or 2 (dew)", ierr, herr, length);
+        setError(RefpropPhaseFlagError, "[Frimo] phase flag must be 1 (bubble) or 2 (dew)", ierr, herr,
+                 length);
         return nullptr;
     }
     return fluid;
@@ -150,7 +160,8 @@ bool writeSaturation(const Fluid& fluid, double T, double p, const double* x, do
 }
 
 std::optional<State> stateAt(const Fluid& fluid, const double* T, const double* rho) {
-    if (!T || !rho || !(*T > 0) || !(*rho > 0) || !std::isfinite(*T) || !std::isfinite(*rho)) return std::nullopt;
+    if (!T || !rho || !(*T > 0) || !(*rho > 0) || !std::isfinite(*T) || !std::isfinite(*rho))
+        return std::nullopt;
     const State s = fluid.state(*T, *rho * fluid.molarMass()); // mol/dm³ · g/mol = kg/m³
     if (!std::isfinite(s.h) || !std::isfinite(s.s) || !std::isfinite(s.cp)) return std::nullopt;
     return s;
@@ -168,8 +179,8 @@ REFPROP_EXPORT void SETUPdll(int* nc, char* hfiles, char* /*hfmix*/, char* hrf, 
     const std::string_view reference(hrf ? hrf : "", hrf ? strnlen(hrf, std::max(lenRef, 0)) : 0);
     const std::string ref = fluidOfFile(reference);
     if (ref != "DEF" && ref != "IIR") {
-        setError(RefpropFluidFileError, "[Frimo] reference state not available: " + std::string(reference), ierr,
-                 herr, lenErr);
+        setError(RefpropFluidFileError, "[Frimo] reference state not available: " + std::string(reference),
+                 ierr, herr, lenErr);
         return;
     }
     std::vector<std::string> names;
@@ -200,10 +211,12 @@ REFPROP_EXPORT void SETUPdll(int* nc, char* hfiles, char* /*hfmix*/, char* hrf, 
             if (at == kR404AComponents.end()) break;
             setup.moleFractions[i] = kR404AMoleFractions[at - kR404AComponents.begin()];
         }
-        const bool allThree = *nc == 3 && std::is_permutation(names.begin(), names.end(), kR404AComponents.begin());
+        const bool allThree =
+            *nc == 3 && std::is_permutation(names.begin(), names.end(), kR404AComponents.begin());
         if (!allThree) {
             std::string list;
-            for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+            for (const std::string& n : names)
+                list += (list.empty() ? "" : ", ") + n;
             setError(RefpropFluidFileError, "[Frimo] no mixture model for " + list, ierr, herr, lenErr);
             return;
         }
@@ -227,7 +240,8 @@ REFPROP_EXPORT void SATTdll(double* T, double* x, int* kph, double* p, double* r
         setError(RefpropNoResult, "[Frimo] no saturated state found", ierr, herr, lenErr);
         return;
     }
-    if (writeSaturation(*fluid, *T, *pressure, x, rhol, rhov, xl, xv, ierr, herr, lenErr)) *p = *pressure * 1e-3;
+    if (writeSaturation(*fluid, *T, *pressure, x, rhol, rhov, xl, xv, ierr, herr, lenErr))
+        *p = *pressure * 1e-3;
 }
 
 REFPROP_EXPORT void SATPdll(double* p, double* x, int* kph, double* T, double* rhol, double* rhov, double* xl,
@@ -237,11 +251,13 @@ REFPROP_EXPORT void SATPdll(double* p, double* x, int* kph, double* T, double* r
     const double pa = *p * 1e3;
     const auto temperature = *kph == 1 ? fluid->bubbleTemperature(pa) : fluid->dewTemperature(pa);
     if (!temperature) {
-        setError(RefpropPressureOutOfRange, "[Frimo] pressure outside the saturation range of " +
-                                                std::string(fluid->name()), ierr, herr, lenErr);
+        setError(RefpropPressureOutOfRange,
+                 "[Frimo] pressure outside the saturation range of " + std::string(fluid->name()), ierr, herr,
+                 lenErr);
         return;
     }
-    if (writeSaturation(*fluid, *temperature, pa, x, rhol, rhov, xl, xv, ierr, herr, lenErr)) *T = *temperature;
+    if (writeSaturation(*fluid, *temperature, pa, x, rhol, rhov, xl, xv, ierr, herr, lenErr))
+        *T = *temperature;
 }
 
 REFPROP_EXPORT void ENTHALdll(double* T, double* rho, double* x, double* h) {
@@ -273,19 +289,32 @@ REFPROP_EXPORT void THERMdll(double* T, double* rho, double* x, double* p, doubl
     *hjt = st->jouleThomson * 1e3; // K/kPa
 }
 
-REFPROP_EXPORT void TRNPRPdll(double* T, double* rho, double* x, double* eta, double* tcx, int* ierr, char* herr,
-                              int lenErr) {
+REFPROP_EXPORT void TRNPRPdll(double* T, double* rho, double* x, double* eta, double* tcx, int* ierr,
+                              char* herr, int lenErr) {
     const Fluid* fluid = fluidOrError(x, ierr, herr, lenErr);
     if (!fluid || !T || !rho || !eta || !tcx) return;
     const double rhoMass = *rho * fluid->molarMass();
     const double viscosity = frimo::fluids::viscosity(fluid->name(), *T, rhoMass);
     const double conductivity = frimo::fluids::thermalConductivity(fluid->name(), *T, rhoMass);
-    if (!std::isfinite(viscosity) || !std::isfinite(conductivity)) {
+    // Each value that is known is written: a viscosity outside its correlation's range (R152a's
+    // liquid below -23.5 °C) does not withhold the conductivity. The error still names the
+    // missing one.
+    if (std::isfinite(viscosity)) *eta = viscosity * 1e6;
+    if (std::isfinite(conductivity)) *tcx = conductivity;
+    if (!std::isfinite(viscosity) && !std::isfinite(conductivity)) {
         setError(RefpropNoResult, "[Frimo] transport properties outside their range", ierr, herr, lenErr);
         return;
     }
-    *eta = viscosity * 1e6;
-    *tcx = conductivity;
+    if (!std::isfinite(viscosity)) {
+        setError(RefpropNoResult, "[Frimo] viscosity outside its range; thermal conductivity given", ierr,
+                 herr, lenErr);
+        return;
+    }
+    if (!std::isfinite(conductivity)) {
+        setError(RefpropNoResult, "[Frimo] thermal conductivity outside its range; viscosity given", ierr,
+                 herr, lenErr);
+        return;
+    }
     if (ierr) *ierr = 0;
 }
 

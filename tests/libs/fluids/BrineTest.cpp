@@ -154,10 +154,10 @@ TEST(PPCoolant, LimitsAndErrorCodes) {
         {1, 0, 100.01f, 102, 0, 100},   {92, 0, -0.1f, 101, 0, 0},        {92, 0, 0.0f, 0, 0, 345},
         {101, 0, 11.9f, 101, 12, 0},    {101, 0, 12.0f, 0, 12, 400},      {101, 0, 400.0f, 0, 12, 400},
         {101, 0, 400.1f, 102, 12, 400}, {72, 0, -35.0f, 0, -35, 160},     {73, 0, 200.0f, 0, -5, 200},
-        {74, 0, 50.1f, 102, -95, 50},   {82, 0, 109.0f, 0, -20, 109},     {85, 0, 109.1f, 102, -55, 109},
-        {81, 0, 109.1f, 102, -10, 109}, {115, 0, 110.0f, 0, -50, 110},    {111, 0, 110.1f, 102, -10, 110},
+        {74, 0, 50.1f, 102, -95, 50},   {82, 0, 109.0f, 0, -20, 109},     {85, 0, 73.1f, 102, -55, 73},
+        {81, 0, 56.1f, 102, -10, 56},   {115, 0, 110.0f, 0, -50, 110},    {111, 0, 110.1f, 102, -10, 110},
         {54, 0, -59.0f, 0, -59, 100},   {65, 0, -64.1f, 101, -64, 0},     {30, 0, -93.1f, 101, -93, 0},
-        {42, 50, 99.0f, 0, -33.1, 100}, {43, 60, 20.0f, 0, -52.871, 100}, {71, 30, 110.0f, 103, -9.3788, 115},
+        {42, 50, 99.0f, 0, -33.1, 100}, {43, 60, 20.0f, 0, -52.871, 100}, {71, 30, 110.0f, 102, -9.3788, 30},
         {43, 80, 20.0f, 103, 0, 0}, // beyond the eutectic: it froze at -88.9 °C here
         {5000, 0, 20.0f, 100, 0, 0},    {86, 0, 20.0f, 100, 0, 0},        {90, 0, 20.0f, 100, 0, 0},
         {102, 0, 20.0f, 100, 0, 0},     {110, 0, 20.0f, 100, 0, 0},       {0, 0, 20.0f, 100, 0, 0},
@@ -266,19 +266,103 @@ TEST(PPCoolant, EveryTypeGivesUsableValuesOrSaysNoDataWithinItsLimits) {
     }
 }
 
-TEST(PPCoolant, FitsThatTurnNegativeGiveNoData) {
-    // The viscosity fits of 71 (above about 60 °C) and 81 (above about 66 °C) go below zero,
-    // and 71's specific heat is negative without concentrate: no data rather than a rating on it.
+// Water against the IAPWS formulations (IAPWS-95 for density and specific heat, IAPWS 2008 for
+// viscosity, IAPWS 2011 for conductivity, at 0.1 MPa), with the goals as tolerances: density 1 %,
+// specific heat 2 %, transport 5 %.
+TEST(PPCoolant, WaterMeetsTheIapwsValues) {
+    struct Row {
+        float t;
+        double rho, cp, eta, lambda;
+    };
+    const Row rows[] = {
+        {0.01f, 999.84, 4.2199, 1.7914e-3, 0.5610}, {20, 998.21, 4.1841, 1.0016e-3, 0.5984},
+        {40, 992.22, 4.1794, 0.6527e-3, 0.6306},    {60, 983.20, 4.1843, 0.4665e-3, 0.6543},
+        {80, 971.82, 4.1964, 0.3543e-3, 0.6700},    {100, 958.35, 4.2157, 0.2818e-3, 0.6791},
+    };
+    for (const Row& row : rows) {
+        const Coolant r = call(1, 0, 1, row.t);
+        ASSERT_EQ(r.error, 0) << row.t;
+        EXPECT_NEAR(r.rho, row.rho, 0.01 * row.rho) << row.t;
+        EXPECT_NEAR(r.cp, row.cp, 0.02 * row.cp) << row.t;
+        EXPECT_NEAR(r.eta, row.eta, 0.05 * row.eta) << row.t;
+        EXPECT_NEAR(r.lambda, row.lambda, 0.05 * row.lambda) << row.t;
+    }
+}
+
+// Every brine's viscosity falls with temperature wherever it is computed, and a salt brine or
+// ready-mixed aqueous brine is never thinner than water at the same temperature. Calcium
+// chloride (41) at 10 % used to be 0.62 mPa s at 20 °C (water 1.00) and 3.1 at 90 °C; the
+// fits of 51, 52, 71, 81 and 85 thickened again or fell below water at their warm ends.
+TEST(PPCoolant, ViscosityFallsWithTemperatureAndAqueousBrinesAreThickerThanWater) {
+    const auto aqueousAboveWater = [](int32_t type) {
+        return type == 41 || type == 71 || (type >= 51 && type <= 65) || (type >= 81 && type <= 85) ||
+               (type >= 111 && type <= 115);
+    };
+    for (int32_t type : allTypes()) {
+        std::vector<float> concentrations{0};
+        if (takesConcentration(type)) {
+            concentrations.clear();
+            for (float c = 0; c <= 100; c += 2.5f)
+                concentrations.push_back(c);
+        }
+        for (float conc : concentrations) {
+            double before = 0;
+            for (float t = -60; t <= 400; t += 1) {
+                const Coolant r = call(type, conc, 1, t);
+                const std::string what = describe(type, conc, t);
+                if (r.error != 0) {
+                    before = 0;
+                    continue;
+                }
+                if (before > 0) {
+                    EXPECT_LT(r.eta, before) << what;
+                }
+                before = r.eta;
+                if (aqueousAboveWater(type) && t >= 0 && t <= 100) {
+                    EXPECT_GE(r.eta, call(1, 0, 1, t).eta * (1 - 1e-12)) << what;
+                }
+            }
+        }
+    }
+}
+
+// Where a viscosity fit leaves its data, the range ends there with the range error, and the
+// limit says where.
+TEST(PPCoolant, RangesEndWhereTheViscosityFitsLeaveTheirData) {
+    struct Case {
+        int32_t type;
+        float conc;
+        double tHigh;
+    };
+    const Case cases[] = {{51, 0, 59}, {52, 0, 84}, {53, 0, 99}, {71, 50, 30}, {81, 0, 56}, {85, 0, 73}};
+    for (const Case& c : cases) {
+        const std::string what = describe(c.type, c.conc, static_cast<float>(c.tHigh));
+        const Coolant inside = call(c.type, c.conc, 1, static_cast<float>(c.tHigh));
+        EXPECT_EQ(inside.error, 0) << what;
+        EXPECT_EQ(inside.tBoil, c.tHigh) << what;
+        const Coolant beyond = call(c.type, c.conc, 1, static_cast<float>(c.tHigh + 0.5));
+        EXPECT_EQ(beyond.error, kBrineAboveBoiling) << what;
+        EXPECT_EQ(beyond.tBoil, c.tHigh) << what;
+    }
+    // Calcium chloride keeps its whole range to 100 °C, at the catalogue's 10 % as in the concentrate.
+    EXPECT_EQ(call(41, 10, 1, 100).error, 0);
+    EXPECT_EQ(call(41, 100, 1, 100).error, 0);
+}
+
+TEST(PPCoolant, FitsThatTurnNegativeLieBeyondTheRange) {
+    // The viscosity fits of 71 (above about 60 °C) and 81 (above about 66 °C) go below zero: their
+    // ranges end where their data did (71 at 30 °C, 81 at 56 °C), with the range error. 71's
+    // specific heat is negative without concentrate: no data rather than a rating on it.
     const Coolant viscosity71 = call(71, 50, 1, 90);
-    EXPECT_EQ(viscosity71.error, kBrineNoData);
+    EXPECT_EQ(viscosity71.error, kBrineAboveBoiling);
     EXPECT_NEAR(viscosity71.tFreeze, -19.17, 0.01);
-    EXPECT_EQ(viscosity71.tBoil, 115.0);
+    EXPECT_EQ(viscosity71.tBoil, 30.0);
     EXPECT_NEAR(viscosity71.concOther, 57.35, 0.01);
     EXPECT_EQ(viscosity71.ny, 0.0);
-    EXPECT_EQ(call(81, 0, 1, 100).error, kBrineNoData);
+    EXPECT_EQ(call(81, 0, 1, 100).error, kBrineAboveBoiling);
     EXPECT_EQ(call(71, 0, 1, 20).error, kBrineNoData);
-    EXPECT_EQ(call(71, 50, 1, 40).error, 0);
-    EXPECT_EQ(call(81, 0, 1, 60).error, 0);
+    EXPECT_EQ(call(71, 50, 1, 30).error, 0);
+    EXPECT_EQ(call(81, 0, 1, 56).error, 0);
 }
 
 TEST(PPCoolant, ConcentrationOutsideZeroToHundredGivesNoData) {
@@ -413,8 +497,9 @@ TEST(PPCoolant, FreezingPointsAgreeWithPublishedTablesWithinTheirData) {
 
 TEST(PPCoolant, FitsThatRunAwayWithinTheLimitsGiveNoData) {
     // Inside the concentration range and the type's limits, but where a fit has left the range
-    // of any liquid: type 71's specific heat at the pole of its fit (286 kJ/(kg K) at 2.5 %),
-    // and 81's viscosity just before its fit crosses zero. (The pure glycol concentrates, whose
+    // of any liquid: type 71's specific heat at the pole of its fit (286 kJ/(kg K) at 2.5 %).
+    // (81's viscosity just before its fit crosses zero now lies beyond its range; the pure
+    // glycol concentrates, whose
     // viscosities of 1e11 to 1e43 mm²/s near their extrapolated freezing lines came here too,
     // now lie beyond the end of their freezing data.)
     struct Case {
@@ -426,7 +511,6 @@ TEST(PPCoolant, FitsThatRunAwayWithinTheLimitsGiveNoData) {
     const Case cases[] = {
         {"71 at 2.5 %: Cp 286", 71, 2.5f, 20},
         {"71 at 5 %: Cp 8.3", 71, 5, 20},
-        {"81 at 65.4 °C: Ny below 0.01", 81, 0, 65.4f},
     };
     for (const Case& c : cases) {
         const Coolant r = call(c.type, c.conc, 1, c.t);
@@ -439,7 +523,6 @@ TEST(PPCoolant, FitsThatRunAwayWithinTheLimitsGiveNoData) {
     }
     // Close by, the same types compute.
     EXPECT_EQ(call(71, 10, 1, 20).error, 0);
-    EXPECT_EQ(call(81, 0, 1, 60).error, 0);
 }
 
 TEST(PPCoolant, TemperatureNotANumberGivesNoData) {

@@ -38,8 +38,8 @@ RefC32Saturation refc32Saturation(const char* name, double t) {
 
 struct SaturationCase {
     const char* name;
-    double t;                        // °C
-    double p, rho1, rho2, dh;        // bar (dew), kg/m³, kg/m³, kJ/kg
+    double t;                 // °C
+    double p, rho1, rho2, dh; // bar (dew), kg/m³, kg/m³, kJ/kg
 };
 
 // R134a from the published saturation tables of its reference equation (the blends' tables are
@@ -67,8 +67,10 @@ TEST(RefC32v2, SaturatedStatesInTheCallersUnits) {
 TEST(RefC32v2, TheBlendsBoilOverTheirGlide) {
     // Glide at atmospheric pressure (dew minus bubble temperature): R407C about 7 K, R404A
     // under one kelvin, R410A a tenth, R507 an azeotrope.
-    struct Case { const char* name; double low, high; } const cases[] = {
-        {"R407C", 6.5, 7.6}, {"R404A", 0.5, 1.0}, {"R410A", 0.0, 0.2}, {"R507", 0.0, 0.1}};
+    struct Case {
+        const char* name;
+        double low, high;
+    } const cases[] = {{"R407C", 6.5, 7.6}, {"R404A", 0.5, 1.0}, {"R410A", 0.0, 0.2}, {"R507", 0.0, 0.1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         double Tb = 0, pDew = 0;
@@ -88,7 +90,8 @@ TEST(RefC32v2, TheBlendsBoilOverTheirGlide) {
 TEST(RefC32v2, PumpLineValuesOfR134a) {
     // The values a pump-circulation caller asks for at -10 °C (liquid at the bubble point).
     const double T = 263.15;
-    double p = 0, Tb = 0, cpl = 0, cpv = 0, etal = 0, etav = 0, laml = 0, lamv = 0, M = 0, pc = 0, sigma = 0, Tnb = 0;
+    double p = 0, Tb = 0, cpl = 0, cpv = 0, etal = 0, etav = 0, laml = 0, lamv = 0, M = 0, pc = 0, sigma = 0,
+           Tnb = 0;
     ASSERT_EQ(S_p_d("R134a", T, &p), RefC32Ok);
     ASSERT_EQ(S_t_b("R134a", p, &Tb), RefC32Ok);
     EXPECT_NEAR(Tb, T, 1e-6); // a pure fluid has no glide
@@ -117,8 +120,8 @@ TEST(RefC32v2, PumpLineValuesOfR134a) {
 }
 
 TEST(RefC32v2, EveryNameAndEveryEntryAnswers) {
-    const char* names[] = {"R23",   "R32",   "R123",  "R125",  "R134a", "R143a", "R152a",
-                           "R227",  "R404A", "R407C", "R410A", "R507"};
+    const char* names[] = {"R23",   "R32",  "R123",  "R125",  "R134a", "R143a",
+                           "R152a", "R227", "R404A", "R407C", "R410A", "R507"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         double pc = 0, M = 0;
@@ -147,19 +150,29 @@ TEST(RefC32v2, EveryNameAndEveryEntryAnswers) {
         EXPECT_EQ(S_lambda_v(name, T, p, &values[10]), RefC32Ok);
         EXPECT_GT(values[9], values[10]);
         EXPECT_EQ(S_sigma_l(name, T, &values[11]), RefC32Ok);
-        for (double v : values) EXPECT_TRUE(std::isfinite(v) && v > 0);
+        for (double v : values)
+            EXPECT_TRUE(std::isfinite(v) && v > 0);
     }
 }
 
 TEST(RefC32v2, StatesItCannotGiveAreErrorsAndLeaveTheValue) {
     const double sentinel = -12345;
-    struct Case { const char* what; int status; double value; } cases[] = {
-        {"unknown name", 0, 0}, {"above critical", 0, 0}, {"below range", 0, 0},
-        {"not a number", 0, 0}, {"vapour in the liquid region", 0, 0}, {"no name", 0, 0},
-        {"pressure above critical", 0, 0}, {"name of the engine, not of this library", 0, 0},
-        {"blend without an equation of state", 0, 0},
-        {"surface tension beyond the saturated states, short of the critical point", 0, 0}};
-    for (Case& c : cases) c.value = sentinel;
+    struct Case {
+        const char* what;
+        int status;
+        double value;
+    } cases[] = {{"unknown name", 0, 0},
+                 {"above critical", 0, 0},
+                 {"below range", 0, 0},
+                 {"not a number", 0, 0},
+                 {"vapour in the liquid region", 0, 0},
+                 {"no name", 0, 0},
+                 {"pressure above critical", 0, 0},
+                 {"name of the engine, not of this library", 0, 0},
+                 {"blend without an equation of state", 0, 0},
+                 {"surface tension beyond the saturated states, short of the critical point", 0, 0}};
+    for (Case& c : cases)
+        c.value = sentinel;
     cases[0].status = S_p_d("R999", 273.15, &cases[0].value);
     cases[1].status = S_h_l("R134a", 380, &cases[1].value);
     cases[2].status = S_p_d("R134a", 100, &cases[2].value);
@@ -204,7 +217,8 @@ RefpropResult refpropSaturation(int n, std::string files, const double* composit
         return r;
     }
     std::array<double, 20> x{};
-    for (int i = 0; i < n; ++i) x[i] = composition[i];
+    for (int i = 0; i < n; ++i)
+        x[i] = composition[i];
     double M = 0;
     WMOLdll(x.data(), &M);
     double T = t + 273.15, rholD = 0, Tb = 0, rhovB = 0, u1, u2, u3, u4;
@@ -227,7 +241,8 @@ RefpropResult refpropSaturation(int n, std::string files, const double* composit
     EXPECT_EQ(ierr, 0) << text.c_str();
     SURFTdll(&T, &rhovB, xv.data(), &s[17], &ierr, text.data(), 255);
     EXPECT_EQ(ierr, 0) << text.c_str();
-    for (int i : {1, 2, 8, 9, 15, 16}) s[i] /= M;
+    for (int i : {1, 2, 8, 9, 15, 16})
+        s[i] /= M;
     s[6] *= 1e-6;
     s[7] *= 1e-6;
     s[12] *= 0.01;
@@ -267,8 +282,9 @@ TEST(Refprop, SaturatedStateOfR134aAtTheReferencePoint) {
 
 TEST(Refprop, SaturatedStateOfAmmonia) {
     // Ammonia (IIR reference state) at 0 °C and -30 °C: published tables.
-    struct Case { double t, p, rho1, rho2, dh, cp1; } const cases[] = {
-        {0, 4.294, 638.6, 3.457, 1262.2, 4.617}, {-30, 1.195, 677.8, 1.038, 1359.7, 4.445}};
+    struct Case {
+        double t, p, rho1, rho2, dh, cp1;
+    } const cases[] = {{0, 4.294, 638.6, 3.457, 1262.2, 4.617}, {-30, 1.195, 677.8, 1.038, 1359.7, 4.445}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);
         const RefpropResult r = refpropSaturation(1, "AMMONIA.fld", kPure, c.t);
@@ -299,7 +315,12 @@ TEST(Refprop, R404AAsItsThreeComponents) {
 }
 
 TEST(Refprop, SetUpErrorsNameTheProblem) {
-    struct Case { int n; const char* files; int error; const char* text; } const cases[] = {
+    struct Case {
+        int n;
+        const char* files;
+        int error;
+        const char* text;
+    } const cases[] = {
         {1, "R999.fld", RefpropFluidFileError, "R999"},
         {2, "fluids\\R125.fld|fluids\\R143a.fld|", RefpropFluidFileError, "R125, R143A"},
         {3, "fluids\\R125.fld|fluids\\R143a.fld|", RefpropFluidFileError, "fewer"},
@@ -317,7 +338,8 @@ TEST(Refprop, SetUpErrorsNameTheProblem) {
 TEST(Refprop, CallsItCannotAnswerSetAnErrorAndWriteNothing) {
     std::string files = "R134a.fld", mix = "fluids\\HMX.BNC", ref = "DEF", text(255, '\0');
     int nc = 1, ierr = -1;
-    SETUPdll(&nc, files.data(), mix.data(), ref.data(), &ierr, text.data(), int(files.size()), int(mix.size()), 3, 255);
+    SETUPdll(&nc, files.data(), mix.data(), ref.data(), &ierr, text.data(), int(files.size()),
+             int(mix.size()), 3, 255);
     ASSERT_EQ(ierr, 0);
     double x[20] = {1}, p = -1, rl = -1, rv = -1, xl[20], xv[20];
     int dew = 2;
@@ -340,7 +362,8 @@ TEST(Refprop, CallsItCannotAnswerSetAnErrorAndWriteNothing) {
     // A mixture set up, then asked with another composition.
     files = kR404AFiles;
     nc = 3;
-    SETUPdll(&nc, files.data(), mix.data(), ref.data(), &ierr, text.data(), int(files.size()), int(mix.size()), 3, 255);
+    SETUPdll(&nc, files.data(), mix.data(), ref.data(), &ierr, text.data(), int(files.size()),
+             int(mix.size()), 3, 255);
     ASSERT_EQ(ierr, 0);
     double other[20] = {0.5, 0.5, 0};
     T = 273.15;
@@ -349,6 +372,35 @@ TEST(Refprop, CallsItCannotAnswerSetAnErrorAndWriteNothing) {
     double h = -1, rho = 10;
     ENTHALdll(&T, &rho, other, &h);
     EXPECT_EQ(h, -1);
+}
+
+// R152a's viscosity correlation stops at the liquid of -23.5 °C; the conductivity holds to the
+// triple point. A refused viscosity names itself and still hands over the conductivity, which
+// used to be withheld with it.
+TEST(Refprop, ARefusedViscosityStillGivesTheConductivity) {
+    std::string files = "R152a.fld", mix = "fluids\\HMX.BNC", ref = "DEF", text(255, '\0');
+    int nc = 1, ierr = -1;
+    SETUPdll(&nc, files.data(), mix.data(), ref.data(), &ierr, text.data(), int(files.size()),
+             int(mix.size()), 3, 255);
+    ASSERT_EQ(ierr, 0);
+    double x[20] = {1}, p = 0, rl = 0, rv = 0, xl[20], xv[20];
+    int bubble = 1;
+    const auto liquidTransport = [&](double T, double& eta, double& tcx) {
+        SATTdll(&T, x, &bubble, &p, &rl, &rv, xl, xv, &ierr, text.data(), 255);
+        EXPECT_EQ(ierr, 0) << T;
+        TRNPRPdll(&T, &rl, x, &eta, &tcx, &ierr, text.data(), 255);
+        return ierr;
+    };
+    double eta = -1, tcx = -1;
+    ASSERT_EQ(liquidTransport(253.15, eta, tcx), 0);
+    const double warmer = tcx;
+    eta = -1;
+    tcx = -1;
+    EXPECT_EQ(liquidTransport(243.15, eta, tcx), RefpropNoResult);
+    EXPECT_NE(text.find("viscosity"), std::string::npos) << text;
+    EXPECT_EQ(eta, -1);
+    EXPECT_GT(tcx, warmer); // the liquid conducts better as it cools
+    EXPECT_LT(tcx, 1.1 * warmer);
 }
 
 TEST(Refprop, EachThreadHasItsOwnSetUp) {
@@ -599,7 +651,8 @@ TEST(EveryLibrary, RefpropLiquidsBehaveOverTheirRange) {
         SETUPdll(&nc, files.data(), mix.data(), ref.data(), &ierr, text.data(), 10000, 255, 3, 255);
         ASSERT_EQ(ierr, 0) << c.files;
         std::array<double, 20> x{};
-        for (int i = 0; i < c.n; ++i) x[i] = c.x[i];
+        for (int i = 0; i < c.n; ++i)
+            x[i] = c.x[i];
         double M = 0;
         WMOLdll(x.data(), &M);
         expectSoundSweep(std::string("Refprop ") + c.files, c.Tc, [&](double T) {
@@ -623,6 +676,66 @@ TEST(EveryLibrary, RefpropLiquidsBehaveOverTheirRange) {
             s.cp1 = cp / M;
             return s;
         });
+    }
+}
+
+// Wherever a call succeeds, surface tension, viscosities and specific heats are positive. R22's
+// surface tension used to turn negative from 86.5 °C, R13B1's from 61 °C and its vapour
+// viscosity from -76 °C down to -103 °C, all with success.
+TEST(EveryLibrary, SurfaceTensionViscosityAndSpecificHeatArePositiveWhereverACallSucceeds) {
+    WarningCapture capture;
+    const FluvapAtT families[] = {&WS_t1, &WSA_t1, &WSA_t2};
+    for (FluvapAtT fn : families) {
+        for (int32_t code : {12, 22, 290, 502, 717, 744, 1321, 134, 507, 4041}) {
+            for (float t = -120.0f; t <= 140.0f; t += 0.5f) {
+                double v[17];
+                float tR = 0;
+                if (!fn(code, t, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10],
+                        &v[11], &v[12], &v[13], &v[14], &v[15], &v[16], &tR))
+                    continue;
+                const std::string where = std::to_string(code) + " at " + std::to_string(t) + " °C";
+                EXPECT_GT(v[0], 0.0) << "Cp1 of " << where;
+                EXPECT_GT(v[1], 0.0) << "Cp2 of " << where;
+                EXPECT_GT(v[5], 0.0) << "Eta1 of " << where;
+                EXPECT_GT(v[6], 0.0) << "Eta2 of " << where;
+                EXPECT_GT(v[9], 0.0) << "Lambda1 of " << where;
+                EXPECT_GT(v[10], 0.0) << "Lambda2 of " << where;
+                EXPECT_GT(v[16], 0.0) << "Sigma of " << where;
+            }
+        }
+    }
+    // The single-property exports answer 0 for no value, never a negative one.
+    for (int32_t code : {12, 22, 290, 502, 717, 744, 1321}) {
+        for (float t = -120.0f; t <= 140.0f; t += 0.5f) {
+            const std::string where = std::to_string(code) + " at " + std::to_string(t) + " °C";
+            EXPECT_GE(WSt1_Sigma(code, t), 0.0) << where;
+            EXPECT_GE(WSt1_Eta1(code, t), 0.0) << where;
+            EXPECT_GE(WSt1_Eta2(code, t), 0.0) << where;
+            EXPECT_GE(WSt1_Cp1(code, t), 0.0) << where;
+            EXPECT_GE(WSt1_Cp2(code, t), 0.0) << where;
+        }
+    }
+    for (const NamedFluid& f : kRefC32Fluids) {
+        for (double T = 100; T <= 460; T += 1) {
+            const std::string where = std::string(f.name) + " at " + std::to_string(T) + " K";
+            double p = 0, value = 0;
+            if (S_p_d(f.name, T, &p) != RefC32Ok) continue;
+            if (S_sigma_l(f.name, T, &value) == RefC32Ok) {
+                EXPECT_GT(value, 0.0) << "sigma of " << where;
+            }
+            if (S_visc_l(f.name, T, &value) == RefC32Ok) {
+                EXPECT_GT(value, 0.0) << "liquid eta of " << where;
+            }
+            if (S_visc_v(f.name, T, p, &value) == RefC32Ok) {
+                EXPECT_GT(value, 0.0) << "vapour eta of " << where;
+            }
+            if (S_cp_l(f.name, T, &value) == RefC32Ok) {
+                EXPECT_GT(value, 0.0) << "liquid cp of " << where;
+            }
+            if (S_cp(f.name, T, p, &value) == RefC32Ok) {
+                EXPECT_GT(value, 0.0) << "vapour cp of " << where;
+            }
+        }
     }
 }
 

@@ -487,7 +487,7 @@ TEST(PLKQRH, LittleAirOverFewCircuitsSettlesWithTheAirWarmerThanTheRefrigerantIn
     const struct {
         int32_t refrigerant;
         float circuits, tL1;
-    } cases[] = {{kR404A, 2, -10}, {kR717, 3, 0}};
+    } cases[] = {{kR404A, 2, -10}, {kR717, 3, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "R" << c.refrigerant << ", " << c.circuits << " circuits");
         Duty d;

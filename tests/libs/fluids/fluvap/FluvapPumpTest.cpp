@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct Pump {
@@ -37,16 +39,12 @@ TEST(FluvapPump, R717AtMinusTenDegrees) {
     EXPECT_NEAR(s.Rho1, 652.3, 6.5);
     EXPECT_NEAR(s.Rho2, 2.39, 0.05);
     EXPECT_NEAR(s.DH, 1296.0, 20.0);
-    // The densities leave in kg/m³; the enthalpy of vaporisation came from the g/cm³ ones.
-    const double T = 263.15;
-    double rho1 = 0;
-    ASSERT_TRUE(fluvap::Rho1Boil(717, &rho1, T));
-    const auto rho2 = fluvap::RhoVap(717, s.p, T);
-    ASSERT_TRUE(rho2.has_value());
-    EXPECT_DOUBLE_EQ(s.Rho1, 1000 * rho1);
-    EXPECT_DOUBLE_EQ(s.Rho2, 1000 * *rho2);
-    const double h2 = fluvap::HVap(717, s.p, *rho2, T);
-    EXPECT_DOUBLE_EQ(s.DH, h2 - fluvap::H1Boil(717, h2, rho1, *rho2, T));
+    // The reference equation of Tillner-Roth et al. (1993): 2.90714 bar, 652.058 and 2.39061 kg/m³,
+    // Δh 1296.69 kJ/kg (the old correlations' densities were g/cm³ inside).
+    EXPECT_NEAR(s.p, 2.90714, 0.0005);
+    EXPECT_NEAR(s.Rho1, 652.058, 0.01);
+    EXPECT_NEAR(s.Rho2, 2.39061, 0.0005);
+    EXPECT_NEAR(s.DH, 1296.69, 0.05);
     EXPECT_TRUE(capture.warnings().empty());
 }
 
@@ -68,6 +66,38 @@ TEST(FluvapPump, ValuesAreThoseOfTheWholeState) {
             EXPECT_DOUBLE_EQ(s.Eta1, w.Eta1) << code;
             EXPECT_EQ(s.status, kPumpOk);
         }
+    }
+    EXPECT_TRUE(capture.warnings().empty());
+}
+
+// The pump line's liquid transport against the published correlations the property engine
+// evaluates (ammonia: Tufeu et al. 1984, Fenghour et al. 1995; R507A: Geller et al. 2000/2001), at
+// the evaporating temperatures of pump circulation, within 5 %; and the same values as the
+// record path (WSA_t2) that the second pump rating reads, so both ratings agree. The old forms
+// were 9.4 % low in the ammonia conductivity and 9.9 % low in the R507 viscosity at -50 °C.
+TEST(FluvapPump, LiquidTransportMeetsThePublishedCorrelations) {
+    WarningCapture capture;
+    struct Row {
+        int32_t code;
+        float t;
+        double lambda1, eta1;
+    };
+    const Row rows[] = {
+        {717, -50, 0.7223, 328.9e-6},  {717, -30, 0.6546, 244.1e-6},  {717, -20, 0.6220, 214.4e-6},
+        {507, -50, 0.09468, 371.2e-6}, {507, -30, 0.08653, 279.1e-6}, {507, -20, 0.08266, 241.9e-6},
+    };
+    for (const Row& r : rows) {
+        const std::string where = std::to_string(r.code) + " at " + std::to_string(r.t) + " °C";
+        Pump s;
+        ASSERT_TRUE(pump(r.code, r.t, s)) << where;
+        EXPECT_NEAR(s.Lambda1, r.lambda1, 0.05 * r.lambda1) << where;
+        EXPECT_NEAR(s.Eta1, r.eta1, 0.05 * r.eta1) << where;
+        Whole w;
+        ASSERT_TRUE(WSA_t2(r.code, r.t, &w.Cp1, &w.Cp2, &w.DH, &w.E1, &w.E2, &w.Eta1, &w.Eta2, &w.H1, &w.H2,
+                           &w.Lambda1, &w.Lambda2, &w.p, &w.Rho1, &w.Rho2, &w.S1, &w.S2, &w.Sigma, &w.tR))
+            << where;
+        EXPECT_NEAR(s.Eta1, w.Eta1, 1e-4 * w.Eta1) << where;
+        EXPECT_NEAR(s.Lambda1, w.Lambda1, 1e-4 * w.Lambda1) << where;
     }
     EXPECT_TRUE(capture.warnings().empty());
 }

@@ -13,6 +13,10 @@
 //        and Baehr (1993) as in the property engine's own tests; transport: A. Fenghour et al.,
 //        J. Phys. Chem. Ref. Data 24, 1649 (1995); R. Tufeu et al., Ber. Bunsenges. Phys. Chem.
 //        88, 422 (1984).
+//  R507  transport: the correlations of Geller et al. for R507A (viscosity, Purdue 2000;
+//        conductivity, Int. J. Thermophys. 22, 1035 (2001)) at the saturated densities of its
+//        equation of state, as a reference evaluation of them tabulates them. Surface tension of
+//        R12, R22 and R717: Mulero et al. (2012) at the temperature.
 //  R22   M. J. Moran, H. N. Shapiro, Fundamentals of Engineering Thermodynamics, Table A-7
 //        (saturated R22, temperature table).
 //  R12   Moran & Shapiro, the same table of R12.
@@ -200,6 +204,21 @@ const Reference kReferences[] = {
     {717, 40, Q::Eta1, 114.0e-6, kTransport},
     {717, 40, Q::Eta2, 10.33e-6, kTransport},
     {717, 40, Q::Lambda2, 0.02872, kTransport},
+    // The pump line evaporates ammonia down to -50 °C: the liquid conductivity there (the old
+    // linear form was 9.4 % low at -50 °C, 5.9 % at -20 °C).
+    {717, -50, Q::Lambda1, 0.7223, kTransport},
+    {717, -30, Q::Lambda1, 0.6546, kTransport},
+    {717, -20, Q::Lambda1, 0.6220, kTransport},
+    {717, 40, Q::Lambda1, 0.4435, kTransport},
+    {717, -40, Q::Sigma, 0.035668, kTransport},
+    {717, 40, Q::Sigma, 0.017092, kTransport},
+    {717, 95, Q::Sigma, 0.005708, kTransport},
+    // R507 (the old liquid viscosity was 9.9 % low at -50 °C, 5 % at 40 °C)
+    {507, -50, Q::Eta1, 371.2e-6, kTransport},
+    {507, -30, Q::Eta1, 279.1e-6, kTransport},
+    {507, 0, Q::Eta1, 181.9e-6, kTransport},
+    {507, 40, Q::Eta1, 103.7e-6, kTransport},
+    {507, -30, Q::Lambda1, 0.08653, kTransport},
     // R22, Moran & Shapiro
     {22, -50, Q::p, 0.6451, kP},
     {22, -50, Q::Rho1, 1435.5, kRho},
@@ -216,6 +235,11 @@ const Reference kReferences[] = {
     {22, -40, Q::Eta1, 292.9e-6, kEtaR22Cold},
     {22, 0, Q::Eta1, 199.1e-6, kEtaR22Zero},
     {22, 40, Q::Eta1, 133.2e-6, kEtaR22Warm},
+    // Surface tension (the old quadratic was 7.8 % low at 65 °C and negative from 86.5 °C)
+    {22, -40, Q::Sigma, 0.018103, kTransport},
+    {22, 40, Q::Sigma, 0.006034, kTransport},
+    {22, 80, Q::Sigma, 0.001241, kTransport},
+    {22, 90, Q::Sigma, 0.000357, kTransport},
     // R12, Moran & Shapiro
     {12, -40, Q::p, 0.6417, kP},
     {12, -40, Q::Rho1, 1516.3, kRho},
@@ -232,6 +256,9 @@ const Reference kReferences[] = {
     {12, -40, Q::Eta1, 380.4e-6, kTransport},
     {12, 0, Q::Eta1, 240.8e-6, kTransport},
     {12, 40, Q::Eta1, 157.3e-6, kTransport},
+    {12, -40, Q::Sigma, 0.017412, kTransport},
+    {12, 40, Q::Sigma, 0.006747, kTransport},
+    {12, 90, Q::Sigma, 0.001485, kTransport},
 };
 
 TEST(FluvapReference, SaturatedStatesMeetPublishedValues) {

@@ -14,8 +14,8 @@ namespace {
 constexpr int32_t kOwn[] = {12, 22, 290, 502, 717, 744, 1321};
 
 struct AtT {
-    double Cp1 = -7, Cp2 = -7, DH = -7, E1 = -7, E2 = -7, Eta1 = -7, Eta2 = -7, H1 = -7, H2 = -7, Lambda1 = -7,
-           Lambda2 = -7, p = -7, Rho1 = -7, Rho2 = -7, S1 = -7, S2 = -7, Sigma = -7;
+    double Cp1 = -7, Cp2 = -7, DH = -7, E1 = -7, E2 = -7, Eta1 = -7, Eta2 = -7, H1 = -7, H2 = -7,
+           Lambda1 = -7, Lambda2 = -7, p = -7, Rho1 = -7, Rho2 = -7, S1 = -7, S2 = -7, Sigma = -7;
     float tR = -7;
 };
 
@@ -25,8 +25,8 @@ bool wsT2(int32_t code, float t, AtT& s) {
 }
 
 struct AtP {
-    double Cp1 = -7, Cp2 = -7, DH = -7, E1 = -7, E2 = -7, Eta1 = -7, Eta2 = -7, H1 = -7, H2 = -7, Lambda1 = -7,
-           Lambda2 = -7, Rho1 = -7, Rho2 = -7, S1 = -7, S2 = -7, Sigma = -7;
+    double Cp1 = -7, Cp2 = -7, DH = -7, E1 = -7, E2 = -7, Eta1 = -7, Eta2 = -7, H1 = -7, H2 = -7,
+           Lambda1 = -7, Lambda2 = -7, Rho1 = -7, Rho2 = -7, S1 = -7, S2 = -7, Sigma = -7;
     float tR1 = -7, tR2 = -7;
 };
 
@@ -36,21 +36,45 @@ bool wsP(int32_t code, double p, AtP& s) {
 }
 
 // A temperature well inside every range of the refrigerant.
-float typical(int32_t code) { return code == 744 ? -10.0f : 5.0f; }
+float typical(int32_t code) {
+    return code == 744 ? -10.0f : 5.0f;
+}
 
 TEST(FluvapSaturated, R12AtZeroDegrees) {
     WarningCapture capture;
     AtT s;
     ASSERT_TRUE(wsT2(12, 0.0f, s));
-    EXPECT_NEAR(s.p, 3.0853, 0.0005);
-    EXPECT_NEAR(s.Rho1, 1396.0, 1.0);
-    EXPECT_NEAR(s.Rho2, 17.917, 0.01);
-    EXPECT_NEAR(s.H2, 352.70, 0.02);
-    EXPECT_NEAR(s.H1, 200.00, 0.02);
-    EXPECT_NEAR(s.S2, 1.5591, 0.0005);
-    EXPECT_NEAR(s.Cp1, 0.94, 0.02);
+    // The reference equation of V. Marx, A. Pruß, W. Wagner (1992) as tabulated: 3.08146 bar,
+    // 1396.06 and 17.8728 kg/m³, Δh 152.806 kJ/kg, cp' 0.93412 kJ/(kg K), on the IIR reference.
+    EXPECT_NEAR(s.p, 3.0815, 0.0005);
+    EXPECT_NEAR(s.Rho1, 1396.06, 0.05);
+    EXPECT_NEAR(s.Rho2, 17.873, 0.005);
+    EXPECT_NEAR(s.H2, 352.806, 0.005);
+    EXPECT_NEAR(s.H1, 200.00, 0.005);
+    EXPECT_NEAR(s.S2, 1.0 + 152.806 / 273.15, 0.0001);
+    EXPECT_NEAR(s.Cp1, 0.93412, 0.0005);
     EXPECT_EQ(s.tR, 0.0f);
     EXPECT_TRUE(capture.warnings().empty());
+}
+
+// R22's liquid cp of the old correlations fell by a fifth within half a kelvin below 94.5 °C and
+// again at 95.7 °C; from the engine it rises steadily to where the engine's saturated states
+// end, half a kelvin below the critical point, and the range ends there with its message.
+TEST(FluvapSaturated, R22EndsHalfAKelvinBelowItsCriticalPointWithRisingCp) {
+    WarningCapture capture;
+    double before = 0;
+    for (float t = 80.0f; t <= 95.6f; t += 0.1f) {
+        AtT s;
+        ASSERT_TRUE(wsT2(22, t, s)) << t;
+        EXPECT_GT(s.Cp1, before) << t;
+        EXPECT_GT(s.Sigma, 0.0) << t;
+        before = s.Cp1;
+    }
+    EXPECT_TRUE(capture.warnings().empty());
+    AtT s;
+    EXPECT_FALSE(wsT2(22, 95.8f, s));
+    ASSERT_EQ(capture.warnings().size(), 1u);
+    EXPECT_NE(capture.warnings()[0].text.find("t <= 95.64"), std::string::npos) << capture.warnings()[0].text;
 }
 
 TEST(FluvapSaturated, WholeStateHangsTogether) {
@@ -58,8 +82,8 @@ TEST(FluvapSaturated, WholeStateHangsTogether) {
     const struct {
         int32_t code;
         double h0, s0;
-    } refs[] = {{12, 216.03505, 1.056438}, {22, 220.459, 1.07171},   {290, 242.43, 1.1487},
-                {502, 518.7281, 1.065519}, {717, 577.93, 2.2761},    {744, 250.0503, 1.169936},
+    } refs[] = {{12, 216.03505, 1.056438}, {22, 220.459, 1.07171}, {290, 242.43, 1.1487},
+                {502, 518.7281, 1.065519}, {717, 577.93, 2.2761},  {744, 250.0503, 1.169936},
                 {1321, 213.2602, 1.0461}};
     for (const auto& r : refs) {
         const float t = typical(r.code);
@@ -88,20 +112,16 @@ TEST(FluvapSaturated, WholeStateHangsTogether) {
 
 TEST(FluvapSaturated, R717DensitiesLeaveInKilogramsPerCubicMetre) {
     const float t = -10.0f;
-    const double T = t + 273.15;
     AtT s;
     ASSERT_TRUE(wsT2(717, t, s));
-    double rho1 = 0;
-    ASSERT_TRUE(fluvap::Rho1Boil(717, &rho1, T));
-    const auto rho2 = fluvap::RhoVap(717, s.p, T);
-    ASSERT_TRUE(rho2.has_value());
-    EXPECT_DOUBLE_EQ(s.Rho1, 1000 * rho1);
-    EXPECT_DOUBLE_EQ(s.Rho2, 1000 * *rho2);
-    // The caloric values come from the kernel's g/cm³ densities.
-    EXPECT_DOUBLE_EQ(s.H2, fluvap::HVap(717, s.p, *rho2, T));
+    // The reference equation of Tillner-Roth, Harms-Watzenberg and Baehr (1993) as tabulated:
+    // 652.058 and 2.39061 kg/m³, Δh 1296.69 kJ/kg (the old correlations' g/cm³ left the kernel
+    // multiplied by 1000, and the reference state of h' = 500 kJ/kg at 0 °C stays).
+    EXPECT_NEAR(s.Rho1, 652.058, 0.01);
+    EXPECT_NEAR(s.Rho2, 2.39061, 0.0005);
+    EXPECT_NEAR(s.DH, 1296.69, 0.05);
     EXPECT_NEAR(WSp_Rho1(717, s.p), s.Rho1, 1e-3 * s.Rho1);
-    EXPECT_NEAR(s.Rho1, 652.4, 6.0);
-    EXPECT_NEAR(s.Rho2, 2.39, 0.05);
+    EXPECT_NEAR(WSt1_H1(717, 0.0f), 500.0, 1e-9);
 }
 
 // Every single property at a temperature is the member of the whole state at that temperature,
@@ -150,13 +170,24 @@ TEST(FluvapSaturated, SinglePropertiesEqualTheWholeState) {
                 const char* name;
                 PFn fn;
                 double whole;
-            } atP[] = {{"Cp1", &WSp_Cp1, q.Cp1},         {"Cp2", &WSp_Cp2, q.Cp2},   {"DH", &WSp_DH, q.DH},
-                       {"E1", &WSp_E1, q.E1},            {"E2", &WSp_E2, q.E2},      {"Eta1", &WSp_Eta1, q.Eta1},
-                       {"Eta2", &WSp_Eta2, q.Eta2},      {"H1", &WSp_H1, q.H1},      {"H2", &WSp_H2, q.H2},
-                       {"Lambda1", &WSp_Lambda1, q.Lambda1}, {"Lambda2", &WSp_Lambda2, q.Lambda2},
-                       {"Rho1", &WSp_Rho1, q.Rho1},      {"Rho2", &WSp_Rho2, q.Rho2}, {"S1", &WSp_S1, q.S1},
-                       {"S2", &WSp_S2, q.S2},            {"Sigma", &WSp_Sigma, q.Sigma}};
-            for (const auto& m : atP) EXPECT_DOUBLE_EQ(m.fn(code, s.p), m.whole) << "WSp_" << m.name << " " << code;
+            } atP[] = {{"Cp1", &WSp_Cp1, q.Cp1},
+                       {"Cp2", &WSp_Cp2, q.Cp2},
+                       {"DH", &WSp_DH, q.DH},
+                       {"E1", &WSp_E1, q.E1},
+                       {"E2", &WSp_E2, q.E2},
+                       {"Eta1", &WSp_Eta1, q.Eta1},
+                       {"Eta2", &WSp_Eta2, q.Eta2},
+                       {"H1", &WSp_H1, q.H1},
+                       {"H2", &WSp_H2, q.H2},
+                       {"Lambda1", &WSp_Lambda1, q.Lambda1},
+                       {"Lambda2", &WSp_Lambda2, q.Lambda2},
+                       {"Rho1", &WSp_Rho1, q.Rho1},
+                       {"Rho2", &WSp_Rho2, q.Rho2},
+                       {"S1", &WSp_S1, q.S1},
+                       {"S2", &WSp_S2, q.S2},
+                       {"Sigma", &WSp_Sigma, q.Sigma}};
+            for (const auto& m : atP)
+                EXPECT_DOUBLE_EQ(m.fn(code, s.p), m.whole) << "WSp_" << m.name << " " << code;
             EXPECT_NEAR(WSp_tR1(code, s.p), q.tR1, 1e-5) << code;
             EXPECT_EQ(WSp_tR1(code, s.p), WSp_tR2(code, s.p));
             EXPECT_GT(WSp_Cv2(code, s.p), 0.0) << code;

@@ -38,9 +38,10 @@ TEST(FluvapSuperheated, R12AtOneBarAndZeroDegrees) {
     WarningCapture capture;
     AtP s;
     ASSERT_TRUE(call(&HG_p, 12, 1.0, 0.0f, s));
-    EXPECT_NEAR(s.Rho, 5.4651, 0.0005);
-    EXPECT_NEAR(s.H, 355.713, 0.005);
-    EXPECT_NEAR(s.S, 1.64378, 0.00005);
+    // The reference equation of Marx, Pruß & Wagner (1992), IIR reference state.
+    EXPECT_NEAR(s.Rho, 5.4609, 0.0005);
+    EXPECT_NEAR(s.H, 356.281, 0.005);
+    EXPECT_NEAR(s.S, 1.64584, 0.00005);
     EXPECT_NEAR(s.E, (s.H - 216.03505) - 290 * (s.S - 1.056438), 1e-9);
     EXPECT_NEAR(s.t2, -30.1f, 0.3f);
     EXPECT_GT(s.Cp, s.Cv);
@@ -83,11 +84,16 @@ TEST(FluvapSuperheated, SinglePropertiesEqualTheWholeState) {
             const char* name;
             PFn fn;
             double whole, twin;
-        } atP[] = {{"Cp", &HGp_Cp, a.Cp, b.Cp},     {"Cv", &HGp_Cv, a.Cv, b.Cv},
-                   {"E", &HGp_E, a.E, b.E},         {"Eta", &HGp_Eta, a.Eta, b.Eta},
-                   {"H", &HGp_H, a.H, b.H},         {"KS", &HGp_KS, a.KS, b.KS},
-                   {"Lambda", &HGp_Lambda, a.Lambda, b.Lambda}, {"Rho", &HGp_Rho, a.Rho, b.Rho},
-                   {"S", &HGp_S, a.S, b.S},         {"W", &HGp_W, a.W, b.W}};
+        } atP[] = {{"Cp", &HGp_Cp, a.Cp, b.Cp},
+                   {"Cv", &HGp_Cv, a.Cv, b.Cv},
+                   {"E", &HGp_E, a.E, b.E},
+                   {"Eta", &HGp_Eta, a.Eta, b.Eta},
+                   {"H", &HGp_H, a.H, b.H},
+                   {"KS", &HGp_KS, a.KS, b.KS},
+                   {"Lambda", &HGp_Lambda, a.Lambda, b.Lambda},
+                   {"Rho", &HGp_Rho, a.Rho, b.Rho},
+                   {"S", &HGp_S, a.S, b.S},
+                   {"W", &HGp_W, a.W, b.W}};
         for (const auto& m : atP) {
             EXPECT_EQ(m.whole, m.twin) << m.name << " " << code;
             EXPECT_DOUBLE_EQ(m.fn(code, p, t), m.whole) << "HGp_" << m.name << " " << code;
@@ -102,11 +108,18 @@ TEST(FluvapSuperheated, SinglePropertiesEqualTheWholeState) {
             const char* name;
             TFn fn;
             double whole;
-        } atT[] = {{"Cp", &HGt_Cp, c.Cp}, {"Cv", &HGt_Cv, c.Cv},   {"E", &HGt_E, c.E},
-                   {"Eta", &HGt_Eta, c.Eta}, {"H", &HGt_H, c.H},   {"KS", &HGt_KS, c.KS},
-                   {"Lambda", &HGt_Lambda, c.Lambda}, {"S", &HGt_S, c.S}, {"W", &HGt_W, c.W},
+        } atT[] = {{"Cp", &HGt_Cp, c.Cp},
+                   {"Cv", &HGt_Cv, c.Cv},
+                   {"E", &HGt_E, c.E},
+                   {"Eta", &HGt_Eta, c.Eta},
+                   {"H", &HGt_H, c.H},
+                   {"KS", &HGt_KS, c.KS},
+                   {"Lambda", &HGt_Lambda, c.Lambda},
+                   {"S", &HGt_S, c.S},
+                   {"W", &HGt_W, c.W},
                    {"p", &HGt_p, c.p}};
-        for (const auto& m : atT) EXPECT_DOUBLE_EQ(m.fn(code, -5.0f, t), m.whole) << "HGt_" << m.name << " " << code;
+        for (const auto& m : atT)
+            EXPECT_DOUBLE_EQ(m.fn(code, -5.0f, t), m.whole) << "HGt_" << m.name << " " << code;
         // HGt_Rho is the density at the pressure: both solve the equation of state to its tolerance.
         EXPECT_NEAR(HGt_Rho(code, -5.0f, t), c.Rho, 1e-5 * c.Rho) << code;
         // The two ways to the same state agree.
@@ -119,11 +132,12 @@ TEST(FluvapSuperheated, SinglePropertiesEqualTheWholeState) {
 TEST(FluvapSuperheated, R717DensityLeavesInKilogramsPerCubicMetre) {
     const double p = 3.0;
     const float t = 30.0f;
-    const auto kernel = fluvap::RhoVap(717, p, t + 273.15);
-    ASSERT_TRUE(kernel.has_value());
-    EXPECT_DOUBLE_EQ(HGp_Rho(717, p, t), 1000 * *kernel);
-    EXPECT_NEAR(HGp_Rho(717, p, t), 2.07, 0.05);
-    EXPECT_DOUBLE_EQ(HGp_H(717, p, t), fluvap::HVap(717, p, *kernel, t + 273.15));
+    // The reference equation of Tillner-Roth et al. (1993): 2.0892 kg/m³; the old correlations
+    // computed in g/cm³, which left multiplied by 1000.
+    EXPECT_NEAR(HGp_Rho(717, p, t), 2.0892, 0.001);
+    AtP whole;
+    ASSERT_TRUE(call(&HG_p, 717, p, t, whole));
+    EXPECT_DOUBLE_EQ(HGp_H(717, p, t), whole.H);
     const double w = HGp_W(717, p, t);
     EXPECT_GT(w, 400.0);
     EXPECT_LT(w, 460.0);
@@ -163,7 +177,7 @@ TEST(FluvapSuperheated, EngineVapourTransportBelongsToTheState) {
 TEST(FluvapSuperheated, VapourBelowItsSaturationTemperatureIsRefused) {
     WarningCapture capture;
     AtP s;
-    EXPECT_FALSE(call(&HG_p, 12, 3.0853, -10.0f, s));
+    EXPECT_FALSE(call(&HG_p, 12, 3.0815, -10.0f, s));
     ASSERT_EQ(capture.warnings().size(), 1u);
     EXPECT_EQ(capture.warnings()[0].caption, kSuperheatCaption);
     EXPECT_EQ(capture.warnings()[0].text, kSuperheatText);
@@ -180,7 +194,7 @@ TEST(FluvapSuperheated, VapourBelowItsSaturationTemperatureIsRefused) {
     EXPECT_EQ(u.p, -7);
     capture.clear();
     EXPECT_EQ(HGt_p(12, 0.0f, -5.0f), 0.0);
-    EXPECT_EQ(HGp_Eta(12, 3.0853, -10.0f), 0.0);
+    EXPECT_EQ(HGp_Eta(12, 3.0815, -10.0f), 0.0);
     EXPECT_EQ(capture.warnings().size(), 2u);
 }
 
@@ -199,8 +213,9 @@ TEST(FluvapSuperheated, SaturationAndRangeChecks) {
     EXPECT_FALSE(call(&HG_p, 12, 41.333, 120.0f, s));
     ASSERT_EQ(capture.warnings().size(), 1u);
     EXPECT_EQ(capture.warnings()[0].caption, "Modul: Fluvap.dll, Function _TsSat");
-    EXPECT_EQ(capture.warnings()[0].text,
-              "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.1746 bar <= p <= (Pkrit = 41.333 bar)");
+    EXPECT_EQ(
+        capture.warnings()[0].text,
+        "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.1746 bar <= p <= (Pkrit = 41.333 bar)");
     EXPECT_EQ(s.t2, -7.0f);
     capture.clear();
 

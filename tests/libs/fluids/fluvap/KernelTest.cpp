@@ -63,7 +63,7 @@ TEST(KernelSaturation, LiquidEnthalpyAtZeroCelsiusMeetsTheReference) {
         int code;
         double h1;
     };
-    const Case cases[] = {{12, 200.0}, {22, 200.0}, {290, 200.0}, {502, 500.0},
+    const Case cases[] = {{12, 200.0},  {22, 200.0},  {290, 200.0}, {502, 500.0},
                           {717, 500.0}, {744, 200.0}, {1321, 200.0}};
     for (const Case& c : cases) {
         const double T = 273.15;
@@ -79,18 +79,24 @@ TEST(KernelSaturation, LiquidEnthalpyAtZeroCelsiusMeetsTheReference) {
 }
 
 TEST(KernelSaturation, VapourPressureRangeChecks) {
-    const std::string r12 = "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von -64.36 °C <= t "
-                            "<= +112.00 °C";
-    const std::string r290 = "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von -173.15 °C <= "
-                             "t <= 96.75 °C";
-    const std::string r502 = "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von -101.744 °C <= "
-                             "t <= +82.07 °C";
-    const std::string r717 = "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von -51.73 °C <= t "
-                             "<= +132.01 °C";
-    const std::string r744 = "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von -173.15°C <= t "
-                             "<= 30.99°C.";
-    const std::string r1321 = "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von -114.63 °C <= "
-                              "t <= 67.0 °C";
+    const std::string r12 =
+        "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von -64.36 °C <= t "
+        "<= +112.00 °C";
+    const std::string r290 =
+        "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von -173.15 °C <= "
+        "t <= 96.75 °C";
+    const std::string r502 =
+        "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von -101.744 °C <= "
+        "t <= +82.07 °C";
+    const std::string r717 =
+        "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von -51.73 °C <= t "
+        "<= +132.01 °C";
+    const std::string r744 =
+        "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von -173.15°C <= t "
+        "<= 30.99°C.";
+    const std::string r1321 =
+        "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von -114.63 °C <= "
+        "t <= 67.0 °C";
     struct Case {
         int code;
         float t;
@@ -98,14 +104,14 @@ TEST(KernelSaturation, VapourPressureRangeChecks) {
         const std::string* text;
     };
     const Case cases[] = {
-        {12, -64.0f, true, nullptr},     {12, 112.0f, true, nullptr},    {12, -65.0f, false, &r12},
-        {12, -64.36f, false, &r12},      {12, 112.01f, false, &r12},     {290, 96.74f, true, nullptr},
-        {290, 96.75f, false, &r290},     {290, -173.16f, false, &r290},  {502, 82.07f, true, nullptr},
-        {502, 82.08f, false, &r502},     {502, -102.0f, false, &r502},   {717, 132.3f, true, nullptr},
-        {717, 132.35f, false, &r717},    {717, -51.73f, false, &r717},   {717, -51.7f, true, nullptr},
-        {744, 30.98f, true, nullptr},    {744, 30.995f, false, &r744},    {1321, 67.0f, true, nullptr},
-        {1321, 67.01f, false, &r1321},   {1321, -114.63f, true, nullptr}, {1321, -114.64f, false, &r1321},
-        {12, -273.15f, false, &r12},     {744, -273.15f, false, &r744},
+        {12, -64.0f, true, nullptr},   {12, 112.0f, true, nullptr},     {12, -65.0f, false, &r12},
+        {12, -64.36f, false, &r12},    {12, 112.01f, false, &r12},      {290, 96.74f, true, nullptr},
+        {290, 96.75f, false, &r290},   {290, -173.16f, false, &r290},   {502, 82.07f, true, nullptr},
+        {502, 82.08f, false, &r502},   {502, -102.0f, false, &r502},    {717, 132.3f, true, nullptr},
+        {717, 132.35f, false, &r717},  {717, -51.73f, false, &r717},    {717, -51.7f, true, nullptr},
+        {744, 30.98f, true, nullptr},  {744, 30.995f, false, &r744},    {1321, 67.0f, true, nullptr},
+        {1321, 67.01f, false, &r1321}, {1321, -114.63f, true, nullptr}, {1321, -114.64f, false, &r1321},
+        {12, -273.15f, false, &r12},   {744, -273.15f, false, &r744},
     };
     for (const Case& c : cases) {
         WarningCapture capture;
@@ -143,9 +149,10 @@ TEST(KernelSaturation, TemperatureThatIsNoNumberGivesNoPressure) {
     EXPECT_TRUE(capture.warnings().empty());
     // The codes with a range reject it with their range message.
     EXPECT_FALSE(PSat(12, &p, nan));
-    expectOneWarning(capture, kPSatCaption,
-                     "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von -64.36 °C <= t <= "
-                     "+112.00 °C");
+    expectOneWarning(
+        capture, kPSatCaption,
+        "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von -64.36 °C <= t <= "
+        "+112.00 °C");
 }
 
 TEST(KernelSaturation, R22ReducedPressureUsesTheConstantAlpha) {
@@ -213,14 +220,21 @@ TEST(KernelSaturation, SaturationTemperatureRangeChecks) {
         const char* text;
     };
     const Case cases[] = {
-        {12, 0.1746, "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.1746 bar <= p <= (Pkrit = 41.333 bar)"},
-        {12, 41.333, "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.1746 bar <= p <= (Pkrit = 41.333 bar)"},
-        {22, 49.9, "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.021 bar <= p <= (Pkrit = 49.9 bar)"},
+        {12, 0.1746,
+         "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.1746 bar <= p <= (Pkrit = 41.333 bar)"},
+        {12, 41.333,
+         "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.1746 bar <= p <= (Pkrit = 41.333 bar)"},
+        {22, 49.9,
+         "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.021 bar <= p <= (Pkrit = 49.9 bar)"},
         {290, 42.6, "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.01 bar <= p <= 42.597 bar"},
-        {502, 40.35, "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.00275 bar <= p <= 40.343 bar"},
-        {717, 0.369, "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.3690 bar <= p <= 112.98 bar"},
-        {744, 73.773, "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.01 bar <= p <= (Pkrit = 73.773 bar)"},
-        {1321, 0.02, "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.0204 bar <= p <= (Pkrit = 39.611 bar)"},
+        {502, 40.35,
+         "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.00275 bar <= p <= 40.343 bar"},
+        {717, 0.369,
+         "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.3690 bar <= p <= 112.98 bar"},
+        {744, 73.773,
+         "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.01 bar <= p <= (Pkrit = 73.773 bar)"},
+        {1321, 0.02,
+         "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.0204 bar <= p <= (Pkrit = 39.611 bar)"},
         {12, std::numeric_limits<double>::quiet_NaN(),
          "Druck nicht im Gültigkeitsbereich der Dampfdruckgleichung 0.1746 bar <= p <= (Pkrit = 41.333 bar)"},
     };
@@ -241,7 +255,8 @@ TEST(KernelSaturation, SaturationTemperatureAtTheCriticalPressureNeedsNoSearch) 
 // search gives up instead of stepping on for ever.
 TEST(KernelSaturation, SaturationTemperatureSearchIsBounded) {
     WarningCapture capture;
-    for (double p : {106.0, 107.5, 110.0, 111.0}) EXPECT_FALSE(TsSat(717, p)) << p;
+    for (double p : {106.0, 107.5, 110.0, 111.0})
+        EXPECT_FALSE(TsSat(717, p)) << p;
     EXPECT_TRUE(capture.warnings().empty());
     EXPECT_TRUE(TsSat(717, 100.0));
 }
@@ -272,8 +287,7 @@ TEST(KernelSaturation, LiquidDensityRangeChecks) {
     };
     const Case cases[] = {
         {12, 0.51 * 385.15 + 0.01, true, ""},
-        {12, 0.51 * 385.15 - 0.01, false,
-         plain + "  -76.7235 °C <= t <= 94.2831 °C"},
+        {12, 0.51 * 385.15 - 0.01, false, plain + "  -76.7235 °C <= t <= 94.2831 °C"},
         {12, 0.954 * 385.15 + 0.01, false, plain + "  -76.7235 °C <= t <= 94.2831 °C"},
         {290, 369.8, true, ""},
         {290, 369.9, false, plain},
@@ -306,7 +320,8 @@ TEST(KernelSaturation, AmmoniaLiquidDensityInGramsPerCubicCentimetre) {
 }
 
 TEST(KernelSaturation, R22LiquidDensity) {
-    const std::string text = "Temperatur außerhalb des Gültigkeitsbereiches der Gleichung für die siedenden Flüssigkeit";
+    const std::string text =
+        "Temperatur außerhalb des Gültigkeitsbereiches der Gleichung für die siedenden Flüssigkeit";
     WarningCapture capture;
     double viaCode = 0.0, direct = 0.0;
     ASSERT_TRUE(Rho1Boil(22, &viaCode, 273.15));
@@ -366,17 +381,19 @@ TEST(KernelSaturation, LiquidSpecificHeatAtARangeBound) {
     {
         WarningCapture capture;
         EXPECT_EQ(Cp1Boil(12, -64.5f), 0.0);
-        expectOneWarning(capture, kPSatCaption,
-                         "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von -64.36 °C <= t "
-                         "<= +112.00 °C");
+        expectOneWarning(
+            capture, kPSatCaption,
+            "Temperatur außerhalb des Gültigkeitsbereiches der Dampfdruckgleichung von -64.36 °C <= t "
+            "<= +112.00 °C");
     }
     {
         WarningCapture capture;
         // Below the liquid-density range of R717, the vapour pressure still fits.
         EXPECT_EQ(Cp1Boil(717, -50.2f), 0.0);
-        expectOneWarning(capture, kRho1BoilCaption,
-                         "Temperatur außerhalb des Gültigkeitsbereiches der Siededichte-Gleichung  -50.125 °C <= t <= "
-                         "+99.91 °C");
+        expectOneWarning(
+            capture, kRho1BoilCaption,
+            "Temperatur außerhalb des Gültigkeitsbereiches der Siededichte-Gleichung  -50.125 °C <= t <= "
+            "+99.91 °C");
     }
 }
 
@@ -406,7 +423,8 @@ TEST(KernelConstants, TableOfEveryCode) {
         EXPECT_EQ(k->Ttr, c.c.Ttr);
         EXPECT_EQ(k->vc, c.c.vc) << c.code;
     }
-    for (int code : {0, 134, 507, 4041}) EXPECT_EQ(constantsOf(code), nullptr);
+    for (int code : {0, 134, 507, 4041})
+        EXPECT_EQ(constantsOf(code), nullptr);
 }
 
 TEST(KernelTransport, WorkedValues) {
@@ -419,8 +437,9 @@ TEST(KernelTransport, WorkedValues) {
     EXPECT_NEAR(b, 0.0182, 0.00005);
     ASSERT_TRUE(LambdaSat(744, -40.0f, &a, &b));
     EXPECT_NEAR(a, 0.162, 0.0005);
+    // R507 liquid: Geller et al. (2001) at the bubble density of 0 °C, 0.07515 W/(m K).
     ASSERT_TRUE(LambdaSat(507, 0.0f, &a, &b));
-    EXPECT_NEAR(a, 0.0751, 0.00005);
+    EXPECT_NEAR(a, 0.07515, 0.00005);
     EXPECT_NEAR(b, 0.0128, 0.00005);
     // R717: Fenghour et al. (1995) at the saturated liquid of 0 °C (638.57 kg/m³), 170.1 µPa s.
     ASSERT_TRUE(EtaSat(717, 0.0f, &a, &b));
@@ -432,14 +451,29 @@ TEST(KernelTransport, WorkedValues) {
     EXPECT_NEAR(a, 0.0002488, 0.000001);
     ASSERT_TRUE(EtaSat(22, 0.0f, &a, &b));
     EXPECT_NEAR(a, 0.0002223, 0.000001);
+    // R507 liquid: the engine's R507A at the bubble density, 371.2 µPa s at -50 °C and 279.1 at
+    // -30 °C (the exponential in t it replaced gave 334.6 and 256.8).
+    ASSERT_TRUE(EtaSat(507, -50.0f, &a, &b));
+    EXPECT_NEAR(a, 371.2e-6, 0.5e-6);
+    ASSERT_TRUE(EtaSatR507(-30.0f, &a, &b));
+    EXPECT_NEAR(a, 279.1e-6, 0.5e-6);
+    // R13B1 vapour: the cubic turned negative from -76 °C down (-9.8 µPa s at -90 °C); the
+    // dilute gas of Lucas's method is about 10 µPa s there.
+    ASSERT_TRUE(EtaSat(1321, -90.0f, &a, &b));
+    EXPECT_NEAR(b, 9.9e-6, 0.5e-6);
 }
 
 // R12 and R22: the liquid is the engine's corresponding-states viscosity at the engine's
-// saturated-liquid density; the vapour keeps its cubic in T. Beyond the engine's saturated
+// saturated-liquid density; the vapour keeps its cubic in T (R12's no thinner than the dilute
+// gas, which it undercuts by a quarter at -60 °C and turns negative below). Beyond the engine's saturated
 // states (half a kelvin below its critical temperature, and the superheated temperatures the
 // vapour exports ask at) the liquid goes on smoothly and the vapour is still answered.
 TEST(KernelTransport, R12AndR22LiquidFromTheEngine) {
-    struct Code { int code; const char* name; double b0, b1, b2, b3; };
+    struct Code {
+        int code;
+        const char* name;
+        double b0, b1, b2, b3;
+    };
     for (const Code& c : {Code{12, "R12", -0.16244, 0.0017545, -5.99112e-6, 6.96937e-9},
                           Code{22, "R22", -0.031501, 0.000420115, -1.5084e-6, 2.02506e-9}}) {
         const frimo::fluids::Fluid* fluid = frimo::fluids::fluidByName(c.name);
@@ -453,7 +487,12 @@ TEST(KernelTransport, R12AndR22LiquidFromTheEngine) {
             const auto liquid = fluid->bubbleLiquid(T);
             ASSERT_TRUE(liquid);
             EXPECT_DOUBLE_EQ(eta1, frimo::fluids::viscosity(c.name, T, liquid->rho));
-            EXPECT_NEAR(eta2, cubic(T), 1e-12);
+            if (c.code == 22) {
+                EXPECT_NEAR(eta2, cubic(T), 1e-12);
+            } else {
+                EXPECT_GE(eta2, cubic(T) - 1e-12);
+                EXPECT_LT(eta2, 1.4 * cubic(T));
+            }
         }
         // Across the end of the engine's saturated states, and far above the critical point.
         const float end = static_cast<float>(fluid->data().Tc - 0.5 - 273.15);
@@ -485,7 +524,8 @@ TEST(KernelTransport, R12AndR22LiquidFromTheEngine) {
 TEST(KernelTransport, AmmoniaFromTheEngineWithinItsSaturationRange) {
     double eta1 = 0.0, eta2 = 0.0, lambda1 = 0.0, lambda2 = 0.0;
     ASSERT_TRUE(LambdaSat(717, -20.0f, &lambda1, &lambda2));
-    EXPECT_DOUBLE_EQ(lambda1, 1.1713 - 0.002315 * (-20.0 + 273.15));
+    // Tufeu et al. (1984) at the saturated liquid: 0.6220 W/(m K); the old linear form gave 0.5853.
+    EXPECT_NEAR(lambda1, 0.6220, 0.0005);
     EXPECT_NEAR(lambda2, 0.02178, 0.0002);
     ASSERT_TRUE(EtaSat(717, -20.0f, &eta1, &eta2));
     EXPECT_NEAR(eta2, 8.449e-6, 0.05e-6);
