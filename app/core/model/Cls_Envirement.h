@@ -177,7 +177,8 @@ private:
     std::unique_ptr<Cls_Definitions> m_env;
     double m_oldProkoWahrungsfaktor = -1;
     QString m_waehrung;
-    QString m_waehrungFaktor;
+    // Until the price settings are read, prices stand unconverted.
+    QString m_waehrungFaktor = QStringLiteral("1");
     int16_t m_andereWaerung = 0;
     QString m_steuer;
     QString m_steuerFaktor;
