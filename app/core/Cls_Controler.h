@@ -303,18 +303,6 @@ public:
     void SetPreisEinstItems(const QString& s_Waehrung, const QString& s_WaehrungFaktor);
     /// The currency factor as a number; 1 (and a warning in the log) when the text is not one.
     double getWaehrungsFaktor();
-    /// Text id: a stored currency factor out of range (the stored text, the largest factor).
-    static constexpr int16_t I_MsgFaktorUnbrauchbar = 3921;
-    /// The largest currency factor: with a larger one the catalogue's prices leave the range
-    /// that a project stores to the cent.
-    static constexpr double kLargestWaehrungsFaktor = 1e9;
-    /// True for a currency factor above 0 and not above kLargestWaehrungsFaktor.
-    static bool waehrungsFaktorBrauchbar(double factor) {
-        return factor > 0 && factor <= kLargestWaehrungsFaktor;
-    }
-    /// The user's message when the currency factor is not usable (it names the stored text);
-    /// empty when it is. No price may be converted with such a factor.
-    QString waehrungsFaktorFehler();
     void SetRabattFaktor(const QString& s_RabattFaktor);
     /// The discount factor as a number; 1 while none is set or when the text is not a number.
     double getBruttoFactor();

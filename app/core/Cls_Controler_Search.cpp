@@ -484,14 +484,6 @@ double Cls_Controler::getWaehrungsFaktor() {
     return 1.0;
 }
 
-QString Cls_Controler::waehrungsFaktorFehler() {
-    const std::optional<double> factor =
-        frimo::parseLocaleNumber(Envirement().WaehrungFaktor(), Envirement().separators());
-    if (factor && waehrungsFaktorBrauchbar(*factor)) return {};
-    return LoadString(I_MsgFaktorUnbrauchbar)
-        .arg(Envirement().WaehrungFaktor(), frimo::formatGeneral(kLargestWaehrungsFaktor, Envirement().separators()));
-}
-
 void Cls_Controler::SetRabattFaktor(const QString& s_RabattFaktor) {
     Envirement().setRabattFaktor(s_RabattFaktor);
 }

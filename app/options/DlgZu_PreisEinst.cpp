@@ -1,6 +1,7 @@
 #include "options/DlgZu_PreisEinst.h"
 
 #include "core/Cls_Controler.h"
+#include "core/CurrencyFactor.h"
 #include "core/MessageBox.h"
 #include "core/ProjectControl.h"
 #include "core/Twips.h"
@@ -328,9 +329,9 @@ bool DlgZu_PreisEinst::rangesValid() {
     if (opt_AndereWaehrung->isChecked()) {
         const std::optional<double> factor = number(tf_Umrechnungsfaktor->text());
         // Prices are divided by the factor when it changes again.
-        if (!factor || !Cls_Controler::waehrungsFaktorBrauchbar(*factor)) {
+        if (!factor || !frimo::usableCurrencyFactor(*factor)) {
             c->ShowMsgbox(c->LoadString(I_MsgFaktorBereich)
-                              .arg(frimo::formatGeneral(Cls_Controler::kLargestWaehrungsFaktor, separators())));
+                              .arg(frimo::formatGeneral(frimo::kLargestCurrencyFactor, separators())));
             tf_Umrechnungsfaktor->setFocus();
             return false;
         }
@@ -354,7 +355,7 @@ void DlgZu_PreisEinst::LetInitialValues() {
     c->SetPreisEinstItems(waehrung, waehrungFaktor);
     // A stored factor the page would refuse when typed converts no price: the user is told,
     // and prices stay in euros until a usable factor is entered.
-    if (const QString unusable = c->waehrungsFaktorFehler(); !unusable.isEmpty()) {
+    if (const QString unusable = frimo::currencyFactorProblem(*c); !unusable.isEmpty()) {
         c->ShowMsgbox(unusable + QLatin1Char(' ') + c->LoadString(I_MsgBisDahinEuro), frimo::kStyleExclamation);
         env.setAndereWaerung(0);
         c->SetPreisEinstItems(QStringLiteral("Euro"), QStringLiteral("1"));

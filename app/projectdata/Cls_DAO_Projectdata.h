@@ -16,6 +16,11 @@
 
 class Cls_Controler;
 class Cls_Projectdata;
+
+/// The largest quantity of a position: the grid and the manual-entry row take none above it,
+/// and a stored one above it is damage.
+constexpr int kLargestProjectQuantity = 32767;
+
 class Cls_ProjectDataZubehor;
 
 /// A failed statement with the database's error number and description; number -1 for a

@@ -4,10 +4,6 @@
 
 #include <cstdint>
 
-/// The largest quantity of a position: the grid and the manual-entry row take none above it,
-/// and a stored one above it is damage.
-constexpr int kLargestProjectQuantity = 32767;
-
 class Cls_ProjectDefinitions {
 public:
     /// Row state: as loaded from the project database.

@@ -2,6 +2,7 @@
 
 #include "core/Cls_AppObject.h"
 #include "core/Cls_Controler.h"
+#include "core/CurrencyFactor.h"
 #include "core/MainStartup.h"
 #include "core/MessageBox.h"
 #include "core/model/Cls_Definitions.h"
@@ -184,7 +185,7 @@ bool Cls_ProjectControler::UpdateProject(Cls_Projectdata& data, Cls_ProjectDataZ
                                          const QVector<int32_t>& ItemsToDelete) {
     if (Cls_Controler* c = controller()) {
         // Prices are stored divided by the factor: with an unusable one nothing is written.
-        if (const QString unusable = c->waehrungsFaktorFehler(); !unusable.isEmpty()) {
+        if (const QString unusable = frimo::currencyFactorProblem(*c); !unusable.isEmpty()) {
             const QString name = data.projectName.isEmpty() ? QString::number(data.projectID) : data.projectName;
             c->ShowMsgbox(c->LoadString(Cls_DAO_Projectdata::I_MsgProjektNichtGespeichert).arg(name) +
                               QStringLiteral("\n\n") + unusable,
@@ -214,7 +215,7 @@ bool Cls_ProjectControler::LoadProject(int32_t projectID) {
     LoadedProject loaded;
     // The stored prices would be shown converted with a factor the user never set.
     if (c != nullptr) {
-        if (const QString unusable = c->waehrungsFaktorFehler(); !unusable.isEmpty()) {
+        if (const QString unusable = frimo::currencyFactorProblem(*c); !unusable.isEmpty()) {
             c->ShowMsgbox(unusable, frimo::kStyleCritical, c->LoadString(I_TitelOeffnen));
             return false;
         }

@@ -15,6 +15,7 @@
 #include "core/model/Globals.h"
 #include "core/model/NumberFormat.h"
 #include "options/DlgZu_PreisEinst.h"
+#include "projectdata/Cls_DAO_Projectdata.h"
 #include "projectdata/Cls_ProjectDataZubehor.h"
 #include "projectdata/Cls_ProjectPos.h"
 #include "projectdata/Cls_Projectdata.h"

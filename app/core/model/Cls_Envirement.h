@@ -177,8 +177,7 @@ private:
     std::unique_ptr<Cls_Definitions> m_env;
     double m_oldProkoWahrungsfaktor = -1;
     QString m_waehrung;
-    // Until the price settings are read, prices stand unconverted.
-    QString m_waehrungFaktor = QStringLiteral("1");
+    QString m_waehrungFaktor;
     int16_t m_andereWaerung = 0;
     QString m_steuer;
     QString m_steuerFaktor;

@@ -5,6 +5,7 @@
 #include "options/DlgZu_LimitPages.h"
 #include "options/DlgZu_PreisEinst.h"
 
+#include "core/CurrencyFactor.h"
 #include "core/model/Cls_OcxValues.h"
 
 #include <QCheckBox>
@@ -302,13 +303,13 @@ TEST_F(PriceStorage, AStoredFactorThePageWouldRefuseIsNamedAndConvertsNoPrice) {
         boxes.boxes.clear();
         window.InitialValues();
         const QString expected =
-            controller.LoadString(Cls_Controler::I_MsgFaktorUnbrauchbar).arg(QString::fromUtf8(c.shown), "1000000000") +
+            controller.LoadString(frimo::kMsgCurrencyFactorUnusable).arg(QString::fromUtf8(c.shown), "1000000000") +
             " " + controller.LoadString(DlgZu_PreisEinst::I_MsgBisDahinEuro);
         ASSERT_EQ(boxes.boxes.size(), 1) << c.prae;
         EXPECT_EQ(boxes.boxes[0].text, expected) << c.prae;
         EXPECT_EQ(controller.Envirement().Waehrung(), "Euro") << c.prae;
         EXPECT_EQ(controller.getWaehrungsFaktor(), 1.0) << c.prae;
-        EXPECT_TRUE(controller.waehrungsFaktorFehler().isEmpty()) << c.prae;
+        EXPECT_TRUE(frimo::currencyFactorProblem(controller).isEmpty()) << c.prae;
         m_persistent.reset();
     }
 }

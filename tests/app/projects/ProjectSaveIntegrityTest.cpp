@@ -4,6 +4,7 @@
 // stored.
 
 #include "core/Cls_Controler.h"
+#include "core/CurrencyFactor.h"
 #include "core/MessageBox.h"
 #include "core/model/Cls_Envirement.h"
 #include "projectdata/Cls_DAO_Projectdata.h"
@@ -324,7 +325,7 @@ TEST_F(ProjectSaveIntegrity, AnUnusableCurrencyFactorOpensAndSavesNoProject) {
         editQuantity(1, 5);
         const QStringList before = dumpAll();
         controller.SetPreisEinstItems(QStringLiteral("CHF"), QString::fromUtf8(factor));
-        const QString named = controller.LoadString(Cls_Controler::I_MsgFaktorUnbrauchbar)
+        const QString named = controller.LoadString(frimo::kMsgCurrencyFactorUnusable)
                                   .arg(QString::fromUtf8(factor), QStringLiteral("1000000000"));
         MessageBoxRecorder boxes;
         QVector<int32_t> deleted;
