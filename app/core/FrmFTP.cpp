@@ -20,6 +20,8 @@ namespace {
 
 /// The log line of a failed download, followed by its reason.
 constexpr int16_t kTextDownloadFailed = 3945;
+/// The catalogue names no file to download.
+constexpr int16_t kMsgKeineDatei = 3924;
 
 } // namespace
 
@@ -94,6 +96,14 @@ void FrmFTP::BtnStart_Click() {
 }
 
 bool FrmFTP::StartDownload() {
+    // Without a file name the server answers with its folder listing, which would replace the
+    // user's update file and pass as a successful download.
+    if (m_prop.S_Filename.trimmed().isEmpty()) {
+        const QString why = AppControler->LoadString(kMsgKeineDatei);
+        appendLog(why);
+        AppControler->ShowMsgbox(why, frimo::kStyleExclamation);
+        return false;
+    }
     const QString local = GetLocalFilename();
     if (local.isEmpty()) return false;
     FtpDownload::Request request;

@@ -84,6 +84,11 @@ QString FtpDownload::url(const Request& request) {
 
 bool FtpDownload::start(const Request& request) {
     if (isRunning()) return false;
+    // A path without a file would fetch the folder's listing in place of a file.
+    if (request.remotePath.section(QLatin1Char('/'), -1).trimmed().isEmpty()) {
+        m_errorText = QStringLiteral("no remote file named");
+        return false;
+    }
     initCurlOnce();
     m_errorText.clear();
     m_cancel = std::make_shared<std::atomic<bool>>(false);

@@ -1,6 +1,8 @@
 #include "options/DlgZu_PreisEinst.h"
 
 #include "core/Cls_Controler.h"
+#include "core/CurrencyFactor.h"
+#include "core/MessageBox.h"
 #include "core/ProjectControl.h"
 #include "core/Twips.h"
 #include "core/model/Cls_Definitions.h"
@@ -327,7 +329,12 @@ bool DlgZu_PreisEinst::rangesValid() {
     if (opt_AndereWaehrung->isChecked()) {
         const std::optional<double> factor = number(tf_Umrechnungsfaktor->text());
         // Prices are divided by the factor when it changes again.
-        if (!factor || *factor <= 0) return refuse(tf_Umrechnungsfaktor, I_MsgFaktorBereich);
+        if (!factor || !frimo::usableCurrencyFactor(*factor)) {
+            c->ShowMsgbox(c->LoadString(I_MsgFaktorBereich)
+                              .arg(frimo::formatGeneral(frimo::kLargestCurrencyFactor, separators())));
+            tf_Umrechnungsfaktor->setFocus();
+            return false;
+        }
     }
     return true;
 }
@@ -346,6 +353,13 @@ void DlgZu_PreisEinst::LetInitialValues() {
     c->SetSteuerItems(steuer, steuerFaktor);
     const auto [waehrung, waehrungFaktor] = waehrungItems();
     c->SetPreisEinstItems(waehrung, waehrungFaktor);
+    // A stored factor the page would refuse when typed converts no price: the user is told,
+    // and prices stay in euros until a usable factor is entered.
+    if (const QString unusable = frimo::currencyFactorProblem(*c); !unusable.isEmpty()) {
+        c->ShowMsgbox(unusable + QLatin1Char(' ') + c->LoadString(I_MsgBisDahinEuro), frimo::kStyleExclamation);
+        env.setAndereWaerung(0);
+        c->SetPreisEinstItems(QStringLiteral("Euro"), QStringLiteral("1"));
+    }
     // The project's stored prices stand in the factor of the currency now in force.
     if (env.AndereWaerungIstEuro()) {
         env.setOldProkoWahrungsfaktor(1);

@@ -31,7 +31,9 @@ public:
     inline static const QString S_DialogId = QStringLiteral("DlgZu_PreisEinst");
     /// Messages of the range checks at OK.
     static constexpr int16_t I_MsgRabattBereich = 3960;
-    static constexpr int16_t I_MsgFaktorBereich = 3961;
+    static constexpr int16_t I_MsgFaktorBereich = 3923;
+    /// Said after the message on an unusable stored factor: prices stay in euros.
+    static constexpr int16_t I_MsgBisDahinEuro = 3922;
 
     explicit DlgZu_PreisEinst(QWidget* parent = nullptr);
 

@@ -157,6 +157,16 @@ QVariant storedAmount(const QVariant& v, const char* field, double factor = 1) {
     throw DamagedValue{QLatin1String(field), storedText(v), {}};
 }
 
+/// A stored price times `factor`: as storedAmount, and a negative price is damage too.
+QVariant storedPrice(const QVariant& v, const char* field, double factor) {
+    const QVariant price = storedAmount(v, field, factor);
+    if (!price.isNull() && price.toDouble() < 0) throw DamagedValue{QLatin1String(field), storedText(v), {}};
+    return price;
+}
+
+/// A save of a project whose row another copy of the program deleted meanwhile.
+struct ProjectGone {};
+
 } // namespace
 
 Cls_DAO_Projectdata::Cls_DAO_Projectdata(Cls_Controler* controller) : m_controller(controller) {}
@@ -254,7 +264,7 @@ LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrun
         while (query.next()) {
             try {
                 const int32_t pos = storedWholeNumber(query.value(0), "pos").toInt();
-                const QVariant brutto = storedAmount(query.value(4), "artikelbrutto", waehrungsFaktor);
+                const QVariant brutto = storedPrice(query.value(4), "artikelbrutto", waehrungsFaktor);
                 lines->addItem(pos, query.value(2).toString(), query.value(3).toString(),
                                numberText(brutto.isNull() ? QVariant(0.0) : brutto),
                                numberText(storedAmount(query.value(5), "Z_PROKO_LG1")),
@@ -302,12 +312,19 @@ LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrun
                 // Two positions with one number would share their accessory lines and their row.
                 if (!positions.insert(pos).second)
                     throw DamagedValue{QStringLiteral("pos"), storedText(query.value(3)), {}};
-                const int32_t anz = storedWholeNumber(query.value(8), "anz").toInt();
-                const QVariant brutto = storedAmount(query.value(7), "stueckbrutto", waehrungsFaktor);
+                // Quantities and discounts the grid refuses when typed would price the offer
+                // wrongly (a negative total, a discount of more than the price).
+                const QVariant storedAnz = storedWholeNumber(query.value(8), "anz");
+                const int32_t anz = storedAnz.toInt();
+                if (!storedAnz.isNull() && (anz < 1 || anz > kLargestProjectQuantity))
+                    throw DamagedValue{QStringLiteral("anz"), storedText(query.value(8)), {}};
+                const QVariant brutto = storedPrice(query.value(7), "stueckbrutto", waehrungsFaktor);
                 // Every position the program writes has a discount; without one it is damaged.
                 const QVariant rabatt = storedAmount(query.value(9), "rabatt");
                 if (rabatt.isNull()) throw DamagedValue{QStringLiteral("rabatt"), QString(), {}};
-                const QVariant unitPrice = storedAmount(query.value(10), "geraetepreis", waehrungsFaktor);
+                if (rabatt.toDouble() < 0 || rabatt.toDouble() >= 100)
+                    throw DamagedValue{QStringLiteral("rabatt"), storedText(query.value(9)), {}};
+                const QVariant unitPrice = storedPrice(query.value(10), "geraetepreis", waehrungsFaktor);
                 const QString tiers[] = {
                     numberText(storedAmount(query.value(11), "PROKO_LG1")),
                     numberText(storedAmount(query.value(12), "PROKO_LG2")),
@@ -347,7 +364,12 @@ LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrun
 
 int32_t Cls_DAO_Projectdata::registerInTransaction(const QString& projectName, const QString& customer,
                                                    const QString& angnummer) {
-    QSqlQuery query = execute(QueryText(QStringLiteral("SELECT max(id) as recid FROM projekte ")));
+    // Above every id a row refers to: positions that a deleted project left behind (an earlier
+    // build wrote them) never come back in a new project.
+    QSqlQuery query = execute(QueryText(QStringLiteral(
+        "SELECT max(coalesce((SELECT max(id) FROM projekte), 0), "
+        "coalesce((SELECT max(projectid) FROM projektdetail), 0), "
+        "coalesce((SELECT max(projectid) FROM projektdetailsuppl), 0))")));
     qint64 recId = 0;
     if (query.next() && !query.value(0).isNull()) recId = query.value(0).toLongLong();
     if (recId >= std::numeric_limits<int32_t>::max())
@@ -443,10 +465,12 @@ bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDa
     try {
         const double factor = data.getWaehrungsFaktor();
         // A factor of 0 would store every price as infinity.
-        if (!(factor > 0))
-            throw DbFailure{QStringLiteral("-1"),
-                            QStringLiteral("the currency factor %1 is not usable").arg(factor)};
+        if (!(factor > 0) || !std::isfinite(factor)) throw DbFailure{QStringLiteral("-1"), text(I_MsgFaktorNull)};
         Transaction transaction;
+        // Another copy of the program may have deleted the project: its positions must not be
+        // written under an id that no project holds.
+        if (!execute(QueryText(QStringLiteral("SELECT 1 FROM projekte WHERE id = ")).appendValue(id)).next())
+            throw ProjectGone{};
         // Deletions are not counted: the list also names numbers that were never stored (a new
         // position renumbered), and a position that is gone already is gone as the user wants.
         if (!ItemsToDelete.isEmpty()) {
@@ -559,6 +583,11 @@ bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDa
         const QString name = data.projectName.isEmpty() ? QString::number(id) : data.projectName;
         m_lastError =
             text(I_MsgProjektNichtGespeichert).arg(name) + QStringLiteral("\n\n") + failureText(failure);
+        if (m_controller != nullptr) m_controller->ShowMsgbox(m_lastError, 16);
+        return false;
+    } catch (const ProjectGone&) {
+        const QString name = data.projectName.isEmpty() ? QString::number(id) : data.projectName;
+        m_lastError = text(I_MsgProjektGeloescht).arg(name);
         if (m_controller != nullptr) m_controller->ShowMsgbox(m_lastError, 16);
         return false;
     } catch (const PositionNotWritten& notWritten) {

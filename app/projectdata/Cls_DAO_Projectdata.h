@@ -16,6 +16,11 @@
 
 class Cls_Controler;
 class Cls_Projectdata;
+
+/// The largest quantity of a position: the grid and the manual-entry row take none above it,
+/// and a stored one above it is damage.
+constexpr int kLargestProjectQuantity = 32767;
+
 class Cls_ProjectDataZubehor;
 
 /// A failed statement with the database's error number and description; number -1 for a
@@ -39,6 +44,10 @@ public:
     static constexpr int16_t I_MsgGespeicherterWertUngueltig = 3982;
     /// A save the database refused (project): the changes stay in the window, unsaved.
     static constexpr int16_t I_MsgProjektNichtGespeichert = 3988;
+    /// A save into a project another copy of the program deleted meanwhile (project).
+    static constexpr int16_t I_MsgProjektGeloescht = 3920;
+    /// A currency factor that is not above 0.
+    static constexpr int16_t I_MsgFaktorNull = 3961;
 
     /// `controller` shows the save's failure message and gives the number separators; may be
     /// empty (no message, the system locale's separators).
@@ -54,12 +63,13 @@ public:
     /// refused whole, never shown with a value the user did not enter.
     LoadedProject LoadProject(int32_t projectID, double waehrungsFaktor);
     /// Registers a new project (the name trimmed, NULL when blank; customer and offer number as
-    /// typed) under the largest id plus one, chosen and inserted in one write transaction so
+    /// typed) under the largest id any row refers to plus one, chosen and inserted in one write transaction so
     /// that a second copy of the program cannot take the same id. Answers the id. Throws SqlError.
     int32_t RegisterNewProject(const QString& projectName, const QString& customer, const QString& angnummer);
     /// Writes the differences of the open project in one transaction: deleted positions, the
     /// modified positions' cold room, quantity and discount, the added positions with their
-    /// accessory lines. Every update and insert must change exactly one row. False when it
+    /// accessory lines. Every update and insert must change exactly one row, and the project's
+    /// row must still be there (another copy may have deleted the project). False when it
     /// failed: everything rolled back and the user told (error number, " : ", line break,
     /// description; or, when a statement changed no row, as with a position another copy of
     /// the program deleted, the message naming project and position); the in-memory project

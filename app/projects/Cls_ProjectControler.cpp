@@ -2,6 +2,7 @@
 
 #include "core/Cls_AppObject.h"
 #include "core/Cls_Controler.h"
+#include "core/CurrencyFactor.h"
 #include "core/MainStartup.h"
 #include "core/MessageBox.h"
 #include "core/model/Cls_Definitions.h"
@@ -182,7 +183,17 @@ int32_t Cls_ProjectControler::RegisterNewProject(const QString& projectName, con
 
 bool Cls_ProjectControler::UpdateProject(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor,
                                          const QVector<int32_t>& ItemsToDelete) {
-    if (Cls_Controler* c = controller()) data.setWaehrungsFaktor(c->getWaehrungsFaktor());
+    if (Cls_Controler* c = controller()) {
+        // Prices are stored divided by the factor: with an unusable one nothing is written.
+        if (const QString unusable = frimo::currencyFactorProblem(*c); !unusable.isEmpty()) {
+            const QString name = data.projectName.isEmpty() ? QString::number(data.projectID) : data.projectName;
+            c->ShowMsgbox(c->LoadString(Cls_DAO_Projectdata::I_MsgProjektNichtGespeichert).arg(name) +
+                              QStringLiteral("\n\n") + unusable,
+                          frimo::kStyleCritical);
+            return false;
+        }
+        data.setWaehrungsFaktor(c->getWaehrungsFaktor());
+    }
     return persistence().UpdateProject(data, dataZubehor, ItemsToDelete);
 }
 
@@ -202,6 +213,13 @@ bool Cls_ProjectControler::SaveProject(Cls_Projectdata& data, Cls_ProjectDataZub
 bool Cls_ProjectControler::LoadProject(int32_t projectID) {
     Cls_Controler* c = controller();
     LoadedProject loaded;
+    // The stored prices would be shown converted with a factor the user never set.
+    if (c != nullptr) {
+        if (const QString unusable = frimo::currencyFactorProblem(*c); !unusable.isEmpty()) {
+            c->ShowMsgbox(unusable, frimo::kStyleCritical, c->LoadString(I_TitelOeffnen));
+            return false;
+        }
+    }
     try {
         loaded = persistence().LoadProject(projectID, c != nullptr ? c->getWaehrungsFaktor() : 1.0);
     } catch (const ProjectDataError& damaged) {

@@ -15,6 +15,7 @@
 #include "core/model/Globals.h"
 #include "core/model/NumberFormat.h"
 #include "options/DlgZu_PreisEinst.h"
+#include "projectdata/Cls_DAO_Projectdata.h"
 #include "projectdata/Cls_ProjectDataZubehor.h"
 #include "projectdata/Cls_ProjectPos.h"
 #include "projectdata/Cls_Projectdata.h"
@@ -94,7 +95,7 @@ constexpr int16_t kMsgPositionLoeschen = 3627;
 constexpr int16_t kTitelLoeschen = 1215;
 
 /// The quantities a user may enter (the manual-entry row and the grid), and their message.
-constexpr int kLargestStueckzahl = 32767;
+constexpr int kLargestStueckzahl = kLargestProjectQuantity;
 constexpr int16_t kMsgStueckzahlBereich = 3980;
 
 // The window's client in twips (the form's size less the toolbar strip).

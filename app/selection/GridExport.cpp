@@ -13,12 +13,14 @@ namespace frimo {
 
 namespace {
 
-/// True when the file or its folder is there but may not be written.
-bool accessDenied(const QString& fileName) {
+/// Why the file may not be written although it or its folder is there; empty when it may.
+QString accessDenied(const QString& fileName, Cls_Controler& controller) {
     const QFileInfo file(fileName);
-    if (file.exists()) return !file.isWritable();
+    if (file.exists())
+        return file.isWritable() ? QString() : controller.LoadString(3927).arg(fileName);
     const QFileInfo folder(file.absolutePath());
-    return folder.isDir() && !folder.isWritable();
+    if (folder.isDir() && !folder.isWritable()) return controller.LoadString(3926).arg(fileName, folder.filePath());
+    return {};
 }
 
 bool isDigit(QChar c) {
@@ -71,14 +73,26 @@ bool startsLikeAFormula(const QString& text) {
            first == QLatin1Char('@') || first == QLatin1Char('\t') || first == QLatin1Char('\r');
 }
 
+/// True when a spreadsheet that splits at commas or tabs (an English-locale ".csv", a common
+/// import choice) would make a cell of the text's rest that it runs as a formula.
+bool formulaAfterOtherSeparator(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if ((text[i] == QLatin1Char(',') || text[i] == QLatin1Char('\t')) && startsLikeAFormula(text.mid(i + 1)) &&
+            !isNumberText(text.mid(i + 1)))
+            return true;
+    return false;
+}
+
 } // namespace
 
 QString csvField(const QString& value) {
     // A text that a spreadsheet would run gets an apostrophe in front, which makes it text there.
     const QString text =
         startsLikeAFormula(value) && !isNumberText(value) ? QLatin1Char('\'') + value : value;
+    // Quoted, such a text stays one cell whatever separator the reader splits at.
     const bool quote = text.contains(kCsvSeparator) || text.contains(QLatin1Char('"')) ||
-                       text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+                       text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
+                       formulaAfterOtherSeparator(text);
     if (!quote) return text;
     QString quoted = text;
     quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
@@ -125,7 +139,8 @@ bool writeCsvFile(const QString& fileName, const QStringList& lines, Cls_Control
         controller.ShowMsgbox(message, kStyleExclamation);
         return false;
     };
-    if (accessDenied(fileName)) return fail(controller.LoadString(2039) + QStringLiteral(": ") + fileName);
+    // The permission that stops the write is named, not a guess at an open file.
+    if (const QString denied = accessDenied(fileName, controller); !denied.isEmpty()) return fail(denied);
     // Written beside the target and put in its place only when complete.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))

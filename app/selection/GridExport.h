@@ -34,7 +34,8 @@ bool writeCsvFile(const QString& fileName, const QStringList& lines, Cls_Control
 /// One field as the export writes it: a text that starts like a spreadsheet formula ("=", "+",
 /// "-", "@", tab, carriage return) gets an apostrophe in front, unless it is a number ("-12,50"
 /// stays a number); then quoted (with doubled quotation marks) when it holds the separator, a
-/// quotation mark or a line break; else as it is.
+/// quotation mark, a line break, or a comma or tab before such a formula start (a spreadsheet
+/// splitting there would run the rest); else as it is.
 QString csvField(const QString& value);
 
 /// The name the export writes to: a name typed without an extension gets ".csv".

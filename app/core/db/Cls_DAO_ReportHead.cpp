@@ -58,6 +58,18 @@ QString LeerAlsBlank(const QString& value) {
     return value.isEmpty() ? QStringLiteral(" ") : value;
 }
 
+/// The written-back report-head columns with the settings' values (texts as they stand).
+std::vector<std::pair<QString, QVariant>> headColumns(const Cls_Envirement& env) {
+    std::vector<std::pair<QString, QVariant>> columns;
+    for (const TextColumn& c : kTextColumnsBeforeIds)
+        columns.emplace_back(QLatin1String(c.column), env.*(c.member));
+    // The ids are numbers in the table: 0 stays 0 and reads back as 0.
+    columns.emplace_back(QStringLiteral("sprachid"), int(env.WertSprachID));
+    columns.emplace_back(QStringLiteral("DestID"), int(env.WertDestID));
+    columns.emplace_back(QStringLiteral("checklogopf"), env.WertCheckLogo);
+    return columns;
+}
+
 /// A language or destination id read from the table. A blank, a Null or a text that is no
 /// whole number gives the default, so that a damaged row never stops the start.
 int16_t readId(const QVariant& value, int16_t fallback) {
@@ -205,6 +217,7 @@ void Cls_DAO_ReportHead::readReportHead(Cls_Envirement& env, bool withLogin) {
             env.WertBenutzer = NullErsetzen(query.value(k++));
         }
     }
+    m_headAsRead = headColumns(env);
 }
 
 void Cls_DAO_ReportHead::GetDataDialogValues(Cls_Envirement& env) {
@@ -251,17 +264,21 @@ bool Cls_DAO_ReportHead::SetDataReportHead(Cls_Envirement& env) {
             throw SqlError(db.lastError().text(), db.lastError().nativeErrorCode(),
                            db.lastError().databaseText());
         try {
+            // Several copies of the program may share the file: a column this copy left as it
+            // read it keeps what another copy wrote meanwhile.
+            const std::vector<std::pair<QString, QVariant>> now = headColumns(env);
             QueryText head(QStringLiteral("UPDATE  velgo_reporthead SET "));
-            for (const TextColumn& c : kTextColumnsBeforeIds)
-                head.append(QLatin1String(c.column) + QLatin1Char('='))
-                    .appendValue(LeerAlsBlank(env.*(c.member)))
-                    .append(", ");
-            // The ids are numbers in the table: 0 stays 0 and reads back as 0.
-            head.append(QStringLiteral("sprachid=")).appendValue(int(env.WertSprachID)).append(", ");
-            head.append(QStringLiteral("DestID=")).appendValue(int(env.WertDestID)).append(", ");
-            head.append(QStringLiteral("checklogopf=")).appendValue(LeerAlsBlank(env.WertCheckLogo));
+            bool anyChanged = false;
+            for (std::size_t i = 0; i < now.size(); ++i) {
+                if (m_headAsRead.size() == now.size() && m_headAsRead[i].second == now[i].second) continue;
+                if (anyChanged) head.append(QStringLiteral(", "));
+                const QVariant& v = now[i].second;
+                head.append(now[i].first + QLatin1Char('='))
+                    .appendValue(v.typeId() == QMetaType::QString ? QVariant(LeerAlsBlank(v.toString())) : v);
+                anyChanged = true;
+            }
             head.append(QStringLiteral(" WHERE ReportHeadId=0"));
-            head.exec(db);
+            if (anyChanged) head.exec(db);
 
             RecordSet rows = env.rstDialogValues.clone();
             const int stateField = rows.fieldIndex(QStringLiteral("state"));
@@ -288,6 +305,7 @@ bool Cls_DAO_ReportHead::SetDataReportHead(Cls_Envirement& env) {
             if (!db.commit())
                 throw SqlError(db.lastError().text(), db.lastError().nativeErrorCode(),
                                db.lastError().databaseText());
+            m_headAsRead = now;
         } catch (...) {
             db.rollback();
             throw;

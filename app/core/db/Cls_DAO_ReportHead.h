@@ -33,7 +33,8 @@ public:
     void GetDataReportHead(Cls_Envirement& env);
     /// Re-reads the 21 written-back report-head columns (not the role, not the login).
     void GetDataDlg(Cls_Envirement& env);
-    /// At the end: the report head and every dialog value whose `state` is true, in one
+    /// At the end: the report-head columns this copy changed since it read them (all of them
+    /// when it never read them) and every dialog value whose `state` is true, in one
     /// transaction. On failure everything is rolled back, the user is told through the
     /// settings object's controller, and the answer is false.
     bool SetDataReportHead(Cls_Envirement& env);
@@ -67,5 +68,9 @@ private:
     RecordSet readProductTable(const QString& sql, const QStringList& names, const std::vector<int>& types,
                                bool typed);
 
+    /// The written-back report-head columns as this copy read them (column, value): the
+    /// end-of-run write changes only the columns whose value differs, so that another running
+    /// copy's edits of the others stay. Empty before the first read.
+    std::vector<std::pair<QString, QVariant>> m_headAsRead;
     QString m_lastError;
 };

@@ -22,6 +22,8 @@ frimo::Separators separatorsOf(const Cls_Controler* controller) {
 } // namespace
 
 Cls_Envirement::Cls_Envirement() : m_unitTable(std::make_shared<const UnitTable>()) {
+    // Until the price settings are read, prices stand unconverted.
+    m_waehrungFaktor = QStringLiteral("1");
     fillPageLayouts();
     const QString base = frimo::projectDataFolder();
     UserPathDownload = base + "/user/download";

@@ -87,7 +87,21 @@ QTextCharFormat charFormat(const ReportTemplate::Paragraph& paragraph) {
 QString plain(QString text) {
     text.replace(QChar::ParagraphSeparator, u'\n');
     text.replace(QChar::LineSeparator, u'\n');
-    return text;
+    // A range over a table's edge holds the table's frame marks, which are no text: an edge
+    // between two texts reads as a line break.
+    if (!text.contains(QChar(0xFDD0)) && !text.contains(QChar(0xFDD1))) return text;
+    QString out;
+    bool edge = false;
+    for (const QChar c : std::as_const(text)) {
+        if (c == QChar(0xFDD0) || c == QChar(0xFDD1)) {
+            edge = true;
+            continue;
+        }
+        if (edge && !out.isEmpty() && !out.endsWith(u'\n') && c != u'\n') out += u'\n';
+        edge = false;
+        out += c;
+    }
+    return out;
 }
 
 // Hands out ids for fields whose own id is taken: the ids after the largest one, and where those

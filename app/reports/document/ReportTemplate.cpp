@@ -16,7 +16,9 @@ public:
 
     ReadResult run() {
         Template result;
-        if (!nextElement() || m_xml.name() != u"report-template")
+        // A reader's fault before the root (bytes that are no UTF-8, broken markup) says what it is.
+        if (!nextElement() && m_xml.hasError()) return fail(m_xml.errorString());
+        if (!m_xml.isStartElement() || m_xml.name() != u"report-template")
             return fail(QStringLiteral("the root element must be <report-template>"));
         while (nextChild()) {
             const auto name = m_xml.name();

@@ -260,7 +260,7 @@ private:
             if (m_bookmarkName.size() < 1000) m_bookmarkName += c;
             return;
         }
-        if (d != Destination::Text || c == QChar::ObjectReplacementCharacter) return; // pictures are items
+        if (d != Destination::Text) return; // pictures are items; a U+FFFC of the text is a character
         auto& items = m_paragraph.items;
         const bool bold = state().bold;
         const double size = state().halfPoints / 2.0;

@@ -45,8 +45,9 @@ void appendText(QByteArray& out, QStringView text) {
             out += "\\~";
         } else if (u >= 0x20 && u < 0x80) {
             out += char(u);
-        } else if (u < 0x20 || u == QChar::ObjectReplacementCharacter) {
-            // control characters have no place in the text
+        } else if (u < 0x20) {
+            // control characters have no place in the text (a picture's mark is written as the
+            // picture; one in a text fragment is a character the user typed and is kept)
         } else {
             out += "\\u" + QByteArray::number(int(static_cast<int16_t>(u)));
             const int b = ansiByte(u);

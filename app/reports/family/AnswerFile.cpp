@@ -29,6 +29,7 @@ constexpr int16_t kTextOutputMissing = 3710;
 constexpr int16_t kTextOutputNotWritten = 3711;
 constexpr int16_t kTextFolderNotWritable = 3718;
 constexpr int16_t kTextLineUnreadable = 3720;
+constexpr int16_t kTextLinkLeadsNowhere = 3925;
 
 std::array<LineBlock, 5>& blocks() {
     static std::array<LineBlock, 5> registered;
@@ -246,6 +247,8 @@ bool writeAnswerFile(Cls_Controler& controller, const QString& path, const QStri
         const QFileInfo folderInfo(folder);
         if (folderInfo.isDir() && !folderInfo.isExecutable())
             return tell(controller.LoadString(kTextFolderNotWritable).arg(path, folder));
+        // A link of that name is there but leads to no file (a missing target, a loop).
+        if (info.isSymLink()) return tell(controller.LoadString(kTextLinkLeadsNowhere).arg(path));
         return tell(controller.LoadString(kTextOutputMissing).arg(path));
     }
     // A device or a pipe is no file to answer into; a write-protected file is not replaced.

@@ -132,10 +132,12 @@ MachineParameters::MachineParameters(QWidget* parent) : QWidget(parent) {
     m_combo->setObjectName(QStringLiteral("combo_kaeltemittel"));
     frimo::placeTwips(m_combo, 0, 480, 1320, 330);
     m_combo->installEventFilter(this);
-    m_tfLuft = makeEdit("tf_Lufteintritt", 1320, 1575, QStringLiteral("0,0"));
-    m_tfTraum = makeEdit("tf_Traum", 1320, 1575, QStringLiteral("0,0"));
+    // The first values in the program's own number format: a caller start that names no air
+    // inlet keeps this one, and the check reads it with the same separators.
+    m_tfLuft = makeEdit("tf_Lufteintritt", 1320, 1575, format(0, QStringLiteral("0.0")));
+    m_tfTraum = makeEdit("tf_Traum", 1320, 1575, format(0, QStringLiteral("0.0")));
     m_tfVerdampf = makeEdit("tf_Verdampf", 2880, 1335, QStringLiteral("-8"));
-    m_tfQo = makeEdit("tf_QoKaelteleistung", 4200, 1455, QStringLiteral("5,00"));
+    m_tfQo = makeEdit("tf_QoKaelteleistung", 4200, 1455, format(5, QStringLiteral("0.00")));
     m_tfDt1 = makeEdit("tf_tdeltadt1", 5640, 2055, QString());
     m_tfTd = makeEdit("tf_tdeltatd", 5625, 2055, QString());
     m_tfFeuchte = makeEdit("tf_RelFeuchte", 2880, 1455, QStringLiteral("85 %"));

@@ -383,6 +383,58 @@ TEST_F(Download, ACancelledFileChoiceAddsNothingButTheMessage) {
     expectIdle();
 }
 
+// The catalogue names no download file (no version row for it, an empty text) or only a folder:
+// refused before the file choice, nothing written, the old file kept, no success line. No
+// server is needed: nothing may reach one.
+class DownloadWithoutFile : public ControlerFixture {};
+
+TEST_F(DownloadWithoutFile, IsRefusedBeforeAnythingIsWritten) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath("velgo_update.zip");
+    controller->Envirement().UserPathDownload = dir.path();
+    const QString why = controller->LoadString(3924);
+    for (const char* remote : {"", "  ", "pub/", "/"}) {
+        {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("the old update");
+        }
+        MessageBoxRecorder boxes;
+        FrmFTP window(*controller);
+        window.internetProp().S_Server = "127.0.0.1";
+        window.internetProp().I_Port = 9; // discard: nothing may connect
+        window.internetProp().S_DownloadPath = remote;
+        window.internetProp().S_Filename = QString(remote).section('/', -1);
+        bool asked = false;
+        window.setFileChooser([&](const QString&) {
+            asked = true;
+            return target;
+        });
+        window.show();
+        QTest::mouseClick(window.BtnStart, Qt::LeftButton);
+        ASSERT_EQ(boxes.boxes.size(), 1) << remote;
+        EXPECT_EQ(boxes.boxes[0].text, why) << remote;
+        EXPECT_EQ(window.log().split('\n').last(), why) << remote;
+        EXPECT_FALSE(window.log().contains(controller->LoadString(2062))) << remote;
+        EXPECT_FALSE(asked) << remote << ": no file was to be chosen";
+        QTest::qWait(100);
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "the old update") << remote;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"velgo_update.zip"});
+        EXPECT_TRUE(window.BtnStart->isEnabled());
+        EXPECT_FALSE(window.btnAbbrechen->isEnabled());
+    }
+    // The transfer refuses such a path on its own as well.
+    FtpDownload download;
+    FtpDownload::Request request;
+    request.server = "127.0.0.1";
+    request.port = 9;
+    request.localFile = target;
+    EXPECT_FALSE(download.start(request));
+}
+
 TEST_F(Download, ServerAndCredentialsAreSettingsWithTheMakersValuesAsDefaults) {
     Cls_InternetProp prop;
     prop.getValues(*controller);

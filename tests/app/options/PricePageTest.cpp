@@ -5,6 +5,7 @@
 #include "options/DlgZu_LimitPages.h"
 #include "options/DlgZu_PreisEinst.h"
 
+#include "core/CurrencyFactor.h"
 #include "core/model/Cls_OcxValues.h"
 
 #include <QCheckBox>
@@ -88,6 +89,7 @@ TEST_F(PricePage, OkChoosesTheCurrencyDropsTheResultAndConvertsTheProject) {
 }
 
 TEST_F(PricePage, DiscountAndFactorOutOfRangeAreRefused) {
+    const QString kFactorRange = "Der Umrechnungsfaktor muss größer als 0 und höchstens 1000000000 sein.";
     window.InitialValues();
     struct Case {
         const char* option;
@@ -99,8 +101,9 @@ TEST_F(PricePage, DiscountAndFactorOutOfRangeAreRefused) {
         {"Check_Rabatt", "tf_Rabatt", "100", "Der Rabatt muss mindestens 0 und kleiner als 100 % sein."},
         {"Check_Rabatt", "tf_Rabatt", "150", "Der Rabatt muss mindestens 0 und kleiner als 100 % sein."},
         {"Check_Rabatt", "tf_Rabatt", "-1", "Der Rabatt muss mindestens 0 und kleiner als 100 % sein."},
-        {"opt_AndereWaehrung", "tf_Umrechnungsfaktor", "0", "Der Umrechnungsfaktor muss größer als 0 sein."},
-        {"opt_AndereWaehrung", "tf_Umrechnungsfaktor", "-2", "Der Umrechnungsfaktor muss größer als 0 sein."},
+        {"opt_AndereWaehrung", "tf_Umrechnungsfaktor", "0", kFactorRange},
+        {"opt_AndereWaehrung", "tf_Umrechnungsfaktor", "-2", kFactorRange},
+        {"opt_AndereWaehrung", "tf_Umrechnungsfaktor", "2000000000", kFactorRange},
     };
     for (const Case& c : cases) {
         boxes.boxes.clear();
@@ -269,6 +272,46 @@ TEST_F(PriceStorage, ChoicesAndLimitsSurviveARestart) {
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(holder->getQOben(), "30,0");
     EXPECT_EQ(holder->getQUnten(), "25,0");
+}
+
+// A stored factor that the page refuses when typed (a damaged option value): the start says so,
+// naming the value, and prices stay in euros instead of being converted with it.
+TEST_F(PriceStorage, AStoredFactorThePageWouldRefuseIsNamedAndConvertsNoPrice) {
+    struct Case {
+        const char* prae; // valueSepPrae, valueSepPost of the stored factor
+        const char* post;
+        const char* shown; // the factor text the message names
+    };
+    const Case cases[] = {{"0", nullptr, "0"},     {"-2", nullptr, "-2"},  {"abc", nullptr, "abc"},
+                          {"", nullptr, ""},       {"nan", nullptr, "nan"}, {"1e308", nullptr, "1e308"},
+                          {"0", "0", "0,0"}};
+    for (const Case& c : cases) {
+        Cls_Controler controller;
+        start(controller);
+        project("UPDATE VELGO_DialogValues SET valueSepPrae = CASE nameControl WHEN 'opt_AndereWaehrung' "
+                "THEN 'checked' ELSE 'unchecked' END WHERE dlgID = 'DlgZu_PreisEinst' AND nameControl IN "
+                "('opt_Euro', 'opt_Dm', 'opt_AndereWaehrung', 'opt_KeineAngaben')");
+        QSqlQuery q(frimo::g_ConnProjekt());
+        q.prepare("UPDATE VELGO_DialogValues SET valueSepPrae = ?, valueSepPost = ? WHERE dlgID = "
+                  "'DlgZu_PreisEinst' AND nameControl = 'tf_Umrechnungsfaktor'");
+        q.addBindValue(QString::fromUtf8(c.prae));
+        q.addBindValue(c.post ? QVariant(QString::fromUtf8(c.post)) : QVariant());
+        ASSERT_TRUE(q.exec());
+        controller.GetDataReportHead(); // as the start reads them
+        Form_DlgZu window;
+        window.AppControler = &controller;
+        boxes.boxes.clear();
+        window.InitialValues();
+        const QString expected =
+            controller.LoadString(frimo::kMsgCurrencyFactorUnusable).arg(QString::fromUtf8(c.shown), "1000000000") +
+            " " + controller.LoadString(DlgZu_PreisEinst::I_MsgBisDahinEuro);
+        ASSERT_EQ(boxes.boxes.size(), 1) << c.prae;
+        EXPECT_EQ(boxes.boxes[0].text, expected) << c.prae;
+        EXPECT_EQ(controller.Envirement().Waehrung(), "Euro") << c.prae;
+        EXPECT_EQ(controller.getWaehrungsFaktor(), 1.0) << c.prae;
+        EXPECT_TRUE(frimo::currencyFactorProblem(controller).isEmpty()) << c.prae;
+        m_persistent.reset();
+    }
 }
 
 } // namespace

@@ -184,8 +184,24 @@ TEST_F(ExportTest, WriteProtectedFileKeepsItsContent) {
     QFile::setPermissions(locked, QFile::ReadOwner);
     if (QFileInfo(locked).isWritable()) GTEST_SKIP() << "running with rights to write any file";
     EXPECT_FALSE(exporter.ExportProject(locked, data, {}, {}, {}));
-    EXPECT_EQ(boxes.boxes.last().text, controller.LoadString(2039) + QStringLiteral(": ") + locked);
+    EXPECT_EQ(boxes.boxes.last().text, controller.LoadString(3927).arg(locked));
     EXPECT_EQ(readFile(locked), "alt");
+}
+
+// A folder the user may not write: the message names the folder's permission, not an open file.
+TEST_F(ExportTest, AReadOnlyFolderIsNamedAsTheCause) {
+    const QString folder = file("readonly");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    const QString target = folder + QStringLiteral("/export.csv");
+    const bool writable = QFileInfo(folder).isWritable();
+    if (!writable) {
+        EXPECT_FALSE(exporter.ExportProject(target, data, {}, {}, {}));
+        EXPECT_EQ(boxes.boxes.last().text, controller.LoadString(3926).arg(target, folder));
+        EXPECT_FALSE(QFile::exists(target));
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (writable) GTEST_SKIP() << "running with rights to write any folder";
 }
 
 } // namespace

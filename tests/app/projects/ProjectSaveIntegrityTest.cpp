@@ -4,6 +4,7 @@
 // stored.
 
 #include "core/Cls_Controler.h"
+#include "core/CurrencyFactor.h"
 #include "core/MessageBox.h"
 #include "core/model/Cls_Envirement.h"
 #include "projectdata/Cls_DAO_Projectdata.h"
@@ -159,7 +160,7 @@ TEST_F(ProjectSaveIntegrity, SaveThatReachesNoRowFailsRolledBackAndStaysUnsaved)
     }
 }
 
-TEST_F(ProjectSaveIntegrity, PositionsAndQuantitiesBeyondSixteenBitsReadBackAndSave) {
+TEST_F(ProjectSaveIntegrity, PositionsBeyondSixteenBitsAndTheLargestQuantityReadBackAndSave) {
     struct Case {
         const char* name;
         qint64 position; // stored beside position 1, with an accessory line
@@ -169,8 +170,8 @@ TEST_F(ProjectSaveIntegrity, PositionsAndQuantitiesBeyondSixteenBitsReadBackAndS
     const Case cases[] = {
         {"position 65536 (0 in 16 bits)", 65536, 2, "400,00"},
         {"position 65537 (1 in 16 bits)", 65537, 1, "200,00"},
-        {"quantity 70000 (4464 in 16 bits)", 40000, 70000, "14000000,00"},
-        {"largest 32-bit position", 2147483647, 100000, "20000000,00"},
+        {"largest quantity the grid takes", 40000, 32767, "6553400,00"},
+        {"largest 32-bit position", 2147483647, 1, "200,00"},
     };
     for (const Case& c : cases) {
         storeProject();
@@ -234,6 +235,17 @@ TEST_F(ProjectSaveIntegrity, DamagedStoredValueRefusesTheProjectAndNamesIt) {
         {"UPDATE projektdetailsuppl SET artikelbrutto = 'abc'", "1", "artikelbrutto", "abc"},
         {"UPDATE projektdetailsuppl SET Z_PROKO_LG1 = -9e999", "1", "Z_PROKO_LG1", "-inf"},
         {"UPDATE projektdetailsuppl SET pos = 1.5", "1.5", "pos", "1.5"},
+        // Numbers the grid refuses when typed: they would price the offer wrongly.
+        {"UPDATE projektdetail SET anz = 0 WHERE pos = 2", "2", "anz", "0"},
+        {"UPDATE projektdetail SET anz = -5 WHERE pos = 2", "2", "anz", "-5"},
+        {"UPDATE projektdetail SET anz = 32768 WHERE pos = 2", "2", "anz", "32768"},
+        {"UPDATE projektdetail SET anz = 70000 WHERE pos = 2", "2", "anz", "70000"},
+        {"UPDATE projektdetail SET rabatt = -100 WHERE pos = 2", "2", "rabatt", "-100"},
+        {"UPDATE projektdetail SET rabatt = 100 WHERE pos = 2", "2", "rabatt", "100"},
+        {"UPDATE projektdetail SET rabatt = 250 WHERE pos = 1", "1", "rabatt", "250"},
+        {"UPDATE projektdetail SET stueckbrutto = -1e14 WHERE pos = 2", "2", "stueckbrutto", "-1e+14"},
+        {"UPDATE projektdetail SET geraetepreis = -0.01 WHERE pos = 2", "2", "geraetepreis", "-0.01"},
+        {"UPDATE projektdetailsuppl SET artikelbrutto = -20", "1", "artikelbrutto", "-20"},
     };
     for (const Case& c : cases) {
         storeProject();
@@ -258,6 +270,84 @@ TEST_F(ProjectSaveIntegrity, DamagedStoredValueRefusesTheProjectAndNamesIt) {
     }
 }
 
+TEST_F(ProjectSaveIntegrity, TheEdgesOfTheGridsRangesLoad) {
+    storeProject();
+    project("UPDATE projektdetail SET anz = 1, rabatt = 99.99, stueckbrutto = 0, geraetepreis = 0 WHERE pos = 2");
+    project("UPDATE projektdetailsuppl SET artikelbrutto = 0");
+    MessageBoxRecorder boxes;
+    EXPECT_TRUE(projects->LoadProject(1));
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+// Another copy of the program deletes the open project; this copy then saves new and changed
+// positions into it, and later a new project is registered.
+TEST_F(ProjectSaveIntegrity, ASaveIntoAProjectDeletedMeanwhileFailsAndLeavesNoRow) {
+    const Cls_ProjectDefinitions d;
+    storeProject();
+    ASSERT_TRUE(projects->LoadProject(1));
+    Cls_Projectdata& data = *window->data;
+    Cls_ProjectDataZubehor& lines = *window->dataZubehor;
+    lines.addItem(3, "Z-3", "Gehäuse", "50,00", "", "", "", "", false, "", "", false);
+    bool prokoNull = false;
+    data.addItem(3, "", "QX 60", lines.GetStringVariant(3), 300.0f, 1, "0", d.I_ADDED, lines.GetStringPreise(3),
+                 "250,00", "", "", "", "", "", false, 0, false, prokoNull, false, false, false, false, false);
+    ASSERT_TRUE(Cls_DAO_Projectdata().DeleteProject(1));
+
+    MessageBoxRecorder boxes;
+    QVector<int32_t> deleted;
+    EXPECT_FALSE(projects->SaveProject(data, lines, deleted));
+    const QString expected =
+        controller.LoadString(Cls_DAO_Projectdata::I_MsgProjektGeloescht).arg(QStringLiteral("Halle 3"));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, expected);
+    EXPECT_EQ(boxes.boxes[0].style, frimo::kStyleCritical);
+    EXPECT_TRUE(dumpAll().isEmpty()) << dumpAll().join('\n').toStdString();
+    ASSERT_TRUE(moveTo(3));
+    EXPECT_EQ(data.Items.value("Status").toInt(), d.I_ADDED) << "still unsaved";
+
+    // Rows an earlier build left under a deleted project's id never reach a new project.
+    project("INSERT INTO projektdetail (projectid, pos, artikelbez, anz, rabatt) VALUES (4, 1, 'Alt', 1, 0)");
+    project("INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez) VALUES (6, 1, 1, '', 'Alt')");
+    const int32_t fresh = projects->RegisterNewProject("Neu", "Andere GmbH", "B-1");
+    EXPECT_EQ(fresh, 7);
+    window->data.reset();
+    ASSERT_TRUE(projects->LoadProject(fresh));
+    EXPECT_TRUE(loadedPositions().isEmpty());
+}
+
+// A currency factor the price settings would refuse when typed (a damaged stored option value)
+// converts no price: the project is not opened and not saved, and the user is told which value.
+TEST_F(ProjectSaveIntegrity, AnUnusableCurrencyFactorOpensAndSavesNoProject) {
+    for (const char* factor : {"0", "-2", "abc", "", "nan", "inf", "1e308", "1000000001"}) {
+        storeProject();
+        controller.SetPreisEinstItems(QStringLiteral("Euro"), QStringLiteral("1"));
+        ASSERT_TRUE(projects->LoadProject(1));
+        editQuantity(1, 5);
+        const QStringList before = dumpAll();
+        controller.SetPreisEinstItems(QStringLiteral("CHF"), QString::fromUtf8(factor));
+        const QString named = controller.LoadString(frimo::kMsgCurrencyFactorUnusable)
+                                  .arg(QString::fromUtf8(factor), QStringLiteral("1000000000"));
+        MessageBoxRecorder boxes;
+        QVector<int32_t> deleted;
+        EXPECT_FALSE(projects->SaveProject(*window->data, *window->dataZubehor, deleted)) << factor;
+        ASSERT_EQ(boxes.boxes.size(), 1) << factor;
+        EXPECT_TRUE(boxes.boxes[0].text.endsWith(named)) << factor << boxes.boxes[0].text.toStdString();
+        EXPECT_EQ(dumpAll(), before) << factor;
+
+        boxes.boxes.clear();
+        window->data.reset();
+        EXPECT_FALSE(projects->LoadProject(1)) << factor;
+        EXPECT_FALSE(window->data) << factor;
+        ASSERT_EQ(boxes.boxes.size(), 1) << factor;
+        EXPECT_EQ(boxes.boxes[0].text, named) << factor;
+    }
+    // A usable factor converts as before: 120 EUR at 1,5.
+    controller.SetPreisEinstItems(QStringLiteral("CHF"), QStringLiteral("1,5"));
+    ASSERT_TRUE(projects->LoadProject(1));
+    ASSERT_TRUE(moveTo(1));
+    EXPECT_EQ(window->data->Items.value("BruttoStueck").toString(), "180,00");
+}
+
 TEST_F(ProjectSaveIntegrity, TheDamageMessageComesInTheUsersLanguage) {
     storeProject();
     project("UPDATE projektdetail SET rabatt = 'zehn' WHERE pos = 2");
@@ -270,6 +360,14 @@ TEST_F(ProjectSaveIntegrity, TheDamageMessageComesInTheUsersLanguage) {
               "\"zehn\" in the field rabatt, which the program cannot use (not a number, "
               "outside the permitted range, or used twice). The project database has not "
               "been changed.");
+
+    // The unusable currency factor too, and the save into a project that is gone.
+    controller.SetPreisEinstItems(QStringLiteral("CHF"), QStringLiteral("0"));
+    boxes.boxes.clear();
+    EXPECT_FALSE(projects->LoadProject(1));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith("The stored exchange rate \"0\" of the price settings"))
+        << boxes.boxes[0].text.toStdString();
 }
 
 } // namespace

@@ -118,6 +118,7 @@ TEST_F(ReportHead, MissingRowKeepsTheSettings) {
 }
 
 TEST_F(ReportHead, RoundTripOfTheReportHead) {
+    project("UPDATE velgo_reporthead SET von='Alt'");
     controller.GetDataReportHead();
     Cls_Envirement& env = controller.Envirement();
     env.WertAn = "Kühlhaus O'Brien, Halle 3";
@@ -154,6 +155,40 @@ TEST_F(ReportHead, RoundTripOfTheReportHead) {
     EXPECT_EQ(fresh.WertDestID, 25);
     EXPECT_EQ(fresh.WertBenutzerArt, 7);
     EXPECT_EQ(fresh.WertPasswort, "x");
+}
+
+// Two running copies on one project database: each reads the head at its start and writes it
+// at its end. The copy that ends last keeps what the other changed in the columns it left alone.
+TEST_F(ReportHead, TheEndOfARunWritesOnlyTheColumnsThisCopyChanged) {
+    controller.GetDataReportHead(); // copy B starts
+    Cls_DAO_ReportHead copyA;       // copy A starts, edits and ends first
+    copyA.AppPersistent = m_persistent.get();
+    Cls_Envirement a;
+    copyA.GetDataReportHead(a);
+    a.WertAn = "Neue Adresse GmbH";
+    a.WertKopfzeileLinksOben = "Kopf A";
+    a.WertSprachID = 3;
+    ASSERT_TRUE(copyA.SetDataReportHead(a));
+
+    // B changed nothing: its end leaves A's values.
+    ASSERT_TRUE(controller.SetDataReportHead());
+    EXPECT_EQ(projectValue("SELECT an FROM velgo_reporthead").toString(), "Neue Adresse GmbH");
+    EXPECT_EQ(projectValue("SELECT kopfzeile1 FROM velgo_reporthead").toString(), "Kopf A");
+    EXPECT_EQ(projectValue("SELECT sprachid FROM velgo_reporthead").toInt(), 3);
+
+    // B changes the telephone and the addressee: those two are its own, the rest stays A's.
+    Cls_Envirement& b = controller.Envirement();
+    b.WertTel = "0711 123";
+    b.WertAn = "B GmbH";
+    ASSERT_TRUE(controller.SetDataReportHead());
+    EXPECT_EQ(projectValue("SELECT an || '|' || tel || '|' || kopfzeile1 || '|' || sprachid FROM velgo_reporthead")
+                  .toString(),
+              "B GmbH|0711 123|Kopf A|3");
+
+    // Written once, a value is what B has read: a second end writes nothing again.
+    project("UPDATE velgo_reporthead SET tel = 'von A'");
+    ASSERT_TRUE(controller.SetDataReportHead());
+    EXPECT_EQ(projectValue("SELECT tel FROM velgo_reporthead").toString(), "von A");
 }
 
 TEST_F(ReportHead, RoundTripOfMarkedDialogValues) {

@@ -623,6 +623,8 @@ TEST(ReportDocumentTemplates, BadTemplatesAreRefusedAndChangeNothing) {
     const Case cases[] = {
         {"not XML", "<report-template><p>open", "line"},
         {"other root", "<document/>", "report-template"},
+        {"bytes that are no UTF-8",
+         "<report-template version=\"1\"><p>\xc3\x28\xff\xfe\xed\xa0\x80</p></report-template>", "encoded"},
         {"field id twice",
          "<report-template><p><field id='1' name='a'/><field id='1' name='b'/></p></report-template>",
          "field id 1"},
@@ -831,6 +833,10 @@ TEST(ReportDocumentFields, AFieldOverATableEdgeIsWrittenWhole) {
         ASSERT_TRUE(doc.setCurrentField(1));
         const QString before = doc.text();
         const QString fieldBefore = doc.fieldText();
+        // The table's frame marks never read as part of the field's text.
+        EXPECT_FALSE(fieldBefore.contains(QChar(0xFDD0)) || fieldBefore.contains(QChar(0xFDD1)))
+            << fieldBefore.toStdString();
+        EXPECT_TRUE(fieldBefore.startsWith("abc")) << fieldBefore.toStdString();
         const auto cells = doc.tableIds().empty() ? std::nullopt : doc.tableSize(doc.tableIds().front());
         EXPECT_EQ(doc.setFieldText(QStringLiteral("neu")), c.writable) << doc.lastError().toStdString();
         if (c.writable) {
@@ -842,6 +848,25 @@ TEST(ReportDocumentFields, AFieldOverATableEdgeIsWrittenWhole) {
         }
         EXPECT_EQ(doc.tableIds().empty() ? std::nullopt : doc.tableSize(doc.tableIds().front()), cells);
     }
+}
+
+// Characters a field takes come back from the saved file as they were written, the object
+// replacement character (which also marks pictures) included.
+TEST(ReportDocumentFields, UnusualCharactersOfAFieldSurviveSaveAndOpen) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ReportDocument doc;
+    ASSERT_TRUE(doc.loadFile(Fixture));
+    const int id = doc.nextField(0);
+    ASSERT_TRUE(doc.setCurrentField(id));
+    const QString text = QString::fromUtf16(u"a\uFFFCb \u20AC \U0001F600 \u00A0c");
+    ASSERT_TRUE(doc.setFieldText(text)) << doc.lastError().toStdString();
+    const QString path = dir.filePath("saved.rtf");
+    ASSERT_TRUE(doc.saveFile(path)) << doc.lastError().toStdString();
+    ReportDocument back;
+    ASSERT_TRUE(back.loadFile(path, ReportDocument::Format::Rtf)) << back.lastError().toStdString();
+    ASSERT_TRUE(back.setCurrentField(id));
+    EXPECT_EQ(back.fieldText(), text);
 }
 
 // A field id the document gives (a second field of one id in a file, a new field, an inserted

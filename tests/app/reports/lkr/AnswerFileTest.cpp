@@ -12,11 +12,13 @@
 #include "core/Cls_AppObject.h"
 #include "core/Cls_StartParameterDatei.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "core/model/NumberFormat.h"
 #include "selection/variants/Cls_Var_Zub.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMap>
 #include <QTemporaryDir>
 
@@ -145,12 +147,26 @@ TEST(DxAnswerFile, TheWriterSaysWhyTheAnswerCannotBeWrittenInTheProgramsLanguage
     QDir().mkpath(hidden);
     writeFile(hidden + "/caller.txt", "P_devicetype=2\r\n");
     QFile::setPermissions(hidden, QFile::ReadOwner | QFile::WriteOwner);
+    // A link of the caller's file's name that leads to no file: a loop, a missing target.
+    const QString loop = dir.filePath("loop.txt");
+    const QString dangling = dir.filePath("dangling.txt");
+    const bool links = QFile::link(loop, loop) && QFile::link(dir.filePath("nowhere.txt"), dangling);
     const struct {
         int16_t language;
         QString path;
         QString message;
         bool runs;
     } cases[] = {
+        {D::I_Sp_E, loop,
+         "The output file " + loop +
+             " cannot be written: it is a symbolic link that leads to no file (its target is missing, or the "
+             "links point to each other in a loop).",
+         links},
+        {D::I_Sp_D, dangling,
+         "Die Output-Datei " + dangling +
+             " kann nicht geschrieben werden: sie ist eine symbolische Verknüpfung, die zu keiner Datei führt "
+             "(ihr Ziel fehlt, oder die Verknüpfungen verweisen im Kreis aufeinander).",
+         links},
         {D::I_Sp_D, dir.path(), "Der eingegebene Pfad ist ein Verzeichnis.", true},
         {D::I_Sp_E, dir.path(), "The path entered is a folder.", true},
         {D::I_Sp_D, gone, "Die Output-Datei " + gone + " existiert nicht.", true},
@@ -456,6 +472,29 @@ TEST_F(CallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded) {
         << answer.toStdString();
     EXPECT_TRUE(app->isEnded());
     EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();
+}
+
+// A caller that names no air inlet, in English, under the separators of the system's locale (a
+// "C" locale gives "."): the boxes the caller leaves alone hold numbers in the program's own
+// format, so no check trips over them before the search.
+TEST_F(CallerRun, AStartWithoutAnAirInletTripsOverNoNumberFormat) {
+    parameters = dir.filePath("auftrag.txt");
+    writeFile(parameters, "P_language=EN\r\nP_coolertype=aircooler\r\nP_devicetype=2\r\n"
+                          "P_combo_refrigerant=R404A\r\nP_evapor=-6\r\nP_qcapacity=5\r\nP_QX=QX\r\n");
+    app = std::make_unique<Cls_AppObject>();
+    Cls_Controler& c = app->getCtrlr();
+    c.IsTaviAufrufer = true;
+    ASSERT_TRUE(app->ReadStartParameterDatei(parameters));
+    for (const QString& m : messages())
+        EXPECT_FALSE(m.contains("not a valid number") || m.contains("keine gültige Zahl")) << m.toStdString();
+    SelectionWindow* dx = c.getView(D::I_LKR);
+    ASSERT_NE(dx, nullptr);
+    for (const char* name : {"tf_Lufteintritt", "tf_Traum", "tf_QoKaelteleistung"}) {
+        auto* box = dx->widget()->findChild<QLineEdit*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_TRUE(frimo::parseLocaleNumber(box->text(), c.Envirement().separators())) << name << " "
+                                                                                        << box->text().toStdString();
+    }
 }
 
 TEST_F(CallerRun, AFailedSaveOrAnswerKeepsTheProgramOpenACancelEndsIt) {

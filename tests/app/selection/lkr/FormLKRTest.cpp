@@ -770,7 +770,14 @@ TEST(GridExport, FieldsStayOneCellAndNeverRun) {
         {"+A1", "'+A1"},
         {"-2+3+cmd|' /C calc'!A0", "'-2+3+cmd|' /C calc'!A0"},
         {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
-        {"\t=1+2", "'\t=1+2"},
+        {"\t=1+2", "\"'\t=1+2\""},
+        // A comma or tab before a formula: a reader that splits there keeps the quoted field whole.
+        {"Kühlraum,=1+1", "\"Kühlraum,=1+1\""},
+        {"a\t=1+1", "\"a\t=1+1\""},
+        {"x,=cmd|' /C calc'!A0,", "\"x,=cmd|' /C calc'!A0,\""},
+        {"a, @b", "a, @b"},
+        {"Halle 3, Tor 2", "Halle 3, Tor 2"},
+        {"Maße 1,-5", "Maße 1,-5"},
         {"\r=1+2", "\"'\r=1+2\""},
         {"=HYPERLINK(\"http://x\";\"y\")", "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\""},
         {"-E1", "'-E1"},
@@ -788,6 +795,31 @@ TEST(GridExport, FieldsStayOneCellAndNeverRun) {
     };
     for (const auto& [text, field] : cases)
         EXPECT_EQ(frimo::csvField(QString::fromUtf8(text)), QString::fromUtf8(field)) << text;
+
+    // Whatever separator a spreadsheet splits at (quotes kept together), no cell starts a formula.
+    const auto cells = [](const QString& line, QChar separator) {
+        QStringList out{QString()};
+        bool quoted = false;
+        for (const QChar c : line) {
+            if (c == QLatin1Char('"'))
+                quoted = !quoted;
+            else if (c == separator && !quoted)
+                out << QString();
+            else
+                out.last() += c;
+        }
+        return out;
+    };
+    for (const auto& [text, field] : cases) {
+        const QString line = "a;" + frimo::csvField(QString::fromUtf8(text)) + ";b";
+        for (const QChar separator : {QLatin1Char(';'), QLatin1Char(','), QLatin1Char('\t')})
+            for (const QString& cell : cells(line, separator)) {
+                const QString start = cell.left(1);
+                EXPECT_FALSE(start == "=" || start == "@" || ((start == "+" || start == "-") && cell.size() > 1 &&
+                                                              !cell[1].isDigit() && cell[1] != ','))
+                    << text << " split at '" << QString(separator).toStdString() << "': " << cell.toStdString();
+            }
+    }
 }
 
 TEST(GridExport, ANameWithoutExtensionGetsCsv) {
