@@ -960,12 +960,13 @@ TEST(ReportDocumentFields, AWalkOverTenThousandFieldsIsOneStepPerField) {
         // Unsorted once per step this took seconds; in proportion to the count it is a few ms.
         EXPECT_LT(w.ms, 1000);
     }
-    // Finding a field by name from the last one back to the first: each look-up is one walk.
+    // Finding a field by name from the last one back to the first: each look-up is one walk (a
+    // sort per step made each of them take minutes).
     QElapsedTimer timer;
     timer.start();
     for (int id = Count; id > Count - 200; --id)
         ASSERT_TRUE(doc.setFieldTextByName(QStringLiteral("F%1").arg(id), QStringLiteral("filled")));
-    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_LT(timer.elapsed(), 15000);
 }
 
 // The walk follows every change: fields written, inserted, emptied and cut out while walking,

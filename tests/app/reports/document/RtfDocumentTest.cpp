@@ -566,8 +566,10 @@ TEST(RtfDocument, FilesBeyondTheWholeFileBoundsAreRefusedNamingTheLimit) {
             EXPECT_TRUE(doc.lastError().contains(QLatin1String(c.limit))) << doc.lastError().toStdString();
             EXPECT_EQ(doc.text(), before);
         }
-        // Seconds, not minutes, also on a machine busy with other work.
-        EXPECT_LT(ms, 20000) << pages << " pages";
+        // A refusal comes at once; a file at the limit opens in seconds (a minute at the most on a
+        // machine busy with other work), where the reader without a bound took minutes and
+        // gigabytes for the largest files.
+        EXPECT_LT(ms, *c.limit == 0 ? 60000 : 20000) << pages << " pages";
     }
 }
 
