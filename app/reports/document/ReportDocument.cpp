@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -158,6 +159,9 @@ ReportDocument::ReportDocument()
     font.setPointSizeF(DefaultFontSize);
     m_document->setDefaultFont(font);
     m_document->setUndoRedoEnabled(false);
+    // Any change of the text may move fields against each other.
+    QObject::connect(m_document.get(), &QTextDocument::contentsChange, m_document.get(),
+                     [this](int, int, int) { m_fieldOrderKept = false; });
     const ReportTemplate::PageSetup page;
     setPageSizeUnits(QSizeF(toUnits(page.width), toUnits(page.height)));
     setMargins(page.left, page.top, page.right, page.bottom);
@@ -354,6 +358,7 @@ ReportDocument::PagedLayout::~PagedLayout() {
 
 void ReportDocument::clearDocument() {
     m_fields.clear();
+    fieldsChanged(true);
     m_currentField = 0;
     // Clearing also resets the page margins: a file without a page set-up keeps ours.
     const int margins[] = {marginLeft(), marginTop(), marginRight(), marginBottom()};
@@ -506,12 +511,24 @@ void ReportDocument::setAlignment(ReportTemplate::Alignment alignment) {
 // ---------------------------------------------------------------- fields
 
 ReportDocument::FieldEntry* ReportDocument::findField(int fieldId) {
-    auto it =
-        std::find_if(m_fields.begin(), m_fields.end(), [&](const FieldEntry& f) { return f.id == fieldId; });
-    return it == m_fields.end() ? nullptr : &*it;
+    if (!m_fieldIndexKept) {
+        m_fieldIndex.clear();
+        m_fieldIndex.reserve(qsizetype(m_fields.size()));
+        // The first entry of an id is the one found.
+        for (std::size_t i = m_fields.size(); i-- > 0;)
+            m_fieldIndex[m_fields[i].id] = i;
+        m_fieldIndexKept = true;
+    }
+    const auto it = m_fieldIndex.constFind(fieldId);
+    return it == m_fieldIndex.constEnd() ? nullptr : &m_fields[*it];
 }
 const ReportDocument::FieldEntry* ReportDocument::findField(int fieldId) const {
     return const_cast<ReportDocument*>(this)->findField(fieldId);
+}
+
+void ReportDocument::fieldsChanged(bool membership) const {
+    m_fieldOrderKept = false;
+    if (membership) m_fieldIndexKept = false;
 }
 
 // An empty field whose start was pushed on by text written at its place stays empty where it was.
@@ -520,13 +537,55 @@ std::pair<int, int> ReportDocument::fieldRange(const FieldEntry& field) const {
     return {std::min(field.start.position(), to), to};
 }
 
+const std::vector<std::size_t>& ReportDocument::fieldOrder() const {
+    // Inside a batch the document reports its changes only at the batch's end: no order is kept.
+    if (m_fieldOrderKept && m_batchDepth == 0) return m_fieldOrder;
+    struct Key {
+        std::pair<int, int> range;
+        std::size_t index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(m_fields.size());
+    for (std::size_t i = 0; i < m_fields.size(); ++i)
+        keys.push_back({fieldRange(m_fields[i]), i});
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        return std::tie(a.range, a.index) < std::tie(b.range, b.index);
+    });
+    m_fieldOrder.resize(keys.size());
+    m_fieldRank.resize(keys.size());
+    for (std::size_t rank = 0; rank < keys.size(); ++rank) {
+        m_fieldOrder[rank] = keys[rank].index;
+        m_fieldRank[keys[rank].index] = rank;
+    }
+    m_fieldOrderKept = m_batchDepth == 0;
+    return m_fieldOrder;
+}
+
+const ReportDocument::FieldEntry* ReportDocument::nextInDocument(const FieldEntry* field) const {
+    using Key = std::tuple<int, int, std::size_t>;
+    std::optional<Key> after;
+    if (field != nullptr) {
+        const auto [from, to] = fieldRange(*field);
+        after = Key{from, to, std::size_t(field - m_fields.data())};
+    }
+    const FieldEntry* next = nullptr;
+    Key best{};
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const auto [from, to] = fieldRange(m_fields[i]);
+        const Key key{from, to, i};
+        if ((!after || *after < key) && (next == nullptr || key < best)) {
+            next = &m_fields[i];
+            best = key;
+        }
+    }
+    return next;
+}
+
 std::vector<const ReportDocument::FieldEntry*> ReportDocument::fieldsInOrder() const {
     std::vector<const FieldEntry*> order;
-    for (const auto& field : m_fields)
-        order.push_back(&field);
-    std::stable_sort(order.begin(), order.end(), [&](const FieldEntry* a, const FieldEntry* b) {
-        return fieldRange(*a) < fieldRange(*b);
-    });
+    order.reserve(m_fields.size());
+    for (const std::size_t index : fieldOrder())
+        order.push_back(&m_fields[index]);
     return order;
 }
 
@@ -538,17 +597,19 @@ void ReportDocument::addField(int id, const QString& name, bool changeable, bool
     field.end.setPosition(to);
     field.end.setKeepPositionOnInsert(true);
     m_fields.push_back(std::move(field));
+    fieldsChanged(true);
 }
 
 // Fields wholly inside a range that goes away go with it.
 void ReportDocument::dropFieldsIn(int from, int to) {
     if (from >= to) return;
-    std::erase_if(m_fields, [&](const FieldEntry& field) {
+    const auto gone = std::erase_if(m_fields, [&](const FieldEntry& field) {
         const auto [start, end] = fieldRange(field);
         const bool inside = start >= from && end <= to && !(start == end && (start == from || start == to));
         if (inside && field.id == m_currentField) m_currentField = 0;
         return inside;
     });
+    if (gone > 0) fieldsChanged(true);
 }
 
 int ReportDocument::freeFieldId() const {
@@ -559,15 +620,21 @@ int ReportDocument::freeFieldId() const {
 }
 
 int ReportDocument::nextField(int fieldId) const {
-    const auto order = fieldsInOrder();
-    if (fieldId == 0) return order.empty() ? 0 : order.front()->id;
-    auto it = std::find_if(order.begin(), order.end(), [&](const FieldEntry* f) { return f->id == fieldId; });
-    if (it == order.end()) {
-        fail(QStringLiteral("there is no field %1").arg(fieldId));
-        return 0;
+    const FieldEntry* field = nullptr;
+    if (fieldId != 0) {
+        field = findField(fieldId);
+        if (field == nullptr) {
+            fail(QStringLiteral("there is no field %1").arg(fieldId));
+            return 0;
+        }
     }
-    ++it;
-    return it == order.end() ? 0 : (*it)->id;
+    if (m_batchDepth > 0) {
+        const FieldEntry* next = nextInDocument(field);
+        return next == nullptr ? 0 : next->id;
+    }
+    const std::vector<std::size_t>& order = fieldOrder();
+    const std::size_t rank = field == nullptr ? 0 : m_fieldRank[std::size_t(field - m_fields.data())] + 1;
+    return rank < order.size() ? m_fields[order[rank]].id : 0;
 }
 
 std::optional<QString> ReportDocument::fieldName(int fieldId) const {
@@ -627,6 +694,7 @@ int ReportDocument::replaceRange(int from, int to, const QString& text, bool pag
     insertPieces(cursor, text, format, pageBreaks);
     for (QTextCursor* anchor : behind)
         anchor->setPosition(cursor.position());
+    fieldsChanged();
     return cursor.position();
 }
 
@@ -673,6 +741,7 @@ bool ReportDocument::setFieldText(const QString& text) {
         other->start.setPosition(behind ? end : from);
         other->end.setPosition(behind ? end : from);
     }
+    fieldsChanged();
     return true;
 }
 

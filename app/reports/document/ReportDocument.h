@@ -10,6 +10,7 @@
 #include "ReportTemplate.h"
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QRectF>
@@ -264,6 +265,16 @@ private:
     const FieldEntry* findField(int fieldId) const;
     std::pair<int, int> fieldRange(const FieldEntry& field) const;
     std::vector<const FieldEntry*> fieldsInOrder() const;
+    /// The fields in document order (indexes into m_fields): by start, then end, then the order
+    /// they came in. Kept until the text or the fields change, so that a walk over all fields
+    /// sorts once, not once per step.
+    const std::vector<std::size_t>& fieldOrder() const;
+    /// The field after `field` in document order without the kept order (inside a batch the
+    /// document tells of no change until the batch ends); null after the last.
+    const FieldEntry* nextInDocument(const FieldEntry* field) const;
+    /// Forgets the kept order (a field moved or the text changed) and, with `membership`, the
+    /// index of ids (a field came or went).
+    void fieldsChanged(bool membership = false) const;
     /// True when positions `from` to `to` lie in one cell of one table (or both outside tables in
     /// one frame) with no table between them.
     bool withinOneCell(int from, int to) const;
@@ -333,6 +344,11 @@ private:
     QTextCharFormat m_insertFormat;
     QTextCharFormat m_cellFormat; ///< what cell writes take until the next formatting switch
     std::vector<FieldEntry> m_fields;
+    mutable std::vector<std::size_t> m_fieldOrder;     ///< see fieldOrder()
+    mutable std::vector<std::size_t> m_fieldRank;      ///< place in m_fieldOrder of each field
+    mutable bool m_fieldOrderKept = false;
+    mutable QHash<int, std::size_t> m_fieldIndex;      ///< field id: its entry in m_fields
+    mutable bool m_fieldIndexKept = false;
     int m_currentField = 0;
     int m_pageOffset = 1;
     QPointer<QTextTable> m_caretTable; ///< the table insertTable put in last

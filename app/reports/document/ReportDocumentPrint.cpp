@@ -396,25 +396,27 @@ bool ReportDocument::printPage(QPainter& painter, int page) const {
     QFont font = m_document->defaultFont();
     font.setPointSizeF(m_pageLines.fontSize > 0 ? m_pageLines.fontSize : 8);
     font.setBold(false);
-    // Measured and drawn at the layout's resolution, as the text of the pages is.
-    const QFont layoutFont(font, &m_layoutDevice);
-    const double lineHeight = QFontMetricsF(layoutFont, &m_layoutDevice).height();
+    // Drawn in the device's own units: a painter resolves its font's points at the device's
+    // resolution, so under the layout's scale a head would grow by that scale a second time.
+    const double lineHeight = QFontMetricsF(font, device).height() / scaleY;
     const QTextFrameFormat root = m_document->rootFrame()->frameFormat();
     const double left = root.leftMargin();
     const double width = pageSize.width() - root.leftMargin() - root.rightMargin();
+    const auto band = [&](double top) {
+        return QRectF(left * scaleX, top * scaleY, width * scaleX, lineHeight * scaleY);
+    };
     painter.save();
-    painter.scale(scaleX, scaleY);
-    painter.setFont(layoutFont);
+    painter.setFont(font);
     painter.setPen(Qt::black);
     if (!head.isEmpty()) {
         // Near the paper's edge, yet above the text.
         const double top = std::max(0.0, std::min(EdgeUnits, root.topMargin() - lineHeight - 2));
-        drawPageLine(painter, QRectF(left, top, width, lineHeight), head);
+        drawPageLine(painter, band(top), head);
     }
     if (!foot.isEmpty()) {
         const double top = std::max(pageSize.height() - root.bottomMargin() + 2,
                                     pageSize.height() - EdgeUnits - lineHeight);
-        drawPageLine(painter, QRectF(left, top, width, lineHeight), foot);
+        drawPageLine(painter, band(top), foot);
     }
     painter.restore();
     return true;

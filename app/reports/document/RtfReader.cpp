@@ -83,7 +83,7 @@ public:
         qsizetype i = 0;
         while (i < n && m_in[i] != '{')
             ++i;
-        while (i < n) {
+        while (i < n && !overLimit()) {
             const char c = m_in[i];
             if (c == '{') {
                 ++i;
@@ -101,9 +101,23 @@ public:
                 if (reading()) byte(static_cast<unsigned char>(c));
             }
         }
+        if (overLimit()) return {};
         finish();
         return std::move(m_content);
     }
+
+    /// Why the file holds more than a document may; empty while it does not.
+    QString overLimitText() const {
+        if (m_blocks > MaxBlocks)
+            return QStringLiteral("the file holds more than %1 paragraphs and table cells; a document opens with at "
+                                  "most %1")
+                .arg(MaxBlocks);
+        if (m_characters > MaxCharacters)
+            return QStringLiteral("the file holds more than %1 characters of text; a document opens with at most %1")
+                .arg(MaxCharacters);
+        return {};
+    }
+    bool overLimit() const { return m_blocks > MaxBlocks || m_characters > MaxCharacters; }
 
 private:
     State& state() { return m_stack.back(); }
@@ -261,6 +275,7 @@ private:
             return;
         }
         if (d != Destination::Text) return; // pictures are items; a U+FFFC of the text is a character
+        ++m_characters;
         auto& items = m_paragraph.items;
         const bool bold = state().bold;
         const double size = state().halfPoints / 2.0;
@@ -525,6 +540,7 @@ private:
     }
 
     void paragraphEnd() {
+        ++m_blocks;
         takeFormat();
         if (state().inTable) {
             m_cell.paragraphs.push_back(std::move(m_paragraph));
@@ -544,6 +560,7 @@ private:
     }
 
     void cellEnd() {
+        m_blocks += 2; // the cell and its last paragraph
         takeFormat();
         m_cell.paragraphs.push_back(std::move(m_paragraph));
         m_paragraph = Paragraph{};
@@ -621,6 +638,8 @@ private:
     PictureState m_picture;
     QByteArray m_pictureHex;
     qint64 m_pixels = 0; ///< of the pictures read so far
+    int m_blocks = 0;       ///< paragraphs and cells so far
+    qint64 m_characters = 0; ///< of document text so far
 
     std::vector<CellDef> m_cellDefs;
     CellDef m_pendingCell;
@@ -652,7 +671,10 @@ ReadResult read(const QByteArray& rtf) {
         ++start;
     if (rtf.mid(start, 5) != "{\\rtf") return {std::nullopt, QStringLiteral("this is not an RTF file")};
     if (rtf.size() > MaxFileBytes) return {std::nullopt, QStringLiteral("the RTF file is too large")};
-    return {Reader(rtf.mid(start)).read(), QString()};
+    Reader reader(rtf.mid(start));
+    Content content = reader.read();
+    if (reader.overLimit()) return {std::nullopt, reader.overLimitText()};
+    return {std::move(content), QString()};
 }
 
 } // namespace RtfReader

@@ -3,7 +3,8 @@
 // produces and what word processors save for such documents. The reader is tolerant: what it
 // does not know it skips. It is bounded: group depth, table size, picture data and picture
 // sizes have hard limits, and it reads every byte at most once, so no input makes it crash or
-// hang. Only input that does not start like RTF is refused.
+// hang. Input that does not start like RTF is refused, and so is a file that holds more
+// paragraphs, cells or characters than a document may (MaxBlocks, MaxCharacters).
 
 #include "ReportTemplate.h"
 
@@ -72,6 +73,11 @@ constexpr int MaxPictureBytes = 16 * 1024 * 1024;
 constexpr int MaxPictureSide = 8000;            ///< pixels
 constexpr qint64 MaxPicturePixels = 16'000'000; ///< all pictures of a file together
 constexpr qint64 MaxFileBytes = 128 * 1024 * 1024;
+/// Paragraphs and table cells of the whole file together (a paragraph in a cell counts too), and
+/// characters of text: beyond them the file is refused, so that every file opened is laid out in
+/// seconds.
+constexpr int MaxBlocks = 100'000;
+constexpr qint64 MaxCharacters = 4'000'000;
 
 ReadResult read(const QByteArray& rtf);
 

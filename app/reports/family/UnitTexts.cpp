@@ -58,6 +58,10 @@ QString convertedMm(const Cls_LineReportHelper& h, int16_t mm) {
     return formatted(h.AppControler->LoadUnitVal(double(mm), 2), h.AppControler->LoadUnitFormat(2), h.seps());
 }
 
+QString altitudeText(const Cls_LineReportHelper& h, double metres) {
+    return formatted(h.AppControler->LoadUnitVal(metres, 3), QStringLiteral("0"), h.seps());
+}
+
 QString materialText(const Cls_LineReportHelper& h, const QString& code, bool withAlMg3) {
     static const std::pair<const char*, int16_t> materials[] = {{"Cu", 3086}, {"V4A", 3087}, {"St", 3088},
                                                                  {"G", 3089},  {"Al", 3090},  {"Alb", 3091}};

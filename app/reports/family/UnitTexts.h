@@ -58,6 +58,9 @@ inline ModeText modeTexts(const Cls_LineReportHelper& h, ColumnModel* adapter) {
 }
 /// A length in mm in the user's unit system, with the unit's pattern.
 QString convertedMm(const Cls_LineReportHelper& h, int16_t mm);
+/// The installation altitude (kept in metres) in the length the unit system names beside it
+/// (" #3# ": m or ft), as a whole number.
+QString altitudeText(const Cls_LineReportHelper& h, double metres);
 /// The language text of a material code; empty for an unknown code. `withAlMg3`: the
 /// condensers' fin alloy AlMg3 is known too.
 QString materialText(const Cls_LineReportHelper& h, const QString& code, bool withAlMg3 = false);

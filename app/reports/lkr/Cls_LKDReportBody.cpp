@@ -203,7 +203,7 @@ void Cls_LKDReport::GenerateCommonBody(int16_t txTableCoolerType) {
     F("WGehaeuse", d.s_Ausfuehrung);
     F("Hinweis", d.s_ProduktHinweis);
     F("Hoehe", h.text(2129));
-    F("WHoehe", QString::number(c.UserData().levelLKR));
+    F("WHoehe", frimo::report::altitudeText(h, c.UserData().levelLKR));
     F("WVersion", h.text(2040) + QStringLiteral(" ") + m_envt->getVersion());
     doc.setFieldChangeable(false);
     doc.setFieldChangeable(true);

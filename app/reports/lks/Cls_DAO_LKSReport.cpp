@@ -70,7 +70,8 @@ Cls_LKSReportdata& Cls_DAO_LKSReport::GetReportdata(Cls_LKSReportdata& idata, co
     RecordSet wt = fetchProduct(QStringLiteral("SELECT A, VOL, LA_TAT, Pakete FROM VELGO_LK_WT WHERE ARTNR = ?"),
                                 {d.s_GeraeteGrundLeistung});
     eachRow(wt, [&](RecordSet& r) {
-        d.s_Volumen = formatted(c.LoadUnitVal(r.value(QStringLiteral("VOL")), 11), QStringLiteral("0.0"), seps);
+        // Rounded once, where the report shows it in the format of the unit system.
+        d.s_Volumen = text(c.LoadUnitVal(r.value(QStringLiteral("VOL")), 11));
         d.s_LamellenAbstand = formatted(c.LoadUnitVal(r.value(QStringLiteral("LA_TAT")), 10), QStringLiteral("0.0"), seps);
         d.s_Pakete = text(r.value(QStringLiteral("Pakete")));
     });

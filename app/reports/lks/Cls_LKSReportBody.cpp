@@ -203,7 +203,7 @@ void Cls_LKSReport::GenerateCommonBody() {
         {"WGehaeuse", d.s_Ausfuehrung},
         {"Hinweis", d.s_ProduktHinweis},
         {"Hoehe", h.text(2129)},
-        {"WHoehe", QString::number(c.UserData().levelSLK)},
+        {"WHoehe", frimo::report::altitudeText(h, c.UserData().levelSLK)},
         {"WVersion", h.text(2040) + QStringLiteral(" ") + m_envt->getVersion()},
     };
     for (const auto& [field, text] : materials)

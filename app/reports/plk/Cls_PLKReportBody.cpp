@@ -197,7 +197,7 @@ void Cls_PLKReport::GenerateCommonBody() {
           {"Hinweis", note},
           {"WVersion", T(2040) + QStringLiteral(" ") + m_envt->getVersion()}});
     doc.setFieldChangeable(false);
-    fill({{"Hoehe", T(2129)}, {"WHoehe", QString::number(c.UserData().levelPLK)}});
+    fill({{"Hoehe", T(2129)}, {"WHoehe", frimo::report::altitudeText(h, c.UserData().levelPLK)}});
     doc.setFieldChangeable(true);
     fill({{"M1_Rohr", d.s_Anschl_Mass_Einh},
           {"M1_Gew", unitLabel(7)},

@@ -40,7 +40,8 @@ void Cls_SrkReportHelper::FormatData(Cls_SrkReportdata& d) const {
     d.s_Flaeche = f(d.d_Flaeche, "0");
     d.s_SoleEin1 = f(double(d.si_SoleE1), "0.0");
     d.s_SoleAus1 = f(double(d.si_SoleA1), "0.0");
-    d.s_SoleG = f(double(d.si_SoleG), "0.00");
+    // The grid keeps the brine velocity in m/s in either unit system.
+    d.s_SoleG = f(converted(double(d.si_SoleG), 9), "0.00");
     d.s_LStrom1 = f(d.d_LStrom1, "0");
     d.s_Konz1 = f(d.d_Konz1, "0") + QStringLiteral("%");
     d.s_FLDurchm = formatted(d.i_FLDurchm, AppControler->LoadUnitFormat(2), s);
@@ -48,7 +49,7 @@ void Cls_SrkReportHelper::FormatData(Cls_SrkReportdata& d) const {
     d.s_Volumen = f(d.d_Volumen, "0");
     d.s_Nettogewicht = f(converted(d.d_Nettogewicht, 7), "0");
     d.s_Bruttogewicht = f(converted(d.d_Bruttogewicht, 7), "0");
-    d.s_Hoehe = f(d.d_Hoehe, "0");
+    d.s_Hoehe = frimo::report::altitudeText(*this, d.d_Hoehe);
     d.s_Schutzart = d.s_SchutzA.isEmpty() ? QStringLiteral(" ") : QStringLiteral("; ") + d.s_SchutzA;
 
     // Point 2 exists when the sibling row was found.

@@ -7,6 +7,7 @@
 #include "AlvWindowFixture.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
+#include "UnitLabels.h"
 
 #include "reports/alv/Cls_AlvReport.h"
 #include "reports/alv/Cls_AlvReportHelper.h"
@@ -333,6 +334,50 @@ TEST_F(AlvReport, Screenshots) {
         QCoreApplication::processEvents();
         EXPECT_TRUE(form->grab().save(folder + "/" + shot.name + ".png")) << shot.name;
         EXPECT_TRUE(window->grab().save(folder + "/" + shot.name + "_window.png")) << shot.name;
+    }
+}
+
+// The data sheet and the offer, made from the same duty searched in SI and in US units: every
+// value stands in the unit its label names (the altitude, kept in metres, too).
+TEST_F(AlvReport, EveryValueIsInTheUnitOfItsLabel) {
+    const std::vector<unitlabels::Pair> pairs = {
+        {"WVL1", "WVLstg"}, {"WLE1", "WLEintritt"}, {"WVT1", "WVerTemp"}, {"WHT1", "WHT"}, {"WVTeff1", "WeffVTemp"},
+        {"WStrX1", "WX"}, {"WVL2", "WVLstg"}, {"WLE2", "WLEintritt"}, {"WVT2", "WVerTemp"}, {"WHT2", "WHT"},
+        {"WVTeff2", "WeffVTemp"}, {"WStrX2", "WX"}, {"WLStrom1", "M1_V"}, {"WLStrom2", "M1_V"},
+        {"WLAbstd", "M1_LA"}, {"WFlaeche", "M1_Fl"}, {"WRInhalt", "M1_Inh"}, {"WFDurchm", "M2_mm"},
+        {"TMin", "M2_oC"}, {"TMax", "M2_oC"}, {"WBDrZa1", "M2_min-1"}, {"WBDrZa2", "M2_min-1"},
+        {"MDrZa1", "M3_min-1"}, {"MDrZa2", "M3_min-1"}, {"WBLstg1", "M1_Watt"}, {"WBLstg2", "M1_Watt"},
+        {"WMLstg1", "M2_Watt"}, {"WMLstg2", "M2_Watt"}, {"WBStauf1", "M1_A"}, {"WBStauf2", "M1_A"},
+        {"WMStauf1", "M2_A"}, {"WMStauf2", "M2_A"}, {"WSchallstg1", "M1_dBA"}, {"WSchallstg2", "M1_dBA"},
+        {"WLpa1", "M2_dBA"}, {"WLpa2", "M2_dBA"}, {"Lpa", "Lpa"}, {"WAnschE", "M1_Rohr"}, {"WAnschA", "M2_Rohr"},
+        {"WNGew", "M1_Gew"}, {"WBGew", "M2_Gew"}, {"WHoehe", "M1_H"}, {"WH", "WH"}, {"WB", "WB"}, {"WT", "WT"},
+        {"WL", "WL"}, {"WF", "WF"}, {"WA", "WA"}, {"WW", "WW"}, {"WHv", "WHv"}};
+    for (const bool offer : {false, true}) {
+        SCOPED_TRACE(offer ? "offer" : "data sheet");
+        QMap<QString, QString> shown[2];
+        for (const int16_t system : {int16_t(1), int16_t(2)}) {
+            search(1, "60", system);
+            ASSERT_TRUE(choose("CQV 2-02D")) << messages().join(" | ").toStdString();
+            controller->UserData().setSchallentf(10);
+            controller->UserData().levelALV = 1000;
+            openDialog();
+            ReportDocument* doc = document(offer);
+            ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
+            shown[system - 1] = unitlabels::fields(*doc);
+            // FRIMO_PDF_DIR=folder keeps the US documents to look at.
+            if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty())
+                EXPECT_TRUE(exportPdf(*doc, QDir(folder).filePath(QStringLiteral("condenser_us_%1.pdf").arg(QLatin1String(offer ? "offer" : "sheet")))));
+            for (FrmDatenblatt* form : FrmDatenblatt::openReportWindows())
+                form->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        controller->Envirement().setUnitsystemID(1);
+        EXPECT_EQ(shown[1].value("M1_H").trimmed(), "ft");
+        // The window takes the typed hot gas of 70 °C as 65 °C under SI but as 70 °C under US units,
+        // so the two ratings lie a few per cent apart: compared within 10 %, far less than any
+        // unit's factor.
+        unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs, controller->Envirement().getUnitTable(),
+                                                   0.1);
     }
 }
 

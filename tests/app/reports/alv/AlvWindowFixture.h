@@ -122,7 +122,14 @@ protected:
 
     /// R404A, condensing 40 °C, air 25 °C, hot gas 70 °C on each of `circuits` circuits of `kw`
     /// (60 kW on one circuit), series CQV and CQH.
-    void search(int circuits = 1, const char* kw = "60") {
+    /// `system` 2: the duty's SI values typed in US units; otherwise typed as they stand.
+    void search(int circuits = 1, const char* kw = "60", int16_t system = 0) {
+        if (system != 0) controller->Envirement().setUnitsystemID(system);
+        const auto typed = [this, system](double si, int16_t unit) {
+            if (system != 2) return QString::number(si).replace(QLatin1Char('.'), controller->s_SepDec);
+            QString text = QString::number(controller->LoadUnitVal(si, unit).toDouble(), 'f', 1);
+            return text.replace(QLatin1Char('.'), controller->s_SepDec);
+        };
         auto* picker = dynamic_cast<SeriesPicker*>(window->buttonPicker(QStringLiteral("MachVerdAlv")));
         ASSERT_NE(picker, nullptr);
         for (int k = 0; k < picker->buttonCount(); ++k) {
@@ -136,11 +143,12 @@ protected:
         for (int row = 0; row < circuits; ++row) {
             QComboBox* refrigerant = alv->combo_kaeltemittel(row);
             refrigerant->setCurrentIndex(refrigerant->findText("R404A"));
-            alv->tf_Lufteintritt(row)->setText("25");
-            alv->tf_Verdampf(row)->setText("40");
+            alv->tf_Lufteintritt(row)->setText(typed(25, 1));
+            alv->tf_Verdampf(row)->setText(typed(40, 1));
             alv->HeissgasAutomatik(row, false);
-            alv->tf_Heissgas(row)->setText("70");
-            alv->tf_QoKaelteleistung(row)->setText(kw);
+            alv->tf_Heissgas(row)->setText(typed(70, 1));
+            alv->tf_QoKaelteleistung(row)->setText(system != 2 ? QString::fromLatin1(kw)
+                                                                  : typed(QString::fromLatin1(kw).toDouble(), 8));
         }
         window->mnu_item_Berechnen_Click();
         ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();

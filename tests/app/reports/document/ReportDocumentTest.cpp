@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -923,5 +925,121 @@ TEST(ReportDocumentFields, NewFieldIdsSurviveSaveAndOpen) {
         ReportDocument back;
         ASSERT_TRUE(back.loadFile(path, ReportDocument::Format::Rtf));
         EXPECT_EQ(fields(back), before);
+    }
+}
+
+namespace {
+
+/// `count` paragraphs with one field each, ids 1 to count in document order.
+QString manyFieldsTemplate(const QTemporaryDir& dir, int count) {
+    const QString path = dir.filePath(QStringLiteral("fields_%1.tx").arg(count));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    QByteArray body = "<report-template>";
+    for (int id = 1; id <= count; ++id)
+        body += QStringLiteral("<p>F%1 <field id=\"%1\" name=\"F%1\">text %1</field></p>\n").arg(id).toUtf8();
+    file.write(body + "</report-template>");
+    return path;
+}
+
+/// The ids of a walk over all fields, each with the place it starts and ends at.
+struct Walk {
+    std::vector<int> ids;
+    std::vector<std::pair<int, int>> ranges;
+    qint64 ms = 0;
+};
+Walk walk(ReportDocument& doc) {
+    Walk w;
+    QElapsedTimer timer;
+    timer.start();
+    for (int id = doc.nextField(0); id != 0 && w.ids.size() < 100000; id = doc.nextField(id))
+        w.ids.push_back(id);
+    w.ms = timer.elapsed();
+    for (int id : w.ids) {
+        doc.setCurrentField(id);
+        w.ranges.emplace_back(doc.fieldStart(), doc.fieldEnd());
+    }
+    return w;
+}
+
+} // namespace
+
+// A walk over all fields takes a time in proportion to their count: a document of ten thousand
+// fields (a template of the largest size, or an RTF file) is walked at once, each field once in
+// document order.
+TEST(ReportDocumentFields, AWalkOverTenThousandFieldsIsOneStepPerField) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    constexpr int Count = 10000;
+    ReportDocument doc;
+    ASSERT_TRUE(doc.loadFile(manyFieldsTemplate(dir, Count))) << doc.lastError().toStdString();
+    const QString rtf = dir.filePath(QStringLiteral("fields.rtf"));
+    ASSERT_TRUE(doc.saveFile(rtf));
+    ReportDocument opened;
+    ASSERT_TRUE(opened.loadFile(rtf, ReportDocument::Format::Rtf)) << opened.lastError().toStdString();
+    for (ReportDocument* d : {&doc, &opened}) {
+        const Walk w = walk(*d);
+        ASSERT_EQ(w.ids.size(), std::size_t(Count));
+        for (int i = 0; i < Count; ++i)
+            ASSERT_EQ(w.ids[std::size_t(i)], i + 1);
+        // Unsorted once per step this took seconds; in proportion to the count it is a few ms.
+        EXPECT_LT(w.ms, 1000);
+    }
+    // Finding a field by name from the last one back to the first: each look-up is one walk (a
+    // sort per step made each of them take minutes).
+    QElapsedTimer timer;
+    timer.start();
+    for (int id = Count; id > Count - 200; --id)
+        ASSERT_TRUE(doc.setFieldTextByName(QStringLiteral("F%1").arg(id), QStringLiteral("filled")));
+    EXPECT_LT(timer.elapsed(), 15000);
+}
+
+// The walk follows every change: fields written, inserted, emptied and cut out while walking,
+// inside a batch and outside one, are walked in the order of their places in the text.
+TEST(ReportDocumentFields, TheWalkFollowsEveryChangeOfTheText) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = manyFieldsTemplate(dir, 60);
+    for (const bool batch : {false, true}) {
+        SCOPED_TRACE(batch ? "inside a batch" : "outside a batch");
+        ReportDocument doc;
+        ASSERT_TRUE(doc.loadFile(path));
+        std::optional<ReportDocument::Batch> hold;
+        if (batch) hold.emplace(doc);
+        int step = 0;
+        std::set<int> seen;
+        for (int id = doc.nextField(0); id != 0 && step < 1000; id = doc.nextField(id), ++step) {
+            ASSERT_TRUE(seen.insert(id).second) << "field " << id << " walked twice";
+            ASSERT_TRUE(doc.setCurrentField(id));
+            if (step % 3 == 0) {
+                ASSERT_TRUE(doc.setFieldText(QStringLiteral("longer text of %1").arg(id)));
+            }
+            if (step % 7 == 0) {
+                ASSERT_TRUE(doc.setFieldText(QString()));
+            }
+            if (step == 10) {
+                // A new field at the document's start, before the walk's place: not walked now.
+                doc.setSelectionStart(0);
+                ASSERT_TRUE(doc.insertField(QStringLiteral("first")));
+                ASSERT_TRUE(doc.setFieldName(QStringLiteral("new")));
+            }
+        }
+        EXPECT_EQ(seen.size(), 60u);
+        // Text with fields 20 to 24 cut out: they go, the rest keep their order.
+        ASSERT_TRUE(doc.setCurrentField(20));
+        const int from = doc.fieldStart() - 1;
+        ASSERT_TRUE(doc.setCurrentField(24));
+        const int to = doc.fieldEnd();
+        doc.setSelectionStart(from - 4);
+        doc.setSelectionLength(to - from + 4);
+        doc.setSelectedText(QStringLiteral("cut"));
+        hold.reset();
+        const Walk w = walk(doc);
+        ASSERT_EQ(w.ids.size(), 61u - 5u);
+        EXPECT_EQ(*doc.fieldName(w.ids.front()), QStringLiteral("new"));
+        for (std::size_t i = 1; i < w.ranges.size(); ++i)
+            EXPECT_LE(w.ranges[i - 1], w.ranges[i]) << "fields " << w.ids[i - 1] << " and " << w.ids[i];
+        for (int id = 20; id <= 24; ++id)
+            EXPECT_EQ(std::count(w.ids.begin(), w.ids.end(), id), 0) << id;
     }
 }

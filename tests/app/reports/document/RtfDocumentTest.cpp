@@ -3,9 +3,11 @@
 // RTF in the shape word processors write is read; bad input is refused or read over without harm;
 // and where LibreOffice is installed, it opens what we write.
 #include "ReportDocument.h"
+#include "RtfReader.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -516,6 +518,59 @@ TEST(RtfDocument, HugeTablesAreCut) {
     EXPECT_EQ(doc.tableCellText(1, 158, 1), "r");
     EXPECT_FALSE(doc.tableCellText(1, 159, 1)); // 159 rows of 63 cells would be more than 10000
     EXPECT_TRUE(doc.text().endsWith("\nend"));
+}
+
+// A file within the size limit may still hold more paragraphs, cells or characters than a
+// document can lay out in seconds: such a file is refused with a message that names the limit,
+// and one at the limit opens and is laid out within seconds.
+TEST(RtfDocument, FilesBeyondTheWholeFileBoundsAreRefusedNamingTheLimit) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray row = "\\trowd\\cellx100\\cellx200 a\\cell b\\cell\\row\n";
+    const auto tables = [&](int count) {
+        QByteArray rtf = "{\\rtf1 ";
+        for (int t = 0; t < count; ++t)
+            rtf += "\\pard x\\par " + row.repeated(5000); // the most rows a table may have
+        return rtf + "}";
+    };
+    const QByteArray paragraph = "x\\par ";
+    struct Case {
+        const char* name;
+        QByteArray rtf;
+        const char* limit; ///< empty: the file opens
+    };
+    const Case cases[] = {
+        {"paragraphs at the limit", "{\\rtf1 " + paragraph.repeated(RtfReader::MaxBlocks) + "}", ""},
+        {"one paragraph more", "{\\rtf1 " + paragraph.repeated(RtfReader::MaxBlocks + 1) + "}",
+         "more than 100000 paragraphs and table cells"},
+        {"tables below the limit", tables(4), ""},
+        {"tables beyond the limit", tables(6), "more than 100000 paragraphs and table cells"},
+        {"text beyond the limit", "{\\rtf1 " + QByteArray("abcdefgh ").repeated(450'000) + "}",
+         "more than 4000000 characters"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportDocument doc;
+        ASSERT_TRUE(doc.loadFile(Fixture));
+        const QString before = doc.text();
+        QElapsedTimer timer;
+        timer.start();
+        const bool opened = doc.loadFile(writeFile(dir, "big.rtf", c.rtf), ReportDocument::Format::Rtf);
+        const int pages = doc.pageCount();
+        const qint64 ms = timer.elapsed();
+        if (*c.limit == 0) {
+            EXPECT_TRUE(opened) << doc.lastError().toStdString();
+            EXPECT_GT(pages, 100);
+        } else {
+            EXPECT_FALSE(opened);
+            EXPECT_TRUE(doc.lastError().contains(QLatin1String(c.limit))) << doc.lastError().toStdString();
+            EXPECT_EQ(doc.text(), before);
+        }
+        // A refusal comes at once; a file at the limit opens in seconds (a minute at the most on a
+        // machine busy with other work), where the reader without a bound took minutes and
+        // gigabytes for the largest files.
+        EXPECT_LT(ms, *c.limit == 0 ? 60000 : 20000) << pages << " pages";
+    }
 }
 
 TEST(ReportPictures, InsertedScaledAtTheirPlace) {

@@ -56,12 +56,19 @@ protected:
         DxWindow::TearDown();
     }
 
-    /// The search every report test starts from: R404A, DT1 8 K at 2 °C air, 5 kW.
-    void search() {
+    /// The search every report test starts from: R404A, DT1 8 K at 2 °C air, 5 kW; typed in the
+    /// units of `system`.
+    void search(int16_t system = 0) {
+        if (system != 0) controller->Envirement().setUnitsystemID(system);
+        const auto typed = [this, system](double si, int16_t unit) {
+            if (system != 2) return QString::number(si).replace(QLatin1Char('.'), controller->s_SepDec);
+            QString text = QString::number(controller->LoadUnitVal(si, unit).toDouble(), 'f', 1);
+            return text.replace(QLatin1Char('.'), controller->s_SepDec);
+        };
         chooseRefrigerant("R404A");
         // QX units have one fan speed, JX units two.
         series({"QX", "JX", "JXF"}, {}, {"A", "B", "K", "L"});
-        duty(true, "2", "-6", "5");
+        duty(true, typed(2, 1), typed(-6, 1), typed(5, 8));
         window->mnu_item_Berechnen_Click();
         ASSERT_TRUE(window->getData()) << messages().join(" | ").toStdString();
         ASSERT_GT(items().recordCount(), 2);

@@ -6,6 +6,7 @@
 #include "DxReportFixture.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
+#include "UnitLabels.h"
 #include "core/db/Cls_Persistent.h"
 #include "selection/Pictures.h"
 
@@ -527,6 +528,61 @@ TEST_F(DxReport, FamilyTextsMaterialsAndDesignation) {
     for (const auto& [code, text] : std::map<QString, QString>{
              {"Cu", "Kupfer"}, {"V4A", "Edelstahl"}, {"Alb", "Al schutzlackiert"}, {"al", ""}, {"", ""}})
         EXPECT_EQ(dx.GetMaterial(code), text) << code.toStdString();
+}
+
+// The data sheet and the offer of one and of two fan speeds, made from the same duty searched in
+// SI and in US units: every value stands in the unit its label names (the altitude, kept in
+// metres, too).
+TEST_F(DxReport, EveryValueIsInTheUnitOfItsLabel) {
+    const std::vector<unitlabels::Pair> pairs = {
+        {"WQ1", "WKLstg"}, {"WtL11", "tL1"}, {"WtL21", "tL2"}, {"WVT1", "Temp1"}, {"WDT11", "DT1"},
+        {"Wt0h1", "Temp2"}, {"WDZa1", "WDZahl"}, {"WQ2", "WKLstg"}, {"WtL12", "tL1"}, {"WtL22", "tL2"},
+        {"WVT2", "Temp1"}, {"WDT12", "DT1"}, {"Wt0h2", "Temp2"}, {"WDZa2", "WDZahl"},
+        {"WLstrom1", "m3/h"}, {"WLstrom2", "m3/h"}, {"WBWeite1", "M_m1"}, {"WBWeite2", "M_m1"},
+        {"WidDrZa", "WidDrZa"}, {"WKoerper", "M1_kW"}, {"WWanne", "M3_kW"}, {"Wgesamt", "M4_kW"},
+        {"WFlaeche", "M1_m2"}, {"WLAbstand", "M1_mm"}, {"WRInhalt", "M1_l"}, {"quN", "quN"}, {"WquN", "M2_kW"},
+        {"tNh", "tNh"}, {"WtNh", "M1_oC"}, {"tN", "tN"}, {"WtN", "M2_oC"}, {"WFDurchm", "M2_mm"},
+        {"TMin", "M3_oC"}, {"TMax", "M3_oC"}, {"WBDrZa1", "M2_min-1"}, {"WBDrZa2", "M2_min-1"},
+        {"MDrZa1", "M3_min-1"}, {"MDrZa2", "M3_min-1"}, {"WBLstg1", "M1_Watt"}, {"WBLstg2", "M1_Watt"},
+        {"WMLstg1", "M2_Watt"}, {"WMLstg2", "M2_Watt"}, {"WBStauf1", "M1_A"}, {"WBStauf2", "M1_A"},
+        {"WMStauf1", "M2_A"}, {"WMStauf2", "M2_A"}, {"WSchallstg1", "M1_dB(A)"}, {"WSchallstg2", "M1_dB(A)"},
+        {"WLpa1", "M2_dB(A)"}, {"WLpa2", "M2_dB(A)"}, {"Lpa", "Lpa"}, {"WAnschE", "M4_mm"}, {"WAnschA", "M3_mm"},
+        {"WNGew", "M1_kg"}, {"WBGew", "M2_kg"}, {"WHoehe", "M1_H"}, {"WH", "WH"}, {"WB", "WB"}, {"WT", "WT"},
+        {"WL", "WL"}, {"WF", "WF"}, {"WA", "WA"}, {"WW", "WW"}, {"WHv", "WHv"}, {"GeraeteMasse", "GeraeteMasse"},
+        {"PackMasse", "PackMasse"}};
+    int searches = 0;
+    for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT})
+        for (const std::size_t speeds : {std::size_t(1), std::size_t(2)}) {
+            SCOPED_TRACE(::testing::Message() << "type " << type << ", " << speeds << " speed(s)");
+            QMap<QString, QString> shown[2];
+            QStringList key; // the unit and speed the US search showed
+            // The US search first: the SI one shows every unit it shows. Each in a window of its
+            // own, as a user starting the program in either unit system has it.
+            for (const int16_t system : {int16_t(2), int16_t(1)}) {
+                if (searches++ > 0) {
+                    TearDown();
+                    SetUp();
+                }
+                search(system);
+                controller->UserData().levelLKR = 1000;
+                StandInVariants dialog;
+                const QStringList fields = {QStringLiteral("typ"), QStringLiteral("drehzahl")};
+                const int row = system == 2 ? rowWithSpeeds(speeds) : unitlabels::rowWithKey(items(), fields, key);
+                ASSERT_GE(row, 0) << "no row of " << key.join(QLatin1Char('/')).toStdString();
+                if (system == 2) key = unitlabels::rowKey(items(), row, fields);
+                FrmDatenblatt* form = report(row, type, &dialog);
+                ASSERT_NE(form, nullptr);
+                shown[system - 1] = unitlabels::fields(form->document());
+                // FRIMO_PDF_DIR=folder keeps the US documents to look at.
+                if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty())
+                    EXPECT_TRUE(exportPdf(form->document(), QDir(folder).filePath(QStringLiteral("dx_us_%1_%2.pdf").arg(QLatin1String(type == D::I_GERAETEBLATT ? "sheet" : "offer")).arg(speeds))));
+                form->close();
+            }
+            controller->Envirement().setUnitsystemID(1);
+            EXPECT_EQ(shown[1].value("M1_H").trimmed(), "ft");
+            unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs,
+                                                       controller->Envirement().getUnitTable());
+        }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "PageOfField.h"
 #include "PdfPages.h"
 #include "StandInVariants.h"
+#include "UnitLabels.h"
 
 #include "AnswerFile.h"
 #include "FrmDatenblatt.h"
@@ -83,9 +84,17 @@ protected:
         BrineWindow::TearDown();
     }
 
-    void search() {
+    /// The fixture's duty searched in the unit system `system`: its SI values typed converted.
+    void search(int16_t system = 0) {
+        if (system != 0) controller->Envirement().setUnitsystemID(system);
+        const auto typed = [this, system](double si, int16_t unit) {
+            if (system != 2) return QString::number(si).replace(QLatin1Char('.'), controller->s_SepDec);
+            QString text = QString::number(controller->LoadUnitVal(si, unit).toDouble(), 'f', 1);
+            return text.replace(QLatin1Char('.'), controller->s_SepDec);
+        };
         series({"QX", "JX"}, {"QZ"}, {"A", "B", "K", "L"});
-        duty(QStringLiteral("Ethylenglykol/Wasser"), "34", "2", "85", "-8", "-4", "4");
+        duty(QStringLiteral("Ethylenglykol/Wasser"), "34", typed(2, 1), "85", typed(-8, 1), typed(-4, 1),
+             typed(4, 8));
         window->mnu_item_Berechnen_Click();
         ASSERT_TRUE(window->getData()) << messages().join(" | ").toStdString();
         ASSERT_GT(items().recordCount(), 1);
@@ -458,14 +467,63 @@ TEST_F(BrineReport, AChangedCircuitCountNamesTheArticleOnlyForSeriesWithCircuitV
     }
 }
 
+// The data sheet of a search run in US units, at an altitude of 1000 m.
 TEST_F(BrineReport, UsUnitsDataSheetMatchesItsGoldenDump) {
-    search();
-    controller->Envirement().setUnitsystemID(2);
+    search(2);
+    controller->UserData().levelSLK = 1000;
     FrmDatenblatt* form = report(rowWithSpeeds(1), D::I_GERAETEBLATT, nullptr);
     controller->Envirement().setUnitsystemID(1);
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
     expectGolden(QStringLiteral("sheet_us_units"), dump(form->document()));
+}
+
+// The data sheet and the offer, made from the same duty searched in SI and in US units: every
+// value stands in the unit its label names (the altitude, kept in metres, too).
+TEST_F(BrineReport, EveryValueIsInTheUnitOfItsLabel) {
+    const std::vector<unitlabels::Pair> pairs = {
+        {"WQ1", "WKLstg"}, {"WDrV11", "WDrVerl"}, {"WtL11", "tL1"}, {"WLF11", "WLFeuchte"}, {"WSEin11", "WSEintr"},
+        {"WSAus11", "WSAustr"}, {"WKM11", "WKM11"}, {"WStrX11", "WStraenge"}, {"WDzahl11", "WDZahl"},
+        {"WQ2", "WKLstg"}, {"WDrV12", "WDrVerl"}, {"WtL12", "tL1"}, {"WLF12", "WLFeuchte"}, {"WSEin12", "WSEintr"},
+        {"WSAus12", "WSAustr"}, {"WKM12", "WKM12"}, {"WStrX12", "WStraenge"}, {"WDZahl12", "WDZahl"},
+        {"WLStrom1", "M1_LStr"}, {"WLStrom2", "M1_LStr"}, {"WBWeite1", "M1_m"}, {"WBWeite2", "M1_m"},
+        {"WidDrZa", "WidDrZa"}, {"WKoerper", "M1_Lstg"}, {"WWanne", "M2_Lstg"}, {"Wgesamt", "M3_Lstg"},
+        {"WFlaeche", "M1_Fl"}, {"WLAustr", "M1_oC"}, {"WRInhalt", "M1_L"}, {"WLAbstand", "M1_Abstd"},
+        {"WSoleGeschw", "M1_m/s"}, {"WSoleVol", "M1_Vol"}, {"WFDurchm", "M2_mm"}, {"TMin", "M2_oC"},
+        {"TMax", "M2_oC"}, {"WBDrZa1", "M2_min-1"}, {"WBDrZa2", "M2_min-1"}, {"MDrZa1", "M3_min-1"},
+        {"MDrZa2", "M3_min-1"}, {"WBLstg1", "M1_Watt"}, {"WBLstg2", "M1_Watt"}, {"WMLstg1", "M2_Watt"},
+        {"WMLstg2", "M2_Watt"}, {"WBStauf1", "M1_A"}, {"WBStauf2", "M1_A"}, {"WMStauf1", "M2_A"},
+        {"WMStauf2", "M2_A"}, {"WSchallstg1", "M1_dBA"}, {"WSchallstg2", "M1_dBA"}, {"WLpa1", "M2_dBA"},
+        {"WLpa2", "M2_dBA"}, {"Lpa", "Lpa"}, {"WNGew", "M1_Gew"}, {"WBGew", "M2_Gew"}, {"WAnschE", "M1_Rohr"},
+        {"WAnschA", "M2_Rohr"}, {"WHoehe", "M1_H"}, {"WH", "WH"}, {"WB", "WB"}, {"WT", "WT"}, {"WL", "WL"},
+        {"WF", "WF"}, {"WA", "WA"}, {"WW", "WW"}, {"WHv", "WHv"}, {"GeraeteMasse", "GeraeteMasse"},
+        {"PackMasse", "PackMasse"}};
+    for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT})
+        for (const std::size_t speeds : {std::size_t(1)}) { // the duty finds units of one speed
+            SCOPED_TRACE(::testing::Message() << "type " << type << ", " << speeds << " speed(s)");
+            QMap<QString, QString> shown[2];
+            QStringList key; // the unit and speed the SI search showed
+            for (const int16_t system : {int16_t(1), int16_t(2)}) {
+                search(system);
+                controller->UserData().levelSLK = 1000;
+                StandInVariants dialog;
+                const QStringList fields = {QStringLiteral("typ"), QStringLiteral("x"), QStringLiteral("drehzahl")};
+                const int row = system == 1 ? rowWithSpeeds(speeds) : unitlabels::rowWithKey(items(), fields, key);
+                ASSERT_GE(row, 0) << "no row of " << key.join(QLatin1Char('/')).toStdString();
+                if (system == 1) key = unitlabels::rowKey(items(), row, fields);
+                FrmDatenblatt* form = report(row, type, &dialog);
+                ASSERT_NE(form, nullptr);
+                shown[system - 1] = unitlabels::fields(form->document());
+                // FRIMO_PDF_DIR=folder keeps the US documents to look at.
+                if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty())
+                    EXPECT_TRUE(exportPdf(form->document(), QDir(folder).filePath(QStringLiteral("brine_us_%1_%2.pdf").arg(QLatin1String(type == D::I_GERAETEBLATT ? "sheet" : "offer")).arg(speeds))));
+                form->close();
+            }
+            controller->Envirement().setUnitsystemID(1);
+            EXPECT_EQ(shown[1].value("M1_H").trimmed(), "ft");
+            unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs,
+                                                       controller->Envirement().getUnitTable());
+        }
 }
 
 TEST_F(BrineReport, FourOptionalDimensionsPutTheGeDimensionsOnALineOfTheirOwn) {

@@ -7,6 +7,7 @@
 #include "PlkReportFixture.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
+#include "UnitLabels.h"
 
 #include "reports/plk/Cls_DAO_PLKReport.h"
 #include "reports/plk/Cls_PLKReportHelper.h"
@@ -597,6 +598,55 @@ TEST_F(PlkReport, TheRecordGoesToTheControllerAndReplacesTheLastOne) {
     EXPECT_NE(second, first);
     EXPECT_EQ(second->d_DrehZ2, 0.0);
     EXPECT_TRUE(second->s_Straenge.isEmpty());
+}
+
+// The data sheet and the offer of one and of two fan speeds, made from the same duty searched in
+// SI and in US units: every value stands in the unit its label names (the altitude, kept in
+// metres, too).
+TEST_F(PlkReport, EveryValueIsInTheUnitOfItsLabel) {
+    const std::vector<unitlabels::Pair> pairs = {
+        {"WQ1", "WKLstg"}, {"WDrV1", "WDrVerl"}, {"WtL1", "tL1"}, {"WLF1", "WLFeuchte"}, {"WVDT1", "WVerdampf"},
+        {"WUmwF1", "WUmwFaktor"}, {"WStrX1", "WStraenge"}, {"WDZahl1", "WDZahl"}, {"WQ2", "WKLstg"},
+        {"WDrV2", "WDrVerl"}, {"WtL2", "tL1"}, {"WLF2", "WLFeuchte"}, {"WVDT2", "WVerdampf"},
+        {"WUmwF2", "WUmwFaktor"}, {"WStrX2", "WStraenge"}, {"WDZahl2", "WDZahl"}, {"WLStrom1", "M1_LStr"},
+        {"WLStrom2", "M1_LStr"}, {"WBWeite1", "M1_m"}, {"WBWeite2", "M1_m"}, {"WidDrZa", "WidDrZa"},
+        {"WKoerper", "M1_Lstg"}, {"WWanne", "M2_Lstg"}, {"Wgesamt", "M3_Lstg"}, {"WFlaeche", "M1_Fl"},
+        {"WLAustr", "M1_oC"}, {"WRInhalt", "M1_L"}, {"WLAbstand", "M1_Abstd"}, {"WKMGeschw", "M1_m/s"},
+        {"WKMVol", "M1_Vol"}, {"WFDurchm", "M2_mm"}, {"TMin", "M2_oC"}, {"TMax", "M2_oC"},
+        {"WBDrZa1", "M2_min-1"}, {"WBDrZa2", "M2_min-1"}, {"MDrZa1", "M3_min-1"}, {"MDrZa2", "M3_min-1"},
+        {"WBLstg1", "M1_Watt"}, {"WBLstg2", "M1_Watt"}, {"WMLstg1", "M2_Watt"}, {"WMLstg2", "M2_Watt"},
+        {"WBStauf1", "M1_A"}, {"WBStauf2", "M1_A"}, {"WMStauf1", "M2_A"}, {"WMStauf2", "M2_A"},
+        {"WSchallstg1", "M1_dBA"}, {"WSchallstg2", "M1_dBA"}, {"WLpa1", "M2_dBA"}, {"WLpa2", "M2_dBA"},
+        {"Lpa", "Lpa"}, {"WAnschE", "M1_Rohr"}, {"WAnschA", "M2_Rohr"}, {"WNGew", "M1_Gew"}, {"WBGew", "M2_Gew"},
+        {"WHoehe", "M1_H"}, {"WH", "WH"}, {"WB", "WB"}, {"WT", "WT"}, {"WL", "WL"}, {"WF", "WF"}, {"WA", "WA"},
+        {"WW", "WW"}, {"WHv", "WHv"}, {"GeraeteMasse", "GeraeteMasse"}, {"PackMasse", "PackMasse"}};
+    for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT})
+        for (const std::size_t speeds : {std::size_t(1), std::size_t(2)}) {
+            SCOPED_TRACE(::testing::Message() << "type " << type << ", " << speeds << " speed(s)");
+            QMap<QString, QString> shown[2];
+            QStringList key; // the unit and speed the SI search showed
+            for (const int16_t system : {int16_t(1), int16_t(2)}) {
+                controller->Envirement().setUnitsystemID(system);
+                search();
+                controller->UserData().levelPLK = 1000;
+                StandInVariants dialog;
+                const QStringList fields = {QStringLiteral("typ"), QStringLiteral("x"), QStringLiteral("drehzahl")};
+                const int row = system == 1 ? rowWithSpeeds(speeds) : unitlabels::rowWithKey(items(), fields, key);
+                ASSERT_GE(row, 0) << "no row of " << key.join(QLatin1Char('/')).toStdString();
+                if (system == 1) key = unitlabels::rowKey(items(), row, fields);
+                FrmDatenblatt* form = report(row, type, &dialog);
+                ASSERT_NE(form, nullptr);
+                shown[system - 1] = unitlabels::fields(form->document());
+                // FRIMO_PDF_DIR=folder keeps the US documents to look at.
+                if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty())
+                    EXPECT_TRUE(exportPdf(form->document(), QDir(folder).filePath(QStringLiteral("plk_us_%1_%2.pdf").arg(QLatin1String(type == D::I_GERAETEBLATT ? "sheet" : "offer")).arg(speeds))));
+                form->close();
+            }
+            controller->Envirement().setUnitsystemID(1);
+            EXPECT_EQ(shown[1].value("M1_H").trimmed(), "ft");
+            unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs,
+                                                       controller->Envirement().getUnitTable());
+        }
 }
 
 } // namespace

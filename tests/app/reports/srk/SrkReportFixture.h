@@ -68,9 +68,18 @@ protected:
     }
 
     /// The dry-cooler search of the demo duty on GQV.
-    void search(const char* kw = "60") {
+    /// `system` 1 or 2: the duty's SI values typed in the units of that system; 0 types them as
+    /// they stand in the unit system in force.
+    void search(const char* kw = "60", int16_t system = 0) {
+        if (system != 0) controller->Envirement().setUnitsystemID(system);
+        const auto typed = [this, system](double si, int16_t unit) {
+            if (system != 2) return QString::number(si).replace(QLatin1Char('.'), controller->s_SepDec);
+            QString text = QString::number(controller->LoadUnitVal(si, unit).toDouble(), 'f', 1);
+            return text.replace(QLatin1Char('.'), controller->s_SepDec);
+        };
         series({"GQV"});
-        duty(QStringLiteral("Ethylenglykol/Wasser"), "34", "30", "45", "40", kw);
+        duty(QStringLiteral("Ethylenglykol/Wasser"), "34", typed(30, 1), typed(45, 1), typed(40, 1),
+             system != 2 ? QString::fromLatin1(kw) : typed(QString::fromLatin1(kw).toDouble(), 8));
         window->mnu_item_Berechnen_Click();
         ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
     }

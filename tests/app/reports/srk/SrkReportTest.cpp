@@ -7,6 +7,7 @@
 #include "SrkReportFixture.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
+#include "UnitLabels.h"
 
 #include "reports/srk/Cls_DAO_SrkReport.h"
 #include "reports/srk/Cls_SrkReport.h"
@@ -569,3 +570,68 @@ TEST_F(SrkReport, PageTwoStartsOnItsOwnPageWithItsMargins) {
     // The page break is one, not a run of empty lines.
     EXPECT_FALSE(doc.text().contains("\r\n\r\n\r\n"));
 }
+
+namespace {
+
+// The data sheet and the offer, made from the same duty searched in SI and in US units: every
+// value stands in the unit its label names (the altitude, kept in metres, too).
+TEST_F(SrkReport, EveryValueIsInTheUnitOfItsLabel) {
+    const std::vector<unitlabels::Pair> pairs = {
+        {"WL1", "WLstg"}, {"WSV1", "WSoleVol"}, {"WDrV1", "WDrVerl"}, {"WLE1", "WLEintr"}, {"WSE1", "WSoleEin"},
+        {"WSA1", "WSoleAus"}, {"WKM1", "WKM1"}, {"WX1", "Straenge2"}, {"WL2", "WLstg"}, {"WSV2", "WSoleVol"},
+        {"WDrV2", "WDrVerl"}, {"WLE2", "WLEintr"}, {"WSE2", "WSoleEin"}, {"WSA2", "WSoleAus"}, {"WKM2", "WKM2"},
+        {"WX2", "Straenge2"}, {"WLStrom1", "M1_V"}, {"WLStrom2", "M1_V"}, {"WFlaeche", "M1_Fl"},
+        {"WLAbstd", "M1_LA"}, {"WSoleG", "M1_SG"}, {"WLAus", "M3_oC"}, {"WRInhalt", "M1_Inh"},
+        {"WFDurchm", "M2_mm"}, {"TMin", "M2_oC"}, {"TMax", "M2_oC"}, {"WBDrZa1", "M2_min-1"},
+        {"WBDrZa2", "M2_min-1"}, {"MDrZa1", "M3_min-1"}, {"MDrZa2", "M3_min-1"}, {"WBLstg1", "M1_Watt"},
+        {"WBLstg2", "M1_Watt"}, {"WMLstg1", "M2_Watt"}, {"WMLstg2", "M2_Watt"}, {"WBStauf1", "M1_A"},
+        {"WBStauf2", "M1_A"}, {"WMStauf1", "M2_A"}, {"WMStauf2", "M2_A"}, {"WSchallstg1", "M1_dBA"},
+        {"WSchallstg2", "M1_dBA"}, {"WLpa1", "M2_dBA"}, {"WLpa2", "M2_dBA"}, {"Lpa", "Lpa"},
+        {"WAnschE", "M1_Rohr"}, {"WAnschA", "M2_Rohr"}, {"WNGew", "M1_Gew"}, {"WBGew", "M2_Gew"},
+        {"WHoehe", "M1_H"}, {"WH", "WH"}, {"WB", "WB"}, {"WT", "WT"}, {"WL", "WL"}, {"WF", "WF"}, {"WA", "WA"},
+        {"WW", "WW"}, {"WHv", "WHv"}};
+    for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+        SCOPED_TRACE(::testing::Message() << "type " << type);
+        QMap<QString, QString> shown[2];
+        QStringList key; // the unit, circuits and mode the SI search showed first
+        for (const int16_t system : {int16_t(1), int16_t(2)}) {
+            search("80", system);
+            controller->UserData().levelSRK = 1000;
+            controller->UserData().setSchallentf(5);
+            RecordSetModel* model = gridModel();
+            ASSERT_NE(model, nullptr);
+            const QStringList fields = {QStringLiteral("Typ"), QStringLiteral("X"), QStringLiteral("ArtBetrieb")};
+            RecordSet& rows = model->recordSet();
+            const auto keyOf = [&](int shownRow) {
+                QStringList values;
+                for (const QString& field : fields)
+                    values << rows.rowValue(model->rowIndex(shownRow), rows.fieldIndex(field)).toString();
+                return values;
+            };
+            int shownRow = 0;
+            while (system == 2 && shownRow < model->rowCount() && keyOf(shownRow) != key)
+                ++shownRow;
+            ASSERT_LT(shownRow, model->rowCount()) << "no row of " << key.join(QLatin1Char('/')).toStdString();
+            if (system == 1) key = keyOf(0);
+            window->DataGrid1()->setCurrentIndex(model->index(shownRow, 0));
+            openDialog();
+            FrmDatenblatt* form = document(type);
+            ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+            shown[system - 1] = unitlabels::fields(form->document());
+            // FRIMO_PDF_DIR=folder keeps the US documents to look at.
+            if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty())
+                EXPECT_TRUE(exportPdf(form->document(), QDir(folder).filePath(QStringLiteral("drycooler_us_%1.pdf").arg(QLatin1String(type == D::I_GERAETEBLATT ? "sheet" : "offer")))));
+            form->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            dialog()->unloadDialog();
+        }
+        controller->Envirement().setUnitsystemID(1);
+        EXPECT_EQ(shown[1].value("M1_H").trimmed(), "ft");
+        // The two searches of the dry cooler do not reach quite the same rating (about 5 % apart):
+        // the operating values are compared within 10 %, far less than any unit's factor.
+        unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs, controller->Envirement().getUnitTable(),
+                                                   0.1);
+    }
+}
+
+} // namespace

@@ -13,6 +13,10 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -192,6 +196,57 @@ TEST_F(ReportPrintTest, APageIsDrawnAtTheDevicesResolution) {
     EXPECT_TRUE(inkIn(QRect(marginX, marginY, page.width() / 2, 40)));
     EXPECT_FALSE(inkIn(QRect(0, page.height() / 2, page.width(), page.height() / 2)));
     EXPECT_FALSE(inkIn(QRect(0, 0, page.width(), marginY - 1)));
+}
+
+/// The rows of a page's top margin that hold ink, drawn at `dpi`: first and last row in points
+/// from the paper's top edge; none without ink.
+std::optional<std::pair<double, double>> headInk(const ReportDocument& doc, int page, int dpi) {
+    // Only the band above the text: a whole page at the PDF writer's resolution is large.
+    QImage band(doc.pageWidth() * dpi / 1440, doc.marginTop() * dpi / 1440, QImage::Format_Grayscale8);
+    band.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    band.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    band.fill(Qt::white);
+    QPainter painter(&band);
+    if (!doc.printPage(painter, page)) return std::nullopt;
+    painter.end();
+    int first = -1, last = -1;
+    for (int y = 0; y < band.height(); ++y) {
+        const uchar* row = band.constScanLine(y);
+        if (std::any_of(row, row + band.width(), [](uchar grey) { return grey < 128; })) {
+            if (first < 0) first = y;
+            last = y;
+        }
+    }
+    if (first < 0) return std::nullopt;
+    return std::pair{first * 72.0 / dpi, (last + 1) * 72.0 / dpi};
+}
+
+// The head of a page that continues the one before is drawn in its own point size on every
+// device: the screen's resolution, a printer's and the PDF writer's (1200 dots per inch).
+TEST_F(ReportPrintTest, TheHeadOfAContinuedPageHasItsSizeOnEveryDevice) {
+    QString body;
+    for (int line = 1; line <= 120; ++line)
+        body += QStringLiteral("<p size=\"12\">Line %1</p>\n").arg(line);
+    ReportDocument doc;
+    ASSERT_TRUE(doc.loadFile(writeTemplate(dir, "long.tx", body)));
+    ASSERT_GE(doc.pageCount(), 2);
+    ASSERT_TRUE(doc.pageContinues(2));
+    doc.setPageLines({QStringLiteral("JX 2-04B\tPage(s): #PAGE# of #PAGES#"), QString(), 8});
+    const auto screen = headInk(doc, 2, 96);
+    ASSERT_TRUE(screen);
+    for (const int dpi : {96, 150, 300, 600, 1200}) {
+        const auto ink = headInk(doc, 2, dpi);
+        ASSERT_TRUE(ink) << dpi << " dpi: no head drawn";
+        const double height = ink->second - ink->first;
+        // Capitals and digits of an 8 point line: about 6 points, never the size of a title.
+        EXPECT_GT(height, 3) << dpi << " dpi";
+        EXPECT_LT(height, 10) << dpi << " dpi";
+        EXPECT_NEAR(height, screen->second - screen->first, 1.5) << dpi << " dpi";
+        // Whole on the paper and above the text.
+        EXPECT_GT(ink->first, 2) << dpi << " dpi";
+        EXPECT_LT(ink->second, doc.marginTop() / 20.0) << dpi << " dpi";
+    }
+    EXPECT_FALSE(headInk(doc, 1, 300)) << "page 1 has a head of its own";
 }
 
 TEST_F(ReportPrintTest, PdfHasOnePagePerPage) {
