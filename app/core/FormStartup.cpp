@@ -59,6 +59,8 @@ const LanguageItem kLanguageItems[] = {
 
 /// The question before a language switch closes open selection windows.
 constexpr int16_t kTextCloseSelectionWindows = 3944;
+/// The CD with the article of its language ("The CD", "Le CD").
+constexpr int16_t kTextTheCd = 3271;
 
 const char* const kDocumentCommands[] = {"MNU11", "MNU12", "MNU13", "MNU14"};
 
@@ -380,8 +382,9 @@ QString FormStartup::GetCDLaufwerk() {
             return volume.rootPath();
     }
     Cls_Controler& c = *AppControler;
+    // "The CD", "Le CD": the name with the article its language needs.
     c.ShowMsgbox(frimo::notAvailableMessage([&c](int16_t id) { return c.LoadString(id); }, c.i_spracheflag,
-                                            QStringLiteral("CD")));
+                                            c.LoadString(kTextTheCd)));
     return {};
 }
 

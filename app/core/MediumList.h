@@ -9,7 +9,10 @@
 
 struct MediumList {
     QVector<int16_t> i_KaeltM;
+    /// The names the list shows, in the user's language.
     QStringList s_KaeltM;
+    /// The catalogue's German names, by which a caller's parameter file names a medium.
+    QStringList s_KaeltMGerman;
     /// Second names; "" where the catalogue has none (lines that read no second name: empty).
     QStringList s_KaeltM2;
     /// Lowest and highest concentration in percent; -1 where the catalogue has none.

@@ -627,11 +627,10 @@ void FrmProject::GridEinrichten() {
     header->moveSection(header->visualIndex(kProduktlinie), header->visualIndex(kGeraetetyp) + 1);
     header->moveSection(header->visualIndex(kArtikelNr), header->visualIndex(kProduktlinie) + 1);
     DataGrid1->verticalHeader()->setDefaultSectionSize(frimo::twipsToPixelsY(m_rowHeightTwips, DataGrid1));
-    if (lstVar->columnCount() != 2 || lstVar->headerItem()->text(0) != QStringLiteral("Artikel")) {
-        lstVar->setColumnCount(2);
-        lstVar->setHeaderLabels({QStringLiteral("Artikel"), QStringLiteral("ArtikelPreis")});
-        lstVar->headerItem()->setTextAlignment(1, Qt::AlignRight);
-    }
+    // The variants' pop-up list: articles and their prices, headed in the user's language.
+    lstVar->setColumnCount(2);
+    lstVar->setHeaderLabels({text(3714), text(1399)});
+    lstVar->headerItem()->setTextAlignment(1, Qt::AlignRight);
     const QString cur = currency();
     const QString br = QStringLiteral("\n");
     const QString captionsRow[11] = {

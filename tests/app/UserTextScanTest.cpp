@@ -141,7 +141,7 @@ const QRegularExpression& sinkCall() {
         R"(\b(setText|setWindowTitle|setToolTip|setStatusTip|setWhatsThis|setPlaceholderText|setTitle|)"
         R"(setLabelText|setItemText|setTabText|addItem|addItems|insertItem|addTab|addAction|addMenu|)"
         R"(ShowMsgbox|ShowMeldung|showMessageBox|information|warning|critical|question|about|SetField|)"
-        R"(setTableCellText|setHeaderData)\s*\()"));
+        R"(setTableCellText|setHeaderData|unit|LoadUnit)\s*\()"));
     return pattern;
 }
 
@@ -297,6 +297,11 @@ std::vector<Finding> scan(const QString& file, const QString& source) {
         if (!hasLetter(body) || isName(body)) return;
         findings.push_back({file, lineOf(at), body});
     };
+    // A unit text is symbols and unit marks ("tc[#1#]", "QR [#8#]"); a word between them is
+    // text the user reads ("Qc[#8#] bei tc").
+    const auto addUnitText = [&](qsizetype at, const QString& body) {
+        if (isProse(body)) findings.push_back({file, lineOf(at), body});
+    };
     for (auto it = sinkCall().globalMatch(code); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         const QString sink = match.captured(1);
@@ -314,7 +319,9 @@ std::vector<Finding> scan(const QString& file, const QString& source) {
                     wrapped = wrapped && isWrapper(calls[k]);
                 // A document field's first argument is its name.
                 const bool fieldName = sink == QLatin1String("SetField") && argument == 0;
-                if (wrapped && !fieldName) add(i, literal->body);
+                const bool unitText = sink == QLatin1String("unit") || sink == QLatin1String("LoadUnit");
+                if (wrapped && !fieldName && unitText) addUnitText(i, literal->body);
+                if (wrapped && !fieldName && !unitText) add(i, literal->body);
                 i = literal->end;
                 continue;
             }
@@ -399,6 +406,8 @@ TEST(UserTextScan, FindsTheLiteralsAUserWouldRead) {
         {"a quote as a character", "if (c == '\"') box->setText(text);", {}},
         {"a literal outside a sink", "const QString sql = QStringLiteral(\"SELECT bez FROM t\");", {}},
         {"a statement is no prose", "const QString kSelect = QStringLiteral(\"SELECT bez FROM t\");", {}},
+        {"a word in a unit text", "set(\"WVLstg\", unit(\"Qc[#8#] bei tc\"));", {"Qc[#8#] bei tc"}},
+        {"unit symbols", "set(\"W\", c.LoadUnit(QStringLiteral(\"tL 1[#1#]\")) + unit(\"QR [#8#]\"));", {}},
     };
     for (const Case& c : cases) {
         QStringList found;

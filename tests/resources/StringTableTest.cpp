@@ -54,7 +54,7 @@ const Term kTerms[] = {
     {"Datenblatt", {"data sheet", "fiche", "лист", "hoja de datos"}},
     // The unit's own sheet, as its menu command (1042) names it.
     {"Geräte-?datenblatt",
-     {"type data sheet", "fiche technique de l'appareil", "технический лист аппарата",
+     {"unit data sheet", "fiche technique de l'appareil", "технический лист аппарата",
       "hoja de datos del equipo"}},
     // "КП" (коммерческое предложение) where the offer's head cell is narrow.
     {"Angebot", {"quotation", "offre", R"(предложени|\bКП\b)", "oferta"}},
@@ -67,6 +67,11 @@ const Term kTerms[] = {
     // One word for the type of unit in every line's window and in the caller's messages.
     {"Kühlertyp", {"cooler type", "type de refroidisseur", R"(тип\w* аппарат)", "tipo de enfriador"}},
     {"Gerätegruppe", {"unit group", "groupes? d'appareils", R"(групп\w* аппаратов)", "grupos? de equipos"}},
+    // The air throw of the grids and sheets; "air" alone would name the air flow.
+    {"Wurf|Blasweite", {"throw", "portée", "дальн", "alcance"}},
+    // The motor's electrical power in the fan block and on the spare-part sheets, never the
+    // unit's capacity ("Leistung"), which English words otherwise.
+    {"Leistungsaufnahme", {"power input", "puissance absorbée", R"(потребляем\w* мощност)", "potencia absorbida"}},
     // Family names print as "<family> VELGO" on the data sheets.
     {" VELGO$", {" VELGO$", " VELGO$", " VELGO$", " VELGO$"}},
 };
@@ -78,8 +83,6 @@ struct TermException {
     const char* reason;
 };
 const TermException kTermExceptions[] = {
-    {"Sole", 6072, "the brine data window's given English caption calls the brine a fluid"},
-    {"Sole", 6073, "the brine data window's given English message calls the brine a fluid"},
     {R"(volumen|mittelvol\.)", 9465,
      "second line of the caption \"Luft\" / \"volumen\": \"Débit\" stands in the first"},
     {R"(volumen|mittelvol\.)", 13465,

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -65,6 +66,31 @@ inline void expectGolden(const QString& name, const QString& text) {
     const QStringList actual = text.split(QLatin1Char('\n'));
     for (int i = 0; i < std::max(expected.size(), actual.size()); ++i)
         EXPECT_EQ(actual.value(i), expected.value(i)) << name.toStdString() << " line " << i + 1;
+}
+
+/// The short name of a language (1 German ... 5 Spanish) for file names.
+inline QString languageCode(int16_t language) {
+    static const char* const codes[] = {"de", "en", "fr", "ru", "es"};
+    return QLatin1String(codes[language >= 1 && language <= 5 ? language - 1 : 0]);
+}
+
+/// German words that reached documents in other languages from the code and the catalogue
+/// (composed heads, operating modes, brine and part names, heater shapes): a document in
+/// `language` other than German shows none of them in its fields and cells. Words of the
+/// tests' own data (customer, company, free lines) are no concern of the program and stay out
+/// of the list.
+inline void expectNoGermanWords(const QString& text, int16_t language, const QString& name) {
+    if (language == 1) return;
+    static const QRegularExpression german(
+        QStringLiteral(R"(\b(bei|Stern|Dreieck|zweistufig|gerade|Wasser|Sole|Flügelrad|Schutzgitter|)"
+                       R"(Stück|Seite\(n\)|Typ|Artikel|ArtikelPreis|Packmass|einseitig|beidseitig|)"
+                       R"(Betriebsart|Leistung)\b|glykol)"));
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QString value = line.mid(line.indexOf(QLatin1Char('=')) + 1);
+        const QRegularExpressionMatch found = german.match(value);
+        EXPECT_FALSE(found.hasMatch()) << name.toStdString() << " (language " << language << "): \""
+                                       << found.captured().toStdString() << "\" in " << line.toStdString();
+    }
 }
 
 } // namespace docdump

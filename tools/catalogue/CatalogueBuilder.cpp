@@ -104,6 +104,22 @@ void CatalogueBuilder::writeSharedTables() {
                                             {"SLK", I(media.integer(r, "SLK"))},
                                             {"PLK", I(media.integer(r, "PLK"))},
                                             {"ALV", I(media.integer(r, "ALV"))}});
+        // The names in every language, by an id of their own beside the items' texts.
+        const long long id = media.integer(r, "ID");
+        const std::pair<const char*, std::string> parts[] = {{"name_", media.text(r, "BEZ")},
+                                                             {"second_", media.text(r, "BEZ2")}};
+        for (size_t part = 0; part < 2; ++part) {
+            const std::string& german = parts[part].second;
+            if (german.empty()) continue;
+            for (size_t l = 0; l < kLanguages.size(); ++l) {
+                const std::string column = parts[part].first + std::string(kLanguages[l]);
+                const std::string text = l == 0 || media.isEmpty(r, column) ? german : media.text(r, column);
+                m_db->insert("velgo_sprache", {{"id", I(kMediumTextBase + id * 10 + static_cast<long long>(part) + 1)},
+                                               {"langid", I(static_cast<long long>(l) + 1)},
+                                               {"bez", T(text)},
+                                               {"zugeh", I(kMediumTextGroup)}});
+            }
+        }
     }
 
     const TsvTable circuits = table("circuits.tsv");

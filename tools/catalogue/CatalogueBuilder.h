@@ -82,6 +82,12 @@ private:
     std::vector<int> permittedCircuits(const std::string& list, int rl, int rr, int packs) const;
     void writeSparePartsOfFan(const std::string& fanArtnr);
     void writeHousingParts(const std::string& abm, bool withDripTray);
+    /// A part text composed from the word patterns of spare_texts.tsv (group 30100, "%1" ...
+    /// filled with `args` in every language): its German wording, which the spare-part sheets
+    /// translate by; the five texts become a row of VELGO_E_SPRACHE.
+    std::string spareText(int patternId, const std::vector<std::string>& args);
+    /// The word of a fixed pattern (no argument) in every language.
+    const std::array<std::string, 5>& spareWords(int patternId);
 
     CatalogueOptions m_options;
     CatalogueDb* m_db = nullptr;
@@ -107,4 +113,7 @@ private:
     std::set<int> m_pumpe;
     std::set<std::string> m_etDefrostSets;
     bool m_unpricedPartWritten = false;
+    std::map<int, std::array<std::string, 5>> m_sparePatterns;
+    /// Composed part texts by their German wording.
+    std::map<std::string, std::array<std::string, 5>> m_composedSpareTexts;
 };

@@ -137,6 +137,10 @@ inline const std::vector<std::pair<std::string, double>> kDt1Columns = {
     {"dt1_1700", 17}, {"dt1_2295", 0},  {"dt1_1890", 0}};
 
 inline const std::array<const char*, 5> kLanguages = {"de", "en", "fr", "ru", "es"};
+/// velgo_sprache ids of the media names: base + medium id * 10 + 1 (name) or 2 (second line);
+/// the program reads them by the same rule.
+inline constexpr long long kMediumTextBase = 5000000;
+inline constexpr long long kMediumTextGroup = 2000;
 
 // Accessory stems of velgo_lk_zub with their designation ids.
 struct Stem {

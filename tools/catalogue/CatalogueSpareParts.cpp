@@ -4,12 +4,58 @@
 #include "CatalogueBuilder.h"
 #include "CatalogueRules.h"
 
+#include <stdexcept>
+
 using namespace catalogue;
+
+namespace {
+/// Part texts the builder composes get ids from here on (group 30000, as the fixed ones).
+constexpr long long kFirstComposedSpareText = 31001;
+constexpr long long kSpareTextGroup = 30000;
+/// Word patterns of spare_texts.tsv: input of the builder, not rows of the catalogue.
+constexpr long long kSparePatternGroup = 30100;
+
+std::string filled(std::string pattern, const std::vector<std::string>& args) {
+    for (size_t i = args.size(); i-- > 0;) {
+        const std::string mark = "%" + std::to_string(i + 1);
+        for (size_t at = pattern.find(mark); at != std::string::npos; at = pattern.find(mark, at + args[i].size()))
+            pattern.replace(at, mark.size(), args[i]);
+    }
+    return pattern;
+}
+} // namespace
+
+const std::array<std::string, 5>& CatalogueBuilder::spareWords(int patternId) {
+    if (m_sparePatterns.empty()) {
+        const TsvTable texts = table("spare_texts.tsv");
+        for (size_t r = 0; r < texts.rowCount(); ++r) {
+            if (texts.integer(r, "zugeh") != kSparePatternGroup) continue;
+            std::array<std::string, 5> words;
+            for (size_t l = 0; l < kLanguages.size(); ++l)
+                words[l] = texts.text(r, kLanguages[l]);
+            m_sparePatterns[static_cast<int>(texts.integer(r, "id"))] = words;
+        }
+    }
+    const auto found = m_sparePatterns.find(patternId);
+    if (found == m_sparePatterns.end())
+        throw std::runtime_error("spare_texts.tsv: no word pattern " + std::to_string(patternId));
+    return found->second;
+}
+
+std::string CatalogueBuilder::spareText(int patternId, const std::vector<std::string>& args) {
+    const std::array<std::string, 5>& pattern = spareWords(patternId);
+    std::array<std::string, 5> texts;
+    for (size_t l = 0; l < texts.size(); ++l)
+        texts[l] = filled(pattern[l], args);
+    m_composedSpareTexts.emplace(texts[0], texts);
+    return texts[0];
+}
 
 void CatalogueBuilder::writeSpareTexts() {
     const TsvTable texts = table("spare_texts.tsv");
     for (size_t r = 0; r < texts.rowCount(); ++r) {
         const long long zugeh = texts.integer(r, "zugeh");
+        if (zugeh == kSparePatternGroup) continue;
         if (zugeh == 10)
             m_db->insert("VELGO_E_BEZ", {{"Id", I(texts.integer(r, "bezid"))}, {"ZUGEH", I(zugeh)}});
         for (size_t l = 0; l < kLanguages.size(); ++l)
@@ -18,6 +64,16 @@ void CatalogueBuilder::writeSpareTexts() {
                                              {"ZUGEH", I(zugeh)},
                                              {"LANGID", I(static_cast<long long>(l) + 1)},
                                              {"BEZ", T(texts.text(r, kLanguages[l]))}});
+    }
+    long long id = kFirstComposedSpareText;
+    for (const auto& [german, composed] : m_composedSpareTexts) {
+        for (size_t l = 0; l < kLanguages.size(); ++l)
+            m_db->insert("VELGO_E_SPRACHE", {{"ID", I(id)},
+                                             {"BEZID", I(id)},
+                                             {"ZUGEH", I(kSpareTextGroup)},
+                                             {"LANGID", I(static_cast<long long>(l) + 1)},
+                                             {"BEZ", T(composed[l])}});
+        ++id;
     }
 }
 
@@ -32,16 +88,27 @@ void CatalogueBuilder::writeSparePartsOfFan(const std::string& fanArtnr) {
     price("BS-" + d, 9);
     const std::string other = f.singlePhase ? "KO-" + fanArtnr : "AK-" + d;
     price(other, f.singlePhase ? 14 : roundTo(11 + f.diameter * 0.01, 1));
+    // The fan's own name in every language: the pattern whose German word is the blower's.
+    int blowerPattern = 0;
+    for (const int id : {30111, 30112, 30113})
+        if (spareWords(id)[0] == f.blower) blowerPattern = id;
+    std::string fanText = f.blower + " Ø " + d + " mm, " + f.voltage;
+    if (blowerPattern != 0) {
+        std::array<std::string, 5> texts;
+        for (size_t l = 0; l < texts.size(); ++l)
+            texts[l] = spareWords(blowerPattern)[l] + " Ø " + d + " mm, " + f.voltage;
+        m_composedSpareTexts.emplace(texts[0], texts);
+        fanText = texts[0];
+    }
     m_db->insert("VELGO_E_VENT",
                  {{"VENT_ARTNR", T(fanArtnr)},
-                  {"VENT_BEZ", T(f.blower + " Ø " + d + " mm, " + f.voltage)},
+                  {"VENT_BEZ", T(fanText)},
                   {"MOTOR_ARTNR", T(motor)},
-                  {"MOTOR_BEZ", T(std::string(f.ec ? "EC-Motor mit Flügelrad " : "Motor ") + f.voltage +
-                                  (f.speeds == 2 ? ", zweistufig" : ""))},
+                  {"MOTOR_BEZ", T(spareText(f.ec ? 30105 : f.speeds == 2 ? 30104 : 30103, {f.voltage}))},
                   {"FLUEGEL_ARTNR", T("FL-" + d)},
-                  {"FLUEGEL_BEZ", T("Flügelrad Ø " + d + " mm")},
+                  {"FLUEGEL_BEZ", T(spareText(30101, {d}))},
                   {"SCHUTZ_ARTNR", T("SG-" + d)},
-                  {"SCHUTZ_BEZ", T("Schutzgitter Ø " + d + " mm")},
+                  {"SCHUTZ_BEZ", T(spareText(30102, {d}))},
                   {"SONST1_ARTNR", T("BS-" + d)},
                   {"SONST1_BEZ", T("Befestigungssatz")},
                   {"SONST2_ARTNR", T(other)},

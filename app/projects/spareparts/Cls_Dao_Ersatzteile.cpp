@@ -37,7 +37,7 @@ RecordSet Cls_Dao_Ersatzteile::get_Recordset_Elabt(const QString& bez) {
         " WHERE ger.ARTNR_GRUND_ELABT=E_Elabt.ARTNR AND ger.bez="));
     sql.appendValue(bez);
     RecordSet rst = sql.fetch(m_db);
-    translateFirstRow(rst, {"WANNE_BEZ", "KOERPER_BEZ", "KOMPLABT_BEZ"});
+    translateFirstRow(rst, {"WANNE_BEZ", "KOERPER_BEZ", "KOMPLABT_BEZ", "KOERPER_FORM", "WANNE_FORM"});
     return rst;
 }
 
@@ -73,7 +73,7 @@ RecordSet Cls_Dao_Ersatzteile::get_Recordset_Ventilator(const QString& bez, int 
         sql.appendValue(int(language()));
     }
     RecordSet rst = sql.fetch(m_db);
-    translateFirstRow(rst, {"SONST1_BEZ", "SONST2_BEZ"});
+    translateFirstRow(rst, {"VENT_BEZ", "MOTOR_BEZ", "FLUEGEL_BEZ", "SCHUTZ_BEZ", "SONST1_BEZ", "SONST2_BEZ"});
     return rst;
 }
 

@@ -483,12 +483,13 @@ QString Cls_ErsatztReport::RabattSteuerText(const QString& articleNo) {
     if (f == 1 && s.isEmpty()) return QStringLiteral(" ");
     QString note = text(3312) + QStringLiteral(" ");
     if (f != 1)
-        note += text(2157) + QStringLiteral(" ") + frimo::formatNumber((1 - f) * 100, QStringLiteral("0.0"), seps) +
-                QStringLiteral(" %  ") + text(1406);
+        // As the unit offers word it: "incl. 25,0 % discount" ("% Rabatt" carries the sign).
+        note += text(2157) + frimo::formatNumber((1 - f) * 100, QStringLiteral("0.0"), seps) +
+                QStringLiteral(" ") + text(1419);
     if (!s.isEmpty()) {
         if (f != 1) note += QStringLiteral(", ");
         const double tax = frimo::parseLocaleNumber(s, seps).value_or(0);
-        note += text(2162) + QStringLiteral("  ") + frimo::formatNumber(tax * 100, QStringLiteral("0.0"), seps) +
+        note += text(2162).trimmed() + QStringLiteral(" ") + frimo::formatNumber(tax * 100, QStringLiteral("0.0"), seps) +
                 QStringLiteral(" % ") + envt.Steuer();
     }
     return note;

@@ -15,8 +15,10 @@ namespace {
 using D = Cls_Definitions;
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kMarker = QStringLiteral("@@");
-/// The unit of a fan speed ("min-1"; Russian "мин-1").
+/// The unit of a fan speed ("min-1").
 constexpr int16_t kTextSpeedUnit = 1319;
+/// A heater's electrical power, not a capacity.
+constexpr int16_t kTextHeaterPower = 3270;
 
 } // namespace
 
@@ -152,7 +154,7 @@ void Cls_ErsatztReport::KoerperSchreiben() {
     const QString k = koerper.trimmed().isEmpty() ? QString() : QStringLiteral("; ") + koerper;
     const QString textPart = offer ? QStringLiteral(" ") + s + k : (!s.isEmpty() ? s : k);
     const QString dataLine = text(2181) + QStringLiteral(" ") + FeldWert(m_defrost, "Koerper_LAENGE") +
-                             QStringLiteral(" mm; ") + formPart + text(3037) + QStringLiteral(" ") +
+                             QStringLiteral(" mm; ") + formPart + text(kTextHeaterPower) + QStringLiteral(" ") +
                              FeldWert(m_defrost, "Koerper_P_EINZEL") + QStringLiteral(" W") + textPart;
     if (offer)
         TeilZeileSchreiben(3, text(2180) + QStringLiteral(":"), description, dataLine, artNr, price);
@@ -180,7 +182,7 @@ void Cls_ErsatztReport::WanneSchreiben() {
                              : offer                   ? QStringLiteral("; ") + wanne
                                                        : QStringLiteral("; ") + kCrLf + wanne;
     const QString dataLine = text(2181) + QStringLiteral(" ") + FeldWert(m_defrost, "Wanne_LAENGE") +
-                             QStringLiteral(" mm; ") + formPart + text(3037) + QStringLiteral(" ") +
+                             QStringLiteral(" mm; ") + formPart + text(kTextHeaterPower) + QStringLiteral(" ") +
                              FeldWert(m_defrost, "Wanne_P_EINZEL") + QStringLiteral(" W") + textPart;
     if (offer)
         TeilZeileSchreiben(3, text(2183) + QStringLiteral(":"), description, dataLine, artNr, price);

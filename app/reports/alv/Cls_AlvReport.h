@@ -52,7 +52,6 @@ public:
     /// The end dimensions E1 to E4 that are given, "; " between them; a line break after all four.
     QString endDimensionText(const Cls_AlvReportdata& data) const;
     /// The packing height, width and depth that are given, each with the packing word.
-    QString packingText(const Cls_AlvReportdata& data) const;
 
     /// The record of this request (also what the controller keeps as the condenser record).
     const std::shared_ptr<Cls_AlvReportdata>& record() const { return m_data; }

@@ -88,21 +88,6 @@ QString Cls_AlvReport::endDimensionText(const Cls_AlvReportdata& d) const {
     return ends;
 }
 
-QString Cls_AlvReport::packingText(const Cls_AlvReportdata& d) const {
-    const Cls_Controler& c = *AppControler;
-    const struct {
-        const char *side, *unit;
-        int16_t size;
-    } packed[] = {{" H =", " #2#; ", d.i_PackMassH}, {" B =", " #2#; ", d.i_PackMassB}, {" T =", " #2# ", d.i_PackMassT}};
-    QString packing;
-    for (const auto& p : packed)
-        if (p.size != 0)
-            packing += QStringLiteral(" ") + helper().text(3070) + QLatin1String(p.side) +
-                       formatted(double(p.size), c.LoadUnitFormat(2), helper().seps()) +
-                       c.LoadUnit(QLatin1String(p.unit));
-    return packing;
-}
-
 void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
     Cls_Controler& c = *AppControler;
     Cls_AlvReportHelper& h = alvHelper();
@@ -150,7 +135,7 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
     const QString hotGasText = formatted(c.LoadUnitVal(hotGas, 1), QStringLiteral("0.0"), s);
     const std::pair<const char*, QString> design[] = {
         {"VLstg", h.text(1606)},
-        {"WVLstg", unit("Qc[#8#] bei tc")},
+        {"WVLstg", unit("Qc[#8#] ") + h.text(1612)},
         {"WVL1", d.s_VerFlLstg1},
         {"WVL2", d.s_VerFlLstg2},
         {"LEintritt", h.text(1301)},
@@ -188,6 +173,7 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
     doc.setFieldChangeable(false);
 
     // 6. Technical data.
+    const auto ratedFor = frimo::report::ratedForMode(h, d.s_BetrArt1);
     const QChar eec = d.i_EEC > 0 ? QChar(ushort(d.i_EEC)) : QChar(u' ');
     const std::pair<const char*, QString> technical[] = {
         {"TechDaten", label(3018)},
@@ -196,13 +182,13 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
         {"WLStrom2", d.s_Luftstr2},
         {"Flaeche", label(3024)},
         {"WFlaeche", d.s_Flaeche},
-        {"Geraeteauslg1", label(3020)},
+        {"Geraeteauslg1", ratedFor.first},
         {"LAbstd", label(3026)},
         {"WLAbstd", formatted(c.LoadUnitVal(frimo::report::numberOf(d.s_LamAbstd, s).value_or(0), 10),
                               QStringLiteral("0.0"), s)},
         {"RInhalt", label(3028)},
         {"WRInhalt", formatted(d.d_Volumen, c.LoadUnitFormat(11), s)},
-        {"GeraeteAuslg2", h.text(2130) + QStringLiteral(": ") + d.s_BetrArt1},
+        {"GeraeteAuslg2", ratedFor.second},
         {"EEffizienz", h.text(3329)},
         {"WEEffizienz", QString(eec)},
     };
@@ -289,7 +275,7 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
 
     // 15. and 16. End and packing dimensions.
     set("GeraeteMasse", endDimensionText(d));
-    set("PackMasse", packingText(d));
+    set("PackMasse", frimo::report::packDimensions(helper(), d.i_PackMassH, d.i_PackMassB, d.i_PackMassT));
     doc.setFieldChangeable(false);
 
     // 17. Pressure-equipment category of the chosen row.

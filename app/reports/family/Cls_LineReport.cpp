@@ -235,7 +235,9 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
         if (!chosen(control, row.kind)) continue;
         QString article = row.article ? controlText(dialogControl(QLatin1String(row.article))) : QStringLiteral(" ");
         if (row.kind == Kind::Other) article = otherLineArticle(article, m_envt);
-        GetSupplData(rows, m_helper->text(row.themeId) + QLatin1String(row.themeSuffix), controlText(control), article,
+        // The number in the suffix keeps the key of each of a theme's rows apart; the reader sees
+        // the theme's name alone.
+        GetSupplData(rows, m_helper->text(row.themeId) + QStringLiteral(":"), controlText(control), article,
                      controlText(dialogControl(QLatin1String(row.price))),
                      germanText(row.themeId) + QLatin1String(row.themeSuffix));
     }

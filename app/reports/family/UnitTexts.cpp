@@ -139,15 +139,30 @@ QString pedSentence(const Cls_LineReportHelper& h, const RecordSet& row) {
     return ped;
 }
 
-QString packDimensions(const Cls_LineReportHelper& h, int16_t height, int16_t width, int16_t depth,
-                       const QString& unitSuffix) {
-    QString text;
-    const std::pair<const char*, int16_t> sides[] = {{"H", height}, {"B", width}, {"T", depth}};
-    for (const auto& [letter, mm] : sides)
+QString packDimensions(const Cls_LineReportHelper& h, int16_t height, int16_t width, int16_t depth) {
+    // The letters are the drawing's; the label stands once before them.
+    QStringList sides;
+    const std::pair<const char*, int16_t> given[] = {{"H", height}, {"B", width}, {"T", depth}};
+    for (const auto& [letter, mm] : given)
         if (mm != 0)
-            text += QStringLiteral(" ") + h.text(3070) + QStringLiteral(" ") + QLatin1String(letter) + QStringLiteral(" =") +
-                    convertedMm(h, mm) + unitSuffix;
-    return text;
+            sides << QLatin1String(letter) + QStringLiteral(" = ") + convertedMm(h, mm) + QStringLiteral(" ") +
+                         h.AppControler->LoadUnit(QStringLiteral("#2#"));
+    if (sides.isEmpty()) return {};
+    return QStringLiteral(" ") + h.text(3070) + QStringLiteral(": ") + sides.join(QStringLiteral(", "));
+}
+
+QString brineHeadLine(const QString& name, const QString& second) {
+    if (second.isEmpty() || second.size() >= name.size() || !name.endsWith(second)) return name;
+    const QString head = name.left(name.size() - second.size());
+    // A split between two words needs no hyphen.
+    return head.endsWith(QLatin1Char(' ')) ? head.trimmed() : head + QStringLiteral("-");
+}
+
+std::pair<QString, QString> ratedForMode(const Cls_LineReportHelper& h, const QString& mode) {
+    // "Geräteauslegung erfolgt" | "in der Betriebsart: Dreieck" reads as one sentence across the
+    // two cells; without a mode the head would stand alone, so the line stays empty.
+    if (mode.trimmed().isEmpty()) return {};
+    return {h.text(3020), h.text(2130) + QStringLiteral(": ") + mode.trimmed()};
 }
 
 std::optional<QString> connectionSide(const Cls_LineReportHelper& h, double rr, double rl, double x) {

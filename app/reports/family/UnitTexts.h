@@ -35,6 +35,8 @@ namespace frimo::report {
 /// The captions of the unit's sound power and of its sound pressure at a distance.
 constexpr int16_t kTextUnitSoundPower = 3564;
 constexpr int16_t kTextUnitSoundPressure = 3565;
+/// The caption of a motor's (or heater's) electrical power input.
+constexpr int16_t kTextPowerInput = 3270;
 
 /// The plain text of a value: numbers without grouping in the user's form, texts unchanged,
 /// empty for Null.
@@ -274,10 +276,19 @@ int pedFluidGroup(const QVariant& ratedGroup);
 /// the row `row` stands on, as plain numbers.
 QString pedSentence(const Cls_LineReportHelper& h, const RecordSet& row);
 
-/// The packing dimensions height, width, depth: each given one as " <Packmass> H =<length><unit>";
-/// empty when none is given. The unit text after the length differs between lines.
-QString packDimensions(const Cls_LineReportHelper& h, int16_t height, int16_t width, int16_t depth,
-                       const QString& unitSuffix);
+/// The packing dimensions height, width, depth in the user's length unit, the label once:
+/// " <Packmass>: H = 720 mm, B = 1700 mm, T = 1080 mm"; a side not given is left out, empty
+/// when none is given.
+QString packDimensions(const Cls_LineReportHelper& h, int16_t height, int16_t width, int16_t depth);
+
+/// The first line of a brine's name in a narrow head whose second line is the catalogue's second
+/// name, the tail of the name ("Ethylen-" over "glykol/Wasser", "Ethylene glycol/water" over
+/// "glycol/water" without a hyphen); the whole name when the second is no tail of it.
+QString brineHeadLine(const QString& name, const QString& second);
+
+/// The two cells of the condensers' and dry coolers' rating line: 3020 and 2130 with the
+/// operating mode ("Unit rated for" | "operating mode: Delta"); both empty without a mode.
+std::pair<QString, QString> ratedForMode(const Cls_LineReportHelper& h, const QString& mode);
 
 /// Text 3063 "einseitig" or 3064 "beidseitig" of a tube pattern; none when it cannot be told
 /// (no circuits, a quotient beyond the 16-bit range).
@@ -307,7 +318,8 @@ std::vector<std::pair<const char*, QString>> fanBlock(const Record& d, const Cls
                                                       const FanBlockTexts& own) {
     return {
         {"Ventilator", h.text(1331) + QStringLiteral(": ")},
-        {"Anz", QString::number(d.i_AnzVent) + h.text(3058) + QStringLiteral(": ")},
+        // "2 Stück, 400 V 3~ 50 Hz": the count, then the voltage of the same fans.
+        {"Anz", QString::number(d.i_AnzVent) + h.text(3058) + QStringLiteral(", ")},
         {"WSpan", own.voltage},
         {"BetrDaten", h.text(3029)},
         {"MSchildDaten", h.text(3030)},
@@ -332,10 +344,11 @@ std::vector<std::pair<const char*, QString>> fanBlock(const Record& d, const Cls
         {"Schallstg", h.label(kTextUnitSoundPower)},
         {"WSchallstg1", own.soundPower1},
         {"WSchallstg2", own.soundPower2},
-        {"BLstg", h.label(3037)},
+        // The motor's electrical power input, not the unit's capacity (3037).
+        {"BLstg", h.label(kTextPowerInput)},
         {"WBLstg1", d.s_Vent_P_DREH1},
         {"WBLstg2", d.s_Vent_P_DREH2},
-        {"MLstg", h.label(3037)},
+        {"MLstg", h.label(kTextPowerInput)},
         {"WMLstg1", d.s_Mo_P_DREH1},
         {"WMLstg2", d.s_Mo_P_DREH2},
         {"Lpa", own.soundPressureLabel},

@@ -226,8 +226,7 @@ void Cls_LKDReport::GenerateCommonBody(int16_t txTableCoolerType) {
     F("GeraeteMasse", d.s_GeraeteMasse + (d.i_AnzGM > 3 ? QStringLiteral("\r\n") : QString()) + d.s_GGeraeteMasse);
 
     // Step 11: packing dimensions.
-    d.s_PackMasse = frimo::report::packDimensions(h, d.i_PackMassH, d.i_PackMassB, d.i_PackMassT,
-                                                  QStringLiteral(" ") + c.LoadUnit(QStringLiteral("#2#;")));
+    d.s_PackMasse = frimo::report::packDimensions(h, d.i_PackMassH, d.i_PackMassB, d.i_PackMassT);
     F("PackMasse", d.s_PackMasse);
 
     // Step 12: the pressure-equipment sentence of the chosen row (the selection was not moved).

@@ -23,13 +23,6 @@
 namespace {
 using D = Cls_Definitions;
 using frimo::report::formatted;
-
-/// The name's first line: the part before the second name text, and a hyphen. A second text
-/// longer than the name leaves the whole name.
-QString firstBrineLine(const QString& name, const QString& second) {
-    const qsizetype keep = name.size() - second.size();
-    return (keep < 0 ? name : name.left(keep)) + QStringLiteral("-");
-}
 } // namespace
 
 void Cls_LKSReport::GenerateCommonBody() {
@@ -72,7 +65,7 @@ void Cls_LKSReport::GenerateCommonBody() {
     locked({false, false});
 
     // 5. Operating data: labels, symbols, speed 1, speed 2.
-    d.s_Kaeltem = firstBrineLine(d.s_Sole, d.s_Sole2);
+    d.s_Kaeltem = frimo::report::brineHeadLine(d.s_Sole, d.s_Sole2);
     const std::pair<const char*, QString> labels[] = {
         {"KLstg", h.text(1307)},    {"DrVerl", h.text(1320)}, {"LEintritt", h.text(1301)},
         {"LFeuchte", h.text(1321)}, {"SEintr", h.text(3302)}, {"SAustr", h.text(3304)},
@@ -228,8 +221,7 @@ void Cls_LKSReport::GenerateCommonBody() {
 
     // 14. Further dimensions, packing dimensions, last spacer.
     F("GeraeteMasse", d.s_GeraeteMasse + (d.i_AnzGM > 3 ? QStringLiteral("\r\n") : QString()) + d.s_GGeraeteMasse);
-    d.s_PackMasse = frimo::report::packDimensions(h, d.i_PackMassH, d.i_PackMassB, d.i_PackMassT,
-                                                  QStringLiteral(" ") + c.LoadUnit(QStringLiteral("#2#;")));
+    d.s_PackMasse = frimo::report::packDimensions(h, d.i_PackMassH, d.i_PackMassB, d.i_PackMassT);
     F("PackMasse", d.s_PackMasse);
     F("Leer8", QString());
 

@@ -216,8 +216,7 @@ void Cls_PLKReport::GenerateCommonBody() {
     placeDrawings(d, {});
 
     // Further and packing dimensions, the pressure-equipment sentence of the chosen row.
-    d.s_PackMasse = frimo::report::packDimensions(h, d.i_PackMassH, d.i_PackMassB, d.i_PackMassT,
-                                                  QStringLiteral(" ") + unitLabel(2));
+    d.s_PackMasse = frimo::report::packDimensions(h, d.i_PackMassH, d.i_PackMassB, d.i_PackMassT);
     fill({{"GeraeteMasse", d.s_GeraeteMasse + (d.i_AnzGM > 3 ? QStringLiteral("\r\n") : QString()) + d.s_GGeraeteMasse},
           {"PackMasse", d.s_PackMasse},
           {"Leer8", QString()},

@@ -56,10 +56,8 @@ void Cls_SrkReport::GenerateCommonBody() {
     h.SetField(QStringLiteral("Leer2"), blanks(20));
     doc.setFieldChangeable(false);
 
-    // The brine's short name over its other name; a second name longer than the first leaves
-    // nothing to shorten.
-    const int shortLength = std::max(0, int(d.s_Sole.size() - d.s_Sole2.size()));
-    d.s_Kaeltem = d.s_Sole.left(shortLength) + QStringLiteral("-");
+    // The brine's name over two lines: its head here, the second name below.
+    d.s_Kaeltem = frimo::report::brineHeadLine(d.s_Sole, d.s_Sole2);
     doc.setFieldChangeable(false);
 
     // Operating data: two heading lines, operating mode 1, operating mode 2.
@@ -103,14 +101,15 @@ void Cls_SrkReport::GenerateCommonBody() {
     doc.setFieldChangeable(false);
 
     // Technical data; the energy class is a letter by its character code.
+    const auto ratedFor = frimo::report::ratedForMode(h, d.s_BetrA1);
     fill({{"TechDaten", L(3018)},
           {"LStrom", L(3019)},
           {"WLStrom1", inUnit(d.s_LStrom1, 6)},
           {"WLStrom2", inUnit(d.s_LStrom2, 6)},
-          {"GeraeteAuslg1", L(3020)},
+          {"GeraeteAuslg1", ratedFor.first},
           {"Flaeche", L(3024)},
           {"WFlaeche", inUnit(d.s_Flaeche, 4)},
-          {"GeraeteAuslg2", T(2130) + QStringLiteral(": ") + d.s_BetrA1},
+          {"GeraeteAuslg2", ratedFor.second},
           {"LAbstd", L(3026)},
           {"WLAbstd", inUnit(d.s_LamellenAbstand, 10)},
           {"SoleGeschw", L(3308)},
@@ -214,8 +213,7 @@ void Cls_SrkReport::GenerateCommonBody() {
     if (std::all_of(std::begin(mounts), std::end(mounts), [](int16_t m) { return m != 0; }))
         mounting += QStringLiteral("\r\n");
     h.SetField(QStringLiteral("GeraeteMasse"), mounting);
-    h.SetField(QStringLiteral("PackMasse"), frimo::report::packDimensions(h, d.i_PackMassH, d.i_PackMassB, d.i_PackMassT,
-                                                                        QStringLiteral(" ") + unitLabel(2)));
+    h.SetField(QStringLiteral("PackMasse"), frimo::report::packDimensions(h, d.i_PackMassH, d.i_PackMassB, d.i_PackMassT));
     h.SetField(QStringLiteral("Leer8"), blanks(60));
 
     // The pressure-equipment sentence of the chosen row; dry coolers are rated for 16 bar.

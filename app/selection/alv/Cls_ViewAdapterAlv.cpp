@@ -50,7 +50,7 @@ Cls_ViewAdapterAlv::Cls_ViewAdapterAlv() : GridColumnModel(kAlvColumns, kSlots, 
 void Cls_ViewAdapterAlv::gridsettings() {
     GridColumnModel::gridsettings();
     const QString b = QStringLiteral(" ");
-    setCaption(I_ColMotoren, text(1466) + QStringLiteral("-") + text(1601));
+    setCaption(I_ColMotoren, text(1466) + (compoundSplit().isEmpty() ? QStringLiteral(" ") : QStringLiteral("-")) + text(1601));
     setCaption(4, b + text(2120) + kBr + b + text(2121) + kBr + b);
 }
 
@@ -96,7 +96,7 @@ void Cls_ViewAdapterAlv::lineCaptions(const QString& s_Waehrung) {
     if (f.KreislaufAnz < 2) {
         setVisible(I_ColTemp, true);
         setWidth(I_ColMotoren, I_ExtraWidth);
-        setCaption(I_ColMotoren, b + text(1466) + QStringLiteral("-") + kBr + b + text(1601));
+        setCaption(I_ColMotoren, b + text(1466) + compoundSplit().trimmed() + kBr + b + text(1601));
         return;
     }
     const QString pad(4, QLatin1Char(' '));
@@ -104,5 +104,5 @@ void Cls_ViewAdapterAlv::lineCaptions(const QString& s_Waehrung) {
     setVisible(I_ColTemp, false);
     setWidth(I_ColMotoren, static_cast<int16_t>(ColumnWidth()[I_ColTemp] + I_ExtraWidth));
     const QString thirteen(13, QLatin1Char(' '));
-    setCaption(I_ColMotoren, thirteen + text(1466) + QStringLiteral(" -") + kBr + thirteen + text(1601) + kBr + b);
+    setCaption(I_ColMotoren, thirteen + text(1466) + compoundSplit() + kBr + thirteen + text(1601) + kBr + b);
 }

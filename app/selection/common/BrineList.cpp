@@ -6,8 +6,9 @@
 
 void BrineList::fill(QComboBox& combo, const QVector<int16_t>& brineIds, const QStringList& names,
                      const QStringList& secondNames, const QVector<int16_t>& minima,
-                     const QVector<int16_t>& maxima) {
+                     const QVector<int16_t>& maxima, const QStringList& german) {
     ids = brineIds;
+    germanNames = german;
     konzMin = minima;
     konzMax = maxima;
     names2.clear();

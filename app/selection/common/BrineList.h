@@ -21,11 +21,15 @@ struct BrineList {
     QVector<int16_t> konzMin;
     QVector<int16_t> konzMax;
     QStringList names2;
+    /// The catalogue's German names, by which a caller's parameter file may name a brine
+    /// whatever the language of the list.
+    QStringList germanNames;
 
     /// Fills `combo` with `names` afresh, choosing nothing (its signals blocked), and keeps
-    /// the ids, second names and limits of the same positions.
+    /// the ids, second names, German names and limits of the same positions.
     void fill(QComboBox& combo, const QVector<int16_t>& brineIds, const QStringList& names,
-              const QStringList& secondNames, const QVector<int16_t>& minima, const QVector<int16_t>& maxima);
+              const QStringList& secondNames, const QVector<int16_t>& minima, const QVector<int16_t>& maxima,
+              const QStringList& german = {});
     /// The list position chosen; none while the text matches no entry.
     std::optional<int> chosen(const QComboBox& combo) const;
     /// The brine at `pos` has no concentration range: its field shows "-" and the rating

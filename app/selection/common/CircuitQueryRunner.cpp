@@ -1,6 +1,7 @@
 #include "selection/common/CircuitQueryRunner.h"
 
 #include "core/db/QueryText.h"
+#include "core/model/Cls_Definitions.h"
 #include "core/model/NumberFormat.h"
 #include "selection/common/CircuitResultSet.h"
 #include "selection/common/ProductQueryRunner.h"
@@ -225,24 +226,37 @@ void fillCircuitSet(const std::shared_ptr<CircuitResultSet>& set,
     items.moveFirst();
 }
 
-bool readMediumList(const QSqlDatabase& db, MediumFlag flag, MediumList& list) {
+bool readMediumList(const QSqlDatabase& db, MediumFlag flag, MediumList& list, int16_t language) {
     // The statement comes from these fixed texts only: the brine air coolers read the brines
     // flagged SRK, the dry coolers those flagged SLK, the condensers the refrigerants flagged ALV.
     const bool secondName = flag == MediumFlag::Srk || flag == MediumFlag::Slk;
     const bool hotGas = flag == MediumFlag::Alv;
-    const QString statement =
-        flag == MediumFlag::Plk
-            ? QStringLiteral("Select BEZ, ID, min_konz, max_konz  From VELGO_KAELTEMITTEL "
-                             "WHERE PLK=1 order by id")
-        : flag == MediumFlag::Alv
-            ? QStringLiteral("Select BEZ, ID, TOH  From VELGO_KAELTEMITTEL WHERE ALV=1 order by id")
-        : flag == MediumFlag::Slk
-            ? QStringLiteral("Select BEZ, BEZ2, ID, min_konz, max_konz  From VELGO_KAELTEMITTEL "
-                             "WHERE SLK=1 order by id")
-            : QStringLiteral("Select BEZ, BEZ2, ID, min_konz, max_konz  From VELGO_KAELTEMITTEL "
-                             "WHERE SRK=1 order by id");
-    QSqlQuery q = QueryText(statement).exec(db);
+    const QString columns = flag == MediumFlag::Plk   ? QStringLiteral("k.BEZ, k.ID, k.min_konz, k.max_konz")
+                            : flag == MediumFlag::Alv ? QStringLiteral("k.BEZ, k.ID, k.TOH")
+                                                      : QStringLiteral("k.BEZ, k.BEZ2, k.ID, k.min_konz, k.max_konz");
+    const QString where = flag == MediumFlag::Plk   ? QStringLiteral("k.PLK=1")
+                          : flag == MediumFlag::Alv ? QStringLiteral("k.ALV=1")
+                          : flag == MediumFlag::Slk ? QStringLiteral("k.SLK=1")
+                                                    : QStringLiteral("k.SRK=1");
+    // German reads the catalogue's own names; another language its texts of the names
+    // (velgo_sprache, id 5000000 + medium id * 10 + 1 for the name, + 2 for the second line),
+    // the German name where the catalogue gives none.
+    const bool german = language == Cls_Definitions::I_Sp_D;
+    QueryText sql(QStringLiteral("Select ") + columns);
+    if (german) {
+        sql.append(QStringLiteral(" From VELGO_KAELTEMITTEL k WHERE "));
+    } else {
+        sql.append(QStringLiteral(", n.bez, t.bez From VELGO_KAELTEMITTEL k "
+                                  "LEFT JOIN velgo_sprache n ON n.id = k.ID * 10 + 5000001 AND n.langid = "))
+            .appendValue(int(language))
+            .append(QStringLiteral(" LEFT JOIN velgo_sprache t ON t.id = k.ID * 10 + 5000002 AND t.langid = "))
+            .appendValue(int(language))
+            .append(QStringLiteral(" WHERE "));
+    }
+    sql.append(where + QStringLiteral(" order by k.id"));
+    QSqlQuery q = sql.exec(db);
     const int first = secondName ? 2 : 1;
+    const int names = secondName ? 5 : hotGas ? 3 : 4;
     MediumList read;
     while (q.next()) {
         const QVariant bez = q.value(0);
@@ -251,9 +265,14 @@ bool readMediumList(const QSqlDatabase& db, MediumFlag flag, MediumList& list) {
             throw SqlError(QStringLiteral("a medium of the catalogue has no name or id"));
         const auto code = toInt16(id.toDouble());
         if (!code) throw SqlError(QStringLiteral("a medium id of the catalogue is out of range"));
+        const auto shown = [&q, german](int column, const QVariant& own) {
+            const QVariant text = german ? QVariant() : q.value(column);
+            return text.isNull() ? (own.isNull() ? QString() : own.toString()) : text.toString();
+        };
         read.i_KaeltM.append(*code);
-        read.s_KaeltM.append(bez.toString());
-        if (secondName) read.s_KaeltM2.append(q.value(1).isNull() ? QString() : q.value(1).toString());
+        read.s_KaeltM.append(shown(names, bez));
+        read.s_KaeltMGerman.append(bez.toString());
+        if (secondName) read.s_KaeltM2.append(shown(names + 1, q.value(1)));
         if (hotGas) {
             read.d_TOH.append(q.value(first + 1).isNull() ? 0.0 : q.value(first + 1).toDouble());
             continue;

@@ -69,8 +69,9 @@ SqlError unitError(const QVariant& unit, const QString& what);
 /// more than two (the speed columns exist for two; a third would be silently dropped).
 int fanSpeedCount(const QVariant& unit, const QVariant& anzDreh);
 
-/// Reads the media flagged for a line into `list`; false (the list untouched) when there is none.
-/// Throws SqlError for a medium without id or name or with a limit outside 16 bits.
-bool readMediumList(const QSqlDatabase& db, MediumFlag flag, MediumList& list);
+/// Reads the media flagged for a line into `list`, their names in `language`; false (the list
+/// untouched) when there is none. Throws SqlError for a medium without id or name or with a
+/// limit outside 16 bits.
+bool readMediumList(const QSqlDatabase& db, MediumFlag flag, MediumList& list, int16_t language = 1);
 
 } // namespace frimo

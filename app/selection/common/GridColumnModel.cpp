@@ -63,6 +63,11 @@ QString GridColumnModel::unit(const QString& t) const {
     return AppControler != nullptr ? AppControler->LoadUnit(t) : t;
 }
 
+QString GridColumnModel::compoundSplit() const {
+    const bool german = AppControler == nullptr || AppControler->i_spracheflag == Cls_Definitions::I_Sp_D;
+    return german ? QStringLiteral(" -") : QString();
+}
+
 void GridColumnModel::gridsettings() {
     for (int i = 0; i < m_captions.size(); ++i) {
         if (i >= static_cast<int>(m_columns.size())) {

@@ -137,6 +137,10 @@ public:
 protected:
     QString text(int16_t id) const;
     QString unit(const QString& text) const;
+    /// What ends the first line of a caption split over two ("Druck -" / "verlust"): German
+    /// splits its compounds with a hyphen; the other languages' captions are two words, split
+    /// without one.
+    QString compoundSplit() const;
     /// The line's captions that depend on the window and the currency (formatGrid calls it).
     virtual void lineCaptions(const QString& s_Waehrung) = 0;
     /// What GetBezId gives for a text that is no control item.

@@ -170,8 +170,11 @@ void LineStrip::applyCallerBrine(const BrineList& brines, QComboBox* list, QLine
     if (c == nullptr || host == nullptr) return;
     const Cls_LineAuswahlkrit& start = c->LineAuswahlkriterien(host->viewId());
     int found = -1;
+    // The caller names the brine as the list shows it or by its German catalogue name.
     for (int i = 0; i < list->count() && found < 0; ++i)
-        if (list->itemText(i).compare(start.sole, Qt::CaseInsensitive) == 0) found = i;
+        if (list->itemText(i).compare(start.sole, Qt::CaseInsensitive) == 0 ||
+            brines.germanNames.value(i).compare(start.sole, Qt::CaseInsensitive) == 0)
+            found = i;
     {
         // Choosing the brine presets its minimum concentration; the caller's is set below.
         const QSignalBlocker quiet(list);

@@ -1398,6 +1398,7 @@ QList<SelectionFrame::Caption> SelectionFrame::frameCaptions() {
         {"mnu_Projekte", 1016},
         {"mnu_Datenblatt", 1014},
         {"mnuItemProjekte", 1017},
+        {"umnuVersion", 2040},
     };
 }
 
@@ -1581,6 +1582,7 @@ QList<SelectionFrame::Caption> SelectionFrame::lineCaptions(const char* unitsEnt
                                                     {"umnuZubehoer", 1045},
                                                     {"mnuItemCopyRecord", 1046},
                                                     {"mnuItemZusatzDaten", 1052},
+                                                    {"mnuItemZusatzDatenSole", 2072},
                                                     {"mnu_ItemXAendern", 1053},
                                                     {"mnu_ItemNachrechnen", 1054},
                                                     {"mnuItemDruckverlust", 1320},

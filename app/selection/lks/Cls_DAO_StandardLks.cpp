@@ -21,6 +21,6 @@ std::shared_ptr<CLS_LKSSet> Cls_DAO_StandardLks::getStandadData(const SearchRequ
     return set;
 }
 
-bool Cls_DAO_StandardLks::GetLKSKaeltemittel(LksBrineList& list) {
-    return frimo::readMediumList(database(), frimo::MediumFlag::Srk, list);
+bool Cls_DAO_StandardLks::GetLKSKaeltemittel(LksBrineList& list, int16_t language) {
+    return frimo::readMediumList(database(), frimo::MediumFlag::Srk, list, language);
 }

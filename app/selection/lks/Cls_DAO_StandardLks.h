@@ -36,9 +36,10 @@ public:
     static QVariant GetSumme(const QVariant& v_summe, const QVariant& v_artnr_var, const QVariant& v_Artnr,
                              const QVariant& v_brutto_euro, bool Proko);
 
-    /// Reads the brines flagged for the list; false (the list untouched) when there is none.
-    /// Throws SqlError for a brine without id or name or with a limit outside 16 bits.
-    bool GetLKSKaeltemittel(LksBrineList& list);
+    /// Reads the brines flagged for the list, named in `language`; false (the list untouched)
+    /// when there is none. Throws SqlError for a brine without id or name or with a limit
+    /// outside 16 bits.
+    bool GetLKSKaeltemittel(LksBrineList& list, int16_t language = 1);
 
 private:
     QSqlDatabase database() const;

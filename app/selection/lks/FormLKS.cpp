@@ -129,8 +129,9 @@ void FormLKS::SetKaeltemittel() {
     if (strip == nullptr) return;
     LksBrineList list;
     Cls_DAO_StandardLks dao;
-    if (dao.GetLKSKaeltemittel(list))
-        strip->SetKaeltemittel(list.i_KaeltM, list.s_KaeltM, list.s_KaeltM2, list.i_KonzMin, list.i_KonzMax);
+    if (dao.GetLKSKaeltemittel(list, AppControler != nullptr ? AppControler->i_spracheflag : i_spracheflag))
+        strip->SetKaeltemittel(list.i_KaeltM, list.s_KaeltM, list.s_KaeltM2, list.i_KonzMin, list.i_KonzMax,
+                               list.s_KaeltMGerman);
 }
 
 void FormLKS::setNewUnitText(int16_t unitSystemId) {

@@ -213,9 +213,9 @@ void MachineParamLKS::getCollUnitTfVal(QList<QLineEdit*>& tfUnit, QList<int16_t>
 
 void MachineParamLKS::SetKaeltemittel(const QVector<int16_t>& ids, const QStringList& names,
                                       const QStringList& names2, const QVector<int16_t>& konzMin,
-                                      const QVector<int16_t>& konzMax) {
+                                      const QVector<int16_t>& konzMax, const QStringList& germanNames) {
     // The list chooses nothing by itself: only the preset brine is chosen, as by the user.
-    m_brines.fill(*m_combo, ids, names, names2, konzMin, konzMax);
+    m_brines.fill(*m_combo, ids, names, names2, konzMin, konzMax, germanNames);
     const int preset = int(ids.indexOf(I_SoleVorgabe));
     if (preset >= 0) m_combo->setCurrentIndex(preset);
 }

@@ -78,7 +78,8 @@ public:
     void UserControl_AddLabelBez(const QStringList& captions);
     /// Fills the brine list; the entry of id 4041 is selected. Missing limits are -1.
     void SetKaeltemittel(const QVector<int16_t>& ids, const QStringList& names, const QStringList& names2,
-                         const QVector<int16_t>& konzMin, const QVector<int16_t>& konzMax);
+                         const QVector<int16_t>& konzMin, const QVector<int16_t>& konzMax,
+                         const QStringList& germanNames = {});
     void relfeuchtetempdifffalse() {}
     void relfeuchtetempdifftrue() {}
     /// Plausibility checks with their messages, then the trial rating of the brine.

@@ -164,6 +164,6 @@ std::shared_ptr<CLS_SrkSet> Cls_DAO_StandardSrk::getStandadData(const SearchRequ
     return set;
 }
 
-bool Cls_DAO_StandardSrk::GetSrkKaeltemittel(MediumList& list) {
-    return frimo::readMediumList(database(), frimo::MediumFlag::Slk, list);
+bool Cls_DAO_StandardSrk::GetSrkKaeltemittel(MediumList& list, int16_t language) {
+    return frimo::readMediumList(database(), frimo::MediumFlag::Slk, list, language);
 }

@@ -25,7 +25,7 @@ public:
 
     /// Reads the brines flagged for the dry coolers; false (the list untouched) when there is
     /// none. Throws SqlError for a brine without id or name or with a limit outside 16 bits.
-    bool GetSrkKaeltemittel(MediumList& list);
+    bool GetSrkKaeltemittel(MediumList& list, int16_t language = 1);
 
 private:
     QSqlDatabase database() const;

@@ -46,10 +46,7 @@ void Cls_ViewAdapterSrk::gridsettings() {
     setCaption(0, QStringLiteral("        ") + text(1900));
     setCaption(1, b + text(1322) + kBr + kBr + QStringLiteral("      ") + text(1916));
     setCaption(2, QStringLiteral("  ") + text(3037) + kBr + kBr + unit(QStringLiteral(" QR [#8#]")));
-    // German splits its compounds over two lines with a hyphen ("Druck-verlust"); the other
-    // languages' captions are two words ("Perte de charge"), split without one.
-    const bool german = AppControler == nullptr || AppControler->i_spracheflag == Cls_Definitions::I_Sp_D;
-    const QString split = german ? QStringLiteral(" -") : QString();
+    const QString split = compoundSplit();
     setCaption(3, b + text(1463) + split + kBr + b + text(1464) + kBr + text(1917) + text(1454));
     setCaption(4, b + text(1523) + split + kBr + b + text(1465) + kBr + unit(QStringLiteral("    [#6#]")));
     setCaption(5, b + text(1466) + split + kBr + b + text(1601) + kBr + b);

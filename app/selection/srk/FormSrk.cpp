@@ -133,8 +133,9 @@ void FormSrk::SetKaeltemittel() {
     if (strip == nullptr) return;
     MediumList list;
     Cls_DAO_StandardSrk dao;
-    if (dao.GetSrkKaeltemittel(list))
-        strip->SetKaeltemittel(list.i_KaeltM, list.s_KaeltM, list.s_KaeltM2, list.i_KonzMin, list.i_KonzMax);
+    if (dao.GetSrkKaeltemittel(list, AppControler != nullptr ? AppControler->i_spracheflag : i_spracheflag))
+        strip->SetKaeltemittel(list.i_KaeltM, list.s_KaeltM, list.s_KaeltM2, list.i_KonzMin, list.i_KonzMax,
+                               list.s_KaeltMGerman);
 }
 
 void FormSrk::setNewUnitText(int16_t unitSystemId) {

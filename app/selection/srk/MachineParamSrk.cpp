@@ -220,8 +220,8 @@ void MachineParamSrk::getCollUnitTfVal(QList<QLineEdit*>& tfUnit, QList<int16_t>
 
 void MachineParamSrk::SetKaeltemittel(const QVector<int16_t>& ids, const QStringList& names,
                                       const QStringList& names2, const QVector<int16_t>& konzMin,
-                                      const QVector<int16_t>& konzMax) {
-    m_brines.fill(*m_combo, ids, names, names2, konzMin, konzMax);
+                                      const QVector<int16_t>& konzMax, const QStringList& germanNames) {
+    m_brines.fill(*m_combo, ids, names, names2, konzMin, konzMax, germanNames);
     // The entry after the first is the line's preset brine.
     if (m_combo->count() > 1) m_combo->setCurrentIndex(1);
     LetInitialValues();

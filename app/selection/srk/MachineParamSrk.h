@@ -88,7 +88,8 @@ public:
     void UserControl_AddLabelBez(const QStringList& captions);
     /// Fills the brine list and chooses its second entry. Missing limits are -1.
     void SetKaeltemittel(const QVector<int16_t>& ids, const QStringList& names, const QStringList& names2,
-                         const QVector<int16_t>& konzMin, const QVector<int16_t>& konzMax);
+                         const QVector<int16_t>& konzMin, const QVector<int16_t>& konzMax,
+                         const QStringList& germanNames = {});
     void relfeuchtetempdifffalse() {}
     void relfeuchtetempdifftrue() {}
     /// TS1 against the catalogue's limits table.

@@ -44,8 +44,12 @@
 #include "selection/srk/MachineParamSrk.h"
 #include "selection/srk/SrkComponents.h"
 
+#include "StringTable.h"
+
 #include <QAbstractButton>
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
@@ -336,6 +340,38 @@ TEST_F(LineWindows, LookAlikeBrineRowsNameTheirCircuitVariantInTheTooltip) {
         }
     }
     EXPECT_GT(lookAlike, 0) << "the demo search shows rows that differ only in their circuit variant";
+}
+
+// Menus ------------------------------------------------------------------------------------------------
+
+// After the language load every menu title and entry of the five windows (menu bar, its menus,
+// the grid's row menu) reads a text of the table in the user's language: a design caption the
+// load does not replace would show German in every language.
+TEST_F(LineWindows, EveryMenuEntryReadsATextOfTheTableInTheUsersLanguage) {
+    const StringTable& table = StringTable::instance();
+    const int16_t views[] = {D::I_LKR, D::I_LKS, D::I_LKP, D::I_RKL, D::I_VFL};
+    for (const int16_t language : {D::I_Sp_E, D::I_Sp_F, D::I_Sp_R, D::I_Sp_S}) {
+        QSet<QString> texts;
+        for (int id : table.germanIds())
+            texts.insert(table.text(id, language).value_or(QString()).trimmed());
+        for (const int16_t view : views) {
+            ASSERT_NO_FATAL_FAILURE(open(view, language));
+            int entries = 0;
+            for (const QMenu* menu : window->findChildren<QMenu*>()) {
+                QList<QAction*> actions = menu->actions();
+                actions << menu->menuAction();
+                for (const QAction* action : actions) {
+                    const QString text = action->text().remove(QLatin1Char('&')).trimmed();
+                    if (action->isSeparator() || !action->isVisible() || text.isEmpty()) continue;
+                    ++entries;
+                    EXPECT_TRUE(texts.contains(text))
+                        << "view " << view << " language " << language << ": \"" << text.toStdString() << "\" ("
+                        << action->objectName().toStdString() << ")";
+                }
+            }
+            EXPECT_GT(entries, 20) << view;
+        }
+    }
 }
 
 } // namespace

@@ -156,15 +156,19 @@ TEST_F(SparePartsDaoTest, OwnFanHas24ColumnsAVariant25) {
     EXPECT_EQ(d.get_Recordset_Ventilator(QStringLiteral("CQV 2-01S"), 10, D::I_RKL).recordCount(), 0);
 }
 
-TEST_F(SparePartsDaoTest, EnglishTranslatesOnlyTheNamedColumns) {
+TEST_F(SparePartsDaoTest, EnglishTranslatesThePartTexts) {
     controller.i_spracheflag = 2;
     Cls_Dao_Ersatzteile d = dao();
     RecordSet fans = d.get_Recordset_Ventilator(QStringLiteral("QX 1-01A"), 0, D::I_LKR);
     ASSERT_EQ(fans.recordCount(), 1);
     EXPECT_EQ(fans.value(QStringLiteral("SONST1_BEZ")).toString(), QStringLiteral("Mounting kit"));
     EXPECT_EQ(fans.value(QStringLiteral("SONST2_BEZ")).toString(), QStringLiteral("Run capacitor"));
-    EXPECT_EQ(fans.value(QStringLiteral("SCHUTZ_BEZ")).toString(), QStringLiteral("Schutzgitter Ø 350 mm"));
+    // The composed part texts too: the catalogue gives each its five languages.
+    EXPECT_EQ(fans.value(QStringLiteral("SCHUTZ_BEZ")).toString(), QStringLiteral("Fan guard Ø 350 mm"));
+    EXPECT_EQ(fans.value(QStringLiteral("FLUEGEL_BEZ")).toString(), QStringLiteral("Impeller Ø 350 mm"));
     EXPECT_TRUE(fans.value(QStringLiteral("MOTOR_BEZ")).toString().startsWith(QLatin1String("Motor ")));
+    EXPECT_TRUE(fans.value(QStringLiteral("VENT_BEZ")).toString().startsWith(QString::fromUtf8("Axial fan Ø 350 mm")))
+        << fans.value(QStringLiteral("VENT_BEZ")).toString().toStdString();
 
     RecordSet defrost = d.get_Recordset_Elabt(QStringLiteral("QX E1-01B"));
     ASSERT_EQ(defrost.recordCount(), 1);
@@ -173,6 +177,7 @@ TEST_F(SparePartsDaoTest, EnglishTranslatesOnlyTheNamedColumns) {
     EXPECT_EQ(defrost.value(QStringLiteral("WANNE_BEZ")).toString(), QStringLiteral("Drip-tray heater element"));
     EXPECT_EQ(defrost.value(QStringLiteral("KOMPLABT_BEZ")).toString(), QStringLiteral("Complete defrost heater set"));
     EXPECT_EQ(defrost.value(QStringLiteral("SKS_BEZ")).toString(), QStringLiteral("SKS 230 V"));
+    EXPECT_EQ(defrost.value(QStringLiteral("WANNE_FORM")).toString(), QStringLiteral("straight"));
 
     controller.i_spracheflag = D::I_Sp_D;
     EXPECT_EQ(d.get_Recordset_Elabt(QStringLiteral("QX E1-01B")).value(QStringLiteral("KOERPER_BEZ")).toString(),

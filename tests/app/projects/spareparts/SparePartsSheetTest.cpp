@@ -180,11 +180,11 @@ TEST_F(SparePartsSheetTest, FanDataLines) {
         // Title 200, then the fan row: label and description 201, data line 202.
         EXPECT_EQ(d.tableCellText(202, 1, 1).value_or(QString()), QString::fromUtf8(c.line)) << c.variant;
     }
-    // The speed's unit is the table's: Russian writes it in Cyrillic.
+    // The speed's unit is the table's: Russian writes its units in Latin letters throughout.
     controller.i_spracheflag = D::I_Sp_R;
     const QString russian =
         doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX 1-01A"), 11).tableCellText(202, 1, 1).value_or(QString());
-    EXPECT_TRUE(russian.contains(QString::fromUtf8("; 1350/1050 мин-1; "))) << russian.toStdString();
+    EXPECT_TRUE(russian.contains(QString::fromUtf8("; 1350/1050 min-1; "))) << russian.toStdString();
 }
 
 // An EC fan is its own motor: the fan row shows blanks, the motor row the number and price.
@@ -212,9 +212,9 @@ TEST_F(SparePartsSheetTest, DiscountAndTaxNote) {
     } cases[] = {
         {"1", "", "2010110", " "},
         {"1", "  ", "2010110", " "},
-        {"0,9", "0,19", "2010110", "alle Preise incl.  10,0 %  Rabatt, zzgl.  19,0 % MwSt"},
-        {"0,9", "", "2010110", "alle Preise incl.  10,0 %  Rabatt"},
-        {"1", "0,19", "2010110", "alle Preise zzgl.  19,0 % MwSt"},
+        {"0,9", "0,19", "2010110", "alle Preise incl. 10,0 % Rabatt, zzgl. 19,0 % MwSt"},
+        {"0,9", "", "2010110", "alle Preise incl. 10,0 % Rabatt"},
+        {"1", "0,19", "2010110", "alle Preise zzgl. 19,0 % MwSt"},
         {"0,9", "0,19", "NO-PRICE", ""},
     };
     for (const auto& c : cases) {
@@ -227,7 +227,7 @@ TEST_F(SparePartsSheetTest, DiscountAndTaxNote) {
     envt.setSteuerFaktor(QStringLiteral("0,19"));
     ReportDocument& d = doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX 1-01A"), 0);
     EXPECT_EQ(d.tableCellText(lastAppended(d), 1, 1),
-              QStringLiteral("alle Preise incl.  10,0 %  Rabatt, zzgl.  19,0 % MwSt"));
+              QStringLiteral("alle Preise incl. 10,0 % Rabatt, zzgl. 19,0 % MwSt"));
     // Prices carry the discount: the impeller's 48 euro less 10 %.
     EXPECT_TRUE(d.text().contains(QStringLiteral("je  43,20   Euro"))) << d.text().toStdString();
 }

@@ -303,9 +303,6 @@ TEST_F(AlvReport, ConnectionsNotesAndDimensions) {
     d.i_MassE2 = 500;
     d.i_MassE4 = 600;
     EXPECT_TRUE(report.endDimensionText(d).endsWith("600 " + mm + "\r\n"));
-    // Packing: only the depth given.
-    d.i_PackMassT = 2550;
-    EXPECT_EQ(report.packingText(d), " " + text(3070) + " T =2550 " + mm + " ");
     // Materials.
     EXPECT_EQ(report.GetMaterialText("AlMg3"), text(3326));
     EXPECT_EQ(report.GetMaterialText("alb"), "");
@@ -378,6 +375,33 @@ TEST_F(AlvReport, EveryValueIsInTheUnitOfItsLabel) {
         // unit's factor.
         unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs, controller->Envirement().getUnitTable(),
                                                    0.1);
+    }
+}
+
+// Sheet and offer in every language but German: no German word of the program or the catalogue
+// in their fields and cells. FRIMO_PAGES_DIR keeps each as a PDF (alv_sheet_fr.pdf ...) to look at.
+TEST_F(AlvReport, SheetAndOfferInEveryLanguageShowNoGermanWord) {
+    const QString kept = qEnvironmentVariable("FRIMO_PAGES_DIR");
+    for (const int16_t language : {D::I_Sp_E, D::I_Sp_F, D::I_Sp_R, D::I_Sp_S}) {
+        ASSERT_NO_FATAL_FAILURE(open(language));
+        for (const bool offer : {false, true}) {
+            ready();
+            Cls_Envirement& e = controller->Envirement();
+            e.WertCheckLogo = QStringLiteral("1");
+            e.WertLogoPfad = QString();
+            chooseEntry("check_Fuss", "Combo_fuesse");
+            chooseEntry("check_Samm", "Combo_rb300");
+            chooseEntry("check_KorrSchu", "Combo_korros");
+            ReportDocument* doc = document(offer);
+            ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
+            FrmDatenblatt* form = FrmDatenblatt::openReportWindows().back();
+            const QString name =
+                QStringLiteral("alv_%1_%2").arg(offer ? "offer" : "sheet", docdump::languageCode(language));
+            docdump::expectNoGermanWords(docdump::dump(*doc, kTables), language, name);
+            if (!kept.isEmpty()) {
+                EXPECT_FALSE(pdfpages::exportThroughWindow(*form, kept, name).isEmpty());
+            }
+        }
     }
 }
 

@@ -113,7 +113,7 @@ TEST_F(DxReport, TheRecordAndVariantLinesGoToTheController) {
     ASSERT_TRUE(controller->Varianten_Zubehoer);
     EXPECT_EQ(controller->Varianten_Zubehoer->Counter(), 3);
     EXPECT_EQ(controller->Varianten_Zubehoer->Themes(),
-              QStringList({"Ventilator:", "Gehäuse#1:", "Gesamtpreis\r\nVarianten und Zubehör"}));
+              QStringList({"Ventilator:", "Gehäuse:", "Gesamtpreis\r\nVarianten und Zubehör"}));
     EXPECT_EQ(controller->Varianten_Zubehoer->bezVariante(), QStringList({"V5.90", "V8.41", " "}));
     EXPECT_EQ(controller->Varianten_Zubehoer->bezAusnahme(), QStringList({"", "", ""}));
     EXPECT_FALSE(record->s_GeraeteArtNr.isEmpty());
@@ -134,7 +134,9 @@ TEST_F(DxReport, AnEnglishDataSheetTakesTheEnglishTexts) {
     // The caption carries its own blank, like the German one: one blank before the distance. The
     // sound pressure is the whole unit's, as the sound power beside it.
     EXPECT_EQ(field("Lpa"), "Lpa (unit) at 10 m: ");
-    EXPECT_EQ(field("Schallstg"), "Sound power (unit):");
+    EXPECT_EQ(field("Schallstg"), "Sound power level (unit):");
+    // The motor's power input, never the unit's capacity.
+    EXPECT_EQ(field("BLstg"), "Power input:");
     EXPECT_EQ(field("Geraetebez").section(QLatin1Char('\n'), 0, 0),
               "High-performance air cooler VELGO " + record->s_GeraeteBez);
     EXPECT_TRUE(field("Einstufung").startsWith("Categorization as per pressure equipment directive (PED): category "))
@@ -143,7 +145,9 @@ TEST_F(DxReport, AnEnglishDataSheetTakesTheEnglishTexts) {
     EXPECT_EQ(field("TechDaten"), "Technical data:");
 }
 
-TEST_F(DxReport, ARussianDataSheetWritesTheFanUnitsInRussian) {
+// Russian writes its unit symbols in Latin letters throughout, as the catalogue's units ("kW",
+// "m³/h", "mm"): the fan block's speed and power units too.
+TEST_F(DxReport, ARussianDataSheetWritesTheFanUnitsAsItsOtherUnits) {
     search();
     controller->i_spracheflag = D::I_Sp_R;
     FrmDatenblatt* form = report(rowWithSpeeds(2), D::I_GERAETEBLATT, nullptr);
@@ -157,9 +161,9 @@ TEST_F(DxReport, ARussianDataSheetWritesTheFanUnitsInRussian) {
         return doc.fieldText();
     };
     for (const char* speed : {"M2_min-1", "M3_min-1"})
-        EXPECT_EQ(field(speed), QString::fromUtf8("мин-1")) << speed;
+        EXPECT_EQ(field(speed), QStringLiteral("min-1")) << speed;
     for (const char* power : {"M1_Watt", "M2_Watt"})
-        EXPECT_EQ(field(power), QString::fromUtf8("Вт")) << power;
+        EXPECT_EQ(field(power), QStringLiteral("W")) << power;
     // The sound note is one sentence of two texts.
     EXPECT_EQ(field("Leer5"), controller->LoadString(3084) + " " + controller->LoadString(3085));
 }
@@ -583,6 +587,33 @@ TEST_F(DxReport, EveryValueIsInTheUnitOfItsLabel) {
             unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs,
                                                        controller->Envirement().getUnitTable());
         }
+}
+
+// Sheet and offer in every language but German: no German word of the program or the catalogue
+// in their fields and cells. FRIMO_PAGES_DIR keeps each as a PDF (lkr_sheet_fr.pdf ...) to look at.
+TEST_F(DxReport, SheetAndOfferInEveryLanguageShowNoGermanWord) {
+    const QString kept = qEnvironmentVariable("FRIMO_PAGES_DIR");
+    controller->Envirement().WertCheckLogo = QStringLiteral("1");
+    controller->Envirement().WertLogoPfad = QString();
+    search();
+    const int row = rowWithSpeeds(2);
+    ASSERT_GE(row, 0);
+    for (const int16_t language : {D::I_Sp_E, D::I_Sp_F, D::I_Sp_R, D::I_Sp_S}) {
+        controller->i_spracheflag = language;
+        for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+            StandInVariants dialog;
+            chooseTwoOptions(dialog, "1.125,50");
+            FrmDatenblatt* form = report(row, type, &dialog);
+            ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+            const QString name = QStringLiteral("lkr_%1_%2").arg(type == D::I_GERAETEBLATT ? "sheet" : "offer",
+                                                                docdump::languageCode(language));
+            docdump::expectNoGermanWords(dump(form->document()), language, name);
+            if (!kept.isEmpty()) {
+                EXPECT_FALSE(pdfpages::exportThroughWindow(*form, kept, name).isEmpty());
+            }
+            form->close();
+        }
+    }
 }
 
 } // namespace

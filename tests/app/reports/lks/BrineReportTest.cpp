@@ -555,20 +555,22 @@ TEST_F(BrineReport, FourOptionalDimensionsPutTheGeDimensionsOnALineOfTheirOwn) {
 }
 
 TEST_F(BrineReport, PackingDimensionsLeaveOutTheMissingOnes) {
+    // The label once, then the drawing's letters with their lengths.
     Cls_LKSReportHelper helper;
     helper.AppControler = controller.get();
-    const QString pack = " " + text(3070);
+    const QString pack = " " + text(3070) + ": ";
     struct Case {
         int16_t h, b, t;
         QString expected;
     } const cases[] = {
-        {600, 1300, 590, pack + " H =600 mm;" + pack + " B =1300 mm;" + pack + " T =590 mm;"},
-        {0, 1300, 590, pack + " B =1300 mm;" + pack + " T =590 mm;"},
+        {600, 1300, 590, pack + "H = 600 mm, B = 1300 mm, T = 590 mm"},
+        {0, 1300, 590, pack + "B = 1300 mm, T = 590 mm"},
+        {600, 0, 0, pack + "H = 600 mm"},
         {0, 0, 0, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.h);
-        EXPECT_EQ(frimo::report::packDimensions(helper, c.h, c.b, c.t, " mm;"), c.expected);
+        EXPECT_EQ(frimo::report::packDimensions(helper, c.h, c.b, c.t), c.expected);
     }
 }
 
@@ -662,9 +664,11 @@ TEST_F(BrineReport, TheBrineNameSplitsOverTwoLines) {
     struct Case {
         const char *sole, *sole2, *first;
     } const cases[] = {
-        {"Ethylenglykol", "glykol", "Ethylen-"},  // 13 and 6 characters: 7 and a hyphen
-        {"Sole", "", "Sole-"},                    // no second name: the whole name
-        {"Sole", "Monoethylenglykol", "Sole-"},   // a second name longer than the name: the whole name
+        {"Ethylenglykol", "glykol", "Ethylen-"},                   // 13 and 6 characters: 7 and a hyphen
+        {"Ethylene glycol/water", "glycol/water", "Ethylene"},    // split between words: no hyphen
+        {"Sole", "", "Sole"},                                     // no second name: the whole name
+        {"Sole", "Monoethylenglykol", "Sole"},                    // a second name longer than the name
+        {"Calciumchlorid/Wasser", "Monoethylenglykol", "Calciumchlorid/Wasser"}, // no tail: whole name
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sole2);
@@ -1049,6 +1053,46 @@ TEST_F(BrineReport, PdfsInGermanAndEnglish) {
                                      .arg(type == D::I_GERAETEBLATT ? "sheet" : "offer")
                                      .arg(language == D::I_Sp_D ? "de" : "en");
             EXPECT_TRUE(exportPdf(form->document(), QDir(folder).filePath(name)));
+        }
+    }
+}
+
+// Sheet and offer in every language but German: no German word of the program or the catalogue
+// in their fields and cells. FRIMO_PAGES_DIR keeps each as a PDF (lks_sheet_fr.pdf ...) to look at.
+TEST_F(BrineReport, SheetAndOfferInEveryLanguageShowNoGermanWord) {
+    const QString kept = qEnvironmentVariable("FRIMO_PAGES_DIR");
+    const struct {
+        int16_t language;
+        const char* brine;
+    } cases[] = {{D::I_Sp_E, "Ethylene glycol/water"},
+                 {D::I_Sp_F, "Éthylène glycol/eau"},
+                 {D::I_Sp_R, "Этиленгликоль/вода"},
+                 {D::I_Sp_S, "Etilenglicol/agua"}};
+    for (const auto& c : cases) {
+        // The window in the user's language lists the brines in it.
+        ASSERT_NO_FATAL_FAILURE(open(c.language));
+        SetUpEnvirement();
+        controller->Envirement().WertCheckLogo = QStringLiteral("1");
+        controller->Envirement().WertLogoPfad = QString();
+        series({"QX", "JX"}, {"QZ"}, {"A", "B", "K", "L"});
+        duty(QString::fromUtf8(c.brine), "34", "2", "85", "-8", "-4", "4");
+        window->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(window->getData()) << messages().join(" | ").toStdString();
+        const int row = rowWithSpeeds(1);
+        ASSERT_GE(row, 0);
+        for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+            StandInVariants dialog;
+            chooseTwoOptions(dialog, "1.125,50");
+            FrmDatenblatt* form = report(row, type, &dialog);
+            ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+            const QString name = QStringLiteral("lks_%1_%2").arg(type == D::I_GERAETEBLATT ? "sheet" : "offer",
+                                                                docdump::languageCode(c.language));
+            const QString text = dump(form->document());
+            docdump::expectNoGermanWords(text, c.language, name);
+            if (!kept.isEmpty()) {
+                EXPECT_FALSE(pdfpages::exportThroughWindow(*form, kept, name).isEmpty());
+            }
+            form->close();
         }
     }
 }

@@ -324,12 +324,10 @@ TEST_F(PlkReport, HelperTexts) {
     Cls_PLKReportHelper h;
     h.AppControler = controller.get();
 
-    // Packing dimensions: the label repeats, a side not given is left out.
-    const QString mm = QStringLiteral(" mm");
-    EXPECT_EQ(frimo::report::packDimensions(h, 1200, 800, 600, mm),
-              " Packmass H =1200 mm Packmass B =800 mm Packmass T =600 mm");
-    EXPECT_EQ(frimo::report::packDimensions(h, 0, 800, 600, mm), " Packmass B =800 mm Packmass T =600 mm");
-    EXPECT_EQ(frimo::report::packDimensions(h, 0, 0, 0, mm), "");
+    // Packing dimensions: the label once, a side not given is left out.
+    EXPECT_EQ(frimo::report::packDimensions(h, 1200, 800, 600), " Packmass: H = 1200 mm, B = 800 mm, T = 600 mm");
+    EXPECT_EQ(frimo::report::packDimensions(h, 0, 800, 600), " Packmass: B = 800 mm, T = 600 mm");
+    EXPECT_EQ(frimo::report::packDimensions(h, 0, 0, 0), "");
 
     // Currency texts: a discount of 12.5 %, a tax factor "0", no currency.
     Cls_Envirement& e = controller->Envirement();
@@ -647,6 +645,36 @@ TEST_F(PlkReport, EveryValueIsInTheUnitOfItsLabel) {
             unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs,
                                                        controller->Envirement().getUnitTable());
         }
+}
+
+// Sheet and offer in every language but German: no German word of the program or the catalogue
+// in their fields and cells. FRIMO_PAGES_DIR keeps each as a PDF (plk_sheet_fr.pdf ...) to look at.
+TEST_F(PlkReport, SheetAndOfferInEveryLanguageShowNoGermanWord) {
+    const QString kept = qEnvironmentVariable("FRIMO_PAGES_DIR");
+    for (const int16_t language : {D::I_Sp_E, D::I_Sp_F, D::I_Sp_R, D::I_Sp_S}) {
+        ASSERT_NO_FATAL_FAILURE(open(language));
+        Cls_Envirement& e = controller->Envirement();
+        e.setWaehrung(QStringLiteral("EUR"));
+        e.setRabattFaktor(QStringLiteral("1"));
+        e.WertCheckLogo = QStringLiteral("1");
+        e.WertLogoPfad = QString();
+        search();
+        const int row = slowerOfTwoSpeeds(rowsByUnit(), items());
+        ASSERT_GE(row, 0);
+        for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+            StandInVariants dialog;
+            chooseTwoOptions(dialog, "1.125,50");
+            FrmDatenblatt* form = report(row, type, &dialog);
+            ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+            const QString name = QStringLiteral("plk_%1_%2").arg(type == D::I_GERAETEBLATT ? "sheet" : "offer",
+                                                                docdump::languageCode(language));
+            docdump::expectNoGermanWords(docdump::dump(form->document()), language, name);
+            if (!kept.isEmpty()) {
+                EXPECT_FALSE(pdfpages::exportThroughWindow(*form, kept, name).isEmpty());
+            }
+            form->close();
+        }
+    }
 }
 
 } // namespace

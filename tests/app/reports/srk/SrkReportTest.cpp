@@ -52,6 +52,38 @@ private:
     QStringList m_tables;
 };
 
+// Sheet and offer in every language but German: no German word of the program or the catalogue
+// in their fields and cells. FRIMO_PAGES_DIR keeps each as a PDF (srk_sheet_fr.pdf ...) to look at.
+TEST_F(SrkReport, SheetAndOfferInEveryLanguageShowNoGermanWord) {
+    const QString kept = qEnvironmentVariable("FRIMO_PAGES_DIR");
+    for (const int16_t language : {D::I_Sp_E, D::I_Sp_F, D::I_Sp_R, D::I_Sp_S}) {
+        reopen(language);
+        for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+            Cls_Envirement& e = controller->Envirement();
+            e.WertCheckLogo = QStringLiteral("1");
+            e.WertLogoPfad = QString();
+            search("80");
+            RecordSetModel* model = gridModel();
+            ASSERT_NE(model, nullptr);
+            window->DataGrid1()->setCurrentIndex(model->index(0, 0));
+            openDialog();
+            choose("check_Fuss", "Combo_fuesse", 2);
+            choose("check_AnFlansch", "Combo_Einzelflansch", 1);
+            FrmDatenblatt* form = document(type);
+            ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+            const QString name = QStringLiteral("srk_%1_%2").arg(type == D::I_GERAETEBLATT ? "sheet" : "offer",
+                                                                docdump::languageCode(language));
+            docdump::expectNoGermanWords(dump(form->document()), language, name);
+            if (!kept.isEmpty()) {
+                EXPECT_FALSE(pdfpages::exportThroughWindow(*form, kept, name).isEmpty());
+            }
+            form->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            dialog()->unloadDialog();
+        }
+    }
+}
+
 } // namespace
 
 // Documents ------------------------------------------------------------------------------------
@@ -346,14 +378,16 @@ TEST_F(SrkReport, BodyCases) {
     }
 }
 
-TEST_F(SrkReport, ABrineNameLongerThanItsShortNameLeavesOnlyTheDash) {
+// A second name that is no tail of the name cannot split it: the whole name stands on the first
+// line, never a lone hyphen.
+TEST_F(SrkReport, ABrineNameLongerThanItsSecondLineStandsWhole) {
     search();
     openDialog();
     controller->UserData().s_Sole = QStringLiteral("Sole");
     controller->UserData().s_Sole2 = QStringLiteral("Monoethylenglykol");
     FrmDatenblatt* form = document(D::I_GERAETEBLATT);
     ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
-    EXPECT_EQ(fieldText(form->document(), "KMittel1"), "-");
+    EXPECT_EQ(fieldText(form->document(), "KMittel1"), "Sole");
     EXPECT_EQ(fieldText(form->document(), "KMittel2"), "Monoethylenglykol");
 }
 

@@ -42,7 +42,7 @@ struct VariantsPage {
 };
 
 /// That page's head (logo and company lines, offer data, reference) is as wide as the page's
-/// text and the list below it; its page indication ("Page(s): page of pages") and each company
+/// text and the list below it; its page indication ("Page: page of pages") and each company
 /// line stay on one line.
 inline void expectVariantsPageHead(ReportDocument& doc, const VariantsPage& t, int page, int pages) {
     auto rowWidth = [&doc](int table, int row) {
@@ -60,7 +60,7 @@ inline void expectVariantsPageHead(ReportDocument& doc, const VariantsPage& t, i
     const auto start = doc.tableCellStart(t.offer, 1, 5);
     const auto indication = doc.tableCellText(t.offer, 1, 5);
     ASSERT_TRUE(start && indication);
-    EXPECT_EQ(indication->trimmed(), QStringLiteral("Page(s): %1 of %2").arg(page).arg(pages));
+    EXPECT_EQ(indication->trimmed(), QStringLiteral("Page: %1 of %2").arg(page).arg(pages));
     EXPECT_EQ(doc.pageOfPosition(*start), page);
     EXPECT_DOUBLE_EQ(doc.characterRect(*start).top(),
                      doc.characterRect(*start + int(indication->size()) - 1).top());

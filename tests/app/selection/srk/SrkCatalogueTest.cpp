@@ -40,13 +40,14 @@ protected:
 
     static Cls_UserDataFilter duty() { return srkcases::duty(); }
 
-    static std::shared_ptr<CLS_SrkSet> search(const Cls_UserDataFilter& f, int16_t auswahl = D::I_SAuswahl) {
+    static std::shared_ptr<CLS_SrkSet> search(const Cls_UserDataFilter& f, int16_t auswahl = D::I_SAuswahl,
+                                              int16_t language = D::I_Sp_D) {
         SrkQueryInput in;
         in.filter = &f;
         in.WertDestID = 10;
         in.PreisFaktorAll = 1.0;
         in.i_AuswahlId = auswahl;
-        in.i_spracheflag = D::I_Sp_D;
+        in.i_spracheflag = language;
         in.vlMinLv = &VLminLV;
         const SrkQueryResult r = SrkQuery::GetSelect(in);
         EXPECT_TRUE(r.ok()) << r.i_MsgId;
@@ -91,6 +92,26 @@ TEST_F(SrkCatalogue, EveryFilterCaseRuns) {
         if (c.finds) {
             EXPECT_GT(set->i_NRecFirst, 0) << c.name;
         }
+    }
+}
+
+// The two-mode search reads both modes' names in the user's language: its rows, and the data
+// sheet's operating data taken from them, never show the German words in another language.
+TEST_F(SrkCatalogue, TheTwoModeSearchNamesTheModesInTheUsersLanguage) {
+    const struct {
+        int16_t language;
+        QSet<QString> modes;
+    } cases[] = {{D::I_Sp_D, {"Dreieck", "Stern"}},
+                 {D::I_Sp_E, {"Delta", "Star"}},
+                 {D::I_Sp_F, {"Triangle", "Étoile"}},
+                 {D::I_Sp_R, {"Треугольник", "Звезда"}},
+                 {D::I_Sp_S, {"Triángulo", "Estrella"}}};
+    for (const auto& c : cases) {
+        Cls_UserDataFilter f = duty();
+        f.Ventilator = "11";
+        const auto set = search(f, D::I_SAuswahl, c.language);
+        ASSERT_GT(set->i_NRecFirst, 0) << c.language;
+        EXPECT_EQ(column(*set, F::ArtBetrieb), c.modes) << c.language;
     }
 }
 
@@ -176,6 +197,41 @@ TEST_F(SrkCatalogue, BrineList) {
     EXPECT_TRUE(std::is_sorted(list.i_KaeltM.begin(), list.i_KaeltM.end()));
     EXPECT_EQ(list.s_KaeltM2.size(), list.i_KaeltM.size());
     EXPECT_FALSE(list.i_KaeltM.contains(717)) << "refrigerants are no brines";
+}
+
+// The catalogue names its brines in five languages: the list shows them in the user's, each with
+// the tail that the documents' narrow head puts on its second line, and keeps the German name
+// by which a caller's parameter file names a brine.
+TEST_F(SrkCatalogue, TheBrineListNamesTheBrinesInTheUsersLanguage) {
+    const struct {
+        int16_t language;
+        const char* water;
+        const char* glycol;
+        const char* second;
+    } cases[] = {{D::I_Sp_D, "Wasser", "Ethylenglykol/Wasser", "glykol/Wasser"},
+                 {D::I_Sp_E, "Water", "Ethylene glycol/water", "glycol/water"},
+                 {D::I_Sp_F, "Eau", "Éthylène glycol/eau", "glycol/eau"},
+                 {D::I_Sp_R, "Вода", "Этиленгликоль/вода", "гликоль/вода"},
+                 {D::I_Sp_S, "Agua", "Etilenglicol/agua", "glicol/agua"}};
+    for (const auto& c : cases) {
+        MediumList list;
+        ASSERT_TRUE(Cls_DAO_StandardSrk(db()).GetSrkKaeltemittel(list, c.language)) << c.language;
+        const int water = int(list.i_KaeltM.indexOf(10001));
+        const int glycol = int(list.i_KaeltM.indexOf(10010));
+        ASSERT_GE(water, 0);
+        ASSERT_GE(glycol, 0);
+        EXPECT_EQ(list.s_KaeltM[water], QString::fromUtf8(c.water)) << c.language;
+        EXPECT_EQ(list.s_KaeltM[glycol], QString::fromUtf8(c.glycol)) << c.language;
+        EXPECT_EQ(list.s_KaeltM2[glycol], QString::fromUtf8(c.second)) << c.language;
+        EXPECT_EQ(list.s_KaeltMGerman[glycol], "Ethylenglykol/Wasser") << c.language;
+        for (int i = 0; i < list.i_KaeltM.size(); ++i) {
+            EXPECT_FALSE(list.s_KaeltM[i].isEmpty()) << list.i_KaeltM[i];
+            // Every second name is the tail of its name, so that the head splits it.
+            EXPECT_TRUE(list.s_KaeltM[i].endsWith(list.s_KaeltM2[i])) << list.s_KaeltM[i].toStdString();
+            if (c.language != D::I_Sp_D)
+                EXPECT_FALSE(list.s_KaeltM[i].contains(QStringLiteral("Wasser"))) << list.s_KaeltM[i].toStdString();
+        }
+    }
 }
 
 } // namespace

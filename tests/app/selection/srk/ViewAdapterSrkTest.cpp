@@ -27,7 +27,7 @@ TEST_F(ViewAdapterSrk, TwoWordCaptionsSplitWithoutAHyphenOutsideGerman) {
         const char* pressureDrop;
         const char* motors;
     } cases[] = {{D::I_Sp_D, " Druck -\r\n verlust", " Motoren -\r\n anzahl"},
-                 {D::I_Sp_E, " Pressure\r\n drop", " Motors\r\n number"},
+                 {D::I_Sp_E, " Pressure\r\n drop", " Number\r\n of motors"},
                  {D::I_Sp_F, " Perte\r\n de charge", " Nombre de\r\n moteurs"},
                  {D::I_Sp_R, " Потеря\r\n давления", " Число\r\n двигателей"}};
     for (const auto& c : cases) {
