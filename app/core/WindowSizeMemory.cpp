@@ -117,13 +117,13 @@ void WindowSizeMemory::keepOnScreen(QWidget* window) {
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
-    const QSize border = frame.size() - window->geometry().size();
-    const QRect placed = frameOnScreen(frame, screen->availableGeometry(), window->minimumSize() + border);
+    // Only moved: a kept size was cut to the screen when it was given back, and the program's
+    // own sizes are the designed ones.
+    const QRect placed = frameOnScreen(frame, screen->availableGeometry(), frame.size());
     if (placed == frame) return;
     // The program's own placing: a window memory does not keep it as the user's.
     auto* memory = window->findChild<WindowSizeMemory*>(QStringLiteral("WindowSizeMemory"), Qt::FindDirectChildrenOnly);
     if (memory != nullptr) ++memory->m_placing;
-    if (placed.size() != frame.size()) window->resize(placed.size() - border);
     window->move(placed.topLeft());
     if (memory != nullptr) --memory->m_placing;
 }

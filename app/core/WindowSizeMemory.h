@@ -41,8 +41,8 @@ public:
     /// window stays where the program put it. Either way the window ends on a screen.
     static void restore(QWidget* window);
     /// Moves `window` so that its frame lies on the screen it is on (the screen nearest to it
-    /// when it is on none); a frame larger than that screen's free area is made smaller, down
-    /// to the window's minimum size, and beyond that its top left corner (the title bar) wins.
+    /// when it is on none); where the frame is larger than that screen's free area its top left
+    /// corner (the title bar) wins.
     static void keepOnScreen(QWidget* window);
     /// Where a window frame `frame` stands in the free area `area` of its screen: moved (and
     /// made smaller, down to `minimum` frame size) so that it lies inside; where it cannot, its

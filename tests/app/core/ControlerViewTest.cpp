@@ -27,8 +27,6 @@ class ControlerView : public ControlerFixture {};
 QRect expectedPlace(const QWidget* window) {
     QRect place = frimo::twipsRect(-60, -60, 12150, 8685, window);
     const QRect area = window->screen()->availableGeometry();
-    // A design larger than the screen is made as small as the screen.
-    place.setSize(place.size().boundedTo(area.size()));
     place.moveTopLeft(QPoint(std::max(place.left(), area.left()), std::max(place.top(), area.top())));
     return place;
 }
@@ -57,8 +55,13 @@ TEST_F(ControlerView, EveryLineOpensWithItsFrameOnTheScreenWhateverWasKept) {
                 settings.setValue("Windows/" + window.objectName() + "/maximized", false);
             }
             controller->ShowView(line);
+            // The designed window is a few pixels wider than the test screen: its title bar
+            // stays on it, and its frame as far as it fits.
             const QRect area = window.screen()->availableGeometry();
-            EXPECT_TRUE(area.contains(window.frameGeometry()))
+            const QRect frame = window.frameGeometry();
+            EXPECT_TRUE(area.contains(frame.topLeft()));
+            EXPECT_TRUE(frame.width() > area.width() || frame.right() <= area.right());
+            EXPECT_TRUE(frame.height() > area.height() || frame.bottom() <= area.bottom())
                 << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
                 << window.frameGeometry().width() << "x" << window.frameGeometry().height();
         }
@@ -95,13 +98,15 @@ TEST(WindowFrameOnScreen, EveryWindowShowsOnTheScreen) {
         QRect geometry;
     } cases[] = {{"above the screen", {40, -120, 300, 200}},
                  {"below the screen", {40, area.bottom() - 50, 300, 200}},
-                 {"larger than the screen", {-30, -30, area.width() + 400, area.height() + 300}}};
+                 {"larger than the screen: the title bar on it", {-30, -30, area.width() + 400, area.height() + 300}}};
     for (const auto& c : cases) {
         QWidget window;
         window.setObjectName("AnyWindow");
         window.setGeometry(c.geometry);
         window.show();
-        EXPECT_TRUE(area.contains(window.frameGeometry())) << c.name;
+        const QRect frame = window.frameGeometry();
+        EXPECT_EQ(frame.topLeft(), frimo::WindowSizeMemory::frameOnScreen(frame, area, frame.size()).topLeft()) << c.name;
+        EXPECT_TRUE(area.contains(frame.topLeft())) << c.name;
         // Moved by the user afterwards, it stays where he puts it.
         window.move(area.left() + 5, area.top() + 7);
         EXPECT_EQ(window.frameGeometry().topLeft(), area.topLeft() + QPoint(5, 7)) << c.name;
