@@ -19,7 +19,7 @@
 namespace {
 
 /// "variants": what the price column holds beside the unit.
-constexpr int16_t kTextVariants = 3920;
+constexpr int16_t kTextVariants = 3904;
 
 /// Shows the numbers of a column in its number format and aligns its cells.
 class GridColumnDelegate : public QStyledItemDelegate {

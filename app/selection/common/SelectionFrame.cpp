@@ -80,7 +80,7 @@ const char* const kCheckedMenus[] = {"mnu_1",          "mnu_3",        "mnu_5",
                                      "mnu_Datenblatt", "mnu_Projekte", "mnuPopupDatenblatt"};
 
 /// The defrost hint with the temperature filled in ("%1").
-constexpr int16_t kTextAbtauungGrenze = 3922;
+constexpr int16_t kTextAbtauungGrenze = 3906;
 
 QString defrostHint(Cls_Controler& controler) {
     // The given text names the limit in °C; another unit system gets it in its own unit.
