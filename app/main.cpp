@@ -9,6 +9,7 @@
 #include "core/MainStartup.h"
 #include "core/QtTranslations.h"
 #include "core/WarningHook.h"
+#include "core/WindowSizeMemory.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/ProgramPaths.h"
 #include "options/OptionPages.h"
@@ -53,6 +54,8 @@ int main(int argc, char* argv[]) {
     frimo::installQtTranslations(Cls_Definitions::I_Sp_D);
     // Every window takes the start window's icon, also in a caller start that shows no start window.
     QApplication::setWindowIcon(FormStartup::programIcon());
+    // Whatever place or size a window opens with, its frame stands on the screen.
+    frimo::WindowSizeMemory::guardAllWindows();
     // Keep the hook in the link: the libraries look it up by name at run time.
     volatile auto hook = &FrimoWarningHook;
     (void)hook;

@@ -1,7 +1,8 @@
 #pragma once
 // Frm_QX_ind: a notice with a "do not show again" check box. The controller keeps one for the
 // cheaper fan variant of the QX industrial series; the condenser window keeps its own for the
-// feet of the YQ series (caller id 1). OK only hides it, so the box keeps its state.
+// feet of the YQ series (caller id 1). OK only hides it, so the box keeps its state. The notice
+// wraps at the dialog's width; the dialog is as high as its texts need.
 
 #include <QDialog>
 
@@ -33,9 +34,16 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void okClicked();
+    /// The notice wraps within the dialog's width and the check box row with OK goes below
+    /// it; the dialog grows to hold both, so no language's text is cut at the edge.
+    void fitTexts();
+
+    bool m_fitting = false;
 
     int32_t m_callerId = 0;
 };

@@ -5,6 +5,7 @@
 // only through this interface.
 
 #include <cstdint>
+#include <optional>
 
 class Cls_Configurator;
 class Cls_ResultSet;
@@ -38,4 +39,12 @@ public:
     /// Computes the properties of the filter's brine at the mean of its inlet and outlet
     /// temperatures and writes them into the page.
     virtual void calcZusatzDatenSole(QWidget& page, const Cls_UserDataFilter& filter) = 0;
+    /// The brine flow in m³/h that carries `capacityKW` between the filter's brine inlet and
+    /// outlet temperatures (the brine's density and heat capacity at their mean); none when the
+    /// brine, its state or the temperature difference gives no flow.
+    virtual std::optional<double> brineFlow(const Cls_UserDataFilter& filter, double capacityKW) {
+        (void)filter;
+        (void)capacityKW;
+        return std::nullopt;
+    }
 };

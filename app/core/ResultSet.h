@@ -11,7 +11,10 @@
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Units.h"
 
+#include <QVariant>
 #include <QVector>
+
+#include <map>
 
 #include <cstdint>
 
@@ -35,6 +38,10 @@ public:
     /// Number of records the query found (a catalogue a hundred times the demo finds more than
     /// 16 bits hold).
     int32_t i_NRecFirst = 0;
+    /// The fan speed at which the user chose a row (by record), kept once the variants dialog
+    /// rates the row again with other options: another fan turns at another speed, and a later
+    /// re-rating goes back to the user's speed wherever the unit's new rows offer it.
+    std::map<int, QVariant> chosenSpeeds;
 
 protected:
     RecordSet m_items;

@@ -2,7 +2,9 @@
 
 #include "core/model/ProgramPaths.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -93,6 +95,19 @@ void WindowSizeMemory::restore(QWidget* window) {
         keepOnScreen(window);
 }
 
+QRect WindowSizeMemory::frameOnScreen(const QRect& frame, const QRect& area, const QSize& minimum) {
+    QRect placed = frame;
+    // Larger than the free area: as small as the area allows, not below the minimum.
+    placed.setWidth(std::max(std::min(frame.width(), area.width()), minimum.width()));
+    placed.setHeight(std::max(std::min(frame.height(), area.height()), minimum.height()));
+    // The top left corner wins where the frame is larger than the screen: the title bar stays
+    // in reach.
+    const int x = std::max(area.left(), std::min(placed.left(), area.right() + 1 - placed.width()));
+    const int y = std::max(area.top(), std::min(placed.top(), area.bottom() + 1 - placed.height()));
+    placed.moveTopLeft(QPoint(x, y));
+    return placed;
+}
+
 void WindowSizeMemory::keepOnScreen(QWidget* window) {
     if (window == nullptr) return;
     const QRect frame = window->frameGeometry();
@@ -101,12 +116,74 @@ void WindowSizeMemory::keepOnScreen(QWidget* window) {
     if (screen == nullptr) screen = window->screen();
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
-    const QRect area = screen->availableGeometry();
-    // The top left corner wins where the frame is larger than the screen: the title bar stays
-    // in reach.
-    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
-    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
-    if (x != frame.left() || y != frame.top()) window->move(x, y);
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    // Only moved: a kept size was cut to the screen when it was given back, and the program's
+    // own sizes are the designed ones.
+    const QRect placed = frameOnScreen(frame, screen->availableGeometry(), frame.size());
+    if (placed == frame) return;
+    // The program's own placing: a window memory does not keep it as the user's.
+    auto* memory = window->findChild<WindowSizeMemory*>(QStringLiteral("WindowSizeMemory"), Qt::FindDirectChildrenOnly);
+    if (memory != nullptr) ++memory->m_placing;
+    window->move(placed.topLeft());
+    if (memory != nullptr) --memory->m_placing;
+}
+
+namespace {
+
+/// The frame margins a window had when last seen, kept on the window while it shows.
+const char* const kSeenFrame = "frimoSeenFrame";
+
+QRect frameMargins(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+/// Watches the program's windows as they show and as their frame becomes known.
+class OnScreenGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize && type != QEvent::Hide)
+            return false;
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window == nullptr || !window->isWindow()) return false;
+        const Qt::WindowType kind = window->windowType();
+        if (kind == Qt::Popup || kind == Qt::ToolTip || kind == Qt::SplashScreen || kind == Qt::Desktop)
+            return false;
+        if (type == QEvent::Hide) {
+            window->setProperty(kSeenFrame, QVariant());
+            return false;
+        }
+        if (type == QEvent::Show) {
+            window->setProperty(kSeenFrame, frameMargins(window));
+            WindowSizeMemory::keepOnScreen(window);
+            return false;
+        }
+        // A move or resize of a shown window: once the window system gives the window another
+        // frame than it had when it showed, the frame is placed again; the user's own moves
+        // keep the frame and are left alone.
+        const QVariant seen = window->property(kSeenFrame);
+        if (!seen.isValid() || !window->isVisible()) return false;
+        const QRect margins = frameMargins(window);
+        if (margins == seen.toRect()) return false;
+        window->setProperty(kSeenFrame, margins);
+        WindowSizeMemory::keepOnScreen(window);
+        return false;
+    }
+};
+
+} // namespace
+
+void WindowSizeMemory::guardAllWindows() {
+    static QPointer<OnScreenGuard> guard;
+    if (guard || QCoreApplication::instance() == nullptr) return;
+    guard = new OnScreenGuard(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(guard);
 }
 
 void WindowSizeMemory::record() {

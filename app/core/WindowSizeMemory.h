@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -40,8 +41,18 @@ public:
     /// window stays where the program put it. Either way the window ends on a screen.
     static void restore(QWidget* window);
     /// Moves `window` so that its frame lies on the screen it is on (the screen nearest to it
-    /// when it is on none), as far as the frame fits that screen's free area.
+    /// when it is on none); where the frame is larger than that screen's free area its top left
+    /// corner (the title bar) wins.
     static void keepOnScreen(QWidget* window);
+    /// Where a window frame `frame` stands in the free area `area` of its screen: moved (and
+    /// made smaller, down to `minimum` frame size) so that it lies inside; where it cannot, its
+    /// top left corner lies inside.
+    static QRect frameOnScreen(const QRect& frame, const QRect& area, const QSize& minimum);
+    /// Keeps every window of the program on its screen as it opens: when it shows, and again
+    /// once the window system has put its frame around it (a frame only then known can push
+    /// the title bar above the screen or the bottom border below it). A window the user moves
+    /// afterwards is left where he puts it. Installed once on the application.
+    static void guardAllWindows();
 
     /// While one lives, size changes of the window are the program's own and are not kept.
     class Placing {

@@ -42,6 +42,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
+#include <vector>
 
 using D = Cls_Definitions;
 using frimo::formatNumber;
@@ -381,6 +383,7 @@ void FrmProject::buildClient() {
         run([&] { afterColumnUpdate(storageRow, column, old); }, true);
     };
     DataGrid1->setModel(m_model);
+    DataGrid1->viewport()->installEventFilter(this);
     connect(DataGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { cursorMoved(current); });
     DataGrid1->setEnabled(false);
@@ -552,7 +555,10 @@ void FrmProject::unload() {
 }
 
 bool FrmProject::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
+    if (event->type() == QEvent::Resize && DataGrid1 != nullptr && watched == DataGrid1->viewport()) {
+        // The columns follow the window's width.
+        widenColumns();
+    } else if (event->type() == QEvent::FocusOut) {
         for (int i : {4, 5, 7, 10})
             if (watched == TxtB[std::size_t(i)]) run([this, i] { boxLeft(i); }, false);
     } else if (event->type() == QEvent::MouseButtonPress) {
@@ -722,6 +728,35 @@ void FrmProject::fitLastColumn() {
     const int rowHeight = std::max(1, DataGrid1->verticalHeader()->defaultSectionSize());
     const int visibleRows = DataGrid1->viewport()->height() / rowHeight;
     LetzteSpalteAnpassen(visibleRows >= m_model->rowCount());
+    widenColumns();
+}
+
+void FrmProject::widenColumns() {
+    const QVector<int16_t> widths =
+        m_rolle == D::I_RollIntern ? m_view.ColumnWidthIntern() : m_view.ColumnWidth();
+    QHeaderView* header = DataGrid1->horizontalHeader();
+    const QAbstractItemView* cells = DataGrid1;
+    std::vector<std::pair<int, int>> shown; // logical column, width it needs
+    int needed = 0;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (DataGrid1->isColumnHidden(column)) continue;
+        const int width = std::max({frimo::twipsToPixelsX(widths.value(column), DataGrid1),
+                                    header->sectionSizeHint(column), cells->sizeHintForColumn(column)});
+        shown.emplace_back(column, width);
+        needed += width;
+    }
+    if (shown.empty()) return;
+    // The room beyond what the columns need goes to them in proportion to their widths; the
+    // last takes what rounding leaves, so the columns end at the grid's right edge.
+    const int room = std::max(0, DataGrid1->viewport()->width() - needed);
+    int given = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto [column, width] = shown[i];
+        const int extra = i + 1 < shown.size() ? int(qint64(room) * width / needed) : room - given;
+        given += extra;
+        DataGrid1->setColumnWidth(column, width + extra);
+    }
 }
 
 bool FrmProject::PositionDoppelt(int32_t position) {

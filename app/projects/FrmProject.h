@@ -125,6 +125,9 @@ private:
     void MenuesSperren();
     void LetzteSpalteAnpassen(bool full);
     void fitLastColumn();
+    /// Every shown column at least as wide as its caption and its cells need; the room the
+    /// grid has beyond that is shared out among them, so that the columns widen with the window.
+    void widenColumns();
     bool PositionDoppelt(int32_t position);
     void KontextMenueZeigen(const QPoint& globalPos);
     void rebindGrid(int keepStorageRow = -1);

@@ -14,6 +14,8 @@ public:
     /// The page must implement ZusatzDatenSolePage. Throws RatingError when the brine library
     /// or its entry is missing.
     void calcZusatzDatenSole(QWidget& page, const Cls_UserDataFilter& filter) override;
+    /// Throws RatingError when the brine library or its entry is missing.
+    std::optional<double> brineFlow(const Cls_UserDataFilter& filter, double capacityKW) override;
 
 private:
     rating::Libraries m_libs;

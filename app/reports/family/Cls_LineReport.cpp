@@ -17,6 +17,7 @@
 #include "selection/variants/Cls_VarZubSetLv.h"
 #include "selection/variants/Cls_Var_Zub.h"
 #include "selection/variants/Form_Varianten_LV.h"
+#include "selection/variants/Reselection.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -234,10 +235,15 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
         QWidget* control = dialogControl(QLatin1String(row.control));
         if (!chosen(control, row.kind)) continue;
         QString article = row.article ? controlText(dialogControl(QLatin1String(row.article))) : QStringLiteral(" ");
-        if (row.kind == Kind::Other) article = otherLineArticle(article, m_envt);
+        QString text = controlText(control);
+        if (row.kind == Kind::Other) {
+            article = otherLineArticle(article, m_envt);
+            // The user's own entry is marked as such in the document.
+            text = reselection::markiereSonstiges(text);
+        }
         // The number in the suffix keeps the key of each of a theme's rows apart; the reader sees
         // the theme's name alone.
-        GetSupplData(rows, m_helper->text(row.themeId) + QStringLiteral(":"), controlText(control), article,
+        GetSupplData(rows, m_helper->text(row.themeId) + QStringLiteral(":"), text, article,
                      controlText(dialogControl(QLatin1String(row.price))),
                      germanText(row.themeId) + QLatin1String(row.themeSuffix));
     }
@@ -292,7 +298,9 @@ bool Cls_LineReport::collectLvSupplements(Supplements& rows, int16_t reportType,
         if (const auto v = lineValue(t)) {
             const QString article =
                 *v == 0 ? otherLineArticle(model->getValueArtnr(t, 0), m_envt) : model->getValueArtnr(t, *v);
-            GetSupplData(rows, model->getThemeItem(t) + colon, model->getValueBez(t, *v), article,
+            const QString text = *v == 0 ? reselection::markiereSonstiges(model->getValueBez(t, 0))
+                                         : model->getValueBez(t, *v);
+            GetSupplData(rows, model->getThemeItem(t) + colon, text, article,
                          model->getValuePreis(t, *v), germanText(Form_Varianten_LV::themeTextId(t)) + colon);
         }
         for (std::size_t k = 0; k < exceptionThemes.size() && k < 3; ++k)

@@ -18,6 +18,9 @@
 
 namespace {
 
+/// "variants": what the price column holds beside the unit.
+constexpr int16_t kTextVariants = 3904;
+
 /// Shows the numbers of a column in its number format and aligns its cells.
 class GridColumnDelegate : public QStyledItemDelegate {
 public:
@@ -158,7 +161,9 @@ QString GridColumnModel::lpaCaption(const QString& distance) const {
 }
 
 QString GridColumnModel::priceCaption(const QString& s_Waehrung) const {
-    return QStringLiteral("    ") + text(1915) + QStringLiteral("\r\n") + QStringLiteral(" ") + text(1036) +
+    // The column holds the unit with the variants of the search (fan, defrost, corrosion
+    // protection); the accessories chosen in the variants dialog come on top in its total.
+    return QStringLiteral("    ") + text(1915) + QStringLiteral("\r\n") + QStringLiteral(" ") + text(kTextVariants) +
            QStringLiteral(" [") + s_Waehrung + QStringLiteral("]");
 }
 

@@ -345,7 +345,7 @@ void LineStrip::reloadGroups(int16_t deviceType) {
         if (RecordSet* groups = c->GetRstGruppe(deviceType)) *rst_Gruppe = groups->clone();
 }
 
-QString LineStrip::seriesAndFinMessage(double t) {
+QString LineStrip::seriesAndFinMessage(double t, const frimo::FieldSpec& air) {
     QStringList types;
     QStringList fins;
     if (auto* frame = dynamic_cast<SelectionFrame*>(host)) {
@@ -354,19 +354,28 @@ QString LineStrip::seriesAndFinMessage(double t) {
     }
     if (types.isEmpty()) types << QString();
     if (fins.isEmpty()) fins << QString();
+    const frimo::FieldRule rule = fieldRule(air);
     s_MeldungTemp.clear();
     s_MeldungTyp.clear();
     for (const QString& type : types)
         for (const QString& fin : fins)
-            CheckLamTypT(fin, type, t);
+            CheckLamTypT(fin, type, t, rule.unit);
     if (s_MeldungTemp.isEmpty() && s_MeldungTyp.isEmpty()) return {};
-    const QString message = s_MeldungTyp + QStringLiteral("\n -------- \n") + s_MeldungTemp;
+    // The refusal names the field it is about: the limits are those of the air inlet.
+    const QString message =
+        fieldHeading(rule) + s_MeldungTyp + QStringLiteral("\n -------- \n") + s_MeldungTemp;
     s_MeldungTemp.clear();
     s_MeldungTyp.clear();
     return message;
 }
 
-void LineStrip::CheckLamTypT(const QString& s_Lam, const QString& s_Typ, double t) {
+QString LineStrip::fieldHeading(const frimo::FieldRule& rule) {
+    if (rule.caption.isEmpty()) return {};
+    return rule.unit.isEmpty() ? rule.caption + QLatin1Char(':')
+                               : rule.caption + QStringLiteral(" [") + rule.unit + QStringLiteral("]:");
+}
+
+void LineStrip::CheckLamTypT(const QString& s_Lam, const QString& s_Typ, double t, const QString& unit) {
     const frimo::TextLookup lookup = [this](int16_t id) { return text(id); };
     bool found = false;
     if (rst_Gruppe != nullptr) {
@@ -385,16 +394,17 @@ void LineStrip::CheckLamTypT(const QString& s_Lam, const QString& s_Typ, double 
                 s_MeldungTemp += QStringLiteral("\n") +
                                  frimo::seriesTemperatureMessage(lookup, language(), s_Typ, s_Lam,
                                                                  shownValue(low.toDouble(), kUnitTemp),
-                                                                 shownValue(high.toDouble(), kUnitTemp));
+                                                                 shownValue(high.toDouble(), kUnitTemp), unit);
         }
     }
     if (!found)
         s_MeldungTyp += QStringLiteral("\n") + frimo::seriesMissingMessage(lookup, language(), s_Typ, s_Lam);
 }
 
-QString LineStrip::seriesMessage(double t) {
+QString LineStrip::seriesMessage(double t, const frimo::FieldSpec& air) {
     QStringList types;
     if (auto* frame = dynamic_cast<SelectionFrame*>(host)) frame->GetActivTyp(types);
+    const frimo::FieldRule rule = fieldRule(air);
     QString range;
     QString missing;
     const QString br = QStringLiteral("\r\n");
@@ -412,13 +422,14 @@ QString LineStrip::seriesMessage(double t) {
                 if (t > high || t < low)
                     range += br + frimo::seriesTemperatureMessage(lookup, language(), type, QString(),
                                                                   shownValue(low, kUnitTemp),
-                                                                  shownValue(high, kUnitTemp));
+                                                                  shownValue(high, kUnitTemp), rule.unit);
             }
         }
         // This line has no fin classes: the sentences leave the fin spacing out.
         if (!found) missing += br + frimo::seriesMissingMessage(lookup, language(), type, QString());
     }
-    return !range.isEmpty() ? range : missing;
+    if (!range.isEmpty()) return fieldHeading(rule) + range;
+    return missing;
 }
 
 // Brine strips -------------------------------------------------------------------------------------

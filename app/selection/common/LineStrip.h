@@ -54,8 +54,8 @@ public:
 
     /// One series and fin class against the group rows: a range line when the air inlet `t`
     /// (°C) lies outside a matching row's range (an empty limit excludes nothing), an
-    /// availability line when no row matches.
-    void CheckLamTypT(const QString& s_Lam, const QString& s_Typ, double t);
+    /// availability line when no row matches; the limits are followed by `unit`.
+    void CheckLamTypT(const QString& s_Lam, const QString& s_Typ, double t, const QString& unit = {});
     QLabel* label(const QString& name) const;
 
     /// Keeps the capacity field's number (none: 0) for the window's capacity/flow switch.
@@ -122,12 +122,15 @@ protected:
     /// The group rows of device type `deviceType`, fetched again.
     void reloadGroups(int16_t deviceType);
     /// The availability and range lines of every active series and fin class at the air inlet
-    /// `t` (°C), availability lines first; empty when every pair passes.
-    QString seriesAndFinMessage(double t);
+    /// `t` (°C), availability lines first, under the name of the air-inlet field `air` and with
+    /// the limits in its unit; empty when every pair passes.
+    QString seriesAndFinMessage(double t, const frimo::FieldSpec& air);
     /// The same for a line without fin classes: every active series by its name alone; the
     /// range lines, or when there are none the availability lines; empty when every series
     /// passes.
-    QString seriesMessage(double t);
+    QString seriesMessage(double t, const frimo::FieldSpec& air);
+    /// "Air inlet TL1 [°C]:", the line that names the field a refusal is about.
+    static QString fieldHeading(const frimo::FieldRule& rule);
 
     void mouseMoveEvent(QMouseEvent* event) override;
 

@@ -80,7 +80,7 @@ const char* const kCheckedMenus[] = {"mnu_1",          "mnu_3",        "mnu_5",
                                      "mnu_Datenblatt", "mnu_Projekte", "mnuPopupDatenblatt"};
 
 /// The defrost hint with the temperature filled in ("%1").
-constexpr int16_t kTextAbtauungGrenze = 3932;
+constexpr int16_t kTextAbtauungGrenze = 3906;
 
 QString defrostHint(Cls_Controler& controler) {
     // The given text names the limit in °C; another unit system gets it in its own unit.
@@ -1143,7 +1143,8 @@ void SelectionFrame::CheckAbtauung(std::optional<BusyGuard>& busy) {
         if (!value) return;
         t = *value;
     }
-    // The hint asks for a defrost kind; a user who chose one (air defrost too) is not asked again.
+    // The hint says that air defrost, which the list holds until the user chooses, does not
+    // suffice at this air inlet; a user who chose air defrost himself is not told again.
     const auto* equipment = dynamic_cast<const MachineEquip*>(namedPanel("MachineEquip"));
     if (equipment != nullptr && equipment->defrostChosenByUser()) return;
     if (fresh.Abtauung == D::I_BezIdUmluftAbtau && static_cast<float>(t) < kAbtauungUnter) {

@@ -52,7 +52,7 @@ public:
     /// Texts of the frame's own messages.
     static constexpr int16_t I_MsgProfiEinTyp = 1980;
     static constexpr int16_t I_MsgNurEinButton = 1985;
-    static constexpr int16_t I_MsgAbtauung = 3314;
+    static constexpr int16_t I_MsgAbtauung = 3905;
     static constexpr int16_t I_MsgSucheFehler = 3966;
     static constexpr int16_t I_MsgAchtung = 1086;
     static constexpr int16_t I_MsgBar = 1116;

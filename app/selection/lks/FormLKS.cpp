@@ -172,6 +172,8 @@ void FormLKS::mnu_ItemQoVsCalcMode_Click() {
     SetMenueNachrechnen();
     menuAction(QStringLiteral("mnu_ItemQoVsCalcMode"))->setText(GetQoVsMenueText());
     if (MachineParamLKS* strip = machineParamLKS()) {
+        // The flow mode starts from the flow of the duty typed, not from a flow of before.
+        if (i_ModeCalcStandard == D::I_CalcVs) strip->SetVsOfDuty();
         strip->SetLblQoVs();
         strip->SetLblQoVsU();
         strip->SetQoVsSwitch();

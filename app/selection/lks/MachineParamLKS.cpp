@@ -2,6 +2,8 @@
 
 #include "core/BusyGuard.h"
 #include "core/Cls_Controler.h"
+#include "core/Components.h"
+#include "core/RatingEngine.h"
 #include "core/SelectionWindow.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Definitions.h"
@@ -309,9 +311,10 @@ void MachineParamLKS::CheckParameterValues(bool& b_Ok) {
         return;
     }
 
-    if (const QString message = seriesAndFinMessage(double(float(valueSI(m_tfLuft, kUnitTemp).value_or(0))));
+    if (const QString message =
+            seriesAndFinMessage(double(float(valueSI(m_tfLuft, kUnitTemp).value_or(0))), *fieldSpec(m_tfLuft));
         !message.isEmpty()) {
-        fail(message, nullptr);
+        fail(message, m_tfLuft);
         return;
     }
 
@@ -425,6 +428,35 @@ void MachineParamLKS::LetLeistung(double value) {
 
 void MachineParamLKS::SetTfQoVsValue(double value) {
     m_tfQo->setText(format(value, s_FeldFormat.value(5).isEmpty() ? QStringLiteral("0.00") : s_FeldFormat[5]));
+}
+
+void MachineParamLKS::SetVsOfDuty() {
+    std::optional<double> flow;
+    const std::optional<int> pos = chosenPosition();
+    const std::optional<double> qo = valueSI(m_tfQo, kUnitCapacity);
+    const std::optional<double> ts1 = valueSI(m_tfTs1, kUnitTemp);
+    const std::optional<double> ts2 = valueSI(m_tfTs2, kUnitTemp);
+    const auto& factory = frimo::components().brineDataCalculator;
+    if (pos && qo && ts1 && ts2 && factory) {
+        Cls_UserDataFilter duty;
+        duty.sole = m_brines.ids[*pos];
+        duty.Konz = m_tfKonz->text().trimmed() == QLatin1String("-") ? 0 : number(m_tfKonz).value_or(0);
+        duty.TSoleEintritt = *ts1;
+        duty.TSoleAustritt = *ts2;
+        try {
+            if (const std::unique_ptr<BrineDataCalculator> calculator = factory())
+                flow = calculator->brineFlow(duty, *qo);
+        } catch (const RatingError&) {
+            // Without the brine library no flow: the field stays empty for the user to fill.
+        }
+    }
+    if (!flow || controler() == nullptr) {
+        m_tfVs->setText(QString());
+        return;
+    }
+    // To two decimals, as the field is designed: the unit's display format may round a flow of
+    // 3.28 m³/h to 3.
+    m_tfVs->setText(format(controler()->LoadUnitVal(*flow, kUnitFlow).toDouble(), QStringLiteral("0.00")));
 }
 
 void MachineParamLKS::setEnableQR(bool enabled) {

@@ -91,6 +91,10 @@ public:
     void SetLblQoVsU();
     /// The capacity field shows the value in its format.
     void SetTfQoVsValue(double value);
+    /// The flow field takes the brine flow that carries the capacity typed between the brine
+    /// temperatures typed, so that the flow mode rates the user's duty; empty when the inputs
+    /// give no flow (the search then asks for one).
+    void SetVsOfDuty();
 
     // The controls (tests and the window) ------------------------------------------------------
     QLineEdit* tf_Feuchte() const { return m_tfFeuchte; }

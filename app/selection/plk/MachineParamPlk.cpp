@@ -339,8 +339,8 @@ void MachineParamPlk::CheckParameterValues(bool& b_Ok) {
         return;
     }
 
-    if (const QString message = seriesAndFinMessage(double(float(tl1))); !message.isEmpty()) {
-        fail(message, nullptr);
+    if (const QString message = seriesAndFinMessage(double(float(tl1)), *fieldSpec(m_tfLuft)); !message.isEmpty()) {
+        fail(message, m_tfLuft);
         return;
     }
 

@@ -339,9 +339,10 @@ void MachineParamSrk::CheckParameterValues(bool& b_Ok) {
         return;
     }
 
-    if (const QString message = seriesMessage(double(float(valueSI(m_tfLuft, kUnitTemp).value_or(0))));
+    if (const QString message =
+            seriesMessage(double(float(valueSI(m_tfLuft, kUnitTemp).value_or(0))), *fieldSpec(m_tfLuft));
         !message.isEmpty()) {
-        fail(message, nullptr);
+        fail(message, m_tfLuft);
         return;
     }
 

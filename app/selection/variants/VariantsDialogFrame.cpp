@@ -194,7 +194,11 @@ bool VariantsDialogFrame::zeileNeuBewerten(SelectionWindow& window, Cls_ResultSe
     // pump units come in several), else its circuit count; of its rows the one of the same fan
     // speed, or the nearest (another fan turns at another speed). A circuit count the user
     // re-rated the row with is no catalogue count: it is rated again on the new row.
-    const QVariant drehzahl = window.currentRowValue(QStringLiteral("drehzahl"));
+    // The speed is the one the user chose the row at, not the one an earlier re-rating with
+    // another fan moved it to: fan EC and back to standard comes back to the user's speed.
+    const auto kept = own->chosenSpeeds.find(record);
+    const QVariant drehzahl =
+        kept != own->chosenSpeeds.end() ? kept->second : window.currentRowValue(QStringLiteral("drehzahl"));
     const QVariant x = window.currentRowValue(QStringLiteral("x"));
     const bool xGeaendert = window.currentRowValue(QStringLiteral("XChanged")).toBool();
     const QVariant variante = window.currentRowValue(QStringLiteral("SK_Var"));
@@ -214,6 +218,7 @@ bool VariantsDialogFrame::zeileNeuBewerten(SelectionWindow& window, Cls_ResultSe
             if (const int other = source.fieldIndex(rows.field(field).name); other >= 0)
                 rows.setRowValue(record, field, source.rowValue(from, other));
     }
+    own->chosenSpeeds.emplace(record, drehzahl);
     model->refresh();
     window.setCurrentRecord(record);
     if (xGeaendert && !x.isNull() && window.currentRowValue(QStringLiteral("x")).toDouble() != x.toDouble())
@@ -232,7 +237,8 @@ bool VariantsDialogFrame::pruefeSonstiges(QLineEdit* beschreibung, QLineEdit* mi
         preis->setFocus();
         return false;
     }
-    if (n == 3) beschreibung->setText(reselection::markiereSonstiges(beschreibung->text()));
+    // The user's own text stays as typed: the mark of an own entry goes into the position and
+    // the documents (sonstigesZeileSchreiben, the line reports).
     return true;
 }
 
@@ -271,7 +277,7 @@ void VariantsDialogFrame::sonstigesZeileSchreiben(Cls_ProjectPos& pos, const QLi
     const bool intern = role == D::I_RollIntern;
     const QString kosten = intern ? mitte->text() : QString();
     pos.ProjectDataZubehor.addItem(0, intern ? QStringLiteral("<artNr>") : kundenArtikelnr,
-                                   beschreibung->text(), *brutto, kosten, kosten, kosten, kosten, false,
+                                   reselection::markiereSonstiges(beschreibung->text()), *brutto, kosten, kosten, kosten, kosten, false,
                                    QString(), QStringLiteral("0"), false);
 }
 

@@ -80,15 +80,15 @@ protected:
     /// window or the search fails or finds no unit; the window's result is then as it was.
     void zeileNeuBewertenLassen(const QString& bezeichnung, bool melden);
     /// Puts the row of `rated` that stands for the unit of the window's current row (the same
-    /// circuit variant, or circuit count, at the same or nearest fan speed:
-    /// reselection::zeileFuerAuswahl) in the current row's place, and rates a re-rated count
+    /// circuit variant, or circuit count, at the fan speed the user chose the row at, or the
+    /// nearest: reselection::zeileFuerAuswahl) in the current row's place, and rates a re-rated count
     /// again on it. The other rows, the grid and its current row stay. False (nothing changed)
     /// when the window shows no row or `rated` holds none.
     static bool zeileNeuBewerten(SelectionWindow& window, Cls_ResultSet& rated);
     void meldeFehler(const QString& text);
 
-    /// The free other line: false (focus on its price) when it is partly filled; marks a
-    /// filled description once.
+    /// The free other line: false (focus on its price) when it is partly filled. The
+    /// description keeps the user's text; the position and documents show it marked.
     bool pruefeSonstiges(QLineEdit* beschreibung, QLineEdit* mitte, QLineEdit* preis);
     /// A shown price as gross text for the project; with a discount factor of 0 or a price that
     /// is no number the user is told why and the result is empty.

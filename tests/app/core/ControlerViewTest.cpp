@@ -10,7 +10,9 @@
 #include "core/model/Cls_Envirement.h"
 
 #include <QAbstractItemModel>
+#include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardItemModel>
 
 #include <algorithm>
@@ -27,6 +29,88 @@ QRect expectedPlace(const QWidget* window) {
     const QRect area = window->screen()->availableGeometry();
     place.moveTopLeft(QPoint(std::max(place.left(), area.left()), std::max(place.top(), area.top())));
     return place;
+}
+
+// Whatever place and size a window's memory holds (a screen since removed, a larger screen, a
+// place above the screen), the window opens with its whole frame on the screen.
+TEST_F(ControlerView, EveryLineOpensWithItsFrameOnTheScreenWhateverWasKept) {
+    const struct {
+        const char* name;
+        QPoint pos;
+        QSize size;
+    } kept[] = {{"above and left of the screen", {-400, -300}, {500, 400}},
+                {"larger than the screen", {0, 0}, {5000, 4000}},
+                {"title bar just above the screen", {50, -20}, {500, 400}},
+                {"bottom border below the screen", {10, 350}, {500, 400}},
+                {"off the right edge", {600, 40}, {500, 400}}};
+    for (int16_t line = 0; line < frimo::kLineCount; ++line) {
+        for (const auto& k : kept) {
+            SCOPED_TRACE(std::string(k.name) + ", line " + std::to_string(line));
+            FakeWindow& window = open(line);
+            controller->finalizeView(line);
+            {
+                QSettings settings(frimo::WindowSizeMemory::settingsFile(), QSettings::IniFormat);
+                settings.setValue("Windows/" + window.objectName() + "/pos", k.pos);
+                settings.setValue("Windows/" + window.objectName() + "/size", k.size);
+                settings.setValue("Windows/" + window.objectName() + "/maximized", false);
+            }
+            controller->ShowView(line);
+            // The designed window is a few pixels wider than the test screen: its title bar
+            // stays on it, and its frame as far as it fits.
+            const QRect area = window.screen()->availableGeometry();
+            const QRect frame = window.frameGeometry();
+            EXPECT_TRUE(area.contains(frame.topLeft()));
+            EXPECT_TRUE(frame.width() > area.width() || frame.right() <= area.right());
+            EXPECT_TRUE(frame.height() > area.height() || frame.bottom() <= area.bottom())
+                << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+                << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+        }
+    }
+}
+
+TEST(WindowFrameOnScreen, TheFrameIsMovedAndMadeSmallerUntilItLiesOnTheScreen) {
+    const QRect area(0, 30, 1000, 700); // a panel above
+    const struct {
+        const char* name;
+        QRect frame;
+        QSize minimum;
+        QRect placed;
+    } cases[] = {
+        {"inside stays", {100, 100, 400, 300}, {}, {100, 100, 400, 300}},
+        {"title bar under the panel", {100, 10, 400, 300}, {}, {100, 30, 400, 300}},
+        {"above the screen", {-50, -200, 400, 300}, {}, {0, 30, 400, 300}},
+        {"bottom border below", {100, 600, 400, 300}, {}, {100, 430, 400, 300}},
+        {"right edge beyond", {800, 100, 400, 300}, {}, {600, 100, 400, 300}},
+        {"larger than the screen", {-10, -10, 1400, 900}, {}, {0, 30, 1000, 700}},
+        {"minimum larger: the title bar wins", {200, 200, 1400, 900}, {1200, 800}, {0, 30, 1200, 800}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(frimo::WindowSizeMemory::frameOnScreen(c.frame, area, c.minimum), c.placed) << c.name;
+}
+
+// Any window of the program, not only the lines' windows: placed off the screen or larger than
+// it, it shows on the screen.
+TEST(WindowFrameOnScreen, EveryWindowShowsOnTheScreen) {
+    frimo::WindowSizeMemory::guardAllWindows();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* name;
+        QRect geometry;
+    } cases[] = {{"above the screen", {40, -120, 300, 200}},
+                 {"below the screen", {40, area.bottom() - 50, 300, 200}},
+                 {"larger than the screen: the title bar on it", {-30, -30, area.width() + 400, area.height() + 300}}};
+    for (const auto& c : cases) {
+        QWidget window;
+        window.setObjectName("AnyWindow");
+        window.setGeometry(c.geometry);
+        window.show();
+        const QRect frame = window.frameGeometry();
+        EXPECT_EQ(frame.topLeft(), frimo::WindowSizeMemory::frameOnScreen(frame, area, frame.size()).topLeft()) << c.name;
+        EXPECT_TRUE(area.contains(frame.topLeft())) << c.name;
+        // Moved by the user afterwards, it stays where he puts it.
+        window.move(area.left() + 5, area.top() + 7);
+        EXPECT_EQ(window.frameGeometry().topLeft(), area.topLeft() + QPoint(5, 7)) << c.name;
+    }
 }
 
 TEST_F(ControlerView, ShowViewResetsTheLimitsAndPlacesTheWindow) {

@@ -106,6 +106,33 @@ TEST(SmallDialogs, QxNoticeIsPreparedHiddenAndItsTextTogglesTheBox) {
     EXPECT_FALSE(notice.isVisible());
 }
 
+// The notice used to end at the box's edge ("...(V5.83 fan g"): in every language its text
+// wraps within the box, and the check box row with OK stands below it, inside the box.
+TEST(SmallDialogs, QxNoticeShowsItsWholeTextInEveryLanguage) {
+    for (int16_t language = 1; language <= 5; ++language) {
+        SCOPED_TRACE(language);
+        Cls_Controler controller;
+        controller.i_spracheflag = language;
+        controller.initialFormQXI(0);
+        Frm_QX_ind& notice = *controller.FormQXI;
+        notice.show();
+        const QRect box = notice.rect();
+        for (QWidget* part : {static_cast<QWidget*>(notice.Lbl1), static_cast<QWidget*>(notice.ChkBox1),
+                              static_cast<QWidget*>(notice.Lbl2), static_cast<QWidget*>(notice.Cmd_OK)})
+            EXPECT_TRUE(box.contains(part->geometry())) << part->objectName().toStdString();
+        for (QLabel* label : {notice.Lbl1, notice.Lbl2}) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->objectName().toStdString();
+            // No word is wider than the label: every line breaks at a blank.
+            for (const QString& word : label->text().split(QLatin1Char(' ')))
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(word), label->width()) << word.toStdString();
+        }
+        EXPECT_GE(notice.ChkBox1->y(), notice.Lbl1->geometry().bottom());
+        if (const QString folder = qEnvironmentVariable("FRIMO_SCREENSHOTS"); !folder.isEmpty())
+            notice.grab().save(folder + QStringLiteral("/qx-notice-%1.png").arg(language));
+        notice.hide();
+    }
+}
+
 TEST(SmallDialogs, VersionWindowIsOneWindowWithTheCurrentVersion) {
     Cls_Controler controller;
     controller.i_spracheflag = 1;

@@ -900,4 +900,35 @@ TEST_F(ProjectWindowTest, TheGridFillsAnEnlargedWindowAndTheSumsStayUnderIt) {
         EXPECT_TRUE(below(name)) << name;
 }
 
+// The columns widen with the window: at any width every column is as wide as its caption and
+// its cells ("Brine air …", "3160422-…" and the last column's "price [E" were cut even at
+// 1,500 px), and a wider window shares its room out among them up to the grid's right edge.
+TEST_F(ProjectWindowTest, TheColumnsWidenWithTheWindowAndShowTheirCellsWhole) {
+    MessageBoxRecorder boxes;
+    newProjectWithTwoUnits();
+    for (int16_t role : {Cls_Definitions::I_RollKunde, Cls_Definitions::I_RollIntern}) {
+        projects->ShowProjectView(role);
+        window->show();
+        QTableView* grid = window->DataGrid1;
+        QHeaderView* header = grid->horizontalHeader();
+        const QAbstractItemView* cells = grid;
+        int before = 0;
+        for (int width : {1100, 1500, 1900}) {
+            SCOPED_TRACE(std::to_string(role) + " at " + std::to_string(width));
+            window->resize(width, window->height());
+            QApplication::processEvents();
+            int sum = 0;
+            for (int column = 0; column < header->count(); ++column) {
+                if (grid->isColumnHidden(column)) continue;
+                sum += grid->columnWidth(column);
+                EXPECT_GE(grid->columnWidth(column), header->sectionSizeHint(column)) << column;
+                EXPECT_GE(grid->columnWidth(column), cells->sizeHintForColumn(column)) << column;
+            }
+            EXPECT_GE(sum, grid->viewport()->width());
+            EXPECT_GE(sum, before);
+            before = sum;
+        }
+    }
+}
+
 } // namespace

@@ -117,7 +117,8 @@ TEST_F(DialogPosition, FreeOtherLineByRole) {
         ctl<QLineEdit>("tf_sonstigesPreis")->setText("100");
         const auto pos = handOver();
         ASSERT_NE(pos, nullptr) << c.role;
-        EXPECT_EQ(field("txtSonstiges"), " * Montage");
+        // The field keeps the user's text; the position marks it as the user's own.
+        EXPECT_EQ(field("txtSonstiges"), "Montage");
         if (!c.line) {
             EXPECT_TRUE(lines(*pos, "Artikelnr").isEmpty()) << c.role;
             continue;
@@ -128,9 +129,11 @@ TEST_F(DialogPosition, FreeOtherLineByRole) {
         EXPECT_EQ(lines(*pos, "Z_ProKo_LG3").value(0), QString::fromLatin1(c.cost)) << c.role;
         EXPECT_EQ(lines(*pos, "Z_ProKo_Lager"), QStringList{"0,00"});
         EXPECT_EQ(lines(*pos, "Z_Lager"), QStringList{"false"});
-        // A second press adds no second marker.
-        handOver();
-        EXPECT_EQ(field("txtSonstiges"), " * Montage");
+        // A second press marks the line once as well and leaves the field as typed.
+        const auto again = handOver();
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(lines(*again, "artikelbez"), QStringList{" * Montage"});
+        EXPECT_EQ(field("txtSonstiges"), "Montage");
     }
 }
 

@@ -289,3 +289,39 @@ TEST_F(DxVariants, ElectricDefrostSwitchFindsTheSameUnitWithTheE) {
 }
 
 } // namespace
+
+namespace {
+
+// Fan EC and back to standard: the row comes back to the speed the user chose it at, where
+// the standard fan's rows hold it, not to the standard speed nearest the EC fan's own.
+TEST_F(DxVariants, AFanChangedAndChangedBackKeepsTheSpeedTheUserChose) {
+    // The re-rating searches the unit without the user's limits: it finds the unit at its other
+    // speeds too, which the search had left out.
+    const QString typ = rowTyp();
+    const QVariant chosenSpeed = window->currentRowValue("drehzahl");
+    const QVariant chosenCapacity = window->currentRowValue("Leistung");
+
+    window->umnuZubehoer_Click();
+    auto* fan = ctl<QComboBox>("combo_ventilator");
+    const int standard = fan->currentIndex();
+    const int k = ratedFan();
+    if (k < 0) GTEST_SKIP() << "no rated fan variant";
+    fan->setCurrentIndex(k);
+    ctl<QPushButton>("btn_Geraete_Datenblatt")->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rowTyp(), typ) << messages().join(" | ").toStdString();
+    const QVariant otherFanSpeed = window->currentRowValue("drehzahl");
+
+    window->umnuZubehoer_Click();
+    ctl<QComboBox>("combo_ventilator")->setCurrentIndex(standard);
+    ctl<QPushButton>("btn_Geraete_Datenblatt")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rowTyp(), typ);
+    EXPECT_EQ(window->currentRowValue("drehzahl").toDouble(), chosenSpeed.toDouble())
+        << "the other fan turned at " << otherFanSpeed.toDouble();
+    if (chosenCapacity.isValid())
+        EXPECT_NEAR(window->currentRowValue("Leistung").toDouble(), chosenCapacity.toDouble(), 1e-6);
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+}
+
+} // namespace

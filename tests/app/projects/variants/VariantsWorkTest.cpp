@@ -19,6 +19,7 @@
 #include "core/BusyGuard.h"
 #include "core/Cls_Configurator.h"
 #include "core/Components.h"
+#include "core/FormStartup.h"
 #include "core/WindowSizeMemory.h"
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
@@ -433,7 +434,8 @@ TEST_F(VariantsWork, DataSheetAndOfferAfterARatedChangeKeepResultRowAndChoices) 
         EXPECT_NE(gridPrice(), searchedPrice) << "the row is rated with the new fan";
         const std::string chosen = choices();
         EXPECT_EQ(ctl<QComboBox>(fanList())->currentText(), fan);
-        EXPECT_NE(chosen.find("txtSonstiges= * Montage"), std::string::npos) << chosen;
+        // The user's own text stays as typed in the dialog, after every document.
+        EXPECT_NE(chosen.find("txtSonstiges=Montage"), std::string::npos) << chosen;
         EXPECT_NE(chosen.find("tf_sonstiges=4711"), std::string::npos) << chosen;
         // The unit with its new fan is the grid's price; the extras come on top.
         EXPECT_NEAR(total(), gridPrice() + extras, 0.005);
@@ -448,7 +450,7 @@ TEST_F(VariantsWork, DataSheetAndOfferAfterARatedChangeKeepResultRowAndChoices) 
         expectGrid(before, "after the offer");
         EXPECT_EQ(choices(), chosen);
         const QString offerText = reports().back()->document().text();
-        EXPECT_TRUE(offerText.contains("Montage")) << "the other line reaches the offer";
+        EXPECT_TRUE(offerText.contains("* Montage")) << "the other line reaches the offer, marked as the user's own";
 
         // The report window's Accessory: the report stays, the dialog shows the choices as they were,
         // also when it was closed in between.
@@ -502,6 +504,75 @@ TEST_F(VariantsWork, DataSheetAndOfferAfterARatedChangeKeepResultRowAndChoices) 
         window->DataGrid1()->setCurrentIndex(window->DataGrid1()->model()->index(before.row, 0));
         window->umnuZubehoer_Click();
         EXPECT_EQ(choices(), chosen);
+        EXPECT_EQ(BusyGuard::activeCount(), 0);
+    }
+}
+
+// A language switch closes every window: the lines' windows, their documents, their dialogs
+// (shown or kept hidden for the documents). Each line opens again after it, searches and makes
+// its documents in the new language.
+TEST_F(VariantsWork, EveryLineOpensAgainAfterALanguageSwitchWithItsDocumentsOpen) {
+    const std::pair<int16_t, const char*> commands[] = {{D::I_LKR, "TXTLKR"},
+                                                         {D::I_LKS, "TXTSLK"},
+                                                         {D::I_LKP, "TXTPLK"},
+                                                         {D::I_RKL, "TXTSRK"},
+                                                         {D::I_VFL, "TXTALV"}};
+    ASSERT_NO_FATAL_FAILURE(open(D::I_LKR));
+    FormStartup start(*controller);
+    start.show();
+    // Opens the line as the start window's item does, with the dialogs' questions answered.
+    const auto openLine = [&](int16_t view, const char* command) {
+        start.FSCommand(QLatin1String(command));
+        window = dynamic_cast<SelectionFrame*>(controller->getView(view));
+        ASSERT_NE(window, nullptr);
+        line = view;
+        window->frage = [](const QString&) { return true; };
+        if (lv()) {
+            lvDialog = dynamic_cast<Form_Varianten_LV*>(controller->View_VariantenLv());
+            ASSERT_NE(lvDialog, nullptr);
+            lvDialog->frage = [](const QString&) { return true; };
+        } else {
+            airDialog = dynamic_cast<Form_Varianten*>(controller->View_Varianten());
+            ASSERT_NE(airDialog, nullptr);
+            airDialog->frage = [](const QString&) { return true; };
+        }
+    };
+    const auto documents = [&] {
+        const int before = int(reports().size());
+        window->DatenblattUeberVarianten(1);
+        window->DatenblattUeberVarianten(2);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(int(reports().size()), before + 2) << messages().join(" | ").toStdString();
+    };
+    for (const auto& [view, command] : commands) {
+        SCOPED_TRACE(command);
+        ASSERT_NO_FATAL_FAILURE(openLine(view, command));
+        ASSERT_TRUE(window->isVisible());
+        ASSERT_NO_FATAL_FAILURE(search());
+        ASSERT_NO_FATAL_FAILURE(documents());
+    }
+    // The accessories dialog of the last line stays open too.
+    window->umnuZubehoer_Click();
+    ASSERT_TRUE(dialog()->isVisible());
+
+    boxes.boxes.clear();
+    boxes.answerWith(frimo::kMsgYes);
+    start.FSCommand(QStringLiteral("RUSSKI"));
+    ASSERT_EQ(controller->i_spracheflag, D::I_Sp_R) << messages().join(" | ").toStdString();
+    EXPECT_TRUE(reports().empty());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_TRUE(w == &start || !w->isVisible()) << w->objectName().toStdString();
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+
+    for (const auto& [view, command] : commands) {
+        SCOPED_TRACE(command);
+        ASSERT_NO_FATAL_FAILURE(openLine(view, command));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->isLoaded());
+        EXPECT_TRUE(window->isEnabled());
+        EXPECT_TRUE(window->updatesEnabled());
+        ASSERT_NO_FATAL_FAILURE(search());
+        ASSERT_NO_FATAL_FAILURE(documents());
         EXPECT_EQ(BusyGuard::activeCount(), 0);
     }
 }

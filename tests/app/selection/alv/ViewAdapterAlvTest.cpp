@@ -92,7 +92,7 @@ TEST_F(ViewAdapterAlv, CapacityCaptionRoundsTheCondensingTemperature) {
         const QStringList captions = adapter.ColumnText(0, "Euro");
         EXPECT_EQ(captions[1].toStdString(), (" Leistung " + br + c.line + br + " Qc [kW]").toStdString()) << c.tc;
     }
-    EXPECT_EQ(adapter.captions()[7], "    Preis incl." + br + " Zubeh. [Euro]");
+    EXPECT_EQ(adapter.captions()[7], "    Preis incl." + br + " Varianten [Euro]");
     EXPECT_EQ(adapter.captions()[2].toStdString(), (" Verfl.-Temp. " + br + "bei Qc=60 kW" + br + " tceff [°C]").toStdString());
 }
 

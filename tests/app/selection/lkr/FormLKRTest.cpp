@@ -409,9 +409,13 @@ TEST_P(DxDefrostHint, BelowTwoDegreesWithoutDefrost) {
 INSTANTIATE_TEST_SUITE_P(
     Table, DxDefrostHint,
     ::testing::Values(
-        HintCase{1, "1,9", "-6", "5", "Hinweis: unter 2°C sollte eine Abtauung gewählt werden."},
+        HintCase{1, "1,9", "-6", "5",
+                 "Hinweis: Unter 2 °C Lufteintritt taut die Umluftabtauung den Kühler nicht sicher ab; eine "
+                 "andere Abtauung sollte gewählt werden."},
         HintCase{1, "2", "-6", "5", ""},
-        HintCase{2, "35,5", "21,2", "17061", "Hinweis: unter 35,6 °F sollte eine Abtauung gewählt werden."},
+        HintCase{2, "35,5", "21,2", "17061",
+                 "Hinweis: Unter 35,6 °F Lufteintritt taut die Umluftabtauung den Kühler nicht sicher ab; eine "
+                 "andere Abtauung sollte gewählt werden."},
         HintCase{2, "35,6", "21,2", "17061", ""}));
 
 // Stored values --------------------------------------------------------------------------------------

@@ -57,7 +57,7 @@ TEST_F(ViewAdapter, CaptionsFollowModeCurrencyAndUnitSystem) {
     EXPECT_EQ(captions[2], " berechnet\r\n    TD [K]");
     EXPECT_EQ(captions[5], " Wurf\r\n  [m]");
     EXPECT_EQ(captions[6], "  Drehzahl\r\n    [min-1]");
-    EXPECT_EQ(captions[9], "    Preis incl.\r\n Zubeh. [EUR]");
+    EXPECT_EQ(captions[9], "    Preis incl.\r\n Varianten [EUR]");
     EXPECT_EQ(captions[10], "  Lager");
     EXPECT_EQ(adapter.ColumnText(Cls_Definitions::I_Dt1, "EUR")[2], " berechnet\r\n   DT1 [K]");
     EXPECT_EQ(adapter.ColumnText(7, "EUR")[2], "");

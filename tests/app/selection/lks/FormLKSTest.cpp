@@ -72,6 +72,38 @@ TEST_F(BrineWindow, TheCapacityOrFlowModeSwitchesTheReratingEntriesAndTheStrip) 
     EXPECT_EQ(strip->label("lbl_Kaelteleistung")->text(), text(1316));
 }
 
+// "VS is given" used to show a flow of before (20 m³/h) where the duty typed needs about 3:
+// a search then rated some six times the flow. The flow field takes the flow that carries the
+// capacity between the brine temperatures: 35 % ethylene glycol at a mean of -6.5 °C has about
+// 1060 kg/m³ and 3.45 kJ/(kg K) (ASHRAE, Handbook of Fundamentals, glycol tables), so 10 kW over
+// 3 K take 10 / (1060 · 3.45 · 3) · 3600 ≈ 3.28 m³/h.
+TEST_F(BrineWindow, TheFlowModeStartsFromTheFlowOfTheDutyTyped) {
+    const struct {
+        const char* ts1;
+        const char* ts2;
+        const char* qo;
+        double low, high; // m³/h; both 0: no flow, an empty field
+    } cases[] = {{"-8", "-5", "10", 3.1, 3.45}, {"-8", "-5", "5", 1.55, 1.73}, {"-8", "-8", "10", 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.ts1) + "/" + c.ts2 + " °C, " + c.qo + " kW");
+        duty(kGlykol, "35", "0", "85", QLatin1String(c.ts1), QLatin1String(c.ts2), QLatin1String(c.qo));
+        window->menuAction("mnu_ItemQoVsCalcMode")->trigger();
+        ASSERT_EQ(window->i_ModeCalcStandard, D::I_CalcVs);
+        const QString shown = strip->tf_VsVorgabe()->text();
+        if (c.high == 0) {
+            EXPECT_TRUE(shown.trimmed().isEmpty()) << shown.toStdString();
+        } else {
+            const double flow = frimo::parseLocaleNumber(shown, controller->Envirement().separators()).value_or(-1);
+            EXPECT_GE(flow, c.low) << shown.toStdString();
+            EXPECT_LE(flow, c.high) << shown.toStdString();
+        }
+        // Back to the capacity: the capacity typed is there again.
+        window->menuAction("mnu_ItemQoVsCalcMode")->trigger();
+        ASSERT_EQ(window->i_ModeCalcStandard, D::I_CalcQo);
+        EXPECT_EQ(strip->tf_QoKaelteleistung()->text().trimmed(), QLatin1String(c.qo));
+    }
+}
+
 TEST_F(BrineWindow, ACallerStartKeepsProjectsAndTypeSelectionDisabled) {
     close();
     open(D::I_Sp_D, true);

@@ -34,7 +34,7 @@ TEST_F(ViewAdapterLks, ColumnTable) {
     EXPECT_EQ(captions[4], "Fläche\r\n    [m²]");
     EXPECT_EQ(captions[6], "Wurf \r\n  [m]");
     EXPECT_EQ(captions[7], "Drehzahl  \r\n   [min-1]");
-    EXPECT_EQ(captions[10], "    Preis incl.\r\n Zubeh. [Euro]");
+    EXPECT_EQ(captions[10], "    Preis incl.\r\n Varianten [Euro]");
     EXPECT_EQ(captions[11], "");
     EXPECT_EQ(adapter.ColumnWidth()[0], 1230);
     EXPECT_EQ(adapter.ColumnAlign()[0], GridColumnModel::kAlignLeft);
@@ -114,7 +114,7 @@ TEST_F(ViewAdapterLks, FormatGridChoosesTheSoundColumnAndNamesTheDistance) {
     EXPECT_TRUE(grid->isColumnHidden(11));
     EXPECT_TRUE(grid->isColumnHidden(69));
     EXPECT_EQ(model->headerData(8, Qt::Horizontal).toString(), "     LWA \r\n     [dB(A)]");
-    EXPECT_EQ(model->headerData(10, Qt::Horizontal).toString(), "    Preis incl.\r\n Zubeh. [Euro]");
+    EXPECT_EQ(model->headerData(10, Qt::Horizontal).toString(), "    Preis incl.\r\n Varianten [Euro]");
     EXPECT_EQ(adapter.gridFormats()[2], "###,##0.00");
     EXPECT_EQ(adapter.gridFormats()[5], "###,##0");
 

@@ -279,6 +279,46 @@ TEST_F(PumpWindow, RefusalsNameTheFieldItsRangeAndUnit) {
     }
 }
 
+// The air-inlet refusal of the series and fin classes ("For the cooler type QX with the fin
+// spacing A only temperatures between -5.0 and 25.0 are permitted!", a line per pair) used to
+// name neither the field nor the unit: it is headed by the air-inlet field and gives each range
+// in the unit of the field.
+TEST_F(PumpWindow, TheAirRangeRefusalNamesTheFieldAndTheUnit) {
+    const struct {
+        int16_t units;
+        const char* air;
+        const char* unit;
+    } cases[] = {{1, "30", "°C"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        close();
+        showWindow(D::I_LKP, D::I_Sp_E, false, ".", ",", [&c](Cls_Controler& controller) {
+            controller.Envirement().setUnitsystemID(c.units);
+        });
+        MachineParamPlk::setTrialFunction(passingTrial());
+        series({"QXI"}, {}, {"B", "K"});
+        duty("R717", "-25", "85", "-32", "4", "20");
+        strip->tf_lufteintritt()->setText(QString::fromLatin1(c.air));
+        boxes.boxes.clear();
+        bool ok = strip->CheckUserValueNumeric();
+        if (ok) strip->CheckParameterValues(ok);
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(boxes.boxes.size(), 1) << messages().toStdString();
+        const QStringList lines = boxes.boxes[0].text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty());
+        const QString heading = lines.first();
+        EXPECT_TRUE(heading.startsWith(text(1301).trimmed())) << heading.toStdString();
+        EXPECT_TRUE(heading.endsWith(QStringLiteral("[") + QString::fromUtf8(c.unit) + "]:")) << heading.toStdString();
+        int ranges = 0;
+        for (const QString& line : lines)
+            if (line.contains(text(1994))) {
+                ++ranges;
+                EXPECT_TRUE(line.contains(QString::fromUtf8(c.unit) + " " + text(1996))) << line.toStdString();
+            }
+        EXPECT_GE(ranges, 1) << messages().toStdString();
+    }
+}
+
 // The program's wording of the libraries' range warnings, kept in the link as the program keeps it.
 volatile auto g_rangeHook = &FrimoRangeWarningHook;
 

@@ -31,7 +31,7 @@ TEST_F(ViewAdapterPlk, ColumnTable) {
     EXPECT_EQ(captions[5], "Luftstrom\r\n    [m³/h]");
     EXPECT_EQ(captions[6], " Wurf\r\n  [m]");
     EXPECT_EQ(captions[7], "  Drehzahl\r\n   [min-1]");
-    EXPECT_EQ(captions[10], "    Preis incl.\r\n Zubeh. [Euro]");
+    EXPECT_EQ(captions[10], "    Preis incl.\r\n Varianten [Euro]");
     EXPECT_EQ(captions[11], "");
     const int widths[] = {1230, 500, 850, 900, 650, 800, 500, 850, 1000, 1000, 1100};
     for (int i = 0; i < 11; ++i)

@@ -325,7 +325,7 @@ TEST_F(DryCoolerWindow, TheRangeLineOfAChosenSeriesGoesBeforeTheLineOfAnUnknownO
     } languages[] = {
         {D::I_Sp_D, "Der Kühlertyp GQH ist nicht verfügbar.", " zulässig!"},
         {D::I_Sp_E, "The cooler type GQH is not available.", " are permitted!"},
-        {D::I_Sp_R, "Тип аппарата GQH недоступен.", "0!"},
+        {D::I_Sp_R, "Тип аппарата GQH недоступен.", "°C!"},
     };
     for (const auto& l : languages) {
         controller->i_spracheflag = l.language;

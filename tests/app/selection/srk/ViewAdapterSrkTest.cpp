@@ -54,7 +54,7 @@ TEST_F(ViewAdapterSrk, ColumnTable) {
     EXPECT_EQ(captions[4], " Luft -" + br + " volumen" + br + "    [m³/h]");
     EXPECT_EQ(captions[5], " Motoren -" + br + " anzahl" + br + " ");
     EXPECT_EQ(captions[6], " Betriebs-" + br + " art" + br + " ");
-    EXPECT_EQ(captions[10], "    Preis incl." + br + " Zubeh. [Euro]");
+    EXPECT_EQ(captions[10], "    Preis incl." + br + " Varianten [Euro]");
     EXPECT_EQ(captions[11], "");
     const int widths[] = {1360, 750, 850, 700, 900, 900, 800, 500, 1000, 1000, 1100};
     const int16_t L = GridColumnModel::kAlignLeft, R = GridColumnModel::kAlignRight,
