@@ -15,7 +15,8 @@ void BrineList::fill(QComboBox& combo, const QVector<int16_t>& brineIds, const Q
     const QSignalBlocker quiet(&combo);
     combo.clear();
     for (int i = 0; i < brineIds.size(); ++i) {
-        combo.addItem(names.value(i));
+        // The German name rides along as the entry's data: the name a caller's file uses.
+        combo.addItem(names.value(i), german.value(i, names.value(i)));
         names2 << secondNames.value(i);
     }
     combo.setCurrentIndex(-1);

@@ -26,7 +26,8 @@ struct BrineList {
     QStringList germanNames;
 
     /// Fills `combo` with `names` afresh, choosing nothing (its signals blocked), and keeps
-    /// the ids, second names, German names and limits of the same positions.
+    /// the ids, second names, German names and limits of the same positions (each entry's data
+    /// is its German name, the list's name where none is given).
     void fill(QComboBox& combo, const QVector<int16_t>& brineIds, const QStringList& names,
               const QStringList& secondNames, const QVector<int16_t>& minima, const QVector<int16_t>& maxima,
               const QStringList& german = {});

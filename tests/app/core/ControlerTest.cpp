@@ -29,7 +29,7 @@ TEST(Controler, MessageBoxCaptionAndAnswer) {
 TEST(Controler, TextsByLanguage) {
     Cls_Controler controller;
     const char* expected[] = {"Sie dürfen nur Ziffern und gültige Trennzeichen eingeben",
-                              "Please use only numbers and valid separation signs"};
+                              "Please use only digits and valid separators"};
     for (int16_t language : {1, 2}) {
         controller.i_spracheflag = language;
         EXPECT_EQ(controller.LoadString(1978).toStdString(), expected[language - 1]);

@@ -67,7 +67,7 @@ TEST(SmallDialogs, PressureDropWarningClosedByItsCloseBoxMeansCancel) {
     whenShown(*dialog, [dialog] { QTest::mouseClick(dialog->OKBtn, Qt::LeftButton); });
     EXPECT_TRUE(controller.initialFrmDrVerl());
     EXPECT_EQ(dialog->LblHinweis->text(),
-              "Attention : The pressure drop of the refrigerant DpR has reached 0,5 bar !!!");
+              "Attention: The pressure drop of the refrigerant DpR exceeds 0.5 bar!");
     EXPECT_EQ(dialog->OKBtn->text(), "Next");
     EXPECT_EQ(dialog->CncBtn->text(), "Cancel");
     EXPECT_EQ(dialog->windowTitle(), "Note");

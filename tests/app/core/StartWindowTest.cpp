@@ -199,7 +199,7 @@ TEST_F(StartWindow, LanguageSwitchClosesTheOtherWindowsAndRenamesTheItems) {
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(controller->i_spracheflag, 2);
     EXPECT_EQ(item("TXTSRK")->text(), "Dry cooler");
-    EXPECT_EQ(item("MNU20")->text(), "Spare Parts");
+    EXPECT_EQ(item("MNU20")->text(), "Spare parts");
     EXPECT_TRUE(item("ENGLISH")->isChecked());
     EXPECT_FALSE(item("DEUTSCH")->isChecked());
     EXPECT_FALSE(other.isVisible());

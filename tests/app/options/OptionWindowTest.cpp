@@ -63,7 +63,7 @@ TEST_F(OptionWindowPages, EachMenuIdShowsItsPageAloneWithSizeAndCaption) {
 TEST_F(OptionWindowPages, CaptionsInTheLanguage) {
     controller.i_spracheflag = 2;
     openPage(Def::I_LKS, Form_DlgZu::I_PageLeistung);
-    EXPECT_EQ(window.windowTitle(), "Range of capacity");
+    EXPECT_EQ(window.windowTitle(), "Capacity tolerances");
     EXPECT_EQ(child<QLabel>(window.DlgZu_Leistung1(), "lbl_LeistungUnten")->text(), "Lower tolerance");
     EXPECT_EQ(child<QPushButton>(window.DlgZu_Leistung1(), "btn_weiter")->text(), "Next");
     window.SetStrangzahl(6, {2, 6});

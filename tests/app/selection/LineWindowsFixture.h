@@ -134,7 +134,7 @@ protected:
     void brineDuty() {
         auto* s = stripAs<MachineParamLKS>();
         chooseSeries(*window, {"QX"}, {"QZ"}, {"A", "B", "K", "L"}, true);
-        s->combo_sole()->setCurrentIndex(s->combo_sole()->findText("Ethylenglykol/Wasser"));
+        s->combo_sole()->setCurrentIndex(s->combo_sole()->findData("Ethylenglykol/Wasser"));
         s->tf_konz()->setText("34");
         s->tf_lufteintritt()->setText("2");
         s->tf_Feuchte()->setText("85");
@@ -161,7 +161,7 @@ protected:
             picker->box(2 * k)->setVisible(on);
             picker->box(2 * k + 1)->setVisible(!on);
         }
-        s->combo_sole()->setCurrentIndex(s->combo_sole()->findText("Ethylenglykol/Wasser"));
+        s->combo_sole()->setCurrentIndex(s->combo_sole()->findData("Ethylenglykol/Wasser"));
         s->tf_konz()->setText("34");
         s->tf_lufteintritt()->setText("30");
         s->tf_Soleeintritt()->setText("45");

@@ -218,7 +218,7 @@ TEST_F(Profi, CaptionsFollowTheControllersLanguage) {
         int16_t language;
         const char* fanCount;
         const char* deviceData;
-    } cases[] = {{1, "min. Ventilatorenanzahl", "Gerätedaten"}, {2, "min. number of fans", "Type data"}};
+    } cases[] = {{1, "min. Ventilatorenanzahl", "Gerätedaten"}, {2, "min. number of fans", "Unit data"}};
     for (const auto& c : cases) {
         ctrl.i_spracheflag = c.language;
         panel->SpracheUmsetzen(c.language);

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -482,7 +483,7 @@ TEST(CondenserFactors, CriticalTemperaturesAgreeWithTheRefrigerantTables) {
 }
 
 TEST(CondenserFactors, EveryRefrigerantTheCatalogueOffersForCondensersHasACriticalTemperature) {
-    // The catalogue's refrigerant table: the flag of the condenser list is its last column.
+    // The catalogue's refrigerant table: the flag of the condenser list is the column "ALV".
     std::ifstream table(FRIMO_CATALOGUE_DIR "/refrigerants.tsv");
     ASSERT_TRUE(table.good());
     std::string line;
@@ -497,10 +498,13 @@ TEST(CondenserFactors, EveryRefrigerantTheCatalogueOffersForCondensersHasACritic
         if (header.empty()) {
             header = fields;
             ASSERT_EQ(header.front(), "ID");
-            ASSERT_EQ(header.back(), "ALV");
             continue;
         }
-        if (fields.size() != header.size() || fields.back() != "1") continue;
+        const auto alv = std::find(header.begin(), header.end(), "ALV");
+        ASSERT_NE(alv, header.end());
+        const std::size_t flag = static_cast<std::size_t>(alv - header.begin());
+        // Trailing empty name columns are dropped by the split: only the flag column must be there.
+        if (fields.size() <= flag || fields[flag] != "1") continue;
         ++offered;
         const int code = std::stoi(fields.front());
         EXPECT_TRUE(CriticalTemperature(static_cast<int16_t>(code)).has_value()) << fields[1];

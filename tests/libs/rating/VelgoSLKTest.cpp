@@ -442,7 +442,9 @@ TEST(SLKQRH, DutiesAtTheOnsetOfFrostingAreRated) {
 
 // A scan of capacities over a coolant temperature by 0.1 K: a jump is a step between two
 // neighbours far larger than the steps on either side of it. Gives the first jump found (its
-// temperature) and how many duties were refused.
+// temperature) and how many duties were refused. The brine loop settles a capacity to within 2 %
+// of its balance, so two neighbours may differ by up to about 1 % more than the trend: a step is
+// a jump only beyond that (the frosting switch used to make one of a quarter).
 struct Scan {
     int refused = 0;
     float jumpAt = NAN;
@@ -462,7 +464,7 @@ template <typename Rate> Scan scanCapacity(Rate rate, float from, int points) {
         const double step = std::fabs(Q[i + 1] - Q[i]);
         const double after = std::fabs(Q[i + 2] - Q[i + 1]);
         const double around = std::max(before, after);
-        if (!(step <= 2 * around + 0.002 * Q[i])) {
+        if (!(step <= 2 * around + 0.01 * Q[i])) {
             scan.jumpAt = from - 0.1f * static_cast<float>(i);
             scan.jump = step;
             scan.around = around;

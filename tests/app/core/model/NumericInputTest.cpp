@@ -125,7 +125,7 @@ TEST_F(CheckUserValueNumericTest, MessageInTheCurrentLanguage) {
     QString value = "12a";
     EXPECT_FALSE(controller.Envirement().CheckUserValueNumeric(value));
     ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_EQ(boxes.boxes[0].text, "Please use only numbers and valid separation signs");
+    EXPECT_EQ(boxes.boxes[0].text, "Please use only digits and valid separators");
 }
 
 TEST_F(CheckUserValueNumericTest, EmptyFieldBecomesABlankAndFails) {

@@ -198,7 +198,7 @@ protected:
         case D::I_LKS: {
             auto* strip = dynamic_cast<MachineParamLKS*>(window->panel(0));
             chooseSeries(*window, {"QX"}, {"QZ"}, {"A", "B", "K", "L"});
-            strip->combo_sole()->setCurrentIndex(strip->combo_sole()->findText("Ethylenglykol/Wasser"));
+            strip->combo_sole()->setCurrentIndex(strip->combo_sole()->findData("Ethylenglykol/Wasser"));
             strip->tf_konz()->setText("34");
             strip->tf_lufteintritt()->setText("2");
             strip->tf_Feuchte()->setText("85");
@@ -221,7 +221,7 @@ protected:
         case D::I_RKL: {
             auto* strip = dynamic_cast<MachineParamSrk*>(window->panel(0));
             lvSeries("MachVerdSrk", {"GQV"});
-            strip->combo_sole()->setCurrentIndex(strip->combo_sole()->findText("Ethylenglykol/Wasser"));
+            strip->combo_sole()->setCurrentIndex(strip->combo_sole()->findData("Ethylenglykol/Wasser"));
             strip->tf_konz()->setText("34");
             strip->tf_lufteintritt()->setText("30");
             strip->tf_Soleeintritt()->setText("45");

@@ -95,7 +95,7 @@ TEST(FrmDatenblatt, MenuTextsInTheLanguage) {
     w.form.ensureLoaded();
     EXPECT_EQ(w.form.mnuFile->title(), "File");
     EXPECT_EQ(w.form.umnuOpen->text(), "Open");
-    EXPECT_EQ(w.form.umnuSaveAs->text(), "Save as");
+    EXPECT_EQ(w.form.umnuSaveAs->text(), "Save as ...");
     EXPECT_EQ(w.form.mnuItemSaveToClipboard->text(), "Copy to clipboard");
     EXPECT_EQ(w.form.unuPrint->text(), "Print");
     EXPECT_EQ(w.form.umnuExit->text(), "Exit");

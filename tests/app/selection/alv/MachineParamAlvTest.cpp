@@ -47,7 +47,7 @@ protected:
         P::registerClass();
         panel = host->create<P>("MachineParamAlv");
         ASSERT_NE(panel, nullptr);
-        panel->SetKaeltemittel(MediumList{{22, 717, 4041}, {"R22", "R717", "R404A"}, {}, {}, {}, {30, 60, 25}});
+        panel->SetKaeltemittel(MediumList{{22, 717, 4041}, {"R22", "R717", "R404A"}, {}, {}, {}, {}, {30, 60, 25}});
         panel->shiftHost = [this](int shift) { shifts << shift; };
         panel->singleCircuitCommands = [this](bool enabled) { single << enabled; };
         host->resize(800, 600);
@@ -342,7 +342,7 @@ TEST_F(AlvPanel, CallerStartTakesCountAndRefrigerantOnce) {
     c.AlvAuswahlkriterien().Kaeltemittel = "R717";
     c.AlvAuswahlkriterien().Verfltemp = 45;
     auto* strip = new P(&caller);
-    strip->SetKaeltemittel(MediumList{{22, 717, 4041}, {"R22", "R717", "R404A"}, {}, {}, {}, {30, 60, 25}});
+    strip->SetKaeltemittel(MediumList{{22, 717, 4041}, {"R22", "R717", "R404A"}, {}, {}, {}, {}, {30, 60, 25}});
     QList<int> loadShifts;
     strip->shiftHost = [&loadShifts](int shift) { loadShifts << shift; };
     caller.show();

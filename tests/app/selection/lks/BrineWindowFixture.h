@@ -40,7 +40,9 @@ protected:
     void duty(const QString& brine, const QString& konz, const QString& tl1, const QString& phi, const QString& ts1,
               const QString& ts2, const QString& qo) {
         if (!brine.isEmpty()) {
-            const int index = strip->combo_sole()->findText(brine);
+            // The list names the brines in the window's language; a German name is each entry's data.
+            int index = strip->combo_sole()->findText(brine);
+            if (index < 0) index = strip->combo_sole()->findData(brine);
             ASSERT_GE(index, 0) << brine.toStdString();
             strip->combo_sole()->setCurrentIndex(index);
         }

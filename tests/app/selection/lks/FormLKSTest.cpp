@@ -297,7 +297,8 @@ TEST_F(BrineWindow, RefusalsNameTheFieldItsRangeAndUnit) {
             open(c.language);
         MachineParamLKS::setTrialFunction([](int32_t, float, float, float, float) { return int16_t(0); });
         series({"QX"}, {"QZ"}, {"K"});
-        duty(kGlykol, "34", "2", "85", "-8", "-4", "4");
+        // The brine list names the brines in the window's language.
+        duty(english ? QStringLiteral("Ethylene glycol/water") : kGlykol, "34", "2", "85", "-8", "-4", "4");
         const QString field = QString::fromLatin1(c.field);
         if (field == "vs") {
             window->mnu_ItemQoVsCalcMode_Click();

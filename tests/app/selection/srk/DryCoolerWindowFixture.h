@@ -67,13 +67,9 @@ protected:
     void duty(const QString& brine, const QString& konz, const QString& tl1, const QString& ts1, const QString& ts2,
               const QString& q) {
         if (!brine.isEmpty()) {
-            // The list names the brines in the window's language; the tests name the glycol in German.
-            static const char* const glycol[] = {"Ethylenglykol/Wasser", "Ethylene glycol/water",
-                                                 "Éthylène glycol/eau", "Этиленгликоль/вода", "Etilenglicol/agua"};
+            // The list names the brines in the window's language; a German name is each entry's data.
             int index = strip->combo_sole()->findText(brine);
-            if (brine == QLatin1String(glycol[0]))
-                for (const char* name : glycol)
-                    if (index < 0) index = strip->combo_sole()->findText(QString::fromUtf8(name));
+            if (index < 0) index = strip->combo_sole()->findData(brine);
             ASSERT_GE(index, 0) << brine.toStdString();
             strip->combo_sole()->setCurrentIndex(index);
         }
