@@ -839,6 +839,40 @@ TEST_F(ProjectWindowTest, TheChosenRowsPositionCarriesTheUnitsArticleAndLine) {
     }
 }
 
+// Each cost tier's "variant cost missing" mark comes from its own column of the chosen row: a row
+// with exactly one tier marked marks that tier of the position and no other.
+TEST_F(ProjectWindowTest, EachCostTiersMarkComesFromItsOwnColumn) {
+    const char* const columns[] = {"hat_VAR_Proko", "hat_VAR_Proko1", "hat_VAR_Proko2", "hat_VAR_Proko3",
+                                   "hat_VAR_Proko5"};
+    for (const char* marked : columns) {
+        RecordSet rows;
+        const RecordSet::FieldSpec fields[] = {{columns[0], RecordSet::FieldType::Boolean},
+                                               {columns[1], RecordSet::FieldType::Boolean},
+                                               {columns[2], RecordSet::FieldType::Boolean},
+                                               {columns[3], RecordSet::FieldType::Boolean},
+                                               {columns[4], RecordSet::FieldType::Boolean}};
+        rows.appendFields(fields);
+        rows.addNew();
+        for (const char* column : columns) rows.setValue(column, qstrcmp(column, marked) == 0);
+        QTableView grid;
+        RecordSetModel model(rows);
+        grid.setModel(&model);
+        grid.setCurrentIndex(model.index(0, 0));
+        struct Window : StubSelectionWindow {
+            QTableView* view;
+            explicit Window(QTableView* v) : StubSelectionWindow(Cls_Definitions::I_LKS), view(v) {}
+            QTableView* DataGrid1() override { return view; }
+        } window(&grid);
+        window.AppControler = &controller;
+        Cls_ProjectPos pos(&controller);
+        takeVariantFlags(pos, window);
+        const bool got[] = {pos.bhat_VAR_Proko, pos.bhat_VAR_Proko1, pos.bhat_VAR_Proko2, pos.bhat_VAR_Proko3,
+                            pos.bhat_VAR_Proko5};
+        for (std::size_t k = 0; k < std::size(columns); ++k)
+            EXPECT_EQ(got[k], qstrcmp(columns[k], marked) == 0) << marked << " marked, " << columns[k] << " read";
+    }
+}
+
 // Deleting a position asks first; Cancel keeps it, with its lines and out of the removal list.
 TEST_F(ProjectWindowTest, DeletingAPositionAsksFirst) {
     MessageBoxRecorder boxes;
