@@ -367,7 +367,9 @@ TEST(SRKQDT1, CapacityTheAirCannotTakeIsRefusedAsNotReached) {
 TEST(SRKQDT1, CapacityWhoseAirLeavesAtTheBrineInletIsNotReached) {
     const Duty duty{.mode = 2, .dpMax = 50};
     const uint32_t VL = static_cast<uint32_t>(demo::dryCooler().VL);
-    const auto outlet = [&](float Q) { return static_cast<float>(velgosrk::AirOutletTemp(duty.level, Q, duty.tL1, VL)); };
+    const auto outlet = [&](float Q) {
+        return static_cast<float>(velgosrk::AirOutletTemp(duty.level, Q, duty.tL1, VL));
+    };
     // The air takes the capacity with its outlet below the brine inlet at lo, at or above it at hi.
     float lo = 1, hi = 1000;
     ASSERT_LT(outlet(lo), duty.tC1);

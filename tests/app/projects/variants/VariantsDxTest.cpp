@@ -309,7 +309,8 @@ TEST_F(DxVariants, TheDialogOpensWithTheStripsChoiceUpToTheListsLastEntry) {
         auto* list = ctl<QComboBox>(l.list);
         ASSERT_NE(list, nullptr);
         QStringList entries;
-        for (int k = 0; k < list->count(); ++k) entries << list->itemText(k);
+        for (int k = 0; k < list->count(); ++k)
+            entries << list->itemText(k);
         dialog->hide();
         auto* strip = window->findChild<QComboBox*>(QLatin1String(l.strip));
         ASSERT_NE(strip, nullptr) << l.strip;

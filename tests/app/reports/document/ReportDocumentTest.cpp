@@ -730,14 +730,16 @@ TEST(ReportDocumentTemplates, TemplatesAtTheLimitsAreRead) {
         int row;
         int column;
     } cases[] = {
-        {"one table of 2000 cells", "<report-template><table id='1' rows='1000' columns='2'/></report-template>", 1,
-         1000, 2},
+        {"one table of 2000 cells",
+         "<report-template><table id='1' rows='1000' columns='2'/></report-template>", 1, 1000, 2},
         {"two tables of 2000 cells together",
          "<report-template><table id='1' rows='999' columns='2'/><table id='2' rows='1' columns='2'/>"
          "</report-template>",
          2, 1, 2},
-        {"the most columns", "<report-template><table id='1' rows='1' columns='63'/></report-template>", 1, 1, 63},
-        {"the most rows", "<report-template><table id='1' rows='1000' columns='1'/></report-template>", 1, 1000, 1},
+        {"the most columns", "<report-template><table id='1' rows='1' columns='63'/></report-template>", 1, 1,
+         63},
+        {"the most rows", "<report-template><table id='1' rows='1000' columns='1'/></report-template>", 1,
+         1000, 1},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

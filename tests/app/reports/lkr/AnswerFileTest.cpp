@@ -281,13 +281,20 @@ TEST(DxAnswerFile, AnAnswerWithALineThatWouldNotReadBackAsWrittenIsRefused) {
          },
          fileLines, "S-2\r\nA_article=EVIL"},
         {"the first excepted heading's designation with CR LF",
-         [&](Cls_Controler& c) { excepted(c, {"X\r\nA_article=EVIL", "Epoxy"}); }, fileLines,
-         "X\r\nA_article=EVIL"},
+         [&](Cls_Controler& c) {
+             excepted(c, {"X\r\nA_article=EVIL", "Epoxy"});
+         },
+         fileLines, "X\r\nA_article=EVIL"},
         {"the second excepted heading's designation with CR LF",
-         [&](Cls_Controler& c) { excepted(c, {"EC fan", "X\r\nA_article=EVIL"}); }, fileLines,
-         "X\r\nA_article=EVIL"},
+         [&](Cls_Controler& c) {
+             excepted(c, {"EC fan", "X\r\nA_article=EVIL"});
+         },
+         fileLines, "X\r\nA_article=EVIL"},
         {"both excepted headings' designations sound",
-         [&](Cls_Controler& c) { excepted(c, {"EC fan", "Epoxy"}); }, fileLines, std::nullopt},
+         [&](Cls_Controler& c) {
+             excepted(c, {"EC fan", "Epoxy"});
+         },
+         fileLines, std::nullopt},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
