@@ -271,7 +271,8 @@ TEST_F(ProjectDatabase, PlaceholdersStayStoredAndAreNeverShown) {
     project(
         "INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, artikelbrutto) VALUES "
         "(9, 4, 1, '<artNr>', 'Sonstiges', 1), (9, 4, 2, 'Z-1', 'Abtauung', 2), "
-        "(9, 4, 3, '<artikelNr>', 'Rahmen', 3), (9, 5, 1, '<artNr>', 'Sonstiges', 1)");
+        "(9, 4, 3, '<artikelNr>', 'Rahmen', 3), (9, 5, 1, '<artNr>', 'Sonstiges', 1), "
+        "(9, 5, 2, '<artikelNr>', 'Rahmen', 2)");
     MessageBoxRecorder boxes;
     ASSERT_TRUE(projects->LoadProject(9));
     Cls_Projectdata& data = *window->data;
@@ -286,7 +287,7 @@ TEST_F(ProjectDatabase, PlaceholdersStayStoredAndAreNeverShown) {
         {2, "", "", ""},
         {3, "4711-01", "", ""}, // an article number an earlier build stored is one
         {4, "2010110-S03", "Sole-Luftkühler", "\nZ-1\n"},
-        {5, "", "", ""}, // an unknown line has no name
+        {5, "", "", ""}, // an unknown line has no name; lines all without a number show none
     };
     for (const auto& c : cases) {
         RecordSet items = data.Items.clone();
@@ -328,7 +329,7 @@ TEST_F(ProjectDatabase, PlaceholdersStayStoredAndAreNeverShown) {
         "<artikelnr>,<ARTIKELNR>,4711-01,<artikelnr>,<artikelnr>");
     EXPECT_EQ(projectValue("SELECT group_concat(artikelnr, ',') FROM projektdetailsuppl WHERE projectid = 9")
                   .toString(),
-              "<artNr>,Z-1,<artikelNr>,<artNr>");
+              "<artNr>,Z-1,<artikelNr>,<artNr>,<artikelNr>");
 }
 
 TEST_F(ProjectDatabase, SaveFailingMidwayLeavesDatabaseAndProjectUnsaved) {

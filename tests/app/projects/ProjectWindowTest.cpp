@@ -39,6 +39,20 @@
 
 namespace {
 
+// A selection window whose grid stands on the first of the given rows.
+class RowWindow : public StubSelectionWindow {
+public:
+    RowWindow(int16_t line, const RecordSet& rows) : StubSelectionWindow(line), model(rows) {
+        grid.setModel(&model);
+        grid.setCurrentIndex(model.index(0, 0));
+    }
+    QTableView* DataGrid1() override { return &grid; }
+
+private:
+    RecordSetModel model;
+    QTableView grid;
+};
+
 class ProjectWindowTest : public ProjectDbTest {
 protected:
     void beforeOpen() override {
@@ -822,20 +836,40 @@ TEST_F(ProjectWindowTest, TheChosenRowsPositionCarriesTheUnitsArticleAndLine) {
         rows.setValue("preis", 1000.0);
         rows.setValue("X", c.circuits);
         if (*c.variant != 0) rows.setValue("SK_Var", QString::fromUtf8(c.variant));
-        QTableView grid;
-        RecordSetModel model(rows);
-        grid.setModel(&model);
-        grid.setCurrentIndex(model.index(0, 0));
-        struct Window : StubSelectionWindow {
-            QTableView* view;
-            Window(int16_t line, QTableView* v) : StubSelectionWindow(line), view(v) {}
-            QTableView* DataGrid1() override { return view; }
-        } window(c.line, &grid);
+        RowWindow window(c.line, rows);
         window.AppControler = &controller;
         const std::shared_ptr<Cls_ProjectPos> pos = positionFromRow(window);
         ASSERT_NE(pos, nullptr) << c.name;
         EXPECT_EQ(pos->Produktlinie, c.line) << c.name;
         EXPECT_EQ(pos->ArtikelNr, QString::fromUtf8(c.article)) << c.name;
+    }
+}
+
+// Each cost tier's "variant cost missing" mark comes from its own column of the chosen row: a row
+// with exactly one tier marked marks that tier of the position and no other.
+TEST_F(ProjectWindowTest, EachCostTiersMarkComesFromItsOwnColumn) {
+    const char* const columns[] = {"hat_VAR_Proko", "hat_VAR_Proko1", "hat_VAR_Proko2", "hat_VAR_Proko3",
+                                   "hat_VAR_Proko5"};
+    for (const char* marked : columns) {
+        RecordSet rows;
+        const RecordSet::FieldSpec fields[] = {{columns[0], RecordSet::FieldType::Boolean},
+                                               {columns[1], RecordSet::FieldType::Boolean},
+                                               {columns[2], RecordSet::FieldType::Boolean},
+                                               {columns[3], RecordSet::FieldType::Boolean},
+                                               {columns[4], RecordSet::FieldType::Boolean}};
+        rows.appendFields(fields);
+        rows.addNew();
+        for (const char* column : columns)
+            rows.setValue(column, qstrcmp(column, marked) == 0);
+        RowWindow window(Cls_Definitions::I_LKS, rows);
+        window.AppControler = &controller;
+        Cls_ProjectPos pos(&controller);
+        takeVariantFlags(pos, window);
+        const bool got[] = {pos.bhat_VAR_Proko, pos.bhat_VAR_Proko1, pos.bhat_VAR_Proko2, pos.bhat_VAR_Proko3,
+                            pos.bhat_VAR_Proko5};
+        for (std::size_t k = 0; k < std::size(columns); ++k)
+            EXPECT_EQ(got[k], qstrcmp(columns[k], marked) == 0)
+                << marked << " marked, " << columns[k] << " read";
     }
 }
 

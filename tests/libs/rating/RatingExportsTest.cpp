@@ -173,13 +173,13 @@ protected:
         return o;
     }
     // Ammonia at a circulation factor of 4, 20 kW as start value.
-    Outcome plkqrh(float level, float tL1, float tR2) {
+    Outcome plkqrh(float level, float tL1, float tR2, float phi1 = 85) {
         const auto fn = entry<decltype(&PLKQRH)>("libVelgoPLK.so", "PLKQRH");
         if (fn == nullptr) return {};
         PlkEingabe in = demo::pumpAirCooler();
         PlkAusgabe out = blank<PlkAusgabe>();
         Outcome o;
-        o.ok = fn(717, 0, 1, level, 4, 85, 20, tL1, tR2, 0, &o.status, &in, &out);
+        o.ok = fn(717, 0, 1, level, 4, phi1, 20, tL1, tR2, 0, &o.status, &in, &out);
         o.untouched = same(out, blank<PlkAusgabe>());
         return o;
     }
@@ -305,6 +305,8 @@ TEST_F(BoundExports, AltitudesOutsideTheSitesAndAirWithoutWaterContentAreRefused
         {"AirHeater at 5000 m", [&] { return airHeater(5000, 60, 10, 60, 30); }, true, 0},
         {"PLKQRH at 20 000 m", [&] { return plkqrh(20000, -25, -32); }, false, altitude},
         {"PLKQRH at 5000 m", [&] { return plkqrh(5000, -25, -32); }, true, 0},
+        {"PLKQRH: air of 90 °C at 85 % at 5000 m", [&] { return plkqrh(5000, 90, 80, 85); }, false, noWater},
+        {"PLKQRH: a humidity of -10 %", [&] { return plkqrh(0, -25, -32, -10); }, false, noWater},
         {"DXQRK at 13 333 m", [&] { return dxqrk(13333); }, false, 0},
         {"DXQRK at 5000 m", [&] { return dxqrk(5000); }, true, 0},
         {"ALVK at 13 333 m", [&] { return alvk(13333); }, false, 0},

@@ -1,6 +1,7 @@
 // libVelgoSRK.so through its exports: dry coolers, the outlet-temperature variant, the variants
 // with given brine properties, the air heaters and the brine property record.
 #include "rating/velgosrk/VelgoSRK.h"
+#include "rating/velgosrk/DryCoolerRoutines.h"
 
 #include "DemoUnits.h"
 #include "ProgramFolder.h"
@@ -358,6 +359,38 @@ TEST(SRKQDT1, CapacityTheAirCannotTakeIsRefusedAsNotReached) {
     // A capacity the air can take is still found.
     const Rated reachable = srkqdt1(Duty{.mode = 2, .dpMax = 50, .Q = 60});
     EXPECT_TRUE(reachable.ok) << reachable.status;
+}
+
+// Both sides of "the air would leave at or above the brine inlet": the capacity at which the
+// air outlet reaches the brine inlet exactly is not reached (130), and so is the one a step
+// below it, which the coil cannot pass with next to no temperature difference at its end.
+TEST(SRKQDT1, CapacityWhoseAirLeavesAtTheBrineInletIsNotReached) {
+    const Duty duty{.mode = 2, .dpMax = 50};
+    const uint32_t VL = static_cast<uint32_t>(demo::dryCooler().VL);
+    const auto outlet = [&](float Q) {
+        return static_cast<float>(velgosrk::AirOutletTemp(duty.level, Q, duty.tL1, VL));
+    };
+    // The air takes the capacity with its outlet below the brine inlet at lo, at or above it at hi.
+    float lo = 1, hi = 1000;
+    ASSERT_LT(outlet(lo), duty.tC1);
+    ASSERT_GE(outlet(hi), duty.tC1);
+    while (std::nextafter(lo, hi) < hi) {
+        float mid = lo + (hi - lo) / 2;
+        if (!(mid > lo && mid < hi)) mid = std::nextafter(lo, hi);
+        if (outlet(mid) < duty.tC1)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    ASSERT_EQ(outlet(hi), duty.tC1) << hi;
+    ASSERT_LT(outlet(lo), duty.tC1) << lo;
+    for (const float Q : {hi, lo}) {
+        Duty d = duty;
+        d.Q = Q;
+        const Rated r = srkqdt1(d);
+        EXPECT_FALSE(r.ok) << Q;
+        EXPECT_EQ(r.status, rating::kStatusCapacityNotSettled) << Q;
+    }
 }
 
 TEST(SRKQDT1, EveryCapacityAndFlowWithinTheCoilsRangeIsRated) {

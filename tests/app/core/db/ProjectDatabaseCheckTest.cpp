@@ -321,6 +321,25 @@ TEST_F(ProjectDatabaseStart, UpgradeThatCannotCompleteKeepsTheFileAsItWas) {
     EXPECT_TRUE(log.text.contains("lfdnr")) << log.text.toStdString();
     EXPECT_EQ(digest(defaultProjectPath()), before);
     EXPECT_FALSE(frimo::g_ConnProjekt().isOpen());
+
+    // The check itself: failed, with the database's reason and nothing reported as added, for
+    // what it added first was rolled back.
+    QFile f(QDir(qEnvironmentVariable("FRIMO_BIN_DIR", FRIMO_BIN_DIR_DEFAULT))
+                .filePath(QLatin1String(frimo::kProjectSchemaFile)));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString script = QString::fromUtf8(f.readAll());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("failing"));
+        db.setDatabaseName(defaultProjectPath());
+        ASSERT_TRUE(db.open());
+        const frimo::ProjectDatabaseCheck check = frimo::checkProjectDatabase(db, script);
+        EXPECT_EQ(check.state, frimo::ProjectDatabaseState::UpgradeFailed);
+        EXPECT_TRUE(check.detail.contains("lfdnr")) << check.detail.toStdString();
+        EXPECT_TRUE(check.added.isEmpty()) << check.added.join(", ").toStdString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("failing"));
+    EXPECT_EQ(digest(defaultProjectPath()), before);
 }
 
 TEST(ProjectDatabaseCheck, TodaysSchemaIsUsableAsItStands) {

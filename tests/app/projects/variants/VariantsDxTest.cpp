@@ -294,6 +294,45 @@ namespace {
 
 // Fan EC and back to standard: the row comes back to the speed the user chose it at, where
 // the standard fan's rows hold it, not to the standard speed nearest the EC fan's own.
+// The dialog opens with the choices of the window's equipment strip, the list's first entry
+// after "no choice" and its last one alike.
+TEST_F(DxVariants, TheDialogOpensWithTheStripsChoiceUpToTheListsLastEntry) {
+    const struct {
+        const char* strip;
+        const char* list;
+    } lists[] = {{"CboxVentilator", "combo_ventilator"},
+                 {"CboxKorrosion", "Combo_rostschutz"},
+                 {"CboxAbtauung", "Combo_abtauung"}};
+    bool lastTried = false; // a list whose last entry is not its first one after "no choice"
+    for (const auto& l : lists) {
+        window->umnuZubehoer_Click();
+        auto* list = ctl<QComboBox>(l.list);
+        ASSERT_NE(list, nullptr);
+        QStringList entries;
+        for (int k = 0; k < list->count(); ++k)
+            entries << list->itemText(k);
+        dialog->hide();
+        auto* strip = window->findChild<QComboBox*>(QLatin1String(l.strip));
+        ASSERT_NE(strip, nullptr) << l.strip;
+        for (const int k : {1, int(entries.size()) - 1}) {
+            if (k < 1) continue;
+            const int inStrip = strip->findText(entries[k], Qt::MatchFixedString);
+            if (inStrip < 0) continue;
+            SCOPED_TRACE(std::string(l.list) + ": " + entries[k].toStdString());
+            strip->setCurrentIndex(inStrip);
+            if (!window->DataGrid1()->isVisible()) window->mnu_item_Berechnen_Click();
+            ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+            window->umnuZubehoer_Click();
+            list = ctl<QComboBox>(l.list);
+            EXPECT_EQ(list->count(), entries.size());
+            EXPECT_EQ(list->currentIndex(), k);
+            dialog->hide();
+            lastTried = lastTried || (k > 1 && k == int(entries.size()) - 1);
+        }
+    }
+    EXPECT_TRUE(lastTried) << "no list's last entry is in the window's strip";
+}
+
 TEST_F(DxVariants, AFanChangedAndChangedBackKeepsTheSpeedTheUserChose) {
     // The re-rating searches the unit without the user's limits: it finds the unit at its other
     // speeds too, which the search had left out.

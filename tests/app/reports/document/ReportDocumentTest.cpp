@@ -720,6 +720,44 @@ TEST(ReportDocumentTemplates, BadTemplatesAreRefusedAndChangeNothing) {
 
 } // namespace
 
+// The accepted side of each table limit: exactly the most rows, columns and cells are read, the
+// cells of one table or of several together.
+TEST(ReportDocumentTemplates, TemplatesAtTheLimitsAreRead) {
+    const struct {
+        const char* name;
+        const char* xml;
+        int16_t lastTable;
+        int row;
+        int column;
+    } cases[] = {
+        {"one table of 2000 cells",
+         "<report-template><table id='1' rows='1000' columns='2'/></report-template>", 1, 1000, 2},
+        {"two tables of 2000 cells together",
+         "<report-template><table id='1' rows='999' columns='2'/><table id='2' rows='1' columns='2'/>"
+         "</report-template>",
+         2, 1, 2},
+        {"the most columns", "<report-template><table id='1' rows='1' columns='63'/></report-template>", 1, 1,
+         63},
+        {"the most rows", "<report-template><table id='1' rows='1000' columns='1'/></report-template>", 1,
+         1000, 1},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath("limit.tx");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.xml);
+        file.close();
+        ReportDocument doc;
+        ASSERT_TRUE(doc.loadFile(path)) << doc.lastError().toStdString();
+        // The last cell of the last table is there to be written.
+        EXPECT_TRUE(doc.setTableCellText(c.lastTable, c.row, c.column, QStringLiteral("end")));
+        EXPECT_EQ(doc.tableCellText(c.lastTable, c.row, c.column), QStringLiteral("end"));
+    }
+}
+
 TEST(ReportDocumentTemplates, NegativeTableIdsLoadAndSurviveRtf) {
     // The unit documents' head tables count down from -32768.
     QTemporaryDir dir;

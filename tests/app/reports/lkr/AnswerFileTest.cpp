@@ -223,6 +223,17 @@ TEST(DxAnswerFile, AnAnswerWithALineThatWouldNotReadBackAsWrittenIsRefused) {
         lines->setBezAusnahme({"", "", ""});
         c.Varianten_Zubehoer = lines;
     };
+    // Two headings whose designation goes into the answer (the first and the second excepted one),
+    // each line with a designation of its own.
+    const auto excepted = [](Cls_Controler& c, const QStringList& designations) {
+        auto lines = std::make_shared<Cls_Var_Zub>();
+        lines->setCounter(2);
+        lines->setThemes({"Ventilator:", "Korrosionsschutz:"});
+        lines->setBezVariante({"V5.90", "K-1"});
+        lines->setBezGeraet(designations);
+        lines->setBezAusnahme({"Ventilator:", "Korrosionsschutz:", ""});
+        c.Varianten_Zubehoer = lines;
+    };
     const struct {
         const char* what;
         std::function<void(Cls_Controler&)> change;
@@ -269,6 +280,21 @@ TEST(DxAnswerFile, AnAnswerWithALineThatWouldNotReadBackAsWrittenIsRefused) {
              themes(c, {"Sonstiges:", "Sonstiges:"}, {"S-1", "S-2\r\nA_article=EVIL"});
          },
          fileLines, "S-2\r\nA_article=EVIL"},
+        {"the first excepted heading's designation with CR LF",
+         [&](Cls_Controler& c) {
+             excepted(c, {"X\r\nA_article=EVIL", "Epoxy"});
+         },
+         fileLines, "X\r\nA_article=EVIL"},
+        {"the second excepted heading's designation with CR LF",
+         [&](Cls_Controler& c) {
+             excepted(c, {"EC fan", "X\r\nA_article=EVIL"});
+         },
+         fileLines, "X\r\nA_article=EVIL"},
+        {"both excepted headings' designations sound",
+         [&](Cls_Controler& c) {
+             excepted(c, {"EC fan", "Epoxy"});
+         },
+         fileLines, std::nullopt},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
