@@ -116,6 +116,10 @@ protected:
         e.setRabattFaktor(QStringLiteral("1"));
         e.WertBenutzerArt = D::I_RollKunde;
         controller->ShowView(view);
+        takeWindow(view);
+    }
+    /// The shown window of `view` and its variants dialog, their questions answered yes.
+    void takeWindow(int16_t view) {
         window = dynamic_cast<SelectionFrame*>(controller->getView(view));
         ASSERT_NE(window, nullptr);
         window->frage = [](const QString&) { return true; };
@@ -523,19 +527,7 @@ TEST_F(VariantsWork, EveryLineOpensAgainAfterALanguageSwitchWithItsDocumentsOpen
     // Opens the line as the start window's item does, with the dialogs' questions answered.
     const auto openLine = [&](int16_t view, const char* command) {
         start.FSCommand(QLatin1String(command));
-        window = dynamic_cast<SelectionFrame*>(controller->getView(view));
-        ASSERT_NE(window, nullptr);
-        line = view;
-        window->frage = [](const QString&) { return true; };
-        if (lv()) {
-            lvDialog = dynamic_cast<Form_Varianten_LV*>(controller->View_VariantenLv());
-            ASSERT_NE(lvDialog, nullptr);
-            lvDialog->frage = [](const QString&) { return true; };
-        } else {
-            airDialog = dynamic_cast<Form_Varianten*>(controller->View_Varianten());
-            ASSERT_NE(airDialog, nullptr);
-            airDialog->frage = [](const QString&) { return true; };
-        }
+        takeWindow(view);
     };
     const auto documents = [&] {
         const int before = int(reports().size());

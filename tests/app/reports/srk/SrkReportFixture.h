@@ -104,6 +104,20 @@ protected:
         ASSERT_GT(ctl<QComboBox>(list)->count(), index) << list;
         ctl<QComboBox>(list)->setCurrentIndex(index);
     }
+    /// With the logo on: the first row of an 80 kW search, its dialog open with feet and single
+    /// flanges chosen.
+    void firstRowWithFeetAndFlanges() {
+        Cls_Envirement& e = controller->Envirement();
+        e.WertCheckLogo = QStringLiteral("1");
+        e.WertLogoPfad = QString();
+        search("80");
+        RecordSetModel* model = gridModel();
+        ASSERT_NE(model, nullptr);
+        window->DataGrid1()->setCurrentIndex(model->index(0, 0));
+        openDialog();
+        choose("check_Fuss", "Combo_fuesse", 2);
+        choose("check_AnFlansch", "Combo_Einzelflansch", 1);
+    }
     /// The free line of the dialog (the dialog wants all three of its fields).
     void other(const QString& text, const QString& price) {
         ctl<QLineEdit>("txtSonstiges")->setText(text);

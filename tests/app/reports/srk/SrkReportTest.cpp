@@ -59,16 +59,7 @@ TEST_F(SrkReport, SheetAndOfferInEveryLanguageShowNoGermanWord) {
     for (const int16_t language : {D::I_Sp_E, D::I_Sp_F, D::I_Sp_R, D::I_Sp_S}) {
         reopen(language);
         for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
-            Cls_Envirement& e = controller->Envirement();
-            e.WertCheckLogo = QStringLiteral("1");
-            e.WertLogoPfad = QString();
-            search("80");
-            RecordSetModel* model = gridModel();
-            ASSERT_NE(model, nullptr);
-            window->DataGrid1()->setCurrentIndex(model->index(0, 0));
-            openDialog();
-            choose("check_Fuss", "Combo_fuesse", 2);
-            choose("check_AnFlansch", "Combo_Einzelflansch", 1);
+            ASSERT_NO_FATAL_FAILURE(firstRowWithFeetAndFlanges());
             FrmDatenblatt* form = document(type);
             ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
             const QString name = QStringLiteral("srk_%1_%2").arg(type == D::I_GERAETEBLATT ? "sheet" : "offer",
@@ -184,16 +175,7 @@ TEST_F(SrkReport, SheetAndOfferExportAsPdfOfTheirPages) {
     const QString folder = kept.isEmpty() ? temp.path() : kept;
     reopen(D::I_Sp_E);
     for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
-        Cls_Envirement& e = controller->Envirement();
-        e.WertCheckLogo = QStringLiteral("1");
-        e.WertLogoPfad = QString();
-        search("80");
-        RecordSetModel* model = gridModel();
-        ASSERT_NE(model, nullptr);
-        window->DataGrid1()->setCurrentIndex(model->index(0, 0));
-        openDialog();
-        choose("check_Fuss", "Combo_fuesse", 2);
-        choose("check_AnFlansch", "Combo_Einzelflansch", 1);
+        ASSERT_NO_FATAL_FAILURE(firstRowWithFeetAndFlanges());
         other(QStringLiteral("Sonderlackierung"), QStringLiteral("120,00"));
         FrmDatenblatt* form = document(type);
         ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
