@@ -264,9 +264,13 @@ double densityPressureSlope(const FluidData& f, double T, double rho) {
     return 1 / (Rm * T * (1 + 2 * delta * r.d + delta * delta * r.dd));
 }
 
-/// Critical enhancement of the conductivity at (T, ρ mass), W/(m K), given the viscosity there.
-double criticalEnhancement(const CriticalEnhancement& c, const Fluid& fluid, double T, double rho, double eta) {
-    if (!(c.qDinv > 0) || !(eta > 0))
+/// Critical enhancement of the conductivity at (T, ρ mass), W/(m K), with the viscosity there
+/// from `viscosityAt` (asked only where the enhancement is not zero); NaN where it is needed
+/// and cannot be had.
+template <typename Viscosity>
+double criticalEnhancement(const CriticalEnhancement& c, const Fluid& fluid, double T, double rho,
+                           Viscosity viscosityAt) {
+    if (!(c.qDinv > 0))
         return 0;
     const FluidData& f = fluid.data();
     const double rhoc = f.molarMass * f.rhoc; // kg/m³
@@ -275,6 +279,9 @@ double criticalEnhancement(const CriticalEnhancement& c, const Fluid& fluid, dou
                        * (densityPressureSlope(f, T, rho) - Tref / T * densityPressureSlope(f, Tref, rho));
     if (!(chi > 0))
         return 0;
+    const double eta = viscosityAt();
+    if (!(eta > 0))
+        return kNaN;
     constexpr double nu = 0.63, gamma = 1.239;
     const double xi = c.xi0 * std::pow(chi / c.Gamma, nu / gamma);
     const State s = fluid.state(T, rho);
@@ -328,11 +335,12 @@ static double conductivityWith(const TransportData& data, const Fluid* fluid, do
     } else {
         lambda = diluteConductivity(m, T) + residualConductivity(m, T, rho);
     }
+    // Only where the critical term is not zero does it need the viscosity: a dense liquid past
+    // the viscosity correlation's range (R152a's below -55 °C) keeps its conductivity.
     if (d->critical.qDinv > 0 && lambda > 0) {
-        const double eta = viscosityOf(*d, T, rho);
-        if (!fluid || !(eta > 0))
+        if (!fluid)
             return kNaN;
-        lambda += criticalEnhancement(d->critical, *fluid, T, rho, eta);
+        lambda += criticalEnhancement(d->critical, *fluid, T, rho, [&] { return viscosityOf(*d, T, rho); });
     }
     return lambda > 0 ? lambda : kNaN;
 }

@@ -192,6 +192,38 @@ TEST(RefC32v2, StatesItCannotGiveAreErrorsAndLeaveTheValue) {
     EXPECT_EQ(cases[1].status, RefC32OutOfRange);
 }
 
+// R152a's saturated liquid from its triple point (-118.6 °C) up: the viscosity of Krauss et al.
+// (Int. J. Thermophys. 17, 1996; their Table VI at 280 K and 320 K, 198.1 and 128.3 µPa s) from
+// -23.5 °C on, below that the range error while the conductivity still answers (no published
+// viscosity model of R152a reaches the cold liquid: theirs climbs away from the measured values
+// towards the pole of its free-volume term).
+TEST(RefC32v2, R152aLiquidViscosityEndsWhereItsCorrelationEndsAndTheConductivityGoesOn) {
+    struct Row {
+        double T;        // K
+        bool answers;    // the viscosity
+        double expected; // Pa s, published (0: none at this temperature)
+    };
+    const Row rows[] = {{154.6, false, 0}, {173.15, false, 0}, {223.15, false, 0}, {243.15, false, 0},
+                        {249.0, false, 0}, {250.5, true, 0},    {280.0, true, 198.1e-6}, {320.0, true, 128.3e-6}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE("T = " + std::to_string(r.T) + " K");
+        double eta = -1, lambda = -1;
+        const int status = S_visc_l("R152a", r.T, &eta);
+        if (!r.answers) {
+            EXPECT_EQ(status, RefC32OutOfRange);
+            EXPECT_EQ(eta, -1);
+        } else {
+            ASSERT_EQ(status, RefC32Ok);
+            if (r.expected > 0) {
+                EXPECT_NEAR(eta / r.expected, 1.0, 0.05) << eta;
+            }
+        }
+        ASSERT_EQ(S_lambda_l("R152a", r.T, &lambda), RefC32Ok);
+        EXPECT_GT(lambda, 0.09);
+        EXPECT_LT(lambda, 0.20);
+    }
+}
+
 // ---------------------------------------------------------------- REFPROP
 
 // The saturated state at t as the eighteen result slots of the saturated-state caller (slot
@@ -401,6 +433,15 @@ TEST(Refprop, ARefusedViscosityStillGivesTheConductivity) {
     EXPECT_EQ(eta, -1);
     EXPECT_GT(tcx, warmer); // the liquid conducts better as it cools
     EXPECT_LT(tcx, 1.1 * warmer);
+    // So down to the triple point: past -55 °C the viscosity correlation has no value at all,
+    // and the conductivity used to go with it.
+    for (double T : {213.15, 183.15, 154.6}) {
+        const double above = tcx;
+        eta = tcx = -1;
+        EXPECT_EQ(liquidTransport(T, eta, tcx), RefpropNoResult) << T;
+        EXPECT_EQ(eta, -1) << T;
+        EXPECT_GT(tcx, above) << T;
+    }
 }
 
 TEST(Refprop, EachThreadHasItsOwnSetUp) {

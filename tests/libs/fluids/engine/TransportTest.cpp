@@ -299,11 +299,20 @@ TEST(Transport, R152aLiquidViscosity) {
         EXPECT_LT(eta, 0.30e-3);
         previous = eta;
     }
-    // The vapour and the conductivity keep their whole range.
+    // The vapour and the conductivity keep their whole range: the liquid's conductivity down to
+    // the triple point, where the critical term it carries has nothing to add and needs no
+    // viscosity (it used to be refused with the viscosity from -55 °C down).
     const auto cold = f->dewVapour(233.15);
     ASSERT_TRUE(cold);
     EXPECT_TRUE(std::isfinite(viscosity("R152a", 233.15, cold->rho)));
-    EXPECT_TRUE(std::isfinite(thermalConductivity("R152a", 233.15, f->bubbleLiquid(233.15)->rho)));
+    double warmer = 0;
+    for (double T : {320.0, 250.0, 233.15, 215.0, 200.0, 173.15, 154.56}) {
+        SCOPED_TRACE("liquid conductivity at " + std::to_string(T) + " K");
+        const double lambda = thermalConductivity("R152a", T, f->bubbleLiquid(T)->rho);
+        ASSERT_TRUE(std::isfinite(lambda));
+        EXPECT_GT(lambda, warmer);
+        warmer = lambda;
+    }
 }
 
 // The blends' surface tension: their components' correlations (Mulero et al. 2012) at the
