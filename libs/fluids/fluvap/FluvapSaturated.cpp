@@ -173,7 +173,8 @@ bool completeFromEngine(int code, double T, const RefC32Saturated& s, const Satu
     *out.Cp2 = e->Cp2;
     *out.E1 = e1;
     *out.E2 = e2;
-    // The blends' transport comes from our own correlations on both sides, R134a's from the engine.
+    // The blends' transport comes from the kernel's saturated routines (the engine's correlations
+    // at the bubble and dew densities), R134a's from the engine's state here.
     *out.Eta1 = s.transport ? s.eta1 : e->Eta1;
     *out.Eta2 = s.transport ? s.eta2 : e->Eta2;
     *out.Lambda1 = s.transport ? s.lambda1 : e->Lambda1;

@@ -16,12 +16,14 @@
 //   older forms were 11 % (liquid) and up to 16 % (vapour) above them. The liquid conductivity
 //   too: the linear form it replaced lay 5 to 9 % below Tufeu's from -15 to -50 °C, where pump
 //   circulation evaporates.
-// R507 and R404A liquid viscosity and conductivity: the engine's R507A and R404A (their source
-//   file names the correlations) at the bubble density, as the pump line's record path takes
-//   them; R507's exponential in t it replaced lay 5 to 10 % low from 40 °C down to -50 °C, R404A's
-//   6 % high at 65 °C. Above the engine's saturated states (the vapour exports ask at superheated
-//   temperatures, where no liquid exists) the old forms still fill the liquid values nobody reads
-//   there. The vapours keep their own forms.
+// R507 and R404A viscosity and conductivity of both phases: the engine's R507A and R404A (their
+//   source file names the correlations) at the bubble and the dew density, as the pump line's
+//   record path takes them; R507's liquid exponential in t it replaced lay 5 to 10 % low from
+//   40 °C down to -50 °C, R404A's 6 % high at 65 °C; R507's vapour conductivity form 5 to 7 % high
+//   from -50 to -25 °C and from 40 to 60 °C, R404A's vapour viscosity form 7 % low at 65 °C.
+//   The superheated exports ask at their vapour temperature, up to and past the critical point:
+//   there the vapour goes on along the isochore of the engine's last dew state (see blendVapour),
+//   the liquid values nobody reads keep the old forms.
 #include "FluvapKernel.h"
 
 #include "Fluid.h"
@@ -29,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace fluvap {
@@ -101,23 +104,49 @@ std::optional<double> engineLiquidViscosity(const frimo::fluids::Fluid& fluid, d
     return eta;
 }
 
-// The saturated liquid of the blends R507 and R404A from the engine (viscosity and conductivity
-// at the bubble density); none where the engine has no saturated liquid.
-struct BlendLiquid {
+// Viscosity and conductivity of the blends R507 and R404A from the engine.
+struct BlendPhase {
     double eta, lambda;
 };
 
-std::optional<BlendLiquid> blendLiquid(int code, double T) {
+const frimo::fluids::Fluid* blendFluid(int code) {
     static const frimo::fluids::Fluid* r507 = frimo::fluids::fluidByName("R507A");
     static const frimo::fluids::Fluid* r404a = frimo::fluids::fluidByName("R404A");
-    const frimo::fluids::Fluid* fluid = code == 507 ? r507 : code == 4041 ? r404a : nullptr;
+    return code == 507 ? r507 : code == 4041 ? r404a : nullptr;
+}
+
+std::optional<BlendPhase> blendTransport(const frimo::fluids::Fluid& fluid, double T, double rho) {
+    const double eta = frimo::fluids::viscosity(fluid.name(), T, rho);
+    const double lambda = frimo::fluids::thermalConductivity(fluid.name(), T, rho);
+    if (!std::isfinite(eta) || !std::isfinite(lambda)) return std::nullopt;
+    return BlendPhase{eta, lambda};
+}
+
+// The liquid at its bubble density; none where the engine has no saturated liquid.
+std::optional<BlendPhase> blendLiquid(int code, double T) {
+    const frimo::fluids::Fluid* fluid = blendFluid(code);
     if (fluid == nullptr) return std::nullopt;
     const auto liquid = fluid->bubbleLiquid(T);
-    if (!liquid) return std::nullopt;
-    const double eta = frimo::fluids::viscosity(fluid->name(), T, liquid->rho);
-    const double lambda = frimo::fluids::thermalConductivity(fluid->name(), T, liquid->rho);
-    if (!std::isfinite(eta) || !std::isfinite(lambda)) return std::nullopt;
-    return BlendLiquid{eta, lambda};
+    return liquid ? blendTransport(*fluid, T, liquid->rho) : std::nullopt;
+}
+
+// The saturated vapour at its dew density. The superheated exports ask by temperature alone,
+// up to and past the critical point: above the engine's saturated states the vapour goes on along
+// the isochore of its last dew state (half a kelvin below the critical point), so the value has
+// no step there; the old forms it replaced turned negative from about 100 °C. Below the engine's
+// states none; beyond the correlations' range (126.85 °C) no value at all (NaN), never the old
+// forms' numbers.
+std::optional<BlendPhase> blendVapour(int code, double T) {
+    const frimo::fluids::Fluid* fluid = blendFluid(code);
+    if (fluid == nullptr) return std::nullopt;
+    const double Tend = fluid->data().Tc - kEngineCriticalMargin - 0.01;
+    const bool above = T > Tend;
+    const auto vapour = fluid->dewVapour(above ? Tend : T);
+    if (!vapour) return std::nullopt;
+    if (const auto transport = blendTransport(*fluid, T, vapour->rho)) return transport;
+    if (!above) return std::nullopt;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    return BlendPhase{nan, nan};
 }
 
 // ln η of the liquid and its slope over the last kelvin at both ends of the engine's saturated
@@ -243,10 +272,11 @@ bool EtaSatR507(float t, double* eta1, double* eta2) {
     *eta1 = liquid
                 ? liquid->eta
                 : std::exp(-1.76262 - 0.0136 * tc - 6.0177e-6 * tc * tc - 2.2129e-8 * tc * tc * tc) * 0.001;
+    const auto vapour = blendVapour(507, T);
     const double Ts = 0.0029073148040469825 * T;
     const double xi = blendVapourXi(2859.68344 * 1000.0, 98.86, 3717000.0);
     const double phi = 2.07349 - 6.6294 * Ts + 8.29359 * Ts * Ts - 3.64733 * Ts * Ts * Ts;
-    *eta2 = 0.000001 / (xi * phi * 0.00001);
+    *eta2 = vapour ? vapour->eta : 0.000001 / (xi * phi * 0.00001);
     return true;
 }
 
@@ -311,10 +341,11 @@ bool EtaSat(int code, float t, double* eta1, double* eta2) {
         *eta1 = liquid ? liquid->eta
                        : std::exp(-1.73999 - 0.013554 * tc - 4.7589e-6 * tc * tc - 1.0953e-7 * tc * tc * tc) *
                              0.001;
+        const auto vapour = blendVapour(4041, T);
         const double Ts = 0.002896703551358554 * T;
         const double xi = blendVapourXi(2870.15908 * 1000.0, 97.6, 3722000.0);
         const double phi = 1.4719 - 4.26692 * Ts + 5.19829 * Ts * Ts - 2.29718 * Ts * Ts * Ts;
-        *eta2 = 0.000001 / (xi * phi * 0.00001);
+        *eta2 = vapour ? vapour->eta : 0.000001 / (xi * phi * 0.00001);
         return true;
     }
     case 507:
@@ -335,9 +366,11 @@ bool LambdaSat(int code, float t, double* lambda1, double* lambda2) {
     const ConductivityForm* f = conductivityOf(code);
     if (f == nullptr) return false;
     const double x = f->celsius ? static_cast<double>(t) : kelvin(t);
-    const auto blend = blendLiquid(code, kelvin(t));
-    *lambda1 = blend ? blend->lambda : (f->o[0] + x * (f->o[1] + x * (f->o[2] + x * f->o[3]))) * f->scale;
-    *lambda2 = (f->l[0] + x * (f->l[1] + x * (f->l[2] + x * (f->l[3] + x * f->l[4])))) * f->scale;
+    const auto liquid = blendLiquid(code, kelvin(t));
+    const auto vapour = blendVapour(code, kelvin(t));
+    *lambda1 = liquid ? liquid->lambda : (f->o[0] + x * (f->o[1] + x * (f->o[2] + x * f->o[3]))) * f->scale;
+    *lambda2 = vapour ? vapour->lambda
+                      : (f->l[0] + x * (f->l[1] + x * (f->l[2] + x * (f->l[3] + x * f->l[4])))) * f->scale;
     return true;
 }
 

@@ -13,9 +13,9 @@
 //        and Baehr (1993) as in the property engine's own tests; transport: A. Fenghour et al.,
 //        J. Phys. Chem. Ref. Data 24, 1649 (1995); R. Tufeu et al., Ber. Bunsenges. Phys. Chem.
 //        88, 422 (1984).
-//  R507  transport: the correlations of Geller et al. for R507A (viscosity, Purdue 2000;
-//        conductivity, Int. J. Thermophys. 22, 1035 (2001)) at the saturated densities of its
-//        equation of state, as a reference evaluation of them tabulates them. Surface tension of
+//  R507, R404A  transport: the correlations of Geller et al. for R507A and R404A (viscosity,
+//        Purdue 2000; conductivity, Int. J. Thermophys. 22, 1035 (2001)) at the saturated
+//        densities of their equations of state, as a reference evaluation of them tabulates them. Surface tension of
 //        R12, R22 and R717: Mulero et al. (2012) at the temperature.
 //  R22   M. J. Moran, H. N. Shapiro, Fundamentals of Engineering Thermodynamics, Table A-7
 //        (saturated R22, temperature table).
@@ -219,6 +219,18 @@ const Reference kReferences[] = {
     {507, 0, Q::Eta1, 181.9e-6, kTransport},
     {507, 40, Q::Eta1, 103.7e-6, kTransport},
     {507, -30, Q::Lambda1, 0.08653, kTransport},
+    // R507 and R404A vapour (the old forms: R507's conductivity 6 % high at -40 °C and 7 % at
+    // 55 °C, R404A's viscosity 7 % low at 65 °C)
+    {507, -40, Q::Lambda2, 0.008769, kTransport},
+    {507, 0, Q::Lambda2, 0.012444, kTransport},
+    {507, 55, Q::Lambda2, 0.021172, kTransport},
+    {507, 0, Q::Eta2, 11.332e-6, kTransport},
+    {507, 65, Q::Eta2, 22.244e-6, kTransport},
+    {4041, -40, Q::Eta2, 9.7313e-6, kTransport},
+    {4041, 0, Q::Eta2, 11.460e-6, kTransport},
+    {4041, 65, Q::Eta2, 20.936e-6, kTransport},
+    {4041, -50, Q::Lambda2, 0.007944, kTransport},
+    {4041, 60, Q::Lambda2, 0.022973, kTransport},
     // R22, Moran & Shapiro
     {22, -50, Q::p, 0.6451, kP},
     {22, -50, Q::Rho1, 1435.5, kRho},

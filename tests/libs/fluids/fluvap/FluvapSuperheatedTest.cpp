@@ -156,6 +156,33 @@ TEST(FluvapSuperheated, TransportDependsOnTheTemperatureOnly) {
     EXPECT_TRUE(capture.warnings().empty());
 }
 
+// The blends' vapour transport by temperature goes on past the critical point (about 71 °C)
+// without a step and stays positive up to the end of its correlations (126.85 °C), with no value
+// beyond. The old forms dropped by a seventh at the end of the saturated states and turned
+// negative from about 100 °C (R404A: -2129 µPa s at 110 °C), all with success.
+TEST(FluvapSuperheated, BlendVapourTransportGoesOnPastTheCriticalPoint) {
+    WarningCapture capture;
+    for (int32_t code : {507, 4041}) {
+        double eta = 0, lambda = 0;
+        for (float t = 60.0f; t <= 126.5f; t += 0.05f) {
+            SCOPED_TRACE(std::to_string(code) + " at " + std::to_string(t) + " °C");
+            const double e = HGt_Eta(code, -20.0f, t), l = HGt_Lambda(code, -20.0f, t);
+            ASSERT_GT(e, 5e-6);
+            ASSERT_LT(e, 60e-6);
+            ASSERT_GT(l, 0.005);
+            ASSERT_LT(l, 0.1);
+            if (eta > 0) {
+                ASSERT_NEAR(e / eta, 1.0, 0.02);
+                ASSERT_NEAR(l / lambda, 1.0, 0.02);
+            }
+            eta = e;
+            lambda = l;
+        }
+        EXPECT_EQ(HGt_Eta(code, -20.0f, 130.0f), 0.0) << code;
+        EXPECT_EQ(HGt_Lambda(code, -20.0f, 130.0f), 0.0) << code;
+    }
+}
+
 // R290 and R744 come from the engine: the vapour's transport belongs to its state (T and the
 // density at p), and a saturation temperature below the triple point of CO2 gives no pressure.
 TEST(FluvapSuperheated, EngineVapourTransportBelongsToTheState) {

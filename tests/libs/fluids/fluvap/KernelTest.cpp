@@ -437,10 +437,11 @@ TEST(KernelTransport, WorkedValues) {
     EXPECT_NEAR(b, 0.0182, 0.00005);
     ASSERT_TRUE(LambdaSat(744, -40.0f, &a, &b));
     EXPECT_NEAR(a, 0.162, 0.0005);
-    // R507 liquid: Geller et al. (2001) at the bubble density of 0 °C, 0.07515 W/(m K).
+    // R507: Geller et al. (2001) at the bubble and dew densities of 0 °C, 0.07515 and
+    // 0.01244 W/(m K) (the old vapour form gave 0.0128).
     ASSERT_TRUE(LambdaSat(507, 0.0f, &a, &b));
     EXPECT_NEAR(a, 0.07515, 0.00005);
-    EXPECT_NEAR(b, 0.0128, 0.00005);
+    EXPECT_NEAR(b, 0.01244, 0.00005);
     // R717: Fenghour et al. (1995) at the saturated liquid of 0 °C (638.57 kg/m³), 170.1 µPa s.
     ASSERT_TRUE(EtaSat(717, 0.0f, &a, &b));
     EXPECT_NEAR(a, 0.0001701, 0.000001);
