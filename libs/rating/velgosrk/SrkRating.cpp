@@ -36,6 +36,9 @@ constexpr int16_t kGroovedEquat = 3;
 // Relative balance of the searches with a bracket: the outlet temperature of SRKQDT1 and the
 // air heater's capacity.
 constexpr double kBalanceTolerance = 0.00025;
+// Relative balance of the coil at the capacity SRKQRH reports: beyond it the capacity is found
+// again by the bracketing search.
+constexpr double kSettledBalance = 0.01;
 constexpr float kOutletMargin = 0.4f;
 constexpr double kOutletPositionTolerance = 1e-5; // K: below it the bracket holds a jump
 constexpr int kSearchEvaluations = 100;
@@ -222,6 +225,17 @@ void writeDryCoolerResults(const Coil& coil, int16_t brineType, const HeatExchan
     out.EEC = EnergyClass(in.PV, Q);
 }
 
+// With both brine temperatures given, the heat the coil passes beyond a capacity q: the brine
+// flow that carries q sets the tube side, the air warmed by q the mean temperature difference.
+double coilSurplus(const Coil& coil, const BrineState& brine, const HeatExchangerSrk& in, const Duty& d,
+                   double brineHeat, float X, double q) {
+    const TubeFlow flow = tubeFlow(coil, brine, in, q / brineHeat * 3600, X);
+    const auto tL2 = static_cast<float>(AirOutletTemp(d.level, q, d.tL1, static_cast<uint32_t>(in.VL)));
+    const double DTM = rating::LogMeanTempDiff(rating::HeatFlow::CoolantToAir, d.tC1, d.tC2, d.tL1, tL2);
+    const double k = rating::KWertSum(coil.AAI, flow.alphaI, coil.alphaS);
+    return k * DTM * coil.A / 1000 - q;
+}
+
 // The capacity with both brine temperatures given: the heat the brine gives at the flow that
 // carries Q equals the heat the coil passes. The coil's surplus Qk − Q is positive at no
 // capacity and negative where the air would leave at the brine inlet (no mean difference is
@@ -229,17 +243,12 @@ void writeDryCoolerResults(const Coil& coil, int16_t brineType, const HeatExchan
 // settle (a jump of the coil's capacity across the balance).
 bool balancedCapacity(const Coil& coil, const BrineState& brine, const HeatExchangerSrk& in, const Duty& d,
                        double brineHeat, float X, double& Q, int16_t& status) {
-    const auto VL = static_cast<uint32_t>(in.VL);
     double surplus = 0;
     auto evaluate = [&](double q) {
-        const TubeFlow flow = tubeFlow(coil, brine, in, q / brineHeat * 3600, X);
-        const auto tL2 = static_cast<float>(AirOutletTemp(d.level, q, d.tL1, VL));
-        const double DTM = rating::LogMeanTempDiff(rating::HeatFlow::CoolantToAir, d.tC1, d.tC2, d.tL1, tL2);
-        const double k = rating::KWertSum(coil.AAI, flow.alphaI, coil.alphaS);
-        surplus = k * DTM * coil.A / 1000 - q;
+        surplus = coilSurplus(coil, brine, in, d, brineHeat, X, q);
         return surplus;
     };
-    const double most = AirHeatFlow(d.level, d.tL1, d.tC1, VL);
+    const double most = AirHeatFlow(d.level, d.tL1, d.tC1, static_cast<uint32_t>(in.VL));
     const double least = most * 1e-9;
     const double atLeast = evaluate(least);
     const double atMost = evaluate(most);
@@ -353,6 +362,14 @@ bool RateFixedTemperatures(Variant variant, const Duty& d, const BrinePropertyRe
                     AdjustAirOutletTemp(coil.A, &DTM, k, d.level, &Q, Qb, tC1, tC2, tL1, &tL2, VL);
                 else
                     Q = (Qk + Qb) / 2;
+            }
+            // The loop compares the capacity it assumed with the coil's answer to it, but reports
+            // the answer. Where the coil's capacity turns steeply with Q (the air leaving close
+            // to the brine inlet) the coil at the answer passes far from it; the bracketing search
+            // closes the balance there.
+            if (std::fabs(coilSurplus(coil, brine, in, d, brineHeat, X, Q)) > kSettledBalance * Q) {
+                if (!balancedCapacity(coil, brine, in, d, brineHeat, X, Q, status)) return false;
+                tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
             }
         }
 
