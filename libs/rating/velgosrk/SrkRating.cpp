@@ -39,6 +39,7 @@ constexpr double kBalanceTolerance = 0.00025;
 // Relative balance of the coil at the capacity SRKQRH reports: beyond it the capacity is found
 // again by the bracketing search.
 constexpr double kSettledBalance = 0.01;
+constexpr int kWidenings = 40; // doublings of the step from a capacity near the balance
 constexpr float kOutletMargin = 0.4f;
 constexpr double kOutletPositionTolerance = 1e-5; // K: below it the bracket holds a jump
 constexpr int kSearchEvaluations = 100;
@@ -240,9 +241,11 @@ double coilSurplus(const Coil& coil, const BrineState& brine, const HeatExchange
 // carries Q equals the heat the coil passes. The coil's surplus Qk − Q is positive at no
 // capacity and negative where the air would leave at the brine inlet (no mean difference is
 // left), so a bracketing search finds it whatever the start value. Status 130 when it does not
-// settle (a jump of the coil's capacity across the balance).
+// settle (a jump of the coil's capacity across the balance). A capacity `near` the balance, when
+// one is known, is widened into a bracket first: the few evaluations around it close the balance
+// sooner than the whole range.
 bool balancedCapacity(const Coil& coil, const BrineState& brine, const HeatExchangerSrk& in, const Duty& d,
-                       double brineHeat, float X, double& Q, int16_t& status) {
+                       double brineHeat, float X, double& Q, int16_t& status, double near = 0) {
     double surplus = 0;
     auto evaluate = [&](double q) {
         surplus = coilSurplus(coil, brine, in, d, brineHeat, X, q);
@@ -250,14 +253,47 @@ bool balancedCapacity(const Coil& coil, const BrineState& brine, const HeatExcha
     };
     const double most = AirHeatFlow(d.level, d.tL1, d.tC1, static_cast<uint32_t>(in.VL));
     const double least = most * 1e-9;
-    const double atLeast = evaluate(least);
-    const double atMost = evaluate(most);
-    if (!rating::allFinite(most, atLeast, atMost) || !(most > 0)) {
+    if (!std::isfinite(most) || !(most > 0)) {
         status = rating::kStatusNoFiniteRating;
         return false;
     }
+    double low = least, high = most, atLow = 0, atHigh = 0;
+    bool bracketed = false;
+    if (near > least && near < most) {
+        // The surplus points to the side the balance lies on: step that way, doubling the step,
+        // until its sign turns.
+        const double atNear = evaluate(near);
+        double from = near, atFrom = atNear;
+        double step = std::max(std::fabs(atNear), kBalanceTolerance * near);
+        for (int widening = 0; widening < kWidenings && std::isfinite(atNear) && atNear != 0; ++widening) {
+            const double to = atNear > 0 ? std::min(most, from + step) : std::max(least, from - step);
+            const double atTo = evaluate(to);
+            if (!std::isfinite(atTo)) break;
+            if ((atTo > 0) != (atNear > 0) || atTo == 0) {
+                low = from, atLow = atFrom, high = to, atHigh = atTo;
+                bracketed = true;
+                break;
+            }
+            if (to == most || to == least) break;
+            from = to, atFrom = atTo;
+            step *= 2;
+        }
+        if (atNear == 0) {
+            Q = near;
+            return true;
+        }
+    }
+    if (!bracketed) {
+        low = least, high = most;
+        atLow = evaluate(least);
+        atHigh = evaluate(most);
+        if (!rating::allFinite(atLow, atHigh)) {
+            status = rating::kStatusNoFiniteRating;
+            return false;
+        }
+    }
     const rating::RootSearchResult found = rating::BracketedRoot(
-        evaluate, least, most, atLeast, atMost,
+        evaluate, low, high, atLow, atHigh,
         [&](double q, double) { return std::fabs(surplus) < kBalanceTolerance * q; }, most * 1e-12,
         kSearchEvaluations);
     if (found.end != rating::RootSearchEnd::Settled) {
@@ -368,7 +404,7 @@ bool RateFixedTemperatures(Variant variant, const Duty& d, const BrinePropertyRe
             // to the brine inlet) the coil at the answer passes far from it; the bracketing search
             // closes the balance there.
             if (std::fabs(coilSurplus(coil, brine, in, d, brineHeat, X, Q)) > kSettledBalance * Q) {
-                if (!balancedCapacity(coil, brine, in, d, brineHeat, X, Q, status)) return false;
+                if (!balancedCapacity(coil, brine, in, d, brineHeat, X, Q, status, Q)) return false;
                 tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
             }
         }
