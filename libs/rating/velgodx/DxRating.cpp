@@ -343,7 +343,10 @@ int16_t Rate(const DxRatingInput& input, const DxCapacityCurve& dt1Curve, const 
         // air, from air entering kelvins above the room (3 K at 5000 m).
         Q = (*yA + (D - k) * (yB - *yA)) * factors;
 
-        // The temperature difference at which the DT1 curve delivers Q.
+        // The temperature difference at which the DT1 curve delivers Q. The inlet it gives is the
+        // air the cooler draws in, not the room: that air has taken up the room's load on its way
+        // back and may enter a little warmer than the room is held at, where the TD curve lies
+        // above the DT1 curve. Capping it at the room would cut the TD capacity the catalogue gives.
         const std::optional<double> found = temperatureDifferenceFor(Q, dt1Curve, t0, factors);
         if (!found) return rating::kStatusNoFiniteRating;
         const double d = *found;
