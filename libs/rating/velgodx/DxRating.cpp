@@ -102,11 +102,21 @@ double selectorFactor(int16_t selector) {
     return 1.0;
 }
 
-// The curve value the TD search uses: beyond 4 to 14 K scaled linearly through zero.
-double searchCurveValue(const DxCapacityCurve& curve, double d) {
-    if (d > 14) return CurveValue(curve, 14) * d * 0.07142857142857142;
+// The DT1 curve's value at a temperature difference d as both modes read it, so that one DT1
+// gives one capacity whichever mode found it. Below 4 K the 4 K value scaled through zero: a
+// coil's capacity at small differences is in proportion to them, while a parabola through the
+// curve's first points, rounded catalogue values close together, bends off by several percent
+// within a kelvin or two.
+double dt1CurveValue(const DxCapacityCurve& curve, double d) {
     if (d < 4) return CurveValue(curve, 4) * d * 0.25;
     return CurveValue(curve, d);
+}
+
+// The curve value the TD search uses: beyond 14 K scaled linearly through zero, so that the
+// capacity grows without end and the search always brackets its root.
+double searchCurveValue(const DxCapacityCurve& curve, double d) {
+    if (d > 14) return CurveValue(curve, 14) * d * 0.07142857142857142;
+    return dt1CurveValue(curve, d);
 }
 
 // The capacity of the DT1 curve the TD search compares: at a temperature difference d, with the
@@ -314,7 +324,7 @@ int16_t Rate(const DxRatingInput& input, const DxCapacityCurve& dt1Curve, const 
     float tL2 = 0;
     if (input.dt1Mode != 0) {
         tL1 = static_cast<float>(input.airTemperature);
-        const double curveValue = CurveValue(dt1Curve, tL1 - t0);
+        const double curveValue = dt1CurveValue(dt1Curve, tL1 - t0);
         Q = curveValue * AirTemperatureFactor(tL1) * factors * kCurveShare;
         tL2 = airOutletTemperature(tL1, curveValue, factors, input.altitude, input.airFlow);
     } else {
@@ -333,7 +343,10 @@ int16_t Rate(const DxRatingInput& input, const DxCapacityCurve& dt1Curve, const 
         // air, from air entering kelvins above the room (3 K at 5000 m).
         Q = (*yA + (D - k) * (yB - *yA)) * factors;
 
-        // The temperature difference at which the DT1 curve delivers Q.
+        // The temperature difference at which the DT1 curve delivers Q. The inlet it gives is the
+        // air the cooler draws in, not the room: that air has taken up the room's load on its way
+        // back and may enter a little warmer than the room is held at, where the TD curve lies
+        // above the DT1 curve. Capping it at the room would cut the TD capacity the catalogue gives.
         const std::optional<double> found = temperatureDifferenceFor(Q, dt1Curve, t0, factors);
         if (!found) return rating::kStatusNoFiniteRating;
         const double d = *found;

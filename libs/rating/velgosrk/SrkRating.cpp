@@ -36,6 +36,10 @@ constexpr int16_t kGroovedEquat = 3;
 // Relative balance of the searches with a bracket: the outlet temperature of SRKQDT1 and the
 // air heater's capacity.
 constexpr double kBalanceTolerance = 0.00025;
+// Relative balance of the coil at the capacity SRKQRH reports: beyond it the capacity is found
+// again by the bracketing search.
+constexpr double kSettledBalance = 0.01;
+constexpr int kWidenings = 40; // doublings of the step from a capacity near the balance
 constexpr float kOutletMargin = 0.4f;
 constexpr double kOutletPositionTolerance = 1e-5; // K: below it the bracket holds a jump
 constexpr int kSearchEvaluations = 100;
@@ -222,33 +226,74 @@ void writeDryCoolerResults(const Coil& coil, int16_t brineType, const HeatExchan
     out.EEC = EnergyClass(in.PV, Q);
 }
 
+// With both brine temperatures given, the heat the coil passes beyond a capacity q: the brine
+// flow that carries q sets the tube side, the air warmed by q the mean temperature difference.
+double coilSurplus(const Coil& coil, const BrineState& brine, const HeatExchangerSrk& in, const Duty& d,
+                   double brineHeat, float X, double q) {
+    const TubeFlow flow = tubeFlow(coil, brine, in, q / brineHeat * 3600, X);
+    const auto tL2 = static_cast<float>(AirOutletTemp(d.level, q, d.tL1, static_cast<uint32_t>(in.VL)));
+    const double DTM = rating::LogMeanTempDiff(rating::HeatFlow::CoolantToAir, d.tC1, d.tC2, d.tL1, tL2);
+    const double k = rating::KWertSum(coil.AAI, flow.alphaI, coil.alphaS);
+    return k * DTM * coil.A / 1000 - q;
+}
+
 // The capacity with both brine temperatures given: the heat the brine gives at the flow that
 // carries Q equals the heat the coil passes. The coil's surplus Qk − Q is positive at no
 // capacity and negative where the air would leave at the brine inlet (no mean difference is
 // left), so a bracketing search finds it whatever the start value. Status 130 when it does not
-// settle (a jump of the coil's capacity across the balance).
+// settle (a jump of the coil's capacity across the balance). A capacity `near` the balance, when
+// one is known, is widened into a bracket first: the few evaluations around it close the balance
+// sooner than the whole range.
 bool balancedCapacity(const Coil& coil, const BrineState& brine, const HeatExchangerSrk& in, const Duty& d,
-                       double brineHeat, float X, double& Q, int16_t& status) {
-    const auto VL = static_cast<uint32_t>(in.VL);
+                       double brineHeat, float X, double& Q, int16_t& status, double near = 0) {
     double surplus = 0;
     auto evaluate = [&](double q) {
-        const TubeFlow flow = tubeFlow(coil, brine, in, q / brineHeat * 3600, X);
-        const auto tL2 = static_cast<float>(AirOutletTemp(d.level, q, d.tL1, VL));
-        const double DTM = rating::LogMeanTempDiff(rating::HeatFlow::CoolantToAir, d.tC1, d.tC2, d.tL1, tL2);
-        const double k = rating::KWertSum(coil.AAI, flow.alphaI, coil.alphaS);
-        surplus = k * DTM * coil.A / 1000 - q;
+        surplus = coilSurplus(coil, brine, in, d, brineHeat, X, q);
         return surplus;
     };
-    const double most = AirHeatFlow(d.level, d.tL1, d.tC1, VL);
+    const double most = AirHeatFlow(d.level, d.tL1, d.tC1, static_cast<uint32_t>(in.VL));
     const double least = most * 1e-9;
-    const double atLeast = evaluate(least);
-    const double atMost = evaluate(most);
-    if (!rating::allFinite(most, atLeast, atMost) || !(most > 0)) {
+    if (!std::isfinite(most) || !(most > 0)) {
         status = rating::kStatusNoFiniteRating;
         return false;
     }
+    double low = least, high = most, atLow = 0, atHigh = 0;
+    bool bracketed = false;
+    if (near > least && near < most) {
+        // The surplus points to the side the balance lies on: step that way, doubling the step,
+        // until its sign turns.
+        const double atNear = evaluate(near);
+        double from = near, atFrom = atNear;
+        double step = std::max(std::fabs(atNear), kBalanceTolerance * near);
+        for (int widening = 0; widening < kWidenings && std::isfinite(atNear) && atNear != 0; ++widening) {
+            const double to = atNear > 0 ? std::min(most, from + step) : std::max(least, from - step);
+            const double atTo = evaluate(to);
+            if (!std::isfinite(atTo)) break;
+            if ((atTo > 0) != (atNear > 0) || atTo == 0) {
+                low = from, atLow = atFrom, high = to, atHigh = atTo;
+                bracketed = true;
+                break;
+            }
+            if (to == most || to == least) break;
+            from = to, atFrom = atTo;
+            step *= 2;
+        }
+        if (atNear == 0) {
+            Q = near;
+            return true;
+        }
+    }
+    if (!bracketed) {
+        low = least, high = most;
+        atLow = evaluate(least);
+        atHigh = evaluate(most);
+        if (!rating::allFinite(atLow, atHigh)) {
+            status = rating::kStatusNoFiniteRating;
+            return false;
+        }
+    }
     const rating::RootSearchResult found = rating::BracketedRoot(
-        evaluate, least, most, atLeast, atMost,
+        evaluate, low, high, atLow, atHigh,
         [&](double q, double) { return std::fabs(surplus) < kBalanceTolerance * q; }, most * 1e-12,
         kSearchEvaluations);
     if (found.end != rating::RootSearchEnd::Settled) {
@@ -353,6 +398,14 @@ bool RateFixedTemperatures(Variant variant, const Duty& d, const BrinePropertyRe
                     AdjustAirOutletTemp(coil.A, &DTM, k, d.level, &Q, Qb, tC1, tC2, tL1, &tL2, VL);
                 else
                     Q = (Qk + Qb) / 2;
+            }
+            // The loop compares the capacity it assumed with the coil's answer to it, but reports
+            // the answer. Where the coil's capacity turns steeply with Q (the air leaving close
+            // to the brine inlet) the coil at the answer passes far from it; the bracketing search
+            // closes the balance there.
+            if (std::fabs(coilSurplus(coil, brine, in, d, brineHeat, X, Q)) > kSettledBalance * Q) {
+                if (!balancedCapacity(coil, brine, in, d, brineHeat, X, Q, status, Q)) return false;
+                tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
             }
         }
 

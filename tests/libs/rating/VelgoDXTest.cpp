@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -386,15 +387,96 @@ TEST(DXQRK, TdModeReportsTheTemperatureDifferenceOfTheCapacityItRates) {
         atInlet.airTemperature = out.tL1;
         DxRatingOutput dt1Mode = blankOutput();
         ASSERT_EQ(Rate(atInlet, unit.dt1, unit.td, dt1Mode), rating::kStatusOk);
-        if (out.TDiffein >= 4) {
-            // On the curve both modes read the same capacity at the same inlet, and the same outlet.
-            EXPECT_NEAR(dt1Mode.Leistung / out.Leistung, 1, 1e-5);
-            EXPECT_NEAR(dt1Mode.tL2, out.tL2, 1e-4);
-        } else {
-            // Below the curve the TD search scales the 4 K value through zero, the DT1 mode
-            // extrapolates the curve's first points: two readings of one unit, within a few percent.
-            EXPECT_NEAR(dt1Mode.Leistung / out.Leistung, 1, 0.05);
+        // Both modes read the same capacity at the same inlet, and the same outlet, below the
+        // curve's first point too.
+        EXPECT_NEAR(dt1Mode.Leistung / out.Leistung, 1, 1e-5);
+        EXPECT_NEAR(dt1Mode.tL2, out.tL2, 1e-4);
+    }
+}
+
+// A unit of the demo catalogue: its DT1 columns from 4 to 17 K (it has none at 3.92 and 7.84 K),
+// its TD columns 3 to 15 K.
+struct CatalogueUnit {
+    const char* artnr;
+    uint32_t airFlow;
+    std::array<double, 14> dt1;
+    std::array<double, 13> td;
+    DxCapacityCurve dt1Curve() const {
+        constexpr double x[] = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+        DxCapacityCurve c{};
+        for (int i = 0; i < 14; ++i) {
+            c.x[i] = x[i];
+            c.y[i] = dt1[i];
         }
+        return c;
+    }
+    DxCapacityCurve tdCurve() const {
+        DxCapacityCurve c{};
+        for (int i = 0; i < 13; ++i) {
+            c.x[i] = 3 + i;
+            c.y[i] = td[i];
+        }
+        return c;
+    }
+};
+
+constexpr CatalogueUnit k4210120 = {
+    "4210120",
+    2000,
+    {0.64, 0.82, 0.99, 1.17, 1.35, 1.54, 1.73, 1.93, 2.13, 2.33, 2.54, 2.75, 2.97, 3.19},
+    {0.49, 0.66, 0.84, 1.01, 1.2, 1.38, 1.57, 1.76, 1.96, 2.15, 2.36, 2.56, 2.77}};
+constexpr CatalogueUnit k4010141 = {
+    "4010141",
+    5720,
+    {1.09, 1.39, 1.68, 1.99, 2.3, 2.62, 2.94, 3.27, 3.61, 3.96, 4.31, 4.67, 5.04, 5.41},
+    {0.84, 1.13, 1.42, 1.72, 2.03, 2.34, 2.66, 2.99, 3.32, 3.66, 4.0, 4.35, 4.7}};
+constexpr CatalogueUnit k4050320 = {
+    "4050320",
+    4180,
+    {0.86, 1.08, 1.32, 1.56, 1.8, 2.05, 2.3, 2.56, 2.83, 3.1, 3.38, 3.66, 3.95, 4.24},
+    {0.65, 0.88, 1.11, 1.35, 1.59, 1.84, 2.09, 2.34, 2.6, 2.86, 3.13, 3.41, 3.68}};
+
+TEST(DXQRK, BothModesReadOneCurveBelowFourKelvin) {
+    // A TD capacity the DT1 curve delivers below its 4 K point: the TD search scaled the 4 K value
+    // through zero while the DT1 mode extended a parabola through the 4, 5 and 6 K points, so the
+    // DT1 mode at the inlet the TD mode reported gave up to 7 % more. Both read one curve now.
+    const struct {
+        const CatalogueUnit* unit;
+        int16_t refrigerant;
+        double room, t0;
+        int16_t altitude, selector;
+        double wasApart; // the share by which the two modes used to differ
+    } cases[] = {
+        {&k4210120, 507, 12.6, 1.0, 0, 1, 0.071},
+        {&k4010141, 717, 17.1, 5.1, 5000, 2, 0.056},
+        {&k4050320, 12, 16.3, 3.4, 0, 1, 0.033},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.unit->artnr << " room " << c.room << " t0 " << c.t0);
+        const DxCapacityCurve dt1 = c.unit->dt1Curve();
+        const DxCapacityCurve td = c.unit->tdCurve();
+        DxRatingInput in = dt1Input();
+        in.dt1Mode = 0;
+        in.airTemperature = c.room;
+        in.t0 = c.t0;
+        in.airFlow = c.unit->airFlow;
+        in.refrigerant = c.refrigerant;
+        in.altitude = c.altitude;
+        in.capacitySelector = c.selector;
+        DxRatingOutput out = blankOutput();
+        ASSERT_EQ(Rate(in, dt1, td, out), rating::kStatusOk);
+        ASSERT_LT(out.TDiffein, 4);
+        DxRatingInput atInlet = in;
+        atInlet.dt1Mode = 0xFF;
+        atInlet.airTemperature = out.tL1;
+        DxRatingOutput dt1Mode = blankOutput();
+        ASSERT_EQ(Rate(atInlet, dt1, td, dt1Mode), rating::kStatusOk);
+        EXPECT_NEAR(dt1Mode.Leistung / out.Leistung, 1, 1e-5);
+        EXPECT_NEAR(dt1Mode.tL2, out.tL2, 1e-4);
+        // The parabola through the first three points, which the DT1 mode no longer reads there,
+        // lies that far from the scaled 4 K value.
+        const double scaled = CurveValue(dt1, 4) * out.TDiffein / 4;
+        EXPECT_GT(std::fabs(CurveValue(dt1, out.TDiffein) / scaled - 1), 0.9 * c.wasApart);
     }
 }
 
@@ -474,8 +556,9 @@ TEST(DXQRK, SeededSweepOfPlausibleDuties) {
         const double s = AirTemperatureFactor(out.tL1);
         EXPECT_NEAR(sensible / (out.Leistung * std::min(s, 1.0) / s), 1, 0.03);
         // The DT1 reported delivers the capacity reported: in DT1 mode by construction, in TD mode
-        // the DT1 mode at the reported inlet gives it back wherever the DT1 lies on the curve.
-        if (in.dt1Mode == 0 && out.TDiffein >= 4 && out.TDiffein <= 14) {
+        // the DT1 mode at the reported inlet gives it back up to the curve's 14 K point, below
+        // its first point too.
+        if (in.dt1Mode == 0 && out.TDiffein <= 14) {
             DxRatingInput atInlet = in;
             atInlet.dt1Mode = 0xFF;
             atInlet.airTemperature = out.tL1;
@@ -503,7 +586,7 @@ TEST(DXQRK, OutletAirBelowTheEvaporatingTemperatureFails) {
         {"DT1 mode, 1 m³/h", 0xFF, 2, -8, 1},
         {"TD mode, 1 m³/h", 0, 2, -8, 1},
         {"DT1 mode, 3000 m³/h: tL2 -8.03 °C", 0xFF, 2, -8, 3000},
-        {"DT1 mode, air entering at t0", 0xFF, -8, -8, 3000},
+        {"DT1 mode, air entering 0.5 K above t0", 0xFF, -7.5, -8, 30},
     };
     for (const Case& c : cases) {
         DxRatingInput in = dt1Input();
@@ -561,6 +644,8 @@ TEST(DXQRK, NoFiniteRatingFails) {
     notANumber.airTemperature = NAN;
     DxRatingInput tdNotANumber = tdMode;
     tdNotANumber.t0 = NAN;
+    DxRatingInput airAtT0 = dt1Input();
+    airAtT0.airTemperature = airAtT0.t0;
 
     const struct {
         const char* name;
@@ -575,6 +660,7 @@ TEST(DXQRK, NoFiniteRatingFails) {
         {"TD curve that never reaches the TD", &tdMode, &dt1, &unfilled},
         {"temperature not a number", &notANumber, &dt1, &td},
         {"TD mode, evaporating temperature not a number", &tdNotANumber, &dt1, &td},
+        {"DT1 mode, air entering at t0: no capacity", &airAtT0, &dt1, &td},
     };
     for (const auto& c : cases) {
         DxRatingOutput out = blankOutput();

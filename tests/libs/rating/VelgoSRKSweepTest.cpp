@@ -161,6 +161,8 @@ TEST(SRKSweep, DryCoolersWithBothBrineTemperaturesAreRated) {
         r.ok = SRKQRH(c.brine.type, c.brine.conc, 0, 10, 50, start, c.tL1, c.tC1, tC2, 0, 0, &r.status, &r.in, &r.out);
         ASSERT_TRUE(r.ok) << "start " << start << ": " << r.status;
         expectBalanced(c, r, tC2);
+        // The coil passes the capacity reported at the outlet and the flow reported.
+        EXPECT_NEAR(r.out.K * r.out.DTM * r.in.A / 1000, r.out.Qo, 0.01 * r.out.Qo) << "start " << start;
     }
 }
 

@@ -99,7 +99,7 @@ TEST(SRKQRH, BalancesAgreeWithinTheTolerance) {
     EXPECT_NEAR(o.MassC, brine.Rho * o.VC / 3600, 1e-9);
     // Air side, and the heat the coil transfers.
     EXPECT_NEAR(airHeat(o, r.in.VL), o.Qo, 0.01 * o.Qo);
-    EXPECT_NEAR(o.K * o.DTM * r.in.A / 1000, o.Qo, 0.015 * o.Qo);
+    EXPECT_NEAR(o.K * o.DTM * r.in.A / 1000, o.Qo, 0.01 * o.Qo);
     EXPECT_GT(o.tL2, o.tL1);
     EXPECT_LT(o.tL2, o.tC1);
     // The surface it computed is written back.
@@ -117,7 +117,7 @@ TEST(SRKQRH, DutiesNextToACrossingBalance) {
         bool airHeater;
         float tL1, tC1, tC2;
         double coilTolerance;
-    } cases[] = {{"dry cooler 45 -> 30.5 °C, air 30 °C", false, 30, 45, 30.5f, 0.015},
+    } cases[] = {{"dry cooler 45 -> 30.5 °C, air 30 °C", false, 30, 45, 30.5f, 0.01},
                  {"air heater 60 -> 10.5 °C, air 10 °C", true, 10, 60, 10.5f, 0.04}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,6 +140,48 @@ TEST(SRKQRH, DutiesNextToACrossingBalance) {
         const double inletEnd = o.tC2 - o.tL1, outletEnd = o.tC1 - o.tL2;
         EXPECT_GE(o.DTM, std::min(inletEnd, outletEnd) - 1e-6);
         EXPECT_LE(o.DTM, std::max(inletEnd, outletEnd) + 1e-6);
+    }
+}
+
+TEST(SRKQRH, ReportedCapacityIsTheCoilsBalanceNearThePinch) {
+    // The brine leaving a few kelvin above the air, at a small air flow: the coil's capacity
+    // falls steeply as the capacity assumed warms the air towards the brine inlet. The capacity
+    // iteration accepted a round whose assumed and found capacities agreed within 1.5 to 4 %
+    // and reported the found one, at which the coil passed up to 17 % more. The reported state
+    // now balances.
+    const struct {
+        int32_t brine;
+        float conc;
+        float X, tL1, tC1, tC2, start;
+        double wasOff; // the coil's heat at the capacity once reported, relative to it
+    } cases[] = {
+        {kWater, 0, 9, 38.9f, 66.6f, 60.9f, 106.77f, 0.165},
+        {20, 40, 9, 33.4f, 62.4f, 60.8f, 86.33f, 0.155},
+        {kGlycol, kGlycolConc, 18, 38.5f, 58.1f, 55.9f, 114.77f, 0.140},
+        {kWater, 0, 9, 28.7f, 35.3f, 33.3f, 129.11f, 0.112},
+        {20, 40, 36, -14, -11.7f, -11.9f, 32.95f, 0.103},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "brine " << c.brine << " X " << c.X << " tL1 " << c.tL1 << " tC1 "
+                                        << c.tC1 << " tC2 " << c.tC2 << " (once " << c.wasOff << " off)");
+        HeatExchangerSrk unit = demo::dryCooler();
+        unit.VL = 8000;
+        unit.X = c.X;
+        const Rated r = srkqrh(Duty{.brine = c.brine,
+                                    .conc = c.conc,
+                                    .dpMax = 50,
+                                    .Q = c.start,
+                                    .tL1 = c.tL1,
+                                    .tC1 = c.tC1,
+                                    .tC2 = c.tC2},
+                               unit);
+        ASSERT_TRUE(r.ok) << r.status;
+        const ErgebnisSrk& o = r.out;
+        EXPECT_NEAR(o.K * o.DTM * r.in.A / 1000, o.Qo, 0.01 * o.Qo);
+        EXPECT_NEAR(airHeat(o, r.in.VL), o.Qo, 0.01 * o.Qo);
+        const BrinePropertyRecord brine = brineRecord(c.brine, c.conc, (c.tC1 + c.tC2) / 2);
+        EXPECT_NEAR(o.Qo, (o.tC1 - o.tC2) * brine.Cp * brine.Rho * o.VC / 3600, 1e-3 * o.Qo);
+        EXPECT_LT(o.tL2, o.tC1);
     }
 }
 
