@@ -21,5 +21,5 @@ Cls_ErsatzReportHelper::Cls_ErsatzReportHelper() : Cls_LineReportHelper(editable
 
 void Cls_ErsatzReportHelper::KuehlerBez(Cls_ErsatzReportData& data, const Cls_Controler& controler) {
     if (const auto family = frimo::report::coolerFamily(data.s_GeraeteBez, controler, true))
-        data.s_KuehlerBez = *family;
+        data.s_KuehlerBez = family->title;
 }

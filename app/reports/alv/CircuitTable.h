@@ -22,7 +22,7 @@ namespace frimo::alv {
 inline constexpr int kCircuitTable = 43;
 /// The circuit table's columns: circuit, capacity, air inlet, condensing, hot-gas and effective
 /// condensing temperature, refrigerant, strands, inlet, outlet (twips; 10679 in all).
-inline constexpr int kCircuitColumnWidths[10] = {953, 1300, 1035, 1197, 830, 1616, 1073, 870, 892, 913};
+inline constexpr int kCircuitColumnWidths[10] = {1060, 1300, 1035, 1197, 830, 1509, 1073, 870, 892, 913};
 /// Rows the template must give the circuit table: the most a shaped table keeps (12, for eight
 /// circuits) and one more.
 inline constexpr int kCircuitTemplateRows = 13;

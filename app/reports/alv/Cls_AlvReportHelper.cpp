@@ -74,7 +74,7 @@ void Cls_AlvReportHelper::UserDataHolen(Cls_AlvReportdata& d, const Cls_UserData
 }
 
 void Cls_AlvReportHelper::KuehlerBez(Cls_AlvReportdata& d, const Cls_Controler& controler) {
-    if (const auto family = frimo::report::condenserFamily(d.s_GeraeteBez, controler)) d.s_KuehlerBez = *family;
+    frimo::report::setFamily(d, frimo::report::condenserFamily(d.s_GeraeteBez, controler));
 }
 
 void Cls_AlvReportHelper::Schallber(Cls_AlvReportdata& d, Cls_UserDataFilter& u, int16_t Id) const {

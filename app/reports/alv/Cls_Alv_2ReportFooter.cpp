@@ -184,7 +184,7 @@ void Cls_Alv_2Report::GenerateAngebotFooter(Supplements& rows) {
     ReportDocument::Batch batch(doc);
     goTo(61, 1, 1);
     font(true, 12);
-    doc.setTableCellText(61, 1, 1, h.text(3071) + QStringLiteral(" ") + d.s_KuehlerBez);
+    doc.setTableCellText(61, 1, 1, h.text(3071).arg(d.s_KuehlerImText));
     goTo(61, 1, 2);
     font(true, 12);
     doc.setTableCellText(61, 1, 2, d.s_GeraeteBez);

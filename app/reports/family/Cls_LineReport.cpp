@@ -647,7 +647,7 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
     goTo(t0 + 16, 1, 1);
     doc.setBold(true);
     doc.setFontSize(12);
-    doc.setTableCellText(t0 + 16, 1, 1, h.text(3071) + QStringLiteral(" ") + v.s_KuehlerBez);
+    doc.setTableCellText(t0 + 16, 1, 1, h.text(3071).arg(v.s_KuehlerImText));
     goTo(t0 + 16, 1, 2);
     doc.setTableCellText(t0 + 16, 1, 2, v.s_GeraeteBez);
     for (int c = 1; c <= 2; ++c)

@@ -122,6 +122,7 @@ protected:
         QString* s_Rabatt = nullptr; ///< rewritten
         QString* s_Steuer = nullptr; ///< rewritten
         QString s_KuehlerBez;
+        QString s_KuehlerImText;
         QString s_GeraeteBez;
         QString s_GeraeteArtNr;
         /// False when the unit has no article number to print (table 18 stays empty).
@@ -138,6 +139,7 @@ protected:
         v.s_Rabatt = &d.s_Rabatt;
         v.s_Steuer = &d.s_Steuer;
         v.s_KuehlerBez = d.s_KuehlerBez;
+        v.s_KuehlerImText = d.s_KuehlerImText;
         v.s_GeraeteBez = d.s_GeraeteBez;
         return v;
     }

@@ -32,6 +32,8 @@ struct OfferTexts {
     QString s_Rabatt;
     double d_GesamtPreis = 0;
     QString s_Waehrung, s_Steuer, s_VarZubehoer, s_Hinweise, s_ProduktHinweis, s_KuehlerBez;
+    /// The family as it stands after a preposition ("the VELGO dry cooler").
+    QString s_KuehlerImText;
 };
 
 /// The unit dimensions H, B, T, L and F (mm as stored, 0 when none) and their texts, the packing

@@ -76,27 +76,35 @@ QString dimensionText(const Cls_LineReportHelper& h, int16_t mm) {
     return convertedMm(h, mm) + QStringLiteral(" ") + h.AppControler->LoadUnit(QStringLiteral("#2#"));
 }
 
-std::optional<QString> coolerFamily(const QString& designation, const Cls_Controler& controler,
-                                    bool withCondensers) {
+std::optional<FamilyName> coolerFamily(const QString& designation, const Cls_Controler& controler,
+                                       bool withCondensers) {
+    struct Family {
+        int16_t title, inText;
+    };
+    constexpr Family dryCooler{2097, 3094};
     // The air-cooler families first; condensers and dry coolers follow.
-    static const std::pair<QChar, int16_t> families[] = {
-        {u'Q', 2100}, {u'W', 2100}, {u'J', 2102}, {u'V', 2103}, {u'Z', 2104}, {u'U', 3077},
-        {u'I', 2101}, {u'C', 2096}, {u'Y', 2096}, {u'N', 2096}, {u'G', 2097}};
+    static const std::pair<QChar, Family> families[] = {
+        {u'Q', {2100, 3095}}, {u'W', {2100, 3095}}, {u'J', {2102, 3097}}, {u'V', {2103, 3098}},
+        {u'Z', {2104, 3099}}, {u'U', {3077, 3100}}, {u'I', {2101, 3096}}, {u'C', {2096, 3093}},
+        {u'Y', {2096, 3093}}, {u'N', {2096, 3093}}, {u'G', dryCooler}};
     constexpr int kAirCoolerFamilies = 7;
+    auto named = [&controler](Family f) {
+        return FamilyName{controler.LoadString(f.title), controler.LoadString(f.inText)};
+    };
     if (designation.isEmpty()) return std::nullopt;
     // The CG series are dry coolers, not condensers, though they begin with C.
-    if (withCondensers && designation.startsWith(QLatin1String("CG"), Qt::CaseInsensitive))
-        return controler.LoadString(2097);
+    if (withCondensers && designation.startsWith(QLatin1String("CG"), Qt::CaseInsensitive)) return named(dryCooler);
     const QChar first = designation.at(0).toUpper();
     const int count = withCondensers ? int(std::size(families)) : kAirCoolerFamilies;
     for (int i = 0; i < count; ++i)
-        if (families[i].first == first) return controler.LoadString(families[i].second);
+        if (families[i].first == first) return named(families[i].second);
     return std::nullopt;
 }
 
-std::optional<QString> condenserFamily(const QString& designation, const Cls_Controler& controler) {
+std::optional<FamilyName> condenserFamily(const QString& designation, const Cls_Controler& controler) {
     // The radial condensers before the axial ones, which share the first letter.
-    if (designation.startsWith(QLatin1String("CJ"), Qt::CaseInsensitive)) return controler.LoadString(1122);
+    if (designation.startsWith(QLatin1String("CJ"), Qt::CaseInsensitive))
+        return FamilyName{controler.LoadString(1122), controler.LoadString(3101)};
     if (designation.startsWith(QLatin1Char('G'), Qt::CaseInsensitive)) return std::nullopt;
     return coolerFamily(designation, controler, true);
 }

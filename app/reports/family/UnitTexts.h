@@ -66,13 +66,26 @@ QString altitudeText(const Cls_LineReportHelper& h, double metres);
 /// The language text of a material code; empty for an unknown code. `withAlMg3`: the
 /// condensers' fin alloy AlMg3 is known too.
 QString materialText(const Cls_LineReportHelper& h, const QString& code, bool withAlMg3 = false);
-/// The cooler family text of a designation's first letter; none for another letter.
-std::optional<QString> coolerFamily(const QString& designation, const Cls_Controler& controler,
-                                    bool withCondensers = false);
+/// A unit family's name: as a title ("Dry cooler VELGO") and as it stands after a preposition
+/// in running text, with the article the language needs ("for the VELGO dry cooler").
+struct FamilyName {
+    QString title;
+    QString inText;
+};
+/// The cooler family of a designation's first letter; none for another letter.
+std::optional<FamilyName> coolerFamily(const QString& designation, const Cls_Controler& controler,
+                                       bool withCondensers = false);
 /// The family text of a condenser document: the air-cooler families, the radial condensers
 /// (designations beginning "CJ") and the axial ones ("C", "Y", "N"), without regard to case;
 /// none for another designation.
-std::optional<QString> condenserFamily(const QString& designation, const Cls_Controler& controler);
+std::optional<FamilyName> condenserFamily(const QString& designation, const Cls_Controler& controler);
+/// Gives a record the family's title (s_KuehlerBez) and its name in running text
+/// (s_KuehlerImText); a record whose designation names no family keeps what it has.
+template <class Record> void setFamily(Record& d, const std::optional<FamilyName>& family) {
+    if (!family) return;
+    d.s_KuehlerBez = family->title;
+    d.s_KuehlerImText = family->inText;
+}
 /// The reference distance of the sound pressure level (the professional selection's own
 /// distance when it gives the sound as a pressure).
 int16_t soundDistance(const Cls_LineReportHelper& h, Cls_UserDataFilter& u, int16_t selectionId);

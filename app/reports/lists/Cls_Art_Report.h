@@ -37,7 +37,7 @@ public:
     /// The positions table and the share of the printable width each of its columns takes.
     static constexpr int kPositionsTable = 13;
     static constexpr int kColumns = 7;
-    static constexpr double kColumnShare[kColumns] = {0.08, 0.1, 0.2, 0.25, 0.15, 0.1, 0.12};
+    static constexpr double kColumnShare[kColumns] = {0.08, 0.13, 0.2, 0.22, 0.15, 0.105, 0.115};
 
 private:
     void fillPositions(Cls_Projectdata& ProjectData, Cls_ProjectDataZubehor* lines);

@@ -89,7 +89,7 @@ void Cls_ReportHelper::UserDataHolen(Cls_LKDReportdata& d, Cls_UserDataFilter& u
 }
 
 void Cls_ReportHelper::KuehlerBez(Cls_LKDReportdata& d, const Cls_Controler& controler) {
-    if (const auto family = frimo::report::coolerFamily(d.s_GeraeteBez, controler)) d.s_KuehlerBez = *family;
+    frimo::report::setFamily(d, frimo::report::coolerFamily(d.s_GeraeteBez, controler));
 }
 
 void Cls_ReportHelper::Schallber(Cls_LKDReportdata& d, Cls_UserDataFilter& u, int16_t Id) const {

@@ -51,7 +51,7 @@ void Cls_LKSReportHelper::UserDataHolen(Cls_LKSReportdata& d, Cls_UserDataFilter
 }
 
 void Cls_LKSReportHelper::KuehlerBez(Cls_LKSReportdata& d, const Cls_Controler& controler) {
-    if (const auto family = frimo::report::coolerFamily(d.s_GeraeteBez, controler)) d.s_KuehlerBez = *family;
+    frimo::report::setFamily(d, frimo::report::coolerFamily(d.s_GeraeteBez, controler));
 }
 
 void Cls_LKSReportHelper::Schallber(Cls_LKSReportdata& d, Cls_UserDataFilter& u, int16_t Id) const {

@@ -51,7 +51,7 @@ void Cls_PLKReportHelper::UserDataHolen(Cls_PLKReportdata& d, Cls_UserDataFilter
 }
 
 void Cls_PLKReportHelper::KuehlerBez(Cls_PLKReportdata& d, const Cls_Controler& controler) {
-    if (const auto family = frimo::report::coolerFamily(d.s_GeraeteBez, controler)) d.s_KuehlerBez = *family;
+    frimo::report::setFamily(d, frimo::report::coolerFamily(d.s_GeraeteBez, controler));
 }
 
 void Cls_PLKReportHelper::Schallber(Cls_PLKReportdata& d, Cls_UserDataFilter& u, int16_t Id) const {

@@ -112,7 +112,7 @@ void Cls_SrkReportHelper::UserDataHolen(Cls_SrkReportdata& d, Cls_UserDataFilter
 }
 
 void Cls_SrkReportHelper::KuehlerBez(Cls_SrkReportdata& d, const Cls_Controler& controler) {
-    if (const auto family = frimo::report::coolerFamily(d.s_GeraeteBez, controler, true)) d.s_KuehlerBez = *family;
+    frimo::report::setFamily(d, frimo::report::coolerFamily(d.s_GeraeteBez, controler, true));
 }
 
 void Cls_SrkReportHelper::Schallber(Cls_SrkReportdata& d, Cls_UserDataFilter& u, int16_t Id) const {

@@ -3,7 +3,9 @@
 // and the document operations the writer relies on. Whole documents are compared as dumps of
 // their tables, fields and pictures (data/*.txt; FRIMO_UPDATE_GOLDEN=1 rewrites them).
 
+#include "CellFit.h"
 #include "Cls_ErsatzReportHelper.h"
+#include "DocumentDump.h"
 #include "PdfPages.h"
 #include "Cls_ErsatztReport.h"
 #include "SparePartsFixture.h"
@@ -164,6 +166,26 @@ TEST_F(SparePartsSheetTest, GoldenDocuments) {
         controller.i_spracheflag = c.language;
         compareGolden(dump(doc(c.type, QLatin1String(c.bez), c.variant, c.product)), QLatin1String(c.name));
     }
+}
+
+// Sheet and offer of an air cooler's and a condenser's parts in every language: no word wider
+// than its table cell (the layout would break it inside the word). FRIMO_PAGES_DIR keeps a
+// picture of every page (spareparts_offer_ru_p1.png ...).
+TEST_F(SparePartsSheetTest, NoWordWiderThanItsCellInEveryLanguage) {
+    const QString kept = qEnvironmentVariable("FRIMO_PAGES_DIR");
+    for (int16_t language = D::I_Sp_D; language <= D::I_Sp_S; ++language)
+        for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT})
+            for (const auto& [bez, variant, product] :
+                 {std::tuple{"QX E1-01B", 11, D::I_LKR}, std::tuple{"GQV 2-01D", 0, D::I_RKL}}) {
+                controller.i_spracheflag = language;
+                ReportDocument& d = doc(type, QLatin1String(bez), variant, product);
+                const QString name = QStringLiteral("spareparts_%1_%2%3")
+                                         .arg(type == D::I_GERAETEBLATT ? "sheet" : "offer",
+                                              product == D::I_RKL ? "condenser_" : "",
+                                              docdump::languageCode(language));
+                cellfit::expectWordsFitTheirCells(d, name);
+                if (!kept.isEmpty()) pdfpages::drawPages(d, kept, name);
+            }
 }
 
 TEST_F(SparePartsSheetTest, FanDataLines) {

@@ -5,6 +5,7 @@
 // dialog total, earlier report windows closed, page 2 after a real page break).
 
 #include "AlvWindowFixture.h"
+#include "CellFit.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
 #include "UnitLabels.h"
@@ -378,11 +379,12 @@ TEST_F(AlvReport, EveryValueIsInTheUnitOfItsLabel) {
     }
 }
 
-// Sheet and offer in every language but German: no German word of the program or the catalogue
-// in their fields and cells. FRIMO_PAGES_DIR keeps each as a PDF (alv_sheet_fr.pdf ...) to look at.
-TEST_F(AlvReport, SheetAndOfferInEveryLanguageShowNoGermanWord) {
+// Sheet and offer in every language: no word wider than its table cell (the layout would break it
+// inside the word), and (but in German) no German word of the program or the catalogue in their
+// fields and cells. FRIMO_PAGES_DIR keeps each as a PDF (alv_sheet_fr.pdf ...) to look at.
+TEST_F(AlvReport, SheetAndOfferInEveryLanguageShowNoGermanWordAndNoBrokenWord) {
     const QString kept = qEnvironmentVariable("FRIMO_PAGES_DIR");
-    for (const int16_t language : {D::I_Sp_E, D::I_Sp_F, D::I_Sp_R, D::I_Sp_S}) {
+    for (const int16_t language : {D::I_Sp_D, D::I_Sp_E, D::I_Sp_F, D::I_Sp_R, D::I_Sp_S}) {
         ASSERT_NO_FATAL_FAILURE(open(language));
         for (const bool offer : {false, true}) {
             ready();
@@ -398,6 +400,7 @@ TEST_F(AlvReport, SheetAndOfferInEveryLanguageShowNoGermanWord) {
             const QString name =
                 QStringLiteral("alv_%1_%2").arg(offer ? "offer" : "sheet", docdump::languageCode(language));
             docdump::expectNoGermanWords(docdump::dump(*doc, kTables), language, name);
+            cellfit::expectWordsFitTheirCells(*doc, name);
             if (!kept.isEmpty()) {
                 EXPECT_FALSE(pdfpages::exportThroughWindow(*form, kept, name).isEmpty());
             }

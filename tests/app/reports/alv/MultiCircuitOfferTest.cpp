@@ -4,6 +4,7 @@
 // accessory lines; discount and currency settings; the refused data sheet and price box.
 
 #include "AlvWindowFixture.h"
+#include "CellFit.h"
 #include "DocumentDump.h"
 #include "PdfPages.h"
 
@@ -271,6 +272,22 @@ TEST_F(CircuitsOffer, EnglishOffers) {
         EXPECT_EQ(cell(*doc, 57, 3, 1), text(3050) + ":");
         EXPECT_EQ(cell(*doc, 51, 1, 5), text(3007) + ": " + text(2160)); // one blank after the colon
         keepPdf(*doc, QStringLiteral("offer_%1_circuits_en").arg(n));
+    }
+}
+
+// Every language: no word of the offer wider than its table cell (the layout would break it
+// inside the word). FRIMO_PAGES_DIR keeps a picture of every page (alv_circuits_offer_ru_p1.png ...).
+TEST_F(CircuitsOffer, NoWordWiderThanItsCellInEveryLanguage) {
+    for (const int16_t language : {D::I_Sp_D, D::I_Sp_E, D::I_Sp_F, D::I_Sp_R, D::I_Sp_S}) {
+        reopen(language);
+        search(3);
+        accessories();
+        ASSERT_EQ(chooseAccessories(2), 2);
+        ReportDocument* doc = offer();
+        ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
+        const QString name = QStringLiteral("alv_circuits_offer_") + docdump::languageCode(language);
+        cellfit::expectWordsFitTheirCells(*doc, name);
+        keepPdf(*doc, name);
     }
 }
 

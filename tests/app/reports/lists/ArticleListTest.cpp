@@ -1,6 +1,7 @@
 // The article list of a project: head texts in the user's language, one row per position with
 // its accessory lines, widths from the printable width, a window of its own per print.
 
+#include "CellFit.h"
 #include "Cls_Art_Report.h"
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
@@ -94,6 +95,17 @@ TEST_F(ArticleList, HeadInTheUsersLanguage) {
         EXPECT_EQ(cell(*report, 13, 1, 1), controller.LoadString(2150));
         EXPECT_EQ(cell(*report, 13, 1, 7),
                   controller.LoadString(2149) + QStringLiteral("\n") + controller.LoadString(1399));
+        report->form()->close();
+    }
+}
+
+// In every language no word of the list is wider than its table cell (the layout would break it
+// inside the word).
+TEST_F(ArticleList, NoWordWiderThanItsCellInEveryLanguage) {
+    for (int16_t language = Cls_Definitions::I_Sp_D; language <= Cls_Definitions::I_Sp_S; ++language) {
+        controller.i_spracheflag = language;
+        auto report = print();
+        cellfit::expectWordsFitTheirCells(report->form()->document(), QStringLiteral("article list %1").arg(language));
         report->form()->close();
     }
 }

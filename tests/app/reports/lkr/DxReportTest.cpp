@@ -4,6 +4,7 @@
 // is no number, earlier report windows closed, wildcards in the product-data keys).
 
 #include "DxReportFixture.h"
+#include "CellFit.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
 #include "UnitLabels.h"
@@ -589,16 +590,17 @@ TEST_F(DxReport, EveryValueIsInTheUnitOfItsLabel) {
         }
 }
 
-// Sheet and offer in every language but German: no German word of the program or the catalogue
-// in their fields and cells. FRIMO_PAGES_DIR keeps each as a PDF (lkr_sheet_fr.pdf ...) to look at.
-TEST_F(DxReport, SheetAndOfferInEveryLanguageShowNoGermanWord) {
+// Sheet and offer in every language: no word wider than its table cell (the layout would break it
+// inside the word), and (but in German) no German word of the program or the catalogue in their
+// fields and cells. FRIMO_PAGES_DIR keeps each as a PDF (lkr_sheet_fr.pdf ...) to look at.
+TEST_F(DxReport, SheetAndOfferInEveryLanguageShowNoGermanWordAndNoBrokenWord) {
     const QString kept = qEnvironmentVariable("FRIMO_PAGES_DIR");
     controller->Envirement().WertCheckLogo = QStringLiteral("1");
     controller->Envirement().WertLogoPfad = QString();
     search();
     const int row = rowWithSpeeds(2);
     ASSERT_GE(row, 0);
-    for (const int16_t language : {D::I_Sp_E, D::I_Sp_F, D::I_Sp_R, D::I_Sp_S}) {
+    for (const int16_t language : {D::I_Sp_D, D::I_Sp_E, D::I_Sp_F, D::I_Sp_R, D::I_Sp_S}) {
         controller->i_spracheflag = language;
         for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
             StandInVariants dialog;
@@ -608,6 +610,7 @@ TEST_F(DxReport, SheetAndOfferInEveryLanguageShowNoGermanWord) {
             const QString name = QStringLiteral("lkr_%1_%2").arg(type == D::I_GERAETEBLATT ? "sheet" : "offer",
                                                                 docdump::languageCode(language));
             docdump::expectNoGermanWords(dump(form->document()), language, name);
+            cellfit::expectWordsFitTheirCells(form->document(), name);
             if (!kept.isEmpty()) {
                 EXPECT_FALSE(pdfpages::exportThroughWindow(*form, kept, name).isEmpty());
             }

@@ -6,6 +6,7 @@
 // splitting its answer line).
 
 #include "BrineWindowFixture.h"
+#include "CellFit.h"
 #include "DocumentDump.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
@@ -1057,14 +1058,16 @@ TEST_F(BrineReport, PdfsInGermanAndEnglish) {
     }
 }
 
-// Sheet and offer in every language but German: no German word of the program or the catalogue
-// in their fields and cells. FRIMO_PAGES_DIR keeps each as a PDF (lks_sheet_fr.pdf ...) to look at.
-TEST_F(BrineReport, SheetAndOfferInEveryLanguageShowNoGermanWord) {
+// Sheet and offer in every language: no word wider than its table cell (the layout would break it
+// inside the word), and (but in German) no German word of the program or the catalogue in their
+// fields and cells. FRIMO_PAGES_DIR keeps each as a PDF (lks_sheet_fr.pdf ...) to look at.
+TEST_F(BrineReport, SheetAndOfferInEveryLanguageShowNoGermanWordAndNoBrokenWord) {
     const QString kept = qEnvironmentVariable("FRIMO_PAGES_DIR");
     const struct {
         int16_t language;
         const char* brine;
-    } cases[] = {{D::I_Sp_E, "Ethylene glycol/water"},
+    } cases[] = {{D::I_Sp_D, "Ethylenglykol/Wasser"},
+                 {D::I_Sp_E, "Ethylene glycol/water"},
                  {D::I_Sp_F, "Éthylène glycol/eau"},
                  {D::I_Sp_R, "Этиленгликоль/вода"},
                  {D::I_Sp_S, "Etilenglicol/agua"}};
@@ -1089,6 +1092,7 @@ TEST_F(BrineReport, SheetAndOfferInEveryLanguageShowNoGermanWord) {
                                                                 docdump::languageCode(c.language));
             const QString text = dump(form->document());
             docdump::expectNoGermanWords(text, c.language, name);
+            cellfit::expectWordsFitTheirCells(form->document(), name);
             if (!kept.isEmpty()) {
                 EXPECT_FALSE(pdfpages::exportThroughWindow(*form, kept, name).isEmpty());
             }

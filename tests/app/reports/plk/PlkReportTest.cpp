@@ -5,6 +5,7 @@
 // product-data keys, the data sheet's remark that could not be edited).
 
 #include "PlkReportFixture.h"
+#include "CellFit.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
 #include "UnitLabels.h"
@@ -647,11 +648,12 @@ TEST_F(PlkReport, EveryValueIsInTheUnitOfItsLabel) {
         }
 }
 
-// Sheet and offer in every language but German: no German word of the program or the catalogue
-// in their fields and cells. FRIMO_PAGES_DIR keeps each as a PDF (plk_sheet_fr.pdf ...) to look at.
-TEST_F(PlkReport, SheetAndOfferInEveryLanguageShowNoGermanWord) {
+// Sheet and offer in every language: no word wider than its table cell (the layout would break it
+// inside the word), and (but in German) no German word of the program or the catalogue in their
+// fields and cells. FRIMO_PAGES_DIR keeps each as a PDF (plk_sheet_fr.pdf ...) to look at.
+TEST_F(PlkReport, SheetAndOfferInEveryLanguageShowNoGermanWordAndNoBrokenWord) {
     const QString kept = qEnvironmentVariable("FRIMO_PAGES_DIR");
-    for (const int16_t language : {D::I_Sp_E, D::I_Sp_F, D::I_Sp_R, D::I_Sp_S}) {
+    for (const int16_t language : {D::I_Sp_D, D::I_Sp_E, D::I_Sp_F, D::I_Sp_R, D::I_Sp_S}) {
         ASSERT_NO_FATAL_FAILURE(open(language));
         Cls_Envirement& e = controller->Envirement();
         e.setWaehrung(QStringLiteral("EUR"));
@@ -669,6 +671,7 @@ TEST_F(PlkReport, SheetAndOfferInEveryLanguageShowNoGermanWord) {
             const QString name = QStringLiteral("plk_%1_%2").arg(type == D::I_GERAETEBLATT ? "sheet" : "offer",
                                                                 docdump::languageCode(language));
             docdump::expectNoGermanWords(docdump::dump(form->document()), language, name);
+            cellfit::expectWordsFitTheirCells(form->document(), name);
             if (!kept.isEmpty()) {
                 EXPECT_FALSE(pdfpages::exportThroughWindow(*form, kept, name).isEmpty());
             }

@@ -2,6 +2,7 @@
 // made from template copies, the sum row, the totals and the page numbers, compared as cell
 // dumps of the filled documents; the older page make-up of both; printing both together.
 
+#include "CellFit.h"
 #include "Cls_ProjectRepDB.h"
 #include "Cls_ProjectReport.h"
 #include "FrmDatenblatt.h"
@@ -413,6 +414,19 @@ TEST_F(ProjectReportTest, PagesByTheLineBudget) {
     addPositionOfLines(3);
     add({.typ = "QZ 50"});
     EXPECT_EQ(cell(*list(), 25, 3, 3), QStringLiteral("QZ 50"));
+}
+
+// The project summary and the cost listing, current and older forms, in every language: no word
+// wider than its table cell (the layout would break it inside the word).
+TEST_F(ProjectReportTest, NoWordWiderThanItsCellInEveryLanguage) {
+    addLines(3);
+    for (int16_t language = Cls_Definitions::I_Sp_D; language <= Cls_Definitions::I_Sp_S; ++language) {
+        controller.i_spracheflag = language;
+        const std::unique_ptr<ProjectTableReport> reports[] = {list(), listing(), olderList(), olderListing()};
+        for (const auto& r : reports)
+            cellfit::expectWordsFitTheirCells(doc(*r), r->form()->windowTitle() + QStringLiteral(" ") +
+                                                           QString::number(language));
+    }
 }
 
 TEST_F(ProjectReportTest, ThreePagesInGermanAndRussian) {

@@ -5,6 +5,7 @@
 // chosen row, the brine flow's unit, a short brine name, a missing fan diameter, drawing or unit).
 
 #include "SrkReportFixture.h"
+#include "CellFit.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
 #include "UnitLabels.h"
@@ -52,11 +53,12 @@ private:
     QStringList m_tables;
 };
 
-// Sheet and offer in every language but German: no German word of the program or the catalogue
-// in their fields and cells. FRIMO_PAGES_DIR keeps each as a PDF (srk_sheet_fr.pdf ...) to look at.
-TEST_F(SrkReport, SheetAndOfferInEveryLanguageShowNoGermanWord) {
+// Sheet and offer in every language: no word wider than its table cell (the layout would break it
+// inside the word), and (but in German) no German word of the program or the catalogue in their
+// fields and cells. FRIMO_PAGES_DIR keeps each as a PDF (srk_sheet_fr.pdf ...) to look at.
+TEST_F(SrkReport, SheetAndOfferInEveryLanguageShowNoGermanWordAndNoBrokenWord) {
     const QString kept = qEnvironmentVariable("FRIMO_PAGES_DIR");
-    for (const int16_t language : {D::I_Sp_E, D::I_Sp_F, D::I_Sp_R, D::I_Sp_S}) {
+    for (const int16_t language : {D::I_Sp_D, D::I_Sp_E, D::I_Sp_F, D::I_Sp_R, D::I_Sp_S}) {
         reopen(language);
         for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
             ASSERT_NO_FATAL_FAILURE(firstRowWithFeetAndFlanges());
@@ -65,6 +67,7 @@ TEST_F(SrkReport, SheetAndOfferInEveryLanguageShowNoGermanWord) {
             const QString name = QStringLiteral("srk_%1_%2").arg(type == D::I_GERAETEBLATT ? "sheet" : "offer",
                                                                 docdump::languageCode(language));
             docdump::expectNoGermanWords(dump(form->document()), language, name);
+            cellfit::expectWordsFitTheirCells(form->document(), name);
             if (!kept.isEmpty()) {
                 EXPECT_FALSE(pdfpages::exportThroughWindow(*form, kept, name).isEmpty());
             }
@@ -72,6 +75,28 @@ TEST_F(SrkReport, SheetAndOfferInEveryLanguageShowNoGermanWord) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             dialog()->unloadDialog();
         }
+    }
+}
+
+// Page 2's title names the family the way the language says it after "for": with its article
+// and in lower case in running text where the language asks for it, the title form in German and
+// (after a colon) in Russian.
+TEST_F(SrkReport, TheVariantsTitleNamesTheFamilyInRunningText) {
+    const std::pair<int16_t, const char*> cases[] = {
+        {D::I_Sp_D, "Varianten und Zubehör für Rückkühler VELGO"},
+        {D::I_Sp_E, "Versions and accessories for the VELGO dry cooler"},
+        {D::I_Sp_F, "Variantes et accessoires pour l'aéroréfrigérant VELGO"},
+        {D::I_Sp_R, "Варианты и принадлежности к аппарату: Драйкулер VELGO"},
+        {D::I_Sp_S, "Variantes y accesorios para el aerorrefrigerador VELGO"}};
+    for (const auto& [language, title] : cases) {
+        reopen(language);
+        ASSERT_NO_FATAL_FAILURE(firstRowWithFeetAndFlanges());
+        FrmDatenblatt* form = document(D::I_ANGEBOTSBLATT);
+        ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+        EXPECT_EQ(form->document().tableCellText(45, 1, 1), QString::fromUtf8(title));
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dialog()->unloadDialog();
     }
 }
 

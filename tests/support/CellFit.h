@@ -1,0 +1,82 @@
+#pragma once
+// Words of a document's table cells that are wider than their cell: the layout has to break
+// them inside the word ("мощност/ь"). A word is what lies between two places where a line may
+// break (blanks, after a hyphen or a slash), measured at its own font on the 96-dpi device the
+// document is laid out on, against the width the layout gives the cell's lines.
+
+#include "ReportDocument.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+namespace cellfit {
+
+/// One line per word too wide: "table 36 (2,1) \"atención\" 61.2 > 58.0".
+inline QStringList wordsWiderThanTheirCell(const ReportDocument& doc) {
+    QTextDocument& text = *doc.document();
+    text.documentLayout()->documentSize(); // lays the whole document out
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(int(96 / 0.0254 + 0.5));
+    device.setDotsPerMeterY(int(96 / 0.0254 + 0.5));
+    QStringList wide;
+    for (const int id : doc.tableIds()) {
+        const auto size = doc.tableSize(id);
+        for (int row = 1; size && row <= size->first; ++row)
+            for (int column = 1; column <= size->second; ++column) {
+                const auto start = doc.tableCellStart(id, row, column);
+                if (!start) continue;
+                QTextCursor at(&text);
+                at.setPosition(*start);
+                QTextTable* table = at.currentTable();
+                if (table == nullptr) continue;
+                const QTextTableCell cell = table->cellAt(*start);
+                for (QTextBlock block = text.findBlock(cell.firstPosition());
+                     block.isValid() && block.position() <= cell.lastPosition(); block = block.next()) {
+                    const QTextLayout* layout = block.layout();
+                    if (layout == nullptr || layout->lineCount() == 0) continue;
+                    const double room = layout->lineAt(0).width();
+                    if (room < 1) continue; // a hidden column
+                    const QString words = block.text();
+                    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, words);
+                    for (int from = 0; from < words.size();) {
+                        int to = breaks.toNextBoundary();
+                        if (to < 0) to = int(words.size());
+                        const QString word = words.mid(from, to - from).trimmed();
+                        if (!word.isEmpty()) {
+                            QTextCursor in(block);
+                            in.setPosition(block.position() + from + 1);
+                            const double width = QFontMetricsF(in.charFormat().font(), &device).horizontalAdvance(word);
+                            if (width > room + 0.01)
+                                wide << QStringLiteral("table %1 (%2,%3) \"%4\" %5 > %6")
+                                            .arg(id)
+                                            .arg(row)
+                                            .arg(column)
+                                            .arg(word)
+                                            .arg(width, 0, 'f', 1)
+                                            .arg(room, 0, 'f', 1);
+                        }
+                        from = to;
+                    }
+                }
+            }
+    }
+    return wide;
+}
+
+/// Every word of every table cell of the document `name` fits its cell.
+inline void expectWordsFitTheirCells(const ReportDocument& doc, const QString& name) {
+    const QStringList wide = wordsWiderThanTheirCell(doc);
+    EXPECT_TRUE(wide.isEmpty()) << name.toStdString() << ": " << wide.join(QStringLiteral(" | ")).toStdString();
+}
+
+} // namespace cellfit
