@@ -28,6 +28,10 @@
 #include "core/model/ProgramPaths.h"
 #include "options/OptionPages.h"
 #include "projectdata/Cls_ProjectPos.h"
+#include "projectdata/Cls_Projectdata.h"
+#include "projects/Cls_ProjectControler.h"
+#include "projects/FrmNewProject.h"
+#include "projects/FrmProject.h"
 #include "rating/Cls_CalcBrineData.h"
 #include "rating/Cls_Calculator.h"
 #include "rating/RatingComponents.h"
@@ -65,12 +69,14 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -749,6 +755,154 @@ TEST_F(VariantsWork, ACondenserOfTwoCircuitsGetsAReceiverPerCircuit) {
         return;
     }
     ADD_FAILURE() << "the one-circuit condenser lists no " << article.mid(4).toStdString();
+}
+
+// "Take over in project" into the real project window ------------------------------------------------
+
+class TakeOverWork : public VariantsWork {
+protected:
+    static void SetUpTestSuite() {
+        VariantsWork::SetUpTestSuite();
+        FrmProject::registerWindow();
+        frimo::components().projectControler = [] { return std::make_unique<Cls_ProjectControler>(); };
+    }
+    static void TearDownTestSuite() {
+        frimo::projectWindowFactory() = nullptr;
+        VariantsWork::TearDownTestSuite();
+    }
+    void TearDown() override {
+        leaveProject();
+        VariantsWork::TearDown();
+    }
+    void leaveProject() {
+        delete m_creator.data();
+        if (FrmProject* w = projectWindow()) {
+            w->setUnloadCancel(false);
+            boxes.answerWith(frimo::kMsgNo); // leave without saving
+            w->unload();
+        }
+    }
+
+    FrmProject* projectWindow() const {
+        auto* projects = controller ? dynamic_cast<Cls_ProjectControler*>(controller->getProjectControler()) : nullptr;
+        return projects != nullptr ? dynamic_cast<FrmProject*>(projects->window()) : nullptr;
+    }
+    /// The positions of the open project; 0 with none open.
+    int positions() const {
+        FrmProject* w = projectWindow();
+        return w != nullptr && w->hasProject() ? w->project()->Items.recordCount() : 0;
+    }
+    /// The unit of the project's last position.
+    QString lastUnit() const {
+        RecordSet items = projectWindow()->project()->Items.clone();
+        items.moveLast();
+        return items.eof() ? QString() : items.value(QStringLiteral("Geraetetyp")).toString().trimmed();
+    }
+    /// Fills in and confirms the new-project dialog as soon as it shows.
+    void createProjectWhenAsked(const QString& name) {
+        delete m_creator.data();
+        m_creator = new QTimer(qApp);
+        m_creator->setInterval(5);
+        QPointer<QTimer> timer = m_creator;
+        QObject::connect(m_creator, &QTimer::timeout, [timer, name] {
+            auto* dialog = qobject_cast<FrmNewProject*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || timer == nullptr) return;
+            timer->stop();
+            timer->deleteLater();
+            dialog->Tf_Angnummer->setText(QStringLiteral("Q-7"));
+            dialog->Tf_Project->setText(name);
+            dialog->Tf_Customer->setText(QStringLiteral("Kälte Nord"));
+            dialog->BtnCreate->click();
+        });
+        m_creator->start();
+    }
+    /// Runs `command` with the boxes recorded as before, each with the positions the project
+    /// held when it showed.
+    void takeOver(const std::function<void()>& command, QList<int>& positionsAtBox) {
+        frimo::MessageBoxPresenter recorder = frimo::setMessageBoxPresenter(nullptr);
+        frimo::setMessageBoxPresenter([&](const frimo::MessageBoxRequest& request) {
+            positionsAtBox << positions();
+            return recorder(request);
+        });
+        command();
+        QCoreApplication::processEvents();
+        frimo::setMessageBoxPresenter(recorder);
+    }
+
+    QPointer<QTimer> m_creator;
+};
+
+// With no project open the command asks whether to create one (Yes), open a saved one (No) or
+// leave it (Cancel); the unit goes in only after that answer, and no "select a product first"
+// comes before or after it. From the grid's context menu and from the accessories dialog's
+// project button of every line, and after a switch of the language.
+TEST_F(TakeOverWork, EveryLineAsksForAProjectFirstAndAddsTheChosenRowOnlyAfterTheAnswer) {
+    struct Case {
+        const char* name;
+        int16_t view;
+        bool languageSwitch;
+    };
+    const Case cases[] = {{"DX", D::I_LKR, false},        {"brine", D::I_LKS, false},
+                          {"pump", D::I_LKP, false},      {"dry cooler", D::I_RKL, false},
+                          {"condenser", D::I_VFL, false}, {"condenser after a switch to English", D::I_VFL, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        leaveProject();
+        ASSERT_NO_FATAL_FAILURE(open(c.view));
+        std::unique_ptr<FormStartup> start;
+        if (c.languageSwitch) {
+            start = std::make_unique<FormStartup>(*controller);
+            start->show();
+            boxes.answerWith(frimo::kMsgYes); // close the open window
+            start->FSCommand(QStringLiteral("ENGLISH"));
+            ASSERT_EQ(controller->i_spracheflag, D::I_Sp_E) << messages().join(" | ").toStdString();
+            start->FSCommand(QStringLiteral("TXTALV"));
+            ASSERT_NO_FATAL_FAILURE(takeWindow(c.view));
+        }
+        ASSERT_NO_FATAL_FAILURE(search());
+        ASSERT_NE(projectWindow(), nullptr);
+        ASSERT_FALSE(projectWindow()->hasProject());
+        window->DataGrid1()->setCurrentIndex(window->DataGrid1()->model()->index(1, 0));
+        const QString chosen = typ().trimmed();
+        const QString question = controller->LoadString(3626);
+        const QString falseError = controller->LoadString(1967);
+
+        // Cancel: nothing is added, no project is made.
+        boxes.boxes.clear();
+        QList<int> atBox;
+        boxes.answerWith(frimo::kMsgCancel);
+        takeOver([this] { window->menuAction(QStringLiteral("mnuItemCopyRecord"))->trigger(); }, atBox);
+        QStringList texts = messages();
+        EXPECT_EQ(texts, QStringList(question)) << texts.join(" | ").toStdString();
+        EXPECT_FALSE(texts.contains(falseError));
+        EXPECT_FALSE(projectWindow()->hasProject());
+
+        // Yes: the new-project dialog, then the chosen row's unit in the new project.
+        boxes.boxes.clear();
+        atBox.clear();
+        boxes.answerWith(frimo::kMsgYes);
+        createProjectWhenAsked(QStringLiteral("Halle %1").arg(c.view));
+        takeOver([this] { window->menuAction(QStringLiteral("mnuItemCopyRecord"))->trigger(); }, atBox);
+        texts = messages();
+        EXPECT_EQ(texts, QStringList(question)) << texts.join(" | ").toStdString();
+        EXPECT_EQ(atBox, QList<int>({0})) << "nothing is added before the answer";
+        EXPECT_EQ(boxes.boxes.value(0).caption.contains(controller->LoadString(1216)), true);
+        ASSERT_TRUE(projectWindow()->hasProject()) << texts.join(" | ").toStdString();
+        EXPECT_TRUE(projectWindow()->isVisible());
+        EXPECT_EQ(projectWindow()->Tf_Project->text(), QStringLiteral("Halle %1").arg(c.view));
+        ASSERT_EQ(positions(), 1);
+        EXPECT_EQ(lastUnit(), chosen);
+
+        // The accessories dialog's project button, with the project open: in, unasked.
+        boxes.boxes.clear();
+        atBox.clear();
+        window->umnuZubehoer_Click();
+        ASSERT_TRUE(dialog()->isVisible()) << messages().join(" | ").toStdString();
+        takeOver([this] { ctl<QPushButton>("Btn_Project")->click(); }, atBox);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+        EXPECT_EQ(positions(), 2);
+        EXPECT_EQ(lastUnit(), chosen);
+    }
 }
 
 } // namespace
