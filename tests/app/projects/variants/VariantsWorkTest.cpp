@@ -76,6 +76,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -520,27 +521,46 @@ TEST_F(VariantsWork, DataSheetAndOfferAfterARatedChangeKeepResultRowAndChoices) 
 
 // A language switch closes every window: the lines' windows, their documents, their dialogs
 // (shown or kept hidden for the documents). Each line opens again after it, searches and makes
-// its documents in the new language.
+// its documents in the new language. Walked as a user does, with the mouse on the start window:
+// the documents made from the accessories dialog, the report window's Accessory command, the
+// dialog left open or closed, and the event loop running between the switch and the reopening
+// (closed documents are deleted then).
 TEST_F(VariantsWork, EveryLineOpensAgainAfterALanguageSwitchWithItsDocumentsOpen) {
     const std::pair<int16_t, const char*> commands[] = {{D::I_LKR, "TXTLKR"},
                                                          {D::I_LKS, "TXTSLK"},
                                                          {D::I_LKP, "TXTPLK"},
                                                          {D::I_RKL, "TXTSRK"},
                                                          {D::I_VFL, "TXTALV"}};
+    const auto settle = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    };
     ASSERT_NO_FATAL_FAILURE(open(D::I_LKR));
     FormStartup start(*controller);
     start.show();
-    // Opens the line as the start window's item does, with the dialogs' questions answered.
+    // Opens the line with a click on the start window's item, its dialogs' questions answered.
     const auto openLine = [&](int16_t view, const char* command) {
-        start.FSCommand(QLatin1String(command));
-        takeWindow(view);
+        QPushButton* item = start.findChild<QPushButton*>(QLatin1String(command));
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(item, Qt::LeftButton);
+        settle();
+        ASSERT_NO_FATAL_FAILURE(takeWindow(view));
     };
+    // Data sheet and offer from the accessories dialog; the offer's Accessory command shows
+    // the dialog again.
     const auto documents = [&] {
         const int before = int(reports().size());
-        window->DatenblattUeberVarianten(1);
-        window->DatenblattUeberVarianten(2);
-        QCoreApplication::processEvents();
+        window->umnuZubehoer_Click();
+        ASSERT_TRUE(dialog()->isVisible()) << messages().join(" | ").toStdString();
+        ctl<QPushButton>("btn_Geraete_Datenblatt")->click();
+        settle();
+        ctl<QPushButton>("btn_Angebots_Datenblatt")->click();
+        settle();
         ASSERT_EQ(int(reports().size()), before + 2) << messages().join(" | ").toStdString();
+        reports().back()->mnuZubehoer_Click();
+        settle();
+        EXPECT_TRUE(dialog()->isVisible());
     };
     for (const auto& [view, command] : commands) {
         SCOPED_TRACE(command);
@@ -548,31 +568,40 @@ TEST_F(VariantsWork, EveryLineOpensAgainAfterALanguageSwitchWithItsDocumentsOpen
         ASSERT_TRUE(window->isVisible());
         ASSERT_NO_FATAL_FAILURE(search());
         ASSERT_NO_FATAL_FAILURE(documents());
+        // The dialog is closed on every line but the last, whose dialog stays open.
+        if (view != D::I_VFL) ctl<QPushButton>("btn_abbrechen")->click();
+        settle();
     }
-    // The accessories dialog of the last line stays open too.
-    window->umnuZubehoer_Click();
-    ASSERT_TRUE(dialog()->isVisible());
 
     boxes.boxes.clear();
     boxes.answerWith(frimo::kMsgYes);
-    start.FSCommand(QStringLiteral("RUSSKI"));
+    QTest::mouseClick(start.findChild<QPushButton*>(QStringLiteral("RUSSKI")), Qt::LeftButton);
+    settle();
     ASSERT_EQ(controller->i_spracheflag, D::I_Sp_R) << messages().join(" | ").toStdString();
     EXPECT_TRUE(reports().empty());
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_TRUE(w == &start || !w->isVisible()) << w->objectName().toStdString();
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 
-    for (const auto& [view, command] : commands) {
+    // Every line again, the dry cooler first.
+    for (const auto& [view, command] : {commands[3], commands[0], commands[1], commands[2], commands[4]}) {
         SCOPED_TRACE(command);
         ASSERT_NO_FATAL_FAILURE(openLine(view, command));
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(window->isLoaded());
         EXPECT_TRUE(window->isEnabled());
-        EXPECT_TRUE(window->updatesEnabled());
+        // Every window that shows draws itself: none is left with its drawing suspended.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_TRUE(!w->isVisible() || w->updatesEnabled()) << w->objectName().toStdString();
         ASSERT_NO_FATAL_FAILURE(search());
         ASSERT_NO_FATAL_FAILURE(documents());
+        ctl<QPushButton>("btn_abbrechen")->click();
+        settle();
         EXPECT_EQ(BusyGuard::activeCount(), 0);
     }
+    for (FrmDatenblatt* form : reports())
+        form->close();
+    settle();
 }
 
 TEST_F(VariantsWork, EveryButtonShowsItsWholeCaptionInEveryLanguage) {
