@@ -864,7 +864,8 @@ protected:
 // With no project open the command asks whether to create one (Yes), open a saved one (No) or
 // leave it (Cancel); the unit goes in only after that answer, and no "select a product first"
 // comes before or after it. From the grid's context menu and from the accessories dialog's
-// project button of every line, and after a switch of the language.
+// project button of every line, and after a switch of the language. Without a chosen row the
+// command only shows the project window.
 TEST_F(TakeOverWork, EveryLineAsksForAProjectFirstAndAddsTheChosenRowOnlyAfterTheAnswer) {
     struct Case {
         const char* name;
@@ -891,10 +892,21 @@ TEST_F(TakeOverWork, EveryLineAsksForAProjectFirstAndAddsTheChosenRowOnlyAfterTh
         ASSERT_NO_FATAL_FAILURE(search());
         ASSERT_NE(projectWindow(), nullptr);
         ASSERT_FALSE(projectWindow()->hasProject());
-        window->DataGrid1()->setCurrentIndex(window->DataGrid1()->model()->index(1, 0));
-        const QString chosen = typ().trimmed();
         const QString question = controller->LoadString(3626);
         const QString falseError = controller->LoadString(1967);
+
+        // No row chosen: the command only shows the project window, asking nothing.
+        boxes.boxes.clear();
+        window->DataGrid1()->setCurrentIndex(QModelIndex());
+        window->menuAction(QStringLiteral("mnuItemCopyRecord"))->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+        EXPECT_TRUE(projectWindow()->isVisible());
+        EXPECT_FALSE(projectWindow()->hasProject());
+        projectWindow()->hide();
+
+        window->DataGrid1()->setCurrentIndex(window->DataGrid1()->model()->index(1, 0));
+        const QString chosen = typ().trimmed();
 
         // Cancel: nothing is added, no project is made.
         boxes.boxes.clear();
