@@ -11,7 +11,12 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test bench run clean fuzz
+.PHONY: all deps configure build test bench run clean fuzz look-deps look
+
+# What `make look` needs to show the program under a real window manager on a virtual display
+# (not part of the build or of `make test`).
+LOOK_PACKAGES := xvfb openbox x11-apps imagemagick xdotool x11-utils
+LOOK_DIR ?= look
 
 # The fuzzing build: clang with libFuzzer, its own folder; each harness runs FUZZ_SECONDS.
 FUZZ_DIR ?= build-fuzz
@@ -30,6 +35,16 @@ deps:
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+
+# Installs what is missing of LOOK_PACKAGES, as deps does for PACKAGES.
+look-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(LOOK_PACKAGES)"
+
+# Starts the program on a virtual display with openbox at 1280x800 and 1024x768, opens the start
+# window and every line's window and leaves screenshots in LOOK_DIR (what a user sees, frames
+# and title bars included).
+look: look-deps build
+	tools/look/look-run $(BUILD_DIR) $(LOOK_DIR)
 
 configure: deps
 	@if [ ! -f $(BUILD_DIR)/build.ninja ]; then \

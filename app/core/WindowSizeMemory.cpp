@@ -2,13 +2,16 @@
 
 #include "core/model/ProgramPaths.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -108,9 +111,21 @@ QRect WindowSizeMemory::frameOnScreen(const QRect& frame, const QRect& area, con
     return placed;
 }
 
+QMargins WindowSizeMemory::frameMargins(const QWidget* window) {
+    // The window system's own answer: a widget's frameGeometry() keeps the margins of its last
+    // move or resize, and a window manager that frames a window without moving it sends none.
+    if (const QWindow* handle = window->windowHandle(); handle != nullptr && window->isVisible())
+        return handle->frameMargins();
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
 void WindowSizeMemory::keepOnScreen(QWidget* window) {
     if (window == nullptr) return;
-    const QRect frame = window->frameGeometry();
+    const QMargins margins = frameMargins(window);
+    const QRect frame = window->geometry().marginsAdded(margins);
     QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (screen == nullptr) screen = QGuiApplication::screenAt(frame.topLeft());
     if (screen == nullptr) screen = window->screen();
@@ -124,7 +139,9 @@ void WindowSizeMemory::keepOnScreen(QWidget* window) {
     // The program's own placing: a window memory does not keep it as the user's.
     auto* memory = window->findChild<WindowSizeMemory*>(QStringLiteral("WindowSizeMemory"), Qt::FindDirectChildrenOnly);
     if (memory != nullptr) ++memory->m_placing;
-    window->move(placed.topLeft());
+    // The window's own place inside the frame, so that the frame stands where it was placed
+    // whatever the widget last heard of its frame.
+    window->setGeometry(QRect(placed.topLeft() + QPoint(margins.left(), margins.top()), window->size()));
     if (memory != nullptr) --memory->m_placing;
 }
 
@@ -133,11 +150,8 @@ namespace {
 /// The frame margins a window had when last seen, kept on the window while it shows.
 const char* const kSeenFrame = "frimoSeenFrame";
 
-QRect frameMargins(const QWidget* window) {
-    const QRect frame = window->frameGeometry();
-    const QRect inner = window->geometry();
-    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom()};
+QRect marginsAsRect(const QMargins& m) {
+    return {m.left(), m.top(), m.right(), m.bottom()};
 }
 
 /// Watches the program's windows as they show and as their frame becomes known.
@@ -145,35 +159,55 @@ class OnScreenGuard : public QObject {
 public:
     using QObject::QObject;
 
+    /// Places `window` again when the window system now frames it otherwise than when it was
+    /// last seen; the user's own moves keep the frame and are left alone.
+    static void frameChanged(QWidget* window) {
+        if (window == nullptr || !window->isVisible()) return;
+        const QVariant seen = window->property(kSeenFrame);
+        if (!seen.isValid()) return;
+        const QRect margins = marginsAsRect(WindowSizeMemory::frameMargins(window));
+        if (margins == seen.toRect()) return;
+        window->setProperty(kSeenFrame, margins);
+        WindowSizeMemory::keepOnScreen(window);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
+        // A window manager frames a window after it shows, often without moving it (the title
+        // bar then grows above the window): the frame is first known when the window is exposed.
+        if (type == QEvent::Expose) {
+            if (auto* handle = qobject_cast<QWindow*>(watched))
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (window->windowHandle() == handle && guarded(window)) frameChanged(window);
+            return false;
+        }
         if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize && type != QEvent::Hide)
             return false;
         auto* window = qobject_cast<QWidget*>(watched);
-        if (window == nullptr || !window->isWindow()) return false;
-        const Qt::WindowType kind = window->windowType();
-        if (kind == Qt::Popup || kind == Qt::ToolTip || kind == Qt::SplashScreen || kind == Qt::Desktop)
-            return false;
+        if (window == nullptr || !window->isWindow() || !guarded(window)) return false;
         if (type == QEvent::Hide) {
             window->setProperty(kSeenFrame, QVariant());
             return false;
         }
         if (type == QEvent::Show) {
-            window->setProperty(kSeenFrame, frameMargins(window));
+            window->setProperty(kSeenFrame, marginsAsRect(WindowSizeMemory::frameMargins(window)));
             WindowSizeMemory::keepOnScreen(window);
+            // Some window managers set the frame only after the first exposure.
+            QPointer<QWidget> shown(window);
+            QTimer::singleShot(kLateFrameMs, window, [shown] { frameChanged(shown); });
             return false;
         }
-        // A move or resize of a shown window: once the window system gives the window another
-        // frame than it had when it showed, the frame is placed again; the user's own moves
-        // keep the frame and are left alone.
-        const QVariant seen = window->property(kSeenFrame);
-        if (!seen.isValid() || !window->isVisible()) return false;
-        const QRect margins = frameMargins(window);
-        if (margins == seen.toRect()) return false;
-        window->setProperty(kSeenFrame, margins);
-        WindowSizeMemory::keepOnScreen(window);
+        frameChanged(window);
         return false;
+    }
+
+private:
+    static constexpr int kLateFrameMs = 300;
+
+    static bool guarded(const QWidget* window) {
+        const Qt::WindowType kind = window->windowType();
+        return kind != Qt::Popup && kind != Qt::ToolTip && kind != Qt::SplashScreen && kind != Qt::Desktop;
     }
 };
 

@@ -7,6 +7,7 @@
 // program's own placing runs under a Placing guard. A window without an object name has no
 // memory.
 
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -44,6 +45,9 @@ public:
     /// when it is on none); where the frame is larger than that screen's free area its top left
     /// corner (the title bar) wins.
     static void keepOnScreen(QWidget* window);
+    /// The frame the window system has put around `window` now (nothing while it is hidden
+    /// and unframed).
+    static QMargins frameMargins(const QWidget* window);
     /// Where a window frame `frame` stands in the free area `area` of its screen: moved (and
     /// made smaller, down to `minimum` frame size) so that it lies inside; where it cannot, its
     /// top left corner lies inside.

@@ -28,6 +28,10 @@
 #include "core/model/ProgramPaths.h"
 #include "options/OptionPages.h"
 #include "projectdata/Cls_ProjectPos.h"
+#include "projectdata/Cls_Projectdata.h"
+#include "projects/Cls_ProjectControler.h"
+#include "projects/FrmNewProject.h"
+#include "projects/FrmProject.h"
 #include "rating/Cls_CalcBrineData.h"
 #include "rating/Cls_Calculator.h"
 #include "rating/RatingComponents.h"
@@ -65,12 +69,15 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -514,27 +521,46 @@ TEST_F(VariantsWork, DataSheetAndOfferAfterARatedChangeKeepResultRowAndChoices) 
 
 // A language switch closes every window: the lines' windows, their documents, their dialogs
 // (shown or kept hidden for the documents). Each line opens again after it, searches and makes
-// its documents in the new language.
+// its documents in the new language. Walked as a user does, with the mouse on the start window:
+// the documents made from the accessories dialog, the report window's Accessory command, the
+// dialog left open or closed, and the event loop running between the switch and the reopening
+// (closed documents are deleted then).
 TEST_F(VariantsWork, EveryLineOpensAgainAfterALanguageSwitchWithItsDocumentsOpen) {
     const std::pair<int16_t, const char*> commands[] = {{D::I_LKR, "TXTLKR"},
                                                          {D::I_LKS, "TXTSLK"},
                                                          {D::I_LKP, "TXTPLK"},
                                                          {D::I_RKL, "TXTSRK"},
                                                          {D::I_VFL, "TXTALV"}};
+    const auto settle = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    };
     ASSERT_NO_FATAL_FAILURE(open(D::I_LKR));
     FormStartup start(*controller);
     start.show();
-    // Opens the line as the start window's item does, with the dialogs' questions answered.
+    // Opens the line with a click on the start window's item, its dialogs' questions answered.
     const auto openLine = [&](int16_t view, const char* command) {
-        start.FSCommand(QLatin1String(command));
-        takeWindow(view);
+        QPushButton* item = start.findChild<QPushButton*>(QLatin1String(command));
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(item, Qt::LeftButton);
+        settle();
+        ASSERT_NO_FATAL_FAILURE(takeWindow(view));
     };
+    // Data sheet and offer from the accessories dialog; the offer's Accessory command shows
+    // the dialog again.
     const auto documents = [&] {
         const int before = int(reports().size());
-        window->DatenblattUeberVarianten(1);
-        window->DatenblattUeberVarianten(2);
-        QCoreApplication::processEvents();
+        window->umnuZubehoer_Click();
+        ASSERT_TRUE(dialog()->isVisible()) << messages().join(" | ").toStdString();
+        ctl<QPushButton>("btn_Geraete_Datenblatt")->click();
+        settle();
+        ctl<QPushButton>("btn_Angebots_Datenblatt")->click();
+        settle();
         ASSERT_EQ(int(reports().size()), before + 2) << messages().join(" | ").toStdString();
+        reports().back()->mnuZubehoer_Click();
+        settle();
+        EXPECT_TRUE(dialog()->isVisible());
     };
     for (const auto& [view, command] : commands) {
         SCOPED_TRACE(command);
@@ -542,31 +568,40 @@ TEST_F(VariantsWork, EveryLineOpensAgainAfterALanguageSwitchWithItsDocumentsOpen
         ASSERT_TRUE(window->isVisible());
         ASSERT_NO_FATAL_FAILURE(search());
         ASSERT_NO_FATAL_FAILURE(documents());
+        // The dialog is closed on every line but the last, whose dialog stays open.
+        if (view != D::I_VFL) ctl<QPushButton>("btn_abbrechen")->click();
+        settle();
     }
-    // The accessories dialog of the last line stays open too.
-    window->umnuZubehoer_Click();
-    ASSERT_TRUE(dialog()->isVisible());
 
     boxes.boxes.clear();
     boxes.answerWith(frimo::kMsgYes);
-    start.FSCommand(QStringLiteral("RUSSKI"));
+    QTest::mouseClick(start.findChild<QPushButton*>(QStringLiteral("RUSSKI")), Qt::LeftButton);
+    settle();
     ASSERT_EQ(controller->i_spracheflag, D::I_Sp_R) << messages().join(" | ").toStdString();
     EXPECT_TRUE(reports().empty());
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_TRUE(w == &start || !w->isVisible()) << w->objectName().toStdString();
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 
-    for (const auto& [view, command] : commands) {
+    // Every line again, the dry cooler first.
+    for (const auto& [view, command] : {commands[3], commands[0], commands[1], commands[2], commands[4]}) {
         SCOPED_TRACE(command);
         ASSERT_NO_FATAL_FAILURE(openLine(view, command));
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(window->isLoaded());
         EXPECT_TRUE(window->isEnabled());
-        EXPECT_TRUE(window->updatesEnabled());
+        // Every window that shows draws itself: none is left with its drawing suspended.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_TRUE(!w->isVisible() || w->updatesEnabled()) << w->objectName().toStdString();
         ASSERT_NO_FATAL_FAILURE(search());
         ASSERT_NO_FATAL_FAILURE(documents());
+        ctl<QPushButton>("btn_abbrechen")->click();
+        settle();
         EXPECT_EQ(BusyGuard::activeCount(), 0);
     }
+    for (FrmDatenblatt* form : reports())
+        form->close();
+    settle();
 }
 
 TEST_F(VariantsWork, EveryButtonShowsItsWholeCaptionInEveryLanguage) {
@@ -749,6 +784,166 @@ TEST_F(VariantsWork, ACondenserOfTwoCircuitsGetsAReceiverPerCircuit) {
         return;
     }
     ADD_FAILURE() << "the one-circuit condenser lists no " << article.mid(4).toStdString();
+}
+
+// "Take over in project" into the real project window ------------------------------------------------
+
+class TakeOverWork : public VariantsWork {
+protected:
+    static void SetUpTestSuite() {
+        VariantsWork::SetUpTestSuite();
+        FrmProject::registerWindow();
+        frimo::components().projectControler = [] { return std::make_unique<Cls_ProjectControler>(); };
+    }
+    static void TearDownTestSuite() {
+        frimo::projectWindowFactory() = nullptr;
+        VariantsWork::TearDownTestSuite();
+    }
+    void TearDown() override {
+        leaveProject();
+        VariantsWork::TearDown();
+    }
+    void leaveProject() {
+        delete m_creator.data();
+        if (FrmProject* w = projectWindow()) {
+            w->setUnloadCancel(false);
+            boxes.answerWith(frimo::kMsgNo); // leave without saving
+            w->unload();
+        }
+    }
+
+    FrmProject* projectWindow() const {
+        auto* projects = controller ? dynamic_cast<Cls_ProjectControler*>(controller->getProjectControler()) : nullptr;
+        return projects != nullptr ? dynamic_cast<FrmProject*>(projects->window()) : nullptr;
+    }
+    /// The positions of the open project; 0 with none open.
+    int positions() const {
+        FrmProject* w = projectWindow();
+        return w != nullptr && w->hasProject() ? w->project()->Items.recordCount() : 0;
+    }
+    /// The unit of the project's last position.
+    QString lastUnit() const {
+        RecordSet items = projectWindow()->project()->Items.clone();
+        items.moveLast();
+        return items.eof() ? QString() : items.value(QStringLiteral("Geraetetyp")).toString().trimmed();
+    }
+    /// Fills in and confirms the new-project dialog as soon as it shows.
+    void createProjectWhenAsked(const QString& name) {
+        delete m_creator.data();
+        m_creator = new QTimer(qApp);
+        m_creator->setInterval(5);
+        QPointer<QTimer> timer = m_creator;
+        QObject::connect(m_creator, &QTimer::timeout, [timer, name] {
+            auto* dialog = qobject_cast<FrmNewProject*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || timer == nullptr) return;
+            timer->stop();
+            timer->deleteLater();
+            dialog->Tf_Angnummer->setText(QStringLiteral("Q-7"));
+            dialog->Tf_Project->setText(name);
+            dialog->Tf_Customer->setText(QStringLiteral("Kälte Nord"));
+            dialog->BtnCreate->click();
+        });
+        m_creator->start();
+    }
+    /// Runs `command` with the boxes recorded as before, each with the positions the project
+    /// held when it showed.
+    void takeOver(const std::function<void()>& command, QList<int>& positionsAtBox) {
+        frimo::MessageBoxPresenter recorder = frimo::setMessageBoxPresenter(nullptr);
+        frimo::setMessageBoxPresenter([&](const frimo::MessageBoxRequest& request) {
+            positionsAtBox << positions();
+            return recorder(request);
+        });
+        command();
+        QCoreApplication::processEvents();
+        frimo::setMessageBoxPresenter(recorder);
+    }
+
+    QPointer<QTimer> m_creator;
+};
+
+// With no project open the command asks whether to create one (Yes), open a saved one (No) or
+// leave it (Cancel); the unit goes in only after that answer, and no "select a product first"
+// comes before or after it. From the grid's context menu and from the accessories dialog's
+// project button of every line, and after a switch of the language. Without a chosen row the
+// command only shows the project window.
+TEST_F(TakeOverWork, EveryLineAsksForAProjectFirstAndAddsTheChosenRowOnlyAfterTheAnswer) {
+    struct Case {
+        const char* name;
+        int16_t view;
+        bool languageSwitch;
+    };
+    const Case cases[] = {{"DX", D::I_LKR, false},        {"brine", D::I_LKS, false},
+                          {"pump", D::I_LKP, false},      {"dry cooler", D::I_RKL, false},
+                          {"condenser", D::I_VFL, false}, {"condenser after a switch to English", D::I_VFL, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        leaveProject();
+        ASSERT_NO_FATAL_FAILURE(open(c.view));
+        std::unique_ptr<FormStartup> start;
+        if (c.languageSwitch) {
+            start = std::make_unique<FormStartup>(*controller);
+            start->show();
+            boxes.answerWith(frimo::kMsgYes); // close the open window
+            start->FSCommand(QStringLiteral("ENGLISH"));
+            ASSERT_EQ(controller->i_spracheflag, D::I_Sp_E) << messages().join(" | ").toStdString();
+            start->FSCommand(QStringLiteral("TXTALV"));
+            ASSERT_NO_FATAL_FAILURE(takeWindow(c.view));
+        }
+        ASSERT_NO_FATAL_FAILURE(search());
+        ASSERT_NE(projectWindow(), nullptr);
+        ASSERT_FALSE(projectWindow()->hasProject());
+        const QString question = controller->LoadString(3626);
+        const QString falseError = controller->LoadString(1967);
+
+        // No row chosen: the command only shows the project window, asking nothing.
+        boxes.boxes.clear();
+        window->DataGrid1()->setCurrentIndex(QModelIndex());
+        window->menuAction(QStringLiteral("mnuItemCopyRecord"))->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+        EXPECT_TRUE(projectWindow()->isVisible());
+        EXPECT_FALSE(projectWindow()->hasProject());
+        projectWindow()->hide();
+
+        window->DataGrid1()->setCurrentIndex(window->DataGrid1()->model()->index(1, 0));
+        const QString chosen = typ().trimmed();
+
+        // Cancel: nothing is added, no project is made.
+        boxes.boxes.clear();
+        QList<int> atBox;
+        boxes.answerWith(frimo::kMsgCancel);
+        takeOver([this] { window->menuAction(QStringLiteral("mnuItemCopyRecord"))->trigger(); }, atBox);
+        QStringList texts = messages();
+        EXPECT_EQ(texts, QStringList(question)) << texts.join(" | ").toStdString();
+        EXPECT_FALSE(texts.contains(falseError));
+        EXPECT_FALSE(projectWindow()->hasProject());
+
+        // Yes: the new-project dialog, then the chosen row's unit in the new project.
+        boxes.boxes.clear();
+        atBox.clear();
+        boxes.answerWith(frimo::kMsgYes);
+        createProjectWhenAsked(QStringLiteral("Halle %1").arg(c.view));
+        takeOver([this] { window->menuAction(QStringLiteral("mnuItemCopyRecord"))->trigger(); }, atBox);
+        texts = messages();
+        EXPECT_EQ(texts, QStringList(question)) << texts.join(" | ").toStdString();
+        EXPECT_EQ(atBox, QList<int>({0})) << "nothing is added before the answer";
+        EXPECT_EQ(boxes.boxes.value(0).caption.contains(controller->LoadString(1216)), true);
+        ASSERT_TRUE(projectWindow()->hasProject()) << texts.join(" | ").toStdString();
+        EXPECT_TRUE(projectWindow()->isVisible());
+        EXPECT_EQ(projectWindow()->Tf_Project->text(), QStringLiteral("Halle %1").arg(c.view));
+        ASSERT_EQ(positions(), 1);
+        EXPECT_EQ(lastUnit(), chosen);
+
+        // The accessories dialog's project button, with the project open: in, unasked.
+        boxes.boxes.clear();
+        atBox.clear();
+        window->umnuZubehoer_Click();
+        ASSERT_TRUE(dialog()->isVisible()) << messages().join(" | ").toStdString();
+        takeOver([this] { ctl<QPushButton>("Btn_Project")->click(); }, atBox);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+        EXPECT_EQ(positions(), 2);
+        EXPECT_EQ(lastUnit(), chosen);
+    }
 }
 
 } // namespace
