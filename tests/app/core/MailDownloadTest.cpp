@@ -432,7 +432,11 @@ TEST_F(DownloadWithoutFile, IsRefusedBeforeAnythingIsWritten) {
     request.server = "127.0.0.1";
     request.port = 9;
     request.localFile = target;
-    EXPECT_FALSE(download.start(request));
+    for (const char* remote : {"", "  ", "pub/", "pub/update/", "/"}) {
+        request.remotePath = remote;
+        EXPECT_FALSE(download.start(request)) << remote;
+        EXPECT_EQ(download.errorText(), "no remote file named") << remote;
+    }
 }
 
 TEST_F(Download, ServerAndCredentialsAreSettingsWithTheMakersValuesAsDefaults) {

@@ -121,6 +121,20 @@ TEST_F(PricePage, DiscountAndFactorOutOfRangeAreRefused) {
     }
 }
 
+// The largest factor the refusal names is a factor the page takes.
+TEST_F(PricePage, TheLargestFactorTheMessageNamesIsTaken) {
+    window.InitialValues();
+    open();
+    choose("opt_AndereWaehrung");
+    field("tf_Umrechnungsfaktorwaehrung")->setText("CHF");
+    field("tf_Umrechnungsfaktor")->setText("1000000000");
+    ok();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(env().Waehrung(), "CHF");
+    EXPECT_EQ(QString(env().WaehrungFaktor()).replace(',', '.').toDouble(), 1e9) << env().WaehrungFaktor().toStdString();
+}
+
 TEST_F(PricePage, NotANumberStopsAtTheFirstBadBox) {
     window.InitialValues();
     open();

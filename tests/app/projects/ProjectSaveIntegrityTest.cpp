@@ -313,6 +313,14 @@ TEST_F(ProjectSaveIntegrity, ASaveIntoAProjectDeletedMeanwhileFailsAndLeavesNoRo
     window->data.reset();
     ASSERT_TRUE(projects->LoadProject(fresh));
     EXPECT_TRUE(loadedPositions().isEmpty());
+
+    // The same when the left-behind position row holds the highest id and no accessory line does.
+    project("INSERT INTO projektdetail (projectid, pos, artikelbez, anz, rabatt) VALUES (9, 1, 'Alt', 1, 0)");
+    const int32_t next = projects->RegisterNewProject("Neu 2", "Andere GmbH", "B-2");
+    EXPECT_EQ(next, 10);
+    window->data.reset();
+    ASSERT_TRUE(projects->LoadProject(next));
+    EXPECT_TRUE(loadedPositions().isEmpty());
 }
 
 // A currency factor the price settings would refuse when typed (a damaged stored option value)

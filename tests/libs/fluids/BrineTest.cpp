@@ -91,6 +91,10 @@ TEST(PPCoolant, WorkedValues) {
         // tables, about 1040 at -10 °C; this concentrate is 1.5 % denser than the glycol
         // (1.05159 against 1.036), about 5 kg/m³ more at 30 %: 1045 ± 2 kg/m³.
         {"42 rho", 42, 30, 1, -10, &Coolant::rho, 1045.7018, 5e-4},
+        // Calcium chloride: the concentrate is the solution of 30.66 % by mass; the relative
+        // viscosity of M. R. Conde's model (Int. J. Thermal Sciences 43, 2004) there at 20 °C,
+        // worked by hand, is 3.6050 (ξ' = 0.5644, θ = 0.45293), times water's 1.0080 mPa s.
+        {"41 eta", 41, 100, 1, 20, &Coolant::eta, 0.0010080 * 3.6050, 2e-6},
         {"71 cp", 71, 50, 1, 20, &Coolant::cp, 3.14, 0.005},
         {"71 lambda", 71, 50, 1, 20, &Coolant::lambda, 0.544, 0.0005},
         {"71 rho", 71, 50, 1, 20, &Coolant::rho, 1192, 0.5},

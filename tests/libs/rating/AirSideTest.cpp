@@ -1,6 +1,7 @@
 #include "rating/common/AirSide.h"
 #include "rating/common/AirState.h"
 #include "rating/common/CapacitySearch.h"
+#include "rating/common/RootSearch.h"
 #include "rating/common/TubeSide.h"
 
 #include "WarningCapture.h"
@@ -195,6 +196,42 @@ TEST(CapacityBracket, HalvesTheCorrectionThenTheIntervalThatEnclosesTheAnswer) {
     CapacityBracket damped;
     EXPECT_EQ(damped.next(1, 20, 40), 30);
     EXPECT_EQ(damped.next(2, 30, 26), 28);
+}
+
+// A round that assumed too little above the last round that assumed too much (the coil's answer
+// moved up meanwhile) leaves no enclosing interval: the search neither halves nor reports a
+// settled capacity on the stale pair, and the same the other way round.
+TEST(CapacityBracket, ABoundThatNoLongerEnclosesTheAnswerIsDropped) {
+    CapacityBracket up;
+    up.next(1, 60, 50); // too much at 60
+    up.next(2, 70, 90); // too little at 70: the answer lies above 70 now
+    EXPECT_FALSE(up.settled(CapacityBracket::kDampedRounds, 0.1f));
+    EXPECT_EQ(up.next(CapacityBracket::kDampedRounds, 80, 100), 90) << "the damped step, not (80 + 60) / 2";
+
+    CapacityBracket down;
+    down.next(1, 60, 70); // too little at 60
+    down.next(2, 50, 40); // too much at 50: the answer lies below 50 now
+    EXPECT_FALSE(down.settled(CapacityBracket::kDampedRounds, 0.1f));
+    EXPECT_EQ(down.next(CapacityBracket::kDampedRounds, 40, 20), 30) << "the damped step, not (60 + 40) / 2";
+}
+
+// The coil's balance between a strong end and a weak end at which the evaluation has no value
+// (an outlet beyond the brine's range): such a point counts as lying on the weak side, so the
+// search still closes on the balance inside the range where the coil has values.
+TEST(SearchBalance, AnEvaluationWithoutValueLiesOnTheWeakSide) {
+    struct Evaluation {
+        bool valid = false;
+        double x = 0;
+        bool settled() const { return std::fabs(x - 3) < 1e-6; }
+        double residual() const { return x - 3; } // negative at the strong end 0
+    };
+    for (const double lastValid : {4.0, 6.0, 9.0}) {
+        const auto evaluate = [&](double x) { return Evaluation{x <= lastValid, x}; };
+        Evaluation at;
+        EXPECT_EQ(SearchBalance<Evaluation>(evaluate, 0.0, 10.0, 1e-9, 100, at), BalanceEnd::Settled)
+            << "values up to " << lastValid;
+        EXPECT_NEAR(at.x, 3, 1e-6) << "values up to " << lastValid;
+    }
 }
 
 TEST(AlphaOutsideIter, DryCoilKeepsTheDryCoefficient) {

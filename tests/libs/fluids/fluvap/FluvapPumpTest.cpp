@@ -125,6 +125,15 @@ TEST(FluvapPump, StatusSaysWhy) {
     EXPECT_EQ(capture.warnings()[0].caption, "Modul: Fluvap.dll, Function _PSat");
     capture.clear();
 
+    // R22 from the engine: t inside its saturated states, t + 1 within half a kelvin of the
+    // critical point, where only the old correlations still answer: refused as well.
+    Pump nearCritical;
+    EXPECT_FALSE(pump(22, 95.0f, nearCritical));
+    EXPECT_EQ(nearCritical.status, kPumpOutOfRange);
+    ASSERT_EQ(capture.warnings().size(), 1u);
+    EXPECT_NE(capture.warnings()[0].text.find("t <= 95.64"), std::string::npos) << capture.warnings()[0].text;
+    capture.clear();
+
     Pump cold;
     EXPECT_FALSE(pump(717, -60.0f, cold));
     EXPECT_EQ(cold.status, kPumpOutOfRange);

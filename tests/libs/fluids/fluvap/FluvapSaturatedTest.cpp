@@ -75,6 +75,9 @@ TEST(FluvapSaturated, R22EndsHalfAKelvinBelowItsCriticalPointWithRisingCp) {
     EXPECT_FALSE(wsT2(22, 95.8f, s));
     ASSERT_EQ(capture.warnings().size(), 1u);
     EXPECT_NE(capture.warnings()[0].text.find("t <= 95.64"), std::string::npos) << capture.warnings()[0].text;
+    // The single properties end there too: no value, not the old correlation's.
+    for (const auto single : {&WSt1_Cp1, &WSt1_Rho1, &WSt1_H2, &WSt2_DH})
+        EXPECT_EQ(single(22, 95.8f), 0.0);
 }
 
 TEST(FluvapSaturated, WholeStateHangsTogether) {
