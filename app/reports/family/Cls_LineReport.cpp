@@ -248,9 +248,8 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
                      germanText(row.themeId) + QLatin1String(row.themeSuffix));
     }
     if (takeTotal) {
-        const QString discount = m_envt != nullptr && m_envt->RabattFaktor() != QLatin1String("1")
-                                     ? m_helper->text(2157) + discountPercent + m_helper->text(1419)
-                                     : QStringLiteral(" ");
+        const QString discount = discountGiven() ? m_helper->text(2157) + discountPercent + m_helper->text(1419)
+                                                 : QStringLiteral(" ");
         const QString total = controlText(dialogControl(QStringLiteral("tf_GesamtPreis")));
         GetSupplData(rows, m_helper->text(3062) + kLineBreak + m_helper->text(3072), QStringLiteral(" "), discount,
                      total);
@@ -307,10 +306,8 @@ bool Cls_LineReport::collectLvSupplements(Supplements& rows, int16_t reportType,
             if (exceptionThemes[k] == t) exceptions[int(k)] = model->getThemeItem(t) + colon;
     }
     if (takeTotal) {
-        // A factor of 1 in any writing ("1", "1,0") is no discount.
-        const auto factor = frimo::parseLocaleNumber(m_envt != nullptr ? m_envt->RabattFaktor() : QString(), seps);
-        const QString note = factor && *factor != 1.0 ? m_helper->text(2157) + discountPercent + m_helper->text(1419)
-                                                      : QStringLiteral(" ");
+        const QString note = discountGiven() ? m_helper->text(2157) + discountPercent + m_helper->text(1419)
+                                             : QStringLiteral(" ");
         GetSupplData(rows, m_helper->text(3062) + kLineBreak + m_helper->text(3072), QStringLiteral(" "), note,
                      totalText);
         const double totalPrice = frimo::parseLocaleNumber(totalText, seps).value_or(0.0);
@@ -686,10 +683,15 @@ Cls_LineReport::PriceTexts Cls_LineReport::offerPriceTexts(Supplements& rows, co
     return p;
 }
 
-bool Cls_LineReport::discountNotes(QString& rabatt, QString& steuer) const {
+bool Cls_LineReport::discountGiven() const {
+    // A factor of 1 in any writing ("1", "1,0") is no discount.
     const auto factor =
         frimo::parseLocaleNumber(m_envt ? m_envt->RabattFaktor() : QStringLiteral("1"), m_helper->seps());
-    if (factor.value_or(1.0) != 1.0) {
+    return factor.value_or(1.0) != 1.0;
+}
+
+bool Cls_LineReport::discountNotes(QString& rabatt, QString& steuer) const {
+    if (discountGiven()) {
         if (!steuer.isEmpty()) steuer = QStringLiteral(", ") + steuer;
         return true;
     }

@@ -260,6 +260,9 @@ protected:
     /// as a number is not 1) a tax note gets ", " in front; without one the discount note is
     /// emptied. True when a discount applies.
     bool discountNotes(QString& rabatt, QString& steuer) const;
+    /// True when the discount factor read as a number is not 1 ("1", "1,0" and a factor that is
+    /// no number give no discount).
+    bool discountGiven() const;
     /// The tables of page 2's head: logo and company lines (1 × 3), offer number, date and page
     /// (1 × 5; with a line over each cell too when `offerLineOver`), reference and cold room (2 × 2).
     struct PageTwoTables {

@@ -1,6 +1,7 @@
 #include "ProjectFixture.h"
 
 #include "MessageBoxRecorder.h"
+#include "UnprivilegedRerun.h"
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
 #include "projectdata/Cls_Projectdata.h"
@@ -175,6 +176,7 @@ TEST_F(ExportTest, UnwritableTargetIsReportedAndNothingIsDone) {
 }
 
 TEST_F(ExportTest, WriteProtectedFileKeepsItsContent) {
+    if (ranAsUnprivilegedUser()) return;
     const QString locked = file("locked.csv");
     {
         QFile f(locked);
@@ -182,7 +184,7 @@ TEST_F(ExportTest, WriteProtectedFileKeepsItsContent) {
         f.write("alt");
     }
     QFile::setPermissions(locked, QFile::ReadOwner);
-    if (QFileInfo(locked).isWritable()) GTEST_SKIP() << "running with rights to write any file";
+    ASSERT_FALSE(QFileInfo(locked).isWritable());
     EXPECT_FALSE(exporter.ExportProject(locked, data, {}, {}, {}));
     EXPECT_EQ(boxes.boxes.last().text, controller.LoadString(3927).arg(locked));
     EXPECT_EQ(readFile(locked), "alt");
@@ -190,18 +192,16 @@ TEST_F(ExportTest, WriteProtectedFileKeepsItsContent) {
 
 // A folder the user may not write: the message names the folder's permission, not an open file.
 TEST_F(ExportTest, AReadOnlyFolderIsNamedAsTheCause) {
+    if (ranAsUnprivilegedUser()) return;
     const QString folder = file("readonly");
     ASSERT_TRUE(QDir().mkpath(folder));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     const QString target = folder + QStringLiteral("/export.csv");
-    const bool writable = QFileInfo(folder).isWritable();
-    if (!writable) {
-        EXPECT_FALSE(exporter.ExportProject(target, data, {}, {}, {}));
-        EXPECT_EQ(boxes.boxes.last().text, controller.LoadString(3926).arg(target, folder));
-        EXPECT_FALSE(QFile::exists(target));
-    }
+    EXPECT_FALSE(QFileInfo(folder).isWritable());
+    EXPECT_FALSE(exporter.ExportProject(target, data, {}, {}, {}));
+    EXPECT_EQ(boxes.boxes.last().text, controller.LoadString(3926).arg(target, folder));
+    EXPECT_FALSE(QFile::exists(target));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (writable) GTEST_SKIP() << "running with rights to write any folder";
 }
 
 } // namespace

@@ -845,6 +845,40 @@ TEST_F(ProjectWindowTest, TheChosenRowsPositionCarriesTheUnitsArticleAndLine) {
     }
 }
 
+// The chosen row shows its price after the discount factor; the position carries the list price
+// before it. Each cost tier and the stock cost come from their own columns of the row.
+TEST_F(ProjectWindowTest, TheChosenRowsPositionCarriesTheListPriceAndEachCostTier) {
+    controller.Envirement().setRabattFaktor(QStringLiteral("0,8"));
+    RecordSet rows;
+    const RecordSet::FieldSpec fields[] = {
+        {"typ", RecordSet::FieldType::Text},        {"preis", RecordSet::FieldType::Double},
+        {"Proko_LG1", RecordSet::FieldType::Text},  {"Proko_LG2", RecordSet::FieldType::Text},
+        {"Proko_LG3", RecordSet::FieldType::Text},  {"Proko_LG5", RecordSet::FieldType::Text},
+        {"Proko_Lager", RecordSet::FieldType::Text}};
+    rows.appendFields(fields);
+    rows.addNew();
+    rows.setValue("typ", QStringLiteral("QX 1-01A"));
+    rows.setValue("preis", 960.0);
+    const std::pair<const char*, const char*> costs[] = {{"Proko_LG1", "410"},
+                                                         {"Proko_LG2", "420"},
+                                                         {"Proko_LG3", "430"},
+                                                         {"Proko_LG5", "450"},
+                                                         {"Proko_Lager", "400"}};
+    for (const auto& [column, cost] : costs)
+        rows.setValue(column, QLatin1String(cost));
+    RowWindow window(Cls_Definitions::I_LKR, rows);
+    window.AppControler = &controller;
+    const std::shared_ptr<Cls_ProjectPos> pos = positionFromRow(window);
+    ASSERT_NE(pos, nullptr);
+    EXPECT_EQ(pos->Brutto1Price, "1.200,00"); // 960 / 0.8
+    EXPECT_EQ(pos->GeraetePreis, "1.200,00");
+    EXPECT_EQ(pos->sProko_LG1, "410,00");
+    EXPECT_EQ(pos->sProko_LG2, "420,00");
+    EXPECT_EQ(pos->sProko_LG3, "430,00");
+    EXPECT_EQ(pos->sProko_LG5, "450,00");
+    EXPECT_EQ(pos->sProKo_LAGER, "400,00");
+}
+
 // Each cost tier's "variant cost missing" mark comes from its own column of the chosen row: a row
 // with exactly one tier marked marks that tier of the position and no other.
 TEST_F(ProjectWindowTest, EachCostTiersMarkComesFromItsOwnColumn) {

@@ -19,6 +19,7 @@
 #include "ProjectDbFixture.h"
 #include "ProjectTestWindow.h"
 #include "StringTable.h"
+#include "UnprivilegedRerun.h"
 
 #include <QDir>
 #include <QFile>
@@ -220,29 +221,39 @@ TEST_F(ProjectWriteRefused, EveryWriteOfAReadOnlyDatabaseSaysSoWithoutTheStateme
     EXPECT_EQ(storedQuantity(), 5);
 }
 
-// The same through the file system: the database file and its folder made read-only. Root
-// writes whatever the permissions say, so there the test has nothing to show.
+// The same through the file system (run as the user nobody when the suite runs as root, who
+// writes whatever the permissions say): the database file and its folder read-only, and the
+// folder alone, where the file could be written but its journal cannot be made beside it.
 TEST_F(ProjectWriteRefused, ReadOnlyFolderSaysSoAndKeepsTheProjectUnsaved) {
+    if (ranAsUnprivilegedUser()) return;
     const QString file = databasePath();
     const QString folder = QFileInfo(file).absolutePath();
     m_locked = {file, folder};
-    QFile::setPermissions(file, QFile::ReadOwner);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-    if (QFileInfo(file).isWritable() || QFileInfo(folder).isWritable())
-        GTEST_SKIP() << "running with rights to write any file";
-    reopen(QString());
-    editQuantity(6);
-    {
-        MessageBoxRecorder boxes;
-        EXPECT_FALSE(save());
-        expectSaveMessage(boxes, WriteFailureKind::ReadOnly);
+    const struct {
+        const char* what;
+        bool fileReadOnly;
+        int quantity;
+    } cases[] = {{"the file and its folder", true, 6}, {"the folder alone", false, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::setPermissions(file, c.fileReadOnly ? QFile::ReadOwner : QFile::ReadOwner | QFile::WriteOwner);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        ASSERT_FALSE(QFileInfo(folder).isWritable());
+        ASSERT_EQ(QFileInfo(file).isWritable(), !c.fileReadOnly);
+        reopen(QString());
+        editQuantity(c.quantity);
+        {
+            MessageBoxRecorder boxes;
+            EXPECT_FALSE(save());
+            expectSaveMessage(boxes, WriteFailureKind::ReadOnly);
+        }
+        expectKeptUnsaved(c.quantity);
     }
-    expectKeptUnsaved(6);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
     reopen(QString());
     EXPECT_TRUE(save());
-    EXPECT_EQ(storedQuantity(), 6);
+    EXPECT_EQ(storedQuantity(), 8);
 }
 
 // A full disk: the database may grow by no page, and the new position needs several.

@@ -120,6 +120,28 @@ TEST_F(DxReport, TheRecordAndVariantLinesGoToTheController) {
     EXPECT_FALSE(record->s_GeraeteArtNr.isEmpty());
 }
 
+// A discount factor of 1 in any writing is no discount: the options' total line names none.
+TEST_F(DxReport, ADiscountFactorMeaningOneGivesNoDiscountText) {
+    search();
+    const struct {
+        const char* factor;
+        bool discount;
+    } cases[] = {{"1", false}, {"1,0", false}, {"1,00", false}, {"0,8", true}};
+    for (const auto& c : cases) {
+        controller->Envirement().setRabattFaktor(QLatin1String(c.factor));
+        StandInVariants dialog;
+        chooseTwoOptions(dialog, "1.125,50");
+        FrmDatenblatt* form = report(rowWithSpeeds(1), D::I_ANGEBOTSBLATT, &dialog);
+        ASSERT_NE(form, nullptr) << c.factor;
+        const QStringList variants = controller->Varianten_Zubehoer->bezVariante();
+        ASSERT_EQ(variants.size(), 3) << c.factor;
+        EXPECT_EQ(variants.last().startsWith(controller->LoadString(2157)), c.discount)
+            << c.factor << ": " << variants.last().toStdString();
+        if (!c.discount) EXPECT_EQ(variants.last(), " ") << c.factor;
+        form->close();
+    }
+}
+
 TEST_F(DxReport, AnEnglishDataSheetTakesTheEnglishTexts) {
     search();
     controller->i_spracheflag = D::I_Sp_E;

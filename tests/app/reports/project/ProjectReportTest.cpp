@@ -327,9 +327,10 @@ TEST_F(ProjectReportTest, ListOnOnePage) {
          .typ = "QZ 50",
          .varianten = "Grundgerät\nAbtauung",
          .brutto = "200,25",
-         .gesamt = "200,25",
+         .anz = 2, // the piece price, the total and the net total all differ
+         .gesamt = "400,50",
          .rabatt = "10,00",
-         .netto = "180,23"});
+         .netto = "360,45"});
     auto report = list();
     const ReportDocument& d = doc(*report);
     EXPECT_EQ(report->form()->I_ReportTyp, Cls_Definitions::I_PRZU);
@@ -349,8 +350,8 @@ TEST_F(ProjectReportTest, ListOnOnePage) {
               QStringList({"Pos.|Kühlstelle|Gerätetyp|Varianten|Bruttostück\nPreis [Euro]|Stück -\nzahl|"
                            "Gesamt\nBrutto [Euro]|Rabatt\n[%]|Gesamt\nNetto [Euro]",
                            "1|TK 1|QX 40|Grundgerät |100,50|1|100,50|0,00|100,50",
-                           "2|Halle|QZ 50|Grundgerät\nAbtauung |200,25|1|200,25|10,00|180,23",
-                           "Summe|||||2|300,75||280,73"}));
+                           "2|Halle|QZ 50|Grundgerät\nAbtauung |200,25|2|400,50|10,00|360,45",
+                           "Summe|||||3|501,00||460,95"}));
     EXPECT_TRUE(d.text().endsWith(QStringLiteral("Preisbasis : 2026")))
         << "the price basis follows the table";
     EXPECT_FALSE(d.tableExists(31));

@@ -410,6 +410,22 @@ TEST_F(SrkReport, AnUnknownUnitGivesAMessageAndNoDocument) {
     EXPECT_TRUE(boxes.boxes[0].text.startsWith(text(3901).replace("%1", "GQV 9-99X"))) << boxes.boxes[0].text.toStdString();
 }
 
+// A price of the dialog that is no number stops the request before anything is made.
+TEST_F(SrkReport, APriceThatIsNoNumberMakesNoDocument) {
+    search();
+    openDialog();
+    choose("check_Fuss", "Combo_fuesse", 2);
+    auto model = dialog()->getVarZubSetLv();
+    ASSERT_TRUE(model);
+    model->setValuePreis(Cls_VarZubSetLv::i_Fuss, model->getSelectedValueId(Cls_VarZubSetLv::i_Fuss), "12x");
+    const auto before = controller->reportData(D::I_RKL);
+    boxes.boxes.clear();
+    EXPECT_EQ(document(D::I_ANGEBOTSBLATT), nullptr);
+    ASSERT_EQ(boxes.boxes.size(), 1) << messages().join(" | ").toStdString();
+    EXPECT_EQ(boxes.boxes[0].text, text(Cls_LineReport::I_MsgPreisKeineZahl).replace("%1", "12x"));
+    EXPECT_EQ(controller->reportData(D::I_RKL), before);
+}
+
 TEST_F(SrkReport, ProductReads) {
     search("80"); // a unit of the demo catalogue with fan variants
     RecordSet& rows = window->getData()->Items();

@@ -3,6 +3,7 @@
 
 #include "BrineWindowFixture.h"
 
+#include "CircuitListStandIns.h"
 #include "GridSortCheck.h"
 #include "selection/MachineEquip.h"
 
@@ -659,16 +660,25 @@ TEST(BrineRerating, ThePruningKeepsTheRowOfTheChosenSpeedAndCount) {
     EXPECT_EQ(types(b->Items()), QStringList({"T0"}));
 }
 
-TEST_F(BrineWindow, NoPossibleCountSaysSoInsteadOfAnEmptyPage) {
+TEST_F(BrineWindow, NoPossibleCountOrNoListSaysSoInsteadOfAnEmptyPage) {
     series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
     duty(kGlykol, "34", "2", "85", "-8", "-4", "4");
     window->mnu_item_Berechnen_Click();
     ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
-    const auto none = [](int32_t, int32_t, float*) {};
-    window->circuitLists = {none, none, none, [](int32_t, int32_t, int32_t, int32_t, float*) {}};
-    window->XAendern(false);
-    EXPECT_TRUE(shown(FormLKS::I_MsgKeinX)) << messages().join(" | ").toStdString();
-    EXPECT_FALSE(controller->ViewDlgZu()->widget()->isVisible());
+    using namespace circuitlists;
+    const struct {
+        FormLKS::CircuitLists lists;
+        int16_t message;
+    } cases[] = {
+        {{noFixedCount, noFixedCount, noFixedCount, noPossibleCount}, FormLKS::I_MsgKeinX},
+        {{fixedListFails, fixedListFails, fixedListFails, possibleListFails}, FormLKS::I_MsgXFehler}};
+    for (const auto& c : cases) {
+        boxes.boxes.clear();
+        window->circuitLists = c.lists;
+        window->XAendern(false);
+        EXPECT_TRUE(shown(c.message)) << c.message << ": " << messages().join(" | ").toStdString();
+        EXPECT_FALSE(controller->ViewDlgZu()->widget()->isVisible()) << c.message;
+    }
 }
 
 TEST_F(BrineWindow, ACircuitChangeRatesTheRowAgainInPlace) {

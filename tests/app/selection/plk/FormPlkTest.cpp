@@ -2,6 +2,7 @@
 // caller values, its checks, the search and its result, the row commands with their checks and
 // the document and project roads, the circuit-count change.
 
+#include "CircuitListStandIns.h"
 #include "GridSortCheck.h"
 #include "PumpWindowFixture.h"
 #include "WarningCapture.h"
@@ -1004,6 +1005,24 @@ TEST_F(PumpRowCommands, TheCountGoesToTheRowItWasOfferedFor) {
     EXPECT_TRUE(rows.rowValue(offered, rows.fieldIndex("XChanged")).toBool());
     EXPECT_FALSE(rows.rowValue(other, rows.fieldIndex("XChanged")).toBool());
     EXPECT_EQ(rows.rowValue(offered, rows.fieldIndex("X")).toInt(), x + 1);
+}
+
+// No count the coil can take, or no list from the library: the user is told why no page opens.
+TEST_F(PumpRowCommands, NoPossibleCountOrNoListSaysSoInsteadOfAPage) {
+    using namespace circuitlists;
+    const struct {
+        FormPlk::CircuitLists lists;
+        int16_t message;
+    } cases[] = {{{noFixedCount, noFixedCount, noPossibleCount}, FormPlk::I_MsgKeinX},
+                 {{fixedListFails, fixedListFails, possibleListFails}, FormPlk::I_MsgXFehler}};
+    for (const auto& c : cases) {
+        boxes.boxes.clear();
+        window->circuitLists = c.lists;
+        window->XAendern(false);
+        EXPECT_TRUE(shown(c.message)) << c.message << ": " << messages().toStdString();
+        EXPECT_EQ(boxes.boxes.size(), 1) << c.message;
+        EXPECT_FALSE(controller->ViewDlgZu()->widget()->isVisible()) << c.message;
+    }
 }
 
 TEST_F(PumpRowCommands, ACopyTheRatingRemovesOrCannotRateKeepsTheRow) {

@@ -2,6 +2,7 @@
 // and its result, the circuit-count change and the re-rating copy, the row commands.
 
 #include "DryCoolerWindowFixture.h"
+#include "CircuitListStandIns.h"
 #include "GridSortCheck.h"
 
 #include "core/OptionWindow.h"
@@ -570,6 +571,24 @@ TEST_F(DryCoolerResults, ACircuitChangeRatesTheRowInPlaceAndKeepsItsOtherFields)
     EXPECT_EQ(window->currentRowValue("VlKorr").toDouble(), 1.0);
     EXPECT_EQ(controller->UserData().ModeCalc, D::I_CalcXAendern);
     EXPECT_FALSE(controller->UserData().b_NoCheckQ);
+}
+
+// No count the coil can take, or no list from the library: the user is told why no page opens.
+TEST_F(DryCoolerResults, NoPossibleCountOrNoListSaysSoInsteadOfAPage) {
+    using namespace circuitlists;
+    const struct {
+        FormSrk::CircuitLists lists;
+        int16_t message;
+    } cases[] = {{{noFixedCount, noPossibleCount}, FormSrk::I_MsgKeinX},
+                 {{fixedListFails, possibleListFails}, FormSrk::I_MsgXFehler}};
+    for (const auto& c : cases) {
+        boxes.boxes.clear();
+        window->circuitLists = c.lists;
+        window->XAendern(false);
+        EXPECT_TRUE(shown(c.message)) << c.message << ": " << messages().join(" | ").toStdString();
+        EXPECT_EQ(boxes.boxes.size(), 1) << c.message;
+        EXPECT_FALSE(controller->ViewDlgZu()->widget()->isVisible()) << c.message;
+    }
 }
 
 TEST_F(DryCoolerResults, ACircuitCountBelowOneIsRefusedAndTheRowKept) {
