@@ -83,6 +83,15 @@ struct TermException {
     const char* reason;
 };
 const TermException kTermExceptions[] = {
+    {" VELGO$", 7093, "the family in English running text: \"the VELGO ... cooler\", the maker before the noun"},
+    {" VELGO$", 7094, "the family in English running text: \"the VELGO ... cooler\", the maker before the noun"},
+    {" VELGO$", 7095, "the family in English running text: \"the VELGO ... cooler\", the maker before the noun"},
+    {" VELGO$", 7096, "the family in English running text: \"the VELGO ... cooler\", the maker before the noun"},
+    {" VELGO$", 7097, "the family in English running text: \"the VELGO ... cooler\", the maker before the noun"},
+    {" VELGO$", 7098, "the family in English running text: \"the VELGO ... cooler\", the maker before the noun"},
+    {" VELGO$", 7099, "the family in English running text: \"the VELGO ... cooler\", the maker before the noun"},
+    {" VELGO$", 7100, "the family in English running text: \"the VELGO ... cooler\", the maker before the noun"},
+    {" VELGO$", 7101, "the family in English running text: \"the VELGO ... cooler\", the maker before the noun"},
     {R"(volumen|mittelvol\.)", 9465,
      "second line of the caption \"Luft\" / \"volumen\": \"Débit\" stands in the first"},
     {R"(volumen|mittelvol\.)", 13465,

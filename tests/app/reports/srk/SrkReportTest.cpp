@@ -209,9 +209,10 @@ TEST_F(SrkReport, SheetAndOfferExportAsPdfOfTheirPages) {
         ASSERT_FALSE(pdf.isEmpty()) << messages().join(" | ").toStdString();
         EXPECT_EQ(pdfpages::pageCount(pdf), form->document().pageCount()) << name.toStdString();
         if (!kept.isEmpty()) EXPECT_EQ(pdfpages::drawPages(form->document(), folder, name), form->document().pageCount());
-        // The price block, the terms and the greeting and signature are not parted: they do not
-        // all fit under the data on page 1 and go to page 2 together, the options to page 3.
-        if (type == D::I_ANGEBOTSBLATT) pagecheck::expectClosingBlockOn(form->document(), 2, 3);
+        // The price block, the terms and the greeting and signature are not parted: with the
+        // address block's labels on one line each they fit under the data on page 1 together,
+        // the options go to page 2 (the other lines' offers show the move to page 2).
+        if (type == D::I_ANGEBOTSBLATT) pagecheck::expectClosingBlockOn(form->document(), 1, 2);
         form->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dialog()->unloadDialog();
