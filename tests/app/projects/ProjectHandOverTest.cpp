@@ -13,6 +13,7 @@
 #include "core/VariantsDialog.h"
 #include "core/db/Cls_Persistent.h"
 #include "core/db/QueryText.h"
+#include "core/model/NumberFormat.h"
 #include "projectdata/Cls_ProjectDataZubehor.h"
 #include "projectdata/Cls_Projectdata.h"
 #include "projects/Cls_ProjectControler.h"
@@ -147,6 +148,30 @@ TEST_F(DxHandOver, TakeOverInProjectAddsTheUnitWithItsArticleNumberToTheProjectT
     QCoreApplication::processEvents();
     EXPECT_FALSE(shown(3626));
     EXPECT_EQ(project().Items.recordCount(), 2);
+}
+
+// Under a discount factor the row shows the net price: the position carries the list price
+// before the factor and the discount, and its net price is the price the row showed.
+TEST_F(DxHandOver, ThePositionCarriesTheListPriceAndTheDiscountTheRowsPriceHadApplied) {
+    controller->Envirement().setRabattFaktor(QStringLiteral("0,8"));
+    window->mnu_neuewerte_Click();
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    const double shown = window->currentRowValue("preis").toDouble();
+    ASSERT_GT(shown, 0);
+    boxes.answerWith(frimo::kMsgYes);
+    createProjectInTheDialog(QStringLiteral("Halle Süd"));
+    window->menuAction("mnuItemCopyRecord")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(project().Items.recordCount(), 1) << messages().join(" | ").toStdString();
+    const frimo::Separators seps = controller->Envirement().separators();
+    const auto amount = [&](const char* field) {
+        return frimo::parseLocaleNumber(position(field).toString(), seps).value_or(-1);
+    };
+    EXPECT_NEAR(amount("BruttoStueck"), shown / 0.8, 0.006);
+    EXPECT_NEAR(amount("Rabatt"), 20, 1e-9);
+    EXPECT_NEAR(amount("Netto"), shown, 0.011);
 }
 
 // The free other line: a customer's typed article number is kept and shown; the internal role
