@@ -132,7 +132,8 @@ TEST_F(PricePage, TheLargestFactorTheMessageNamesIsTaken) {
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(env().Waehrung(), "CHF");
-    EXPECT_EQ(QString(env().WaehrungFaktor()).replace(',', '.').toDouble(), 1e9) << env().WaehrungFaktor().toStdString();
+    EXPECT_EQ(QString(env().WaehrungFaktor()).replace(',', '.').toDouble(), 1e9)
+        << env().WaehrungFaktor().toStdString();
 }
 
 TEST_F(PricePage, NotANumberStopsAtTheFirstBadBox) {
