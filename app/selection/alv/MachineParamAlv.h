@@ -179,6 +179,7 @@ private:
     /// that only shows the same temperature anew (formatted, or in another unit system) leaves a
     /// typed hot gas as it is.
     std::array<std::optional<double>, kRows> m_tcForHotGas{};
+    std::array<int16_t, kRows> m_systemForHotGas{};
     std::array<QLineEdit*, kRows> m_hot{};
     std::array<QLineEdit*, kRows> m_qc{};
     std::array<QLineEdit*, kRows> m_strands{};
