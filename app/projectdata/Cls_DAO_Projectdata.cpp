@@ -290,7 +290,7 @@ LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrun
                       "anz,rabatt,geraetepreis, Proko_LG1, Proko_LG2, Proko_LG3, Proko_LG5, Proko_LAGER, "
                       "Lager, Manuell, "
                       " hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5, "
-                      " geraeteartnr, produktlinie "
+                      " geraeteartnr, produktlinie, leistung, drehzahl "
                       " FROM PROJEKTE LEFT JOIN PROJEKTDETAIL ON PROJEKTE.id = PROJEKTDETAIL.projectid "
                       " WHERE PROJEKTE.id = "))
             .appendValue(projectID)
@@ -348,6 +348,11 @@ LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrun
                 data->setGeraet(query.value(23).isNull() ? query.value(5).toString()
                                                          : query.value(23).toString(),
                                 line.isNull() ? -1 : line.toInt());
+                const auto point = [&](int column, const char* field) {
+                    const QVariant v = storedAmount(query.value(column), field);
+                    return v.isNull() ? std::optional<double>() : std::optional<double>(v.toDouble());
+                };
+                data->setBetriebspunkt(point(25, "leistung"), point(26, "drehzahl"));
             } catch (DamagedValue& damage) {
                 damage.position = storedText(query.value(3));
                 throw;
@@ -524,7 +529,7 @@ bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDa
                                        " PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, PROKO_LAGER, Lager, "
                                        "Manuell, "
                                        " hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, hat_VAR_Proko3, "
-                                       "hat_VAR_Proko5, geraeteartnr, produktlinie ) "
+                                       "hat_VAR_Proko5, geraeteartnr, produktlinie, leistung, drehzahl ) "
                                        " VALUES ("))
                         .appendValue(id)
                         .append(QStringLiteral(","))
@@ -571,6 +576,10 @@ bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDa
                         .appendValue(trimmedOrNull(items.value(QStringLiteral("ArtikelNr"))))
                         .append(QStringLiteral(","))
                         .appendValue(nullable(items.value(QStringLiteral("Linie"))))
+                        .append(QStringLiteral(","))
+                        .appendValue(nullable(items.value(QStringLiteral("Leistung"))))
+                        .append(QStringLiteral(","))
+                        .appendValue(nullable(items.value(QStringLiteral("Drehzahl"))))
                         .append(QStringLiteral(")")),
                     pos);
                 insertZubehoer(factor, id, pos, dataZubehor);
@@ -632,7 +641,8 @@ int32_t Cls_DAO_Projectdata::SaveAsProject(int32_t projectID, const QString& pro
                               "SELECT projectid, pos, kuehlstelle, artikelnr, artikelbez,stueckbrutto, anz, "
                               "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, "
                               "PROKO_LAGER, Lager, Manuell,  hat_VAR_Proko, hat_VAR_Proko1, "
-                              "hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5, geraeteartnr, produktlinie "
+                              "hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5, geraeteartnr, produktlinie, "
+                              "leistung, drehzahl "
                               " FROM projektdetail where projectid = "))
                     .appendValue(projectID));
             while (rows.next()) {
@@ -642,10 +652,11 @@ int32_t Cls_DAO_Projectdata::SaveAsProject(int32_t projectID, const QString& pro
                                    "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, "
                                    "PROKO_LG5, PROKO_LAGER, Lager, Manuell,  "
                                    "hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, "
-                                   "hat_VAR_Proko3, hat_VAR_Proko5, geraeteartnr, produktlinie ) "
+                                   "hat_VAR_Proko3, hat_VAR_Proko5, geraeteartnr, produktlinie, leistung, "
+                                   "drehzahl ) "
                                    "VALUES("));
                 insert.appendValue(newId);
-                for (int k = 1; k < 23; ++k) {
+                for (int k = 1; k < 25; ++k) {
                     QVariant v = rows.value(k);
                     if (k == 2)
                         v = trimmedOrNull(v);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class Cls_ProjectPos {
 public:
@@ -19,6 +20,11 @@ public:
     QString ArtikelNr;
     /// The product line (device type I_LKS ... I_VFL) the unit was chosen in; -1 when unknown.
     int16_t Produktlinie = -1;
+    /// The operating point of the chosen row: its capacity in kW and its fan speed in min-1.
+    /// Two positions of one type at different speeds differ only here; none for a unit typed by
+    /// hand.
+    std::optional<double> Leistung;
+    std::optional<double> Drehzahl;
     /// Gross price of the unit alone.
     QString GeraetePreis;
     /// The chosen variants and accessories, all with position number 0.

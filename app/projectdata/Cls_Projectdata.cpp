@@ -51,6 +51,11 @@ const RecordSet::FieldSpec kItemFields[] = {
     {"ArtikelNr", FieldType::Text},
     {"Produktlinie", FieldType::Text},
     {"Linie", FieldType::Integer},
+    // The operating point of the chosen row (kW, min-1) and its text in the user's units, which
+    // tell two positions of one type apart.
+    {"Leistung", FieldType::Double},
+    {"Drehzahl", FieldType::Double},
+    {"Betriebspunkt", FieldType::Text},
 };
 
 const char* tierField(CostTier tier) {
@@ -180,6 +185,15 @@ void Cls_Projectdata::addItem(int32_t Pos, const QString& kuehl, const QString& 
     Items.setValue(QStringLiteral("DB"), QString::number(db + 0.0, 'f', 0));
     Items.setValue(QStringLiteral("Manuell"), bManuell);
     Items.update();
+}
+
+void Cls_Projectdata::setBetriebspunkt(std::optional<double> leistung, std::optional<double> drehzahl) {
+    const auto known = [](std::optional<double> v) { return v && std::isfinite(*v) && *v > 0; };
+    if (!known(leistung)) leistung.reset();
+    if (!known(drehzahl)) drehzahl.reset();
+    Items.setValue(QStringLiteral("Leistung"), leistung ? QVariant(*leistung) : QVariant());
+    Items.setValue(QStringLiteral("Drehzahl"), drehzahl ? QVariant(*drehzahl) : QVariant());
+    Items.setValue(QStringLiteral("Betriebspunkt"), frimo::projects::operatingPointText(*m_controller, leistung, drehzahl));
 }
 
 void Cls_Projectdata::setGeraet(const QString& artikelNr, int linie) {

@@ -1,5 +1,5 @@
 #pragma once
-// The open project in memory: its head values and the positions table (31 fields in a fixed
+// The open project in memory: its head values and the positions table (34 fields in a fixed
 // order: the project grid's column index is the field index).
 
 #include "core/db/RecordSet.h"
@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class Cls_Controler;
 
@@ -45,6 +46,9 @@ public:
     /// and product line (device type 0 to 4; anything else is none). A position typed by hand
     /// has neither.
     void setGeraet(const QString& artikelNr, int linie);
+    /// The current position's operating point: capacity in kW and fan speed in min-1, each
+    /// when known (a positive number); its text in the current units and language.
+    void setBetriebspunkt(std::optional<double> leistung, std::optional<double> drehzahl);
 
     void setWaehrungsFaktor(double wFaktor) { m_waehrungsFaktor = wFaktor; }
     double getWaehrungsFaktor() const { return m_waehrungsFaktor; }

@@ -1,6 +1,10 @@
 #include "projectdata/ProjectArticle.h"
 
 #include "core/Cls_Controler.h"
+#include "core/model/NumberFormat.h"
+#include "projectdata/ProjectMoney.h"
+
+#include <QStringList>
 
 namespace frimo::projects {
 
@@ -37,6 +41,24 @@ bool isProductLine(int line) {
 QString productLineName(const Cls_Controler& controller, int line) {
     if (!isProductLine(line)) return {};
     return controller.LoadString(int16_t(kProductLineTexts + line));
+}
+
+QString operatingPointText(const Cls_Controler& controller, std::optional<double> kW, std::optional<double> rpm) {
+    constexpr int16_t kUnitCapacity = 8;
+    constexpr int16_t kTextSpeedUnit = 1319;
+    const Separators seps = separatorsOf(controller);
+    QStringList parts;
+    if (kW) {
+        const double shown = controller.LoadUnitVal(*kW, kUnitCapacity).toDouble();
+        QString format = controller.LoadUnitFormat(kUnitCapacity);
+        if (format.isEmpty()) format = QStringLiteral("0.00");
+        QString unit = controller.LoadUnit(QStringLiteral("#8#")).trimmed();
+        // Without a unit table the capacity stands in SI.
+        if (unit.isEmpty() || unit.contains(QLatin1Char('#'))) unit = QStringLiteral("kW");
+        parts << formatNumber(shown, format, seps) + QLatin1Char(' ') + unit;
+    }
+    if (rpm) parts << formatNumber(*rpm, QStringLiteral("0"), seps) + QLatin1Char(' ') + controller.LoadString(kTextSpeedUnit);
+    return parts.join(QStringLiteral("  "));
 }
 
 } // namespace frimo::projects

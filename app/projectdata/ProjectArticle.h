@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class Cls_Controler;
 
@@ -37,5 +38,9 @@ bool isProductLine(int line);
 /// The product line's name in the controller's language; empty for no line (a position typed
 /// by hand, one stored by an earlier build) or an unknown one.
 QString productLineName(const Cls_Controler& controller, int line);
+/// The operating point of a position as the project list shows it beside the type, in the
+/// controller's units and number format: "8,99 kW  1380 min-1"; each part only when it is
+/// known, empty when neither is.
+QString operatingPointText(const Cls_Controler& controller, std::optional<double> kW, std::optional<double> rpm);
 
 } // namespace frimo::projects

@@ -24,6 +24,13 @@ std::shared_ptr<Cls_ProjectPos> positionFromRow(SelectionWindow& window) {
         return v.isNull() ? QString() : v.toString();
     };
     pos->TypName = text("typ");
+    const auto number = [&window](const char* field) -> std::optional<double> {
+        bool ok = false;
+        const double v = window.currentRowValue(QLatin1String(field)).toDouble(&ok);
+        return ok && std::isfinite(v) && v > 0 ? std::optional<double>(v) : std::nullopt;
+    };
+    pos->Leistung = number("Leistung");
+    pos->Drehzahl = number("Drehzahl");
     const double factor = c->getBruttoFactor();
     const double gross = window.currentRowValue(QStringLiteral("preis")).toDouble() / factor;
     // The variants dialog writes the position's own gross prices before it reaches a project.

@@ -1,8 +1,8 @@
 #pragma once
 // The project position of a selection window's current result row, as every line's window
-// hands it to the variants dialogs before the unit goes into a project: type, gross price,
-// cost figures and stock flag of the row, the product line and the unit's article number in
-// the catalogue.
+// hands it to the variants dialogs before the unit goes into a project: type, operating point
+// (capacity and fan speed), gross price, cost figures and stock flag of the row, the product line
+// and the unit's article number in the catalogue.
 
 #include <QString>
 

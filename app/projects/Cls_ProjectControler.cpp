@@ -45,7 +45,13 @@ void Cls_ProjectControler::setPosition(const std::shared_ptr<Cls_ProjectPos>& po
     const std::shared_ptr<Cls_ProjectPos>& row = m_benutzerPosition;
     if (pos && row && row != pos) {
         if (pos->Produktlinie < 0) pos->Produktlinie = row->Produktlinie;
-        if (pos->ArtikelNr.isEmpty() && row->TypName == pos->TypName) pos->ArtikelNr = row->ArtikelNr;
+        if (row->TypName == pos->TypName) {
+            if (pos->ArtikelNr.isEmpty()) pos->ArtikelNr = row->ArtikelNr;
+            if (!pos->Leistung && !pos->Drehzahl) {
+                pos->Leistung = row->Leistung;
+                pos->Drehzahl = row->Drehzahl;
+            }
+        }
     }
     if (pos && pos->ArtikelNr.isEmpty() && frimo::projects::isProductLine(pos->Produktlinie))
         pos->ArtikelNr = catalogueArticle(pos->Produktlinie, pos->TypName);

@@ -629,6 +629,9 @@ void FrmProject::GridEinrichten() {
                 i, std::max(frimo::twipsToPixelsX(widths[i], DataGrid1), header->sectionSizeHint(i)));
         (void)aligns;
     }
+    // The operating point's fields after the grid's columns serve the project list only.
+    for (int i = m_view.ColCount(); i < m_model->columnCount(); ++i)
+        DataGrid1->setColumnHidden(i, true);
     // The unit's product line and article number stand right beside its type.
     header->moveSection(header->visualIndex(kProduktlinie), header->visualIndex(kGeraetetyp) + 1);
     header->moveSection(header->visualIndex(kArtikelNr), header->visualIndex(kProduktlinie) + 1);
@@ -978,6 +981,7 @@ void FrmProject::PositionEinfuegen() {
                         pos->bhat_VAR_Proko, pos->bhat_VAR_Proko1, pos->bhat_VAR_Proko2, pos->bhat_VAR_Proko3,
                         pos->bhat_VAR_Proko5);
         m_data->setGeraet(pos->ArtikelNr, pos->Produktlinie);
+        m_data->setBetriebspunkt(pos->Leistung, pos->Drehzahl);
     } catch (...) {
         if (int(m_lines->RsZ.rows().size()) > linesBefore) m_lines->DeletePosition(n);
         throw;

@@ -8,6 +8,7 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_LineAuswahlkrit.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "core/model/Cls_Units.h"
 #include "core/model/NumberFormat.h"
 
 #include <QEvent>
@@ -16,8 +17,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QTableView>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -93,6 +96,43 @@ DlgZu_SchallVorg::DlgZu_SchallVorg(QWidget* parent) : QWidget(parent) {
         inputChanged();
     });
     applyCallerSound();
+    m_shownSystem = unitSystem();
+}
+
+int16_t DlgZu_SchallVorg::unitSystem() const {
+    Cls_Controler* controler = host != nullptr ? host->AppControler : nullptr;
+    return controler != nullptr ? controler->GetEnvt().getUnitSystemID() : int16_t(0);
+}
+
+std::optional<double> DlgZu_SchallVorg::distanceMetres(int16_t system) const {
+    if (m_keptMetres && m_txtAbstd->text() == m_keptText) return m_keptMetres;
+    const std::optional<double> typed = number(m_txtAbstd);
+    Cls_Controler* controler = host != nullptr ? host->AppControler : nullptr;
+    if (!typed || controler == nullptr || system <= 1) return typed;
+    Cls_Units units;
+    units.init(controler->GetEnvt());
+    const std::optional<double> perMetre = units.calcNumber(kLengthUnit, system, 1.0);
+    if (!perMetre || *perMetre <= 0) return typed;
+    return *typed / *perMetre;
+}
+
+void DlgZu_SchallVorg::followUnitSystem() {
+    const int16_t system = unitSystem();
+    if (system == 0 || system == m_shownSystem) return;
+    const int16_t from = m_shownSystem;
+    m_shownSystem = system;
+    if (from == 0) return;
+    const std::optional<double> metres = distanceMetres(from);
+    if (!metres) return;
+    Cls_Controler* controler = host->AppControler;
+    // The field takes whole numbers from 1 to 99; a distance beyond them stands for the limit.
+    const double exact = std::round(controler->LoadUnitVal(*metres, kLengthUnit).toDouble());
+    const double shown = std::clamp(exact, 1.0, 99.0);
+    const QString text = frimo::formatNumber(shown, QStringLiteral("0"), separators());
+    const QSignalBlocker quiet(m_txtAbstd);
+    m_txtAbstd->setText(text);
+    m_keptText = text;
+    m_keptMetres = shown == exact ? *metres : controler->LoadUnitValSI(shown, kLengthUnit).toDouble();
 }
 
 void DlgZu_SchallVorg::applyCallerSound() {
@@ -234,12 +274,9 @@ Cls_UserDataFilter& DlgZu_SchallVorg::ControlValues(Cls_UserDataFilter& filter) 
     while (slotValues.size() < Cls_UserDataFilter::kGeraeteDatenSlots)
         slotValues << QVariant();
     // The distance is typed in the user's unit system; the filter holds metres.
+    followUnitSystem();
     QVariant distance;
-    if (const auto typed = number(m_txtAbstd)) {
-        distance = *typed;
-        if (host != nullptr && host->AppControler != nullptr)
-            distance = host->AppControler->LoadUnitValSI(*typed, kLengthUnit).toDouble();
-    }
+    if (const auto metres = distanceMetres(unitSystem())) distance = *metres;
     auto valueOf = [this](const QLineEdit* edit) {
         const auto value = number(edit);
         return value ? QVariant(*value) : QVariant();
@@ -291,6 +328,7 @@ void DlgZu_SchallVorg::SpracheUmsetzen(int16_t language) {
     m_atLabel->setText(host->AppControler->LoadString(1467));
     const QString unit = host->AppControler->LoadUnit(QStringLiteral("#3#"));
     if (!unit.isEmpty()) m_unitLabel->setText(unit);
+    followUnitSystem();
 }
 
 QList<QWidget*> DlgZu_SchallVorg::getCollctr() {

@@ -48,6 +48,13 @@ private:
     /// A caller start of a condenser or dry cooler: the caller's kind, levels and distance
     /// (metres) in the fields; a value the fields do not take is noted, the field keeps its own.
     void applyCallerSound();
+    /// After a change of unit system the distance is shown in the new unit, standing for the
+    /// same metres; so a search rates the same distance whichever system it was typed in.
+    void followUnitSystem();
+    /// The distance in metres, the field's text read in unit system `system`; the metres a
+    /// conversion showed, while the text is still the one it wrote.
+    std::optional<double> distanceMetres(int16_t system) const;
+    int16_t unitSystem() const;
 
     QLabel* m_title = nullptr;
     QRadioButton* m_optLwa = nullptr;
@@ -60,4 +67,9 @@ private:
     QLabel* m_unitLabel = nullptr;
     QLabel* m_atLabel = nullptr;
     bool m_checking = false;
+    /// The unit system the distance text was written in; 0 before it is known.
+    int16_t m_shownSystem = 0;
+    /// The metres a unit change converted and the text it wrote for them.
+    std::optional<double> m_keptMetres;
+    QString m_keptText;
 };

@@ -184,6 +184,8 @@ CREATE TABLE projekte (
 -- A position's geraeteartnr and produktlinie are the unit's article number in the catalogue and
 -- its product line (device type 0 to 4): NULL for a position typed by hand and for the positions
 -- of earlier builds. Its artikelnr keeps the placeholder '<artikelnr>' that stored projects rely on.
+-- leistung and drehzahl are the operating point of the chosen result row (capacity in kW, fan
+-- speed in min-1), which tell two positions of one type apart: NULL where none is known.
 CREATE TABLE projektdetail (
     projectid      INTEGER NOT NULL,
     pos            INTEGER NOT NULL,
@@ -208,6 +210,8 @@ CREATE TABLE projektdetail (
     hat_VAR_Proko5 INTEGER NOT NULL DEFAULT 0,
     geraeteartnr   TEXT COLLATE NOCASE,
     produktlinie   INTEGER,
+    leistung       REAL,
+    drehzahl       REAL,
     PRIMARY KEY (projectid, pos)
 );
 

@@ -28,6 +28,8 @@ namespace unitlabels {
 struct Pair {
     const char* value;
     const char* label;
+    /// This value's own allowance beyond the print rounding; below 0 the check's.
+    double relative = -1;
 };
 
 /// The values of `fields` at position `row` of a result set: what names a unit and its rating
@@ -105,11 +107,12 @@ inline std::vector<int16_t> unitsNamed(const UnitTable& table, const QString& si
     return ids;
 }
 
-/// Checks every pair: the US document's value is the SI one in the unit the US label names.
-/// `relative`: how far the two searches' ratings may lie apart.
+/// Checks every pair: the US document's value is the SI one in the unit the US label names,
+/// within the rounding of the two printed values. `relative`: how far the two searches' ratings
+/// may lie apart beyond that; the same duty typed in either system rates the same point.
 inline void expectValuesInTheirLabelsUnits(const QMap<QString, QString>& si, const QMap<QString, QString>& us,
                                            const std::vector<Pair>& pairs,
-                                           std::shared_ptr<const UnitTable> table, double relative = 0.01) {
+                                           std::shared_ptr<const UnitTable> table, double relative = 0) {
     ASSERT_TRUE(table);
     // Both documents describe the same unit.
     for (const char* name : {"Geraetebez", "Geraetename", "WArtikel-Nr"}) {
@@ -144,8 +147,9 @@ inline void expectValuesInTheirLabelsUnits(const QMap<QString, QString>& si, con
             expected = units.calcNumber(ids.front(), 2, a->number).value_or(NAN);
             factor = std::abs(units.calcNumber(ids.front(), 2, a->number + 1).value_or(NAN) - expected);
         }
+        const double allowance = pair.relative >= 0 ? pair.relative : relative;
         const double tolerance =
-            relative * std::abs(expected) + b->step / 2 + factor * a->step / 2 + 1e-9;
+            allowance * std::abs(expected) + b->step / 2 + factor * a->step / 2 + 1e-9;
         EXPECT_NEAR(b->number, expected, tolerance)
             << "SI \"" << si[name].toStdString() << "\" [" << siUnit.toStdString() << "], US \""
             << us[name].toStdString() << "\" [" << usUnit.toStdString() << "]";

@@ -115,6 +115,7 @@ class Cls_Units {
 public:
     static constexpr int16_t kUnitTemperature = 1;
     static constexpr int16_t kUnitCapacity = 8;
+    static constexpr int16_t kUnitLengthMetres = 3;
 
     /// Takes the indexed unit rows, the current unit system and the separators of the user's
     /// number texts from the settings object.

@@ -80,7 +80,7 @@ QString Cls_AlvReport::endDimensionText(const Cls_AlvReportdata& d) const {
     for (int k = 0; k < 4; ++k) {
         if (sizes[k] == 0) continue;
         ++counted;
-        ends += QStringLiteral(" E%1 = ").arg(k + 1) + formatted(double(sizes[k]), c.LoadUnitFormat(2), helper().seps()) +
+        ends += QStringLiteral(" E%1 = ").arg(k + 1) + frimo::report::convertedMm(helper(), sizes[k]) +
                 c.LoadUnit(QStringLiteral(" #2#; "));
     }
     if (!ends.isEmpty()) ends.chop(2);

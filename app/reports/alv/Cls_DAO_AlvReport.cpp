@@ -57,9 +57,6 @@ Cls_AlvReportdata& Cls_DAO_AlvReport::GetReportdata(Cls_AlvReportdata& idata, co
         return text(value);
     };
     auto converted = [&c](const QVariant& value, int16_t unit) { return c.LoadUnitVal(value, unit); };
-    auto convertedWhole = [&](const QVariant& value) -> int16_t {
-        return absent(value) ? int16_t(0) : whole(converted(value.toDouble(), 2));
-    };
 
     // 1. The unit and its keys.
     RecordSet unit = fetchProduct(QStringLiteral("SELECT g.ARTNR, g.ARTNR_GRUND_ABM, g.GEW_BRUTTO, g.GEW_NETTO, "
@@ -124,23 +121,23 @@ Cls_AlvReportdata& Cls_DAO_AlvReport::GetReportdata(Cls_AlvReportdata& idata, co
         d.s_Spannung = text(r.value(QStringLiteral("SPANNUNG")));
     });
 
-    // 6. Dimensions: H, B, T, L, F in mm; end and packing dimensions converted.
+    // 6. Dimensions: H, B, T, L, F, the end and the packing dimensions in mm.
     RecordSet abm = frimo::report::lvDimensions(d.s_GeraeteGrundABM);
     eachRow(abm, [&](RecordSet& r) {
         auto mm = [&r](const char* column) { return whole(r.value(QLatin1String(column))); };
-        auto length = [&](const char* column) { return convertedWhole(r.value(QLatin1String(column))); };
         d.i_MassB = mm("MASS_B");
         d.i_MassH = mm("MASS_H");
         d.i_MassT = mm("MASS_T");
         d.i_MassL = mm("MASS_L");
         d.i_MassF = mm("MASS_F");
-        d.i_MassE1 = length("MASS_E1");
-        d.i_MassE2 = length("MASS_E2");
-        d.i_MassE3 = length("MASS_E3");
-        d.i_MassE4 = length("MASS_E4");
-        d.i_PackMassT = length("PackMass_T");
-        d.i_PackMassB = length("PackMass_B");
-        d.i_PackMassH = length("PackMass_H");
+        // The end and packing dimensions stay in mm: their texts convert them once.
+        d.i_MassE1 = mm("MASS_E1");
+        d.i_MassE2 = mm("MASS_E2");
+        d.i_MassE3 = mm("MASS_E3");
+        d.i_MassE4 = mm("MASS_E4");
+        d.i_PackMassT = mm("PackMass_T");
+        d.i_PackMassB = mm("PackMass_B");
+        d.i_PackMassH = mm("PackMass_H");
     });
 
     // 7. Drawings.

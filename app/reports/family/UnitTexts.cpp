@@ -62,6 +62,15 @@ QString altitudeText(const Cls_LineReportHelper& h, double metres) {
     return formatted(h.AppControler->LoadUnitVal(metres, 3), QStringLiteral("0"), h.seps());
 }
 
+double liquidFlow(const Cls_Controler& c, const QVariant& inAirFlowUnit) {
+    bool ok = false;
+    const double shown = inAirFlowUnit.toDouble(&ok);
+    if (inAirFlowUnit.isNull() || !ok || !std::isfinite(shown)) return 0.0;
+    constexpr int16_t kAirFlow = 6;
+    constexpr int16_t kLiquidFlow = 13;
+    return c.LoadUnitVal(c.LoadUnitValSI(shown, kAirFlow), kLiquidFlow).toDouble();
+}
+
 QString materialText(const Cls_LineReportHelper& h, const QString& code, bool withAlMg3) {
     static const std::pair<const char*, int16_t> materials[] = {{"Cu", 3086}, {"V4A", 3087}, {"St", 3088},
                                                                  {"G", 3089},  {"Al", 3090},  {"Alb", 3091}};

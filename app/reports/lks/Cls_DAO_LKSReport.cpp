@@ -237,11 +237,12 @@ void Cls_DAO_LKSReport::getDGrid(const RecordSet& selection) {
     d.si_Straenge = value("x").toFloat();
     d.s_Flaeche = formatted(value("Flaeche"), QStringLiteral("0.0"), seps);
     d.si_Kaeltelstg1 = value("Qo").toFloat();
-    d.d_VC1 = value("VC").toDouble();
+    d.d_VC1 = frimo::report::liquidFlow(*AppControler, value("VC"));
     d.s_Straenge = frimo::report::plain(d.si_Straenge, seps);
     d.s_SLK_Var = getArtNr_Kuehler(frimo::toInt16(double(d.si_Straenge)).value_or(0), value("SK_Var").toString());
     d.s_Kaelteleistung1 = frimo::formatNumber(d.si_Kaeltelstg1, QStringLiteral("0.00"), seps);
-    d.s_Blasweite1 = frimo::formatNumber(d.i_Blasw1, QStringLiteral("0"), seps);
+    // Rounded once, to the length unit's format the sheet prints it in.
+    d.s_Blasweite1 = frimo::formatNumber(d.i_Blasw1, AppControler->LoadUnitFormat(3), seps);
 }
 
 void Cls_DAO_LKSReport::getDGrid2(const RecordSet& selection) {

@@ -143,7 +143,7 @@ void Cls_LKSReport::GenerateCommonBody() {
     const std::pair<const char*, QString> units1[] = {
         {"M1_LStr", unit("#6#")}, {"M1_m", unit("#3#")},   {"M1_DrZ", QString()},     {"M1_Lstg", QStringLiteral("kW")},
         {"M1_Fl", unit("#4#")},   {"M1_oC", unit("#1#")},  {"M2_Lstg", QStringLiteral("kW")}, {"M1_Abstd", unit("#10#")},
-        {"M1_Vol", unit("#6#")},  {"M3_Lstg", QStringLiteral("kW")}, {"M1_L", unit("#11#")}, {"M1_m/s", unit("#9#")},
+        {"M1_Vol", unit("#13#")},  {"M3_Lstg", QStringLiteral("kW")}, {"M1_L", unit("#11#")}, {"M1_m/s", unit("#9#")},
         {"Frei1", QString()},     {"Frei2", QString()},    {"Frei3", QString()},      {"Leer4", blanks(39)}};
     for (const auto& [field, text] : units1)
         F(field, text);

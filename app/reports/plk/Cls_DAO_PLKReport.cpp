@@ -97,7 +97,7 @@ Cls_PLKReportdata& Cls_DAO_PLKReport::GetReportdata(Cls_PLKReportdata& idata, co
                                 {d.s_GeraeteGrundLeistung});
     eachRow(wt, [&](RecordSet& r) {
         d.s_Flaeche = required(r, "A");
-        d.s_Volumen = converted(r.value(QStringLiteral("VOL")), 11, "0.0");
+        d.s_Volumen = formatted(c.LoadUnitVal(r.value(QStringLiteral("VOL")), 11), c.LoadUnitFormat(11), seps);
         required(r, "VOL");
         d.s_LamellenAbstand = converted(r.value(QStringLiteral("LA_TAT")), 10, "0.0");
         required(r, "LA_TAT");
@@ -259,10 +259,11 @@ void Cls_DAO_PLKReport::getDGrid(const RecordSet& selection) {
     d.si_Straenge = value("x").toFloat();
     d.s_Flaeche = numberText(value("Flaeche"));
     d.si_Kaeltelstg1 = value("Qo").toFloat();
-    d.d_VKM = value("VC").toDouble();
+    d.d_VKM = frimo::report::liquidFlow(*AppControler, value("VC"));
     d.s_PLK_Var = value("SK_Var").toString();
     d.s_Kaelteleistung1 = formatted(frimo::report::plain(d.si_Kaeltelstg1, seps), QStringLiteral("0.00"), seps);
-    d.s_Blasweite1 = formatted(frimo::report::plain(d.i_Blasw1, seps), QStringLiteral("0"), seps);
+    // Rounded once, to the length unit's format the sheet prints it in.
+    d.s_Blasweite1 = formatted(frimo::report::plain(d.i_Blasw1, seps), AppControler->LoadUnitFormat(3), seps);
 }
 
 void Cls_DAO_PLKReport::getDGrid2(const RecordSet& selection) {

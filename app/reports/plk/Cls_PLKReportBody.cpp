@@ -141,7 +141,7 @@ void Cls_PLKReport::GenerateCommonBody() {
           {"M1_oC", unitLabel(1)},
           {"M2_Lstg", QStringLiteral("kW")},
           {"M1_Abstd", unitLabel(10)},
-          {"M1_Vol", unitLabel(6)},
+          {"M1_Vol", unitLabel(13)},
           {"M3_Lstg", QStringLiteral("kW")},
           {"M1_L", unitLabel(11)},
           {"M1_m/s", unitLabel(9)},

@@ -84,7 +84,8 @@ QStringList ProjectTableReport::unitIdentity(const RecordSet& items) {
     };
     QStringList lines;
     for (const QString& line : {text(QStringLiteral("Produktlinie")),
-                                frimo::projects::shownArticle(text(QStringLiteral("ArtikelNr")))})
+                                frimo::projects::shownArticle(text(QStringLiteral("ArtikelNr"))),
+                                text(QStringLiteral("Betriebspunkt"))})
         if (!line.trimmed().isEmpty()) lines << line.trimmed();
     return lines;
 }

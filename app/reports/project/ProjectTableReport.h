@@ -67,8 +67,9 @@ public:
     /// article number at 15 characters a line), whichever is most. A null text counts as empty.
     int16_t getPositionLines(const RecordSet& items) const;
     /// The type cell of the position the record set stands on: the unit's type, under it its
-    /// product line and its article number, each when there is one (a stored placeholder is
-    /// none); line feeds between them. So a DX and a brine unit of one type are told apart.
+    /// product line, its article number and its operating point, each when there is one (a
+    /// stored placeholder is none); line feeds between them. So a DX and a brine unit of one type
+    /// are told apart, and two units of one type at different fan speeds.
     static QString unitCell(const RecordSet& items, bool trimmed);
 
 protected:
@@ -140,7 +141,8 @@ protected:
     int lineCap() const { return m_lineCap; }
 
 private:
-    /// The product line and the article number of the current position, each when there is one.
+    /// The product line, the article number and the operating point of the current position,
+    /// each when there is one.
     static QStringList unitIdentity(const RecordSet& items);
     /// Creates the helper (and with it the window) and the constants when there are none,
     /// sets the window's type and controller and the usable width.

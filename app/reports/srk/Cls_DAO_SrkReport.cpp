@@ -161,10 +161,8 @@ Cls_SrkReportdata& Cls_DAO_SrkReport::GetReportdata(Cls_SrkReportdata& idata, co
 }
 
 double Cls_DAO_SrkReport::brineFlow(const QVariant& shown) const {
-    // The result set shows the brine flow in the air-flow unit; the documents label it as a
-    // brine flow, so it is given in that unit.
     if (absent(shown)) return 0.0;
-    return number(AppControler->LoadUnitVal(AppControler->LoadUnitValSI(shown, 6), 13));
+    return frimo::report::liquidFlow(*AppControler, shown);
 }
 
 void Cls_DAO_SrkReport::getDGrid(const RecordSet& s) {

@@ -27,9 +27,14 @@ void Cls_SrkReportHelper::FormatData(Cls_SrkReportdata& d) const {
     const QString slash = QStringLiteral(" / ");
     auto f = [&s](const QVariant& value, const char* pattern) { return formatted(value, QLatin1String(pattern), s); };
     auto converted = [this](double value, int16_t unit) { return AppControler->LoadUnitVal(value, unit); };
+    // Values the sheet prints in their unit's format are rounded once, to that format: rounded
+    // before to another step, they claim a digit they do not have ("177,0" for 176.6 m²).
+    auto inUnitFormat = [&](const QVariant& value, int16_t unit) {
+        return formatted(value, AppControler->LoadUnitFormat(unit), s);
+    };
 
     d.s_Leistg1 = f(d.d_Leistg1, "0.00");
-    d.s_SoleVol1 = f(d.d_SoleVol1, "0.0");
+    d.s_SoleVol1 = inUnitFormat(d.d_SoleVol1, 13);
     d.s_Druckverl1 = frimo::report::pressureDropText(d.s_DruckVL1, s);
     d.s_Straenge = f(double(d.si_Straenge), "0");
     d.s_LuftEin1 = f(d.s_LuftE1, "0.0");
@@ -37,7 +42,7 @@ void Cls_SrkReportHelper::FormatData(Cls_SrkReportdata& d) const {
     d.s_Lwa1 = f(double(d.i_Lwa), "0");
     d.s_Lpa1 = f(d.d_Lpa, "0");
     d.s_Preis = f(d.d_Preis, "0.00");
-    d.s_Flaeche = f(d.d_Flaeche, "0");
+    d.s_Flaeche = inUnitFormat(d.d_Flaeche, 4);
     d.s_SoleEin1 = f(double(d.si_SoleE1), "0.0");
     d.s_SoleAus1 = f(double(d.si_SoleA1), "0.0");
     // The grid keeps the brine velocity in m/s in either unit system.
@@ -56,7 +61,7 @@ void Cls_SrkReportHelper::FormatData(Cls_SrkReportdata& d) const {
     if (!d.s_BetrA2.isEmpty()) {
         d.s_Leistg2 = f(d.d_Leistg2, "0.00");
         d.s_LStrom2 = slash + f(d.d_LStrom2, "0");
-        d.s_SoleVol2 = f(d.d_SoleVol2, "0.0");
+        d.s_SoleVol2 = inUnitFormat(d.d_SoleVol2, 13);
         d.s_Druckverl2 = frimo::report::pressureDropText(d.s_DruckVL2, s);
         d.s_Straenge2 = f(double(d.si_Straenge2), "0");
         d.s_LuftEin2 = f(d.s_LuftE2, "0.0");
@@ -64,7 +69,7 @@ void Cls_SrkReportHelper::FormatData(Cls_SrkReportdata& d) const {
         d.s_Lwa2 = slash + f(double(d.i_Lwa2), "0");
         d.s_Lpa2 = slash + f(d.d_Lpa2, "0");
         d.s_Preis2 = f(d.d_Preis2, "0.00");
-        d.s_Flaeche2 = f(d.d_Flaeche2, "0");
+        d.s_Flaeche2 = inUnitFormat(d.d_Flaeche2, 4);
         d.s_SoleEin2 = f(double(d.si_SoleE2), "0.0");
         d.s_SoleAus2 = f(double(d.si_SoleA2), "0.0");
         d.s_Konz2 = d.s_Konz1;

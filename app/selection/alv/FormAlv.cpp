@@ -86,6 +86,8 @@ void FormAlv::registerComponents() {
             stored.append({QStringLiteral("%1(%2)").arg(QLatin1String(field)).arg(row),
                            qstrcmp(field, "tf_QoKaelteleistung") == 0 ? Cls_Units::kUnitCapacity
                                                                        : Cls_Units::kUnitTemperature});
+    // The sound preset's distance.
+    stored.append({QStringLiteral("Txt_Abstd"), Cls_Units::kUnitLengthMetres, QStringLiteral("DlgZu_SchallVorgALV")});
     registerLineWindow<FormAlv, MachineParamAlv>(D::I_VFL, "Frimo.MachineParamAlv", stored);
 }
 

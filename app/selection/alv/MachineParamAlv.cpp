@@ -122,8 +122,14 @@ MachineParamAlv::MachineParamAlv(QWidget* parent) : QWidget(parent) {
             connect(edit, &QLineEdit::textChanged, this, [this, r] {
                 if (b_ZeileMerken) i_AktZeile = r;
             });
-        connect(m_tc[i], &QLineEdit::textChanged, this, [this, r] {
+        connect(m_tc[i], &QLineEdit::textChanged, this, [this, r, i] {
             if (b_ZeileMerken) i_AktZeile = r;
+            const std::optional<double> tc = numberSI(m_tc[i], kUnitTemp);
+            const int16_t system = controler() != nullptr ? controler()->GetEnvt().getUnitSystemID() : int16_t(0);
+            if (tc && m_tcForHotGas[i] && std::abs(*tc - *m_tcForHotGas[i]) < 1e-6 && system == m_systemForHotGas[i])
+                return;
+            m_tcForHotGas[i] = tc;
+            m_systemForHotGas[i] = system;
             HeissgasAutomatik(r, false);
         });
         connect(m_qc[i], &QLineEdit::textChanged, this, [this, r] { onQcChanged(r); });

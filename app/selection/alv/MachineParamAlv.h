@@ -175,6 +175,11 @@ private:
     std::array<QComboBox*, kRows> m_refrigerant{};
     std::array<QLineEdit*, kRows> m_air{};
     std::array<QLineEdit*, kRows> m_tc{};
+    /// The condensing temperature (SI) each row's automatic hot gas was last set from: a text
+    /// that only shows the same temperature anew (formatted, or in another unit system) leaves a
+    /// typed hot gas as it is.
+    std::array<std::optional<double>, kRows> m_tcForHotGas{};
+    std::array<int16_t, kRows> m_systemForHotGas{};
     std::array<QLineEdit*, kRows> m_hot{};
     std::array<QLineEdit*, kRows> m_qc{};
     std::array<QLineEdit*, kRows> m_strands{};

@@ -730,11 +730,13 @@ void convertStoredUnitValues(Cls_Controler& c, int16_t destination, const Cls_Un
         const QString dialog = rows.value("dlgID").toString();
         const QString name = rows.value("nameControl").toString();
         std::optional<int16_t> unitId;
-        for (const LineStoredUnits& line : std::as_const(storedUnitsByLine())) {
-            if (line.dialogId.compare(dialog, Qt::CaseInsensitive) != 0) continue;
-            for (const SelectionFrame::StoredUnit& field : line.fields)
-                if (field.control.compare(name, Qt::CaseInsensitive) == 0) unitId = field.unitId;
-        }
+        for (const LineStoredUnits& line : std::as_const(storedUnitsByLine()))
+            for (const SelectionFrame::StoredUnit& field : line.fields) {
+                const QString& owner = field.dialogId.isEmpty() ? line.dialogId : field.dialogId;
+                if (owner.compare(dialog, Qt::CaseInsensitive) == 0 &&
+                    field.control.compare(name, Qt::CaseInsensitive) == 0)
+                    unitId = field.unitId;
+            }
         if (!unitId) continue;
         const QVariant prae = rows.value("valueSepPrae");
         const QString post = rows.value("valueSepPost").toString();

@@ -116,6 +116,8 @@ public:
     struct StoredUnit {
         QString control;
         int16_t unitId;
+        /// The dialog id the field is stored under when it is not the strip's.
+        QString dialogId = {};
     };
     /// Registers a line's window and its input strip's class identifier, with the building
     /// blocks every window creates; `storedUnits`, the strip's stored fields with units under

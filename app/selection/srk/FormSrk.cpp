@@ -87,7 +87,9 @@ void FormSrk::registerComponents() {
                                                  {{"tf_lufteintritt", Cls_Units::kUnitTemperature},
                                                   {"tf_Soleeintritt", Cls_Units::kUnitTemperature},
                                                   {"tf_Soleaustritt", Cls_Units::kUnitTemperature},
-                                                  {"tf_QoKaelteleistung", Cls_Units::kUnitCapacity}});
+                                                  {"tf_QoKaelteleistung", Cls_Units::kUnitCapacity},
+                                                  {"Txt_Abstd", Cls_Units::kUnitLengthMetres,
+                                                   QStringLiteral("DlgZu_SchallVorgSRK")}});
 }
 
 FormSrk::FormSrk(QWidget* parent) : SelectionFrame(withPanels(kLayout, kPlacement), parent) {

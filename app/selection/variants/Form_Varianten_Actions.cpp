@@ -370,6 +370,11 @@ bool Form_Varianten::positionErstellen() {
     auto pos = std::make_shared<Cls_ProjectPos>(c);
     if (m_benutzerSelection) kopiereAuswahl(*pos, *m_benutzerSelection);
     pos->TypName = m_unitBez;
+    // The chosen row's operating point belongs to its unit, not to another one the dialog went to.
+    if (m_benutzerSelection && m_benutzerSelection->TypName != pos->TypName) {
+        pos->Leistung.reset();
+        pos->Drehzahl.reset();
+    }
     try {
         for (const LineSource& source : kLineSources) zubehoerZeileAnfuegen(*pos, source.priceField, zeilenText(source.priceField));
     } catch (const BruttoTextError&) {

@@ -283,6 +283,8 @@ void VariantsDialogFrame::sonstigesZeileSchreiben(Cls_ProjectPos& pos, const QLi
 
 void VariantsDialogFrame::kopiereAuswahl(Cls_ProjectPos& pos, const Cls_ProjectPos& from) {
     pos.bLager = from.bLager;
+    pos.Leistung = from.Leistung;
+    pos.Drehzahl = from.Drehzahl;
     pos.Brutto1Price = from.Brutto1Price;
     pos.GeraetePreis = from.GeraetePreis;
     pos.sProKo_LAGER = from.sProKo_LAGER;

@@ -101,7 +101,7 @@ protected:
     /// Throws BruttoTextError as above.
     void sonstigesZeileSchreiben(Cls_ProjectPos& pos, const QLineEdit* beschreibung, const QLineEdit* mitte,
                                  const QLineEdit* preis, const QString& kundenArtikelnr);
-    /// Copies the cost fields, flags and prices of the window's position.
+    /// Copies the cost fields, flags, prices and operating point of the window's position.
     static void kopiereAuswahl(Cls_ProjectPos& pos, const Cls_ProjectPos& from);
     /// Adds the lines to the gross unit price, clears the stock flag when `nichtAmLager` holds
     /// for a line's article number, sets both gross prices and hands the position over.

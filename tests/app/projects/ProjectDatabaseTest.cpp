@@ -69,6 +69,7 @@ protected:
                      lines.GetStringPreise(1), "250,00", "80,00", "75,00", "", "60,00", "", false,
                      lines.getSummeProKo(1, 2), false, prokoNull, false, false, false, false, false);
         data.setGeraet("2010110", Cls_Definitions::I_LKR);
+        data.setBetriebspunkt(8.99, 1380);
         prokoNull = false;
         data.addItem(2, "   ", "QX 50", "", 500.0f, 1, "0", d.I_ADDED, "", "500,00", "", "", "", "", "300,00",
                      true, 0.0, false, prokoNull, true, true, false, true, false);
@@ -133,8 +134,8 @@ TEST_F(ProjectDatabase, FullRoundTrip) {
     EXPECT_EQ(
         dump("projektdetail"),
         (QStringList{
-            "1|1|TK 1|<artikelnr>|QX 40|150|2|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0|2010110|2",
-            "1|2|NULL|<artikelnr>|QX 50|250|1|0|250|NULL|NULL|NULL|NULL|300|-1|0|-1|-1|0|-1|0|NULL|NULL"}));
+            "1|1|TK 1|<artikelnr>|QX 40|150|2|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0|2010110|2|8.99|1380",
+            "1|2|NULL|<artikelnr>|QX 50|250|1|0|250|NULL|NULL|NULL|NULL|300|-1|0|-1|-1|0|-1|0|NULL|NULL|NULL|NULL"}));
     EXPECT_EQ(dump("projektdetailsuppl"),
               (QStringList{"1|1|1|Z-1|Abtauung|10|5|NULL|4|3|0|NULL|0",
                            "1|1|2|Z-2|Gehäuse|50|NULL|NULL|NULL|NULL|-1|7.5|-1"}));
@@ -190,7 +191,7 @@ TEST_F(ProjectDatabase, FullRoundTrip) {
     EXPECT_TRUE(deleted.isEmpty());
     EXPECT_EQ(
         dump("projektdetail"),
-        QStringList{"1|1|NULL|<artikelnr>|QX 40|150|3|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0|2010110|2"});
+        QStringList{"1|1|NULL|<artikelnr>|QX 40|150|3|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0|2010110|2|8.99|1380"});
     EXPECT_EQ(dump("projektdetailsuppl").size(), 2);
 
     // Save-as: the stored rows under a new id, amounts unchanged.
@@ -201,7 +202,7 @@ TEST_F(ProjectDatabase, FullRoundTrip) {
     EXPECT_EQ(dump("projekte"),
               (QStringList{"1|Halle 3|Frost GmbH|A-100", "2|Halle 3 Kopie|Frost AG|A-101"}));
     EXPECT_EQ(dump("projektdetail").last(),
-              "2|1|NULL|<artikelnr>|QX 40|150|3|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0|2010110|2");
+              "2|1|NULL|<artikelnr>|QX 40|150|3|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0|2010110|2|8.99|1380");
     EXPECT_EQ(dump("projektdetailsuppl").mid(2),
               (QStringList{"2|1|1|Z-1|Abtauung|10|5|NULL|4|3|0|NULL|0",
                            "2|1|2|Z-2|Gehäuse|50|NULL|NULL|NULL|NULL|-1|7.5|-1"}));

@@ -37,6 +37,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <optional>
+
 namespace {
 
 // A selection window whose grid stands on the first of the given rows.
@@ -795,6 +797,43 @@ TEST_F(ProjectWindowTest, TheGridShowsTheUnitsArticleNumberAndProductLine) {
     EXPECT_EQ(cell(10, "ArtikelNr").toString(), "2040720-SV04");
     EXPECT_EQ(cell(20, "Produktlinie").toString(), "DX-Luftkühler");
     EXPECT_EQ(cell(40, "Produktlinie").toString(), "Rückkühler");
+}
+
+// Two positions of one type rated at different fan speeds: each keeps the operating point of the
+// row it was chosen in, which the project list prints under the type, after save and reopening.
+TEST_F(ProjectWindowTest, TwoPositionsOfOneTypeAtDifferentSpeedsAreToldApart) {
+    MessageBoxRecorder boxes;
+    projects->RegisterNewProject("P", "K", "1");
+    window->show();
+    const struct {
+        std::optional<double> kW, rpm;
+        const char* shown;
+    } rows[] = {{8.99, 1380, "8,99 kW  1380 min-1"}, {7.59, 1050, "7,59 kW  1050 min-1"}, {{}, {}, ""}};
+    for (const auto& r : rows) {
+        auto row = std::make_shared<Cls_ProjectPos>(&controller);
+        row->TypName = QStringLiteral("LKR 40");
+        row->Leistung = r.kW;
+        row->Drehzahl = r.rpm;
+        controller.setBenutzerPosition(row);
+        controller.setPosition(dxUnit()); // "LKR 40" without an operating point, as a dialog builds it
+        controller.justShowProject();
+    }
+    const auto expectShown = [&](const char* when) {
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(cell(10 * (k + 1), "Betriebspunkt").toString(), QString::fromUtf8(rows[k].shown)) << when;
+        EXPECT_EQ(cell(10, "Geraetetyp"), cell(20, "Geraetetyp")) << when;
+    };
+    expectShown("added");
+    trigger("mnuItemSaveProject");
+    EXPECT_DOUBLE_EQ(
+        projectValue("SELECT drehzahl FROM projektdetail WHERE pos=20 AND projectid=" +
+                     QString::number(window->project()->projectID))
+            .toDouble(),
+        1050);
+    ASSERT_TRUE(projects->LoadProject(window->project()->projectID));
+    expectShown("reopened");
+    EXPECT_TRUE(cell(30, "Leistung").isNull());
+    EXPECT_TRUE(texts(boxes).isEmpty()) << texts(boxes).join('|').toStdString();
 }
 
 // The position of a chosen result row: its product line and the article under which the unit

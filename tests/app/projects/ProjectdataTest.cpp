@@ -59,9 +59,10 @@ TEST_F(ProjectdataTest, PositionsTableHasTheGridsFieldsInOrder) {
                            "hat_VAR_Proko1",  "hat_VAR_Proko2",
                            "hat_VAR_Proko3",  "hat_VAR_Proko5",
                            "ArtikelNr",       "Produktlinie",
-                           "Linie"};
-    ASSERT_EQ(data.Items.fieldCount(), 31);
-    for (int i = 0; i < 31; ++i)
+                           "Linie",           "Leistung",
+                           "Drehzahl",        "Betriebspunkt"};
+    ASSERT_EQ(data.Items.fieldCount(), 34);
+    for (int i = 0; i < 34; ++i)
         EXPECT_EQ(data.Items.field(i).name, QLatin1String(names[i])) << i;
     EXPECT_EQ(data.Items.recordCount(), 0);
     EXPECT_EQ(data.Maxlines, 1);

@@ -276,6 +276,10 @@ TEST_F(ProjectDatabaseStart, EarlierBuildIsUpgradedInPlaceWithItsRows) {
     EXPECT_FALSE(dup.exec(
         "INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr) VALUES (7, 1, 1, 'Z-2')"));
     EXPECT_TRUE(log.text.contains("projektdetail.hat_VAR_Proko5")) << log.text.toStdString();
+    // The operating point is unknown for the old row: the project list shows none for it.
+    EXPECT_TRUE(log.text.contains("projektdetail.drehzahl")) << log.text.toStdString();
+    EXPECT_TRUE(projectValue("SELECT leistung FROM projektdetail WHERE pos=1").isNull());
+    EXPECT_TRUE(projectValue("SELECT drehzahl FROM projektdetail WHERE pos=1").isNull());
     EXPECT_TRUE(log.text.contains("projektdetailsuppl"));
 
     // A second start finds nothing to do.

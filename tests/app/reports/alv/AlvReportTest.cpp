@@ -349,19 +349,24 @@ TEST_F(AlvReport, EveryValueIsInTheUnitOfItsLabel) {
         {"WMStauf1", "M2_A"}, {"WMStauf2", "M2_A"}, {"WSchallstg1", "M1_dBA"}, {"WSchallstg2", "M1_dBA"},
         {"WLpa1", "M2_dBA"}, {"WLpa2", "M2_dBA"}, {"Lpa", "Lpa"}, {"WAnschE", "M1_Rohr"}, {"WAnschA", "M2_Rohr"},
         {"WNGew", "M1_Gew"}, {"WBGew", "M2_Gew"}, {"WHoehe", "M1_H"}, {"WH", "WH"}, {"WB", "WB"}, {"WT", "WT"},
-        {"WL", "WL"}, {"WF", "WF"}, {"WA", "WA"}, {"WW", "WW"}, {"WHv", "WHv"}};
+        {"WL", "WL"}, {"WF", "WF"}, {"WA", "WA"}, {"WW", "WW"}, {"WHv", "WHv"}, {"GeraeteMasse", "GeraeteMasse"},
+        {"PackMasse", "PackMasse"}};
     for (const bool offer : {false, true}) {
         SCOPED_TRACE(offer ? "offer" : "data sheet");
         QMap<QString, QString> shown[2];
         for (const int16_t system : {int16_t(1), int16_t(2)}) {
-            search(1, "60", system);
-            ASSERT_TRUE(choose("CQV 2-02D")) << messages().join(" | ").toStdString();
+            // Altitude and sound distance before the search: both enter the rating.
             controller->UserData().setSchallentf(10);
             controller->UserData().levelALV = 1000;
+            search(1, "60", system);
+            ASSERT_TRUE(choose("CQV 2-02D")) << messages().join(" | ").toStdString();
             openDialog();
             ReportDocument* doc = document(offer);
             ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
             shown[system - 1] = unitlabels::fields(*doc);
+            if (system == 2)
+                docdump::expectGolden(QLatin1String(offer ? "offer_us_units" : "sheet_us_units"),
+                                      docdump::dump(*doc, kTables));
             // FRIMO_PDF_DIR=folder keeps the US documents to look at.
             if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty())
                 EXPECT_TRUE(exportPdf(*doc, QDir(folder).filePath(QStringLiteral("condenser_us_%1.pdf").arg(QLatin1String(offer ? "offer" : "sheet")))));
@@ -371,11 +376,8 @@ TEST_F(AlvReport, EveryValueIsInTheUnitOfItsLabel) {
         }
         controller->Envirement().setUnitsystemID(1);
         EXPECT_EQ(shown[1].value("M1_H").trimmed(), "ft");
-        // The window takes the typed hot gas of 70 °C as 65 °C under SI but as 70 °C under US units,
-        // so the two ratings lie a few per cent apart: compared within 10 %, far less than any
-        // unit's factor.
-        unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs, controller->Envirement().getUnitTable(),
-                                                   0.1);
+        // The same duty typed in either system rates the same point: equal within print rounding.
+        unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs, controller->Envirement().getUnitTable());
     }
 }
 

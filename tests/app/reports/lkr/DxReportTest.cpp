@@ -600,6 +600,9 @@ TEST_F(DxReport, EveryValueIsInTheUnitOfItsLabel) {
                 FrmDatenblatt* form = report(row, type, &dialog);
                 ASSERT_NE(form, nullptr);
                 shown[system - 1] = unitlabels::fields(form->document());
+                if (system == 2 && speeds == 2)
+                    expectGolden(QLatin1String(type == D::I_GERAETEBLATT ? "sheet_us_units" : "offer_us_units"),
+                                 dump(form->document()));
                 // FRIMO_PDF_DIR=folder keeps the US documents to look at.
                 if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty())
                     EXPECT_TRUE(exportPdf(form->document(), QDir(folder).filePath(QStringLiteral("dx_us_%1_%2.pdf").arg(QLatin1String(type == D::I_GERAETEBLATT ? "sheet" : "offer")).arg(speeds))));

@@ -482,12 +482,15 @@ TEST_F(BrineReport, UsUnitsDataSheetMatchesItsGoldenDump) {
 // The data sheet and the offer, made from the same duty searched in SI and in US units: every
 // value stands in the unit its label names (the altitude, kept in metres, too).
 TEST_F(BrineReport, EveryValueIsInTheUnitOfItsLabel) {
+    // The result set keeps the throw as a whole number, so in US units it is rounded to whole feet
+    // (39 ft for 12 m): up to half a foot, about 1 % of these throws.
+    constexpr double kThrowInWholeFeet = 0.015;
     const std::vector<unitlabels::Pair> pairs = {
         {"WQ1", "WKLstg"}, {"WDrV11", "WDrVerl"}, {"WtL11", "tL1"}, {"WLF11", "WLFeuchte"}, {"WSEin11", "WSEintr"},
         {"WSAus11", "WSAustr"}, {"WKM11", "WKM11"}, {"WStrX11", "WStraenge"}, {"WDzahl11", "WDZahl"},
         {"WQ2", "WKLstg"}, {"WDrV12", "WDrVerl"}, {"WtL12", "tL1"}, {"WLF12", "WLFeuchte"}, {"WSEin12", "WSEintr"},
         {"WSAus12", "WSAustr"}, {"WKM12", "WKM12"}, {"WStrX12", "WStraenge"}, {"WDZahl12", "WDZahl"},
-        {"WLStrom1", "M1_LStr"}, {"WLStrom2", "M1_LStr"}, {"WBWeite1", "M1_m"}, {"WBWeite2", "M1_m"},
+        {"WLStrom1", "M1_LStr"}, {"WLStrom2", "M1_LStr"}, {"WBWeite1", "M1_m", kThrowInWholeFeet}, {"WBWeite2", "M1_m", kThrowInWholeFeet},
         {"WidDrZa", "WidDrZa"}, {"WKoerper", "M1_Lstg"}, {"WWanne", "M2_Lstg"}, {"Wgesamt", "M3_Lstg"},
         {"WFlaeche", "M1_Fl"}, {"WLAustr", "M1_oC"}, {"WRInhalt", "M1_L"}, {"WLAbstand", "M1_Abstd"},
         {"WSoleGeschw", "M1_m/s"}, {"WSoleVol", "M1_Vol"}, {"WFDurchm", "M2_mm"}, {"TMin", "M2_oC"},
@@ -505,8 +508,9 @@ TEST_F(BrineReport, EveryValueIsInTheUnitOfItsLabel) {
             QMap<QString, QString> shown[2];
             QStringList key; // the unit and speed the SI search showed
             for (const int16_t system : {int16_t(1), int16_t(2)}) {
-                search(system);
+                // The altitude before the search: it enters the rating.
                 controller->UserData().levelSLK = 1000;
+                search(system);
                 StandInVariants dialog;
                 const QStringList fields = {QStringLiteral("typ"), QStringLiteral("x"), QStringLiteral("drehzahl")};
                 const int row = system == 1 ? rowWithSpeeds(speeds) : unitlabels::rowWithKey(items(), fields, key);

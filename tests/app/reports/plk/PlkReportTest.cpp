@@ -603,12 +603,15 @@ TEST_F(PlkReport, TheRecordGoesToTheControllerAndReplacesTheLastOne) {
 // SI and in US units: every value stands in the unit its label names (the altitude, kept in
 // metres, too).
 TEST_F(PlkReport, EveryValueIsInTheUnitOfItsLabel) {
+    // The result set keeps the throw as a whole number, so in US units it is rounded to whole feet
+    // (39 ft for 12 m): up to half a foot, about 1 % of these throws.
+    constexpr double kThrowInWholeFeet = 0.015;
     const std::vector<unitlabels::Pair> pairs = {
         {"WQ1", "WKLstg"}, {"WDrV1", "WDrVerl"}, {"WtL1", "tL1"}, {"WLF1", "WLFeuchte"}, {"WVDT1", "WVerdampf"},
         {"WUmwF1", "WUmwFaktor"}, {"WStrX1", "WStraenge"}, {"WDZahl1", "WDZahl"}, {"WQ2", "WKLstg"},
         {"WDrV2", "WDrVerl"}, {"WtL2", "tL1"}, {"WLF2", "WLFeuchte"}, {"WVDT2", "WVerdampf"},
         {"WUmwF2", "WUmwFaktor"}, {"WStrX2", "WStraenge"}, {"WDZahl2", "WDZahl"}, {"WLStrom1", "M1_LStr"},
-        {"WLStrom2", "M1_LStr"}, {"WBWeite1", "M1_m"}, {"WBWeite2", "M1_m"}, {"WidDrZa", "WidDrZa"},
+        {"WLStrom2", "M1_LStr"}, {"WBWeite1", "M1_m", kThrowInWholeFeet}, {"WBWeite2", "M1_m", kThrowInWholeFeet}, {"WidDrZa", "WidDrZa"},
         {"WKoerper", "M1_Lstg"}, {"WWanne", "M2_Lstg"}, {"Wgesamt", "M3_Lstg"}, {"WFlaeche", "M1_Fl"},
         {"WLAustr", "M1_oC"}, {"WRInhalt", "M1_L"}, {"WLAbstand", "M1_Abstd"}, {"WKMGeschw", "M1_m/s"},
         {"WKMVol", "M1_Vol"}, {"WFDurchm", "M2_mm"}, {"TMin", "M2_oC"}, {"TMax", "M2_oC"},

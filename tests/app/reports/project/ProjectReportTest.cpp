@@ -54,6 +54,7 @@ struct Pos {
     QString db = QStringLiteral("20");
     QString artikel = {}; // the unit's article number as the project keeps it
     QString linie = {};   // its product line's name
+    QString punkt = {};   // its operating point's text
 };
 
 /// Every row of a table, its cells joined by "|"; "<none>" when the table is missing.
@@ -101,6 +102,7 @@ protected:
         items.setValue(QStringLiteral("DB"), p.db);
         items.setValue(QStringLiteral("ArtikelNr"), p.artikel);
         items.setValue(QStringLiteral("Produktlinie"), p.linie);
+        items.setValue(QStringLiteral("Betriebspunkt"), p.punkt);
     }
     /// `count` one-line positions.
     void addLines(int count) {
@@ -291,6 +293,10 @@ TEST_F(ProjectReportTest, TheTypeCellNamesProductLineAndArticleNumber) {
          {.typ = "QX 3-05A", .artikel = "2010110-SV02", .linie = "Sole-Luftkühler"},
          "QX 3-05A\nSole-Luftkühler\n2010110-SV02",
          3},
+        {"the operating point under the article: one type at another fan speed",
+         {.typ = "QX 3-05A", .artikel = "2010110", .linie = "DX-Luftkühler", .punkt = "7,59 kW  1050 min-1"},
+         "QX 3-05A\nDX-Luftkühler\n2010110\n7,59 kW  1050 min-1",
+         5},
         {"placeholder of an earlier build", {.typ = " QX 3-05A ", .artikel = "<artikelnr>"}, "QX 3-05A", 1},
         {"typed by hand", {.typ = "Sondergerät"}, "Sondergerät", 1},
         {"a long line name takes two lines",

@@ -647,15 +647,16 @@ TEST_F(SrkReport, EveryValueIsInTheUnitOfItsLabel) {
         {"WSchallstg2", "M1_dBA"}, {"WLpa1", "M2_dBA"}, {"WLpa2", "M2_dBA"}, {"Lpa", "Lpa"},
         {"WAnschE", "M1_Rohr"}, {"WAnschA", "M2_Rohr"}, {"WNGew", "M1_Gew"}, {"WBGew", "M2_Gew"},
         {"WHoehe", "M1_H"}, {"WH", "WH"}, {"WB", "WB"}, {"WT", "WT"}, {"WL", "WL"}, {"WF", "WF"}, {"WA", "WA"},
-        {"WW", "WW"}, {"WHv", "WHv"}};
+        {"WW", "WW"}, {"WHv", "WHv"}, {"GeraeteMasse", "GeraeteMasse"}, {"PackMasse", "PackMasse"}};
     for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
         SCOPED_TRACE(::testing::Message() << "type " << type);
         QMap<QString, QString> shown[2];
         QStringList key; // the unit, circuits and mode the SI search showed first
         for (const int16_t system : {int16_t(1), int16_t(2)}) {
-            search("80", system);
+            // Altitude and sound distance before the search: both enter the rating.
             controller->UserData().levelSRK = 1000;
             controller->UserData().setSchallentf(5);
+            search("80", system);
             RecordSetModel* model = gridModel();
             ASSERT_NE(model, nullptr);
             const QStringList fields = {QStringLiteral("Typ"), QStringLiteral("X"), QStringLiteral("ArtBetrieb")};
@@ -676,6 +677,9 @@ TEST_F(SrkReport, EveryValueIsInTheUnitOfItsLabel) {
             FrmDatenblatt* form = document(type);
             ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
             shown[system - 1] = unitlabels::fields(form->document());
+            if (system == 2)
+                docdump::expectGolden(QLatin1String(type == D::I_GERAETEBLATT ? "sheet_us_units" : "offer_us_units"),
+                                      dump(form->document()));
             // FRIMO_PDF_DIR=folder keeps the US documents to look at.
             if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty())
                 EXPECT_TRUE(exportPdf(form->document(), QDir(folder).filePath(QStringLiteral("drycooler_us_%1.pdf").arg(QLatin1String(type == D::I_GERAETEBLATT ? "sheet" : "offer")))));
@@ -685,10 +689,8 @@ TEST_F(SrkReport, EveryValueIsInTheUnitOfItsLabel) {
         }
         controller->Envirement().setUnitsystemID(1);
         EXPECT_EQ(shown[1].value("M1_H").trimmed(), "ft");
-        // The two searches of the dry cooler do not reach quite the same rating (about 5 % apart):
-        // the operating values are compared within 10 %, far less than any unit's factor.
-        unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs, controller->Envirement().getUnitTable(),
-                                                   0.1);
+        // The same duty typed in either system rates the same point: equal within print rounding.
+        unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs, controller->Envirement().getUnitTable());
     }
 }
 
