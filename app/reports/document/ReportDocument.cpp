@@ -1174,6 +1174,9 @@ bool ReportDocument::loadRtf(const RtfReader::Content& content) {
     m_document->setDocumentLayout(new QuietLayout(m_document.get())); // the document deletes the one before
 
     QTextCursor cursor(m_document.get());
+    // One edit block over the whole build: otherwise every insertion lays its paragraph out
+    // again to place the caret, and a paragraph of many short runs opens in quadratic time.
+    cursor.beginEditBlock();
     bool needBlock = false;
     for (const RtfReader::Block& block : content.blocks) {
         if (const auto* paragraph = std::get_if<RtfReader::Paragraph>(&block)) {
@@ -1274,6 +1277,7 @@ bool ReportDocument::loadRtf(const RtfReader::Content& content) {
         cursor.setPosition(table->lastPosition() + 1);
         needBlock = false;
     }
+    cursor.endEditBlock();
     // A fresh layout lays the document out once, at the fixed resolution.
     m_document->setDocumentLayout(nullptr);
     m_document->documentLayout()->setPaintDevice(&m_layoutDevice);

@@ -115,9 +115,20 @@ public:
         if (m_characters > MaxCharacters)
             return QStringLiteral("the file holds more than %1 characters of text; a document opens with at most %1")
                 .arg(MaxCharacters);
+        if (m_paragraphRuns > MaxParagraphRuns)
+            return QStringLiteral("the file holds a paragraph of more than %1 differently formatted pieces of text; "
+                                  "a document opens with at most %1 in one paragraph")
+                .arg(MaxParagraphRuns);
+        if (m_runs > MaxRuns)
+            return QStringLiteral("the file holds more than %1 differently formatted pieces of text; a document "
+                                  "opens with at most %1")
+                .arg(MaxRuns);
         return {};
     }
-    bool overLimit() const { return m_blocks > MaxBlocks || m_characters > MaxCharacters; }
+    bool overLimit() const {
+        return m_blocks > MaxBlocks || m_characters > MaxCharacters || m_paragraphRuns > MaxParagraphRuns ||
+               m_runs > MaxRuns;
+    }
 
 private:
     State& state() { return m_stack.back(); }
@@ -285,6 +296,14 @@ private:
             item.bold = bold;
             item.size = size;
             items.push_back(std::move(item));
+            // A bookmark between two pieces of one format costs the layout nothing: only a
+            // change of format counts.
+            if (m_paragraphRuns == 0 || bold != m_runBold || size != m_runSize) {
+                ++m_runs;
+                ++m_paragraphRuns;
+                m_runBold = bold;
+                m_runSize = size;
+            }
         }
         items.back().text += c;
     }
@@ -549,6 +568,7 @@ private:
             m_content.blocks.push_back(std::move(m_paragraph));
         }
         m_paragraph = Paragraph{};
+        m_paragraphRuns = 0;
     }
 
     void pageBreak() {
@@ -564,6 +584,7 @@ private:
         takeFormat();
         m_cell.paragraphs.push_back(std::move(m_paragraph));
         m_paragraph = Paragraph{};
+        m_paragraphRuns = 0;
         if (m_rowCells.size() < std::size_t(MaxColumns)) {
             m_rowCells.push_back(std::move(m_cell));
         } else { // more cells than a table may have: their text goes to the last cell
@@ -640,6 +661,10 @@ private:
     qint64 m_pixels = 0; ///< of the pictures read so far
     int m_blocks = 0;       ///< paragraphs and cells so far
     qint64 m_characters = 0; ///< of document text so far
+    int m_runs = 0;          ///< differently formatted pieces of text so far
+    int m_paragraphRuns = 0; ///< of them in the paragraph being read
+    bool m_runBold = false;  ///< the format of that paragraph's last run
+    double m_runSize = 0;
 
     std::vector<CellDef> m_cellDefs;
     CellDef m_pendingCell;

@@ -78,6 +78,10 @@ constexpr qint64 MaxFileBytes = 128 * 1024 * 1024;
 /// seconds.
 constexpr int MaxBlocks = 100'000;
 constexpr qint64 MaxCharacters = 4'000'000;
+/// Runs of differently formatted text in one paragraph, and in the whole file: a paragraph is laid
+/// out as one piece, and its time grows faster than its count of runs.
+constexpr int MaxParagraphRuns = 10'000;
+constexpr int MaxRuns = 200'000;
 
 ReadResult read(const QByteArray& rtf);
 

@@ -547,6 +547,14 @@ TEST(RtfDocument, FilesBeyondTheWholeFileBoundsAreRefusedNamingTheLimit) {
         {"tables beyond the limit", tables(6), "more than 100000 paragraphs and table cells"},
         {"text beyond the limit", "{\\rtf1 " + QByteArray("abcdefgh ").repeated(450'000) + "}",
          "more than 4000000 characters"},
+        // Runs of bold and plain text: one more than a paragraph may hold, and many paragraphs
+        // below that limit that hold more than the whole file may.
+        {"one run more in a paragraph",
+         "{\\rtf1 " + QByteArray("{\\b x}y").repeated(RtfReader::MaxParagraphRuns / 2) + "{\\b z}}",
+         "a paragraph of more than 10000 differently formatted pieces"},
+        {"runs beyond the file's limit",
+         "{\\rtf1 " + (QByteArray("{\\b x}y").repeated(4000) + "\\par ").repeated(26) + "}",
+         "more than 200000 differently formatted pieces"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -570,6 +578,40 @@ TEST(RtfDocument, FilesBeyondTheWholeFileBoundsAreRefusedNamingTheLimit) {
         // machine busy with other work), where the reader without a bound took minutes and
         // gigabytes for the largest files.
         EXPECT_LT(ms, *c.limit == 0 ? 60000 : 20000) << pages << " pages";
+    }
+}
+
+// A small file may put thousands of runs of text or bookmarks into one paragraph: one at the
+// limits opens in seconds, with every run.
+TEST(RtfDocument, AParagraphOfManyRunsOpensInSeconds) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        const char* name;
+        QByteArray rtf;
+        int length; ///< characters of text the paragraph holds
+    };
+    QByteArray marks;
+    for (int i = 0; i < 50'000; ++i) {
+        const QByteArray name = "m" + QByteArray::number(i);
+        marks += "{\\*\\bkmkstart " + name + "}x{\\*\\bkmkend " + name + "}";
+    }
+    const Case cases[] = {
+        {"bold and plain runs at the limit",
+         "{\\rtf1 " + QByteArray("{\\b x}y").repeated(RtfReader::MaxParagraphRuns / 2) + "}",
+         RtfReader::MaxParagraphRuns},
+        {"bookmarks", "{\\rtf1 " + marks + "}", 50'000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportDocument doc;
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_TRUE(doc.loadFile(writeFile(dir, "runs.rtf", c.rtf), ReportDocument::Format::Rtf))
+            << doc.lastError().toStdString();
+        EXPECT_EQ(doc.text().size(), c.length);
+        // These took 4 s and minutes (200 000 bookmarks); a minute at most on a busy machine.
+        EXPECT_LT(timer.elapsed(), 60000);
     }
 }
 
