@@ -5,7 +5,7 @@
 // dialog total, earlier report windows closed, page 2 after a real page break).
 
 #include "AlvWindowFixture.h"
-#include "CellFit.h"
+#include "LanguageCheck.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
 #include "UnitLabels.h"
@@ -399,13 +399,8 @@ TEST_F(AlvReport, SheetAndOfferInEveryLanguageShowNoGermanWordAndNoBrokenWord) {
             ReportDocument* doc = document(offer);
             ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
             FrmDatenblatt* form = FrmDatenblatt::openReportWindows().back();
-            const QString name =
-                QStringLiteral("alv_%1_%2").arg(offer ? "offer" : "sheet", docdump::languageCode(language));
-            docdump::expectNoGermanWords(docdump::dump(*doc, kTables), language, name);
-            cellfit::expectWordsFitTheirCells(*doc, name);
-            if (!kept.isEmpty()) {
-                EXPECT_FALSE(pdfpages::exportThroughWindow(*form, kept, name).isEmpty());
-            }
+            languagecheck::expectReadsInItsLanguage(*form, docdump::dump(*doc, kTables), "alv", offer, language,
+                                                    kept);
         }
     }
 }

@@ -4,7 +4,7 @@
 // is no number, earlier report windows closed, wildcards in the product-data keys).
 
 #include "DxReportFixture.h"
-#include "CellFit.h"
+#include "LanguageCheck.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
 #include "UnitLabels.h"
@@ -632,13 +632,8 @@ TEST_F(DxReport, SheetAndOfferInEveryLanguageShowNoGermanWordAndNoBrokenWord) {
             chooseTwoOptions(dialog, "1.125,50");
             FrmDatenblatt* form = report(row, type, &dialog);
             ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
-            const QString name = QStringLiteral("lkr_%1_%2").arg(type == D::I_GERAETEBLATT ? "sheet" : "offer",
-                                                                docdump::languageCode(language));
-            docdump::expectNoGermanWords(dump(form->document()), language, name);
-            cellfit::expectWordsFitTheirCells(form->document(), name);
-            if (!kept.isEmpty()) {
-                EXPECT_FALSE(pdfpages::exportThroughWindow(*form, kept, name).isEmpty());
-            }
+            languagecheck::expectReadsInItsLanguage(*form, dump(form->document()), "lkr",
+                                                    type == D::I_ANGEBOTSBLATT, language, kept);
             form->close();
         }
     }

@@ -6,7 +6,7 @@
 // splitting its answer line).
 
 #include "BrineWindowFixture.h"
-#include "CellFit.h"
+#include "LanguageCheck.h"
 #include "DocumentDump.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
@@ -1092,14 +1092,8 @@ TEST_F(BrineReport, SheetAndOfferInEveryLanguageShowNoGermanWordAndNoBrokenWord)
             chooseTwoOptions(dialog, "1.125,50");
             FrmDatenblatt* form = report(row, type, &dialog);
             ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
-            const QString name = QStringLiteral("lks_%1_%2").arg(type == D::I_GERAETEBLATT ? "sheet" : "offer",
-                                                                docdump::languageCode(c.language));
-            const QString text = dump(form->document());
-            docdump::expectNoGermanWords(text, c.language, name);
-            cellfit::expectWordsFitTheirCells(form->document(), name);
-            if (!kept.isEmpty()) {
-                EXPECT_FALSE(pdfpages::exportThroughWindow(*form, kept, name).isEmpty());
-            }
+            languagecheck::expectReadsInItsLanguage(*form, dump(form->document()), "lks",
+                                                    type == D::I_ANGEBOTSBLATT, c.language, kept);
             form->close();
         }
     }

@@ -5,7 +5,7 @@
 // product-data keys, the data sheet's remark that could not be edited).
 
 #include "PlkReportFixture.h"
-#include "CellFit.h"
+#include "LanguageCheck.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
 #include "UnitLabels.h"
@@ -629,8 +629,9 @@ TEST_F(PlkReport, EveryValueIsInTheUnitOfItsLabel) {
             QStringList key; // the unit and speed the SI search showed
             for (const int16_t system : {int16_t(1), int16_t(2)}) {
                 controller->Envirement().setUnitsystemID(system);
-                search();
+                // The altitude before the search: it enters the rating.
                 controller->UserData().levelPLK = 1000;
+                search();
                 StandInVariants dialog;
                 const QStringList fields = {QStringLiteral("typ"), QStringLiteral("x"), QStringLiteral("drehzahl")};
                 const int row = system == 1 ? rowWithSpeeds(speeds) : unitlabels::rowWithKey(items(), fields, key);
@@ -671,13 +672,8 @@ TEST_F(PlkReport, SheetAndOfferInEveryLanguageShowNoGermanWordAndNoBrokenWord) {
             chooseTwoOptions(dialog, "1.125,50");
             FrmDatenblatt* form = report(row, type, &dialog);
             ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
-            const QString name = QStringLiteral("plk_%1_%2").arg(type == D::I_GERAETEBLATT ? "sheet" : "offer",
-                                                                docdump::languageCode(language));
-            docdump::expectNoGermanWords(docdump::dump(form->document()), language, name);
-            cellfit::expectWordsFitTheirCells(form->document(), name);
-            if (!kept.isEmpty()) {
-                EXPECT_FALSE(pdfpages::exportThroughWindow(*form, kept, name).isEmpty());
-            }
+            languagecheck::expectReadsInItsLanguage(*form, docdump::dump(form->document()), "plk",
+                                                    type == D::I_ANGEBOTSBLATT, language, kept);
             form->close();
         }
     }

@@ -5,7 +5,7 @@
 // chosen row, the brine flow's unit, a short brine name, a missing fan diameter, drawing or unit).
 
 #include "SrkReportFixture.h"
-#include "CellFit.h"
+#include "LanguageCheck.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
 #include "UnitLabels.h"
@@ -64,13 +64,8 @@ TEST_F(SrkReport, SheetAndOfferInEveryLanguageShowNoGermanWordAndNoBrokenWord) {
             ASSERT_NO_FATAL_FAILURE(firstRowWithFeetAndFlanges());
             FrmDatenblatt* form = document(type);
             ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
-            const QString name = QStringLiteral("srk_%1_%2").arg(type == D::I_GERAETEBLATT ? "sheet" : "offer",
-                                                                docdump::languageCode(language));
-            docdump::expectNoGermanWords(dump(form->document()), language, name);
-            cellfit::expectWordsFitTheirCells(form->document(), name);
-            if (!kept.isEmpty()) {
-                EXPECT_FALSE(pdfpages::exportThroughWindow(*form, kept, name).isEmpty());
-            }
+            languagecheck::expectReadsInItsLanguage(*form, dump(form->document()), "srk",
+                                                    type == D::I_ANGEBOTSBLATT, language, kept);
             form->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             dialog()->unloadDialog();
