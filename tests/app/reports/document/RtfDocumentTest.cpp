@@ -582,7 +582,7 @@ TEST(RtfDocument, FilesBeyondTheWholeFileBoundsAreRefusedNamingTheLimit) {
 }
 
 // A small file may put thousands of runs of text or bookmarks into one paragraph: one at the
-// limits opens in seconds, with every run.
+// limits (of a paragraph, of the whole file) opens in seconds, with every run.
 TEST(RtfDocument, AParagraphOfManyRunsOpensInSeconds) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -601,6 +601,10 @@ TEST(RtfDocument, AParagraphOfManyRunsOpensInSeconds) {
          "{\\rtf1 " + QByteArray("{\\b x}y").repeated(RtfReader::MaxParagraphRuns / 2) + "}",
          RtfReader::MaxParagraphRuns},
         {"bookmarks", "{\\rtf1 " + marks + "}", 50'000},
+        {"runs of the whole file at the limit",
+         "{\\rtf1 " + (QByteArray("{\\b x}y").repeated(4000) + "\\par ").repeated(RtfReader::MaxRuns / 8000 - 1) +
+             QByteArray("{\\b x}y").repeated(4000) + "}",
+         RtfReader::MaxRuns + RtfReader::MaxRuns / 8000 - 1}, // and a line break per paragraph
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
