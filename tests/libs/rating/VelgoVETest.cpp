@@ -162,6 +162,15 @@ TEST(CheckVT, StepsOfEveryMode) {
         {22, true, 0, -14, -17},
         {22, true, 30, 16, 13},
         {22, true, -0.5f, -13.5f, -17.5f},
+        // just below each step the step before it holds
+        {22, true, -34.5f, -39.5f, 0},
+        {22, true, -33, -39, 0},
+        {22, true, -28, -35, 0},
+        {22, true, -25, -33, 0},
+        {22, true, -21, -30, 0},
+        {22, true, -16, -26, -32},
+        {22, true, -11, -22, -28},
+        {22, true, -6, -18, -23},
         // TD rating, R12 and R134a
         {134, false, -24.5f, 0, 0},
         {134, false, -24, -29, 0},
@@ -171,6 +180,11 @@ TEST(CheckVT, StepsOfEveryMode) {
         {134, false, -10, -19, -27},
         {134, false, 0, -10, -17},
         {0x10086, false, -21, -29, 0}, // low 16 bits: 134
+        {134, false, -23.5f, -28.5f, 0},
+        {134, false, -22.5f, -28.5f, 0},
+        {134, false, -21.5f, -28.5f, 0},
+        {134, false, -11, -19, -28},
+        {134, false, -0.5f, -9.5f, -17.5f},
         // TD rating, other refrigerants
         {404, false, -24.5f, -32.5f, 0},
         {22, false, -35, -40, 0},
@@ -180,6 +194,11 @@ TEST(CheckVT, StepsOfEveryMode) {
         {22, false, -10, -19, -27},
         {22, false, 2, -8, -15},
         {22, false, -36, 0, 0},
+        {22, false, -34.5f, -39.5f, 0},
+        {22, false, -33.5f, -39.5f, 0},
+        {22, false, -29, -36, 0},
+        {22, false, -11, -19, -28},
+        {22, false, -0.5f, -9.5f, -17.5f},
         // VQ lower limit, either mode
         {22, false, -20.5f, -28.5f, 0},
         {22, false, -20, -28, -32},
@@ -189,6 +208,11 @@ TEST(CheckVT, StepsOfEveryMode) {
         {22, false, -16, -24, -32},
         {22, false, -15, -23, -32},
         {22, false, 5, -5, -12},
+        {22, false, -19.5f, -27.5f, -31.5f},
+        {22, false, -18.5f, -26.5f, -31.5f},
+        {22, false, -17.5f, -25.5f, -31.5f},
+        {22, false, -16.5f, -24.5f, -31.5f},
+        {22, false, -15.5f, -23.5f, -31.5f},
     };
     for (const auto& c : cases) {
         const Limits l = checkVT(c.code, c.dt1, c.t);
@@ -220,6 +244,7 @@ TEST(Limits, DT1GrenzAndTDGrenz) {
     } td[] = {{22, 9.5f, true, -10},  {22, 10, true, 0},     {22, 4, true, -35},    {134, 4, true, -25},
               {134, 8.5f, true, -22}, {22, 8.5f, true, -28}, {22, 3.9f, true, 0},   {22, 8, false, -20},
               {22, 10, false, -20},   {22, 15, false, -15},  {22, 15.1f, false, 0}, {22, 12, false, -18},
+              {22, 7.9f, false, 0},   {22, 9.9f, false, -20}, {22, 11, false, -19},
               // Each step of the DT1-flagged table from its first value on, for both columns.
               {22, 5.9f, true, -35},  {22, 6, true, -34},    {134, 6, true, -24},   {22, 7, true, -33},
               {134, 7, true, -23},    {22, 8, true, -28},    {134, 8, true, -22},   {22, 9, true, -10},
