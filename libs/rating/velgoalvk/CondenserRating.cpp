@@ -2,6 +2,7 @@
 
 #include "platform/WarningBox.h"
 #include "rating/common/CoilGeometry.h"
+#include "rating/common/EnergyClass.h"
 #include "rating/common/NumericGuards.h"
 #include "rating/common/PedClassification.h"
 #include "rating/common/SiteAltitude.h"
@@ -239,14 +240,7 @@ std::optional<std::vector<int16_t>> DistributePasses(const std::vector<double>& 
 }
 
 int16_t EnergyClass(double capacity, float fanPower) {
-    if (!(fanPower > 0) || !std::isfinite(fanPower)) return kNoEnergyClass;
-    const double ratio = capacity / fanPower;
-    if (!std::isfinite(ratio)) return kNoEnergyClass;
-    if (ratio > 110) return 'A';
-    if (ratio >= 70) return 'B';
-    if (ratio >= 45) return 'C';
-    if (ratio >= 30) return 'D';
-    return 'E';
+    return rating::EnergyClassOf(capacity, fanPower);
 }
 
 ConnectionSize LookUpConnection(int16_t refrigerant, bool inlet, double capacity) {

@@ -3,6 +3,7 @@
 // the share of the coil's passes each circuit gets, the connection and header sizes of a
 // circuit, and the energy class of the unit.
 
+#include "rating/common/EnergyClass.h"
 #include "rating/velgoalvk/VelgoALVK.h"
 
 #include <cstdint>
@@ -41,7 +42,7 @@ std::optional<double> CriticalTemperature(int16_t refrigerant);
 
 /// Energy class of capacity / fan power: 'A' above 110 ... 'E' below 30; kNoEnergyClass when
 /// the unit has no fan power (0, negative, not a number) or the ratio is not finite.
-inline constexpr int16_t kNoEnergyClass = 0;
+inline constexpr int16_t kNoEnergyClass = rating::kNoEnergyClass;
 int16_t EnergyClass(double capacity, float fanPower);
 
 /// One side of a circuit as _AnschlussDim sizes it.

@@ -2,6 +2,7 @@
 
 #include "rating/common/AirState.h"
 #include "rating/common/CoilGeometry.h"
+#include "rating/common/EnergyClass.h"
 #include "rating/common/NumericGuards.h"
 #include "rating/common/TubeSide.h"
 
@@ -143,15 +144,7 @@ bool ConnectionSize(int16_t* count, float* nominalSize, float* diameter, double 
 }
 
 int16_t EnergyClass(float fanPower, double capacity) {
-    // Without fan power there is no ratio to classify; "A" would praise a unit for a missing
-    // catalogue value.
-    if (!(fanPower > 0) || !std::isfinite(fanPower)) return 0;
-    const double R = capacity / fanPower;
-    if (R > 110) return 'A';
-    if (R >= 70) return 'B';
-    if (R >= 45) return 'C';
-    if (R >= 30) return 'D';
-    return 'E';
+    return rating::EnergyClassOf(capacity, fanPower);
 }
 
 int16_t SoundPressureBox(int32_t DimB, int32_t DimH, int32_t DimT, float distance, int16_t LwA) {

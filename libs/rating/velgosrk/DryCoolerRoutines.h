@@ -33,7 +33,7 @@ bool AdjustAirOutletTemp(double A, double* DTM, double k, float level, double* Q
 bool ConnectionSize(int16_t* count, float* nominalSize, float* diameter, double V);
 
 /// The energy class as a character code, 'A' (65) to 'E' (69); 0 when there is no fan power
-/// to refer the capacity to.
+/// to refer the capacity to or no capacity (rating::EnergyClassOf).
 int16_t EnergyClass(float fanPower, double capacity);
 
 /// Sound pressure level at `distance` m of a unit with the sound power LwA.

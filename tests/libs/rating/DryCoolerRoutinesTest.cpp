@@ -49,8 +49,12 @@ TEST(EnergyClass, ClassBoundaries) {
         {1, 69.99, 'C'},
         {1, 45, 'C'},
         {1, 30, 'D'},
+        {1, 44.99, 'D'},
+        {1, 70, 'B'},
         {1, 29.99, 'E'},
-        {1, double(NAN), 'E'},
+        // A rating without a capacity has no class; 'E' would blame the unit for it.
+        {1, double(NAN), 0},
+        {1, double(INFINITY), 0},
         // Without fan power there is nothing to refer the capacity to: no class, not 'A'.
         {0, 50, 0},
         {-1, 50, 0},
