@@ -1,6 +1,7 @@
 #include "rating/velgo_ve/Velgo_VE.h"
 
 #include "rating/common/NumericGuards.h"
+#include "rating/common/SoundLevel.h"
 
 #include <cmath>
 
@@ -16,16 +17,8 @@ int fnVelgo_VE() {
 }
 
 bool SoundPressure(int32_t a, int32_t b, int32_t c, float x, int32_t LWA, int16_t* LpA) {
-    // The box around the unit on a reflecting floor, without its floor.
-    const double e = 2.0 * x + a / 1000.0;
-    const double f = 2.0 * x + c / 1000.0;
-    const double g = x + b / 1000.0;
-    const double surface = 2 * (f * g + g * e) + f * e;
-    if (!(surface > 0)) return false;
-    int16_t level = 0;
-    if (!rating::truncateTo(static_cast<int16_t>(LWA) - 10 * std::log10(surface) + 0.5, level)) return false;
-    *LpA = level;
-    return true;
+    // a is the width, b the height, c the depth.
+    return rating::SoundPressureAt(a, b, c, x, static_cast<int16_t>(LWA), *LpA);
 }
 
 int32_t LWAmax(float x, int32_t LpA) {

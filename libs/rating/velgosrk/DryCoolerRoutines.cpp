@@ -4,6 +4,7 @@
 #include "rating/common/CoilGeometry.h"
 #include "rating/common/EnergyClass.h"
 #include "rating/common/NumericGuards.h"
+#include "rating/common/SoundLevel.h"
 #include "rating/common/TubeSide.h"
 
 #include "HumidAir.h"
@@ -148,13 +149,8 @@ int16_t EnergyClass(float fanPower, double capacity) {
 }
 
 int16_t SoundPressureBox(int32_t DimB, int32_t DimH, int32_t DimT, float distance, int16_t LwA) {
-    const double d = distance;
-    const double X = DimB / 1000.0 + 2 * d;
-    const double Y = DimH / 1000.0 + d;
-    const double Z = DimT / 1000.0 + 2 * d;
-    const double S = 2 * (X * Y + Y * Z) + Z * X;
     int16_t LpA = 0;
-    if (!rating::truncateTo(LwA - 10 * std::log10(S) + 0.5, LpA)) return 0;
+    if (!rating::SoundPressureAt(DimB, DimH, DimT, distance, LwA, LpA)) return 0;
     return LpA;
 }
 

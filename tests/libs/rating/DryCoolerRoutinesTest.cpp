@@ -69,6 +69,10 @@ TEST(SoundPressureBox, BoxAroundTheUnit) {
     EXPECT_EQ(SoundPressureBox(0, 0, 0, 1, 80), 69);
     // S = 2·(3·2 + 2·4) + 4·3 = 40: 85 − 16.02 + 0.5 = 69.48.
     EXPECT_EQ(SoundPressureBox(1000, 1000, 2000, 1, 85), 69);
+    // On the unit's own faces, width 1 m, height 0.5 m, depth 0.8 m: S = 2·(0.5 + 0.4) + 0.8 =
+    // 2.6, 70 − 4.15 + 0.5 = 66.35. Height and width swapped would give S = 3.0 and 65, height
+    // and depth swapped S = 2.9 and 65.
+    EXPECT_EQ(SoundPressureBox(1000, 500, 800, 0, 70), 66);
     // No surface at all has no level.
     EXPECT_EQ(SoundPressureBox(0, 0, 0, 0, 80), 0);
 }

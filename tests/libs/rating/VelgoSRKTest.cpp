@@ -112,6 +112,16 @@ TEST(SRKQRH, BalancesAgreeWithinTheTolerance) {
     EXPECT_EQ(o.Fgrp, 2);
 }
 
+TEST(SRKQRH, SoundPressureOfTheUnitsOwnBox) {
+    // On the unit's faces, 2.65 m wide, 0.5 m high, 2.4 m deep: S = 2·(1.325 + 1.2) + 6.36 =
+    // 11.41 m², 85 − 10.57 + 0.5 = 74.93. Height read for width or depth would give 16.6 m² and 73.
+    HeatExchangerSrk unit = demo::dryCooler();
+    unit.DimH = 500;
+    const Rated r = srkqrh(Duty{.distance = 0, .dpMax = 2}, unit);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.out.LpA, 74);
+}
+
 TEST(SRKQRH, DutiesNextToACrossingBalance) {
     // The brine leaving 0.5 K above the air inlet, of a dry cooler and of an air heater.
     const struct {
