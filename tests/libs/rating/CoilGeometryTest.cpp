@@ -33,6 +33,32 @@ TEST(TubePatternConstants, KnownAndUnknownCodes) {
     EXPECT_EQ(p.facePitch, 0);
 }
 
+TEST(TubePatternConstants, EveryPatternMatchesItsName) {
+    // A pattern's code names its tube (10, 12, 13 for 1/2", 15, 25 mm), then its row pitch and its
+    // face pitch in mm; 13 stands for 12.7 mm with pitches of 27.5 and 31.75 mm. The wall is
+    // half the difference between the collar and the bore of the tube.
+    const struct {
+        int32_t code;
+        float tubeOd, rowPitch, facePitch;
+    } cases[] = {
+        {102225, 10, 22, 25},    {102525, 10, 25, 25},   {103338, 10, 33, 38},  {103535, 10, 35, 35},
+        {122832, 12, 28, 32},    {123338, 12, 33, 38},   {123535, 12, 35, 35},  {123570, 12, 35, 70},
+        {125050, 12, 50, 50},    {132832, 12.7f, 27.5f, 31.75f},                {133338, 12.7f, 33, 38},
+        {153570, 15, 35, 70},    {153838, 15, 38, 38},   {155050, 15, 50, 50},  {157070, 15, 70, 70},
+        {256060, 25, 60, 60},    {256090, 25, 60, 90},   {1210535, 12, 105, 35}, {1550100, 15, 50, 100},
+    };
+    for (const auto& c : cases) {
+        TubePattern p;
+        ASSERT_TRUE(TubePatternConstants(c.code, p)) << c.code;
+        EXPECT_FLOAT_EQ(p.tubeOd, c.tubeOd) << c.code;
+        EXPECT_FLOAT_EQ(p.rowPitch, c.rowPitch) << c.code;
+        EXPECT_FLOAT_EQ(p.facePitch, c.facePitch) << c.code;
+        EXPECT_GT(p.collarOd, p.tubeOd - 0.01f) << c.code;
+        if (c.tubeOd < 25) EXPECT_NEAR(p.collarOd - p.innerDia, 2 * p.wall, 1e-4) << c.code;
+        EXPECT_GT(p.bendAllowance, 0) << c.code;
+    }
+}
+
 TEST(InnerGroovedTubeData, CasesByDiameter) {
     const struct {
         float od;
