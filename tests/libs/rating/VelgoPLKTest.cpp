@@ -173,6 +173,13 @@ TEST(FlowBoiling, SinglePhaseAndVoidFraction) {
     const double eps = velgoplk::VoidFraction(100, 650, 2, 0.03, 0.1);
     EXPECT_GT(eps, 0.5);
     EXPECT_LT(eps, 1.0);
+    // Rouhani-Axelsson by hand: x/ρ'' = 0.05, (1 + 0.12·0.9)(0.05 + 0.9/650) = 0.056934,
+    // 1.18·0.9·(9.80665·0.03·648)^0.25 / (100·650^0.5) = 0.0015479: ε = 0.05 / 0.058482.
+    EXPECT_NEAR(eps, 0.854964, 1e-5);
+    // Gnielinski with Hausen's entrance term, Re 10000, Pr 3, 10 mm, 10 m from the inlet:
+    // ξ = (1.82 lg Re − 1.64)^−2 = 0.031437, Nu = (ξ/8)(Re − 1000) Pr / (1 + 12.7 (ξ/8)^0.5
+    // (Pr^2/3 − 1)) (1 + (d/z)^2/3 / 3) = 57.237, α = 57.237 · 0.5 W/(m K) / 10 mm.
+    EXPECT_NEAR(velgoplk::AlphaSinglePhaseLocal(10, 0.5, 10, 3, 10000), 2861.85, 0.05);
 }
 
 TEST(FlowBoiling, CirculatedMassFluxPerCircuit) {
