@@ -160,11 +160,16 @@ std::array<int16_t, CircuitList::kCapacity> circuitBuffer(const SlkEingabe& in) 
         copy(CircuitList155050(in.RL, in.RR));
         return buffer;
     }
+    // A two-pack coil has a list of its own: no count of the general rule may follow it, or the
+    // circuit choice would step past its end (a 6 x 4 coil from 24 on to 32 and 48).
+    if (in.Pakete == 2) {
+        copy(CircuitListTwoPacks(in.RL, in.RR));
+        return buffer;
+    }
     if (in.Rohrsys == 123338)
         copy(CircuitList123338(in.RL, in.RR));
     else if (in.Rohrsys != 155050)
         copy(CircuitCount(in.Pakete, in.RL, in.RR));
-    if (in.Pakete == 2) copy(CircuitListTwoPacks(in.RL, in.RR));
     return buffer;
 }
 

@@ -301,6 +301,27 @@ TEST(SLKQRH, PressureDropAboveTheLimit) {
     EXPECT_EQ(r.out.Xopt, 28.0f);
 }
 
+TEST(SLKQRH, ATwoPackCoilStepsOnlyWithinItsOwnList) {
+    // Two packs of 6 tubes in 4 rows may have 1, 2, 4, 6, 8, 12 or 24 circuits; the general
+    // rule of their 48 tubes would go on to 32 and 48. Over the pressure-drop limit at 24 the
+    // count stays at the end of the two-pack list.
+    SlkEingabe unit = demo::brineAirCooler();
+    unit.Pakete = 2;
+    unit.RL = 6;
+    unit.RR = 4;
+    unit.X = 24;
+    unit.XOpt = -1;
+    Duty d;
+    d.Q = 3;
+    d.tC2 = 3;
+    d.dpMax = 0.0001f;
+    const Rated r = slkqrh(d, unit);
+    ASSERT_GE(r.out.wC, 0.15f);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.status, 131);
+    EXPECT_EQ(r.out.Xopt, 24.0f);
+}
+
 TEST(SLKQRH, ASlowBrineKeepsTheCircuitChoiceAndNoStatus) {
     SlkEingabe unit = demo::brineAirCooler();
     unit.X = 28;
