@@ -89,6 +89,9 @@ TEST(EquivalentTd, BelowItsLowestTemperatureAColumnKeepsItsLastValueOrHasNone) {
     } none[] = {{6, 239}, {7, 240}, {8, 245}, {9, 263}, {10, 273}};
     for (const auto& c : none)
         EXPECT_EQ(EquivalentTdTable(c.n, c.cold), 0) << c.n;
+    // At their lowest temperature the columns of 8 to 10 K have their value.
+    for (const auto& [n, lowest] : {std::pair{8, 245.15f}, std::pair{9, 263.15f}, std::pair{10, 273.15f}})
+        EXPECT_GT(EquivalentTdTable(n, lowest), 0) << n;
 }
 
 TEST(EquivalentTd, FixedPointsAndInterpolation) {
@@ -199,6 +202,7 @@ TEST(DXQRK, CorrectionFactors) {
     const double plain = rated(22, -10, 0, 0);
     EXPECT_NEAR(rated(134, -17, 0, 0) / plain, 0.96f, 1e-6);
     EXPECT_NEAR(rated(134, -17.1, 0, 0) / plain, 0.98f, 1e-6);
+    EXPECT_NEAR(rated(134, 0, 0, 0) / plain, 0.96f, 1e-6);
     EXPECT_NEAR(rated(134, 0.1, 0, 0) / plain, 0.98f, 1e-6);
     EXPECT_NEAR(rated(507, -30, 0, 0) / plain, 1.0294f, 1e-6);
     EXPECT_NEAR(rated(22, -10, 1, 0) / plain, 0.97, 1e-9);
