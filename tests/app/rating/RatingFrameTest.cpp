@@ -7,6 +7,7 @@
 
 #include "core/model/Cls_Definitions.h"
 #include "rating/Cls_Calculator.h"
+#include "rating/RatingPass.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -50,6 +51,25 @@ TEST(GroupLimits, FoldLookUpAndFallBack) {
     }
     QString series = "X";
     EXPECT_EQ(Cls_Calculator::getGruppeTlGrenzen(nullptr, "Tl_Min", series, "A", 4, D::I_LKR), 3);
+}
+
+TEST(GroupLimits, TheFirstRecordOfAPairWinsInBothLookUps) {
+    // A pair given twice (the second time in other case): the pass's table and the search of
+    // the set both take the first record, and the pair after it keeps its own limits.
+    auto group = groupSet({{"QX", "A", -30, 20}, {"qx", "a", -10, 15}, {"QX", "B", -20, 25}});
+    const GroupLimits limits(group.get());
+    double tlMax = 0, tlMin = 0;
+    ASSERT_TRUE(limits.find("QX", "A", tlMax, tlMin));
+    EXPECT_EQ(tlMax, 20);
+    EXPECT_EQ(tlMin, -30);
+    ASSERT_TRUE(limits.find("QX", "B", tlMax, tlMin));
+    EXPECT_EQ(tlMax, 25);
+    EXPECT_EQ(tlMin, -20);
+    EXPECT_FALSE(limits.find("QX", "C", tlMax, tlMin));
+    QString series = "qx";
+    EXPECT_EQ(Cls_Calculator::getGruppeTlGrenzen(group.get(), "Tl_Max", series, "a", 0, D::I_LKR), 20);
+    EXPECT_EQ(Cls_Calculator::getGruppeTlGrenzen(group.get(), "Tl_Min", series, "a", 0, D::I_LKR), -30);
+    EXPECT_EQ(Cls_Calculator::getGruppeTlGrenzen(group.get(), "Tl_Max", series, "B", 0, D::I_LKR), 25);
 }
 
 TEST(ThrowFactor, FromTheAccessoryColumnOrOne) {
