@@ -74,6 +74,13 @@ TEST(CondenserFactors, HotGasBySlopeAndReferenceSuperheat) {
         {"R404A 10 K above its reference", circuit(kR404A, 30, 45, 80, 25), 1 + 0.004 * 10},
         {"R290 always against 23 K", circuit(kR290, 30, 45, 80, 0), 1 + 0.002 * (35 - 23)},
         {"R290 ignores its reference", circuit(kR290, 30, 45, 80, 25), 1 + 0.002 * (35 - 23)},
+        // Every other member of each slope's list against its own reference.
+        {"R12 10 K above its reference", circuit(12, 30, 45, 80, 25), 1 + 0.002 * 10},
+        {"R502 10 K above its reference", circuit(502, 30, 45, 80, 25), 1 + 0.002 * 10},
+        {"R717 10 K above its reference", circuit(kR717, 30, 45, 80, 25), 1 + 0.002 * 10},
+        {"R407A 10 K above its reference", circuit(4071, 30, 45, 80, 25), 1 + 0.0028 * 10},
+        {"R407C 10 K above its reference", circuit(4073, 30, 45, 80, 25), 1 + 0.0028 * 10},
+        {"R507 10 K above its reference", circuit(507, 30, 45, 80, 25), 1 + 0.004 * 10},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(HotGasFactor(c.c), c.factor, 1e-12) << c.what;
