@@ -247,6 +247,25 @@ TEST(CondenserConnections, LongHeaderIsSplitIntoSections) {
     EXPECT_EQ(outlet.connections, 2);
 }
 
+TEST(CondenserConnections, AHeaderExactlyAsLongAsItsLimitFits) {
+    // R22 inlet, 150 kW: a 64 mm header, which may be 2209 mm long; 44 tubes at 51 mm, one per
+    // pass, make 51 · 43 + 16 = 2209 mm.
+    const Side whole = size(true, 150, 44, 51, 44);
+    EXPECT_TRUE(whole.ok);
+    EXPECT_EQ(whole.header, 64);
+    EXPECT_EQ(whole.length, 2209);
+    EXPECT_EQ(whole.split, 1);
+    EXPECT_EQ(whole.connections, 1);
+    // Twice the tubes and 300 kW (an 80 mm header of at most 1377 mm against 4453 mm): two
+    // sections of 44 tubes, each of 150 kW in its 64 mm header of exactly 2209 mm.
+    const Side halves = size(true, 300, 88, 51, 88);
+    EXPECT_TRUE(halves.ok);
+    EXPECT_EQ(halves.split, 2);
+    EXPECT_EQ(halves.header, 64);
+    EXPECT_EQ(halves.length, 2209);
+    EXPECT_EQ(halves.connections, 2);
+}
+
 TEST(CondenserConnections, SplitOfTenRoundsOrMoreWarns) {
     WarningCapture warnings;
     // 40 passes over 40 tubes at 500 mm in 89 mm headers (1127 mm): the sections fit from 14 on.
@@ -260,6 +279,28 @@ TEST(CondenserConnections, SplitOfTenRoundsOrMoreWarns) {
     EXPECT_EQ(warnings.warnings()[0].caption, "Modul: VelgoALVK.dll");
     EXPECT_EQ(warnings.warnings()[0].text, "Function _AnschlussDim(): LoopIndex > LoopMax");
     EXPECT_EQ(warnings.warnings()[0].style, 48);
+}
+
+TEST(CondenserConnections, TheTenthRoundAlreadyWarnsTheNinthDoesNot) {
+    // 44 tubes and passes at 300 mm in 89 mm headers (1127 mm): sections of 4 tubes (916 mm)
+    // fit, of 5 (1216 mm) not. Split 11 gives sections of 4 in the tenth round; 40 tubes have
+    // them from split 10, in the ninth.
+    {
+        WarningCapture warnings;
+        const Side s = size(true, 100000, 44, 300, 44);
+        EXPECT_FALSE(s.ok);
+        EXPECT_EQ(s.split, 11);
+        EXPECT_EQ(s.length, 916);
+        EXPECT_EQ(warnings.warnings().size(), 1u);
+    }
+    {
+        WarningCapture warnings;
+        const Side s = size(true, 100000, 40, 300, 40);
+        EXPECT_TRUE(s.ok);
+        EXPECT_EQ(s.split, 10);
+        EXPECT_EQ(s.length, 916);
+        EXPECT_TRUE(warnings.warnings().empty());
+    }
 }
 
 // The export ------------------------------------------------------------------------------------------
