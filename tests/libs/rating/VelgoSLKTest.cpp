@@ -453,6 +453,18 @@ TEST(SLKQRH, AirNotWarmerThanTheBrineIsRefused) {
     }
 }
 
+TEST(SLKQRH, BrineLeavingAtTheAirInletTemperatureIsRefused) {
+    // Air of 6 °C over brine of 2 -> 6 °C: the outlet end has no temperature difference.
+    Duty d;
+    d.tL1 = 6;
+    d.tC1 = 2;
+    d.tC2 = 6;
+    const Rated r = slkqrh(d);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, rating::kStatusNoFiniteRating);
+    EXPECT_TRUE(untouched(r.out));
+}
+
 TEST(SLKQRH, InputsWithoutARatingFailWithoutNumbersThatAreNone) {
     struct Case {
         const char* what;

@@ -4,6 +4,7 @@
 #include "rating/velgosrk/DryCoolerRoutines.h"
 
 #include "rating/common/CoilGeometry.h"
+#include "rating/common/RatingStatus.h"
 
 #include "DemoUnits.h"
 #include "ProgramFolder.h"
@@ -120,6 +121,24 @@ TEST(SRKQRH, SoundPressureOfTheUnitsOwnBox) {
     const Rated r = srkqrh(Duty{.distance = 0, .dpMax = 2}, unit);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.out.LpA, 74);
+}
+
+TEST(SRKQRH, TemperaturesThatMeetAreRefusedInBothEntries) {
+    // The brine must cool (tC1 above tC2) and stay above the air (tC2 above tL1); at equality
+    // there is no mean temperature difference to rate.
+    const struct {
+        const char* what;
+        float tL1, tC1, tC2;
+    } cases[] = {{"brine not cooled", 30, 45, 45}, {"brine leaving at the air inlet", 30, 45, 30}};
+    for (const auto& c : cases) {
+        const Rated r = srkqrh(Duty{.dpMax = 2, .tL1 = c.tL1, .tC1 = c.tC1, .tC2 = c.tC2});
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_EQ(r.status, rating::kStatusNoFiniteRating) << c.what;
+    }
+    // The outlet-temperature entry: brine entering at the air inlet.
+    const Rated r = srkqdt1(Duty{.dpMax = 2, .tL1 = 45, .tC1 = 45});
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, rating::kStatusNoFiniteRating);
 }
 
 TEST(SRKQRH, DutiesNextToACrossingBalance) {
