@@ -186,6 +186,9 @@ TEST(AlphaInside, TransitionAndTurbulentValuesOfThePublishedCorrelations) {
     // α = Nu λ / d.
     EXPECT_NEAR(AlphaTransition(9.65f, 0.5, 1000, 10, 5000, 10, 4, 4), 2334.82, 0.01);
     EXPECT_NEAR(AlphaTurbulent(9.65f, 0.5, 1000, 10, 50000, 10, 4, 4), 19929.01, 0.05);
+    // The thermal entrance correlation, Re 1000: Gz = d Pr Re / L = 9.65, Nu = (3.65 + 0.19 Gz^0.8 /
+    // (1 + 0.117 Gz^0.467)) Pr^0.2 = 4.5212 · 1.5849 = 7.1658.
+    EXPECT_NEAR(AlphaLaminar(9.65f, 0.5, 1000, 10, 1000, 10, 4, 4), 371.283, 0.005);
     // Where each is the largest the selection gives it.
     int16_t equat = kEquatNone;
     double alpha = 0;
