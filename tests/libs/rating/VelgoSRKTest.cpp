@@ -141,6 +141,24 @@ TEST(SRKQRH, TemperaturesThatMeetAreRefusedInBothEntries) {
     EXPECT_EQ(r.status, rating::kStatusNoFiniteRating);
 }
 
+// Far below a third of the pressure-drop limit the count is lowered, twice at most: 54 -> 27 -> 18
+// of 1, 2, 3, 6, 9, 18, 27, 54 (the brine cooled 45 -> 31 °C flows slowly, and 9 circuits would
+// still keep the drop below a third of the limit).
+TEST(SRKQRH, TheCircuitCountIsLoweredTwiceAtMostWhileTheDropIsFarBelowTheLimit) {
+    HeatExchangerSrk unit = demo::dryCooler();
+    unit.X = 54;
+    unit.XOpt = 0;
+    Duty d{.dpMax = 100, .tC2 = 31};
+    const Rated fixed = srkqrh(d, unit);
+    ASSERT_TRUE(fixed.ok) << fixed.status;
+    ASSERT_GT(fixed.out.Dps, 0);
+    unit.XOpt = -1;
+    d.dpMax = static_cast<float>(fixed.out.Dps * 1000);
+    const Rated r = srkqrh(d, unit);
+    ASSERT_TRUE(r.ok) << r.status;
+    EXPECT_EQ(r.out.X, 18);
+}
+
 TEST(SRKQRH, DutiesNextToACrossingBalance) {
     // The brine leaving 0.5 K above the air inlet, of a dry cooler and of an air heater.
     const struct {
