@@ -141,6 +141,16 @@ TEST(SRKQRH, TemperaturesThatMeetAreRefusedInBothEntries) {
     EXPECT_EQ(r.status, rating::kStatusNoFiniteRating);
 }
 
+TEST(SRKQRH, AsManyCircuitsAsTubesToAPackAreRated) {
+    // 36 tubes in 3 rows to a pack: 108 circuits are the most that rate (109 fail, below).
+    HeatExchangerSrk unit = demo::dryCooler();
+    unit.X = 108;
+    const Rated r = srkqrh(Duty{.dpMax = 100}, unit);
+    EXPECT_TRUE(r.ok) << r.status;
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.X, 108);
+}
+
 // Far below a third of the pressure-drop limit the count is lowered, twice at most: 54 -> 27 -> 18
 // of 1, 2, 3, 6, 9, 18, 27, 54 (the brine cooled 45 -> 31 °C flows slowly, and 9 circuits would
 // still keep the drop below a third of the limit).
