@@ -65,7 +65,7 @@ TEST(InnerGroovedTubeData, CasesByDiameter) {
         bool found;
         float collarOd;
     } cases[] = {{10, true, 10.45f}, {12.5f, true, 13.25f}, {12, true, 12.55f}, {15.9f, true, 15.57f},
-                 {11, false, 0},     {14.0f, true, 13.25f}, {16, false, 0},     {NAN, false, 0}};
+                 {11, false, 0},     {14.0f, true, 13.25f}, {15, true, 15.57f}, {16, false, 0},     {NAN, false, 0}};
     for (const auto& c : cases) {
         GroovedTube tube;
         tube.collarOd = 99;
@@ -83,6 +83,9 @@ TEST(CircuitCount, ListsByGeometry) {
         {2, 3, 3, {1, 4, 6, 12, 18, 3, 0}},
         {1, 3, 3, {1, 3, 6}},
         {1, 1, 1, {2}}, // a coil of one tube: only the limit
+        // two packs: the first count is 1, an odd tube count per row follows at the end
+        {2, 3, 4, {1, 4, 6, 8, 12, 16, 24, 3}},
+        {3, 2, 2, {3, 6, 9, 12, 18}}, // three packs keep their first count
     };
     for (const auto& c : cases)
         EXPECT_EQ(entriesOf(CircuitCount(c.packs, c.RL, c.RR)), c.expected)
