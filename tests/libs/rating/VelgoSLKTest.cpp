@@ -355,6 +355,21 @@ TEST(SLKQRH, TheCircuitCountStepsUpUntilThePressureDropFits) {
     EXPECT_EQ(fixed.status, 134);
 }
 
+TEST(SLKQRH, TwoCircuitsFarBelowTheLimitBecomeOne) {
+    // Brine warmed 2 -> 10 °C flows slowly: 0.27 bar in two circuits, 2.1 bar and 1.4 m/s in one,
+    // both within a limit of 10 bar; the drop at two is below a third of it, so one is taken.
+    SlkEingabe unit = demo::brineAirCooler();
+    unit.X = 2;
+    unit.XOpt = -1;
+    Duty d;
+    d.tC2 = 10;
+    d.dpMax = 10;
+    const Rated r = slkqrh(d, unit);
+    ASSERT_TRUE(r.ok) << r.status;
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.Xopt, 1.0f);
+}
+
 // Far below the limit the count is lowered, twice at most (28 -> 14 -> 8 of 1, 2, 4, 7, 8, 14,
 // 28); a drop of more than a third of the limit keeps it. From 8 one step down (7) keeps the drop
 // within the limit, so a wrong third would show.
