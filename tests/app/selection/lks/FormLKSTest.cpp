@@ -197,6 +197,38 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"AirJustAboveTheGroupsRange", "34", "40,1", "85", "-8", "-4", "4", 1992}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
+// The air must lie 2 K above the brine inlet. Under US units the fields hold °F: a margin of
+// 2 °F (1.1 K) must not pass, and the order checks still hold in the shown numbers.
+TEST_F(BrineWindow, UnderUsUnitsTheAirMarginAboveTheBrineInletIsTwoKelvin) {
+    series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
+    MachineParamLKS::setTrialFunction([](int32_t, float, float, float, float) { return int16_t(0); });
+    series({"QX"}, {"QZ"}, {"K"});
+    controller->Envirement().setUnitsystemID(2);
+    const QString qo = QString::number(controller->LoadUnitVal(4, 8).toDouble(), 'f', 2).replace('.', ',');
+    // TS1 14 °F is -10 °C, TS2 16 °F -8.9 °C.
+    const struct {
+        const char* tl1;
+        const char* ts2;
+        int16_t message;
+    } cases[] = {{"17", "16", 1614},   // -8.3 °C: 3 °F but only 1.7 K above TS1
+                 {"17,5", "16", 1614}, // -8.1 °C: 1.9 K above
+                 {"18", "16", 0},      // -7.8 °C: 2.2 K above
+                 {"16", "16", 2009},   // the air not above the outlet, in °F as in °C
+                 {"18", "14", 2008}};  // the outlet not above the inlet
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tl1);
+        boxes.boxes.clear();
+        duty(kGlykol, "34", c.tl1, "85", "14", c.ts2, qo);
+        bool ok = strip->CheckUserValueNumeric();
+        if (ok) strip->CheckParameterValues(ok);
+        EXPECT_EQ(ok, c.message == 0) << messages().join(" | ").toStdString();
+        if (c.message != 0) {
+            EXPECT_TRUE(shown(c.message)) << messages().join(" | ").toStdString();
+        }
+    }
+    controller->Envirement().setUnitsystemID(1);
+}
+
 TEST_F(BrineWindow, ABrineWithoutRangeShowsADashThatPassesAndRatesAt100Percent) {
     series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
     float konzGiven = -1;
@@ -226,8 +258,10 @@ TEST_F(BrineWindow, TheTrialRatingsStatusDecides) {
                  {102, MachineParamLKS::I_MsgSieden},
                  {0, 0},
                  {7, 0},
-                 // The library could not load the brine data: every unit would fail alike.
-                 {120, MachineParamLKS::I_MsgBibliothek}};
+                 // The library could not load the brine data (its library or an entry of it):
+                 // every unit would fail alike.
+                 {120, MachineParamLKS::I_MsgBibliothek},
+                 {121, MachineParamLKS::I_MsgBibliothek}};
     for (const auto& c : cases) {
         boxes.boxes.clear();
         const int16_t status = c.status;
