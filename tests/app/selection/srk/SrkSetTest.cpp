@@ -74,6 +74,71 @@ TEST(SrkSet, RowRulesOfAddItem) {
     }
 }
 
+// Every field addItem writes, each from a value of its own: a field filled from its neighbour
+// (the second fan speed's power from the first, a cost tier from another) shows.
+TEST(SrkSet, EveryFieldComesFromItsOwnValue) {
+    const QString dec = frimo::Separators::system().dec;
+    SrkItem it;
+    it.Typ = "GQV 08-3600";
+    it.X = 18.0;
+    it.SoleStrom = 48000.0;
+    it.AnzMotor = 8.0;
+    it.ArtBetrieb = "Dreieck";
+    it.Drehzahl = 640.0;
+    it.Lwa = 93.0;
+    it.Preis = 12000.0;
+    it.VlKorr = 0.75;
+    it.Zeich_Path = "gqv08.bmp";
+    it.Height = 1330.0;
+    it.Depth = 2270.0;
+    it.Width = 9480.0;
+    it.Bez_Id = "GQV";
+    it.Pakete = 2.0;
+    it.Rohrsys = "122832";
+    it.La_Tat = 2.1;
+    it.RR = 8.0;
+    it.RL = 4.0;
+    it.LI = 7600.0;
+    it.TMat = "St";
+    it.SK_Var = "5210101";
+    it.A = 1250.0;
+    it.LA = 2.5;
+    it.BetriebsartHlp = "D";
+    it.BetriebsartHlpVar = "S";
+    it.temp_min = -30.0;
+    it.temp_max = 65.0;
+    it.Proko_LG1 = 11.0;
+    it.Proko_LG2 = 22.0;
+    it.Proko_LG3 = 33.0;
+    it.Proko_LG5 = 55.0;
+    it.Proko_LAGER = 77.0;
+    it.PV1 = 1850.0;
+    it.PV2 = 1150.0;
+    CLS_SrkSet set;
+    set.Items().addNew();
+    set.addItem(it);
+    const RecordSet& r = set.Items();
+    const std::pair<int, QVariant> expected[] = {
+        {F::Typ, "GQV 08-3600"},   {F::X, 18.0},         {F::SoleStrom, 48000.0},  {F::AnzMotor, 8.0},
+        {F::ArtBetrieb, "Dreieck"}, {F::Drehzahl, 640.0}, {F::Lwa, 93},             {F::Preis, 12000.0},
+        {F::VlKorr, 0.75},          {F::Zeich_Path, "gqv08.bmp"}, {F::Height, 1330.0}, {F::Depth, 2270.0},
+        {F::Width, 9480.0},         {F::Bez_Id, "GQV"},   {F::Pakete, 2},           {F::Rohrsys, "122832"},
+        {F::La_Tat, 2.1},           {F::RR, 8.0},         {F::RL, 4.0},             {F::LI, 7600.0},
+        {F::TMat, 2},               {F::SK_Var, "5210101"}, {F::A, 1250.0},         {F::LA, 2.5},
+        {F::BetriebsartHlp, "D"},   {F::BetriebsartHlpVar, "S"}, {F::temp_min, -30.0}, {F::temp_max, 65.0},
+        {F::Proko_LG1, "11" + dec + "00"}, {F::Proko_LG2, "22" + dec + "00"}, {F::Proko_LG3, "33" + dec + "00"},
+        {F::Proko_LG5, "55" + dec + "00"}, {F::Proko_LAGER, "77" + dec + "00"}, {F::PV1, 1850.0},
+        {F::PV2, 1150.0},
+    };
+    for (const auto& [field, value] : expected) {
+        const QVariant got = r.rowValue(0, field);
+        if (value.typeId() == QMetaType::QString)
+            EXPECT_EQ(got.toString(), value.toString()) << set.schema()[field].name;
+        else
+            EXPECT_DOUBLE_EQ(got.toDouble(), value.toDouble()) << set.schema()[field].name;
+    }
+}
+
 TEST(SrkSet, AValueThatDoesNotConvertReachesTheCaller) {
     const struct {
         const char* name;
