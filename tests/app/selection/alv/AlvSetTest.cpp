@@ -7,6 +7,7 @@
 #include "core/model/NumberFormat.h"
 #include "selection/alv/CLS_AlvSet.h"
 #include "selection/alv/Cls_DAO_StandardAlv.h"
+#include "selection/ExpectedRowValues.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -128,8 +129,7 @@ TEST(AlvSet, EveryFieldComesFromItsOwnValue) {
     it.PV2 = 1150.0;
     CLS_AlvSet set;
     set.addItem(it);
-    const RecordSet& r = set.Items();
-    const std::pair<int, QVariant> expected[] = {
+    expectRowValues(set, 0, {
         {F::Typ, "CQV 4-03D"},     {F::Leistung, 61.5},  {F::X, 12.0},            {F::LuftStrom, 21000.0},
         {F::AnzMotor, 3.0},        {F::Betriebsart, "Dreieck"}, {F::Drehzahl, 910.0}, {F::Lwa, 88},
         {F::Preis, 9800.0},        {F::VlKorr, 0.8},     {F::QKorr, 0.85},        {F::Zeich_Path, "cqv403.bmp"},
@@ -139,14 +139,7 @@ TEST(AlvSet, EveryFieldComesFromItsOwnValue) {
         {F::Proko_LG1, "11" + dec + "00"}, {F::Proko_LG2, "22" + dec + "00"}, {F::Proko_LG3, "33" + dec + "00"},
         {F::Proko_LG5, "55" + dec + "00"}, {F::Proko_LAGER, "77" + dec + "00"}, {F::Rohrsystem, 122832.0},
         {F::PV1, 1850.0},          {F::PV2, 1150.0},
-    };
-    for (const auto& [field, value] : expected) {
-        const QVariant got = r.rowValue(0, field);
-        if (value.typeId() == QMetaType::QString)
-            EXPECT_EQ(got.toString(), value.toString()) << set.schema()[field].name;
-        else
-            EXPECT_DOUBLE_EQ(got.toDouble(), value.toDouble()) << set.schema()[field].name;
-    }
+    });
 }
 
 // A row rated anew in another set keeps its circuit data: the key of the other set's store is

@@ -6,6 +6,7 @@
 #include "core/db/SqlFunctions.h"
 #include "selection/common/CircuitQueryRunner.h"
 #include "selection/srk/Cls_DAO_StandardSrk.h"
+#include "selection/ExpectedRowValues.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -117,8 +118,7 @@ TEST(SrkSet, EveryFieldComesFromItsOwnValue) {
     CLS_SrkSet set;
     set.Items().addNew();
     set.addItem(it);
-    const RecordSet& r = set.Items();
-    const std::pair<int, QVariant> expected[] = {
+    expectRowValues(set, 0, {
         {F::Typ, "GQV 08-3600"},   {F::X, 18.0},         {F::SoleStrom, 48000.0},  {F::AnzMotor, 8.0},
         {F::ArtBetrieb, "Dreieck"}, {F::Drehzahl, 640.0}, {F::Lwa, 93},             {F::Preis, 12000.0},
         {F::VlKorr, 0.75},          {F::Zeich_Path, "gqv08.bmp"}, {F::Height, 1330.0}, {F::Depth, 2270.0},
@@ -129,14 +129,7 @@ TEST(SrkSet, EveryFieldComesFromItsOwnValue) {
         {F::Proko_LG1, "11" + dec + "00"}, {F::Proko_LG2, "22" + dec + "00"}, {F::Proko_LG3, "33" + dec + "00"},
         {F::Proko_LG5, "55" + dec + "00"}, {F::Proko_LAGER, "77" + dec + "00"}, {F::PV1, 1850.0},
         {F::PV2, 1150.0},
-    };
-    for (const auto& [field, value] : expected) {
-        const QVariant got = r.rowValue(0, field);
-        if (value.typeId() == QMetaType::QString)
-            EXPECT_EQ(got.toString(), value.toString()) << set.schema()[field].name;
-        else
-            EXPECT_DOUBLE_EQ(got.toDouble(), value.toDouble()) << set.schema()[field].name;
-    }
+    });
 }
 
 TEST(SrkSet, AValueThatDoesNotConvertReachesTheCaller) {
