@@ -176,7 +176,10 @@ TEST(SrkSet, PlaceholderAndUnitIds) {
         int field;
         int16_t unit;
     } units[] = {{F::Leistung, 8}, {F::SoleStrom, 6}, {F::VC, 6},     {F::Height, 2}, {F::tL2, 1},
-                 {F::temp_max, 1}, {F::A, 4},         {F::DTM, 12},   {F::DpL, 9},    {F::Lwa, -1}};
+                 {F::temp_max, 1}, {F::A, 4},         {F::DTM, 12},   {F::Lwa, -1},
+                 // The air pressure drop is in Pa in either system (9 would convert it as a
+                 // velocity into ft/min); the brine velocity stays in m/s for the data sheet.
+                 {F::DpL, -1},     {F::wC, -1},       {F::wL, -1}};
     for (const auto& u : units)
         EXPECT_EQ(ids[u.field], u.unit) << u.field;
 }
