@@ -46,6 +46,22 @@ QStringList menuBarTexts(FormSrk& window) {
 
 // Load and menus ---------------------------------------------------------------------------------
 
+// The copy back of a search's values restores the brine list's entry: a middle one and the last.
+TEST_F(DryCoolerWindow, TheCopyBackRestoresTheBrineEntryTheLastToo) {
+    QComboBox* combo = strip->combo_sole();
+    ASSERT_GE(combo->count(), 3);
+    for (const int index : {1, int(combo->count()) - 1}) {
+        SCOPED_TRACE(index);
+        combo->setCurrentIndex(index);
+        Cls_UserDataFilter filter;
+        strip->ControlValues(filter);
+        EXPECT_EQ(filter.SoleListIndex, index);
+        combo->setCurrentIndex(0);
+        strip->ControlValuesSet(filter);
+        EXPECT_EQ(combo->currentIndex(), index);
+    }
+}
+
 TEST_F(DryCoolerWindow, LoadsWithItsMenusTitleAndPresetBrine) {
     EXPECT_EQ(menuBarTexts(*window), (QStringList{"Datei", "Suchen", "Neue Werte", "Datenblatt", "Typvorgabe",
                                                    "Profi-Auswahl", "Zubehör", "Projekte", "Einstellungen", "Hilfe"}));
