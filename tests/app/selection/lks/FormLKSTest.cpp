@@ -893,6 +893,28 @@ TEST_F(BrineWindow, OkInTheReratingCopyRewritesTheStripAndReratesTheRow) {
     EXPECT_EQ(controller->getView(D::I_LKS), window);
 }
 
+// The re-rating of a row runs in the re-rating mode of the duty given: a capacity gives the
+// capacity re-rating, a brine flow the flow re-rating, and a second re-rating keeps its mode.
+TEST_F(BrineWindow, TheReratingRunsInTheReratingModeOfTheGivenDuty) {
+    series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
+    const struct {
+        int16_t before, after;
+    } cases[] = {{D::I_CalcQo, D::I_CalcQoNach},
+                 {D::I_CalcVs, D::I_CalcVsNach},
+                 {D::I_CalcVsNach, D::I_CalcVsNach},
+                 {D::I_CalcQoNach, D::I_CalcQoNach}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        window->mnu_neuewerte_Click();
+        duty(kGlykol, "34", "2", "85", "-8", "-4", "4");
+        window->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+        controller->UserData().Berechnungsart = c.before;
+        window->XAendern(true);
+        EXPECT_EQ(controller->UserData().Berechnungsart, c.after);
+    }
+}
+
 TEST_F(BrineWindow, ACircuitChangeTheRatingRemovesKeepsTheRow) {
     series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
     duty(kGlykol, "34", "2", "85", "-8", "-4", "4");
