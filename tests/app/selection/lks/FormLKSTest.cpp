@@ -2,6 +2,7 @@
 // its result, the hand-over checks, the circuit-count change and the re-rating copy.
 
 #include "BrineWindowFixture.h"
+#include "BrineEntryCheck.h"
 
 #include "CircuitListStandIns.h"
 #include "GridSortCheck.h"
@@ -45,18 +46,7 @@ QStringList menuBarTexts(FormLKS& window) {
 
 // The copy back of a search's values restores the brine list's entry: a middle one and the last.
 TEST_F(BrineWindow, TheCopyBackRestoresTheBrineEntryTheLastToo) {
-    QComboBox* combo = strip->combo_sole();
-    ASSERT_GE(combo->count(), 3);
-    for (const int index : {1, int(combo->count()) - 1}) {
-        SCOPED_TRACE(index);
-        combo->setCurrentIndex(index);
-        Cls_UserDataFilter filter;
-        strip->ControlValues(filter);
-        EXPECT_EQ(filter.SoleListIndex, index);
-        combo->setCurrentIndex(0);
-        strip->ControlValuesSet(filter);
-        EXPECT_EQ(combo->currentIndex(), index);
-    }
+    expectBrineEntryRestored(*strip);
 }
 
 TEST_F(BrineWindow, TheMenuBarReadsInTheUsersLanguage) {

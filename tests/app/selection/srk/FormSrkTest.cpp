@@ -2,6 +2,7 @@
 // and its result, the circuit-count change and the re-rating copy, the row commands.
 
 #include "DryCoolerWindowFixture.h"
+#include "BrineEntryCheck.h"
 #include "CircuitListStandIns.h"
 #include "GridSortCheck.h"
 
@@ -48,18 +49,7 @@ QStringList menuBarTexts(FormSrk& window) {
 
 // The copy back of a search's values restores the brine list's entry: a middle one and the last.
 TEST_F(DryCoolerWindow, TheCopyBackRestoresTheBrineEntryTheLastToo) {
-    QComboBox* combo = strip->combo_sole();
-    ASSERT_GE(combo->count(), 3);
-    for (const int index : {1, int(combo->count()) - 1}) {
-        SCOPED_TRACE(index);
-        combo->setCurrentIndex(index);
-        Cls_UserDataFilter filter;
-        strip->ControlValues(filter);
-        EXPECT_EQ(filter.SoleListIndex, index);
-        combo->setCurrentIndex(0);
-        strip->ControlValuesSet(filter);
-        EXPECT_EQ(combo->currentIndex(), index);
-    }
+    expectBrineEntryRestored(*strip);
 }
 
 TEST_F(DryCoolerWindow, LoadsWithItsMenusTitleAndPresetBrine) {
