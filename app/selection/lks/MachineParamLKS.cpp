@@ -306,20 +306,21 @@ void MachineParamLKS::CheckParameterValues(bool& b_Ok) {
         fail(text(I_MsgTl1UeberTs2), m_tfTs2);
         return;
     }
-    if (tl1 < ts1 + 2.0f) {
+    // The margin is 2 K: in US units the shown numbers are °F, where 2 would be only 1.1 K.
+    const auto si = [this](QLineEdit* box) { return float(valueSI(box, kUnitTemp).value_or(0)); };
+    if (si(m_tfLuft) < si(m_tfTs1) + 2.0f) {
         fail(text(I_MsgTl1UeberTs1Plus2), m_tfTs2);
         return;
     }
 
     if (const QString message =
-            seriesAndFinMessage(double(float(valueSI(m_tfLuft, kUnitTemp).value_or(0))), *fieldSpec(m_tfLuft));
+            seriesAndFinMessage(double(si(m_tfLuft)), *fieldSpec(m_tfLuft));
         !message.isEmpty()) {
         fail(message, m_tfLuft);
         return;
     }
 
     const float konz = noRange ? 100.0f : float(number(m_tfKonz).value_or(0));
-    const auto si = [this](QLineEdit* box) { return float(valueSI(box, kUnitTemp).value_or(0)); };
     int16_t status = 0;
     try {
         status =

@@ -8,7 +8,7 @@ using T = RecordSet::FieldType;
 using namespace frimo::cell;
 
 // Unit ids: 1 temperature, 2 length in mm, 3 length in m, 4 area, 6 volume flow, 8 capacity,
-// 9 pressure drop of the air, 12 temperature difference.
+// 12 temperature difference.
 constexpr ResultField kSrkFields[CLS_SrkSet::kFieldCount] = {
     {"Typ", T::Text, -1},
     {"X", T::Double, -1},
@@ -49,9 +49,11 @@ constexpr ResultField kSrkFields[CLS_SrkSet::kFieldCount] = {
     {"tC2", T::Double, 1},
     {"tL1", T::Double, 1},
     {"tL2", T::Double, 1},
+    // The velocities stay in m/s (the data sheet converts them itself); the air pressure drop is
+    // in Pa in either unit system, as the additional data label it.
     {"wC", T::Double, -1},
     {"wL", T::Double, -1},
-    {"DpL", T::Double, 9},
+    {"DpL", T::Double, -1},
     {"SK_Var", T::Text, -1},
     {"La_Id", T::Text, -1},
     {"A", T::Double, 4},

@@ -16,6 +16,7 @@
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_UserDataFilter.h"
 #include "core/model/NumberFormat.h"
 #include "core/model/ProgramPaths.h"
 #include "core/model/uctr_Units.h"
@@ -230,6 +231,66 @@ TEST_F(LineWindows, TheBrineWindowSearchesTheSameUnitsAfterASwitchToUs) {
     EXPECT_EQ(window->currentRowValue("typ").toString(), firstSI);
     EXPECT_NEAR(window->currentRowValue("Leistung").toDouble(), 3412.14 * leistungSI,
                 0.001 * 3412.14 * leistungSI);
+    ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnits", 1));
+}
+
+// The brine velocity limit is 1.8 m/s on the brine, pump and dry-cooler lines. Under US units a
+// grid that shows the velocity in ft/min is read back in m/s: a velocity just below the limit
+// asks nothing (352 ft/min used to count as 352 m/s), one just above it asks, as under SI.
+TEST_F(LineWindows, UnderUsUnitsTheVelocityLimitHoldsInMetresPerSecond) {
+    const struct {
+        int16_t view;
+        const char* unitsEntry;
+        std::function<bool(SelectionFrame*)> check;
+    } lines[] = {
+        {D::I_LKS, "mnuItemUnits", [](SelectionFrame* w) { return dynamic_cast<FormLKS&>(*w).CheckSoleGrenzen(); }},
+        {D::I_LKP, "mnuItemUnit",
+         [](SelectionFrame* w) { return dynamic_cast<FormPlk&>(*w).PruefeGeschwDruckverlust(); }},
+        {D::I_RKL, "mnuItemUnits", [](SelectionFrame* w) { return dynamic_cast<FormSrk&>(*w).PruefeSoleGrenzen(); }},
+    };
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.view);
+        ASSERT_NO_FATAL_FAILURE(open(l.view));
+        ASSERT_NO_FATAL_FAILURE(search(1));
+        // The typed duty converted to US units, searched again.
+        ASSERT_NO_FATAL_FAILURE(chooseUnits(l.unitsEntry, 2));
+        window->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+        QStringList asked;
+        window->frage = [&asked](const QString& question) {
+            asked << question;
+            return false;
+        };
+        controller->UserData().setDruckverlustMax(1000.0);
+        RecordSet& rows = qobject_cast<RecordSetModel*>(window->DataGrid1()->model())->recordSet();
+        const int wC = rows.fieldIndex("wC");
+        QVector<int16_t> unitIds;
+        window->getData()->getFldsUnitId(unitIds);
+        const int16_t unit = unitIds.value(wC, -1);
+        for (const auto& [metresPerSecond, asks] : {std::pair{1.79, false}, std::pair{1.81, true}}) {
+            asked.clear();
+            const double shown = unit > 0 ? controller->LoadUnitVal(metresPerSecond, unit).toDouble() : metresPerSecond;
+            rows.setRowValue(window->currentRecord(), wC, shown);
+            EXPECT_EQ(l.check(window), !asks) << metresPerSecond << " m/s shown as " << shown;
+            EXPECT_EQ(asked.size(), asks ? 1 : 0) << asked.join(" | ").toStdString();
+        }
+        ASSERT_NO_FATAL_FAILURE(chooseUnits(l.unitsEntry, 1));
+    }
+}
+
+// The dry cooler's air pressure drop is shown in Pa in either unit system (the additional data
+// label it so): under US units it used to be converted as a velocity, 197 times too large.
+TEST_F(LineWindows, TheDryCoolersAirPressureDropStaysInPascalUnderUsUnits) {
+    ASSERT_NO_FATAL_FAILURE(open(D::I_RKL));
+    ASSERT_NO_FATAL_FAILURE(search(1));
+    const QString typ = window->currentRowValue("typ").toString();
+    const double pascal = window->currentRowValue("DpL").toDouble();
+    ASSERT_GT(pascal, 0);
+    ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnits", 2));
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    ASSERT_EQ(window->currentRowValue("typ").toString(), typ);
+    EXPECT_NEAR(window->currentRowValue("DpL").toDouble(), pascal, 0.01 * pascal);
     ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnits", 1));
 }
 

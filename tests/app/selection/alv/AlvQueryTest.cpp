@@ -160,6 +160,12 @@ TEST(AlvQuery, ClausesOfTheFilters) {
              f.setKaeltemittelAlv({4041, 4041, 717});
          },
          D::I_SAuswahl, {}, {}, {"bez_id IN ('NQV','NQH','###','###','CNQV') and ", "abm.mass_t<2300 and "}, {}},
+        {"the container series CCQV (the second container code) stays below its transport depth",
+         [](Cls_UserDataFilter& f) { f.VerdamferartPerlane = codes({"CQV", "CQH", "CCQV"}); },
+         D::I_SAuswahl, {}, {}, {"abm.mass_t<2300 and "}, {}},
+        {"the plain fan's second code 10010 on one circuit reads the stock",
+         [](Cls_UserDataFilter& f) { f.Ventilator = "10010"; },
+         D::I_SAuswahl, {"g.lager as lager, "}, {}, {}, {"'' as lager"}},
         {"the YQ series without ammonia, no container: no depth limit",
          [](Cls_UserDataFilter& f) { f.VerdamferartPerlane = codes({"YQV", "YQH"}); },
          D::I_SAuswahl, {}, {}, {"bez_id IN ('YQV','YQH') and "}, {"mass_t<"}},

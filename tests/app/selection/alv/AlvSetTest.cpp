@@ -7,6 +7,7 @@
 #include "core/model/NumberFormat.h"
 #include "selection/alv/CLS_AlvSet.h"
 #include "selection/alv/Cls_DAO_StandardAlv.h"
+#include "selection/ExpectedRowValues.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -89,6 +90,104 @@ TEST(AlvSet, RowRulesOfAddItem) {
     EXPECT_EQ(set.Items().recordCount(), 0);
 }
 
+// Every field addItem writes, each from a value of its own: a field filled from its neighbour
+// (the depth from the width, the highest fan temperature from the lowest) shows.
+TEST(AlvSet, EveryFieldComesFromItsOwnValue) {
+    const QString dec = frimo::Separators::system().dec;
+    AlvItem it;
+    it.typ = "CQV 4-03D";
+    it.Leistung = 61.5;
+    it.d_X = 12.0;
+    it.LuftStrom = 21000.0;
+    it.AnzMotor = 3.0;
+    it.ArtBetrieb = "Dreieck";
+    it.dreh = 910.0;
+    it.LWA = 88.0;
+    it.preis = 9800.0;
+    it.VlKorr = 0.8;
+    it.Qkorr = 0.85;
+    it.s_Zeich_Path = "cqv403.bmp";
+    it.d_height = 1120.0;
+    it.d_Depth = 1340.0;
+    it.d_Width = 4470.0;
+    it.s_BezId = "CQV";
+    it.d_A = 310.0;
+    it.RR = 4.0;
+    it.RL = 52.0;
+    it.ArtBetriebHlp = "D";
+    it.ArtBetriebHlpVar = "S";
+    it.lager = "ja";
+    it.tMin = -25.0;
+    it.tMax = 60.0;
+    it.sProko_LG1 = 11.0;
+    it.sProko_LG2 = 22.0;
+    it.sProko_LG3 = 33.0;
+    it.sProko_LG5 = 55.0;
+    it.sProKo_LAGER = 77.0;
+    it.Rohrsystem = 122832.0;
+    it.PV1 = 1850.0;
+    it.PV2 = 1150.0;
+    CLS_AlvSet set;
+    set.addItem(it);
+    expectRowValues(set, 0, {
+        {F::Typ, "CQV 4-03D"},     {F::Leistung, 61.5},  {F::X, 12.0},            {F::LuftStrom, 21000.0},
+        {F::AnzMotor, 3.0},        {F::Betriebsart, "Dreieck"}, {F::Drehzahl, 910.0}, {F::Lwa, 88},
+        {F::Preis, 9800.0},        {F::VlKorr, 0.8},     {F::QKorr, 0.85},        {F::Zeich_Path, "cqv403.bmp"},
+        {F::Height, 1120.0},       {F::Depth, 1340.0},   {F::Width, 4470.0},      {F::Bez_Id, "CQV"},
+        {F::A, 310.0},             {F::RR, 4.0},         {F::RL, 52.0},           {F::BetriebsartHlp, "D"},
+        {F::BetriebsartHlpVar, "S"}, {F::Lager, "ja"},   {F::temp_min, -25.0},    {F::temp_max, 60.0},
+        {F::Proko_LG1, "11" + dec + "00"}, {F::Proko_LG2, "22" + dec + "00"}, {F::Proko_LG3, "33" + dec + "00"},
+        {F::Proko_LG5, "55" + dec + "00"}, {F::Proko_LAGER, "77" + dec + "00"}, {F::Rohrsystem, 122832.0},
+        {F::PV1, 1850.0},          {F::PV2, 1150.0},
+    });
+}
+
+// A row rated anew in another set keeps its circuit data: the key of the other set's store is
+// followed for every record the store holds (its last too), and a key the store does not hold
+// (the unused record 0, one past its end) leaves the row without circuit data instead of naming
+// a record of this set.
+TEST(AlvSet, ARowTakenFromAnotherSetTakesItsCircuitRecordAlong) {
+    CLS_AlvSet rated;
+    rated.setQceff(QVector<float>(8, 21.f), 1, false);
+    rated.setQceff(QVector<float>(8, 22.f), 2, false);
+    rated.setQceff(QVector<float>(8, 23.f), 3, false);
+    ASSERT_EQ(rated.circuitRecordCount(), 4);
+    AlvItem it;
+    it.typ = "CQV 4-03D";
+    for (int key : {1, 3, 4, 0}) {
+        rated.addItem(it);
+        rated.Items().setRowValue(rated.Items().recordCount() - 1, F::VerfDatenOutId, key);
+    }
+    const struct {
+        int fromRow;
+        double qc; // 0: no circuit data
+    } cases[] = {{0, 21.0}, {1, 23.0}, {2, 0.0}, {3, 0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fromRow);
+        CLS_AlvSet own;
+        own.setQceff(QVector<float>(8, 11.f), 1, false);
+        own.addItem(it);
+        own.Items().setRowValue(0, F::VerfDatenOutId, 1);
+        ASSERT_TRUE(own.takeRow(0, rated, c.fromRow));
+        const QVariant key = own.Items().rowValue(0, F::VerfDatenOutId);
+        if (c.qc == 0) {
+            EXPECT_TRUE(key.isNull());
+            EXPECT_EQ(own.circuitRecordCount(), 2);
+            continue;
+        }
+        // A record of its own beside the one the set had.
+        ASSERT_EQ(key.toInt(), 2);
+        EXPECT_DOUBLE_EQ(own.getQceffKreis(2, 8), c.qc);
+        EXPECT_DOUBLE_EQ(own.getQceffKreis(1, 8), 11.0);
+    }
+    // A set without circuit data of its own starts its store at record 1, as a search does.
+    CLS_AlvSet empty;
+    empty.addItem(it);
+    ASSERT_TRUE(empty.takeRow(0, rated, 1));
+    EXPECT_EQ(empty.Items().rowValue(0, F::VerfDatenOutId).toInt(), 1);
+    EXPECT_DOUBLE_EQ(empty.getQceffKreis(1, 8), 23.0);
+}
+
 TEST(AlvSet, CircuitRecords) {
     CLS_AlvSet set;
     set.setStraenge({4, 5}, 5);
@@ -113,6 +212,10 @@ TEST(AlvSet, CircuitRecords) {
     QVector<float> counts;
     set.getAusgAnz(4, counts);
     EXPECT_EQ(counts, (QVector<float>{2, 3, 0, 0, 0, 0, 0, 0}));
+    // Outlet and inlet counts of one record are apart.
+    set.setEingAnz({5, 6}, 4);
+    EXPECT_EQ(set.getEingAnzKreis(4, 2), 6);
+    EXPECT_EQ(set.getAusgAnzKreis(4, 2), 3);
 
     EXPECT_THROW(set.getQceffKreis(4, 9), std::out_of_range);
     EXPECT_THROW(set.getQceffKreis(4, 0), std::out_of_range);
@@ -124,6 +227,9 @@ TEST(AlvSet, CircuitRecords) {
     EXPECT_EQ(untouched, QVector<float>{1});
     set.setTceff({99}, 0, false);
     EXPECT_EQ(set.circuitRecordCount(), 5);
+    // The capacity setter resizes at row 0 too (the store ends there), writing nothing.
+    set.setQceff({99}, 0, false);
+    EXPECT_EQ(set.circuitRecordCount(), 1);
     // The unit service reaches the store through the set.
     EXPECT_EQ(set.circuitData(), static_cast<UnitCircuitResultSet*>(&set));
 }

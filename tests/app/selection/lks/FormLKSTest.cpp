@@ -2,6 +2,7 @@
 // its result, the hand-over checks, the circuit-count change and the re-rating copy.
 
 #include "BrineWindowFixture.h"
+#include "BrineEntryCheck.h"
 
 #include "CircuitListStandIns.h"
 #include "GridSortCheck.h"
@@ -42,6 +43,11 @@ QStringList menuBarTexts(FormLKS& window) {
 } // namespace
 
 // Load and menus ---------------------------------------------------------------------------------
+
+// The copy back of a search's values restores the brine list's entry: a middle one and the last.
+TEST_F(BrineWindow, TheCopyBackRestoresTheBrineEntryTheLastToo) {
+    expectBrineEntryRestored(*strip);
+}
 
 TEST_F(BrineWindow, TheMenuBarReadsInTheUsersLanguage) {
     EXPECT_EQ(menuBarTexts(*window), (QStringList{"Datei", "Suchen", "Neue Werte", "Datenblatt", "Typvorgabe",
@@ -197,6 +203,38 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"AirJustAboveTheGroupsRange", "34", "40,1", "85", "-8", "-4", "4", 1992}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
+// The air must lie 2 K above the brine inlet. Under US units the fields hold °F: a margin of
+// 2 °F (1.1 K) must not pass, and the order checks still hold in the shown numbers.
+TEST_F(BrineWindow, UnderUsUnitsTheAirMarginAboveTheBrineInletIsTwoKelvin) {
+    series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
+    MachineParamLKS::setTrialFunction([](int32_t, float, float, float, float) { return int16_t(0); });
+    series({"QX"}, {"QZ"}, {"K"});
+    controller->Envirement().setUnitsystemID(2);
+    const QString qo = QString::number(controller->LoadUnitVal(4, 8).toDouble(), 'f', 2).replace('.', ',');
+    // TS1 14 °F is -10 °C, TS2 16 °F -8.9 °C.
+    const struct {
+        const char* tl1;
+        const char* ts2;
+        int16_t message;
+    } cases[] = {{"17", "16", 1614},   // -8.3 °C: 3 °F but only 1.7 K above TS1
+                 {"17,5", "16", 1614}, // -8.1 °C: 1.9 K above
+                 {"18", "16", 0},      // -7.8 °C: 2.2 K above
+                 {"16", "16", 2009},   // the air not above the outlet, in °F as in °C
+                 {"18", "14", 2008}};  // the outlet not above the inlet
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tl1);
+        boxes.boxes.clear();
+        duty(kGlykol, "34", c.tl1, "85", "14", c.ts2, qo);
+        bool ok = strip->CheckUserValueNumeric();
+        if (ok) strip->CheckParameterValues(ok);
+        EXPECT_EQ(ok, c.message == 0) << messages().join(" | ").toStdString();
+        if (c.message != 0) {
+            EXPECT_TRUE(shown(c.message)) << messages().join(" | ").toStdString();
+        }
+    }
+    controller->Envirement().setUnitsystemID(1);
+}
+
 TEST_F(BrineWindow, ABrineWithoutRangeShowsADashThatPassesAndRatesAt100Percent) {
     series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
     float konzGiven = -1;
@@ -226,8 +264,10 @@ TEST_F(BrineWindow, TheTrialRatingsStatusDecides) {
                  {102, MachineParamLKS::I_MsgSieden},
                  {0, 0},
                  {7, 0},
-                 // The library could not load the brine data: every unit would fail alike.
-                 {120, MachineParamLKS::I_MsgBibliothek}};
+                 // The library could not load the brine data (its library or an entry of it):
+                 // every unit would fail alike.
+                 {120, MachineParamLKS::I_MsgBibliothek},
+                 {121, MachineParamLKS::I_MsgBibliothek}};
     for (const auto& c : cases) {
         boxes.boxes.clear();
         const int16_t status = c.status;
@@ -841,6 +881,28 @@ TEST_F(BrineWindow, OkInTheReratingCopyRewritesTheStripAndReratesTheRow) {
                                   controller->Envirement().separators()));
     EXPECT_EQ(controller->UserData().Berechnungsart, D::I_CalcQoNach);
     EXPECT_EQ(controller->getView(D::I_LKS), window);
+}
+
+// The re-rating of a row runs in the re-rating mode of the duty given: a capacity gives the
+// capacity re-rating, a brine flow the flow re-rating, and a second re-rating keeps its mode.
+TEST_F(BrineWindow, TheReratingRunsInTheReratingModeOfTheGivenDuty) {
+    series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
+    const struct {
+        int16_t before, after;
+    } cases[] = {{D::I_CalcQo, D::I_CalcQoNach},
+                 {D::I_CalcVs, D::I_CalcVsNach},
+                 {D::I_CalcVsNach, D::I_CalcVsNach},
+                 {D::I_CalcQoNach, D::I_CalcQoNach}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        window->mnu_neuewerte_Click();
+        duty(kGlykol, "34", "2", "85", "-8", "-4", "4");
+        window->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+        controller->UserData().Berechnungsart = c.before;
+        window->XAendern(true);
+        EXPECT_EQ(controller->UserData().Berechnungsart, c.after);
+    }
 }
 
 TEST_F(BrineWindow, ACircuitChangeTheRatingRemovesKeepsTheRow) {

@@ -72,6 +72,75 @@ TYPED_TEST(CircuitSet, EveryAddItemFillsTheOpenRowAndOpensANullOne) {
     EXPECT_EQ(items.value(F::SK_Var).toString(), "2010110-S06");
 }
 
+// The circuit-count change rates a copy of the chosen row built by itemFromRow: every field
+// must come from its own column. Each field holds a value of its own, so a neighbour's column
+// read in its place shows.
+TYPED_TEST(CircuitSet, TheCopyOfARowForTheCircuitChangeTakesEachFieldFromItsOwnColumn) {
+    using F = typename Line<TypeParam>::F;
+    const QString dec = frimo::Separators::system().dec;
+    CircuitItem it;
+    it.Typ = "QX 3-05A";
+    it.X = 6;
+    it.Flaeche = 25.5;
+    it.Luftstrom = 4200.0;
+    it.Wurf = 12;
+    it.Drehzahl = 1350.0;
+    it.Lwa = 80;
+    it.Preis = 1000.0;
+    it.VlKorr = 0.9;
+    it.BlasKorr = 0.7;
+    it.Zeich_Path = "zeich/qx305.bmp";
+    it.Height = 510.0;
+    it.Depth = 620.0;
+    it.Width = 1730.0;
+    it.Bez_Id = "QXIG";
+    it.Pakete = 3;
+    it.Rohrsys = "155050";
+    it.La_Tat = 4.5;
+    it.RR = 6.0;
+    it.RL = 10.0;
+    it.LI = 1400.0;
+    it.X_OPTIMUM = 1;
+    it.TMat = "St";
+    it.SK_Var = "3120101";
+    it.La_Id = "K";
+    it.anz_dreh = 2;
+    it.VUSKEN_AEND_VL = 1.05;
+    it.LUFTFILTER_AEND_VL = 0.8;
+    it.LAH_AEND_VL = 0.95;
+    it.VenTaxil_Aend_Wurf = 1.2;
+    it.Proko_LG1 = 11.0;
+    it.Proko_LG2 = 22.0;
+    it.Proko_LG3 = 33.0;
+    it.Proko_LG5 = 55.0;
+    it.Proko_LAGER = 77.0;
+    it.hat_VAR_Proko = true;
+    it.hat_VAR_Proko1 = false;
+    it.hat_VAR_Proko2 = true;
+    it.hat_VAR_Proko3 = false;
+    it.hat_VAR_Proko5 = true;
+    TypeParam rows;
+    rows.Items().addNew();
+    rows.addItem(it);
+    TypeParam copy;
+    copy.Items().addNew();
+    copy.addItem(copy.itemFromRow(rows.Items(), 0));
+    const std::string line = Line<TypeParam>::name;
+    for (int f = 0; f < F::kFieldCount; ++f) {
+        // The speed's own factors are not handed on: the row's air flow and throw carry them.
+        if (f == F::VlKorr || f == F::BlasKorr) continue;
+        EXPECT_EQ(copy.Items().rowValue(0, f), rows.Items().rowValue(0, f)) << line << ": " << rows.schema()[f].name;
+    }
+    EXPECT_NEAR(copy.Items().rowValue(0, F::VlKorr).toDouble(), 1.05 * 0.8 * 0.95, 1e-12) << line;
+    EXPECT_TRUE(copy.Items().rowValue(0, F::BlasKorr).isNull()) << line;
+    // The values themselves, so that a field read nowhere would not pass as equal nulls.
+    EXPECT_EQ(copy.Items().rowValue(0, F::Depth).toDouble(), 620.0) << line;
+    EXPECT_EQ(copy.Items().rowValue(0, F::RL).toDouble(), 10.0) << line;
+    EXPECT_EQ(copy.Items().rowValue(0, F::Proko_LG5).toString(), "55" + dec + "00") << line;
+    EXPECT_EQ(copy.Items().rowValue(0, F::hat_VAR_Proko5).toBool(), true) << line;
+    EXPECT_EQ(copy.Items().rowValue(0, Line<TypeParam>::speedCount).toInt(), 2) << line;
+}
+
 TEST(LksSet, TheCircuitCountBeforeAChangeIsNoQueryValue) {
     CLS_LKSSet set;
     set.Items().addNew();

@@ -537,6 +537,35 @@ TEST_F(PumpWindow, AirNotAboveTheEvaporatingTemperatureSaysSoAndRatesNothing) {
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 }
 
+// The air must lie 2 K above the evaporating temperature. Under US units the fields hold °F:
+// a margin of 2 °F (1.1 K) must not pass.
+TEST_F(PumpWindow, UnderUsUnitsTheAirMarginAboveTheEvaporationIsTwoKelvin) {
+    MachineParamPlk::setTrialFunction(passingTrial());
+    series({"QXI"}, {}, {"K"});
+    controller->Envirement().setUnitsystemID(2);
+    const QString qo = QString::number(controller->LoadUnitVal(20, 8).toDouble(), 'f', 2).replace('.', ',');
+    // to -13 °F is -25 °C.
+    const struct {
+        const char* tl1;
+        int16_t message;
+    } cases[] = {{"-11", MachineParamPlk::I_MsgTl1UeberToPlus2},  // -23.9 °C: 1.1 K above
+                 {"-9,5", MachineParamPlk::I_MsgTl1UeberToPlus2}, // -23.1 °C: 1.9 K above
+                 {"-9", 0},                                       // -22.8 °C: 2.2 K above
+                 {"-13,5", MachineParamPlk::I_MsgToUeberTl1}};    // below the evaporation
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tl1);
+        boxes.boxes.clear();
+        duty("R717", c.tl1, "85", "-13", "4", qo);
+        bool ok = strip->CheckUserValueNumeric();
+        if (ok) strip->CheckParameterValues(ok);
+        EXPECT_EQ(ok, c.message == 0) << messages().toStdString();
+        if (c.message != 0) {
+            EXPECT_TRUE(shown(c.message)) << messages().toStdString();
+        }
+    }
+    controller->Envirement().setUnitsystemID(1);
+}
+
 TEST_F(PumpWindow, CarbonDioxideFindsUnitsWithinTheCapacityBand) {
     // CO2 from the reference equation of state (its vapour pressure used to be 8 % low at
     // -20 °C): the real libraries rate the demo units for it.

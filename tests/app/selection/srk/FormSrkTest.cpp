@@ -2,6 +2,7 @@
 // and its result, the circuit-count change and the re-rating copy, the row commands.
 
 #include "DryCoolerWindowFixture.h"
+#include "BrineEntryCheck.h"
 #include "CircuitListStandIns.h"
 #include "GridSortCheck.h"
 
@@ -45,6 +46,11 @@ QStringList menuBarTexts(FormSrk& window) {
 } // namespace
 
 // Load and menus ---------------------------------------------------------------------------------
+
+// The copy back of a search's values restores the brine list's entry: a middle one and the last.
+TEST_F(DryCoolerWindow, TheCopyBackRestoresTheBrineEntryTheLastToo) {
+    expectBrineEntryRestored(*strip);
+}
 
 TEST_F(DryCoolerWindow, LoadsWithItsMenusTitleAndPresetBrine) {
     EXPECT_EQ(menuBarTexts(*window), (QStringList{"Datei", "Suchen", "Neue Werte", "Datenblatt", "Typvorgabe",
@@ -607,6 +613,28 @@ TEST_F(DryCoolerResults, ACircuitChangeRatesTheRowInPlaceAndKeepsItsOtherFields)
     EXPECT_EQ(window->currentRowValue("VlKorr").toDouble(), 1.0);
     EXPECT_EQ(controller->UserData().ModeCalc, D::I_CalcXAendern);
     EXPECT_FALSE(controller->UserData().b_NoCheckQ);
+}
+
+// The copy rated at the new count is built from the row field by field: the fields the rating
+// does not touch come back as the row had them (a field read from a neighbouring column would
+// replace the unit's dimensions, price or coil data).
+TEST_F(DryCoolerResults, ACircuitChangeGivesTheRowItsOwnUnitValuesBack) {
+    const int x = window->currentRowValue("X").toInt();
+    const int16_t other = int16_t(x > 2 ? x - 1 : x + 1);
+    const char* const kept[] = {"Typ",    "Preis", "Zeich_Path", "Height", "Depth",    "Width",
+                                "Bez_Id", "Pakete", "Rohrsys",   "La_Tat", "RR",       "RL",
+                                "LI",     "TMat",   "SK_Var",    "AnzMotor", "Drehzahl", "Lwa"};
+    QMap<QString, QVariant> before;
+    for (const char* f : kept)
+        before[f] = window->currentRowValue(f);
+    // The fixture tells the fields apart.
+    EXPECT_NE(before["Height"], before["Depth"]);
+    EXPECT_NE(before["Depth"], before["Width"]);
+    EXPECT_NE(before["RR"], before["RL"]);
+    window->Xcalc(other);
+    ASSERT_EQ(window->currentRowValue("X").toInt(), other) << messages().join(" | ").toStdString();
+    for (const char* f : kept)
+        EXPECT_EQ(window->currentRowValue(f), before[f]) << f;
 }
 
 // No count the coil can take, or no list from the library: the user is told why no page opens.

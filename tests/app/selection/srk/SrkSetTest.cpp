@@ -6,6 +6,7 @@
 #include "core/db/SqlFunctions.h"
 #include "selection/common/CircuitQueryRunner.h"
 #include "selection/srk/Cls_DAO_StandardSrk.h"
+#include "selection/ExpectedRowValues.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -74,6 +75,63 @@ TEST(SrkSet, RowRulesOfAddItem) {
     }
 }
 
+// Every field addItem writes, each from a value of its own: a field filled from its neighbour
+// (the second fan speed's power from the first, a cost tier from another) shows.
+TEST(SrkSet, EveryFieldComesFromItsOwnValue) {
+    const QString dec = frimo::Separators::system().dec;
+    SrkItem it;
+    it.Typ = "GQV 08-3600";
+    it.X = 18.0;
+    it.SoleStrom = 48000.0;
+    it.AnzMotor = 8.0;
+    it.ArtBetrieb = "Dreieck";
+    it.Drehzahl = 640.0;
+    it.Lwa = 93.0;
+    it.Preis = 12000.0;
+    it.VlKorr = 0.75;
+    it.Zeich_Path = "gqv08.bmp";
+    it.Height = 1330.0;
+    it.Depth = 2270.0;
+    it.Width = 9480.0;
+    it.Bez_Id = "GQV";
+    it.Pakete = 2.0;
+    it.Rohrsys = "122832";
+    it.La_Tat = 2.1;
+    it.RR = 8.0;
+    it.RL = 4.0;
+    it.LI = 7600.0;
+    it.TMat = "St";
+    it.SK_Var = "5210101";
+    it.A = 1250.0;
+    it.LA = 2.5;
+    it.BetriebsartHlp = "D";
+    it.BetriebsartHlpVar = "S";
+    it.temp_min = -30.0;
+    it.temp_max = 65.0;
+    it.Proko_LG1 = 11.0;
+    it.Proko_LG2 = 22.0;
+    it.Proko_LG3 = 33.0;
+    it.Proko_LG5 = 55.0;
+    it.Proko_LAGER = 77.0;
+    it.PV1 = 1850.0;
+    it.PV2 = 1150.0;
+    CLS_SrkSet set;
+    set.Items().addNew();
+    set.addItem(it);
+    expectRowValues(set, 0, {
+        {F::Typ, "GQV 08-3600"},   {F::X, 18.0},         {F::SoleStrom, 48000.0},  {F::AnzMotor, 8.0},
+        {F::ArtBetrieb, "Dreieck"}, {F::Drehzahl, 640.0}, {F::Lwa, 93},             {F::Preis, 12000.0},
+        {F::VlKorr, 0.75},          {F::Zeich_Path, "gqv08.bmp"}, {F::Height, 1330.0}, {F::Depth, 2270.0},
+        {F::Width, 9480.0},         {F::Bez_Id, "GQV"},   {F::Pakete, 2},           {F::Rohrsys, "122832"},
+        {F::La_Tat, 2.1},           {F::RR, 8.0},         {F::RL, 4.0},             {F::LI, 7600.0},
+        {F::TMat, 2},               {F::SK_Var, "5210101"}, {F::A, 1250.0},         {F::LA, 2.5},
+        {F::BetriebsartHlp, "D"},   {F::BetriebsartHlpVar, "S"}, {F::temp_min, -30.0}, {F::temp_max, 65.0},
+        {F::Proko_LG1, "11" + dec + "00"}, {F::Proko_LG2, "22" + dec + "00"}, {F::Proko_LG3, "33" + dec + "00"},
+        {F::Proko_LG5, "55" + dec + "00"}, {F::Proko_LAGER, "77" + dec + "00"}, {F::PV1, 1850.0},
+        {F::PV2, 1150.0},
+    });
+}
+
 TEST(SrkSet, AValueThatDoesNotConvertReachesTheCaller) {
     const struct {
         const char* name;
@@ -118,7 +176,10 @@ TEST(SrkSet, PlaceholderAndUnitIds) {
         int field;
         int16_t unit;
     } units[] = {{F::Leistung, 8}, {F::SoleStrom, 6}, {F::VC, 6},     {F::Height, 2}, {F::tL2, 1},
-                 {F::temp_max, 1}, {F::A, 4},         {F::DTM, 12},   {F::DpL, 9},    {F::Lwa, -1}};
+                 {F::temp_max, 1}, {F::A, 4},         {F::DTM, 12},   {F::Lwa, -1},
+                 // The air pressure drop is in Pa in either system (9 would convert it as a
+                 // velocity into ft/min); the brine velocity stays in m/s for the data sheet.
+                 {F::DpL, -1},     {F::wC, -1},       {F::wL, -1}};
     for (const auto& u : units)
         EXPECT_EQ(ids[u.field], u.unit) << u.field;
 }
