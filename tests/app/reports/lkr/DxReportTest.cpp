@@ -4,6 +4,7 @@
 // is no number, earlier report windows closed, wildcards in the product-data keys).
 
 #include "DxReportFixture.h"
+#include "ElectricDefrost.h"
 #include "LanguageCheck.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
@@ -613,6 +614,35 @@ TEST_F(DxReport, EveryValueIsInTheUnitOfItsLabel) {
             unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs,
                                                        controller->Envirement().getUnitTable());
         }
+}
+
+// A unit with electric defrost prints each heater power in its own field, in kW in every unit
+// system, on sheet and offer (one-speed and two-speed units).
+TEST_F(DxReport, ElectricDefrostPowersStandInTheirOwnFields) {
+    bool first = true;
+    for (const int16_t system : {int16_t(1), int16_t(2)}) {
+        // Each unit system in a window of its own, as a user starting the program in it has it.
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        search(system);
+        ElectricDefrostEverywhere defrost;
+        for (const std::size_t speeds : {std::size_t(1), std::size_t(2)})
+            for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+                SCOPED_TRACE(::testing::Message() << "units " << system << ", " << speeds << " speed(s), type " << type);
+                const int row = rowWithSpeeds(speeds);
+                ASSERT_GE(row, 0);
+                StandInVariants dialog;
+                FrmDatenblatt* form = report(row, type, &dialog);
+                ASSERT_NE(form, nullptr);
+                ElectricDefrostEverywhere::expectPrinted(form->document());
+                form->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+    }
+    controller->Envirement().setUnitsystemID(1);
 }
 
 // Sheet and offer in every language: no word wider than its table cell (the layout would break it

@@ -6,6 +6,7 @@
 // splitting its answer line).
 
 #include "BrineWindowFixture.h"
+#include "ElectricDefrost.h"
 #include "LanguageCheck.h"
 #include "DocumentDump.h"
 #include "PageOfField.h"
@@ -885,6 +886,27 @@ TEST_F(BrineReport, ConnectionsByTubeLengthAndCircuits) {
         EXPECT_EQ(data.s_Anschl_Mass_Einh, QLatin1String(c.unit));
         EXPECT_EQ(data.s_ProduktHinweis, "");
     }
+}
+
+// A unit with electric defrost prints each heater power in its own field, in kW in every unit
+// system, on sheet and offer.
+TEST_F(BrineReport, ElectricDefrostPowersStandInTheirOwnFields) {
+    for (const int16_t system : {int16_t(1), int16_t(2)}) {
+        search(system);
+        const int row = rowWithSpeeds(1);
+        ASSERT_GE(row, 0);
+        ElectricDefrostEverywhere defrost;
+        for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+            SCOPED_TRACE(::testing::Message() << "units " << system << ", type " << type);
+            StandInVariants dialog;
+            FrmDatenblatt* form = report(row, type, &dialog);
+            ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+            ElectricDefrostEverywhere::expectPrinted(form->document());
+            form->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    controller->Envirement().setUnitsystemID(1);
 }
 
 // Texts -------------------------------------------------------------------------------------------

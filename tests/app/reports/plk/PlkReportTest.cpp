@@ -5,6 +5,7 @@
 // product-data keys, the data sheet's remark that could not be edited).
 
 #include "PlkReportFixture.h"
+#include "ElectricDefrost.h"
 #include "LanguageCheck.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
@@ -650,6 +651,29 @@ TEST_F(PlkReport, EveryValueIsInTheUnitOfItsLabel) {
             unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs,
                                                        controller->Envirement().getUnitTable());
         }
+}
+
+// A unit with electric defrost prints each heater power in its own field, in kW in every unit
+// system, on sheet and offer (at one and at two fan speeds).
+TEST_F(PlkReport, ElectricDefrostPowersStandInTheirOwnFields) {
+    for (const int16_t system : {int16_t(1), int16_t(2)}) {
+        controller->Envirement().setUnitsystemID(system);
+        search();
+        ElectricDefrostEverywhere defrost;
+        for (const std::size_t speeds : {std::size_t(1), std::size_t(2)})
+            for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+                SCOPED_TRACE(::testing::Message() << "units " << system << ", " << speeds << " speed(s), type " << type);
+                const int row = rowWithSpeeds(speeds);
+                ASSERT_GE(row, 0);
+                StandInVariants dialog;
+                FrmDatenblatt* form = report(row, type, &dialog);
+                ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+                ElectricDefrostEverywhere::expectPrinted(form->document());
+                form->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+    }
+    controller->Envirement().setUnitsystemID(1);
 }
 
 // Sheet and offer in every language: no word wider than its table cell (the layout would break it
