@@ -387,6 +387,35 @@ TEST_F(BrineReport, PressureDropsPrintTheGridsTwoDecimalsAtBothSpeeds) {
     EXPECT_EQ(field(form->document(), "WDrV12"), "0,50");
 }
 
+// In US units the second speed's column shows the duty in the units of the first: the air and
+// brine temperatures of one duty are the same at both speeds (by hand: 2 °C = 35.6 °F,
+// -8 °C = 17.6 °F, -4 °C = 24.8 °F).
+TEST_F(BrineReport, TheSecondSpeedsDutyStandsInTheUnitsOfTheFirstInUsUnits) {
+    search(2);
+    const int first = rowWithSpeeds(1);
+    ASSERT_GE(first, 0);
+    const int row = addSecondSpeed(items(), first);
+    ASSERT_GE(row, 0);
+    FrmDatenblatt* form = report(row, D::I_GERAETEBLATT, nullptr);
+    controller->Envirement().setUnitsystemID(1);
+    ASSERT_NE(form, nullptr);
+    ReportDocument& doc = form->document();
+    const struct {
+        const char *speed1, *speed2, *text;
+    } cases[] = {{"WtL11", "WtL12", "35,6"}, {"WSEin11", "WSEin12", "17,6"}, {"WSAus11", "WSAus12", "24,8"},
+                 {"WLF11", "WLF12", "85"},   {"WDzahl11", "WDZahl12", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.speed2);
+        if (c.text != nullptr) {
+            EXPECT_EQ(field(doc, QLatin1String(c.speed1)), QLatin1String(c.text));
+            EXPECT_EQ(field(doc, QLatin1String(c.speed2)), QLatin1String(c.text));
+        } else {
+            EXPECT_NE(field(doc, QLatin1String(c.speed1)), field(doc, QLatin1String(c.speed2)));
+        }
+    }
+    EXPECT_EQ(field(doc, "WDZahl12"), "900");
+}
+
 TEST_F(BrineReport, TheFansOperatingModeIsNamedInTheDocumentsLanguage) {
     // The selection window was opened in German; the documents are made in another language.
     search();
