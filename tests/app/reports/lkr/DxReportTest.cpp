@@ -9,6 +9,7 @@
 #include "PageOfField.h"
 #include "PdfPages.h"
 #include "UnitLabels.h"
+#include "ThreeKeyUnit.h"
 #include "core/db/Cls_Persistent.h"
 #include "selection/Pictures.h"
 
@@ -405,6 +406,18 @@ TEST_F(DxReport, ProductDataKeysAreComparedWholeNotAsPatterns) {
     Cls_LKDReportdata data;
     dao.GetReportdata(data, QStringLiteral("qx 1-01a"), 1, 1, items(), 1);
     EXPECT_EQ(data.s_GeraeteArtNr, QStringLiteral("2010110"));
+}
+
+// Each product table is read by its own key: the unit's number, its base unit's or its
+// dimension unit's.
+TEST_F(DxReport, EachProductTableIsReadByItsOwnKey) {
+    search();
+    Cls_DAO_LKDReport dao;
+    dao.AppControler = controller.get();
+    Cls_LKDReportdata data;
+    data.s_GeraeteBez = threekeys::designation();
+    dao.GetReportdata(data, threekeys::designation(), 1, 1, items(), 1);
+    threekeys::expectReadByItsOwnKeys(data);
 }
 
 // Value formatting ---------------------------------------------------------------------------------

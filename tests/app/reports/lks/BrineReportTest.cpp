@@ -13,6 +13,7 @@
 #include "PdfPages.h"
 #include "ShadowTables.h"
 #include "StandInVariants.h"
+#include "ThreeKeyUnit.h"
 #include "UnitLabels.h"
 
 #include "AnswerFile.h"
@@ -675,6 +676,18 @@ TEST_F(BrineReport, ProductDataKeysAreComparedWholeNotAsPatterns) {
     Cls_LKSReportdata data;
     dao.GetReportdata(data, QStringLiteral("qx 2-04a"), 1, 1, items(), 1);
     EXPECT_EQ(data.s_GeraeteArtNr, QStringLiteral("2010410"));
+}
+
+// Each product table is read by its own key: the unit's number, its base unit's or its
+// dimension unit's.
+TEST_F(BrineReport, EachProductTableIsReadByItsOwnKey) {
+    search();
+    items().move(rowWithSpeeds(1));
+    Cls_DAO_LKSReport dao;
+    dao.AppControler = controller.get();
+    Cls_LKSReportdata data;
+    dao.GetReportdata(data, threekeys::designation(), 1, 1, items(), 1);
+    threekeys::expectReadByItsOwnKeys(data);
 }
 
 TEST_F(BrineReport, AnOfferWithoutADialogTotalPricesTheChosenRow) {

@@ -10,6 +10,7 @@
 #include "PageOfField.h"
 #include "PdfPages.h"
 #include "UnitLabels.h"
+#include "ThreeKeyUnit.h"
 
 #include "reports/plk/Cls_DAO_PLKReport.h"
 #include "reports/plk/Cls_PLKReportHelper.h"
@@ -546,6 +547,19 @@ TEST_F(PlkReport, ProductKeysAreValuesNotPatterns) {
         dao.GetReportdata(d, c.designation, 1, 1, items(), 0);
         EXPECT_EQ(!d.s_GeraeteArtNr.isEmpty(), c.found) << c.designation.toStdString();
     }
+}
+
+// Each product table is read by its own key: the unit's number, its base unit's or its
+// dimension unit's.
+TEST_F(PlkReport, EachProductTableIsReadByItsOwnKey) {
+    search();
+    items().move(rowWithSpeeds(1));
+    Cls_DAO_PLKReport dao;
+    dao.AppControler = controller.get();
+    Cls_PLKReportdata d;
+    d.s_GeraeteBez = threekeys::designation();
+    dao.GetReportdata(d, threekeys::designation(), 1, 1, items(), 0);
+    threekeys::expectReadByItsOwnKeys(d);
 }
 
 TEST_F(PlkReport, UnitsOfMoreThanTwoCircuitsPerTubeRowTakeTheConnectionsOfHalfTheCircuits) {
