@@ -5,9 +5,14 @@
 // shows.
 
 #include "ShadowTables.h"
+#include "StandInVariants.h"
 
+#include "FrmDatenblatt.h"
 #include "ReportDocument.h"
 
+#include "core/model/Cls_Definitions.h"
+
+#include <QCoreApplication>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -43,6 +48,19 @@ public:
                     break;
                 }
             EXPECT_EQ(shown.trimmed(), text);
+        }
+    }
+
+    /// The data sheet and the offer `make` (type, variants dialog) returns each print the powers.
+    template <class Make> static void expectOnSheetAndOffer(Make make) {
+        for (const int16_t type : {Cls_Definitions::I_GERAETEBLATT, Cls_Definitions::I_ANGEBOTSBLATT}) {
+            SCOPED_TRACE(::testing::Message() << "type " << type);
+            StandInVariants dialog;
+            FrmDatenblatt* form = make(type, &dialog);
+            ASSERT_NE(form, nullptr);
+            expectPrinted(form->document());
+            form->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
 

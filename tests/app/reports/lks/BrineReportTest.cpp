@@ -938,15 +938,9 @@ TEST_F(BrineReport, ElectricDefrostPowersStandInTheirOwnFields) {
         const int row = rowWithSpeeds(1);
         ASSERT_GE(row, 0);
         ElectricDefrostEverywhere defrost;
-        for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
-            SCOPED_TRACE(::testing::Message() << "units " << system << ", type " << type);
-            StandInVariants dialog;
-            FrmDatenblatt* form = report(row, type, &dialog);
-            ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
-            ElectricDefrostEverywhere::expectPrinted(form->document());
-            form->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        SCOPED_TRACE(::testing::Message() << "units " << system);
+        ElectricDefrostEverywhere::expectOnSheetAndOffer(
+            [&](int16_t type, VariantsDialog* dialog) { return report(row, type, dialog); });
     }
     controller->Envirement().setUnitsystemID(1);
 }

@@ -674,18 +674,13 @@ TEST_F(PlkReport, ElectricDefrostPowersStandInTheirOwnFields) {
         controller->Envirement().setUnitsystemID(system);
         search();
         ElectricDefrostEverywhere defrost;
-        for (const std::size_t speeds : {std::size_t(1), std::size_t(2)})
-            for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
-                SCOPED_TRACE(::testing::Message() << "units " << system << ", " << speeds << " speed(s), type " << type);
-                const int row = rowWithSpeeds(speeds);
-                ASSERT_GE(row, 0);
-                StandInVariants dialog;
-                FrmDatenblatt* form = report(row, type, &dialog);
-                ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
-                ElectricDefrostEverywhere::expectPrinted(form->document());
-                form->close();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            }
+        for (const std::size_t speeds : {std::size_t(1), std::size_t(2)}) {
+            SCOPED_TRACE(::testing::Message() << "units " << system << ", " << speeds << " speed(s)");
+            const int row = rowWithSpeeds(speeds);
+            ASSERT_GE(row, 0);
+            ElectricDefrostEverywhere::expectOnSheetAndOffer(
+                [&](int16_t type, VariantsDialog* dialog) { return report(row, type, dialog); });
+        }
     }
     controller->Envirement().setUnitsystemID(1);
 }
