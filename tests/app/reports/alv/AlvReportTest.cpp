@@ -439,6 +439,7 @@ TEST_F(AlvReport, TheSecondSpeedFillsItsOwnColumnInEveryUnitSystem) {
             EXPECT_FALSE(texts.value(QLatin1String(pair.value)).trimmed().isEmpty()) << pair.value;
     // Point 2 is the other row's, not point 1's again.
     EXPECT_NE(shown[0].value("WVL2"), shown[0].value("WVL1"));
+    EXPECT_NE(shown[0].value("WLStrom2").remove(QStringLiteral(" / ")), shown[0].value("WLStrom1"));
     unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs, controller->Envirement().getUnitTable());
 }
 
