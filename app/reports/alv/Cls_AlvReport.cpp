@@ -52,6 +52,7 @@ bool Cls_AlvReport::gatherRequest(const ReportRowValues& row, int16_t reptyp, co
     m_envt = &c.GetEnvt();
     const frimo::Separators seps = h.seps();
     m_missingPictures.clear();
+    if (!templateThere(reptyp == D::I_GERAETEBLATT)) return false;
 
     // The window's result set (that of a search for the unit alone when it made one).
     if (SelectionWindow* window = c.getView(D::I_VFL); window != nullptr)
@@ -116,16 +117,21 @@ bool Cls_AlvReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     return true;
 }
 
+QString Cls_AlvReport::templatePath(bool sheet) const {
+    if (m_envt == nullptr) return {};
+    return sheet ? m_envt->env().S_ALV_GERAETEBLATT : m_envt->env().S_ALV_ANGEBOTSBLATT;
+}
+
 void Cls_AlvReport::GenerateGeraeteHeader(int16_t countvar) {
     (void)countvar;
-    templateHead(D::I_VFL, D::I_GERAETEBLATT, m_envt->env().S_ALV_GERAETEBLATT, m_missingPictures);
+    templateHead(D::I_VFL, D::I_GERAETEBLATT, templatePath(true), m_missingPictures);
     alvHelper().setPageLayout(D::I_GERAETEBLATT, D::I_VFL);
 }
 
 void Cls_AlvReport::GenerateAngebotHeader(int16_t countvar) {
     alvHelper().HoleWaehrungsDaten(*m_data, *m_envt);
     s_SeitenAngabe = seitenAngabe(countvar);
-    templateHead(D::I_VFL, D::I_ANGEBOTSBLATT, m_envt->env().S_ALV_ANGEBOTSBLATT, m_missingPictures);
+    templateHead(D::I_VFL, D::I_ANGEBOTSBLATT, templatePath(false), m_missingPictures);
     offerAddressBlock();
     alvHelper().document().setFieldChangeable(false);
     alvHelper().setPageLayout(D::I_ANGEBOTSBLATT, D::I_VFL);

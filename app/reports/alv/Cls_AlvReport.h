@@ -58,6 +58,7 @@ public:
     Cls_AlvReportHelper& alvHelper() const;
 
 protected:
+    QString templatePath(bool sheet) const override;
     /// What every condenser document gathers before it is filled: the record with the window's
     /// result set, the discount, the supplement lines (the titles of `exceptionThemes` into
     /// `exceptions`), the notes, the user's inputs and the product data of the chosen unit. False

@@ -42,12 +42,17 @@ bool Cls_Alv_2Report::DatenBlattAusfuellen(const ReportRowValues& row, int16_t r
     return true;
 }
 
+QString Cls_Alv_2Report::templatePath(bool sheet) const {
+    (void)sheet;
+    return m_envt != nullptr ? m_envt->env().S_AVK_ANGEBOTSBLATT : QString();
+}
+
 void Cls_Alv_2Report::GenerateAngebotHeader(int16_t countvar) {
     (void)countvar;
     Cls_AlvReportHelper& h = alvHelper();
     ReportDocument& doc = h.document();
     h.HoleWaehrungsDaten(*m_data, *m_envt);
-    templateHead(D::I_VFL, D::I_ANGEBOTSBLATT, m_envt->env().S_AVK_ANGEBOTSBLATT, m_missingPictures);
+    templateHead(D::I_VFL, D::I_ANGEBOTSBLATT, templatePath(false), m_missingPictures);
     offerAddressBlock(false, QString(4, QLatin1Char(' ')));
     // The accessories always stand on page 2, which this template brings.
     h.SetField(QStringLiteral("WSeite"), h.text(2159));

@@ -28,6 +28,8 @@ public:
     static constexpr int16_t I_MsgKeinDatenblatt = 3880;
 
 protected:
+    /// Several circuits have an offer of their own template.
+    QString templatePath(bool sheet) const override;
     /// The table of circuits, and the separate-circuits note when a circuit calls for it.
     void circuitTable() override;
 

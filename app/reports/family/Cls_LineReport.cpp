@@ -22,6 +22,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDate>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -144,6 +145,15 @@ void Cls_LineReport::GetSupplData(Supplements& rows, const QString& thema, const
     rows.sa_BezVariante << bezVariante;
     rows.da_Preis << (preis.isEmpty() ? 0.0 : frimo::parseLocaleNumber(preis, m_helper->seps()).value_or(0.0));
     ++rows.countvar;
+}
+
+bool Cls_LineReport::templateThere(bool sheet) const {
+    const QString path = templatePath(sheet);
+    if (QFileInfo(path).isFile()) return true;
+    if (AppControler != nullptr)
+        AppControler->ShowMsgbox(m_helper->text(I_MsgVorlageFehlt).replace(QStringLiteral("%1"), path),
+                                 frimo::kStyleExclamation);
+    return false;
 }
 
 void Cls_LineReport::ShowReport() {

@@ -64,6 +64,8 @@ public:
     static constexpr int16_t I_MsgPreisKeineZahl = 3900;
     static constexpr int16_t I_MsgProduktdaten = 3901;
     static constexpr int16_t I_MsgBildFehlt = 3830;
+    /// Text id of the refusal when a template of the line is missing.
+    static constexpr int16_t I_MsgVorlageFehlt = 3770;
 
 protected:
     explicit Cls_LineReport(std::unique_ptr<Cls_LineReportHelper> helper);
@@ -80,6 +82,14 @@ protected:
     /// price that goes into the document is no number: nothing is appended then.
     bool collectLvSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent,
                               const std::vector<int16_t>& exceptionThemes, QStringList& exceptions);
+    /// The template file of the line's data sheet (`sheet`) or offer.
+    virtual QString templatePath(bool sheet) const {
+        (void)sheet;
+        return {};
+    }
+    /// False, the user told which file, when the template templatePath names is not there: the
+    /// request stops before anything is read, filled or shown.
+    bool templateThere(bool sheet) const;
     /// Runs the line's product read before anything is shown. When it throws, the user is told
     /// which unit and which value, and false comes back: nothing half-filled is shown.
     bool readProductData(const QString& designation, const std::function<void()>& read) const;

@@ -41,6 +41,7 @@ bool Cls_LKDReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     Cls_LKDReportdata& d = *m_data;
     m_envt = &c.GetEnvt();
     const frimo::Separators seps = h.seps();
+    if (!templateThere(reptyp == D::I_GERAETEBLATT)) return false;
 
     d.s_GeraeteBez = row.name;
     const auto discount = frimo::parseLocaleNumber(m_envt->RabattFaktor(), seps);
@@ -93,16 +94,21 @@ bool Cls_LKDReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     return true;
 }
 
+QString Cls_LKDReport::templatePath(bool sheet) const {
+    if (m_envt == nullptr) return {};
+    return sheet ? m_envt->env().S_LKD_GERAETEBLATT : m_envt->env().S_LKD_ANGEBOTSBLATT;
+}
+
 void Cls_LKDReport::GenerateGeraeteHeader(int16_t countvar) {
     (void)countvar;
-    loadTemplate(D::I_LKR, D::I_GERAETEBLATT, m_envt->env().S_LKD_GERAETEBLATT);
+    loadTemplate(D::I_LKR, D::I_GERAETEBLATT, templatePath(true));
     companyHead(nullptr);
     dxHelper().setPageLayout(D::I_GERAETEBLATT, D::I_LKR);
 }
 
 void Cls_LKDReport::GenerateAngebotHeader(int16_t countvar) {
     Cls_ReportHelper& h = dxHelper();
-    loadTemplate(D::I_LKR, D::I_ANGEBOTSBLATT, m_envt->env().S_LKD_ANGEBOTSBLATT);
+    loadTemplate(D::I_LKR, D::I_ANGEBOTSBLATT, templatePath(false));
     h.HoleWaehrungsDaten(*m_data, *m_envt);
     s_SeitenAngabe = seitenAngabe(countvar);
     companyHead(nullptr, false);

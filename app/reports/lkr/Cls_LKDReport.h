@@ -38,6 +38,9 @@ public:
     const std::shared_ptr<Cls_LKDReportdata>& record() const { return m_data; }
     Cls_ReportHelper& dxHelper() const;
 
+protected:
+    QString templatePath(bool sheet) const override;
+
 private:
     std::shared_ptr<Cls_LKDReportdata> m_data;
     std::shared_ptr<Cls_Var_Zub> VarZub;

@@ -17,7 +17,6 @@
 #include "selection/variants/Cls_Var_Zub.h"
 
 #include <QDate>
-#include <QFileInfo>
 #include <QLocale>
 
 namespace {
@@ -59,10 +58,7 @@ bool Cls_LKSReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     const bool sheet = reptyp == D::I_GERAETEBLATT;
 
     // A missing template stops the request before anything is filled or shown.
-    if (const QString path = templatePath(sheet); !QFileInfo(path).isFile()) {
-        c.ShowMsgbox(h.text(I_MsgVorlageFehlt).replace(QStringLiteral("%1"), path), frimo::kStyleExclamation);
-        return false;
-    }
+    if (!templateThere(sheet)) return false;
 
     d.s_GeraeteBez = row.name;
     i_DrehzahlAuswahl = row.DrehZahl;

@@ -41,12 +41,8 @@ public:
     void setRecord(std::shared_ptr<Cls_LKSReportdata> data) { m_data = std::move(data); }
     Cls_LKSReportHelper& brineHelper() const;
 
-    /// Text id of the refusal when a template of the line is missing.
-    static constexpr int16_t I_MsgVorlageFehlt = 3770;
-
 protected:
-    /// The template file of the data sheet or the offer.
-    virtual QString templatePath(bool sheet) const;
+    QString templatePath(bool sheet) const override;
 
 private:
     std::shared_ptr<Cls_LKSReportdata> m_data;

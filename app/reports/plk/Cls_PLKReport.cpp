@@ -49,6 +49,7 @@ bool Cls_PLKReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     m_envt = &c.GetEnvt();
     const frimo::Separators seps = h.seps();
     m_missingPictures.clear();
+    if (!templateThere(reptyp == D::I_GERAETEBLATT)) return false;
 
     d.s_GeraeteBez = row.name;
     const auto discount = frimo::parseLocaleNumber(m_envt->RabattFaktor(), seps);
@@ -99,20 +100,25 @@ bool Cls_PLKReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     return true;
 }
 
+QString Cls_PLKReport::templatePath(bool sheet) const {
+    if (m_envt == nullptr) return {};
+    return sheet ? m_envt->env().S_PLK_GERAETEBLATT : m_envt->env().S_PLK_ANGEBOTSBLATT;
+}
+
 void Cls_PLKReport::head(int16_t reportType, const QString& templateFile) {
     templateHead(D::I_LKP, reportType, templateFile, m_missingPictures);
 }
 
 void Cls_PLKReport::GenerateGeraeteHeader(int16_t countvar) {
     (void)countvar;
-    head(D::I_GERAETEBLATT, m_envt->env().S_PLK_GERAETEBLATT);
+    head(D::I_GERAETEBLATT, templatePath(true));
     plkHelper().setPageLayout(D::I_GERAETEBLATT, D::I_LKP);
 }
 
 void Cls_PLKReport::GenerateAngebotHeader(int16_t countvar) {
     plkHelper().HoleWaehrungsDaten(*m_data, *m_envt);
     s_SeitenAngabe = seitenAngabe(countvar);
-    head(D::I_ANGEBOTSBLATT, m_envt->env().S_PLK_ANGEBOTSBLATT);
+    head(D::I_ANGEBOTSBLATT, templatePath(false));
     offerAddressBlock();
     plkHelper().document().setFieldChangeable(false);
     plkHelper().setPageLayout(D::I_ANGEBOTSBLATT, D::I_LKP);

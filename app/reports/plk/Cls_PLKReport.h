@@ -45,6 +45,8 @@ public:
     /// variant's article number no longer applies.
     bool b_XChanged = false;
 
+    QString templatePath(bool sheet) const override;
+
 private:
     void head(int16_t reportType, const QString& templateFile);
     std::shared_ptr<Cls_PLKReportdata> m_data;

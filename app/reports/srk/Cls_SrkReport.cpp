@@ -57,6 +57,7 @@ bool Cls_SrkReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     m_envt = &c.GetEnvt();
     const frimo::Separators seps = h.seps();
     m_missingPictures.clear();
+    if (!templateThere(reptyp == D::I_GERAETEBLATT)) return false;
 
     d.s_GeraeteBez = row.name;
     const auto discount = frimo::parseLocaleNumber(m_envt->RabattFaktor(), seps);
@@ -109,12 +110,17 @@ bool Cls_SrkReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     return true;
 }
 
+QString Cls_SrkReport::templatePath(bool sheet) const {
+    if (m_envt == nullptr) return {};
+    return sheet ? m_envt->env().S_SRK_GERAETEBLATT : m_envt->env().S_SRK_ANGEBOTSBLATT;
+}
+
 void Cls_SrkReport::GenerateGeraeteHeader(int16_t countvar) {
     (void)countvar;
     Cls_SrkReportHelper& h = srkHelper();
     h.FormatData(*m_data);
     // The data sheet shows the logo whatever the report head says.
-    templateHead(D::I_RKL, D::I_GERAETEBLATT, m_envt->env().S_SRK_GERAETEBLATT, m_missingPictures, true, 90);
+    templateHead(D::I_RKL, D::I_GERAETEBLATT, templatePath(true), m_missingPictures, true, 90);
     h.setPageLayout(D::I_GERAETEBLATT, D::I_RKL);
 }
 
@@ -123,7 +129,7 @@ void Cls_SrkReport::GenerateAngebotHeader(int16_t countvar) {
     h.HoleWaehrungsDaten(*m_data, *m_envt);
     h.FormatData(*m_data);
     s_SeitenAngabe = seitenAngabe(countvar);
-    templateHead(D::I_RKL, D::I_ANGEBOTSBLATT, m_envt->env().S_SRK_ANGEBOTSBLATT, m_missingPictures, false, 90);
+    templateHead(D::I_RKL, D::I_ANGEBOTSBLATT, templatePath(false), m_missingPictures, false, 90);
     offerAddressBlock();
     h.document().setFieldChangeable(false);
     h.setPageLayout(D::I_ANGEBOTSBLATT, D::I_RKL);

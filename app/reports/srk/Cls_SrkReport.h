@@ -42,6 +42,9 @@ public:
     /// The exception items handed over with the lines: the flange and corrosion headings.
     const QStringList& exceptionItems() const { return m_exceptions; }
 
+protected:
+    QString templatePath(bool sheet) const override;
+
 private:
     std::shared_ptr<Cls_SrkReportdata> m_data;
     std::shared_ptr<Cls_Var_Zub> VarZub;

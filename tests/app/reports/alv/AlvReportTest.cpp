@@ -8,6 +8,7 @@
 #include "LanguageCheck.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
+#include "ShadowTables.h"
 #include "UnitLabels.h"
 
 #include "reports/alv/Cls_AlvReport.h"
@@ -379,6 +380,67 @@ TEST_F(AlvReport, EveryValueIsInTheUnitOfItsLabel) {
         // The same duty typed in either system rates the same point: equal within print rounding.
         unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs, controller->Envirement().getUnitTable());
     }
+}
+
+// A unit whose fan runs at two speeds (its fan given a second speed here; another shown row
+// made the unit at that speed): point 2 fills its own column, and searched in SI and in US
+// units each of its values stands in the unit its label names.
+TEST_F(AlvReport, TheSecondSpeedFillsItsOwnColumnInEveryUnitSystem) {
+    const std::vector<unitlabels::Pair> pairs = {
+        {"WVL2", "WVLstg"},    {"WLE2", "WLEintritt"}, {"WVT2", "WVerTemp"},      {"WHT2", "WHT"},
+        {"WVTeff2", "WeffVTemp"}, {"WStrX2", "WX"},    {"WLStrom2", "M1_V"},     {"WSchallstg2", "M1_dBA"},
+        {"WLpa2", "M2_dBA"}};
+    const QString unit = QStringLiteral("CQV 2-02D");
+    QMap<QString, QString> shown[2];
+    QString otherTyp; // the row made the unit's second speed, as the SI search showed it
+    for (const int16_t system : {int16_t(1), int16_t(2)}) {
+        SCOPED_TRACE(::testing::Message() << "units " << system);
+        search(1, "60", system);
+        auto* model = qobject_cast<RecordSetModel*>(window->DataGrid1()->model());
+        ASSERT_NE(model, nullptr);
+        RecordSet& rows = model->recordSet();
+        const int typ = rows.fieldIndex("typ"), mode = rows.fieldIndex("Betriebsart"), x = rows.fieldIndex("x");
+        int chosenRow = -1, chosen = -1, other = -1;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const int i = model->rowIndex(r);
+            const QString t = rows.rowValue(i, typ).toString();
+            if (t == unit) {
+                if (chosen < 0) {
+                    chosen = i;
+                    chosenRow = r;
+                }
+            } else if (other < 0 && (system == 1 || t == otherTyp)) {
+                other = i;
+            }
+        }
+        ASSERT_GE(chosen, 0);
+        ASSERT_GE(other, 0);
+        if (system == 1) otherTyp = rows.rowValue(other, typ).toString();
+        ASSERT_EQ(rows.rowValue(chosen, mode).toString(), "Dreieck");
+        rows.setRowValue(other, typ, unit);
+        rows.setRowValue(other, x, rows.rowValue(chosen, x));
+        rows.setRowValue(other, mode, QStringLiteral("Stern"));
+        window->DataGrid1()->setCurrentIndex(model->index(chosenRow, 0));
+        ShadowTables db({"VELGO_LK_VENT"});
+        db.exec("UPDATE temp.VELGO_LK_VENT SET ANZ_DREH = 2, BETR_DREH2 = 'Stern' WHERE ARTNR = 'L800D'");
+        openDialog();
+        ReportDocument* doc = document(false);
+        ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
+        EXPECT_EQ(fieldText(*doc, "WBArt1").trimmed(), "Dreieck");
+        EXPECT_EQ(fieldText(*doc, "WBArt2").trimmed(), "Stern");
+        shown[system - 1] = unitlabels::fields(*doc);
+        for (FrmDatenblatt* form : FrmDatenblatt::openReportWindows())
+            form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    controller->Envirement().setUnitsystemID(1);
+    for (const auto& pair : pairs)
+        for (const auto& texts : shown)
+            EXPECT_FALSE(texts.value(QLatin1String(pair.value)).trimmed().isEmpty()) << pair.value;
+    // Point 2 is the other row's, not point 1's again.
+    EXPECT_NE(shown[0].value("WVL2"), shown[0].value("WVL1"));
+    EXPECT_NE(shown[0].value("WLStrom2").remove(QStringLiteral(" / ")), shown[0].value("WLStrom1"));
+    unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs, controller->Envirement().getUnitTable());
 }
 
 // Sheet and offer in every language: no word wider than its table cell (the layout would break it

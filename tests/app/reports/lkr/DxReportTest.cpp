@@ -4,10 +4,12 @@
 // is no number, earlier report windows closed, wildcards in the product-data keys).
 
 #include "DxReportFixture.h"
+#include "ElectricDefrost.h"
 #include "LanguageCheck.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
 #include "UnitLabels.h"
+#include "ThreeKeyUnit.h"
 #include "core/db/Cls_Persistent.h"
 #include "selection/Pictures.h"
 
@@ -406,6 +408,18 @@ TEST_F(DxReport, ProductDataKeysAreComparedWholeNotAsPatterns) {
     EXPECT_EQ(data.s_GeraeteArtNr, QStringLiteral("2010110"));
 }
 
+// Each product table is read by its own key: the unit's number, its base unit's or its
+// dimension unit's.
+TEST_F(DxReport, EachProductTableIsReadByItsOwnKey) {
+    search();
+    Cls_DAO_LKDReport dao;
+    dao.AppControler = controller.get();
+    Cls_LKDReportdata data;
+    data.s_GeraeteBez = threekeys::designation();
+    dao.GetReportdata(data, threekeys::designation(), 1, 1, items(), 1);
+    threekeys::expectReadByItsOwnKeys(data);
+}
+
 // Value formatting ---------------------------------------------------------------------------------
 
 TEST_F(DxReport, CurrencyDiscountAndTaxTexts) {
@@ -613,6 +627,30 @@ TEST_F(DxReport, EveryValueIsInTheUnitOfItsLabel) {
             unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs,
                                                        controller->Envirement().getUnitTable());
         }
+}
+
+// A unit with electric defrost prints each heater power in its own field, in kW in every unit
+// system, on sheet and offer (one-speed and two-speed units).
+TEST_F(DxReport, ElectricDefrostPowersStandInTheirOwnFields) {
+    bool first = true;
+    for (const int16_t system : {int16_t(1), int16_t(2)}) {
+        // Each unit system in a window of its own, as a user starting the program in it has it.
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        search(system);
+        ElectricDefrostEverywhere defrost;
+        for (const std::size_t speeds : {std::size_t(1), std::size_t(2)}) {
+            SCOPED_TRACE(::testing::Message() << "units " << system << ", " << speeds << " speed(s)");
+            const int row = rowWithSpeeds(speeds);
+            ASSERT_GE(row, 0);
+            ElectricDefrostEverywhere::expectOnSheetAndOffer(
+                [&](int16_t type, VariantsDialog* dialog) { return report(row, type, dialog); });
+        }
+    }
+    controller->Envirement().setUnitsystemID(1);
 }
 
 // Sheet and offer in every language: no word wider than its table cell (the layout would break it

@@ -6,12 +6,14 @@
 // splitting its answer line).
 
 #include "BrineWindowFixture.h"
+#include "ElectricDefrost.h"
 #include "LanguageCheck.h"
 #include "DocumentDump.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
 #include "ShadowTables.h"
 #include "StandInVariants.h"
+#include "ThreeKeyUnit.h"
 #include "UnitLabels.h"
 
 #include "AnswerFile.h"
@@ -386,6 +388,35 @@ TEST_F(BrineReport, PressureDropsPrintTheGridsTwoDecimalsAtBothSpeeds) {
     EXPECT_EQ(field(form->document(), "WDrV12"), "0,50");
 }
 
+// In US units the second speed's column shows the duty in the units of the first: the air and
+// brine temperatures of one duty are the same at both speeds (by hand: 2 °C = 35.6 °F,
+// -8 °C = 17.6 °F, -4 °C = 24.8 °F).
+TEST_F(BrineReport, TheSecondSpeedsDutyStandsInTheUnitsOfTheFirstInUsUnits) {
+    search(2);
+    const int first = rowWithSpeeds(1);
+    ASSERT_GE(first, 0);
+    const int row = addSecondSpeed(items(), first);
+    ASSERT_GE(row, 0);
+    FrmDatenblatt* form = report(row, D::I_GERAETEBLATT, nullptr);
+    controller->Envirement().setUnitsystemID(1);
+    ASSERT_NE(form, nullptr);
+    ReportDocument& doc = form->document();
+    const struct {
+        const char *speed1, *speed2, *text;
+    } cases[] = {{"WtL11", "WtL12", "35,6"}, {"WSEin11", "WSEin12", "17,6"}, {"WSAus11", "WSAus12", "24,8"},
+                 {"WLF11", "WLF12", "85"},   {"WDzahl11", "WDZahl12", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.speed2);
+        if (c.text != nullptr) {
+            EXPECT_EQ(field(doc, QLatin1String(c.speed1)), QLatin1String(c.text));
+            EXPECT_EQ(field(doc, QLatin1String(c.speed2)), QLatin1String(c.text));
+        } else {
+            EXPECT_NE(field(doc, QLatin1String(c.speed1)), field(doc, QLatin1String(c.speed2)));
+        }
+    }
+    EXPECT_EQ(field(doc, "WDZahl12"), "900");
+}
+
 TEST_F(BrineReport, TheFansOperatingModeIsNamedInTheDocumentsLanguage) {
     // The selection window was opened in German; the documents are made in another language.
     search();
@@ -647,6 +678,18 @@ TEST_F(BrineReport, ProductDataKeysAreComparedWholeNotAsPatterns) {
     EXPECT_EQ(data.s_GeraeteArtNr, QStringLiteral("2010410"));
 }
 
+// Each product table is read by its own key: the unit's number, its base unit's or its
+// dimension unit's.
+TEST_F(BrineReport, EachProductTableIsReadByItsOwnKey) {
+    search();
+    items().move(rowWithSpeeds(1));
+    Cls_DAO_LKSReport dao;
+    dao.AppControler = controller.get();
+    Cls_LKSReportdata data;
+    dao.GetReportdata(data, threekeys::designation(), 1, 1, items(), 1);
+    threekeys::expectReadByItsOwnKeys(data);
+}
+
 TEST_F(BrineReport, AnOfferWithoutADialogTotalPricesTheChosenRow) {
     search();
     const int row = rowWithSpeeds(1);
@@ -885,6 +928,21 @@ TEST_F(BrineReport, ConnectionsByTubeLengthAndCircuits) {
         EXPECT_EQ(data.s_Anschl_Mass_Einh, QLatin1String(c.unit));
         EXPECT_EQ(data.s_ProduktHinweis, "");
     }
+}
+
+// A unit with electric defrost prints each heater power in its own field, in kW in every unit
+// system, on sheet and offer.
+TEST_F(BrineReport, ElectricDefrostPowersStandInTheirOwnFields) {
+    for (const int16_t system : {int16_t(1), int16_t(2)}) {
+        search(system);
+        const int row = rowWithSpeeds(1);
+        ASSERT_GE(row, 0);
+        ElectricDefrostEverywhere defrost;
+        SCOPED_TRACE(::testing::Message() << "units " << system);
+        ElectricDefrostEverywhere::expectOnSheetAndOffer(
+            [&](int16_t type, VariantsDialog* dialog) { return report(row, type, dialog); });
+    }
+    controller->Envirement().setUnitsystemID(1);
 }
 
 // Texts -------------------------------------------------------------------------------------------

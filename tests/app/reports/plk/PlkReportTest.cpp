@@ -5,10 +5,12 @@
 // product-data keys, the data sheet's remark that could not be edited).
 
 #include "PlkReportFixture.h"
+#include "ElectricDefrost.h"
 #include "LanguageCheck.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
 #include "UnitLabels.h"
+#include "ThreeKeyUnit.h"
 
 #include "reports/plk/Cls_DAO_PLKReport.h"
 #include "reports/plk/Cls_PLKReportHelper.h"
@@ -547,6 +549,19 @@ TEST_F(PlkReport, ProductKeysAreValuesNotPatterns) {
     }
 }
 
+// Each product table is read by its own key: the unit's number, its base unit's or its
+// dimension unit's.
+TEST_F(PlkReport, EachProductTableIsReadByItsOwnKey) {
+    search();
+    items().move(rowWithSpeeds(1));
+    Cls_DAO_PLKReport dao;
+    dao.AppControler = controller.get();
+    Cls_PLKReportdata d;
+    d.s_GeraeteBez = threekeys::designation();
+    dao.GetReportdata(d, threekeys::designation(), 1, 1, items(), 0);
+    threekeys::expectReadByItsOwnKeys(d);
+}
+
 TEST_F(PlkReport, UnitsOfMoreThanTwoCircuitsPerTubeRowTakeTheConnectionsOfHalfTheCircuits) {
     search();
     items().move(rowWithSpeeds(1));
@@ -650,6 +665,24 @@ TEST_F(PlkReport, EveryValueIsInTheUnitOfItsLabel) {
             unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs,
                                                        controller->Envirement().getUnitTable());
         }
+}
+
+// A unit with electric defrost prints each heater power in its own field, in kW in every unit
+// system, on sheet and offer (at one and at two fan speeds).
+TEST_F(PlkReport, ElectricDefrostPowersStandInTheirOwnFields) {
+    for (const int16_t system : {int16_t(1), int16_t(2)}) {
+        controller->Envirement().setUnitsystemID(system);
+        search();
+        ElectricDefrostEverywhere defrost;
+        for (const std::size_t speeds : {std::size_t(1), std::size_t(2)}) {
+            SCOPED_TRACE(::testing::Message() << "units " << system << ", " << speeds << " speed(s)");
+            const int row = rowWithSpeeds(speeds);
+            ASSERT_GE(row, 0);
+            ElectricDefrostEverywhere::expectOnSheetAndOffer(
+                [&](int16_t type, VariantsDialog* dialog) { return report(row, type, dialog); });
+        }
+    }
+    controller->Envirement().setUnitsystemID(1);
 }
 
 // Sheet and offer in every language: no word wider than its table cell (the layout would break it

@@ -319,6 +319,19 @@ TEST_F(SrkReport, BodyCases) {
              masse.replace(QChar::LineSeparator, '\n').replace(QChar::ParagraphSeparator, '\n').replace("\r\n", "\n");
              EXPECT_EQ(masse, " E1 = 100 mm;  E2 = 200 mm;  E3 = 300 mm;  E4 = 400 mm\n");
          }},
+        {"every dimension from its own column",
+         [](RecordSet&, int, ShadowTables& db) {
+             db.exec("UPDATE temp.VELGO_LV_ABM SET MASS_H = 1351, MASS_B = 1552, MASS_T = 2403, MASS_L = 1104, "
+                     "MASS_F = 805, PackMass_H = 1751, PackMass_B = 1852, PackMass_T = 2553");
+         },
+         [](ReportDocument& doc) {
+             const std::pair<const char*, const char*> letters[] = {
+                 {"WH", "1351 mm"}, {"WB", "1552 mm"}, {"WT", "2403 mm"}, {"WL", "1104 mm"}, {"WF", "805 mm"}};
+             for (const auto& [field, text] : letters)
+                 EXPECT_EQ(fieldText(doc, field), text) << field;
+             const QString pack = fieldText(doc, "PackMasse");
+             EXPECT_TRUE(pack.endsWith("H = 1751 mm, B = 1852 mm, T = 2553 mm")) << pack.toStdString();
+         }},
         {"no circuits: no connection side, no failure",
          [](RecordSet& rows, int row, ShadowTables&) { rows.setRowValue(row, rows.fieldIndex("X"), 0); },
          [](ReportDocument& doc) { EXPECT_EQ(doc.tableCellText(40, 3, 1).value_or("?"), ""); },
@@ -601,6 +614,60 @@ TEST_F(SrkReport, PageTwoStartsOnItsOwnPageWithItsMargins) {
 }
 
 namespace {
+
+// The second operating mode (the chosen unit's row in its other mode, made from the next shown
+// row) searched in SI and in US units: each of its values stands in the unit its label names.
+TEST_F(SrkReport, TheSecondModesValuesStandInTheUnitsOfTheirLabels) {
+    const std::vector<unitlabels::Pair> pairs = {
+        {"WL2", "WLstg"},    {"WSV2", "WSoleVol"}, {"WDrV2", "WDrVerl"},  {"WLE2", "WLEintr"},
+        {"WSE2", "WSoleEin"}, {"WSA2", "WSoleAus"}, {"WX2", "Straenge2"}, {"WLStrom2", "M1_V"}};
+    const QStringList fields = {QStringLiteral("Typ"), QStringLiteral("X"), QStringLiteral("ArtBetrieb")};
+    QMap<QString, QString> shown[2];
+    QStringList keys[2]; // the chosen unit's and the sibling's rows as the SI search showed them
+    for (const int16_t system : {int16_t(1), int16_t(2)}) {
+        search("80", system);
+        RecordSetModel* model = gridModel();
+        ASSERT_NE(model, nullptr);
+        ASSERT_GE(model->rowCount(), 2);
+        RecordSet& rows = model->recordSet();
+        const auto keyOf = [&](int shownRow) {
+            QStringList values;
+            for (const QString& field : fields)
+                values << rows.rowValue(model->rowIndex(shownRow), rows.fieldIndex(field)).toString();
+            return values;
+        };
+        int at[2] = {0, 1};
+        if (system == 1) {
+            keys[0] = keyOf(0);
+            keys[1] = keyOf(1);
+        } else {
+            for (int k = 0; k < 2; ++k) {
+                at[k] = 0;
+                while (at[k] < model->rowCount() && keyOf(at[k]) != keys[k])
+                    ++at[k];
+                ASSERT_LT(at[k], model->rowCount()) << keys[k].join(QLatin1Char('/')).toStdString();
+            }
+        }
+        const int chosen = model->rowIndex(at[0]);
+        const int sibling = model->rowIndex(at[1]);
+        rows.setRowValue(sibling, rows.fieldIndex("Typ"), rows.rowValue(chosen, rows.fieldIndex("Typ")));
+        rows.setRowValue(sibling, rows.fieldIndex("X"), rows.rowValue(chosen, rows.fieldIndex("X")));
+        rows.setRowValue(sibling, rows.fieldIndex("ArtBetrieb"), QStringLiteral("Dreieck"));
+        rows.setRowValue(chosen, rows.fieldIndex("ArtBetrieb"), QStringLiteral("Stern"));
+        window->DataGrid1()->setCurrentIndex(model->index(at[0], 0));
+        openDialog();
+        FrmDatenblatt* form = document(D::I_GERAETEBLATT);
+        ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+        shown[system - 1] = unitlabels::fields(form->document());
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dialog()->unloadDialog();
+    }
+    controller->Envirement().setUnitsystemID(1);
+    for (const auto& pair : pairs)
+        EXPECT_FALSE(shown[1].value(QLatin1String(pair.value)).trimmed().isEmpty()) << pair.value;
+    unitlabels::expectValuesInTheirLabelsUnits(shown[0], shown[1], pairs, controller->Envirement().getUnitTable());
+}
 
 // The data sheet and the offer, made from the same duty searched in SI and in US units: every
 // value stands in the unit its label names (the altitude, kept in metres, too).
