@@ -303,6 +303,12 @@ TEST(PPCoolant, EveryTypeGivesUsableValuesOrSaysNoDataWithinItsLimits) {
                 if (r.error == 0) {
                     EXPECT_NEAR(r.eta, r.ny * r.rho * 1e-6, 1e-12 * r.eta + 1e-15) << what;
                     EXPECT_NEAR(r.h, (t + 273.15) * r.cp, 1e-9 * r.h) << what;
+                    // Pr = η cp / λ. Water and the glycol mixtures have a Prandtl correlation of
+                    // their own, fitted apart from the other properties: water's keeps within 2 %
+                    // of it, the glycols' within 16 % (at their coldest and hottest ends).
+                    const double prandtl = r.eta * r.cp * 1e3 / r.lambda;
+                    const double tolerance = type == 1 ? 0.02 : type == 10 || type == 20 ? 0.16 : 1e-9;
+                    EXPECT_NEAR(r.prandtl / prandtl, 1.0, tolerance) << what;
                 }
             }
         }
