@@ -343,9 +343,11 @@ TEST(PPCoolant, WaterMeetsTheIapwsValues) {
 // chloride (41) at 10 % used to be 0.62 mPa s at 20 °C (water 1.00) and 3.1 at 90 °C; the
 // fits of 51, 52, 71, 81 and 85 thickened again or fell below water at their warm ends.
 TEST(PPCoolant, ViscosityFallsWithTemperatureAndAqueousBrinesAreThickerThanWater) {
-    const auto aqueousAboveWater = [](int32_t type) {
+    // The glycol-water mixtures too, from 10 % of glycol on; not type 43, whose fit in t and c
+    // runs below water's viscosity in dilute solutions when warm (10 % from 67 °C on).
+    const auto aqueousAboveWater = [](int32_t type, float conc) {
         return type == 41 || type == 71 || (type >= 51 && type <= 65) || (type >= 81 && type <= 85) ||
-               (type >= 111 && type <= 115);
+               (type >= 111 && type <= 115) || ((type == 10 || type == 20 || type == 42) && conc >= 10);
     };
     for (int32_t type : allTypes()) {
         std::vector<float> concentrations{0};
@@ -367,11 +369,28 @@ TEST(PPCoolant, ViscosityFallsWithTemperatureAndAqueousBrinesAreThickerThanWater
                     EXPECT_LT(r.eta, before) << what;
                 }
                 before = r.eta;
-                if (aqueousAboveWater(type) && t >= 0 && t <= 100) {
+                if (aqueousAboveWater(type, conc) && t >= 0 && t <= 100) {
                     EXPECT_GE(r.eta, call(1, 0, 1, t).eta * (1 - 1e-12)) << what;
                 }
             }
         }
+    }
+}
+
+// Both ethylene glycol types (the mixture 10 and the concentrate 43) at 30 % by volume against
+// the published engineering tables quoted in WorkedValues (3.5 mPa s at 4.4 °C, 1.7 mPa s at
+// 26.7 °C). Type 10's fit lies 25 % above them, 43's 14 %; a term of either fit in a wrong
+// power of the concentration puts it 50 % and more away.
+TEST(PPCoolant, EthyleneGlycolViscosityNearPublishedTables) {
+    struct Row {
+        int32_t type;
+        float t;
+        double eta;
+    };
+    for (const Row& r : {Row{10, 4.4f, 3.5e-3}, Row{10, 26.7f, 1.7e-3}, Row{43, 4.4f, 3.5e-3}, Row{43, 26.7f, 1.7e-3}}) {
+        const Coolant c = call(r.type, 30, 1, r.t);
+        ASSERT_EQ(c.error, 0) << r.type;
+        EXPECT_NEAR(c.eta / r.eta, 1.0, 0.3) << describe(r.type, 30, r.t);
     }
 }
 
