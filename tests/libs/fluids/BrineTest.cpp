@@ -219,6 +219,41 @@ TEST(PPCoolant, EveryTypeAnswersAtBothEndsOfItsRangeAndRefusesPastThem) {
     }
 }
 
+// The range of every type of fixed composition, each code at its own line of the type table (a
+// code pointing at its neighbour's data keeps answering, within the neighbour's limits).
+TEST(PPCoolant, EveryFixedTypeHasItsOwnRange) {
+    struct Range {
+        int32_t type;
+        double tFreeze, tBoil;
+    };
+    const Range ranges[] = {
+        {1, 0, 100},     {30, -93, 260},  {51, -14, 59},   {52, -24, 84},   {53, -44, 99},   {54, -59, 100},
+        {61, -24, 100},  {62, -34, 100},  {63, -44, 100},  {64, -54, 100},  {65, -64, 100},  {72, -35, 160},
+        {73, -5, 200},   {74, -95, 50},   {81, -10, 56},   {82, -20, 109},  {83, -30, 109},  {84, -40, 109},
+        {85, -55, 73},   {91, -39, 315},  {92, 0, 345},    {93, -10, 360},  {94, -10, 380},  {95, 7, 310},
+        {96, -45, 250},  {97, -85, 260},  {98, -73, 315},  {99, -20, 270},  {100, -10, 315}, {101, 12, 400},
+        {111, -10, 110}, {112, -20, 110}, {113, -30, 110}, {114, -40, 110}, {115, -50, 110},
+    };
+    for (const Range& r : ranges) {
+        const Coolant c = call(r.type, 0, 1, static_cast<float>(r.tFreeze + 5));
+        EXPECT_EQ(c.error, kBrineOk) << r.type;
+        EXPECT_EQ(c.tFreeze, r.tFreeze) << r.type;
+        EXPECT_EQ(c.tBoil, r.tBoil) << r.type;
+    }
+}
+
+// Water-based brines conduct heat a little less than water (0.6 W/(m K)): salt solutions and
+// water-glycol mixtures between 0.4 and 0.65 at 20 °C. A conductivity fitted in kelvin and
+// evaluated in degrees Celsius (or the reverse) lies far outside.
+TEST(PPCoolant, AqueousBrinesConductLikeWater) {
+    for (int32_t type : {41, 51, 52, 53, 61, 62, 63, 71, 81, 82, 83, 84, 85, 111, 112, 113, 114, 115}) {
+        const Coolant c = call(type, 30, 1, 20);
+        ASSERT_EQ(c.error, kBrineOk) << type;
+        EXPECT_GT(c.lambda, 0.4) << type;
+        EXPECT_LT(c.lambda, 0.65) << type;
+    }
+}
+
 TEST(PPCoolant, ConcentrationLimitsDependOnTheType) {
     // 42 and 43 boil at 100 whatever the concentration; 41 freezes just above 0 below about 2 %.
     for (float conc : {0.0f, 10.0f, 35.0f, 50.0f}) {
