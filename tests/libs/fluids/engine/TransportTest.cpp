@@ -107,6 +107,30 @@ TEST(Transport, ConductivityCarriesTheCriticalEnhancement) {
 // fluid's lowest temperature; for R152a the 250 K its viscosity correlation holds from) up to
 // 10 K below the critical temperature have finite transport properties, the liquid's above the
 // vapour's, and within the range refrigerants have.
+// Every fluid whose conductivity carries the generic critical enhancement (see PureFluids.cpp):
+// against its background alone (the same correlation without the term), the saturated vapour
+// 10 K below the critical temperature lies a third and more above it (as R125's measured
+// 56.6 mW/(m K) at 341 K, 600 kg/m³ above, far over its background), the liquid at 0 °C within
+// 1 %, where the term has nothing to add.
+TEST(Transport, CriticalEnhancementOfEveryFluidThatCarriesIt) {
+    struct Carrier { const char* name; const transport::TransportData& data; };
+    for (const Carrier& c : {Carrier{"R134a", transport::transportR134a()}, Carrier{"R717", transport::transportR717()},
+                             Carrier{"R125", transport::transportR125()}, Carrier{"R152a", transport::transportR152a()},
+                             Carrier{"R32", transport::transportR32()}, Carrier{"R143a", transport::transportR143a()},
+                             Carrier{"R227ea", transport::transportR227ea()}}) {
+        const Fluid* fluid = fluidByName(c.name);
+        ASSERT_NE(fluid, nullptr) << c.name;
+        transport::TransportData background = c.data;
+        background.critical.qDinv = 0;
+        const auto ratio = [&](double T, double rho) {
+            return thermalConductivity(c.data, *fluid, T, rho) / thermalConductivity(background, *fluid, T, rho);
+        };
+        const double T = fluid->data().Tc - 10;
+        EXPECT_GT(ratio(T, fluid->dewVapour(T)->rho), 1.3) << c.name;
+        EXPECT_NEAR(ratio(273.15, fluid->bubbleLiquid(273.15)->rho), 1.0, 0.01) << c.name;
+    }
+}
+
 TEST(Transport, SaturatedLiquidAndVapourThroughTheEngine) {
     for (const char* name : {"R134a", "R717", "R32", "R125", "R143a", "R152a", "R23", "R123", "R227ea", "R404A",
                              "R407C", "R410A", "R507A", "R744", "R22", "R12"}) {
