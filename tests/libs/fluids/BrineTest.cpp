@@ -219,6 +219,41 @@ TEST(PPCoolant, EveryTypeAnswersAtBothEndsOfItsRangeAndRefusesPastThem) {
     }
 }
 
+// The range of every type of fixed composition, each code at its own line of the type table (a
+// code pointing at its neighbour's data keeps answering, within the neighbour's limits).
+TEST(PPCoolant, EveryFixedTypeHasItsOwnRange) {
+    struct Range {
+        int32_t type;
+        double tFreeze, tBoil;
+    };
+    const Range ranges[] = {
+        {1, 0, 100},     {30, -93, 260},  {51, -14, 59},   {52, -24, 84},   {53, -44, 99},   {54, -59, 100},
+        {61, -24, 100},  {62, -34, 100},  {63, -44, 100},  {64, -54, 100},  {65, -64, 100},  {72, -35, 160},
+        {73, -5, 200},   {74, -95, 50},   {81, -10, 56},   {82, -20, 109},  {83, -30, 109},  {84, -40, 109},
+        {85, -55, 73},   {91, -39, 315},  {92, 0, 345},    {93, -10, 360},  {94, -10, 380},  {95, 7, 310},
+        {96, -45, 250},  {97, -85, 260},  {98, -73, 315},  {99, -20, 270},  {100, -10, 315}, {101, 12, 400},
+        {111, -10, 110}, {112, -20, 110}, {113, -30, 110}, {114, -40, 110}, {115, -50, 110},
+    };
+    for (const Range& r : ranges) {
+        const Coolant c = call(r.type, 0, 1, static_cast<float>(r.tFreeze + 5));
+        EXPECT_EQ(c.error, kBrineOk) << r.type;
+        EXPECT_EQ(c.tFreeze, r.tFreeze) << r.type;
+        EXPECT_EQ(c.tBoil, r.tBoil) << r.type;
+    }
+}
+
+// Water-based brines conduct heat a little less than water (0.6 W/(m K)): salt solutions and
+// water-glycol mixtures between 0.4 and 0.65 at 20 °C. A conductivity fitted in kelvin and
+// evaluated in degrees Celsius (or the reverse) lies far outside.
+TEST(PPCoolant, AqueousBrinesConductLikeWater) {
+    for (int32_t type : {41, 51, 52, 53, 61, 62, 63, 71, 81, 82, 83, 84, 85, 111, 112, 113, 114, 115}) {
+        const Coolant c = call(type, 30, 1, 20);
+        ASSERT_EQ(c.error, kBrineOk) << type;
+        EXPECT_GT(c.lambda, 0.4) << type;
+        EXPECT_LT(c.lambda, 0.65) << type;
+    }
+}
+
 TEST(PPCoolant, ConcentrationLimitsDependOnTheType) {
     // 42 and 43 boil at 100 whatever the concentration; 41 freezes just above 0 below about 2 %.
     for (float conc : {0.0f, 10.0f, 35.0f, 50.0f}) {
@@ -303,6 +338,12 @@ TEST(PPCoolant, EveryTypeGivesUsableValuesOrSaysNoDataWithinItsLimits) {
                 if (r.error == 0) {
                     EXPECT_NEAR(r.eta, r.ny * r.rho * 1e-6, 1e-12 * r.eta + 1e-15) << what;
                     EXPECT_NEAR(r.h, (t + 273.15) * r.cp, 1e-9 * r.h) << what;
+                    // Pr = η cp / λ. Water and the glycol mixtures have a Prandtl correlation of
+                    // their own, fitted apart from the other properties: water's keeps within 2 %
+                    // of it, the glycols' within 16 % (at their coldest and hottest ends).
+                    const double prandtl = r.eta * r.cp * 1e3 / r.lambda;
+                    const double tolerance = type == 1 ? 0.02 : type == 10 || type == 20 ? 0.16 : 1e-9;
+                    EXPECT_NEAR(r.prandtl / prandtl, 1.0, tolerance) << what;
                 }
             }
         }
@@ -337,9 +378,11 @@ TEST(PPCoolant, WaterMeetsTheIapwsValues) {
 // chloride (41) at 10 % used to be 0.62 mPa s at 20 °C (water 1.00) and 3.1 at 90 °C; the
 // fits of 51, 52, 71, 81 and 85 thickened again or fell below water at their warm ends.
 TEST(PPCoolant, ViscosityFallsWithTemperatureAndAqueousBrinesAreThickerThanWater) {
-    const auto aqueousAboveWater = [](int32_t type) {
+    // The glycol-water mixtures too, from 10 % of glycol on; not type 43, whose fit in t and c
+    // runs below water's viscosity in dilute solutions when warm (10 % from 67 °C on).
+    const auto aqueousAboveWater = [](int32_t type, float conc) {
         return type == 41 || type == 71 || (type >= 51 && type <= 65) || (type >= 81 && type <= 85) ||
-               (type >= 111 && type <= 115);
+               (type >= 111 && type <= 115) || ((type == 10 || type == 20 || type == 42) && conc >= 10);
     };
     for (int32_t type : allTypes()) {
         std::vector<float> concentrations{0};
@@ -361,11 +404,28 @@ TEST(PPCoolant, ViscosityFallsWithTemperatureAndAqueousBrinesAreThickerThanWater
                     EXPECT_LT(r.eta, before) << what;
                 }
                 before = r.eta;
-                if (aqueousAboveWater(type) && t >= 0 && t <= 100) {
+                if (aqueousAboveWater(type, conc) && t >= 0 && t <= 100) {
                     EXPECT_GE(r.eta, call(1, 0, 1, t).eta * (1 - 1e-12)) << what;
                 }
             }
         }
+    }
+}
+
+// Both ethylene glycol types (the mixture 10 and the concentrate 43) at 30 % by volume against
+// the published engineering tables quoted in WorkedValues (3.5 mPa s at 4.4 °C, 1.7 mPa s at
+// 26.7 °C). Type 10's fit lies 25 % above them, 43's 14 %; a term of either fit in a wrong
+// power of the concentration puts it 50 % and more away.
+TEST(PPCoolant, EthyleneGlycolViscosityNearPublishedTables) {
+    struct Row {
+        int32_t type;
+        float t;
+        double eta;
+    };
+    for (const Row& r : {Row{10, 4.4f, 3.5e-3}, Row{10, 26.7f, 1.7e-3}, Row{43, 4.4f, 3.5e-3}, Row{43, 26.7f, 1.7e-3}}) {
+        const Coolant c = call(r.type, 30, 1, r.t);
+        ASSERT_EQ(c.error, 0) << r.type;
+        EXPECT_NEAR(c.eta / r.eta, 1.0, 0.3) << describe(r.type, 30, r.t);
     }
 }
 

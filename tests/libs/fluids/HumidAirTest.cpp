@@ -125,6 +125,53 @@ TEST(DryAir, ValuesAtTwentyDegrees) {
     EXPECT_TRUE(capture.warnings().empty());
 }
 
+// Dry air at 1 atm from 200 to 450 K: viscosity, kinematic viscosity and conductivity against
+// F. P. Incropera, D. P. DeWitt, Fundamentals of Heat and Mass Transfer, table A.4 (its density
+// column lies 1.3 % below p/(R T) and is not used); density and expansion coefficient of the
+// ideal gas (R = 287.05 J/(kg K), β = 1/T); enthalpy against the ideal-gas table of air
+// (Y. A. Çengel, M. A. Boles, Thermodynamics, table A-17, h = 0 at 0 K).
+TEST(DryAir, ValuesAcrossTheRangeMeetPublishedTables) {
+    struct Row {
+        double T, eta, ny, lambda, h; // K, Pa s, m²/s, W/(m K), kJ/kg
+    };
+    const Row rows[] = {
+        {200, 132.5e-7, 7.590e-6, 18.1e-3, 199.97},  {250, 159.6e-7, 11.44e-6, 22.3e-3, 250.05},
+        {300, 184.6e-7, 15.89e-6, 26.3e-3, 300.19},  {350, 208.2e-7, 20.92e-6, 30.0e-3, 350.49},
+        {400, 230.1e-7, 26.41e-6, 33.8e-3, 400.98},  {450, 250.7e-7, 32.39e-6, 37.3e-3, 451.80},
+    };
+    WarningCapture capture;
+    for (const Row& r : rows) {
+        const auto t = static_cast<float>(r.T - 273.15);
+        const double T = static_cast<double>(t) + 273.15;
+        SCOPED_TRACE(std::to_string(r.T) + " K");
+        EXPECT_NEAR(EtaAir(t) / r.eta, 1.0, 0.01);
+        EXPECT_NEAR(NyAir(t) / r.ny, 1.0, 0.01);
+        EXPECT_NEAR(LambdaAir(t) / r.lambda, 1.0, 0.025);
+        EXPECT_NEAR(hAir(t), r.h, 0.6);
+        EXPECT_NEAR(RhoAir(101325.0, t) / (101325.0 / (287.05 * T)), 1.0, 0.003);
+        EXPECT_NEAR(BetaAir(t) * T, 1.0, 0.01);
+    }
+    EXPECT_TRUE(capture.warnings().empty());
+}
+
+// The water content from the enthalpy, x = (h - cp t) / (2502 + 1.86 t), worked by hand below,
+// at and above 0 °C with cp from the table (1.006 at 0 and -10 °C, 1.007 at 25, 1.009 at 60).
+TEST(HumidAir, WaterContentFromTheEnthalpy) {
+    struct Case {
+        double h;
+        float t;
+        double x;
+    };
+    const Case cases[] = {
+        {0.0, -10.0f, 10.06 / 2483.4},
+        {9.0, 0.0f, 9.0 / 2502.0},
+        {50.0, 25.0f, (50.0 - 25.175) / 2548.5},
+        {150.0, 60.0f, (150.0 - 60.54) / 2613.6},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(HumidXd2(c.h, c.t), c.x, 1e-9) << c.t;
+}
+
 TEST(DryAir, PrandtlWarnsThreeTimesOutOfRangeAndReturnsZeroWithoutConductivity) {
     WarningCapture capture;
     EXPECT_EQ(PrandtlAir(210.0f), 0.0); // no specific heat above the table

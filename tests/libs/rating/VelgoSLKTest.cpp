@@ -127,11 +127,29 @@ TEST(BPPSLK, WaterAt10FillsTheRecordButItsGaps) {
     EXPECT_EQ(record.t, 10.0f);
     EXPECT_EQ(record.Conc, 0.0f);
     EXPECT_EQ(record.ConcByVolume, 1); // the low byte of the flag
-    EXPECT_LT(record.TFreeze, record.t);
-    EXPECT_GT(record.TBoil, record.t);
+    EXPECT_EQ(record.TFreeze, 0.0f);   // water freezes at 0 °C and boils at 100 °C
+    EXPECT_EQ(record.TBoil, 100.0f);
+    EXPECT_NEAR(record.Eta, record.Ny * record.Rho * 1e-6, 1e-12); // η = ν ρ, 1.31 mPa s
+    EXPECT_NEAR(record.H, 283.15 * record.Cp, 1e-9);                // H = T cp
     EXPECT_EQ(record.notWritten57, 0xCD);
     for (uint8_t byte : record.notWritten60)
         EXPECT_EQ(byte, 0xCD);
+}
+
+// A concentration is recorded as passed and on the other basis: ethylene glycol (type 10,
+// concentrate 1.142 g/cm³) at 30 % by volume in water of 0.998346 g/cm³ is
+// 100 · 1.142 · 0.3 / (0.998346 · 0.7 + 1.142 · 0.3) = 32.897 % by mass.
+TEST(BPPSLK, ConcentrationOnBothBases) {
+    BrinePropertyRecord record{};
+    int16_t status = -1;
+    ASSERT_TRUE(BPPSLK(kGlycol, 30, 1, 20, &record, 0, &status));
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(record.Type, kGlycol);
+    EXPECT_EQ(record.Conc, 30.0f);
+    EXPECT_NEAR(record.ConcOther, 32.897, 5e-4);
+    EXPECT_EQ(record.ConcByVolume, 1);
+    EXPECT_LT(record.TFreeze, -14.0f); // below the -14.1 °C of 30 % by mass
+    EXPECT_GT(record.TBoil, 100.0f);
 }
 
 TEST(BPPSLK, ABrineErrorLeavesTheRecordAsItWas) {

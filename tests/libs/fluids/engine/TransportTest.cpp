@@ -107,6 +107,30 @@ TEST(Transport, ConductivityCarriesTheCriticalEnhancement) {
 // fluid's lowest temperature; for R152a the 250 K its viscosity correlation holds from) up to
 // 10 K below the critical temperature have finite transport properties, the liquid's above the
 // vapour's, and within the range refrigerants have.
+// Every fluid whose conductivity carries the generic critical enhancement (see PureFluids.cpp):
+// against its background alone (the same correlation without the term), the saturated vapour
+// 10 K below the critical temperature lies a third and more above it (as R125's measured
+// 56.6 mW/(m K) at 341 K, 600 kg/m³ above, far over its background), the liquid at 0 °C within
+// 1 %, where the term has nothing to add.
+TEST(Transport, CriticalEnhancementOfEveryFluidThatCarriesIt) {
+    struct Carrier { const char* name; const transport::TransportData& data; };
+    for (const Carrier& c : {Carrier{"R134a", transport::transportR134a()}, Carrier{"R717", transport::transportR717()},
+                             Carrier{"R125", transport::transportR125()}, Carrier{"R152a", transport::transportR152a()},
+                             Carrier{"R32", transport::transportR32()}, Carrier{"R143a", transport::transportR143a()},
+                             Carrier{"R227ea", transport::transportR227ea()}}) {
+        const Fluid* fluid = fluidByName(c.name);
+        ASSERT_NE(fluid, nullptr) << c.name;
+        transport::TransportData background = c.data;
+        background.critical.qDinv = 0;
+        const auto ratio = [&](double T, double rho) {
+            return thermalConductivity(c.data, *fluid, T, rho) / thermalConductivity(background, *fluid, T, rho);
+        };
+        const double T = fluid->data().Tc - 10;
+        EXPECT_GT(ratio(T, fluid->dewVapour(T)->rho), 1.3) << c.name;
+        EXPECT_NEAR(ratio(273.15, fluid->bubbleLiquid(273.15)->rho), 1.0, 0.01) << c.name;
+    }
+}
+
 TEST(Transport, SaturatedLiquidAndVapourThroughTheEngine) {
     for (const char* name : {"R134a", "R717", "R32", "R125", "R143a", "R152a", "R23", "R123", "R227ea", "R404A",
                              "R407C", "R410A", "R507A", "R744", "R22", "R12"}) {
@@ -191,13 +215,76 @@ TEST(CorrespondingStates, R32LiquidViscosityAgreesWithR410AAndR125) {
     EXPECT_NEAR(mixed / liquid("R410A"), 1.0, 0.03) << liquid("R32");
 }
 
+// The liquid conductivity of R410A (R32/R125) and R507A (R125/R143a), 50/50 by mass, from
+// Geller et al.'s measurements, against their components' by Filippov's rule for binary liquids
+// (B. E. Poling, J. M. Prausnitz, J. P. O'Connell, The Properties of Gases and Liquids, 5th ed.,
+// eq. 10-12.1: λ = w1 λ1 + w2 λ2 - 0.72 w1 w2 |λ2 - λ1|, within about 5 %): the components each
+// from their own correlation (R125), or corresponding states (R32, R143a), at the same
+// temperature. A term of any of the four in a wrong power of the density puts the liquid 20 %
+// and more away.
+TEST(CorrespondingStates, BlendLiquidConductivityFollowsFilippovsRule) {
+    struct Blend { const char* name; const char* first; const char* second; };
+    const auto liquid = [](const char* name, double T) {
+        const Fluid* f = fluidByName(name);
+        return thermalConductivity(name, T, f->bubbleLiquid(T)->rho);
+    };
+    for (const Blend& b : {Blend{"R410A", "R32", "R125"}, Blend{"R507A", "R125", "R143a"}}) {
+        for (double T : {233.15, 253.15, 273.15, 293.15, 313.15}) {
+            const double l1 = liquid(b.first, T), l2 = liquid(b.second, T);
+            const double filippov = 0.5 * l1 + 0.5 * l2 - 0.72 * 0.25 * std::fabs(l2 - l1);
+            EXPECT_NEAR(liquid(b.name, T) / filippov, 1.0, 0.08) << b.name << " at " << T << " K";
+        }
+    }
+}
+
+// The blends' dilute-gas viscosity (Geller et al.'s fits to their measurements) against Wilke's
+// rule for gas mixtures (Poling, Prausnitz & O'Connell, eq. 9-5.13 and 9-5.14) applied to the
+// components' own correlations at ρ = 1e-4 kg/m³; the two agree within 4 % from 250 to 350 K.
+TEST(Transport, BlendDiluteGasViscosityFollowsWilkesRule) {
+    struct Component { const char* name; double M, massFraction; };
+    struct Blend { const char* name; std::vector<Component> parts; };
+    const Component r32{"R32", 52.024, 0}, r125{"R125", 120.0214, 0}, r134a{"R134a", 102.032, 0},
+        r143a{"R143a", 84.041, 0};
+    const auto part = [](Component c, double w) { c.massFraction = w; return c; };
+    const Blend blends[] = {
+        {"R404A", {part(r125, 0.44), part(r143a, 0.52), part(r134a, 0.04)}},
+        {"R407C", {part(r32, 0.23), part(r125, 0.25), part(r134a, 0.52)}},
+        {"R410A", {part(r32, 0.5), part(r125, 0.5)}},
+        {"R507A", {part(r125, 0.5), part(r143a, 0.5)}},
+    };
+    constexpr double rho = 1e-4;
+    for (const Blend& b : blends) {
+        for (double T : {250.0, 300.0, 350.0}) {
+            double moles = 0;
+            for (const Component& c : b.parts)
+                moles += c.massFraction / c.M;
+            double wilke = 0;
+            for (const Component& i : b.parts) {
+                const double etaI = viscosity(i.name, T, rho), yI = i.massFraction / i.M / moles;
+                double sum = 0;
+                for (const Component& j : b.parts) {
+                    const double etaJ = viscosity(j.name, T, rho), yJ = j.massFraction / j.M / moles;
+                    const double root = 1 + std::sqrt(etaI / etaJ) * std::pow(j.M / i.M, 0.25);
+                    sum += yJ * root * root / std::sqrt(8 * (1 + i.M / j.M));
+                }
+                wilke += yI * etaI / sum;
+            }
+            EXPECT_NEAR(viscosity(b.name, T, rho) / wilke, 1.0, 0.05) << b.name << " at " << T << " K";
+        }
+    }
+}
+
 // R143a's corresponding-states conductivity (McLinden, Klein & Perkins, R134a reference) against
 // the later correlation of its own, M. L. Huber, NISTIR 8209 (2018): background
 // λ0 = -7.00852e-3 + 6.56307e-5 T + 2.62499e-8 T² plus Σ (B1,i + B2,i T/Tc) (ρ/431.00006645)^i,
-// evaluated at the saturated liquid of -40 °C and 0 °C (where its critical term is negligible).
+// evaluated at the saturated liquid of -40 °C and 0 °C (where its critical term is negligible),
+// and in the dilute gas (ρ 0.01 kg/m³), where the background alone counts: 11.040, 15.043 and
+// 17.508 mW/(m K) at 250, 300 and 330 K. There the corresponding-states value is its Eucken
+// part alone (15/4 R/M η0 plus the internal part from fint and the ideal-gas cp).
 TEST(CorrespondingStates, R143aLiquidConductivityAgreesWithItsOwnCorrelation) {
     struct Case { double T, rho, lambda; };
-    for (const Case& c : {Case{233.15, 1146.39, 97.09e-3}, Case{273.15, 1024.29, 78.63e-3}}) {
+    for (const Case& c : {Case{233.15, 1146.39, 97.09e-3}, Case{273.15, 1024.29, 78.63e-3},
+                          Case{250, 0.01, 11.040e-3}, Case{300, 0.01, 15.043e-3}, Case{330, 0.01, 17.508e-3}}) {
         EXPECT_NEAR(thermalConductivity("R143a", c.T, c.rho) / c.lambda, 1.0, 0.05) << c.T;
     }
 }

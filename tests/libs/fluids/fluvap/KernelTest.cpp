@@ -397,6 +397,29 @@ TEST(KernelSaturation, LiquidSpecificHeatAtARangeBound) {
     }
 }
 
+// The liquid specific heat is the slope of the boiling-liquid enthalpy, formed from saturated
+// states 2 K apart, each with the vapour density the search finds: it follows the temperature
+// smoothly down to vapour pressures of a few tenths of a bar (R12 0.23 bar at -60 °C), one
+// kelvin changing it by well under 1 %. A search that settles only to a fixed 1e-6 of the
+// reduced pressure leaves those densities uncertain enough to make it jump by per cents.
+TEST(KernelSaturation, LiquidSpecificHeatIsSmoothAtLowPressures) {
+    WarningCapture capture;
+    for (int code : {12, 22, 502, 717, 1321}) {
+        double before = 0.0;
+        for (float t = -60.0f; t <= -20.0f; t += 1.0f) {
+            const double cp = Cp1Boil(code, t);
+            if (cp == 0.0) { // outside the code's range
+                before = 0.0;
+                continue;
+            }
+            if (before > 0.0) {
+                EXPECT_NEAR(cp / before, 1.0, 0.01) << code << " at " << t << " °C";
+            }
+            before = cp;
+        }
+    }
+}
+
 TEST(KernelConstants, TableOfEveryCode) {
     struct Case {
         int code;
