@@ -128,15 +128,26 @@ TEST_F(CurrencyTest, PriceColumnCarriesTheConvertedLinePrices) {
     position(2, "50,00", "50,00", "0,00");
     lines.addItem(2, {}, QStringLiteral("a"), QStringLiteral("10"), {}, {}, {}, {}, false, {}, {}, false);
     lines.addItem(2, {}, QStringLiteral("b"), QStringLiteral("10"), {}, {}, {}, {}, false, {}, {}, false);
+    position(3, "70,00", "70,00", "0,00");
+    lines.addItem(3, {}, QStringLiteral("c"), QStringLiteral("20"), {}, {}, {}, {}, false, {}, {}, false);
     ASSERT_TRUE(convert(3, 3));
     EXPECT_EQ(text(1, "ArtikelPreise"), "100,00");
     EXPECT_EQ(text(2, "ArtikelPreise"), "50,00\n9,99\n9,99");
+    EXPECT_EQ(text(3, "ArtikelPreise"), "70,00\n20,01"); // a single line: 20 / 3 = 6,67, x 3
     EXPECT_EQ(lines.GetStringPreise(2), "9,99\n9,99");
 }
 
 TEST_F(CurrencyTest, ProjectWithoutPositionsStaysAsItWas) {
     setCostFactor(-1);
     lines.addItem(1, {}, {}, QStringLiteral("10"), {}, {}, {}, {}, false, {}, {}, false);
+    EXPECT_TRUE(convert(2, 1));
+    EXPECT_EQ(costFactor(), -1);
+    EXPECT_EQ(lines.GetStringPreise(1), "10,00");
+
+    // Positions that are all deleted leave no position either.
+    position(1, "100,00", "100,00", "10,00");
+    moveTo(1);
+    data.Items.deleteCurrent();
     EXPECT_TRUE(convert(2, 1));
     EXPECT_EQ(costFactor(), -1);
     EXPECT_EQ(lines.GetStringPreise(1), "10,00");
@@ -150,12 +161,14 @@ TEST_F(CurrencyTest, AFailureConvertsNothingAndTellsTheUser) {
         const char* secondNetto;
         const char* secondProko;
         const char* detail;
+        double costFactor = -1;
     };
     const Case cases[] = {
         {"a price that is not a number", 1, 2, "zwei", "1,00", "zwei"},
         {"a margin beyond 16 bits", 1, 2, "0,01", "1000,00", "DB"},
         {"an old factor of 0", 0, 2, "100,00", "1,00", "Umrechnungsfaktor"},
         {"a new factor of 0 would wipe every price", 1, 0, "100,00", "1,00", "Umrechnungsfaktor"},
+        {"a cost factor of 0 cannot be divided by", 1, 2, "100,00", "1,00", "Umrechnungsfaktor", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,7 +177,7 @@ TEST_F(CurrencyTest, AFailureConvertsNothingAndTellsTheUser) {
         Cls_ProjectDataZubehor freshLines(&controller);
         std::swap(freshLines.RsZ, lines.RsZ);
         boxes.boxes.clear();
-        setCostFactor(-1);
+        setCostFactor(c.costFactor);
         position(1, "100,00", "100,00", "10,00");
         position(2, "100,00", c.secondNetto, c.secondProko);
         lines.addItem(1, {}, {}, QStringLiteral("10"), {}, {}, {}, {}, false, {}, {}, false);
@@ -175,13 +188,34 @@ TEST_F(CurrencyTest, AFailureConvertsNothingAndTellsTheUser) {
         EXPECT_EQ(text(1, "DB"), "0"); // as addItem left it
         EXPECT_EQ(text(2, "Netto"), QLatin1String(c.secondNetto));
         EXPECT_EQ(lines.GetStringPreise(1), "10,00");
-        EXPECT_EQ(costFactor(), -1);
+        EXPECT_EQ(costFactor(), c.costFactor);
         ASSERT_EQ(boxes.boxes.size(), 1);
         EXPECT_TRUE(boxes.boxes[0].text.startsWith(controller.LoadString(3952)))
             << qPrintable(boxes.boxes[0].text);
         EXPECT_TRUE(boxes.boxes[0].text.contains(QString::fromUtf8(c.detail)))
             << qPrintable(boxes.boxes[0].text);
     }
+}
+
+TEST_F(CurrencyTest, ADeletedPositionNeitherConvertsNorStopsTheOthers) {
+    setCostFactor(-1);
+    position(1, "100,00", "100,00", "10,00");
+    position(2, "100,00", "zwei", "1,00"); // unreadable, but deleted before the change
+    moveTo(2);
+    data.Items.deleteCurrent();
+    ASSERT_TRUE(convert(2, 1));
+    EXPECT_EQ(text(1, "Netto"), "200,00");
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_F(CurrencyTest, LinesOfADeletedPositionStayOutOfTheNextPositionOfItsNumber) {
+    position(1, "100,00", "100,00", "0,00");
+    lines.addItem(1, {}, QStringLiteral("a"), QStringLiteral("10"), {}, {}, {}, {}, false, {}, {}, false);
+    lines.DeletePosition(1);
+    lines.addItem(1, {}, QStringLiteral("b"), QStringLiteral("30"), {}, {}, {}, {}, false, {}, {}, false);
+    ASSERT_TRUE(convert(3, 3));
+    EXPECT_EQ(text(1, "ArtikelPreise"), "100,00\n30,00");
+    EXPECT_EQ(lines.GetStringPreise(1), "30,00");
 }
 
 TEST(CurrencyArithmeticTest, StoredAndShownAmounts) {
@@ -202,6 +236,15 @@ TEST(BenutzerArtTest, DestinationIdOfTheReportHead) {
     ASSERT_TRUE(q.exec(QStringLiteral("update velgo_reporthead set DestID = NULL")));
     EXPECT_THROW(ProjectCurrency::getBenutzerArt(db), SqlError);
     ASSERT_TRUE(q.exec(QStringLiteral("update velgo_reporthead set DestID = 70000")));
+    EXPECT_THROW(ProjectCurrency::getBenutzerArt(db), SqlError);
+    // The 16-bit ends on both sides; a fraction is no id.
+    ASSERT_TRUE(q.exec(QStringLiteral("update velgo_reporthead set DestID = 32767")));
+    EXPECT_EQ(ProjectCurrency::getBenutzerArt(db), 32767);
+    ASSERT_TRUE(q.exec(QStringLiteral("update velgo_reporthead set DestID = 32768")));
+    EXPECT_THROW(ProjectCurrency::getBenutzerArt(db), SqlError);
+    ASSERT_TRUE(q.exec(QStringLiteral("update velgo_reporthead set DestID = -32768")));
+    EXPECT_EQ(ProjectCurrency::getBenutzerArt(db), -32768);
+    ASSERT_TRUE(q.exec(QStringLiteral("update velgo_reporthead set DestID = 25.5")));
     EXPECT_THROW(ProjectCurrency::getBenutzerArt(db), SqlError);
     db.close();
     db = QSqlDatabase();

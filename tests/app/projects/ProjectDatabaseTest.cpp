@@ -260,12 +260,14 @@ TEST_F(ProjectDatabase, EveryFlagAndCostFigureKeepsItsOwnColumn) {
                 values.append(q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
         return values.join('|');
     };
+    int32_t lastId = 0;
     for (int set = 0; set < 7; ++set) {
         SCOPED_TRACE(flags[set]);
         project("DELETE FROM projekte");
         project("DELETE FROM projektdetail");
         project("DELETE FROM projektdetailsuppl");
         const int32_t id = projects->RegisterNewProject("Halle", "K", "A");
+        lastId = id;
         Cls_Projectdata data(&controller);
         Cls_ProjectDataZubehor lines(&controller);
         data.projectID = id;
@@ -323,6 +325,22 @@ TEST_F(ProjectDatabase, EveryFlagAndCostFigureKeepsItsOwnColumn) {
         EXPECT_EQ(lineValue("Z_Manuell").toBool(), lineManuell);
         EXPECT_EQ(lineValue("Z_Lager").toBool(), !lineManuell);
     }
+
+    // A yes stored as 1 (another writer's true, not the program's -1) is read as yes as well.
+    project("UPDATE projektdetail SET Lager = 1, Manuell = 1, hat_VAR_Proko = 1, hat_VAR_Proko1 = 1, "
+            "hat_VAR_Proko2 = 1, hat_VAR_Proko3 = 1, hat_VAR_Proko5 = 1");
+    project("UPDATE projektdetailsuppl SET Z_Manuell = 1, Z_Lager = 1");
+    ASSERT_TRUE(projects->LoadProject(lastId));
+    ASSERT_TRUE(window->data);
+    const RecordSet& items = window->data->Items;
+    ASSERT_EQ(items.recordCount(), 1);
+    for (const char* flag : flags)
+        EXPECT_TRUE(items.rowValue(items.visibleRows()[0], items.fieldIndex(QLatin1String(flag))).toBool()) << flag;
+    const RecordSet& loadedLines = window->dataZubehor->RsZ;
+    ASSERT_EQ(loadedLines.recordCount(), 1);
+    for (const char* flag : {"Z_Manuell", "Z_Lager"})
+        EXPECT_TRUE(loadedLines.rowValue(loadedLines.visibleRows()[0], loadedLines.fieldIndex(QLatin1String(flag))).toBool())
+            << flag;
 }
 
 TEST_F(ProjectDatabase, DeletingNeedsTheUsersYes) {

@@ -246,6 +246,11 @@ TEST_F(ProjectSaveIntegrity, DamagedStoredValueRefusesTheProjectAndNamesIt) {
         {"UPDATE projektdetail SET stueckbrutto = -1e14 WHERE pos = 2", "2", "stueckbrutto", "-1e+14"},
         {"UPDATE projektdetail SET geraetepreis = -0.01 WHERE pos = 2", "2", "geraetepreis", "-0.01"},
         {"UPDATE projektdetailsuppl SET artikelbrutto = -20", "1", "artikelbrutto", "-20"},
+        // Just beyond the largest amount a project holds.
+        {"UPDATE projektdetail SET PROKO_LG5 = 1.0000000000000002e15 WHERE pos = 1", "1", "PROKO_LG5",
+         "1000000000000000.2"},
+        {"UPDATE projektdetailsuppl SET Z_PROKO_LG3 = -1.0000000000000002e15", "1", "Z_PROKO_LG3",
+         "-1000000000000000.2"},
     };
     for (const Case& c : cases) {
         storeProject();
@@ -273,7 +278,9 @@ TEST_F(ProjectSaveIntegrity, DamagedStoredValueRefusesTheProjectAndNamesIt) {
 TEST_F(ProjectSaveIntegrity, TheEdgesOfTheGridsRangesLoad) {
     storeProject();
     project("UPDATE projektdetail SET anz = 1, rabatt = 99.99, stueckbrutto = 0, geraetepreis = 0 WHERE pos = 2");
-    project("UPDATE projektdetailsuppl SET artikelbrutto = 0");
+    // The other ends: no discount, the largest quantity, amounts of exactly the largest size.
+    project("UPDATE projektdetail SET anz = 32767, rabatt = 0, PROKO_LG5 = 1e15, PROKO_LAGER = -1e15 WHERE pos = 1");
+    project("UPDATE projektdetailsuppl SET artikelbrutto = 0, Z_PROKO_LG3 = -1e15");
     MessageBoxRecorder boxes;
     EXPECT_TRUE(projects->LoadProject(1));
     EXPECT_TRUE(boxes.boxes.isEmpty());

@@ -4,6 +4,9 @@
 #include "projectdata/Cls_Projectdata.h"
 #include "projectdata/ProjectMoney.h"
 
+#include <limits>
+#include <optional>
+
 namespace {
 
 /// The parts of a position that the tests vary.
@@ -68,6 +71,30 @@ TEST_F(ProjectdataTest, PositionsTableHasTheGridsFieldsInOrder) {
     EXPECT_EQ(data.Maxlines, 1);
     EXPECT_EQ(data.projectID, 0);
     EXPECT_EQ(data.getWaehrungsFaktor(), 0);
+}
+
+TEST_F(ProjectdataTest, OnlyAPositiveOperatingPointIsKept) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        std::optional<double> kW, rpm;
+        bool kWKept, rpmKept;
+    } cases[] = {
+        {8.99, 1380, true, true}, {0, 1380, false, true}, {8.99, 0, true, false}, {-1, -900, false, false},
+        {nan, inf, false, false}, {inf, nan, false, false}, {std::nullopt, 940, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.kW.value_or(-99) << " kW, " << c.rpm.value_or(-99) << " min-1");
+        add({});
+        data.setBetriebspunkt(c.kW, c.rpm);
+        EXPECT_EQ(field("Leistung").isNull(), !c.kWKept);
+        EXPECT_EQ(field("Drehzahl").isNull(), !c.rpmKept);
+        if (c.kWKept) EXPECT_DOUBLE_EQ(field("Leistung").toDouble(), *c.kW);
+        if (c.rpmKept) EXPECT_DOUBLE_EQ(field("Drehzahl").toDouble(), *c.rpm);
+        // The shown text names only what was kept.
+        EXPECT_EQ(text("Betriebspunkt").contains(QStringLiteral("kW")), c.kWKept) << qPrintable(text("Betriebspunkt"));
+        EXPECT_EQ(text("Betriebspunkt").isEmpty(), !c.kWKept && !c.rpmKept);
+    }
 }
 
 TEST_F(ProjectdataTest, CostTierFollowsQuantityAndStock) {

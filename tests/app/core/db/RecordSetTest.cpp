@@ -74,6 +74,12 @@ TEST(RecordSet, FilterTextsAndCount) {
         {"Position = 3", {"3"}}, {"Preis = 500", {"2", "4"}}, {"Preis >= 500 and Position <> 2", {"1", "4"}},
         {"Typ = 'A-10'", {"2"}}, // texts compare without case
         {"Typ = 'it''s'", {}},   {"", {"1", "2", "3", "4"}},
+        // Each comparison at its bound, on columns after the first; a Null passes none of them.
+        {"Preis < 900", {"2", "4"}}, {"Preis < 500", {}}, {"Preis <= 500", {"2", "4"}}, {"Preis <= 499.99", {}},
+        {"Preis > 500", {"1"}}, {"Preis > 900", {}}, {"Preis >= 900", {"1"}}, {"Preis >= 900.01", {}},
+        {"Position < 2", {"1"}}, {"Position <= 2", {"1", "2"}}, {"Position > 3", {"4"}},
+        {"Position <> 3", {"1", "2", "4"}}, {"Typ <> 'A-10'", {"1", "4"}}, {"Typ > 'b-20'", {"4"}},
+        {"Typ >= 'b-20'", {"1", "4"}}, {"Typ < 'B-20'", {"2"}},
     };
     for (const Case& c : cases) {
         set.setFilter(QString(c.filter));
@@ -81,6 +87,17 @@ TEST(RecordSet, FilterTextsAndCount) {
         EXPECT_EQ(set.recordCount(), c.positions.size()) << c.filter;
     }
     EXPECT_THROW(set.setFilter(QString("Position == 3")), RecordSetError);
+}
+
+TEST(RecordSet, AFilterTextFindsATextWithAnApostrophe) {
+    RecordSet set;
+    set.appendField("Nr", FT::Integer);
+    set.appendField("Kuehlstelle", FT::Text);
+    set.appendLoadedRow({1, "its"});
+    set.appendLoadedRow({2, "it's"});
+    set.appendLoadedRow({3, "it''s"});
+    set.setFilter(QString("Kuehlstelle = 'it''s'"));
+    EXPECT_EQ(walk(set, "Nr"), QStringList{"2"});
 }
 
 TEST(RecordSet, RowStatesAndAcceptChanges) {

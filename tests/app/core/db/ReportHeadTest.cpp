@@ -109,6 +109,28 @@ TEST_F(ReportHead, NullTextsReadAsBlankAndDamagedIdsAsDefaults) {
     EXPECT_EQ(env.WertDestID, 25);
 }
 
+TEST_F(ReportHead, IdsAreWholeNumbersWithinSixteenBits) {
+    // Each stored id on both sides of the 16-bit ends; a fraction is damage, not an id rounded.
+    const struct {
+        const char* stored;
+        int16_t destId;
+    } cases[] = {
+        {"32767", 32767}, {"32768", Cls_DAO_ReportHead::I_DefaultDestID},
+        {"-32768", -32768}, {"-32769", Cls_DAO_ReportHead::I_DefaultDestID},
+        {"'25.5'", Cls_DAO_ReportHead::I_DefaultDestID}, {"25.0", 25}, {"' 30 '", 30},
+    };
+    const Cls_Envirement& env = controller.Envirement();
+    for (const auto& c : cases) {
+        project(QStringLiteral("UPDATE velgo_reporthead SET DestID=%1, sprachid=%1").arg(QLatin1String(c.stored)));
+        controller.GetDataReportHead();
+        EXPECT_EQ(env.WertDestID, c.destId) << c.stored;
+        const int16_t language = c.destId == Cls_DAO_ReportHead::I_DefaultDestID
+                                     ? Cls_DAO_ReportHead::I_DefaultSprachID
+                                     : c.destId;
+        EXPECT_EQ(env.WertSprachID, language) << c.stored;
+    }
+}
+
 TEST_F(ReportHead, MissingRowKeepsTheSettings) {
     project("DELETE FROM velgo_reporthead");
     controller.GetDataReportHead();

@@ -50,6 +50,18 @@ TEST(UserDataFilter, DeviceDataSlots) {
     filter.LetGeraeteDaten(3, sound);
     EXPECT_DOUBLE_EQ(filter.getGeraeteDaten(1).toDouble(), 5000.0);
     EXPECT_DOUBLE_EQ(filter.getGeraeteDaten(3).toDouble(), 68.0);
+
+    // The first and the last slot are slots like the others; one beyond either end is none.
+    EXPECT_DOUBLE_EQ(filter.getGeraeteDaten(0).toDouble(), 2.0);
+    EXPECT_DOUBLE_EQ(filter.getGeraeteDaten(6).toDouble(), 12.0);
+    QVariant first = 1.5;
+    QVariant last = 14.0;
+    filter.LetGeraeteDaten(0, first);
+    filter.LetGeraeteDaten(6, last);
+    EXPECT_DOUBLE_EQ(filter.getGeraeteDaten(0).toDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(filter.getGeraeteDaten(6).toDouble(), 14.0);
+    EXPECT_DOUBLE_EQ(filter.getGeraeteDaten(5).toDouble(), 45.0);
+    EXPECT_THROW(filter.LetGeraeteDaten(-1, wert), std::out_of_range);
 }
 
 TEST(UserDataFilter, CircuitValues) {

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace {
 
 using namespace reselection;
@@ -32,6 +36,41 @@ TEST(Reselection, WhichChangesAreRatedAgain) {
     EXPECT_FALSE(brauchtNeuauswahl(base, {180, 65, 390, 0, 0}));
     EXPECT_TRUE(brauchtNeuauswahl(base, {180, 65, 390, 0, 530}));
     EXPECT_TRUE(brauchtNeuauswahl(base, {0, 45, 0, 0, 0}));
+}
+
+TEST(Reselection, EveryIdOfTheRelevanceListsRatesAgainAndItsNeighboursDoNot) {
+    // The lists as the dialog's re-selection options define them; each entry counts as the
+    // previous and as the new value, an id one above it (outside the list) counts for nothing.
+    const struct {
+        int slot;
+        std::vector<int16_t> ids;
+    } lists[] = {
+        {Korrosion, {175, 290, 300}},
+        {Ventilator, {10, 20, 30, 40, 50, 55, 57, 58, 60, 70, 80, 90, 100, 110, 120, 130, 140, 141, 150, 160, 170}},
+    };
+    for (const auto& list : lists) {
+        const auto inList = [&list](int16_t id) {
+            return std::find(list.ids.begin(), list.ids.end(), id) != list.ids.end();
+        };
+        for (const int16_t id : list.ids) {
+            EXPECT_TRUE(istAenderungRelevant(list.slot, 0, id)) << "slot " << list.slot << ": 0 -> " << id;
+            EXPECT_TRUE(istAenderungRelevant(list.slot, id, 0)) << "slot " << list.slot << ": " << id << " -> 0";
+            const int16_t above = int16_t(id + 1);
+            if (!inList(above))
+                EXPECT_FALSE(istAenderungRelevant(list.slot, above, 1)) << "slot " << list.slot << ": " << above;
+        }
+    }
+    // The fan list of the brine and dry-cooler dialogs, in its own order.
+    const int16_t lvFans[] = {10010, 10020, 10030, 10145, 10147, 10050, 10060, 10070,
+                              10080, 10085, 10090, 10100, 10110, 10120, 10130, 10140};
+    for (const int16_t id : lvFans) {
+        EXPECT_TRUE(istLvVentilatorRelevant(1, id)) << "1 -> " << id;
+        EXPECT_TRUE(istLvVentilatorRelevant(id, 1)) << id << " -> 1";
+        if (std::find(std::begin(lvFans), std::end(lvFans), int16_t(id + 1)) == std::end(lvFans))
+            EXPECT_FALSE(istLvVentilatorRelevant(int16_t(id + 1), 1)) << id + 1;
+    }
+    // The fan ids of the air coolers mean nothing on the brine and dry-cooler lines.
+    EXPECT_FALSE(istLvVentilatorRelevant(10, 170));
 }
 
 TEST(Reselection, ElectricDefrostSwitch) {
