@@ -232,6 +232,18 @@ TEST(CataloguePrices, EveryArticleHasAPriceExceptTheOnePricedOnRequest) {
     EXPECT_GT(catalogue.count("SELECT artnr FROM velgo_lv_geraet WHERE lager='JA'"), 0);
 }
 
+// The data sheets print the electric-defrost powers in kW as they stand: a catalogue in watts
+// would put "225,00 kW" on a sheet for a heater of 225 W.
+TEST(CatalogueSizes, DefrostHeaterPowersAreInKilowattsAndAddUp) {
+    const CatalogueFile catalogue;
+    EXPECT_GT(catalogue.count("SELECT ARTNR FROM velgo_lk_elabt"), 0);
+    EXPECT_EQ(catalogue.count("SELECT ARTNR FROM velgo_lk_elabt WHERE NOT (P_KOERPER > 0.05 AND P_KOERPER < 20 "
+                              "AND P_WANNE > 0.05 AND P_WANNE < 20)"),
+              0);
+    EXPECT_EQ(catalogue.count("SELECT ARTNR FROM velgo_lk_elabt WHERE abs(P_GESAMT - P_KOERPER - P_WANNE) > 1e-9"),
+              0);
+}
+
 TEST(CatalogueKeys, EveryJoinKeyResolves) {
     const CatalogueFile catalogue;
     const std::vector<std::string> orphans = {

@@ -358,8 +358,9 @@ void CatalogueBuilder::writeAirCoolers() {
                     price(artnr, unitPrice, stock);
 
                     if (electric) {
-                        const double coilHeater = std::round(li / 1000.0 * s.packs * (rr <= 3 ? 450 : 600));
-                        const double trayHeater = std::round(li / 1000.0 * 380);
+                        // In kW, as the data sheets print them (450 or 600 W per metre of coil).
+                        const double coilHeater = std::round(li / 1000.0 * s.packs * (rr <= 3 ? 450 : 600)) / 1000.0;
+                        const double trayHeater = std::round(li / 1000.0 * 380) / 1000.0;
                         m_db->insert("velgo_lk_elabt",
                                      {{"ARTNR", T(artnr)},
                                       {"P_KOERPER", R(coilHeater)},
