@@ -71,6 +71,11 @@ const std::vector<Reference> kReferences = {
     {"R23", V, 180, molar(21.097, 70.01385), 353.88e-6, 0.001},
     {"R23", V, 420, molar(7.564, 70.01385), 39.459e-6, 0.001},
     {"R23", V, 370, molar(0.03262, 70.01385), 18.213e-6, 0.001},
+    // R23 conductivity of the same authors, their published form evaluated by hand at the dense
+    // liquid and the dense gas above (its liquid term scales with 68.345 mol/dm³, not with the
+    // viscosity's 32.174).
+    {"R23", L, 180, molar(21.097, 70.01385), 143.179e-3, 0.001},
+    {"R23", L, 420, molar(7.564, 70.01385), 50.195e-3, 0.001},
     // R717: Fenghour et al., J. Phys. Chem. Ref. Data 24 (1995), check values.
     {"R717", V, 200, molar(0.0039, 17.03026), 6.95e-6, 0.002},
     {"R717", V, 200, molar(42.7544, 17.03026), 507.28e-6, 0.002},
