@@ -378,10 +378,10 @@ TEST(PPCoolant, WaterMeetsTheIapwsValues) {
 // chloride (41) at 10 % used to be 0.62 mPa s at 20 °C (water 1.00) and 3.1 at 90 °C; the
 // fits of 51, 52, 71, 81 and 85 thickened again or fell below water at their warm ends.
 TEST(PPCoolant, ViscosityFallsWithTemperatureAndAqueousBrinesAreThickerThanWater) {
-    // The glycol-water mixtures too, from 10 % of glycol on; not type 43, whose fit in t and c
-    // runs below water's viscosity in dilute solutions when warm (10 % from 67 °C on).
+    // The glycol-water mixtures too, from 10 % of glycol on; type 43 at every concentration (its
+    // fit alone ran below water in dilute solutions when warm: 0.59 times water at 10 % and 100 °C).
     const auto aqueousAboveWater = [](int32_t type, float conc) {
-        return type == 41 || type == 71 || (type >= 51 && type <= 65) || (type >= 81 && type <= 85) ||
+        return type == 41 || type == 43 || type == 71 || (type >= 51 && type <= 65) || (type >= 81 && type <= 85) ||
                (type >= 111 && type <= 115) || ((type == 10 || type == 20 || type == 42) && conc >= 10);
     };
     for (int32_t type : allTypes()) {
