@@ -1068,9 +1068,9 @@ void SelectionFrame::gridRowChanged() {
     const int row = model->rowIndex(m_grid->currentIndex().row());
     if (row < 0) return;
     const RecordSet& rows = model->recordSet();
-    const auto value = [&rows, row](const char* field) {
+    const auto value = [this, &rows, row](const char* field) {
         const int index = rows.fieldIndex(QLatin1String(field));
-        return index >= 0 ? rows.rowValue(row, index) : QVariant();
+        return additionalValue(field, index >= 0 ? rows.rowValue(row, index) : QVariant());
     };
     if (value("typ").isNull()) return;
     if (auto* bilder = qobject_cast<MachBilder*>(namedPanel("MachBilder")))
@@ -1497,8 +1497,9 @@ void SelectionFrame::showAdditionalData(std::initializer_list<const char*> field
     options->ViewActiveId = viewId();
     options->UserControlshowhide(2);
     if (QWidget* page = options->pageWidget(2))
-        fillAdditionalData(*page,
-                           [this](const char* field) { return currentRowValue(QLatin1String(field)); });
+        fillAdditionalData(*page, [this](const char* field) {
+            return additionalValue(field, currentRowValue(QLatin1String(field)));
+        });
     options->widget()->setVisible(true);
 }
 

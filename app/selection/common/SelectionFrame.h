@@ -331,6 +331,12 @@ protected:
     virtual int16_t gridCalcMode() const = 0;
     /// Before the grid's right-click menu opens.
     virtual void beforePopup() {}
+    /// A row value as the additional-data panel and page show it, under their unit labels: the
+    /// grid's value unless the line keeps the field in SI for its documents.
+    virtual QVariant additionalValue(const char* field, const QVariant& gridValue) const {
+        (void)field;
+        return gridValue;
+    }
     /// After the picture panel showed the new current row (`row` in the grid's record set).
     virtual void afterRowChanged(const RecordSet& rows, int row) {
         (void)rows;

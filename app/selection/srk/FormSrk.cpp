@@ -41,6 +41,7 @@ using D = Cls_Definitions;
 /// The brine-flow row of the additional-data panel, and the unit of a brine flow.
 constexpr int kZusatzRowVs = 5;
 constexpr int16_t kUnitVolumeFlow = 6;
+constexpr int16_t kUnitVelocity = 9;
 
 /// Header columns that sort: X, Leistung, Dps, SoleStrom, Ventilatoren, Lwa, LPA, Preis.
 constexpr int kSortColumns[] = {1, 2, 3, 4, 5, 7, 8, 9, 10};
@@ -347,7 +348,9 @@ void FormSrk::afterRowChanged(const RecordSet& rows, int row) {
 void FormSrk::showZusatz(const RecordSet& rows, int row) {
     auto* zusatz = qobject_cast<MachineZusatz*>(panel(7));
     if (zusatz == nullptr) return;
-    const auto value = [&rows, row](const char* field) { return rowField(rows, row, field); };
+    const auto value = [this, &rows, row](const char* field) {
+        return additionalValue(field, rowField(rows, row, field));
+    };
     zusatz->SetZusatzValSrk(value("tL2").toFloat(), value("wC").toFloat(), value("DTM").toDouble(),
                             value("VC").toDouble());
     labelRatedFlow(*zusatz);
@@ -382,6 +385,14 @@ void FormSrk::mnuItemZusatzDaten_Click() {
     // The dry-cooler rows have no humidity, enthalpy or moisture values: those boxes show 0.
     showAdditionalData({"tL2", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "wC", "Equat", "LRX",
                         "wL", "AlphaI", "AlphaS", "DTM", "K", "DpL", "AAI", "Re", "VC"});
+}
+
+// The grid keeps the brine and air velocities in m/s, as the data sheet reads them; the additional
+// data show them under the velocity label of the unit system in use.
+QVariant FormSrk::additionalValue(const char* field, const QVariant& gridValue) const {
+    const bool velocity = qstrcmp(field, "wC") == 0 || qstrcmp(field, "wL") == 0;
+    if (!velocity || AppControler == nullptr || !gridValue.isValid() || gridValue.isNull()) return gridValue;
+    return AppControler->LoadUnitVal(gridValue, kUnitVelocity);
 }
 
 void FormSrk::mnuItemZusatzDatenSole_Click() {

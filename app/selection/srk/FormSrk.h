@@ -65,6 +65,7 @@ public:
     int16_t modeCalcNach() const override { return i_ModeCalcNach; }
     void setCalcModes(int16_t modeCalc, int16_t modeCalcNach, int16_t modeCalcStandard) override;
     void XAendern(bool rerate) override;
+    QVariant additionalValue(const char* field, const QVariant& gridValue) const override;
     void okClick() override;
     void quitClick() override;
     /// The dry-cooler query as the accessories dialog re-selects one unit: its parts, not run.

@@ -263,7 +263,8 @@ void FormSrk::circuitChange(int16_t circuitCount) {
     model->refresh();
     setCurrentRecord(record);
     if (auto* zusatz = qobject_cast<MachineZusatz*>(panel(7)))
-        zusatz->SetZusatzValSrk(items.value(QStringLiteral("tL2")).toFloat(), items.value(QStringLiteral("wC")).toFloat(),
+        zusatz->SetZusatzValSrk(items.value(QStringLiteral("tL2")).toFloat(),
+                                additionalValue("wC", items.value(QStringLiteral("wC"))).toFloat(),
                                 items.value(QStringLiteral("DTM")).toDouble(),
                                 items.value(QStringLiteral("VC")).toDouble());
 }

@@ -361,6 +361,38 @@ TEST_F(LineWindows, TheAdditionalDataPageFollowsTheCurrentRowWhileItIsOpen) {
     EXPECT_TRUE(page->typeLabel()->text().contains(typ)) << page->typeLabel()->text().toStdString();
 }
 
+// The dry cooler keeps its brine and air velocities in m/s in the grid (its data sheet reads them
+// so); under US units its panel and its additional-data page show them in ft/min under their
+// ft/min labels, as the brine and pump windows do.
+TEST_F(LineWindows, UnderUsUnitsTheDryCoolersAdditionalDataShowItsVelocitiesInFeetPerMinute) {
+    ASSERT_NO_FATAL_FAILURE(open(D::I_RKL));
+    ASSERT_NO_FATAL_FAILURE(search(3));
+    ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnits", 2));
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    selectGridRow(2);
+    const double wC = window->currentRowValue("wC").toDouble();
+    const double wL = window->currentRowValue("wL").toDouble();
+    ASSERT_GT(wC, 0.1);
+    ASSERT_LT(wC, 3.0) << "the grid keeps m/s";
+    ASSERT_GT(wL, 0.5);
+    const frimo::Separators seps = controller->Envirement().separators();
+    const auto feetPerMinute = [&](double metresPerSecond) {
+        return frimo::formatNumber(metresPerSecond / 0.3048 * 60, controller->LoadUnitFormat(9), seps);
+    };
+    auto* zusatz = window->findChild<MachineZusatz*>();
+    ASSERT_NE(zusatz, nullptr);
+    EXPECT_EQ(zusatz->valueBox(4)->text(), feetPerMinute(wC));
+
+    dynamic_cast<FormSrk*>(window)->mnuItemZusatzDaten_Click();
+    auto* page = dynamic_cast<DlgZu_ZusatzDaten*>(controller->ViewDlgZu()->pageWidget(2));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->field(7)->text(), feetPerMinute(wC));
+    EXPECT_EQ(page->field(11)->text(), feetPerMinute(wL));
+    controller->ViewDlgZu()->Hide();
+    ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnits", 1));
+}
+
 // Look-alike rows ------------------------------------------------------------------------------------------
 
 // Rows of one unit that differ only in their circuit variant (not a column of the grid) name it
