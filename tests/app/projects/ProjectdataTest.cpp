@@ -4,6 +4,10 @@
 #include "projectdata/Cls_Projectdata.h"
 #include "projectdata/ProjectMoney.h"
 
+#include "model/UnitsTestSupport.h"
+
+#include <QRegularExpression>
+
 #include <limits>
 #include <optional>
 
@@ -89,11 +93,44 @@ TEST_F(ProjectdataTest, OnlyAPositiveOperatingPointIsKept) {
         data.setBetriebspunkt(c.kW, c.rpm);
         EXPECT_EQ(field("Leistung").isNull(), !c.kWKept);
         EXPECT_EQ(field("Drehzahl").isNull(), !c.rpmKept);
-        if (c.kWKept) EXPECT_DOUBLE_EQ(field("Leistung").toDouble(), *c.kW);
-        if (c.rpmKept) EXPECT_DOUBLE_EQ(field("Drehzahl").toDouble(), *c.rpm);
+        if (c.kWKept) {
+            EXPECT_DOUBLE_EQ(field("Leistung").toDouble(), *c.kW);
+        }
+        if (c.rpmKept) {
+            EXPECT_DOUBLE_EQ(field("Drehzahl").toDouble(), *c.rpm);
+        }
         // The shown text names only what was kept.
         EXPECT_EQ(text("Betriebspunkt").contains(QStringLiteral("kW")), c.kWKept) << qPrintable(text("Betriebspunkt"));
         EXPECT_EQ(text("Betriebspunkt").isEmpty(), !c.kWKept && !c.rpmKept);
+    }
+}
+
+// The operating point stands in the user's unit system: a US capacity in Btu/h, never the kW
+// figure under a US label.
+TEST_F(ProjectdataTest, OperatingPointFollowsTheUnitSystem) {
+    controller.Envirement().setRstUnitData(standardUnitRows());
+    const struct {
+        int16_t system;
+        const char* number;  // the capacity without separators
+        const char* unit;
+    } cases[] = {
+        {1, "899", "kW"},      // 8.99 kW
+        {2, "30675", "BTUH"},  // 8.99 kW x 3412.14 = 30 675 Btu/h
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.system);
+        controller.Envirement().setUnitsystemID(c.system);
+        add({});
+        data.setBetriebspunkt(8.99, 1380);
+        const QString shown = text("Betriebspunkt");
+        const QString capacity = shown.section(QLatin1Char(' '), 0, 0);
+        QString digits = capacity;
+        digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        EXPECT_EQ(digits, QLatin1String(c.number)) << qPrintable(shown);
+        EXPECT_EQ(shown.section(QLatin1Char(' '), 1, 1), QLatin1String(c.unit)) << qPrintable(shown);
+        EXPECT_TRUE(shown.contains(QStringLiteral("1380"))) << qPrintable(shown);
+        // The stored value stays in SI whatever is shown.
+        EXPECT_DOUBLE_EQ(field("Leistung").toDouble(), 8.99);
     }
 }
 

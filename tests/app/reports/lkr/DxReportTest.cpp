@@ -128,7 +128,9 @@ TEST_F(DxReport, ADiscountFactorMeaningOneGivesNoDiscountText) {
     const struct {
         const char* factor;
         bool discount;
-    } cases[] = {{"1", false}, {"1,0", false}, {"1,00", false}, {"0,8", true}};
+    } cases[] = {{"1", false}, {"1,0", false}, {"1,00", false}, {"0,8", true},
+                   // a stored factor that is no number gives no discount either
+                   {"x", false}, {"1,0x", false}};
     for (const auto& c : cases) {
         controller->Envirement().setRabattFaktor(QLatin1String(c.factor));
         StandInVariants dialog;
@@ -139,7 +141,9 @@ TEST_F(DxReport, ADiscountFactorMeaningOneGivesNoDiscountText) {
         ASSERT_EQ(variants.size(), 3) << c.factor;
         EXPECT_EQ(variants.last().startsWith(controller->LoadString(2157)), c.discount)
             << c.factor << ": " << variants.last().toStdString();
-        if (!c.discount) EXPECT_EQ(variants.last(), " ") << c.factor;
+        if (!c.discount) {
+            EXPECT_EQ(variants.last(), " ") << c.factor;
+        }
         form->close();
     }
 }

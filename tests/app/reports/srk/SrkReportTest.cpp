@@ -493,7 +493,9 @@ TEST_F(SrkReport, ADiscountFactorMeaningOneGivesNoDiscountText) {
     const struct {
         const char* factor;
         bool discount;
-    } cases[] = {{"1", false}, {"1,0", false}, {"1,00", false}, {"0,8", true}};
+    } cases[] = {{"1", false}, {"1,0", false}, {"1,00", false}, {"0,8", true},
+                   // a stored factor that is no number gives no discount either
+                   {"x", false}, {"1,0x", false}};
     for (const auto& c : cases) {
         controller->Envirement().setRabattFaktor(QLatin1String(c.factor));
         search();
