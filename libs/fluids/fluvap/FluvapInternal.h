@@ -71,7 +71,7 @@ RefC32Result SatRefC32StateAtPressure(int code, double p, float* t, RefC32Satura
 
 /// Saturated state of 134, 507 or 4041 at t through RefC32v2.dll (p, p1 at t + 1 K in bar,
 /// densities, enthalpy of vaporisation; for 507 and 4041 also the liquid conductivity and
-/// viscosity of our correlations). Writes nothing unless the result is Ok.
+/// viscosity, KernelTransport.cpp). Writes nothing unless the result is Ok.
 RefC32Result SatRefC32(int code, double* p, double* p1, float t, double* rho1, double* rho2, double* dh,
                        double* lambda1, double* eta1);
 

@@ -59,5 +59,11 @@ bool EtaSat(int code, float t, double* eta1, double* eta2);
 bool EtaSatR507(float t, double* eta1, double* eta2);
 bool EtaSatR744(float t, double* eta1, double* eta2);
 bool LambdaSat(int code, float t, double* lambda1, double* lambda2);
+/// EtaSat and LambdaSat in one: the viscosity and conductivity of the boiling liquid, and of the
+/// saturated vapour unless `liquidOnly` (eta2 and lambda2 are then left as they are), with each
+/// saturated state of the engine found once. The values are those of EtaSat and LambdaSat; the
+/// pump-circulation values need the liquid's alone. False where either of them is.
+bool TransportSat(int code, float t, bool liquidOnly, double* eta1, double* eta2, double* lambda1,
+                  double* lambda2);
 
 } // namespace fluvap
