@@ -193,7 +193,8 @@ std::optional<double> chlorinatedMethaneLiquid(int code, double T) {
 // and of the vapour unless `liquidOnly` (then eta2 and lambda2 are left as they are). False
 // where the engine has no saturated state (below its triple point, within half a kelvin of the
 // critical point).
-bool ammoniaTransport(float t, bool liquidOnly, double* eta1, double* eta2, double* lambda1, double* lambda2) {
+bool ammoniaTransport(float t, bool liquidOnly, double* eta1, double* eta2, double* lambda1,
+                      double* lambda2) {
     const frimo::fluids::Fluid* fluid = frimo::fluids::fluidByName("R717");
     if (fluid == nullptr) return false;
     const double T = kelvin(t);

@@ -239,10 +239,11 @@ TEST(PPCoolant, EveryBrineTheCatalogueOffersIsRatedAtTheEndsOfItsConcentrations)
         const std::optional<double> lowest = table.number(row, "min_konz");
         const std::optional<double> highest = table.number(row, "max_konz");
         ASSERT_EQ(lowest.has_value(), highest.has_value()) << id;
-        ASSERT_EQ(lowest.has_value(), takesConcentration(type)) << id << ": a range exactly where the type takes one";
-        const std::vector<float> ends = lowest ? std::vector<float>{static_cast<float>(*lowest),
-                                                                    static_cast<float>(*highest)}
-                                               : std::vector<float>{0};
+        ASSERT_EQ(lowest.has_value(), takesConcentration(type))
+            << id << ": a range exactly where the type takes one";
+        const std::vector<float> ends =
+            lowest ? std::vector<float>{static_cast<float>(*lowest), static_cast<float>(*highest)}
+                   : std::vector<float>{0};
         for (float conc : ends) {
             const Coolant limits = call(type, conc, 1, 20);
             ASSERT_NE(limits.error, kBrineUnknownType) << describe(type, conc, 20);
@@ -250,7 +251,8 @@ TEST(PPCoolant, EveryBrineTheCatalogueOffersIsRatedAtTheEndsOfItsConcentrations)
             const auto tFreeze = static_cast<float>(limits.tFreeze), tBoil = static_cast<float>(limits.tBoil);
             ASSERT_LT(tFreeze, tBoil) << describe(type, conc, 20);
             // The limits are compared unrounded: the reported float or the next one inwards.
-            for (float t : {std::nextafter(tFreeze, tBoil), (tFreeze + tBoil) / 2, std::nextafter(tBoil, tFreeze)}) {
+            for (float t :
+                 {std::nextafter(tFreeze, tBoil), (tFreeze + tBoil) / 2, std::nextafter(tBoil, tFreeze)}) {
                 const Coolant at = call(type, conc, 1, t);
                 EXPECT_EQ(at.error, kBrineOk) << table.field(row, "BEZ") << ", " << describe(type, conc, t);
                 EXPECT_GT(at.cp, 0.0) << describe(type, conc, t);

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <algorithm>
 #include <limits>
 #include <map>
 #include <string>
@@ -620,7 +620,7 @@ TEST(ALVK, BlendsThatGlideLikeR407CAreRatedLikeIt) {
         int16_t code;
         double QCeff;
     } cases[] = {
-        {"R22", kR22, 66.667}, {"R407A", 4071, 53.316}, {"R407C", 4073, 55.885},
+        {"R22", kR22, 66.667},   {"R407A", 4071, 53.316}, {"R407C", 4073, 55.885},
         {"R448A", 4481, 55.885}, {"R449A", 4491, 55.885},
     };
     for (const auto& c : cases) {
