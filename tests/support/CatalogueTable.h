@@ -5,6 +5,7 @@
 // offers reads the offer from here instead of copying it.
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -42,11 +43,14 @@ public:
         return index < row.size() ? row[index] : std::string{};
     }
 
-    /// The field as a number; none where it is empty.
+    /// The field as a number, read with a point whatever the locale; none where it is empty or
+    /// no number.
     std::optional<double> number(const std::vector<std::string>& row, const std::string& column) const {
         const std::string text = field(row, column);
-        if (text.empty()) return std::nullopt;
-        return std::stod(text);
+        double value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+        return value;
     }
 
 private:
