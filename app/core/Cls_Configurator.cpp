@@ -71,6 +71,8 @@ void Cls_Configurator::GetDataDllsrk(Cls_ResultSet& SetSrK) {
     rateAgain(Cls_Definitions::I_RKL, SetSrK);
 }
 
+// A row without BEZ (null) reads as the empty text, as a missing row does: setApplicationTitle
+// then says the system name was not found (message 2054) instead of meeting a database error.
 QString Cls_Configurator::versionText(int id) const {
     QSqlQuery query = QueryText(QStringLiteral("Select BEZ from Velgo_Versionsverwaltung Where ID = "))
                           .appendValue(id)

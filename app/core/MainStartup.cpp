@@ -17,7 +17,9 @@ std::unique_ptr<Cls_AppObject> g_AppObject;
 
 namespace {
 
-/// The value a list should select is not among its entries.
+/// The value a list should select is not among its entries. Its German reads "nicht in der
+/// Combobox": the older wording "nicht im Combobox" was ungrammatical (the other languages say
+/// "list").
 constexpr int16_t kTextWertNichtInListe = 3716;
 
 /// A text in the running program's language; German while no application object is there.

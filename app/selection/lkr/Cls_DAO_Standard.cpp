@@ -211,6 +211,8 @@ bool Cls_DAO_Standard::GetLKDKaeltemittel(QVector<int16_t>& i_KaeltM, QStringLis
     return true;
 }
 
+// A row without BEZ (null) reads as the empty text, as a missing row does, instead of a database
+// error reaching the caller.
 QString Cls_DAO_Standard::versionText(int id) {
     QueryText sql(QStringLiteral("Select BEZ from Velgo_Versionsverwaltung Where ID = "));
     sql.appendValue(id);

@@ -699,6 +699,9 @@ void MachineParameters::CheckParameterValues(bool& b_Ok) {
     };
     const float toF = static_cast<float>(to);
     FormLKR* window = hostWindow();
+    // The window of to follows from the air temperature: one the series refused above gives no
+    // window worth naming (below -35 °C its table has none, "0 ≤ to ≤ -54 °C" at -50 °C).
+    if (!b_Ok) return;
     // G: series VQ.
     if (window != nullptr && window->IsButtonVqActiv() && (toF > limits.maxVtVq || toF < limits.minVtVq)) {
         show(limitText(limits.minVtVq, limits.maxVtVq));

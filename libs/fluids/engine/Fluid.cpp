@@ -3,6 +3,7 @@
 #include "Helmholtz.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace frimo::fluids {
@@ -22,7 +23,16 @@ bool finite(double v) { return std::isfinite(v); }
 
 } // namespace
 
-Fluid::Fluid(const FluidData& data) : data_(data) {
+namespace {
+
+std::uint64_t nextFluidId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+} // namespace
+
+Fluid::Fluid(const FluidData& data) : data_(data), id_(nextFluidId()) {
     // The constants a1, a2 shift h and s only; the phase equilibrium does not depend on them.
     if (const auto liquid = bubbleLiquid(kReferenceT)) {
         const double Rm = data_.R / (data_.molarMass * 1e-3); // J/(kg K)
@@ -61,7 +71,34 @@ State Fluid::state(double T, double rho) const {
     return s;
 }
 
+namespace {
+
+// The last density found for each phase on each thread. A caller asks for one state several
+// times in a row (the enthalpy, then the volume of the same saturated liquid, through separate
+// entries); the answer is a function of the fluid, T, p and the phase alone, so it is taken as it
+// was found.
+struct LastDensity {
+    std::uint64_t fluid = 0;
+    double T = 0, p = 0;
+    std::optional<double> rho;
+};
+
+LastDensity& lastDensity(Phase phase) {
+    thread_local LastDensity liquid, vapour;
+    return phase == Phase::Liquid ? liquid : vapour;
+}
+
+} // namespace
+
 std::optional<double> Fluid::density(double T, double p, Phase phase) const {
+    LastDensity& last = lastDensity(phase);
+    if (last.fluid == id_ && last.T == T && last.p == p) return last.rho;
+    const std::optional<double> rho = solveDensity(T, p, phase);
+    last = LastDensity{id_, T, p, rho};
+    return rho;
+}
+
+std::optional<double> Fluid::solveDensity(double T, double p, Phase phase) const {
     if (!(T > 0) || !(p > 0) || !finite(T) || !finite(p)) return std::nullopt;
     const double M = data_.molarMass, rhoc = M * data_.rhoc; // kg/m³
     const double Rm = data_.R / (M * 1e-3);

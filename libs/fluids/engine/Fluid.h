@@ -7,6 +7,7 @@
 
 #include "FluidData.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -52,8 +53,13 @@ public:
     bool inSaturationRange(double T) const;
 
 private:
+    std::optional<double> solveDensity(double T, double p, Phase phase) const;
+
     const FluidData& data_;
     double a1_ = 0, a2_ = 0; // reference-state constants of the ideal-gas part
+    // Names this fluid among every one made in the process, unlike the address of its data,
+    // which a later fluid's data may take: the densities kept per thread are keyed by it.
+    std::uint64_t id_;
 };
 
 /// The engine's fluid by the name callers use ("R134a", "R404A", "R717" …); nullptr if unknown.

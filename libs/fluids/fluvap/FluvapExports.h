@@ -1,9 +1,13 @@
 #pragma once
 // The exports of libFluvap.so ("Fluvap.dll"): refrigerant properties on the saturation line, of
 // the superheated vapour and for pump-circulation evaporators. The first argument is the
-// refrigerant code, of which the low 16 bits count (12, 22, 502, 717, 1321 from our own
-// correlations, 290 and 744 from our property engine; 134, 507, 4041 through RefC32v2.dll or
-// Refprop.dll where a family serves them, what those do not give from the engine). Temperatures
+// refrigerant code, of which the low 16 bits count: 502 and 1321 from our own correlations; 12,
+// 22 and 717 with every thermodynamic value and the surface tension from our property engine,
+// their old correlations deciding only the range and its messages (717's transport from the
+// engine too, 12's and 22's liquid viscosity from it, their vapour viscosity and conductivities
+// from our own forms); 290 and 744 from the engine; 134, 507, 4041 through RefC32v2.dll or
+// Refprop.dll where a family serves them, what those do not give from the engine. The range of
+// each, measured through these exports, is listed in the README ("What works now"). Temperatures
 // in °C (4-byte floats), pressures in bar, kJ/kg, kJ/(kg K), kg/m³, Pa s, W/(m K), N/m, m/s. A
 // code a family does not serve gives false or 0 without a message; a state outside a
 // correlation's range shows its warning and gives false or 0. A true result or a non-zero value

@@ -22,7 +22,7 @@ inline constexpr std::string_view kModuleCaption = "Modul: Fluvap.dll";
 void warn(std::string_view caption, std::string_view text);
 
 /// The seven refrigerants Fluvap answers itself (R290 and R744 through the property engine,
-/// FluvapEngine.h).
+/// FluvapEngine.h; R12's, R22's and R717's thermodynamic values from it too).
 inline bool ownRefrigerant(int code) {
     switch (code) {
     case 12: case 22: case 290: case 502: case 717: case 744: case 1321: return true;
@@ -58,7 +58,7 @@ enum class RefC32Result { Ok, LibraryMissing, EntryMissing, NoValue };
 
 /// A saturated state through RefC32v2.dll: p (bar), the liquid at its bubble point and the vapour
 /// at its dew point at the temperature (kg/m³, kJ/kg); for 507 and 4041 (transport true) also
-/// the conductivity and viscosity of both phases by our own correlations.
+/// the conductivity and viscosity of both phases (the property engine's, KernelTransport.cpp).
 struct RefC32Saturated {
     double p = 0, p1 = 0, rho1 = 0, rho2 = 0, h1 = 0, h2 = 0, dh = 0, lambda1 = 0, lambda2 = 0, eta1 = 0,
            eta2 = 0;
@@ -71,7 +71,7 @@ RefC32Result SatRefC32StateAtPressure(int code, double p, float* t, RefC32Satura
 
 /// Saturated state of 134, 507 or 4041 at t through RefC32v2.dll (p, p1 at t + 1 K in bar,
 /// densities, enthalpy of vaporisation; for 507 and 4041 also the liquid conductivity and
-/// viscosity of our correlations). Writes nothing unless the result is Ok.
+/// viscosity, KernelTransport.cpp). Writes nothing unless the result is Ok.
 RefC32Result SatRefC32(int code, double* p, double* p1, float t, double* rho1, double* rho2, double* dh,
                        double* lambda1, double* eta1);
 

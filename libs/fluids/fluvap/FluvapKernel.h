@@ -2,7 +2,9 @@
 // The property kernel of Fluvap: its own correlations for R12, R22, R290, R502, R717, R744 and
 // R13B1 (saturation line, vapour equations of state, fluid constants) and the transport
 // correlations that also cover R507 and R404A. The exports take R290 and R744 from the property
-// engine instead (FluvapEngine.h); the kernel keeps their old correlations and constants.
+// engine instead (FluvapEngine.h), and the thermodynamic values of R12, R22 and R717 too, where
+// the kernel's routines still decide the range; the kernel keeps the old correlations and
+// constants.
 // Temperatures in K unless a float t in °C is named, pressures in bar, densities in kg/m³ (R717:
 // g/cm³ inside the kernel), energies in kJ/kg, entropies and heat capacities in kJ/(kg K). A code
 // a routine does not know gives false, 0 or no value, without a message; range violations show
@@ -57,5 +59,11 @@ bool EtaSat(int code, float t, double* eta1, double* eta2);
 bool EtaSatR507(float t, double* eta1, double* eta2);
 bool EtaSatR744(float t, double* eta1, double* eta2);
 bool LambdaSat(int code, float t, double* lambda1, double* lambda2);
+/// EtaSat and LambdaSat in one: the viscosity and conductivity of the boiling liquid, and of the
+/// saturated vapour unless `liquidOnly` (eta2 and lambda2 are then left as they are), with each
+/// saturated state of the engine found once. The values are those of EtaSat and LambdaSat; the
+/// pump-circulation values need the liquid's alone. False where either of them is.
+bool TransportSat(int code, float t, bool liquidOnly, double* eta1, double* eta2, double* lambda1,
+                  double* lambda2);
 
 } // namespace fluvap

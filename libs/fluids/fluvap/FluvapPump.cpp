@@ -52,9 +52,9 @@ int32_t ownValues(int code, double* p, double* p1, float t, double* Rho1, double
     if (!rho2) return kPumpNoValue;
     const double h2 = HVap(code, pt, *rho2, T);
     const double dh = h2 - H1Boil(code, h2, rho1, *rho2, T);
+    // The liquid's transport alone: the vapour's would be computed for nothing.
     double eta1 = 0, eta2 = 0, lambda1 = 0, lambda2 = 0;
-    EtaSat(code, t, &eta1, &eta2);
-    LambdaSat(code, t, &lambda1, &lambda2);
+    TransportSat(code, t, true, &eta1, &eta2, &lambda1, &lambda2);
     const double factor = code == kR717 ? kR717DensityFactor : 1.0;
     if (!allFinite({pt1, rho1, *rho2, dh, eta1, lambda1})) return kPumpNoValue;
     *p1 = pt1;

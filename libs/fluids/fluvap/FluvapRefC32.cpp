@@ -66,8 +66,12 @@ private:
     RefC32Result m_result = RefC32Result::Ok;
 };
 
-// Every entry must answer for the state: a status other than 0 leaves its value unwritten.
-bool stateAt(const RefC32Library& lib, int code, float t, RefC32Saturated& s) {
+// Whose transport a caller reads: the pump-circulation values read the liquid's alone.
+enum class Transport { BothPhases, LiquidOnly };
+
+// Every entry must answer for the state: a status other than 0 leaves its value unwritten. The
+// vapour's transport is left 0 when the caller reads the liquid's only.
+bool stateAt(const RefC32Library& lib, int code, float t, Transport transport, RefC32Saturated& s) {
     const char* name = refC32Name(code);
     if (name == nullptr) return false;
     const double T = t + kKelvin;
@@ -85,9 +89,10 @@ bool stateAt(const RefC32Library& lib, int code, float t, RefC32Saturated& s) {
     s.rho1 = 1.0 / vl;
     s.rho2 = 1.0 / vv;
     if (refC32Blend(code)) {
-        double lambda1 = NAN, lambda2 = NAN, eta1 = NAN, eta2 = NAN;
-        LambdaSat(code, t, &lambda1, &lambda2);
-        EtaSat(code, t, &eta1, &eta2);
+        const bool liquidOnly = transport == Transport::LiquidOnly;
+        double lambda1 = NAN, eta1 = NAN;
+        double lambda2 = liquidOnly ? 0.0 : NAN, eta2 = liquidOnly ? 0.0 : NAN;
+        TransportSat(code, t, liquidOnly, &eta1, &eta2, &lambda1, &lambda2);
         if (!allFinite({lambda1, lambda2, eta1, eta2})) return false;
         s.lambda1 = lambda1;
         s.lambda2 = lambda2;
@@ -139,13 +144,21 @@ std::optional<float> dewTemperature(const RefC32Library& lib, int code, double p
 
 } // namespace
 
-RefC32Result SatRefC32State(int code, float t, RefC32Saturated& s) {
+namespace {
+
+RefC32Result stateAtTemperature(int code, float t, Transport transport, RefC32Saturated& s) {
     RefC32Library lib;
     if (lib.result() != RefC32Result::Ok) return lib.result();
     RefC32Saturated state;
-    if (!stateAt(lib, code, t, state)) return RefC32Result::NoValue;
+    if (!stateAt(lib, code, t, transport, state)) return RefC32Result::NoValue;
     s = state;
     return RefC32Result::Ok;
+}
+
+} // namespace
+
+RefC32Result SatRefC32State(int code, float t, RefC32Saturated& s) {
+    return stateAtTemperature(code, t, Transport::BothPhases, s);
 }
 
 RefC32Result SatRefC32StateAtPressure(int code, double p, float* t, RefC32Saturated& s) {
@@ -153,7 +166,7 @@ RefC32Result SatRefC32StateAtPressure(int code, double p, float* t, RefC32Satura
     if (lib.result() != RefC32Result::Ok) return lib.result();
     const auto tDew = dewTemperature(lib, code, p);
     RefC32Saturated state;
-    if (!tDew || !stateAt(lib, code, *tDew, state)) return RefC32Result::NoValue;
+    if (!tDew || !stateAt(lib, code, *tDew, Transport::BothPhases, state)) return RefC32Result::NoValue;
     s = state;
     *t = *tDew;
     return RefC32Result::Ok;
@@ -162,7 +175,7 @@ RefC32Result SatRefC32StateAtPressure(int code, double p, float* t, RefC32Satura
 RefC32Result SatRefC32(int code, double* p, double* p1, float t, double* rho1, double* rho2, double* dh,
                        double* lambda1, double* eta1) {
     RefC32Saturated s;
-    const RefC32Result result = SatRefC32State(code, t, s);
+    const RefC32Result result = stateAtTemperature(code, t, Transport::LiquidOnly, s);
     if (result != RefC32Result::Ok) return result;
     *p = s.p;
     *p1 = s.p1;

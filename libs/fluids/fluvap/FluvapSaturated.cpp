@@ -1,5 +1,6 @@
 // The whole saturated state: boiling liquid and saturated vapour at one saturation point, from
-// our own correlations, RefC32v2.dll or Refprop.dll.
+// our own correlations (R502, R13B1; for R12, R22 and R717 they decide the range, the property
+// engine gives the values), the engine (R290, R744), RefC32v2.dll or Refprop.dll.
 #include "FluvapEngine.h"
 #include "FluvapExports.h"
 #include "FluvapInternal.h"

@@ -1,5 +1,6 @@
-// One property of the saturation line, from our own correlations only, computed only as far as
-// that property needs. 0 means no value.
+// One property of the saturation line of an own refrigerant, computed only as far as that
+// property needs: our own correlations decide the range, and give the value for R502 and R13B1;
+// R12, R22 and R717 take theirs from the property engine. 0 means no value.
 #include "FluvapEngine.h"
 #include "FluvapExports.h"
 #include "FluvapInternal.h"

@@ -189,25 +189,31 @@ std::optional<double> chlorinatedMethaneLiquid(int code, double T) {
     return engineLiquidViscosity(*ends.fluid, T);
 }
 
-// R717 from the engine at its saturated densities: viscosity and conductivity of both phases.
-// False where the engine has no saturated state (below its triple point, within half a kelvin
-// of the critical point).
-bool ammoniaTransport(float t, double* eta1, double* eta2, double* lambda1, double* lambda2) {
+// R717 from the engine at its saturated densities: viscosity and conductivity of the liquid,
+// and of the vapour unless `liquidOnly` (then eta2 and lambda2 are left as they are). False
+// where the engine has no saturated state (below its triple point, within half a kelvin of the
+// critical point).
+bool ammoniaTransport(float t, bool liquidOnly, double* eta1, double* eta2, double* lambda1,
+                      double* lambda2) {
     const frimo::fluids::Fluid* fluid = frimo::fluids::fluidByName("R717");
     if (fluid == nullptr) return false;
     const double T = kelvin(t);
     const auto liquid = fluid->bubbleLiquid(T);
-    const auto vapour = fluid->dewVapour(T);
-    if (!liquid || !vapour) return false;
+    if (!liquid) return false;
     const double e1 = frimo::fluids::viscosity("R717", T, liquid->rho);
-    const double e2 = frimo::fluids::viscosity("R717", T, vapour->rho);
     const double l1 = frimo::fluids::thermalConductivity("R717", T, liquid->rho);
-    const double l2 = frimo::fluids::thermalConductivity("R717", T, vapour->rho);
-    if (!std::isfinite(e1) || !std::isfinite(e2) || !std::isfinite(l1) || !std::isfinite(l2)) return false;
+    if (!std::isfinite(e1) || !std::isfinite(l1)) return false;
+    if (!liquidOnly) {
+        const auto vapour = fluid->dewVapour(T);
+        if (!vapour) return false;
+        const double e2 = frimo::fluids::viscosity("R717", T, vapour->rho);
+        const double l2 = frimo::fluids::thermalConductivity("R717", T, vapour->rho);
+        if (!std::isfinite(e2) || !std::isfinite(l2)) return false;
+        *eta2 = e2;
+        *lambda2 = l2;
+    }
     *eta1 = e1;
-    *eta2 = e2;
     *lambda1 = l1;
-    *lambda2 = l2;
     return true;
 }
 
@@ -263,20 +269,75 @@ const ConductivityForm* conductivityOf(int code) {
     }
 }
 
+double liquidConductivityForm(const ConductivityForm& f, double x) {
+    return (f.o[0] + x * (f.o[1] + x * (f.o[2] + x * f.o[3]))) * f.scale;
+}
+
+double vapourConductivityForm(const ConductivityForm& f, double x) {
+    return (f.l[0] + x * (f.l[1] + x * (f.l[2] + x * (f.l[3] + x * f.l[4])))) * f.scale;
+}
+
+// The forms of R507 and R404A the engine's values replaced, kept where the engine has no
+// saturated state: the liquid viscosity an exponential in t, the vapour's the
+// corresponding-states form.
+double blendLiquidViscosityForm(int code, double tc) {
+    if (code == 507)
+        return std::exp(-1.76262 - 0.0136 * tc - 6.0177e-6 * tc * tc - 2.2129e-8 * tc * tc * tc) * 0.001;
+    return std::exp(-1.73999 - 0.013554 * tc - 4.7589e-6 * tc * tc - 1.0953e-7 * tc * tc * tc) * 0.001;
+}
+
+double blendVapourViscosityForm(int code, double T) {
+    if (code == 507) {
+        const double Ts = 0.0029073148040469825 * T;
+        const double xi = blendVapourXi(2859.68344 * 1000.0, 98.86, 3717000.0);
+        const double phi = 2.07349 - 6.6294 * Ts + 8.29359 * Ts * Ts - 3.64733 * Ts * Ts * Ts;
+        return 0.000001 / (xi * phi * 0.00001);
+    }
+    const double Ts = 0.002896703551358554 * T;
+    const double xi = blendVapourXi(2870.15908 * 1000.0, 97.6, 3722000.0);
+    const double phi = 1.4719 - 4.26692 * Ts + 5.19829 * Ts * Ts - 2.29718 * Ts * Ts * Ts;
+    return 0.000001 / (xi * phi * 0.00001);
+}
+
+// R507 or R404A: each phase from the engine where it has the saturated state, else its form.
+void blendTransportSat(int code, float t, bool liquidOnly, double* eta1, double* eta2, double* lambda1,
+                       double* lambda2) {
+    const double T = kelvin(t);
+    const ConductivityForm& f = *conductivityOf(code);
+    const auto liquid = blendLiquid(code, T);
+    *eta1 = liquid ? liquid->eta : blendLiquidViscosityForm(code, t);
+    *lambda1 = liquid ? liquid->lambda : liquidConductivityForm(f, t);
+    if (liquidOnly) return;
+    const auto vapour = blendVapour(code, T);
+    *eta2 = vapour ? vapour->eta : blendVapourViscosityForm(code, T);
+    *lambda2 = vapour ? vapour->lambda : vapourConductivityForm(f, t);
+}
+
 } // namespace
 
+bool TransportSat(int code, float t, bool liquidOnly, double* eta1, double* eta2, double* lambda1,
+                  double* lambda2) {
+    code = refrigerant(code);
+    switch (code) {
+    case 717:
+        return ammoniaTransport(t, liquidOnly, eta1, eta2, lambda1, lambda2);
+    case 507:
+    case 4041:
+        blendTransportSat(code, t, liquidOnly, eta1, eta2, lambda1, lambda2);
+        return true;
+    default: {
+        // The old forms cost little: both phases, the vapour's values left out on request.
+        double vapourEta = 0, vapourLambda = 0;
+        const bool eta = EtaSat(code, t, eta1, liquidOnly ? &vapourEta : eta2);
+        const bool lambda = LambdaSat(code, t, lambda1, liquidOnly ? &vapourLambda : lambda2);
+        return eta && lambda;
+    }
+    }
+}
+
 bool EtaSatR507(float t, double* eta1, double* eta2) {
-    const double tc = t;
-    const double T = kelvin(t);
-    const auto liquid = blendLiquid(507, T);
-    *eta1 = liquid
-                ? liquid->eta
-                : std::exp(-1.76262 - 0.0136 * tc - 6.0177e-6 * tc * tc - 2.2129e-8 * tc * tc * tc) * 0.001;
-    const auto vapour = blendVapour(507, T);
-    const double Ts = 0.0029073148040469825 * T;
-    const double xi = blendVapourXi(2859.68344 * 1000.0, 98.86, 3717000.0);
-    const double phi = 2.07349 - 6.6294 * Ts + 8.29359 * Ts * Ts - 3.64733 * Ts * Ts * Ts;
-    *eta2 = vapour ? vapour->eta : 0.000001 / (xi * phi * 0.00001);
+    double lambda1 = 0, lambda2 = 0;
+    blendTransportSat(507, t, false, eta1, eta2, &lambda1, &lambda2);
     return true;
 }
 
@@ -293,7 +354,6 @@ bool EtaSatR744(float t, double* eta1, double* eta2) {
 
 bool EtaSat(int code, float t, double* eta1, double* eta2) {
     code = refrigerant(code);
-    const double tc = t;
     const double T = kelvin(t);
     if (const ViscosityForm* f = viscosityOf(code)) {
         *eta1 = std::exp(f->a0 + f->a1 / T + f->a2 / (T * T)) * f->fLiquid;
@@ -316,7 +376,7 @@ bool EtaSat(int code, float t, double* eta1, double* eta2) {
     switch (code) {
     case 717: {
         double lambda1 = 0, lambda2 = 0;
-        return ammoniaTransport(t, eta1, eta2, &lambda1, &lambda2);
+        return ammoniaTransport(t, false, eta1, eta2, &lambda1, &lambda2);
     }
     case 502:
         *eta1 = T > 280.0 ? std::exp(6104.13 / T - 763533.0 / (T * T) - 13.586) * 0.001
@@ -337,15 +397,8 @@ bool EtaSat(int code, float t, double* eta1, double* eta2) {
         return true;
     }
     case 4041: {
-        const auto liquid = blendLiquid(4041, T);
-        *eta1 = liquid ? liquid->eta
-                       : std::exp(-1.73999 - 0.013554 * tc - 4.7589e-6 * tc * tc - 1.0953e-7 * tc * tc * tc) *
-                             0.001;
-        const auto vapour = blendVapour(4041, T);
-        const double Ts = 0.002896703551358554 * T;
-        const double xi = blendVapourXi(2870.15908 * 1000.0, 97.6, 3722000.0);
-        const double phi = 1.4719 - 4.26692 * Ts + 5.19829 * Ts * Ts - 2.29718 * Ts * Ts * Ts;
-        *eta2 = vapour ? vapour->eta : 0.000001 / (xi * phi * 0.00001);
+        double lambda1 = 0, lambda2 = 0;
+        blendTransportSat(4041, t, false, eta1, eta2, &lambda1, &lambda2);
         return true;
     }
     case 507:
@@ -361,16 +414,18 @@ bool LambdaSat(int code, float t, double* lambda1, double* lambda2) {
     code = refrigerant(code);
     if (code == 717) {
         double eta1 = 0, eta2 = 0;
-        return ammoniaTransport(t, &eta1, &eta2, lambda1, lambda2);
+        return ammoniaTransport(t, false, &eta1, &eta2, lambda1, lambda2);
+    }
+    if (code == 507 || code == 4041) {
+        double eta1 = 0, eta2 = 0;
+        blendTransportSat(code, t, false, &eta1, &eta2, lambda1, lambda2);
+        return true;
     }
     const ConductivityForm* f = conductivityOf(code);
     if (f == nullptr) return false;
     const double x = f->celsius ? static_cast<double>(t) : kelvin(t);
-    const auto liquid = blendLiquid(code, kelvin(t));
-    const auto vapour = blendVapour(code, kelvin(t));
-    *lambda1 = liquid ? liquid->lambda : (f->o[0] + x * (f->o[1] + x * (f->o[2] + x * f->o[3]))) * f->scale;
-    *lambda2 = vapour ? vapour->lambda
-                      : (f->l[0] + x * (f->l[1] + x * (f->l[2] + x * (f->l[3] + x * f->l[4])))) * f->scale;
+    *lambda1 = liquidConductivityForm(*f, x);
+    *lambda2 = vapourConductivityForm(*f, x);
     return true;
 }
 

@@ -52,6 +52,9 @@ inline constexpr int16_t kStatusNoFiniteRating = 144;
 inline constexpr int16_t kStatusPumpRefrigerantNotServed = 140;
 /// The evaporating temperature lies outside the range of a property correlation.
 inline constexpr int16_t kStatusPumpOutOfRange = 141;
+/// The DX line answers an evaporating temperature its refrigerant cannot evaporate at (R744
+/// below its triple point) with the pump line's number for it.
+inline constexpr int16_t kStatusEvaporatingOutOfRange = kStatusPumpOutOfRange;
 /// The property source gave no value for the state.
 inline constexpr int16_t kStatusPumpNoValue = 142;
 /// A circulation factor below 1 (or not a number): the refrigerant would leave with a vapour

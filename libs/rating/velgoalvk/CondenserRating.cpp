@@ -131,6 +131,21 @@ constexpr CriticalPoint kCriticalPoints[] = {
     {kR407A, 355.45}, {kR407C, 359.345}, {kR410A, 344.494}, {kR448A, 356.85}, {kR449A, 354.65},
 };
 
+// The zeotropic blends that condense over a glide of about 5 K at a 40 °C dew point: the user
+// gives the dew point, while the mean condensing temperature lies lower, so the unit delivers less
+// than the dew point's temperature difference promises, the more so the smaller the difference.
+// Glides at a 40 °C dew point: R407C 5.1 K (our property engine, through RefC32v2.dll); R448A
+// 4.9 K, from its maker's pressure-temperature chart (dew 15.77 bar at 100 °F and 18.18 bar at
+// 110 °F, so 16.69 bar at 40 °C; bubble 15.56 bar at 90 °F and 17.84 bar at 100 °F, so 35.1 °C
+// at 16.69 bar); R449A 5.2 K, from a published pressure-temperature table (the dew pressure at
+// 40 °C lies between the bubble pressures at 30 and 35 °C, at 34.8 °C). R448A and R449A hold
+// R407C's R32 and R125 in about its proportions (26/26 and 24.3/24.7 against 23/25 % by mass),
+// olefins in part of its R134a, and glide as R407C within 0.2 K: they take R407C's factors. No
+// condenser capacity data of their own were at hand to set them apart.
+bool condensesWithGlide(int16_t refrigerant) {
+    return isOneOf(refrigerant, {kR407A, kR407C, kR448A, kR449A});
+}
+
 // Hot-gas factor slope per K by refrigerant; 0 for the codes that always use 23 K.
 double hotGasSlope(int16_t refrigerant) {
     if (isOneOf(refrigerant, {kR12, kR22, kR502, kR717})) return 0.002;
@@ -149,7 +164,7 @@ std::optional<double> CriticalTemperature(int16_t refrigerant) {
 
 double TemperatureDifferenceFactor(const CircuitConditions& circuit) {
     const float difference = circuit.tC - circuit.tL1;
-    if (isOneOf(circuit.refrigerant, {kR407A, kR407C})) return difference * 0.07666666 - 0.15;
+    if (condensesWithGlide(circuit.refrigerant)) return difference * 0.07666666 - 0.15;
     return difference * static_cast<double>(0.06666667f);
 }
 
@@ -163,6 +178,8 @@ double RefrigerantFactor(int16_t refrigerant) {
     case kR407A:
         return 0.8645833333333334;
     case kR407C:
+    case kR448A:
+    case kR449A:
         return 0.90625;
     default:
         return 1.0;

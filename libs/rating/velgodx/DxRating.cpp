@@ -90,6 +90,17 @@ constexpr std::array<double, 10> splineCurvatures() {
 constexpr std::array<double, 10> kCurvatures = splineCurvatures();
 
 // Refrigerant factor: R134a a little lower in its middle range, R404A and R507 higher.
+// Carbon dioxide's triple point, 216.592 K (R. Span, W. Wagner, J. Phys. Chem. Ref. Data 25
+// (1996) 1509): below it the liquid freezes to dry ice and nothing evaporates. The curves' factor
+// knows no refrigerant property, so the range has to be stated here.
+constexpr int16_t kR744 = 744;
+constexpr double kR744TriplePoint = 216.592 - 273.15; // °C
+
+// A temperature that is no number is left to the check of the rating's numbers.
+bool belowTriplePoint(int16_t refrigerant, double t0) {
+    return refrigerant == kR744 && t0 < kR744TriplePoint;
+}
+
 double refrigerantFactor(int16_t refrigerant, double t0) {
     if (refrigerant == 134) return t0 >= -17 && t0 <= 0 ? 0.96f : 0.98f;
     if (refrigerant == 507 || refrigerant == 4041) return 1.0294f;
@@ -316,6 +327,7 @@ int16_t Rate(const DxRatingInput& input, const DxCapacityCurve& dt1Curve, const 
     if (!rating::SiteAltitudeServed(input.altitude)) return rating::kStatusAltitudeOutOfRange;
     if (input.airFlow == 0) return rating::kStatusNoFiniteRating;
     const double t0 = input.t0;
+    if (belowTriplePoint(input.refrigerant, t0)) return rating::kStatusEvaporatingOutOfRange;
     const double fR = refrigerantFactor(input.refrigerant, t0);
     const double factors = (1 - 7.5e-05 * input.altitude) * selectorFactor(input.capacitySelector) * fR;
 

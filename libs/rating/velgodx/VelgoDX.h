@@ -95,7 +95,9 @@ extern "C" {
 ///   flow, curves that cannot be interpolated, inputs that are not numbers; in TD mode a DT1
 ///   curve that delivers the TD capacity at no temperature difference);
 /// - rating::kStatusAltitudeOutOfRange (147): the altitude lies outside the sites the ratings
-///   serve, where its capacity factor has no meaning (0 at 13 333 m).
+///   serve, where its capacity factor has no meaning (0 at 13 333 m);
+/// - rating::kStatusEvaporatingOutOfRange (141, as the pump line): R744 (code 744) below its
+///   triple point, −56.558 °C, where it cannot evaporate.
 RATING_EXPORT bool DXQRK(const DxRatingInput* input, const DxCapacityCurve* dt1Curve,
                          const DxCapacityCurve* tdCurve, DxRatingOutput* output);
 }

@@ -1,11 +1,14 @@
 // Water, brines and oils of libBrine.so through its exports.
 #include "Brine.h"
 
+#include "CatalogueTable.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -217,6 +220,47 @@ TEST(PPCoolant, EveryTypeAnswersAtBothEndsOfItsRangeAndRefusesPastThem) {
             }
         }
     }
+}
+
+// The brines the catalogue offers (ids 10000 + the type code, with their concentration range in
+// % by volume where the type takes one) are rated by the library at both ends of the offer, from
+// the freezing to the boiling end of each: the windows take the catalogue's range, the ratings the
+// library's. Propylene glycol was offered up to 60 %, refused from 50 % on (103): its freezing
+// curve leaves the published table there (-44.7 against -51.1 °C at 59 %).
+TEST(PPCoolant, EveryBrineTheCatalogueOffersIsRatedAtTheEndsOfItsConcentrations) {
+    const CatalogueTable table(FRIMO_CATALOGUE_DIR "/refrigerants.tsv");
+    ASSERT_TRUE(table.read());
+    int brines = 0;
+    for (const auto& row : table.rows()) {
+        const int id = std::stoi(table.field(row, "ID"));
+        if (id < 10000) continue;
+        ++brines;
+        const auto type = static_cast<int32_t>(id - 10000);
+        const std::optional<double> lowest = table.number(row, "min_konz");
+        const std::optional<double> highest = table.number(row, "max_konz");
+        ASSERT_EQ(lowest.has_value(), highest.has_value()) << id;
+        ASSERT_EQ(lowest.has_value(), takesConcentration(type))
+            << id << ": a range exactly where the type takes one";
+        const std::vector<float> ends =
+            lowest ? std::vector<float>{static_cast<float>(*lowest), static_cast<float>(*highest)}
+                   : std::vector<float>{0};
+        for (float conc : ends) {
+            const Coolant limits = call(type, conc, 1, 20);
+            ASSERT_NE(limits.error, kBrineUnknownType) << describe(type, conc, 20);
+            ASSERT_NE(limits.error, kBrineNoData) << describe(type, conc, 20);
+            const auto tFreeze = static_cast<float>(limits.tFreeze), tBoil = static_cast<float>(limits.tBoil);
+            ASSERT_LT(tFreeze, tBoil) << describe(type, conc, 20);
+            // The limits are compared unrounded: the reported float or the next one inwards.
+            for (float t :
+                 {std::nextafter(tFreeze, tBoil), (tFreeze + tBoil) / 2, std::nextafter(tBoil, tFreeze)}) {
+                const Coolant at = call(type, conc, 1, t);
+                EXPECT_EQ(at.error, kBrineOk) << table.field(row, "BEZ") << ", " << describe(type, conc, t);
+                EXPECT_GT(at.cp, 0.0) << describe(type, conc, t);
+                EXPECT_GT(at.ny, 0.0) << describe(type, conc, t);
+            }
+        }
+    }
+    EXPECT_GE(brines, 10);
 }
 
 // The range of every type of fixed composition, each code at its own line of the type table (a

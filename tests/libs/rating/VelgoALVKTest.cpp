@@ -1,19 +1,18 @@
 #include "rating/velgoalvk/VelgoALVK.h"
 #include "rating/velgoalvk/CondenserRating.h"
 
+#include "CatalogueTable.h"
 #include "SeededDraw.h"
 
 #include "WarningCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <algorithm>
-#include <fstream>
 #include <limits>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,11 +31,13 @@ CircuitConditions circuit(int16_t refrigerant, float tL1 = 30, float tC = 45, fl
 
 TEST(CondenserFactors, TemperatureDifferenceAtFifteenKelvin) {
     // The catalogue's 15 K: the single-precision constant leaves the factor just above 1;
-    // the R407 blends have their own line, just below 1.
+    // the blends that glide (R407A, R407C, R448A, R449A) have their own line, just below 1.
     EXPECT_EQ(TemperatureDifferenceFactor(circuit(kR404A)), 1.0000000521540642);
     EXPECT_EQ(TemperatureDifferenceFactor(circuit(kR290)), 1.0000000521540642);
     EXPECT_NEAR(TemperatureDifferenceFactor(circuit(4071)), 0.9999999, 1e-15);
     EXPECT_NEAR(TemperatureDifferenceFactor(circuit(4073)), 0.9999999, 1e-15);
+    EXPECT_NEAR(TemperatureDifferenceFactor(circuit(4481)), 0.9999999, 1e-15);
+    EXPECT_NEAR(TemperatureDifferenceFactor(circuit(4491)), 0.9999999, 1e-15);
     EXPECT_NEAR(TemperatureDifferenceFactor(circuit(kR22, 25, 45)), 20 * 0.06666667f, 1e-7);
 }
 
@@ -49,6 +50,8 @@ TEST(CondenserFactors, RefrigerantSelectorAndAltitude) {
                         {kR404A, 1.0416666666666667},
                         {4071, 0.8645833333333334},
                         {4073, 0.90625},
+                        {4481, 0.90625},
+                        {4491, 0.90625},
                         {kR22, 1.0},
                         {kR717, 1.0},
                         {0, 1.0}};
@@ -548,30 +551,14 @@ TEST(CondenserFactors, CriticalTemperaturesAgreeWithTheRefrigerantTables) {
 
 TEST(CondenserFactors, EveryRefrigerantTheCatalogueOffersForCondensersHasACriticalTemperature) {
     // The catalogue's refrigerant table: the flag of the condenser list is the column "ALV".
-    std::ifstream table(FRIMO_CATALOGUE_DIR "/refrigerants.tsv");
-    ASSERT_TRUE(table.good());
-    std::string line;
-    std::vector<std::string> header;
+    const CatalogueTable table(FRIMO_CATALOGUE_DIR "/refrigerants.tsv");
+    ASSERT_TRUE(table.read());
     int offered = 0;
-    while (std::getline(table, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> fields;
-        std::stringstream split(line);
-        for (std::string field; std::getline(split, field, '\t');)
-            fields.push_back(field);
-        if (header.empty()) {
-            header = fields;
-            ASSERT_EQ(header.front(), "ID");
-            continue;
-        }
-        const auto alv = std::find(header.begin(), header.end(), "ALV");
-        ASSERT_NE(alv, header.end());
-        const std::size_t flag = static_cast<std::size_t>(alv - header.begin());
-        // Trailing empty name columns are dropped by the split: only the flag column must be there.
-        if (fields.size() <= flag || fields[flag] != "1") continue;
+    for (const auto& row : table.rows()) {
+        if (table.field(row, "ALV") != "1") continue;
         ++offered;
-        const int code = std::stoi(fields.front());
-        EXPECT_TRUE(CriticalTemperature(static_cast<int16_t>(code)).has_value()) << fields[1];
+        const int code = std::stoi(table.field(row, "ID"));
+        EXPECT_TRUE(CriticalTemperature(static_cast<int16_t>(code)).has_value()) << table.field(row, "BEZ");
     }
     EXPECT_GE(offered, 8); // R22, R134a, R507, R717, R404A, R407C, R448A, R449A
 }
@@ -616,6 +603,37 @@ TEST(ALVK, CondensingAtOrAboveTheCriticalTemperatureAndNoDemandAreRefused) {
         }
         EXPECT_GT(out.tceff[0], c.tL1) << c.what;
         EXPECT_LT(out.tceff[0], *CriticalTemperature(c.code)) << c.what;
+    }
+}
+
+TEST(ALVK, BlendsThatGlideLikeR407CAreRatedLikeIt) {
+    // One circuit on the unit of 100 kW, air 30 °C, dew point 40 °C (ΔT 10 K), hot gas 23 K
+    // above the dew point with a reference of 23 K, so every hot-gas factor is 1:
+    //   R22 line:  f_T = 10 × 0.06666667 = 0.6666667, f_R = 1       → 66.667 kW
+    //   glide line: f_T = 10 × 0.07666666 − 0.15 = 0.6166666
+    //   R407C: f_R = 0.90625   → 100 × 0.90625 × 0.6166666   = 55.885 kW
+    //   R407A: f_R = 0.8645833 → 100 × 0.8645833 × 0.6166666 = 53.316 kW
+    // R448A and R449A glide about 5 K at a 40 °C dew point, as R407C does: 55.885 kW each. They
+    // were rated on the R22 line at 66.667 kW, 19 % above R407C and 25 % above R407A.
+    const struct {
+        const char* what;
+        int16_t code;
+        double QCeff;
+    } cases[] = {
+        {"R22", kR22, 66.667},   {"R407A", 4071, 53.316}, {"R407C", 4073, 55.885},
+        {"R448A", 4481, 55.885}, {"R449A", 4491, 55.885},
+    };
+    for (const auto& c : cases) {
+        HeatExchangerALV in = circuits({50}, c.code);
+        in.K2[0] = 23;
+        in.tL1[0] = 30;
+        in.tC[0] = 40;
+        in.tCh[0] = 63;
+        ErgebnisALV out = blank();
+        ASSERT_TRUE(Unit{}.rate(in, out)) << c.what;
+        EXPECT_NEAR(out.QCeff[0], c.QCeff, 0.001) << c.what;
+        // The demand of 50 kW is met at the condensing temperature the capacity gives.
+        EXPECT_NEAR(out.tceff[0], 30 + 10 * 50 / c.QCeff, 0.001) << c.what;
     }
 }
 

@@ -262,6 +262,45 @@ TEST(DXQRK, AltitudesOutsideTheSitesAreRefused) {
     }
 }
 
+TEST(DXQRK, R744BelowItsTriplePointIsRefused) {
+    // Carbon dioxide freezes at -56.558 °C: at -60 °C (10.27 kW were rated) and -58 °C nothing
+    // evaporates, in either mode. Its triple point itself, and other refrigerants below it, are
+    // rated; the pump line gives the same number for the same duty.
+    const DxCapacityCurve dt1 = quadraticCurve();
+    const DxCapacityCurve td = tdCurve();
+    const struct {
+        const char* what;
+        int16_t refrigerant;
+        double t0;
+        bool dt1Mode;
+        int16_t status;
+    } cases[] = {
+        {"R744 at -60 °C", 744, -60, true, rating::kStatusEvaporatingOutOfRange},
+        {"R744 at -58 °C", 744, -58, true, rating::kStatusEvaporatingOutOfRange},
+        {"R744 at -56.6 °C", 744, -56.6, true, rating::kStatusEvaporatingOutOfRange},
+        {"R744 at -58 °C, TD mode", 744, -58, false, rating::kStatusEvaporatingOutOfRange},
+        {"R744 at its triple point", 744, 216.592 - 273.15, true, rating::kStatusOk},
+        {"R744 at -55 °C", 744, -55, true, rating::kStatusOk},
+        {"R744 at -55 °C, TD mode", 744, -55, false, rating::kStatusOk},
+        {"R404A at -60 °C", 4041, -60, true, rating::kStatusOk},
+    };
+    for (const auto& c : cases) {
+        DxRatingInput in = dt1Input();
+        in.refrigerant = c.refrigerant;
+        in.t0 = c.t0;
+        in.airTemperature = c.t0 + 8;
+        in.dt1Mode = c.dt1Mode ? 0xFF : 0;
+        DxRatingOutput out = blankOutput();
+        const DxRatingOutput before = out;
+        EXPECT_EQ(Rate(in, dt1, td, out), c.status) << c.what;
+        if (c.status != rating::kStatusOk) {
+            EXPECT_EQ(std::memcmp(&out, &before, sizeof out), 0) << c.what;
+            EXPECT_FALSE(DXQRK(&in, &dt1, &td, &out)) << c.what;
+        }
+    }
+    EXPECT_EQ(rating::kStatusEvaporatingOutOfRange, rating::kStatusPumpOutOfRange);
+}
+
 // The capacity the DT1 curve gives, in TD mode, at a temperature difference d: the curve between
 // 4 and 14 K, its 4 K and 14 K values scaled through zero outside.
 double tdSearchCapacity(const DxCapacityCurve& dt1, double d, double t0, double factors) {

@@ -90,6 +90,16 @@ const CheckCase kChecks[] = {
      MachineParameters::I_MsgToGrenzen, false},
     {"to below the window of CheckVT fails", "R404A", true, "2", "-30", "5",
      MachineParameters::I_MsgToGrenzen, true},
+    // R744 freezes at -56.6 °C: the window of CheckVT ends above it whatever the air (-37 °C at
+    // an air inlet or room of -30 °C), so no such duty reaches the rating.
+    {"R744 DT1 to -60 fails the window of CheckVT", "R744", true, "-30", "-60", "5",
+     MachineParameters::I_MsgToGrenzen, true},
+    {"R744 TD to -60 fails the window of CheckVT", "R744", false, "-30", "-60", "5",
+     MachineParameters::I_MsgToGrenzen, true},
+    // Air below the windows of the series is refused with their window; the window of to that
+    // followed from it was empty ("0 ≤ to ≤ -54 °C").
+    {"air the series refuse names no window of to", "R744", true, "-50", "-60", "5",
+     MachineParameters::I_MsgToGrenzen, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, DxChecks, ::testing::ValuesIn(kChecks));

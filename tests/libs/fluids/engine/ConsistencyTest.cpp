@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -137,6 +138,37 @@ TEST_P(EveryFluid, OutsideTheRangeThereIsNoValue) {
 
 INSTANTIATE_TEST_SUITE_P(Fluids, EveryFluid, ::testing::ValuesIn(kFluids),
                          [](const auto& info) { return std::string(info.param); });
+
+// Each thread keeps the last density found per phase, so that the entries asking for one state in
+// turn solve it once. An answer must not depend on that: the same from a fresh fluid as after any
+// other call, and never the kept answer of another fluid, not even of one made later on data at
+// the same address (each loop pass below puts its data in the same place).
+TEST(FluidDensity, TheKeptDensityIsTheFluidsOwnWhateverCameBefore) {
+    // 0 °C, where a blend's constructor itself asks for its liquid (its reference state).
+    const Fluid& r404a = *fluidByName("R404A");
+    const double T = 273.15;
+    const double p = *r404a.bubblePressure(T);
+    const Fluid fresh(r404a.data());
+    const auto first = fresh.density(T, p, Phase::Liquid);
+    ASSERT_TRUE(first);
+    // Another phase, another fluid, another state in between; then the same question again.
+    ASSERT_TRUE(fluidByName("R507A")->density(T, p, Phase::Liquid));
+    ASSERT_TRUE(r404a.density(T, p * 0.5, Phase::Vapour));
+    EXPECT_EQ(r404a.density(T, p, Phase::Liquid), first);
+    EXPECT_EQ(r404a.bubbleLiquid(T)->rho, *first);
+
+    std::vector<double> found;
+    for (double scale : {1.0, 1.02}) {
+        frimo::fluids::FluidData data = r404a.data();
+        data.residual.front().n *= scale;
+        const Fluid changed(data);
+        const auto rho = changed.density(T, p, Phase::Liquid);
+        ASSERT_TRUE(rho) << scale;
+        found.push_back(*rho);
+    }
+    EXPECT_EQ(found[0], *first);
+    EXPECT_NE(found[1], found[0]);
+}
 
 TEST(FluidRegistry, KnowsTheCallersSpellings) {
     ASSERT_NE(fluidByName("R744"), nullptr);
