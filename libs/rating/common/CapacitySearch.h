@@ -82,19 +82,29 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
         anyValue = true;
         return raw;
     };
-    // Brent's method between an assumption too small (low) and one too large (high).
+    // Brent's method between an assumption too small (low) and one too large (high). A point
+    // settles the balance when its surplus is within kCapacityBalance and the capacity is known
+    // within kCapacityPosition: the bracket is that narrow, or the secant through the last two
+    // points puts the zero that close.
     const auto close = [&](double low, double atLow, double high, double atHigh, double& Q) {
         double tooSmall = low, tooLarge = high;
+        double previous = high, atPrevious = atHigh;
+        double secantOffset = std::numeric_limits<double>::infinity();
         const RootSearchResult found = BracketedRoot(
             [&](double x) {
                 const double s = side(x);
                 if (s > 0 && x > tooSmall) tooSmall = x;
                 if (s <= 0 && x < tooLarge) tooLarge = x;
+                const double slope = (s - atPrevious) / (x - previous);
+                secantOffset = slope < 0 ? std::fabs(s / slope) : std::numeric_limits<double>::infinity();
+                previous = x, atPrevious = s;
                 return s;
             },
             low, high, atLow, atHigh,
             [&](double x, double s) {
-                return std::fabs(s) <= kCapacityBalance * x && tooLarge - tooSmall <= kCapacityPosition * x;
+                const double position = kCapacityPosition * x;
+                return std::fabs(s) <= kCapacityBalance * x &&
+                       (tooLarge - tooSmall <= position || secantOffset <= 0.25 * position);
             },
             kCapacityPosition * 0.9 * low, maxEvaluations - evaluations);
         Q = found.x;

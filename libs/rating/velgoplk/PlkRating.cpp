@@ -16,6 +16,8 @@
 #include "platform/LibraryLoader.h"
 #include "platform/WarningBox.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -113,6 +115,11 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
     if (static_cast<int16_t>(d.calMode) == 1) Q = static_cast<float>(f.r * f.rho1 * d.VC / n / 3600);
 
     const Coil c = prepareCoil(kind, level, in);
+    // No air, no circuits or no surface: no capacity to search for.
+    if (c.V == 0 || !(in.x > 0) || !(c.A > 0)) {
+        status = kStatusNoFiniteRating;
+        return false;
+    }
     if (!(Q > 0) || !std::isfinite(Q)) Q = startCapacity(d, c.V);
 
     double xi = 1;
@@ -209,10 +216,14 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
         r.valued = std::isfinite(r.Qn);
     };
     Round last;
+    // The last rounds rated: the capacity found is one of them as a rule.
+    std::array<Round, 4> recent{};
+    std::size_t recentNext = 0;
     const auto surplus = [&](double q) {
         evaluate(static_cast<float>(q), last);
-        return last.valued ? static_cast<double>(last.Qn) - static_cast<float>(q)
-                           : std::numeric_limits<double>::quiet_NaN();
+        if (!last.valued) return std::numeric_limits<double>::quiet_NaN();
+        recent[recentNext++ % recent.size()] = last;
+        return static_cast<double>(last.Qn) - static_cast<float>(q);
     };
     // No capacity can exceed the heat of the air cooled to the evaporating temperature and
     // dried to its saturation there.
@@ -226,7 +237,12 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
         return false;
     }
     Q = static_cast<float>(found.Q);
-    if (!(last.valued && last.Q == Q)) evaluate(Q, last);
+    const auto seen =
+        std::find_if(recent.begin(), recent.end(), [Q](const Round& x) { return x.valued && x.Q == Q; });
+    if (seen != recent.end())
+        last = *seen;
+    else
+        evaluate(Q, last);
     const Round& r = last;
     if (!r.valued) {
         status = failure != kStatusOk ? failure : kStatusNoFiniteRating;

@@ -286,8 +286,9 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
     Rounds start = r;
     const float dt = d.tC2 - d.tC1;
     r.Q = static_cast<int16_t>(d.calMode) == 1 ? static_cast<float>(dt * b.Cp * b.Rho * d.VC / 3600) : d.Q;
-    // The capacity or flow given is where the search starts; one that is no number is no duty.
-    if (!std::isfinite(r.Q)) {
+    // The capacity or flow given is where the search starts; one that is no number is no duty,
+    // and without air, circuits or surface there is no capacity to search for.
+    if (!std::isfinite(r.Q) || c.VL == 0 || !(in.X > 0) || !(c.A > 0)) {
         status = kStatusNoFiniteRating;
         return false;
     }
@@ -309,9 +310,16 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         // The coil at an assumed capacity: the brine flow that carries it sets the tube side, the
         // air that gives it the outlet; each evaluation starts from the same state.
         Rounds last;
+        // The last rounds rated: the capacity found is one of them as a rule.
+        std::array<Rounds, 4> recent{};
+        std::size_t recentNext = 0;
         int16_t failure = kStatusOk;
+        // With the properties given, the wet-coil state starts from the sensible share of the round
+        // before: it settles in fewer steps, to the same state within its tolerance.
+        double warmXi = start.xi;
         const auto surplus = [&](double q) {
             last = start;
+            if (v == Variant::GivenProperties) last.xi = warmXi;
             last.Q = static_cast<float>(q);
             last.wC = static_cast<float>(last.Q / (dt * b.Cp * b.Rho) * 3600 * c.F / X);
             float Qnew = 0;
@@ -322,6 +330,8 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
             start.dryKnown = last.dryKnown;
             start.dryFound = last.dryFound;
             start.alphaDry = last.alphaDry;
+            recent[recentNext++ % recent.size()] = last;
+            if (std::isfinite(last.xi) && last.xi > 0) warmXi = last.xi;
             return static_cast<double>(Qnew) - last.Q;
         };
         const CapacityResult found = SearchCapacity(
@@ -334,7 +344,11 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
             return false;
         }
         const auto Q = static_cast<float>(found.Q);
-        if (last.Q != Q && std::isnan(surplus(Q))) {
+        const auto seen =
+            std::find_if(recent.begin(), recent.end(), [Q](const Rounds& x) { return x.Q == Q; });
+        if (seen != recent.end()) {
+            last = *seen;
+        } else if (std::isnan(surplus(Q))) {
             status = failure != kStatusOk ? failure : kStatusCapacityNotSettled;
             return false;
         }
