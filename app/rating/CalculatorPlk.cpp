@@ -13,6 +13,10 @@ const QString kClosing = QString(53, QLatin1Char('-')) + QLatin1Char(')');
 const QString kAirNotAboveEvaporating =
     QStringLiteral("Lufteintrittstemperatur tL1 <= Wärmeträgertemperatur tC1");
 constexpr int16_t kStatusAirNotAboveEvaporating = 110;
+/// The refrigerant would lose at least its evaporating pressure in the unit's circuits.
+constexpr int16_t kStatusDruckverlustP0 = 149;
+/// Why a unit of the circuit count the user chose has no rating at that status.
+constexpr int16_t I_MsgDruckverlustP0 = 3102;
 
 struct PlkState {
     int16_t refrigerant = 0;
@@ -160,6 +164,9 @@ void Cls_Calculator::GetDataDllplk(Cls_ResultSet& set, int16_t calcId) {
             (!ok || static_cast<float>(st.upper) < o.Qo || static_cast<float>(st.lower) > o.Qo))
             p.remove(true);
         if (!p.removed && status != 0) p.remove(false);
+        // A circuit count the user chose is rated with the capacity check off: the row stays, and
+        // the user is told why it has no rating.
+        if (status == kStatusDruckverlustP0 && p.filter.b_NoCheckQ) p.row->noticeId = I_MsgDruckverlustP0;
         if (!p.removed) {
             p.putValue(QStringLiteral("LPA"), p.soundPressure());
             if (p.auswahlId == D::I_PAuswahl)

@@ -41,6 +41,11 @@ constexpr double kUmwaelzMax = 10.0;
 constexpr int16_t kStatusDruck = 107;
 constexpr int16_t kStatusToUnter = 141;
 constexpr int16_t kStatusToUeber = 142;
+/// Answers about the trial coil rather than the duty: no capacity balances that coil (a small
+/// temperature difference over its circuits), or its circuits lose the refrigerant's whole
+/// pressure. The search's units, other coils, may well be rated.
+constexpr int16_t kStatusKeinGleichgewicht = 130;
+constexpr int16_t kStatusDruckverlustP0 = 149;
 
 MachineParamPlk::TrialFunction& trialOverride() {
     static MachineParamPlk::TrialFunction function;
@@ -356,7 +361,8 @@ void MachineParamPlk::CheckParameterValues(bool& b_Ok) {
         fail(text(I_MsgDruck32), nullptr);
     } else if (trial.status == kStatusToUnter || trial.status == kStatusToUeber) {
         fail(text(I_MsgToBereich), nullptr);
-    } else if (!trial.ok) {
+    } else if (!trial.ok && trial.status != kStatusKeinGleichgewicht &&
+               trial.status != kStatusDruckverlustP0) {
         // Another failure (a property library missing, a state it cannot compute) would
         // otherwise end the search without a word.
         fail(text(I_MsgProbeFehler) + QStringLiteral(" (") + QString::number(trial.status) + QLatin1Char(')'),

@@ -1,50 +1,168 @@
 #pragma once
-// The next capacity of a coil rating's capacity iteration. Each round assumes a capacity Q and
-// gets back the capacity Qn the coil gives at it; the rating has settled where the two agree.
-// The ratings halve the correction (Q + Qn)/2, which settles in a few rounds where the coil's
-// answer changes slowly with Q. Where it changes fast (a frosting share setting in, a coefficient
-// with a steep flank) the halved steps overshoot and can circle the answer for ever; the rounds
-// that assumed too little (Qn > Q) and too much (Qn < Q) then enclose it, and halving that interval
-// finds it.
+// The capacity of a coil whose coolant temperatures are both given. The coil is rated at an
+// assumed capacity q (the coolant flow, the air outlet and the coefficients follow from it) and
+// passes k·A·ΔTm; the capacity is where the two agree. Closing on agreement between two rounds
+// is not enough: where the coil's answer follows the assumption closely (a tube-side coefficient
+// proportional to the flow, a steep laminar-turbulent flank) such rounds agree far from the
+// balance, and the answer would follow the start value. The search here encloses the balance
+// between an assumption that is too small and one that is too large and narrows that bracket
+// until it is known to a fixed share of the capacity, whatever the start.
+
+#include "rating/common/RootSearch.h"
 
 #include <cmath>
 #include <limits>
 
 namespace rating {
 
-class CapacityBracket {
-public:
-    /// Damped rounds before the search halves the interval instead: the damped rounds settle
-    /// the ordinary duties well within them, so their results do not depend on the bracket.
-    static constexpr int kDampedRounds = 15;
+/// The coil's answer and the capacity assumed agree within this share of the capacity.
+inline constexpr double kCapacityBalance = 0.001;
+/// The bracket that holds the balance closes to this share of the capacity, so that every start
+/// reports the same capacity to within it (where the coil's answer follows the assumption
+/// closely, a small disagreement leaves the capacity open over a wide range).
+inline constexpr double kCapacityPosition = 5e-4;
+/// The ratio between the neighbouring capacities the search steps over while it looks for a
+/// bracket: a fixed ladder from the largest capacity down, so that starts in the same rung end
+/// in the same bracket.
+inline constexpr double kCapacityRung = 0.8;
 
-    /// The capacity to assume in the next round after round `round` (from 1) assumed Q and the
-    /// coil gave Qn.
-    float next(int round, float Q, float Qn) {
-        if (Qn > Q) {
-            m_tooLittle = Q;
-            if (!(m_tooLittle < m_tooMuch)) m_tooMuch = kNone;
-        } else if (Qn < Q) {
-            m_tooMuch = Q;
-            if (!(m_tooLittle < m_tooMuch)) m_tooLittle = kNone;
-        }
-        if (round >= kDampedRounds && std::isfinite(m_tooLittle) && std::isfinite(m_tooMuch))
-            return (m_tooLittle + m_tooMuch) * 0.5f;
-        return (Q + Qn) * 0.5f;
-    }
-
-    /// Whether, the damped rounds over, the interval that encloses the answer is narrower than
-    /// `width`: the capacity is known to that width then, also where the coil's answer jumps
-    /// inside it (the mean temperature difference changing its form, a coefficient its
-    /// correlation) and so never agrees with the capacity assumed.
-    bool settled(int round, float width) const {
-        return round >= kDampedRounds && m_tooMuch - m_tooLittle < width;
-    }
-
-private:
-    static constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
-    float m_tooLittle = kNone; ///< the last capacity assumed below the coil's answer
-    float m_tooMuch = kNone;   ///< the last capacity assumed above it
+/// How a capacity search ended.
+enum class CapacityEnd {
+    Settled,    ///< the capacity balances the coil
+    Failed,     ///< no capacity in the range has a rating (every evaluation without value)
+    NoBalance,  ///< the coil passes less than assumed even at the smallest capacity, or more
+                ///< than assumed at the largest
+    NotSettled, ///< the bracket closed on a jump of the coil's answer, or evaluations ran out
 };
+
+struct CapacityResult {
+    CapacityEnd end = CapacityEnd::Failed;
+    double Q = 0; ///< the balanced capacity (kW) when settled
+};
+
+/// Where the coil's answer may grow faster than the capacity assumed: below `from` (kW) it grows
+/// more slowly (a laminar tube side), so the duty has at most one balance there; above it the
+/// tube side can rise steeply (passing to turbulent flow), and the duty can balance more than
+/// once. The search then reports the smallest balance, the conservative one. None when `from` is 0.
+struct SteepBand {
+    double from = 0;
+};
+
+/// Searches [least, most] (kW) for the capacity at which surplus(q) — what the coil passes at
+/// the assumed capacity q less q — is zero. The surplus is positive at small capacities and
+/// negative at large ones; an evaluation without value (NaN) counts as an assumption too large
+/// (an air outlet that cannot be found for it). The search starts on the rung of the ladder
+/// nearest `start` and steps away from it, doubling the step, until the surplus changes sign;
+/// then Brent's method closes the bracket. The capacity reported satisfies |surplus| <=
+/// kCapacityBalance·Q and lies within kCapacityPosition·Q of the balance. With a steep band,
+/// the smallest balance is reported (see SteepBand).
+template <class Surplus>
+CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, double most, int maxEvaluations,
+                              SteepBand steep = {}) {
+    CapacityResult result;
+    if (!(least > 0 && most > least) || !std::isfinite(most)) return result;
+    const double logRung = std::log(kCapacityRung);
+    const int lastRung = static_cast<int>(std::ceil(std::log(least / most) / logRung));
+    const auto rungAt = [&](int j) { return j >= lastRung ? least : most * std::pow(kCapacityRung, j); };
+    // The rung at or just above a capacity (rounded to the nearest when `nearest`).
+    const auto rungOf = [&](double q, bool nearest) {
+        const double position = std::log(q / most) / logRung;
+        if (!(position > 0)) return 0;
+        if (position >= lastRung) return lastRung;
+        return static_cast<int>(nearest ? std::lround(position) : std::floor(position));
+    };
+
+    int evaluations = 0;
+    bool anyValue = false;
+    // The surplus, with an assumption without value taken as one at which the coil passes nothing.
+    const auto side = [&](double q) {
+        ++evaluations;
+        const double raw = surplus(q);
+        if (!std::isfinite(raw)) return -q;
+        anyValue = true;
+        return raw;
+    };
+    // Brent's method between an assumption too small (low) and one too large (high). A point
+    // settles the balance when its surplus is within kCapacityBalance and the capacity is known
+    // within kCapacityPosition: the bracket is that narrow, or the secant through the last two
+    // points puts the zero that close.
+    const auto close = [&](double low, double atLow, double high, double atHigh, double& Q) {
+        double tooSmall = low, tooLarge = high;
+        double previous = high, atPrevious = atHigh;
+        double secantOffset = std::numeric_limits<double>::infinity();
+        const RootSearchResult found = BracketedRoot(
+            [&](double x) {
+                const double s = side(x);
+                if (s > 0 && x > tooSmall) tooSmall = x;
+                if (s <= 0 && x < tooLarge) tooLarge = x;
+                const double slope = (s - atPrevious) / (x - previous);
+                secantOffset = slope < 0 ? std::fabs(s / slope) : std::numeric_limits<double>::infinity();
+                previous = x, atPrevious = s;
+                return s;
+            },
+            low, high, atLow, atHigh,
+            [&](double x, double s) {
+                const double position = kCapacityPosition * x;
+                return std::fabs(s) <= kCapacityBalance * x &&
+                       (tooLarge - tooSmall <= position || secantOffset <= 0.25 * position);
+            },
+            kCapacityPosition * 0.9 * low, maxEvaluations - evaluations);
+        Q = found.x;
+        if (found.end == RootSearchEnd::OutOfEvaluations ||
+            !(std::fabs(found.fx) <= kCapacityBalance * found.x))
+            return CapacityEnd::NotSettled;
+        return CapacityEnd::Settled;
+    };
+    // From rung j with surplus s, steps (doubling) the way the balance lies until the surplus
+    // changes sign, then closes the bracket.
+    const auto walk = [&](int j, double s, bool doubling, double& Q) {
+        if (s == 0) {
+            Q = rungAt(j);
+            return CapacityEnd::Settled;
+        }
+        const bool up = s > 0;
+        // The first step goes to the rung beyond what the coil passes at the start (where the
+        // coil's answer changes more slowly than the assumption, the balance lies beyond it).
+        const int beyond = rungOf(rungAt(j) + s, false) + (up ? 0 : 1);
+        for (int step = std::clamp(up ? j - beyond : beyond - j, 1, 8);; step = doubling ? step * 2 : 1) {
+            if (up ? j == 0 : j == lastRung) return anyValue ? CapacityEnd::NoBalance : CapacityEnd::Failed;
+            const int from = j;
+            const double atFrom = s;
+            j = up ? (j - step < 0 ? 0 : j - step) : (j + step > lastRung ? lastRung : j + step);
+            s = side(rungAt(j));
+            if (s == 0) {
+                Q = rungAt(j);
+                return CapacityEnd::Settled;
+            }
+            if ((s > 0) == up) continue;
+            return up ? close(rungAt(from), atFrom, rungAt(j), s, Q)
+                      : close(rungAt(j), s, rungAt(from), atFrom, Q);
+        }
+    };
+
+    int j = lastRung / 2;
+    if (start > 0 && std::isfinite(start)) j = rungOf(start, true);
+    double Q = 0;
+    result.end = walk(j, side(rungAt(j)), true, Q);
+    if (result.end != CapacityEnd::Settled) return result;
+
+    // A balance above the band's lower end may have a smaller one below: there is one exactly
+    // when the coil passes no more than assumed at that end (below it the balance is unique).
+    if (steep.from > least && Q > steep.from) {
+        const double s = side(steep.from);
+        if (s <= 0) {
+            int k = rungOf(steep.from, false);
+            double lower = 0;
+            while (k < lastRung && !(rungAt(k) < steep.from))
+                ++k;
+            const double atK = side(rungAt(k));
+            const CapacityEnd end =
+                atK > 0 ? close(rungAt(k), atK, steep.from, s, lower) : walk(k, atK, true, lower);
+            if (end == CapacityEnd::Settled && lower < Q) Q = lower;
+        }
+    }
+    result.Q = Q;
+    return result;
+}
 
 } // namespace rating

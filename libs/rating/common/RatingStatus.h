@@ -62,6 +62,10 @@ inline constexpr int16_t kStatusPumpNoValue = 142;
 inline constexpr int16_t kStatusCirculationFactorBelowOne = 145;
 /// The air-outlet state iteration did not settle (the number the other lines give 142).
 inline constexpr int16_t kStatusPumpAirOutletNotSettled = 146;
+/// The refrigerant would lose in a circuit at least the pressure it evaporates at, or so much
+/// that its inlet temperature (t0 plus a fifth of the saturation rise) is no colder than the air
+/// inlet: too few circuits for the capacity, whatever pressure drop the caller allows.
+inline constexpr int16_t kStatusRefrigerantDropAtEvaporatingPressure = 149;
 
 // Conditions every line that takes an altitude or humid air reports alike.
 /// The altitude lies outside the sites the ratings serve (rating/common/SiteAltitude.h): the

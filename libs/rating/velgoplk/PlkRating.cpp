@@ -16,7 +16,10 @@
 #include "platform/LibraryLoader.h"
 #include "platform/WarningBox.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace velgoplk {
 namespace {
@@ -28,7 +31,6 @@ constexpr double kHighPressure = 32.0;   // bar: above it the evaporating pressu
 constexpr float kDesignPressure = 32.0f; // bar, for the classification
 constexpr float kOutletMargin = 0.2f;    // the air never leaves colder than t0 plus this
 constexpr int16_t kAmmonia = 717;
-constexpr float kCapacityTolerance = 0.1f; // kW: the capacity has settled within it
 
 enum class InnerModel { Circulation, FlowBoiling };
 
@@ -113,6 +115,11 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
     if (static_cast<int16_t>(d.calMode) == 1) Q = static_cast<float>(f.r * f.rho1 * d.VC / n / 3600);
 
     const Coil c = prepareCoil(kind, level, in);
+    // No air, no circuits or no surface: no capacity to search for.
+    if (c.V == 0 || !(in.x > 0) || !(c.A > 0)) {
+        status = kStatusNoFiniteRating;
+        return false;
+    }
     if (!(Q > 0) || !std::isfinite(Q)) Q = startCapacity(d, c.V);
 
     double xi = 1;
@@ -141,79 +148,119 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
             dryKnown = true;
         }
     };
-    double xiIter = 1;
-    double alphaI = 0, alphaA = 0, k = 0, DpR = 0, DtR = 0, dtm = 0, Re = 0, HL2 = 0, XL2 = 0;
-    float wC = 0, tL2 = 0, tC1 = t0, phi2 = 0, tLm = d.tL1;
-    bool agreed = false;
-    CapacityBracket bracket;
-    for (int pass = 1; pass <= kCapacityPasses; ++pass) {
+    // The coil at an assumed capacity: every value of the round follows from Q alone, so the
+    // capacity search may evaluate it in any order.
+    struct Round {
+        float Q = 0, Qn = 0;
+        double xiIter = 1, alphaI = 0, alphaA = 0, k = 0, DpR = 0, DtR = 0, dtm = 0, Re = 0, HL1 = 0, XL1 = 0,
+               HL2 = 0, XL2 = 0;
+        float wC = 0, tL2 = 0, tC1 = 0, phi2 = 0, tLm = 0;
+        bool valued = false;
+    };
+    int16_t failure = kStatusOk;
+    auto evaluate = [&](float Q, Round& r) {
+        r = Round{};
+        r.Q = Q;
+        r.HL1 = HL1;
+        r.XL1 = XL1;
+        r.tC1 = t0;
+        r.tLm = d.tL1;
         if (model == InnerModel::FlowBoiling) {
             const double G = CirculatedMassFlux(c.di, record->H1, record->H2, n, Q, in.x);
             const double q = InsideHeatFlux(c.A, c.AAI, Q);
             double ac = 0, ab = 0;
-            FlowBoilingAlpha(c.da, c.di, c.s, in.TMat, G, n, q, 0.01f, &ac, &ab, &alphaI, *record);
-            wC = 0;
-            Re = 0;
+            FlowBoilingAlpha(c.da, c.di, c.s, in.TMat, G, n, q, 0.01f, &ac, &ab, &r.alphaI, *record);
         } else {
-            wC = static_cast<float>(Q * n / (f.r * f.rho1) / c.Ai / in.x);
-            Re = wC * c.di * 0.001 * f.rho1 / f.eta1;
-            alphaI = std::sqrt(f.r * 101.9676 / (c.LRX * n)) * Re * 0.0009 * f.lambda1 * 1000 / c.di;
+            r.wC = static_cast<float>(Q * n / (f.r * f.rho1) / c.Ai / in.x);
+            r.Re = r.wC * c.di * 0.001 * f.rho1 / f.eta1;
+            r.alphaI = std::sqrt(f.r * 101.9676 / (c.LRX * n)) * r.Re * 0.0009 * f.lambda1 * 1000 / c.di;
         }
         if (kind == PlkCoil::Finned) {
             dryCoefficient();
-            if (dryFound) alphaA = alphaDry;
+            if (dryFound) r.alphaA = alphaDry;
         } else {
-            tLm = static_cast<float>(AirMeanTemp(xiIter, level, Q, d.tL1, c.V));
-            alphaA = TubeBankAlpha(in.Rohrsys, c.da, in.RR, p.rowPitch, p.facePitch, tLm, c.wL);
+            // The mean air temperature at the inlet's sensible share: the round's own share
+            // follows from the coefficient this gives.
+            r.tLm = static_cast<float>(AirMeanTemp(xi, level, Q, d.tL1, c.V));
+            r.alphaA = TubeBankAlpha(in.Rohrsys, c.da, in.RR, p.rowPitch, p.facePitch, r.tLm, c.wL);
         }
-        if (xi == 1.0) {
-            xiIter = 1.0;
-        } else {
-            xiIter = xi;
-            const double dry = alphaA;
-            AlphaOutsideIter(inlet, c.AAI, dry, alphaI, &alphaA, &xiIter, xi, &HL1, Q, t0, c.V, &XL1);
+        if (xi != 1.0) {
+            r.xiIter = xi;
+            const double dry = r.alphaA;
+            AlphaOutsideIter(inlet, c.AAI, dry, r.alphaI, &r.alphaA, &r.xiIter, xi, &r.HL1, Q, t0, c.V,
+                             &r.XL1);
         }
-        tL2 = static_cast<float>(CoolingAir(inlet, Q, c.V).outletTempEstimate(xiIter));
-        if (!OutletTempIteration(inlet, xiIter, HL1, &HL2, &phi2, Q, &tL2, c.V, XL1, &XL2)) {
-            status = kStatusPumpAirOutletNotSettled;
-            return false;
+        r.tL2 = static_cast<float>(CoolingAir(inlet, Q, c.V).outletTempEstimate(r.xiIter));
+        if (!OutletTempIteration(inlet, r.xiIter, r.HL1, &r.HL2, &r.phi2, Q, &r.tL2, c.V, r.XL1, &r.XL2)) {
+            failure = kStatusPumpAirOutletNotSettled;
+            return;
         }
-        k = KWertSum(c.AAI, alphaI, alphaA);
+        r.k = KWertSum(c.AAI, r.alphaI, r.alphaA);
         const double wVapour = Q / (f.r * f.rho2) / (c.Ai * in.x);
-        DpR = wVapour * wVapour * (frictionLength / c.di) * f.rho2 * 0.01 * nRoot;
-        DtR = DpR / (f.p1 - f.p0);
-        tC1 = static_cast<float>(t0 + 0.2 * DtR);
+        r.DpR = wVapour * wVapour * (frictionLength / c.di) * f.rho2 * 0.01 * nRoot;
+        r.DtR = r.DpR / (f.p1 - f.p0);
+        r.tC1 = static_cast<float>(t0 + 0.2 * r.DtR);
         // The air leaves no colder than the refrigerant evaporates, nor, in counter flow, than
         // the refrigerant enters: an outlet at or below tC1 would cross. Refrigerant entering no
         // colder than the air cools nothing.
-        if (tL2 < tFloor) tL2 = tFloor;
-        if (tL2 <= tC1) tL2 = tC1 + kOutletMargin;
-        dtm = tL2 < d.tL1 ? LogMeanTempDiff(HeatFlow::AirToCoolant, tC1, t0, d.tL1, tL2) : 0;
-        const double surface = InterpolateLinear(alphaA, k, t0, d.tL1);
+        if (r.tL2 < tFloor) r.tL2 = tFloor;
+        if (r.tL2 <= r.tC1) r.tL2 = r.tC1 + kOutletMargin;
+        r.dtm = r.tL2 < d.tL1 ? LogMeanTempDiff(HeatFlow::AirToCoolant, r.tC1, t0, d.tL1, r.tL2) : 0;
+        const double surface = InterpolateLinear(r.alphaA, r.k, t0, d.tL1);
         // A frosting surface gets no wet enhancement.
         if (const double frosting = FrostingShare(t0, surface); frosting > 0) {
             dryCoefficient();
-            if (dryFound) k = FrostedKWert(k, KWertSum(c.AAI, alphaI, alphaDry), frosting);
+            if (dryFound) r.k = FrostedKWert(r.k, KWertSum(c.AAI, r.alphaI, alphaDry), frosting);
         }
-        const auto Qn = static_cast<float>(k * dtm * c.A * 0.001);
-        if (!std::isfinite(Qn)) break;
-        if (std::fabs(Q - Qn) < kCapacityTolerance) {
-            Q = Qn;
-            agreed = true;
-            break;
-        }
-        const float next = bracket.next(pass, Q, Qn);
-        // Enclosed within the tolerance: Q stands, with the state of its round.
-        if (bracket.settled(pass, kCapacityTolerance)) {
-            agreed = true;
-            break;
-        }
-        Q = next;
-    }
-    if (!agreed) {
-        status = allFinite(Q, k, dtm) ? kStatusCapacityNotSettled : kStatusNoFiniteRating;
+        r.Qn = static_cast<float>(r.k * r.dtm * c.A * 0.001);
+        r.valued = std::isfinite(r.Qn);
+    };
+    Round last;
+    // The last rounds rated: the capacity found is one of them as a rule.
+    std::array<Round, 4> recent{};
+    std::size_t recentNext = 0;
+    const auto surplus = [&](double q) {
+        evaluate(static_cast<float>(q), last);
+        if (!last.valued) return std::numeric_limits<double>::quiet_NaN();
+        recent[recentNext++ % recent.size()] = last;
+        return static_cast<double>(last.Qn) - static_cast<float>(q);
+    };
+    // No capacity can exceed the heat of the air cooled to the evaporating temperature and
+    // dried to its saturation there.
+    const double most = 2 * c.V * 1.2 * 1.006 / 3600.0 * (d.tL1 - t0) / (xi > 0.05 && xi <= 1 ? xi : 0.05);
+    const CapacityResult found = SearchCapacity(surplus, Q, most * 1e-6, most, kCapacityPasses);
+    if (found.end != CapacityEnd::Settled) {
+        if (found.end == CapacityEnd::Failed && failure != kStatusOk)
+            status = failure;
+        else
+            status = allFinite(most) && most > 0 ? kStatusCapacityNotSettled : kStatusNoFiniteRating;
         return false;
     }
+    Q = static_cast<float>(found.Q);
+    const auto seen =
+        std::find_if(recent.begin(), recent.end(), [Q](const Round& x) { return x.valued && x.Q == Q; });
+    if (seen != recent.end())
+        last = *seen;
+    else
+        evaluate(Q, last);
+    const Round& r = last;
+    if (!r.valued) {
+        status = failure != kStatusOk ? failure : kStatusNoFiniteRating;
+        return false;
+    }
+    // A circuit that loses as much pressure as the refrigerant has, or whose inlet the
+    // saturation rise makes no colder than the air, passes no refrigerant the way the rating
+    // assumes: no limit of the user's makes that a rating.
+    if (!(r.DpR < f.p0) || !(r.tC1 < d.tL1)) {
+        status = kStatusRefrigerantDropAtEvaporatingPressure;
+        return false;
+    }
+    const double xiIter = r.xiIter, alphaI = r.alphaI, alphaA = r.alphaA, DpR = r.DpR, DtR = r.DtR,
+                 dtm = r.dtm, Re = r.Re, HL1v = r.HL1, HL2 = r.HL2, XL1v = r.XL1;
+    double XL2 = r.XL2;
+    const float wC = r.wC, tL2 = r.tL2, tC1 = r.tC1, phi2 = r.phi2, tLm = r.tLm;
+    HL1 = HL1v;
+    XL1 = XL1v;
 
     const double VC = Q * n * 3600 / (f.r * f.rho1);
     const double K = Q * 1000 / dtm / c.A;

@@ -181,8 +181,11 @@ public:
 // 120 its entry missing, 121/125 RefC32v2.dll entry or library missing, 140 refrigerant not
 // served, 141 temperature out of range, 142 no property value, 130 capacity not settled,
 // 144 no finite rating, 145 circulation factor below 1, 146 air outlet state not settled,
-// 147 altitude outside -500 to 5000 m, 148 inlet air without a water content (all false). On
-// false the output record is untouched.
+// 147 altitude outside -500 to 5000 m, 148 inlet air without a water content, 149 refrigerant
+// pressure drop at or above the evaporating pressure, or a saturation rise that makes the
+// circuit's inlet boil no colder than the air inlet (all false). On false the output record is
+// untouched. The capacity closes the coil's balance (k·A·ΔTm within 0.1 % of it) whatever Q or
+// VC it starts from.
 extern "C" {
 /// CalMode 1: VC (m³/h) gives the start capacity, else Q (kW).
 RATING_EXPORT bool PLKQRH(int32_t BIndex, int32_t CalMode, float DruckverlustMax, float Level, float Umwaelzfaktor,

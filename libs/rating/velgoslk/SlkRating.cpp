@@ -13,8 +13,10 @@
 
 #include "HumidAir.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace velgoslk {
 namespace {
@@ -142,6 +144,25 @@ bool coilRound(const SlkDuty& d, const InletAir& inlet, float tC2, const BrinePr
     return true;
 }
 
+// The capacity (kW) from which the tube side leaves laminar flow, given the Reynolds number of
+// 1 kW: where the transition or turbulent form first exceeds the laminar one. From there the
+// coefficient rises faster than the flow, so the coil's answer can rise faster than the capacity
+// assumed and the duty can balance more than once.
+SteepBand steepBand(const AlphaInside& inside, double reynoldsPerKw) {
+    constexpr double kLaminar = 900, kTurbulent = 10000;
+    const auto turbulentAbove = [&](double Re) {
+        return std::max(inside.transition(Re), inside.turbulent(Re)) > inside.laminar(Re);
+    };
+    if (!(reynoldsPerKw > 0) || !std::isfinite(reynoldsPerKw) || !turbulentAbove(kTurbulent)) return {};
+    double laminar = kLaminar, turbulent = kTurbulent;
+    if (turbulentAbove(laminar)) return {laminar / reynoldsPerKw};
+    for (int i = 0; i < 30 && turbulent - laminar > 1e-6 * turbulent; ++i) {
+        const double mid = 0.5 * (laminar + turbulent);
+        (turbulentAbove(mid) ? turbulent : laminar) = mid;
+    }
+    return {laminar / reynoldsPerKw};
+}
+
 // The water content the air leaves with: from its outlet enthalpy and temperature, the inlet's
 // on a dry coil, and never above the inlet's (a cooler adds no water to the air).
 double outletWaterContent(const Rounds& r) {
@@ -249,7 +270,6 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
     Rounds r;
     const InletAir inlet(level, d.phi1, d.tL1);
     if (!VLMinLK(inlet, &r.xiMin, &r.h1, d.tC1, &r.x1, warnings)) status = kStatusNoWetCoilStart;
-    if (v == Variant::GivenProperties) r.xiMin = 1;
     // The brine must warm and leave colder than the air enters: a duty whose temperatures
     // cross has no mean temperature difference, whatever the air outlet. Air no warmer than the
     // brine inlet keeps its own status.
@@ -258,8 +278,20 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         return false;
     }
 
+    // No capacity can exceed the heat of the air cooled to the brine inlet and dried to its
+    // saturation there.
+    const double most = 2.0 * c.VL * 1.2 * 1.006 / 3600.0 * (d.tL1 - d.tC1) /
+                        (r.xiMin > 0.05 && r.xiMin <= 1 ? r.xiMin : 0.05);
+    if (v == Variant::GivenProperties) r.xiMin = 1;
+    Rounds start = r;
     const float dt = d.tC2 - d.tC1;
     r.Q = static_cast<int16_t>(d.calMode) == 1 ? static_cast<float>(dt * b.Cp * b.Rho * d.VC / 3600) : d.Q;
+    // The capacity or flow given is where the search starts; one that is no number is no duty,
+    // and without air, circuits or surface there is no capacity to search for.
+    if (!std::isfinite(r.Q) || c.VL == 0 || !(in.X > 0) || !(c.A > 0)) {
+        status = kStatusNoFiniteRating;
+        return false;
+    }
     float X = in.X;
     auto* xOpt = reinterpret_cast<uint8_t*>(&in.XOpt); // only the first byte counts
     int changes = 0;
@@ -275,30 +307,52 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         }
         const AlphaInside inside(p.innerDia, b.Lambda, static_cast<int32_t>(c.Li), b.Prandtl, in.RL, in.RR,
                                  X);
-        int n = 0;
-        CapacityBracket bracket;
-        for (;;) {
-            ++n;
-            r.wC = static_cast<float>(r.Q / (dt * b.Cp * b.Rho) * 3600 * c.F / X);
+        // The coil at an assumed capacity: the brine flow that carries it sets the tube side, the
+        // air that gives it the outlet; each evaluation starts from the same state.
+        Rounds last;
+        // The last rounds rated: the capacity found is one of them as a rule.
+        std::array<Rounds, 4> recent{};
+        std::size_t recentNext = 0;
+        int16_t failure = kStatusOk;
+        // With the properties given, the wet-coil state starts from the sensible share of the round
+        // before: it settles in fewer steps, to the same state within its tolerance.
+        double warmXi = start.xi;
+        const auto surplus = [&](double q) {
+            last = start;
+            if (v == Variant::GivenProperties) last.xi = warmXi;
+            last.Q = static_cast<float>(q);
+            last.wC = static_cast<float>(last.Q / (dt * b.Cp * b.Rho) * 3600 * c.F / X);
             float Qnew = 0;
-            if (!coilRound(d, inlet, d.tC2, b, c, in, inside, v, Floor::AtOrBelowInlet, r, Qnew, status,
+            if (!coilRound(d, inlet, d.tC2, b, c, in, inside, v, Floor::AtOrBelowInlet, last, Qnew, failure,
                            warnings))
-                return false;
-            const float change = std::fabs(r.Q - Qnew) / r.Q;
-            if (change < 0.02f || (n > 50 && change < 0.04f)) {
-                r.Q = Qnew;
-                break;
-            }
-            const float next = bracket.next(n, r.Q, Qnew);
-            // Enclosed within the tolerance: r.Q stands, with the state of its round.
-            if (bracket.settled(n, 0.02f * r.Q)) break;
-            r.Q = next;
-            if (n >= kCapacityRounds) break;
-        }
-        if (n == kCapacityRounds) {
-            status = kStatusCapacityNotSettled;
+                return std::numeric_limits<double>::quiet_NaN();
+            // The dry coefficient is the same for every capacity: found once.
+            start.dryKnown = last.dryKnown;
+            start.dryFound = last.dryFound;
+            start.alphaDry = last.alphaDry;
+            recent[recentNext++ % recent.size()] = last;
+            if (std::isfinite(last.xi) && last.xi > 0) warmXi = last.xi;
+            return static_cast<double>(Qnew) - last.Q;
+        };
+        const CapacityResult found = SearchCapacity(
+            surplus, r.Q, most * 1e-6, most, kCapacityRounds,
+            steepBand(inside, ReynoldsNumber(p.innerDia, b.Ny,
+                                             static_cast<float>(3600 / (dt * b.Cp * b.Rho) * c.F / X))));
+        if (found.end != CapacityEnd::Settled) {
+            status = found.end == CapacityEnd::Failed && failure != kStatusOk ? failure
+                                                                              : kStatusCapacityNotSettled;
             return false;
         }
+        const auto Q = static_cast<float>(found.Q);
+        const auto seen =
+            std::find_if(recent.begin(), recent.end(), [Q](const Rounds& x) { return x.Q == Q; });
+        if (seen != recent.end()) {
+            last = *seen;
+        } else if (std::isnan(surplus(Q))) {
+            status = failure != kStatusOk ? failure : kStatusCapacityNotSettled;
+            return false;
+        }
+        r = last;
 
         const double VC = r.Q / (dt * b.Cp * b.Rho) * 3600;
         r.wC = static_cast<float>(c.F * VC / X);

@@ -148,7 +148,10 @@ public:
 // outside -500 to 5000 m, 148 inlet air without a water content (all false). On false the
 // output record is untouched.
 extern "C" {
-/// Both brine temperatures given. CalMode 1: the brine flow VC is given, else the capacity Q.
+/// Both brine temperatures given. CalMode 1: the brine flow VC is given, else the capacity Q; either
+/// is only where the search starts. The capacity closes the coil's balance (k·A·ΔTm within 0.1 %
+/// of it) whatever the start; where the brine flow passes from laminar to turbulent, the duty can
+/// balance more than once, and the smallest capacity is reported.
 RATING_EXPORT bool SLKQRH(int32_t BIndex, float c2, int32_t CalMode, float Distance, float DpCMax, float Level,
                           float Phi1, float Q, float tL1, float tC1, float tC2, double VC, int16_t* KS_Error,
                           SlkEingabe* input, SlkAusgabe* output);

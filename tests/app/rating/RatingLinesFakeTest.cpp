@@ -282,6 +282,29 @@ TEST_F(LinePass, PumpCirculationCorrectsTheAirFlowBeforeTheCall) {
     EXPECT_TRUE(engine->trace().List2().contains("!LuftStrom korr = 12000"));
 }
 
+// A unit whose circuits would lose the refrigerant's evaporating pressure has no rating: a
+// circuit count the user chose keeps its row and says why; a search drops the unit silently.
+TEST_F(LinePass, PumpCirculationCircuitsThatLoseTheEvaporatingPressureAreNamedOnACircuitChange) {
+    PlkAusgabe out{};
+    for (const bool circuitChange : {true, false}) {
+        SetUp();
+        ctx->filter.ModeCalc = circuitChange ? D::I_CalcXAendern : ctx->filter.ModeCalc;
+        ctx->filter.b_NoCheckQ = circuitChange;
+        TestResultSet set(variantFields(plkFields()));
+        set.addRow(plkRow("P1"));
+        set.finish();
+        fakeRecorderScript("PLKQRH", &out, sizeof out, 149, false);
+        engine->GetDataDllplk(set, 0);
+        if (circuitChange) {
+            EXPECT_EQ(set.column("Typ").first(), "P1");
+            EXPECT_EQ(ctx->messages, QStringList{"[3102]"});
+        } else {
+            EXPECT_EQ(set.column("Typ"), QVariantList{QVariant()});
+            EXPECT_TRUE(ctx->messages.isEmpty()) << ctx->messages.join(' ').toStdString();
+        }
+    }
+}
+
 TEST_F(LinePass, PumpCirculationAirNotAboveEvaporatingIsToldOnceAndRatesNothing) {
     ctx->filter.Lufteintritt = "-5";
     TestResultSet set(variantFields(plkFields()));

@@ -1,6 +1,5 @@
 #include "rating/common/AirSide.h"
 #include "rating/common/AirState.h"
-#include "rating/common/CapacitySearch.h"
 #include "rating/common/RootSearch.h"
 #include "rating/common/TubeSide.h"
 
@@ -175,44 +174,6 @@ TEST(FrostingShare, SetsInBelowTheCoolantAndSurfaceOnsets) {
     EXPECT_EQ(FrostedKWert(80, 60, 0), 80);
     EXPECT_EQ(FrostedKWert(80, 60, 1), 60);
     EXPECT_DOUBLE_EQ(FrostedKWert(80, 60, 0.25), 75);
-}
-
-TEST(CapacityBracket, HalvesTheCorrectionThenTheIntervalThatEnclosesTheAnswer) {
-    // A coil whose answer drops by a third at 60 kW: no capacity agrees with itself, the halved
-    // corrections circle 60 kW for ever. The bracket closes on it.
-    auto coil = [](float Q) { return Q < 60 ? 70.0f : 50.0f; };
-    CapacityBracket bracket;
-    float Q = 20;
-    int round = 1;
-    for (; round <= 100; ++round) {
-        const float next = bracket.next(round, Q, coil(Q));
-        if (bracket.settled(round, 0.1f)) break;
-        Q = next;
-    }
-    EXPECT_LT(round, CapacityBracket::kDampedRounds + 10);
-    EXPECT_NEAR(Q, 60, 0.1);
-
-    // A coil that settles within the damped rounds is untouched by the bracket.
-    CapacityBracket damped;
-    EXPECT_EQ(damped.next(1, 20, 40), 30);
-    EXPECT_EQ(damped.next(2, 30, 26), 28);
-}
-
-// A round that assumed too little above the last round that assumed too much (the coil's answer
-// moved up meanwhile) leaves no enclosing interval: the search neither halves nor reports a
-// settled capacity on the stale pair, and the same the other way round.
-TEST(CapacityBracket, ABoundThatNoLongerEnclosesTheAnswerIsDropped) {
-    CapacityBracket up;
-    up.next(1, 60, 50); // too much at 60
-    up.next(2, 70, 90); // too little at 70: the answer lies above 70 now
-    EXPECT_FALSE(up.settled(CapacityBracket::kDampedRounds, 0.1f));
-    EXPECT_EQ(up.next(CapacityBracket::kDampedRounds, 80, 100), 90) << "the damped step, not (80 + 60) / 2";
-
-    CapacityBracket down;
-    down.next(1, 60, 70); // too little at 60
-    down.next(2, 50, 40); // too much at 50: the answer lies below 50 now
-    EXPECT_FALSE(down.settled(CapacityBracket::kDampedRounds, 0.1f));
-    EXPECT_EQ(down.next(CapacityBracket::kDampedRounds, 40, 20), 30) << "the damped step, not (60 + 40) / 2";
 }
 
 // The coil's balance between a strong end and a weak end at which the evaluation has no value

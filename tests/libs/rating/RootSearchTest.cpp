@@ -1,7 +1,7 @@
 // The searches the ratings balance their coils with, on functions whose zeros are known: every
 // way a search can end, with the point it ends at.
-#include "rating/common/CapacitySearch.h"
 #include "rating/common/RootSearch.h"
+#include "rating/common/CapacitySearch.h"
 
 #include <gtest/gtest.h>
 
@@ -187,27 +187,69 @@ TEST(SearchBalance, TheEvaluationsRunOut) {
     EXPECT_EQ(evaluations, 2) << "the two ends only";
 }
 
-// Whether the bracket halves the interval is decided by the round: from kDampedRounds on, not
-// before. An interval [44, 60] encloses the answer in both.
-TEST(CapacityBracket, TheIntervalIsHalvedFromTheLastDampedRoundOn) {
-    constexpr int k = CapacityBracket::kDampedRounds;
-    CapacityBracket enclosing;
-    enclosing.next(1, 60, 50); // too much at 60
+// Coils whose balance is known, each searched from starts a hundredfold apart: one capacity
+// (the same bit for bit from starts on one rung), the balance closed, or the end that says why
+// there is none.
+TEST(SearchCapacity, OneBalanceFromEveryStart) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
-        int round;
-        float next;
-        bool settledAt16, settledAt17;
+        const char* name;
+        std::function<double(double)> coil; // what the coil passes at the assumed capacity
+        CapacityEnd end;
+        double Q; // the balance (kW), when settled
     } cases[] = {
-        {k - 1, 45, false, false}, // damped: (44 + 46) / 2
-        {k, 52, false, true},      // halved: (44 + 60) / 2
-        {k + 1, 52, false, true},
+        // The coil's answer follows the assumption closely (a tube-side coefficient proportional
+        // to the flow): rounds that agree within 0.1 kW lie anywhere from 0.5 to 2.6 kW.
+        {"follows the assumption", [](double q) { return q * (1 + 0.05 * (1 - q / 2.6) / (1 + q)); },
+         CapacityEnd::Settled, 2.6},
+        // A coefficient that rises steeply with the flow: the coil's answer grows faster than
+        // the assumption on the flank, and the balance lies just above it.
+        {"steep flank",
+         [](double q) { return q < 39   ? 45.0
+                               : q > 41 ? 50.0 - 0.1 * (q - 41)
+                                        : 45 + 2.5 * (q - 39); },
+         CapacityEnd::Settled, 50 / 1.1 + 4.1 / 1.1},
+        // Above 80 kW the air outlet has no value: such assumptions count as too large.
+        {"no value above 80 kW", [&](double q) { return q > 80 ? nan : 50 * (1 - q / 200); },
+         CapacityEnd::Settled, 50 / 1.25},
+        {"a jump across the balance", [](double q) { return q < 60 ? 70.0 : 50.0; }, CapacityEnd::NotSettled,
+         0},
+        {"less than assumed everywhere", [](double q) { return 0.9 * q; }, CapacityEnd::NoBalance, 0},
+        {"more than the largest", [](double q) { return q + 1; }, CapacityEnd::NoBalance, 0},
+        {"no value anywhere", [&](double) { return nan; }, CapacityEnd::Failed, 0},
     };
     for (const auto& c : cases) {
-        CapacityBracket b = enclosing;
-        EXPECT_EQ(b.next(c.round, 44, 46), c.next) << c.round; // too little at 44
-        EXPECT_EQ(b.settled(c.round, 16), c.settledAt16) << c.round << ": 16 wide is not narrower than 16";
-        EXPECT_EQ(b.settled(c.round, 17), c.settledAt17) << c.round;
+        double first = nan;
+        for (const double start : {0.1, 1.0, 10.0, 100.0, 0.0, nan}) {
+            const auto surplus = [&](double q) { return c.coil(q) - q; };
+            const CapacityResult r = SearchCapacity(surplus, start, 1e-4, 200, 100);
+            EXPECT_EQ(r.end, c.end) << c.name << " from " << start;
+            if (c.end != CapacityEnd::Settled || r.end != CapacityEnd::Settled) continue;
+            EXPECT_NEAR(r.Q, c.Q, 2 * kCapacityPosition * c.Q) << c.name << " from " << start;
+            EXPECT_LE(std::fabs(surplus(r.Q)), kCapacityBalance * r.Q) << c.name << " from " << start;
+            if (std::isnan(first)) first = r.Q;
+            EXPECT_NEAR(r.Q, first, kCapacityPosition * first) << c.name << " from " << start;
+        }
     }
+}
+
+// A coil whose answer rises faster than the assumption over a band (a tube side passing from
+// laminar to turbulent flow) balances three times: 14.6, 17.6 and 23.1 kW. Every start reports
+// the smallest; without the band named, a start above the band stays with the largest.
+TEST(SearchCapacity, TheSmallestOfSeveralBalances) {
+    int evaluations = 0;
+    const auto surplus = [&](double q) {
+        ++evaluations;
+        return -0.01 * (q - 14.6) * (q - 17.6) * (q - 23.1) * (q < 40 ? 1 : q / 40);
+    };
+    for (const double start : {1.0, 5.0, 16.0, 20.0, 30.0, 100.0, 190.0}) {
+        evaluations = 0;
+        const CapacityResult r = SearchCapacity(surplus, start, 1e-4, 200, 100, SteepBand{16});
+        ASSERT_EQ(r.end, CapacityEnd::Settled) << start;
+        EXPECT_NEAR(r.Q, 14.6, kCapacityPosition * 14.6) << start;
+        EXPECT_LT(evaluations, 40) << start;
+    }
+    EXPECT_NEAR(SearchCapacity(surplus, 100, 1e-4, 200, 100).Q, 23.1, kCapacityPosition * 23.1);
 }
 
 } // namespace

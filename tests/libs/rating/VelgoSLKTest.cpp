@@ -881,7 +881,7 @@ TEST(SLKQRH2, ACapacityThatIsNoNumberEndsInsteadOfLoopingForever) {
     d.Q = std::numeric_limits<float>::quiet_NaN();
     const Rated r = slkqrh2(d, brineAt(kWater, 0, 4));
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.status, rating::kStatusAirOutletNotSettled);
+    EXPECT_EQ(r.status, rating::kStatusNoFiniteRating);
     EXPECT_TRUE(untouched(r.out));
 }
 

@@ -384,7 +384,11 @@ TEST_F(PumpWindow, TheTrialRatingsStatusDecides) {
                  {false, 142, MachineParamPlk::I_MsgToBereich},
                  // Other failures used to end the search without a word.
                  {false, 124, MachineParamPlk::I_MsgProbeFehler},
-                 {false, 120, MachineParamPlk::I_MsgProbeFehler}};
+                 {false, 120, MachineParamPlk::I_MsgProbeFehler},
+                 // The trial coil has no balance, or its circuits lose the whole evaporating
+                 // pressure: the search's own units may be rated.
+                 {false, 130, 0},
+                 {false, 149, 0}};
     for (const auto& c : cases) {
         boxes.boxes.clear();
         const MachineParamPlk::TrialResult answer{c.ok, c.status};
