@@ -227,17 +227,49 @@ void writeDryCoolerResults(const Coil& coil, int16_t brineType, const HeatExchan
 
 // With both brine temperatures given, the heat the coil passes at a capacity q: the brine flow
 // that carries q sets the tube side (its overall coefficient k), the air warmed by q the mean
-// temperature difference.
-double coefficientAt(const Coil& coil, const BrineState& brine, const HeatExchangerSrk& in, double brineHeat,
-                     float X, double q) {
-    const TubeFlow flow = tubeFlow(coil, brine, in, q / brineHeat * 3600, X);
-    return rating::KWertSum(coil.AAI, flow.alphaI, coil.alphaS);
-}
-double heatPassed(const Coil& coil, const HeatExchangerSrk& in, const Duty& d, double k, double q) {
-    const auto tL2 = static_cast<float>(AirOutletTemp(d.level, q, d.tL1, static_cast<uint32_t>(in.VL)));
-    const double DTM = rating::LogMeanTempDiff(rating::HeatFlow::CoolantToAir, d.tC1, d.tC2, d.tL1, tL2);
-    return k * DTM * coil.A / 1000;
-}
+// temperature difference. What does not depend on q is formed once: the searches evaluate it
+// some fifty times a rating.
+class FixedTemperatureCoil {
+public:
+    FixedTemperatureCoil(const Coil& coil, const BrineState& brine, const HeatExchangerSrk& in, const Duty& d,
+                         double brineHeat, float X)
+        : m_coil(coil), m_brine(brine), m_in(in), m_d(d), m_X(X), m_flowPerKw(3600 / brineHeat),
+          m_alpha(coil.di, brine.lambda, in.Li, brine.prandtl, in.RL, in.RR, X),
+          m_airPerKw(AirOutletTemp(d.level, 1.0, d.tL1, static_cast<uint32_t>(in.VL)) - d.tL1) {}
+
+    /// The overall coefficient with the brine flow that carries q, as tubeFlow forms it.
+    double coefficient(double q) const {
+        const double V = q * m_flowPerKw;
+        const auto w = static_cast<float>(m_coil.ft * V / m_X);
+        const double Re = rating::ReynoldsNumber(m_coil.di, m_brine.ny, w);
+        if (m_coil.grooved && Re > kGroovedFrictionFromRe)
+            return rating::KWertSum(m_coil.AAI, tubeFlow(m_coil, m_brine, m_in, V, m_X).alphaI,
+                                    m_coil.alphaS);
+        int16_t equat = rating::kEquatNone;
+        double alphaI = 0;
+        m_alpha.select(Re, &equat, &alphaI);
+        return rating::KWertSum(m_coil.AAI, alphaI, m_coil.alphaS);
+    }
+    /// The heat passed with the coefficient k and the air warmed by q.
+    double heatPassed(double k, double q) const {
+        const auto tL2 = static_cast<float>(m_d.tL1 + q * m_airPerKw);
+        const double DTM =
+            rating::LogMeanTempDiff(rating::HeatFlow::CoolantToAir, m_d.tC1, m_d.tC2, m_d.tL1, tL2);
+        return k * DTM * m_coil.A / 1000;
+    }
+    /// Qk − q.
+    double surplus(double q) const { return heatPassed(coefficient(q), q) - q; }
+
+private:
+    const Coil& m_coil;
+    const BrineState& m_brine;
+    const HeatExchangerSrk& m_in;
+    const Duty& m_d;
+    float m_X;
+    double m_flowPerKw;
+    rating::AlphaInside m_alpha;
+    double m_airPerKw;
+};
 
 // The capacity with both brine temperatures given: the heat the brine gives at the flow that
 // carries Q equals the heat the coil passes. The coil's surplus Qk − Q is positive at no
@@ -260,9 +292,8 @@ bool smallestBalance(const Coil& coil, const BrineState& brine, const HeatExchan
         status = rating::kStatusNoFiniteRating;
         return false;
     }
-    auto surplusAt = [&](double q) {
-        return heatPassed(coil, in, d, coefficientAt(coil, brine, in, brineHeat, X, q), q) - q;
-    };
+    const FixedTemperatureCoil at(coil, brine, in, d, brineHeat, X);
+    auto surplusAt = [&](double q) { return at.surplus(q); };
     auto balanced = [&](double q, double s) { return std::fabs(s) < kBalanceTolerance * q; };
     // The balance in [low, high], whose surpluses differ in sign.
     auto closeBracket = [&](double low, double high, double atLow, double atHigh) {
@@ -287,8 +318,8 @@ bool smallestBalance(const Coil& coil, const BrineState& brine, const HeatExchan
     double lastRise = most;
     for (int round = 0; round < kClimbRounds; ++round) {
         // The balance with the coefficient of `low` frozen; the heat passed falls with q.
-        const double k = coefficientAt(coil, brine, in, brineHeat, X, low);
-        auto frozen = [&](double q) { return heatPassed(coil, in, d, k, q) - q; };
+        const double k = at.coefficient(low);
+        auto frozen = [&](double q) { return at.heatPassed(k, q) - q; };
         const double atMost = frozen(most);
         if (!std::isfinite(atMost) || !std::isfinite(k)) return unrated();
         if (atMost >= 0) break; // only the walk can tell
@@ -308,7 +339,7 @@ bool smallestBalance(const Coil& coil, const BrineState& brine, const HeatExchan
         if (atTo < 0) return closeBracket(low, to, atLow, atTo); // a coefficient that fell with the flow
         const double rise = to - low;
         low = to, atLow = atTo;
-        if (rise > kSlowClimb * lastRise) break;
+        if (rise > kSlowClimb * lastRise && rise <= lastRise) break;
         lastRise = rise;
     }
     for (double step = kFirstWalkStep * low; low < most; step *= kWalkGrowth) {
