@@ -28,7 +28,7 @@ constexpr float kRaiseFromVelocity = 0.15f;
 constexpr float kDesignPressure = 16.0f; // bar
 constexpr int16_t kGroovedEquat = 3;
 // Relative balance of the searches with a bracket: the outlet temperature of SRKQDT1 and the
-// air heater's capacity.
+// capacity with both brine temperatures given.
 constexpr double kBalanceTolerance = 0.00025;
 // The climb to the smallest balance of the fixed-temperature ratings: the relative accuracy
 // of each balance with the coefficient frozen, the rounds at most, the share of the previous
@@ -313,8 +313,7 @@ bool smallestBalance(const Coil& coil, const BrineState& brine, const HeatExchan
 
     double low = most * 1e-9;
     double atLow = surplusAt(low);
-    if (!std::isfinite(atLow)) return unrated();
-    if (!(atLow > 0)) return unrated();
+    if (!(atLow > 0)) return unrated(); // no value, or a coil passing nothing
     double lastRise = most;
     for (int round = 0; round < kClimbRounds; ++round) {
         // The balance with the coefficient of `low` frozen; the heat passed falls with q.
