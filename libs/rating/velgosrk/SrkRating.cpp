@@ -23,23 +23,22 @@ using rating::BrineLibrary;
 using rating::BrineState;
 using rating::WarningBatch;
 
-constexpr double kStartCapacity = 5.0; // kW, when the caller gives none
-constexpr double kTolerance = 0.015;
-constexpr double kLooseTolerance = 0.04; // dry coolers, after kLooseAfterPass
-constexpr int kLooseAfterPass = 50;
-constexpr int kAdjustUpToPass = 75;
-constexpr float kOutletBelowBrine = 0.3f; // K below the brine inlet when the air would pass it
-constexpr float kMaxVelocity = 1.8f;      // m/s
+constexpr float kMaxVelocity = 1.8f; // m/s
 constexpr float kRaiseFromVelocity = 0.15f;
 constexpr float kDesignPressure = 16.0f; // bar
 constexpr int16_t kGroovedEquat = 3;
 // Relative balance of the searches with a bracket: the outlet temperature of SRKQDT1 and the
-// air heater's capacity.
+// capacity with both brine temperatures given.
 constexpr double kBalanceTolerance = 0.00025;
-// Relative balance of the coil at the capacity SRKQRH reports: beyond it the capacity is found
-// again by the bracketing search.
-constexpr double kSettledBalance = 0.01;
-constexpr int kWidenings = 40; // doublings of the step from a capacity near the balance
+// The climb to the smallest balance of the fixed-temperature ratings: the relative accuracy
+// of each balance with the coefficient frozen, the rounds at most, the share of the previous
+// round's rise beyond which the climb counts as slow, and the walk that takes over then (first
+// step relative to the capacity reached, growth of each further step).
+constexpr double kFrozenTolerance = 1e-7;
+constexpr int kClimbRounds = 40;
+constexpr double kSlowClimb = 0.7;
+constexpr double kFirstWalkStep = 0.002;
+constexpr double kWalkGrowth = 1.25;
 constexpr float kOutletMargin = 0.4f;
 constexpr double kOutletPositionTolerance = 1e-5; // K: below it the bracket holds a jump
 constexpr int kSearchEvaluations = 100;
@@ -226,82 +225,135 @@ void writeDryCoolerResults(const Coil& coil, int16_t brineType, const HeatExchan
     out.EEC = EnergyClass(in.PV, Q);
 }
 
-// With both brine temperatures given, the heat the coil passes beyond a capacity q: the brine
-// flow that carries q sets the tube side, the air warmed by q the mean temperature difference.
-double coilSurplus(const Coil& coil, const BrineState& brine, const HeatExchangerSrk& in, const Duty& d,
-                   double brineHeat, float X, double q) {
-    const TubeFlow flow = tubeFlow(coil, brine, in, q / brineHeat * 3600, X);
-    const auto tL2 = static_cast<float>(AirOutletTemp(d.level, q, d.tL1, static_cast<uint32_t>(in.VL)));
-    const double DTM = rating::LogMeanTempDiff(rating::HeatFlow::CoolantToAir, d.tC1, d.tC2, d.tL1, tL2);
-    const double k = rating::KWertSum(coil.AAI, flow.alphaI, coil.alphaS);
-    return k * DTM * coil.A / 1000 - q;
-}
+// With both brine temperatures given, the heat the coil passes at a capacity q: the brine flow
+// that carries q sets the tube side (its overall coefficient k), the air warmed by q the mean
+// temperature difference. What does not depend on q is formed once: the searches evaluate it
+// some fifty times a rating.
+class FixedTemperatureCoil {
+public:
+    FixedTemperatureCoil(const Coil& coil, const BrineState& brine, const HeatExchangerSrk& in, const Duty& d,
+                         double brineHeat, float X)
+        : m_coil(coil), m_brine(brine), m_in(in), m_d(d), m_X(X), m_flowPerKw(3600 / brineHeat),
+          m_alpha(coil.di, brine.lambda, in.Li, brine.prandtl, in.RL, in.RR, X),
+          m_airPerKw(AirOutletTemp(d.level, 1.0, d.tL1, static_cast<uint32_t>(in.VL)) - d.tL1) {}
+
+    /// The overall coefficient with the brine flow that carries q, as tubeFlow forms it.
+    double coefficient(double q) const {
+        const double V = q * m_flowPerKw;
+        const auto w = static_cast<float>(m_coil.ft * V / m_X);
+        const double Re = rating::ReynoldsNumber(m_coil.di, m_brine.ny, w);
+        if (m_coil.grooved && Re > kGroovedFrictionFromRe)
+            return rating::KWertSum(m_coil.AAI, tubeFlow(m_coil, m_brine, m_in, V, m_X).alphaI,
+                                    m_coil.alphaS);
+        int16_t equat = rating::kEquatNone;
+        double alphaI = 0;
+        m_alpha.select(Re, &equat, &alphaI);
+        return rating::KWertSum(m_coil.AAI, alphaI, m_coil.alphaS);
+    }
+    /// The heat passed with the coefficient k and the air warmed by q.
+    double heatPassed(double k, double q) const {
+        const auto tL2 = static_cast<float>(m_d.tL1 + q * m_airPerKw);
+        const double DTM =
+            rating::LogMeanTempDiff(rating::HeatFlow::CoolantToAir, m_d.tC1, m_d.tC2, m_d.tL1, tL2);
+        return k * DTM * m_coil.A / 1000;
+    }
+    /// Qk − q.
+    double surplus(double q) const { return heatPassed(coefficient(q), q) - q; }
+
+private:
+    const Coil& m_coil;
+    const BrineState& m_brine;
+    const HeatExchangerSrk& m_in;
+    const Duty& m_d;
+    float m_X;
+    double m_flowPerKw;
+    rating::AlphaInside m_alpha;
+    double m_airPerKw;
+};
 
 // The capacity with both brine temperatures given: the heat the brine gives at the flow that
 // carries Q equals the heat the coil passes. The coil's surplus Qk − Q is positive at no
-// capacity and negative where the air would leave at the brine inlet (no mean difference is
-// left), so a bracketing search finds it whatever the start value. Status 130 when it does not
-// settle (a jump of the coil's capacity across the balance). A capacity `near` the balance, when
-// one is known, is widened into a bracket first: the few evaluations around it close the balance
-// sooner than the whole range.
-bool balancedCapacity(const Coil& coil, const BrineState& brine, const HeatExchangerSrk& in, const Duty& d,
-                       double brineHeat, float X, double& Q, int16_t& status, double near = 0) {
-    double surplus = 0;
-    auto evaluate = [&](double q) {
-        surplus = coilSurplus(coil, brine, in, d, brineHeat, X, q);
-        return surplus;
-    };
+// capacity and negative where the air would leave at the brine inlet. Where the tube side's
+// coefficient climbs steeply with the flow (laminar into turbulent) the coil's answer can grow
+// faster than Q, and the balance holds at up to three capacities; the smallest is reported,
+// the conservative one, and it is found the same way whatever value the caller starts from.
+//
+// The tube side never loses with more flow, so with the coefficient k(L) of a capacity L below
+// every balance the coil passes less than it truly does above L: the capacity L' at which the
+// coil balances with k(L) frozen lies again below every balance, and no balance lies between L
+// and L'. Climbing so from no capacity reaches the smallest balance from below. Where the climb
+// slows (the coil's answer growing nearly as fast as Q) small steps, growing, walk on to the
+// surplus's first change of sign, and a bracketing search closes the balance there. Status 130
+// when none settles.
+bool smallestBalance(const Coil& coil, const BrineState& brine, const HeatExchangerSrk& in, const Duty& d,
+                     double brineHeat, float X, double& Q, int16_t& status) {
     const double most = AirHeatFlow(d.level, d.tL1, d.tC1, static_cast<uint32_t>(in.VL));
-    const double least = most * 1e-9;
     if (!std::isfinite(most) || !(most > 0)) {
         status = rating::kStatusNoFiniteRating;
         return false;
     }
-    double low = least, high = most, atLow = 0, atHigh = 0;
-    bool bracketed = false;
-    if (near > least && near < most) {
-        // The surplus points to the side the balance lies on: step that way, doubling the step,
-        // until its sign turns.
-        const double atNear = evaluate(near);
-        double from = near, atFrom = atNear;
-        double step = std::max(std::fabs(atNear), kBalanceTolerance * near);
-        for (int widening = 0; widening < kWidenings && std::isfinite(atNear) && atNear != 0; ++widening) {
-            const double to = atNear > 0 ? std::min(most, from + step) : std::max(least, from - step);
-            const double atTo = evaluate(to);
-            if (!std::isfinite(atTo)) break;
-            if ((atTo > 0) != (atNear > 0) || atTo == 0) {
-                low = from, atLow = atFrom, high = to, atHigh = atTo;
-                bracketed = true;
-                break;
-            }
-            if (to == most || to == least) break;
-            from = to, atFrom = atTo;
-            step *= 2;
-        }
-        if (atNear == 0) {
-            Q = near;
-            return true;
-        }
-    }
-    if (!bracketed) {
-        low = least, high = most;
-        atLow = evaluate(least);
-        atHigh = evaluate(most);
-        if (!rating::allFinite(atLow, atHigh)) {
-            status = rating::kStatusNoFiniteRating;
+    const FixedTemperatureCoil at(coil, brine, in, d, brineHeat, X);
+    auto surplusAt = [&](double q) { return at.surplus(q); };
+    auto balanced = [&](double q, double s) { return std::fabs(s) < kBalanceTolerance * q; };
+    // The balance in [low, high], whose surpluses differ in sign.
+    auto closeBracket = [&](double low, double high, double atLow, double atHigh) {
+        const rating::RootSearchResult found = rating::BracketedRoot(
+            surplusAt, low, high, atLow, atHigh, balanced, most * 1e-12, kSearchEvaluations);
+        if (found.end != rating::RootSearchEnd::Settled) {
+            status = rating::kStatusCapacityNotSettled;
             return false;
         }
-    }
-    const rating::RootSearchResult found = rating::BracketedRoot(
-        evaluate, low, high, atLow, atHigh,
-        [&](double q, double) { return std::fabs(surplus) < kBalanceTolerance * q; }, most * 1e-12,
-        kSearchEvaluations);
-    if (found.end != rating::RootSearchEnd::Settled) {
-        status = rating::kStatusCapacityNotSettled;
+        Q = found.x;
+        return true;
+    };
+    auto unrated = [&] {
+        status = rating::kStatusNoFiniteRating;
         return false;
+    };
+
+    double low = most * 1e-9;
+    double atLow = surplusAt(low);
+    if (!(atLow > 0)) return unrated(); // no value, or a coil passing nothing
+    double lastRise = most;
+    for (int round = 0; round < kClimbRounds; ++round) {
+        // The balance with the coefficient of `low` frozen; the heat passed falls with q.
+        const double k = at.coefficient(low);
+        auto frozen = [&](double q) { return at.heatPassed(k, q) - q; };
+        const double atMost = frozen(most);
+        if (!std::isfinite(atMost) || !std::isfinite(k)) return unrated();
+        if (atMost >= 0) break; // only the walk can tell
+        const rating::RootSearchResult next = rating::BracketedRoot(
+            frozen, low, most, atLow, atMost,
+            [](double q, double s) { return std::fabs(s) < kFrozenTolerance * q; }, most * 1e-12,
+            kSearchEvaluations);
+        // Just below the frozen balance, so that it stays below the coil's.
+        const double to = next.x * (1 - 2 * kFrozenTolerance);
+        if (next.end != rating::RootSearchEnd::Settled || !(to > low)) break;
+        const double atTo = surplusAt(to);
+        if (!std::isfinite(atTo)) return unrated();
+        if (balanced(to, atTo)) {
+            Q = to;
+            return true;
+        }
+        if (atTo < 0) return closeBracket(low, to, atLow, atTo); // a coefficient that fell with the flow
+        const double rise = to - low;
+        low = to, atLow = atTo;
+        if (rise > kSlowClimb * lastRise && rise <= lastRise) break;
+        lastRise = rise;
     }
-    Q = found.x;
-    return true;
+    for (double step = kFirstWalkStep * low; low < most; step *= kWalkGrowth) {
+        const double to = std::min(most, low + step);
+        const double atTo = surplusAt(to);
+        if (!std::isfinite(atTo)) return unrated();
+        if (balanced(to, atTo)) {
+            Q = to;
+            return true;
+        }
+        if (atTo < 0) return closeBracket(low, to, atLow, atTo);
+        low = to, atLow = atTo;
+    }
+    status = rating::kStatusCapacityNotSettled;
+    return false;
 }
 
 } // namespace
@@ -339,11 +391,6 @@ bool RateFixedTemperatures(Variant variant, const Duty& d, const BrinePropertyRe
         return false;
     }
     const double brineHeat = (static_cast<double>(tC1) - tC2) * brine.cp * brine.rho; // kJ/m³ of brine
-    const auto mode = static_cast<int16_t>(d.mode);
-    double Q = d.Q;
-    if (variant != Variant::AirHeater && Q <= 0) Q = kStartCapacity;
-    if (mode == (airHeater ? 5 : 1)) Q = brineHeat * d.VC / 3600;
-
     Coil coil;
     const bool grooved = variant == Variant::DryCoolerGivenBrine && in.TubeType != 1;
     if (!prepareCoil(in, grooved, d.distance, coil, status, warnings)) return false;
@@ -353,77 +400,24 @@ bool RateFixedTemperatures(Variant variant, const Duty& d, const BrinePropertyRe
         status = rating::kStatusNoFiniteRating;
         return false;
     }
-    float tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
+    // The capacity does not depend on a start value: the caller's capacity (or, in mode 1, the
+    // one its flow carries) is not read.
+    double Q = 0;
+    float tL2 = tL1;
 
     CircuitBuffer list{};
     CircuitListDryCooler(in.RL, in.RR, list);
     int changes = 0;
     bool stop = false;
-    int outletRestarts = 0;
     Final f;
     for (;;) {
-        if (airHeater) {
-            if (!balancedCapacity(coil, brine, in, d, brineHeat, X, Q, status)) return false;
-            tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
-        } else {
-            // Capacity iteration: the brine temperatures stay, Q and tL2 move.
-            for (int n = 1;; ++n) {
-                if (n >= kIterationPasses) {
-                    // The averaging cycles where the coil's capacity turns steeply with the flow:
-                    // the bracketing search finds the balance there.
-                    if (!balancedCapacity(coil, brine, in, d, brineHeat, X, Q, status)) return false;
-                    tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
-                    break;
-                }
-                const double V = Q / brineHeat * 3600;
-                const TubeFlow flow = tubeFlow(coil, brine, in, V, X);
-                tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
-                if (tL2 >= tC1) {
-                    tL2 = tC1 - kOutletBelowBrine;
-                    Q = AirHeatFlow(d.level, tL1, tL2, VL);
-                    continue;
-                }
-                double DTM = rating::LogMeanTempDiff(rating::HeatFlow::CoolantToAir, tC1, tC2, tL1, tL2);
-                const double k = rating::KWertSum(coil.AAI, flow.alphaI, coil.alphaS);
-                const double Qb = brineHeat * V / 3600;
-                const double Qk = k * DTM * coil.A / 1000;
-                Q = Qk;
-                if (!std::isfinite(Q)) {
-                    status = rating::kStatusNoFiniteRating;
-                    return false;
-                }
-                const double e = std::fabs(Qb - Qk) / Qb;
-                if (e < kTolerance || (n > kLooseAfterPass && e < kLooseTolerance)) break;
-                if (n <= kAdjustUpToPass)
-                    AdjustAirOutletTemp(coil.A, &DTM, k, d.level, &Q, Qb, tC1, tC2, tL1, &tL2, VL);
-                else
-                    Q = (Qk + Qb) / 2;
-            }
-            // The loop compares the capacity it assumed with the coil's answer to it, but reports
-            // the answer. Where the coil's capacity turns steeply with Q (the air leaving close
-            // to the brine inlet) the coil at the answer passes far from it; the bracketing search
-            // closes the balance there.
-            if (std::fabs(coilSurplus(coil, brine, in, d, brineHeat, X, Q)) > kSettledBalance * Q) {
-                if (!balancedCapacity(coil, brine, in, d, brineHeat, X, Q, status, Q)) return false;
-                tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
-            }
-        }
+        if (!smallestBalance(coil, brine, in, d, brineHeat, X, Q, status)) return false;
+        tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
 
-        // Final values with the converged capacity.
+        // Final values with the balanced capacity.
         if (tL2 >= tC1 || in.RR * in.RL < X) return false;
         f.V = Q / brineHeat * 3600;
         f.flow = tubeFlow(coil, brine, in, f.V, X);
-        tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
-        if (tL2 >= tC1) {
-            // The converged capacity warms the air past the brine: start again from it, a
-            // bounded number of times; then the bracketing search finds the balance, which
-            // lies below.
-            if (++outletRestarts <= kOutletRestarts) continue;
-            if (!balancedCapacity(coil, brine, in, d, brineHeat, X, Q, status)) return false;
-            f.V = Q / brineHeat * 3600;
-            f.flow = tubeFlow(coil, brine, in, f.V, X);
-            tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
-        }
         f.DTM = rating::LogMeanTempDiff(rating::HeatFlow::CoolantToAir, tC1, tC2, tL1, tL2);
         f.k = rating::KWertSum(coil.AAI, f.flow.alphaI, coil.alphaS);
         f.LRX = static_cast<float>(
@@ -566,7 +560,8 @@ bool RateOutletTemperature(const Duty& d, int16_t& status, HeatExchangerSrk& in,
         return false;
     }
     Evaluation at;
-    switch (rating::SearchBalance(evaluate, highest, lowest, kOutletPositionTolerance, kSearchEvaluations, at)) {
+    switch (
+        rating::SearchBalance(evaluate, highest, lowest, kOutletPositionTolerance, kSearchEvaluations, at)) {
     case rating::BalanceEnd::Settled:
         break;
     case rating::BalanceEnd::Failed:

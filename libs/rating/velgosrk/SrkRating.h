@@ -32,12 +32,6 @@ struct Duty {
     float level = 0;
 };
 
-/// Rounds of the dry cooler's capacity iteration; at the last the bracketing search takes over.
-inline constexpr int kIterationPasses = 150;
-/// How often the capacity iteration may start again because the converged capacity would warm
-/// the air above the brine inlet temperature.
-inline constexpr int kOutletRestarts = 20;
-
 /// Rates with both brine temperatures given. `brine` is read by the variants with given
 /// brine properties only. Sets `status` (0 first); on true the output record and A are written.
 bool RateFixedTemperatures(Variant variant, const Duty& duty, const BrinePropertyRecord* brine,

@@ -112,8 +112,14 @@ public:
 // keeps its brine outlet 0.4 K inside both inlets: 130 for a capacity above the largest the coil
 // reaches there (or one that would warm the air past the brine inlet), 132 for a capacity
 // below the smallest, a flow outside the coil's range, or no capacity or flow to meet.
+//
+// With both brine temperatures given (SRKQRH, SRKQRH2, AirHeater, AirHeater2) the capacity is
+// the coil's balance, closed within 0.025 %, and does not depend on the start value the caller
+// passes (Q, or VC in mode 1 and 5, kept for the signature). Where the brine flow lies between
+// laminar and turbulent the tube side climbs so steeply with the flow that the balance can hold
+// at up to three capacities: the smallest is reported. 130 when the balance does not settle.
 extern "C" {
-/// Dry cooler with both brine temperatures given; mode 1 starts from the brine flow VC.
+/// Dry cooler with both brine temperatures given.
 RATING_EXPORT bool SRKQRH(int32_t BIndex, float c2, int32_t CalMode, float Distance, float DpCMax, float Q,
                           float tL1, float tC1, float tC2, double VC, float level, int16_t* KS_Error,
                           HeatExchangerSrk* in, ErgebnisSrk* out);
@@ -127,7 +133,7 @@ RATING_EXPORT bool SRKQDT1(int32_t BIndex, float c2, int32_t CalMode, float Dist
 RATING_EXPORT bool SRKQRH2(int32_t CalMode, float Distance, float DpCMax, float Q, float tL1, float tC1,
                            float tC2, double VC, float level, int16_t* KS_Error,
                            const BrinePropertyRecord* brine, HeatExchangerSrk* in, ErgebnisSrk* out);
-/// Air heater: mode 5 starts from VC. Reports the humid outlet air.
+/// Air heater with both brine temperatures given. Reports the humid outlet air.
 RATING_EXPORT bool AirHeater(int32_t BIndex, float c2, int32_t CalMode, float Distance, float DpCMax,
                              float Phi1, float Q, float tL1, float tC1, float tC2, double VC, float level,
                              int16_t* KS_Error, HeatExchangerSrk* in, ErgebnisSrk* out);

@@ -560,7 +560,7 @@ TEST(DXQRK, SeededSweepOfPlausibleDuties) {
     // above the refrigerant, air flows from tight to ample: each duty is rated or refused with a
     // reason. A rated duty's outlet air lies between the evaporating temperature and the inlet,
     // the air gives up the capacity without its condensed part, and the DT1 reported delivers the
-    // capacity reported.
+    // capacity reported; in TD mode whatever capacity was requested.
     SeededDraw draw(20240611);
     int rated = 0, tooLittleAir = 0;
     for (int duty = 0; duty < 600; ++duty) {
@@ -607,7 +607,21 @@ TEST(DXQRK, SeededSweepOfPlausibleDuties) {
             atInlet.airTemperature = out.tL1;
             DxRatingOutput dt1Mode = blankOutput();
             ASSERT_EQ(Rate(atInlet, unit.dt1, unit.td, dt1Mode), rating::kStatusOk);
-            EXPECT_NEAR(dt1Mode.Leistung / out.Leistung, 1, 0.01);
+            EXPECT_NEAR(dt1Mode.Leistung / out.Leistung, 1, 0.001);
+        }
+        // The requested capacity is no start value of the TD search: a tenth of the answer, the
+        // answer and ten times it give the same inlet, outlet and capacity.
+        if (in.dt1Mode == 0) {
+            for (double factor : {0.1, 1.0, 10.0}) {
+                DxRatingInput asked = in;
+                asked.requestedCapacity = factor * out.Leistung;
+                DxRatingOutput again = blankOutput();
+                ASSERT_EQ(Rate(asked, unit.dt1, unit.td, again), rating::kStatusOk) << factor;
+                EXPECT_NEAR(again.Leistung, out.Leistung, 0.002 * out.Leistung) << factor;
+                EXPECT_NEAR(again.tL1, out.tL1, 0.01) << factor;
+                EXPECT_NEAR(again.tL2, out.tL2, 0.01) << factor;
+                EXPECT_NEAR(again.DT1_TD, factor * again.TDiffein, 1e-6 * again.TDiffein) << factor;
+            }
         }
     }
     EXPECT_GT(rated, 450);

@@ -34,8 +34,8 @@ struct Case {
     float tC1;
     std::string text() const {
         std::ostringstream s;
-        s << "brine " << brine.type << "/" << brine.conc << " VL " << VL << " X " << X << " tL1 " << tL1 << " tC1 "
-          << tC1;
+        s << "brine " << brine.type << "/" << brine.conc << " VL " << VL << " X " << X << " tL1 " << tL1
+          << " tC1 " << tC1;
         return s.str();
     }
 };
@@ -73,7 +73,8 @@ Result srkqdt1(const Case& c, int32_t mode, float Q, double VC) {
     r.in = demo::dryCooler();
     r.in.VL = c.VL;
     r.in.X = c.X;
-    r.ok = SRKQDT1(c.brine.type, c.brine.conc, mode, 10, 50, Q, c.tL1, c.tC1, VC, 0, &r.status, &r.in, &r.out);
+    r.ok =
+        SRKQDT1(c.brine.type, c.brine.conc, mode, 10, 50, Q, c.tL1, c.tC1, VC, 0, &r.status, &r.in, &r.out);
     return r;
 }
 
@@ -100,6 +101,15 @@ void expectBalanced(const Case& c, const Result& r, float tC2) {
     EXPECT_NEAR(brine, o.Qo, 0.03 * o.Qo);
 }
 
+// The outlet search's answer closes the coil's balance: the coil passes the capacity, and the
+// brine gives it at the flow and outlet reported, both within 0.1 %.
+void expectSearchBalanced(const Case& c, const Result& r) {
+    const ErgebnisSrk& o = r.out;
+    EXPECT_NEAR(o.K * o.DTM * r.in.A / 1000, o.Qo, 0.001 * o.Qo);
+    const double brine = o.MassC * brineCp(c.brine, (c.tC1 + o.tC2) / 2) * (c.tC1 - o.tC2);
+    EXPECT_NEAR(brine, o.Qo, 0.001 * o.Qo);
+}
+
 TEST(SRKSweep, OutletFoundForEveryReachableCapacityAndFlow) {
     Duties duties{std::mt19937(20261216)};
     const std::set<int16_t> named = {rating::kStatusCapacityNotSettled, rating::kStatusOutletTempNotSettled,
@@ -119,6 +129,14 @@ TEST(SRKSweep, OutletFoundForEveryReachableCapacityAndFlow) {
         ++flowsRated;
         EXPECT_NEAR(byFlow.out.VC, VC, 0.001 * VC);
         expectBalanced(c, byFlow, byFlow.out.tC2);
+        expectSearchBalanced(c, byFlow);
+        // The capacity passed beside the flow is no start value: the answer stays.
+        for (double factor : {0.1, 1.0, 10.0}) {
+            const Result again = srkqdt1(c, 3, static_cast<float>(factor * byFlow.out.Qo), VC);
+            ASSERT_TRUE(again.ok) << factor << ": " << again.status;
+            EXPECT_NEAR(again.out.Qo, byFlow.out.Qo, 0.002 * byFlow.out.Qo) << factor;
+            EXPECT_NEAR(again.out.tC2, byFlow.out.tC2, 0.01) << factor;
+        }
 
         // The capacity that flow gives is one the coil reaches: asked for, it is rated. (Its
         // outlet may differ where the tube side turns turbulent: the coil can carry one capacity
@@ -129,6 +147,13 @@ TEST(SRKSweep, OutletFoundForEveryReachableCapacityAndFlow) {
         ++capacitiesRated;
         EXPECT_NEAR(byCapacity.out.Qo, Q, 0.001 * Q);
         expectBalanced(c, byCapacity, byCapacity.out.tC2);
+        expectSearchBalanced(c, byCapacity);
+        for (double factor : {0.1, 1.0, 10.0}) {
+            const Result again = srkqdt1(c, 2, Q, factor * byCapacity.out.VC);
+            ASSERT_TRUE(again.ok) << factor << ": " << again.status;
+            EXPECT_NEAR(again.out.Qo, byCapacity.out.Qo, 0.002 * byCapacity.out.Qo) << factor;
+            EXPECT_NEAR(again.out.tC2, byCapacity.out.tC2, 0.01) << factor;
+        }
 
         // Three times the air's whole warming to the brine inlet is never reached.
         const double airMost = 101325 / (287.0586 * (c.tL1 + 273.15)) * c.VL / 3600 * 1.006 * (c.tC1 - c.tL1);
@@ -143,30 +168,56 @@ TEST(SRKSweep, OutletFoundForEveryReachableCapacityAndFlow) {
     EXPECT_EQ(beyondRefused, flowsRated);
 }
 
-TEST(SRKSweep, DryCoolersWithBothBrineTemperaturesAreRated) {
-    // Where the capacity iteration cycles (the coil's capacity turning steeply with the flow, or
-    // the air leaving close to the brine inlet), the bracketing search finds the balance; one
-    // duty in sixteen used to be refused with 130.
+// A capacity the coil passes at the reported outlet: its overall coefficient times the mean
+// difference over its surface.
+double coilHeat(const Result& r) {
+    return r.out.K * r.out.DTM * r.in.A / 1000;
+}
+
+// The starts a caller may pass with both brine temperatures given: a tenth of the answer, the
+// answer and ten times it, as capacity (modes 0 and 4) or as the flow that carries it (modes 1
+// and 5).
+struct Start {
+    bool byFlow;
+    double factor;
+};
+constexpr Start kStarts[] = {{false, 0.1}, {false, 1}, {false, 10}, {true, 0.1}, {true, 1}, {true, 10}};
+
+TEST(SRKSweep, DryCoolersWithBothBrineTemperaturesBalanceAtOneCapacityFromEveryStart) {
+    // The capacity loop once stopped where two rounds agreed, not where the coil balances: the
+    // same duty moved by up to 5 % with the start, and a circuit change and back with it.
     Duties duties{std::mt19937(1216)};
     for (int n = 0; n < 300; ++n) {
         const Case c = duties.dryCooler(n);
         const float tC2 = duties.tenths(c.tL1 + duties.uniform(0.05, 0.95) * (c.tC1 - c.tL1));
         if (!(tC2 > c.tL1 && tC2 < c.tC1)) continue;
         SCOPED_TRACE(c.text() + " tC2 " + std::to_string(tC2));
-        Result r;
-        r.in = demo::dryCooler();
-        r.in.VL = c.VL;
-        r.in.X = c.X;
-        const auto start = static_cast<float>(duties.uniform(5, 150));
-        r.ok = SRKQRH(c.brine.type, c.brine.conc, 0, 10, 50, start, c.tL1, c.tC1, tC2, 0, 0, &r.status, &r.in, &r.out);
-        ASSERT_TRUE(r.ok) << "start " << start << ": " << r.status;
-        expectBalanced(c, r, tC2);
-        // The coil passes the capacity reported at the outlet and the flow reported.
-        EXPECT_NEAR(r.out.K * r.out.DTM * r.in.A / 1000, r.out.Qo, 0.01 * r.out.Qo) << "start " << start;
+        auto rate = [&](int32_t mode, float Q, double VC) {
+            Result r;
+            r.in = demo::dryCooler();
+            r.in.VL = c.VL;
+            r.in.X = c.X;
+            r.ok = SRKQRH(c.brine.type, c.brine.conc, mode, 10, 50, Q, c.tL1, c.tC1, tC2, VC, 0, &r.status,
+                          &r.in, &r.out);
+            return r;
+        };
+        const Result first = rate(0, static_cast<float>(duties.uniform(5, 150)), 0);
+        ASSERT_TRUE(first.ok) << first.status;
+        expectBalanced(c, first, tC2);
+        for (const Start& s : kStarts) {
+            const Result r = s.byFlow ? rate(1, 0, s.factor * first.out.VC)
+                                      : rate(0, static_cast<float>(s.factor * first.out.Qo), 0);
+            ASSERT_TRUE(r.ok) << s.byFlow << " " << s.factor << ": " << r.status;
+            EXPECT_NEAR(r.out.Qo, first.out.Qo, 0.002 * first.out.Qo) << s.byFlow << " " << s.factor;
+            // The coil passes what the brine gives at the flow reported.
+            EXPECT_NEAR(coilHeat(r), r.out.Qo, 0.001 * r.out.Qo) << s.byFlow << " " << s.factor;
+            const double brine = r.out.MassC * brineCp(c.brine, (c.tC1 + tC2) / 2) * (c.tC1 - tC2);
+            EXPECT_NEAR(brine, r.out.Qo, 0.001 * r.out.Qo) << s.byFlow << " " << s.factor;
+        }
     }
 }
 
-TEST(SRKSweep, AirHeatersRateOneCapacityWhateverTheStart) {
+TEST(SRKSweep, AirHeatersBalanceAtOneCapacityFromEveryStart) {
     Duties duties{std::mt19937(1612)};
     for (int n = 0; n < 200; ++n) {
         Case c = duties.unit(1); // the glycols
@@ -174,19 +225,26 @@ TEST(SRKSweep, AirHeatersRateOneCapacityWhateverTheStart) {
         c.tC1 = duties.tenths(c.tL1 + duties.uniform(5, 60));
         const float tC2 = duties.tenths(c.tL1 + duties.uniform(0.1, 0.9) * (c.tC1 - c.tL1));
         SCOPED_TRACE(c.text() + " tC2 " + std::to_string(tC2));
-        float first = 0;
-        for (float start : {5.0f, 60.0f, 300.0f}) {
+        auto rate = [&](int32_t mode, float Q, double VC) {
             Result r;
             r.in = demo::dryCooler();
             r.in.VL = c.VL;
             r.in.X = c.X;
-            r.ok = AirHeater(c.brine.type, c.brine.conc, 4, 10, 50, 60, start, c.tL1, c.tC1, tC2, 0, 0, &r.status,
-                             &r.in, &r.out);
-            ASSERT_TRUE(r.ok) << "start " << start << ": " << r.status;
-            expectBalanced(c, r, tC2);
-            EXPECT_NEAR(r.out.K * r.out.DTM * r.in.A / 1000, r.out.Qo, 0.001 * r.out.Qo);
-            if (first == 0) first = r.out.Qo;
-            EXPECT_EQ(r.out.Qo, first) << "start " << start;
+            r.ok = AirHeater(c.brine.type, c.brine.conc, mode, 10, 50, 60, Q, c.tL1, c.tC1, tC2, VC, 0,
+                             &r.status, &r.in, &r.out);
+            return r;
+        };
+        const Result first = rate(4, static_cast<float>(duties.uniform(5, 300)), 0);
+        ASSERT_TRUE(first.ok) << first.status;
+        expectBalanced(c, first, tC2);
+        for (const Start& s : kStarts) {
+            const Result r = s.byFlow ? rate(5, 0, s.factor * first.out.VC)
+                                      : rate(4, static_cast<float>(s.factor * first.out.Qo), 0);
+            ASSERT_TRUE(r.ok) << s.byFlow << " " << s.factor << ": " << r.status;
+            EXPECT_NEAR(r.out.Qo, first.out.Qo, 0.002 * first.out.Qo) << s.byFlow << " " << s.factor;
+            EXPECT_NEAR(coilHeat(r), r.out.Qo, 0.001 * r.out.Qo) << s.byFlow << " " << s.factor;
+            const double brine = r.out.MassC * brineCp(c.brine, (c.tC1 + tC2) / 2) * (c.tC1 - tC2);
+            EXPECT_NEAR(brine, r.out.Qo, 0.001 * r.out.Qo) << s.byFlow << " " << s.factor;
         }
     }
 }

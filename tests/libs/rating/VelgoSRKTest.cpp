@@ -244,6 +244,106 @@ TEST(SRKQRH, ReportedCapacityIsTheCoilsBalanceNearThePinch) {
     }
 }
 
+// Ethylene glycol 34 % cooled 43.9 -> 33.9 °C in the dry cooler at 24 000 m³/h and 18 circuits:
+// the brine flows at Re 1 400 to 2 200, where the tube side climbs steeply with the flow. Near
+// an air inlet of 33 °C the coil balances at three capacities (about 15, 17 and 23 kW); the
+// rating once reported the largest at 33.00 °C and, by its start, any of them at 33.05 °C.
+Duty laminarTurbulentDuty(float tL1) {
+    return Duty{.dpMax = 2, .tL1 = tL1, .tC1 = 43.9f, .tC2 = 33.9f};
+}
+HeatExchangerSrk laminarTurbulentUnit() {
+    HeatExchangerSrk unit = demo::dryCooler();
+    unit.VL = 24000;
+    unit.X = 18;
+    return unit;
+}
+
+TEST(SRKQRH, WhereTheBalanceHoldsAtSeveralCapacitiesTheSmallestIsReportedFromEveryStart) {
+    const struct {
+        float tL1;
+        double mostQ; // kW: the smallest balance lies below, the two larger ones above
+    } rows[] = {{33.00f, 16}, {33.05f, 15.5f}, {33.10f, 15}};
+    double previous = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "tL1 " << row.tL1);
+        const Rated reference = srkqrh(laminarTurbulentDuty(row.tL1), laminarTurbulentUnit());
+        ASSERT_TRUE(reference.ok) << reference.status;
+        const ErgebnisSrk& o = reference.out;
+        EXPECT_LT(o.Qo, row.mostQ);
+        EXPECT_NEAR(o.K * o.DTM * reference.in.A / 1000, o.Qo, 0.001 * o.Qo);
+        for (float start : {2.0f, 20.0f, 96.4f, 200.0f}) {
+            Duty d = laminarTurbulentDuty(row.tL1);
+            d.Q = start;
+            EXPECT_NEAR(srkqrh(d, laminarTurbulentUnit()).out.Qo, o.Qo, 0.002 * o.Qo) << start;
+        }
+        // 0.05 K of air more: a little less capacity, not a third less.
+        if (previous > 0) {
+            EXPECT_LT(o.Qo, previous);
+            EXPECT_GT(o.Qo, 0.95 * previous);
+        }
+        previous = o.Qo;
+        // No smaller balance: with any smaller flow the coil cools the brine below the outlet asked
+        // (or to within 0.4 K of the air inlet, where the outlet search stops: 132).
+        for (double share = 0.3; share < 0.99; share += 0.02) {
+            Duty byFlow = laminarTurbulentDuty(row.tL1);
+            byFlow.mode = 3;
+            byFlow.VC = share * o.VC;
+            const Rated lower = srkqdt1(byFlow, laminarTurbulentUnit());
+            if (lower.ok) {
+                EXPECT_LT(lower.out.tC2, 33.9f) << share;
+            } else {
+                EXPECT_EQ(lower.status, rating::kStatusOutletTempNotSettled) << share;
+            }
+        }
+    }
+}
+
+// A search lets the library choose the circuit count from the user's capacity; the user then
+// tries another count and returns to the chosen one. The row must show the search's numbers
+// again: the loop once restarted from the previous count's capacity and ended elsewhere (by up to
+// 5 % in propylene glycol between laminar and turbulent flow).
+TEST(SRKQRH, ACircuitChangeAndBackReturnsTheSearchsNumbers) {
+    const struct {
+        const char* what;
+        int32_t brine;
+        float conc, tL1, tC1, tC2;
+        int32_t VL;
+        float Q;
+    } cases[] = {
+        {"ethylene glycol between laminar and turbulent", kGlycol, kGlycolConc, 33.05f, 43.9f, 33.9f, 24000,
+         96.4f},
+        {"propylene glycol between laminar and turbulent", 20, 35, 9, 17.8f, 12.9f, 16000, 23.6f},
+        {"propylene glycol, large flow", 20, 35, 12.4f, 31.8f, 17.7f, 24000, 60},
+        {"water", kWater, 0, 11, 29, 18.2f, 16000, 117.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Duty d{
+            .brine = c.brine, .conc = c.conc, .dpMax = 1, .Q = c.Q, .tL1 = c.tL1, .tC1 = c.tC1, .tC2 = c.tC2};
+        HeatExchangerSrk unit = demo::dryCooler();
+        unit.VL = c.VL;
+        unit.XOpt = -1;
+        const Rated search = srkqrh(d, unit);
+        ASSERT_TRUE(search.ok) << search.status;
+        const float chosen = search.out.X;
+        unit.XOpt = 0;
+        unit.X = chosen == 18 ? 9 : 18;
+        const Rated other = srkqrh(d, unit);
+        ASSERT_TRUE(other.ok) << other.status;
+        EXPECT_NE(other.out.Qo, search.out.Qo);
+        unit.X = chosen;
+        const Rated back = srkqrh(d, unit);
+        ASSERT_TRUE(back.ok) << back.status;
+        EXPECT_EQ(back.status, search.status);
+        EXPECT_EQ(back.out.X, chosen);
+        EXPECT_EQ(back.out.Qo, search.out.Qo);
+        EXPECT_EQ(back.out.VC, search.out.VC);
+        EXPECT_EQ(back.out.tL2, search.out.tL2);
+        EXPECT_EQ(back.out.Dps, search.out.Dps);
+        EXPECT_EQ(back.out.AlphaI, search.out.AlphaI);
+    }
+}
+
 TEST(SRKQRH, CapacityRisesWithAirFlowAndTemperatureDifference) {
     double previous = 0;
     for (int32_t VL : {8000, 12000, 16000, 20000}) {
@@ -269,7 +369,7 @@ TEST(SRKQRH, ModeOneFromTheFlowReachesTheSameCapacity) {
     for (double factor : {0.5, 1.0, 2.0}) {
         const Rated byFlow = srkqrh(Duty{.mode = 1, .dpMax = 5, .VC = byCapacity.out.VC * factor});
         ASSERT_TRUE(byFlow.ok) << factor;
-        EXPECT_NEAR(byFlow.out.Qo, byCapacity.out.Qo, 0.02 * byCapacity.out.Qo) << factor;
+        EXPECT_NEAR(byFlow.out.Qo, byCapacity.out.Qo, 0.002 * byCapacity.out.Qo) << factor;
     }
 }
 
@@ -325,7 +425,8 @@ TEST(SRKQRH, CircuitScans) {
         EXPECT_EQ(reinterpret_cast<const uint8_t*>(&r.in.XOpt)[0] != 0, c.xOptAfter) << c.name;
         // Over both limits the velocity's status stands (the last condition met).
         if (c.limitStatus)
-            EXPECT_EQ(r.status, r.out.wC > 1.8f ? rating::kStatusVelocityTooHigh : rating::kStatusPressureDropTooHigh)
+            EXPECT_EQ(r.status,
+                      r.out.wC > 1.8f ? rating::kStatusVelocityTooHigh : rating::kStatusPressureDropTooHigh)
                 << c.name << " at " << r.out.wC << " m/s";
         else
             EXPECT_EQ(r.status, 0) << c.name;
@@ -356,8 +457,8 @@ TEST(SRKQRH, ADropAboveAThirdOfTheLimitKeepsTheCircuitCount) {
         const Rated fixed = srkqrh(Duty{}, smallCooler(c.X, false));
         ASSERT_TRUE(fixed.ok) << c.what << " " << fixed.status;
         ASSERT_GT(fixed.out.Dps, 0);
-        const Rated r =
-            srkqrh(Duty{.dpMax = static_cast<float>(fixed.out.Dps * c.limitOverDrop)}, smallCooler(c.X, true));
+        const Rated r = srkqrh(Duty{.dpMax = static_cast<float>(fixed.out.Dps * c.limitOverDrop)},
+                               smallCooler(c.X, true));
         ASSERT_TRUE(r.ok) << c.what << " " << r.status;
         EXPECT_EQ(r.out.X, c.expectedX) << c.what;
     }
@@ -487,7 +588,8 @@ TEST(SRKQDT1, ABrinePressureDropAboveTheLimitRatesWithStatus133) {
         int16_t status;
     } cases[] = {
         {"limit at twice the drop", static_cast<float>(within.out.Dps * 2), 0},
-        {"limit at half the drop", static_cast<float>(within.out.Dps / 2), rating::kStatusOutletTempPressureDropTooHigh},
+        {"limit at half the drop", static_cast<float>(within.out.Dps / 2),
+         rating::kStatusOutletTempPressureDropTooHigh},
     };
     for (const auto& c : cases) {
         Duty limited = d;
@@ -580,12 +682,13 @@ TEST(SRKQDT1, EveryCapacityAndFlowWithinTheCoilsRangeIsRated) {
         float Q;
         double VC;
         int16_t status;
-    } cases[] = {{2, 23, 0, rated},   {2, 25, 0, rated},    {2, 30, 0, rated},      {2, 45, 0, rated},
-                 {2, 60, 0, rated},   {2, 100, 0, rated},   {2, 135, 0, rated},     {3, 0, 0.8, rated},
-                 {3, 0, 1, rated},    {3, 0, 2, rated},     {3, 0, 5, rated},       {3, 0, 20, rated},
+    } cases[] = {{2, 23, 0, rated},       {2, 25, 0, rated},  {2, 30, 0, rated},   {2, 45, 0, rated},
+                 {2, 60, 0, rated},       {2, 100, 0, rated}, {2, 135, 0, rated},  {3, 0, 0.8, rated},
+                 {3, 0, 1, rated},        {3, 0, 2, rated},   {3, 0, 5, rated},    {3, 0, 20, rated},
                  {2, 140, 0, notReached}, {2, 5, 0, outside}, {2, 20, 0, outside}, {3, 0, 0.6, outside}};
     for (const auto& c : cases) {
-        const Rated r = srkqdt1(Duty{.mode = c.mode, .dpMax = 50, .Q = c.Q, .tL1 = 13.8f, .tC1 = 41.2f, .VC = c.VC});
+        const Rated r =
+            srkqdt1(Duty{.mode = c.mode, .dpMax = 50, .Q = c.Q, .tL1 = 13.8f, .tC1 = 41.2f, .VC = c.VC});
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " Q " << c.Q << " VC " << c.VC);
         // Rated ones may carry the warning of a brine faster than 1.8 m/s (134).
         ASSERT_EQ(r.ok, c.status == rated) << r.status;
@@ -725,8 +828,8 @@ TEST(AirHeater, OneAnswerWhateverTheStart) {
     auto rate = [](int32_t mode, float Q, double VC) {
         Rated r;
         r.in = demo::dryCooler();
-        r.ok = AirHeater(kGlycol, kGlycolConc, mode, 10, 5, 60, Q, 15.5f, 55.6f, 51.2f, VC, 0, &r.status, &r.in,
-                         &r.out);
+        r.ok = AirHeater(kGlycol, kGlycolConc, mode, 10, 5, 60, Q, 15.5f, 55.6f, 51.2f, VC, 0, &r.status,
+                         &r.in, &r.out);
         return r;
     };
     const Rated reference = rate(4, 50, 0);
@@ -738,9 +841,9 @@ TEST(AirHeater, OneAnswerWhateverTheStart) {
         int32_t mode;
         float Q;
         double VC;
-    } starts[] = {{4, 0, 0},   {4, 5, 0},   {4, 20, 0},   {4, 80, 0},   {4, 120, 0},  {4, 160, 0}, {4, 200, 0},
-                  {4, 300, 0}, {5, 0, 0.5}, {5, 0, 1.0},  {5, 0, 2.0},  {5, 0, 4.0},  {5, 0, 8.0}, {5, 0, 15.0},
-                  {5, 0, 30.0}};
+    } starts[] = {{4, 0, 0},   {4, 5, 0},   {4, 20, 0},  {4, 80, 0},   {4, 120, 0},
+                  {4, 160, 0}, {4, 200, 0}, {4, 300, 0}, {5, 0, 0.5},  {5, 0, 1.0},
+                  {5, 0, 2.0}, {5, 0, 4.0}, {5, 0, 8.0}, {5, 0, 15.0}, {5, 0, 30.0}};
     for (const auto& s : starts) {
         const Rated r = rate(s.mode, s.Q, s.VC);
         ASSERT_TRUE(r.ok) << s.mode << " " << s.Q << " " << s.VC << ": " << r.status;

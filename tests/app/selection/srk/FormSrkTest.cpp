@@ -29,6 +29,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -613,6 +615,30 @@ TEST_F(DryCoolerResults, ACircuitChangeRatesTheRowInPlaceAndKeepsItsOtherFields)
     EXPECT_EQ(window->currentRowValue("VlKorr").toDouble(), 1.0);
     EXPECT_EQ(controller->UserData().ModeCalc, D::I_CalcXAendern);
     EXPECT_FALSE(controller->UserData().b_NoCheckQ);
+}
+
+// The search chose each row's circuit count; another count and back shows the search's numbers
+// again (the rating once followed the capacity it started from, and the search started each
+// count from the one before).
+TEST_F(DryCoolerResults, ACircuitChangeAndBackShowsTheSearchsNumbersAgain) {
+    const char* const rated[] = {"Leistung", "tL2", "VC", "Dps", "AlphaI", "wC", "DTM", "K"};
+    ASSERT_GT(shownRows(), 1);
+    QTableView* grid = window->DataGrid1();
+    for (int row = 0; row < shownRows(); ++row) {
+        grid->setCurrentIndex(grid->model()->index(row, 0));
+        const int record = window->currentRecord();
+        ASSERT_GE(record, 0) << row;
+        const int x = window->currentRowValue("X").toInt();
+        std::map<std::string, std::string> search;
+        for (const char* f : rated)
+            search[f] = window->currentRowValue(f).toString().toStdString();
+        window->Xcalc(int16_t(x > 2 ? x - 1 : x + 1));
+        window->Xcalc(int16_t(x));
+        ASSERT_EQ(window->currentRecord(), record);
+        ASSERT_EQ(window->currentRowValue("X").toInt(), x) << record;
+        for (const char* f : rated)
+            EXPECT_EQ(window->currentRowValue(f).toString().toStdString(), search[f]) << record << " " << f;
+    }
 }
 
 // The copy rated at the new count is built from the row field by field: the fields the rating
