@@ -736,6 +736,11 @@ bool Cls_DAO_Projectdata::DeleteProject(int32_t projectID) {
         execute(
             QueryText(QStringLiteral("DELETE FROM PROJEKTDETAIL WHERE projectid = ")).appendValue(projectID));
         execute(QueryText(QStringLiteral("DELETE FROM PROJEKTE WHERE id = ")).appendValue(projectID));
+        // A project of an earlier build was never counted: its id is kept from now on too.
+        ensureCounterRow();
+        execute(QueryText(QStringLiteral("UPDATE projektzaehler SET letzteid = max(letzteid, "))
+                    .appendValue(projectID)
+                    .append(QStringLiteral(") WHERE id = 0")));
         transaction.commit();
         return true;
     } catch (const DbFailure& failure) {

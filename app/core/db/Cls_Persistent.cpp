@@ -13,6 +13,7 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/ProgramPaths.h"
 
+#include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -269,6 +270,56 @@ bool renameWithoutReplacing(const QString& from, const QString& to) {
 
 } // namespace
 
+namespace frimo {
+
+ProjectDatabaseBuild buildProjectDatabase(const QString& path, const QString& script, QString* error,
+                                          int* resultCode) {
+    // Built under a name of this build's own and moved into place when complete: a failure
+    // never leaves a half-made database that the next start would take as the real one, and
+    // two copies starting at once never build into one file.
+    static QAtomicInt counter;
+    const int serial = counter.fetchAndAddRelaxed(1);
+    const QString building =
+        path + QStringLiteral(".%1-%2.new")
+                   .arg(QString::number(QCoreApplication::applicationPid()), QString::number(serial));
+    QFile::remove(building);
+    const QString connection = QStringLiteral("frimo_schema_build_%1").arg(serial);
+    QString message;
+    int code = 0;
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(building);
+        if (!db.open()) {
+            message = readableError(db);
+            code = db.lastError().nativeErrorCode().toInt();
+        } else {
+            ok = execSqlScript(db, QStringLiteral("BEGIN;\n") + script + QStringLiteral("\nCOMMIT;"),
+                               &message, &code);
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (ok && !renameWithoutReplacing(building, path)) {
+        const int reason = errno;
+        QFile::remove(building);
+        // Another copy built the database meanwhile: that one is opened.
+        if (reason == EEXIST) return ProjectDatabaseBuild::MadeByAnother;
+        ok = false;
+        message = QStringLiteral("renaming %1 failed: %2")
+                      .arg(building, QString::fromLocal8Bit(std::strerror(reason)));
+    }
+    if (!ok) {
+        QFile::remove(building);
+        if (error != nullptr) *error = message;
+        if (resultCode != nullptr) *resultCode = code;
+        return ProjectDatabaseBuild::Failed;
+    }
+    return ProjectDatabaseBuild::Made;
+}
+
+} // namespace frimo
+
 bool Cls_Persistent::createProjectDatabase(const QString& path, bool& made) {
     made = false;
     const QString schemaPath =
@@ -285,58 +336,31 @@ bool Cls_Persistent::createProjectDatabase(const QString& path, bool& made) {
         m_lastError = text(I_MsgProjektDbOrdnerGesperrt).arg(file);
         return false;
     }
-    // Built under a name of this process's own and moved into place when complete: a failure
-    // never leaves a half-made database that the next start would take as the real one, and
-    // two copies starting at once never build into one file.
-    const QString building =
-        path + QStringLiteral(".%1.new").arg(QString::number(QCoreApplication::applicationPid()));
-    QFile::remove(building);
-    const QString connection = QStringLiteral("frimo_schema_build");
     QString error;
     int code = 0;
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(building);
-        if (!db.open()) {
-            error = readableError(db);
-            code = db.lastError().nativeErrorCode().toInt();
-        } else {
-            ok = frimo::execSqlScript(db, QStringLiteral("BEGIN;\n") + script + QStringLiteral("\nCOMMIT;"),
-                                      &error, &code);
-            db.close();
-        }
+    switch (frimo::buildProjectDatabase(path, script, &error, &code)) {
+    case frimo::ProjectDatabaseBuild::Made:
+        made = true;
+        return true;
+    case frimo::ProjectDatabaseBuild::MadeByAnother:
+        return true;
+    case frimo::ProjectDatabaseBuild::Failed:
+        break;
     }
-    QSqlDatabase::removeDatabase(connection);
-    if (ok && !renameWithoutReplacing(building, path)) {
-        if (errno == EEXIST) {
-            // Another copy built the database meanwhile: this start opens and checks that one.
-            QFile::remove(building);
-            return true;
-        }
-        ok = false;
-        error = QStringLiteral("renaming %1 failed: %2")
-                    .arg(building, QString::fromLocal8Bit(std::strerror(errno)));
+    qWarning("project database %s not created: %s", qPrintable(file), qPrintable(error));
+    switch (frimo::writeFailureKind(QString::number(code), path)) {
+    case frimo::WriteFailureKind::Full:
+        m_lastError = text(I_MsgProjektDbVollBeimAnlegen).arg(file);
+        break;
+    case frimo::WriteFailureKind::ReadOnly:
+        m_lastError = text(I_MsgProjektDbOrdnerGesperrt).arg(file);
+        break;
+    case frimo::WriteFailureKind::Other:
+        m_lastError = text(I_MsgProjektDbNichtAngelegt).arg(file) + QStringLiteral("\n\n") +
+                      text(frimo::kTextDatabaseDetail).arg(error);
+        break;
     }
-    if (!ok) {
-        QFile::remove(building);
-        qWarning("project database %s not created: %s", qPrintable(file), qPrintable(error));
-        switch (frimo::writeFailureKind(QString::number(code), building)) {
-        case frimo::WriteFailureKind::Full:
-            m_lastError = text(I_MsgProjektDbVollBeimAnlegen).arg(file);
-            break;
-        case frimo::WriteFailureKind::ReadOnly:
-            m_lastError = text(I_MsgProjektDbOrdnerGesperrt).arg(file);
-            break;
-        case frimo::WriteFailureKind::Other:
-            m_lastError = text(I_MsgProjektDbNichtAngelegt).arg(file) + QStringLiteral("\n\n") +
-                          text(frimo::kTextDatabaseDetail).arg(error);
-            break;
-        }
-        return false;
-    }
-    made = true;
-    return true;
+    return false;
 }
 
 void Cls_Persistent::DatenbankSchliessen() {

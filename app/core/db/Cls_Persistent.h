@@ -47,6 +47,19 @@ inline constexpr const char* kDefaultIniFile = "velgo.ini";
 /// dropped. Empty when the file holds no value.
 QStringList readIniValues(const QByteArray& content);
 
+/// How the build of a missing project database ended.
+enum class ProjectDatabaseBuild {
+    Made,          ///< the file at `path` is the one this call built
+    MadeByAnother, ///< another copy of the program put its file there first; it was kept
+    Failed,        ///< nothing built, nothing left behind
+};
+
+/// Builds the project database `path` from the schema `script` under a name of its own and
+/// moves it into place without replacing a file that appeared meanwhile. On failure, the
+/// database's text in `error` and SQLite's result code in `resultCode`.
+ProjectDatabaseBuild buildProjectDatabase(const QString& path, const QString& script, QString* error,
+                                          int* resultCode);
+
 } // namespace frimo
 
 class Cls_Persistent {
