@@ -765,7 +765,7 @@ int32_t Cls_DAO_Projectdata::SaveAsProject(int32_t projectID, const QString& pro
                               "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, "
                               "PROKO_LAGER, Lager, Manuell,  hat_VAR_Proko, hat_VAR_Proko1, "
                               "hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5, geraeteartnr, produktlinie, "
-                              "leistung, drehzahl "
+                              "leistung, drehzahl, stand "
                               " FROM projektdetail where projectid = "))
                     .appendValue(projectID));
             while (rows.next()) {
@@ -776,10 +776,12 @@ int32_t Cls_DAO_Projectdata::SaveAsProject(int32_t projectID, const QString& pro
                                    "PROKO_LG5, PROKO_LAGER, Lager, Manuell,  "
                                    "hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, "
                                    "hat_VAR_Proko3, hat_VAR_Proko5, geraeteartnr, produktlinie, leistung, "
-                                   "drehzahl ) "
+                                   "drehzahl, stand ) "
                                    "VALUES("));
                 insert.appendValue(newId);
-                for (int k = 1; k < 25; ++k) {
+                // The stamps go with the rows: the window that made the copy goes on with the
+                // copy and its next save finds the rows as it read them.
+                for (int k = 1; k < 26; ++k) {
                     QVariant v = rows.value(k);
                     if (k == 2)
                         v = trimmedOrNull(v);

@@ -530,7 +530,7 @@ TEST_F(TwoCopies, ACopySavesItsOwnChangesAgainAndAgain) {
     EXPECT_TRUE(boxes.boxes.isEmpty());
     EXPECT_EQ(projectValue("SELECT group_concat(pos || ':' || anz || ':' || rabatt, ' ') FROM projektdetail")
                   .toString(),
-              "1:1:3 2:4:0");
+              "1:1:3.0 2:4:0.0");
 }
 
 TEST_F(TwoCopies, BothAddingUnderOneNumberTheSecondMovesToTheNextFreeNumber) {
@@ -554,7 +554,8 @@ TEST_F(TwoCopies, BothAddingUnderOneNumberTheSecondMovesToTheNextFreeNumber) {
     // The new position now carries the next free number, its accessory line with it.
     ASSERT_TRUE(moveTo(*a.data, 13));
     EXPECT_EQ(a.data->Items.value("Geraetetyp").toString(), "QX 70");
-    EXPECT_EQ(a.dataZubehor->GetStringVariant(13), "Grundgerät\nHaube");
+    EXPECT_EQ(a.dataZubehor->GetStringVariant(13), "Haube");
+    EXPECT_TRUE(a.dataZubehor->GetStringVariant(3).isEmpty());
 
     // The second save stores it there, beside the other copy's position.
     boxes.boxes.clear();
@@ -603,6 +604,28 @@ TEST_F(TwoCopies, ADeletedProjectsIdIsNeverHandedOutAgain) {
     EXPECT_EQ(Cls_DAO_Projectdata().SaveAsProject(3, "Kopie", "", ""), 4);
     ASSERT_TRUE(Cls_DAO_Projectdata().DeleteProject(4));
     EXPECT_EQ(Cls_DAO_Projectdata().RegisterNewProject("Neu 3", "", ""), 5);
+}
+
+// After "save as" the window goes on with the copy: its next save reaches the copy's rows.
+TEST_F(TwoCopies, TheWindowGoesOnSavingIntoItsSavedAsCopy) {
+    storeProject();
+    LoadedProject a = loadCopy();
+    QVector<int32_t> deleted;
+    edit(*a.data, 1, "Stueckzahl", 3);
+    ASSERT_TRUE(save(a, deleted));
+    edit(*a.data, 2, "Stueckzahl", 4);
+    remove(a, deleted, 1);
+    const int32_t copy = Cls_DAO_Projectdata().SaveAsProject(1, "Kopie", "Frost GmbH", "A-101");
+    ASSERT_GT(copy, 1);
+    a.data->projectID = copy;
+    MessageBoxRecorder boxes;
+    EXPECT_TRUE(save(a, deleted));
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+    EXPECT_EQ(
+        projectValue("SELECT group_concat(projectid || ':' || pos || ':' || anz, ' ') FROM (SELECT * FROM "
+                     "projektdetail ORDER BY projectid, pos)")
+            .toString(),
+        QString("1:1:3 1:2:1 %1:2:4").arg(copy));
 }
 
 // A currency factor the price settings would refuse when typed (a damaged stored option value)

@@ -566,6 +566,7 @@ TEST_F(ProjectDatabaseStart, TwoFirstStartsBuildOneDatabaseAndReplaceNone) {
             << round;
     }
     // A file another copy made meanwhile stays as it is.
+    QFile::remove(defaultProjectPath());
     makeProjectFile(kEarlierBuild);
     const QByteArray before = digest(defaultProjectPath());
     EXPECT_EQ(frimo::buildProjectDatabase(defaultProjectPath(), script, nullptr, nullptr),
