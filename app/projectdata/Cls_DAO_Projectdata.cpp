@@ -340,6 +340,7 @@ LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrun
     data->angnummer = query.value(1).toString();
     data->customer = query.value(2).toString();
     data->projectID = projectID;
+    data->loadedHead = {query.value(0), query.value(2), query.value(1)};
     const Cls_ProjectDefinitions definitions;
     if (!query.value(3).isNull()) {
         std::set<int32_t> positions;
@@ -521,8 +522,20 @@ bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDa
         Transaction transaction;
         // Another copy of the program may have deleted the project: its positions must not be
         // written under an id that no project holds.
-        if (!execute(QueryText(QStringLiteral("SELECT 1 FROM projekte WHERE id = ")).appendValue(id)).next())
-            throw ProjectGone{};
+        {
+            QSqlQuery head =
+                execute(QueryText(QStringLiteral("SELECT name, kunde, angnummer FROM projekte WHERE id = "))
+                            .appendValue(id));
+            if (!head.next()) throw ProjectGone{};
+            // The id taken meanwhile by another project (a copy of an earlier build hands out a
+            // deleted project's id again): that one is not the project this copy loaded.
+            if (data.loadedHead.size() == 3)
+                for (int i = 0; i < 3; ++i) {
+                    const QVariant& was = data.loadedHead[i];
+                    const QVariant now = head.value(i);
+                    if (was.isNull() != now.isNull() || was.toString() != now.toString()) throw ProjectGone{};
+                }
+        }
         const qint64 stamp = nextStamp();
         // Only a position this copy stored, and only while it still carries the stamp read:
         // another copy may have changed it, or deleted it and saved a different unit under its

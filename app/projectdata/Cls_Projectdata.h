@@ -5,6 +5,7 @@
 #include "core/db/RecordSet.h"
 
 #include <QString>
+#include <QVariantList>
 
 #include <cstdint>
 #include <map>
@@ -35,6 +36,10 @@ public:
     /// read or wrote it; a position it never stored has none. A save changes or deletes only
     /// rows that still carry it.
     std::map<int32_t, qint64> storedStamps;
+    /// The project row's name, customer and offer number as this copy loaded them; empty for a
+    /// project this copy registered itself. A save goes only into the row that still holds them:
+    /// a copy of an earlier build may give a deleted project's id to a new one.
+    QVariantList loadedHead;
 
     /// Appends one position and leaves it current. Money and discount are number texts of
     /// the locale; `VarianteSumme` is the accessory lines' cost at this quantity in the display

@@ -798,6 +798,8 @@ void FrmProject::SetNewProjectId(int32_t id, const QString& projectName, const Q
                                  const QString& angnummer) {
     load();
     m_data->projectID = id;
+    // The copy's row is the one this window made: nothing to compare it with.
+    m_data->loadedHead.clear();
     m_data->projectName = projectName;
     m_data->customer = customer;
     m_data->angnummer = angnummer;

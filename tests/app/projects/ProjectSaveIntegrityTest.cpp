@@ -595,8 +595,26 @@ TEST_F(TwoCopies, ADeletedProjectsIdIsNeverHandedOutAgain) {
     EXPECT_EQ(boxes.boxes[0].text, message(Cls_DAO_Projectdata::I_MsgProjektGeloescht, {"Halle 3"}));
     EXPECT_EQ(dumpAll(), before);
 
-    // Deleted again: the next project still gets an id of its own, also after a restart.
-    ASSERT_TRUE(Cls_DAO_Projectdata().DeleteProject(2));
+    // A copy of an earlier build keeps no count and hands the id out again: the stale save
+    // still reaches no row of the new project.
+    project("DELETE FROM projektdetail WHERE projectid = 2");
+    project("DELETE FROM projekte WHERE id = 2");
+    project("UPDATE projektzaehler SET letzteid = 0");
+    project("DELETE FROM projekte");
+    project("INSERT INTO projekte VALUES (1, 'Neu', 'Andere GmbH', 'B-1')");
+    project("INSERT INTO projektdetail (projectid, pos, kuehlstelle, artikelbez, anz, rabatt) VALUES "
+            "(1, 1, 'Raum 1', 'NEU 1', 1, 0), (1, 2, NULL, 'NEU 2', 1, 0)");
+    const QStringList reused = dumpAll();
+    boxes.boxes.clear();
+    EXPECT_FALSE(save(stale, deleted));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, message(Cls_DAO_Projectdata::I_MsgProjektGeloescht, {"Halle 3"}));
+    EXPECT_EQ(dumpAll(), reused);
+    project("DELETE FROM projektdetail");
+    project("DELETE FROM projekte");
+    project("UPDATE projektzaehler SET letzteid = 2");
+
+    // Deleted: the next project still gets an id of its own, also after a restart.
     m_persistent.reset();
     open(&controller);
     EXPECT_EQ(Cls_DAO_Projectdata().RegisterNewProject("Neu 2", "", ""), 3);
@@ -617,7 +635,9 @@ TEST_F(TwoCopies, TheWindowGoesOnSavingIntoItsSavedAsCopy) {
     remove(a, deleted, 1);
     const int32_t copy = Cls_DAO_Projectdata().SaveAsProject(1, "Kopie", "Frost GmbH", "A-101");
     ASSERT_GT(copy, 1);
+    // As the window takes the copy over.
     a.data->projectID = copy;
+    a.data->loadedHead.clear();
     MessageBoxRecorder boxes;
     EXPECT_TRUE(save(a, deleted));
     EXPECT_TRUE(boxes.boxes.isEmpty());
