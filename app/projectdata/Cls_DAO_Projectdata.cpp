@@ -167,6 +167,43 @@ QVariant storedPrice(const QVariant& v, const char* field, double factor) {
 /// A save of a project whose row another copy of the program deleted meanwhile.
 struct ProjectGone {};
 
+/// A change or deletion of a position that another copy of the program saved meanwhile (the
+/// row no longer carries the stamp this copy read).
+struct PositionChangedMeanwhile {
+    int32_t position;
+};
+
+/// A new position whose number another copy of the program used meanwhile.
+struct PositionNumberTaken {
+    int32_t position;
+};
+
+/// The counters' row; a file whose table lost it gets it back (the counters start again
+/// above every id the tables hold).
+void ensureCounterRow() {
+    execute(
+        QStringLiteral("INSERT OR IGNORE INTO projektzaehler (id, letzteid, letzterstand) VALUES (0, 0, 0)"));
+}
+
+/// A new change stamp for the rows of one save, taken inside its write transaction.
+qint64 nextStamp() {
+    ensureCounterRow();
+    execute(QStringLiteral("UPDATE projektzaehler SET letzterstand = letzterstand + 1 WHERE id = 0"));
+    QSqlQuery query =
+        execute(QueryText(QStringLiteral("SELECT letzterstand FROM projektzaehler WHERE id = 0")));
+    if (!query.next())
+        throw DbFailure{QStringLiteral("-1"), QStringLiteral("the change counter cannot be read")};
+    return query.value(0).toLongLong();
+}
+
+bool positionStored(int32_t projectID, int32_t position) {
+    return execute(QueryText(QStringLiteral("SELECT 1 FROM projektdetail WHERE projectid = "))
+                       .appendValue(projectID)
+                       .append(QStringLiteral(" AND pos = "))
+                       .appendValue(position))
+        .next();
+}
+
 } // namespace
 
 Cls_DAO_Projectdata::Cls_DAO_Projectdata(Cls_Controler* controller) : m_controller(controller) {}
@@ -290,7 +327,7 @@ LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrun
                       "anz,rabatt,geraetepreis, Proko_LG1, Proko_LG2, Proko_LG3, Proko_LG5, Proko_LAGER, "
                       "Lager, Manuell, "
                       " hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5, "
-                      " geraeteartnr, produktlinie, leistung, drehzahl "
+                      " geraeteartnr, produktlinie, leistung, drehzahl, stand "
                       " FROM PROJEKTE LEFT JOIN PROJEKTDETAIL ON PROJEKTE.id = PROJEKTDETAIL.projectid "
                       " WHERE PROJEKTE.id = "))
             .appendValue(projectID)
@@ -303,6 +340,7 @@ LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrun
     data->angnummer = query.value(1).toString();
     data->customer = query.value(2).toString();
     data->projectID = projectID;
+    data->loadedHead = {query.value(0), query.value(2), query.value(1)};
     const Cls_ProjectDefinitions definitions;
     if (!query.value(3).isNull()) {
         std::set<int32_t> positions;
@@ -353,6 +391,8 @@ LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrun
                     return v.isNull() ? std::optional<double>() : std::optional<double>(v.toDouble());
                 };
                 data->setBetriebspunkt(point(25, "leistung"), point(26, "drehzahl"));
+                // Compared, never shown: any stored number serves.
+                data->storedStamps[pos] = query.value(27).toLongLong();
             } catch (DamagedValue& damage) {
                 damage.position = storedText(query.value(3));
                 throw;
@@ -370,11 +410,15 @@ LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrun
 int32_t Cls_DAO_Projectdata::registerInTransaction(const QString& projectName, const QString& customer,
                                                    const QString& angnummer) {
     // Above every id a row refers to: positions that a deleted project left behind (an earlier
-    // build wrote them) never come back in a new project.
-    QSqlQuery query = execute(QueryText(QStringLiteral(
-        "SELECT max(coalesce((SELECT max(id) FROM projekte), 0), "
-        "coalesce((SELECT max(projectid) FROM projektdetail), 0), "
-        "coalesce((SELECT max(projectid) FROM projektdetailsuppl), 0))")));
+    // build wrote them) never come back in a new project. Above every id ever handed out too: a
+    // copy of the program still showing a deleted project would otherwise save into the new
+    // one that took its id.
+    ensureCounterRow();
+    QSqlQuery query = execute(
+        QueryText(QStringLiteral("SELECT max(coalesce((SELECT max(id) FROM projekte), 0), "
+                                 "coalesce((SELECT max(projectid) FROM projektdetail), 0), "
+                                 "coalesce((SELECT max(projectid) FROM projektdetailsuppl), 0), "
+                                 "coalesce((SELECT letzteid FROM projektzaehler WHERE id = 0), 0))")));
     qint64 recId = 0;
     if (query.next() && !query.value(0).isNull()) recId = query.value(0).toLongLong();
     if (recId >= std::numeric_limits<int32_t>::max())
@@ -389,6 +433,9 @@ int32_t Cls_DAO_Projectdata::registerInTransaction(const QString& projectName, c
                 .append(QStringLiteral(","))
                 .appendValue(angnummer)
                 .append(QStringLiteral(")")));
+    execute(QueryText(QStringLiteral("UPDATE projektzaehler SET letzteid = "))
+                .appendValue(newId)
+                .append(QStringLiteral(" WHERE id = 0")));
     return newId;
 }
 
@@ -470,28 +517,47 @@ bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDa
     try {
         const double factor = data.getWaehrungsFaktor();
         // A factor of 0 would store every price as infinity.
-        if (!(factor > 0) || !std::isfinite(factor)) throw DbFailure{QStringLiteral("-1"), text(I_MsgFaktorNull)};
+        if (!(factor > 0) || !std::isfinite(factor))
+            throw DbFailure{QStringLiteral("-1"), text(I_MsgFaktorNull)};
         Transaction transaction;
         // Another copy of the program may have deleted the project: its positions must not be
         // written under an id that no project holds.
-        if (!execute(QueryText(QStringLiteral("SELECT 1 FROM projekte WHERE id = ")).appendValue(id)).next())
-            throw ProjectGone{};
-        // Deletions are not counted: the list also names numbers that were never stored (a new
-        // position renumbered), and a position that is gone already is gone as the user wants.
-        if (!ItemsToDelete.isEmpty()) {
-            QVariantList positions;
-            for (int32_t p : ItemsToDelete)
-                positions.append(p);
-            execute(QueryText(QStringLiteral("delete from projektdetail where projectid ="))
-                        .appendValue(id)
-                        .append(QStringLiteral(" and pos in ("))
-                        .appendValueList(positions)
-                        .append(QStringLiteral(")")));
+        {
+            QSqlQuery head =
+                execute(QueryText(QStringLiteral("SELECT name, kunde, angnummer FROM projekte WHERE id = "))
+                            .appendValue(id));
+            if (!head.next()) throw ProjectGone{};
+            // The id taken meanwhile by another project (a copy of an earlier build hands out a
+            // deleted project's id again): that one is not the project this copy loaded.
+            if (data.loadedHead.size() == 3)
+                for (int i = 0; i < 3; ++i) {
+                    const QVariant& was = data.loadedHead[i];
+                    const QVariant now = head.value(i);
+                    if (was.isNull() != now.isNull() || was.toString() != now.toString()) throw ProjectGone{};
+                }
+        }
+        const qint64 stamp = nextStamp();
+        // Only a position this copy stored, and only while it still carries the stamp read:
+        // another copy may have changed it, or deleted it and saved a different unit under its
+        // number. The list also names numbers this copy never stored (a new position
+        // renumbered): another copy's position under such a number is not touched. A position
+        // that is gone already is gone as the user wants.
+        for (const int32_t p : ItemsToDelete) {
+            const auto stored = data.storedStamps.find(p);
+            if (stored == data.storedStamps.end()) continue;
+            const int removed =
+                execute(QueryText(QStringLiteral("delete from projektdetail where projectid ="))
+                            .appendValue(id)
+                            .append(QStringLiteral(" and pos = "))
+                            .appendValue(p)
+                            .append(QStringLiteral(" and stand = "))
+                            .appendValue(stored->second))
+                    .numRowsAffected();
+            if (removed != 1 && positionStored(id, p)) throw PositionChangedMeanwhile{p};
             execute(QueryText(QStringLiteral("delete from projektdetailsuppl where projectid ="))
                         .appendValue(id)
-                        .append(QStringLiteral(" and pos in ("))
-                        .appendValueList(positions)
-                        .append(QStringLiteral(")")));
+                        .append(QStringLiteral(" and pos = "))
+                        .appendValue(p));
         }
         RecordSet items = data.Items.clone();
         items.setSort(data.Items.sort());
@@ -500,20 +566,34 @@ bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDa
             const int32_t pos = items.value(QStringLiteral("Position")).toInt();
             if (state == definitions.I_MODIFIED) {
                 // An update that finds no row (the position deleted meanwhile) must not pass as
-                // saved.
-                executeOneRow(
-                    QueryText(QStringLiteral("update projektdetail set kuehlstelle="))
-                        .appendValue(trimmedOrNull(items.value(QStringLiteral("Kuehlstelle"))))
-                        .append(QStringLiteral(",anz="))
-                        .appendValue(items.value(QStringLiteral("Stueckzahl")).toInt())
-                        .append(QStringLiteral(",rabatt="))
-                        .appendValue(amount(items.value(QStringLiteral("Rabatt")), QStringLiteral("Rabatt")))
-                        .append(QStringLiteral(" where projectid ="))
-                        .appendValue(id)
-                        .append(QStringLiteral(" and pos="))
-                        .appendValue(pos),
-                    pos);
+                // saved, nor one that would overwrite what another copy saved meanwhile.
+                const auto stored = data.storedStamps.find(pos);
+                const int changed =
+                    stored == data.storedStamps.end()
+                        ? 0
+                        : execute(QueryText(QStringLiteral("update projektdetail set kuehlstelle="))
+                                      .appendValue(trimmedOrNull(items.value(QStringLiteral("Kuehlstelle"))))
+                                      .append(QStringLiteral(",anz="))
+                                      .appendValue(items.value(QStringLiteral("Stueckzahl")).toInt())
+                                      .append(QStringLiteral(",rabatt="))
+                                      .appendValue(amount(items.value(QStringLiteral("Rabatt")),
+                                                          QStringLiteral("Rabatt")))
+                                      .append(QStringLiteral(",stand="))
+                                      .appendValue(stamp)
+                                      .append(QStringLiteral(" where projectid ="))
+                                      .appendValue(id)
+                                      .append(QStringLiteral(" and pos="))
+                                      .appendValue(pos)
+                                      .append(QStringLiteral(" and stand="))
+                                      .appendValue(stored->second))
+                              .numRowsAffected();
+                if (changed != 1) {
+                    if (positionStored(id, pos)) throw PositionChangedMeanwhile{pos};
+                    throw PositionNotWritten{pos};
+                }
             } else if (state == definitions.I_ADDED) {
+                // Another copy may have saved a position of its own under this number.
+                if (positionStored(id, pos)) throw PositionNumberTaken{pos};
                 const auto converted = [&](const char* field) {
                     const QVariant v = amount(items.value(QLatin1String(field)), QLatin1String(field));
                     return v.isNull() ? QVariant() : QVariant(v.toDouble() / factor);
@@ -522,15 +602,15 @@ bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDa
                     return amount(items.value(QLatin1String(field)), QLatin1String(field));
                 };
                 executeOneRow(
-                    QueryText(
-                        QStringLiteral("insert into projektdetail"
-                                       "(projectid,pos,kuehlstelle,artikelnr,artikelbez,"
-                                       " stueckbrutto,anz,rabatt,geraetepreis, "
-                                       " PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, PROKO_LAGER, Lager, "
-                                       "Manuell, "
-                                       " hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, hat_VAR_Proko3, "
-                                       "hat_VAR_Proko5, geraeteartnr, produktlinie, leistung, drehzahl ) "
-                                       " VALUES ("))
+                    QueryText(QStringLiteral(
+                                  "insert into projektdetail"
+                                  "(projectid,pos,kuehlstelle,artikelnr,artikelbez,"
+                                  " stueckbrutto,anz,rabatt,geraetepreis, "
+                                  " PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, PROKO_LAGER, Lager, "
+                                  "Manuell, "
+                                  " hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, hat_VAR_Proko3, "
+                                  "hat_VAR_Proko5, geraeteartnr, produktlinie, leistung, drehzahl, stand ) "
+                                  " VALUES ("))
                         .appendValue(id)
                         .append(QStringLiteral(","))
                         .appendValue(pos)
@@ -580,12 +660,22 @@ bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDa
                         .appendValue(nullable(items.value(QStringLiteral("Leistung"))))
                         .append(QStringLiteral(","))
                         .appendValue(nullable(items.value(QStringLiteral("Drehzahl"))))
+                        .append(QStringLiteral(","))
+                        .appendValue(stamp)
                         .append(QStringLiteral(")")),
                     pos);
                 insertZubehoer(factor, id, pos, dataZubehor);
             }
         }
         transaction.commit();
+        // What this copy stored now carries the new stamp; what it deleted has none.
+        for (const int32_t p : ItemsToDelete)
+            data.storedStamps.erase(p);
+        for (items.moveFirst(); !items.eof(); items.moveNext()) {
+            const int state = items.value(QStringLiteral("Status")).toInt();
+            if (state == definitions.I_MODIFIED || state == definitions.I_ADDED)
+                data.storedStamps[items.value(QStringLiteral("Position")).toInt()] = stamp;
+        }
         return true;
     } catch (const DbFailure& failure) {
         // The user reads that nothing is lost, why the file refused the write and what to do.
@@ -604,7 +694,48 @@ bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDa
         m_lastError = text(I_MsgPositionNichtGespeichert).arg(name, QString::number(notWritten.position));
         if (m_controller != nullptr) m_controller->ShowMsgbox(m_lastError, 16);
         return false;
+    } catch (const PositionChangedMeanwhile& changed) {
+        const QString name = data.projectName.isEmpty() ? QString::number(id) : data.projectName;
+        m_lastError = text(I_MsgPositionGeaendert).arg(name, QString::number(changed.position));
+        if (m_controller != nullptr) m_controller->ShowMsgbox(m_lastError, 16);
+        return false;
+    } catch (const PositionNumberTaken& taken) {
+        const QString name = data.projectName.isEmpty() ? QString::number(id) : data.projectName;
+        const int32_t next = renumberTakenPosition(data, dataZubehor, taken.position);
+        m_lastError = next > 0 ? text(I_MsgPositionsnummerVergeben)
+                                     .arg(name, QString::number(taken.position), QString::number(next))
+                               : text(I_MsgPositionsnummerVoll).arg(name, QString::number(taken.position));
+        if (m_controller != nullptr) m_controller->ShowMsgbox(m_lastError, 16);
+        return false;
     }
+}
+
+int32_t Cls_DAO_Projectdata::renumberTakenPosition(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor,
+                                                   int32_t taken) {
+    // The next number after every one stored or shown, in the window's step for a new position.
+    qint64 highest = 0;
+    try {
+        QSqlQuery query =
+            execute(QueryText(QStringLiteral("SELECT max(pos) FROM projektdetail WHERE projectid = "))
+                        .appendValue(data.projectID));
+        if (query.next()) highest = query.value(0).toLongLong();
+    } catch (const DbFailure&) {
+        return 0;
+    }
+    RecordSet items = data.Items.clone();
+    for (items.moveFirst(); !items.eof(); items.moveNext())
+        highest = std::max<qint64>(highest, items.value(QStringLiteral("Position")).toLongLong());
+    if (highest + 10 > kLargestNewPosition) return 0;
+    const auto next = int32_t(highest + 10);
+    const Cls_ProjectDefinitions definitions;
+    for (items.moveFirst(); !items.eof(); items.moveNext())
+        if (items.value(QStringLiteral("Position")).toInt() == taken &&
+            items.value(QStringLiteral("Status")).toInt() == definitions.I_ADDED) {
+            items.setValue(QStringLiteral("Position"), next);
+            dataZubehor.PositionAktuaslisieren(taken, next);
+            return next;
+        }
+    return 0;
 }
 
 // Deleting -----------------------------------------------------------------------------------------
@@ -618,6 +749,11 @@ bool Cls_DAO_Projectdata::DeleteProject(int32_t projectID) {
         execute(
             QueryText(QStringLiteral("DELETE FROM PROJEKTDETAIL WHERE projectid = ")).appendValue(projectID));
         execute(QueryText(QStringLiteral("DELETE FROM PROJEKTE WHERE id = ")).appendValue(projectID));
+        // A project of an earlier build was never counted: its id is kept from now on too.
+        ensureCounterRow();
+        execute(QueryText(QStringLiteral("UPDATE projektzaehler SET letzteid = max(letzteid, "))
+                    .appendValue(projectID)
+                    .append(QStringLiteral(") WHERE id = 0")));
         transaction.commit();
         return true;
     } catch (const DbFailure& failure) {
@@ -642,7 +778,7 @@ int32_t Cls_DAO_Projectdata::SaveAsProject(int32_t projectID, const QString& pro
                               "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, "
                               "PROKO_LAGER, Lager, Manuell,  hat_VAR_Proko, hat_VAR_Proko1, "
                               "hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5, geraeteartnr, produktlinie, "
-                              "leistung, drehzahl "
+                              "leistung, drehzahl, stand "
                               " FROM projektdetail where projectid = "))
                     .appendValue(projectID));
             while (rows.next()) {
@@ -653,10 +789,12 @@ int32_t Cls_DAO_Projectdata::SaveAsProject(int32_t projectID, const QString& pro
                                    "PROKO_LG5, PROKO_LAGER, Lager, Manuell,  "
                                    "hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, "
                                    "hat_VAR_Proko3, hat_VAR_Proko5, geraeteartnr, produktlinie, leistung, "
-                                   "drehzahl ) "
+                                   "drehzahl, stand ) "
                                    "VALUES("));
                 insert.appendValue(newId);
-                for (int k = 1; k < 25; ++k) {
+                // The stamps go with the rows: the window that made the copy goes on with the
+                // copy and its next save finds the rows as it read them.
+                for (int k = 1; k < 26; ++k) {
                     QVariant v = rows.value(k);
                     if (k == 2)
                         v = trimmedOrNull(v);

@@ -20,6 +20,8 @@ class Cls_Projectdata;
 /// The largest quantity of a position: the grid and the manual-entry row take none above it,
 /// and a stored one above it is damage.
 constexpr int kLargestProjectQuantity = 32767;
+/// The largest number the program gives a new position.
+constexpr int kLargestNewPosition = 32767;
 
 class Cls_ProjectDataZubehor;
 
@@ -48,6 +50,13 @@ public:
     static constexpr int16_t I_MsgProjektGeloescht = 3920;
     /// A currency factor that is not above 0.
     static constexpr int16_t I_MsgFaktorNull = 3961;
+    /// A save of a position another copy changed or deleted meanwhile (project, position).
+    static constexpr int16_t I_MsgPositionGeaendert = 3148;
+    /// A new position whose number another copy saved meanwhile (project, number, the new
+    /// number the position now has).
+    static constexpr int16_t I_MsgPositionsnummerVergeben = 3149;
+    /// The same when no number is left for it (project, number).
+    static constexpr int16_t I_MsgPositionsnummerVoll = 3150;
 
     /// `controller` shows the save's failure message and gives the number separators; may be
     /// empty (no message, the system locale's separators).
@@ -63,17 +72,20 @@ public:
     /// refused whole, never shown with a value the user did not enter.
     LoadedProject LoadProject(int32_t projectID, double waehrungsFaktor);
     /// Registers a new project (the name trimmed, NULL when blank; customer and offer number as
-    /// typed) under the largest id any row refers to plus one, chosen and inserted in one write transaction so
-    /// that a second copy of the program cannot take the same id. Answers the id. Throws SqlError.
+    /// typed) under the largest id any row refers to plus one, chosen and inserted in one write transaction
+    /// so that a second copy of the program cannot take the same id. Answers the id. Throws SqlError.
     int32_t RegisterNewProject(const QString& projectName, const QString& customer, const QString& angnummer);
     /// Writes the differences of the open project in one transaction: deleted positions, the
     /// modified positions' cold room, quantity and discount, the added positions with their
     /// accessory lines. Every update and insert must change exactly one row, and the project's
-    /// row must still be there (another copy may have deleted the project). False when it
-    /// failed: everything rolled back and the user told (error number, " : ", line break,
-    /// description; or, when a statement changed no row, as with a position another copy of
-    /// the program deleted, the message naming project and position); the in-memory project
-    /// is left as it was.
+    /// row must still be there (another copy may have deleted the project). A change or
+    /// deletion reaches only a row that still carries the stamp this copy read
+    /// (`storedStamps`, renewed after the save). False when it failed: everything rolled back
+    /// and the user told (error number, " : ", line break, description; or, when a statement
+    /// changed no row, as with a position another copy of the program deleted or changed, the
+    /// message naming project and position); the in-memory project is left as it was, but for
+    /// a new position whose number another copy took meanwhile: it gets the next free number
+    /// (the message names both), so that the next save stores it.
     bool updateProjectData(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor,
                            const QVector<int32_t>& ItemsToDelete);
     /// Deletes the project's accessory lines, positions and row in one transaction. False
@@ -92,6 +104,9 @@ public:
     QString lastError() const { return m_lastError; }
 
 private:
+    /// Gives the new position `taken` (whose number another copy used meanwhile) the next
+    /// free number, its accessory lines with it; the new number, 0 when none is left.
+    int32_t renumberTakenPosition(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor, int32_t taken);
     /// LoadProject without the message: throws a damaged value as it found it.
     LoadedProject loadProject(int32_t projectID, double waehrungsFaktor);
     void insertZubehoer(double factor, int32_t projectID, int32_t position,

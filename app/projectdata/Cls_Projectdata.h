@@ -5,8 +5,10 @@
 #include "core/db/RecordSet.h"
 
 #include <QString>
+#include <QVariantList>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 
 class Cls_Controler;
@@ -30,6 +32,14 @@ public:
     QString angnummer;
     /// Text lines the tallest position needs (the grid sizes its rows by it).
     int16_t Maxlines = 1;
+    /// The change stamp of each stored position (by number) as this copy of the program last
+    /// read or wrote it; a position it never stored has none. A save changes or deletes only
+    /// rows that still carry it.
+    std::map<int32_t, qint64> storedStamps;
+    /// The project row's name, customer and offer number as this copy loaded them; empty for a
+    /// project this copy registered itself. A save goes only into the row that still holds them:
+    /// a copy of an earlier build may give a deleted project's id to a new one.
+    QVariantList loadedHead;
 
     /// Appends one position and leaves it current. Money and discount are number texts of
     /// the locale; `VarianteSumme` is the accessory lines' cost at this quantity in the display

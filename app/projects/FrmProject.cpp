@@ -183,7 +183,9 @@ FrmProject::FrmProject(QWidget* parent) : QMainWindow(parent) {
     buildToolbar();
     buildClient();
     buildEntryRow();
-    chooseCsvFile = [this](const QString& folder) { return frimo::askCsvFileToSave(this, folder, text(3999)); };
+    chooseCsvFile = [this](const QString& folder) {
+        return frimo::askCsvFileToSave(this, folder, text(3999));
+    };
 }
 
 FrmProject::~FrmProject() = default;
@@ -796,6 +798,8 @@ void FrmProject::SetNewProjectId(int32_t id, const QString& projectName, const Q
                                  const QString& angnummer) {
     load();
     m_data->projectID = id;
+    // The copy's row is the one this window made: nothing to compare it with.
+    m_data->loadedHead.clear();
     m_data->projectName = projectName;
     m_data->customer = customer;
     m_data->angnummer = angnummer;
@@ -892,7 +896,13 @@ bool FrmProject::ProjektSpeichern() {
     if (m_data->Items.recordCount() == 0 || ProjectControler == nullptr) return true;
     // Only a save that reached the database resets the row states and the removal list; a
     // refused one keeps them, so that the next save writes the same changes again.
-    if (!ProjectControler->SaveProject(*m_data, *m_lines, m_geloescht)) return false;
+    if (!ProjectControler->SaveProject(*m_data, *m_lines, m_geloescht)) {
+        // A refused save may have given a new position another number (one another copy of
+        // the program took meanwhile): the grid shows the number the next save stores.
+        m_data->Items.setSort(QStringLiteral("Position"));
+        rebindGrid();
+        return false;
+    }
     StatusZuruecksetzen();
     return true;
 }

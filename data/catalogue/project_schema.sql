@@ -1,6 +1,7 @@
 -- The project database kundenprojekt.sqlite: created from this script when it is missing.
--- The program reads and updates rows here but never inserts report-head or dialog-value rows,
--- so every row it reads comes with the database.
+-- The program reads and updates rows here but never inserts dialog-value rows, so every row
+-- it reads comes with the database; a report head without its row gets this script's row at
+-- the start.
 -- Text keys compare without regard to case (COLLATE NOCASE), as the program's lookups do.
 
 -- The report head: one row with key 0. Texts start empty, language 1 (German), destination
@@ -186,6 +187,10 @@ CREATE TABLE projekte (
 -- of earlier builds. Its artikelnr keeps the placeholder '<artikelnr>' that stored projects rely on.
 -- leistung and drehzahl are the operating point of the chosen result row (capacity in kW, fan
 -- speed in min-1), which tell two positions of one type apart: NULL where none is known.
+-- stand is the change stamp of the save that last wrote the row (projektzaehler.letzterstand
+-- of that save; 0 for rows of earlier builds): a save changes or deletes a row only while it
+-- still carries the stamp this copy of the program read, so that several copies sharing the
+-- file never overwrite or delete what another one saved meanwhile.
 CREATE TABLE projektdetail (
     projectid      INTEGER NOT NULL,
     pos            INTEGER NOT NULL,
@@ -212,6 +217,7 @@ CREATE TABLE projektdetail (
     produktlinie   INTEGER,
     leistung       REAL,
     drehzahl       REAL,
+    stand          INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (projectid, pos)
 );
 
@@ -231,3 +237,15 @@ CREATE TABLE projektdetailsuppl (
     Z_Lager       INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (projectid, pos, lfdnr)
 );
+
+-- The counters of the project tables, one row with key 0: letzteid is the highest project id
+-- ever handed out (a deleted project's id is never given to a new one, so a copy still
+-- showing the deleted project cannot save into the new one); letzterstand the last change
+-- stamp a save took.
+CREATE TABLE projektzaehler (
+    id           INTEGER PRIMARY KEY,
+    letzteid     INTEGER NOT NULL DEFAULT 0,
+    letzterstand INTEGER NOT NULL DEFAULT 0
+);
+
+INSERT INTO projektzaehler (id, letzteid, letzterstand) VALUES (0, 0, 0);

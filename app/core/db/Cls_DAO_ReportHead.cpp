@@ -7,6 +7,7 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 
+#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -253,6 +254,13 @@ void Cls_DAO_ReportHead::GetDataDlg(Cls_Envirement& env) {
 
 // The end-of-run write --------------------------------------------------------------------------
 
+namespace {
+
+/// A head write that found no row to change.
+struct HeadRowMissing {};
+
+} // namespace
+
 bool Cls_DAO_ReportHead::SetDataReportHead(Cls_Envirement& env) {
     m_lastError.clear();
     QSqlDatabase db = frimo::g_ConnProjekt();
@@ -278,7 +286,9 @@ bool Cls_DAO_ReportHead::SetDataReportHead(Cls_Envirement& env) {
                 anyChanged = true;
             }
             head.append(QStringLiteral(" WHERE ReportHeadId=0"));
-            if (anyChanged) head.exec(db);
+            // A file whose head table lost its row would take the edits without a word and
+            // drop them.
+            if (anyChanged && head.exec(db).numRowsAffected() != 1) throw HeadRowMissing();
 
             RecordSet rows = env.rstDialogValues.clone();
             const int stateField = rows.fieldIndex(QStringLiteral("state"));
@@ -311,6 +321,15 @@ bool Cls_DAO_ReportHead::SetDataReportHead(Cls_Envirement& env) {
             throw;
         }
         return true;
+    } catch (const HeadRowMissing&) {
+        m_lastError = QStringLiteral("the report head has no row 0");
+        qWarning("the settings could not be saved: %s", qPrintable(m_lastError));
+        if (Cls_Controler* controller = env.AppControler)
+            controller->ShowMsgbox(controller->LoadString(I_MsgSpeichernFehler) + QStringLiteral("\n\n") +
+                                       controller->LoadString(I_MsgKopfZeileFehlt)
+                                           .arg(QDir::toNativeSeparators(db.databaseName())),
+                                   16);
+        return false;
     } catch (const SqlError& e) {
         m_lastError = QString::fromStdString(e.what());
         kind = frimo::writeFailureKind(e.nativeCode(), db.databaseName());

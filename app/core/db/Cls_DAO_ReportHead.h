@@ -22,6 +22,8 @@ class Cls_DAO_ReportHead {
 public:
     /// Text id of the message shown when the end-of-run write fails.
     static constexpr int16_t I_MsgSpeichernFehler = 3990;
+    /// The report head table of the file (named) has no row to write the head into.
+    static constexpr int16_t I_MsgKopfZeileFehlt = 3146;
     /// Values that stand for a blank, Null or unreadable language or destination id.
     static constexpr int16_t I_DefaultSprachID = 1;
     static constexpr int16_t I_DefaultDestID = 10;

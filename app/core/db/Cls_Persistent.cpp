@@ -6,12 +6,15 @@
 #include "core/db/Cls_DAO_ReportHead.h"
 #include "core/db/Cls_DAO_Typ.h"
 #include "core/db/Cls_SET_Gruppe.h"
+#include "core/db/DatabaseWriteError.h"
 #include "core/db/ProjectDatabaseCheck.h"
 #include "core/db/QueryText.h"
 #include "core/db/SqlFunctions.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/ProgramPaths.h"
 
+#include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +22,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <stdexcept>
+#include <unistd.h>
 
 #include "StringTable.h"
 
@@ -129,10 +137,11 @@ bool Cls_Persistent::openProduct() {
 
 bool Cls_Persistent::openProject(const QString& folder) {
     const QString path = QDir(folder).filePath(QLatin1String(frimo::kProjectDatabaseFile));
-    const bool existed = QFileInfo::exists(path);
-    if (!existed && !createProjectDatabase(path)) return false;
+    bool made = false;
+    if (!QFileInfo::exists(path) && !createProjectDatabase(path, made)) return false;
     if (!openConnection(QLatin1String(frimo::kConnProjekt), path, false)) return false;
-    if (!existed || checkProject(path)) return true;
+    // A file this start did not build itself (also one another copy built meanwhile) is checked.
+    if (made || checkProject(path)) return true;
     {
         QSqlDatabase db = frimo::g_ConnProjekt();
         db.close();
@@ -153,8 +162,32 @@ bool Cls_Persistent::checkProject(const QString& path) {
     if (check.usable()) return true;
     // The user gets what to do in words; the database's own message is for the log.
     qWarning("project database %s refused: %s", qPrintable(file), qPrintable(check.detail));
-    m_lastError = unusableProjectDatabaseMessage(file);
+    m_lastError = refusalMessage(check.state, file);
     return false;
+}
+
+QString Cls_Persistent::refusalMessage(frimo::ProjectDatabaseState state, const QString& file) const {
+    // A sound file that cannot be opened just now is never called damaged: the advice for a
+    // damaged one (move it away, restore a backup) would lose what was saved since.
+    int16_t id = I_MsgProjektDbUnbrauchbar;
+    switch (state) {
+    case frimo::ProjectDatabaseState::Busy:
+        id = I_MsgProjektDbBelegt;
+        break;
+    case frimo::ProjectDatabaseState::DiskFull:
+        id = I_MsgProjektDbVollBeimErgaenzen;
+        break;
+    case frimo::ProjectDatabaseState::ReadOnly:
+        id = I_MsgProjektDbSchreibgeschuetzt;
+        break;
+    default:
+        break;
+    }
+    return text(id).arg(file);
+}
+
+QString Cls_Persistent::text(int16_t id) const {
+    return StringTable::instance().text(id, startLanguage()).value_or(QStringLiteral("%1"));
 }
 
 int16_t Cls_Persistent::startLanguage() const {
@@ -176,11 +209,6 @@ int16_t Cls_Persistent::startLanguage() const {
     default:
         return Cls_Definitions::I_Sp_D;
     }
-}
-
-QString Cls_Persistent::unusableProjectDatabaseMessage(const QString& file) const {
-    const auto text = StringTable::instance().text(I_MsgProjektDbUnbrauchbar, startLanguage());
-    return text.value_or(QStringLiteral("%1")).arg(file);
 }
 
 bool Cls_Persistent::readSchema(QString& script) {
@@ -215,7 +243,85 @@ bool Cls_Persistent::openConnection(const QString& name, const QString& path, bo
     return false;
 }
 
-bool Cls_Persistent::createProjectDatabase(const QString& path) {
+namespace {
+
+/// Moves the complete file `from` to `to` unless `to` exists: false with errno EEXIST when it
+/// does, so that a database another copy of the program built meanwhile is never replaced.
+bool renameWithoutReplacing(const QString& from, const QString& to) {
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST) return false;
+    // A file system without that kind of rename: a hard link fails on an existing name too.
+    if (::link(source.constData(), target.constData()) == 0) {
+        ::unlink(source.constData());
+        return true;
+    }
+    if (errno == EEXIST) return false;
+    // Neither is possible (some network drives): the check and the rename are apart, which
+    // leaves only a narrow window.
+    if (QFileInfo::exists(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return QFile::rename(from, to);
+}
+
+} // namespace
+
+namespace frimo {
+
+ProjectDatabaseBuild buildProjectDatabase(const QString& path, const QString& script, QString* error,
+                                          int* resultCode) {
+    // Built under a name of this build's own and moved into place when complete: a failure
+    // never leaves a half-made database that the next start would take as the real one, and
+    // two copies starting at once never build into one file.
+    static QAtomicInt counter;
+    const int serial = counter.fetchAndAddRelaxed(1);
+    const QString building =
+        path + QStringLiteral(".%1-%2.new")
+                   .arg(QString::number(QCoreApplication::applicationPid()), QString::number(serial));
+    QFile::remove(building);
+    const QString connection = QStringLiteral("frimo_schema_build_%1").arg(serial);
+    QString message;
+    int code = 0;
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(building);
+        if (!db.open()) {
+            message = readableError(db);
+            code = db.lastError().nativeErrorCode().toInt();
+        } else {
+            ok = execSqlScript(db, QStringLiteral("BEGIN;\n") + script + QStringLiteral("\nCOMMIT;"),
+                               &message, &code);
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (ok && !renameWithoutReplacing(building, path)) {
+        const int reason = errno;
+        QFile::remove(building);
+        // Another copy built the database meanwhile: that one is opened.
+        if (reason == EEXIST) return ProjectDatabaseBuild::MadeByAnother;
+        ok = false;
+        message = QStringLiteral("renaming %1 failed: %2")
+                      .arg(building, QString::fromLocal8Bit(std::strerror(reason)));
+    }
+    if (!ok) {
+        QFile::remove(building);
+        if (error != nullptr) *error = message;
+        if (resultCode != nullptr) *resultCode = code;
+        return ProjectDatabaseBuild::Failed;
+    }
+    return ProjectDatabaseBuild::Made;
+}
+
+} // namespace frimo
+
+bool Cls_Persistent::createProjectDatabase(const QString& path, bool& made) {
+    made = false;
     const QString schemaPath =
         QDir(frimo::programFolder()).filePath(QLatin1String(frimo::kProjectSchemaFile));
     QFile schemaFile(schemaPath);
@@ -225,40 +331,36 @@ bool Cls_Persistent::createProjectDatabase(const QString& path) {
         return false;
     }
     const QString script = QString::fromUtf8(schemaFile.readAll());
+    const QString file = QDir::toNativeSeparators(path);
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        m_lastError = QStringLiteral("The folder %1 cannot be created.")
-                          .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+        m_lastError = text(I_MsgProjektDbOrdnerGesperrt).arg(file);
         return false;
     }
-    // Built under a temporary name and renamed when complete, so that a failure never
-    // leaves a half-made database that the next start would take as the real one.
-    const QString building = path + QStringLiteral(".new");
-    QFile::remove(building);
-    const QString connection = QStringLiteral("frimo_schema_build");
     QString error;
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(building);
-        if (!db.open()) {
-            error = readableError(db);
-        } else {
-            ok = frimo::execSqlScript(db, QStringLiteral("BEGIN;\n") + script + QStringLiteral("\nCOMMIT;"),
-                                      &error);
-            db.close();
-        }
+    int code = 0;
+    switch (frimo::buildProjectDatabase(path, script, &error, &code)) {
+    case frimo::ProjectDatabaseBuild::Made:
+        made = true;
+        return true;
+    case frimo::ProjectDatabaseBuild::MadeByAnother:
+        return true;
+    case frimo::ProjectDatabaseBuild::Failed:
+        break;
     }
-    QSqlDatabase::removeDatabase(connection);
-    if (ok && !QFile::rename(building, path)) {
-        ok = false;
-        error = QStringLiteral("renaming %1 failed").arg(building);
+    qWarning("project database %s not created: %s", qPrintable(file), qPrintable(error));
+    switch (frimo::writeFailureKind(QString::number(code), path)) {
+    case frimo::WriteFailureKind::Full:
+        m_lastError = text(I_MsgProjektDbVollBeimAnlegen).arg(file);
+        break;
+    case frimo::WriteFailureKind::ReadOnly:
+        m_lastError = text(I_MsgProjektDbOrdnerGesperrt).arg(file);
+        break;
+    case frimo::WriteFailureKind::Other:
+        m_lastError = text(I_MsgProjektDbNichtAngelegt).arg(file) + QStringLiteral("\n\n") +
+                      text(frimo::kTextDatabaseDetail).arg(error);
+        break;
     }
-    if (!ok) {
-        QFile::remove(building);
-        m_lastError = QStringLiteral("The project database %1 cannot be created: %2")
-                          .arg(QDir::toNativeSeparators(path), error);
-    }
-    return ok;
+    return false;
 }
 
 void Cls_Persistent::DatenbankSchliessen() {

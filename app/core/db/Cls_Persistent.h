@@ -4,6 +4,7 @@
 // database (kundenprojekt.sqlite in the folder the ini file names), and the data-access
 // objects; every request of the program is forwarded to one of them unchanged.
 
+#include "core/db/ProjectDatabaseCheck.h"
 #include "core/db/RecordSet.h"
 
 #include <QSqlDatabase>
@@ -46,6 +47,19 @@ inline constexpr const char* kDefaultIniFile = "velgo.ini";
 /// dropped. Empty when the file holds no value.
 QStringList readIniValues(const QByteArray& content);
 
+/// How the build of a missing project database ended.
+enum class ProjectDatabaseBuild {
+    Made,          ///< the file at `path` is the one this call built
+    MadeByAnother, ///< another copy of the program put its file there first; it was kept
+    Failed,        ///< nothing built, nothing left behind
+};
+
+/// Builds the project database `path` from the schema `script` under a name of its own and
+/// moves it into place without replacing a file that appeared meanwhile. On failure, the
+/// database's text in `error` and SQLite's result code in `resultCode`.
+ProjectDatabaseBuild buildProjectDatabase(const QString& path, const QString& script, QString* error,
+                                          int* resultCode);
+
 } // namespace frimo
 
 class Cls_Persistent {
@@ -54,6 +68,17 @@ public:
     static constexpr int16_t I_MsgIniFehler = 2047;
     /// The project database is damaged, of another program or empty (the file named).
     static constexpr int16_t I_MsgProjektDbUnbrauchbar = 3956;
+    /// The file is sound but another copy of the program is writing it (the file named).
+    static constexpr int16_t I_MsgProjektDbBelegt = 3140;
+    /// The upgrade of an earlier build's file found the disk full (the file named).
+    static constexpr int16_t I_MsgProjektDbVollBeimErgaenzen = 3141;
+    /// An earlier build's file that cannot be written once for its upgrade (the file named).
+    static constexpr int16_t I_MsgProjektDbSchreibgeschuetzt = 3142;
+    /// The first start cannot build the database: disk full; folder not writable; another
+    /// reason, with the database's text (the file named).
+    static constexpr int16_t I_MsgProjektDbVollBeimAnlegen = 3143;
+    static constexpr int16_t I_MsgProjektDbOrdnerGesperrt = 3144;
+    static constexpr int16_t I_MsgProjektDbNichtAngelegt = 3145;
 
     explicit Cls_Persistent(Cls_Controler* controller = nullptr);
     ~Cls_Persistent();
@@ -107,17 +132,24 @@ public:
 
     Cls_DAO_Controls* DaoControls() const { return m_daoControls.get(); }
 
+    /// The user's message for a refused project database `file`, by the check's finding, in the
+    /// start's language.
+    QString refusalMessage(frimo::ProjectDatabaseState state, const QString& file) const;
+
 private:
     bool openProduct();
     bool openProject(const QString& folder);
     bool openConnection(const QString& name, const QString& path, bool readOnly);
-    bool createProjectDatabase(const QString& path);
+    /// Builds the database from the schema unless another copy of the program builds it
+    /// first; `made` tells whether this start's file is the one in place.
+    bool createProjectDatabase(const QString& path, bool& made);
     /// Refuses a damaged, foreign or empty project database (lastError() says what to do)
     /// and upgrades one of an earlier build; the connection is open.
     bool checkProject(const QString& path);
     bool readSchema(QString& script);
     int16_t startLanguage() const;
-    QString unusableProjectDatabaseMessage(const QString& file) const;
+    /// A text of the string table in the start's language.
+    QString text(int16_t id) const;
     void showIniError();
 
     std::unique_ptr<Cls_DAO_Controls> m_daoControls;

@@ -1,5 +1,6 @@
 #include "core/db/ProjectDatabaseCheck.h"
 
+#include "core/db/DatabaseWriteError.h"
 #include "core/db/SqlFunctions.h"
 
 #include <QAtomicInt>
@@ -8,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <vector>
 
 namespace frimo {
@@ -53,12 +55,24 @@ bool isTableConstraint(const QString& piece) {
            first == QLatin1String("CONSTRAINT");
 }
 
-std::vector<TableShape> tablesOf(const QSqlDatabase& db) {
+/// A failed statement: the database's text and SQLite's result code.
+struct Failure {
+    QString text;
+    QString code;
+};
+
+Failure failureOf(const QSqlQuery& query) {
+    return {query.lastError().text(), query.lastError().nativeErrorCode()};
+}
+
+std::vector<TableShape> tablesOf(const QSqlDatabase& db, Failure* failure = nullptr) {
     std::vector<TableShape> tables;
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='table' AND name NOT LIKE "
-                                   "'sqlite_%' ORDER BY rowid")))
+                                   "'sqlite_%' ORDER BY rowid"))) {
+        if (failure != nullptr) *failure = failureOf(query);
         return tables;
+    }
     while (query.next()) {
         TableShape shape;
         shape.name = query.value(0).toString();
@@ -78,12 +92,12 @@ std::vector<TableShape> tablesOf(const QSqlDatabase& db) {
 
 /// The triggers and views of a database: "type name" (name in lower case) to the statement
 /// that created it, blanks simplified.
-QHash<QString, QString> triggersAndViewsOf(const QSqlDatabase& db, QString& error) {
+QHash<QString, QString> triggersAndViewsOf(const QSqlDatabase& db, Failure& error) {
     QHash<QString, QString> objects;
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE type IN ('trigger', "
                                    "'view') ORDER BY rowid"))) {
-        error = query.lastError().text();
+        error = failureOf(query);
         return objects;
     }
     while (query.next())
@@ -94,10 +108,10 @@ QHash<QString, QString> triggersAndViewsOf(const QSqlDatabase& db, QString& erro
 
 /// Names of the tables and their columns as the database itself reports them (lower case);
 /// throws nothing: a failure shows as an error of the query.
-bool actualColumns(const QSqlDatabase& db, const QString& table, QStringList& columns, QString& error) {
+bool actualColumns(const QSqlDatabase& db, const QString& table, QStringList& columns, Failure& error) {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table))) {
-        error = query.lastError().text();
+        error = failureOf(query);
         return false;
     }
     while (query.next())
@@ -105,19 +119,20 @@ bool actualColumns(const QSqlDatabase& db, const QString& table, QStringList& co
     return true;
 }
 
-bool run(const QSqlDatabase& db, const QString& sql, QString& error) {
+bool run(const QSqlDatabase& db, const QString& sql, Failure& error) {
     QSqlQuery query(db);
     if (query.exec(sql)) return true;
-    error = query.lastError().text() + QStringLiteral(" [") + sql + QLatin1Char(']');
+    error = failureOf(query);
+    error.text += QStringLiteral(" [") + sql + QLatin1Char(']');
     return false;
 }
 
 /// Copies the rows the script put into a table of the reference database.
 bool copySeedRows(const QSqlDatabase& reference, const QSqlDatabase& db, const TableShape& table,
-                  QString& error) {
+                  Failure& error) {
     QSqlQuery rows(reference);
     if (!rows.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table.name))) {
-        error = rows.lastError().text();
+        error = failureOf(rows);
         return false;
     }
     const QSqlRecord record = rows.record();
@@ -132,13 +147,13 @@ bool copySeedRows(const QSqlDatabase& reference, const QSqlDatabase& db, const T
     while (rows.next()) {
         QSqlQuery write(db);
         if (!write.prepare(insert)) {
-            error = write.lastError().text();
+            error = failureOf(write);
             return false;
         }
         for (int i = 0; i < record.count(); ++i)
             write.addBindValue(rows.value(i));
         if (!write.exec()) {
-            error = write.lastError().text();
+            error = failureOf(write);
             return false;
         }
     }
@@ -172,19 +187,94 @@ private:
     QString m_error;
 };
 
+/// The state of a statement that failed on the project file: another copy holding the lock, a
+/// full disk and a file that cannot be written are named for what they are; anything else is
+/// `otherwise`.
+ProjectDatabaseState stateOf(const Failure& failure, const QSqlDatabase& db, ProjectDatabaseState otherwise) {
+    constexpr int kSqliteBusy = 5;
+    constexpr int kSqliteLocked = 6;
+    bool ok = false;
+    const int code = failure.code.trimmed().toInt(&ok);
+    if (ok && ((code & 0xff) == kSqliteBusy || (code & 0xff) == kSqliteLocked))
+        return ProjectDatabaseState::Busy;
+    switch (writeFailureKind(failure.code, db.databaseName())) {
+    case WriteFailureKind::Full:
+        return ProjectDatabaseState::DiskFull;
+    case WriteFailureKind::ReadOnly:
+        return ProjectDatabaseState::ReadOnly;
+    case WriteFailureKind::Other:
+        break;
+    }
+    return otherwise;
+}
+
+ProjectDatabaseCheck failed(const Failure& failure, const QSqlDatabase& db, ProjectDatabaseState otherwise) {
+    ProjectDatabaseCheck result;
+    result.state = stateOf(failure, db, otherwise);
+    result.detail = failure.text;
+    return result;
+}
+
+/// What the upgrade has to add, in the schema's order.
+struct MissingColumn {
+    QString table;
+    QString definition;
+    QString column;
+};
+struct Missing {
+    std::vector<const TableShape*> tables;
+    std::vector<MissingColumn> columns;
+    /// The report head table lacks its row with key 0, which every read and write of the head uses.
+    bool headRow = false;
+
+    bool empty() const { return tables.empty() && columns.empty() && !headRow; }
+};
+
+/// Compares the file with the schema's tables; false with `error` when the file cannot be read.
+bool findMissing(const QSqlDatabase& db, const std::vector<TableShape>& expected, Missing& missing,
+                 Failure& error) {
+    missing = Missing();
+    const std::vector<TableShape> present = tablesOf(db, &error);
+    if (!error.text.isEmpty()) return false;
+    QHash<QString, QString> presentNames;
+    for (const TableShape& t : present)
+        presentNames.insert(t.name.toLower(), t.name);
+    for (const TableShape& t : expected) {
+        const auto found = presentNames.constFind(t.name.toLower());
+        if (found == presentNames.constEnd()) {
+            missing.tables.push_back(&t);
+            continue;
+        }
+        QStringList columns;
+        if (!actualColumns(db, *found, columns, error)) return false;
+        for (const QString& column : t.columns)
+            if (!columns.contains(column.toLower()))
+                missing.columns.push_back({*found, t.columnDefinitions.value(column.toLower()), column});
+    }
+    const auto head = presentNames.constFind(QStringLiteral("velgo_reporthead"));
+    if (head != presentNames.constEnd()) {
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE reportheadid = 0").arg(*head))) {
+            error = failureOf(query);
+            return false;
+        }
+        missing.headRow = query.next() && query.value(0).toInt() == 0;
+    }
+    return true;
+}
+
 } // namespace
 
 ProjectDatabaseCheck checkProjectDatabase(const QSqlDatabase& db, const QString& schemaScript) {
     ProjectDatabaseCheck result;
 
     // Corrupt pages and files that are no database at all show here, before anything is read.
+    // Another copy that holds the file's lock longer than the connection waits shows here too:
+    // that file is sound.
     {
         QSqlQuery check(db);
-        if (!check.exec(QStringLiteral("PRAGMA quick_check"))) {
-            result.state = ProjectDatabaseState::Damaged;
-            result.detail = check.lastError().text();
-            return result;
-        }
+        if (!check.exec(QStringLiteral("PRAGMA quick_check")))
+            return failed(failureOf(check), db, ProjectDatabaseState::Damaged);
         QStringList problems;
         while (check.next())
             problems.append(check.value(0).toString());
@@ -195,7 +285,9 @@ ProjectDatabaseCheck checkProjectDatabase(const QSqlDatabase& db, const QString&
         }
     }
 
-    const std::vector<TableShape> present = tablesOf(db);
+    Failure readError;
+    const std::vector<TableShape> present = tablesOf(db, &readError);
+    if (!readError.text.isEmpty()) return failed(readError, db, ProjectDatabaseState::Damaged);
     if (present.empty()) {
         result.state = ProjectDatabaseState::Empty;
         result.detail = QStringLiteral("the database holds no table");
@@ -231,14 +323,10 @@ ProjectDatabaseCheck checkProjectDatabase(const QSqlDatabase& db, const QString&
     // view standing in for one of its tables would answer its reads. Only what the schema
     // creates may be there.
     {
-        QString error;
+        Failure error;
         const QHash<QString, QString> own = triggersAndViewsOf(reference.db(), error);
         const QHash<QString, QString> found = triggersAndViewsOf(db, error);
-        if (!error.isEmpty()) {
-            result.state = ProjectDatabaseState::Damaged;
-            result.detail = error;
-            return result;
-        }
+        if (!error.text.isEmpty()) return failed(error, db, ProjectDatabaseState::Damaged);
         QStringList foreign;
         for (auto it = found.constBegin(); it != found.constEnd(); ++it)
             if (own.value(it.key()) != it.value()) foreign.append(it.key());
@@ -251,63 +339,51 @@ ProjectDatabaseCheck checkProjectDatabase(const QSqlDatabase& db, const QString&
         }
     }
 
-    // What is missing, in the schema's order.
-    struct MissingColumn {
-        QString table;
-        QString definition;
-        QString column;
-    };
-    std::vector<const TableShape*> missingTables;
-    std::vector<MissingColumn> missingColumns;
-    for (const TableShape& t : expected) {
-        const auto found = presentByName.constFind(t.name.toLower());
-        if (found == presentByName.constEnd()) {
-            missingTables.push_back(&t);
-            continue;
-        }
-        QStringList columns;
-        QString error;
-        if (!actualColumns(db, (*found)->name, columns, error)) {
-            result.state = ProjectDatabaseState::Damaged;
-            result.detail = error;
-            return result;
-        }
-        for (const QString& column : t.columns)
-            if (!columns.contains(column.toLower()))
-                missingColumns.push_back(
-                    {(*found)->name, t.columnDefinitions.value(column.toLower()), column});
-    }
-    if (missingTables.empty() && missingColumns.empty()) return result;
+    // A file with nothing missing is only read: a read-only file of today's shape opens.
+    Missing missing;
+    Failure error;
+    if (!findMissing(db, expected, missing, error)) return failed(error, db, ProjectDatabaseState::Damaged);
+    if (missing.empty()) return result;
 
-    // One transaction for the whole upgrade: a failure leaves the file as it was.
-    QString error;
-    bool ok = run(db, QStringLiteral("BEGIN IMMEDIATE"), error);
+    // One transaction for the whole upgrade: a failure leaves the file as it was. Another copy
+    // starting at the same moment may have upgraded the file between the look above and the
+    // write lock: what is missing is read again under the lock.
+    const auto reportHead = std::find_if(expected.begin(), expected.end(), [](const TableShape& t) {
+        return t.name.compare(QLatin1String("velgo_reporthead"), Qt::CaseInsensitive) == 0;
+    });
+    bool ok = run(db, QStringLiteral("BEGIN IMMEDIATE"), error) && findMissing(db, expected, missing, error);
     if (ok) {
-        for (const TableShape* t : missingTables) {
+        for (const TableShape* t : missing.tables) {
             ok = run(db, t->createSql, error) && copySeedRows(reference.db(), db, *t, error);
             if (!ok) break;
             result.added.append(t->name);
         }
-        for (const MissingColumn& c : missingColumns) {
+        for (const MissingColumn& c : missing.columns) {
             if (!ok) break;
             ok =
                 run(db, QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2").arg(c.table, c.definition), error);
             if (ok) result.added.append(c.table + QLatin1Char('.') + c.column);
         }
+        if (ok && missing.headRow && reportHead != expected.end()) {
+            // Every read and write of the report head uses row 0: without it each edit of the
+            // address, the logo or the language would be lost at the end of the run.
+            ok = copySeedRows(reference.db(), db, *reportHead, error);
+            if (ok) result.added.append(reportHead->name + QStringLiteral(" row 0"));
+        }
         if (ok) {
             ok = run(db, QStringLiteral("COMMIT"), error);
         }
         if (!ok) {
-            QString ignored;
+            Failure ignored;
             run(db, QStringLiteral("ROLLBACK"), ignored);
         }
     }
     if (!ok) {
-        result.state = ProjectDatabaseState::UpgradeFailed;
-        result.detail = error;
+        result = failed(error, db, ProjectDatabaseState::UpgradeFailed);
         result.added.clear();
         return result;
     }
+    if (result.added.isEmpty()) return result; // another copy upgraded it meanwhile
     result.state = ProjectDatabaseState::Upgraded;
     result.detail = QStringLiteral("added: ") + result.added.join(QLatin1String(", "));
     return result;

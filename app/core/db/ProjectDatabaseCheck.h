@@ -21,6 +21,13 @@ enum class ProjectDatabaseState {
     /// Triggers or views the schema does not create (a trigger can turn a save into a
     /// deletion); refused before anything is written.
     ForeignObjects,
+    /// Another connection holds the file's lock longer than the wait (another copy of the
+    /// program writing): the file is sound, a later start opens it.
+    Busy,
+    /// The upgrade found the disk full; nothing of it was kept.
+    DiskFull,
+    /// The upgrade cannot write the file or its folder (read-only); nothing was changed.
+    ReadOnly,
 };
 
 struct ProjectDatabaseCheck {
@@ -36,7 +43,9 @@ struct ProjectDatabaseCheck {
 };
 
 /// Checks the open project connection `db` against the schema script and adds what is
-/// missing. A table the schema creates arrives with the script's rows for it.
+/// missing. A table the schema creates arrives with the script's rows for it, a report head
+/// table without its row (key 0) gets the script's row. What is missing is read again once
+/// the upgrade holds the write lock, so that two copies starting at once both open the file.
 ProjectDatabaseCheck checkProjectDatabase(const QSqlDatabase& db, const QString& schemaScript);
 
 } // namespace frimo

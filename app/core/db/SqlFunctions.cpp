@@ -96,15 +96,17 @@ void tuneReadOnlyCatalogue(const QSqlDatabase& db) {
     sqlite3_exec(sqlite, "PRAGMA mmap_size=1073741824;", nullptr, nullptr, nullptr);
 }
 
-bool execSqlScript(const QSqlDatabase& db, const QString& script, QString* error) {
+bool execSqlScript(const QSqlDatabase& db, const QString& script, QString* error, int* resultCode) {
     sqlite3* sqlite = sqliteHandle(db);
     if (sqlite == nullptr) {
         if (error != nullptr) *error = QStringLiteral("not an open SQLite connection");
+        if (resultCode != nullptr) *resultCode = SQLITE_MISUSE;
         return false;
     }
     char* message = nullptr;
     const QByteArray utf8 = script.toUtf8();
     if (sqlite3_exec(sqlite, utf8.constData(), nullptr, nullptr, &message) == SQLITE_OK) return true;
+    if (resultCode != nullptr) *resultCode = sqlite3_extended_errcode(sqlite);
     if (error != nullptr) *error = QString::fromUtf8(message != nullptr ? message : "unknown error");
     sqlite3_free(message);
     return false;

@@ -15,7 +15,8 @@ bool registerSqlFunctions(const QSqlDatabase& db);
 void tuneReadOnlyCatalogue(const QSqlDatabase& db);
 
 /// Runs a script of several statements on an open QSQLITE connection; false with the
-/// database's message in `error` when a statement fails (the statements before it stay).
-bool execSqlScript(const QSqlDatabase& db, const QString& script, QString* error);
+/// database's message in `error` when a statement fails (the statements before it stay), and
+/// SQLite's extended result code in `resultCode` when given.
+bool execSqlScript(const QSqlDatabase& db, const QString& script, QString* error, int* resultCode = nullptr);
 
 } // namespace frimo

@@ -93,6 +93,8 @@ TEST_F(ProjectDatabase, RegisteringTakesTheNextIdInsideItsTransaction) {
     };
     for (const Case& c : cases) {
         project("DELETE FROM projekte");
+        // As in a file of an earlier build, which kept no count of the ids it handed out.
+        project("UPDATE projektzaehler SET letzteid = 0");
         if (*c.existing) project(c.existing);
         EXPECT_EQ(projects->RegisterNewProject("p", "k", "a"), c.expected) << c.name;
         EXPECT_EQ(window->newProjectId, c.expected) << c.name;
@@ -134,8 +136,8 @@ TEST_F(ProjectDatabase, FullRoundTrip) {
     EXPECT_EQ(
         dump("projektdetail"),
         (QStringList{
-            "1|1|TK 1|<artikelnr>|QX 40|150|2|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0|2010110|2|8.99|1380",
-            "1|2|NULL|<artikelnr>|QX 50|250|1|0|250|NULL|NULL|NULL|NULL|300|-1|0|-1|-1|0|-1|0|NULL|NULL|NULL|NULL"}));
+            "1|1|TK 1|<artikelnr>|QX 40|150|2|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0|2010110|2|8.99|1380|1",
+            "1|2|NULL|<artikelnr>|QX 50|250|1|0|250|NULL|NULL|NULL|NULL|300|-1|0|-1|-1|0|-1|0|NULL|NULL|NULL|NULL|1"}));
     EXPECT_EQ(dump("projektdetailsuppl"),
               (QStringList{"1|1|1|Z-1|Abtauung|10|5|NULL|4|3|0|NULL|0",
                            "1|1|2|Z-2|Gehäuse|50|NULL|NULL|NULL|NULL|-1|7.5|-1"}));
@@ -208,7 +210,7 @@ TEST_F(ProjectDatabase, FullRoundTrip) {
     EXPECT_TRUE(deleted.isEmpty());
     EXPECT_EQ(
         dump("projektdetail"),
-        QStringList{"1|1|NULL|<artikelnr>|QX 40|150|3|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0|2010110|2|8.99|1380"});
+        QStringList{"1|1|NULL|<artikelnr>|QX 40|150|3|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0|2010110|2|8.99|1380|2"});
     EXPECT_EQ(dump("projektdetailsuppl").size(), 2);
 
     // Save-as: the stored rows under a new id, amounts unchanged.
@@ -219,7 +221,7 @@ TEST_F(ProjectDatabase, FullRoundTrip) {
     EXPECT_EQ(dump("projekte"),
               (QStringList{"1|Halle 3|Frost GmbH|A-100", "2|Halle 3 Kopie|Frost AG|A-101"}));
     EXPECT_EQ(dump("projektdetail").last(),
-              "2|1|NULL|<artikelnr>|QX 40|150|3|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0|2010110|2|8.99|1380");
+              "2|1|NULL|<artikelnr>|QX 40|150|3|10|125|80|75|NULL|60|NULL|0|0|0|0|0|0|0|2010110|2|8.99|1380|2");
     EXPECT_EQ(dump("projektdetailsuppl").mid(2),
               (QStringList{"2|1|1|Z-1|Abtauung|10|5|NULL|4|3|0|NULL|0",
                            "2|1|2|Z-2|Gehäuse|50|NULL|NULL|NULL|NULL|-1|7.5|-1"}));
@@ -463,6 +465,8 @@ TEST_F(ProjectDatabase, SaveFailingMidwayLeavesDatabaseAndProjectUnsaved) {
     Cls_Projectdata data(&controller);
     Cls_ProjectDataZubehor lines(&controller);
     data.projectID = 1;
+    // As loaded: the stored positions with the stamp they carry (none written yet).
+    data.storedStamps = {{1, 0}, {2, 0}};
     bool prokoNull = false;
     data.addItem(1, "", "QX", "", 100.0f, 4, "0", d.I_MODIFIED, "", "100", "", "", "", "", "", false, 0,
                  false, prokoNull, false, false, false, false, false);

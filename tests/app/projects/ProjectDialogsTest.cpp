@@ -57,6 +57,8 @@ TEST_F(ProjectDialogs, NewProjectChecksAndCreates) {
     };
     for (const Case& c : cases) {
         project("DELETE FROM projekte");
+        // Each case on a fresh file: the ids handed out before are forgotten.
+        project("UPDATE projektzaehler SET letzteid = 0");
         window->rolle = c.role;
         MessageBoxRecorder boxes;
         FrmNewProject dialog(projects.get());

@@ -277,9 +277,11 @@ TEST_F(ProjectSaveIntegrity, DamagedStoredValueRefusesTheProjectAndNamesIt) {
 
 TEST_F(ProjectSaveIntegrity, TheEdgesOfTheGridsRangesLoad) {
     storeProject();
-    project("UPDATE projektdetail SET anz = 1, rabatt = 99.99, stueckbrutto = 0, geraetepreis = 0 WHERE pos = 2");
+    project(
+        "UPDATE projektdetail SET anz = 1, rabatt = 99.99, stueckbrutto = 0, geraetepreis = 0 WHERE pos = 2");
     // The other ends: no discount, the largest quantity, amounts of exactly the largest size.
-    project("UPDATE projektdetail SET anz = 32767, rabatt = 0, PROKO_LG5 = 1e15, PROKO_LAGER = -1e15 WHERE pos = 1");
+    project("UPDATE projektdetail SET anz = 32767, rabatt = 0, PROKO_LG5 = 1e15, PROKO_LAGER = -1e15 WHERE "
+            "pos = 1");
     project("UPDATE projektdetailsuppl SET artikelbrutto = 0, Z_PROKO_LG3 = -1e15");
     MessageBoxRecorder boxes;
     EXPECT_TRUE(projects->LoadProject(1));
@@ -296,8 +298,9 @@ TEST_F(ProjectSaveIntegrity, ASaveIntoAProjectDeletedMeanwhileFailsAndLeavesNoRo
     Cls_ProjectDataZubehor& lines = *window->dataZubehor;
     lines.addItem(3, "Z-3", "Gehäuse", "50,00", "", "", "", "", false, "", "", false);
     bool prokoNull = false;
-    data.addItem(3, "", "QX 60", lines.GetStringVariant(3), 300.0f, 1, "0", d.I_ADDED, lines.GetStringPreise(3),
-                 "250,00", "", "", "", "", "", false, 0, false, prokoNull, false, false, false, false, false);
+    data.addItem(3, "", "QX 60", lines.GetStringVariant(3), 300.0f, 1, "0", d.I_ADDED,
+                 lines.GetStringPreise(3), "250,00", "", "", "", "", "", false, 0, false, prokoNull, false,
+                 false, false, false, false);
     ASSERT_TRUE(Cls_DAO_Projectdata().DeleteProject(1));
 
     MessageBoxRecorder boxes;
@@ -314,7 +317,8 @@ TEST_F(ProjectSaveIntegrity, ASaveIntoAProjectDeletedMeanwhileFailsAndLeavesNoRo
 
     // Rows an earlier build left under a deleted project's id never reach a new project.
     project("INSERT INTO projektdetail (projectid, pos, artikelbez, anz, rabatt) VALUES (4, 1, 'Alt', 1, 0)");
-    project("INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez) VALUES (6, 1, 1, '', 'Alt')");
+    project("INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez) VALUES (6, 1, 1, "
+            "'', 'Alt')");
     const int32_t fresh = projects->RegisterNewProject("Neu", "Andere GmbH", "B-1");
     EXPECT_EQ(fresh, 7);
     window->data.reset();
@@ -328,6 +332,320 @@ TEST_F(ProjectSaveIntegrity, ASaveIntoAProjectDeletedMeanwhileFailsAndLeavesNoRo
     window->data.reset();
     ASSERT_TRUE(projects->LoadProject(next));
     EXPECT_TRUE(loadedPositions().isEmpty());
+}
+
+// Two copies of the program on one project database: each holds the project as it loaded it
+// and saves through the same file. A save changes or deletes only what its copy loaded,
+// unchanged since; everything else is refused, rolled back and named.
+class TwoCopies : public ProjectSaveIntegrity {
+public:
+    /// A copy's own project in memory, loaded as the project window loads it.
+    LoadedProject loadCopy() {
+        LoadedProject loaded = Cls_DAO_Projectdata(&controller).LoadProject(1, 1.0);
+        EXPECT_TRUE(loaded.data);
+        if (loaded.data) loaded.data->setWaehrungsFaktor(1.0);
+        return loaded;
+    }
+    static bool moveTo(Cls_Projectdata& data, int position) {
+        RecordSet& items = data.Items;
+        for (items.moveFirst(); !items.eof(); items.moveNext())
+            if (items.value(QStringLiteral("Position")).toInt() == position) return true;
+        return false;
+    }
+    static void edit(Cls_Projectdata& data, int position, const char* field, const QVariant& value) {
+        ASSERT_TRUE(moveTo(data, position)) << position;
+        data.Items.setValue(QLatin1String(field), value);
+        data.Items.setValue(QStringLiteral("Status"), int(Cls_ProjectDefinitions().I_MODIFIED));
+    }
+    /// A new position with one accessory line, as the window adds it.
+    static void add(LoadedProject& copy, int position, const char* unit, const char* line) {
+        const Cls_ProjectDefinitions d;
+        copy.dataZubehor->addItem(position, "Z-" + QString::number(position), QString::fromUtf8(line),
+                                  "50,00", "", "", "", "", false, "", "", false);
+        bool prokoNull = false;
+        copy.data->addItem(position, "", QString::fromUtf8(unit),
+                           copy.dataZubehor->GetStringVariant(position), 300.0f, 1, "0", d.I_ADDED,
+                           copy.dataZubehor->GetStringPreise(position), "250,00", "", "", "", "", "", false,
+                           0, false, prokoNull, false, false, false, false, false);
+    }
+    /// Removes a position from the copy as the window does; the list names it for the save.
+    static void remove(LoadedProject& copy, QVector<int32_t>& deleted, int position) {
+        ASSERT_TRUE(moveTo(*copy.data, position)) << position;
+        if (copy.data->Items.value(QStringLiteral("Status")).toInt() != Cls_ProjectDefinitions().I_ADDED)
+            deleted.append(position);
+        copy.dataZubehor->DeletePosition(position);
+        copy.data->Items.deleteCurrent();
+    }
+    bool save(LoadedProject& copy, QVector<int32_t>& deleted) {
+        return projects->SaveProject(*copy.data, *copy.dataZubehor, deleted);
+    }
+    QString message(int16_t id, const QStringList& args) const {
+        QString text = controller.LoadString(id);
+        for (const QString& a : args)
+            text = text.arg(a);
+        return text;
+    }
+};
+
+TEST_F(TwoCopies, ASaveReachesOnlyWhatItsCopyLoadedUnchanged) {
+    struct Case {
+        const char* name;
+        std::function<bool(TwoCopies&, LoadedProject& b, QVector<int32_t>& bDeleted)> copyB; // saved first
+        std::function<void(TwoCopies&, LoadedProject& a, QVector<int32_t>& aDeleted)> copyA; // then saved
+        int16_t refusal; // 0: A's save goes through
+        QStringList args;
+        QStringList stored; // pos|artikelbez|anz|rabatt afterwards
+    };
+    const Case cases[] = {
+        {"lost update: both change the discount of one position",
+         [](TwoCopies&, LoadedProject& b, QVector<int32_t>&) {
+             edit(*b.data, 2, "Rabatt", "7");
+             return true;
+         },
+         [](TwoCopies&, LoadedProject& a, QVector<int32_t>&) { edit(*a.data, 2, "Rabatt", "3"); },
+         Cls_DAO_Projectdata::I_MsgPositionGeaendert,
+         {"Halle 3", "2"},
+         {"1|QX 40|1|10", "2|QX 50|1|7"}},
+        {"a change to a position the other copy deleted",
+         [](TwoCopies&, LoadedProject& b, QVector<int32_t>& deleted) {
+             remove(b, deleted, 2);
+             return true;
+         },
+         [](TwoCopies&, LoadedProject& a, QVector<int32_t>&) { edit(*a.data, 2, "Stueckzahl", 5); },
+         Cls_DAO_Projectdata::I_MsgPositionNichtGespeichert,
+         {"Halle 3", "2"},
+         {"1|QX 40|1|10"}},
+        {"a deletion of a position the other copy changed",
+         [](TwoCopies&, LoadedProject& b, QVector<int32_t>&) {
+             edit(*b.data, 2, "Stueckzahl", 4);
+             return true;
+         },
+         [](TwoCopies&, LoadedProject& a, QVector<int32_t>& deleted) { remove(a, deleted, 2); },
+         Cls_DAO_Projectdata::I_MsgPositionGeaendert,
+         {"Halle 3", "2"},
+         {"1|QX 40|1|10", "2|QX 50|4|0"}},
+        {"reused number: the other copy deleted the position and saved a new unit under its number",
+         [](TwoCopies& t, LoadedProject& b, QVector<int32_t>& deleted) {
+             remove(b, deleted, 2);
+             if (!t.save(b, deleted)) return false;
+             add(b, 2, "QX 60", "Gehäuse");
+             return true;
+         },
+         [](TwoCopies&, LoadedProject& a, QVector<int32_t>& deleted) { remove(a, deleted, 2); },
+         Cls_DAO_Projectdata::I_MsgPositionGeaendert,
+         {"Halle 3", "2"},
+         {"1|QX 40|1|10", "2|QX 60|1|0"}},
+        {"a deletion of a position the other copy deleted too: gone as wanted",
+         [](TwoCopies&, LoadedProject& b, QVector<int32_t>& deleted) {
+             remove(b, deleted, 2);
+             return true;
+         },
+         [](TwoCopies&, LoadedProject& a, QVector<int32_t>& deleted) {
+             remove(a, deleted, 2);
+             edit(*a.data, 1, "Stueckzahl", 6);
+         },
+         0,
+         {},
+         {"1|QX 40|6|10"}},
+        {"a renumbered new position leaves the other copy's position under its old number alone",
+         [](TwoCopies&, LoadedProject& b, QVector<int32_t>&) {
+             add(b, 3, "QX 60", "Gehäuse");
+             return true;
+         },
+         [](TwoCopies&, LoadedProject& a, QVector<int32_t>& deleted) {
+             add(a, 3, "QX 70", "Haube");
+             ASSERT_TRUE(moveTo(*a.data, 3));
+             a.data->Items.setValue("Position", 4);
+             a.dataZubehor->PositionAktuaslisieren(3, 4);
+             deleted.append(3);
+         },
+         0,
+         {},
+         {"1|QX 40|1|10", "2|QX 50|1|0", "3|QX 60|1|0", "4|QX 70|1|0"}},
+        {"changes to different positions both go through",
+         [](TwoCopies&, LoadedProject& b, QVector<int32_t>&) {
+             edit(*b.data, 1, "Rabatt", "12");
+             return true;
+         },
+         [](TwoCopies&, LoadedProject& a, QVector<int32_t>&) { edit(*a.data, 2, "Stueckzahl", 9); },
+         0,
+         {},
+         {"1|QX 40|1|12", "2|QX 50|9|0"}},
+    };
+    for (const Case& c : cases) {
+        storeProject();
+        LoadedProject a = loadCopy();
+        LoadedProject b = loadCopy();
+        ASSERT_TRUE(a.data && b.data) << c.name;
+        QVector<int32_t> aDeleted, bDeleted;
+        ASSERT_TRUE(c.copyB(*this, b, bDeleted)) << c.name;
+        MessageBoxRecorder boxes;
+        ASSERT_TRUE(save(b, bDeleted)) << c.name;
+        ASSERT_TRUE(boxes.boxes.isEmpty()) << c.name;
+        c.copyA(*this, a, aDeleted);
+        const QStringList before = dumpAll();
+        const QVector<int32_t> aDeletedBefore = aDeleted;
+        EXPECT_EQ(save(a, aDeleted), c.refusal == 0) << c.name;
+        QStringList stored;
+        QSqlQuery q(frimo::g_ConnProjekt());
+        ASSERT_TRUE(q.exec("SELECT pos, artikelbez, anz, rabatt FROM projektdetail ORDER BY pos"));
+        while (q.next())
+            stored.append(QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                      q.value(3).toString()}
+                              .join('|'));
+        EXPECT_EQ(stored, c.stored) << c.name;
+        // Each stored position keeps its own accessory lines, none is left without its position.
+        EXPECT_EQ(projectValue("SELECT count(*) FROM projektdetailsuppl s WHERE NOT EXISTS (SELECT 1 FROM "
+                               "projektdetail d WHERE d.projectid = s.projectid AND d.pos = s.pos)")
+                      .toInt(),
+                  0)
+            << c.name;
+        if (c.refusal == 0) {
+            EXPECT_TRUE(boxes.boxes.isEmpty()) << c.name;
+            EXPECT_TRUE(aDeleted.isEmpty()) << c.name;
+            continue;
+        }
+        // Refused whole: nothing of A's save is stored, its changes wait in the window.
+        EXPECT_EQ(dumpAll(), before) << c.name;
+        EXPECT_EQ(aDeleted, aDeletedBefore) << c.name;
+        ASSERT_EQ(boxes.boxes.size(), 1) << c.name;
+        EXPECT_EQ(boxes.boxes[0].text, message(c.refusal, c.args)) << c.name;
+        EXPECT_EQ(boxes.boxes[0].style, frimo::kStyleCritical) << c.name;
+    }
+}
+
+TEST_F(TwoCopies, ACopySavesItsOwnChangesAgainAndAgain) {
+    storeProject();
+    LoadedProject a = loadCopy();
+    QVector<int32_t> deleted;
+    MessageBoxRecorder boxes;
+    for (int round = 1; round <= 3; ++round) {
+        edit(*a.data, 2, "Stueckzahl", round + 1);
+        add(a, 10 * round, "QX 60", "Gehäuse");
+        ASSERT_TRUE(save(a, deleted)) << round;
+        remove(a, deleted, 10 * round);
+        edit(*a.data, 1, "Rabatt", QString::number(round));
+        ASSERT_TRUE(save(a, deleted)) << round;
+    }
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+    EXPECT_EQ(projectValue("SELECT group_concat(pos || ':' || anz || ':' || rabatt, ' ') FROM projektdetail")
+                  .toString(),
+              "1:1:3.0 2:4:0.0");
+}
+
+TEST_F(TwoCopies, BothAddingUnderOneNumberTheSecondMovesToTheNextFreeNumber) {
+    storeProject();
+    LoadedProject a = loadCopy();
+    LoadedProject b = loadCopy();
+    QVector<int32_t> aDeleted, bDeleted;
+    add(b, 3, "QX 60", "Gehäuse");
+    ASSERT_TRUE(save(b, bDeleted));
+    add(a, 3, "QX 70", "Haube");
+    edit(*a.data, 1, "Stueckzahl", 2);
+    const QStringList before = dumpAll();
+
+    MessageBoxRecorder boxes;
+    EXPECT_FALSE(save(a, aDeleted));
+    EXPECT_EQ(dumpAll(), before);
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text,
+              message(Cls_DAO_Projectdata::I_MsgPositionsnummerVergeben, {"Halle 3", "3", "13"}));
+    EXPECT_FALSE(boxes.boxes[0].text.contains("UNIQUE"));
+    // The new position now carries the next free number, its accessory line with it.
+    ASSERT_TRUE(moveTo(*a.data, 13));
+    EXPECT_EQ(a.data->Items.value("Geraetetyp").toString(), "QX 70");
+    EXPECT_EQ(a.dataZubehor->GetStringVariant(13), "Haube");
+    EXPECT_TRUE(a.dataZubehor->GetStringVariant(3).isEmpty());
+
+    // The second save stores it there, beside the other copy's position.
+    boxes.boxes.clear();
+    EXPECT_TRUE(save(a, aDeleted));
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+    EXPECT_EQ(
+        projectValue("SELECT group_concat(pos || ':' || artikelbez || ':' || anz, ' ') FROM (SELECT * FROM "
+                     "projektdetail ORDER BY pos)")
+            .toString(),
+        "1:QX 40:2 2:QX 50:1 3:QX 60:1 13:QX 70:1");
+    EXPECT_EQ(projectValue("SELECT group_concat(pos || ':' || artikelbez, ' ') FROM (SELECT * FROM "
+                           "projektdetailsuppl ORDER BY pos)")
+                  .toString(),
+              "1:Abtauung 3:Gehäuse 13:Haube");
+}
+
+TEST_F(TwoCopies, ADeletedProjectsIdIsNeverHandedOutAgain) {
+    storeProject();
+    LoadedProject stale = loadCopy();
+    add(stale, 3, "QX 60", "Gehäuse");
+    edit(*stale.data, 1, "Stueckzahl", 9);
+    QVector<int32_t> deleted;
+    remove(stale, deleted, 2);
+
+    // Another copy deletes the project, which held the highest id, and registers a new one.
+    ASSERT_TRUE(Cls_DAO_Projectdata().DeleteProject(1));
+    Cls_DAO_Projectdata other;
+    const int32_t fresh = other.RegisterNewProject("Neu", "Andere GmbH", "B-1");
+    EXPECT_EQ(fresh, 2);
+    project("INSERT INTO projektdetail (projectid, pos, kuehlstelle, artikelbez, anz, rabatt) VALUES "
+            "(2, 1, 'Raum 1', 'NEU 1', 1, 0), (2, 2, NULL, 'NEU 2', 1, 0)");
+    const QStringList before = dumpAll();
+
+    MessageBoxRecorder boxes;
+    EXPECT_FALSE(save(stale, deleted));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, message(Cls_DAO_Projectdata::I_MsgProjektGeloescht, {"Halle 3"}));
+    EXPECT_EQ(dumpAll(), before);
+
+    // A copy of an earlier build keeps no count and hands the id out again: the stale save
+    // still reaches no row of the new project.
+    project("DELETE FROM projektdetail WHERE projectid = 2");
+    project("DELETE FROM projekte WHERE id = 2");
+    project("UPDATE projektzaehler SET letzteid = 0");
+    project("DELETE FROM projekte");
+    project("INSERT INTO projekte VALUES (1, 'Neu', 'Andere GmbH', 'B-1')");
+    project("INSERT INTO projektdetail (projectid, pos, kuehlstelle, artikelbez, anz, rabatt) VALUES "
+            "(1, 1, 'Raum 1', 'NEU 1', 1, 0), (1, 2, NULL, 'NEU 2', 1, 0)");
+    const QStringList reused = dumpAll();
+    boxes.boxes.clear();
+    EXPECT_FALSE(save(stale, deleted));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, message(Cls_DAO_Projectdata::I_MsgProjektGeloescht, {"Halle 3"}));
+    EXPECT_EQ(dumpAll(), reused);
+    project("DELETE FROM projektdetail");
+    project("DELETE FROM projekte");
+    project("UPDATE projektzaehler SET letzteid = 2");
+
+    // Deleted: the next project still gets an id of its own, also after a restart.
+    m_persistent.reset();
+    open(&controller);
+    EXPECT_EQ(Cls_DAO_Projectdata().RegisterNewProject("Neu 2", "", ""), 3);
+    // A copy of a project takes a fresh id as well.
+    EXPECT_EQ(Cls_DAO_Projectdata().SaveAsProject(3, "Kopie", "", ""), 4);
+    ASSERT_TRUE(Cls_DAO_Projectdata().DeleteProject(4));
+    EXPECT_EQ(Cls_DAO_Projectdata().RegisterNewProject("Neu 3", "", ""), 5);
+}
+
+// After "save as" the window goes on with the copy: its next save reaches the copy's rows.
+TEST_F(TwoCopies, TheWindowGoesOnSavingIntoItsSavedAsCopy) {
+    storeProject();
+    LoadedProject a = loadCopy();
+    QVector<int32_t> deleted;
+    edit(*a.data, 1, "Stueckzahl", 3);
+    ASSERT_TRUE(save(a, deleted));
+    edit(*a.data, 2, "Stueckzahl", 4);
+    remove(a, deleted, 1);
+    const int32_t copy = Cls_DAO_Projectdata().SaveAsProject(1, "Kopie", "Frost GmbH", "A-101");
+    ASSERT_GT(copy, 1);
+    // As the window takes the copy over.
+    a.data->projectID = copy;
+    a.data->loadedHead.clear();
+    MessageBoxRecorder boxes;
+    EXPECT_TRUE(save(a, deleted));
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+    EXPECT_EQ(
+        projectValue("SELECT group_concat(projectid || ':' || pos || ':' || anz, ' ') FROM (SELECT * FROM "
+                     "projektdetail ORDER BY projectid, pos)")
+            .toString(),
+        QString("1:1:3 1:2:1 %1:2:4").arg(copy));
 }
 
 // A currency factor the price settings would refuse when typed (a damaged stored option value)

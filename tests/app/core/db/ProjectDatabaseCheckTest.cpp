@@ -5,10 +5,15 @@
 #include "DbFixture.h"
 #include "MessageBoxRecorder.h"
 
+#include <QAtomicInt>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSqlError>
 #include <QSqlRecord>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -344,6 +349,250 @@ TEST_F(ProjectDatabaseStart, UpgradeThatCannotCompleteKeepsTheFileAsItWas) {
     }
     QSqlDatabase::removeDatabase(QStringLiteral("failing"));
     EXPECT_EQ(digest(defaultProjectPath()), before);
+}
+
+/// A connection of its own on the project file (another copy of the program, or this one with
+/// a failure forced on it); closed with the object.
+class OtherConnection {
+public:
+    explicit OtherConnection(const QString& file, const QString& options = {}) {
+        static QAtomicInt counter;
+        m_name = QStringLiteral("other_copy_%1").arg(counter.fetchAndAddRelaxed(1));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(options);
+        m_open = db.open();
+    }
+    ~OtherConnection() {
+        {
+            QSqlDatabase db = this->db();
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+    bool open() const { return m_open; }
+    bool exec(const QString& sql) const {
+        QSqlQuery q(db());
+        const bool ok = q.exec(sql);
+        EXPECT_TRUE(ok) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+        return ok;
+    }
+    QVariant value(const QString& sql) const {
+        QSqlQuery q(db());
+        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
+    }
+
+private:
+    QString m_name;
+    bool m_open = false;
+};
+
+// A sound file that cannot be opened or brought up to date just now is named for the reason,
+// never called damaged; the file stays as it was.
+TEST_F(ProjectDatabaseStart, ASoundFileThatCannotBeUpgradedNowIsNamedForTheReason) {
+    struct Case {
+        const char* name;
+        bool earlierBuild;     // the file lacks tables and columns of today's schema
+        const char* otherCopy; // what another connection holds meanwhile
+        const char* forced;    // a failure forced on the checking connection
+        frimo::ProjectDatabaseState state;
+        const char* logged; // the database's words, for the log
+    };
+    const Case cases[] = {
+        {"another copy writing, its lock held", false, "BEGIN EXCLUSIVE; UPDATE projekte SET name = name", "",
+         frimo::ProjectDatabaseState::Busy, "locked"},
+        {"another copy writing while an earlier build's file needs its upgrade", true,
+         "BEGIN IMMEDIATE; UPDATE projekte SET name = name", "", frimo::ProjectDatabaseState::Busy, "locked"},
+        {"an earlier build's file on a full disk", true, "", "PRAGMA max_page_count = %1",
+         frimo::ProjectDatabaseState::DiskFull, "full"},
+        {"an earlier build's file that cannot be written", true, "", "PRAGMA query_only = 1",
+         frimo::ProjectDatabaseState::ReadOnly, "readonly"},
+        {"today's file that cannot be written opens as it is", false, "", "PRAGMA query_only = 1",
+         frimo::ProjectDatabaseState::Usable, ""},
+    };
+    const QString script = schemaScript();
+    for (const Case& c : cases) {
+        QFile::remove(defaultProjectPath());
+        makeProjectFile(c.earlierBuild ? QString::fromUtf8(kEarlierBuild) : script);
+        const QByteArray before = digest(defaultProjectPath());
+        OtherConnection other(defaultProjectPath());
+        ASSERT_TRUE(other.open()) << c.name;
+        for (const QString& statement : QString::fromUtf8(c.otherCopy).split(';', Qt::SkipEmptyParts))
+            other.exec(statement);
+        OtherConnection checking(defaultProjectPath(), QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
+        QString forced = QString::fromUtf8(c.forced);
+        if (forced.contains("%1")) forced = forced.arg(checking.value("PRAGMA page_count").toInt());
+        if (!forced.isEmpty()) checking.exec(forced);
+        const frimo::ProjectDatabaseCheck check = frimo::checkProjectDatabase(checking.db(), script);
+        EXPECT_EQ(int(check.state), int(c.state)) << c.name << ": " << check.detail.toStdString();
+        EXPECT_TRUE(check.detail.contains(QString::fromUtf8(c.logged), Qt::CaseInsensitive))
+            << c.name << ": " << check.detail.toStdString();
+        EXPECT_TRUE(check.added.isEmpty()) << c.name;
+        if (*c.otherCopy != 0) other.exec("ROLLBACK");
+        if (c.state != frimo::ProjectDatabaseState::Usable) {
+            EXPECT_EQ(digest(defaultProjectPath()), before) << c.name;
+        }
+    }
+}
+
+TEST_F(ProjectDatabaseStart, EachRefusalNamesItsCauseInTheUsersLanguage) {
+    struct Case {
+        frimo::ProjectDatabaseState state;
+        const char* english; // a piece of the message
+        bool damagedAdvice;  // tells to move the file away or restore a backup
+    };
+    const Case cases[] = {
+        {frimo::ProjectDatabaseState::Busy, "is being written by another copy of the program", false},
+        {frimo::ProjectDatabaseState::DiskFull, "the disk is full", false},
+        {frimo::ProjectDatabaseState::ReadOnly, "Make the file and its folder writable once", false},
+        {frimo::ProjectDatabaseState::Damaged, "is damaged", true},
+        {frimo::ProjectDatabaseState::UpgradeFailed, "is damaged", true},
+    };
+    QLocale::setDefault(QLocale(QLocale::English));
+    const Cls_Persistent persistent;
+    for (const Case& c : cases) {
+        const QString message = plain(persistent.refusalMessage(c.state, "/daten/kundenprojekt.sqlite"));
+        EXPECT_TRUE(message.startsWith("The project database\n/daten/kundenprojekt.sqlite\n"))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(c.english)) << message.toStdString();
+        EXPECT_EQ(message.contains("backup copy"), c.damagedAdvice) << message.toStdString();
+        if (!c.damagedAdvice) {
+            EXPECT_TRUE(message.contains("The file is sound")) << message.toStdString();
+        }
+    }
+    QLocale::setDefault(QLocale(QLocale::Russian));
+    const Cls_Persistent russian;
+    EXPECT_TRUE(plain(russian.refusalMessage(frimo::ProjectDatabaseState::Busy, "f"))
+                    .startsWith(QString::fromUtf8("База данных проектов\nf\nсейчас записывается")));
+}
+
+// The whole start under another copy's lock: refused with the reason after the connection's
+// wait (about 5 s), the file untouched; once the lock is gone the next start opens it.
+TEST_F(ProjectDatabaseStart, AStartUnderAnotherCopysLockSaysSoAndALaterStartOpens) {
+    open();
+    m_persistent.reset();
+    const QByteArray before = digest(defaultProjectPath());
+    QLocale::setDefault(QLocale(QLocale::English));
+    {
+        OtherConnection other(defaultProjectPath());
+        ASSERT_TRUE(other.open());
+        other.exec("BEGIN EXCLUSIVE");
+        other.exec("UPDATE projekte SET name = name");
+        LogCapture log;
+        Cls_Persistent persistent;
+        EXPECT_FALSE(persistent.DatenbankOffnen());
+        const QString message = plain(persistent.lastError());
+        EXPECT_TRUE(message.contains("is being written by another copy of the program"))
+            << message.toStdString();
+        EXPECT_FALSE(message.contains("damaged"));
+        EXPECT_TRUE(log.text.contains("locked")) << log.text.toStdString();
+        EXPECT_FALSE(frimo::g_ConnProjekt().isOpen());
+    }
+    EXPECT_EQ(digest(defaultProjectPath()), before);
+    open();
+}
+
+// Two copies starting at once on an earlier build's file both bring it up to date or find it
+// brought up to date: neither is refused, the columns are there once.
+TEST_F(ProjectDatabaseStart, TwoCopiesUpgradingAtOnceBothOpenTheFile) {
+    const QString script = schemaScript();
+    for (int round = 0; round < 10; ++round) {
+        QFile::remove(defaultProjectPath());
+        makeProjectFile(kEarlierBuild);
+        std::atomic<int> ready{0};
+        frimo::ProjectDatabaseCheck results[2];
+        const auto start = [&](int copy) {
+            OtherConnection connection(defaultProjectPath());
+            ++ready;
+            while (ready.load() < 2) {
+            }
+            results[copy] = frimo::checkProjectDatabase(connection.db(), script);
+        };
+        std::thread a(start, 0);
+        std::thread b(start, 1);
+        a.join();
+        b.join();
+        for (const auto& r : results)
+            EXPECT_TRUE(r.usable()) << round << ": " << r.detail.toStdString();
+        OtherConnection after(defaultProjectPath());
+        EXPECT_EQ(after
+                      .value("SELECT count(*) FROM pragma_table_info('projektdetail') WHERE name IN "
+                             "('leistung', 'drehzahl', 'stand')")
+                      .toInt(),
+                  3)
+            << round;
+        EXPECT_EQ(after.value("SELECT count(*) FROM VELGO_DialogValues").toInt(), 1) << round;
+        EXPECT_EQ(after.value("PRAGMA integrity_check").toString(), "ok") << round;
+    }
+}
+
+// Two copies starting where no project database exists: one builds it, the other keeps that
+// one; nothing half-made or empty is left, and a file made meanwhile is never replaced.
+TEST_F(ProjectDatabaseStart, TwoFirstStartsBuildOneDatabaseAndReplaceNone) {
+    const QString script = schemaScript();
+    const QString folder = QFileInfo(defaultProjectPath()).absolutePath();
+    for (int round = 0; round < 10; ++round) {
+        QFile::remove(defaultProjectPath());
+        std::atomic<int> ready{0};
+        frimo::ProjectDatabaseBuild results[2];
+        const auto start = [&](int copy) {
+            ++ready;
+            while (ready.load() < 2) {
+            }
+            QString error;
+            int code = 0;
+            results[copy] = frimo::buildProjectDatabase(defaultProjectPath(), script, &error, &code);
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        };
+        std::thread a(start, 0);
+        std::thread b(start, 1);
+        a.join();
+        b.join();
+        EXPECT_EQ(int(results[0] == frimo::ProjectDatabaseBuild::Made) +
+                      int(results[1] == frimo::ProjectDatabaseBuild::Made),
+                  1)
+            << round;
+        for (const auto r : results)
+            EXPECT_NE(r, frimo::ProjectDatabaseBuild::Failed) << round;
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+                  QStringList{QLatin1String(frimo::kProjectDatabaseFile)})
+            << round;
+        OtherConnection after(defaultProjectPath());
+        EXPECT_EQ(after.value("SELECT count(*) FROM velgo_reporthead WHERE reportheadid = 0").toInt(), 1)
+            << round;
+    }
+    // A file another copy made meanwhile stays as it is.
+    QFile::remove(defaultProjectPath());
+    makeProjectFile(kEarlierBuild);
+    const QByteArray before = digest(defaultProjectPath());
+    EXPECT_EQ(frimo::buildProjectDatabase(defaultProjectPath(), script, nullptr, nullptr),
+              frimo::ProjectDatabaseBuild::MadeByAnother);
+    EXPECT_EQ(digest(defaultProjectPath()), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QLatin1String(frimo::kProjectDatabaseFile)});
+}
+
+// A report head table without its row: the start adds the schema's row, so that the head the
+// user sets is kept.
+TEST_F(ProjectDatabaseStart, AReportHeadWithoutItsRowGetsTheRowAtTheStart) {
+    makeProjectFile(QString::fromUtf8(kEarlierBuild) + "DELETE FROM velgo_reporthead;");
+    LogCapture log;
+    open();
+    EXPECT_EQ(projectValue("SELECT count(*) FROM velgo_reporthead").toInt(), 1);
+    EXPECT_EQ(projectValue("SELECT sprachid || '|' || DestID || '|' || an FROM velgo_reporthead WHERE "
+                           "reportheadid = 0")
+                  .toString(),
+              "1|10|");
+    EXPECT_TRUE(log.text.contains("velgo_reporthead row 0")) << log.text.toStdString();
+    // Today's file without the row too; a head with a row of another key keeps it beside.
+    m_persistent.reset();
+    QFile::remove(defaultProjectPath());
+    makeProjectFile(schemaScript() + "UPDATE velgo_reporthead SET reportheadid = 5;");
+    open();
+    EXPECT_EQ(projectValue("SELECT group_concat(reportheadid) FROM velgo_reporthead").toString(), "0,5");
 }
 
 TEST(ProjectDatabaseCheck, TodaysSchemaIsUsableAsItStands) {

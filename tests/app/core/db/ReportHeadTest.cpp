@@ -115,13 +115,18 @@ TEST_F(ReportHead, IdsAreWholeNumbersWithinSixteenBits) {
         const char* stored;
         int16_t destId;
     } cases[] = {
-        {"32767", 32767}, {"32768", Cls_DAO_ReportHead::I_DefaultDestID},
-        {"-32768", -32768}, {"-32769", Cls_DAO_ReportHead::I_DefaultDestID},
-        {"'25.5'", Cls_DAO_ReportHead::I_DefaultDestID}, {"25.0", 25}, {"' 30 '", 30},
+        {"32767", 32767},
+        {"32768", Cls_DAO_ReportHead::I_DefaultDestID},
+        {"-32768", -32768},
+        {"-32769", Cls_DAO_ReportHead::I_DefaultDestID},
+        {"'25.5'", Cls_DAO_ReportHead::I_DefaultDestID},
+        {"25.0", 25},
+        {"' 30 '", 30},
     };
     const Cls_Envirement& env = controller.Envirement();
     for (const auto& c : cases) {
-        project(QStringLiteral("UPDATE velgo_reporthead SET DestID=%1, sprachid=%1").arg(QLatin1String(c.stored)));
+        project(QStringLiteral("UPDATE velgo_reporthead SET DestID=%1, sprachid=%1")
+                    .arg(QLatin1String(c.stored)));
         controller.GetDataReportHead();
         EXPECT_EQ(env.WertDestID, c.destId) << c.stored;
         const int16_t language = c.destId == Cls_DAO_ReportHead::I_DefaultDestID
@@ -137,6 +142,25 @@ TEST_F(ReportHead, MissingRowKeepsTheSettings) {
     EXPECT_EQ(controller.Envirement().WertDestID, 0);
     EXPECT_EQ(controller.Envirement().WertBenutzerArt, 0);
     EXPECT_TRUE(controller.SetDataReportHead()); // changes no row, which is no error
+}
+
+// The row gone after the start (another program removed it): an edit of the head is not
+// reported as saved, and the user learns why.
+TEST_F(ReportHead, AHeadEditThatReachesNoRowFailsWithAMessage) {
+    controller.GetDataReportHead();
+    project("DELETE FROM velgo_reporthead");
+    controller.Envirement().WertAn = "Neue Adresse GmbH";
+    MessageBoxRecorder boxes;
+    EXPECT_FALSE(controller.SetDataReportHead());
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].style, 16);
+    EXPECT_TRUE(
+        boxes.boxes[0].text.startsWith(controller.LoadString(Cls_DAO_ReportHead::I_MsgSpeichernFehler)));
+    EXPECT_TRUE(boxes.boxes[0].text.contains(
+        controller.LoadString(Cls_DAO_ReportHead::I_MsgKopfZeileFehlt)
+            .arg(QDir::toNativeSeparators(frimo::g_ConnProjekt().databaseName()))))
+        << boxes.boxes[0].text.toStdString();
+    EXPECT_EQ(projectValue("SELECT count(*) FROM velgo_reporthead").toInt(), 0);
 }
 
 TEST_F(ReportHead, RoundTripOfTheReportHead) {
@@ -203,9 +227,10 @@ TEST_F(ReportHead, TheEndOfARunWritesOnlyTheColumnsThisCopyChanged) {
     b.WertTel = "0711 123";
     b.WertAn = "B GmbH";
     ASSERT_TRUE(controller.SetDataReportHead());
-    EXPECT_EQ(projectValue("SELECT an || '|' || tel || '|' || kopfzeile1 || '|' || sprachid FROM velgo_reporthead")
-                  .toString(),
-              "B GmbH|0711 123|Kopf A|3");
+    EXPECT_EQ(
+        projectValue("SELECT an || '|' || tel || '|' || kopfzeile1 || '|' || sprachid FROM velgo_reporthead")
+            .toString(),
+        "B GmbH|0711 123|Kopf A|3");
 
     // Written once, a value is what B has read: a second end writes nothing again.
     project("UPDATE velgo_reporthead SET tel = 'von A'");
