@@ -782,7 +782,8 @@ TEST(RtfDocument, ManyTablesAndLongWordsOpenInTimeLinearInTheFileSize) {
         }
         // A generous bound for each megabyte: the tables took more than five minutes, the long
         // word did not open in five; now seconds, a busy machine takes a few times longer.
-        EXPECT_LT(ms, 60000 + 60000 * c.rtf.size() / 1'000'000) << c.rtf.size() << " bytes, " << pages << " pages";
+        EXPECT_LT(ms, 60000 + 60000 * c.rtf.size() / 1'000'000)
+            << c.rtf.size() << " bytes, " << pages << " pages";
     }
 }
 
