@@ -6,6 +6,7 @@
 
 #include "StringTable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -13,6 +14,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -49,13 +51,17 @@ QString StartParameterKeys::value(const QString& key) const {
 
 namespace {
 
-/// Only the space character is removed; a tab stays part of key or value.
+bool isBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+/// One rule for every key and value, text or number: blanks and tabs around it are removed.
 QStringView trimSpaces(QStringView text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
+    while (begin < end && isBlank(text.at(begin)))
         ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+    while (end > begin && isBlank(text.at(end - 1)))
         --end;
     return text.mid(begin, end - begin);
 }
@@ -110,12 +116,8 @@ template <class Take> void forEachLine(QStringView text, Take take) {
     }
 }
 
-/// A line's text for a message: in one line, and not longer than a message box can show.
 QString shownLine(QStringView line) {
-    constexpr qsizetype kLongest = 80;
-    QString text = Cls_StartParameterDatei::shownLineText(line.left(kLongest).toString());
-    if (line.size() > kLongest) text += QChar(0x2026);
-    return text;
+    return Cls_StartParameterDatei::shownValue(line.toString());
 }
 
 /// A control character that no text file holds (tab and the line breaks are text).
@@ -184,6 +186,21 @@ QString Cls_StartParameterDatei::shownLineText(const QString& text) {
         i += length - 1;
     }
     return out;
+}
+
+QString Cls_StartParameterDatei::shownValue(const QString& text) {
+    constexpr qsizetype kLongest = 80;
+    // Cut before a surrogate pair's second half would be cut off alone.
+    qsizetype length = std::min(text.size(), kLongest);
+    if (length < text.size() && length > 0 && text.at(length - 1).isHighSurrogate()) --length;
+    QString shown = shownLineText(text.left(length));
+    if (length < text.size()) shown += QChar(0x2026);
+    return shown;
+}
+
+QString Cls_StartParameterDatei::withFile(const QString& message, const QString& path, int16_t language) {
+    return Cls_StartParameterDatei::message(I_MsgParameterdatei, language)
+        .arg(message, shownLineText(QDir::toNativeSeparators(path)));
 }
 
 Cls_StartParameterDatei::ReadResult Cls_StartParameterDatei::readFile(const QString& path) {
@@ -316,7 +333,7 @@ QString Cls_StartParameterDatei::readMessage(const ReadResult& result, int16_t l
 // Conversions ---------------------------------------------------------------------------------------
 
 std::optional<double> Cls_StartParameterDatei::toNumber(const QString& text) {
-    QString number = text.trimmed();
+    QString number = trimSpaces(text).toString();
     if (number.isEmpty()) return std::nullopt;
     if (!number.contains(QLatin1Char('.')) && number.count(QLatin1Char(',')) == 1)
         number.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -530,22 +547,26 @@ Cls_StartParameterDatei::Outcome Cls_StartParameterDatei::apply(const StartParam
     // Cooler type and language.
     const QString coolerKey = QStringLiteral("P_coolertype");
     const QString languageKey = QStringLiteral("P_language");
+    // Each message names the key, and the value where there is one.
     if (!keys.contains(coolerKey)) {
-        outcome.message = text(I_MsgKuehlertypFehlt);
+        outcome.message = text(I_MsgSchluesselFehlt).arg(coolerKey);
         return outcome;
     }
     if (!keys.contains(languageKey)) {
-        outcome.message = text(I_MsgSpracheFehlt);
+        outcome.message = text(I_MsgSchluesselFehlt).arg(languageKey);
         return outcome;
     }
     const QString coolerType = keys.value(coolerKey);
     const QString language = keys.value(languageKey);
-    if (coolerType.isEmpty() || language.isEmpty()) outcome.warning = text(I_MsgKuehlertypOderSpracheLeer);
+    QStringList empty;
+    for (const QString& key : {coolerKey, languageKey})
+        if (keys.value(key).isEmpty()) empty << text(I_MsgSchluesselOhneWert).arg(key);
+    outcome.warning = empty.join(QLatin1Char('\n'));
     // An empty language does not excuse an unknown cooler type: no window could be opened for it.
     if (!coolerType.isEmpty()) {
         if (coolerType.compare(QLatin1String("aircooler"), Qt::CaseInsensitive) != 0 &&
             coolerType.compare(QLatin1String("liquefier"), Qt::CaseInsensitive) != 0) {
-            outcome.message = text(I_MsgKuehlertypUnbekannt);
+            outcome.message = text(I_MsgKuehlertypWert).arg(coolerKey, shownValue(coolerType));
             return outcome;
         }
         common.setKuehlerTyp(coolerType);
@@ -574,7 +595,7 @@ Cls_StartParameterDatei::Outcome Cls_StartParameterDatei::apply(const StartParam
     }
     const std::optional<double> device = toNumber(deviceText);
     if (!device) {
-        outcome.message = text(I_MsgKeineZahl).arg(deviceKey, shownLineText(deviceText));
+        outcome.message = text(I_MsgKeineZahl).arg(deviceKey, shownValue(deviceText));
         return outcome;
     }
     int16_t deviceType = -1;
@@ -582,7 +603,7 @@ Cls_StartParameterDatei::Outcome Cls_StartParameterDatei::apply(const StartParam
         if (*device == double(t)) deviceType = t;
     if (deviceType < 0) {
         // No line to open: the run could not go on.
-        outcome.message = text(I_MsgGeraetetypUnbekannt);
+        outcome.message = text(I_MsgGeraetetypWert).arg(deviceKey, shownValue(deviceText));
         return outcome;
     }
 
@@ -606,9 +627,9 @@ Cls_StartParameterDatei::Outcome Cls_StartParameterDatei::apply(const StartParam
     if (const std::optional<Refusal> refusal =
             fillLine(keys, deviceType, controller.LineAuswahlkriterien(deviceType))) {
         // A value the window would not show as the caller wrote it: nothing is searched.
-        outcome.message = text(refusal->textId).arg(refusal->key, shownLineText(refusal->value));
+        outcome.message = text(refusal->textId).arg(refusal->key, shownValue(refusal->value));
         if (!refusal->otherKey.isEmpty())
-            outcome.message = outcome.message.arg(refusal->otherKey, shownLineText(refusal->otherValue));
+            outcome.message = outcome.message.arg(refusal->otherKey, shownValue(refusal->otherValue));
         return outcome;
     }
     common.setAutoSuchen(true);

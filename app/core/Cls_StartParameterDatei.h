@@ -98,6 +98,11 @@ public:
     static bool isLineText(QStringView text);
     /// `text` for a message: every character isLineText refuses shown as U+FFFD.
     static QString shownLineText(const QString& text);
+    /// A value or line for a message: as shownLineText, cut to a length a message box shows
+    /// (80 characters, then "…").
+    static QString shownValue(const QString& text);
+    /// `message` followed by the parameter file's name, in `language`.
+    static QString withFile(const QString& message, const QString& path, int16_t language);
     /// The message that ends the program for a read status, in `language` (1 to 5; any other
     /// value is German, the program's language until a run's language is known); empty for Ok.
     static QString readMessage(ReadStatus status, int16_t language = 0);
@@ -156,6 +161,11 @@ public:
     static constexpr int16_t I_MsgZeileLeer = 3728;
     static constexpr int16_t I_MsgZeileOhneGleich = 3729;
     static constexpr int16_t I_MsgSchluesselDoppelt = 3730;
+    /// A cooler type (%1 key, %2 value) or device type that the program does not know.
+    static constexpr int16_t I_MsgKuehlertypWert = 3195;
+    static constexpr int16_t I_MsgGeraetetypWert = 3194;
+    /// A message (%1) and the parameter file (%2) it is about.
+    static constexpr int16_t I_MsgParameterdatei = 3193;
     /// A message of the table in `language` (1 to 5; any other value is German).
     static QString message(int16_t id, int16_t language);
 };

@@ -22,6 +22,10 @@ namespace {
 constexpr int16_t kTextDownloadFailed = 3945;
 /// The catalogue names no file to download.
 constexpr int16_t kMsgKeineDatei = 3924;
+/// The catalogue names a web address (%1) where a path on the update server belongs.
+constexpr int16_t kMsgWebAdresse = 3191;
+/// Appended to every failure: the file the user had stays.
+constexpr int16_t kTextAlteDateiBleibt = 3192;
 
 } // namespace
 
@@ -96,16 +100,22 @@ void FrmFTP::BtnStart_Click() {
 }
 
 bool FrmFTP::StartDownload() {
-    // Without a file name the server answers with its folder listing, which would replace the
-    // user's update file and pass as a successful download.
-    if (m_prop.S_Filename.trimmed().isEmpty()) {
-        const QString why = AppControler->LoadString(kMsgKeineDatei);
+    const auto refuse = [this](const QString& why) {
         appendLog(why);
         AppControler->ShowMsgbox(why, frimo::kStyleExclamation);
         return false;
-    }
+    };
+    // Without a file name (or with "." or "..") the server answers with a folder's listing, which
+    // would replace the user's update file and pass as a successful download.
+    if (m_prop.S_Filename.trimmed().isEmpty() || FtpDownload::namesNoFile(m_prop.S_DownloadPath))
+        return refuse(AppControler->LoadString(kMsgKeineDatei));
+    // The catalogue names a path on the update server; a web address would be asked for as a
+    // folder "https:" there.
+    if (m_prop.S_DownloadPath.contains(QLatin1String("://")))
+        return refuse(AppControler->LoadString(kMsgWebAdresse).arg(m_prop.S_DownloadPath.left(200)));
     const QString local = GetLocalFilename();
     if (local.isEmpty()) return false;
+    m_localFile = local;
     FtpDownload::Request request;
     request.server = m_prop.S_Server;
     request.port = m_prop.I_Port;
@@ -127,8 +137,11 @@ void FrmFTP::transferFinished(FtpDownload::Outcome outcome) {
         appendLog(AppControler->LoadString(2062));
         break;
     case FtpDownload::Outcome::Failed:
-        // The reason in libcurl's words: refused, no such file, login denied ...
-        appendLog(AppControler->LoadString(kTextDownloadFailed) + QLatin1Char(' ') + m_download.errorText());
+        // The reason in the user's words; libcurl's go to the record for whoever looks deeper.
+        qInfo("download failed: %s", qPrintable(m_download.errorText()));
+        appendLog(AppControler->LoadString(kTextDownloadFailed) + QLatin1Char(' ') +
+                  failureText(m_download.failure(), m_download.errorCode(), m_localFile) + QLatin1Char(' ') +
+                  AppControler->LoadString(kTextAlteDateiBleibt));
         break;
     case FtpDownload::Outcome::Cancelled:
         appendLog(AppControler->LoadString(2059));
@@ -136,6 +149,42 @@ void FrmFTP::transferFinished(FtpDownload::Outcome outcome) {
     }
     setButtons(true, false, true);
     emit transferEnded();
+}
+
+QString FrmFTP::failureText(FtpDownload::Failure failure, int errorCode, const QString& localFile) const {
+    using F = FtpDownload::Failure;
+    const auto text = [this](int16_t id) { return AppControler->LoadString(id); };
+    const QString local = QDir::toNativeSeparators(localFile);
+    switch (failure) {
+    case F::NoFileNamed:
+        return text(kMsgKeineDatei);
+    case F::UnknownServer:
+        return text(3180).arg(m_prop.S_Server);
+    case F::NoConnection:
+        return text(3181).arg(m_prop.S_Server).arg(m_prop.I_Port);
+    case F::LoginDenied:
+        return text(3182);
+    case F::NoSuchFile:
+        return text(3183).arg(m_prop.S_DownloadPath);
+    case F::NoSuchFolder:
+        return text(3184).arg(m_prop.S_DownloadPath);
+    case F::Interrupted:
+        return text(3185);
+    case F::Timeout:
+        return text(3186);
+    case F::DiskFull:
+        return text(3187).arg(local);
+    case F::CannotWrite:
+        return text(3188).arg(local);
+    case F::EmptyFile:
+        return text(3189);
+    case F::SizeRefused:
+        return text(3196).arg(m_prop.S_DownloadPath);
+    case F::None:
+    case F::Other:
+        break;
+    }
+    return text(3190).arg(errorCode);
 }
 
 QString FrmFTP::GetLocalFilename() {

@@ -36,6 +36,9 @@ public:
     void setFileChooser(std::function<QString(const QString&)> chooser) { m_chooser = std::move(chooser); }
     Cls_InternetProp& internetProp() { return m_prop; }
     bool isTransferring() const { return m_download.isRunning(); }
+    /// Why a download failed, in the user's language: the server, the remote path and the local
+    /// file are named where they are the cause.
+    QString failureText(FtpDownload::Failure failure, int errorCode, const QString& localFile) const;
 
     void BtnStart_Click();
     void btnAbbrechen_Click();
@@ -58,4 +61,5 @@ private:
     FtpDownload m_download;
     QString m_log;
     std::function<QString(const QString&)> m_chooser;
+    QString m_localFile; ///< the file of the running transfer
 };

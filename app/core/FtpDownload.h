@@ -24,6 +24,23 @@ public:
         QString localFile;
     };
     enum class Outcome { Done, Failed, Cancelled };
+    /// Why a transfer failed, for a message in the user's language.
+    enum class Failure {
+        None,
+        NoFileNamed,   ///< the path names no file (empty, a folder, "." or "..")
+        UnknownServer, ///< the server's name cannot be resolved
+        NoConnection,  ///< the server cannot be reached
+        LoginDenied,   ///< user name or password refused
+        NoSuchFile,    ///< the server has no such file
+        NoSuchFolder,  ///< the server refuses to change into the file's folder
+        Interrupted,   ///< the transfer ended before the whole file was there
+        Timeout,       ///< the server stopped answering
+        DiskFull,      ///< the local disk has no room for the file
+        CannotWrite,   ///< the local file cannot be written (permission, a folder, ...)
+        EmptyFile,     ///< the server sent no bytes: not an update
+        SizeRefused,   ///< the server gives no size: a transfer cut short could not be told
+        Other,         ///< anything else (libcurl's code in errorCode())
+    };
 
     explicit FtpDownload(QObject* parent = nullptr);
     ~FtpDownload() override;
@@ -33,8 +50,15 @@ public:
     bool isRunning() const { return m_worker.joinable(); }
     /// Stops a running transfer and waits until its thread has ended; no finished() follows.
     void cancelAndWait();
-    /// Why the last transfer failed (libcurl's or the file system's words); empty after success.
+    /// Why the last transfer failed (libcurl's or the file system's words, for the record);
+    /// empty after success.
     QString errorText() const { return m_errorText; }
+    Failure failure() const { return m_failure; }
+    /// libcurl's code of a failure of kind Other.
+    int errorCode() const { return m_errorCode; }
+    /// True when the path's last part names no file: empty, blank, "." or "..". libcurl takes
+    /// the dot segments out, so such a path names a folder, whose listing the server sends.
+    static bool namesNoFile(const QString& remotePath);
 
     /// The URL of a request (the password never goes into it).
     static QString url(const Request& request);
@@ -52,4 +76,6 @@ private:
     std::thread m_worker;
     std::shared_ptr<std::atomic<bool>> m_cancel;
     QString m_errorText;
+    Failure m_failure = Failure::None;
+    int m_errorCode = 0;
 };

@@ -372,9 +372,8 @@ LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrun
                 };
                 bool prokoNull = lines->gibtEsProKoNull(pos, anz);
                 data->addItem(pos, query.value(4).isNull() ? QString() : query.value(4).toString(),
-                              query.value(6).toString(), lines->GetStringVariant(pos),
-                              float(brutto.toDouble()), anz, numberText(rabatt), definitions.I_UNMODIFIED,
-                              lines->GetStringPreise(pos),
+                              query.value(6).toString(), lines->GetStringVariant(pos), brutto.toDouble(), anz,
+                              numberText(rabatt), definitions.I_UNMODIFIED, lines->GetStringPreise(pos),
                               numberText(unitPrice.isNull() ? QVariant(0.0) : unitPrice), tiers[0], tiers[1],
                               tiers[2], tiers[3], tiers[4], readFlag(query.value(16)),
                               lines->getSummeProKo(pos, anz), readFlag(query.value(17)), prokoNull,

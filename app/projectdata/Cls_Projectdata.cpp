@@ -109,7 +109,7 @@ double Cls_Projectdata::positionCostOfRow(int rowIndex, int32_t anz, double Vari
 }
 
 void Cls_Projectdata::addItem(int32_t Pos, const QString& kuehl, const QString& typ, const QString& varian,
-                              float brutto, int32_t anz, const QString& rab, int16_t state,
+                              double brutto, int32_t anz, const QString& rab, int16_t state,
                               const QString& APreise, const QString& GPreis, const QString& sProko_LG1,
                               const QString& sProko_LG2, const QString& sProko_LG3, const QString& sProko_LG5,
                               const QString& sProKo_LAGER, bool bLager, double VarianteSumme, bool bManuell,
@@ -128,8 +128,10 @@ void Cls_Projectdata::addItem(int32_t Pos, const QString& kuehl, const QString& 
         moneyOrNull(sProko_LG5, seps, QStringLiteral("ProKo_LG5")),
         moneyOrNull(sProKo_LAGER, seps, QStringLiteral("ProKo_LAGER")),
     };
-    const float bruttoGesamt = float(anz) * brutto;
-    const QString nettoText = moneyText((100 - discount) * double(bruttoGesamt) / 100, seps);
+    // In double throughout: a float holds only about seven digits, and 3 x 33 333,33 would show
+    // 99 999,98. The text rounds once to cents.
+    const double bruttoGesamt = double(anz) * brutto;
+    const QString nettoText = moneyText((100 - discount) * bruttoGesamt / 100, seps);
     const QString basic = m_controller->LoadString(2063);
 
     Items.addNew();

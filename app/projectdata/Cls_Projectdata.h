@@ -45,7 +45,7 @@ public:
     /// the locale; `VarianteSumme` is the accessory lines' cost at this quantity in the display
     /// currency. `bProkoNull` comes back true when the unit's variant lacks the cost figure of
     /// the quantity. Throws ProjectDataError, with no row added, for a text that is not a number.
-    void addItem(int32_t Pos, const QString& kuehl, const QString& typ, const QString& varian, float brutto,
+    void addItem(int32_t Pos, const QString& kuehl, const QString& typ, const QString& varian, double brutto,
                  int32_t anz, const QString& rab, int16_t state, const QString& APreise,
                  const QString& GPreis, const QString& sProko_LG1, const QString& sProko_LG2,
                  const QString& sProko_LG3, const QString& sProko_LG5, const QString& sProKo_LAGER,

@@ -967,7 +967,7 @@ void FrmProject::PositionEinfuegen() {
     m_sRabatt = frimo::formatGeneral((1 - factor) * 100, s);
     const std::shared_ptr<Cls_ProjectPos> pos = ProjectControler->getPosition();
     const int32_t n = NaechstePosition();
-    const float brutto = float(moneyValue(pos->Brutto1Price, s, QStringLiteral("Brutto1Price")));
+    const double brutto = moneyValue(pos->Brutto1Price, s, QStringLiteral("Brutto1Price"));
 
     // The copied lines go only when the position itself could be added.
     const int linesBefore = int(m_lines->RsZ.rows().size());
@@ -1410,10 +1410,10 @@ void FrmProject::ManuellePositionSpeichern() {
     const QString c = frimo::formatGeneral((1 / f) * m_wertProko / m_wertStZ, s);
     m_wertVarZub.remove(QChar(13));
     bool prokoNull = false;
-    m_data->addItem(m_wertPos, m_wertKuehlst, m_wertGeraeteT, m_wertVarZub, float(m_wertBrStPr), m_wertStZ,
+    m_data->addItem(m_wertPos, m_wertKuehlst, m_wertGeraeteT, m_wertVarZub, m_wertBrStPr, m_wertStZ,
                     frimo::formatGeneral(m_wertRab, s), m_definitions.I_ADDED, QString(),
-                    frimo::formatGeneral(double(float(m_wertBrStPr)), s), c, c, c, c, QStringLiteral("0"),
-                    false, 0.0, true, prokoNull, false, false, false, false, false);
+                    frimo::formatGeneral(m_wertBrStPr, s), c, c, c, c, QStringLiteral("0"), false, 0.0, true,
+                    prokoNull, false, false, false, false, false);
     if (!m_wertVarZub.trimmed().isEmpty())
         m_lines->addItem(m_wertPos, QStringLiteral("<artikelNr>"), m_wertVarZub, QStringLiteral("0"),
                          QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),

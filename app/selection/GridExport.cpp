@@ -36,7 +36,7 @@ bool isNumberMark(QChar c) {
 /// A number as the program writes it: an optional sign, digits with single marks between them,
 /// an optional exponent ("-1.234,50", "+5", "-1,5E-05"). Without letters, operators or
 /// parentheses a spreadsheet cannot run it, whatever sign it starts with.
-bool isNumberText(const QString& text) {
+bool isNumberText(QStringView text) {
     const qsizetype n = text.size();
     qsizetype i = 0;
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) ++i;
@@ -66,7 +66,7 @@ bool isNumberText(const QString& text) {
 
 /// A spreadsheet reads a cell that starts with one of these as a formula (tab and carriage
 /// return because some strip them and read on).
-bool startsLikeAFormula(const QString& text) {
+bool startsLikeAFormula(QStringView text) {
     if (text.isEmpty()) return false;
     const QChar first = text.front();
     return first == QLatin1Char('=') || first == QLatin1Char('+') || first == QLatin1Char('-') ||
@@ -75,10 +75,13 @@ bool startsLikeAFormula(const QString& text) {
 
 /// True when a spreadsheet that splits at commas or tabs (an English-locale ".csv", a common
 /// import choice) would make a cell of the text's rest that it runs as a formula.
+/// The rest is looked at in place: a copy of it at every comma took time with the square of
+/// the text's commas.
 bool formulaAfterOtherSeparator(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i)
-        if ((text[i] == QLatin1Char(',') || text[i] == QLatin1Char('\t')) && startsLikeAFormula(text.mid(i + 1)) &&
-            !isNumberText(text.mid(i + 1)))
+    const QStringView view(text);
+    for (qsizetype i = 0; i + 1 < view.size(); ++i)
+        if ((view[i] == QLatin1Char(',') || view[i] == QLatin1Char('\t')) &&
+            startsLikeAFormula(view.mid(i + 1)) && !isNumberText(view.mid(i + 1)))
             return true;
     return false;
 }

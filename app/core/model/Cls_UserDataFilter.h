@@ -47,6 +47,8 @@ public:
     int16_t SoleListIndex = 0;
     QString s_Sole;
     QString s_Sole2;
+    /// The chosen brine's German catalogue name: the name an ordering system knows it by.
+    QString s_SoleDeutsch;
     double Konz = 0;
     double Feuchte = 0;
     double TSoleEintritt = 0;

@@ -1278,17 +1278,18 @@ bool ReportDocument::loadRtf(const RtfReader::Content& content) {
         needBlock = false;
     }
     cursor.endEditBlock();
-    // A fresh layout lays the document out once, at the fixed resolution.
-    m_document->setDocumentLayout(nullptr);
-    m_document->documentLayout()->setPaintDevice(&m_layoutDevice);
-
-    // Tables without an id of their own take the ids after the largest one.
+    // Tables without an id of their own take the ids after the largest one. This happens while
+    // the quiet layout stands: under the real one every changed table format lays the whole
+    // document out again, and a file of many tables took minutes.
     int nextId = tableIds.isEmpty() ? 1 : *std::max_element(tableIds.begin(), tableIds.end()) + 1;
     for (QTextTable* table : withoutId) {
         QTextTableFormat format = table->format();
         format.setProperty(TableIdProperty, nextId++);
         table->setFormat(format);
     }
+    // A fresh layout lays the document out once, at the fixed resolution.
+    m_document->setDocumentLayout(nullptr);
+    m_document->documentLayout()->setPaintDevice(&m_layoutDevice);
 
     // Fields: a bookmark pair named like a field, the end the first one behind the start.
     FreeFieldIds fieldIds;

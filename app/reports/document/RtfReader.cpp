@@ -123,11 +123,16 @@ public:
             return QStringLiteral("the file holds more than %1 differently formatted pieces of text; a document "
                                   "opens with at most %1")
                 .arg(MaxRuns);
+        if (m_word > MaxWordCharacters)
+            return QStringLiteral(
+                       "the file holds a word of more than %1 characters without a blank; a document "
+                       "opens with words of at most %1")
+                .arg(MaxWordCharacters);
         return {};
     }
     bool overLimit() const {
         return m_blocks > MaxBlocks || m_characters > MaxCharacters || m_paragraphRuns > MaxParagraphRuns ||
-               m_runs > MaxRuns;
+               m_runs > MaxRuns || m_word > MaxWordCharacters;
     }
 
 private:
@@ -287,6 +292,7 @@ private:
         }
         if (d != Destination::Text) return; // pictures are items; a U+FFFC of the text is a character
         ++m_characters;
+        m_word = c.isSpace() ? 0 : m_word + 1;
         auto& items = m_paragraph.items;
         const bool bold = state().bold;
         const double size = state().halfPoints / 2.0;
@@ -546,6 +552,7 @@ private:
         item.widthTwips = shown(m_picture.goalWide, item.picture.width(), m_picture.scaleX);
         item.heightTwips = shown(m_picture.goalHigh, item.picture.height(), m_picture.scaleY);
         m_paragraph.items.push_back(std::move(item));
+        m_word = 0; // a line may break at a picture
     }
 
     bool paragraphEmpty() const {
@@ -569,6 +576,7 @@ private:
         }
         m_paragraph = Paragraph{};
         m_paragraphRuns = 0;
+        m_word = 0;
     }
 
     void pageBreak() {
@@ -585,6 +593,7 @@ private:
         m_cell.paragraphs.push_back(std::move(m_paragraph));
         m_paragraph = Paragraph{};
         m_paragraphRuns = 0;
+        m_word = 0;
         if (m_rowCells.size() < std::size_t(MaxColumns)) {
             m_rowCells.push_back(std::move(m_cell));
         } else { // more cells than a table may have: their text goes to the last cell
@@ -663,6 +672,7 @@ private:
     qint64 m_characters = 0; ///< of document text so far
     int m_runs = 0;          ///< differently formatted pieces of text so far
     int m_paragraphRuns = 0; ///< of them in the paragraph being read
+    int m_word = 0;          ///< characters since the last blank (or picture) of that paragraph
     bool m_runBold = false;  ///< the format of that paragraph's last run
     double m_runSize = 0;
 

@@ -4,7 +4,8 @@
 // does not know it skips. It is bounded: group depth, table size, picture data and picture
 // sizes have hard limits, and it reads every byte at most once, so no input makes it crash or
 // hang. Input that does not start like RTF is refused, and so is a file that holds more
-// paragraphs, cells or characters than a document may (MaxBlocks, MaxCharacters).
+// paragraphs, cells or characters than a document may (MaxBlocks, MaxCharacters), or a word
+// longer than MaxWordCharacters.
 
 #include "ReportTemplate.h"
 
@@ -82,6 +83,10 @@ constexpr qint64 MaxCharacters = 4'000'000;
 /// out as one piece, and its time grows faster than its count of runs.
 constexpr int MaxParagraphRuns = 10'000;
 constexpr int MaxRuns = 200'000;
+/// Characters of one word, counted to the next blank across runs: the line breaker's time for a
+/// word wider than a line grows faster than the square of its length (400 000 characters took
+/// 13 s), while no document holds a word of more than a few hundred.
+constexpr int MaxWordCharacters = 10'000;
 
 ReadResult read(const QByteArray& rtf);
 

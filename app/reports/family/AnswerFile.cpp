@@ -166,6 +166,16 @@ QStringList finLines(Cls_Controler& controller) {
     return lines;
 }
 
+QString brineName(Cls_Controler& controller, int16_t line) {
+    const Cls_UserDataFilter& u = controller.UserData();
+    const QString& sent = controller.LineAuswahlkriterien(line).sole;
+    if (!sent.isEmpty() &&
+        ((!u.s_SoleDeutsch.isEmpty() && sent.compare(u.s_SoleDeutsch, Qt::CaseInsensitive) == 0) ||
+         sent.compare(u.s_Sole, Qt::CaseInsensitive) == 0))
+        return sent;
+    return u.s_SoleDeutsch.isEmpty() ? u.s_Sole : u.s_SoleDeutsch;
+}
+
 QString real(Cls_Controler& controller, double value, int digits) {
     return formatGeneral(value, controller.GetEnvt().separators(), digits);
 }

@@ -33,6 +33,10 @@ QStringList finLines(Cls_Controler& controller);
 /// The parameter block's close, the same for the air coolers: the defrost, fan and corrosion
 /// choices (each when chosen), then the series and fin lines.
 QStringList choiceLines(Cls_Controler& controller);
+/// The brine of line `line` as the answer names it: the caller's own name where its file named
+/// the chosen brine (as the list shows it or by its German name), else the German catalogue
+/// name, which ordering systems know; the shown name only where the catalogue gives none.
+QString brineName(Cls_Controler& controller, int16_t line);
 /// A real number as the answer writes it: up to `digits` significant digits, the user's decimal
 /// separator, no grouping, no trailing zeros.
 QString real(Cls_Controler& controller, double value, int digits = 15);

@@ -19,7 +19,7 @@ using D = Cls_Definitions;
 void brineAnswerBlock(Cls_Controler& c, QStringList& p, QStringList& a) {
     Cls_UserDataFilter& u = c.UserData();
     p << QStringLiteral("P_devicetype=") + QString::number(u.Typauswahl());
-    if (!u.s_Sole.isEmpty()) p << QStringLiteral("P_combo_brine=") + u.s_Sole;
+    if (!u.s_Sole.isEmpty()) p << QStringLiteral("P_combo_brine=") + answer::brineName(c, D::I_LKS);
     p << QStringLiteral("P_conc=") + answer::real(c, u.Konz);
     if (!u.Lufteintritt.isEmpty()) p << QStringLiteral("P_airinlet=") + u.Lufteintritt;
     p << QStringLiteral("P_humidity=") + answer::real(c, u.Feuchte);

@@ -34,7 +34,7 @@ void dryCoolerAnswerBlock(Cls_Controler& c, QStringList& p, QStringList& a) {
     auto record = std::dynamic_pointer_cast<Cls_SrkReportdata>(c.reportData(D::I_RKL));
     if (!record) record = std::make_shared<Cls_SrkReportdata>();
     p << QStringLiteral("P_devicetype=") + QString::number(u.Typauswahl());
-    if (!u.s_Sole.isEmpty()) p << QStringLiteral("P_combo_brine=") + u.s_Sole;
+    if (!u.s_Sole.isEmpty()) p << QStringLiteral("P_combo_brine=") + answer::brineName(c, D::I_RKL);
     p << QStringLiteral("P_conc=") + answer::real(c, u.Konz);
     if (!u.Lufteintritt.isEmpty()) p << QStringLiteral("P_airinlet=") + u.Lufteintritt;
     p << QStringLiteral("P_brineinlet=") + answer::real(c, u.TSoleEintritt);

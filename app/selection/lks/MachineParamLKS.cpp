@@ -396,6 +396,7 @@ void MachineParamLKS::ControlValues(Cls_UserDataFilter& filter) {
     filter.TSoleAustritt = si(kUnitTemp, m_tfTs2);
     filter.Kaelteleistung = m_tfVs->isVisibleTo(this) ? si(kUnitFlow, m_tfVs) : si(kUnitCapacity, m_tfQo);
     filter.s_Sole = m_combo->currentText();
+    filter.s_SoleDeutsch = pos ? m_combo->itemData(*pos).toString() : QString();
     filter.s_Sole2 = pos ? m_brines.names2.value(*pos) : QString();
     filter.Berechnungsart = modeCalcStandard();
     if (host != nullptr) filter.ModeCalc = host->modeCalc();

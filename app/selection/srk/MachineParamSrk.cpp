@@ -431,6 +431,7 @@ void MachineParamSrk::ControlValues(Cls_UserDataFilter& filter) {
     filter.TSoleAustritt = si(kUnitTemp, m_tfTs2);
     filter.Kaelteleistung = si(qoVsUnit(), m_tfQo);
     filter.s_Sole = m_combo->currentText();
+    filter.s_SoleDeutsch = pos ? m_combo->itemData(*pos).toString() : QString();
     filter.s_Sole2 = pos ? m_brines.names2.value(*pos) : QString();
     filter.Berechnungsart = modeCalcStandard();
     if (host != nullptr) filter.ModeCalc = host->modeCalc();

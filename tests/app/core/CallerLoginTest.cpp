@@ -22,6 +22,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -185,34 +186,43 @@ TEST_F(CallerAndLogin, CondenserAndDryCoolerButtonsGoToTheirPickers) {
 }
 
 TEST_F(CallerAndLogin, ABadFileEndsWithItsMessageBeforeAnyDatabaseIsOpened) {
+    // Without a project database the installation's language is the locale's.
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const struct {
         QByteArray content;
         QStringList messages;
     } cases[] = {
-        // The file's language where it was read; a file that cannot be read speaks German, the
-        // program's language before its start.
+        // The file's language where it was read; a file that cannot be read speaks the
+        // installation's. Each message names the key and its value.
         {"P_coolertype=aircooler\r\nP_language=en\r\nP_devicetype=9\r\n",
-         {"The unit type entered does not exist."}},
+         {"The value \"9\" of P_devicetype is not a known unit type; the known ones are 0 to 4."}},
         // A broken line is named, in the language a line of the file names.
         {"P_coolertype=aircooler\r\n\r\nP_language=en\r\n",
          {"Line 2 of the file is empty; every line must hold key=value."}},
-        {"P_coolertype=boat\r\nP_language=en\r\n", {"The cooler type entered does not exist."}},
+        {"P_coolertype=boat\r\nP_language=en\r\n",
+         {"The value \"boat\" of P_coolertype is not a known cooler type; the known ones are aircooler and "
+          "liquefier."}},
         // Without a language the unknown cooler type must still end the start, not open a line.
         {"P_coolertype=truck\r\nP_language=\r\nP_devicetype=2\r\n",
-         {"Entweder der Kühlertyp oder die Sprache ist nicht als Parameter übergeben.",
-          "Der eingegebene Kühlertyp ist nicht vorhanden."}},
+         {"P_language hat in der Datei keinen Wert.", "Der Wert „truck“ von P_coolertype ist kein bekannter "
+                                                      "Kühlertyp; bekannt sind aircooler und liquefier."}},
         {QByteArray("\x7f"
                     "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0",
                     16),
          {"Die eingegebene Datei enthält keine Parameter, um die Anwendung Frimo zu starten."}},
     };
+    const QString file = path("caller.txt");
     for (const auto& c : cases) {
         MessageBoxRecorder boxes;
         app = std::make_unique<Cls_AppObject>();
         EXPECT_FALSE(callerStart(c.content));
         QStringList texts;
         for (const auto& box : boxes.boxes) {
-            texts << box.text;
+            // The last line names the file.
+            const QString text = QString(box.text).replace("\r\n", "\n");
+            EXPECT_TRUE(text.endsWith(": " + QDir::toNativeSeparators(file))) << box.text.toStdString();
+            texts << text.section('\n', 0, -2);
             EXPECT_EQ(box.caption, "Frimo");
         }
         EXPECT_EQ(texts.join(" | ").toStdString(), c.messages.join(" | ").toStdString());
@@ -226,7 +236,41 @@ TEST_F(CallerAndLogin, ABadFileEndsWithItsMessageBeforeAnyDatabaseIsOpened) {
     controller().IsTaviAufrufer = true;
     EXPECT_FALSE(app->ReadStartParameterDatei(path(".")));
     ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_EQ(boxes.boxes[0].text, "Der eingegebene Pfad ist ein Verzeichnis.");
+    EXPECT_TRUE(
+        boxes.boxes[0].text.startsWith("Der eingegebene Pfad ist ein Verzeichnis.\r\nParameterdatei: "))
+        << boxes.boxes[0].text.toStdString();
+    QLocale::setDefault(previous);
+}
+
+// A missing parameter file is named, in the language the installation runs in: the one its
+// project database stores.
+TEST_F(CallerAndLogin, AMissingFileIsNamedInTheInstallationsLanguage) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const struct {
+        int16_t stored; // 0: no project database
+        const char* message;
+    } cases[] = {
+        {0, "Die Datei existiert nicht.\r\nParameterdatei: "},
+        {4, "Файл не существует.\r\nФайл параметров: "},
+        {2, "The file does not exist.\r\nParameter file: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        if (c.stored != 0)
+            prepareProject(QStringLiteral("UPDATE velgo_reporthead SET sprachid = %1 WHERE reportheadid = 0")
+                               .arg(c.stored));
+        MessageBoxRecorder boxes;
+        app = std::make_unique<Cls_AppObject>();
+        controller().IsTaviAufrufer = true;
+        const QString missing = path("nicht da.txt");
+        EXPECT_FALSE(app->ReadStartParameterDatei(missing));
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes[0].text.toStdString(),
+                  (QString::fromUtf8(c.message) + QDir::toNativeSeparators(missing)).toStdString());
+        EXPECT_FALSE(frimo::g_ConnProjekt().isOpen());
+    }
+    QLocale::setDefault(previous);
 }
 
 TEST_F(CallerAndLogin, AFailedInitialisationEndsTheCallerStart) {

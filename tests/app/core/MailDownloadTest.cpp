@@ -15,12 +15,16 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -165,9 +169,16 @@ from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 root, user, password, rate = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+refuse_size = len(sys.argv) > 5 and sys.argv[5] == "nosize"
+class Handler(FTPHandler):
+    def ftp_SIZE(self, path):
+        if refuse_size:
+            self.respond("550 SIZE not allowed here.")
+            return
+        return FTPHandler.ftp_SIZE(self, path)
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm="elr")
-handler = FTPHandler
+handler = Handler
 handler.authorizer = authorizer
 if rate > 0:
     ThrottledDTPHandler.write_limit = rate
@@ -214,11 +225,12 @@ protected:
     }
 
     /// Starts the server (bytes per second, 0: unlimited) and names it in the settings.
-    void startServer(int rate = 0) {
+    /// `mode` "nosize": the server refuses the SIZE command as some servers do.
+    void startServer(int rate = 0, const QString& mode = QString()) {
         writeFile(dir.filePath("server.py"), kServerScript);
         server.setStandardErrorFile(QProcess::nullDevice());
         server.start(python, {dir.filePath("server.py"), dir.filePath("server"), "velgo", "plovent",
-                              QString::number(rate)});
+                              QString::number(rate), mode});
         ASSERT_TRUE(server.waitForStarted(10000));
         ASSERT_TRUE(server.waitForReadyRead(15000));
         port = server.readLine().trimmed().toInt();
@@ -293,16 +305,38 @@ TEST_F(Download, ASuccessfulDownloadReplacesTheFileAndLogsEachStep) {
 TEST_F(Download, AFailedDownloadSaysHowFarItGotAndWhyAndKeepsTheOldFile) {
     startServer();
     target = dir.filePath("local/velgo_update.zip");
+    writeFile(dir.filePath("server/empty.zip"), QByteArray());
+    const QString port = QString::number(this->port);
     const struct {
         const char* name;
         const char* password;
         const char* remote;
         bool serverUp;
         QList<int> reached; // the log lines before the failure
-        const char* reason; // a piece of libcurl's words
-    } cases[] = {{"wrong password", "falsch", "velgo_update.zip", true, {2056, 2055}, "530"},
-                 {"no such file", "plovent", "missing.zip", true, {2056, 2055}, "does not exist"},
-                 {"no server", "plovent", "velgo_update.zip", false, {2056}, "onnect"}};
+        QString reason;     // in the user's words, naming what is at fault
+    } cases[] = {
+        {"wrong password", "falsch", "velgo_update.zip", true, {2056, 2055}, controller->LoadString(3182)},
+        {"no such file",
+         "plovent",
+         "missing.zip",
+         true,
+         {2056, 2055},
+         controller->LoadString(3183).arg("missing.zip")},
+        {"no such folder",
+         "plovent",
+         "gone/velgo_update.zip",
+         true,
+         {2056, 2055},
+         controller->LoadString(3184).arg("gone/velgo_update.zip")},
+        // An empty file is no update: it never replaces the one the user has.
+        {"empty file", "plovent", "empty.zip", true, {2056, 2055, 2057}, controller->LoadString(3189)},
+        {"no server",
+         "plovent",
+         "velgo_update.zip",
+         false,
+         {2056},
+         controller->LoadString(3181).arg("127.0.0.1", port)},
+    };
     for (const auto& c : cases) {
         writeFile(target, "the old update");
         if (!c.serverUp) {
@@ -316,10 +350,9 @@ TEST_F(Download, AFailedDownloadSaysHowFarItGotAndWhyAndKeepsTheOldFile) {
         const QStringList reached = expectedLog(c.reached);
         ASSERT_EQ(lines.size(), reached.size() + 1) << c.name << ": " << window->log().toStdString();
         EXPECT_EQ(lines.mid(0, reached.size()), reached) << c.name;
-        const QString failed = controller->LoadString(3945) + " ";
-        EXPECT_TRUE(lines.last().startsWith(failed)) << lines.last().toStdString();
-        EXPECT_TRUE(lines.last().contains(c.reason)) << lines.last().toStdString();
-        EXPECT_GT(lines.last().size(), failed.size() + 3) << c.name;
+        EXPECT_EQ(lines.last(),
+                  controller->LoadString(3945) + " " + c.reason + " " + controller->LoadString(3192))
+            << c.name;
         EXPECT_EQ(readFile(target), "the old update") << c.name;
         EXPECT_EQ(localFiles(), QStringList{"velgo_update.zip"}) << c.name;
         expectIdle();
@@ -394,7 +427,7 @@ TEST_F(DownloadWithoutFile, IsRefusedBeforeAnythingIsWritten) {
     const QString target = dir.filePath("velgo_update.zip");
     controller->Envirement().UserPathDownload = dir.path();
     const QString why = controller->LoadString(3924);
-    for (const char* remote : {"", "  ", "pub/", "/"}) {
+    for (const char* remote : {"", "  ", "pub/", "/", "pub/..", "..", "pub/.", ".", "a/b/.. "}) {
         {
             QFile f(target);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -432,10 +465,123 @@ TEST_F(DownloadWithoutFile, IsRefusedBeforeAnythingIsWritten) {
     request.server = "127.0.0.1";
     request.port = 9;
     request.localFile = target;
-    for (const char* remote : {"", "  ", "pub/", "pub/update/", "/"}) {
+    for (const char* remote : {"", "  ", "pub/", "pub/update/", "/", "pub/..", "..", "pub/.", "."}) {
         request.remotePath = remote;
         EXPECT_FALSE(download.start(request)) << remote;
         EXPECT_EQ(download.errorText(), "no remote file named") << remote;
+    }
+}
+
+// The demo catalogue's download entry is a path on the update server, as the program asks for
+// it: put there on the test server, the update comes whole.
+TEST_F(Download, TheCataloguesEntryIsFetchedFromTheServer) {
+    QString entry;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "download_catalogue");
+        db.setDatabaseName(QStringLiteral(FRIMO_BIN_DIR_DEFAULT) + "/Velgo.sqlite");
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec("SELECT BEZ FROM Velgo_Versionsverwaltung WHERE ID = 19999") && query.next());
+        entry = query.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase("download_catalogue");
+    ASSERT_FALSE(entry.contains("://")) << entry.toStdString();
+    const QString name = entry.section('/', -1);
+    ASSERT_FALSE(FtpDownload::namesNoFile(entry));
+    QDir(dir.filePath("server")).mkpath(QFileInfo(entry).path());
+    writeFile(dir.filePath("server/" + entry), small);
+    startServer();
+    target = dir.filePath("local/" + name);
+    writeFile(target, "the old update");
+    open(entry);
+    ASSERT_TRUE(runTransfer());
+    EXPECT_EQ(logLines(), expectedLog({2056, 2055, 2057, 2062}));
+    EXPECT_EQ(proposed, dir.filePath("local/" + name));
+    EXPECT_EQ(readFile(target), small);
+}
+
+// A server that refuses SIZE is named as such, not as one without the file: without the size a
+// transfer cut short would pass as whole, so the old file stays. A missing file is still named so.
+TEST_F(Download, AServerThatRefusesTheSizeIsNamedAndTheOldFileStays) {
+    startServer(0, "nosize");
+    target = dir.filePath("local/velgo_update.zip");
+    const struct {
+        const char* remote;
+        QString reason;
+    } cases[] = {
+        {"velgo_update.zip", controller->LoadString(3196).arg("velgo_update.zip")},
+        {"missing.zip", controller->LoadString(3183).arg("missing.zip")},
+    };
+    for (const auto& c : cases) {
+        writeFile(target, "the old update");
+        open(c.remote);
+        ASSERT_TRUE(runTransfer());
+        EXPECT_EQ(logLines().last(),
+                  controller->LoadString(3945) + " " + c.reason + " " + controller->LoadString(3192))
+            << window->log().toStdString();
+        EXPECT_EQ(readFile(target), "the old update");
+        EXPECT_EQ(localFiles(), QStringList{"velgo_update.zip"});
+    }
+}
+
+// A web address where the catalogue should name a path on the server is refused with its text
+// before the file choice.
+TEST_F(DownloadWithoutFile, AWebAddressIsRefusedNamingTheEntry) {
+    MessageBoxRecorder boxes;
+    FrmFTP window(*controller);
+    const QString entry = "https://download.velgo.example/katalog/velgo_katalog_2026_2.zip";
+    window.internetProp().S_DownloadPath = entry;
+    window.internetProp().S_Filename = entry.section('/', -1);
+    bool asked = false;
+    window.setFileChooser([&](const QString&) {
+        asked = true;
+        return QString();
+    });
+    window.show();
+    QTest::mouseClick(window.BtnStart, Qt::LeftButton);
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, controller->LoadString(3191).arg(entry));
+    EXPECT_EQ(window.log().split('\n').last(), boxes.boxes[0].text);
+    EXPECT_FALSE(asked);
+}
+
+// Every kind of failure has words of its own in every language, with the place of the cause.
+TEST_F(DownloadWithoutFile, EachFailureIsNamedInTheUsersLanguage) {
+    using F = FtpDownload::Failure;
+    FrmFTP window(*controller);
+    window.internetProp().S_Server = "ftp.example.net";
+    window.internetProp().I_Port = 2121;
+    window.internetProp().S_DownloadPath = "katalog/u.zip";
+    const struct {
+        F failure;
+        const char* named; // what the text must name; empty: nothing
+    } cases[] = {
+        {F::UnknownServer, "ftp.example.net"},
+        {F::NoConnection, "2121"},
+        {F::LoginDenied, ""},
+        {F::NoSuchFile, "katalog/u.zip"},
+        {F::NoSuchFolder, "katalog/u.zip"},
+        {F::Interrupted, ""},
+        {F::Timeout, ""},
+        {F::DiskFull, "/tmp/u.zip"},
+        {F::CannotWrite, "/tmp/u.zip"},
+        {F::EmptyFile, ""},
+        {F::SizeRefused, "katalog/u.zip"},
+        {F::Other, "77"},
+    };
+    for (int16_t language = 1; language <= 5; ++language) {
+        controller->i_spracheflag = language;
+        QSet<QString> texts;
+        for (const auto& c : cases) {
+            const QString text = window.failureText(c.failure, 77, "/tmp/u.zip");
+            SCOPED_TRACE(::testing::Message() << "language " << language << ": " << text.toStdString());
+            EXPECT_FALSE(text.isEmpty());
+            EXPECT_FALSE(text.contains('%'));
+            EXPECT_TRUE(text.contains(QLatin1String(c.named)));
+            texts.insert(text);
+        }
+        EXPECT_EQ(texts.size(), int(std::size(cases))) << "one text for each failure";
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/model/Cls_Definitions.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QStringDecoder>
@@ -117,7 +118,7 @@ TEST(StartParameterFile, ABrokenLineIsNamedWithWhatIsWrongWithIt) {
     }
 }
 
-TEST(StartParameterFile, KeysAndValuesLoseOnlySpacesAndTextAfterASecondEquals) {
+TEST(StartParameterFile, KeysAndValuesLoseOnlyBlanksAndTabsAndTextAfterASecondEquals) {
     const auto result = Cls_StartParameterDatei::parse(
         "  P_coolertype  =  aircooler \r\nsAusgabeDateiName= out=put=x\r\nP_language\t= en\r\nP_QX=\r\n"
         "P_CboxFan=Lüfter ÄC\r\n");
@@ -125,9 +126,8 @@ TEST(StartParameterFile, KeysAndValuesLoseOnlySpacesAndTextAfterASecondEquals) {
     const StartParameterKeys& keys = result.keys;
     EXPECT_EQ(keys.value("P_COOLERTYPE"), "aircooler");
     EXPECT_EQ(keys.value("sausgabedateiname"), "out");
-    // A tab is not a space: the key keeps it and is another key.
-    EXPECT_FALSE(keys.contains("P_language"));
-    EXPECT_EQ(keys.value("P_language\t"), "en");
+    // A tab goes like a blank: around keys and values alike.
+    EXPECT_EQ(keys.value("P_language"), "en");
     EXPECT_TRUE(keys.contains("P_QX"));
     EXPECT_TRUE(keys.value("P_QX").isEmpty());
     EXPECT_EQ(keys.value("P_CboxFan"), QString::fromUtf8("Lüfter ÄC"));
@@ -446,9 +446,9 @@ TEST(StartParameterApply, ExactlyTwoEntriesAskForTheStartMenu) {
 }
 
 TEST(StartParameterApply, BadCoolerTypeLanguageOrDeviceTypeEndTheStart) {
-    // The messages speak the language the file names; without one they speak the program's.
-    const char* const eitherMissing =
-        "Entweder der Kühlertyp oder die Sprache ist nicht als Parameter übergeben.";
+    // The messages speak the language the file names; without one they speak the program's. Each
+    // names the key, and the value where there is one.
+    const char* const languageEmpty = "P_language hat in der Datei keinen Wert.";
     const struct {
         const char* content;
         bool goOn;
@@ -456,23 +456,37 @@ TEST(StartParameterApply, BadCoolerTypeLanguageOrDeviceTypeEndTheStart) {
         const char* warning;
         int16_t programLanguage = 0;
     } cases[] = {
-        {"P_devicetype=2\r\nP_language=en", false, "The cooler type is not given as a parameter.", ""},
-        {"P_coolertype=aircooler\r\nP_devicetype=2\r\nP_QX=QX", false,
-         "Die Sprache ist nicht als Parameter übergeben.", ""},
-        {"P_coolertype=aircooler\r\nP_devicetype=2\r\nP_QX=QX", false,
-         "El idioma no se ha transmitido como parámetro.", "", Cls_Definitions::I_Sp_S},
-        {"P_coolertype=truck\r\nP_language=en", false, "The cooler type entered does not exist.", ""},
-        {"P_coolertype=boat\r\nP_language=Fr", false, "Le type de refroidisseur saisi n'existe pas.", ""},
+        {"P_devicetype=2\r\nP_language=en", false, "The file does not give P_coolertype.", ""},
+        {"P_coolertype=aircooler\r\nP_devicetype=2\r\nP_QX=QX", false, "Die Datei gibt P_language nicht an.",
+         ""},
+        {"P_coolertype=aircooler\r\nP_devicetype=2\r\nP_QX=QX", false, "El archivo no indica P_language.", "",
+         Cls_Definitions::I_Sp_S},
+        {"P_coolertype=truck\r\nP_language=en", false,
+         "The value \"truck\" of P_coolertype is not a known cooler type; the known ones are aircooler and "
+         "liquefier.",
+         ""},
+        {"P_coolertype=boat\r\nP_language=Fr", false,
+         "La valeur « boat » de P_coolertype n'est pas un type de refroidisseur connu ; les types connus "
+         "sont "
+         "aircooler et liquefier.",
+         ""},
         // A language the file names but the program does not know: the program's.
-        {"P_coolertype=boat\r\nP_language=ru", false, "Der eingegebene Kühlertyp ist nicht vorhanden.", ""},
+        {"P_coolertype=boat\r\nP_language=ru", false,
+         "Der Wert „boat“ von P_coolertype ist kein bekannter Kühlertyp; bekannt sind aircooler und "
+         "liquefier.",
+         ""},
         // An empty language warns, and an unknown cooler type still ends the start.
-        {"P_coolertype=truck\r\nP_language=", false, "Der eingegebene Kühlertyp ist nicht vorhanden.",
-         eitherMissing},
+        {"P_coolertype=truck\r\nP_language=", false,
+         "Der Wert „truck“ von P_coolertype ist kein bekannter Kühlertyp; bekannt sind aircooler und "
+         "liquefier.",
+         languageEmpty},
         {"P_coolertype=truck\r\nP_language=\r\nP_devicetype=2", false,
-         "Der eingegebene Kühlertyp ist nicht vorhanden.", eitherMissing},
-        {"P_coolertype=\r\nP_language=\r\nP_devicetype=2", true, "", eitherMissing},
-        {"P_coolertype=\r\nP_language=en", true, "",
-         "Either the cooler type or the language is not given as a parameter."},
+         "Der Wert „truck“ von P_coolertype ist kein bekannter Kühlertyp; bekannt sind aircooler und "
+         "liquefier.",
+         languageEmpty},
+        {"P_coolertype=\r\nP_language=\r\nP_devicetype=2", true, "",
+         "P_coolertype hat in der Datei keinen Wert.\nP_language hat in der Datei keinen Wert."},
+        {"P_coolertype=\r\nP_language=en", true, "", "P_coolertype has no value in the file."},
         // The file is there: the message names the key and what is wrong with it.
         {"P_coolertype=aircooler\r\nP_language=en\r\nP_QX=QX", false, "The file does not give P_devicetype.",
          ""},
@@ -485,11 +499,13 @@ TEST(StartParameterApply, BadCoolerTypeLanguageOrDeviceTypeEndTheStart) {
         {"P_coolertype=aircooler\r\nP_language=de\r\nP_devicetype=zwei", false,
          "Der Wert „zwei“ von P_devicetype ist keine Zahl.", "", Cls_Definitions::I_Sp_E},
         {"P_coolertype=aircooler\r\nP_language=en\r\nP_devicetype=7", false,
-         "The unit type entered does not exist.", ""},
+         "The value \"7\" of P_devicetype is not a known unit type; the known ones are 0 to 4.", ""},
         {"P_coolertype=aircooler\r\nP_language=en\r\nP_devicetype=2.5", false,
-         "The unit type entered does not exist.", ""},
+         "The value \"2.5\" of P_devicetype is not a known unit type; the known ones are 0 to 4.", ""},
         {"P_coolertype=AIRCOOLER\r\nP_language=en\r\nP_devicetype=2.0", true, "", ""},
-        {"P_coolertype=aircooler\r\nP_language=\r\nP_devicetype=4", true, "", eitherMissing},
+        {"P_coolertype=aircooler\r\nP_language=\r\nP_devicetype=4", true, "", languageEmpty},
+        // One rule for every value: blanks and tabs around it go, for texts as for numbers.
+        {"P_coolertype=aircooler\t\r\nP_language=\ten \r\nP_devicetype=\t2\t", true, "", ""},
     };
     for (const auto& c : cases) {
         Cls_Controler controller;
@@ -498,6 +514,36 @@ TEST(StartParameterApply, BadCoolerTypeLanguageOrDeviceTypeEndTheStart) {
         EXPECT_EQ(outcome.goOn, c.goOn) << c.content;
         EXPECT_EQ(outcome.message.toStdString(), c.message) << c.content;
         EXPECT_EQ(outcome.warning.toStdString(), c.warning) << c.content;
+    }
+}
+
+// A value of megabytes is named cut to a readable length, at once.
+TEST(StartParameterApply, ALongValueIsNamedCutToAReadableLength) {
+    const QByteArray longValue(4'000'000, 'x');
+    const struct {
+        const char* key;
+        const char* shown; // the start of the message
+    } cases[] = {
+        {"P_devicetype", "The value \"xxxxxxxx"},
+        {"P_coolertype", "The value \"xxxxxxxx"},
+        {"P_conc", "The value \"xxxxxxxx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        QByteArray content = "P_coolertype=aircooler\r\nP_language=en\r\nP_devicetype=3\r\n";
+        content.replace(QByteArray(c.key) + "=", QByteArray(c.key) + "=" + longValue + "#");
+        if (!content.contains(c.key)) content += QByteArray(c.key) + "=" + longValue + "\r\n";
+        Cls_Controler controller;
+        QElapsedTimer timer;
+        timer.start();
+        const auto outcome = applyText(controller, content);
+        EXPECT_LT(timer.elapsed(), 5000);
+        EXPECT_FALSE(outcome.goOn);
+        EXPECT_TRUE(outcome.message.startsWith(QLatin1String(c.shown)))
+            << outcome.message.left(200).toStdString();
+        EXPECT_TRUE(outcome.message.contains(QString(80, 'x') + QChar(0x2026)))
+            << outcome.message.left(200).toStdString();
+        EXPECT_LT(outcome.message.size(), 300);
     }
 }
 

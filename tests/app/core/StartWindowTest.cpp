@@ -276,6 +276,7 @@ TEST_F(StartWindow, TheDownloadsSaveDialogSpeaksGerman) {
     click("MNU40");
     auto* download = qobject_cast<FrmFTP*>(controller->ViewFTP.data());
     ASSERT_NE(download, nullptr);
+    download->internetProp().S_DownloadPath = "velgo_update.zip";
     download->internetProp().S_Filename = "velgo_update.zip";
     // The program's own dialog: answered from a timer while it waits for the user.
     QString fileNameLabel;

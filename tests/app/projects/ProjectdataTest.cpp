@@ -15,7 +15,7 @@ namespace {
 
 /// The parts of a position that the tests vary.
 struct PositionInput {
-    float brutto = 100;
+    double brutto = 100;
     int16_t anz = 1;
     QString rab = QStringLiteral("0");
     QString lg1 = QStringLiteral("10");
@@ -175,6 +175,38 @@ TEST_F(ProjectdataTest, QuantityZeroGivesZeroTotals) {
     EXPECT_EQ(text("BruttoGesamt"), "0,00");
     EXPECT_EQ(text("Netto"), "0,00");
     EXPECT_EQ(text("BruttoStueck"), "100,00");
+}
+
+// A position's totals are computed from the unit price in double and rounded once to cents:
+// large prices times quantities keep every cent (in single precision 3 x 33 333,33 gave 99 999,98).
+TEST_F(ProjectdataTest, TotalsKeepEveryCentOfLargeAmounts) {
+    const struct {
+        double brutto;
+        int16_t anz;
+        const char* rab;
+        const char* unit;
+        const char* gross;
+        const char* net;
+    } cases[] = {
+        {33333.33, 3, "0", "33333,33", "99999,99", "99999,99"},
+        {18999.95, 50, "0", "18999,95", "949997,50", "949997,50"},
+        {18999.95, 50, "10", "18999,95", "949997,50", "854997,75"},
+        {0.01, 32767, "0", "0,01", "327,67", "327,67"},
+        {123456.78, 1000, "0", "123456,78", "123456780,00", "123456780,00"},
+        {1234567.89, 7, "2,5", "1234567,89", "8641975,23", "8425925,85"},
+        {0.07, 3, "33,33", "0,07", "0,21", "0,14"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.anz << " x " << c.brutto << ", " << c.rab << " %");
+        PositionInput in;
+        in.brutto = c.brutto;
+        in.anz = c.anz;
+        in.rab = QString::fromLatin1(c.rab);
+        add(in);
+        EXPECT_EQ(text("BruttoStueck"), c.unit);
+        EXPECT_EQ(text("BruttoGesamt"), c.gross);
+        EXPECT_EQ(text("Netto"), c.net);
+    }
 }
 
 TEST_F(ProjectdataTest, MarginRoundsHalvesToEven) {

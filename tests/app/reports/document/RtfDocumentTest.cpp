@@ -657,6 +657,20 @@ TEST(RtfDocument, FilesBeyondTheWholeFileBoundsAreRefusedNamingTheLimit) {
         {"runs beyond the file's limit",
          "{\\rtf1 " + (QByteArray("{\\b x}y").repeated(4000) + "\\par ").repeated(26) + "}",
          "more than 200000 differently formatted pieces"},
+        // Each property a run differs in counts alone: bold, size, both (short words between).
+        {"one run more in a paragraph, bold only",
+         "{\\rtf1 " + QByteArray("{\\b x} ").repeated(RtfReader::MaxParagraphRuns / 2) + "{\\b z}}",
+         "a paragraph of more than 10000 differently formatted pieces"},
+        {"one run more in a paragraph, size only",
+         "{\\rtf1 " + QByteArray("{\\fs16 x} ").repeated(RtfReader::MaxParagraphRuns / 2) + "{\\fs16 z}}",
+         "a paragraph of more than 10000 differently formatted pieces"},
+        {"one run more in a paragraph, bold and size",
+         "{\\rtf1 " + QByteArray("{\\b\\fs16 x} ").repeated(RtfReader::MaxParagraphRuns / 2) +
+             "{\\b\\fs16 z}}",
+         "a paragraph of more than 10000 differently formatted pieces"},
+        {"runs beyond the file's limit, size only",
+         "{\\rtf1 " + (QByteArray("{\\fs16 x} ").repeated(4000) + "\\par ").repeated(26) + "}",
+         "more than 200000 differently formatted pieces"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -696,15 +710,19 @@ TEST(RtfDocument, AParagraphOfManyRunsOpensInSeconds) {
     QByteArray marks;
     for (int i = 0; i < 50'000; ++i) {
         const QByteArray name = "m" + QByteArray::number(i);
-        marks += "{\\*\\bkmkstart " + name + "}x{\\*\\bkmkend " + name + "}";
+        marks += "{\\*\\bkmkstart " + name + "}x{\\*\\bkmkend " + name + "} "; // words of one letter
     }
     const Case cases[] = {
         {"bold and plain runs at the limit",
          "{\\rtf1 " + QByteArray("{\\b x}y").repeated(RtfReader::MaxParagraphRuns / 2) + "}",
          RtfReader::MaxParagraphRuns},
-        {"bookmarks", "{\\rtf1 " + marks + "}", 50'000},
+        {"bookmarks", "{\\rtf1 " + marks + "}", 100'000},
+        {"size-only runs at the limit",
+         "{\\rtf1 " + QByteArray("{\\fs16 x} ").repeated(RtfReader::MaxParagraphRuns / 2) + "}",
+         RtfReader::MaxParagraphRuns},
         {"runs of the whole file at the limit",
-         "{\\rtf1 " + (QByteArray("{\\b x}y").repeated(4000) + "\\par ").repeated(RtfReader::MaxRuns / 8000 - 1) +
+         "{\\rtf1 " +
+             (QByteArray("{\\b x}y").repeated(4000) + "\\par ").repeated(RtfReader::MaxRuns / 8000 - 1) +
              QByteArray("{\\b x}y").repeated(4000) + "}",
          RtfReader::MaxRuns + RtfReader::MaxRuns / 8000 - 1}, // and a line break per paragraph
     };
@@ -718,6 +736,54 @@ TEST(RtfDocument, AParagraphOfManyRunsOpensInSeconds) {
         EXPECT_EQ(doc.text().size(), c.length);
         // These took 4 s and minutes (200 000 bookmarks); a minute at most on a busy machine.
         EXPECT_LT(timer.elapsed(), 60000);
+    }
+}
+
+// Shapes the other limits do not count open in time that grows with the file's size, not its
+// square: many small tables without a table id (as other word processors save them), and words
+// up to the longest a document may hold; a longer word is refused naming its limit.
+TEST(RtfDocument, ManyTablesAndLongWordsOpenInTimeLinearInTheFileSize) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray row = "\\trowd\\cellx1000\\cellx2000 a\\cell b\\cell\\row\n";
+    const QByteArray word(RtfReader::MaxWordCharacters, 'w');
+    struct Case {
+        const char* name;
+        QByteArray rtf;
+        const char* limit; ///< empty: the file opens
+    };
+    const Case cases[] = {
+        {"1000 tables of 20 rows", "{\\rtf1 " + ("\\pard x\\par " + row.repeated(20)).repeated(1000) + "}",
+         ""},
+        {"words at the limit", "{\\rtf1 " + (word + " ").repeated(100) + "\\par " + word + "}", ""},
+        {"a word of runs at the limit",
+         "{\\rtf1 {\\b " + word.left(5000) + "}{\\fs16 " + word.left(5000) + "}}", ""},
+        {"one character more", "{\\rtf1 " + word + "w}", "a word of more than 10000 characters"},
+        {"a word of runs beyond the limit",
+         "{\\rtf1 {\\b " + word.left(5000) + "}{\\fs16 " + word.left(5001) + "}}",
+         "a word of more than 10000 characters"},
+        {"one word of four million characters", "{\\rtf1 " + QByteArray(3'999'990, 'w') + "}",
+         "a word of more than 10000 characters"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportDocument doc;
+        QElapsedTimer timer;
+        timer.start();
+        const bool opened = doc.loadFile(writeFile(dir, "shape.rtf", c.rtf), ReportDocument::Format::Rtf);
+        const int pages = doc.pageCount();
+        const qint64 ms = timer.elapsed();
+        if (*c.limit == 0) {
+            EXPECT_TRUE(opened) << doc.lastError().toStdString();
+            EXPECT_GT(pages, 0);
+        } else {
+            EXPECT_FALSE(opened);
+            EXPECT_TRUE(doc.lastError().contains(QLatin1String(c.limit))) << doc.lastError().toStdString();
+        }
+        // A generous bound for each megabyte: the tables took more than five minutes, the long
+        // word did not open in five; now seconds, a busy machine takes a few times longer.
+        EXPECT_LT(ms, 60000 + 60000 * c.rtf.size() / 1'000'000)
+            << c.rtf.size() << " bytes, " << pages << " pages";
     }
 }
 

@@ -437,7 +437,12 @@ TEST_F(CallerRun, TheAnswerGoesIntoTheFileReadWhateverBlanksTheCommandLineCarrie
             // The start is refused with its message: there is no such file.
             EXPECT_EQ(form, nullptr);
             ASSERT_EQ(boxes.boxes.size(), 1);
-            EXPECT_EQ(boxes.boxes[0].text, "Die Datei existiert nicht.");
+            // In the installation's language, naming the file.
+            const QString text = boxes.boxes[0].text;
+            EXPECT_TRUE(text.startsWith(Cls_StartParameterDatei::readMessage(
+                Cls_StartParameterDatei::ReadStatus::Missing, app->getCtrlr().i_spracheflag)))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(QFileInfo(c.fileRead).fileName())) << text.toStdString();
             EXPECT_FALSE(QFileInfo::exists(c.fileRead));
         }
         // Never another file.

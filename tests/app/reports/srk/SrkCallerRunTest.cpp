@@ -57,4 +57,32 @@ TEST_F(SrkCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded) {
     EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();
 }
 
+// The ordering system knows brines by their German names: the answer gives back the name the
+// caller sent, whatever the language the window shows the list in.
+TEST_F(SrkCallerRun, TheAnswerEchoesTheCallersOwnBrineName) {
+    const QString parameters = writeParameters(
+        "P_language=EN\r\nP_coolertype=aircooler\r\nP_devicetype=3\r\nP_combo_brine=Ethylenglykol/Wasser\r\n"
+        "P_conc=34\r\nP_airinlet=30\r\nP_brineinlet=45\r\nP_brineoutlet=40\r\nP_qcapacity=60\r\n"
+        "P_modLpaLwa=0\r\nP_lwa=95\r\nP_sounddist=10\r\nP_GQV=GQV\r\n");
+    app = std::make_unique<Cls_AppObject>();
+    Cls_Controler& c = app->getCtrlr();
+    c.IsTaviAufrufer = true;
+    ASSERT_TRUE(app->ReadStartParameterDatei(parameters)) << messages().join(" | ").toStdString();
+    SelectionWindow* dryCooler = c.getView(D::I_RKL);
+    ASSERT_NE(dryCooler, nullptr);
+    ASSERT_TRUE(dryCooler->getData()) << messages().join(" | ").toStdString();
+    ASSERT_GT(dryCooler->DataGrid1()->model()->rowCount(), 0) << messages().join(" | ").toStdString();
+    // The list shows the English name.
+    EXPECT_NE(c.UserData().s_Sole, "Ethylenglykol/Wasser");
+    dryCooler->DataGrid1()->setCurrentIndex(dryCooler->DataGrid1()->model()->index(0, 0));
+    auto* frame = dynamic_cast<SelectionFrame*>(dryCooler);
+    ASSERT_NE(frame, nullptr);
+    frame->menuAction("umnuAngbd_bl")->trigger();
+    const auto open = FrmDatenblatt::openReportWindows();
+    ASSERT_FALSE(open.empty()) << messages().join(" | ").toStdString();
+    handBackOffer(*open.back());
+    const QString answer = readAll(parameters);
+    EXPECT_TRUE(answer.contains("\r\nP_combo_brine=Ethylenglykol/Wasser\r\n")) << answer.toStdString();
+}
+
 } // namespace

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -833,6 +834,30 @@ TEST(GridExport, FieldsStayOneCellAndNeverRun) {
                                                               !cell[1].isDigit() && cell[1] != ','))
                     << text << " split at '" << QString(separator).toStdString() << "': " << cell.toStdString();
             }
+    }
+}
+
+// A field of many commas (a name from a damaged or foreign project file) is checked in time
+// linear in its length: 640 000 commas took a quarter of a minute.
+TEST(GridExport, LongFieldsOfCommasAreCheckedInLinearTime) {
+    const struct {
+        const char* name;
+        QString text;
+        bool quoted;
+    } cases[] = {
+        {"commas", QString(640'000, QLatin1Char(',')), false},
+        {"comma and minus", QStringLiteral(",-").repeated(320'000), true},
+        {"comma and number", QStringLiteral(",-1").repeated(210'000), true},
+        {"number after a comma", QStringLiteral(",-") + QStringLiteral("1,").repeated(320'000) + "1", false},
+        {"formula at the end", QString(640'000, QLatin1Char(',')) + "=1+1", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QElapsedTimer timer;
+        timer.start();
+        const QString field = frimo::csvField(c.text);
+        EXPECT_LT(timer.elapsed(), 3000);
+        EXPECT_EQ(field.startsWith('"'), c.quoted);
     }
 }
 
