@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require(std::memcmp(&out, &again, sizeof out) == 0);
     } else {
         require(status == rating::kStatusAirOutletBelowEvaporating || status == rating::kStatusNoFiniteRating ||
-                status == rating::kStatusAltitudeOutOfRange);
+                status == rating::kStatusAltitudeOutOfRange || status == rating::kStatusEvaporatingOutOfRange);
         require(std::memcmp(&again, &untouched, sizeof again) == 0);
     }
     return 0;
