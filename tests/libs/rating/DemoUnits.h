@@ -7,6 +7,18 @@
 
 namespace demo {
 
+/// A catalogue coil as the start tests draw from: area, fin spacing, packs, pattern, rows, tubes
+/// per row, finned length, air flow, circuits.
+struct CoilUnit {
+    double A;
+    float la;
+    int16_t packs;
+    int32_t pattern;
+    int16_t rows, tubes;
+    int32_t Li, VL;
+    float X;
+};
+
 /// A QX brine air cooler with two fans: 14 tubes per row, 4 rows, 1000 mm finned length.
 inline SlkEingabe brineAirCooler() {
     SlkEingabe in{};

@@ -23,15 +23,7 @@ namespace {
 
 // Pump air coolers of the demo catalogue: area, fin spacing, packs, pattern, rows, tubes per row,
 // finned length, air flow, circuits.
-struct Unit {
-    double A;
-    float la;
-    int16_t packs;
-    int32_t pattern;
-    int16_t rows, tubes;
-    int32_t Li, VL;
-    float X;
-};
+using Unit = demo::CoilUnit;
 constexpr Unit kUnits[] = {
     {11.25, 7.0f, 1, 102225, 3, 14, 1500, 8190, 3},   {9.82, 10.0f, 1, 102525, 4, 12, 1350, 6040, 3},
     {15.96, 4.5f, 1, 102525, 3, 10, 1800, 7020, 3},   {10.91, 7.0f, 1, 102525, 3, 10, 1800, 7980, 2},

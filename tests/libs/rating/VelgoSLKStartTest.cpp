@@ -1,6 +1,7 @@
 // The brine air cooler with both brine temperatures given: one capacity per duty whatever
 // capacity the caller starts from, the coil's balance closed at it, and the outlet search
 // (SLKQDT1) agreeing with it.
+#include "DemoUnits.h"
 #include "SeededDraw.h"
 
 #include "rating/common/AirSide.h"
@@ -21,15 +22,7 @@ namespace {
 
 // Brine air coolers of the demo catalogue: area, fin spacing, packs, pattern, rows, tubes per
 // row, finned length, air flow, circuits.
-struct Unit {
-    double A;
-    float la;
-    int16_t packs;
-    int32_t pattern;
-    int16_t rows, tubes;
-    int32_t Li, VL;
-    float X;
-};
+using Unit = demo::CoilUnit;
 constexpr Unit kUnits[] = {
     {3.79, 10.0f, 1, 102225, 4, 14, 500, 2760, 7},    {29.02, 4.5f, 1, 102225, 4, 14, 2000, 9150, 14},
     {9.57, 4.5f, 1, 102525, 6, 12, 450, 1540, 6},     {6.55, 7.0f, 1, 102525, 6, 12, 450, 1750, 9},
