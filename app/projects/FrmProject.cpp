@@ -760,6 +760,23 @@ void FrmProject::widenColumns() {
         given += extra;
         DataGrid1->setColumnWidth(column, width + extra);
     }
+    alignSums();
+}
+
+void FrmProject::alignSums() {
+    // The columns widen with the window and with their captions in the user's language: the
+    // sums follow them, not places of the design.
+    const std::pair<QLabel*, int> sums[] = {
+        {Lbl_NPos, kStueckzahl}, {Lbl_Brutto, kBruttoGesamt}, {Lbl_Netto, kNetto}, {Lbl_DB, kDB}, {Lbl_Proko, kProKo}};
+    for (const auto& [label, column] : sums) {
+        if (label == nullptr || label->parentWidget() == nullptr || DataGrid1->isColumnHidden(column)) continue;
+        const QPoint left =
+            DataGrid1->viewport()->mapTo(label->parentWidget(), QPoint(DataGrid1->columnViewportPosition(column), 0));
+        label->setGeometry(left.x(), label->y(), DataGrid1->columnWidth(column), label->height());
+        // Where the cells above it write their text.
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setIndent(DataGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, DataGrid1) + 1);
+    }
 }
 
 bool FrmProject::PositionDoppelt(int32_t position) {

@@ -62,13 +62,12 @@ QString altitudeText(const Cls_LineReportHelper& h, double metres) {
     return formatted(h.AppControler->LoadUnitVal(metres, 3), QStringLiteral("0"), h.seps());
 }
 
-double liquidFlow(const Cls_Controler& c, const QVariant& inAirFlowUnit) {
+double liquidFlow(const Cls_Controler& c, const QVariant& inLiquidFlowUnit) {
+    (void)c;
     bool ok = false;
-    const double shown = inAirFlowUnit.toDouble(&ok);
-    if (inAirFlowUnit.isNull() || !ok || !std::isfinite(shown)) return 0.0;
-    constexpr int16_t kAirFlow = 6;
-    constexpr int16_t kLiquidFlow = 13;
-    return c.LoadUnitVal(c.LoadUnitValSI(shown, kAirFlow), kLiquidFlow).toDouble();
+    const double shown = inLiquidFlowUnit.toDouble(&ok);
+    if (inLiquidFlowUnit.isNull() || !ok || !std::isfinite(shown)) return 0.0;
+    return shown;
 }
 
 QString materialText(const Cls_LineReportHelper& h, const QString& code, bool withAlMg3) {

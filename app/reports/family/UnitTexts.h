@@ -63,9 +63,9 @@ QString convertedMm(const Cls_LineReportHelper& h, int16_t mm);
 /// The installation altitude (kept in metres) in the length the unit system names beside it
 /// (" #3# ": m or ft), as a whole number.
 QString altitudeText(const Cls_LineReportHelper& h, double metres);
-/// A liquid's volume flow (brine, refrigerant) as the result sets keep it, in the air-flow unit
-/// (6), given in the unit the documents name liquid flows in (13: m³/h, gpm); 0 when absent.
-double liquidFlow(const Cls_Controler& c, const QVariant& inAirFlowUnit);
+/// A liquid's volume flow (brine, refrigerant) as the result sets keep it, in the unit of liquid
+/// flows (13: m³/h, gpm) that the documents name too; 0 when absent or no number.
+double liquidFlow(const Cls_Controler& c, const QVariant& inLiquidFlowUnit);
 /// The language text of a material code; empty for an unknown code. `withAlMg3`: the
 /// condensers' fin alloy AlMg3 is known too.
 QString materialText(const Cls_LineReportHelper& h, const QString& code, bool withAlMg3 = false);

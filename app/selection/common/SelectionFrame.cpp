@@ -774,6 +774,9 @@ void SelectionFrame::setNewUnitValues(int16_t unitSystemId) {
     for (SelectionFrame* frame : open) {
         if (!frame->isLoaded()) continue;
         if (InputPanel* input = frame->strip()) units.setNewUnitValues(unitSystemId, *input);
+        // The window the change was made from has renewed its captions; the others name the
+        // units of their converted numbers now, in the strip and in every panel.
+        if (frame != this) frame->setNewUnitText(unitSystemId);
         if (!frame->m_grid->isHidden()) frame->mnu_neuewerte_Click();
     }
 }
@@ -1119,9 +1122,10 @@ void SelectionFrame::ExportCsv() {
     if (GridColumnModel* model = gridModel()) {
         const QStringList formats = model->gridFormats();
         frimo::Separators seps = AppControler->Envirement().separators();
-        // A thousands separator that is the export's field separator would split a number into
-        // two fields: such numbers go without grouping.
-        if (seps.thou == QString(frimo::kCsvSeparator)) seps.thou.clear();
+        // Numbers go without grouping, as the project export writes them: a spreadsheet reads
+        // "1,350" as 1.35 where the comma is its decimal mark, and a grouping mark that is the
+        // field separator would split a number into two fields.
+        seps.thou.clear();
         cellText = [formats, seps](const QVariant& value, int column) {
             return GridColumnModel::cellText(value, formats.value(column), seps);
         };

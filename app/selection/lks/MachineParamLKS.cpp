@@ -37,7 +37,10 @@ namespace {
 using D = Cls_Definitions;
 
 constexpr int16_t kUnitTemp = 1;
-constexpr int16_t kUnitFlow = 6;
+/// The brine flow is a liquid flow: m³/h with two decimals, gpm under US units.
+constexpr int16_t kUnitFlow = 13;
+/// "VS [m³/h]", "VS [gpm]".
+constexpr int16_t kTextVsUnit = 3220;
 constexpr int16_t kUnitCapacity = 8;
 constexpr double kQoMax = 999.0;
 /// Status words of the trial rating: the brine freezes, boils, or its data cannot be loaded.
@@ -203,7 +206,7 @@ void MachineParamLKS::SetLblQoVsU() {
     if (mode == D::I_CalcQo)
         label(QStringLiteral("lbl_KaelteleistungUnten"))->setText(text(1308));
     else if (mode == D::I_CalcVs)
-        label(QStringLiteral("lbl_KaelteleistungUnten"))->setText(text(1317));
+        label(QStringLiteral("lbl_KaelteleistungUnten"))->setText(text(kTextVsUnit));
 }
 
 void MachineParamLKS::getCollUnitTfVal(QList<QLineEdit*>& tfUnit, QList<int16_t>& tfUnitID) {
@@ -231,7 +234,7 @@ std::optional<frimo::FieldSpec> MachineParamLKS::fieldSpec(const QLineEdit* box)
     if (box == m_tfTs1) return frimo::FieldSpec{3302, 3303, kUnitTemp, {}, {}};
     if (box == m_tfTs2) return frimo::FieldSpec{3304, 3305, kUnitTemp, {}, {}};
     if (box == m_tfQo) return frimo::FieldSpec{1307, 1308, kUnitCapacity, 0.0, kQoMax, false, true};
-    if (box == m_tfVs) return frimo::FieldSpec{1316, 1317, kUnitFlow, 0.0, {}, false};
+    if (box == m_tfVs) return frimo::FieldSpec{1316, kTextVsUnit, kUnitFlow, 0.0, {}, false};
     return std::nullopt;
 }
 

@@ -7,8 +7,8 @@ namespace {
 using T = RecordSet::FieldType;
 using namespace frimo::cell;
 
-// Unit ids: 1 temperature, 2 length in mm, 3 length in m, 4 area, 6 volume flow, 8 capacity,
-// 12 temperature difference.
+// Unit ids: 1 temperature, 2 length in mm, 3 length in m, 4 area, 6 air flow, 8 capacity,
+// 12 temperature difference, 13 liquid flow.
 constexpr ResultField kSrkFields[CLS_SrkSet::kFieldCount] = {
     {"Typ", T::Text, -1},
     {"X", T::Double, -1},
@@ -41,7 +41,7 @@ constexpr ResultField kSrkFields[CLS_SrkSet::kFieldCount] = {
     {"DTM", T::Double, 12},
     {"K", T::Double, -1},
     {"Re", T::Double, -1},
-    {"VC", T::Double, 6},
+    {"VC", T::Double, 13},
     {"Equat", T::Integer, -1},
     {"LRX", T::Double, 3},
     {"Qo", T::Double, 8},

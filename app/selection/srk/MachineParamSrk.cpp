@@ -36,7 +36,10 @@ namespace {
 using D = Cls_Definitions;
 
 constexpr int16_t kUnitTemp = 1;
-constexpr int16_t kUnitFlow = 6;
+/// The brine flow is a liquid flow: m³/h with two decimals, gpm under US units.
+constexpr int16_t kUnitFlow = 13;
+/// "VS [m³/h]", "VS [gpm]".
+constexpr int16_t kTextVsUnit = 3220;
 constexpr int16_t kUnitCapacity = 8;
 /// Brine id and list position written when no entry of the list is chosen.
 constexpr int16_t kSoleOhneAuswahl = 10010;
@@ -206,7 +209,7 @@ void MachineParamSrk::SetLblQoVsU() {
     if (mode == D::I_CalcStandardQ)
         caption = QStringLiteral("     ") + text(1325);
     else if (mode == D::I_CalcStandardV)
-        caption = text(1317);
+        caption = text(kTextVsUnit);
     label(QStringLiteral("lbl_KaelteleistungUnten"))->setText(caption);
     reloadFormats();
 }
@@ -236,8 +239,9 @@ std::optional<frimo::FieldSpec> MachineParamSrk::fieldSpec(const QLineEdit* box)
     if (box == m_tfTs2) return frimo::FieldSpec{3304, 3305, kUnitTemp, {}, {}};
     // The shared field holds the heat rejection QR or, in the flow mode, the brine flow VS.
     if (box == m_tfQo)
-        return qoVsUnit() == kUnitFlow ? frimo::FieldSpec{1316, 1317, kUnitFlow, 0.0, kQMax, false, true}
-                                       : frimo::FieldSpec{3037, 1325, kUnitCapacity, 0.0, kQMax, false, true};
+        return qoVsUnit() == kUnitFlow
+                   ? frimo::FieldSpec{1316, kTextVsUnit, kUnitFlow, 0.0, kQMax, false, true}
+                   : frimo::FieldSpec{3037, 1325, kUnitCapacity, 0.0, kQMax, false, true};
     return std::nullopt;
 }
 

@@ -765,6 +765,7 @@ bool Form_Varianten_LV::positionErstellen() {
     if (BenutzerSelection) {
         kopiereAuswahl(*pos, *BenutzerSelection);
         pos->TypName = BenutzerSelection->TypName;
+        betriebspunktDerZeile(*pos);
     } else {
         pos->TypName = m_model->getValueBez(M::i_Geraet, 1);
     }

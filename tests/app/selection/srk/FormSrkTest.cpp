@@ -974,8 +974,8 @@ TEST_F(DryCoolerWindow, UnderUsUnitsTheStripHandsSiToTheFilterAndShowsUsFromIt) 
     duty(kGlykol, "34", "86", "113", "104", "100");
     Cls_UserDataFilter filter;
     strip->ControlValues(filter);
-    EXPECT_NEAR(filter.Kaelteleistung, controller->LoadUnitValSI(100.0, 6).toDouble(), 1e-9);
-    EXPECT_NE(controller->LoadUnitValSI(100.0, 6).toDouble(), controller->LoadUnitValSI(100.0, 8).toDouble());
+    EXPECT_NEAR(filter.Kaelteleistung, controller->LoadUnitValSI(100.0, 13).toDouble(), 1e-9);
+    EXPECT_NE(controller->LoadUnitValSI(100.0, 13).toDouble(), controller->LoadUnitValSI(100.0, 8).toDouble());
     EXPECT_NEAR(filter.TSoleEintritt, 45.0, 1e-6);
 
     // Back from the filter (the OK of a re-rating copy): the fields show US values again.
@@ -994,7 +994,7 @@ TEST_F(DryCoolerWindow, UnderUsUnitsTheStripHandsSiToTheFilterAndShowsUsFromIt) 
     EXPECT_FALSE(ok);
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_TRUE(boxes.boxes.front().text.startsWith(text(1316))) << messages().join("").toStdString();
-    EXPECT_TRUE(boxes.boxes.front().text.endsWith(controller->LoadUnit("#6#"))) << messages().join("").toStdString();
+    EXPECT_TRUE(boxes.boxes.front().text.endsWith(controller->LoadUnit("#13#"))) << messages().join("").toStdString();
     controller->Envirement().setUnitsystemID(1);
 }
 

@@ -175,7 +175,7 @@ TEST(SrkSet, PlaceholderAndUnitIds) {
     const struct {
         int field;
         int16_t unit;
-    } units[] = {{F::Leistung, 8}, {F::SoleStrom, 6}, {F::VC, 6},     {F::Height, 2}, {F::tL2, 1},
+    } units[] = {{F::Leistung, 8}, {F::SoleStrom, 6}, {F::VC, 13},    {F::Height, 2}, {F::tL2, 1},
                  {F::temp_max, 1}, {F::A, 4},         {F::DTM, 12},   {F::Lwa, -1},
                  // The air pressure drop is in Pa in either system (9 would convert it as a
                  // velocity into ft/min); the brine velocity stays in m/s for the data sheet.
