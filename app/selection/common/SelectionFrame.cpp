@@ -730,12 +730,15 @@ void convertStoredUnitValues(Cls_Controler& c, int16_t destination, const Cls_Un
         const QString dialog = rows.value("dlgID").toString();
         const QString name = rows.value("nameControl").toString();
         std::optional<int16_t> unitId;
+        QString format;
         for (const LineStoredUnits& line : std::as_const(storedUnitsByLine()))
             for (const SelectionFrame::StoredUnit& field : line.fields) {
                 const QString& owner = field.dialogId.isEmpty() ? line.dialogId : field.dialogId;
                 if (owner.compare(dialog, Qt::CaseInsensitive) == 0 &&
-                    field.control.compare(name, Qt::CaseInsensitive) == 0)
+                    field.control.compare(name, Qt::CaseInsensitive) == 0) {
                     unitId = field.unitId;
+                    format = field.format;
+                }
             }
         if (!unitId) continue;
         const QVariant prae = rows.value("valueSepPrae");
@@ -746,7 +749,7 @@ void convertStoredUnitValues(Cls_Controler& c, int16_t destination, const Cls_Un
         if (!value) continue;
         const std::optional<double> converted = units.calcNumber(*unitId, destination, *value);
         if (!converted) continue;
-        QString format = units.getUnitFormat(destination, *unitId);
+        if (format.isEmpty()) format = units.getUnitFormat(destination, *unitId);
         if (format.isEmpty()) format = QStringLiteral("0.00");
         const Cls_OcxValues::Split split =
             Cls_OcxValues::splitAtSeparator(frimo::formatNumber(*converted, format, seps), c.s_SepDec);
@@ -773,10 +776,10 @@ void SelectionFrame::setNewUnitValues(int16_t unitSystemId) {
     }
     for (SelectionFrame* frame : open) {
         if (!frame->isLoaded()) continue;
-        if (InputPanel* input = frame->strip()) units.setNewUnitValues(unitSystemId, *input);
-        // The window the change was made from has renewed its captions; the others name the
-        // units of their converted numbers now, in the strip and in every panel.
+        // The window the change was made from has renewed its captions and formats; the others
+        // do so now, before their numbers are converted into the formats of the new system.
         if (frame != this) frame->setNewUnitText(unitSystemId);
+        if (InputPanel* input = frame->strip()) units.setNewUnitValues(unitSystemId, *input);
         if (!frame->m_grid->isHidden()) frame->mnu_neuewerte_Click();
     }
 }

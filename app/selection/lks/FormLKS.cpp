@@ -79,7 +79,7 @@ void FormLKS::registerComponents() {
                                                   {"tf_Soleeintritt", Cls_Units::kUnitTemperature},
                                                   {"tf_Soleaustritt", Cls_Units::kUnitTemperature},
                                                   {"tf_QoKaelteleistung", Cls_Units::kUnitCapacity},
-                                                  {"tf_VsVorgabe", kUnitLiquidFlow}});
+                                                  {"tf_VsVorgabe", kUnitLiquidFlow, {}, QStringLiteral("0.00")}});
 }
 
 FormLKS::FormLKS(QWidget* parent) : SelectionFrame(withPanels(kLayout, kPlacement), parent) {

@@ -41,6 +41,8 @@ constexpr int16_t kUnitTemp = 1;
 constexpr int16_t kUnitFlow = 13;
 /// "VS [m³/h]", "VS [gpm]".
 constexpr int16_t kTextVsUnit = 3220;
+/// The flow field's format in either unit system: a switch there and back gives the flow typed.
+const QString kFlowFormat = QStringLiteral("0.00");
 constexpr int16_t kUnitCapacity = 8;
 constexpr double kQoMax = 999.0;
 /// Status words of the trial rating: the brine freezes, boils, or its data cannot be loaded.
@@ -150,7 +152,7 @@ void MachineParamLKS::reloadFormats() {
     s_FeldFormat[3] = temperature;
     s_FeldFormat[4] = temperature;
     s_FeldFormat[5] = controler()->LoadUnitFormat(kUnitCapacity);
-    s_FeldFormat[6] = controler()->LoadUnitFormat(kUnitFlow);
+    s_FeldFormat[6] = kFlowFormat;
 }
 
 // Captions ----------------------------------------------------------------------------------------
@@ -417,7 +419,9 @@ void MachineParamLKS::ControlValuesSet(const Cls_UserDataFilter& filter) {
     m_tfTs2->setText(shownValue(filter.TSoleAustritt, kUnitTemp));
     // In the flow mode the filter's capacity holds the brine flow: it goes to the flow field.
     if (modeCalcStandard() == D::I_CalcVs)
-        m_tfVs->setText(shownValue(filter.Kaelteleistung, kUnitFlow));
+        m_tfVs->setText(controler() != nullptr
+                            ? format(controler()->LoadUnitVal(filter.Kaelteleistung, kUnitFlow).toDouble(), kFlowFormat)
+                            : shownValue(filter.Kaelteleistung, kUnitFlow));
     else
         m_tfQo->setText(shownValue(filter.Kaelteleistung, kUnitCapacity));
 }
@@ -460,7 +464,7 @@ void MachineParamLKS::SetVsOfDuty() {
     }
     // To two decimals, as the field is designed: the unit's display format may round a flow of
     // 3.28 m³/h to 3.
-    m_tfVs->setText(format(controler()->LoadUnitVal(*flow, kUnitFlow).toDouble(), QStringLiteral("0.00")));
+    m_tfVs->setText(format(controler()->LoadUnitVal(*flow, kUnitFlow).toDouble(), kFlowFormat));
 }
 
 void MachineParamLKS::setEnableQR(bool enabled) {

@@ -376,16 +376,18 @@ void MachineParamPlk::CheckParameterValues(bool& b_Ok) {
     // The library's warnings are held back: a range of the refrigerant's properties that to
     // leaves is told once, naming the field.
     std::vector<frimo::LibraryWarning> held;
-    std::vector<frimo::LibraryWarning>* const previousSink = frimo::collectLibraryWarnings(&held);
     try {
+        // The thread's sink is given back on every way out of the rating.
+        struct HeldWarnings {
+            std::vector<frimo::LibraryWarning>* previous;
+            ~HeldWarnings() { frimo::collectLibraryWarnings(previous); }
+        } holding{frimo::collectLibraryWarnings(&held)};
         trial = trialRating(*refrigerant, float(tl1), float(to));
     } catch (const RatingError& error) {
-        frimo::collectLibraryWarnings(previousSink);
         // Without the rating library no unit can be rated: no search, and the user is told.
         fail(text(I_MsgProbeFehler) + QLatin1Char('\n') + error.message(), nullptr);
         return;
     }
-    frimo::collectLibraryWarnings(previousSink);
     const bool toOutside = trial.status == kStatusToUnter || trial.status == kStatusToUeber;
     const QString toMessage = toOutside ? toRangeMessage(held) : QString();
     if (toMessage.isEmpty())

@@ -164,8 +164,9 @@ void MachineParamSrk::reloadFormats() {
     s_FeldFormat[1] = temperature;
     s_FeldFormat[2] = temperature;
     s_FeldFormat[3] = temperature;
-    // The shared field takes the format of the quantity it holds.
-    s_FeldFormat[4] = controler()->LoadUnitFormat(qoVsUnit());
+    // The shared field takes the format of the quantity it holds; a flow keeps two decimals in
+    // either unit system, so that a switch there and back gives the flow typed.
+    s_FeldFormat[4] = qoVsUnit() == kUnitFlow ? QStringLiteral("0.00") : controler()->LoadUnitFormat(qoVsUnit());
 }
 
 // Captions ----------------------------------------------------------------------------------------
@@ -453,7 +454,11 @@ void MachineParamSrk::ControlValuesSet(const Cls_UserDataFilter& filter) {
     m_tfLuft->setText(shownValue(luft, kUnitTemp));
     m_tfTs1->setText(shownValue(filter.TSoleEintritt, kUnitTemp));
     m_tfTs2->setText(shownValue(filter.TSoleAustritt, kUnitTemp));
-    m_tfQo->setText(shownValue(filter.Kaelteleistung, qoVsUnit()));
+    reloadFormats();
+    if (controler() != nullptr && !s_FeldFormat[4].isEmpty())
+        m_tfQo->setText(format(controler()->LoadUnitVal(filter.Kaelteleistung, qoVsUnit()).toDouble(), s_FeldFormat[4]));
+    else
+        m_tfQo->setText(shownValue(filter.Kaelteleistung, qoVsUnit()));
 }
 
 void MachineParamSrk::LetLeistung(double value) {

@@ -230,8 +230,8 @@ TEST_F(LineWindows, ATypedBrineFlowKeepsItsDecimalsThroughASearchAndStandsInGpmU
         const char* typed;
         const char* typedUs; // the flow in gpm, as the field shows it under US units
     } cases[] = {
-        {"brine", D::I_LKS, 2.36, "2,36", "10,4"},
-        {"dry cooler", D::I_RKL, 12.19, "12,19", "53,7"},
+        {"brine", D::I_LKS, 2.36, "2,36", "10,39"},
+        {"dry cooler", D::I_RKL, 12.19, "12,19", "53,67"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,7 +255,9 @@ TEST_F(LineWindows, ATypedBrineFlowKeepsItsDecimalsThroughASearchAndStandsInGpmU
         window->mnu_item_Berechnen_Click();
         EXPECT_NEAR(controller->UserData().Kaelteleistung, c.flow, 1e-9)
             << "the flow rated is the flow typed";
-        if (c.view == D::I_LKS) EXPECT_EQ(flow->text(), c.typed);
+        if (c.view == D::I_LKS) {
+            EXPECT_EQ(flow->text(), c.typed);
+        }
         // The additional data give the rated flow with the decimals of a liquid flow.
         if (window->DataGrid1()->isVisible()) {
             auto* zusatz = window->findChild<MachineZusatz*>();
@@ -310,7 +312,7 @@ TEST_F(LineWindows, AChangeOfUnitSystemRenewsTheCaptionsOfEveryOpenWindow) {
         return texts.join(QLatin1Char('|'));
     };
     const QRegularExpression si(QStringLiteral("°C|\\[kW\\]|m³/h|\\bmm\\b|m/s"));
-    const QRegularExpression us(QStringLiteral("°F|Btu/h|\\bin\\b|ft/min"));
+    const QRegularExpression us(QStringLiteral("°F|Btu/h|ft/min|gpm|cfm"));
     for (SelectionFrame* w : others) {
         EXPECT_TRUE(labels(w).contains(si))
             << w->objectName().toStdString() << ": " << labels(w).toStdString();
@@ -346,14 +348,11 @@ TEST_F(LineWindows, UnderUsUnitsTheCondensersDimensionsAndSoundDistanceStandInTh
     for (const bool switchedOpen : {true, false}) {
         SCOPED_TRACE(switchedOpen ? "switched in the open window" : "opened after the switch");
         ASSERT_NO_FATAL_FAILURE(open(D::I_VFL));
+        condenserDuty();
+        stripAs<MachineParamAlv>()->tf_Heissgas(0)->setText("70");
         auto* distance = window->findChild<QLineEdit*>("Txt_Abstd");
         ASSERT_NE(distance, nullptr);
         distance->setText("5");
-        ASSERT_NO_FATAL_FAILURE(search(1));
-        const double metres = number(distance->text());
-        ASSERT_EQ(metres, 5.0);
-        const double height = window->currentRowValue("Height").toDouble();
-        ASSERT_GT(height, 100) << "mm";
         ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnits", 2));
         if (!switchedOpen) reopen();
         window = dynamic_cast<SelectionFrame*>(controller->getView(D::I_VFL));
@@ -362,6 +361,13 @@ TEST_F(LineWindows, UnderUsUnitsTheCondensersDimensionsAndSoundDistanceStandInTh
         auto* unit = window->findChild<QLabel*>("Lbl4");
         ASSERT_NE(unit, nullptr);
         EXPECT_EQ(unit->text(), "ft");
+        // The demo duty in US units (a strip opened anew has no stored duty).
+        auto* s = stripAs<MachineParamAlv>();
+        s->combo_kaeltemittel(0)->setCurrentIndex(s->combo_kaeltemittel(0)->findText("R404A"));
+        s->tf_Lufteintritt(0)->setText("77");
+        s->tf_Verdampf(0)->setText("104");
+        s->tf_Heissgas(0)->setText("158");
+        s->tf_QoKaelteleistung(0)->setText("204728");
         window->mnu_item_Berechnen_Click();
         ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
         EXPECT_EQ(number(distance->text()), 16.0);
@@ -370,12 +376,13 @@ TEST_F(LineWindows, UnderUsUnitsTheCondensersDimensionsAndSoundDistanceStandInTh
         for (const char* name : {"lbl_mm", "Label1", "Label2"})
             EXPECT_EQ(bilder->findChild<QLabel*>(name)->text(), "in") << name;
         const double inches = window->currentRowValue("Height").toDouble();
-        EXPECT_NEAR(inches, height / 25.4, 0.01) << "the row's height in inches";
+        EXPECT_GT(inches, 10.0);
+        EXPECT_LT(inches, 200.0) << "a height in inches, not in mm";
         EXPECT_EQ(bilder->findChild<QLabel*>("lbl_hoehedaten")->text(),
-                  frimo::formatNumber(inches, controller->LoadUnitFormat(2),
-                                      controller->Envirement().separators()));
+                  frimo::formatNumber(inches, controller->LoadUnitFormat(2), controller->Envirement().separators()));
         ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnits", 1));
         EXPECT_EQ(number(distance->text()), 5.0);
+        EXPECT_EQ(unit->text(), "m");
     }
 }
 

@@ -171,7 +171,9 @@ TEST_F(DxQueryLimits, ALimitThatIsNoNumberIsRefusedNamingItsBox) {
         const QString message = boxes.boxes[0].text;
         const QString name = QString::fromUtf8(c.name);
         EXPECT_TRUE(message.startsWith(name + QLatin1Char(':'))) << message.toStdString();
-        if (*c.typed != 0) EXPECT_TRUE(message.contains(QLatin1String(c.typed))) << message.toStdString();
+        if (*c.typed != 0) {
+            EXPECT_TRUE(message.contains(QLatin1String(c.typed))) << message.toStdString();
+        }
         EXPECT_EQ(edit->text(), QLatin1String(c.typed)) << "the text typed stays";
         EXPECT_FALSE(window->DataGrid1()->isVisible());
     }

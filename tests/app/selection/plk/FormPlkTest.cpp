@@ -363,7 +363,9 @@ TEST_F(PumpWindow, AnEvaporatingTemperatureOutsideTheRefrigerantsPropertiesIsTol
         EXPECT_TRUE(capture.warnings().empty()) << capture.warnings().front().text;
         ASSERT_EQ(boxes.boxes.size(), 1) << messages().toStdString();
         const QString message = boxes.boxes[0].text;
-        if (*c.expected != 0) EXPECT_EQ(message.toStdString(), c.expected);
+        if (*c.expected != 0) {
+            EXPECT_EQ(message.toStdString(), c.expected);
+        }
         EXPECT_TRUE(message.contains(QLatin1String(c.to))) << message.toStdString();
         EXPECT_TRUE(message.contains(QLatin1String(c.refrigerant))) << message.toStdString();
         EXPECT_TRUE(message.contains(c.us ? "°F" : "°C")) << message.toStdString();
