@@ -343,7 +343,7 @@ TEST_F(PumpWindow, AnEvaporatingTemperatureOutsideTheRefrigerantsPropertiesIsTol
         const char* expected;
     } cases[] = {
         {D::I_Sp_E, ".", ",", "R717", "-300", false,
-         "Evaporating temperature to: -300 °C is outside the permitted range.\nPermitted: -51.72 °C to 132.35 °C\n"
+         "Evapor. to: -300 °C is outside the permitted range.\nPermitted: -51.72 °C to 132.35 °C\n"
          "The properties of R717 are valid in this range only."},
         {D::I_Sp_R, ",", " ", "R744", "-80", false, ""},
         {D::I_Sp_E, ".", ",", "R744", "-112", true, ""},

@@ -504,7 +504,7 @@ TEST_F(DryCoolerWindow, RefusalsNameTheFieldItsRangeAndUnit) {
          "eingeben\nDezimaltrennzeichen: „,“, Tausendertrennzeichen: „.“"},
         {D::I_Sp_E, "q", "", "Capacity QR: no value has been entered.\nPermitted: above 0 kW up to 9999 kW"},
         {D::I_Sp_E, "vs", "0",
-         "Brine flow VS: 0 m³/h is outside the permitted range.\nPermitted: above 0 m³/h up to 9999 m³/h"},
+         "Brine flow VS: 0.00 m³/h is outside the permitted range.\nPermitted: above 0 m³/h up to 9999 m³/h"},
         {D::I_Sp_E, "ts1", "4.5",
          "Brine inlet TS1: 4.5 °C is outside the permitted range.\nPermitted: 5 °C to 90 °C"},
     };
@@ -758,7 +758,8 @@ TEST_P(DryCoolerRerating, TheRowIsRatedAgainForTheChosenUnitAndFanMode) {
     EXPECT_EQ(controller->UserData().ModeCalcNach, c.mode);
     EXPECT_EQ(strip->tf_QoKaelteleistung()->text(),
               frimo::formatNumber(window->currentRowValue(c.shownField).toDouble(),
-                                  controller->LoadUnitFormat(flow ? 6 : 8), controller->Envirement().separators()));
+                                  flow ? QStringLiteral("0.00") : controller->LoadUnitFormat(8),
+                                  controller->Envirement().separators()));
     EXPECT_EQ(controller->getView(D::I_RKL), window);
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 }
