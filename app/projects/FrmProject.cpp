@@ -761,6 +761,9 @@ void FrmProject::widenColumns() {
         DataGrid1->setColumnWidth(column, width + extra);
     }
     alignSums();
+    // The window's layout may place the sum row after the grid in the same resize: once more
+    // when it is through.
+    QMetaObject::invokeMethod(this, [this] { alignSums(); }, Qt::QueuedConnection);
 }
 
 void FrmProject::alignSums() {
@@ -770,9 +773,16 @@ void FrmProject::alignSums() {
         {Lbl_NPos, kStueckzahl}, {Lbl_Brutto, kBruttoGesamt}, {Lbl_Netto, kNetto}, {Lbl_DB, kDB}, {Lbl_Proko, kProKo}};
     for (const auto& [label, column] : sums) {
         if (label == nullptr || label->parentWidget() == nullptr || DataGrid1->isColumnHidden(column)) continue;
-        const QPoint left =
-            DataGrid1->viewport()->mapTo(label->parentWidget(), QPoint(DataGrid1->columnViewportPosition(column), 0));
-        label->setGeometry(left.x(), label->y(), DataGrid1->columnWidth(column), label->height());
+        QWidget* parent = label->parentWidget();
+        const int left =
+            DataGrid1->viewport()->mapTo(parent, QPoint(DataGrid1->columnViewportPosition(column), 0)).x();
+        // Within the grid's visible width: a column scrolled out of a small window takes its sum
+        // to the grid's edge, not out of the window.
+        const int gridLeft = DataGrid1->viewport()->mapTo(parent, QPoint(0, 0)).x();
+        const int gridRight = std::min(gridLeft + DataGrid1->viewport()->width(), parent->width());
+        const int width = DataGrid1->columnWidth(column);
+        const int x = std::clamp(left, gridLeft, std::max(gridLeft, gridRight - width));
+        label->setGeometry(x, label->y(), std::min(width, std::max(1, gridRight - x)), label->height());
         // Where the cells above it write their text.
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setIndent(DataGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, DataGrid1) + 1);

@@ -1074,6 +1074,20 @@ TEST_F(ProjectWindowTest, TheColumnsWidenWithTheWindowAndShowTheirCellsWhole) {
             EXPECT_GE(sum, grid->viewport()->width());
             EXPECT_GE(sum, before);
             before = sum;
+            // Each sum stands under the column it sums (the cost listing's used to be packed
+            // into the left half, the count under the unit price).
+            const std::pair<QLabel*, int> sums[] = {{window->Lbl_NPos, 6},
+                                                    {window->Lbl_Brutto, 7},
+                                                    {window->Lbl_Netto, 9},
+                                                    {window->Lbl_DB, 13},
+                                                    {window->Lbl_Proko, 14}};
+            for (const auto& [label, column] : sums) {
+                if (grid->isColumnHidden(column)) continue;
+                const int left =
+                    grid->viewport()->mapTo(label->parentWidget(), QPoint(grid->columnViewportPosition(column), 0)).x();
+                EXPECT_EQ(label->x(), left) << label->objectName().toStdString();
+                EXPECT_EQ(label->width(), grid->columnWidth(column)) << label->objectName().toStdString();
+            }
         }
     }
 }
