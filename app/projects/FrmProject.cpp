@@ -763,16 +763,21 @@ void FrmProject::widenColumns() {
     alignSums();
     // The window's layout may place the sum row after the grid in the same resize: once more
     // when it is through.
-    QMetaObject::invokeMethod(this, [this] { alignSums(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { alignSums(); }, Qt::QueuedConnection);
 }
 
 void FrmProject::alignSums() {
     // The columns widen with the window and with their captions in the user's language: the
     // sums follow them, not places of the design.
-    const std::pair<QLabel*, int> sums[] = {
-        {Lbl_NPos, kStueckzahl}, {Lbl_Brutto, kBruttoGesamt}, {Lbl_Netto, kNetto}, {Lbl_DB, kDB}, {Lbl_Proko, kProKo}};
+    const std::pair<QLabel*, int> sums[] = {{Lbl_NPos, kStueckzahl},
+                                            {Lbl_Brutto, kBruttoGesamt},
+                                            {Lbl_Netto, kNetto},
+                                            {Lbl_DB, kDB},
+                                            {Lbl_Proko, kProKo}};
     for (const auto& [label, column] : sums) {
-        if (label == nullptr || label->parentWidget() == nullptr || DataGrid1->isColumnHidden(column)) continue;
+        if (label == nullptr || label->parentWidget() == nullptr || DataGrid1->isColumnHidden(column))
+            continue;
         QWidget* parent = label->parentWidget();
         const int left =
             DataGrid1->viewport()->mapTo(parent, QPoint(DataGrid1->columnViewportPosition(column), 0)).x();
@@ -785,7 +790,8 @@ void FrmProject::alignSums() {
         label->setGeometry(x, label->y(), std::min(width, std::max(1, gridRight - x)), label->height());
         // Where the cells above it write their text.
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setIndent(DataGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, DataGrid1) + 1);
+        label->setIndent(DataGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, DataGrid1) +
+                         1);
     }
 }
 

@@ -74,12 +74,13 @@ const std::array<SelectionFrame::Placement, FormLKS::kPanels> FormLKS::kPlacemen
 
 void FormLKS::registerComponents() {
     Uctr_OkQuit::registerClass();
-    registerLineWindow<FormLKS, MachineParamLKS>(D::I_LKS, "Frimo.MachineParamlks",
-                                                 {{"tf_lufteintritt", Cls_Units::kUnitTemperature},
-                                                  {"tf_Soleeintritt", Cls_Units::kUnitTemperature},
-                                                  {"tf_Soleaustritt", Cls_Units::kUnitTemperature},
-                                                  {"tf_QoKaelteleistung", Cls_Units::kUnitCapacity},
-                                                  {"tf_VsVorgabe", kUnitLiquidFlow, {}, QStringLiteral("0.00")}});
+    registerLineWindow<FormLKS, MachineParamLKS>(
+        D::I_LKS, "Frimo.MachineParamlks",
+        {{"tf_lufteintritt", Cls_Units::kUnitTemperature},
+         {"tf_Soleeintritt", Cls_Units::kUnitTemperature},
+         {"tf_Soleaustritt", Cls_Units::kUnitTemperature},
+         {"tf_QoKaelteleistung", Cls_Units::kUnitCapacity},
+         {"tf_VsVorgabe", kUnitLiquidFlow, {}, QStringLiteral("0.00")}});
 }
 
 FormLKS::FormLKS(QWidget* parent) : SelectionFrame(withPanels(kLayout, kPlacement), parent) {

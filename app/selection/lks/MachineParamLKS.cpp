@@ -419,9 +419,10 @@ void MachineParamLKS::ControlValuesSet(const Cls_UserDataFilter& filter) {
     m_tfTs2->setText(shownValue(filter.TSoleAustritt, kUnitTemp));
     // In the flow mode the filter's capacity holds the brine flow: it goes to the flow field.
     if (modeCalcStandard() == D::I_CalcVs)
-        m_tfVs->setText(controler() != nullptr
-                            ? format(controler()->LoadUnitVal(filter.Kaelteleistung, kUnitFlow).toDouble(), kFlowFormat)
-                            : shownValue(filter.Kaelteleistung, kUnitFlow));
+        m_tfVs->setText(
+            controler() != nullptr
+                ? format(controler()->LoadUnitVal(filter.Kaelteleistung, kUnitFlow).toDouble(), kFlowFormat)
+                : shownValue(filter.Kaelteleistung, kUnitFlow));
     else
         m_tfQo->setText(shownValue(filter.Kaelteleistung, kUnitCapacity));
 }

@@ -166,7 +166,8 @@ void MachineParamSrk::reloadFormats() {
     s_FeldFormat[3] = temperature;
     // The shared field takes the format of the quantity it holds; a flow keeps two decimals in
     // either unit system, so that a switch there and back gives the flow typed.
-    s_FeldFormat[4] = qoVsUnit() == kUnitFlow ? QStringLiteral("0.00") : controler()->LoadUnitFormat(qoVsUnit());
+    s_FeldFormat[4] =
+        qoVsUnit() == kUnitFlow ? QStringLiteral("0.00") : controler()->LoadUnitFormat(qoVsUnit());
 }
 
 // Captions ----------------------------------------------------------------------------------------
@@ -456,7 +457,8 @@ void MachineParamSrk::ControlValuesSet(const Cls_UserDataFilter& filter) {
     m_tfTs2->setText(shownValue(filter.TSoleAustritt, kUnitTemp));
     reloadFormats();
     if (controler() != nullptr && !s_FeldFormat[4].isEmpty())
-        m_tfQo->setText(format(controler()->LoadUnitVal(filter.Kaelteleistung, qoVsUnit()).toDouble(), s_FeldFormat[4]));
+        m_tfQo->setText(
+            format(controler()->LoadUnitVal(filter.Kaelteleistung, qoVsUnit()).toDouble(), s_FeldFormat[4]));
     else
         m_tfQo->setText(shownValue(filter.Kaelteleistung, qoVsUnit()));
 }

@@ -1084,7 +1084,9 @@ TEST_F(ProjectWindowTest, TheColumnsWidenWithTheWindowAndShowTheirCellsWhole) {
             for (const auto& [label, column] : sums) {
                 if (grid->isColumnHidden(column)) continue;
                 const int left =
-                    grid->viewport()->mapTo(label->parentWidget(), QPoint(grid->columnViewportPosition(column), 0)).x();
+                    grid->viewport()
+                        ->mapTo(label->parentWidget(), QPoint(grid->columnViewportPosition(column), 0))
+                        .x();
                 EXPECT_EQ(label->x(), left) << label->objectName().toStdString();
                 EXPECT_EQ(label->width(), grid->columnWidth(column)) << label->objectName().toStdString();
             }

@@ -50,13 +50,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
@@ -379,7 +379,8 @@ TEST_F(LineWindows, UnderUsUnitsTheCondensersDimensionsAndSoundDistanceStandInTh
         EXPECT_GT(inches, 10.0);
         EXPECT_LT(inches, 200.0) << "a height in inches, not in mm";
         EXPECT_EQ(bilder->findChild<QLabel*>("lbl_hoehedaten")->text(),
-                  frimo::formatNumber(inches, controller->LoadUnitFormat(2), controller->Envirement().separators()));
+                  frimo::formatNumber(inches, controller->LoadUnitFormat(2),
+                                      controller->Envirement().separators()));
         ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnits", 1));
         EXPECT_EQ(number(distance->text()), 5.0);
         EXPECT_EQ(unit->text(), "m");
