@@ -168,7 +168,7 @@ TEST(StringTable, EveryIdHasFiveTextsWithTheSameMarks) {
 }
 
 TEST(StringTable, PlaceholdersNameKnownUnits) {
-    const QSet<int> units = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12};
+    const QSet<int> units = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13};
     static const QRegularExpression placeholder(QStringLiteral("#([0-9]+)#"));
     const StringTable& table = StringTable::instance();
     for (int id : table.germanIds())

@@ -548,13 +548,13 @@ TEST_F(SrkReport, EnergyClassAndPressureCategoryComeFromTheChosenRow) {
 }
 
 TEST_F(SrkReport, BrineFlowValueAndLabelShareTheirUnit) {
-    // The result row shows the brine flow in the air-flow unit; the document labels it as a
-    // brine flow and gives it in that unit.
+    // The result row and the document give the brine flow in the unit of liquid flows (m³/h,
+    // gpm), the window's additional data too.
     const struct {
         int16_t system;
         const char* label;
-        double perAirFlowUnit; ///< brine-flow units per air-flow unit
-    } cases[] = {{1, "VS[m³/h]", 1.0}, {2, "VS[gpm]", 4.402868 / 0.588578}};
+        double perRowUnit; ///< document units per unit of the row
+    } cases[] = {{1, "VS[m³/h]", 1.0}, {2, "VS[gpm]", 1.0}};
     for (const auto& c : cases) {
         controller->Envirement().setUnitsystemID(c.system);
         search();
@@ -567,7 +567,7 @@ TEST_F(SrkReport, BrineFlowValueAndLabelShareTheirUnit) {
         const auto value =
             frimo::parseLocaleNumber(fieldText(form->document(), "WSV1"), controller->GetEnvt().separators());
         ASSERT_TRUE(value) << fieldText(form->document(), "WSV1").toStdString();
-        EXPECT_NEAR(*value, shown * c.perAirFlowUnit, 0.15) << c.label;
+        EXPECT_NEAR(*value, shown * c.perRowUnit, 0.15) << c.label;
         form->close();
         dialog()->unloadDialog();
     }
