@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <algorithm>
+
 FrmLoadProject::FrmLoadProject(Cls_ProjectControler& controler, QWidget* parent)
     : QDialog(parent), ProjectControler(&controler) {
     setObjectName(QStringLiteral("FrmLoadProject"));
@@ -49,6 +51,10 @@ FrmLoadProject::FrmLoadProject(Cls_ProjectControler& controler, QWidget* parent)
     dgrProjekt->setModel(m_model);
     dgrProjekt->setColumnHidden(0, true);
     dgrProjekt->verticalHeader()->hide();
+    // A heading wider in the user's language than its column widens the column.
+    for (int column = 1; column < m_model->columnCount(); ++column)
+        dgrProjekt->setColumnWidth(column, std::max(dgrProjekt->columnWidth(column),
+                                                    dgrProjekt->horizontalHeader()->sectionSizeHint(column)));
     if (m_model->rowCount() > 0) dgrProjekt->setCurrentIndex(m_model->index(0, 1));
 
     frimo::setGeometryTwips(Label1, 180, 120, 3375, 255);

@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QToolBar>
@@ -339,7 +340,8 @@ void FrmProject::buildClient() {
     QLabel* band = label("Label9", 360, 540, 10605, 495, Qt::Horizontal);
     band->setFrameShape(QFrame::Box);
     band->setStyleSheet(QStringLiteral("background: rgb(224,224,224)"));
-    LblHeader = label("LblHeader", 420, 660, 10455, 255);
+    // The heading grows with its band, so it stays centred when the window is widened.
+    LblHeader = label("LblHeader", 420, 660, 10455, 255, Qt::Horizontal);
     LblHeader->setAlignment(Qt::AlignCenter);
     QFont bold = LblHeader->font();
     bold.setBold(true);
@@ -347,12 +349,13 @@ void FrmProject::buildClient() {
     QLabel* fields = label("Label3", 360, 1200, 10605, 1335, Qt::Horizontal);
     fields->setFrameShape(QFrame::Box);
     fields->setStyleSheet(QStringLiteral("background: #c0c0c0"));
-    lblAngnummer = label("lblAngnummer", 780, 1380, 1815, 255);
-    tf_angnummer = field("tf_angnummer", 2100, 1320, 7575, 270);
-    LblProjectname = label("LblProjectname", 780, 1740, 1815, 255);
-    Tf_Project = field("Tf_Project", 2100, 1680, 7575, 270);
-    LblCustomer = label("LblCustomer", 780, 2160, 1695, 255);
-    Tf_Customer = field("Tf_Customer", 2100, 2100, 7575, 255);
+    // The captions end where their fields begin: the longest ("Название проекта:") is whole.
+    lblAngnummer = label("lblAngnummer", 480, 1380, 2220, 255);
+    tf_angnummer = field("tf_angnummer", 2760, 1320, 7575, 270);
+    LblProjectname = label("LblProjectname", 480, 1740, 2220, 255);
+    Tf_Project = field("Tf_Project", 2760, 1680, 7575, 270);
+    LblCustomer = label("LblCustomer", 480, 2160, 2220, 255);
+    Tf_Customer = field("Tf_Customer", 2760, 2100, 7575, 255);
     lblAngnummer->hide();
     tf_angnummer->hide();
 
@@ -384,6 +387,11 @@ void FrmProject::buildClient() {
     };
     DataGrid1->setModel(m_model);
     DataGrid1->viewport()->installEventFilter(this);
+    connect(DataGrid1->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this] { sumsUnderColumns(); });
+    connect(DataGrid1->horizontalHeader(), &QHeaderView::sectionMoved, this, [this] { sumsUnderColumns(); });
+    connect(DataGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { sumsUnderColumns(); });
     connect(DataGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { cursorMoved(current); });
     DataGrid1->setEnabled(false);
@@ -556,8 +564,11 @@ void FrmProject::unload() {
 
 bool FrmProject::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && DataGrid1 != nullptr && watched == DataGrid1->viewport()) {
-        // The columns follow the window's width.
+        // The columns follow the window's width; the sums follow their columns once the
+        // window's layout has put every child at its place.
         widenColumns();
+        QMetaObject::invokeMethod(
+            this, [this] { sumsUnderColumns(); }, Qt::QueuedConnection);
     } else if (event->type() == QEvent::FocusOut) {
         for (int i : {4, 5, 7, 10})
             if (watched == TxtB[std::size_t(i)]) run([this, i] { boxLeft(i); }, false);
@@ -698,6 +709,7 @@ void FrmProject::RollenLayout() {
     }
     m_layout->relayout();
     GridEinrichten();
+    sumsUnderColumns();
     fitLastColumn();
 }
 
@@ -759,6 +771,23 @@ void FrmProject::widenColumns() {
         const int extra = i + 1 < shown.size() ? int(qint64(room) * width / needed) : room - given;
         given += extra;
         DataGrid1->setColumnWidth(column, width + extra);
+    }
+    sumsUnderColumns();
+}
+
+void FrmProject::sumsUnderColumns() {
+    // Each sum stands under its column, however wide the window and the columns are.
+    const QHeaderView* header = DataGrid1->horizontalHeader();
+    const std::pair<QLabel*, int> sums[] = {{Lbl_NPos, kStueckzahl},
+                                            {Lbl_Brutto, kBruttoGesamt},
+                                            {Lbl_Netto, kNetto},
+                                            {Lbl_DB, kDB},
+                                            {Lbl_Proko, kProKo}};
+    for (const auto& [label, column] : sums) {
+        if (label == nullptr || DataGrid1->isColumnHidden(column)) continue;
+        const int left =
+            DataGrid1->viewport()->mapTo(m_client, QPoint(header->sectionViewportPosition(column), 0)).x();
+        label->setGeometry(left, label->y(), header->sectionSize(column), label->height());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/Cls_Controler.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/ComposedText.h"
 #include "core/model/DocumentDate.h"
 #include "core/model/NumberFormat.h"
 #include "selection/Pictures.h"
@@ -54,6 +55,7 @@ FrmDatenblatt* Cls_ErsatztReport::showErsatzteile(int16_t reportType, const QStr
     m_defrost = m_hasDefrost ? queries.get_Recordset_Elabt(bez) : RecordSet();
     m_housing = queries.get_Recordset_Gehause(bez);
     m_fans = queries.get_Recordset_Ventilator(bez, fanVariantId, queryProduct);
+    m_dryCooler = product == D::I_RKL ? queries.isDryCooler(bez) : std::nullopt;
     if (m_fans.recordCount() == 0 && m_housing.recordCount() == 0) return nullptr;
     MitVariante = fanVariantId > 0;
 
@@ -194,7 +196,7 @@ void Cls_ErsatztReport::writeHead(bool offer) {
     setCell(103, 2, 2, envt.WertKuehlstelle);
 
     setCell(104, 1, 1, QStringLiteral(" "));
-    setCell(104, 2, 1, text(2179) + QStringLiteral(" :"));
+    setCell(104, 2, 1, frimo::joinWords(AppControler->i_spracheflag, {text(2179), QStringLiteral(":")}));
     RecordSet& head = m_fans.recordCount() > 0 ? m_fans : m_housing;
     head.moveFirst();
     const QString bez = FeldWert(head, "Bez");
@@ -254,7 +256,7 @@ void Cls_ErsatztReport::FelderFreigeben() {
 
 QString Cls_ErsatztReport::KuehlerTyp(const QString& bez) const {
     if (ProduktId == D::I_LKR) return text(2100);
-    if (ProduktId == D::I_RKL) return KuehlerBez(bez);
+    if (ProduktId == D::I_RKL) return m_dryCooler ? text(*m_dryCooler ? 2097 : 2096) : KuehlerBez(bez);
     return {};
 }
 

@@ -34,6 +34,9 @@ namespace {
 
 using D = Cls_Definitions;
 
+/// Amounts of money as the result grids write prices: grouped thousands, two decimals.
+const QString kMoneyFormat = QStringLiteral("###,##0.00");
+
 /// "(see page %1)": the offer's note on the page of its variants and accessories.
 constexpr int16_t kTextSeePage = 3563;
 /// The tallest logo in a document head (twips): 2 cm.
@@ -194,6 +197,10 @@ void Cls_LineReport::setOutPages() {
     // sheet with the heading and list of its variants and accessories.
     const int closing = fieldNamed(doc, offer ? QStringLiteral("GeraetePreis1") : QStringLiteral("NewHead"));
     const int current = doc.currentField();
+    // The drawings and the list of the dimensions they show are read together.
+    if (const int drawing = fieldNamed(doc, QStringLiteral("Image1"));
+        drawing != 0 && doc.setCurrentField(drawing))
+        doc.keepTableTogether(doc.fieldStart());
     if (closing != 0 && doc.setCurrentField(closing) && !doc.fieldText().trimmed().isEmpty())
         doc.keepClosingBlockTogether(doc.fieldStart());
     if (current != 0) doc.setCurrentField(current);
@@ -688,7 +695,7 @@ Cls_LineReport::PriceTexts Cls_LineReport::offerPriceTexts(Supplements& rows, co
         return p;
     }
     const frimo::Separators seps = m_helper->seps();
-    auto money = [&seps](double value) { return frimo::formatNumber(value, QStringLiteral("0.00"), seps); };
+    auto money = [&seps](double value) { return frimo::formatNumber(value, kMoneyFormat, seps); };
     p.Z = d_ZubehoerSumme == 0 ? QStringLiteral(" - ") : money(d_ZubehoerSumme);
     p.G = b_GesamtPreisAusDialog ? money(gesamtPreis - d_ZubehoerSumme) : money(gesamtPreis);
     p.T = money(gesamtPreis);
@@ -798,7 +805,7 @@ void Cls_LineReport::supplementList(const Supplements& rows, int tableId, const 
         const double price = rows.da_Preis.value(r - 1);
         const QString priceText = totalRow ? Z
                                   : price == -1 ? QString()
-                                                : frimo::formatNumber(price, QStringLiteral("0.00"), seps);
+                                                : frimo::formatNumber(price, kMoneyFormat, seps);
         doc.setBold(false);
         doc.setTableCellText(tableId, r, 1, rows.sa_Thema.value(r - 1));
         doc.setTableCellText(tableId, r, 2, rows.sa_BezGeraet.value(r - 1));

@@ -21,6 +21,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -398,6 +399,41 @@ inline bool atSecondPlateSpeed(double chosenSpeed, double otherSpeed, const QVar
     if (first == second) return false;
     return (chosenSpeed > otherSpeed) != (first > second);
 }
+/// The speed of the unit's other result row that belongs to the chosen row's own fan: the
+/// fan's other name-plate speed (`plate1`, `plate2`: its speeds as the result rows give them).
+/// None when the fan has one speed (an EC fan) or the chosen row runs at neither of its speeds:
+/// the unit's other row then belongs to another fan and rates nothing of this one.
+inline std::optional<double> otherPlateSpeed(double chosenSpeed, const QVariant& plate1,
+                                             const QVariant& plate2) {
+    if (absent(plate1) || absent(plate2) || chosenSpeed == 0) return std::nullopt;
+    const double first = plate1.toDouble(), second = plate2.toDouble();
+    if (first == second || first == 0 || second == 0) return std::nullopt;
+    // The rows carry the name plate's speeds; half a turn covers a speed kept as text.
+    const auto same = [](double a, double b) { return std::abs(a - b) < 0.5; };
+    if (same(chosenSpeed, first)) return second;
+    if (same(chosenSpeed, second)) return first;
+    return std::nullopt;
+}
+/// Whether a result row's speed is `speed` (half a turn covers a speed kept as text).
+inline bool atSpeed(double rowSpeed, double speed) {
+    return std::abs(rowSpeed - speed) < 0.5;
+}
+/// The fan block's name-plate values the other way round: the second speed's (or mode's)
+/// values first, the first speed's after the slash. A value without a second keeps its place.
+inline void swapNamePlateOrder(FanPlates& d) {
+    const QString slash = QStringLiteral(" / ");
+    QString* const pairs[][2] = {
+        {&d.s_Vent_DREH1, &d.s_Vent_DREH2},     {&d.s_Vent_N_DREH1, &d.s_Vent_N_DREH2},
+        {&d.s_Vent_P_DREH1, &d.s_Vent_P_DREH2}, {&d.s_Vent_I_DREH1, &d.s_Vent_I_DREH2},
+        {&d.s_Mo_DREH1, &d.s_Mo_DREH2},         {&d.s_Mo_N_DREH1, &d.s_Mo_N_DREH2},
+        {&d.s_Mo_P_DREH1, &d.s_Mo_P_DREH2},     {&d.s_Mo_I_DREH1, &d.s_Mo_I_DREH2}};
+    for (auto& [first, second] : pairs) {
+        if (!second->startsWith(slash)) continue;
+        const QString was = *first;
+        *first = second->mid(slash.size());
+        *second = slash + was;
+    }
+}
 /// Whether a row in operating mode `chosenMode` runs in the name plate's second mode `plate2`.
 inline bool inSecondPlateMode(const QString& chosenMode, const QVariant& plate1, const QVariant& plate2) {
     if (absent(plate2) || chosenMode.trimmed().isEmpty()) return false;
@@ -415,19 +451,19 @@ inline QString soundPressureLabel(const Cls_LineReportHelper& h, int16_t distanc
 }
 
 /// The air coolers' fan block: voltage and protection, the fan diameter, the sound values of
-/// the chosen row from the line's own fields and of the other speed from the record, both under
-/// the speed of the name plate they belong to.
+/// the chosen row from the line's own fields and of the other speed from the record. The sheet
+/// reads in one order throughout: the chosen row's speed first, as the operating data and the
+/// air data above it, so the name plate's values follow that order too.
 template <class Record>
 std::vector<std::pair<const char*, QString>> fanSheetTexts(const Record& d, const Cls_LineReportHelper& h,
                                                            const FanSheetValues& own) {
     const Cls_Controler& c = *h.AppControler;
-    const bool second = atSecondPlateSpeed(d.d_DrehZ1, d.d_DrehZ2, d.v_Mo_N_DREH1, d.v_Mo_N_DREH2);
-    const auto power = namePlateOrder(own.soundPower, d.s_Schallstg2, second);
-    const auto pressure = namePlateOrder(own.soundPressure, d.s_Schalldruck2, second);
-    return fanBlock(d, h,
+    Record shown = d;
+    if (atSecondPlateSpeed(d.d_DrehZ1, d.d_DrehZ2, d.v_Mo_N_DREH1, d.v_Mo_N_DREH2)) swapNamePlateOrder(shown);
+    return fanBlock(shown, h,
                     {d.s_Spannung + QStringLiteral("; ") + own.protection, h.label(3031),
-                     formatted(d.i_FLDurchm, c.LoadUnitFormat(2), h.seps()), h.label(3032), power.first,
-                     power.second, soundPressureLabel(h, d.i_Lpa), pressure.first, pressure.second});
+                     formatted(d.i_FLDurchm, c.LoadUnitFormat(2), h.seps()), h.label(3032), own.soundPower,
+                     d.s_Schallstg2, soundPressureLabel(h, d.i_Lpa), own.soundPressure, d.s_Schalldruck2});
 }
 
 /// The fan block of the condensers and dry coolers: a fan without a blade diameter shows its

@@ -254,6 +254,7 @@ void FrmDatenblatt::setMenueCaption() {
     unuPrint->setText(c.LoadString(1004));
     umnuExit->setText(c.LoadString(1006));
     mnuHilfe->setTitle(c.LoadString(1018));
+    umnuVersion->setText(c.LoadString(2040));
     mnuItemSaveToClipboard->setText(c.LoadString(1039));
     if (i_ViewActiveId == D::I_ERSATZTEIL) {
         mnuZubehoer->setVisible(false);

@@ -488,6 +488,32 @@ TEST_F(SparePartsSheetTest, ReportHelperFamilies) {
     EXPECT_EQ(report.KuehlerBez(QStringLiteral("CQV")), QStringLiteral("Axial-Verflüssiger VELGO"));
 }
 
+// A condenser or dry cooler is named by the product line of its series, not by its type's first
+// letter: the container dry coolers begin with C as the condensers do.
+TEST_F(SparePartsSheetTest, TheUnitIsNamedByTheProductLineOfItsSeries) {
+    const struct {
+        const char* bez;
+        int16_t language;
+        const char* family;
+    } cases[] = {
+        {"GQV 2-01D", D::I_Sp_D, "Rückkühler VELGO"},
+        {"CGQV 4-03D", D::I_Sp_D, "Rückkühler VELGO"},
+        {"CGQV 4-03D", D::I_Sp_R, "Драйкулер VELGO"},
+        {"CGQV 4-03D", D::I_Sp_E, "Dry cooler VELGO"},
+        {"CQV 2-01D", D::I_Sp_D, "Axial-Verflüssiger VELGO"},
+        {"CCQV 4-03D", D::I_Sp_D, "Axial-Verflüssiger VELGO"},
+        {"NQV 2-01D", D::I_Sp_D, "Axial-Verflüssiger VELGO"},
+    };
+    for (const auto& c : cases)
+        for (const int16_t type : {D::I_ANGEBOTSBLATT, D::I_GERAETEBLATT}) {
+            controller.i_spracheflag = c.language;
+            ReportDocument& d = doc(type, QString::fromUtf8(c.bez), 0, D::I_RKL);
+            EXPECT_EQ(d.tableCellText(104, 3, 1).value_or(QString()),
+                      QString::fromUtf8(c.family) + QLatin1Char(' ') + QString::fromUtf8(c.bez))
+                << c.bez << " " << c.language << " " << type;
+        }
+}
+
 // A table appended behind the last cell of a table stands after it, never inside it.
 TEST(SparePartsDocumentTest, TableAppendedBehindTheLastCellStandsAfterIt) {
     frimo::setProgramFolder(qEnvironmentVariable("FRIMO_BIN_DIR", QStringLiteral(FRIMO_BIN_DIR_DEFAULT)));

@@ -103,6 +103,12 @@ TEST(FrmDatenblatt, MenuTextsInTheLanguage) {
     EXPECT_EQ(w.form.mnuProjekt->text(), "Projects");
     EXPECT_EQ(w.form.mnuHilfe->title(), "Help");
     EXPECT_EQ(w.form.windowTitle(), "Velgo - DX air cooler");
+    // The help menu's version item too, in a language whose word is not the German one.
+    Cls_Controler russian;
+    russian.i_spracheflag = D::I_Sp_R;
+    Window r(russian, D::I_LKR, D::I_ANGEBOTSBLATT);
+    r.form.ensureLoaded();
+    EXPECT_EQ(r.form.umnuVersion->text(), QString::fromUtf8("Версия"));
 }
 
 TEST(FrmDatenblatt, LoadSetsPageOffsetPrintGroupAndLetterPage) {
