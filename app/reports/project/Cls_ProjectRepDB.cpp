@@ -18,7 +18,7 @@ const std::vector<ProjectTableReport::Column>& costColumns() {
     // stand unbroken in every language ("Summe", "Descuento", "of pieces", "[%]").
     static const std::vector<ProjectTableReport::Column> columns{
         {"Position", false, "", 38 / 530.0},     {"Kuehlstelle", true, "", 57 / 530.0},
-        {"Geraetetyp", true, "", 54 / 530.0},    {"Varianten", false, "", 76 / 530.0},
+        {"Geraetetyp", true, "", 64 / 530.0},    {"Varianten", false, "", 66 / 530.0},
         {"BruttoStueck", false, "", 50 / 530.0}, {"Stueckzahl", false, "", 40 / 530.0},
         {"BruttoGesamt", false, "", 51 / 530.0}, {"Rabatt", false, "", 40 / 530.0},
         {"Netto", false, "", 50 / 530.0},        {"DB", false, "", 30 / 530.0},

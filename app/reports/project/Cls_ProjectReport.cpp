@@ -11,8 +11,8 @@ namespace {
 
 const std::vector<ProjectTableReport::Column>& listColumns() {
     static const std::vector<ProjectTableReport::Column> columns{
-        {"Position", true, "", 0.07},      {"Kuehlstelle", true, "", 0.11},   {"Geraetetyp", true, "", 0.11},
-        {"Varianten", false, " ", 0.26},   {"BruttoStueck", false, "", 0.10}, {"Stueckzahl", false, "", 0.08},
+        {"Position", true, "", 0.07},      {"Kuehlstelle", true, "", 0.11},   {"Geraetetyp", true, "", 0.12},
+        {"Varianten", false, " ", 0.25},   {"BruttoStueck", false, "", 0.10}, {"Stueckzahl", false, "", 0.08},
         {"BruttoGesamt", false, "", 0.10}, {"Rabatt", false, "", 0.07},       {"Netto", false, "", 0.10},
     };
     return columns;

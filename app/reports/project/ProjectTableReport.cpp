@@ -35,6 +35,10 @@ constexpr double kPositionGap = 5;
 constexpr double kSumGap = 20;
 /// Below a row's last line: its gap and the table's border (twips).
 constexpr int kRowEndTwips = 40;
+/// The lines under a unit's type (its product line, article number and operating point): smaller
+/// than the type, so that the longest word of a product line ("Воздухоохладитель") fits the
+/// column.
+constexpr double kIdentityPoints = 8;
 /// The price basis line below the sum row (8 points and its paragraph, twips).
 constexpr int kPriceBasisTwips = 260;
 
@@ -401,6 +405,7 @@ void ProjectTableReport::fillPaged(Cls_Projectdata& data, int16_t reportType, in
             doc.setTableCellText(table, row, column, positionCell(items, column, false));
         for (int column = 1; column <= int(m_columns.size()); ++column)
             doc.setTableCellAttribute(table, row, column, ReportDocument::CellGap, kPositionGap);
+        smallIdentityLines(table, row);
     };
     // A row the laid-out page has no room for begins the next page; the first row of a page
     // stays, even when it is taller than a page.
@@ -446,6 +451,23 @@ void ProjectTableReport::fillPaged(Cls_Projectdata& data, int16_t reportType, in
         batch.reset();
     }
     ShowReport();
+}
+
+void ProjectTableReport::smallIdentityLines(int table, int row) {
+    ReportDocument& doc = document();
+    for (std::size_t c = 0; c < m_columns.size(); ++c) {
+        if (qstrcmp(m_columns[c].field, "Geraetetyp") != 0) continue;
+        const int column = int(c) + 1;
+        const auto start = doc.tableCellStart(table, row, column);
+        const auto text = doc.tableCellText(table, row, column);
+        const qsizetype firstLineEnd = text ? text->indexOf(QChar(10)) : -1;
+        if (!start || firstLineEnd < 0) continue;
+        doc.setSelectionStart(*start - 1 + int(firstLineEnd) + 1);
+        doc.setSelectionLength(int(text->size() - firstLineEnd - 1));
+        doc.setFontSize(kIdentityPoints);
+        doc.setSelectionLength(0);
+        doc.setFontSize(10);
+    }
 }
 
 bool ProjectTableReport::rowFitsPage(int table, int row, int reserveTwips) const {
@@ -524,6 +546,7 @@ void ProjectTableReport::fillOlder(Cls_Projectdata& data, int16_t reportType, in
         }
         for (int column = 1; column <= int(m_columns.size()); ++column)
             document().setTableCellText(table, row, column, positionCell(items, column, true));
+        smallIdentityLines(table, row);
         readPositionTotals(items);
         usedLines += lineTable[b - 1];
         setRowWidths(table, row);

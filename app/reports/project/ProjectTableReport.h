@@ -98,6 +98,8 @@ protected:
     /// Whether row `row` of the position table `table` stands, as laid out, on the page of its
     /// head with `reserveTwips` left below it.
     bool rowFitsPage(int table, int row, int reserveTwips) const;
+    /// The lines under the unit's type in its cell of row `row` in the smaller size.
+    void smallIdentityLines(int table, int row);
 
     /// The templates and page budget of the two make-ups.
     virtual Layout pagedLayout() const = 0;

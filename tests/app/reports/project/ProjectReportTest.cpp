@@ -267,8 +267,8 @@ TEST_F(ProjectReportTest, TablePropertiesAndPage) {
         int16_t unused = 0;
         EXPECT_EQ(c.report->setPage(unused), 1);
     }
-    EXPECT_NEAR(*doc(*costs).tableCellAttribute(25, 2, 4, ReportDocument::CellWidth), 76.0 / 530 * 15137, 1);
-    EXPECT_NEAR(*doc(*report).tableCellAttribute(25, 2, 4, ReportDocument::CellWidth), 0.26 * 15137, 1);
+    EXPECT_NEAR(*doc(*costs).tableCellAttribute(25, 2, 4, ReportDocument::CellWidth), 66.0 / 530 * 15137, 1);
+    EXPECT_NEAR(*doc(*report).tableCellAttribute(25, 2, 4, ReportDocument::CellWidth), 0.25 * 15137, 1);
     Cls_ProjectReport fresh;
     int16_t unused = 0;
     EXPECT_EQ(fresh.setPage(unused), 1);
@@ -318,9 +318,9 @@ TEST_F(ProjectReportTest, TheTypeCellNamesProductLineAndArticleNumber) {
         EXPECT_EQ(cell(*olderList(), 25, 2, 3), c.pos.typ + (rest.isEmpty() ? QString() : "\n" + rest))
             << c.name;
     }
-    // Nine positions of three lines do not fit the 26 lines of a page.
+    // Twenty positions of three lines do not fit one page.
     data->Items.clearRows();
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 20; ++i)
         add(cases[0].pos);
     EXPECT_TRUE(doc(*list()).tableExists(35));
 }
@@ -364,7 +364,7 @@ TEST_F(ProjectReportTest, ListOnOnePage) {
     // Position rows have the small gap, the sum row the larger one; the sum is bold.
     EXPECT_EQ(d.tableCellAttribute(25, 2, 1, ReportDocument::CellGap), 5);
     EXPECT_EQ(d.tableCellAttribute(25, 4, 9, ReportDocument::CellGap), 20);
-    EXPECT_NEAR(*d.tableCellAttribute(25, 4, 4, ReportDocument::CellWidth), 0.26 * 15137, 1);
+    EXPECT_NEAR(*d.tableCellAttribute(25, 4, 4, ReportDocument::CellWidth), 0.25 * 15137, 1);
 }
 
 /// The position numbers on each page of a list (its sum row as "Summe").
@@ -484,7 +484,7 @@ TEST_F(ProjectReportTest, ThreePagesInGermanAndRussian) {
     for (int16_t language : {Cls_Definitions::I_Sp_D, Cls_Definitions::I_Sp_R}) {
         controller.i_spracheflag = language;
         data->Items.clearRows();
-        addLines(80);
+        addLines(75);
         auto report = list();
         auto costs = listing();
         for (const ProjectTableReport* r : {static_cast<ProjectTableReport*>(report.get()),
@@ -501,7 +501,7 @@ TEST_F(ProjectReportTest, ThreePagesInGermanAndRussian) {
             EXPECT_EQ(cell(*r, 33, 5, 2), QStringLiteral("Frost GmbH"));
             EXPECT_EQ(pages[1].front(), QString::number(pages[0].size() + 1)) << name;
             EXPECT_EQ(pages[2].last(), controller.LoadString(3061)) << name;
-            EXPECT_EQ(cell(*r, 45, int(pages[2].size()) + 1, 6), QStringLiteral("80")) << name;
+            EXPECT_EQ(cell(*r, 45, int(pages[2].size()) + 1, 6), QStringLiteral("75")) << name;
             expectPagesFilled(doc(*r), QString::fromStdString(name));
             EXPECT_TRUE(doc(*r).text().endsWith(controller.LoadString(2146) + " : 2026"));
         }
@@ -571,7 +571,7 @@ TEST_F(ProjectReportTest, ListingOnOnePage) {
     EXPECT_TRUE(d.text().endsWith(QStringLiteral("Preisbasis : 2026")));
     for (int column = 1; column <= 11; ++column) {
         // Headings and the sum unbroken in every language ("Summe", "Descuento", "[%]").
-        const int n[] = {38, 57, 54, 76, 50, 40, 51, 40, 50, 30, 44};
+        const int n[] = {38, 57, 64, 66, 50, 40, 51, 40, 50, 30, 44};
         EXPECT_NEAR(*d.tableCellAttribute(25, 2, column, ReportDocument::CellWidth),
                     n[column - 1] / 530.0 * 15137, 1)
             << column;
