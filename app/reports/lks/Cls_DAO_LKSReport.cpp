@@ -116,7 +116,7 @@ Cls_LKSReportdata& Cls_DAO_LKSReport::GetReportdata(Cls_LKSReportdata& idata, co
                                               "V1.ARTNR_VENT = V.ARTNR WHERE V1.bez = ? AND V1.ARTNR_GRUNDGERAET = ?"),
                            {int(i_VarVent), d.s_GeraeteArtNr});
     eachRow(fan, [&](RecordSet& r) {
-        if (!absent(r.value(QStringLiteral("ANZ_DREH")))) getDGrid2(selection, r);
+        if (!absent(r.value(QStringLiteral("ANZ_DREH")))) getDGrid2(selection);
         Vent2Drehzahlen(r);
         const QVariant diameter = r.value(QStringLiteral("FL_DURCHM"));
         d.i_FLDurchm = absent(diameter) ? QVariant()
@@ -245,22 +245,17 @@ void Cls_DAO_LKSReport::getDGrid(const RecordSet& selection) {
     d.s_Blasweite1 = frimo::formatNumber(d.i_Blasw1, AppControler->LoadUnitFormat(3), seps);
 }
 
-void Cls_DAO_LKSReport::getDGrid2(const RecordSet& selection, const RecordSet& fan) {
+void Cls_DAO_LKSReport::getDGrid2(const RecordSet& selection) {
     getDGrid(selection);
     Cls_LKSReportdata& d = *m_data;
     const frimo::Separators seps = AppControler->GetEnvt().separators();
-    const auto otherSpeed = frimo::report::otherPlateSpeed(
-        d.d_DrehZ1, fan.value(QStringLiteral("TYPS_N_DREH1")), fan.value(QStringLiteral("TYPS_N_DREH2")));
-    if (!otherSpeed) return;
     // Read row by row without moving the selection: it is the grid's set, on the chosen row,
     // and the document's later steps read that row.
     for (int row : selection.visibleRows()) {
         if (rowValue(selection, row, "typ").toString() != d.s_VentTyp) continue;
         const QVariant x = rowValue(selection, row, "x");
         const QVariant speed = rowValue(selection, row, "drehzahl");
-        if (absent(x) || absent(speed) || x.toFloat() != d.si_Straenge ||
-            !frimo::report::atSpeed(speed.toDouble(), *otherSpeed))
-            continue;
+        if (absent(x) || absent(speed) || x.toFloat() != d.si_Straenge || speed.toDouble() == d.d_DrehZ1) continue;
         d.d_DrehZ2 = speed.toDouble();
         d.s_VentTyp = rowValue(selection, row, "typ").toString();
         d.s_Luftstrom2 = frimo::report::plainText(rowValue(selection, row, "LuftStrom"), seps);

@@ -174,7 +174,7 @@ Cls_PLKReportdata& Cls_DAO_PLKReport::GetReportdata(Cls_PLKReportdata& idata, co
         const QVariant speeds = r.value(QStringLiteral("ANZ_DREH"));
         if (!absent(speeds)) {
             d.i_ANZ_DREH = frimo::toInt16(speeds.toDouble()).value_or(0);
-            getDGrid2(selection, r);
+            getDGrid2(selection);
         }
         Vent2Drehzahlen(r);
         const QVariant diameter = r.value(QStringLiteral("FL_DURCHM"));
@@ -266,18 +266,15 @@ void Cls_DAO_PLKReport::getDGrid(const RecordSet& selection) {
     d.s_Blasweite1 = formatted(frimo::report::plain(d.i_Blasw1, seps), AppControler->LoadUnitFormat(3), seps);
 }
 
-void Cls_DAO_PLKReport::getDGrid2(const RecordSet& selection, const RecordSet& fan) {
+void Cls_DAO_PLKReport::getDGrid2(const RecordSet& selection) {
     getDGrid(selection);
     Cls_PLKReportdata& d = *m_data;
-    const auto otherSpeed = frimo::report::otherPlateSpeed(
-        d.d_DrehZ1, fan.value(QStringLiteral("TYPS_N_DREH1")), fan.value(QStringLiteral("TYPS_N_DREH2")));
-    if (!otherSpeed) return;
     // Read row by row without moving the selection: it is the grid's set, on the chosen row.
     for (int row : selection.visibleRows()) {
         if (rowValue(selection, row, "typ").toString() != d.s_VentTyp) continue;
         if (rowValue(selection, row, "x").toFloat() != d.si_Straenge) continue;
         const double speed = rowValue(selection, row, "drehzahl").toDouble();
-        if (!frimo::report::atSpeed(speed, *otherSpeed)) continue;
+        if (speed == d.d_DrehZ1) continue;
         d.d_DrehZ2 = speed;
         d.s_Luftstrom2 = numberText(rowValue(selection, row, "LuftStrom"));
         d.s_Blasweite2 = numberText(rowValue(selection, row, "wurf"));

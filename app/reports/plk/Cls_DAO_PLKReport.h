@@ -33,10 +33,8 @@ public:
     void Anschl_mat(const RecordSet& result, bool bKreise2);
     /// Speed 1: the values of the selection's current row.
     void getDGrid(const RecordSet& selection);
-    /// Speed 1, then the first row from the top with the same type and circuits at the other speed of
-    /// the fan (`fan`: its row, on its name-plate speeds); none for a fan of one speed or a row
-    /// at neither of its speeds (the unit's other row then belongs to another fan).
-    void getDGrid2(const RecordSet& selection, const RecordSet& fan);
+    /// Speed 1, then the first row from the top with the same type and circuits at another speed.
+    void getDGrid2(const RecordSet& selection);
     /// A unit of more than 2.4 circuits per tube row is built as two circuits: its connections
     /// are those of half its circuits, twice. True when that rule applied.
     bool Anschluss2Kreise(const RecordSet& selection);

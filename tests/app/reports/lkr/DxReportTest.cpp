@@ -235,6 +235,35 @@ TEST_F(DxReport, PagesToLookAtInEnglishFrenchAndRussian) {
     }
 }
 
+// The drawings and the list of the dimensions they show stand on one page: wherever the text
+// above pushes them (here lines added to the note above them, three more each time), the table
+// of both begins the next page rather than leave a drawing apart from its letters.
+TEST_F(DxReport, TheDrawingsStayOnThePageOfTheirDimensions) {
+    search();
+    controller->i_spracheflag = D::I_Sp_R;
+    const int row = rowWithSpeeds(2);
+    int moved = 0;
+    for (int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+        FrmDatenblatt* form = report(row, type, nullptr);
+        ASSERT_NE(form, nullptr);
+        ReportDocument& doc = form->document();
+        int16_t note = 0;
+        ASSERT_TRUE(frimo::report::findField(doc, QStringLiteral("Hinweis"), note));
+        const int page = doc.tableRowExtent(35, 1)->firstPage;
+        for (int lines = 2; lines <= 38; lines += 3) {
+            doc.setCurrentField(note);
+            doc.setFieldText(QStringLiteral("Zeile\r\n").repeated(lines));
+            doc.updatePageNumbers();
+            const auto drawings = doc.tableRowExtent(35, 1);
+            ASSERT_TRUE(drawings);
+            EXPECT_EQ(drawings->firstPage, drawings->lastPage) << type << " with " << lines << " lines";
+            if (drawings->firstPage > page) ++moved;
+        }
+        form->close();
+    }
+    EXPECT_GT(moved, 0) << "the notes pushed the drawings onto the next page";
+}
+
 TEST_F(DxReport, SheetAndOfferExportAsPdfOfTheirPages) {
     // Through the window's command, with the logo and the company lines: one PDF page per page.
     // FRIMO_PAGES_DIR keeps the PDFs and a picture of every page.
