@@ -783,11 +783,15 @@ void FrmProject::sumsUnderColumns() {
                                             {Lbl_Netto, kNetto},
                                             {Lbl_DB, kDB},
                                             {Lbl_Proko, kProKo}};
+    // A column scrolled out of sight keeps its sum at the edge of the grid, inside the window.
+    const int viewLeft = DataGrid1->viewport()->mapTo(m_client, QPoint(0, 0)).x();
+    const int viewRight = viewLeft + DataGrid1->viewport()->width();
     for (const auto& [label, column] : sums) {
         if (label == nullptr || DataGrid1->isColumnHidden(column)) continue;
-        const int left =
-            DataGrid1->viewport()->mapTo(m_client, QPoint(header->sectionViewportPosition(column), 0)).x();
-        label->setGeometry(left, label->y(), header->sectionSize(column), label->height());
+        const int start = viewLeft + header->sectionViewportPosition(column);
+        const int left = std::clamp(start, viewLeft, std::max(viewLeft, viewRight - 1));
+        const int right = std::clamp(start + header->sectionSize(column), left + 1, std::max(left + 1, viewRight));
+        label->setGeometry(left, label->y(), right - left, label->height());
     }
 }
 

@@ -1038,6 +1038,16 @@ TEST_F(ProjectWindowTest, TheGridFillsAnEnlargedWindowAndTheSumsStayUnderIt) {
     for (const char* name :
          {"Label13", "LblSum", "Lbl_NPos", "Lbl_Brutto", "Lbl_Netto", "Lbl_DB", "Lbl_Proko"})
         EXPECT_TRUE(below(name)) << name;
+    // Each sum stands under its own column of the widened grid.
+    const QHeaderView* header = window->DataGrid1->horizontalHeader();
+    const std::pair<const char*, int> sums[] = {
+        {"Lbl_NPos", 6}, {"Lbl_Brutto", 7}, {"Lbl_Netto", 9}, {"Lbl_DB", 13}, {"Lbl_Proko", 14}};
+    for (const auto& [name, column] : sums) {
+        const QWidget* label = client->findChild<QWidget*>(QLatin1String(name));
+        const QPoint at(header->sectionViewportPosition(column), 0);
+        EXPECT_EQ(label->x(), window->DataGrid1->viewport()->mapTo(client, at).x()) << name;
+        EXPECT_EQ(label->width(), header->sectionSize(column)) << name;
+    }
     window->resize(100, 80);
     QApplication::processEvents();
     for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

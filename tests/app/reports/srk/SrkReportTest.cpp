@@ -483,7 +483,7 @@ TEST_F(SrkReport, OfferWithoutADialogTotalPricesTheChosenRow) {
     ctl<QLineEdit>("tf_GesamtPreis")->clear();
     FrmDatenblatt* form = document(D::I_ANGEBOTSBLATT);
     ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
-    const QString expected = frimo::formatNumber(price, "0.00", controller->GetEnvt().separators());
+    const QString expected = frimo::formatNumber(price, "###,##0.00", controller->GetEnvt().separators());
     EXPECT_EQ(fieldText(form->document(), "WGeraetePreis1"), expected);
     EXPECT_EQ(fieldText(form->document(), "WGesamtPreis1"), expected);
     EXPECT_EQ(fieldText(form->document(), "WZubehoerPreis1"), " - ");
