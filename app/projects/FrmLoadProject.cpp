@@ -4,6 +4,7 @@
 #include "core/MessageBox.h"
 #include "core/Twips.h"
 #include "core/db/RecordSetModel.h"
+#include "core/model/ComposedText.h"
 #include "projects/Cls_ProjectControler.h"
 
 #include <QHeaderView>
@@ -22,7 +23,7 @@ FrmLoadProject::FrmLoadProject(Cls_ProjectControler& controler, QWidget* parent)
     BtnOpen->setObjectName(QStringLiteral("BtnOpen"));
     BtnBreak = new QPushButton(text(1362), this);
     BtnBreak->setObjectName(QStringLiteral("BtnBreak"));
-    Label1 = new QLabel(text(1430) + QStringLiteral(" :"), this);
+    Label1 = new QLabel(frimo::withColon(c != nullptr ? c->i_spracheflag : 0, text(1430)), this);
     setWindowTitle(text(1205));
     QFont bold = font();
     bold.setBold(true);

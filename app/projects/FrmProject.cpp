@@ -12,6 +12,7 @@
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/ComposedText.h"
 #include "core/model/Globals.h"
 #include "core/model/NumberFormat.h"
 #include "options/DlgZu_PreisEinst.h"
@@ -19,6 +20,7 @@
 #include "projectdata/Cls_ProjectDataZubehor.h"
 #include "projectdata/Cls_ProjectPos.h"
 #include "projectdata/Cls_Projectdata.h"
+#include "projectdata/ProjectArticle.h"
 #include "projectdata/ProjectMoney.h"
 #include "projects/Cls_ProjectControler.h"
 #include "projects/FrmNewProject.h"
@@ -478,10 +480,12 @@ void FrmProject::load() {
     FrameProject->hide();
     m_unloadCancel = true;
     move(0, 0);
-    LblProjectname->setText(text(1420) + QStringLiteral(":"));
-    LblCustomer->setText(text(1421) + QStringLiteral(":"));
-    LblSum->setText(text(3061) + QStringLiteral(" [") + currency() + QStringLiteral("] :"));
-    lblPreisbasis->setText(text(2083) + QStringLiteral(":") + g_SystemJahr);
+    LblProjectname->setText(frimo::withColon(ctl().i_spracheflag, text(1420)));
+    LblCustomer->setText(frimo::withColon(ctl().i_spracheflag, text(1421)));
+    LblSum->setText(frimo::withColon(ctl().i_spracheflag,
+                                     text(3061) + QStringLiteral(" [") + currency() + QStringLiteral("]")));
+    lblPreisbasis->setText(frimo::withColon(ctl().i_spracheflag, text(2083)) + QLatin1Char(' ') +
+                           g_SystemJahr);
     lblAngnummer->setText(text(2082));
     action(QStringLiteral("umnuArtListe"))->setVisible(false);
     m_definitions = Cls_ProjectDefinitions();
@@ -647,8 +651,9 @@ void FrmProject::GridEinrichten() {
         text(3009),
         text(1387),
         text(2151) + br + text(3079),
-        text(2149) + br + text(1399) + QStringLiteral(" [") + cur + QStringLiteral("]"),
-        text(1436) + br + text(1437),
+        text(frimo::projects::kTextGrossUnitPrice).replace(QStringLiteral("\r\n"), br) +
+            QStringLiteral(" [") + cur + QStringLiteral("]"),
+        text(frimo::projects::kTextQuantity).replace(QStringLiteral("\r\n"), br),
         text(3082) + br + QStringLiteral("[") + cur + QStringLiteral("]"),
         text(1406) + br + QStringLiteral("[%]"),
         text(3083) + br + QStringLiteral("[") + cur + QStringLiteral("]"),
@@ -835,7 +840,8 @@ void FrmProject::Preise_Umstellen(double altFaktor) {
     m_data->setWaehrungsFaktor(ctl().getWaehrungsFaktor());
     ProjectControler->Preise_Umstellen(*m_lines, *m_data, altFaktor);
     rebindGrid();
-    LblSum->setText(text(3061) + QStringLiteral(" [") + currency() + QStringLiteral("] :"));
+    LblSum->setText(frimo::withColon(ctl().i_spracheflag,
+                                     text(3061) + QStringLiteral(" [") + currency() + QStringLiteral("]")));
     SummenBerechnen();
 }
 

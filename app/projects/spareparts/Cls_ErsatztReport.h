@@ -67,7 +67,7 @@ private:
     // --- sections
     void VentilatorAbschnittSchreiben();
     void VentilatorSchreiben();
-    void FurtherFanPart(const char* bezColumn, const char* artColumn, int16_t label, bool withCount,
+    void FurtherFanPart(const char* bezColumn, const char* artColumn, int16_t labelId, bool withCount,
                         const QString& separator);
     QString fanDataLine() const;
     void AbtauungAbschnittSchreiben();
@@ -103,6 +103,8 @@ private:
     void setWidths(int table, std::initializer_list<double> widths);
     void caretAtCellStart(int table, int row, int column);
     QString text(int16_t id) const;
+    /// A language text ended by the language's colon.
+    QString label(int16_t id) const;
     Cls_Dao_Ersatzteile& dao();
 
     QSqlDatabase m_db;

@@ -176,7 +176,7 @@ bool FillCircuitTable(Cls_LineReportHelper& h, const Cls_UserDataFilter& u, cons
         doc.setTableCellText(kCircuitTable, row, 6,
                              report::formatted(set.getTceffKreis(rowId, k), temperatureFormat, seps) +
                                  QStringLiteral(" (") + h.text(1083) + QStringLiteral(" ") + required +
-                                 c.LoadUnit(QStringLiteral(" #8#)")));
+                                 QChar(0x00A0) + c.LoadUnit(QStringLiteral("#8#)")));
         doc.setTableCellText(kCircuitTable, row, 7, u.getKaelteMAlvKr(k).toString());
         doc.setTableCellText(kCircuitTable, row, 8, QString::number(set.getStraengeKreis(rowId, k)));
         QString inlet = connectionText(c, set.getEingKreis(rowId, k), set.getEingAnzKreis(rowId, k));

@@ -95,7 +95,7 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
     Cls_Envirement& e = *m_envt;
     ReportDocument& doc = h.document();
     const frimo::Separators s = h.seps();
-    const QString colon = QStringLiteral(":");
+    const QString colon = h.colon();
     auto label = [&h, &colon](int16_t id) { return h.text(id) + colon; };
     auto blanks = [](int n) { return QString(n, QLatin1Char(' ')); };
     auto unit = [&c](const char* literal) { return c.LoadUnit(QLatin1String(literal)); };
@@ -111,7 +111,7 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
 
     // 3. Designation with the article number in small type.
     Cls_AlvReportHelper::KuehlerBez(d, c);
-    const QString article = h.text(3011) + QStringLiteral(": ") + d.s_GeraeteArtNr;
+    const QString article = h.label(3011) + QStringLiteral(" ") + d.s_GeraeteArtNr;
     set("Geraetebez", d.s_KuehlerBez + QStringLiteral(" ") + d.s_GeraeteBez + kCrLf + article);
     frimo::report::setFormat(doc, article, 8, 0);
 

@@ -183,10 +183,11 @@ void Cls_LineReport::setOutPages() {
     const QString offerNumber = offer && m_envt != nullptr ? m_envt->WertAngebotsNr.trimmed() : QString();
     // A page the text runs onto names what it belongs to and which page it is; every page has
     // the foot line of the page set-up.
-    QString title = offerNumber.isEmpty() ? QString() : h.text(3005) + QStringLiteral(": ") + offerNumber;
+    QString title = offerNumber.isEmpty() ? QString() : h.label(3005) + QStringLiteral(" ") + offerNumber;
     if (!unit.isEmpty()) title += (title.isEmpty() ? QString() : QStringLiteral("   ")) + unit;
-    doc.setPageLines({title + QLatin1Char('\t') + h.text(3007).trimmed() + QStringLiteral(": ") + pageOfPages(h),
-                      m_envt != nullptr ? m_envt->WertFusszeileLinksUnten.simplified() : QString(), 8});
+    doc.setPageLines(
+        {title + QLatin1Char('\t') + h.label(3007).trimmed() + QStringLiteral(" ") + pageOfPages(h),
+         m_envt != nullptr ? m_envt->WertFusszeileLinksUnten.simplified() : QString(), 8});
     if (const int field = fieldNamed(doc, QStringLiteral("WSeite")))
         doc.addPageNumberField(field, QStringLiteral(" ") + pageOfPages(h));
     // What closes the document is read together: none of its lines runs onto a page of its own.
@@ -253,7 +254,7 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
         }
         // The number in the suffix keeps the key of each of a theme's rows apart; the reader sees
         // the theme's name alone.
-        GetSupplData(rows, m_helper->text(row.themeId) + QStringLiteral(":"), text, article,
+        GetSupplData(rows, m_helper->label(row.themeId), text, article,
                      controlText(dialogControl(QLatin1String(row.price))),
                      germanText(row.themeId) + QLatin1String(row.themeSuffix));
     }
@@ -302,7 +303,7 @@ bool Cls_LineReport::collectLvSupplements(Supplements& rows, int16_t reportType,
         return false;
     }
 
-    const QString colon = QStringLiteral(":");
+    const QString colon = m_helper->colon();
     for (int16_t t = M::i_WTauscher; t <= M::i_Sonstig; ++t) {
         if (const auto v = lineValue(t)) {
             const QString article =
@@ -408,7 +409,7 @@ void Cls_LineReport::publishDocument(int16_t viewId, std::shared_ptr<ReportRecor
 }
 
 void Cls_LineReport::offerAddressBlock(bool offerNumberOpen, const QString& afterDate) {
-    const QString colon = QStringLiteral(":");
+    const QString colon = m_helper->colon();
     const Cls_Envirement& e = *m_envt;
     const std::pair<const char*, QString> address[] = {
         {"An", m_helper->text(3000) + colon},
@@ -434,7 +435,7 @@ void Cls_LineReport::offerAddressBlock(bool offerNumberOpen, const QString& afte
     m_helper->SetField(QStringLiteral("Datum"), m_helper->text(3006) + colon);
     m_helper->SetField(QStringLiteral("WDatum"),
                        frimo::documentDate(QDate::currentDate(), m_helper->language()) + afterDate);
-    m_helper->SetField(QStringLiteral("Seite"), m_helper->text(3007) + QStringLiteral(": "));
+    m_helper->SetField(QStringLiteral("Seite"), m_helper->label(3007) + QStringLiteral(" "));
     if (offerNumberOpen) doc.setFieldChangeable(false);
 }
 
@@ -534,7 +535,7 @@ void Cls_LineReport::prepareWindow(int16_t viewId, int16_t reportType) {
 void Cls_LineReport::offerFooter(Supplements& rows, const OfferValues& v) {
     Cls_LineReportHelper& h = *m_helper;
     ReportDocument& doc = h.document();
-    const QString colon = QStringLiteral(":");
+    const QString colon = m_helper->colon();
 
     // Price block.
     for (const QString& field : v.fields.emptySpacers)
@@ -670,7 +671,7 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
     doc.setFontSize(10);
     width(t0 + 18, 1, 1, 0.25);
     width(t0 + 18, 1, 2, 0.75);
-    doc.setTableCellText(t0 + 18, 1, 1, v.articleShown ? h.text(3011) + QStringLiteral(": ") : QString());
+    doc.setTableCellText(t0 + 18, 1, 1, v.articleShown ? h.label(3011) + QStringLiteral(" ") : QString());
     doc.setTableCellText(t0 + 18, 1, 2, v.articleShown ? v.s_GeraeteArtNr : QString());
 
     supplementList(rows, t0 + 20, S, v.s_Waehrung, {true, true}, W);
@@ -716,7 +717,7 @@ void Cls_LineReport::pageTwoHead(const PageTwoTables& t, int W) {
     ReportDocument& doc = h.document();
     const frimo::Separators seps = h.seps();
     const Cls_Envirement& e = *m_envt;
-    const QString colon = QStringLiteral(":");
+    const QString colon = m_helper->colon();
     auto width = [&doc, W](int table, int row, int column, double part) {
         doc.setTableCellAttribute(table, row, column, ReportDocument::CellWidth, std::floor(part * W));
     };

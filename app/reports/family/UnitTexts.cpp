@@ -165,7 +165,7 @@ QString packDimensions(const Cls_LineReportHelper& h, int16_t height, int16_t wi
             sides << QLatin1String(letter) + QStringLiteral(" = ") + convertedMm(h, mm) + QStringLiteral(" ") +
                          h.AppControler->LoadUnit(QStringLiteral("#2#"));
     if (sides.isEmpty()) return {};
-    return QStringLiteral(" ") + h.text(3070) + QStringLiteral(": ") + sides.join(QStringLiteral(", "));
+    return QStringLiteral(" ") + h.label(3070) + QStringLiteral(" ") + sides.join(QStringLiteral(", "));
 }
 
 QString brineHeadLine(const QString& name, const QString& second) {
@@ -179,7 +179,7 @@ std::pair<QString, QString> ratedForMode(const Cls_LineReportHelper& h, const QS
     // "Geräteauslegung erfolgt" | "in der Betriebsart: Dreieck" reads as one sentence across the
     // two cells; without a mode the head would stand alone, so the line stays empty.
     if (mode.trimmed().isEmpty()) return {};
-    return {h.text(3020), h.text(2130) + QStringLiteral(": ") + mode.trimmed()};
+    return {h.text(3020), h.label(2130) + QStringLiteral(" ") + mode.trimmed()};
 }
 
 std::optional<QString> connectionSide(const Cls_LineReportHelper& h, double rr, double rl, double x) {

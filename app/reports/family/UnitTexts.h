@@ -16,6 +16,7 @@
 #include "core/db/QueryText.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/ComposedText.h"
 
 #include <QString>
 #include <QVariant>
@@ -37,6 +38,9 @@ constexpr int16_t kTextUnitSoundPower = 3564;
 constexpr int16_t kTextUnitSoundPressure = 3565;
 /// The caption of a motor's (or heater's) electrical power input.
 constexpr int16_t kTextPowerInput = 3270;
+/// The words around the limits of a temperature range ("from", "to").
+constexpr int16_t kTextRangeFrom = 3342;
+constexpr int16_t kTextRangeTo = 3343;
 
 /// The plain text of a value: numbers without grouping in the user's form, texts unchanged,
 /// empty for Null.
@@ -114,8 +118,9 @@ inline void currencyTexts(OfferTexts& d, const Cls_LineReportHelper& h, Cls_Envi
     }
     // "incl. " ends in its own blank in every language.
     if (!d.s_Rabatt.isEmpty() && d.s_Rabatt != QLatin1String("0"))
+        // "% discount" carries the sign and the case the language asks after "incl.".
         d.s_Rabatt = QStringLiteral(" ") + h.text(2157) + formatted(d.s_Rabatt, QStringLiteral("0.00"), s) +
-                     QStringLiteral(" % ") + h.text(1406);
+                     QStringLiteral(" ") + h.text(1419);
     else
         d.s_Rabatt.clear();
     const QString factor = envt.SteuerFaktor();
@@ -333,7 +338,7 @@ template <class Record>
 std::vector<std::pair<const char*, QString>> fanBlock(const Record& d, const Cls_LineReportHelper& h,
                                                       const FanBlockTexts& own) {
     return {
-        {"Ventilator", h.text(1331) + QStringLiteral(": ")},
+        {"Ventilator", h.label(1331) + QStringLiteral(" ")},
         // "2 Stück, 400 V 3~ 50 Hz": the count, then the voltage of the same fans.
         {"Anz", QString::number(d.i_AnzVent) + h.text(3058) + QStringLiteral(", ")},
         {"WSpan", own.voltage},
@@ -348,8 +353,10 @@ std::vector<std::pair<const char*, QString>> fanBlock(const Record& d, const Cls
         {"MBetrArt1", d.s_Mo_DREH1},
         {"MBetrArt2", d.s_Mo_DREH2},
         {"TempBer", h.label(3033)},
-        {"TMin", QString::number(d.i_TEMP_MIN)},
-        {"TMax", h.text(3034) + QString::number(d.i_TEMP_MAX)},
+        // "from -40 to +50": the sign of the upper limit is its own, never a "+" before a minus.
+        {"TMin", joinWords(h.language(), {h.text(kTextRangeFrom), QString::number(d.i_TEMP_MIN)})},
+        {"TMax", QStringLiteral(" ") + h.text(kTextRangeTo) + QStringLiteral(" ") +
+                     (d.i_TEMP_MAX > 0 ? QStringLiteral("+") : QString()) + QString::number(d.i_TEMP_MAX)},
         {"BDrZa", h.label(3014)},
         {"WBDrZa1", d.s_Vent_N_DREH1},
         {"WBDrZa2", d.s_Vent_N_DREH2},
@@ -407,11 +414,12 @@ inline bool inSecondPlateMode(const QString& chosenMode, const QVariant& plate1,
     return same(chosenMode, plate2) && !same(chosenMode, plate1);
 }
 
-/// The caption of the sound pressure at the sound distance: "Lpa (unit) at 10 m: ". The text
-/// (3565) ends in its own blank in every language.
+/// The caption of the sound pressure at the sound distance: "Lpa (unit) at 10 m: ", the distance
+/// and its unit joined by a no-break space. The text (3565) ends in its own blank in every
+/// language.
 inline QString soundPressureLabel(const Cls_LineReportHelper& h, int16_t distance) {
-    return h.text(kTextUnitSoundPressure) + QString::number(distance) + QStringLiteral(" ") +
-           h.AppControler->LoadUnit(QStringLiteral("#3#")) + QStringLiteral(": ");
+    return h.text(kTextUnitSoundPressure) + QString::number(distance) + QChar(0x00A0) +
+           h.AppControler->LoadUnit(QStringLiteral("#3#")) + h.colon() + QStringLiteral(" ");
 }
 
 /// The air coolers' fan block: voltage and protection, the fan diameter, the sound values of
@@ -445,7 +453,7 @@ std::vector<std::pair<const char*, QString>> lvFanSheetTexts(const Record& d, co
     return fanBlock(d, h,
                     {d.s_Spannung + d.s_Schutzart, diameter ? h.label(3031) : h.label(1121),
                      diameter ? formatted(d.i_FLDurchm, c.LoadUnitFormat(2), h.seps()) : d.s_Geblaese,
-                     h.text(3032) + QStringLiteral(": "), power.first, power.second, soundPressureLabel,
+                     h.label(3032) + QStringLiteral(" "), power.first, power.second, soundPressureLabel,
                      pressure.first, pressure.second});
 }
 

@@ -31,7 +31,7 @@ void Cls_LKSReport::GenerateCommonBody() {
     ReportDocument& doc = h.document();
     Cls_LKSReportdata& d = *m_data;
     const frimo::Separators s = h.seps();
-    const QString colon = QStringLiteral(":");
+    const QString colon = h.colon();
     auto F = [&h](const char* field, const QString& text) { h.SetField(QLatin1String(field), text); };
     auto label = [&h, &colon](int16_t id) { return h.text(id) + colon; };
     auto fmt = [&c, &s](const QVariant& value, int16_t unitId) { return formatted(value, c.LoadUnitFormat(unitId), s); };
@@ -59,7 +59,7 @@ void Cls_LKSReport::GenerateCommonBody() {
     const QString prefix = d.s_SLK_Var.left(3);
     const bool article = !b_XChanged || prefix == QLatin1String("306") || prefix == QLatin1String("312") ||
                          prefix == QLatin1String("316") || prefix == QLatin1String("426");
-    F("Artikel-Nr", article ? h.text(3011) + QStringLiteral(": ") : QString());
+    F("Artikel-Nr", article ? h.label(3011) + QStringLiteral(" ") : QString());
     F("WArtikel-Nr", article ? d.s_SLK_Var : QString());
     F("Leer2", blanks(20));
     locked({false, false});

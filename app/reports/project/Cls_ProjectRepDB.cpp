@@ -80,8 +80,8 @@ void Cls_ProjectRepDB::writePageHead(int table, int) {
     doc.setBold(true);
     doc.setFontSize(9);
     doc.setTableCellText(table - 3, 1, 1, QStringLiteral(" "));
-    writeProjectBlock(table - 2, QStringLiteral(" :"), QStringLiteral("       "));
-    writeRow(table - 1, 1, {versionLine(QStringLiteral(" : ")), QString(), QString()});
+    writeProjectBlock(table - 2, QStringLiteral("       "));
+    writeRow(table - 1, 1, {versionLine(colon() + QStringLiteral(" ")), QString(), QString()});
     writeRow(table, 1, headings());
     setRowWidths(table, 1);
 }
@@ -94,8 +94,8 @@ void Cls_ProjectRepDB::writeOlderPageHead(int table, int) {
     writeRow(head, 1, {QStringLiteral(" "), c.LoadString(1441), QStringLiteral(" ")});
     doc.setTableCellText(head, 2, 2, c.LoadString(1439));
     doc.setTableCellText(table - 3, 1, 1, QStringLiteral(" "));
-    writeProjectBlock(table - 2, QStringLiteral(" :"), QStringLiteral("       "));
-    writeRow(table - 1, 1, {versionLine(QStringLiteral(" : ")), QString(), QString()});
+    writeProjectBlock(table - 2, QStringLiteral("       "));
+    writeRow(table - 1, 1, {versionLine(colon() + QStringLiteral(" ")), QString(), QString()});
     writeRow(table, 1, headings());
 }
 

@@ -10,6 +10,7 @@
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/ComposedText.h"
 #include "core/model/DocumentDate.h"
 #include "core/model/Globals.h"
 #include "projectdata/Cls_Projectdata.h"
@@ -183,10 +184,17 @@ QStringList ProjectTableReport::headings() const {
         return c.LoadString(first) + kLineBreak + c.LoadString(second) + QStringLiteral(" [") + currency +
                QLatin1Char(']');
     };
-    QStringList texts{c.LoadString(2145), c.LoadString(3009),
-                      c.LoadString(1387), c.LoadString(2151),
-                      priced(2149, 1399), c.LoadString(1436) + kLineBreak + c.LoadString(1437),
-                      priced(1432, 1433), c.LoadString(1406) + kLineBreak + QStringLiteral("[%]"),
+    // A head of its own text, with the line break where the language wants it.
+    auto head = [&](int16_t id) { return c.LoadString(id); };
+    QStringList texts{c.LoadString(2145),
+                      c.LoadString(3009),
+                      c.LoadString(1387),
+                      c.LoadString(2151),
+                      head(frimo::projects::kTextGrossUnitPrice) + QStringLiteral(" [") + currency +
+                          QLatin1Char(']'),
+                      head(frimo::projects::kTextQuantity),
+                      priced(1432, 1433),
+                      c.LoadString(1406) + kLineBreak + QStringLiteral("[%]"),
                       priced(1432, 1434)};
     if (m_columns.size() > 9) {
         texts << c.LoadString(1435) + kLineBreak + c.LoadString(1397);
@@ -208,18 +216,22 @@ void ProjectTableReport::writeRow(int table, int row, const QStringList& texts) 
         doc.setTableCellText(table, row, int(c) + 1, texts[c]);
 }
 
-void ProjectTableReport::writeProjectBlock(int table, const QString& customerLabel, const QString& blankRow) {
+QString ProjectTableReport::colon() const {
+    return frimo::labelColon(controller().i_spracheflag);
+}
+
+void ProjectTableReport::writeProjectBlock(int table, const QString& blankRow) {
     const Cls_Controler& c = controller();
     ReportDocument& doc = document();
     const Cls_Projectdata& data = project();
-    doc.setTableCellText(table, 1, 1, c.LoadString(3005) + QStringLiteral(".:"));
+    doc.setTableCellText(table, 1, 1, c.LoadString(3005) + colon());
     doc.setTableCellText(table, 1, 2, data.angnummer);
     doc.setTableCellText(table, 2, 1, blankRow);
-    doc.setTableCellText(table, 3, 1, c.LoadString(1420) + QStringLiteral(" :"));
+    doc.setTableCellText(table, 3, 1, c.LoadString(1420) + colon());
     doc.setTableCellText(table, 3, 2, data.projectName);
     doc.setTableCellText(table, 4, 1, QStringLiteral(" "));
     doc.setTableCellText(table, 4, 2, QStringLiteral(" "));
-    doc.setTableCellText(table, 5, 1, c.LoadString(1213) + customerLabel);
+    doc.setTableCellText(table, 5, 1, c.LoadString(1213) + colon());
     doc.setTableCellText(table, 5, 2, data.customer);
 }
 
@@ -249,7 +261,7 @@ void ProjectTableReport::caretToCell(int table, int row, int column) {
 }
 
 QString ProjectTableReport::priceBasis() const {
-    return controller().LoadString(2146) + QStringLiteral(" : ") + m_year;
+    return controller().LoadString(2146) + colon() + QStringLiteral(" ") + m_year;
 }
 
 void ProjectTableReport::setHeadWidths(int table) {
@@ -264,7 +276,8 @@ void ProjectTableReport::writeDate(int table) {
     doc.setBold(false);
     doc.setFontSize(9);
     doc.setAlignment(ReportTemplate::Alignment::Right);
-    doc.setTableCellText(table, 2, 3, controller().LoadString(3006) + QStringLiteral(": ") + today());
+    doc.setTableCellText(table, 2, 3,
+                         controller().LoadString(3006) + colon() + QStringLiteral(" ") + today());
 }
 
 QString ProjectTableReport::versionLine(const QString& separator) const {

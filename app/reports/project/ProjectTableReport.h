@@ -112,7 +112,9 @@ protected:
     /// Writes `texts` into row `row` of `table`, from column 1.
     void writeRow(int table, int row, const QStringList& texts);
     /// Offer number, project name and customer in the project block `table`.
-    void writeProjectBlock(int table, const QString& customerLabel, const QString& blankRow);
+    void writeProjectBlock(int table, const QString& blankRow);
+    /// The colon that ends a label in the documents' language.
+    QString colon() const;
     /// Deletes up to `count` rows of `table` starting at `row` (only rows the table has).
     void deleteRows(int table, int row, int count);
     /// Rows of `table`.

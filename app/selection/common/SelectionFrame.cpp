@@ -1595,7 +1595,7 @@ QList<SelectionFrame::Caption> SelectionFrame::lineCaptions(const char* unitsEnt
                                                     {"mnuItemZusatzDatenSole", 2072},
                                                     {"mnu_ItemXAendern", 1053},
                                                     {"mnu_ItemNachrechnen", 1054},
-                                                    {"mnuItemDruckverlust", 1320},
+                                                    {"mnuItemDruckverlust", 1453},
                                                     {"mnuItemExport", 1049},
                                                     {QLatin1String(unitsEntry), 1447},
                                                 };

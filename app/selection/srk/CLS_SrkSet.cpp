@@ -76,11 +76,13 @@ constexpr ResultField kSrkFields[CLS_SrkSet::kFieldCount] = {
     {"Fgrp", T::Integer, -1},
     {"PV1", T::Double, -1},
     {"PV2", T::Double, -1},
+    {"BetriebsartWort", T::Text, -1},
 };
 
 } // namespace
 
-static_assert(CLS_SrkSet::PV2 == CLS_SrkSet::kFieldCount - 1, "the field numbers follow the record");
+static_assert(CLS_SrkSet::BetriebsartWort == CLS_SrkSet::kFieldCount - 1,
+              "the field numbers follow the record");
 
 CLS_SrkSet::CLS_SrkSet() : SchemaResultSet(kSrkFields) {}
 
@@ -121,6 +123,7 @@ void CLS_SrkSet::addItem(const SrkItem& it) {
     r.setValue(Proko_LAGER, costText(it.Proko_LAGER));
     r.setValue(PV1, toNumber(it.PV1));
     r.setValue(PV2, toNumber(it.PV2));
+    r.setValue(BetriebsartWort, toText(it.BetriebsartWort));
     r.setValue(LPA, QVariant());
     r.update();
     r.addNew();

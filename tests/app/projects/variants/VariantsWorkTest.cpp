@@ -633,6 +633,12 @@ TEST_F(VariantsWork, EveryButtonShowsItsWholeCaptionInEveryLanguage) {
                 EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
                     << label->objectName().toStdString() << ": " << label->text().toStdString();
             }
+            // A check box's caption (an accessory's name) shows in full beside its box.
+            for (QCheckBox* box : dialog()->findChildren<QCheckBox*>()) {
+                if (!box->isVisible() || box->text().isEmpty()) continue;
+                EXPECT_LE(box->sizeHint().width(), box->width())
+                    << box->objectName().toStdString() << ": " << box->text().toStdString();
+            }
             // The buttons lie inside the dialog.
             for (QPushButton* button : dialog()->findChildren<QPushButton*>())
                 if (button->isVisible())

@@ -157,7 +157,7 @@ protected:
         return QStringLiteral("Datum: 05.03.2026");
     }
     QString version() {
-        return controller.LoadString(2040) + QStringLiteral(" : ") + controller.GetEnvt().getVersion();
+        return controller.LoadString(2040) + QStringLiteral(": ") + controller.GetEnvt().getVersion();
     }
 
     const QDate kToday{2026, 3, 5};
@@ -349,17 +349,16 @@ TEST_F(ProjectReportTest, ListOnOnePage) {
     EXPECT_EQ(d.pageCount(), 1);
     EXPECT_EQ(dump(d, 21), QStringList({"|Projektzusammenstellung| Seite(n): 1 von 1", "Velgo||" + date()}));
     EXPECT_EQ(dump(d, 22), QStringList({""}));
-    EXPECT_EQ(dump(d, 23), QStringList({"Angebots-Nr.:|A-17", " | ", "Projektname :|Kühlhaus Nord", " | ",
-                                        "Kunde : |Frost GmbH"}));
+    EXPECT_EQ(dump(d, 23), QStringList({"Angebots-Nr:|A-17", " | ", "Projektname:|Kühlhaus Nord", " | ",
+                                        "Kunde:|Frost GmbH"}));
     EXPECT_EQ(dump(d, 24), QStringList({version() + "| | "}));
     EXPECT_EQ(dump(d, 25),
-              QStringList({"Pos.|Kühlstelle|Gerätetyp|Varianten|Bruttostück\nPreis [Euro]|Stück -\nzahl|"
+              QStringList({"Pos.|Kühlstelle|Gerätetyp|Varianten|Bruttostück-\npreis [Euro]|Stück-\nzahl|"
                            "Gesamt\nBrutto [Euro]|Rabatt\n[%]|Gesamt\nNetto [Euro]",
                            "1|TK 1|QX 40|Grundgerät |100,50|1|100,50|0,00|100,50",
                            "2|Halle|QZ 50|Grundgerät\nAbtauung |200,25|2|400,50|10,00|360,45",
                            "Summe|||||3|501,00||460,95"}));
-    EXPECT_TRUE(d.text().endsWith(QStringLiteral("Preisbasis : 2026")))
-        << "the price basis follows the table";
+    EXPECT_TRUE(d.text().endsWith(QStringLiteral("Preisbasis: 2026"))) << "the price basis follows the table";
     EXPECT_FALSE(d.tableExists(31));
     // Position rows have the small gap, the sum row the larger one; the sum is bold.
     EXPECT_EQ(d.tableCellAttribute(25, 2, 1, ReportDocument::CellGap), 5);
@@ -456,7 +455,7 @@ TEST_F(ProjectReportTest, ThreePagesInGermanAndRussian) {
             EXPECT_EQ(cell(*r, 35, 27, 1), QStringLiteral("52"));
             EXPECT_EQ(cell(*r, 45, 10, 1), controller.LoadString(3061));
             EXPECT_EQ(cell(*r, 45, 10, 6), QStringLiteral("60"));
-            EXPECT_TRUE(doc(*r).text().endsWith(controller.LoadString(2146) + " : 2026"));
+            EXPECT_TRUE(doc(*r).text().endsWith(controller.LoadString(2146) + ": 2026"));
         }
         if (!qEnvironmentVariableIsEmpty("FRIMO_PROJECT_PDF_DIR")) {
             const QString dir = qEnvironmentVariable("FRIMO_PROJECT_PDF_DIR");
@@ -489,8 +488,8 @@ TEST_F(ProjectReportTest, NoPositionsNoWindow) {
 TEST_F(ProjectReportTest, EmptySystemYear) {
     g_SystemJahr.clear();
     add({});
-    EXPECT_TRUE(doc(*list()).text().endsWith(QStringLiteral("Preisbasis : ")));
-    EXPECT_EQ(cell(*olderListing(), 27, 1, 1), QStringLiteral("Preisbasis : "));
+    EXPECT_TRUE(doc(*list()).text().endsWith(QStringLiteral("Preisbasis: ")));
+    EXPECT_EQ(cell(*olderListing(), 27, 1, 1), QStringLiteral("Preisbasis: "));
 }
 
 // ---------------------------------------------------------------- the cost listing
@@ -511,17 +510,17 @@ TEST_F(ProjectReportTest, ListingOnOnePage) {
     EXPECT_EQ(dump(d, 21), QStringList({" |DB-Aufstellung| Seite(n): 1 von 1",
                                         "Velgo|(nur für internen Gebrauch)|" + date()}));
     EXPECT_EQ(dump(d, 22), QStringList({" "}));
-    EXPECT_EQ(dump(d, 23), QStringList({"Angebots-Nr.:|A-17", "       | ", "Projektname :|Kühlhaus Nord",
-                                        " | ", "Kunde :|Frost GmbH"}));
+    EXPECT_EQ(dump(d, 23), QStringList({"Angebots-Nr:|A-17", "       | ", "Projektname:|Kühlhaus Nord", " | ",
+                                        "Kunde:|Frost GmbH"}));
     EXPECT_EQ(dump(d, 24), QStringList({version() + "||"}));
     EXPECT_EQ(dump(d, 25),
-              QStringList({"Pos.|Kühlstelle|Gerätetyp|Varianten|Bruttostück\nPreis [Euro]|Stück -\nzahl|"
+              QStringList({"Pos.|Kühlstelle|Gerätetyp|Varianten|Bruttostück-\npreis [Euro]|Stück-\nzahl|"
                            "Gesamt\nBrutto [Euro]|Rabatt\n[%]|Gesamt\nNetto [Euro]|DB\n[%]|Proko\n[Euro]",
                            "1|TK 1|QX 40|Grundgerät|100,00|1|100,50|0,00|100,50|20|80,00",
                            "2|TK|QX 40|Grundgerät\nAbtauung|100,00|1|200,25|0,00|200,25|100| ",
                            // (300,75 - 80) / 300,75 = 73.4 %
                            "Summe|||||2|300,75||300,75|73|80,00"}));
-    EXPECT_TRUE(d.text().endsWith(QStringLiteral("Preisbasis : 2026")));
+    EXPECT_TRUE(d.text().endsWith(QStringLiteral("Preisbasis: 2026")));
     for (int column = 1; column <= 11; ++column) {
         // Headings and the sum unbroken in every language ("Summe", "Descuento", "[%]").
         const int n[] = {38, 57, 54, 76, 50, 40, 51, 40, 50, 30, 44};
@@ -604,7 +603,7 @@ TEST_F(ProjectReportTest, OlderListFillsPagesByTwentyFourLines) {
     ASSERT_EQ(table.size(), 26) << "the sum row is row 26, the table's last";
     EXPECT_EQ(table[1], QStringLiteral("1|TK|QX 40|Grundgerät |100,00|1|100,00|0,00|100,00"));
     EXPECT_EQ(table[25], QStringLiteral("Summe|||||24|2400,00||2400,00"));
-    EXPECT_EQ(dump(d, 27), QStringList({"Preisbasis : 2026|"}))
+    EXPECT_EQ(dump(d, 27), QStringList({"Preisbasis: 2026|"}))
         << "the price basis stands in a table of its own";
     EXPECT_EQ(dump(d, 21), QStringList({"|Projektzusammenstellung| Seite(n): 1 von 1", "Velgo|| "}));
     EXPECT_EQ(cell(*report, 24, 1, 1),
@@ -639,7 +638,7 @@ TEST_F(ProjectReportTest, OlderListPages) {
     EXPECT_EQ(cell(*report, 31, 1, 3),
               controller.LoadString(3007) + ": 2 " + controller.LoadString(1442) + " 3")
         << "the page count in the user's language";
-    EXPECT_EQ(cell(*report, 47, 1, 1), controller.LoadString(2146) + " : 2026");
+    EXPECT_EQ(cell(*report, 47, 1, 1), controller.LoadString(2146) + ": 2026");
 }
 
 TEST_F(ProjectReportTest, OlderListDoesNotYieldWhileItFills) {
@@ -671,7 +670,7 @@ TEST_F(ProjectReportTest, OlderListing) {
     EXPECT_EQ(cell(*report, 35, 2, 11), QStringLiteral(" ")) << "and one blank first on a page begun";
     EXPECT_EQ(cell(*report, 35, 3, 11), QString());
     EXPECT_EQ(lastRow(*report, 35), "Summe|||||25|2500,00||2500,00|30|1760,00");
-    EXPECT_EQ(dump(d, 37), QStringList({"Preisbasis : 2026|"}));
+    EXPECT_EQ(dump(d, 37), QStringList({"Preisbasis: 2026|"}));
     EXPECT_EQ(dump(d, 21),
               QStringList({" |DB-Aufstellung| Seite(n): 1 von 2", "Velgo|(nur für internen Gebrauch)| "}));
     EXPECT_EQ(dump(d, 33)[1], QStringLiteral("       | "));
