@@ -359,7 +359,7 @@ void Cls_ErsatztReport::TeilZeileSchreiben(int kind, const QString& label, const
     writeCellField(a, 1, 2, description, false, kPartSize);
     if (b != 0) writeCellField(b, 1, 1, extra, false, kPartSize);
     const QString blank = QStringLiteral(" ");
-    const QString l = MitArtikel ? label(3011) : blank;
+    const QString l = MitArtikel ? this->label(3011) : blank;
     const QString n = MitArtikel ? articleNo : blank;
     const QString r = MitArtikel ? priceText : blank;
     MitArtikel = true;

@@ -10,6 +10,8 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/NumberFormat.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using D = Cls_Definitions;
@@ -21,6 +23,14 @@ constexpr int16_t kTextSpeedUnit = 1319;
 constexpr int16_t kTextHeaterPower = 3270;
 /// "%1 each" after a fan's power and current.
 constexpr int16_t kTextValueEach = 3337;
+
+/// `text` with a no-break space between a number and the unit after it ("SKS 230 V"): the
+/// layout keeps the two on one line.
+QString unitsKept(QString text) {
+    static const QRegularExpression numberAndUnit(QStringLiteral(R"((\d) (V|W|A|Hz|mm|m|kW)(?![\p{L}\d]))"),
+                                                  QRegularExpression::UseUnicodePropertiesOption);
+    return text.replace(numberAndUnit, QStringLiteral("\\1\u00A0\\2"));
+}
 
 } // namespace
 
@@ -153,8 +163,8 @@ void Cls_ErsatztReport::KoerperSchreiben() {
     const QString form = FeldWert(m_defrost, "Koerper_Form");
     const QString formPart =
         form.trimmed().isEmpty() ? QString() : text(2182) + QStringLiteral(" ") + form + QStringLiteral("; ");
-    const QString sks = FeldWert(m_defrost, "SKS_BEZ");
-    const QString koerper = FeldWert(m_defrost, "KOERPER_BEZ");
+    const QString sks = unitsKept(FeldWert(m_defrost, "SKS_BEZ"));
+    const QString koerper = unitsKept(FeldWert(m_defrost, "KOERPER_BEZ"));
     const QString s = sks.trimmed().isEmpty() ? QString() : QStringLiteral("; ") + sks;
     const QString k = koerper.trimmed().isEmpty() ? QString() : QStringLiteral("; ") + koerper;
     const QString textPart = offer ? s + k : (!s.isEmpty() ? s : k);
@@ -182,7 +192,7 @@ void Cls_ErsatztReport::WanneSchreiben() {
     const QString form = FeldWert(m_defrost, "Wanne_Form");
     const QString formPart =
         form.trimmed().isEmpty() ? QString() : text(2182) + QStringLiteral(" ") + form + QStringLiteral("; ");
-    const QString wanne = FeldWert(m_defrost, "WANNE_BEZ");
+    const QString wanne = unitsKept(FeldWert(m_defrost, "WANNE_BEZ"));
     const QString textPart = wanne.trimmed().isEmpty() ? QString()
                              : offer                   ? QStringLiteral("; ") + wanne
                                                        : QStringLiteral("; ") + kCrLf + wanne;

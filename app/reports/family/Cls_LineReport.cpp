@@ -303,14 +303,17 @@ bool Cls_LineReport::collectLvSupplements(Supplements& rows, int16_t reportType,
         return false;
     }
 
-    const QString colon = m_helper->colon();
+    // The reader sees the language's colon; the caller's key and the theme names the lines are
+    // matched by keep the plain one.
+    const QString colon = QStringLiteral(":");
+    const QString shownColon = m_helper->colon();
     for (int16_t t = M::i_WTauscher; t <= M::i_Sonstig; ++t) {
         if (const auto v = lineValue(t)) {
             const QString article =
                 *v == 0 ? otherLineArticle(model->getValueArtnr(t, 0), m_envt) : model->getValueArtnr(t, *v);
             const QString text = *v == 0 ? reselection::markiereSonstiges(model->getValueBez(t, 0))
                                          : model->getValueBez(t, *v);
-            GetSupplData(rows, model->getThemeItem(t) + colon, text, article,
+            GetSupplData(rows, model->getThemeItem(t) + shownColon, text, article,
                          model->getValuePreis(t, *v), germanText(Form_Varianten_LV::themeTextId(t)) + colon);
         }
         for (std::size_t k = 0; k < exceptionThemes.size() && k < 3; ++k)

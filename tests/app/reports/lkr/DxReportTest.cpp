@@ -162,7 +162,7 @@ TEST_F(DxReport, AnEnglishDataSheetTakesTheEnglishTexts) {
     };
     // The caption carries its own blank, like the German one: one blank before the distance. The
     // sound pressure is the whole unit's, as the sound power beside it.
-    EXPECT_EQ(field("Lpa"), "Lpa (unit) at 10 m: ");
+    EXPECT_EQ(field("Lpa"), QString::fromUtf8("Lpa (unit) at 10\u00A0m: "));
     EXPECT_EQ(field("Schallstg"), "Sound power level (unit):");
     // The motor's power input, never the unit's capacity.
     EXPECT_EQ(field("BLstg"), "Power input:");
