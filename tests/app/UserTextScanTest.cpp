@@ -74,7 +74,6 @@ const Allowed kAllowed[] = {
      {"Lufteintrittstemperatur tL1 <= Wärmeträgertemperatur tC1"},
      "the pump-circulation library's own warning, asked once in its place"},
     // Symbols.
-    {"core/model/uctr_Units.cpp", {"SI-", "US-"}, "the names of the unit systems"},
     {"selection/MachineZusatz.cpp", {"wR=", "VR=", "Ws="}, "symbols of quantities"},
     {"selection/MachVerdprofi.cpp",
      {"Lwa              dB(A)", "Lpa               dB(A)  in          m",
