@@ -61,7 +61,7 @@ const Allowed kAllowed[] = {
     {"selection/variants/VariantsDialogFrame.cpp", {"<artNr>"}, "the place-holder article number of a line"},
     {"selection/variants/Form_Varianten.cpp",
      {"VUSK-EN", "el. +/-"},
-     "an accessory code, and the symbol caption of the electric-defrost switch"},
+     "an accessory code, and the design caption of the electric-defrost switch the language load replaces"},
     {"projects/spareparts/frmErsatz.cpp",
      {"Velgo Kältetechnik GmbH", "Velgo Kaeltetechnik GmbH"},
      "the company's name, as the spare-part catalogue writes it"},

@@ -151,7 +151,7 @@ void Cls_AlvReportHelper::FormatAlv(Cls_AlvReportdata& d) const {
     d.s_AnschlussAUS = f(plain(d.d_AnschlussAUS), QStringLiteral("0"));
     d.s_LamAbstd = f(d.d_LamellenAbstand, QStringLiteral("0.0"));
     d.s_Kaeltem = refrigerant;
-    d.s_Hoehe = f(c.LoadUnitVal(double(u ? u->levelALV : 0), 3), c.LoadUnitFormat(3));
+    d.s_Hoehe = frimo::report::altitudeText(*this, u ? u->levelALV : 0);
     d.s_Nettogewicht = f(plain(d.d_Nettogewicht), c.LoadUnitFormat(7));
     d.s_Bruttogewicht = f(plain(d.d_Bruttogewicht), c.LoadUnitFormat(7));
     d.s_Schutzart = d.s_SchutzA.isEmpty() ? QStringLiteral(" ") : QStringLiteral("; ") + d.s_SchutzA;

@@ -764,7 +764,7 @@ void Cls_LineReport::pageTwoHead(const PageTwoTables& t, int W) {
     // Reference and cold room.
     doc.setTableCellText(t.reference, 1, 1, h.text(3008) + colon);
     doc.setTableCellText(t.reference, 1, 2, e.WertReferenz);
-    doc.setTableCellText(t.reference, 2, 1, h.text(3009) + colon);
+    doc.setTableCellText(t.reference, 2, 1, h.text(siteLabelText()) + colon);
     doc.setTableCellText(t.reference, 2, 2, e.WertKuehlstelle);
     for (int r = 1; r <= 2; ++r) {
         width(t.reference, r, 1, 0.15);

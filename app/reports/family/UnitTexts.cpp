@@ -62,6 +62,10 @@ QString altitudeText(const Cls_LineReportHelper& h, double metres) {
     return formatted(h.AppControler->LoadUnitVal(metres, 3), QStringLiteral("0"), h.seps());
 }
 
+QString finishText(const Cls_LineReportHelper& h, const QString& first, const QString& second) {
+    return joinWords(h.language(), {first, QStringLiteral(";"), second});
+}
+
 double liquidFlow(const Cls_Controler& c, const QVariant& inAirFlowUnit) {
     bool ok = false;
     const double shown = inAirFlowUnit.toDouble(&ok);

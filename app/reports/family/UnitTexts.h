@@ -63,6 +63,9 @@ QString convertedMm(const Cls_LineReportHelper& h, int16_t mm);
 /// The installation altitude (kept in metres) in the length the unit system names beside it
 /// (" #3# ": m or ft), as a whole number.
 QString altitudeText(const Cls_LineReportHelper& h, double metres);
+/// The casing's finish, two parts ("RAL 9002", "Galv. steel") joined by a semicolon as the
+/// document's language writes it (French with a blank before it, the others without).
+QString finishText(const Cls_LineReportHelper& h, const QString& first, const QString& second);
 /// A liquid's volume flow (brine, refrigerant) as the result sets keep it, in the air-flow unit
 /// (6), given in the unit the documents name liquid flows in (13: m³/h, gpm); 0 when absent.
 double liquidFlow(const Cls_Controler& c, const QVariant& inAirFlowUnit);
@@ -225,7 +228,8 @@ template <class Record> void optionalDimensionTexts(Record& d, const Cls_LineRep
     }
     for (int n = 0; n < 5; ++n)
         if (d.i_MassGE[n] != 0)
-            d.s_GGeraeteMasse += QStringLiteral(" GE%1= ").arg(n + 1) + convertedMm(h, d.i_MassGE[n]) + suffix;
+            d.s_GGeraeteMasse +=
+                QStringLiteral(" GE%1 = ").arg(n + 1) + convertedMm(h, d.i_MassGE[n]) + suffix;
 }
 
 /// The fan's temperature range (a missing limit is 0 °C, converted) and its operating and

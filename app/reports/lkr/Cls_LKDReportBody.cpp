@@ -177,7 +177,8 @@ void Cls_LKDReport::GenerateCommonBody(int16_t txTableCoolerType) {
     // Step 6: paint, casing and the connections' note (record only).
     if (d.s_Lack == QLatin1String(" - ")) d.s_Lack.clear();
     if (frimo::parseLocaleNumber(c.UserData().Ventilator, s) == 60.0) d.s_Lack = h.text(3321);
-    d.s_Ausfuehrung = d.s_Lack.isEmpty() ? QString() : d.s_Lack + QStringLiteral(" ; ") + GetMaterial(d.s_MatGeh);
+    d.s_Ausfuehrung =
+        d.s_Lack.isEmpty() ? QString() : frimo::report::finishText(h, d.s_Lack, GetMaterial(d.s_MatGeh));
     if (d.s_AnschlussEin.contains(QLatin1String("**")))
         d.s_ProduktHinweis = h.text(1125);
     else if (d.s_AnschlussEin.contains(QLatin1Char('*')))

@@ -108,14 +108,16 @@ void Cls_LKSReport::GenerateCommonBody() {
         {"LStrom", label(3019)},
         {"WLStrom1", fmt(d.s_Luftstrom1, 6)},
         {"WLStrom2", fmt(d.s_Luftstr2, 6)},
-        {"Geraeteauslegung", label(3020)},
+        // No rating condition follows the heading on this sheet: it stays empty.
+        {"Geraeteauslegung", QString()},
         {"elAbtauung", label(1390)},
         {"WelAbtauung", d.s_SpanngELABT},
         {"BWeite", label(3021)},
         {"WBWeite1", fmt(d.s_VarBlasw, 3)},
         {"WBWeite2", fmt(d.s_Blasw2, 3)},
         {"idDrZa", h.text(3022)},
-        {"WidDrZa", QStringLiteral(" ") + QString::number(i_DrehzahlAuswahl) + QStringLiteral(" ") + h.text(1319) + colon},
+        {"WidDrZa", QStringLiteral(" ") + QString::number(i_DrehzahlAuswahl) + QStringLiteral(" ") +
+                        h.text(1319) + colon},
         {"Koerper", label(3023)},
         {"WKoerper", pattern(d.s_PKoerper, "0.00")},
         {"Flaeche", label(3024)},

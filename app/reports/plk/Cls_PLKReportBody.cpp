@@ -99,7 +99,8 @@ void Cls_PLKReport::GenerateCommonBody() {
           {"LStrom", L(3019)},
           {"WLStrom1", formatted(d.s_Luftstrom1, pattern(6), s)},
           {"WLStrom2", formatted(d.s_Luftstr2, pattern(6), s)},
-          {"Geraeteauslegung", L(3020)},
+          // No rating condition follows the heading on this sheet: it stays empty.
+          {"Geraeteauslegung", QString()},
           {"elAbtauung", L(1390)}});
     d.s_SpanngELABT = d.s_SpannungELABT;
     if (d.s_SpannungELABT.isEmpty()) {

@@ -155,7 +155,8 @@ void Cls_SrkReport::GenerateCommonBody() {
 
     // Casing: material and lacquer, nothing without a lacquer.
     if (d.s_Lack == QLatin1String(" - ")) d.s_Lack.clear();
-    const QString casing = d.s_Lack.isEmpty() ? QString() : GetMaterial(d.s_MatGeh) + QStringLiteral(" ; ") + d.s_Lack;
+    const QString casing =
+        d.s_Lack.isEmpty() ? QString() : frimo::report::finishText(h, GetMaterial(d.s_MatGeh), d.s_Lack);
     doc.setFieldChangeable(true);
 
     // Materials, connections, weights, altitude, casing and version.
