@@ -168,7 +168,7 @@ TEST_F(DxReport, AnEnglishDataSheetTakesTheEnglishTexts) {
     EXPECT_EQ(field("BLstg"), "Power input:");
     EXPECT_EQ(field("Geraetebez").section(QLatin1Char('\n'), 0, 0),
               "High-performance air cooler VELGO " + record->s_GeraeteBez);
-    EXPECT_TRUE(field("Einstufung").startsWith("Categorization as per pressure equipment directive (PED): category "))
+    EXPECT_TRUE(field("Einstufung").startsWith("Classification under the Pressure Equipment Directive (PED): category "))
         << field("Einstufung").toStdString();
     EXPECT_FALSE(field("Einstufung").contains(QLatin1Char('"'))) << field("Einstufung").toStdString();
     EXPECT_EQ(field("TechDaten"), "Technical data:");
@@ -515,7 +515,7 @@ TEST_F(DxReport, DimensionFanAndSecondSpeedTexts) {
     EXPECT_EQ(data.s_MassHv, "350 mm");
     EXPECT_EQ(data.i_AnzGM, 2);
     EXPECT_EQ(data.s_GeraeteMasse, " E2 = 400 mm;  E3 = 500 mm; ");
-    EXPECT_EQ(data.s_GGeraeteMasse, " GE1= 60 mm; ");
+    EXPECT_EQ(data.s_GGeraeteMasse, " GE1 = 60 mm; ");
     // One fan speed: every speed-2 text is empty, the air outlet included.
     EXPECT_EQ(data.s_Luftaustr2, "");
     EXPECT_EQ(data.s_Drehzahl2, "");

@@ -382,7 +382,7 @@ TEST_F(PlkReport, HelperTexts) {
     EXPECT_EQ(two.s_Umwaelzfaktor2, "3,0");
     EXPECT_EQ(two.s_Luftstr2, " / 9500");
     EXPECT_EQ(two.s_Drehzahl2, "700");
-    EXPECT_EQ(two.s_Ausfuehrung, text(3086) + " ; RAL 9002");
+    EXPECT_EQ(two.s_Ausfuehrung, text(3086) + "; RAL 9002");
 }
 
 TEST_F(PlkReport, RowValuesAsTheDocumentPrintsThem) {

@@ -204,7 +204,7 @@ TEST_F(SrkReport, HelperTurnsTheRecordIntoTexts) {
     d.d_LStrom2 = 25200.6;
     d.s_SchutzA = QStringLiteral("IP54");
     h.FormatData(d);
-    EXPECT_EQ(d.s_Konz1, "35%");
+    EXPECT_EQ(d.s_Konz1, "35 %");
     EXPECT_EQ(d.s_Schutzart, "; IP54");
     for (const QString* field : {&d.s_Leistg2, &d.s_LStrom2, &d.s_SoleVol2, &d.s_Druckverl2, &d.s_Straenge2,
                                  &d.s_LuftEin2, &d.s_LuftAus2, &d.s_Lwa2, &d.s_Lpa2, &d.s_Preis2, &d.s_Flaeche2,
@@ -221,7 +221,7 @@ TEST_F(SrkReport, HelperTurnsTheRecordIntoTexts) {
     d.s_SchutzA.clear();
     h.FormatData(d);
     EXPECT_EQ(d.s_LStrom2, " / 25201");
-    EXPECT_EQ(d.s_Konz2, "35%");
+    EXPECT_EQ(d.s_Konz2, "35 %");
     EXPECT_EQ(d.s_Schutzart, " ");
     const QString once = d.s_Leistg2 + d.s_Lwa2 + d.s_Konz1;
     h.FormatData(d);
