@@ -93,7 +93,7 @@ TEST_F(ViewAdapterTest, CaptionsFollowLanguageAndCurrency) {
     adapter.gridsettings();
     text = adapter.ColumnText();
     EXPECT_EQ(text[7], "Gross price [CHF]");
-    EXPECT_EQ(text[14], "ProKo [CHF]");
+    EXPECT_EQ(text[14], "Cost [CHF]");
     EXPECT_EQ(text[0], "Pos.");
     EXPECT_EQ(text[29], "Product line");
 }
