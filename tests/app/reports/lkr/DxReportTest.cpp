@@ -168,7 +168,8 @@ TEST_F(DxReport, AnEnglishDataSheetTakesTheEnglishTexts) {
     EXPECT_EQ(field("BLstg"), "Power input:");
     EXPECT_EQ(field("Geraetebez").section(QLatin1Char('\n'), 0, 0),
               "High-performance air cooler VELGO " + record->s_GeraeteBez);
-    EXPECT_TRUE(field("Einstufung").startsWith("Classification under the Pressure Equipment Directive (PED): category "))
+    EXPECT_TRUE(field("Einstufung")
+                    .startsWith("Classification under the Pressure Equipment Directive (PED): category "))
         << field("Einstufung").toStdString();
     EXPECT_FALSE(field("Einstufung").contains(QLatin1Char('"'))) << field("Einstufung").toStdString();
     EXPECT_EQ(field("TechDaten"), "Technical data:");
