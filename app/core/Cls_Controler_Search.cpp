@@ -125,6 +125,8 @@ constexpr int16_t kTextRemovedByWidth = 3969;
 constexpr int16_t kTextRemovedByHeight = 3970;
 constexpr int16_t kTextRemovedByDepth = 3971;
 constexpr int16_t kTextLimitsRemovedTogether = 3972;
+/// "Your limits removed further units:", under the message that no unit reaches the duty.
+constexpr int16_t kTextLimitsRemovedToo = 3223;
 
 /// The units `query` finds, counted by SQLite; -1 when it cannot count them.
 qint64 countUnits(const QueryText& query, const QSqlDatabase& db) {
@@ -145,6 +147,56 @@ qint64 countUnits(const QueryText& query, const QSqlDatabase& db) {
 /// query finds units is named with the units it finds then; when there is none such (three or
 /// more limits that remove the units only together), each limit is named with the units it
 /// removes on its own of those the query finds without any.
+/// A limit of the catalogue query, with its text and unit.
+struct QueryLimitText {
+    QueryLimit limit;
+    int16_t text;
+    int16_t unitId; // 0: a count without unit
+    const char* unit;
+};
+constexpr QueryLimitText kQueryLimits[] = {
+    {QueryLimit::FanCount, kTextRemovedByFanCount, 0, ""},
+    {QueryLimit::AirFlow, kTextRemovedByAirFlow, 6, "#6#"},
+    {QueryLimit::Area, kTextRemovedByArea, 4, "#4#"},
+    {QueryLimit::Throw, kTextRemovedByThrow, 3, "#3#"},
+    {QueryLimit::Width, kTextRemovedByWidth, 2, "#2#"},
+    {QueryLimit::Height, kTextRemovedByHeight, 2, "#2#"},
+    {QueryLimit::Depth, kTextRemovedByDepth, 2, "#2#"},
+};
+
+/// One line of a limit message: the units `l` removed and the limit in the user's units.
+QString queryLimitLine(Cls_Controler& c, const QueryText& whole, const QueryLimitText& l, qint64 removed) {
+    // The query holds the limit in SI; the user reads it in the units on the screen.
+    const QVariant si = whole.markedValue(int(l.limit));
+    const double shown = l.unitId > 0 ? c.LoadUnitVal(si, l.unitId).toDouble() : si.toDouble();
+    QString value = frimo::formatGeneral(shown, c.Envirement().separators(), 7);
+    const QString unit = l.unitId > 0 ? c.LoadUnit(QString::fromLatin1(l.unit)) : QString();
+    if (!unit.isEmpty()) value += QLatin1Char(' ') + unit;
+    return c.LoadString(l.text).arg(QString::number(removed), value);
+}
+
+/// The user's limits of the catalogue query that removed units besides those the search found
+/// and the rating then put below the duty: one line each with the units the query finds more
+/// without it; empty when no limit removed a unit. Without it a width limit that removes every
+/// unit large enough would be told as a capacity no unit reaches.
+QString queryLimitNote(Cls_Controler& c, const SearchRequest& request) {
+    const QList<int> tags = request.s_Where.markedTags();
+    const QSqlDatabase db = frimo::g_ConnProdukt();
+    if (tags.isEmpty() || !db.isOpen()) return {};
+    const QueryText whole = request.query();
+    const qint64 withAll = countUnits(whole, db);
+    if (withAll < 0) return {};
+    QStringList lines;
+    for (const QueryLimitText& l : kQueryLimits) {
+        const int tag = int(l.limit);
+        if (!tags.contains(tag)) continue;
+        const qint64 withoutIt = countUnits(whole.without([tag](int t) { return t == tag; }), db);
+        if (withoutIt > withAll) lines << queryLimitLine(c, whole, l, withoutIt - withAll);
+    }
+    if (lines.isEmpty()) return {};
+    return c.LoadString(kTextLimitsRemovedToo) + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+}
+
 QString queryLimitMessage(Cls_Controler& c, const SearchRequest& request) {
     const QList<int> tags = request.s_Where.markedTags();
     const QSqlDatabase db = frimo::g_ConnProdukt();
@@ -154,31 +206,9 @@ QString queryLimitMessage(Cls_Controler& c, const SearchRequest& request) {
     const qint64 withoutAny = countUnits(whole.without([](int) { return true; }), db);
     if (withoutAny <= 0) return {};
 
-    const frimo::Separators seps = c.Envirement().separators();
-    struct Limit {
-        QueryLimit limit;
-        int16_t text;
-        int16_t unitId; // 0: a count without unit
-        const char* unit;
-    };
-    static const Limit kLimits[] = {
-        {QueryLimit::FanCount, kTextRemovedByFanCount, 0, ""},
-        {QueryLimit::AirFlow, kTextRemovedByAirFlow, 6, "#6#"},
-        {QueryLimit::Area, kTextRemovedByArea, 4, "#4#"},
-        {QueryLimit::Throw, kTextRemovedByThrow, 3, "#3#"},
-        {QueryLimit::Width, kTextRemovedByWidth, 2, "#2#"},
-        {QueryLimit::Height, kTextRemovedByHeight, 2, "#2#"},
-        {QueryLimit::Depth, kTextRemovedByDepth, 2, "#2#"},
-    };
-    const auto line = [&](const Limit& l, qint64 removed) {
-        // The query holds the limit in SI; the user reads it in the units on the screen.
-        const QVariant si = whole.markedValue(int(l.limit));
-        const double shown = l.unitId > 0 ? c.LoadUnitVal(si, l.unitId).toDouble() : si.toDouble();
-        QString value = frimo::formatGeneral(shown, seps, 7);
-        const QString unit = l.unitId > 0 ? c.LoadUnit(QString::fromLatin1(l.unit)) : QString();
-        if (!unit.isEmpty()) value += QLatin1Char(' ') + unit;
-        return c.LoadString(l.text).arg(QString::number(removed), value);
-    };
+    const auto& kLimits = kQueryLimits;
+    using Limit = QueryLimitText;
+    const auto line = [&](const Limit& l, qint64 removed) { return queryLimitLine(c, whole, l, removed); };
     QStringList alone;
     for (const Limit& l : kLimits) {
         const int tag = int(l.limit);
@@ -250,7 +280,11 @@ void Cls_Controler::finishSearch(const SearchRequest& request, const std::shared
         } else {
             int16_t id = set->b_AllRecDeleteByPower ? I_MsgKeinGeraetLeistung : I_MsgKeinGeraet;
             if (t == Cls_Definitions::I_LKR && UserData().Kaeltemittel == 744) id = I_MsgKeinGeraetR744;
-            ShowMsgbox(LoadString(id), frimo::kStyleExclamation);
+            QString message = LoadString(id);
+            // The units below the duty were not all there were: the user's limits removed others.
+            if (const QString note = queryLimitNote(*this, request); !note.isEmpty())
+                message += QStringLiteral("\n\n") + note;
+            ShowMsgbox(message, frimo::kStyleExclamation);
         }
         if (window != nullptr) window->letMenueBerechnenTrue();
         return;

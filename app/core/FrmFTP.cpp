@@ -41,7 +41,7 @@ FrmFTP::FrmFTP(Cls_Controler& controller, QWidget* parent)
     txtMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     BtnStart = new QPushButton(controller.LoadString(2166), this);
     BtnStart->setObjectName(QStringLiteral("BtnStart"));
-    btnAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    btnAbbrechen = new QPushButton(controller.LoadString(1362), this);
     btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
     BtnOK = new QPushButton(controller.LoadString(1006), this);
     BtnOK->setObjectName(QStringLiteral("BtnOK"));

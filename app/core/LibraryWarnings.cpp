@@ -67,10 +67,13 @@ std::optional<LibraryWarning> rangeWarning(const QString& caption, const QString
     warning.caption = texts.text(kTextRangeWarningCaption);
     warning.text = texts.text(kTextRangeWarning)
                        .arg(texts.text(name), shown(std::round(value * 100.0) / 100.0), inwards(low, true),
-                            inwards(high, false)) +
-                   QStringLiteral("\n\n") + texts.text(kTextLibraryMessage).arg(caption) + QLatin1Char('\n') +
-                   text;
+                            inwards(high, false));
     warning.style = style;
+    warning.quantity = quantity;
+    warning.value = value;
+    warning.low = low;
+    warning.high = high;
+    qInfo("%s: %s", qPrintable(caption), qPrintable(text));
     return warning;
 }
 

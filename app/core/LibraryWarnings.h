@@ -16,6 +16,12 @@ struct LibraryWarning {
     QString caption;
     QString text;
     int32_t style = 0;
+    /// A range warning's input (platform::kRangeTemperature in °C, kRangePressure in bar), its
+    /// value and the library's range; 0 for a warning of another kind.
+    int32_t quantity = 0;
+    double value = 0;
+    double low = 0;
+    double high = 0;
 };
 
 /// Library warnings raised on the calling thread go into `sink` (answered OK) instead of a box;
@@ -43,8 +49,9 @@ inline constexpr int16_t kTextRangeWarningCaption = 3473;
 inline constexpr int16_t kTextLibraryMessage = 3474;
 
 /// A library's range warning in the program's language: which input (`quantity`, see
-/// platform::kRangeTemperature) had which value outside which range, then the library's own
-/// caption and text as detail. None without registered texts.
+/// platform::kRangeTemperature) had which value outside which range. The library's own caption
+/// and text (German, naming a routine of its file) go to the log, not to the user. None without
+/// registered texts.
 std::optional<LibraryWarning> rangeWarning(const QString& caption, const QString& text, int32_t style,
                                            int32_t quantity, double value, double low, double high);
 

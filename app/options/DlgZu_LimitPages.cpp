@@ -237,7 +237,7 @@ DlgZu_Faktoren::DlgZu_Faktoren(QWidget* parent)
     : DlgZu_LimitPage(
           parent, QStringLiteral("DlgZu_Faktoren"), 4680, 1560,
           {{QStringLiteral("tf_SchallOben"), QStringLiteral("3"), QStringLiteral("lbl_SchallOben"),
-            kTextSchallOben, QStringLiteral("lbl_Dba"), QStringLiteral("dB[A]"), 0, true},
+            kTextSchallOben, QStringLiteral("lbl_Dba"), QStringLiteral("dB(A)"), 0, true},
            {QStringLiteral("tf_Schallentfernung"), QStringLiteral("10"),
             QStringLiteral("lbl_Schallentfernung"), kTextSchallentfernung, QStringLiteral("lbl_Meter"),
             QStringLiteral("[m]"), 0, true}},

@@ -39,7 +39,7 @@ const RowSpec kRowSpecs[DlgZu_ZusatzDaten::kRows] = {
     {"x2", "[g/kg]", 0, "###,##0.00", 0, false},
     {"fg", "[-]", 0, "###,##0.00", 0, false},
     {"WS", "", 9, "", 9, false},
-    {"Vs", "", 6, "", 13, false},
+    {"Vs", "", 13, "", 13, false},
     {"Equat", "[-]", 0, "", 0, false},
     {"LRX", "", 3, "", 2, false},
     {"WL", "", 9, "", 9, false},

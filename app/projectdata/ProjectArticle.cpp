@@ -55,9 +55,11 @@ QString operatingPointText(const Cls_Controler& controller, std::optional<double
         QString unit = controller.LoadUnit(QStringLiteral("#8#")).trimmed();
         // Without a unit table the capacity stands in SI.
         if (unit.isEmpty() || unit.contains(QLatin1Char('#'))) unit = QStringLiteral("kW");
-        parts << formatNumber(shown, format, seps) + QLatin1Char(' ') + unit;
+        // A number and its unit stay on one line of the list's narrow column.
+        parts << formatNumber(shown, format, seps) + QChar(0x00A0) + unit;
     }
-    if (rpm) parts << formatNumber(*rpm, QStringLiteral("0"), seps) + QLatin1Char(' ') + controller.LoadString(kTextSpeedUnit);
+    if (rpm)
+        parts << formatNumber(*rpm, QStringLiteral("0"), seps) + QChar(0x00A0) + controller.LoadString(kTextSpeedUnit);
     return parts.join(QStringLiteral("  "));
 }
 

@@ -20,6 +20,11 @@ namespace frimo::projects {
 inline constexpr int16_t kProductLineTexts = 3620;
 /// Text id of the product line's column caption.
 inline constexpr int16_t kProductLineCaption = 3625;
+/// Text ids of the column heads of a position's gross unit price (the currency follows) and its
+/// quantity in the project window, the project list and the cost listing; a "\n" in the text is
+/// where the language breaks the head.
+inline constexpr int16_t kTextGrossUnitPrice = 3335;
+inline constexpr int16_t kTextQuantity = 3336;
 
 /// True for a stored placeholder instead of an article number (letter case and blanks around
 /// it ignored).

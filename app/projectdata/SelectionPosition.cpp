@@ -24,13 +24,7 @@ std::shared_ptr<Cls_ProjectPos> positionFromRow(SelectionWindow& window) {
         return v.isNull() ? QString() : v.toString();
     };
     pos->TypName = text("typ");
-    const auto number = [&window](const char* field) -> std::optional<double> {
-        bool ok = false;
-        const double v = window.currentRowValue(QLatin1String(field)).toDouble(&ok);
-        return ok && std::isfinite(v) && v > 0 ? std::optional<double>(v) : std::nullopt;
-    };
-    pos->Leistung = number("Leistung");
-    pos->Drehzahl = number("Drehzahl");
+    takeOperatingPoint(*pos, window);
     const double factor = c->getBruttoFactor();
     const double gross = window.currentRowValue(QStringLiteral("preis")).toDouble() / factor;
     // The variants dialog writes the position's own gross prices before it reaches a project.
@@ -61,6 +55,16 @@ std::shared_ptr<Cls_ProjectPos> positionFromRow(SelectionWindow& window) {
                                                     text("SK_Var").trimmed());
     pos->ArtikelNr = catalogueArticle(pos->Produktlinie, pos->TypName, variant);
     return pos;
+}
+
+void takeOperatingPoint(Cls_ProjectPos& pos, SelectionWindow& window) {
+    const auto number = [&window](const char* field) -> std::optional<double> {
+        bool ok = false;
+        const double v = window.currentRowValue(QLatin1String(field)).toDouble(&ok);
+        return ok && std::isfinite(v) && v > 0 ? std::optional<double>(v) : std::nullopt;
+    };
+    pos.Leistung = number("Leistung");
+    pos.Drehzahl = number("Drehzahl");
 }
 
 QString catalogueArticle(int line, const QString& designation, const QString& circuitVariant) {

@@ -29,6 +29,16 @@ QString moneyField(const QVariant& value, const frimo::Separators& seps) {
     return number ? moneyText(*number, seps) : value.toString();
 }
 
+/// A total of the window's sum row (as its label shows it, perhaps grouped "1.075,00" or with a
+/// leading blank) written as the rows' numbers are: the count as a whole number, an amount in the
+/// money pattern; a text that is no number stays as it is.
+QString sumField(const QString& shown, const frimo::Separators& seps, bool money) {
+    const QString trimmed = shown.trimmed();
+    const std::optional<double> number = frimo::parseLocaleNumber(trimmed, seps);
+    if (!number) return trimmed;
+    return money ? moneyText(*number, seps) : frimo::formatNumber(*number, QStringLiteral("0"), seps);
+}
+
 } // namespace
 
 bool Cls_ProjectExport::naechsterTeil(QString& text, QString& teil, const QString& separator) {
@@ -120,8 +130,10 @@ bool Cls_ProjectExport::ExportProject(const QString& dateiname, const Cls_Projec
         lines << QString();
     }
     lines << QString() << QString();
-    lines << csvField(c.LoadString(3061)) + QStringLiteral(";;;;;") + csvField(nelements) + sep +
-                 csvField(totalbrutto) + QStringLiteral(";;") + csvField(totalnetto);
+    lines << csvField(c.LoadString(3061)) + QStringLiteral(";;;;;") +
+                 csvField(sumField(nelements, seps, false)) + sep +
+                 csvField(sumField(totalbrutto, seps, true)) + QStringLiteral(";;") +
+                 csvField(sumField(totalnetto, seps, true));
     return frimo::writeCsvFile(dateiname, lines, c);
 }
 

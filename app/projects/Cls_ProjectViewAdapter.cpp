@@ -64,8 +64,9 @@ void Cls_ProjectViewAdapter::gridsettings() {
     m_text[2] = text(1387);
     m_text[3] = text(2151) + lineBreak + text(3079);
     m_text[4] = QStringLiteral("BruttoZbh");
-    m_text[5] = text(2149) + QStringLiteral("-") + lineBreak + text(1399) + currency;
-    m_text[6] = text(3080) + QStringLiteral("-") + lineBreak + text(3081);
+    // Each head is a text of its own, with the line break where the language wants it.
+    m_text[5] = text(frimo::projects::kTextGrossUnitPrice) + currency;
+    m_text[6] = text(frimo::projects::kTextQuantity);
     m_text[7] = text(3082) + currency;
     m_text[8] = text(1406) + lineBreak + QStringLiteral("[%]");
     m_text[9] = text(3083) + currency;

@@ -4,12 +4,15 @@
 #include "core/MessageBox.h"
 #include "core/Twips.h"
 #include "core/db/RecordSetModel.h"
+#include "core/model/ComposedText.h"
 #include "projects/Cls_ProjectControler.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+
+#include <algorithm>
 
 FrmLoadProject::FrmLoadProject(Cls_ProjectControler& controler, QWidget* parent)
     : QDialog(parent), ProjectControler(&controler) {
@@ -22,7 +25,7 @@ FrmLoadProject::FrmLoadProject(Cls_ProjectControler& controler, QWidget* parent)
     BtnOpen->setObjectName(QStringLiteral("BtnOpen"));
     BtnBreak = new QPushButton(text(1362), this);
     BtnBreak->setObjectName(QStringLiteral("BtnBreak"));
-    Label1 = new QLabel(text(1430) + QStringLiteral(" :"), this);
+    Label1 = new QLabel(frimo::withColon(c != nullptr ? c->i_spracheflag : 0, text(1430)), this);
     setWindowTitle(text(1205));
     QFont bold = font();
     bold.setBold(true);
@@ -49,6 +52,10 @@ FrmLoadProject::FrmLoadProject(Cls_ProjectControler& controler, QWidget* parent)
     dgrProjekt->setModel(m_model);
     dgrProjekt->setColumnHidden(0, true);
     dgrProjekt->verticalHeader()->hide();
+    // A heading wider in the user's language than its column widens the column.
+    for (int column = 1; column < m_model->columnCount(); ++column)
+        dgrProjekt->setColumnWidth(column, std::max(dgrProjekt->columnWidth(column),
+                                                    dgrProjekt->horizontalHeader()->sectionSizeHint(column)));
     if (m_model->rowCount() > 0) dgrProjekt->setCurrentIndex(m_model->index(0, 1));
 
     frimo::setGeometryTwips(Label1, 180, 120, 3375, 255);

@@ -4,6 +4,7 @@
 #include "core/MessageBox.h"
 #include "core/Twips.h"
 #include "core/model/Cls_Definitions.h"
+#include "core/model/ComposedText.h"
 #include "projectdata/Cls_ProjectDefinitions.h"
 #include "projects/Cls_ProjectControler.h"
 
@@ -23,6 +24,9 @@ FrmNewProject::FrmNewProject(Cls_ProjectControler* controler, QWidget* parent)
     setModal(true);
     Cls_Controler* c = controler != nullptr ? controler->AppControler : nullptr;
     const auto text = [c](int16_t id) { return c != nullptr ? c->LoadString(id) : QString::number(id); };
+    const auto label = [c, &text](int16_t id) {
+        return frimo::withColon(c != nullptr ? c->i_spracheflag : 0, text(id));
+    };
 
     Tf_Project = new QLineEdit(this);
     Tf_Project->setObjectName(QStringLiteral("Tf_Project"));
@@ -31,9 +35,9 @@ FrmNewProject::FrmNewProject(Cls_ProjectControler* controler, QWidget* parent)
     Tf_Angnummer = new QLineEdit(this);
     Tf_Angnummer->setObjectName(QStringLiteral("Tf_Angnummer"));
     Tf_Angnummer->setMaxLength(15);
-    Label3 = new QLabel(text(1420) + QStringLiteral(" :"), this);
-    Label1 = new QLabel(text(1421) + QStringLiteral(" :"), this);
-    lblAngNummer = new QLabel(text(2082) + QStringLiteral(" :"), this);
+    Label3 = new QLabel(label(1420), this);
+    Label1 = new QLabel(label(1421), this);
+    lblAngNummer = new QLabel(label(2082), this);
     BtnCreate = new QPushButton(text(1422), this);
     BtnCreate->setObjectName(QStringLiteral("BtnCreate"));
     BtnBreak = new QPushButton(text(1362), this);

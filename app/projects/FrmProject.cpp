@@ -12,6 +12,7 @@
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/ComposedText.h"
 #include "core/model/Globals.h"
 #include "core/model/NumberFormat.h"
 #include "options/DlgZu_PreisEinst.h"
@@ -19,6 +20,7 @@
 #include "projectdata/Cls_ProjectDataZubehor.h"
 #include "projectdata/Cls_ProjectPos.h"
 #include "projectdata/Cls_Projectdata.h"
+#include "projectdata/ProjectArticle.h"
 #include "projectdata/ProjectMoney.h"
 #include "projects/Cls_ProjectControler.h"
 #include "projects/FrmNewProject.h"
@@ -34,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QToolBar>
@@ -341,7 +344,8 @@ void FrmProject::buildClient() {
     QLabel* band = label("Label9", 360, 540, 10605, 495, Qt::Horizontal);
     band->setFrameShape(QFrame::Box);
     band->setStyleSheet(QStringLiteral("background: rgb(224,224,224)"));
-    LblHeader = label("LblHeader", 420, 660, 10455, 255);
+    // The heading grows with its band, so it stays centred when the window is widened.
+    LblHeader = label("LblHeader", 420, 660, 10455, 255, Qt::Horizontal);
     LblHeader->setAlignment(Qt::AlignCenter);
     QFont bold = LblHeader->font();
     bold.setBold(true);
@@ -349,12 +353,13 @@ void FrmProject::buildClient() {
     QLabel* fields = label("Label3", 360, 1200, 10605, 1335, Qt::Horizontal);
     fields->setFrameShape(QFrame::Box);
     fields->setStyleSheet(QStringLiteral("background: #c0c0c0"));
-    lblAngnummer = label("lblAngnummer", 780, 1380, 1815, 255);
-    tf_angnummer = field("tf_angnummer", 2100, 1320, 7575, 270);
-    LblProjectname = label("LblProjectname", 780, 1740, 1815, 255);
-    Tf_Project = field("Tf_Project", 2100, 1680, 7575, 270);
-    LblCustomer = label("LblCustomer", 780, 2160, 1695, 255);
-    Tf_Customer = field("Tf_Customer", 2100, 2100, 7575, 255);
+    // The captions end where their fields begin: the longest ("Название проекта:") is whole.
+    lblAngnummer = label("lblAngnummer", 480, 1380, 2220, 255);
+    tf_angnummer = field("tf_angnummer", 2760, 1320, 7575, 270);
+    LblProjectname = label("LblProjectname", 480, 1740, 2220, 255);
+    Tf_Project = field("Tf_Project", 2760, 1680, 7575, 270);
+    LblCustomer = label("LblCustomer", 480, 2160, 2220, 255);
+    Tf_Customer = field("Tf_Customer", 2760, 2100, 7575, 255);
     lblAngnummer->hide();
     tf_angnummer->hide();
 
@@ -386,6 +391,11 @@ void FrmProject::buildClient() {
     };
     DataGrid1->setModel(m_model);
     DataGrid1->viewport()->installEventFilter(this);
+    connect(DataGrid1->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this] { alignSums(); });
+    connect(DataGrid1->horizontalHeader(), &QHeaderView::sectionMoved, this, [this] { alignSums(); });
+    connect(DataGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { alignSums(); });
     connect(DataGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { cursorMoved(current); });
     DataGrid1->setEnabled(false);
@@ -480,10 +490,12 @@ void FrmProject::load() {
     FrameProject->hide();
     m_unloadCancel = true;
     move(0, 0);
-    LblProjectname->setText(text(1420) + QStringLiteral(":"));
-    LblCustomer->setText(text(1421) + QStringLiteral(":"));
-    LblSum->setText(text(3061) + QStringLiteral(" [") + currency() + QStringLiteral("] :"));
-    lblPreisbasis->setText(text(2083) + QStringLiteral(":") + g_SystemJahr);
+    LblProjectname->setText(frimo::withColon(ctl().i_spracheflag, text(1420)));
+    LblCustomer->setText(frimo::withColon(ctl().i_spracheflag, text(1421)));
+    LblSum->setText(frimo::withColon(ctl().i_spracheflag,
+                                     text(3061) + QStringLiteral(" [") + currency() + QStringLiteral("]")));
+    lblPreisbasis->setText(frimo::withColon(ctl().i_spracheflag, text(2083)) + QLatin1Char(' ') +
+                           g_SystemJahr);
     lblAngnummer->setText(text(2082));
     action(QStringLiteral("umnuArtListe"))->setVisible(false);
     m_definitions = Cls_ProjectDefinitions();
@@ -558,8 +570,11 @@ void FrmProject::unload() {
 
 bool FrmProject::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && DataGrid1 != nullptr && watched == DataGrid1->viewport()) {
-        // The columns follow the window's width.
+        // The columns follow the window's width; the sums follow their columns once the
+        // window's layout has put every child at its place.
         widenColumns();
+        QMetaObject::invokeMethod(
+            this, [this] { alignSums(); }, Qt::QueuedConnection);
     } else if (event->type() == QEvent::FocusOut) {
         for (int i : {4, 5, 7, 10})
             if (watched == TxtB[std::size_t(i)]) run([this, i] { boxLeft(i); }, false);
@@ -649,8 +664,9 @@ void FrmProject::GridEinrichten() {
         text(3009),
         text(1387),
         text(2151) + br + text(3079),
-        text(2149) + br + text(1399) + QStringLiteral(" [") + cur + QStringLiteral("]"),
-        text(1436) + br + text(1437),
+        text(frimo::projects::kTextGrossUnitPrice).replace(QStringLiteral("\r\n"), br) +
+            QStringLiteral(" [") + cur + QStringLiteral("]"),
+        text(frimo::projects::kTextQuantity).replace(QStringLiteral("\r\n"), br),
         text(3082) + br + QStringLiteral("[") + cur + QStringLiteral("]"),
         text(1406) + br + QStringLiteral("[%]"),
         text(3083) + br + QStringLiteral("[") + cur + QStringLiteral("]"),
@@ -700,6 +716,7 @@ void FrmProject::RollenLayout() {
     }
     m_layout->relayout();
     GridEinrichten();
+    alignSums();
     fitLastColumn();
 }
 
@@ -761,6 +778,39 @@ void FrmProject::widenColumns() {
         const int extra = i + 1 < shown.size() ? int(qint64(room) * width / needed) : room - given;
         given += extra;
         DataGrid1->setColumnWidth(column, width + extra);
+    }
+    alignSums();
+    // The window's layout may place the sum row after the grid in the same resize: once more
+    // when it is through.
+    QMetaObject::invokeMethod(
+        this, [this] { alignSums(); }, Qt::QueuedConnection);
+}
+
+void FrmProject::alignSums() {
+    // The columns widen with the window and with their captions in the user's language: the
+    // sums follow them, not places of the design.
+    const std::pair<QLabel*, int> sums[] = {{Lbl_NPos, kStueckzahl},
+                                            {Lbl_Brutto, kBruttoGesamt},
+                                            {Lbl_Netto, kNetto},
+                                            {Lbl_DB, kDB},
+                                            {Lbl_Proko, kProKo}};
+    for (const auto& [label, column] : sums) {
+        if (label == nullptr || label->parentWidget() == nullptr || DataGrid1->isColumnHidden(column))
+            continue;
+        QWidget* parent = label->parentWidget();
+        const int left =
+            DataGrid1->viewport()->mapTo(parent, QPoint(DataGrid1->columnViewportPosition(column), 0)).x();
+        // Within the grid's visible width: a column scrolled out of a small window takes its sum
+        // to the grid's edge, not out of the window.
+        const int gridLeft = DataGrid1->viewport()->mapTo(parent, QPoint(0, 0)).x();
+        const int gridRight = std::min(gridLeft + DataGrid1->viewport()->width(), parent->width());
+        const int width = DataGrid1->columnWidth(column);
+        const int x = std::clamp(left, gridLeft, std::max(gridLeft, gridRight - width));
+        label->setGeometry(x, label->y(), std::min(width, std::max(1, gridRight - x)), label->height());
+        // Where the cells above it write their text.
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setIndent(DataGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, DataGrid1) +
+                         1);
     }
 }
 
@@ -839,7 +889,8 @@ void FrmProject::Preise_Umstellen(double altFaktor) {
     m_data->setWaehrungsFaktor(ctl().getWaehrungsFaktor());
     ProjectControler->Preise_Umstellen(*m_lines, *m_data, altFaktor);
     rebindGrid();
-    LblSum->setText(text(3061) + QStringLiteral(" [") + currency() + QStringLiteral("] :"));
+    LblSum->setText(frimo::withColon(ctl().i_spracheflag,
+                                     text(3061) + QStringLiteral(" [") + currency() + QStringLiteral("]")));
     SummenBerechnen();
 }
 

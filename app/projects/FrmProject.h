@@ -128,6 +128,8 @@ private:
     /// Every shown column at least as wide as its caption and its cells need; the room the
     /// grid has beyond that is shared out among them, so that the columns widen with the window.
     void widenColumns();
+    /// Puts each sum of the sum row under the column it sums, as wide as that column.
+    void alignSums();
     bool PositionDoppelt(int32_t position);
     void KontextMenueZeigen(const QPoint& globalPos);
     void rebindGrid(int keepStorageRow = -1);

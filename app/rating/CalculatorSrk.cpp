@@ -71,7 +71,13 @@ void Cls_Calculator::GetDataDllsrk(Cls_ResultSet& set, int16_t calcId) {
         in.Li = p.int32(QStringLiteral("LI"));
         in.LwA = p.int16(QStringLiteral("Lwa"));
         in.Pak = p.int16(QStringLiteral("Pakete"));
-        const bool star = p.text(QStringLiteral("ArtBetrieb")) == QLatin1String("Stern");
+        // The catalogue's word of the mode, not its name in the user's language; a row that
+        // carries no word (one made by hand) is judged by its name.
+        QString mode = p.optionalField(QLatin1String("BetriebsartWort")) >= 0
+                           ? p.text(QStringLiteral("BetriebsartWort"))
+                           : QString();
+        if (mode.trimmed().isEmpty()) mode = p.text(QStringLiteral("ArtBetrieb"));
+        const bool star = mode.trimmed().compare(QLatin1String("Stern"), Qt::CaseInsensitive) == 0;
         in.PV = static_cast<float>(p.number(star ? QStringLiteral("PV2") : QStringLiteral("PV1")) *
                                    p.number(QStringLiteral("AnzMotor")) / 1000);
         in.RL = p.int16(QStringLiteral("RL"));

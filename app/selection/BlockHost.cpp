@@ -3,15 +3,17 @@
 #include "core/SelectionWindow.h"
 #include "core/Twips.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
-#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
@@ -83,6 +85,22 @@ void fitButtonText(QPushButton& button, double pointSize, double smallest) {
     }
     button.setFont(font);
     button.setText(lines.join(QLatin1Char('\n')));
+}
+
+int checkTextRoom(const QCheckBox& box) {
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    option.rect = QRect(QPoint(), box.size());
+    return box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box).width() - 2;
+}
+
+void fitCheckText(QCheckBox& box, double pointSize, double smallest) {
+    QFont font = box.font();
+    font.setPointSizeF(pointSize);
+    const int room = checkTextRoom(box);
+    while (QFontMetrics(font).horizontalAdvance(box.text()) > room && font.pointSizeF() > smallest)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    box.setFont(font);
 }
 
 void fitListText(QComboBox& list, double pointSize, double smallest) {

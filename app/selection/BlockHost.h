@@ -2,6 +2,7 @@
 // The building blocks find their host window among their ancestors: the window creates them
 // as its children (perhaps inside a container) and sets its controller before it does.
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -28,5 +29,9 @@ void fitListText(QComboBox& list, double pointSize = 8.25, double smallest = 6.0
 /// The same for a button, which does not wrap by itself: a caption that does not fit on one line
 /// down to `smallest` points goes on two lines, split at the blank that balances them.
 void fitButtonText(QPushButton& button, double pointSize = 8.25, double smallest = 7.0);
+/// The same for the caption beside a check box's square.
+void fitCheckText(QCheckBox& box, double pointSize = 8.25, double smallest = 6.0);
+/// The room a check box's caption has beside its square.
+int checkTextRoom(const QCheckBox& box);
 
 } // namespace frimo

@@ -95,8 +95,23 @@ DlgZu_SchallVorg::DlgZu_SchallVorg(QWidget* parent) : QWidget(parent) {
         focusField(m_txtLpa);
         inputChanged();
     });
+    const QString designDistance = m_txtAbstd->text();
     applyCallerSound();
     m_shownSystem = unitSystem();
+    // The design distance is in metres: a panel made under US units shows it in feet (5 m as
+    // 16 ft) and hands on the metres. A stored distance put in later is in the user's units.
+    if (m_shownSystem > 1 && m_txtAbstd->text() == designDistance) {
+        Cls_Controler* controler = host->AppControler;
+        const std::optional<double> metres = number(m_txtAbstd);
+        if (metres) {
+            const QString text = frimo::formatNumber(
+                std::clamp(std::round(controler->LoadUnitVal(*metres, kLengthUnit).toDouble()), 1.0, 99.0),
+                QStringLiteral("0"), separators());
+            m_txtAbstd->setText(text);
+            m_keptText = text;
+            m_keptMetres = *metres;
+        }
+    }
 }
 
 int16_t DlgZu_SchallVorg::unitSystem() const {

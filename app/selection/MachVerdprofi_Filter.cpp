@@ -9,6 +9,7 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/NumberFormat.h"
+#include "core/model/NumericInputCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,16 @@ constexpr int16_t kUnitLengthM = 3;
 constexpr int16_t kUnitArea = 4;
 constexpr int16_t kUnitAirFlow = 6;
 constexpr int16_t kMsgOnlyNumbers = 1978;
+/// "distance", the LpA limit's distance field.
+constexpr int16_t kTextDistance = 3222;
+
+/// A caption as the field's name: without the colon and padding it ends with.
+QString nameOf(QString caption) {
+    caption = caption.simplified();
+    while (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return caption.trimmed();
+}
 
 } // namespace
 
@@ -40,26 +51,41 @@ double MachVerdprofi::toSI(int16_t unitId, double value) const {
 
 bool MachVerdprofi::VerifyEingabe() {
     const bool sound = m_schallBox->isChecked();
+    Cls_Controler* controler = AppControler();
+    // The sound fields are named by the box and the level they hold.
+    const QString soundName = nameOf(m_schallBox->text());
+    const QString distance = controler != nullptr ? controler->LoadString(kTextDistance) : QString();
     const struct {
         bool checked;
         QLineEdit* field;
+        QString name;
     } steps[] = {
-        {m_luftstrom.box->isChecked(), m_luftstrom.field},
-        {m_flaeche.box->isChecked(), m_flaeche.field},
-        {m_blasweite.box->isChecked(), m_blasweite.field},
-        {sound && m_optLwa->isChecked(), m_tfLwa},
-        {sound && m_optLpa->isChecked(), m_tfLpa},
-        {sound && m_optLpa->isChecked(), m_tfEntf},
-        {m_breite.box->isChecked(), m_breite.field},
-        {m_hoehe.box->isChecked(), m_hoehe.field},
-        {m_tiefe.box->isChecked(), m_tiefe.field},
-        {m_ventAnzahl.box->isChecked(), m_ventAnzahl.field},
+        {m_luftstrom.box->isChecked(), m_luftstrom.field, nameOf(m_luftstrom.box->text())},
+        {m_flaeche.box->isChecked(), m_flaeche.field, nameOf(m_flaeche.box->text())},
+        {m_blasweite.box->isChecked(), m_blasweite.field, nameOf(m_blasweite.box->text())},
+        {sound && m_optLwa->isChecked(), m_tfLwa, soundName + QStringLiteral(" LwA")},
+        {sound && m_optLpa->isChecked(), m_tfLpa, soundName + QStringLiteral(" LpA")},
+        {sound && m_optLpa->isChecked(), m_tfEntf, soundName + QStringLiteral(" LpA, ") + distance},
+        {m_breite.box->isChecked(), m_breite.field, nameOf(m_breite.box->text())},
+        {m_hoehe.box->isChecked(), m_hoehe.field, nameOf(m_hoehe.box->text())},
+        {m_tiefe.box->isChecked(), m_tiefe.field, nameOf(m_tiefe.box->text())},
+        {m_ventAnzahl.box->isChecked(), m_ventAnzahl.field, nameOf(m_ventAnzahl.box->text())},
     };
     for (const auto& step : steps) {
         if (!step.checked || number(step.field)) continue;
         focusField(step.field);
-        if (Cls_Controler* controler = AppControler())
-            controler->ShowMsgbox(controler->LoadString(kMsgOnlyNumbers));
+        if (controler == nullptr) return false;
+        // The message names the box among the panel's many, as the input strip's do.
+        frimo::FieldRule rule;
+        rule.caption = step.name;
+        const frimo::Separators seps = controler->Envirement().separators();
+        const frimo::FieldVerdict verdict = frimo::judgeField(step.field->text(), rule, seps);
+        const QString message =
+            verdict.fault != frimo::FieldFault::None
+                ? frimo::fieldRefusal([controler](int16_t id) { return controler->LoadString(id); }, rule,
+                                      verdict, step.field->text(), seps)
+                : step.name + QStringLiteral(": ") + controler->LoadString(kMsgOnlyNumbers);
+        controler->ShowMsgbox(message);
         return false;
     }
     return true;

@@ -77,7 +77,7 @@ void MachineZusatz::UserControl_AddLabelBez(const QString& title) {
     m_unit[TL2]->setText(controler.LoadUnit(QStringLiteral("#1#")));
     m_unit[WS]->setText(controler.LoadUnit(QStringLiteral("#9#")));
     m_unit[DTM]->setText(controler.LoadUnit(QStringLiteral("#12#")));
-    m_unit[VS]->setText(controler.LoadUnit(QStringLiteral("#6#")));
+    m_unit[VS]->setText(controler.LoadUnit(QStringLiteral("#13#")));
     fitQuantities();
 }
 

@@ -20,7 +20,9 @@ constexpr int kLastId = 3999;
 // it. English, French, Russian and Spanish say "is not available" in one text (1999), which also
 // stands alone ("CD " + 1999), so the "ist" of "Der Kühlertyp X ist mit dem Lamellenabstand A
 // nicht verfügbar" (1998) has no word of its own.
-const QSet<int> kEmptyTexts = {5998, 9998, 13996, 13998, 17996, 17998};
+// German and English name the lower limit of a range without a word before it ("-40 to +50";
+// 3342 is French "de", Russian "от").
+const QSet<int> kEmptyTexts = {3342, 7342, 5998, 9998, 13996, 13998, 17996, 17998};
 
 constexpr QRegularExpression::PatternOptions kWordMatch =
     QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
@@ -168,7 +170,7 @@ TEST(StringTable, EveryIdHasFiveTextsWithTheSameMarks) {
 }
 
 TEST(StringTable, PlaceholdersNameKnownUnits) {
-    const QSet<int> units = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12};
+    const QSet<int> units = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13};
     static const QRegularExpression placeholder(QStringLiteral("#([0-9]+)#"));
     const StringTable& table = StringTable::instance();
     for (int id : table.germanIds())
@@ -259,6 +261,81 @@ TEST(StringTable, SpotChecks) {
         EXPECT_TRUE(table.text(3333, language)->contains("#TEL#")) << language;
         EXPECT_TRUE(table.text(3334, language)->contains("#TEL#")) << language;
     }
+}
+
+/// The marks of two strokes that French sets off by a blank and the others set close.
+bool isStrokeMark(QChar c) {
+    return c == QLatin1Char(':') || c == QLatin1Char('!') || c == QLatin1Char('?');
+}
+
+/// What breaks the typography of `language` (2 English ... 5 Spanish) in `text`; empty when
+/// nothing does.
+QStringList typographyFaults(int language, const QString& text) {
+    QStringList faults;
+    const bool french = language == 3;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        // A mark inside a word or a number ("10:30", "http://") is no sentence mark.
+        const bool closes = i + 1 == text.size() || text[i + 1].isSpace() || isStrokeMark(text[i + 1]);
+        if (!isStrokeMark(c) || i == 0 || !closes) continue;
+        const QChar before = text[i - 1];
+        if (french && !before.isSpace() && !isStrokeMark(before) && before != QChar(0x00BB))
+            faults << QStringLiteral("no blank before \"%1\"").arg(c);
+        if (!french && before.isSpace()) faults << QStringLiteral("a blank before \"%1\"").arg(c);
+    }
+    if (language >= 3 && text.contains(QLatin1Char('"'))) faults << QStringLiteral("straight double quotes");
+    if (language == 4) {
+        // Russian documents write units in Latin letters ("1,8 m/s", "230 V").
+        static const QRegularExpression cyrillicUnit(
+            QStringLiteral(R"(\d\s*(мм|м/с|м³/ч|м²|м³|м|кВт|Вт|В|А|Гц|л|бар|дБ|мин-1)(?!\p{L}))"),
+            QRegularExpression::UseUnicodePropertiesOption);
+        if (const auto m = cyrillicUnit.match(text); m.hasMatch())
+            faults << QStringLiteral("unit in Cyrillic letters \"%1\"").arg(m.captured(1));
+    }
+    return faults;
+}
+
+TEST(StringTable, TypographyRulesFindTheirFaults) {
+    struct Case {
+        int language;
+        const char* text;
+        int faults;
+    };
+    const Case cases[] = {
+        {2, "Please tick when ordering :", 1},
+        {2, "Please tick when ordering:", 0},
+        {2, "Wrong input ! Really ?", 2},
+        {2, "from 10:30 to 11:00", 0},
+        {3, "Veuillez cocher :", 0},
+        {3, "Veuillez cocher\u00A0:", 0},
+        {3, "Débit d'air:", 1},
+        {3, "le mode \"S\"", 1},
+        {3, "le mode « S » !!!", 0},
+        {4, "превышает 1,8 м/с", 1},
+        {4, "превышает 1,8 m/s за 1 месяц", 0},
+        {5, "¿Desea guardar los cambios?", 0},
+        {5, "Marque al realizar el pedido :", 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(typographyFaults(c.language, QString::fromUtf8(c.text)).size(), c.faults) << c.text;
+}
+
+// Each language's own typography in every text of the table: English, Russian and Spanish set
+// no blank before ":", "!" and "?", French sets one; French, Russian and Spanish quote with their
+// own marks; Russian units are in Latin letters. Every offender is listed.
+TEST(StringTable, EveryTextFollowsTheTypographyOfItsLanguage) {
+    const StringTable& table = StringTable::instance();
+    const char* const names[] = {"", "", "English", "French", "Russian", "Spanish"};
+    QStringList offenders;
+    for (int id : table.germanIds())
+        for (int language = 2; language <= StringTable::kLanguages; ++language) {
+            const QString text = table.text(id, language).value_or(QString());
+            for (const QString& fault : typographyFaults(language, text))
+                offenders << QStringLiteral("%1 %2: %3 in \"%4\"")
+                                 .arg(id)
+                                 .arg(QLatin1String(names[language]), fault, text);
+        }
+    EXPECT_TRUE(offenders.isEmpty()) << offenders.size() << " texts:\n" << offenders.join('\n').toStdString();
 }
 
 TEST(StringTable, SpanishHoldsTheLateIds) {

@@ -2,13 +2,15 @@
 // Words of a document's table cells that are wider than their cell: the layout has to break
 // them inside the word ("мощност/ь"). A word is what lies between two places where a line may
 // break (blanks, after a hyphen or a slash), measured at its own font on the 96-dpi device the
-// document is laid out on, against the width the layout gives the cell's lines.
+// document is laid out on, against the width the layout gives the cell's lines. A number and
+// the unit after it ("10 m", "60,00 kW") stand on one line: the layout may not part them.
 
 #include "ReportDocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -18,6 +20,8 @@
 #include <QTextTable>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace cellfit {
 
@@ -73,10 +77,65 @@ inline QStringList wordsWiderThanTheirCell(const ReportDocument& doc) {
     return wide;
 }
 
-/// Every word of every table cell of the document `name` fits its cell.
+/// The units a document writes after a number.
+inline const QRegularExpression& numberAndUnit() {
+    static const QRegularExpression pattern(
+        QStringLiteral(
+            R"((\d)(\s+)(mm|m³/h|m²|m³|m/s|m|kW|W|kg|bar|Pa|°C|°F|K|Hz|V|A|dB\(A\)|l|EUR|Euro|min-1|ft|in|lb)(?![\p{L}\d]))"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return pattern;
+}
+
+/// One line per number the layout parts from its unit: "table 36 (2,1) \"10 m\"".
+inline QStringList numbersPartedFromTheirUnit(const ReportDocument& doc) {
+    QTextDocument& text = *doc.document();
+    text.documentLayout()->documentSize();
+    QStringList parted;
+    for (const int id : doc.tableIds()) {
+        const auto size = doc.tableSize(id);
+        for (int row = 1; size && row <= size->first; ++row)
+            for (int column = 1; column <= size->second; ++column) {
+                const auto start = doc.tableCellStart(id, row, column);
+                if (!start) continue;
+                QTextCursor at(&text);
+                at.setPosition(*start);
+                QTextTable* table = at.currentTable();
+                if (table == nullptr) continue;
+                const QTextTableCell cell = table->cellAt(*start);
+                for (QTextBlock block = text.findBlock(cell.firstPosition());
+                     block.isValid() && block.position() <= cell.lastPosition(); block = block.next()) {
+                    const QTextLayout* layout = block.layout();
+                    if (layout == nullptr || layout->lineCount() < 2) continue;
+                    const QString words = block.text();
+                    for (auto it = numberAndUnit().globalMatch(words); it.hasNext();) {
+                        const auto m = it.next();
+                        const int digit = int(m.capturedStart(1));
+                        const int unit = int(m.capturedStart(3));
+                        if (layout->lineForTextPosition(digit).lineNumber() !=
+                            layout->lineForTextPosition(unit).lineNumber())
+                            parted << QStringLiteral("table %1 (%2,%3) \"%4\"")
+                                          .arg(id)
+                                          .arg(row)
+                                          .arg(column)
+                                          .arg(words.mid(std::max(0, digit - 8),
+                                                         unit - std::max(0, digit - 8)) +
+                                               m.captured(3));
+                    }
+                }
+            }
+    }
+    return parted;
+}
+
+/// Every word of every table cell of the document `name` fits its cell, and no number stands on
+/// another line than its unit.
 inline void expectWordsFitTheirCells(const ReportDocument& doc, const QString& name) {
     const QStringList wide = wordsWiderThanTheirCell(doc);
-    EXPECT_TRUE(wide.isEmpty()) << name.toStdString() << ": " << wide.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(wide.isEmpty()) << name.toStdString() << ": "
+                                << wide.join(QStringLiteral(" | ")).toStdString();
+    const QStringList parted = numbersPartedFromTheirUnit(doc);
+    EXPECT_TRUE(parted.isEmpty()) << name.toStdString() << ": "
+                                  << parted.join(QStringLiteral(" | ")).toStdString();
 }
 
 } // namespace cellfit

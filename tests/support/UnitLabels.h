@@ -73,8 +73,11 @@ struct Reading {
 /// count ("2x 12,0", "2x28"), and the word behind it; none when the text holds no number. Digits
 /// of a name ("E1 =") are no number.
 inline std::optional<Reading> reading(const QString& text) {
-    static const QRegularExpression number(QStringLiteral(
-        "(?<![A-Za-z\\d])(?:\\d+x\\s*)?(-)?\\s*(\\d{1,3}(?:\\.\\d{3})+|\\d+)(?:,(\\d+))?\\s*([^\\s\\d:;,()]*)"));
+    static const QRegularExpression number(
+        QStringLiteral("(?<![A-Za-z\\d])(?:\\d+x\\s*)?(-)?\\s*(\\d{1,3}(?:\\.\\d{3})+|\\d+)(?:,(\\d+))?\\s*(["
+                       "^\\s\\d:;,()]*)"),
+        // A no-break space between a number and its unit is a blank as any other.
+        QRegularExpression::UseUnicodePropertiesOption);
     const auto match = number.match(text);
     if (!match.hasMatch()) return std::nullopt;
     QString whole = match.captured(2);

@@ -46,6 +46,17 @@ template <class Words> QString join(int language, const Words& words) {
 
 } // namespace
 
+QString labelColon(int language) {
+    return language == Cls_Definitions::I_Sp_F ? QStringLiteral("\u00A0:") : QStringLiteral(":");
+}
+
+QString withColon(int language, const QString& text) {
+    QString label = text;
+    while (!label.isEmpty() && label.back().isSpace())
+        label.chop(1);
+    return label + labelColon(language);
+}
+
 QString joinWords(int language, std::initializer_list<QString> words) {
     return join(language, words);
 }

@@ -24,6 +24,12 @@ namespace frimo {
 /// controller's LoadString, or a table and a language in tests).
 using TextLookup = std::function<QString(int16_t)>;
 
+/// The colon that ends a label in `language`: French sets a no-break space before it (so the
+/// colon never starts a line), the other languages none.
+QString labelColon(int language);
+/// `text` ended by the language's colon; blanks the text carries at its end are dropped.
+QString withColon(int language, const QString& text);
+
 /// The words joined by the rule above; `language` 1 (German) to 5 (Spanish).
 QString joinWords(int language, std::initializer_list<QString> words);
 QString joinWords(int language, const QStringList& words);

@@ -17,7 +17,13 @@ constexpr int kWidthTwips = 5685;
 constexpr int kHeightTwips = 2490;
 constexpr int kTwipsPerInch = 1440;
 
-enum TextId : int16_t { kTextAbbrechen = 1362, kTextStandard = 1377, kTextOk = 1378, kTextEinheiten = 1447 };
+enum TextId : int16_t {
+    kTextAbbrechen = 1362,
+    kTextOk = 1378,
+    kTextEinheiten = 1447,
+    kTextSiUnits = 3340,
+    kTextUsUnits = 3341
+};
 
 } // namespace
 
@@ -36,9 +42,9 @@ uctr_Units::uctr_Units(QWidget* parent) : QWidget(parent) {
     m_optSi->setChecked(true);
     m_optUs = new QRadioButton(m_frame);
     m_optUs->setObjectName(QStringLiteral("opt_UsUnit"));
-    m_lblSi = new QLabel(QStringLiteral("C, mm, m, m², dm³, m³/h, kg, KW"), m_frame);
+    m_lblSi = new QLabel(QStringLiteral("°C, mm, m, m², dm³, m³/h, kg, kW"), m_frame);
     m_lblSi->setObjectName(QStringLiteral("lbl_si_einheiten"));
-    m_lblUs = new QLabel(QStringLiteral("F, FPI, ft, ft², ft³, CFM, lbs, BTUH"), m_frame);
+    m_lblUs = new QLabel(QStringLiteral("°F, FPI, ft, ft², ft³, CFM, lb, Btu/h"), m_frame);
     m_lblUs->setObjectName(QStringLiteral("lbl_us_einheiten"));
     auto* frameLayout = new QVBoxLayout(m_frame);
     frameLayout->addWidget(m_optSi);
@@ -70,8 +76,8 @@ void uctr_Units::SpracheUmsetzen(int16_t /*i_spracheflag*/) {
     const Cls_Controler& controller = *m_host->AppControler();
     const QString einheiten = controller.LoadString(kTextEinheiten);
     m_lblEinheiten->setText(einheiten);
-    m_optSi->setText("SI-" + einheiten + "(" + controller.LoadString(kTextStandard) + ")");
-    m_optUs->setText("US-" + einheiten);
+    m_optSi->setText(controller.LoadString(kTextSiUnits));
+    m_optUs->setText(controller.LoadString(kTextUsUnits));
     m_btnAbbrechen->setText(controller.LoadString(kTextAbbrechen));
     m_btnOk->setText(controller.LoadString(kTextOk));
 }

@@ -77,6 +77,22 @@ RecordSet Cls_Dao_Ersatzteile::get_Recordset_Ventilator(const QString& bez, int 
     return rst;
 }
 
+std::optional<bool> Cls_Dao_Ersatzteile::isDryCooler(const QString& bez) {
+    // The series decides, not the designation: a container dry cooler's type begins with C as
+    // the condensers' do.
+    QueryText sql(
+        QStringLiteral("SELECT (SELECT count(*) FROM VELGO_LV_SRK_GRUPPE s WHERE s.bez_id = ger.bez_id), "
+                       "(SELECT count(*) FROM VELGO_LV_ALV_GRUPPE a WHERE a.bez_id = ger.bez_id) "
+                       "FROM VELGO_E_GERAET AS ger WHERE ger.bez="));
+    sql.appendValue(bez);
+    QSqlQuery query = sql.exec(m_db);
+    if (!query.next()) return std::nullopt;
+    const bool dryCooler = query.value(0).toInt() > 0;
+    const bool condenser = query.value(1).toInt() > 0;
+    if (dryCooler == condenser) return std::nullopt;
+    return dryCooler;
+}
+
 RecordSet Cls_Dao_Ersatzteile::get_Recordset_Bilder(const QString& bez) {
     QueryText sql(QStringLiteral(
         "SELECT bild.Zeich_Vent as bildVent, bild.Zeich_elAbt as bildAbt, bild.Zeich_Gehaeuse as bildGeh "

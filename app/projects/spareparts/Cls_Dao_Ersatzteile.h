@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class Cls_Controler;
 
@@ -38,6 +39,10 @@ public:
     /// The delivery-time text of key `sZugeh` (1000 fans, 1010 defrost, 1020 housing); empty
     /// when there is none.
     QString LieferZeiten(const QString& sZugeh);
+    /// The product line of a condenser or dry cooler from its series' own group table: true
+    /// for a dry cooler, false for a condenser; none when the unit or its series is in neither
+    /// group (or in both).
+    std::optional<bool> isDryCooler(const QString& bez);
 
     /// The table the last fan query looked the variant up in.
     const QString& fanVariantTable() const { return m_fanVariantTable; }

@@ -8,6 +8,7 @@
 #include "core/Cls_Controler.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/ComposedText.h"
 #include "core/model/DocumentDate.h"
 #include "core/model/NumberFormat.h"
 #include "selection/Pictures.h"
@@ -27,6 +28,8 @@ constexpr double kPartSize = 9;
 /// The box of a part to tick when ordering (U+2610 BALLOT BOX).
 const QString kTickBox = QString(QChar(0x2610));
 constexpr double kTickBoxSize = 12;
+/// "%1 each" around a part's price.
+constexpr int16_t kTextPricePerPiece = 3338;
 
 } // namespace
 
@@ -35,6 +38,10 @@ Cls_ErsatztReport::~Cls_ErsatztReport() = default;
 
 QString Cls_ErsatztReport::text(int16_t id) const {
     return AppControler != nullptr ? AppControler->LoadString(id) : QString();
+}
+
+QString Cls_ErsatztReport::label(int16_t id) const {
+    return frimo::withColon(AppControler != nullptr ? AppControler->i_spracheflag : 0, text(id));
 }
 
 Cls_Dao_Ersatzteile& Cls_ErsatztReport::dao() {
@@ -54,6 +61,7 @@ FrmDatenblatt* Cls_ErsatztReport::showErsatzteile(int16_t reportType, const QStr
     m_defrost = m_hasDefrost ? queries.get_Recordset_Elabt(bez) : RecordSet();
     m_housing = queries.get_Recordset_Gehause(bez);
     m_fans = queries.get_Recordset_Ventilator(bez, fanVariantId, queryProduct);
+    m_dryCooler = product == D::I_RKL ? queries.isDryCooler(bez) : std::nullopt;
     if (m_fans.recordCount() == 0 && m_housing.recordCount() == 0) return nullptr;
     MitVariante = fanVariantId > 0;
 
@@ -126,7 +134,7 @@ void Cls_ErsatztReport::InitTabellen() {
     NaechsteTabelle = 200;
     FeldZaehler = 0;
     MitArtikel = true;
-    ArtikelLabel = QStringLiteral("@@") + text(3011) + QStringLiteral(":  ");
+    ArtikelLabel = QStringLiteral("@@") + label(3011) + QStringLiteral("  ");
 }
 
 void Cls_ErsatztReport::BilderLesen() {
@@ -170,38 +178,37 @@ void Cls_ErsatztReport::writeHead(bool offer) {
     setCell(101, 1, 3, envt.WertKopfzeileLinksOben + kCrLf + envt.WertKopfzeileLinksUnten);
 
     if (offer) {
-        const QString colon = QStringLiteral(":");
-        setCell(102, 1, 1, text(3000) + colon);
+        setCell(102, 1, 1, label(3000));
         setCell(102, 1, 2, envt.WertAn);
-        setCell(102, 1, 3, text(3001) + colon);
+        setCell(102, 1, 3, label(3001));
         setCell(102, 1, 4, envt.WertVon);
-        setCell(102, 2, 1, text(3002) + colon);
+        setCell(102, 2, 1, label(3002));
         setCell(102, 2, 2, envt.WertZuHaenden);
-        setCell(102, 2, 3, text(3003) + colon);
+        setCell(102, 2, 3, label(3003));
         setCell(102, 2, 4, envt.WertTel);
-        setCell(102, 3, 1, text(3004) + colon);
+        setCell(102, 3, 1, label(3004));
         setCell(102, 3, 2, envt.WertFaxAn);
-        setCell(102, 3, 3, text(3004) + colon);
+        setCell(102, 3, 3, label(3004));
         setCell(102, 3, 4, envt.WertFaxVon);
-        setCell(102, 4, 1, text(3005) + colon);
+        setCell(102, 4, 1, label(3005));
         setCell(102, 4, 2, envt.WertAngebotsNr);
-        setCell(102, 4, 3, text(3006) + colon);
+        setCell(102, 4, 3, label(3006));
         writePageCount();
     }
-    setCell(103, 1, 1, text(3008) + QStringLiteral(":"));
+    setCell(103, 1, 1, label(3008));
     setCell(103, 1, 2, envt.WertReferenz);
-    setCell(103, 2, 1, text(3009) + QStringLiteral(":"));
+    setCell(103, 2, 1, label(3009));
     setCell(103, 2, 2, envt.WertKuehlstelle);
 
     setCell(104, 1, 1, QStringLiteral(" "));
-    setCell(104, 2, 1, text(2179) + QStringLiteral(" :"));
+    setCell(104, 2, 1, label(2179));
     RecordSet& head = m_fans.recordCount() > 0 ? m_fans : m_housing;
     head.moveFirst();
     const QString bez = FeldWert(head, "Bez");
     const QString artNr = FeldWert(head, "artNr");
     if (offer) GeraetArtNr = artNr;
     setCell(104, 3, 1, KuehlerTyp(bez) + QStringLiteral(" ") + bez);
-    setCell(105, 1, 1, text(3011) + QStringLiteral(": ") + artNr);
+    setCell(105, 1, 1, label(3011) + QStringLiteral(" ") + artNr);
     if (offer) {
         setWidths(108, {2969.7, 4652.53, 2276.77});
         setCell(108, 1, 2, text(2199));
@@ -233,9 +240,10 @@ void Cls_ErsatztReport::setOutPages() {
     const Cls_Envirement& envt = AppControler->GetEnvt();
     const bool offer = BerichtsTyp == D::I_ANGEBOTSBLATT;
     const QString unit = doc.tableCellText(104, 3, 1).value_or(QString()).simplified();
-    QString title = offer && !envt.WertAngebotsNr.trimmed().isEmpty()
-                        ? text(3005) + QStringLiteral(": ") + envt.WertAngebotsNr.trimmed() + QStringLiteral("   ")
-                        : QString();
+    QString title =
+        offer && !envt.WertAngebotsNr.trimmed().isEmpty()
+            ? label(3005) + QStringLiteral(" ") + envt.WertAngebotsNr.trimmed() + QStringLiteral("   ")
+            : QString();
     doc.setPageLines({title + unit + QLatin1Char('\t') + text(3007).trimmed() + QStringLiteral(": #PAGE# ") +
                           text(1442) + QStringLiteral(" #PAGES#"),
                       envt.WertFusszeileLinksUnten.simplified(), 8});
@@ -254,7 +262,7 @@ void Cls_ErsatztReport::FelderFreigeben() {
 
 QString Cls_ErsatztReport::KuehlerTyp(const QString& bez) const {
     if (ProduktId == D::I_LKR) return text(2100);
-    if (ProduktId == D::I_RKL) return KuehlerBez(bez);
+    if (ProduktId == D::I_RKL) return m_dryCooler ? text(*m_dryCooler ? 2097 : 2096) : KuehlerBez(bez);
     return {};
 }
 
@@ -352,7 +360,7 @@ void Cls_ErsatztReport::TeilZeileSchreiben(int kind, const QString& label, const
     writeCellField(a, 1, 2, description, false, kPartSize);
     if (b != 0) writeCellField(b, 1, 1, extra, false, kPartSize);
     const QString blank = QStringLiteral(" ");
-    const QString l = MitArtikel ? text(3011) + QStringLiteral(":") : blank;
+    const QString l = MitArtikel ? this->label(3011) : blank;
     const QString n = MitArtikel ? articleNo : blank;
     const QString r = MitArtikel ? priceText : blank;
     MitArtikel = true;
@@ -394,7 +402,7 @@ QString Cls_ErsatztReport::TeilPreisText(const QString& articleNo, bool perPiece
     if (discount != 1) amount *= discount;
     const QString price =
         frimo::formatNumber(amount, QStringLiteral("0.00"), seps) + QStringLiteral("   ") + envt.Waehrung();
-    return perPiece ? text(2194) + QStringLiteral("  ") + price : price;
+    return perPiece ? text(kTextPricePerPiece).arg(price) : price;
 }
 
 void Cls_ErsatztReport::LieferzeitSchreiben(int table, const QString& value) {
@@ -507,11 +515,10 @@ void Cls_ErsatztReport::PreisHinweisSchreiben() {
 void Cls_ErsatztReport::KonditionenSchreiben() {
     const Cls_Envirement& envt = AppControler->GetEnvt();
     m_doc->formattingSwitch();
-    const QString colon = QStringLiteral(":");
-    setCell(107, 1, 1, text(3051) + colon);
-    setCell(107, 2, 1, text(3052) + colon);
-    setCell(107, 3, 1, text(3053) + colon);
-    setCell(107, 4, 1, text(3054) + colon);
+    setCell(107, 1, 1, label(3051));
+    setCell(107, 2, 1, label(3052));
+    setCell(107, 3, 1, label(3053));
+    setCell(107, 4, 1, label(3054));
     setCell(107, 1, 2, envt.WertPreisstellung);
     setCell(107, 2, 2, envt.WertKonditionen);
     setCell(107, 3, 2, envt.WertLieferzeit);

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -37,8 +38,11 @@ public:
     FrmDatenblatt* showErsatzteile(int16_t reportType, const QString& bez, int fanVariantId, int16_t product);
     void GenerateAngebotHeader();
     void Geraet_GenerateAngebotHeader();
-    /// The unit-family text of the head.
+    /// The unit-family text of the head: air coolers one text; a condenser or dry cooler by
+    /// its series' product line, by the designation's first letter when the catalogue does
+    /// not tell.
     QString KuehlerTyp(const QString& bez) const;
+    /// The condenser or dry-cooler text by the designation's first letter ("G" dry cooler).
     QString KuehlerBez(const QString& bez) const;
 
     /// The database of the queries (the product connection when not set).
@@ -67,7 +71,7 @@ private:
     // --- sections
     void VentilatorAbschnittSchreiben();
     void VentilatorSchreiben();
-    void FurtherFanPart(const char* bezColumn, const char* artColumn, int16_t label, bool withCount,
+    void FurtherFanPart(const char* bezColumn, const char* artColumn, int16_t labelId, bool withCount,
                         const QString& separator);
     QString fanDataLine() const;
     void AbtauungAbschnittSchreiben();
@@ -103,6 +107,8 @@ private:
     void setWidths(int table, std::initializer_list<double> widths);
     void caretAtCellStart(int table, int row, int column);
     QString text(int16_t id) const;
+    /// A language text ended by the language's colon.
+    QString label(int16_t id) const;
     Cls_Dao_Ersatzteile& dao();
 
     QSqlDatabase m_db;
@@ -120,6 +126,8 @@ private:
 
     int16_t BerichtsTyp = 0;
     int16_t ProduktId = 0;
+    /// The product line of the unit shown as its series says (dry cooler or condenser).
+    std::optional<bool> m_dryCooler;
     bool MitVariante = false;
     QString GeraetArtNr;
     QString BildVent = QStringLiteral(" ");

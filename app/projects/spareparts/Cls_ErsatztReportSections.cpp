@@ -10,6 +10,8 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/NumberFormat.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using D = Cls_Definitions;
@@ -19,6 +21,16 @@ const QString kMarker = QStringLiteral("@@");
 constexpr int16_t kTextSpeedUnit = 1319;
 /// A heater's electrical power, not a capacity.
 constexpr int16_t kTextHeaterPower = 3270;
+/// "%1 each" after a fan's power and current.
+constexpr int16_t kTextValueEach = 3337;
+
+/// `text` with a no-break space between a number and the unit after it ("SKS 230 V"): the
+/// layout keeps the two on one line.
+QString unitsKept(QString text) {
+    static const QRegularExpression numberAndUnit(QStringLiteral(R"((\d) (V|W|A|Hz|mm|m|kW)(?![\p{L}\d]))"),
+                                                  QRegularExpression::UseUnicodePropertiesOption);
+    return text.replace(numberAndUnit, QStringLiteral("\\1\u00A0\\2"));
+}
 
 } // namespace
 
@@ -29,13 +41,13 @@ void Cls_ErsatztReport::VentilatorAbschnittSchreiben() {
     m_fans.moveFirst();
     BildText.clear();
     AbschnittLeer = true;
-    AbschnittTitelSchreiben(text(1331) + QStringLiteral(":"));
+    AbschnittTitelSchreiben(label(1331));
     VentilatorSchreiben();
-    FurtherFanPart("Motor_Bez", "Motor_ArtNr", 2195, true, QStringLiteral(": "));
-    FurtherFanPart("Fluegel_Bez", "Fluegel_ArtNr", 2196, false, QStringLiteral(": "));
-    FurtherFanPart("Schutz_Bez", "Schutz_ArtNr", 2197, false, QStringLiteral(": "));
-    FurtherFanPart("Sonst1_Bez", "Sonst1_ArtNr", 1648, false, QStringLiteral(":"));
-    FurtherFanPart("Sonst2_Bez", "Sonst2_ArtNr", 1648, false, QStringLiteral(":"));
+    FurtherFanPart("Motor_Bez", "Motor_ArtNr", 2195, true, QStringLiteral(" "));
+    FurtherFanPart("Fluegel_Bez", "Fluegel_ArtNr", 2196, false, QStringLiteral(" "));
+    FurtherFanPart("Schutz_Bez", "Schutz_ArtNr", 2197, false, QStringLiteral(" "));
+    FurtherFanPart("Sonst1_Bez", "Sonst1_ArtNr", 1648, false, QString());
+    FurtherFanPart("Sonst2_Bez", "Sonst2_ArtNr", 1648, false, QString());
     if (AbschnittLeer) {
         AbschnittZuruecknehmen();
     } else {
@@ -59,14 +71,15 @@ void Cls_ErsatztReport::VentilatorSchreiben() {
     }
     QString description = FeldWert(m_fans, "Vent_Bez") + QStringLiteral(" (") + FeldWert(m_fans, "anz_vent") +
                           QStringLiteral(" ") + text(3080) + QStringLiteral(")");
-    if (MitVariante) description += QStringLiteral(" ") + FeldWert(m_fans, "VAR_VENT_BEZ");
+    // The variant is a name of its own, not a part of the count in brackets.
+    if (MitVariante) description += QStringLiteral(" \u2013 ") + FeldWert(m_fans, "VAR_VENT_BEZ");
     QString articleNo = artNr;
     // Fan and motor as one article: the motor row carries the number and the price.
     if (artNr == FeldWert(m_fans, "Motor_ArtNr")) {
         MitArtikel = false;
         articleNo = price = QStringLiteral(" ");
     }
-    TeilZeileSchreiben(3, text(3060) + QStringLiteral(":"), description, fanDataLine(), articleNo, price);
+    TeilZeileSchreiben(3, label(3060), description, fanDataLine(), articleNo, price);
     AbschnittLeer = false;
 }
 
@@ -85,15 +98,17 @@ QString Cls_ErsatztReport::fanDataLine() const {
     };
     QString currents = current("TYPS_I_DREH1");
     if (!isMissing(m_fans, "TYPS_I_DREH2")) currents += QStringLiteral("/") + current("TYPS_I_DREH2");
-    const QString each = text(2194);
+    // Power and current are each fan's; the word for that is not the one before a price.
+    const QString each = text(kTextValueEach);
+    const QChar nbsp(0x00A0);
     return FeldWert(m_fans, "SPANNUNG") + QStringLiteral("; ") + FeldWert(m_fans, "SCHUTZART") +
-           QStringLiteral("; ø ") + FeldWert(m_fans, "FL_DURCHM") + QStringLiteral(" mm; ") +
-           stepped("typs_n_dreh1", "typs_n_dreh2") + QStringLiteral(" ") + text(kTextSpeedUnit) +
-           QStringLiteral("; ") + each + QStringLiteral(" ") + stepped("TYPS_P_DREH1", "TYPS_P_DREH2") +
-           QStringLiteral(" W; ") + each + QStringLiteral(" ") + currents + QStringLiteral(" A");
+           QStringLiteral("; ø ") + FeldWert(m_fans, "FL_DURCHM") + nbsp + QStringLiteral("mm; ") +
+           stepped("typs_n_dreh1", "typs_n_dreh2") + nbsp + text(kTextSpeedUnit) + QStringLiteral("; ") +
+           QString(each).arg(stepped("TYPS_P_DREH1", "TYPS_P_DREH2") + nbsp + QStringLiteral("W")) +
+           QStringLiteral("; ") + QString(each).arg(currents + nbsp + QStringLiteral("A"));
 }
 
-void Cls_ErsatztReport::FurtherFanPart(const char* bezColumn, const char* artColumn, int16_t label,
+void Cls_ErsatztReport::FurtherFanPart(const char* bezColumn, const char* artColumn, int16_t labelId,
                                        bool withCount, const QString& separator) {
     if (isMissing(m_fans, bezColumn) || isMissing(m_fans, artColumn)) return;
     const QString artNr = FeldWert(m_fans, artColumn);
@@ -104,10 +119,10 @@ void Cls_ErsatztReport::FurtherFanPart(const char* bezColumn, const char* artCol
     if (BerichtsTyp == D::I_ANGEBOTSBLATT) {
         const QString price = TeilPreisText(artNr, true);
         if (price.isEmpty()) return;
-        TeilZeileSchreiben(2, text(label) + QStringLiteral(":"), description, QString(), artNr, price);
+        TeilZeileSchreiben(2, label(labelId), description, QString(), artNr, price);
     } else {
-        BildText += kMarker + text(label) + separator + kMarker + description + kCrLf + ArtikelLabel + artNr +
-                    kMarker + kCrLf + kCrLf;
+        BildText += kMarker + label(labelId) + separator + kMarker + description + kCrLf + ArtikelLabel +
+                    artNr + kMarker + kCrLf + kCrLf;
     }
     AbschnittLeer = false;
 }
@@ -119,7 +134,7 @@ void Cls_ErsatztReport::AbtauungAbschnittSchreiben() {
     m_defrost.moveFirst();
     BildText.clear();
     AbschnittLeer = true;
-    AbschnittTitelSchreiben(text(1390) + QStringLiteral(":"));
+    AbschnittTitelSchreiben(label(1390));
     KoerperSchreiben();
     WanneSchreiben();
     KomplettAbtauungSchreiben();
@@ -148,19 +163,19 @@ void Cls_ErsatztReport::KoerperSchreiben() {
     const QString form = FeldWert(m_defrost, "Koerper_Form");
     const QString formPart =
         form.trimmed().isEmpty() ? QString() : text(2182) + QStringLiteral(" ") + form + QStringLiteral("; ");
-    const QString sks = FeldWert(m_defrost, "SKS_BEZ");
-    const QString koerper = FeldWert(m_defrost, "KOERPER_BEZ");
+    const QString sks = unitsKept(FeldWert(m_defrost, "SKS_BEZ"));
+    const QString koerper = unitsKept(FeldWert(m_defrost, "KOERPER_BEZ"));
     const QString s = sks.trimmed().isEmpty() ? QString() : QStringLiteral("; ") + sks;
     const QString k = koerper.trimmed().isEmpty() ? QString() : QStringLiteral("; ") + koerper;
-    const QString textPart = offer ? QStringLiteral(" ") + s + k : (!s.isEmpty() ? s : k);
+    const QString textPart = offer ? s + k : (!s.isEmpty() ? s : k);
     const QString dataLine = text(2181) + QStringLiteral(" ") + FeldWert(m_defrost, "Koerper_LAENGE") +
                              QStringLiteral(" mm; ") + formPart + text(kTextHeaterPower) + QStringLiteral(" ") +
                              FeldWert(m_defrost, "Koerper_P_EINZEL") + QStringLiteral(" W") + textPart;
     if (offer)
-        TeilZeileSchreiben(3, text(2180) + QStringLiteral(":"), description, dataLine, artNr, price);
+        TeilZeileSchreiben(3, label(2180), description, dataLine, artNr, price);
     else
-        BildText += kMarker + text(2180) + QStringLiteral(":  ") + kMarker + description + kCrLf + dataLine + kCrLf +
-                    ArtikelLabel + artNr + kMarker + kCrLf + kCrLf;
+        BildText += kMarker + label(2180) + QStringLiteral("  ") + kMarker + description + kCrLf + dataLine +
+                    kCrLf + ArtikelLabel + artNr + kMarker + kCrLf + kCrLf;
     AbschnittLeer = false;
 }
 
@@ -177,7 +192,7 @@ void Cls_ErsatztReport::WanneSchreiben() {
     const QString form = FeldWert(m_defrost, "Wanne_Form");
     const QString formPart =
         form.trimmed().isEmpty() ? QString() : text(2182) + QStringLiteral(" ") + form + QStringLiteral("; ");
-    const QString wanne = FeldWert(m_defrost, "WANNE_BEZ");
+    const QString wanne = unitsKept(FeldWert(m_defrost, "WANNE_BEZ"));
     const QString textPart = wanne.trimmed().isEmpty() ? QString()
                              : offer                   ? QStringLiteral("; ") + wanne
                                                        : QStringLiteral("; ") + kCrLf + wanne;
@@ -185,10 +200,10 @@ void Cls_ErsatztReport::WanneSchreiben() {
                              QStringLiteral(" mm; ") + formPart + text(kTextHeaterPower) + QStringLiteral(" ") +
                              FeldWert(m_defrost, "Wanne_P_EINZEL") + QStringLiteral(" W") + textPart;
     if (offer)
-        TeilZeileSchreiben(3, text(2183) + QStringLiteral(":"), description, dataLine, artNr, price);
+        TeilZeileSchreiben(3, label(2183), description, dataLine, artNr, price);
     else
-        BildText += kMarker + text(2183) + QStringLiteral(":  ") + kMarker + description + kCrLf + dataLine + kCrLf +
-                    ArtikelLabel + artNr + kMarker + kCrLf + kCrLf;
+        BildText += kMarker + label(2183) + QStringLiteral("  ") + kMarker + description + kCrLf + dataLine +
+                    kCrLf + ArtikelLabel + artNr + kMarker + kCrLf + kCrLf;
     AbschnittLeer = false;
 }
 
@@ -201,10 +216,10 @@ void Cls_ErsatztReport::KomplettAbtauungSchreiben() {
     if (offer) {
         const QString price = TeilPreisText(artNr, true);
         if (price.isEmpty()) return;
-        TeilZeileSchreiben(2, text(2184) + QStringLiteral(":"), description, QString(), artNr, price);
+        TeilZeileSchreiben(2, label(2184), description, QString(), artNr, price);
     } else {
-        BildText += kMarker + text(2184) + QStringLiteral(":  ") + kMarker + description + kCrLf + ArtikelLabel +
-                    artNr + kMarker + kCrLf + kCrLf;
+        BildText += kMarker + label(2184) + QStringLiteral("  ") + kMarker + description + kCrLf +
+                    ArtikelLabel + artNr + kMarker + kCrLf + kCrLf;
     }
     AbschnittLeer = false;
 }
@@ -215,7 +230,7 @@ void Cls_ErsatztReport::GehaeuseAbschnittSchreiben() {
     if (m_housing.recordCount() == 0) return;
     BildText.clear();
     AbschnittLeer = true;
-    AbschnittTitelSchreiben(text(2185) + QStringLiteral(":"));
+    AbschnittTitelSchreiben(label(2185));
     GehaeuseteileSchreiben();
     if (AbschnittLeer) {
         AbschnittZuruecknehmen();

@@ -2,6 +2,7 @@
 
 #include "Cls_ErsatztReport.h"
 #include "ErsatzAuswahl.h"
+#include "FrmDatenblatt.h"
 
 #include "core/BusyGuard.h"
 #include "core/Cls_Controler.h"
@@ -35,8 +36,8 @@ namespace {
 using D = Cls_Definitions;
 constexpr int kWidthTwips = 6465;
 constexpr int kClientHeightTwips = 7125 + 250 - 300; // caption and menu bar excluded
-const QString kCompany = QStringLiteral("Velgo Kältetechnik GmbH");
-const QString kCompanyPlain = QStringLiteral("Velgo Kaeltetechnik GmbH");
+/// "Spare parts" in the program's language.
+constexpr int16_t kTextSpareParts = 2079;
 
 QFont arial(double points, bool bold = false) {
     QFont font(QStringLiteral("Arial"));
@@ -62,7 +63,6 @@ frmErsatz::frmErsatz(Cls_Controler& controller, QSqlDatabase db, QWidget* parent
     ListenFuellen();
     generationChanged(0);
     const bool russian = AppControler->i_spracheflag == D::I_Sp_R;
-    setWindowTitle(russian ? kCompanyPlain : kCompany);
     if (russian)
         for (QLabel* label : {lbl_Geraetetyp, lbl_AnzahlVent, lbl_Lamellenabstand, lbl_ventilator})
             label->setFont(arial(9)); // Qt's fonts carry Cyrillic; the character set needs no switch.
@@ -197,6 +197,8 @@ void frmErsatz::buildControls() {
 
 void frmErsatz::TexteSetzen() {
     const Cls_Controler& c = *AppControler;
+    // Named as the program's other windows are: the maker, then what the window is for.
+    setWindowTitle(FrmDatenblatt::companyCaption(c.LoadString(kTextSpareParts)));
     fraProdukt->setTitle(c.LoadString(1092));
     optLuftkuehler->setText(c.LoadString(1093));
     optVerfluessiger->setText(c.LoadString(2118) + QStringLiteral(" / ") + c.LoadString(2119));

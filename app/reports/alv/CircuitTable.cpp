@@ -28,8 +28,8 @@ struct Caption {
     const char* second;
 };
 const Caption kCaptions[kColumns] = {
-    {1602, nullptr},     {1649, "Qc[#8#]"}, {1301, "TL1[#1#]"}, {1604, "Tc[#1#]"}, {1528, "toh[#1#]"},
-    {1650, "Tceff[#1#]"}, {1300, " "},      {1322, "X"},        {2123, "#2#"},     {2124, "#2#"},
+    {1602, nullptr},      {1649, "Qc[#8#]"}, {1301, "TL1[#1#]"}, {1604, "tc[#1#]"}, {1528, "toh[#1#]"},
+    {1650, "tceff[#1#]"}, {1300, " "},       {1322, "X"},        {2123, "#2#"},     {2124, "#2#"},
 };
 
 int rowCount(const ReportDocument& doc, int table) {
@@ -176,7 +176,7 @@ bool FillCircuitTable(Cls_LineReportHelper& h, const Cls_UserDataFilter& u, cons
         doc.setTableCellText(kCircuitTable, row, 6,
                              report::formatted(set.getTceffKreis(rowId, k), temperatureFormat, seps) +
                                  QStringLiteral(" (") + h.text(1083) + QStringLiteral(" ") + required +
-                                 c.LoadUnit(QStringLiteral(" #8#)")));
+                                 QChar(0x00A0) + c.LoadUnit(QStringLiteral("#8#)")));
         doc.setTableCellText(kCircuitTable, row, 7, u.getKaelteMAlvKr(k).toString());
         doc.setTableCellText(kCircuitTable, row, 8, QString::number(set.getStraengeKreis(rowId, k)));
         QString inlet = connectionText(c, set.getEingKreis(rowId, k), set.getEingAnzKreis(rowId, k));
@@ -202,7 +202,11 @@ bool FillCircuitTable(Cls_LineReportHelper& h, const Cls_UserDataFilter& u, cons
     SetRowWidths(doc, kCircuitTable, t2, rest);
     doc.setTableCellText(kCircuitTable, t2, 2, QString());
     writeBold(doc, t1, 1, h.text(2127));
-    writeBold(doc, t1, 2, report::formatted(total, capacityFormat, seps));
+    // The total stands under the column's head but on a row of its own: it names its unit, kept
+    // on one line with the number.
+    writeBold(doc, t1, 2,
+              report::formatted(total, capacityFormat, seps) + QChar(0x00A0) +
+                  c.LoadUnit(QStringLiteral("#8#")));
     for (int col = 1; col <= kColumns; ++col) {
         for (int row : {t1, t2}) {
             doc.setTableCellAttribute(kCircuitTable, row, col, ReportDocument::CellTopBorder, row == t1 ? kLine : 0);

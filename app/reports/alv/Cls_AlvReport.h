@@ -59,6 +59,7 @@ public:
 
 protected:
     QString templatePath(bool sheet) const override;
+    int16_t siteLabelText() const override { return kTextApplication; }
     /// What every condenser document gathers before it is filled: the record with the window's
     /// result set, the discount, the supplement lines (the titles of `exceptionThemes` into
     /// `exceptions`), the notes, the user's inputs and the product data of the chosen unit. False

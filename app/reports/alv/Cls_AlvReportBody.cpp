@@ -95,7 +95,7 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
     Cls_Envirement& e = *m_envt;
     ReportDocument& doc = h.document();
     const frimo::Separators s = h.seps();
-    const QString colon = QStringLiteral(":");
+    const QString colon = h.colon();
     auto label = [&h, &colon](int16_t id) { return h.text(id) + colon; };
     auto blanks = [](int n) { return QString(n, QLatin1Char(' ')); };
     auto unit = [&c](const char* literal) { return c.LoadUnit(QLatin1String(literal)); };
@@ -111,7 +111,7 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
 
     // 3. Designation with the article number in small type.
     Cls_AlvReportHelper::KuehlerBez(d, c);
-    const QString article = h.text(3011) + QStringLiteral(": ") + d.s_GeraeteArtNr;
+    const QString article = h.label(3011) + QStringLiteral(" ") + d.s_GeraeteArtNr;
     set("Geraetebez", d.s_KuehlerBez + QStringLiteral(" ") + d.s_GeraeteBez + kCrLf + article);
     frimo::report::setFormat(doc, article, 8, 0);
 
@@ -139,7 +139,7 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
         {"WVL1", d.s_VerFlLstg1},
         {"WVL2", d.s_VerFlLstg2},
         {"LEintritt", h.text(1301)},
-        {"WLEintritt", unit("tL 1[#1#]")},
+        {"WLEintritt", unit("TL1[#1#]")},
         {"WLE1", d.s_LuftEin1},
         {"WLE2", d.s_LuftEin2},
         {"VerflTemp", h.text(1604)},
@@ -228,7 +228,8 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
 
     // 10. Casing: its material with the coating; nothing without a coating.
     if (d.s_Lack == QLatin1String(" - ")) d.s_Lack.clear();
-    const QString casing = d.s_Lack.isEmpty() ? QString() : GetMaterialText(d.s_MatGeh) + QStringLiteral(" ; ") + d.s_Lack;
+    const QString casing =
+        d.s_Lack.isEmpty() ? QString() : frimo::report::finishText(h, GetMaterialText(d.s_MatGeh), d.s_Lack);
     doc.setFieldChangeable(true);
 
     // 11. and 12. Connections, materials, weights, note and version.

@@ -103,8 +103,8 @@ void Cls_AlvReportHelper::FormatAlv(Cls_AlvReportdata& d) const {
     const QString airText = f(c.LoadUnitVal(frimo::report::numberOf(air, s).value_or(0), 1), QStringLiteral("0.0"));
     const QString tcText = f(c.LoadUnitVal(tc.toDouble(), 1), QStringLiteral("0.0"));
     const QString at = QStringLiteral(" (") + text(2177) + QStringLiteral(" ") +
-                       f(c.LoadUnitVal(frimo::report::numberOf(qc, s).value_or(0), 8), uf8) +
-                       c.LoadUnit(QStringLiteral(" #8#)"));
+                       f(c.LoadUnitVal(frimo::report::numberOf(qc, s).value_or(0), 8), uf8) + QChar(0x00A0) +
+                       c.LoadUnit(QStringLiteral("#8#)"));
 
     // A point 2 of one blank is the unit's missing second speed.
     const bool first = !d.s_BArt1.isEmpty() && d.i_ANZ_DREH >= 1;
@@ -151,7 +151,7 @@ void Cls_AlvReportHelper::FormatAlv(Cls_AlvReportdata& d) const {
     d.s_AnschlussAUS = f(plain(d.d_AnschlussAUS), QStringLiteral("0"));
     d.s_LamAbstd = f(d.d_LamellenAbstand, QStringLiteral("0.0"));
     d.s_Kaeltem = refrigerant;
-    d.s_Hoehe = f(c.LoadUnitVal(double(u ? u->levelALV : 0), 3), c.LoadUnitFormat(3));
+    d.s_Hoehe = frimo::report::altitudeText(*this, u ? u->levelALV : 0);
     d.s_Nettogewicht = f(plain(d.d_Nettogewicht), c.LoadUnitFormat(7));
     d.s_Bruttogewicht = f(plain(d.d_Bruttogewicht), c.LoadUnitFormat(7));
     d.s_Schutzart = d.s_SchutzA.isEmpty() ? QStringLiteral(" ") : QStringLiteral("; ") + d.s_SchutzA;

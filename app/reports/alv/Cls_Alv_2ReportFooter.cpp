@@ -17,7 +17,6 @@
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kColon = QStringLiteral(":");
 } // namespace
 
 void Cls_Alv_2Report::DelLines(int16_t KrLauefe, int16_t i_InsLines) {
@@ -57,7 +56,7 @@ void Cls_Alv_2Report::GenerateAngebotFooter(Supplements& rows) {
     h.SetField(QStringLiteral("Leer8"), QString());
     h.SetField(QStringLiteral("Ausfuehrungshinweise"), d.s_Hinweise);
     h.SetField_Kr(QStringLiteral("Leer9"), QString(9, QLatin1Char(' ')));
-    h.SetField(QStringLiteral("Bemerkungen"), h.text(1652) + QStringLiteral(" : "));
+    h.SetField(QStringLiteral("Bemerkungen"), h.label(1652) + QStringLiteral(" "));
     h.SetField_Kr(QStringLiteral("WertBemerkungen"), e.WertBemerkung);
     h.SetField_Kr(QStringLiteral("Tab71"), QStringLiteral(" "));
     doc.setSelectedText(kCrLf);
@@ -101,7 +100,7 @@ void Cls_Alv_2Report::GenerateAngebotFooter(Supplements& rows) {
         font(true, 12);
         doc.setTableCellText(55, 1, 2, QStringLiteral(" ") + d.s_GeraeteBez);
         font(false, 10);
-        doc.setTableCellText(55, 2, 1, h.text(3011) + QStringLiteral(": "));
+        doc.setTableCellText(55, 2, 1, h.label(3011) + QStringLiteral(" "));
         doc.setTableCellText(55, 2, 2, d.s_GeraeteArtNr);
         // The rows share their columns here: the wider name column serves the article row too.
         width(55, 1, 1, 0.4);
@@ -110,9 +109,9 @@ void Cls_Alv_2Report::GenerateAngebotFooter(Supplements& rows) {
         // Prices.
         const QString currency = QStringLiteral(" ") + d.s_Waehrung;
         const QString block[3][4] = {
-            {h.text(3049) + kColon, prices.G, currency, d.s_Rabatt},
-            {h.text(3056) + kColon, prices.Z, currency, QStringLiteral(" ")},
-            {h.text(3050) + kColon, prices.T, currency, d.s_Rabatt + d.s_Steuer},
+            {h.label(3049), prices.G, currency, d.s_Rabatt},
+            {h.label(3056), prices.Z, currency, QStringLiteral(" ")},
+            {h.label(3050), prices.T, currency, d.s_Rabatt + d.s_Steuer},
         };
         const double priceWidths[] = {0.25, 0.15, 0.10, 0.50};
         for (int r = 1; r <= 3; ++r)
@@ -138,7 +137,7 @@ void Cls_Alv_2Report::GenerateAngebotFooter(Supplements& rows) {
     };
     const QString values[] = {e.WertPreisstellung, e.WertKonditionen, e.WertLieferzeit, e.WertAngebotsgueltigkeit};
     for (int r = 1; r <= 4; ++r) {
-        doc.setTableCellText(59, r, 1, h.text(terms[r - 1].first) + kColon);
+        doc.setTableCellText(59, r, 1, h.label(terms[r - 1].first));
         h.SetField_Kr(terms[r - 1].second, values[r - 1]);
         width(59, r, 1, 0.25);
         width(59, r, 2, 0.75);
@@ -197,7 +196,7 @@ void Cls_Alv_2Report::GenerateAngebotFooter(Supplements& rows) {
     doc.setTableCellText(62, 1, 1, QStringLiteral(" "));
     goTo(62, 2, 1);
     font(true, 11);
-    doc.setTableCellText(62, 2, 1, h.text(3011) + QStringLiteral(": "));
+    doc.setTableCellText(62, 2, 1, h.label(3011) + QStringLiteral(" "));
     goTo(62, 2, 2);
     font(true, 11);
     doc.setTableCellText(62, 2, 2, d.s_GeraeteArtNr);

@@ -370,6 +370,7 @@ void ReportDocument::clearDocument() {
     m_pageNumbers.clear();
     m_pageLines = PageLines();
     m_closingBlock = QTextCursor();
+    m_keptTables.clear();
 }
 
 double ReportDocument::textWidthUnits() const {

@@ -119,6 +119,8 @@ public:
     // --- pages as printed
     /// The page (from 1) the character at `position` is printed on.
     int pageOfPosition(int position) const;
+    /// The page the first cell of table `tableId` begins on; none without that table.
+    std::optional<int> pageOfTable(int tableId) const;
     /// Where the character at `position` is printed: twips from the top left corner of page 1
     /// (a page further down adds the page height per page).
     QRectF characterRect(int position) const;
@@ -150,6 +152,22 @@ public:
     /// the one before, with its head), unless it does not fit one page anyway. The block follows
     /// later edits and is placed again by every updatePageNumbers; a negative position forgets it.
     void keepClosingBlockTogether(int position);
+
+    /// Where a table row lands on the pages: the first and last page its cells' lines stand on
+    /// and the bottom of its lowest line (twips from the top of page 1). None when the table or
+    /// row is not there.
+    struct RowExtent {
+        int firstPage = 1;
+        int lastPage = 1;
+        double bottomTwips = 0;
+    };
+    std::optional<RowExtent> tableRowExtent(int tableId, int row) const;
+
+    /// Keeps the table that holds `position` on one page (a drawing beside the list of its
+    /// dimensions): when the layout would break it across a page boundary, the whole table
+    /// begins the next page instead, unless it does not fit one page anyway. Placed again by
+    /// every updatePageNumbers, before the closing block; a position in no table is passed over.
+    void keepTableTogether(int position);
 
     /// Texts that name pages, written again by updatePageNumbers: the whole text of a field or
     /// of a table cell from `pattern`, where "#PAGE#" is the page the text stands on (or, with
@@ -330,8 +348,7 @@ private:
     };
     /// Places the closing block (keepClosingBlockTogether) for the layout the document has now.
     void placeClosingBlock();
-    /// The page the first cell of table `tableId` begins on; none without that table.
-    std::optional<int> pageOfTable(int tableId) const;
+    void placeKeptTables();
     /// The page of the last text, picture or table, or of the last explicit page break.
     int lastContentPage() const;
 
@@ -355,6 +372,7 @@ private:
     int m_pictureCount = 0; ///< names the pictures' images among the document's resources
     PageLines m_pageLines;
     std::vector<PageNumberPlace> m_pageNumbers;
-    QTextCursor m_closingBlock; ///< where the closing block begins; null: none
+    QTextCursor m_closingBlock;            ///< where the closing block begins; null: none
+    std::vector<QTextCursor> m_keptTables; ///< a place in each table kept on one page
     mutable QString m_lastError;
 };

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <tuple>
 
@@ -128,6 +129,21 @@ std::optional<int> ReportDocument::pageOfTable(int tableId) const {
     const QTextTable* table = findTable(tableId);
     if (table == nullptr) return std::nullopt;
     return pageOfPosition(table->cellAt(0, 0).firstPosition());
+}
+
+std::optional<ReportDocument::RowExtent> ReportDocument::tableRowExtent(int tableId, int row) const {
+    QTextTable* table = nullptr;
+    if (!findCell(tableId, row, 1, table)) return std::nullopt;
+    const PagedLayout paged(*this);
+    RowExtent extent{std::numeric_limits<int>::max(), 0, 0};
+    for (int column = 0; column < table->columns(); ++column) {
+        const QTextTableCell cell = table->cellAt(row - 1, column);
+        extent.firstPage = std::min(extent.firstPage, pageOfPosition(cell.firstPosition()));
+        extent.lastPage = std::max(extent.lastPage, pageOfPosition(cell.lastPosition()));
+        if (const auto place = linePlace(*m_document, cell.lastPosition()))
+            extent.bottomTwips = std::max(extent.bottomTwips, place->line.bottom() * TwipsPerUnit);
+    }
+    return extent;
 }
 
 bool ReportDocument::pageContinues(int page) const {
@@ -309,7 +325,54 @@ void ReportDocument::placeClosingBlock() {
     if (pageOfPosition(first.first()) != pageOfPosition(end)) first.setKeptBreak(false);
 }
 
+void ReportDocument::keepTableTogether(int position) {
+    QTextCursor at(m_document.get());
+    at.setPosition(std::clamp(position, 0, m_document->characterCount() - 1));
+    if (at.currentTable() == nullptr) return;
+    m_keptTables.push_back(at);
+    placeKeptTables();
+}
+
+void ReportDocument::placeKeptTables() {
+    if (m_keptTables.empty()) return;
+    const PagedLayout paged(*this);
+    const auto setKeptBreak = [](QTextTable* table, bool on) {
+        QTextTableFormat format = table->format();
+        format.setPageBreakPolicy(on ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+        on ? format.setProperty(KeptTogetherProperty, true) : format.clearProperty(KeptTogetherProperty);
+        table->setFormat(format);
+    };
+    // The pages a table's cells stand on: a row may leave a cell's picture on the next page while
+    // the text of the cell beside it stays on this one.
+    const auto pages = [this](const QTextTable* table) {
+        int first = std::numeric_limits<int>::max();
+        int last = 0;
+        for (int row = 0; row < table->rows(); ++row)
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCell cell = table->cellAt(row, column);
+                first = std::min(first, pageOfPosition(cell.firstPosition()));
+                last = std::max(last, pageOfPosition(cell.lastPosition()));
+            }
+        return std::pair{first, last};
+    };
+    for (const QTextCursor& place : m_keptTables) {
+        QTextTable* table = place.currentTable();
+        if (table == nullptr) continue;
+        const QTextTableFormat format = table->format();
+        // An explicit break of the template stays as it is.
+        if ((format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) &&
+            !format.boolProperty(KeptTogetherProperty))
+            continue;
+        if (format.boolProperty(KeptTogetherProperty)) setKeptBreak(table, false);
+        if (const auto [first, last] = pages(table); first == last) continue;
+        setKeptBreak(table, true);
+        // A table taller than a page breaks anyway: it stays where it was.
+        if (const auto [first, last] = pages(table); first != last) setKeptBreak(table, false);
+    }
+}
+
 bool ReportDocument::updatePageNumbers() {
+    placeKeptTables();
     placeClosingBlock();
     keepBlankLinesOffBreakPages();
     bool all = true;

@@ -34,6 +34,9 @@ namespace {
 
 using D = Cls_Definitions;
 
+/// Amounts of money as the result grids write prices: grouped thousands, two decimals.
+const QString kMoneyFormat = QStringLiteral("###,##0.00");
+
 /// "(see page %1)": the offer's note on the page of its variants and accessories.
 constexpr int16_t kTextSeePage = 3563;
 /// The tallest logo in a document head (twips): 2 cm.
@@ -183,10 +186,11 @@ void Cls_LineReport::setOutPages() {
     const QString offerNumber = offer && m_envt != nullptr ? m_envt->WertAngebotsNr.trimmed() : QString();
     // A page the text runs onto names what it belongs to and which page it is; every page has
     // the foot line of the page set-up.
-    QString title = offerNumber.isEmpty() ? QString() : h.text(3005) + QStringLiteral(": ") + offerNumber;
+    QString title = offerNumber.isEmpty() ? QString() : h.label(3005) + QStringLiteral(" ") + offerNumber;
     if (!unit.isEmpty()) title += (title.isEmpty() ? QString() : QStringLiteral("   ")) + unit;
-    doc.setPageLines({title + QLatin1Char('\t') + h.text(3007).trimmed() + QStringLiteral(": ") + pageOfPages(h),
-                      m_envt != nullptr ? m_envt->WertFusszeileLinksUnten.simplified() : QString(), 8});
+    doc.setPageLines(
+        {title + QLatin1Char('\t') + h.label(3007).trimmed() + QStringLiteral(" ") + pageOfPages(h),
+         m_envt != nullptr ? m_envt->WertFusszeileLinksUnten.simplified() : QString(), 8});
     if (const int field = fieldNamed(doc, QStringLiteral("WSeite")))
         doc.addPageNumberField(field, QStringLiteral(" ") + pageOfPages(h));
     // What closes the document is read together: none of its lines runs onto a page of its own.
@@ -194,6 +198,10 @@ void Cls_LineReport::setOutPages() {
     // sheet with the heading and list of its variants and accessories.
     const int closing = fieldNamed(doc, offer ? QStringLiteral("GeraetePreis1") : QStringLiteral("NewHead"));
     const int current = doc.currentField();
+    // The drawings and the list of the dimensions they show are read together.
+    if (const int drawing = fieldNamed(doc, QStringLiteral("Image1"));
+        drawing != 0 && doc.setCurrentField(drawing))
+        doc.keepTableTogether(doc.fieldStart());
     if (closing != 0 && doc.setCurrentField(closing) && !doc.fieldText().trimmed().isEmpty())
         doc.keepClosingBlockTogether(doc.fieldStart());
     if (current != 0) doc.setCurrentField(current);
@@ -253,7 +261,7 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
         }
         // The number in the suffix keeps the key of each of a theme's rows apart; the reader sees
         // the theme's name alone.
-        GetSupplData(rows, m_helper->text(row.themeId) + QStringLiteral(":"), text, article,
+        GetSupplData(rows, m_helper->label(row.themeId), text, article,
                      controlText(dialogControl(QLatin1String(row.price))),
                      germanText(row.themeId) + QLatin1String(row.themeSuffix));
     }
@@ -302,14 +310,17 @@ bool Cls_LineReport::collectLvSupplements(Supplements& rows, int16_t reportType,
         return false;
     }
 
+    // The reader sees the language's colon; the caller's key and the theme names the lines are
+    // matched by keep the plain one.
     const QString colon = QStringLiteral(":");
+    const QString shownColon = m_helper->colon();
     for (int16_t t = M::i_WTauscher; t <= M::i_Sonstig; ++t) {
         if (const auto v = lineValue(t)) {
             const QString article =
                 *v == 0 ? otherLineArticle(model->getValueArtnr(t, 0), m_envt) : model->getValueArtnr(t, *v);
             const QString text = *v == 0 ? reselection::markiereSonstiges(model->getValueBez(t, 0))
                                          : model->getValueBez(t, *v);
-            GetSupplData(rows, model->getThemeItem(t) + colon, text, article,
+            GetSupplData(rows, model->getThemeItem(t) + shownColon, text, article,
                          model->getValuePreis(t, *v), germanText(Form_Varianten_LV::themeTextId(t)) + colon);
         }
         for (std::size_t k = 0; k < exceptionThemes.size() && k < 3; ++k)
@@ -408,7 +419,7 @@ void Cls_LineReport::publishDocument(int16_t viewId, std::shared_ptr<ReportRecor
 }
 
 void Cls_LineReport::offerAddressBlock(bool offerNumberOpen, const QString& afterDate) {
-    const QString colon = QStringLiteral(":");
+    const QString colon = m_helper->colon();
     const Cls_Envirement& e = *m_envt;
     const std::pair<const char*, QString> address[] = {
         {"An", m_helper->text(3000) + colon},
@@ -434,7 +445,7 @@ void Cls_LineReport::offerAddressBlock(bool offerNumberOpen, const QString& afte
     m_helper->SetField(QStringLiteral("Datum"), m_helper->text(3006) + colon);
     m_helper->SetField(QStringLiteral("WDatum"),
                        frimo::documentDate(QDate::currentDate(), m_helper->language()) + afterDate);
-    m_helper->SetField(QStringLiteral("Seite"), m_helper->text(3007) + QStringLiteral(": "));
+    m_helper->SetField(QStringLiteral("Seite"), m_helper->label(3007) + QStringLiteral(" "));
     if (offerNumberOpen) doc.setFieldChangeable(false);
 }
 
@@ -534,7 +545,7 @@ void Cls_LineReport::prepareWindow(int16_t viewId, int16_t reportType) {
 void Cls_LineReport::offerFooter(Supplements& rows, const OfferValues& v) {
     Cls_LineReportHelper& h = *m_helper;
     ReportDocument& doc = h.document();
-    const QString colon = QStringLiteral(":");
+    const QString colon = m_helper->colon();
 
     // Price block.
     for (const QString& field : v.fields.emptySpacers)
@@ -670,7 +681,7 @@ void Cls_LineReport::offerPageTwo(const Supplements& rows, const OfferValues& v,
     doc.setFontSize(10);
     width(t0 + 18, 1, 1, 0.25);
     width(t0 + 18, 1, 2, 0.75);
-    doc.setTableCellText(t0 + 18, 1, 1, v.articleShown ? h.text(3011) + QStringLiteral(": ") : QString());
+    doc.setTableCellText(t0 + 18, 1, 1, v.articleShown ? h.label(3011) + QStringLiteral(" ") : QString());
     doc.setTableCellText(t0 + 18, 1, 2, v.articleShown ? v.s_GeraeteArtNr : QString());
 
     supplementList(rows, t0 + 20, S, v.s_Waehrung, {true, true}, W);
@@ -688,7 +699,7 @@ Cls_LineReport::PriceTexts Cls_LineReport::offerPriceTexts(Supplements& rows, co
         return p;
     }
     const frimo::Separators seps = m_helper->seps();
-    auto money = [&seps](double value) { return frimo::formatNumber(value, QStringLiteral("0.00"), seps); };
+    auto money = [&seps](double value) { return frimo::formatNumber(value, kMoneyFormat, seps); };
     p.Z = d_ZubehoerSumme == 0 ? QStringLiteral(" - ") : money(d_ZubehoerSumme);
     p.G = b_GesamtPreisAusDialog ? money(gesamtPreis - d_ZubehoerSumme) : money(gesamtPreis);
     p.T = money(gesamtPreis);
@@ -716,7 +727,7 @@ void Cls_LineReport::pageTwoHead(const PageTwoTables& t, int W) {
     ReportDocument& doc = h.document();
     const frimo::Separators seps = h.seps();
     const Cls_Envirement& e = *m_envt;
-    const QString colon = QStringLiteral(":");
+    const QString colon = m_helper->colon();
     auto width = [&doc, W](int table, int row, int column, double part) {
         doc.setTableCellAttribute(table, row, column, ReportDocument::CellWidth, std::floor(part * W));
     };
@@ -764,7 +775,7 @@ void Cls_LineReport::pageTwoHead(const PageTwoTables& t, int W) {
     // Reference and cold room.
     doc.setTableCellText(t.reference, 1, 1, h.text(3008) + colon);
     doc.setTableCellText(t.reference, 1, 2, e.WertReferenz);
-    doc.setTableCellText(t.reference, 2, 1, h.text(3009) + colon);
+    doc.setTableCellText(t.reference, 2, 1, h.text(siteLabelText()) + colon);
     doc.setTableCellText(t.reference, 2, 2, e.WertKuehlstelle);
     for (int r = 1; r <= 2; ++r) {
         width(t.reference, r, 1, 0.15);
@@ -798,7 +809,7 @@ void Cls_LineReport::supplementList(const Supplements& rows, int tableId, const 
         const double price = rows.da_Preis.value(r - 1);
         const QString priceText = totalRow ? Z
                                   : price == -1 ? QString()
-                                                : frimo::formatNumber(price, QStringLiteral("0.00"), seps);
+                                                : frimo::formatNumber(price, kMoneyFormat, seps);
         doc.setBold(false);
         doc.setTableCellText(tableId, r, 1, rows.sa_Thema.value(r - 1));
         doc.setTableCellText(tableId, r, 2, rows.sa_BezGeraet.value(r - 1));

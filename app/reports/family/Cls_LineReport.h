@@ -87,6 +87,12 @@ protected:
         (void)sheet;
         return {};
     }
+    /// Text id of the label over the user's site line ("Kuehlstelle"): a cold room for the air
+    /// coolers; a line whose units cool no room names it otherwise.
+    virtual int16_t siteLabelText() const { return kTextColdRoom; }
+    static constexpr int16_t kTextColdRoom = 3009;
+    /// The site label of the condensers and dry coolers.
+    static constexpr int16_t kTextApplication = 3400;
     /// False, the user told which file, when the template templatePath names is not there: the
     /// request stops before anything is read, filled or shown.
     bool templateThere(bool sheet) const;

@@ -18,7 +18,7 @@ void Cls_LineReport::referenceLines() {
     Cls_LineReportHelper& h = *m_helper;
     h.fill({{"Referenz", h.label(3008)},
             {"WertReferenz", m_envt->WertReferenz},
-            {"Kuehlstelle", h.label(3009)},
+            {"Kuehlstelle", h.label(siteLabelText())},
             {"WertKuehlstelle", m_envt->WertKuehlstelle},
             {"Leer1", QString(19, QLatin1Char(' '))}});
     h.document().setFieldChangeable(false);

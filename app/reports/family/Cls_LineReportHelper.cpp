@@ -7,6 +7,7 @@
 #include "core/Cls_Controler.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/ComposedText.h"
 #include "selection/Pictures.h"
 
 #include <QFileInfo>
@@ -107,6 +108,14 @@ bool Cls_LineReportHelper::insertLogoFitting(int maxWidth, int maxHeight) {
 
 QString Cls_LineReportHelper::text(int16_t id) const {
     return AppControler != nullptr ? AppControler->LoadString(id) : QString();
+}
+
+QString Cls_LineReportHelper::label(int16_t id) const {
+    return frimo::withColon(language(), text(id));
+}
+
+QString Cls_LineReportHelper::colon() const {
+    return frimo::labelColon(language());
 }
 
 QString Cls_LineReportHelper::unitLabel(int unitId) const {

@@ -68,8 +68,10 @@ public:
 
     /// A language text of the controller.
     QString text(int16_t id) const;
-    /// A language text followed by ":", as the documents' labels show it.
-    QString label(int16_t id) const { return text(id) + QStringLiteral(":"); }
+    /// A language text followed by the language's colon, as the documents' labels show it.
+    QString label(int16_t id) const;
+    /// The colon that ends a label in the documents' language.
+    QString colon() const;
     /// The label of a unit in the current unit system.
     QString unitLabel(int unitId) const;
     frimo::Separators seps() const;

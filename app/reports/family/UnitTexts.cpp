@@ -62,13 +62,16 @@ QString altitudeText(const Cls_LineReportHelper& h, double metres) {
     return formatted(h.AppControler->LoadUnitVal(metres, 3), QStringLiteral("0"), h.seps());
 }
 
-double liquidFlow(const Cls_Controler& c, const QVariant& inAirFlowUnit) {
+QString finishText(const Cls_LineReportHelper& h, const QString& first, const QString& second) {
+    return joinWords(h.language(), {first, QStringLiteral(";"), second});
+}
+
+double liquidFlow(const Cls_Controler& c, const QVariant& inLiquidFlowUnit) {
+    (void)c;
     bool ok = false;
-    const double shown = inAirFlowUnit.toDouble(&ok);
-    if (inAirFlowUnit.isNull() || !ok || !std::isfinite(shown)) return 0.0;
-    constexpr int16_t kAirFlow = 6;
-    constexpr int16_t kLiquidFlow = 13;
-    return c.LoadUnitVal(c.LoadUnitValSI(shown, kAirFlow), kLiquidFlow).toDouble();
+    const double shown = inLiquidFlowUnit.toDouble(&ok);
+    if (inLiquidFlowUnit.isNull() || !ok || !std::isfinite(shown)) return 0.0;
+    return shown;
 }
 
 QString materialText(const Cls_LineReportHelper& h, const QString& code, bool withAlMg3) {
@@ -165,7 +168,7 @@ QString packDimensions(const Cls_LineReportHelper& h, int16_t height, int16_t wi
             sides << QLatin1String(letter) + QStringLiteral(" = ") + convertedMm(h, mm) + QStringLiteral(" ") +
                          h.AppControler->LoadUnit(QStringLiteral("#2#"));
     if (sides.isEmpty()) return {};
-    return QStringLiteral(" ") + h.text(3070) + QStringLiteral(": ") + sides.join(QStringLiteral(", "));
+    return QStringLiteral(" ") + h.label(3070) + QStringLiteral(" ") + sides.join(QStringLiteral(", "));
 }
 
 QString brineHeadLine(const QString& name, const QString& second) {
@@ -179,7 +182,7 @@ std::pair<QString, QString> ratedForMode(const Cls_LineReportHelper& h, const QS
     // "Geräteauslegung erfolgt" | "in der Betriebsart: Dreieck" reads as one sentence across the
     // two cells; without a mode the head would stand alone, so the line stays empty.
     if (mode.trimmed().isEmpty()) return {};
-    return {h.text(3020), h.text(2130) + QStringLiteral(": ") + mode.trimmed()};
+    return {h.text(3020), h.label(2130) + QStringLiteral(" ") + mode.trimmed()};
 }
 
 std::optional<QString> connectionSide(const Cls_LineReportHelper& h, double rr, double rl, double x) {

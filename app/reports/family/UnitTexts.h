@@ -16,11 +16,13 @@
 #include "core/db/QueryText.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/ComposedText.h"
 
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -37,6 +39,9 @@ constexpr int16_t kTextUnitSoundPower = 3564;
 constexpr int16_t kTextUnitSoundPressure = 3565;
 /// The caption of a motor's (or heater's) electrical power input.
 constexpr int16_t kTextPowerInput = 3270;
+/// The words around the limits of a temperature range ("from", "to").
+constexpr int16_t kTextRangeFrom = 3342;
+constexpr int16_t kTextRangeTo = 3343;
 
 /// The plain text of a value: numbers without grouping in the user's form, texts unchanged,
 /// empty for Null.
@@ -63,9 +68,12 @@ QString convertedMm(const Cls_LineReportHelper& h, int16_t mm);
 /// The installation altitude (kept in metres) in the length the unit system names beside it
 /// (" #3# ": m or ft), as a whole number.
 QString altitudeText(const Cls_LineReportHelper& h, double metres);
-/// A liquid's volume flow (brine, refrigerant) as the result sets keep it, in the air-flow unit
-/// (6), given in the unit the documents name liquid flows in (13: m³/h, gpm); 0 when absent.
-double liquidFlow(const Cls_Controler& c, const QVariant& inAirFlowUnit);
+/// The casing's finish, two parts ("RAL 9002", "Galv. steel") joined by a semicolon as the
+/// document's language writes it (French with a blank before it, the others without).
+QString finishText(const Cls_LineReportHelper& h, const QString& first, const QString& second);
+/// A liquid's volume flow (brine, refrigerant) as the result sets keep it, in the unit of liquid
+/// flows (13: m³/h, gpm) that the documents name too; 0 when absent or no number.
+double liquidFlow(const Cls_Controler& c, const QVariant& inLiquidFlowUnit);
 /// The language text of a material code; empty for an unknown code. `withAlMg3`: the
 /// condensers' fin alloy AlMg3 is known too.
 QString materialText(const Cls_LineReportHelper& h, const QString& code, bool withAlMg3 = false);
@@ -114,8 +122,9 @@ inline void currencyTexts(OfferTexts& d, const Cls_LineReportHelper& h, Cls_Envi
     }
     // "incl. " ends in its own blank in every language.
     if (!d.s_Rabatt.isEmpty() && d.s_Rabatt != QLatin1String("0"))
+        // "% discount" carries the sign and the case the language asks after "incl.".
         d.s_Rabatt = QStringLiteral(" ") + h.text(2157) + formatted(d.s_Rabatt, QStringLiteral("0.00"), s) +
-                     QStringLiteral(" % ") + h.text(1406);
+                     QStringLiteral(" ") + h.text(1419);
     else
         d.s_Rabatt.clear();
     const QString factor = envt.SteuerFaktor();
@@ -225,7 +234,8 @@ template <class Record> void optionalDimensionTexts(Record& d, const Cls_LineRep
     }
     for (int n = 0; n < 5; ++n)
         if (d.i_MassGE[n] != 0)
-            d.s_GGeraeteMasse += QStringLiteral(" GE%1= ").arg(n + 1) + convertedMm(h, d.i_MassGE[n]) + suffix;
+            d.s_GGeraeteMasse +=
+                QStringLiteral(" GE%1 = ").arg(n + 1) + convertedMm(h, d.i_MassGE[n]) + suffix;
 }
 
 /// The fan's temperature range (a missing limit is 0 °C, converted) and its operating and
@@ -333,7 +343,7 @@ template <class Record>
 std::vector<std::pair<const char*, QString>> fanBlock(const Record& d, const Cls_LineReportHelper& h,
                                                       const FanBlockTexts& own) {
     return {
-        {"Ventilator", h.text(1331) + QStringLiteral(": ")},
+        {"Ventilator", h.label(1331) + QStringLiteral(" ")},
         // "2 Stück, 400 V 3~ 50 Hz": the count, then the voltage of the same fans.
         {"Anz", QString::number(d.i_AnzVent) + h.text(3058) + QStringLiteral(", ")},
         {"WSpan", own.voltage},
@@ -348,8 +358,10 @@ std::vector<std::pair<const char*, QString>> fanBlock(const Record& d, const Cls
         {"MBetrArt1", d.s_Mo_DREH1},
         {"MBetrArt2", d.s_Mo_DREH2},
         {"TempBer", h.label(3033)},
-        {"TMin", QString::number(d.i_TEMP_MIN)},
-        {"TMax", h.text(3034) + QString::number(d.i_TEMP_MAX)},
+        // "from -40 to +50": the sign of the upper limit is its own, never a "+" before a minus.
+        {"TMin", joinWords(h.language(), {h.text(kTextRangeFrom), QString::number(d.i_TEMP_MIN)})},
+        {"TMax", QStringLiteral(" ") + h.text(kTextRangeTo) + QStringLiteral(" ") +
+                     (d.i_TEMP_MAX > 0 ? QStringLiteral("+") : QString()) + QString::number(d.i_TEMP_MAX)},
         {"BDrZa", h.label(3014)},
         {"WBDrZa1", d.s_Vent_N_DREH1},
         {"WBDrZa2", d.s_Vent_N_DREH2},
@@ -398,6 +410,41 @@ inline bool atSecondPlateSpeed(double chosenSpeed, double otherSpeed, const QVar
     if (first == second) return false;
     return (chosenSpeed > otherSpeed) != (first > second);
 }
+/// The speed of the unit's other result row that belongs to the chosen row's own fan: the
+/// fan's other name-plate speed (`plate1`, `plate2`: its speeds as the result rows give them).
+/// None when the fan has one speed (an EC fan) or the chosen row runs at neither of its speeds:
+/// the unit's other row then belongs to another fan and rates nothing of this one.
+inline std::optional<double> otherPlateSpeed(double chosenSpeed, const QVariant& plate1,
+                                             const QVariant& plate2) {
+    if (absent(plate1) || absent(plate2) || chosenSpeed == 0) return std::nullopt;
+    const double first = plate1.toDouble(), second = plate2.toDouble();
+    if (first == second || first == 0 || second == 0) return std::nullopt;
+    // The rows carry the name plate's speeds; half a turn covers a speed kept as text.
+    const auto same = [](double a, double b) { return std::abs(a - b) < 0.5; };
+    if (same(chosenSpeed, first)) return second;
+    if (same(chosenSpeed, second)) return first;
+    return std::nullopt;
+}
+/// Whether a result row's speed is `speed` (half a turn covers a speed kept as text).
+inline bool atSpeed(double rowSpeed, double speed) {
+    return std::abs(rowSpeed - speed) < 0.5;
+}
+/// The fan block's name-plate values the other way round: the second speed's (or mode's)
+/// values first, the first speed's after the slash. A value without a second keeps its place.
+inline void swapNamePlateOrder(FanPlates& d) {
+    const QString slash = QStringLiteral(" / ");
+    QString* const pairs[][2] = {
+        {&d.s_Vent_DREH1, &d.s_Vent_DREH2},     {&d.s_Vent_N_DREH1, &d.s_Vent_N_DREH2},
+        {&d.s_Vent_P_DREH1, &d.s_Vent_P_DREH2}, {&d.s_Vent_I_DREH1, &d.s_Vent_I_DREH2},
+        {&d.s_Mo_DREH1, &d.s_Mo_DREH2},         {&d.s_Mo_N_DREH1, &d.s_Mo_N_DREH2},
+        {&d.s_Mo_P_DREH1, &d.s_Mo_P_DREH2},     {&d.s_Mo_I_DREH1, &d.s_Mo_I_DREH2}};
+    for (auto& [first, second] : pairs) {
+        if (!second->startsWith(slash)) continue;
+        const QString was = *first;
+        *first = second->mid(slash.size());
+        *second = slash + was;
+    }
+}
 /// Whether a row in operating mode `chosenMode` runs in the name plate's second mode `plate2`.
 inline bool inSecondPlateMode(const QString& chosenMode, const QVariant& plate1, const QVariant& plate2) {
     if (absent(plate2) || chosenMode.trimmed().isEmpty()) return false;
@@ -407,27 +454,28 @@ inline bool inSecondPlateMode(const QString& chosenMode, const QVariant& plate1,
     return same(chosenMode, plate2) && !same(chosenMode, plate1);
 }
 
-/// The caption of the sound pressure at the sound distance: "Lpa (unit) at 10 m: ". The text
-/// (3565) ends in its own blank in every language.
+/// The caption of the sound pressure at the sound distance: "Lpa (unit) at 10 m: ", the distance
+/// and its unit joined by a no-break space. The text (3565) ends in its own blank in every
+/// language.
 inline QString soundPressureLabel(const Cls_LineReportHelper& h, int16_t distance) {
-    return h.text(kTextUnitSoundPressure) + QString::number(distance) + QStringLiteral(" ") +
-           h.AppControler->LoadUnit(QStringLiteral("#3#")) + QStringLiteral(": ");
+    return h.text(kTextUnitSoundPressure) + QString::number(distance) + QChar(0x00A0) +
+           h.AppControler->LoadUnit(QStringLiteral("#3#")) + h.colon() + QStringLiteral(" ");
 }
 
 /// The air coolers' fan block: voltage and protection, the fan diameter, the sound values of
-/// the chosen row from the line's own fields and of the other speed from the record, both under
-/// the speed of the name plate they belong to.
+/// the chosen row from the line's own fields and of the other speed from the record. The sheet
+/// reads in one order throughout: the chosen row's speed first, as the operating data and the
+/// air data above it, so the name plate's values follow that order too.
 template <class Record>
 std::vector<std::pair<const char*, QString>> fanSheetTexts(const Record& d, const Cls_LineReportHelper& h,
                                                            const FanSheetValues& own) {
     const Cls_Controler& c = *h.AppControler;
-    const bool second = atSecondPlateSpeed(d.d_DrehZ1, d.d_DrehZ2, d.v_Mo_N_DREH1, d.v_Mo_N_DREH2);
-    const auto power = namePlateOrder(own.soundPower, d.s_Schallstg2, second);
-    const auto pressure = namePlateOrder(own.soundPressure, d.s_Schalldruck2, second);
-    return fanBlock(d, h,
+    Record shown = d;
+    if (atSecondPlateSpeed(d.d_DrehZ1, d.d_DrehZ2, d.v_Mo_N_DREH1, d.v_Mo_N_DREH2)) swapNamePlateOrder(shown);
+    return fanBlock(shown, h,
                     {d.s_Spannung + QStringLiteral("; ") + own.protection, h.label(3031),
-                     formatted(d.i_FLDurchm, c.LoadUnitFormat(2), h.seps()), h.label(3032), power.first,
-                     power.second, soundPressureLabel(h, d.i_Lpa), pressure.first, pressure.second});
+                     formatted(d.i_FLDurchm, c.LoadUnitFormat(2), h.seps()), h.label(3032), own.soundPower,
+                     d.s_Schallstg2, soundPressureLabel(h, d.i_Lpa), own.soundPressure, d.s_Schalldruck2});
 }
 
 /// The fan block of the condensers and dry coolers: a fan without a blade diameter shows its
@@ -445,7 +493,7 @@ std::vector<std::pair<const char*, QString>> lvFanSheetTexts(const Record& d, co
     return fanBlock(d, h,
                     {d.s_Spannung + d.s_Schutzart, diameter ? h.label(3031) : h.label(1121),
                      diameter ? formatted(d.i_FLDurchm, c.LoadUnitFormat(2), h.seps()) : d.s_Geblaese,
-                     h.text(3032) + QStringLiteral(": "), power.first, power.second, soundPressureLabel,
+                     h.label(3032) + QStringLiteral(" "), power.first, power.second, soundPressureLabel,
                      pressure.first, pressure.second});
 }
 

@@ -65,7 +65,7 @@ bool Cls_Art_Report::ArtReportAusfuellen(Cls_Projectdata& ProjectData, Cls_Proje
     doc.setTableCellText(12, 1, 2, ProjectData.projectName);
     doc.setTableCellText(12, 3, 2, ProjectData.customer);
     doc.setTableCellText(12, 4, 2, c.LoadString(2040) + QLatin1Char(' ') + env.getVersion());
-    doc.setTableCellText(13, 1, 7, c.LoadString(2149) + QStringLiteral("\r\n") + c.LoadString(1399));
+    doc.setTableCellText(13, 1, 7, c.LoadString(frimo::projects::kTextGrossUnitPrice));
 
     fillPositions(ProjectData, lines);
     // The table's columns share the printable width; every row has the same widths.

@@ -137,7 +137,7 @@ Cls_LKDReportdata& Cls_DAO_LKDReport::GetReportdata(Cls_LKDReportdata& idata, co
         const QVariant speeds = r.value(QStringLiteral("ANZ_DREH"));
         if (!absent(speeds)) {
             d.i_ANZ_DREH = frimo::toInt16(speeds.toDouble()).value_or(0);
-            getDGrid2(selection);
+            getDGrid2(selection, r);
         }
         Vent2Drehzahlen(r);
         const QVariant diameter = r.value(QStringLiteral("FL_DURCHM"));
@@ -217,14 +217,17 @@ void Cls_DAO_LKDReport::getDGrid(const RecordSet& selection) {
     d.s_Schalldruck1 = frimo::toInt16(value("LPA").toDouble()).value_or(0);
 }
 
-void Cls_DAO_LKDReport::getDGrid2(const RecordSet& selection) {
+void Cls_DAO_LKDReport::getDGrid2(const RecordSet& selection, const RecordSet& fan) {
     getDGrid(selection);
     Cls_LKDReportdata& d = *m_data;
+    const auto otherSpeed = frimo::report::otherPlateSpeed(
+        d.d_DrehZ1, fan.value(QStringLiteral("TYPS_N_DREH1")), fan.value(QStringLiteral("TYPS_N_DREH2")));
+    if (!otherSpeed) return;
     // Read row by row without moving the selection: it is the grid's set, on the chosen row.
     for (int row : selection.visibleRows()) {
         if (rowValue(selection, row, "typ").toString() != d.s_VentTyp) continue;
         const double speed = rowValue(selection, row, "drehzahl").toDouble();
-        if (speed == d.d_DrehZ1) continue;
+        if (!frimo::report::atSpeed(speed, *otherSpeed)) continue;
         d.s_VentTyp2 = rowValue(selection, row, "typ").toString();
         d.d_DrehZ2 = speed;
         d.s_Luftstrom2 = plain(rowValue(selection, row, "LuftStrom"));

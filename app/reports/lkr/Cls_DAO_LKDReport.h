@@ -30,8 +30,10 @@ public:
     void ZweiKreise();
     /// The values of the selection's current row (speed 1).
     void getDGrid(const RecordSet& selection);
-    /// Speed 1, then the first row from the top with the same designation and another speed.
-    void getDGrid2(const RecordSet& selection);
+    /// Speed 1, then the first row from the top with the same designation at the other speed of
+    /// the fan (`fan`: its row, on its name-plate speeds); none for a fan of one speed or a row
+    /// at neither of its speeds (the unit's other row then belongs to another fan).
+    void getDGrid2(const RecordSet& selection, const RecordSet& fan);
 
 private:
     QString plain(const QVariant& value) const;

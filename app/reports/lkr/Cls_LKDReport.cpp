@@ -135,7 +135,7 @@ QString Cls_LKDReport::getGeraeteBezeichnung(const QString& artNr) const {
     QString first = m_data->s_KuehlerBez + QStringLiteral(" ") + m_data->s_GeraeteBez;
     for (const auto& [prefix, family] : families)
         if (artNr.left(3) == QLatin1String(prefix)) first = QLatin1String(family) + m_data->s_GeraeteBez;
-    return first + kCrLf + dxHelper().text(3011) + QStringLiteral(": ") + m_data->s_GeraeteArtNr;
+    return first + kCrLf + dxHelper().label(3011) + QStringLiteral(" ") + m_data->s_GeraeteArtNr;
 }
 
 QString Cls_LKDReport::GetMaterial(const QString& code) const {

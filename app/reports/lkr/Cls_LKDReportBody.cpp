@@ -32,7 +32,7 @@ void Cls_LKDReport::GenerateCommonBody(int16_t txTableCoolerType) {
     ReportDocument& doc = h.document();
     Cls_LKDReportdata& d = *m_data;
     const frimo::Separators s = h.seps();
-    const QString colon = QStringLiteral(":");
+    const QString colon = h.colon();
     auto F = [&h](const char* field, const QString& text) { h.SetField(QLatin1String(field), text); };
     auto unit = [&c](int16_t id) { return c.LoadUnitFormat(id); };
     auto blanks = [](int n) { return QString(n, QLatin1Char(' ')); };
@@ -45,7 +45,7 @@ void Cls_LKDReport::GenerateCommonBody(int16_t txTableCoolerType) {
     doc.setFieldChangeable(true);
     Cls_ReportHelper::KuehlerBez(d, c);
     F("Geraetebez", getGeraeteBezeichnung(d.s_GeraeteArtNr));
-    frimo::report::setFormat(doc, h.text(3011) + QStringLiteral(": ") + d.s_GeraeteArtNr, 8, 0);
+    frimo::report::setFormat(doc, h.label(3011) + QStringLiteral(" ") + d.s_GeraeteArtNr, 8, 0);
     frimo::report::setEuroVent(doc, m_envt->env().s_EuroVent, d.s_EuroVent, txTableCoolerType, 1, 1);
     F("Leer2", blanks(20));
     doc.setFieldChangeable(false);
@@ -177,7 +177,8 @@ void Cls_LKDReport::GenerateCommonBody(int16_t txTableCoolerType) {
     // Step 6: paint, casing and the connections' note (record only).
     if (d.s_Lack == QLatin1String(" - ")) d.s_Lack.clear();
     if (frimo::parseLocaleNumber(c.UserData().Ventilator, s) == 60.0) d.s_Lack = h.text(3321);
-    d.s_Ausfuehrung = d.s_Lack.isEmpty() ? QString() : d.s_Lack + QStringLiteral(" ; ") + GetMaterial(d.s_MatGeh);
+    d.s_Ausfuehrung =
+        d.s_Lack.isEmpty() ? QString() : frimo::report::finishText(h, d.s_Lack, GetMaterial(d.s_MatGeh));
     if (d.s_AnschlussEin.contains(QLatin1String("**")))
         d.s_ProduktHinweis = h.text(1125);
     else if (d.s_AnschlussEin.contains(QLatin1Char('*')))

@@ -46,7 +46,7 @@ void Cls_ReportHelper::FormatData(Cls_LKDReportdata& d) const {
         d.s_TempDifferenz2 = formatted(d.s_TempDiff1, QStringLiteral("0.0"), s);
         d.s_Ueberhitzung2 = formatted(d.d_t0hein, QStringLiteral("0.0"), s);
         d.s_Luftstr2 = slash + formatted(d.s_Luftstrom2, QStringLiteral("0"), s);
-        d.s_Blasw2 = slash + formatted(d.s_Blasweite2, QStringLiteral("0"), s);
+        d.s_Blasw2 = slash + formatted(d.s_Blasweite2, AppControler->LoadUnitFormat(3), s);
         d.s_Schallstg2 = slash + formatted(d.i_LpaLstg2, QStringLiteral("0"), s);
         d.s_Schalldruck2 = slash + d.s_Schalldr2;
         d.s_Luftaustr2 = formatted(d.s_Luftaustr2, QStringLiteral("0.0"), s);

@@ -31,7 +31,7 @@ void Cls_LKSReport::GenerateCommonBody() {
     ReportDocument& doc = h.document();
     Cls_LKSReportdata& d = *m_data;
     const frimo::Separators s = h.seps();
-    const QString colon = QStringLiteral(":");
+    const QString colon = h.colon();
     auto F = [&h](const char* field, const QString& text) { h.SetField(QLatin1String(field), text); };
     auto label = [&h, &colon](int16_t id) { return h.text(id) + colon; };
     auto fmt = [&c, &s](const QVariant& value, int16_t unitId) { return formatted(value, c.LoadUnitFormat(unitId), s); };
@@ -59,7 +59,7 @@ void Cls_LKSReport::GenerateCommonBody() {
     const QString prefix = d.s_SLK_Var.left(3);
     const bool article = !b_XChanged || prefix == QLatin1String("306") || prefix == QLatin1String("312") ||
                          prefix == QLatin1String("316") || prefix == QLatin1String("426");
-    F("Artikel-Nr", article ? h.text(3011) + QStringLiteral(": ") : QString());
+    F("Artikel-Nr", article ? h.label(3011) + QStringLiteral(" ") : QString());
     F("WArtikel-Nr", article ? d.s_SLK_Var : QString());
     F("Leer2", blanks(20));
     locked({false, false});
@@ -108,14 +108,16 @@ void Cls_LKSReport::GenerateCommonBody() {
         {"LStrom", label(3019)},
         {"WLStrom1", fmt(d.s_Luftstrom1, 6)},
         {"WLStrom2", fmt(d.s_Luftstr2, 6)},
-        {"Geraeteauslegung", label(3020)},
+        // No rating condition follows the heading on this sheet: it stays empty.
+        {"Geraeteauslegung", QString()},
         {"elAbtauung", label(1390)},
         {"WelAbtauung", d.s_SpanngELABT},
         {"BWeite", label(3021)},
         {"WBWeite1", fmt(d.s_VarBlasw, 3)},
         {"WBWeite2", fmt(d.s_Blasw2, 3)},
         {"idDrZa", h.text(3022)},
-        {"WidDrZa", QStringLiteral(" ") + QString::number(i_DrehzahlAuswahl) + QStringLiteral(" ") + h.text(1319) + colon},
+        {"WidDrZa", QStringLiteral(" ") + QString::number(i_DrehzahlAuswahl) + QStringLiteral(" ") +
+                        h.text(1319) + colon},
         {"Koerper", label(3023)},
         {"WKoerper", pattern(d.s_PKoerper, "0.00")},
         {"Flaeche", label(3024)},

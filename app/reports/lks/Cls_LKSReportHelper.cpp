@@ -77,7 +77,7 @@ void Cls_LKSReportHelper::FormatData(Cls_LKSReportdata& d) const {
         d.s_TSoleAus2 = formatted(d.s_TSoleAus1, QStringLiteral("0.0"), s);
         d.s_Konz2 = d.s_Konz1;
         d.s_Luftstr2 = slash + formatted(d.s_Luftstrom2, QStringLiteral("0"), s);
-        d.s_Blasw2 = slash + formatted(d.s_Blasweite2, QStringLiteral("0"), s);
+        d.s_Blasw2 = slash + formatted(d.s_Blasweite2, AppControler->LoadUnitFormat(3), s);
         d.s_Schalldruck2 = slash + d.s_Schalldr2;
         d.s_Schallstg2 = slash + formatted(d.i_Schallstg2, QStringLiteral("0"), s);
     } else {
@@ -88,6 +88,7 @@ void Cls_LKSReportHelper::FormatData(Cls_LKSReportdata& d) const {
     }
     frimo::report::fanAndMotorTexts(d, frimo::report::modeTexts(*this, AppControler->getViewAdapt(D::I_LKS)), s);
     if (d.s_Lack == QLatin1String(" - ")) d.s_Lack.clear();
-    d.s_Ausfuehrung = d.s_Lack.isEmpty() ? QString() : GetMaterial(d.s_MatGeh) + QStringLiteral(" ; ") + d.s_Lack;
+    d.s_Ausfuehrung =
+        d.s_Lack.isEmpty() ? QString() : frimo::report::finishText(*this, GetMaterial(d.s_MatGeh), d.s_Lack);
     frimo::report::optionalDimensionTexts(d, *this);
 }

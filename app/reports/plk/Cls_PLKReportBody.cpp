@@ -31,7 +31,7 @@ void Cls_PLKReport::GenerateCommonBody() {
     ReportDocument& doc = h.document();
     Cls_PLKReportdata& d = *m_data;
     const frimo::Separators s = h.seps();
-    const QString colon = QStringLiteral(":");
+    const QString colon = h.colon();
     auto fill = [&h](Cls_LineReportHelper::Fills fields) { h.fill(fields); };
     auto T = [&h](int16_t id) { return h.text(id); };
     auto L = [&h](int16_t id) { return h.label(id); };
@@ -49,7 +49,7 @@ void Cls_PLKReport::GenerateCommonBody() {
     Cls_PLKReportHelper::KuehlerBez(d, c);
     fill({{"Geraetebez", d.s_KuehlerBez},
           {"Geraetename", QStringLiteral(" ") + d.s_GeraeteBez + QStringLiteral(" ") + T(2116)},
-          {"Artikel-Nr", b_XChanged ? QString() : T(3011) + QStringLiteral(": ")},
+          {"Artikel-Nr", b_XChanged ? QString() : h.label(3011) + QStringLiteral(" ")},
           {"WArtikel-Nr", b_XChanged ? QString() : d.s_PLK_Var},
           {"Leer2", blanks(20)}});
     doc.setFieldChangeable(false);
@@ -99,7 +99,8 @@ void Cls_PLKReport::GenerateCommonBody() {
           {"LStrom", L(3019)},
           {"WLStrom1", formatted(d.s_Luftstrom1, pattern(6), s)},
           {"WLStrom2", formatted(d.s_Luftstr2, pattern(6), s)},
-          {"Geraeteauslegung", L(3020)},
+          // No rating condition follows the heading on this sheet: it stays empty.
+          {"Geraeteauslegung", QString()},
           {"elAbtauung", L(1390)}});
     d.s_SpanngELABT = d.s_SpannungELABT;
     if (d.s_SpannungELABT.isEmpty()) {

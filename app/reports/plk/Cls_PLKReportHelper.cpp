@@ -79,7 +79,7 @@ void Cls_PLKReportHelper::FormatData(Cls_PLKReportdata& d) const {
         d.s_Luftfeuchte2 = formatted(plain(d.si_Feuchte), QStringLiteral("0"), s);
         d.s_Kaeltemittel2 = d.s_Kaeltemittel;
         d.s_Luftstr2 = slash + formatted(d.s_Luftstrom2, QStringLiteral("0"), s);
-        d.s_Blasw2 = slash + formatted(d.s_Blasweite2, QStringLiteral("0"), s);
+        d.s_Blasw2 = slash + formatted(d.s_Blasweite2, AppControler->LoadUnitFormat(3), s);
         d.s_Schalldruck2 = slash + d.s_Schalldr2;
         d.s_Schallstg2 = slash + formatted(plain(d.i_Schallstg2), QStringLiteral("0"), s);
         d.s_Verdampf2 = formatted(d.s_Verdampf1, QStringLiteral("0.0"), s);
@@ -93,7 +93,8 @@ void Cls_PLKReportHelper::FormatData(Cls_PLKReportdata& d) const {
 
     // Finish: housing material and paint.
     if (d.s_Lack == QLatin1String(" - ")) d.s_Lack.clear();
-    d.s_Ausfuehrung = d.s_Lack.isEmpty() ? QString() : GetMaterial(d.s_MatGeh) + QStringLiteral(" ; ") + d.s_Lack;
+    d.s_Ausfuehrung =
+        d.s_Lack.isEmpty() ? QString() : frimo::report::finishText(*this, GetMaterial(d.s_MatGeh), d.s_Lack);
 
     // Fan and motor values; the pump-circulation documents name a mode missing from the column
     // model their own way.

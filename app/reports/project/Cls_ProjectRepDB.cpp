@@ -18,7 +18,7 @@ const std::vector<ProjectTableReport::Column>& costColumns() {
     // stand unbroken in every language ("Summe", "Descuento", "of pieces", "[%]").
     static const std::vector<ProjectTableReport::Column> columns{
         {"Position", false, "", 38 / 530.0},     {"Kuehlstelle", true, "", 57 / 530.0},
-        {"Geraetetyp", true, "", 54 / 530.0},    {"Varianten", false, "", 76 / 530.0},
+        {"Geraetetyp", true, "", 64 / 530.0},    {"Varianten", false, "", 66 / 530.0},
         {"BruttoStueck", false, "", 50 / 530.0}, {"Stueckzahl", false, "", 40 / 530.0},
         {"BruttoGesamt", false, "", 51 / 530.0}, {"Rabatt", false, "", 40 / 530.0},
         {"Netto", false, "", 50 / 530.0},        {"DB", false, "", 30 / 530.0},
@@ -80,8 +80,8 @@ void Cls_ProjectRepDB::writePageHead(int table, int) {
     doc.setBold(true);
     doc.setFontSize(9);
     doc.setTableCellText(table - 3, 1, 1, QStringLiteral(" "));
-    writeProjectBlock(table - 2, QStringLiteral(" :"), QStringLiteral("       "));
-    writeRow(table - 1, 1, {versionLine(QStringLiteral(" : ")), QString(), QString()});
+    writeProjectBlock(table - 2, QStringLiteral("       "));
+    writeRow(table - 1, 1, {versionLine(colon() + QStringLiteral(" ")), QString(), QString()});
     writeRow(table, 1, headings());
     setRowWidths(table, 1);
 }
@@ -94,8 +94,8 @@ void Cls_ProjectRepDB::writeOlderPageHead(int table, int) {
     writeRow(head, 1, {QStringLiteral(" "), c.LoadString(1441), QStringLiteral(" ")});
     doc.setTableCellText(head, 2, 2, c.LoadString(1439));
     doc.setTableCellText(table - 3, 1, 1, QStringLiteral(" "));
-    writeProjectBlock(table - 2, QStringLiteral(" :"), QStringLiteral("       "));
-    writeRow(table - 1, 1, {versionLine(QStringLiteral(" : ")), QString(), QString()});
+    writeProjectBlock(table - 2, QStringLiteral("       "));
+    writeRow(table - 1, 1, {versionLine(colon() + QStringLiteral(" ")), QString(), QString()});
     writeRow(table, 1, headings());
 }
 

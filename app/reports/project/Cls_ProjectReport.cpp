@@ -11,8 +11,8 @@ namespace {
 
 const std::vector<ProjectTableReport::Column>& listColumns() {
     static const std::vector<ProjectTableReport::Column> columns{
-        {"Position", true, "", 0.07},      {"Kuehlstelle", true, "", 0.11},   {"Geraetetyp", true, "", 0.11},
-        {"Varianten", false, " ", 0.26},   {"BruttoStueck", false, "", 0.10}, {"Stueckzahl", false, "", 0.08},
+        {"Position", true, "", 0.07},      {"Kuehlstelle", true, "", 0.11},   {"Geraetetyp", true, "", 0.12},
+        {"Varianten", false, " ", 0.25},   {"BruttoStueck", false, "", 0.10}, {"Stueckzahl", false, "", 0.08},
         {"BruttoGesamt", false, "", 0.10}, {"Rabatt", false, "", 0.07},       {"Netto", false, "", 0.10},
     };
     return columns;
@@ -73,17 +73,18 @@ void Cls_ProjectReport::writePageHead(int table, int page) {
     doc.setFontSize(9);
     doc.setAlignment(ReportTemplate::Alignment::Right);
     doc.setTableCellText(table - 3, 1, 1, QString());
-    writeProjectBlock(table - 2, QStringLiteral(" : "), QStringLiteral(" "));
+    writeProjectBlock(table - 2, QStringLiteral(" "));
     doc.formattingSwitch();
     doc.setBold(false);
     doc.setFontSize(8);
-    writeRow(table - 1, 1, {versionLine(QStringLiteral(" : ")), QStringLiteral(" "), QStringLiteral(" ")});
+    writeRow(table - 1, 1,
+             {versionLine(colon() + QStringLiteral(" ")), QStringLiteral(" "), QStringLiteral(" ")});
     doc.formattingSwitch();
     writeRow(table, 1, headings());
     setRowWidths(table, 1);
 }
 
-void Cls_ProjectReport::writeOlderPageHead(int table, int page) {
+void Cls_ProjectReport::writeOlderPageHead(int table, int) {
     ReportDocument& doc = document();
     doc.formattingSwitch(); // the last page's formats end here
     const Cls_Controler& c = controller();
@@ -92,9 +93,9 @@ void Cls_ProjectReport::writeOlderPageHead(int table, int page) {
     doc.setTableCellText(head, 1, 2, c.LoadString(1031));
     doc.setTableCellText(head, 2, 2, QString());
     doc.setTableCellText(table - 3, 1, 1, QString());
-    writeProjectBlock(table - 2, QStringLiteral(" : "), QStringLiteral(" "));
-    const QString separator = page == 1 ? QStringLiteral(": ") : QStringLiteral(" : ");
-    writeRow(table - 1, 1, {versionLine(separator), QStringLiteral(" "), QStringLiteral(" ")});
+    writeProjectBlock(table - 2, QStringLiteral(" "));
+    writeRow(table - 1, 1,
+             {versionLine(colon() + QStringLiteral(" ")), QStringLiteral(" "), QStringLiteral(" ")});
     writeRow(table, 1, headings());
 }
 

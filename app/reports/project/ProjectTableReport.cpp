@@ -10,6 +10,7 @@
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/ComposedText.h"
 #include "core/model/DocumentDate.h"
 #include "core/model/Globals.h"
 #include "projectdata/Cls_Projectdata.h"
@@ -19,6 +20,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -31,6 +33,14 @@ constexpr double kHeadShares[3] = {0.18, 0.64, 0.18};
 /// Cell gap of position rows and of the sum row (twips).
 constexpr double kPositionGap = 5;
 constexpr double kSumGap = 20;
+/// Below a row's last line: its gap and the table's border (twips).
+constexpr int kRowEndTwips = 40;
+/// The lines under a unit's type (its product line, article number and operating point): smaller
+/// than the type, so that the longest word of a product line ("Воздухоохладитель") fits the
+/// column.
+constexpr double kIdentityPoints = 8;
+/// The price basis line below the sum row (8 points and its paragraph, twips).
+constexpr int kPriceBasisTwips = 260;
 
 } // namespace
 
@@ -183,10 +193,17 @@ QStringList ProjectTableReport::headings() const {
         return c.LoadString(first) + kLineBreak + c.LoadString(second) + QStringLiteral(" [") + currency +
                QLatin1Char(']');
     };
-    QStringList texts{c.LoadString(2145), c.LoadString(3009),
-                      c.LoadString(1387), c.LoadString(2151),
-                      priced(2149, 1399), c.LoadString(1436) + kLineBreak + c.LoadString(1437),
-                      priced(1432, 1433), c.LoadString(1406) + kLineBreak + QStringLiteral("[%]"),
+    // A head of its own text, with the line break where the language wants it.
+    auto head = [&](int16_t id) { return c.LoadString(id); };
+    QStringList texts{c.LoadString(2145),
+                      c.LoadString(3009),
+                      c.LoadString(1387),
+                      c.LoadString(2151),
+                      head(frimo::projects::kTextGrossUnitPrice) + QStringLiteral(" [") + currency +
+                          QLatin1Char(']'),
+                      head(frimo::projects::kTextQuantity),
+                      priced(1432, 1433),
+                      c.LoadString(1406) + kLineBreak + QStringLiteral("[%]"),
                       priced(1432, 1434)};
     if (m_columns.size() > 9) {
         texts << c.LoadString(1435) + kLineBreak + c.LoadString(1397);
@@ -208,18 +225,22 @@ void ProjectTableReport::writeRow(int table, int row, const QStringList& texts) 
         doc.setTableCellText(table, row, int(c) + 1, texts[c]);
 }
 
-void ProjectTableReport::writeProjectBlock(int table, const QString& customerLabel, const QString& blankRow) {
+QString ProjectTableReport::colon() const {
+    return frimo::labelColon(controller().i_spracheflag);
+}
+
+void ProjectTableReport::writeProjectBlock(int table, const QString& blankRow) {
     const Cls_Controler& c = controller();
     ReportDocument& doc = document();
     const Cls_Projectdata& data = project();
-    doc.setTableCellText(table, 1, 1, c.LoadString(3005) + QStringLiteral(".:"));
+    doc.setTableCellText(table, 1, 1, c.LoadString(3005) + colon());
     doc.setTableCellText(table, 1, 2, data.angnummer);
     doc.setTableCellText(table, 2, 1, blankRow);
-    doc.setTableCellText(table, 3, 1, c.LoadString(1420) + QStringLiteral(" :"));
+    doc.setTableCellText(table, 3, 1, c.LoadString(1420) + colon());
     doc.setTableCellText(table, 3, 2, data.projectName);
     doc.setTableCellText(table, 4, 1, QStringLiteral(" "));
     doc.setTableCellText(table, 4, 2, QStringLiteral(" "));
-    doc.setTableCellText(table, 5, 1, c.LoadString(1213) + customerLabel);
+    doc.setTableCellText(table, 5, 1, c.LoadString(1213) + colon());
     doc.setTableCellText(table, 5, 2, data.customer);
 }
 
@@ -249,7 +270,7 @@ void ProjectTableReport::caretToCell(int table, int row, int column) {
 }
 
 QString ProjectTableReport::priceBasis() const {
-    return controller().LoadString(2146) + QStringLiteral(" : ") + m_year;
+    return controller().LoadString(2146) + colon() + QStringLiteral(" ") + m_year;
 }
 
 void ProjectTableReport::setHeadWidths(int table) {
@@ -264,7 +285,8 @@ void ProjectTableReport::writeDate(int table) {
     doc.setBold(false);
     doc.setFontSize(9);
     doc.setAlignment(ReportTemplate::Alignment::Right);
-    doc.setTableCellText(table, 2, 3, controller().LoadString(3006) + QStringLiteral(": ") + today());
+    doc.setTableCellText(table, 2, 3,
+                         controller().LoadString(3006) + colon() + QStringLiteral(" ") + today());
 }
 
 QString ProjectTableReport::versionLine(const QString& separator) const {
@@ -362,9 +384,10 @@ void ProjectTableReport::fillPaged(Cls_Projectdata& data, int16_t reportType, in
     int table = 25 - 10;
     int page = 0;
     int row = 0;
-    int linesLeft = layout.budget;
     std::optional<ReportDocument::Batch> batch;
     auto beginPage = [&] {
+        // The page left ends with its last row: spare rows would run onto a page of their own.
+        if (page > 0) deleteRows(table, row + 1, tableRows(table));
         ++page;
         table += 10;
         // Page 1 is the template loaded before the batch (a load replaces the whole document).
@@ -376,9 +399,37 @@ void ProjectTableReport::fillPaged(Cls_Projectdata& data, int16_t reportType, in
             insertPageTemplate(layout.firstTemplate, page);
             batch.emplace(doc);
         }
-        linesLeft = layout.budget;
         writePageHead(table, page);
         row = 1;
+    };
+    auto nextRow = [&] {
+        ++row;
+        if (tableRows(table) < row) doc.appendTableRows(table, row - tableRows(table));
+    };
+    auto writePosition = [&] {
+        doc.formattingSwitch();
+        doc.setBold(false);
+        doc.setFontSize(10);
+        setRowWidths(table, row);
+        for (int column = 1; column <= int(m_columns.size()); ++column)
+            doc.setTableCellText(table, row, column, positionCell(items, column, false));
+        for (int column = 1; column <= int(m_columns.size()); ++column)
+            doc.setTableCellAttribute(table, row, column, ReportDocument::CellGap, kPositionGap);
+        smallIdentityLines(table, row);
+    };
+    // A row the laid-out page has no room for begins the next page; the first row of a page
+    // stays, even when it is taller than a page.
+    auto keepOnPage = [&](int reserveTwips, const std::function<void()>& write) {
+        if (row <= 2) return;
+        batch.reset();
+        const bool fits = rowFitsPage(table, row, reserveTwips);
+        batch.emplace(doc);
+        if (fits) return;
+        deleteRows(table, row, 1);
+        --row;
+        beginPage();
+        nextRow();
+        write();
     };
 
     if (!doc.loadFile(layout.firstTemplate)) throw std::runtime_error(doc.lastError().toStdString());
@@ -386,28 +437,18 @@ void ProjectTableReport::fillPaged(Cls_Projectdata& data, int16_t reportType, in
         batch.emplace(doc);
         items.moveFirst();
         for (int i = 0; i < count; ++i, items.moveNext()) {
-            const int lines = getPositionLines(items);
-            if (page == 0 || linesLeft < lines) beginPage();
-            ++row;
-            doc.formattingSwitch();
-            doc.setBold(false);
-            doc.setFontSize(10);
-            setRowWidths(table, row);
-            for (int column = 1; column <= int(m_columns.size()); ++column)
-                doc.setTableCellText(table, row, column, positionCell(items, column, false));
+            if (page == 0) beginPage();
+            nextRow();
+            writePosition();
+            keepOnPage(0, writePosition);
             readPositionTotals(items);
-            for (int column = 1; column <= int(m_columns.size()); ++column)
-                doc.setTableCellAttribute(table, row, column, ReportDocument::CellGap, kPositionGap);
-            linesLeft -= lines;
-            // A position of n lines takes one row and gives up the n - 1 rows below it, so the
-            // page keeps its height.
-            if (lines > 1) deleteRows(table, row + 1, lines - 1);
         }
-        // The sum row needs a row of its own: a last page used up to its last line (or by one
-        // overlong position) leaves none, and the sum row begins a page.
-        if (tableRows(table) <= row) beginPage();
-        if (linesLeft >= 2) deleteRows(table, row + 2, linesLeft - 1);
-        writeSumRow(table, row + 1);
+        // The sum row with the price basis below it: both on the page of the last positions, or
+        // both on a page of their own.
+        nextRow();
+        writeSumRow(table, row);
+        keepOnPage(kPriceBasisTwips, [&] { writeSumRow(table, row); });
+        deleteRows(table, row + 1, tableRows(table));
 
         // The price basis right behind the position table.
         doc.setCaretBehindTable(table);
@@ -420,6 +461,33 @@ void ProjectTableReport::fillPaged(Cls_Projectdata& data, int16_t reportType, in
         batch.reset();
     }
     ShowReport();
+}
+
+void ProjectTableReport::smallIdentityLines(int table, int row) {
+    ReportDocument& doc = document();
+    for (std::size_t c = 0; c < m_columns.size(); ++c) {
+        if (qstrcmp(m_columns[c].field, "Geraetetyp") != 0) continue;
+        const int column = int(c) + 1;
+        const auto start = doc.tableCellStart(table, row, column);
+        const auto text = doc.tableCellText(table, row, column);
+        const qsizetype firstLineEnd = text ? text->indexOf(QChar(10)) : -1;
+        if (!start || firstLineEnd < 0) continue;
+        doc.setSelectionStart(*start - 1 + int(firstLineEnd) + 1);
+        doc.setSelectionLength(int(text->size() - firstLineEnd - 1));
+        doc.setFontSize(kIdentityPoints);
+        doc.setSelectionLength(0);
+        doc.setFontSize(10);
+    }
+}
+
+bool ProjectTableReport::rowFitsPage(int table, int row, int reserveTwips) const {
+    const ReportDocument& doc = document();
+    const std::optional<int> page = doc.pageOfTable(table - 4);
+    const auto extent = doc.tableRowExtent(table, row);
+    if (!page || !extent) return true;
+    if (extent->firstPage != *page || extent->lastPage != *page) return false;
+    const double bottom = double(*page) * doc.pageHeight() - doc.marginBottom();
+    return extent->bottomTwips + kRowEndTwips + reserveTwips <= bottom;
 }
 
 // ---------------------------------------------------------------- the older page make-up
@@ -488,6 +556,7 @@ void ProjectTableReport::fillOlder(Cls_Projectdata& data, int16_t reportType, in
         }
         for (int column = 1; column <= int(m_columns.size()); ++column)
             document().setTableCellText(table, row, column, positionCell(items, column, true));
+        smallIdentityLines(table, row);
         readPositionTotals(items);
         usedLines += lineTable[b - 1];
         setRowWidths(table, row);

@@ -2,9 +2,9 @@
 // The paged table of a customer project's positions, as the project list and the internal cost
 // listing lay it out: page after page from copies of one template (tables 21 to 25 of the first
 // page, 31 to 35 of the second ...), a head on every page, one table row per position (its type
-// cell naming the unit's product line and article number as well) inside a
-// budget of document lines per page, a sum row and the price basis at the end, and "page q of
-// N" in every head. Cls_ProjectReport and Cls_ProjectRepDB are its two configurations; each
+// cell naming the unit's product line and article number as well), as many on a page as its
+// laid-out height holds, a sum row and the price basis at the end, and "page q of N" in every
+// head. Cls_ProjectReport and Cls_ProjectRepDB are its two configurations; each
 // also has an older page make-up (a smaller budget, spare rows removed on every page).
 
 #include <QDate>
@@ -77,14 +77,14 @@ protected:
     struct Layout {
         QString firstTemplate;
         QString nextTemplate;
-        int budget = 26;    ///< document lines of positions per page
+        int budget = 26;    ///< document lines of positions per page (the older make-up)
         bool older = false; ///< spare rows removed on every page; price basis in a table
     };
 
     ProjectTableReport(int lineCap, std::vector<Column> columns, std::vector<Total> totals);
 
-    /// The fill of the current page make-up: a table row per position, a row of n lines giving
-    /// up the n - 1 rows below it, the spare rows of the last page removed.
+    /// The fill of the current page make-up: a table row per position while the laid-out page
+    /// has room for it, then the next page; every page ends with its last row.
     void fillPaged(Cls_Projectdata& project, int16_t reportType, int32_t printGroup);
     /// The fill of the older page make-up: every position one row, the rows a page leaves
     /// empty removed at once, the price basis in a table of its own.
@@ -95,6 +95,11 @@ protected:
     void setPageLayout(FrmDatenblatt& form, int16_t sheetType);
     /// Begins a new page at the end of the document with an explicit page break.
     void startNewPage();
+    /// Whether row `row` of the position table `table` stands, as laid out, on the page of its
+    /// head with `reserveTwips` left below it.
+    bool rowFitsPage(int table, int row, int reserveTwips) const;
+    /// The lines under the unit's type in its cell of row `row` in the smaller size.
+    void smallIdentityLines(int table, int row);
 
     /// The templates and page budget of the two make-ups.
     virtual Layout pagedLayout() const = 0;
@@ -112,7 +117,9 @@ protected:
     /// Writes `texts` into row `row` of `table`, from column 1.
     void writeRow(int table, int row, const QStringList& texts);
     /// Offer number, project name and customer in the project block `table`.
-    void writeProjectBlock(int table, const QString& customerLabel, const QString& blankRow);
+    void writeProjectBlock(int table, const QString& blankRow);
+    /// The colon that ends a label in the documents' language.
+    QString colon() const;
     /// Deletes up to `count` rows of `table` starting at `row` (only rows the table has).
     void deleteRows(int table, int row, int count);
     /// Rows of `table`.

@@ -24,6 +24,15 @@ int16_t whole(const QVariant& value) {
     return absent(value) ? int16_t(0) : frimo::toInt16(value.toDouble()).value_or(0);
 }
 
+/// The catalogue's word of a result row's operating mode; a row without it (made by hand) gives
+/// its shown name.
+QString modeWord(const RecordSet& rows, int row, const QString& shown) {
+    if (rows.fieldIndex(QStringLiteral("BetriebsartWort")) < 0) return shown;
+    const QVariant word =
+        row < 0 ? rows.value(QStringLiteral("BetriebsartWort")) : rowValue(rows, row, "BetriebsartWort");
+    return absent(word) || word.toString().trimmed().isEmpty() ? shown : word.toString().trimmed();
+}
+
 } // namespace
 
 QString Cls_DAO_SrkReport::text(const QVariant& value) const {
@@ -172,6 +181,7 @@ void Cls_DAO_SrkReport::getDGrid(const RecordSet& s) {
     d.s_VentTyp = text(v("Typ"));
     d.s_DruckVL1 = text(v("Dps"));
     d.s_BetrA1 = text(v("ArtBetrieb"));
+    d.s_BetrWort1 = modeWord(s, -1, d.s_BetrA1);
     d.s_LuftE1 = text(v("tL1"));
     d.s_LuftA1 = text(v("tL2"));
     d.s_VarSrk = text(v("SK_Var"));
@@ -215,6 +225,7 @@ void Cls_DAO_SrkReport::getDGrid2(const RecordSet& selection) {
         d.si_Straenge2 = float(number(v("X")));
         d.s_DruckVL2 = text(v("Dps"));
         d.s_BetrA2 = text(v("ArtBetrieb"));
+        d.s_BetrWort2 = modeWord(rows, row, d.s_BetrA2);
         d.d_Preis2 = number(v("Preis"));
         d.d_Flaeche2 = number(v("A"));
         d.d_SoleVol2 = brineFlow(v("VC"));

@@ -44,6 +44,7 @@ public:
 
 protected:
     QString templatePath(bool sheet) const override;
+    int16_t siteLabelText() const override { return kTextApplication; }
 
 private:
     std::shared_ptr<Cls_SrkReportdata> m_data;

@@ -49,7 +49,7 @@ void Cls_SrkReport::GenerateCommonBody() {
 
     // Designation with the article number in small type, the certification mark beside it.
     Cls_SrkReportHelper::KuehlerBez(d, c);
-    const QString article = T(3011) + QStringLiteral(": ") + d.s_GeraeteArtNr;
+    const QString article = L(3011) + QStringLiteral(" ") + d.s_GeraeteArtNr;
     h.SetField(QStringLiteral("Geraetebez"), d.s_KuehlerBez + QStringLiteral(" ") + d.s_GeraeteBez + QStringLiteral("\r\n") + article);
     frimo::report::setFormat(doc, article, 8, 0);
     frimo::report::setEuroVent(doc, m_envt->env().s_EuroVent, d.s_EuroVent, 51, 1, 1);
@@ -59,6 +59,16 @@ void Cls_SrkReport::GenerateCommonBody() {
     // The brine's name over two lines: its head here, the second name below.
     d.s_Kaeltem = frimo::report::brineHeadLine(d.s_Sole, d.s_Sole2);
     doc.setFieldChangeable(false);
+
+    // The rows' operating modes by the catalogue's name in the documents' language: the grid's
+    // names follow the language the search ran in.
+    const frimo::report::ModeText catalogueName = frimo::report::modeTexts(h, frimo::report::ModeText());
+    auto modeName = [&catalogueName](const QString& word, const QString& shown) {
+        const QString name = word.trimmed().isEmpty() ? QString() : catalogueName(word);
+        return name.isEmpty() ? shown : name;
+    };
+    const QString mode1 = modeName(d.s_BetrWort1, d.s_BetrA1);
+    const QString mode2 = d.s_BetrA2.isEmpty() ? d.s_BetrA2 : modeName(d.s_BetrWort2, d.s_BetrA2);
 
     // Operating data: two heading lines, operating mode 1, operating mode 2.
     fill({{"Lstg", T(3037)},
@@ -87,7 +97,7 @@ void Cls_SrkReport::GenerateCommonBody() {
           {"WSA1", inUnit(d.s_SoleAus1, 1)},
           {"WKM1", d.s_Konz1},
           {"WX1", d.s_Straenge},
-          {"WBetrA1", d.s_BetrA1}});
+          {"WBetrA1", mode1}});
     fill({{"WL2", inUnit(d.s_Leistg2, 8)},
           {"WSV2", inUnit(d.s_SoleVol2, 13)},
           {"WDrV2", d.s_Druckverl2},
@@ -96,12 +106,12 @@ void Cls_SrkReport::GenerateCommonBody() {
           {"WSA2", inUnit(d.s_SoleAus2, 1)},
           {"WKM2", d.s_Konz2},
           {"WX2", d.s_Straenge2},
-          {"WBetrA2", d.s_BetrA2},
+          {"WBetrA2", mode2},
           {"Leer3", blanks(30)}});
     doc.setFieldChangeable(false);
 
     // Technical data; the energy class is a letter by its character code.
-    const auto ratedFor = frimo::report::ratedForMode(h, d.s_BetrA1);
+    const auto ratedFor = frimo::report::ratedForMode(h, mode1);
     fill({{"TechDaten", L(3018)},
           {"LStrom", L(3019)},
           {"WLStrom1", inUnit(d.s_LStrom1, 6)},
@@ -136,7 +146,7 @@ void Cls_SrkReport::GenerateCommonBody() {
     doc.setFieldChangeable(true);
     const bool diameter = !frimo::report::absent(d.i_FLDurchm) && d.i_FLDurchm.toDouble() != 0;
     for (const auto& [field, text] :
-         frimo::report::lvFanSheetTexts(d, h, frimo::report::soundPressureLabel(h, d.i_Lpa), d.s_BetrA1))
+         frimo::report::lvFanSheetTexts(d, h, frimo::report::soundPressureLabel(h, d.i_Lpa), d.s_BetrWort1))
         h.SetField(QLatin1String(field), text);
     doc.setFieldChangeable(false);
     doc.setFieldChangeable(true);
@@ -155,7 +165,8 @@ void Cls_SrkReport::GenerateCommonBody() {
 
     // Casing: material and lacquer, nothing without a lacquer.
     if (d.s_Lack == QLatin1String(" - ")) d.s_Lack.clear();
-    const QString casing = d.s_Lack.isEmpty() ? QString() : GetMaterial(d.s_MatGeh) + QStringLiteral(" ; ") + d.s_Lack;
+    const QString casing =
+        d.s_Lack.isEmpty() ? QString() : frimo::report::finishText(h, GetMaterial(d.s_MatGeh), d.s_Lack);
     doc.setFieldChangeable(true);
 
     // Materials, connections, weights, altitude, casing and version.

@@ -48,7 +48,7 @@ void Cls_SrkReportHelper::FormatData(Cls_SrkReportdata& d) const {
     // The grid keeps the brine velocity in m/s in either unit system.
     d.s_SoleG = f(converted(double(d.si_SoleG), 9), "0.00");
     d.s_LStrom1 = f(d.d_LStrom1, "0");
-    d.s_Konz1 = f(d.d_Konz1, "0") + QStringLiteral("%");
+    d.s_Konz1 = f(d.d_Konz1, "0") + QStringLiteral(" %");
     d.s_FLDurchm = formatted(d.i_FLDurchm, AppControler->LoadUnitFormat(2), s);
     d.s_LamellenAbstand = f(d.d_LamellenAbstand, "0.0");
     d.s_Volumen = f(d.d_Volumen, "0");

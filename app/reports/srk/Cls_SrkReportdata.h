@@ -36,6 +36,9 @@ public:
     QString s_DruckVL1, s_DruckVL2, s_VentTyp;
     float si_Straenge = 0;
     QString s_LuftE1, s_LuftE2, s_LuftA1, s_LuftA2, s_BetrA1, s_BetrA2;
+    /// The catalogue's words of the two rows' operating modes ("Dreieck"), the same in every
+    /// language; s_BetrA1 and s_BetrA2 are the rows' names as the grid shows them.
+    QString s_BetrWort1, s_BetrWort2;
     int16_t i_Lwa = 0;
     double d_Lpa = 0, d_Preis = 0, d_Flaeche = 0;
     float si_SoleE1 = 0, si_SoleE2 = 0, si_SoleA1 = 0, si_SoleA2 = 0, si_SoleG = 0;

@@ -151,6 +151,8 @@ void FrmDatenblatt::buildToolbar() {
     Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
+    // The toolbar stays: no context menu offers to hide it under its object name.
+    Toolbar1->toggleViewAction()->setVisible(false);
     Toolbar1->setFixedHeight(frimo::twipsToPixelsY(420, this));
     for (const char* key : {"Save", "Print", "Pdf"}) {
         const QIcon icon = QLatin1String(key) == QLatin1String("Pdf")
@@ -254,6 +256,14 @@ void FrmDatenblatt::setMenueCaption() {
     unuPrint->setText(c.LoadString(1004));
     umnuExit->setText(c.LoadString(1006));
     mnuHilfe->setTitle(c.LoadString(1018));
+    umnuVersion->setText(c.LoadString(2040));
+    // The toolbar's save and print buttons say in words what their icons show.
+    const std::pair<const char*, int16_t> tools[] = {{"Save", 1001}, {"Print", 1004}};
+    for (const auto& [key, id] : tools)
+        if (QAction* tool = Toolbar1->findChild<QAction*>(QLatin1String(key), Qt::FindDirectChildrenOnly)) {
+            tool->setText(c.LoadString(id));
+            tool->setToolTip(c.LoadString(id));
+        }
     mnuItemSaveToClipboard->setText(c.LoadString(1039));
     if (i_ViewActiveId == D::I_ERSATZTEIL) {
         mnuZubehoer->setVisible(false);

@@ -83,7 +83,11 @@ int16_t AlvQuery::soundPowerBound(const Cls_UserDataFilter& f, AlvLwaMaxFn lwaMa
     } else {
         const double lpa = deviceValue(f, D::I_GerLpa);
         const auto lpa16 = frimo::toInt16(lpa);
-        limit = lwaMax != nullptr && lpa16 ? lwaMax(static_cast<float>(f.Schallentf()), *lpa16) : 0;
+        // The LpA limit holds at its own distance (the profi panel's), where the rating checks
+        // it; the sound page's distance is the one the documents print without a limit.
+        const double limitDistance = deviceValue(f, D::I_GerEntfProfi);
+        const double distance = limitDistance > 0 ? limitDistance : f.Schallentf();
+        limit = lwaMax != nullptr && lpa16 ? lwaMax(static_cast<float>(distance), *lpa16) : 0;
     }
     const auto bound = frimo::toInt16((limit + f.SchallOben()) * kSoundFactor);
     if (!bound) throw std::out_of_range("the sound limit is outside the range of the catalogue");

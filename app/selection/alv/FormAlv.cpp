@@ -156,6 +156,11 @@ void FormAlv::setNewUnitText(int16_t unitSystemId) {
     (void)unitSystemId;
     setStatusText(QString());
     if (MachineParamAlv* strip = machineParamAlv()) strip->SpracheUmsetzen();
+    // The sound preset's distance, the dimension box and the profi panel name units too: each
+    // shows its numbers in the unit of its label.
+    const int16_t language = AppControler != nullptr ? AppControler->i_spracheflag : i_spracheflag;
+    for (int index : {5, 3, 2})
+        if (OptionPanel* option = optionPanelAt(index)) option->SpracheUmsetzen(language);
 }
 
 int16_t FormAlv::GetKaeltemittelID() const {

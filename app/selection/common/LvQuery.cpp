@@ -84,11 +84,14 @@ bool addLvFan(ProductQueryBuilder& q, int32_t fan, int16_t language, const Query
             .append(plainConditions);
         return false;
     }
-    // Both mode texts come from velgo_sprache: they get names of their own. The unit's sound
+    // Both mode texts come from velgo_sprache: they get names of their own; the catalogue's own
+    // words of the modes come along, the same in every language. The unit's sound
     // power per mode is the fan's plus 10 lg(number of fans).
     q.s_Select
-        .append(QStringLiteral("s1.bez as betriebsart_text1, s2.bez as betriebsart_text2, v1.temp_min, v1.temp_max, "
-                               "v1.anz_dreh, v1.TYPS_P_DREH1, v1.TYPS_P_DREH2, "))
+        .append(QStringLiteral(
+            "s1.bez as betriebsart_text1, s2.bez as betriebsart_text2, "
+            "bez1.bez as betriebsart_wort1, bez2.bez as betriebsart_wort2, v1.temp_min, v1.temp_max, "
+            "v1.anz_dreh, v1.TYPS_P_DREH1, v1.TYPS_P_DREH2, "))
         .append(QStringLiteral("v1.betr_dreh1 as BetriebsartHlpVar,"))
         .append(QStringLiteral("v1.typs_n_dreh1,"))
         .append(QStringLiteral("v1.lwa_dreh1+10* (log(velgo_lv_daten.anz_vent)/log(10)) as lwa, "))

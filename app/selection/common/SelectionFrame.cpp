@@ -730,12 +730,15 @@ void convertStoredUnitValues(Cls_Controler& c, int16_t destination, const Cls_Un
         const QString dialog = rows.value("dlgID").toString();
         const QString name = rows.value("nameControl").toString();
         std::optional<int16_t> unitId;
+        QString format;
         for (const LineStoredUnits& line : std::as_const(storedUnitsByLine()))
             for (const SelectionFrame::StoredUnit& field : line.fields) {
                 const QString& owner = field.dialogId.isEmpty() ? line.dialogId : field.dialogId;
                 if (owner.compare(dialog, Qt::CaseInsensitive) == 0 &&
-                    field.control.compare(name, Qt::CaseInsensitive) == 0)
+                    field.control.compare(name, Qt::CaseInsensitive) == 0) {
                     unitId = field.unitId;
+                    format = field.format;
+                }
             }
         if (!unitId) continue;
         const QVariant prae = rows.value("valueSepPrae");
@@ -746,7 +749,7 @@ void convertStoredUnitValues(Cls_Controler& c, int16_t destination, const Cls_Un
         if (!value) continue;
         const std::optional<double> converted = units.calcNumber(*unitId, destination, *value);
         if (!converted) continue;
-        QString format = units.getUnitFormat(destination, *unitId);
+        if (format.isEmpty()) format = units.getUnitFormat(destination, *unitId);
         if (format.isEmpty()) format = QStringLiteral("0.00");
         const Cls_OcxValues::Split split =
             Cls_OcxValues::splitAtSeparator(frimo::formatNumber(*converted, format, seps), c.s_SepDec);
@@ -773,6 +776,9 @@ void SelectionFrame::setNewUnitValues(int16_t unitSystemId) {
     }
     for (SelectionFrame* frame : open) {
         if (!frame->isLoaded()) continue;
+        // The window the change was made from has renewed its captions and formats; the others
+        // do so now, before their numbers are converted into the formats of the new system.
+        if (frame != this) frame->setNewUnitText(unitSystemId);
         if (InputPanel* input = frame->strip()) units.setNewUnitValues(unitSystemId, *input);
         if (!frame->m_grid->isHidden()) frame->mnu_neuewerte_Click();
     }
@@ -1119,9 +1125,10 @@ void SelectionFrame::ExportCsv() {
     if (GridColumnModel* model = gridModel()) {
         const QStringList formats = model->gridFormats();
         frimo::Separators seps = AppControler->Envirement().separators();
-        // A thousands separator that is the export's field separator would split a number into
-        // two fields: such numbers go without grouping.
-        if (seps.thou == QString(frimo::kCsvSeparator)) seps.thou.clear();
+        // Numbers go without grouping, as the project export writes them: a spreadsheet reads
+        // "1,350" as 1.35 where the comma is its decimal mark, and a grouping mark that is the
+        // field separator would split a number into two fields.
+        seps.thou.clear();
         cellText = [formats, seps](const QVariant& value, int column) {
             return GridColumnModel::cellText(value, formats.value(column), seps);
         };
@@ -1595,7 +1602,7 @@ QList<SelectionFrame::Caption> SelectionFrame::lineCaptions(const char* unitsEnt
                                                     {"mnuItemZusatzDatenSole", 2072},
                                                     {"mnu_ItemXAendern", 1053},
                                                     {"mnu_ItemNachrechnen", 1054},
-                                                    {"mnuItemDruckverlust", 1320},
+                                                    {"mnuItemDruckverlust", 1453},
                                                     {"mnuItemExport", 1049},
                                                     {QLatin1String(unitsEntry), 1447},
                                                 };

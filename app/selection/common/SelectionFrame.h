@@ -118,6 +118,8 @@ public:
         int16_t unitId;
         /// The dialog id the field is stored under when it is not the strip's.
         QString dialogId = {};
+        /// The format the field keeps in either unit system; empty: the unit's.
+        QString format = {};
     };
     /// Registers a line's window and its input strip's class identifier, with the building
     /// blocks every window creates; `storedUnits`, the strip's stored fields with units under

@@ -3,8 +3,8 @@
 namespace {
 
 using T = RecordSet::FieldType;
-// Unit ids: 1 temperature, 2 length in mm, 3 length in m, 4 area, 6 volume flow, 8 capacity,
-// 9 velocity, 12 temperature difference.
+// Unit ids: 1 temperature, 2 length in mm, 3 length in m, 4 area, 6 air flow, 8 capacity,
+// 9 velocity, 12 temperature difference, 13 liquid flow.
 constexpr ResultField kLksFields[CLS_LKSSet::kFieldCount] = {
     {"Typ", T::Text, -1},
     {"X", T::Double, -1},
@@ -41,7 +41,7 @@ constexpr ResultField kLksFields[CLS_LKSSet::kFieldCount] = {
     {"HL2", T::Double, -1},
     {"K", T::Double, -1},
     {"Re", T::Double, -1},
-    {"VC", T::Double, 6},
+    {"VC", T::Double, 13},
     {"XL1", T::Double, -1},
     {"XL2", T::Double, -1},
     {"Equat", T::Integer, -1},

@@ -36,8 +36,8 @@ namespace {
 
 using D = Cls_Definitions;
 
-/// Unit of the brine flow field.
-constexpr int16_t kUnitVolumeFlow = 6;
+/// Unit of the brine flow field: a liquid flow (m³/h, gpm).
+constexpr int16_t kUnitLiquidFlow = 13;
 
 /// Header columns that sort: X, Leistung, Dps, Flaeche, Luftstrom, Wurf, Drehzahl, Lwa, LPA, Preis.
 constexpr int kSortColumns[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -74,12 +74,13 @@ const std::array<SelectionFrame::Placement, FormLKS::kPanels> FormLKS::kPlacemen
 
 void FormLKS::registerComponents() {
     Uctr_OkQuit::registerClass();
-    registerLineWindow<FormLKS, MachineParamLKS>(D::I_LKS, "Frimo.MachineParamlks",
-                                                 {{"tf_lufteintritt", Cls_Units::kUnitTemperature},
-                                                  {"tf_Soleeintritt", Cls_Units::kUnitTemperature},
-                                                  {"tf_Soleaustritt", Cls_Units::kUnitTemperature},
-                                                  {"tf_QoKaelteleistung", Cls_Units::kUnitCapacity},
-                                                  {"tf_VsVorgabe", kUnitVolumeFlow}});
+    registerLineWindow<FormLKS, MachineParamLKS>(
+        D::I_LKS, "Frimo.MachineParamlks",
+        {{"tf_lufteintritt", Cls_Units::kUnitTemperature},
+         {"tf_Soleeintritt", Cls_Units::kUnitTemperature},
+         {"tf_Soleaustritt", Cls_Units::kUnitTemperature},
+         {"tf_QoKaelteleistung", Cls_Units::kUnitCapacity},
+         {"tf_VsVorgabe", kUnitLiquidFlow, {}, QStringLiteral("0.00")}});
 }
 
 FormLKS::FormLKS(QWidget* parent) : SelectionFrame(withPanels(kLayout, kPlacement), parent) {

@@ -37,7 +37,12 @@ namespace {
 using D = Cls_Definitions;
 
 constexpr int16_t kUnitTemp = 1;
-constexpr int16_t kUnitFlow = 6;
+/// The brine flow is a liquid flow: m³/h with two decimals, gpm under US units.
+constexpr int16_t kUnitFlow = 13;
+/// "VS [m³/h]", "VS [gpm]".
+constexpr int16_t kTextVsUnit = 3220;
+/// The flow field's format in either unit system: a switch there and back gives the flow typed.
+const QString kFlowFormat = QStringLiteral("0.00");
 constexpr int16_t kUnitCapacity = 8;
 constexpr double kQoMax = 999.0;
 /// Status words of the trial rating: the brine freezes, boils, or its data cannot be loaded.
@@ -147,7 +152,7 @@ void MachineParamLKS::reloadFormats() {
     s_FeldFormat[3] = temperature;
     s_FeldFormat[4] = temperature;
     s_FeldFormat[5] = controler()->LoadUnitFormat(kUnitCapacity);
-    s_FeldFormat[6] = controler()->LoadUnitFormat(kUnitFlow);
+    s_FeldFormat[6] = kFlowFormat;
 }
 
 // Captions ----------------------------------------------------------------------------------------
@@ -203,7 +208,7 @@ void MachineParamLKS::SetLblQoVsU() {
     if (mode == D::I_CalcQo)
         label(QStringLiteral("lbl_KaelteleistungUnten"))->setText(text(1308));
     else if (mode == D::I_CalcVs)
-        label(QStringLiteral("lbl_KaelteleistungUnten"))->setText(text(1317));
+        label(QStringLiteral("lbl_KaelteleistungUnten"))->setText(text(kTextVsUnit));
 }
 
 void MachineParamLKS::getCollUnitTfVal(QList<QLineEdit*>& tfUnit, QList<int16_t>& tfUnitID) {
@@ -231,7 +236,7 @@ std::optional<frimo::FieldSpec> MachineParamLKS::fieldSpec(const QLineEdit* box)
     if (box == m_tfTs1) return frimo::FieldSpec{3302, 3303, kUnitTemp, {}, {}};
     if (box == m_tfTs2) return frimo::FieldSpec{3304, 3305, kUnitTemp, {}, {}};
     if (box == m_tfQo) return frimo::FieldSpec{1307, 1308, kUnitCapacity, 0.0, kQoMax, false, true};
-    if (box == m_tfVs) return frimo::FieldSpec{1316, 1317, kUnitFlow, 0.0, {}, false};
+    if (box == m_tfVs) return frimo::FieldSpec{1316, kTextVsUnit, kUnitFlow, 0.0, {}, false};
     return std::nullopt;
 }
 
@@ -415,7 +420,10 @@ void MachineParamLKS::ControlValuesSet(const Cls_UserDataFilter& filter) {
     m_tfTs2->setText(shownValue(filter.TSoleAustritt, kUnitTemp));
     // In the flow mode the filter's capacity holds the brine flow: it goes to the flow field.
     if (modeCalcStandard() == D::I_CalcVs)
-        m_tfVs->setText(shownValue(filter.Kaelteleistung, kUnitFlow));
+        m_tfVs->setText(
+            controler() != nullptr
+                ? format(controler()->LoadUnitVal(filter.Kaelteleistung, kUnitFlow).toDouble(), kFlowFormat)
+                : shownValue(filter.Kaelteleistung, kUnitFlow));
     else
         m_tfQo->setText(shownValue(filter.Kaelteleistung, kUnitCapacity));
 }
@@ -458,7 +466,7 @@ void MachineParamLKS::SetVsOfDuty() {
     }
     // To two decimals, as the field is designed: the unit's display format may round a flow of
     // 3.28 m³/h to 3.
-    m_tfVs->setText(format(controler()->LoadUnitVal(*flow, kUnitFlow).toDouble(), QStringLiteral("0.00")));
+    m_tfVs->setText(format(controler()->LoadUnitVal(*flow, kUnitFlow).toDouble(), kFlowFormat));
 }
 
 void MachineParamLKS::setEnableQR(bool enabled) {

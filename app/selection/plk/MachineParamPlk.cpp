@@ -2,6 +2,7 @@
 
 #include "core/BusyGuard.h"
 #include "core/Cls_Controler.h"
+#include "core/LibraryWarnings.h"
 #include "core/MessageBox.h"
 #include "core/SelectionWindow.h"
 #include "core/db/RecordSet.h"
@@ -16,6 +17,8 @@
 #include "selection/common/SelectionFrame.h"
 #include "selection/common/StripFields.h"
 
+#include "platform/WarningBox.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -26,6 +29,9 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTableView>
+
+#include <algorithm>
+#include <cmath>
 
 const QString MachineParamPlk::S_DialogId = QStringLiteral("MachineParamPlk");
 
@@ -315,6 +321,28 @@ MachineParamPlk::TrialResult MachineParamPlk::trialRating(int32_t refrigerant, f
     return result;
 }
 
+QString MachineParamPlk::toRangeMessage(const std::vector<frimo::LibraryWarning>& held) const {
+    Cls_Controler* c = controler();
+    const auto range = std::find_if(held.begin(), held.end(), [](const frimo::LibraryWarning& w) {
+        return w.quantity == platform::kRangeTemperature && w.high > w.low;
+    });
+    if (c == nullptr || range == held.end()) return {};
+    frimo::FieldRule rule = fieldRule(*fieldSpec(m_tfVerdampf));
+    // The library's range in the field's unit, rounded inwards: shown to two decimals it must
+    // not look wider than it is.
+    const double low = c->LoadUnitVal(range->low, kUnitTemp).toDouble();
+    const double high = c->LoadUnitVal(range->high, kUnitTemp).toDouble();
+    rule.low = std::ceil(low * 100.0) / 100.0;
+    rule.high = std::floor(high * 100.0) / 100.0;
+    rule.lowIncluded = rule.highIncluded = true;
+    frimo::FieldVerdict verdict;
+    verdict.fault = frimo::FieldFault::OutOfRange;
+    verdict.value = number(m_tfVerdampf);
+    return frimo::fieldRefusal([this](int16_t id) { return text(id); }, rule, verdict, m_tfVerdampf->text(),
+                               separators()) +
+           QLatin1Char('\n') + text(I_TextStoffdatenBereich).arg(m_combo->currentText().trimmed());
+}
+
 void MachineParamPlk::CheckParameterValues(bool& b_Ok) {
     b_Ok = true;
     Cls_Controler* c = controler();
@@ -350,17 +378,30 @@ void MachineParamPlk::CheckParameterValues(bool& b_Ok) {
     }
 
     TrialResult trial;
+    // The library's warnings are held back: a range of the refrigerant's properties that to
+    // leaves is told once, naming the field.
+    std::vector<frimo::LibraryWarning> held;
     try {
+        // The thread's sink is given back on every way out of the rating.
+        struct HeldWarnings {
+            std::vector<frimo::LibraryWarning>* previous;
+            ~HeldWarnings() { frimo::collectLibraryWarnings(previous); }
+        } holding{frimo::collectLibraryWarnings(&held)};
         trial = trialRating(*refrigerant, float(tl1), float(to));
     } catch (const RatingError& error) {
         // Without the rating library no unit can be rated: no search, and the user is told.
         fail(text(I_MsgProbeFehler) + QLatin1Char('\n') + error.message(), nullptr);
         return;
     }
+    const bool toOutside = trial.status == kStatusToUnter || trial.status == kStatusToUeber;
+    const QString toMessage = toOutside ? toRangeMessage(held) : QString();
+    if (toMessage.isEmpty())
+        for (const frimo::LibraryWarning& w : held)
+            platform::showWarning(w.caption.toStdString(), w.text.toStdString(), w.style);
     if (trial.status == kStatusDruck) {
         fail(text(I_MsgDruck32), nullptr);
-    } else if (trial.status == kStatusToUnter || trial.status == kStatusToUeber) {
-        fail(text(I_MsgToBereich), nullptr);
+    } else if (toOutside) {
+        fail(toMessage.isEmpty() ? text(I_MsgToBereich) : toMessage, m_tfVerdampf, true);
     } else if (!trial.ok && trial.status != kStatusKeinGleichgewicht &&
                trial.status != kStatusDruckverlustP0) {
         // Another failure (a property library missing, a state it cannot compute) would

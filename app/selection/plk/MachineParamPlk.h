@@ -17,11 +17,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class RecordSet;
+namespace frimo {
+struct LibraryWarning;
+}
 
 class MachineParamPlk : public LineStrip {
     Q_OBJECT
@@ -37,6 +41,8 @@ public:
     static constexpr int16_t I_MsgTl1UeberToPlus2 = 1613;
     static constexpr int16_t I_MsgDruck32 = 1088;
     static constexpr int16_t I_MsgToBereich = 2018;
+    /// "The properties of %1 are valid in this range only."
+    static constexpr int16_t I_TextStoffdatenBereich = 3221;
     /// A typed text that names no refrigerant of the list: the search is refused.
     static constexpr int16_t I_MsgKeinKaeltemittel = 3780;
     /// The trial rating failed with another status, or the library is missing.
@@ -103,6 +109,10 @@ private:
     void SetUnitFormats();
     void applyCallerRefrigerant();
     TrialResult trialRating(int32_t refrigerant, float tL1, float to) const;
+    /// The one message for an evaporating temperature outside the refrigerant's properties:
+    /// the field, the value typed and the library's range (from the held warnings) in the
+    /// field's unit. Empty when no held warning gives a temperature range.
+    QString toRangeMessage(const std::vector<frimo::LibraryWarning>& held) const;
 
     QLineEdit* m_tfFeuchte = nullptr;
     QLineEdit* m_tfVerdampf = nullptr;

@@ -7,8 +7,8 @@ namespace {
 using T = RecordSet::FieldType;
 using namespace frimo::cell;
 
-// Unit ids: 1 temperature, 2 length in mm, 3 length in m, 4 area, 6 volume flow, 8 capacity,
-// 12 temperature difference.
+// Unit ids: 1 temperature, 2 length in mm, 3 length in m, 4 area, 6 air flow, 8 capacity,
+// 12 temperature difference, 13 liquid flow.
 constexpr ResultField kSrkFields[CLS_SrkSet::kFieldCount] = {
     {"Typ", T::Text, -1},
     {"X", T::Double, -1},
@@ -41,7 +41,7 @@ constexpr ResultField kSrkFields[CLS_SrkSet::kFieldCount] = {
     {"DTM", T::Double, 12},
     {"K", T::Double, -1},
     {"Re", T::Double, -1},
-    {"VC", T::Double, 6},
+    {"VC", T::Double, 13},
     {"Equat", T::Integer, -1},
     {"LRX", T::Double, 3},
     {"Qo", T::Double, 8},
@@ -76,11 +76,13 @@ constexpr ResultField kSrkFields[CLS_SrkSet::kFieldCount] = {
     {"Fgrp", T::Integer, -1},
     {"PV1", T::Double, -1},
     {"PV2", T::Double, -1},
+    {"BetriebsartWort", T::Text, -1},
 };
 
 } // namespace
 
-static_assert(CLS_SrkSet::PV2 == CLS_SrkSet::kFieldCount - 1, "the field numbers follow the record");
+static_assert(CLS_SrkSet::BetriebsartWort == CLS_SrkSet::kFieldCount - 1,
+              "the field numbers follow the record");
 
 CLS_SrkSet::CLS_SrkSet() : SchemaResultSet(kSrkFields) {}
 
@@ -121,6 +123,7 @@ void CLS_SrkSet::addItem(const SrkItem& it) {
     r.setValue(Proko_LAGER, costText(it.Proko_LAGER));
     r.setValue(PV1, toNumber(it.PV1));
     r.setValue(PV2, toNumber(it.PV2));
+    r.setValue(BetriebsartWort, toText(it.BetriebsartWort));
     r.setValue(LPA, QVariant());
     r.update();
     r.addNew();

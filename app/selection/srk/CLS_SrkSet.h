@@ -1,5 +1,5 @@
 #pragma once
-// The dry-cooler result set: one row per catalogue unit and fan operating mode, 64 fields in a
+// The dry-cooler result set: one row per catalogue unit and fan operating mode, 65 fields in a
 // fixed order that the grid's columns, the unit conversion and every reader by position follow.
 // The product query opens a row, fills it with addItem (which opens the next), and leaves the
 // last opened row empty at the end of the set; the rating pass writes the rating outputs.
@@ -29,11 +29,14 @@ struct SrkItem {
     /// Cost figures: a number, or a text in the user's number format; an empty text: none.
     QVariant Proko_LG1, Proko_LG2, Proko_LG3, Proko_LG5, Proko_LAGER;
     QVariant PV1, PV2;
+    /// The catalogue's word of the row's operating mode ("Dreieck", "Stern"), the same in every
+    /// language: what the rating and the documents go by; ArtBetrieb is its name for the user.
+    QVariant BetriebsartWort = QString();
 };
 
 class CLS_SrkSet : public SchemaResultSet {
 public:
-    static constexpr int kFieldCount = 64;
+    static constexpr int kFieldCount = 65;
 
     /// Field numbers, in the record's order.
     enum Field : int {
@@ -100,7 +103,8 @@ public:
         PED_Class,
         Fgrp,
         PV1,
-        PV2
+        PV2,
+        BetriebsartWort
     };
 
     CLS_SrkSet();

@@ -14,12 +14,13 @@ using frimo::cell::noValue;
 /// The columns of one fan operating mode of a two-mode query.
 struct ModeColumns {
     const char* text;
+    const char* word;
     const char* lwa;
     const char* vlFactor;
 };
 const ModeColumns kModes[2] = {
-    {"betriebsart_text1", "LWA", "fakt_vl_dreh1"},
-    {"betriebsart_text2", "lwa2", "fakt_vl_dreh2"},
+    {"betriebsart_text1", "betriebsart_wort1", "LWA", "fakt_vl_dreh1"},
+    {"betriebsart_text2", "betriebsart_wort2", "lwa2", "fakt_vl_dreh2"},
 };
 const char* const kCosts[5] = {"Proko_LG1", "Proko_LG2", "Proko_LG3", "Proko_LG5", "Proko_Lager"};
 
@@ -33,7 +34,7 @@ struct Columns {
     int text = -1, gLwa = -1;
     // Two-mode query.
     int hlpVar = -1;
-    int modeText[2] = {-1, -1}, modeLwa[2] = {-1, -1}, modeVl[2] = {-1, -1};
+    int modeText[2] = {-1, -1}, modeWord[2] = {-1, -1}, modeLwa[2] = {-1, -1}, modeVl[2] = {-1, -1};
 
     Columns(const QueryRow& row, bool twoModes) {
         const auto c = [&](const char* name) { return row.column(QString::fromLatin1(name)); };
@@ -71,6 +72,7 @@ struct Columns {
         hlpVar = c("betriebsarthlpvar");
         for (int m = 0; m < 2; ++m) {
             modeText[m] = c(kModes[m].text);
+            modeWord[m] = c(kModes[m].word);
             modeLwa[m] = c(kModes[m].lwa);
             modeVl[m] = c(kModes[m].vlFactor);
         }
@@ -136,6 +138,7 @@ std::shared_ptr<CLS_SrkSet> Cls_DAO_StandardSrk::getStandadData(const SearchRequ
 
         if (!twoModes) {
             it.ArtBetrieb = row.value(c.text);
+            it.BetriebsartWort = row.value(c.hlp);
             it.Lwa = row.value(c.gLwa);
             for (int m = 0; m < modes; ++m)
                 into.addItem(it);
@@ -147,6 +150,7 @@ std::shared_ptr<CLS_SrkSet> Cls_DAO_StandardSrk::getStandadData(const SearchRequ
             // A second mode without its own sound power repeats the first.
             const int k = m >= 1 && !noValue(row.value(c.modeLwa[1])) ? 1 : 0;
             it.ArtBetrieb = row.value(c.modeText[k]);
+            it.BetriebsartWort = row.value(c.modeWord[k]);
             it.Lwa = row.value(c.modeLwa[k]);
             it.VlKorr = row.value(c.modeVl[k]);
             into.addItem(it);

@@ -1,6 +1,6 @@
 #pragma once
 // The dry-cooler grid column model and keeper of the dry-cooler control items: the eleven defined
-// columns of the result grid (of 64 fields, 65 slots) with their three-line captions, the sound
+// columns of the result grid (of 65 fields, 66 slots) with their three-line captions, the sound
 // column shown (LWA, or LPA at the advanced selection's distance), the price caption set from the
 // currency, and the series codes of the window's picker; the formatting and the control items are
 // the shared model's.
@@ -9,8 +9,8 @@
 
 class Cls_ViewAdapterSrk : public GridColumnModel {
 public:
-    static constexpr int kSlots = 65;
-    static constexpr int kColCount = 64;
+    static constexpr int kSlots = 66;
+    static constexpr int kColCount = 65;
     static constexpr int16_t I_ColLwa = 8;
     static constexpr int16_t I_ColLpa = 9;
     static constexpr int16_t I_ColLast = 10;

@@ -40,7 +40,8 @@ using D = Cls_Definitions;
 
 /// The brine-flow row of the additional-data panel, and the unit of a brine flow.
 constexpr int kZusatzRowVs = 5;
-constexpr int16_t kUnitVolumeFlow = 6;
+/// Unit of liquid flows: the brine flow typed and rated.
+constexpr int16_t kUnitLiquidFlow = 13;
 constexpr int16_t kUnitVelocity = 9;
 
 /// Header columns that sort: X, Leistung, Dps, SoleStrom, Ventilatoren, Lwa, LPA, Preis.
@@ -367,9 +368,9 @@ void FormSrk::labelRatedFlow(MachineZusatz& zusatz) const {
     const Cls_UserDataFilter& filter = c->UserData();
     if (filter.ModeCalcStandard == D::I_CalcStandardV) {
         const QString typed =
-            frimo::formatNumber(c->LoadUnitVal(filter.Kaelteleistung, kUnitVolumeFlow).toDouble(),
-                                c->LoadUnitFormat(kUnitVolumeFlow), c->Envirement().separators()) +
-            QLatin1Char(' ') + c->LoadUnit(QStringLiteral("#6#"));
+            frimo::formatNumber(c->LoadUnitVal(filter.Kaelteleistung, kUnitLiquidFlow).toDouble(),
+                                c->LoadUnitFormat(kUnitLiquidFlow), c->Envirement().separators()) +
+            QLatin1Char(' ') + c->LoadUnit(QStringLiteral("#13#"));
         tip += QStringLiteral("; ") + c->LoadString(I_TextVsEingegeben).arg(typed);
     }
     QLabel* caption = zusatz.quantityLabel(kZusatzRowVs);

@@ -207,6 +207,7 @@ void FormSrk::circuitChange(int16_t circuitCount) {
         item.SoleStrom = v("SoleStrom");
         item.AnzMotor = v("AnzMotor");
         item.ArtBetrieb = v("ArtBetrieb");
+        item.BetriebsartWort = text("BetriebsartWort");
         item.Drehzahl = v("Drehzahl");
         item.Lwa = v("Lwa");
         item.Preis = v("Preis");

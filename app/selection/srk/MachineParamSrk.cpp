@@ -36,7 +36,10 @@ namespace {
 using D = Cls_Definitions;
 
 constexpr int16_t kUnitTemp = 1;
-constexpr int16_t kUnitFlow = 6;
+/// The brine flow is a liquid flow: m³/h with two decimals, gpm under US units.
+constexpr int16_t kUnitFlow = 13;
+/// "VS [m³/h]", "VS [gpm]".
+constexpr int16_t kTextVsUnit = 3220;
 constexpr int16_t kUnitCapacity = 8;
 /// Brine id and list position written when no entry of the list is chosen.
 constexpr int16_t kSoleOhneAuswahl = 10010;
@@ -161,8 +164,10 @@ void MachineParamSrk::reloadFormats() {
     s_FeldFormat[1] = temperature;
     s_FeldFormat[2] = temperature;
     s_FeldFormat[3] = temperature;
-    // The shared field takes the format of the quantity it holds.
-    s_FeldFormat[4] = controler()->LoadUnitFormat(qoVsUnit());
+    // The shared field takes the format of the quantity it holds; a flow keeps two decimals in
+    // either unit system, so that a switch there and back gives the flow typed.
+    s_FeldFormat[4] =
+        qoVsUnit() == kUnitFlow ? QStringLiteral("0.00") : controler()->LoadUnitFormat(qoVsUnit());
 }
 
 // Captions ----------------------------------------------------------------------------------------
@@ -206,7 +211,7 @@ void MachineParamSrk::SetLblQoVsU() {
     if (mode == D::I_CalcStandardQ)
         caption = QStringLiteral("     ") + text(1325);
     else if (mode == D::I_CalcStandardV)
-        caption = text(1317);
+        caption = text(kTextVsUnit);
     label(QStringLiteral("lbl_KaelteleistungUnten"))->setText(caption);
     reloadFormats();
 }
@@ -236,8 +241,9 @@ std::optional<frimo::FieldSpec> MachineParamSrk::fieldSpec(const QLineEdit* box)
     if (box == m_tfTs2) return frimo::FieldSpec{3304, 3305, kUnitTemp, {}, {}};
     // The shared field holds the heat rejection QR or, in the flow mode, the brine flow VS.
     if (box == m_tfQo)
-        return qoVsUnit() == kUnitFlow ? frimo::FieldSpec{1316, 1317, kUnitFlow, 0.0, kQMax, false, true}
-                                       : frimo::FieldSpec{3037, 1325, kUnitCapacity, 0.0, kQMax, false, true};
+        return qoVsUnit() == kUnitFlow
+                   ? frimo::FieldSpec{1316, kTextVsUnit, kUnitFlow, 0.0, kQMax, false, true}
+                   : frimo::FieldSpec{3037, 1325, kUnitCapacity, 0.0, kQMax, false, true};
     return std::nullopt;
 }
 
@@ -450,7 +456,12 @@ void MachineParamSrk::ControlValuesSet(const Cls_UserDataFilter& filter) {
     m_tfLuft->setText(shownValue(luft, kUnitTemp));
     m_tfTs1->setText(shownValue(filter.TSoleEintritt, kUnitTemp));
     m_tfTs2->setText(shownValue(filter.TSoleAustritt, kUnitTemp));
-    m_tfQo->setText(shownValue(filter.Kaelteleistung, qoVsUnit()));
+    reloadFormats();
+    if (controler() != nullptr && !s_FeldFormat[4].isEmpty())
+        m_tfQo->setText(
+            format(controler()->LoadUnitVal(filter.Kaelteleistung, qoVsUnit()).toDouble(), s_FeldFormat[4]));
+    else
+        m_tfQo->setText(shownValue(filter.Kaelteleistung, qoVsUnit()));
 }
 
 void MachineParamSrk::LetLeistung(double value) {

@@ -109,7 +109,7 @@ private:
     /// The name, unit and range of a number field for the checks' messages.
     std::optional<frimo::FieldSpec> fieldSpec(const QLineEdit* box) const;
     int16_t modeCalcStandard() const;
-    /// The unit of the shared field: capacity (8) or, while the flow is given, flow (6).
+    /// The unit of the shared field: capacity (8) or, while the flow is given, liquid flow (13).
     int16_t qoVsUnit() const;
     void reloadFormats();
     Trial trial(int32_t brine, float conc, float tL1, float tC1, float tC2) const;

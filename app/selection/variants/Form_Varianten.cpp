@@ -26,6 +26,8 @@
 namespace {
 
 using D = Cls_Definitions;
+/// The button that switches the electric defrost on and off ("el. +/-").
+constexpr int16_t kTextElectricPlusMinus = 3401;
 const QString kPriceFormat = QStringLiteral("###,##0.00");
 
 struct FieldRow {
@@ -242,13 +244,13 @@ void Form_Varianten::loadStep() {
     const std::pair<const char*, int16_t> buttons[] = {{"btn_abbrechen", 1362},
                                                        {"btn_Angebots_Datenblatt", 1043},
                                                        {"btn_Geraete_Datenblatt", 1042},
-                                                       {"Btn_Project", 1041}};
+                                                       {"Btn_Project", 1041},
+                                                       {"btn_changeElAbtau", kTextElectricPlusMinus}};
     // Two lines where a language's caption is longer than the button is wide.
     for (const auto& [name, id] : buttons) {
         ctl<QPushButton>(name)->setText(text(id));
         frimo::fitButtonText(*ctl<QPushButton>(name));
     }
-    frimo::fitButtonText(*ctl<QPushButton>("btn_changeElAbtau"));
     ctl<QLabel>("lbl_GesamtPreis")->setText(text(3050) + ' ' + VariantsDialog::AppControler->Envirement().Waehrung());
     setWindowTitle(text(3072));
 }
@@ -511,6 +513,9 @@ void Form_Varianten::setCheckCaptions() {
             if (i != D::I_CtrGehaeuse) break;
         }
     }
+    // The catalogue's captions are longer in some languages than the column is wide.
+    for (QCheckBox* box : m_client->findChildren<QCheckBox*>())
+        if (!box->text().isEmpty()) frimo::fitCheckText(*box);
 }
 
 void Form_Varianten::showRow(CtrZeile& row, int state) {

@@ -374,6 +374,8 @@ bool Form_Varianten::positionErstellen() {
     if (m_benutzerSelection && m_benutzerSelection->TypName != pos->TypName) {
         pos->Leistung.reset();
         pos->Drehzahl.reset();
+    } else if (m_benutzerSelection) {
+        betriebspunktDerZeile(*pos);
     }
     try {
         for (const LineSource& source : kLineSources) zubehoerZeileAnfuegen(*pos, source.priceField, zeilenText(source.priceField));

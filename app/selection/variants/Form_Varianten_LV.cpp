@@ -46,6 +46,8 @@ constexpr int16_t I_MsgGeraetePreisUnbekannt = 3871;
 constexpr int16_t I_MsgStrangzahlUnbekannt = 3872;
 /// The corrosion protection with stainless-steel tubing.
 constexpr int16_t kBezIdEdelstahl = 10520;
+/// The caption of the rows of control accessories.
+constexpr int16_t kTextControlAccessories = 3339;
 
 /// The rows top to bottom: theme, label (its name and text id; 0: composed), y in twips.
 struct RowDef {
@@ -221,7 +223,7 @@ void Form_Varianten_LV::setSprachTexte() {
                 label->setText(text(row.textId));
                 frimo::fitCaption(*label);
             }
-    ctl<QLabel>("lbl_RegDreh")->setText(text(1015) + ' ' + text(1647));
+    ctl<QLabel>("lbl_RegDreh")->setText(text(kTextControlAccessories));
     ctl<QLabel>("lbl_RegDreh1")->setText(ctl<QLabel>("lbl_RegDreh")->text());
     for (const char* name : {"lbl_RegDreh", "lbl_RegDreh1"}) frimo::fitCaption(*ctl<QLabel>(name));
     const std::pair<const char*, int16_t> buttons[] = {{"btn_abbrechen", 1362},
@@ -765,6 +767,7 @@ bool Form_Varianten_LV::positionErstellen() {
     if (BenutzerSelection) {
         kopiereAuswahl(*pos, *BenutzerSelection);
         pos->TypName = BenutzerSelection->TypName;
+        betriebspunktDerZeile(*pos);
     } else {
         pos->TypName = m_model->getValueBez(M::i_Geraet, 1);
     }

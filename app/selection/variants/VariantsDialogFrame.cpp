@@ -13,6 +13,7 @@
 #include "core/model/Cls_UserDataFilter.h"
 #include "projectdata/Cls_ProjectPos.h"
 #include "projectdata/ProjectMoney.h"
+#include "projectdata/SelectionPosition.h"
 #include "selection/common/SchemaResultSet.h"
 #include "selection/variants/Reselection.h"
 #include "selection/variants/VariantPrices.h"
@@ -279,6 +280,13 @@ void VariantsDialogFrame::sonstigesZeileSchreiben(Cls_ProjectPos& pos, const QLi
     pos.ProjectDataZubehor.addItem(0, intern ? QStringLiteral("<artNr>") : kundenArtikelnr,
                                    reselection::markiereSonstiges(beschreibung->text()), *brutto, kosten, kosten, kosten, kosten, false,
                                    QString(), QStringLiteral("0"), false);
+}
+
+void VariantsDialogFrame::betriebspunktDerZeile(Cls_ProjectPos& pos) const {
+    SelectionWindow* window = fenster();
+    if (window == nullptr || window->currentRecord() < 0) return;
+    if (window->currentRowValue(QStringLiteral("typ")).toString().trimmed() != pos.TypName.trimmed()) return;
+    takeOperatingPoint(pos, *window);
 }
 
 void VariantsDialogFrame::kopiereAuswahl(Cls_ProjectPos& pos, const Cls_ProjectPos& from) {

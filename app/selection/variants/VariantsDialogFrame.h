@@ -103,6 +103,10 @@ protected:
                                  const QLineEdit* preis, const QString& kundenArtikelnr);
     /// Copies the cost fields, flags, prices and operating point of the window's position.
     static void kopiereAuswahl(Cls_ProjectPos& pos, const Cls_ProjectPos& from);
+    /// The operating point the window's current row shows now into `pos`, when that row is the
+    /// unit `pos` names: a change of option re-rates the row after the dialog took the user's
+    /// selection, and the position carries what the user sees when taking it over.
+    void betriebspunktDerZeile(Cls_ProjectPos& pos) const;
     /// Adds the lines to the gross unit price, clears the stock flag when `nichtAmLager` holds
     /// for a line's article number, sets both gross prices and hands the position over.
     void positionAbschliessen(const std::shared_ptr<Cls_ProjectPos>& pos, const QString& geraetePreis,

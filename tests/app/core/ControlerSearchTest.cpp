@@ -153,13 +153,13 @@ TEST_F(ControlerSearch, UnitsRemovedByTheUsersLimitsAreNamedWithTheLimit) {
         const char* expected;
     } cases[] = {
         {D::I_Sp_E, 0, 3, 0, 0,
-         "No unit meets your limits; removed were:\n"
+         "No unit meets your limits; these were removed:\n"
          "3 unit(s) by the sound limit LWA: limit 71 dB(A) plus tolerance 3 dB(A) = 74 dB(A)"},
         {D::I_Sp_D, 1, 2, 1, 0,
          "Kein Gerät erfüllt Ihre Vorgaben; entfernt wurden:\n"
          "2 Gerät(e) durch die Schallgrenze LpA: Grenzwert 45,5 dB(A) zuzüglich Toleranz 3 dB(A) = 48,5 dB(A)\n"
          "1 Gerät(e) durch den Mindest-Luftstrom 12000"},
-        {D::I_Sp_E, 0, 0, 0, 4, "No unit meets your limits; removed were:\n4 unit(s) by the minimum throw 11"},
+        {D::I_Sp_E, 0, 0, 0, 4, "No unit meets your limits; these were removed:\n4 unit(s) by the minimum throw 11"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -253,16 +253,16 @@ TEST_F(ControlerQueryLimits, TheLimitsThatRemovedEveryUnitAreNamed) {
         std::string expected;
     } cases[] = {
         {"one limit", {with(fans, 4)},
-         "No unit meets your limits; removed were:\n6 unit(s) by the minimum number of fans 4"},
+         "No unit meets your limits; these were removed:\n6 unit(s) by the minimum number of fans 4"},
         {"two limits, each leaving units alone", {with(fans, 2), with(width, 1000)},
-         "No unit meets your limits; removed were:\n"
+         "No unit meets your limits; these were removed:\n"
          "2 unit(s) by the minimum number of fans 2\n4 unit(s) by the maximum width 1000"},
         {"one of two limits removing all alone", {with(fans, 4), with(width, 5000)},
-         "No unit meets your limits; removed were:\n6 unit(s) by the minimum number of fans 4"},
+         "No unit meets your limits; these were removed:\n6 unit(s) by the minimum number of fans 4"},
         // Any two of them leave nothing: only all three together are the cause.
         {"three limits removing the units only together",
          {with(fans, 3), with(width, 1000), with(depth, 400)},
-         "No unit meets your limits together; each on its own removes:\n"
+         "No unit meets all your limits together; each limit alone removes:\n"
          "4 unit(s) by the minimum number of fans 3\n"
          "4 unit(s) by the maximum width 1000\n"
          "4 unit(s) by the maximum depth 400"},

@@ -1,10 +1,11 @@
 // The range warnings of the property libraries as the program shows them: in the program's
-// language, naming the input that is out of range and the range, the library's own words kept
-// as detail. An English program used to show a German box titled "Modul: Fluvap.dll, Function
-// _PSat".
+// language, naming the input that is out of range and the range, without the library's own
+// German words. An English program used to show a German box titled "Modul: Fluvap.dll,
+// Function _PSat".
 #include "WarningCapture.h"
 
 #include "core/Cls_Controler.h"
+#include "core/LibraryWarnings.h"
 #include "core/WarningHook.h"
 #include "core/model/Cls_Definitions.h"
 #include "platform/WarningBox.h"
@@ -64,11 +65,37 @@ TEST(LibraryRangeWarning, WordedInTheProgramsLanguageNamingTheInputAndItsRange) 
         const CapturedWarning& w = capture.warnings()[0];
         EXPECT_EQ(w.caption, c.caption);
         EXPECT_EQ(w.text.substr(0, w.text.find('\n')), c.firstLine);
-        // The library's own caption and words stay as detail.
-        EXPECT_NE(w.text.find(kCaption), std::string::npos) << w.text;
-        EXPECT_NE(w.text.find(kLibraryText), std::string::npos) << w.text;
+        // One sentence in the user's language: the library's German words and its routine's
+        // file name stay out of the box.
+        EXPECT_EQ(w.text.find('\n'), std::string::npos) << w.text;
+        EXPECT_EQ(w.text.find(kCaption), std::string::npos) << w.text;
+        EXPECT_EQ(w.text.find("Temperatur außerhalb"), std::string::npos) << w.text;
         EXPECT_EQ(w.style, platform::kStyleWarning);
     }
+}
+
+// A caller that holds the warnings back (a strip's trial rating) gets the worded warning with the
+// input, its value and the range, and no box opens: it can name its own field with them.
+TEST(LibraryRangeWarning, AHeldWarningCarriesItsRange) {
+    WarningCapture capture;
+    auto controller = std::make_unique<Cls_Controler>();
+    controller->i_spracheflag = D::I_Sp_E;
+    controller->s_SepDec = QStringLiteral(".");
+    controller->s_SepThou = QStringLiteral(",");
+    std::vector<frimo::LibraryWarning> held;
+    std::vector<frimo::LibraryWarning>* previous = frimo::collectLibraryWarnings(&held);
+    platform::showRangeWarning(kCaption, kLibraryText, platform::kStyleWarning, platform::kRangeTemperature,
+                               -80.0, -56.558, 30.978);
+    frimo::collectLibraryWarnings(previous);
+    EXPECT_TRUE(capture.warnings().empty());
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0].quantity, platform::kRangeTemperature);
+    EXPECT_DOUBLE_EQ(held[0].value, -80.0);
+    EXPECT_DOUBLE_EQ(held[0].low, -56.558);
+    EXPECT_DOUBLE_EQ(held[0].high, 30.978);
+    EXPECT_EQ(
+        held[0].text.toStdString(),
+        "The temperature -80 °C is outside the valid range of the fluid properties (-56.55 °C to 30.97 °C).");
 }
 
 TEST(LibraryRangeWarning, WithoutTheProgramsTextsTheLibrarysOwnWordsAreShown) {

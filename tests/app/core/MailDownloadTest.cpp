@@ -585,6 +585,17 @@ TEST_F(DownloadWithoutFile, EachFailureIsNamedInTheUsersLanguage) {
     }
 }
 
+// The download window speaks the program's language, its cancel button too.
+TEST_F(Mail, TheDownloadWindowsButtonsAreInTheProgramsLanguage) {
+    for (int16_t language = 1; language <= 5; ++language) {
+        controller->i_spracheflag = language;
+        FrmFTP window(*controller);
+        EXPECT_EQ(window.btnAbbrechen->text(), controller->LoadString(1362)) << language;
+        EXPECT_EQ(window.BtnStart->text(), controller->LoadString(2166)) << language;
+        if (language != 1) EXPECT_NE(window.btnAbbrechen->text(), "Abbrechen") << language;
+    }
+}
+
 TEST_F(Download, ServerAndCredentialsAreSettingsWithTheMakersValuesAsDefaults) {
     Cls_InternetProp prop;
     prop.getValues(*controller);

@@ -60,6 +60,31 @@ TEST_F(ExportTest, ProjectFileMatchesTheGoldenFile) {
     EXPECT_TRUE(boxes.boxes.isEmpty());
 }
 
+// The grid and the project export write one number form: the sum row's totals, taken from the
+// window's labels (grouped, or with a leading blank), go out as the rows' numbers do, so that a
+// spreadsheet reads them as the same numbers.
+TEST_F(ExportTest, TheSumRowWritesItsTotalsAsTheRowsWriteTheirNumbers) {
+    add(1, {}, QStringLiteral("QX 3-05A"), {}, 1075.0f, 1, "10");
+    const struct {
+        const char *count, *gross, *net, *line;
+    } cases[] = {
+        {" 1", "1.075,00", "967,50", "Summe;;;;;1;1075,00;;967,50\r"},
+        {"12", "12.345.678,90", " 11.111.111,01", "Summe;;;;;12;12345678,90;;11111111,01\r"},
+        {"3", "-1.234,50", "0,00", "Summe;;;;;3;-1234,50;;0,00\r"},
+        // A label that holds no number is written as it is.
+        {"", "-", "n/a", "Summe;;;;;;'-;;n/a\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gross);
+        ASSERT_TRUE(exporter.ExportProject(file("s.csv"), data, QLatin1String(c.count),
+                                           QLatin1String(c.gross), QLatin1String(c.net)));
+        const QList<QByteArray> lines = readFile(file("s.csv")).split('\n');
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines[lines.size() - 2], QByteArray(c.line));
+        EXPECT_TRUE(lines[5].contains(";1075,00;1;1075,00;10,00;967,50;")) << lines[5].toStdString();
+    }
+}
+
 TEST_F(ExportTest, ProjectWithoutPositionsAndEmptyVariants) {
     ASSERT_TRUE(exporter.ExportProject(file("e.csv"), data, QStringLiteral("0"), QStringLiteral("0,00"),
                                        QStringLiteral("0,00")));

@@ -78,8 +78,8 @@ TEST_F(ViewAdapterTest, CaptionsFollowLanguageAndCurrency) {
     QVector<QString> text = adapter.ColumnText();
     EXPECT_EQ(text[3], QString::fromUtf8("Varianten\r\nund Zubehör"));
     EXPECT_EQ(text[4], "BruttoZbh");
-    EXPECT_EQ(text[5], QString::fromUtf8("Bruttostück-\r\nPreis [Euro]"));
-    EXPECT_EQ(text[6], QString::fromUtf8("Stück-\r\nZahl"));
+    EXPECT_EQ(text[5], QString::fromUtf8("Bruttostück-\r\npreis [Euro]"));
+    EXPECT_EQ(text[6], QString::fromUtf8("Stück-\r\nzahl"));
     EXPECT_EQ(text[7], "Brutto-Preis [Euro]");
     EXPECT_EQ(text[8], "Rabatt\r\n[%]");
     EXPECT_EQ(text[13], "DB\r\n[%]");
@@ -93,9 +93,26 @@ TEST_F(ViewAdapterTest, CaptionsFollowLanguageAndCurrency) {
     adapter.gridsettings();
     text = adapter.ColumnText();
     EXPECT_EQ(text[7], "Gross price [CHF]");
-    EXPECT_EQ(text[14], "ProKo [CHF]");
+    EXPECT_EQ(text[14], "Cost [CHF]");
     EXPECT_EQ(text[0], "Pos.");
     EXPECT_EQ(text[29], "Product line");
+
+    // The unit price and the quantity are heads of their own in every language, not German
+    // compounds cut in two ("Gross unit-/Price", "pcs.-/count").
+    const struct {
+        int16_t language;
+        const char *price, *quantity;
+    } heads[] = {{2, "Unit price\r\n(gross) [CHF]", "Qty"},
+                 {3, "Prix unitaire\r\nbrut [CHF]", "Quantité"},
+                 {4, "Цена брутто\r\nза шт. [CHF]", "Кол-во"},
+                 {5, "Precio unitario\r\nbruto [CHF]", "Cantidad"}};
+    for (const auto& h : heads) {
+        controller.i_spracheflag = h.language;
+        adapter.gridsettings();
+        text = adapter.ColumnText();
+        EXPECT_EQ(text[5], QString::fromUtf8(h.price)) << h.language;
+        EXPECT_EQ(text[6], QString::fromUtf8(h.quantity)) << h.language;
+    }
 }
 
 } // namespace

@@ -848,7 +848,7 @@ TEST_F(ProjectWindowTest, TwoPositionsOfOneTypeAtDifferentSpeedsAreToldApart) {
     const struct {
         std::optional<double> kW, rpm;
         const char* shown;
-    } rows[] = {{8.99, 1380, "8,99 kW  1380 min-1"}, {7.59, 1050, "7,59 kW  1050 min-1"}, {{}, {}, ""}};
+    } rows[] = {{8.99, 1380, "8,99\u00a0kW  1380\u00a0min-1"}, {7.59, 1050, "7,59\u00a0kW  1050\u00a0min-1"}, {{}, {}, ""}};
     for (const auto& r : rows) {
         auto row = std::make_shared<Cls_ProjectPos>(&controller);
         row->TypName = QStringLiteral("LKR 40");
@@ -1038,6 +1038,16 @@ TEST_F(ProjectWindowTest, TheGridFillsAnEnlargedWindowAndTheSumsStayUnderIt) {
     for (const char* name :
          {"Label13", "LblSum", "Lbl_NPos", "Lbl_Brutto", "Lbl_Netto", "Lbl_DB", "Lbl_Proko"})
         EXPECT_TRUE(below(name)) << name;
+    // Each sum stands under its own column of the widened grid.
+    const QHeaderView* header = window->DataGrid1->horizontalHeader();
+    const std::pair<const char*, int> sums[] = {
+        {"Lbl_NPos", 6}, {"Lbl_Brutto", 7}, {"Lbl_Netto", 9}, {"Lbl_DB", 13}, {"Lbl_Proko", 14}};
+    for (const auto& [name, column] : sums) {
+        const QWidget* label = client->findChild<QWidget*>(QLatin1String(name));
+        const QPoint at(header->sectionViewportPosition(column), 0);
+        EXPECT_EQ(label->x(), window->DataGrid1->viewport()->mapTo(client, at).x()) << name;
+        EXPECT_EQ(label->width(), header->sectionSize(column)) << name;
+    }
     window->resize(100, 80);
     QApplication::processEvents();
     for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -1074,6 +1084,22 @@ TEST_F(ProjectWindowTest, TheColumnsWidenWithTheWindowAndShowTheirCellsWhole) {
             EXPECT_GE(sum, grid->viewport()->width());
             EXPECT_GE(sum, before);
             before = sum;
+            // Each sum stands under the column it sums (the cost listing's used to be packed
+            // into the left half, the count under the unit price).
+            const std::pair<QLabel*, int> sums[] = {{window->Lbl_NPos, 6},
+                                                    {window->Lbl_Brutto, 7},
+                                                    {window->Lbl_Netto, 9},
+                                                    {window->Lbl_DB, 13},
+                                                    {window->Lbl_Proko, 14}};
+            for (const auto& [label, column] : sums) {
+                if (grid->isColumnHidden(column)) continue;
+                const int left =
+                    grid->viewport()
+                        ->mapTo(label->parentWidget(), QPoint(grid->columnViewportPosition(column), 0))
+                        .x();
+                EXPECT_EQ(label->x(), left) << label->objectName().toStdString();
+                EXPECT_EQ(label->width(), grid->columnWidth(column)) << label->objectName().toStdString();
+            }
         }
     }
 }

@@ -27,6 +27,7 @@
 #include "rating/RatingComponents.h"
 #include "rating/RatingContext.h"
 #include "rating/velgodx/VelgoDX.h"
+#include "selection/MachBilder.h"
 #include "selection/MachineZusatz.h"
 #include "selection/alv/AlvComponents.h"
 #include "selection/alv/FormAlv.h"
@@ -49,12 +50,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -214,6 +217,174 @@ TEST_F(LineWindows, AChangeOfUnitSystemInOneWindowReachesTheOtherLines) {
     window = pump;
     EXPECT_EQ(unitTexts(), pumpSI);
     EXPECT_TRUE(boxes.boxes.empty()) << messages().join(" | ").toStdString();
+}
+
+// A brine flow is a liquid flow: typed with decimals it keeps them through a search and is rated
+// as typed (it used to be rounded to a whole m³/h, 2.36 to 2, in the air-flow format), and under
+// US units it stands in gpm in the field, its caption and the additional data.
+TEST_F(LineWindows, ATypedBrineFlowKeepsItsDecimalsThroughASearchAndStandsInGpmUnderUsUnits) {
+    const struct {
+        const char* name;
+        int16_t view;
+        double flow; // m³/h
+        const char* typed;
+        const char* typedUs; // the flow in gpm, as the field shows it under US units
+    } cases[] = {
+        {"brine", D::I_LKS, 2.36, "2,36", "10,39"},
+        {"dry cooler", D::I_RKL, 12.19, "12,19", "53,67"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(open(c.view));
+        demoDuty();
+        QLineEdit* flow = nullptr;
+        QLabel* caption = nullptr;
+        if (c.view == D::I_LKS) {
+            dynamic_cast<FormLKS&>(*window).mnu_ItemQoVsCalcMode_Click();
+            flow = stripAs<MachineParamLKS>()->tf_VsVorgabe();
+        } else {
+            dynamic_cast<FormSrk&>(*window).mnu_ItemQoVsCalcMode_Click();
+            flow = stripAs<MachineParamSrk>()->tf_QoKaelteleistung();
+        }
+        caption = window->panel(0)->findChild<QLabel*>("lbl_KaelteleistungUnten");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_TRUE(caption->text().contains("m³/h")) << caption->text().toStdString();
+        flow->setText(c.typed);
+        ASSERT_TRUE(strip()->CheckUserValueNumeric()) << messages().join(" | ").toStdString();
+        EXPECT_EQ(flow->text(), c.typed) << "the flow as typed on leaving the field";
+        window->mnu_item_Berechnen_Click();
+        EXPECT_NEAR(controller->UserData().Kaelteleistung, c.flow, 1e-9)
+            << "the flow rated is the flow typed";
+        if (c.view == D::I_LKS) {
+            EXPECT_EQ(flow->text(), c.typed);
+        }
+        // The additional data give the rated flow with the decimals of a liquid flow.
+        if (window->DataGrid1()->isVisible()) {
+            auto* zusatz = window->findChild<MachineZusatz*>();
+            ASSERT_NE(zusatz, nullptr);
+            EXPECT_EQ(zusatz->unitLabel(5)->text(), "m³/h");
+            EXPECT_EQ(zusatz->valueBox(5)->text(),
+                      frimo::formatNumber(window->currentRowValue("VC").toDouble(), "0.00",
+                                          controller->Envirement().separators()));
+        }
+
+        flow->setText(c.typed);
+        ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnits", 2));
+        EXPECT_EQ(flow->text(), c.typedUs);
+        EXPECT_TRUE(caption->text().contains("gpm")) << caption->text().toStdString();
+        EXPECT_FALSE(caption->text().contains("cfm")) << caption->text().toStdString();
+        window->mnu_item_Berechnen_Click();
+        EXPECT_NEAR(controller->UserData().Kaelteleistung, c.flow, 0.01 * c.flow) << "gpm read back in m³/h";
+        if (window->DataGrid1()->isVisible()) {
+            auto* zusatz = window->findChild<MachineZusatz*>();
+            EXPECT_EQ(zusatz->unitLabel(5)->text(), "gpm");
+            // The rated flow in gpm: the grid's row holds it in the liquid-flow unit.
+            const double m3h = controller->LoadUnitValSI(window->currentRowValue("VC"), 13).toDouble();
+            EXPECT_GT(m3h, 0.1 * c.flow);
+            EXPECT_LT(m3h, 10 * c.flow);
+        }
+        ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnits", 1));
+        EXPECT_NEAR(number(flow->text()), c.flow, 0.01 * c.flow);
+    }
+}
+
+// A change of unit system made in one window renews the other open windows as its own: their
+// strip captions, dimension and additional-data panels name the units of their numbers (they
+// used to read "TL1 [°C] 32.0" over a US number).
+TEST_F(LineWindows, AChangeOfUnitSystemRenewsTheCaptionsOfEveryOpenWindow) {
+    ASSERT_NO_FATAL_FAILURE(open(D::I_LKR));
+    SelectionFrame* dx = window;
+    QList<SelectionFrame*> others;
+    for (const int16_t view : {D::I_LKS, D::I_LKP, D::I_RKL}) {
+        controller->ShowView(view);
+        window = dynamic_cast<SelectionFrame*>(controller->getView(view));
+        ASSERT_NE(window, nullptr);
+        window->frage = [](const QString&) { return true; };
+        line = view;
+        ASSERT_NO_FATAL_FAILURE(search(1));
+        others << window;
+    }
+    // What a window's visible labels say, the strip's and every panel's.
+    const auto labels = [](SelectionFrame* w) {
+        QStringList texts;
+        for (const QLabel* label : w->findChildren<QLabel*>())
+            if (label->isVisibleTo(w) && !label->text().isEmpty()) texts << label->text();
+        return texts.join(QLatin1Char('|'));
+    };
+    const QRegularExpression si(QStringLiteral("°C|\\[kW\\]|m³/h|\\bmm\\b|m/s"));
+    const QRegularExpression us(QStringLiteral("°F|Btu/h|ft/min|gpm|cfm"));
+    for (SelectionFrame* w : others) {
+        EXPECT_TRUE(labels(w).contains(si))
+            << w->objectName().toStdString() << ": " << labels(w).toStdString();
+        EXPECT_FALSE(labels(w).contains(us))
+            << w->objectName().toStdString() << ": " << labels(w).toStdString();
+    }
+
+    window = dx;
+    line = D::I_LKR;
+    dx->activateWindow();
+    ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnit", 2));
+    for (SelectionFrame* w : others) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_FALSE(labels(w).contains(si)) << labels(w).toStdString();
+        EXPECT_TRUE(labels(w).contains(QStringLiteral("°F"))) << labels(w).toStdString();
+        // A search there shows its rows and panels in the same units.
+        window = w;
+        line = w->viewId();
+        w->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(w->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+        EXPECT_FALSE(labels(w).contains(si)) << labels(w).toStdString();
+    }
+    window = dx;
+    ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnit", 1));
+    for (SelectionFrame* w : others)
+        EXPECT_FALSE(labels(w).contains(us))
+            << w->objectName().toStdString() << ": " << labels(w).toStdString();
+}
+
+// The condenser under US units: the dimension box shows inches under "in", the sound preset's
+// distance stands in feet (5 m as 16 ft), as in the dry-cooler window.
+TEST_F(LineWindows, UnderUsUnitsTheCondensersDimensionsAndSoundDistanceStandInTheirLabelsUnits) {
+    for (const bool switchedOpen : {true, false}) {
+        SCOPED_TRACE(switchedOpen ? "switched in the open window" : "opened after the switch");
+        ASSERT_NO_FATAL_FAILURE(open(D::I_VFL));
+        condenserDuty();
+        stripAs<MachineParamAlv>()->tf_Heissgas(0)->setText("70");
+        auto* distance = window->findChild<QLineEdit*>("Txt_Abstd");
+        ASSERT_NE(distance, nullptr);
+        distance->setText("5");
+        ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnits", 2));
+        if (!switchedOpen) reopen();
+        window = dynamic_cast<SelectionFrame*>(controller->getView(D::I_VFL));
+        distance = window->findChild<QLineEdit*>("Txt_Abstd");
+        EXPECT_EQ(number(distance->text()), 16.0) << "5 m in ft";
+        auto* unit = window->findChild<QLabel*>("Lbl4");
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->text(), "ft");
+        // The demo duty in US units (a strip opened anew has no stored duty).
+        auto* s = stripAs<MachineParamAlv>();
+        s->combo_kaeltemittel(0)->setCurrentIndex(s->combo_kaeltemittel(0)->findText("R404A"));
+        s->tf_Lufteintritt(0)->setText("77");
+        s->tf_Verdampf(0)->setText("104");
+        s->tf_Heissgas(0)->setText("158");
+        s->tf_QoKaelteleistung(0)->setText("204728");
+        window->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+        EXPECT_EQ(number(distance->text()), 16.0);
+        auto* bilder = window->findChild<MachBilder*>();
+        ASSERT_NE(bilder, nullptr);
+        for (const char* name : {"lbl_mm", "Label1", "Label2"})
+            EXPECT_EQ(bilder->findChild<QLabel*>(name)->text(), "in") << name;
+        const double inches = window->currentRowValue("Height").toDouble();
+        EXPECT_GT(inches, 10.0);
+        EXPECT_LT(inches, 200.0) << "a height in inches, not in mm";
+        EXPECT_EQ(bilder->findChild<QLabel*>("lbl_hoehedaten")->text(),
+                  frimo::formatNumber(inches, controller->LoadUnitFormat(2),
+                                      controller->Envirement().separators()));
+        ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnits", 1));
+        EXPECT_EQ(number(distance->text()), 5.0);
+        EXPECT_EQ(unit->text(), "m");
+    }
 }
 
 // Under US units the window's entries reach the filter in SI units: a search finds what the

@@ -660,7 +660,14 @@ TEST_F(Profi, VerifyEingabeStopsAtTheFirstBadFieldWithOneMessage) {
             EXPECT_TRUE(boxes.boxes.isEmpty()) << c.name;
         } else {
             ASSERT_EQ(boxes.boxes.size(), 1) << c.name;
-            EXPECT_EQ(boxes.boxes[0].text, ctrl.LoadString(1978)) << c.name;
+            // The message names the box and the text typed in it, among the panel's many.
+            const QString message = boxes.boxes[0].text;
+            EXPECT_NE(message, ctrl.LoadString(1978)) << c.name;
+            EXPECT_TRUE(message.contains(QLatin1Char(':'))) << c.name;
+            for (const auto& [field, text] : c.texts)
+                if (QLatin1String(field) == QLatin1String(c.focus) && !QString::fromLatin1(text).trimmed().isEmpty())
+                    EXPECT_TRUE(message.contains(QString::fromLatin1(text).trimmed()))
+                        << c.name << ": " << message.toStdString();
             EXPECT_EQ(QApplication::focusWidget(), ctl(c.focus)) << c.name;
         }
         for (const auto& [field, text] : c.texts)

@@ -244,7 +244,7 @@ TEST(FieldRule, TheRangeReadsWithItsBoundariesAndUnit) {
         {rule(0.0, 999.0, true, true), "Permitted: 0 kW to 999 kW"},
         {rule(0.0, 999.0, false, true), "Permitted: above 0 kW up to 999 kW"},
         {rule(0.0, 999.5, false, false), "Permitted: above 0 kW and below 999.5 kW"},
-        {rule(-40.0, 25.0, true, false), "Permitted: -40 kW up to below 25 kW"},
+        {rule(-40.0, 25.0, true, false), "Permitted: from -40 kW to below 25 kW"},
         {rule(0.0, {}, false, true), "Permitted: above 0 kW"},
         {rule(1.0, {}, true, true), "Permitted: 1 kW or more"},
         {rule({}, 25.0, true, true), "Permitted: up to 25 kW"},

@@ -60,10 +60,10 @@ protected:
 TEST_F(UnitsChooser, CaptionsInTheLanguage) {
     chooser.SpracheUmsetzen();
     EXPECT_EQ(child<QLabel>("lbl_einheiten")->text(), "Units");
-    EXPECT_EQ(child<QRadioButton>("opt_SiUnit")->text(), "SI-Units(Default)");
-    EXPECT_EQ(child<QRadioButton>("opt_UsUnit")->text(), "US-Units");
+    EXPECT_EQ(child<QRadioButton>("opt_SiUnit")->text(), "SI units (default)");
+    EXPECT_EQ(child<QRadioButton>("opt_UsUnit")->text(), "US units");
     EXPECT_EQ(child<QPushButton>("btn_abbrechen")->text(), "Cancel");
-    EXPECT_EQ(child<QLabel>("lbl_us_einheiten")->text(), "F, FPI, ft, ft², ft³, CFM, lbs, BTUH");
+    EXPECT_EQ(child<QLabel>("lbl_us_einheiten")->text(), "°F, FPI, ft, ft², ft³, CFM, lb, Btu/h");
     EXPECT_TRUE(child<QRadioButton>("opt_SiUnit")->isChecked()) << "SI by default";
     EXPECT_EQ(chooser.getCollctr(),
               QList<QWidget*>({child<QRadioButton>("opt_SiUnit"), child<QRadioButton>("opt_UsUnit")}));

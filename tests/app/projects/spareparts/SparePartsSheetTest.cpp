@@ -194,8 +194,11 @@ TEST_F(SparePartsSheetTest, FanDataLines) {
         int variant;
         const char* line;
     } cases[] = {
-        {"QX 1-01A", 0, "230 V 1~ 50 Hz; IP44; ø 350 mm; 1350 min-1; je 125 W; je 0,56 A"},
-        {"QX 1-01A", 11, "400 V 3~ 50 Hz; IP54; ø 350 mm; 1350/1050 min-1; je 135/85 W; je 0,28/0,17 A"},
+        // A number keeps its unit on its line (a no-break space between them).
+        {"QX 1-01A", 0,
+         "230 V 1~ 50 Hz; IP44; ø 350\u00A0mm; 1350\u00A0min-1; je 125\u00A0W; je 0,56\u00A0A"},
+        {"QX 1-01A", 11,
+         "400 V 3~ 50 Hz; IP54; ø 350\u00A0mm; 1350/1050\u00A0min-1; je 135/85\u00A0W; je 0,28/0,17\u00A0A"},
     };
     for (const auto& c : cases) {
         ReportDocument& d = doc(D::I_ANGEBOTSBLATT, QLatin1String(c.bez), c.variant);
@@ -206,20 +209,24 @@ TEST_F(SparePartsSheetTest, FanDataLines) {
     controller.i_spracheflag = D::I_Sp_R;
     const QString russian =
         doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX 1-01A"), 11).tableCellText(202, 1, 1).value_or(QString());
-    EXPECT_TRUE(russian.contains(QString::fromUtf8("; 1350/1050 min-1; "))) << russian.toStdString();
+    EXPECT_TRUE(russian.contains(QString::fromUtf8("; 1350/1050\u00A0min-1; "))) << russian.toStdString();
+    // Power and current are each fan's: "по", not the price's "за шт.".
+    EXPECT_TRUE(russian.contains(QString::fromUtf8("; по 135/85\u00A0W; по 0,28/0,17\u00A0A")))
+        << russian.toStdString();
 }
 
 // An EC fan is its own motor: the fan row shows blanks, the motor row the number and price.
 TEST_F(SparePartsSheetTest, FanThatIsItsMotorLeavesTheArticleToTheMotorRow) {
     ReportDocument& d = doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX 1-01A"), 10);
-    EXPECT_EQ(d.tableCellText(201, 1, 2).value_or(QString()),
-              QStringLiteral("EC-Axialventilator Ø 350 mm, 230 V 1~ 50/60 Hz (1 Stück) EC-Ventilatoren"));
+    EXPECT_EQ(
+        d.tableCellText(201, 1, 2).value_or(QString()),
+        QString::fromUtf8("EC-Axialventilator Ø 350 mm, 230 V 1~ 50/60 Hz (1 Stück) \u2013 EC-Ventilatoren"));
     EXPECT_EQ(d.tableCellText(203, 1, 1), QStringLiteral(" "));
     EXPECT_EQ(d.tableCellText(203, 1, 2), QStringLiteral(" "));
     EXPECT_EQ(d.tableCellText(203, 1, 3), QStringLiteral(" "));
     EXPECT_EQ(d.tableCellText(205, 1, 1), QStringLiteral("Motor:"));
     EXPECT_EQ(d.tableCellText(206, 1, 2), QStringLiteral("F350EC"));
-    EXPECT_TRUE(d.tableCellText(206, 1, 3).value_or(QString()).startsWith(QLatin1String("je  ")));
+    EXPECT_TRUE(d.tableCellText(206, 1, 3).value_or(QString()).startsWith(QLatin1String("je ")));
 }
 
 TEST_F(SparePartsSheetTest, DiscountAndTaxNote) {
@@ -251,7 +258,7 @@ TEST_F(SparePartsSheetTest, DiscountAndTaxNote) {
     EXPECT_EQ(d.tableCellText(lastAppended(d), 1, 1),
               QStringLiteral("alle Preise incl. 10,0 % Rabatt, zzgl. 19,0 % MwSt"));
     // Prices carry the discount: the impeller's 48 euro less 10 %.
-    EXPECT_TRUE(d.text().contains(QStringLiteral("je  43,20   Euro"))) << d.text().toStdString();
+    EXPECT_TRUE(d.text().contains(QStringLiteral("je 43,20   Euro"))) << d.text().toStdString();
 }
 
 TEST_F(SparePartsSheetTest, PricesInTheChosenCurrency) {
@@ -262,9 +269,9 @@ TEST_F(SparePartsSheetTest, PricesInTheChosenCurrency) {
         const char* discount;
         const char* price;
     } cases[] = {
-        {"Euro", "1", "1", "je  48,00   Euro"},
-        {"CHF", "2", "1", "je  96,00   CHF"},
-        {"CHF", "2", "0,9", "je  86,40   CHF"},
+        {"Euro", "1", "1", "je 48,00   Euro"},
+        {"CHF", "2", "1", "je 96,00   CHF"},
+        {"CHF", "2", "0,9", "je 86,40   CHF"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.price);
@@ -486,6 +493,32 @@ TEST_F(SparePartsSheetTest, ReportHelperFamilies) {
     // The sheet writer's own family text: every air cooler one text, condensers by "G".
     EXPECT_EQ(report.KuehlerBez(QStringLiteral("gQV")), QStringLiteral("Rückkühler VELGO"));
     EXPECT_EQ(report.KuehlerBez(QStringLiteral("CQV")), QStringLiteral("Axial-Verflüssiger VELGO"));
+}
+
+// A condenser or dry cooler is named by the product line of its series, not by its type's first
+// letter: the container dry coolers begin with C as the condensers do.
+TEST_F(SparePartsSheetTest, TheUnitIsNamedByTheProductLineOfItsSeries) {
+    const struct {
+        const char* bez;
+        int16_t language;
+        const char* family;
+    } cases[] = {
+        {"GQV 2-01D", D::I_Sp_D, "Rückkühler VELGO"},
+        {"CGQV 4-03D", D::I_Sp_D, "Rückkühler VELGO"},
+        {"CGQV 4-03D", D::I_Sp_R, "Драйкулер VELGO"},
+        {"CGQV 4-03D", D::I_Sp_E, "Dry cooler VELGO"},
+        {"CQV 2-01D", D::I_Sp_D, "Axial-Verflüssiger VELGO"},
+        {"CCQV 4-03D", D::I_Sp_D, "Axial-Verflüssiger VELGO"},
+        {"NQV 2-01D", D::I_Sp_D, "Axial-Verflüssiger VELGO"},
+    };
+    for (const auto& c : cases)
+        for (const int16_t type : {D::I_ANGEBOTSBLATT, D::I_GERAETEBLATT}) {
+            controller.i_spracheflag = c.language;
+            ReportDocument& d = doc(type, QString::fromUtf8(c.bez), 0, D::I_RKL);
+            EXPECT_EQ(d.tableCellText(104, 3, 1).value_or(QString()),
+                      QString::fromUtf8(c.family) + QLatin1Char(' ') + QString::fromUtf8(c.bez))
+                << c.bez << " " << c.language << " " << type;
+        }
 }
 
 // A table appended behind the last cell of a table stands after it, never inside it.

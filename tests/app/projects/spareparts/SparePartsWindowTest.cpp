@@ -116,7 +116,7 @@ TEST_F(SparePartsWindowTest, StartState) {
     EXPECT_EQ(w.cboVent->currentIndex(), 0);
     ASSERT_GT(w.lstG->count(), 0);
     EXPECT_EQ(w.lstG->currentItem()->text(), QStringLiteral("JX 1-01B"));
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Velgo Kältetechnik GmbH"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Velgo - Ersatzteile"));
     EXPECT_EQ(w.btn_Geraete_Datenblatt->text(), QStringLiteral("Geräte-Datenblatt"));
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->initialValues, 1);
@@ -210,10 +210,10 @@ TEST_F(SparePartsWindowTest, MenuOpensTheOptionPages) {
     EXPECT_EQ(options->viewAtShow, (std::vector<int16_t>{-1, -1}));
 }
 
-TEST_F(SparePartsWindowTest, RussianCaptionWithoutUmlauts) {
+TEST_F(SparePartsWindowTest, RussianCaptionNamesTheWindowInRussian) {
     controller.i_spracheflag = D::I_Sp_R;
     frmErsatz& w = open();
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Velgo Kaeltetechnik GmbH"));
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Velgo - Запасные части"));
     EXPECT_NE(w.btn_abbrechen->text(), QStringLiteral("Abbrechen"));
 }
 

@@ -10,6 +10,7 @@
 #include "core/db/RecordSetModel.h"
 #include "core/model/NumberFormat.h"
 #include "projectdata/Cls_ProjectPos.h"
+#include "projectdata/SelectionPosition.h"
 #include "selection/variants/Form_Varianten.h"
 
 #include <QAction>
@@ -399,6 +400,65 @@ TEST_F(DxVariants, AFanChangedAndChangedBackKeepsTheSpeedTheUserChose) {
     if (chosenCapacity.isValid())
         EXPECT_NEAR(window->currentRowValue("Leistung").toDouble(), chosenCapacity.toDouble(), 1e-6);
     EXPECT_EQ(BusyGuard::activeCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A unit taken into the project right after a fan change carries the operating point the grid
+// shows then, the re-rated one, not that of the row before the change.
+TEST_F(DxVariants, APositionTakenOverRightAfterAFanChangeCarriesTheRatingTheGridShows) {
+    const QString typ = rowTyp();
+    const double chosenSpeed = window->currentRowValue("Drehzahl").toDouble();
+    const double chosenCapacity = window->currentRowValue("Leistung").toDouble();
+    window->umnuZubehoer_Click();
+    const int k = ratedFan();
+    if (k < 0) GTEST_SKIP() << "the demo unit " << typ.toStdString() << " offers no rated fan variant";
+    ctl<QComboBox>("combo_ventilator")->setCurrentIndex(k);
+    ctl<QPushButton>("Btn_Project")->click();
+    QCoreApplication::processEvents();
+    ASSERT_NE(g_projects->position, nullptr) << messages().join(" | ").toStdString();
+    ASSERT_EQ(rowTyp(), typ);
+    const double ratedSpeed = window->currentRowValue("Drehzahl").toDouble();
+    const double ratedCapacity = window->currentRowValue("Leistung").toDouble();
+    ASSERT_TRUE(ratedSpeed != chosenSpeed || ratedCapacity != chosenCapacity)
+        << "the fan variant rates the unit as the standard fan does";
+    const Cls_ProjectPos& pos = *g_projects->position;
+    ASSERT_TRUE(pos.Leistung.has_value());
+    ASSERT_TRUE(pos.Drehzahl.has_value());
+    EXPECT_DOUBLE_EQ(*pos.Leistung, ratedCapacity);
+    EXPECT_DOUBLE_EQ(*pos.Drehzahl, ratedSpeed);
+}
+
+// A dialog that ends on another unit than the row the user chose hands over no operating point:
+// neither the capacity nor the fan speed of that row belong to the dialog's unit.
+TEST_F(DxVariants, APositionOfAnotherUnitThanTheRowChosenCarriesNoOperatingPoint) {
+    QTableView* grid = window->DataGrid1();
+    auto* model = qobject_cast<RecordSetModel*>(grid->model());
+    grid->setCurrentIndex(model->index(0, 0));
+    const QString dialogUnit = rowTyp();
+    window->umnuZubehoer_Click();
+    ASSERT_EQ(dialog->unitDesignation(), dialogUnit);
+    // The user's chosen row is now one of another unit, the dialog still on its own.
+    int other = -1;
+    for (int r = 1; r < model->rowCount() && other < 0; ++r) {
+        grid->setCurrentIndex(model->index(r, 0));
+        if (rowTyp() != dialogUnit) other = r;
+    }
+    if (other < 0) GTEST_SKIP() << "the result holds one unit only";
+    const std::shared_ptr<Cls_ProjectPos> chosen = positionFromRow(*window);
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_TRUE(chosen->Drehzahl.has_value());
+    ASSERT_TRUE(chosen->Leistung.has_value());
+    controller->setBenutzerPosition(chosen);
+    ctl<QPushButton>("Btn_Project")->click();
+    QCoreApplication::processEvents();
+    ASSERT_NE(g_projects->position, nullptr) << messages().join(" | ").toStdString();
+    const Cls_ProjectPos& pos = *g_projects->position;
+    EXPECT_EQ(pos.TypName, dialogUnit);
+    EXPECT_FALSE(pos.Leistung.has_value());
+    EXPECT_FALSE(pos.Drehzahl.has_value());
 }
 
 } // namespace

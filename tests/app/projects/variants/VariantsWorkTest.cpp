@@ -42,6 +42,7 @@
 #include "reports/lks/LksReports.h"
 #include "reports/plk/PlkReports.h"
 #include "reports/srk/SrkReports.h"
+#include "selection/BlockHost.h"
 #include "selection/MachineEquip.h"
 #include "selection/alv/AlvComponents.h"
 #include "selection/alv/FormAlv.h"
@@ -632,6 +633,13 @@ TEST_F(VariantsWork, EveryButtonShowsItsWholeCaptionInEveryLanguage) {
                 if (!label->isVisible() || label->text().isEmpty() || label->wordWrap()) continue;
                 EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
                     << label->objectName().toStdString() << ": " << label->text().toStdString();
+            }
+            // The accessory captions come from the catalogue: "(с разводкой)" was cut to "(с развод".
+            for (QCheckBox* box : dialog()->findChildren<QCheckBox*>()) {
+                if (!box->isVisible() || box->text().isEmpty()) continue;
+                EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), frimo::checkTextRoom(*box))
+                    << box->objectName().toStdString() << ": " << box->text().toStdString();
+                EXPECT_GE(box->font().pointSizeF(), 6.0) << box->objectName().toStdString();
             }
             // The buttons lie inside the dialog.
             for (QPushButton* button : dialog()->findChildren<QPushButton*>())

@@ -214,14 +214,14 @@ TEST_F(AlvData, OperatingPointTexts) {
     EXPECT_EQ(d->s_Lwa1, "89");
     EXPECT_EQ(d->s_Lpa1, "52");
     EXPECT_EQ(d->s_LuftStr1, "33600");
-    EXPECT_EQ(d->VTeff1, "45,0 (" + text(2177) + " 350,00 kW)");
+    EXPECT_EQ(d->VTeff1, "45,0 (" + text(2177) + " 350,00\u00A0kW)");
     EXPECT_EQ(d->s_VerFlLstg2, "50,50");
     EXPECT_EQ(d->s_Lwa2, " / 82");
     EXPECT_EQ(d->s_Lpa2, " / 46");
     EXPECT_EQ(d->s_Luftstr2, " / 25200");
     EXPECT_EQ(d->s_BetrArt2, "Stern");
     EXPECT_EQ(d->s_Kaeltem2, "R404A");
-    EXPECT_EQ(d->VTeff2, "47,2 (" + text(2177) + " 350,00 kW)");
+    EXPECT_EQ(d->VTeff2, "47,2 (" + text(2177) + " 350,00\u00A0kW)");
     EXPECT_EQ(d->s_Kaeltem, "R404A");
     EXPECT_EQ(d->s_Schutzart.left(2), "; ");
 
@@ -229,7 +229,7 @@ TEST_F(AlvData, OperatingPointTexts) {
     d = read("CQV 2-02D", "Dreieck");
     helper.UserDataHolen(*d, controller->UserData());
     helper.FormatAlv(*d);
-    EXPECT_EQ(d->VTeff1, "45,0 (" + text(2177) + " 350,00 kW)");
+    EXPECT_EQ(d->VTeff1, "45,0 (" + text(2177) + " 350,00\u00A0kW)");
     for (const QString* blank : {&d->s_VerFlLstg2, &d->s_LuftEin2, &d->s_VerFlTemp2, &d->s_BetrArt2, &d->s_Kaeltem2,
                                  &d->s_TCeffVal2, &d->VTeff2})
         EXPECT_EQ(*blank, " ");

@@ -229,7 +229,7 @@ TEST_F(AlvReport, OfferWithoutDialogTotalPricesTheRow) {
     ReportWindow::defaultInstance().SetReportTypId(D::I_ANGEBOTSBLATT);
     ASSERT_TRUE(report.DatenBlattAusfuellen(values, D::I_ANGEBOTSBLATT)) << messages().join(" | ").toStdString();
     ReportDocument& doc = report.window()->document();
-    const QString money = frimo::formatNumber(price, "0.00", controller->GetEnvt().separators());
+    const QString money = frimo::formatNumber(price, "###,##0.00", controller->GetEnvt().separators());
     EXPECT_EQ(fieldText(doc, "WGeraetePreis1"), money);
     EXPECT_EQ(fieldText(doc, "WGesamtPreis1"), money);
     EXPECT_EQ(fieldText(doc, "WZubehoerPreis1"), " - ");

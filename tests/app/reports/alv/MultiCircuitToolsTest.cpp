@@ -213,8 +213,8 @@ TEST_F(CircuitTable, TotalAddsTheCapacitiesAsShown) {
     FillCircuitTable(*helper, u, set, 1);
     EXPECT_EQ(doc().tableCellText(kCircuitTable, 3, 2), "10,50");
     EXPECT_EQ(doc().tableCellText(kCircuitTable, 4, 2), "10,50");
-    // 2 × 10.504 would be 21,01.
-    EXPECT_EQ(doc().tableCellText(kCircuitTable, 5, 2), "21,00");
+    // 2 × 10.504 would be 21,01; the total names its unit, on one line with the number.
+    EXPECT_EQ(doc().tableCellText(kCircuitTable, 5, 2), QString::fromUtf8("21,00\u00a0kW"));
     EXPECT_EQ(doc().tableCellText(kCircuitTable, 5, 1), "Gesamt-");
     EXPECT_EQ(doc().tableCellText(kCircuitTable, 6, 1), "leistung");
 }

@@ -15,6 +15,7 @@
 #include "projectdata/Cls_ProjectDataZubehor.h"
 #include "projectdata/Cls_ProjectDefinitions.h"
 #include "projectdata/Cls_Projectdata.h"
+#include "projectdata/ProjectArticle.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -93,8 +94,9 @@ TEST_F(ArticleList, HeadInTheUsersLanguage) {
         EXPECT_EQ(cell(*report, 13, 1, 5), c.articleHeader != nullptr ? QString::fromUtf8(c.articleHeader)
                                                                       : controller.LoadString(3011));
         EXPECT_EQ(cell(*report, 13, 1, 1), controller.LoadString(2150));
-        EXPECT_EQ(cell(*report, 13, 1, 7),
-                  controller.LoadString(2149) + QStringLiteral("\n") + controller.LoadString(1399));
+        // The unit price's head is a text of its own, broken where the language breaks it.
+        EXPECT_EQ(cell(*report, 13, 1, 7), controller.LoadString(frimo::projects::kTextGrossUnitPrice)
+                                               .replace(QStringLiteral("\r\n"), "\n"));
         report->form()->close();
     }
 }

@@ -162,13 +162,14 @@ TEST_F(DxReport, AnEnglishDataSheetTakesTheEnglishTexts) {
     };
     // The caption carries its own blank, like the German one: one blank before the distance. The
     // sound pressure is the whole unit's, as the sound power beside it.
-    EXPECT_EQ(field("Lpa"), "Lpa (unit) at 10 m: ");
+    EXPECT_EQ(field("Lpa"), QString::fromUtf8("Lpa (unit) at 10\u00A0m: "));
     EXPECT_EQ(field("Schallstg"), "Sound power level (unit):");
     // The motor's power input, never the unit's capacity.
     EXPECT_EQ(field("BLstg"), "Power input:");
     EXPECT_EQ(field("Geraetebez").section(QLatin1Char('\n'), 0, 0),
               "High-performance air cooler VELGO " + record->s_GeraeteBez);
-    EXPECT_TRUE(field("Einstufung").startsWith("Categorization as per pressure equipment directive (PED): category "))
+    EXPECT_TRUE(field("Einstufung")
+                    .startsWith("Classification under the Pressure Equipment Directive (PED): category "))
         << field("Einstufung").toStdString();
     EXPECT_FALSE(field("Einstufung").contains(QLatin1Char('"'))) << field("Einstufung").toStdString();
     EXPECT_EQ(field("TechDaten"), "Technical data:");
@@ -233,6 +234,35 @@ TEST_F(DxReport, PagesToLookAtInEnglishFrenchAndRussian) {
             form->close();
         }
     }
+}
+
+// The drawings and the list of the dimensions they show stand on one page: wherever the text
+// above pushes them (here lines added to the note above them, three more each time), the table
+// of both begins the next page rather than leave a drawing apart from its letters.
+TEST_F(DxReport, TheDrawingsStayOnThePageOfTheirDimensions) {
+    search();
+    controller->i_spracheflag = D::I_Sp_R;
+    const int row = rowWithSpeeds(2);
+    int moved = 0;
+    for (int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+        FrmDatenblatt* form = report(row, type, nullptr);
+        ASSERT_NE(form, nullptr);
+        ReportDocument& doc = form->document();
+        int16_t note = 0;
+        ASSERT_TRUE(frimo::report::findField(doc, QStringLiteral("Hinweis"), note));
+        const int page = doc.tableRowExtent(35, 1)->firstPage;
+        for (int lines = 2; lines <= 38; lines += 3) {
+            doc.setCurrentField(note);
+            doc.setFieldText(QStringLiteral("Zeile\r\n").repeated(lines));
+            doc.updatePageNumbers();
+            const auto drawings = doc.tableRowExtent(35, 1);
+            ASSERT_TRUE(drawings);
+            EXPECT_EQ(drawings->firstPage, drawings->lastPage) << type << " with " << lines << " lines";
+            if (drawings->firstPage > page) ++moved;
+        }
+        form->close();
+    }
+    EXPECT_GT(moved, 0) << "the notes pushed the drawings onto the next page";
 }
 
 TEST_F(DxReport, SheetAndOfferExportAsPdfOfTheirPages) {
@@ -342,6 +372,103 @@ TEST_F(DxReport, TheSecondSpeedIsFoundWithoutMovingTheChosenRowAndThePedSentence
     doc.setCurrentField(id);
     EXPECT_TRUE(doc.fieldText().contains(QStringLiteral("Kategorie 2 bei Fluidgruppe 1 mit")))
         << doc.fieldText().toStdString();
+}
+
+// A two-speed unit's sheet reads in one order whichever row the user chose: the operating data,
+// the air data and the fan block each give the chosen row's speed first, so that a reader pairs
+// each air flow with its own speed.
+TEST_F(DxReport, ATwoSpeedSheetGivesEveryBlockInOneOrder) {
+    search();
+    const auto rows = rowsByType();
+    auto two =
+        std::find_if(rows.begin(), rows.end(), [](const auto& entry) { return entry.second.size() == 2; });
+    ASSERT_NE(two, rows.end());
+    RecordSet& set = items();
+    const auto number = [&set](int row, const char* column) {
+        set.move(row);
+        return set.value(QLatin1String(column)).toDouble();
+    };
+    for (const int chosen : two->second) {
+        const int other = chosen == two->second.front() ? two->second.back() : two->second.front();
+        const bool chosenFaster = number(chosen, "drehzahl") > number(other, "drehzahl");
+        SCOPED_TRACE(chosenFaster ? "the faster row chosen" : "the slower row chosen");
+        const QString speed = QString::number(qRound(number(chosen, "drehzahl")));
+        const QString otherSpeed = QString::number(qRound(number(other, "drehzahl")));
+        const QString airFlow = QString::number(qRound(number(chosen, "LuftStrom")));
+        const QString soundPower = QString::number(qRound(number(chosen, "LWA")));
+        const QString otherSoundPower = QString::number(qRound(number(other, "LWA")));
+        FrmDatenblatt* form = report(chosen, D::I_GERAETEBLATT, nullptr);
+        ASSERT_NE(form, nullptr);
+        ReportDocument& doc = form->document();
+        auto field = [&](const char* name) {
+            int16_t id = 0;
+            if (!frimo::report::findField(doc, QLatin1String(name), id)) return QStringLiteral("<none>");
+            doc.setCurrentField(id);
+            return doc.fieldText();
+        };
+        const QString slash = QStringLiteral(" / ");
+        // The operating data and the air data.
+        EXPECT_EQ(field("WDZa1"), speed);
+        EXPECT_EQ(field("WDZa2"), otherSpeed);
+        EXPECT_EQ(field("WLstrom1"), airFlow);
+        // The fan block: the name plate's speeds, modes and values in the same order.
+        EXPECT_EQ(field("MDrZa1"), speed);
+        EXPECT_EQ(field("MDrZa2"), slash + otherSpeed);
+        EXPECT_EQ(field("WSchallstg1"), soundPower);
+        EXPECT_EQ(field("WSchallstg2"), slash + otherSoundPower);
+        EXPECT_EQ(field("WBetrArt1"), chosenFaster ? QStringLiteral("Dreieck") : QStringLiteral("Stern"));
+        EXPECT_EQ(field("WBetrArt2"),
+                  slash + (chosenFaster ? QStringLiteral("Stern") : QStringLiteral("Dreieck")));
+        const double running = field("WBDrZa1").toDouble();
+        const double otherRunning = field("WBDrZa2").mid(slash.size()).toDouble();
+        EXPECT_EQ(running > otherRunning, chosenFaster) << running << " " << otherRunning;
+        const double power = field("WBLstg1").toDouble();
+        const double otherPower = field("WBLstg2").mid(slash.size()).toDouble();
+        EXPECT_EQ(power > otherPower, chosenFaster) << power << " " << otherPower;
+        form->close();
+    }
+}
+
+// A unit whose chosen row runs with a fan of one speed (an EC fan taken in the variants) has
+// no second speed on its documents: the unit's other row belongs to its standard fan and rates
+// nothing of the EC fan.
+TEST_F(DxReport, AOneSpeedFanGivesNoSecondSpeedFromTheStandardFansRow) {
+    search();
+    const auto rows = rowsByType();
+    auto two =
+        std::find_if(rows.begin(), rows.end(), [](const auto& entry) { return entry.second.size() == 2; });
+    ASSERT_NE(two, rows.end());
+    RecordSet& set = items();
+    const int chosen = two->second.front();
+    const int other = two->second.back();
+    set.move(other);
+    const double otherSpeed = set.value(QStringLiteral("drehzahl")).toDouble();
+    set.move(chosen);
+    const QString bez = set.value(QStringLiteral("typ")).toString();
+
+    Cls_DAO_LKDReport dao;
+    dao.AppControler = controller.get();
+    Cls_LKDReportdata standard;
+    dao.GetReportdata(standard, bez, 1, 1, set, D::I_Sp_D);
+    EXPECT_EQ(standard.d_DrehZ2, otherSpeed) << "the standard fan's other speed";
+
+    // The unit's fan variant with one speed, and the chosen row at that fan's speed as the
+    // variants dialog rates it.
+    QSqlQuery query(frimo::g_ConnProdukt());
+    query.prepare(
+        QStringLiteral("SELECT V1.bez, V.TYPS_N_DREH1 FROM VELGO_LK_VAR_VENT V1 INNER JOIN VELGO_LK_VENT V "
+                       "ON V1.ARTNR_VENT = V.ARTNR WHERE V1.ARTNR_GRUNDGERAET = ? AND V.ANZ_DREH = 1"));
+    query.addBindValue(standard.s_GeraeteArtNr);
+    ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    ASSERT_TRUE(query.next()) << "no one-speed fan variant for " << bez.toStdString();
+    const int16_t variant = int16_t(query.value(0).toInt());
+    set.setValue(QStringLiteral("drehzahl"), query.value(1).toDouble());
+    Cls_LKDReportdata ec;
+    dao.GetReportdata(ec, bez, 1, variant, set, D::I_Sp_D);
+    EXPECT_EQ(ec.d_DrehZ1, query.value(1).toDouble());
+    EXPECT_EQ(ec.d_DrehZ2, 0) << "the standard fan's row is no speed of the EC fan";
+    EXPECT_TRUE(ec.s_Kaelteleistung2.isEmpty());
+    EXPECT_EQ(set.position(), chosen);
 }
 
 TEST_F(DxReport, OfferPricesWithoutADialogTotal) {
@@ -515,7 +642,7 @@ TEST_F(DxReport, DimensionFanAndSecondSpeedTexts) {
     EXPECT_EQ(data.s_MassHv, "350 mm");
     EXPECT_EQ(data.i_AnzGM, 2);
     EXPECT_EQ(data.s_GeraeteMasse, " E2 = 400 mm;  E3 = 500 mm; ");
-    EXPECT_EQ(data.s_GGeraeteMasse, " GE1= 60 mm; ");
+    EXPECT_EQ(data.s_GGeraeteMasse, " GE1 = 60 mm; ");
     // One fan speed: every speed-2 text is empty, the air outlet included.
     EXPECT_EQ(data.s_Luftaustr2, "");
     EXPECT_EQ(data.s_Drehzahl2, "");

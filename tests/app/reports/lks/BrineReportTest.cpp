@@ -584,11 +584,11 @@ TEST_F(BrineReport, FourOptionalDimensionsPutTheGeDimensionsOnALineOfTheirOwn) {
         brine.GenerateCommonBody();
         EXPECT_EQ(d->i_AnzGM, count);
         const QString text = field(brine.window()->document(), "GeraeteMasse");
-        EXPECT_EQ(text.contains(QStringLiteral("\r\n GE1=")) || text.contains(QChar::LineSeparator) ||
+        EXPECT_EQ(text.contains(QStringLiteral("\r\n GE1 =")) || text.contains(QChar::LineSeparator) ||
                       text.contains(QLatin1Char('\n')) || text.contains(QChar::ParagraphSeparator),
                   count > 3)
             << text.toStdString();
-        EXPECT_TRUE(text.endsWith(QStringLiteral(" GE1= 50 mm; "))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral(" GE1 = 50 mm; "))) << text.toStdString();
     }
 }
 
@@ -1080,13 +1080,13 @@ TEST_F(BrineReport, ValueFormatting) {
     EXPECT_EQ(d.s_Luftfeuchte2, "85");
     EXPECT_EQ(d.s_TSoleEin2, "-8,0");
     EXPECT_EQ(d.s_Luftstr2, " / 2100");
-    EXPECT_EQ(d.s_Blasw2, " / 8");
+    EXPECT_EQ(d.s_Blasw2, " / 8,4");
     EXPECT_EQ(d.s_Schalldruck2, " / 31");
     EXPECT_EQ(d.s_Schallstg2, " / 62");
     EXPECT_EQ(d.s_Ausfuehrung, "");
     EXPECT_EQ(d.i_AnzGM, 3);
     EXPECT_EQ(d.s_GeraeteMasse, " E1 = 120 mm;  E2 = 80 mm;  E3 = 60 mm; ");
-    EXPECT_EQ(d.s_GGeraeteMasse, " GE1= 40 mm; ");
+    EXPECT_EQ(d.s_GGeraeteMasse, " GE1 = 40 mm; ");
 
     // One fan speed: the speed-2 column is empty, the circuit count of speed 1 stays.
     d.d_DrehZ2 = 0;
@@ -1099,7 +1099,7 @@ TEST_F(BrineReport, ValueFormatting) {
     EXPECT_EQ(d.s_Konz1, "");
     EXPECT_EQ(d.s_VarBlasw, "12");
     EXPECT_EQ(d.s_Drehzahl2, "");
-    EXPECT_EQ(d.s_Ausfuehrung, controller->LoadString(3088) + " ; RAL 9010");
+    EXPECT_EQ(d.s_Ausfuehrung, controller->LoadString(3088) + "; RAL 9010");
 }
 
 TEST_F(BrineReport, AMissingFanTemperatureIsZeroDegreesInEveryUnitSystem) {

@@ -233,9 +233,9 @@ TEST_F(PlkReport, SheetAndOfferExportAsPdfOfTheirPages) {
 }
 
 TEST_F(PlkReport, EachSpeedsSoundStandsUnderThatSpeed) {
-    // The fan block prints the name plate's speeds in its own order (the faster first); the unit's
-    // sound power and pressure of each grid row stand under the speed of that row, whichever row
-    // the user chose. The louder values belong to the faster speed.
+    // The sheet reads in one order: the chosen row's speed first in the operating data and in the
+    // fan block alike, so the unit's sound power and pressure of each grid row stand under the
+    // speed of that row. The louder values belong to the faster speed.
     search();
     const int slow = slowerOfTwoSpeeds(rowsByUnit(), items());
     ASSERT_GE(slow, 0);
@@ -269,8 +269,12 @@ TEST_F(PlkReport, EachSpeedsSoundStandsUnderThatSpeed) {
         const double plate1 = record->v_Mo_N_DREH1.toDouble();
         const double plate2 = record->v_Mo_N_DREH2.toDouble();
         ASSERT_GT(plate1, plate2) << "the name plate lists the faster speed first";
-        EXPECT_EQ(fieldText(doc, "WSchallstg1") + fieldText(doc, "WSchallstg2"), "83 / 76");
-        EXPECT_EQ(fieldText(doc, "WLpa1") + fieldText(doc, "WLpa2"), "52 / 45");
+        const bool slowChosen = chosen == slow;
+        EXPECT_EQ(fieldText(doc, "WSchallstg1") + fieldText(doc, "WSchallstg2"), slowChosen ? "76 / 83" : "83 / 76");
+        EXPECT_EQ(fieldText(doc, "WLpa1") + fieldText(doc, "WLpa2"), slowChosen ? "45 / 52" : "52 / 45");
+        EXPECT_EQ(fieldText(doc, "MDrZa1") + fieldText(doc, "MDrZa2"),
+                  slowChosen ? QString::number(plate2) + " / " + QString::number(plate1)
+                             : QString::number(plate1) + " / " + QString::number(plate2));
         // Labelled as what they are: the unit's sound power, the pressure derived from it.
         EXPECT_EQ(fieldText(doc, "Schallstg"), text(3564) + ":");
         EXPECT_TRUE(fieldText(doc, "Lpa").startsWith(text(3565))) << fieldText(doc, "Lpa").toStdString();
@@ -382,7 +386,7 @@ TEST_F(PlkReport, HelperTexts) {
     EXPECT_EQ(two.s_Umwaelzfaktor2, "3,0");
     EXPECT_EQ(two.s_Luftstr2, " / 9500");
     EXPECT_EQ(two.s_Drehzahl2, "700");
-    EXPECT_EQ(two.s_Ausfuehrung, text(3086) + " ; RAL 9002");
+    EXPECT_EQ(two.s_Ausfuehrung, text(3086) + "; RAL 9002");
 }
 
 TEST_F(PlkReport, RowValuesAsTheDocumentPrintsThem) {
@@ -484,7 +488,7 @@ TEST_F(PlkReport, OfferPricesWithoutADialogTotal) {
     FrmDatenblatt* form = report(row, D::I_ANGEBOTSBLATT, &dialog);
     ASSERT_NE(form, nullptr);
     ReportDocument& doc = form->document();
-    const QString expected = frimo::formatNumber(price, "0.00", controller->GetEnvt().separators());
+    const QString expected = frimo::formatNumber(price, "###,##0.00", controller->GetEnvt().separators());
     EXPECT_EQ(fieldText(doc, "WGeraetePreis1"), expected);
     EXPECT_EQ(fieldText(doc, "WGesamtPreis1"), expected);
     // The last supplement keeps its own price: there is no total row.

@@ -157,7 +157,7 @@ protected:
         return QStringLiteral("Datum: 05.03.2026");
     }
     QString version() {
-        return controller.LoadString(2040) + QStringLiteral(" : ") + controller.GetEnvt().getVersion();
+        return controller.LoadString(2040) + QStringLiteral(": ") + controller.GetEnvt().getVersion();
     }
 
     const QDate kToday{2026, 3, 5};
@@ -267,8 +267,8 @@ TEST_F(ProjectReportTest, TablePropertiesAndPage) {
         int16_t unused = 0;
         EXPECT_EQ(c.report->setPage(unused), 1);
     }
-    EXPECT_NEAR(*doc(*costs).tableCellAttribute(25, 2, 4, ReportDocument::CellWidth), 76.0 / 530 * 15137, 1);
-    EXPECT_NEAR(*doc(*report).tableCellAttribute(25, 2, 4, ReportDocument::CellWidth), 0.26 * 15137, 1);
+    EXPECT_NEAR(*doc(*costs).tableCellAttribute(25, 2, 4, ReportDocument::CellWidth), 66.0 / 530 * 15137, 1);
+    EXPECT_NEAR(*doc(*report).tableCellAttribute(25, 2, 4, ReportDocument::CellWidth), 0.25 * 15137, 1);
     Cls_ProjectReport fresh;
     int16_t unused = 0;
     EXPECT_EQ(fresh.setPage(unused), 1);
@@ -318,9 +318,9 @@ TEST_F(ProjectReportTest, TheTypeCellNamesProductLineAndArticleNumber) {
         EXPECT_EQ(cell(*olderList(), 25, 2, 3), c.pos.typ + (rest.isEmpty() ? QString() : "\n" + rest))
             << c.name;
     }
-    // Nine positions of three lines do not fit the 26 lines of a page.
+    // Twenty positions of three lines do not fit one page.
     data->Items.clearRows();
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 20; ++i)
         add(cases[0].pos);
     EXPECT_TRUE(doc(*list()).tableExists(35));
 }
@@ -349,87 +349,130 @@ TEST_F(ProjectReportTest, ListOnOnePage) {
     EXPECT_EQ(d.pageCount(), 1);
     EXPECT_EQ(dump(d, 21), QStringList({"|Projektzusammenstellung| Seite(n): 1 von 1", "Velgo||" + date()}));
     EXPECT_EQ(dump(d, 22), QStringList({""}));
-    EXPECT_EQ(dump(d, 23), QStringList({"Angebots-Nr.:|A-17", " | ", "Projektname :|Kühlhaus Nord", " | ",
-                                        "Kunde : |Frost GmbH"}));
+    EXPECT_EQ(dump(d, 23), QStringList({"Angebots-Nr:|A-17", " | ", "Projektname:|Kühlhaus Nord", " | ",
+                                        "Kunde:|Frost GmbH"}));
     EXPECT_EQ(dump(d, 24), QStringList({version() + "| | "}));
     EXPECT_EQ(dump(d, 25),
-              QStringList({"Pos.|Kühlstelle|Gerätetyp|Varianten|Bruttostück\nPreis [Euro]|Stück -\nzahl|"
+              QStringList({"Pos.|Kühlstelle|Gerätetyp|Varianten|Bruttostück-\npreis [Euro]|Stück-\nzahl|"
                            "Gesamt\nBrutto [Euro]|Rabatt\n[%]|Gesamt\nNetto [Euro]",
                            "1|TK 1|QX 40|Grundgerät |100,50|1|100,50|0,00|100,50",
                            "2|Halle|QZ 50|Grundgerät\nAbtauung |200,25|2|400,50|10,00|360,45",
                            "Summe|||||3|501,00||460,95"}));
-    EXPECT_TRUE(d.text().endsWith(QStringLiteral("Preisbasis : 2026")))
-        << "the price basis follows the table";
+    EXPECT_TRUE(d.text().endsWith(QStringLiteral("Preisbasis: 2026"))) << "the price basis follows the table";
     EXPECT_FALSE(d.tableExists(31));
     // Position rows have the small gap, the sum row the larger one; the sum is bold.
     EXPECT_EQ(d.tableCellAttribute(25, 2, 1, ReportDocument::CellGap), 5);
     EXPECT_EQ(d.tableCellAttribute(25, 4, 9, ReportDocument::CellGap), 20);
-    EXPECT_NEAR(*d.tableCellAttribute(25, 4, 4, ReportDocument::CellWidth), 0.26 * 15137, 1);
+    EXPECT_NEAR(*d.tableCellAttribute(25, 4, 4, ReportDocument::CellWidth), 0.25 * 15137, 1);
 }
 
-TEST_F(ProjectReportTest, PagesByTheLineBudget) {
-    const struct {
-        const char* what;
-        std::vector<int> lines;   // document lines of each position
-        std::vector<int> rows;    // rows of the position table of every page
-        QStringList firstOfLast;  // the first cell of each page's last row
-        bool pageCountAsNumbered; // the laid-out pages are the numbered ones
-    } cases[] = {
-        {"a three-line position gives up two rows; the next goes right below", {3, 1}, {4}, {"Summe"}, true},
-        {"26 lines share page 1; the sum row begins page 2",
-         std::vector<int>(26, 1),
-         {27, 2},
-         {"26", "Summe"},
-         true},
-        {"13 positions of two lines fill page 1 as well",
-         std::vector<int>(13, 2),
-         {14, 2},
-         {"13", "Summe"},
-         true},
-        {"the 27th line begins page 2", std::vector<int>(27, 1), {27, 3}, {"26", "Summe"}, true},
-        // Page 1 keeps its spare rows; the long row gives up the 25 rows it has, not 29.
-        {"a position of 30 lines stands alone on its page, the sum row on the next",
-         {1, 30},
-         {27, 2, 2},
-         {"", "2", "Summe"},
-         false},
-    };
-    for (const auto& c : cases) {
-        data->Items.clearRows();
-        for (int lines : c.lines)
-            addPositionOfLines(lines);
-        auto report = list();
-        std::vector<int> rows;
-        QStringList firstOfLast;
-        for (int page = 1; doc(*report).tableExists(15 + 10 * page); ++page) {
-            const QStringList table = dump(doc(*report), 15 + 10 * page);
-            rows.push_back(int(table.size()));
-            firstOfLast << table.last().section(u'|', 0, 0);
-        }
-        EXPECT_EQ(rows, c.rows) << c.what;
-        EXPECT_EQ(firstOfLast, c.firstOfLast) << c.what;
-        const int pages = int(c.rows.size());
-        EXPECT_EQ(cell(*report, 21 + 10 * (pages - 1), 1, 3),
-                  QStringLiteral(" Seite(n): %1 von %1").arg(pages))
-            << c.what;
-        if (c.pageCountAsNumbered) {
-            EXPECT_EQ(doc(*report).pageCount(), pages) << c.what;
-        }
+/// The position numbers on each page of a list (its sum row as "Summe").
+std::vector<QStringList> positionsByPage(const ReportDocument& d) {
+    std::vector<QStringList> pages;
+    for (int page = 1; d.tableExists(15 + 10 * page); ++page) {
+        QStringList numbers;
+        for (const QString& row : dump(d, 15 + 10 * page).mid(1))
+            numbers << row.section(u'|', 0, 0);
+        pages.push_back(numbers);
     }
-    // The position below a three-line one takes the very next row.
-    data->Items.clearRows();
+    return pages;
+}
+
+/// Every page of a list ends with its last row on the page of its head; every page but the
+/// last is full: its free space below the last row is less than the next page's first row
+/// needs. One-line positions only (`rowHeight` is one such row).
+void expectPagesFilled(const ReportDocument& d, const QString& what) {
+    const int pages = int(positionsByPage(d).size());
+    for (int page = 1; page <= pages; ++page) {
+        const int table = 15 + 10 * page;
+        const int rows = int(dump(d, table).size());
+        const auto head = d.pageOfTable(table - 4);
+        const auto last = d.tableRowExtent(table, rows);
+        ASSERT_TRUE(head && last) << what.toStdString() << " page " << page;
+        EXPECT_EQ(last->firstPage, *head) << what.toStdString() << " page " << page;
+        EXPECT_EQ(last->lastPage, *head) << what.toStdString() << " page " << page;
+        if (page == pages || rows < 3) continue;
+        const double rowHeight = last->bottomTwips - d.tableRowExtent(table, rows - 1)->bottomTwips;
+        const double free = double(*head) * d.pageHeight() - d.marginBottom() - last->bottomTwips;
+        EXPECT_LT(free, rowHeight + 300) << what.toStdString() << " page " << page << " leaves room";
+    }
+}
+
+TEST_F(ProjectReportTest, PagesFilledAsLaidOut) {
+    const auto numbers = [](int from, int to) {
+        QStringList list;
+        for (int n = from; n <= to; ++n)
+            list << QString::number(n);
+        return list;
+    };
+    // A three-line position is one row; the next goes right below it.
     addPositionOfLines(3);
     add({.typ = "QZ 50"});
-    EXPECT_EQ(cell(*list(), 25, 3, 3), QStringLiteral("QZ 50"));
+    auto report = list();
+    EXPECT_EQ(positionsByPage(doc(*report)), (std::vector<QStringList>{{"1", "2", "Summe"}}));
+    EXPECT_EQ(cell(*report, 25, 3, 3), QStringLiteral("QZ 50"));
+
+    // Sixty one-line positions: each page as full as it can be, no empty row, every position
+    // once and in order, the sum row and price basis after the last.
+    data->Items.clearRows();
+    addLines(60);
+    report = list();
+    const auto pages = positionsByPage(doc(*report));
+    ASSERT_GE(pages.size(), 2u);
+    QStringList all;
+    for (const QStringList& page : pages)
+        all << page;
+    EXPECT_EQ(all, numbers(1, 60) << QStringLiteral("Summe"));
+    expectPagesFilled(doc(*report), QStringLiteral("60 positions"));
+    EXPECT_EQ(doc(*report).pageCount(), int(pages.size()));
+    EXPECT_EQ(cell(*report, 21 + 10 * (int(pages.size()) - 1), 1, 3),
+              QStringLiteral(" Seite(n): %1 von %1").arg(pages.size()));
+    EXPECT_TRUE(doc(*report).text().endsWith(QStringLiteral("Preisbasis: 2026")));
+    // More than the line count of the older make-up fits a page: 26 lines left blank paper.
+    EXPECT_GT(pages.front().size(), 26);
+
+    // The positions of page 1 and one more: the last begins page 2 with the sum row.
+    const int first = int(pages.front().size());
+    data->Items.clearRows();
+    addLines(first + 1);
+    report = list();
+    EXPECT_EQ(positionsByPage(doc(*report)),
+              (std::vector<QStringList>{numbers(1, first), {QString::number(first + 1), "Summe"}}));
+    // As many as page 1 holds: the sum row with the price basis begins page 2 when they do not fit.
+    data->Items.clearRows();
+    addLines(first);
+    report = list();
+    const auto full = positionsByPage(doc(*report));
+    ASSERT_FALSE(full.empty());
+    EXPECT_EQ(full.front().mid(0, first), numbers(1, first));
+    EXPECT_EQ(full.back().last(), QStringLiteral("Summe"));
+    expectPagesFilled(doc(*report), QStringLiteral("one page of positions"));
+
+    // A position taller than a page stands on a page of its own and runs on; the sum row follows
+    // on the next.
+    data->Items.clearRows();
+    addPositionOfLines(1);
+    addPositionOfLines(60);
+    report = list();
+    EXPECT_EQ(positionsByPage(doc(*report)), (std::vector<QStringList>{{"1"}, {"2"}, {"Summe"}}));
+    EXPECT_EQ(cell(*report, 41, 1, 3), QStringLiteral(" Seite(n): 3 von 3"));
 }
 
 // The project summary and the cost listing, current and older forms, in every language: no word
 // wider than its table cell (the layout would break it inside the word).
 TEST_F(ProjectReportTest, NoWordWiderThanItsCellInEveryLanguage) {
-    addLines(3);
     for (int16_t language = Cls_Definitions::I_Sp_D; language <= Cls_Definitions::I_Sp_S; ++language) {
         controller.i_spracheflag = language;
-        const std::unique_ptr<ProjectTableReport> reports[] = {list(), listing(), olderList(), olderListing()};
+        // Units of every product line, named in the language, with their operating points.
+        data->Items.clearRows();
+        addLines(3);
+        for (int16_t line = 3620; line <= 3624; ++line)
+            add({.typ = "QX 3-05A",
+                 .artikel = "2010110",
+                 .linie = controller.LoadString(line),
+                 .punkt = "12,48 kW  1450 min-1"});
+        const std::unique_ptr<ProjectTableReport> reports[] = {list(), listing(), olderList(),
+                                                               olderListing()};
         for (const auto& r : reports)
             cellfit::expectWordsFitTheirCells(doc(*r), r->form()->windowTitle() + QStringLiteral(" ") +
                                                            QString::number(language));
@@ -440,23 +483,26 @@ TEST_F(ProjectReportTest, ThreePagesInGermanAndRussian) {
     for (int16_t language : {Cls_Definitions::I_Sp_D, Cls_Definitions::I_Sp_R}) {
         controller.i_spracheflag = language;
         data->Items.clearRows();
-        addLines(60);
+        addLines(75);
         auto report = list();
         auto costs = listing();
         for (const ProjectTableReport* r : {static_cast<ProjectTableReport*>(report.get()),
                                             static_cast<ProjectTableReport*>(costs.get())}) {
-            EXPECT_EQ(doc(*r).pageCount(), 3) << language << " " << r->form()->windowTitle().toStdString();
+            const std::string name = std::to_string(language) + " " + r->form()->windowTitle().toStdString();
+            const auto pages = positionsByPage(doc(*r));
+            ASSERT_EQ(pages.size(), 3u) << name;
+            EXPECT_EQ(doc(*r).pageCount(), 3) << name;
             EXPECT_EQ(cell(*r, 31, 1, 3),
                       controller.LoadString(3007) + ": 2 " + controller.LoadString(1442) + " 3");
             EXPECT_EQ(cell(*r, 41, 1, 3),
                       controller.LoadString(3007) + ": 3 " + controller.LoadString(1442) + " 3");
-            // Page 2 is a whole page: its head and 26 positions.
+            // Page 2 is a whole page: its head and the positions after those of page 1.
             EXPECT_EQ(cell(*r, 33, 5, 2), QStringLiteral("Frost GmbH"));
-            EXPECT_EQ(cell(*r, 35, 2, 1), QStringLiteral("27"));
-            EXPECT_EQ(cell(*r, 35, 27, 1), QStringLiteral("52"));
-            EXPECT_EQ(cell(*r, 45, 10, 1), controller.LoadString(3061));
-            EXPECT_EQ(cell(*r, 45, 10, 6), QStringLiteral("60"));
-            EXPECT_TRUE(doc(*r).text().endsWith(controller.LoadString(2146) + " : 2026"));
+            EXPECT_EQ(pages[1].front(), QString::number(pages[0].size() + 1)) << name;
+            EXPECT_EQ(pages[2].last(), controller.LoadString(3061)) << name;
+            EXPECT_EQ(cell(*r, 45, int(pages[2].size()) + 1, 6), QStringLiteral("75")) << name;
+            expectPagesFilled(doc(*r), QString::fromStdString(name));
+            EXPECT_TRUE(doc(*r).text().endsWith(controller.LoadString(2146) + ": 2026"));
         }
         if (!qEnvironmentVariableIsEmpty("FRIMO_PROJECT_PDF_DIR")) {
             const QString dir = qEnvironmentVariable("FRIMO_PROJECT_PDF_DIR");
@@ -489,8 +535,8 @@ TEST_F(ProjectReportTest, NoPositionsNoWindow) {
 TEST_F(ProjectReportTest, EmptySystemYear) {
     g_SystemJahr.clear();
     add({});
-    EXPECT_TRUE(doc(*list()).text().endsWith(QStringLiteral("Preisbasis : ")));
-    EXPECT_EQ(cell(*olderListing(), 27, 1, 1), QStringLiteral("Preisbasis : "));
+    EXPECT_TRUE(doc(*list()).text().endsWith(QStringLiteral("Preisbasis: ")));
+    EXPECT_EQ(cell(*olderListing(), 27, 1, 1), QStringLiteral("Preisbasis: "));
 }
 
 // ---------------------------------------------------------------- the cost listing
@@ -511,20 +557,20 @@ TEST_F(ProjectReportTest, ListingOnOnePage) {
     EXPECT_EQ(dump(d, 21), QStringList({" |DB-Aufstellung| Seite(n): 1 von 1",
                                         "Velgo|(nur für internen Gebrauch)|" + date()}));
     EXPECT_EQ(dump(d, 22), QStringList({" "}));
-    EXPECT_EQ(dump(d, 23), QStringList({"Angebots-Nr.:|A-17", "       | ", "Projektname :|Kühlhaus Nord",
-                                        " | ", "Kunde :|Frost GmbH"}));
+    EXPECT_EQ(dump(d, 23), QStringList({"Angebots-Nr:|A-17", "       | ", "Projektname:|Kühlhaus Nord", " | ",
+                                        "Kunde:|Frost GmbH"}));
     EXPECT_EQ(dump(d, 24), QStringList({version() + "||"}));
     EXPECT_EQ(dump(d, 25),
-              QStringList({"Pos.|Kühlstelle|Gerätetyp|Varianten|Bruttostück\nPreis [Euro]|Stück -\nzahl|"
+              QStringList({"Pos.|Kühlstelle|Gerätetyp|Varianten|Bruttostück-\npreis [Euro]|Stück-\nzahl|"
                            "Gesamt\nBrutto [Euro]|Rabatt\n[%]|Gesamt\nNetto [Euro]|DB\n[%]|Proko\n[Euro]",
                            "1|TK 1|QX 40|Grundgerät|100,00|1|100,50|0,00|100,50|20|80,00",
                            "2|TK|QX 40|Grundgerät\nAbtauung|100,00|1|200,25|0,00|200,25|100| ",
                            // (300,75 - 80) / 300,75 = 73.4 %
                            "Summe|||||2|300,75||300,75|73|80,00"}));
-    EXPECT_TRUE(d.text().endsWith(QStringLiteral("Preisbasis : 2026")));
+    EXPECT_TRUE(d.text().endsWith(QStringLiteral("Preisbasis: 2026")));
     for (int column = 1; column <= 11; ++column) {
         // Headings and the sum unbroken in every language ("Summe", "Descuento", "[%]").
-        const int n[] = {38, 57, 54, 76, 50, 40, 51, 40, 50, 30, 44};
+        const int n[] = {38, 57, 64, 66, 50, 40, 51, 40, 50, 30, 44};
         EXPECT_NEAR(*d.tableCellAttribute(25, 2, column, ReportDocument::CellWidth),
                     n[column - 1] / 530.0 * 15137, 1)
             << column;
@@ -604,7 +650,7 @@ TEST_F(ProjectReportTest, OlderListFillsPagesByTwentyFourLines) {
     ASSERT_EQ(table.size(), 26) << "the sum row is row 26, the table's last";
     EXPECT_EQ(table[1], QStringLiteral("1|TK|QX 40|Grundgerät |100,00|1|100,00|0,00|100,00"));
     EXPECT_EQ(table[25], QStringLiteral("Summe|||||24|2400,00||2400,00"));
-    EXPECT_EQ(dump(d, 27), QStringList({"Preisbasis : 2026|"}))
+    EXPECT_EQ(dump(d, 27), QStringList({"Preisbasis: 2026|"}))
         << "the price basis stands in a table of its own";
     EXPECT_EQ(dump(d, 21), QStringList({"|Projektzusammenstellung| Seite(n): 1 von 1", "Velgo|| "}));
     EXPECT_EQ(cell(*report, 24, 1, 1),
@@ -639,7 +685,7 @@ TEST_F(ProjectReportTest, OlderListPages) {
     EXPECT_EQ(cell(*report, 31, 1, 3),
               controller.LoadString(3007) + ": 2 " + controller.LoadString(1442) + " 3")
         << "the page count in the user's language";
-    EXPECT_EQ(cell(*report, 47, 1, 1), controller.LoadString(2146) + " : 2026");
+    EXPECT_EQ(cell(*report, 47, 1, 1), controller.LoadString(2146) + ": 2026");
 }
 
 TEST_F(ProjectReportTest, OlderListDoesNotYieldWhileItFills) {
@@ -671,7 +717,7 @@ TEST_F(ProjectReportTest, OlderListing) {
     EXPECT_EQ(cell(*report, 35, 2, 11), QStringLiteral(" ")) << "and one blank first on a page begun";
     EXPECT_EQ(cell(*report, 35, 3, 11), QString());
     EXPECT_EQ(lastRow(*report, 35), "Summe|||||25|2500,00||2500,00|30|1760,00");
-    EXPECT_EQ(dump(d, 37), QStringList({"Preisbasis : 2026|"}));
+    EXPECT_EQ(dump(d, 37), QStringList({"Preisbasis: 2026|"}));
     EXPECT_EQ(dump(d, 21),
               QStringList({" |DB-Aufstellung| Seite(n): 1 von 2", "Velgo|(nur für internen Gebrauch)| "}));
     EXPECT_EQ(dump(d, 33)[1], QStringLiteral("       | "));

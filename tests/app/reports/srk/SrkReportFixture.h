@@ -10,6 +10,7 @@
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
 
+#include "UnitTexts.h"
 #include "reports/srk/Cls_SrkReportdata.h"
 #include "reports/srk/SrkReports.h"
 #include "selection/variants/Cls_Var_Zub.h"
@@ -118,6 +119,28 @@ protected:
         choose("check_Fuss", "Combo_fuesse", 2);
         choose("check_AnFlansch", "Combo_Einzelflansch", 1);
     }
+    /// Makes the shown row `sibling` the row of the chosen unit in its other operating mode (or,
+    /// with `sameUnit` false, a row of no unit of the result): the chosen row keeps the mode the
+    /// catalogue gives it, the sibling gets the other one, by the catalogue's word and by its name
+    /// in the window's language.
+    void makeOtherModeRow(RecordSet& rows, int chosen, int sibling, bool sameUnit = true) {
+        const auto at = [&rows](int row, const char* field) {
+            return rows.rowValue(row, rows.fieldIndex(field));
+        };
+        const auto set = [&rows](int row, const char* field, const QVariant& value) {
+            rows.setRowValue(row, rows.fieldIndex(field), value);
+        };
+        set(sibling, "Typ", sameUnit ? at(chosen, "Typ") : QVariant(QStringLiteral("ZZ 0")));
+        set(sibling, "X", at(chosen, "X"));
+        const QString own = at(chosen, "BetriebsartWort").toString();
+        ASSERT_TRUE(own == QLatin1String("Dreieck") || own == QLatin1String("Stern")) << own.toStdString();
+        const QString other =
+            own == QLatin1String("Dreieck") ? QStringLiteral("Stern") : QStringLiteral("Dreieck");
+        set(sibling, "BetriebsartWort", other);
+        set(sibling, "ArtBetrieb",
+            frimo::report::catalogueModeText(other, controller->i_spracheflag).value_or(other));
+    }
+
     /// The free line of the dialog (the dialog wants all three of its fields).
     void other(const QString& text, const QString& price) {
         ctl<QLineEdit>("txtSonstiges")->setText(text);

@@ -19,11 +19,16 @@
 
 #include "core/db/Cls_Persistent.h"
 #include "core/db/RecordSetModel.h"
+#include "core/model/NumberFormat.h"
+#include "selection/MachineEquip.h"
 
+#include <QComboBox>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -45,6 +50,91 @@ TEST_F(SrkReport, SheetAndOfferInEveryLanguageShowNoGermanWordAndNoBrokenWord) {
             form->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             dialog()->unloadDialog();
+        }
+    }
+}
+
+/// The text of the field `name` in a document dump; none when the dump has no such field.
+std::optional<QString> dumpedField(const QString& dumped, const QString& name) {
+    for (const QString& line : dumped.split(QLatin1Char('\n')))
+        for (const QString& head : {name + QLatin1Char('='), name + QStringLiteral("[c]=")})
+            if (line.startsWith(head)) return line.mid(head.size());
+    return std::nullopt;
+}
+
+// The two-mode search (two-speed fans, delta/star) in every language: the sheet shows each row's
+// operating mode by its name in the document's language and each mode with its own capacity, as
+// the window's rows do (delta, the faster fan speed, with the larger one), the fan block names
+// the same mode first; sheet and offer read in their language.
+TEST_F(SrkReport, TheTwoModeSheetShowsEachRowsModeAsTheWindowDoes) {
+    const QString kept = qEnvironmentVariable("FRIMO_PAGES_DIR");
+    for (const int16_t language : {D::I_Sp_D, D::I_Sp_E, D::I_Sp_F, D::I_Sp_R, D::I_Sp_S}) {
+        SCOPED_TRACE(language);
+        reopen(language);
+        auto* equip = dynamic_cast<MachineEquip*>(window->optionPanel(QStringLiteral("MachineEquip")));
+        ASSERT_NE(equip, nullptr);
+        QComboBox* fans = equip->CboxVentilator();
+        int twoSpeed = -1;
+        for (int k = 0; k < fans->count() && twoSpeed < 0; ++k)
+            if (controller->GetBezId(D::I_RKL, fans->itemText(k)) == 11) twoSpeed = k;
+        ASSERT_GE(twoSpeed, 0);
+        fans->setCurrentIndex(twoSpeed);
+        search("80");
+        RecordSetModel* model = gridModel();
+        ASSERT_NE(model, nullptr);
+        RecordSet& rows = model->recordSet();
+        const auto at = [&](int shown, const char* field) {
+            return rows.rowValue(model->rowIndex(shown), rows.fieldIndex(field));
+        };
+        // The first unit the grid shows in both modes.
+        int delta = -1, star = -1;
+        for (int a = 0; a < model->rowCount() && star < 0; ++a) {
+            if (at(a, "BetriebsartWort").toString() != QLatin1String("Dreieck")) continue;
+            for (int b = 0; b < model->rowCount(); ++b)
+                if (at(b, "Typ") == at(a, "Typ") && at(b, "X") == at(a, "X") &&
+                    at(b, "BetriebsartWort").toString() == QLatin1String("Stern")) {
+                    delta = a;
+                    star = b;
+                    break;
+                }
+        }
+        ASSERT_GE(star, 0) << "the two-mode search shows a unit in both modes";
+        const QString deltaName =
+            frimo::report::catalogueModeText(QStringLiteral("Dreieck"), language).value_or(QString());
+        const QString starName =
+            frimo::report::catalogueModeText(QStringLiteral("Stern"), language).value_or(QString());
+        EXPECT_EQ(at(delta, "ArtBetrieb").toString(), deltaName);
+        EXPECT_EQ(at(star, "ArtBetrieb").toString(), starName);
+        EXPECT_GT(at(delta, "Leistung").toDouble(), at(star, "Leistung").toDouble());
+        const frimo::Separators seps = controller->Envirement().separators();
+        for (const int chosen : {delta, star}) {
+            const int other = chosen == delta ? star : delta;
+            window->DataGrid1()->setCurrentIndex(model->index(chosen, 0));
+            for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+                openDialog();
+                FrmDatenblatt* form = document(type);
+                ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+                const QString dumped = dump(form->document());
+                const QString chosenName = chosen == delta ? deltaName : starName;
+                const QString otherName = chosen == delta ? starName : deltaName;
+                EXPECT_EQ(dumpedField(dumped, "WBetrA1"), chosenName);
+                EXPECT_EQ(dumpedField(dumped, "WBetrA2"), otherName);
+                EXPECT_EQ(dumpedField(dumped, "WL1"),
+                          frimo::formatNumber(at(chosen, "Leistung").toDouble(),
+                                              controller->LoadUnitFormat(8), seps));
+                EXPECT_EQ(dumpedField(dumped, "WL2"),
+                          frimo::formatNumber(at(other, "Leistung").toDouble(), controller->LoadUnitFormat(8),
+                                              seps));
+                EXPECT_TRUE(dumpedField(dumped, "GeraeteAuslg2").value_or(QString()).endsWith(chosenName));
+                // The fan block: the name plate's modes in their fixed order, delta first.
+                EXPECT_EQ(dumpedField(dumped, "WBetrArt1"), deltaName);
+                languagecheck::expectReadsInItsLanguage(*form, dumped,
+                                                        chosen == delta ? "srk_delta" : "srk_star",
+                                                        type == D::I_ANGEBOTSBLATT, language, kept);
+                form->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                dialog()->unloadDialog();
+            }
         }
     }
 }
@@ -120,11 +210,7 @@ TEST_F(SrkReport, DocumentsMatchTheirGoldenDumps) {
         RecordSet& rows = model->recordSet();
         const int chosen = model->rowIndex(0);
         const int sibling = model->rowIndex(1);
-        rows.setRowValue(sibling, rows.fieldIndex("Typ"),
-                         c.sibling ? rows.rowValue(chosen, rows.fieldIndex("Typ")) : QVariant(QStringLiteral("ZZ 0")));
-        rows.setRowValue(sibling, rows.fieldIndex("X"), rows.rowValue(chosen, rows.fieldIndex("X")));
-        rows.setRowValue(sibling, rows.fieldIndex("ArtBetrieb"), QStringLiteral("Dreieck"));
-        rows.setRowValue(chosen, rows.fieldIndex("ArtBetrieb"), QStringLiteral("Stern"));
+        ASSERT_NO_FATAL_FAILURE(makeOtherModeRow(rows, chosen, sibling, c.sibling));
         openDialog();
         if (c.options >= 2) choose("check_Fuss", "Combo_fuesse", 2);
         if (c.options >= 3) choose("check_AnFlansch", "Combo_Einzelflansch", 1);
@@ -204,7 +290,7 @@ TEST_F(SrkReport, HelperTurnsTheRecordIntoTexts) {
     d.d_LStrom2 = 25200.6;
     d.s_SchutzA = QStringLiteral("IP54");
     h.FormatData(d);
-    EXPECT_EQ(d.s_Konz1, "35%");
+    EXPECT_EQ(d.s_Konz1, "35 %");
     EXPECT_EQ(d.s_Schutzart, "; IP54");
     for (const QString* field : {&d.s_Leistg2, &d.s_LStrom2, &d.s_SoleVol2, &d.s_Druckverl2, &d.s_Straenge2,
                                  &d.s_LuftEin2, &d.s_LuftAus2, &d.s_Lwa2, &d.s_Lpa2, &d.s_Preis2, &d.s_Flaeche2,
@@ -221,7 +307,7 @@ TEST_F(SrkReport, HelperTurnsTheRecordIntoTexts) {
     d.s_SchutzA.clear();
     h.FormatData(d);
     EXPECT_EQ(d.s_LStrom2, " / 25201");
-    EXPECT_EQ(d.s_Konz2, "35%");
+    EXPECT_EQ(d.s_Konz2, "35 %");
     EXPECT_EQ(d.s_Schutzart, " ");
     const QString once = d.s_Leistg2 + d.s_Lwa2 + d.s_Konz1;
     h.FormatData(d);
@@ -483,7 +569,7 @@ TEST_F(SrkReport, OfferWithoutADialogTotalPricesTheChosenRow) {
     ctl<QLineEdit>("tf_GesamtPreis")->clear();
     FrmDatenblatt* form = document(D::I_ANGEBOTSBLATT);
     ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
-    const QString expected = frimo::formatNumber(price, "0.00", controller->GetEnvt().separators());
+    const QString expected = frimo::formatNumber(price, "###,##0.00", controller->GetEnvt().separators());
     EXPECT_EQ(fieldText(form->document(), "WGeraetePreis1"), expected);
     EXPECT_EQ(fieldText(form->document(), "WGesamtPreis1"), expected);
     EXPECT_EQ(fieldText(form->document(), "WZubehoerPreis1"), " - ");
@@ -548,13 +634,13 @@ TEST_F(SrkReport, EnergyClassAndPressureCategoryComeFromTheChosenRow) {
 }
 
 TEST_F(SrkReport, BrineFlowValueAndLabelShareTheirUnit) {
-    // The result row shows the brine flow in the air-flow unit; the document labels it as a
-    // brine flow and gives it in that unit.
+    // The result row and the document give the brine flow in the unit of liquid flows (m³/h,
+    // gpm), the window's additional data too.
     const struct {
         int16_t system;
         const char* label;
-        double perAirFlowUnit; ///< brine-flow units per air-flow unit
-    } cases[] = {{1, "VS[m³/h]", 1.0}, {2, "VS[gpm]", 4.402868 / 0.588578}};
+        double perRowUnit; ///< document units per unit of the row
+    } cases[] = {{1, "VS[m³/h]", 1.0}, {2, "VS[gpm]", 1.0}};
     for (const auto& c : cases) {
         controller->Envirement().setUnitsystemID(c.system);
         search();
@@ -567,7 +653,7 @@ TEST_F(SrkReport, BrineFlowValueAndLabelShareTheirUnit) {
         const auto value =
             frimo::parseLocaleNumber(fieldText(form->document(), "WSV1"), controller->GetEnvt().separators());
         ASSERT_TRUE(value) << fieldText(form->document(), "WSV1").toStdString();
-        EXPECT_NEAR(*value, shown * c.perAirFlowUnit, 0.15) << c.label;
+        EXPECT_NEAR(*value, shown * c.perRowUnit, 0.15) << c.label;
         form->close();
         dialog()->unloadDialog();
     }
@@ -652,10 +738,7 @@ TEST_F(SrkReport, TheSecondModesValuesStandInTheUnitsOfTheirLabels) {
         }
         const int chosen = model->rowIndex(at[0]);
         const int sibling = model->rowIndex(at[1]);
-        rows.setRowValue(sibling, rows.fieldIndex("Typ"), rows.rowValue(chosen, rows.fieldIndex("Typ")));
-        rows.setRowValue(sibling, rows.fieldIndex("X"), rows.rowValue(chosen, rows.fieldIndex("X")));
-        rows.setRowValue(sibling, rows.fieldIndex("ArtBetrieb"), QStringLiteral("Dreieck"));
-        rows.setRowValue(chosen, rows.fieldIndex("ArtBetrieb"), QStringLiteral("Stern"));
+        ASSERT_NO_FATAL_FAILURE(makeOtherModeRow(rows, chosen, sibling));
         window->DataGrid1()->setCurrentIndex(model->index(at[0], 0));
         openDialog();
         FrmDatenblatt* form = document(D::I_GERAETEBLATT);

@@ -16,6 +16,7 @@
 
 #include "ControlerFakes.h"
 #include "MessageBoxRecorder.h"
+#include "StringTable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,10 +27,12 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +106,51 @@ TEST(FrmDatenblatt, MenuTextsInTheLanguage) {
     EXPECT_EQ(w.form.mnuProjekt->text(), "Projects");
     EXPECT_EQ(w.form.mnuHilfe->title(), "Help");
     EXPECT_EQ(w.form.windowTitle(), "Velgo - DX air cooler");
+    // The help menu's version item too, in a language whose word is not the German one.
+    Cls_Controler russian;
+    russian.i_spracheflag = D::I_Sp_R;
+    Window r(russian, D::I_LKR, D::I_ANGEBOTSBLATT);
+    r.form.ensureLoaded();
+    EXPECT_EQ(r.form.umnuVersion->text(), QString::fromUtf8("Версия"));
+}
+
+// After the language load every visible menu entry, menu title and toolbar button of the
+// report window, and its tooltip, reads a text of the table in the user's language: a design
+// caption the load leaves would show German (or English) in every language.
+TEST(FrmDatenblatt, EveryVisibleActionReadsATextOfTheTableInTheUsersLanguage) {
+    const StringTable& table = StringTable::instance();
+    for (const int16_t language : {D::I_Sp_E, D::I_Sp_F, D::I_Sp_R, D::I_Sp_S}) {
+        QSet<QString> texts;
+        for (int id : table.germanIds())
+            texts.insert(table.text(id, language).value_or(QString()).trimmed());
+        Cls_Controler controller;
+        controller.i_spracheflag = language;
+        for (const int16_t view : {int16_t(D::I_LKR), int16_t(D::I_ERSATZTEIL)}) {
+            Window w(controller, view, D::I_ANGEBOTSBLATT);
+            w.form.ensureLoaded();
+            QList<QAction*> actions = w.form.findChildren<QAction*>();
+            for (const QMenu* menu : w.form.findChildren<QMenu*>())
+                actions << menu->menuAction();
+            int shown = 0;
+            for (const QAction* action : actions) {
+                const QString text = action->text().remove(QLatin1Char('&')).trimmed();
+                if (action->isSeparator() || !action->isVisible() || text.isEmpty()) continue;
+                ++shown;
+                EXPECT_TRUE(texts.contains(text))
+                    << "view " << view << " language " << language << ": \"" << text.toStdString() << "\" ("
+                    << action->objectName().toStdString() << ")";
+                const QString tip = action->toolTip().remove(QLatin1Char('&')).trimmed();
+                // Without a tooltip of its own an action shows its text without the "...".
+                EXPECT_TRUE(tip.isEmpty() || texts.contains(tip) || text.startsWith(tip))
+                    << "view " << view << " language " << language << ": tooltip \"" << tip.toStdString()
+                    << "\" (" << action->objectName().toStdString() << ")";
+            }
+            EXPECT_GE(shown, 10) << view;
+            // The toolbar's buttons are among them.
+            for (const char* key : {"Save", "Print", "Pdf"})
+                EXPECT_NE(w.form.Toolbar1->findChild<QAction*>(QLatin1String(key)), nullptr) << key;
+        }
+    }
 }
 
 TEST(FrmDatenblatt, LoadSetsPageOffsetPrintGroupAndLetterPage) {

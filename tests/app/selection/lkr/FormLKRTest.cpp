@@ -733,6 +733,7 @@ struct SeparatorCase {
     const char* dec;
     const char* thou;
     const char* speed; ///< the fan speed 1350 as the export writes it
+    const char* price; ///< the second row's price 1000 as the export writes it
 };
 
 class DxCsvSeparators : public DxWindow, public ::testing::WithParamInterface<SeparatorCase> {};
@@ -755,21 +756,34 @@ TEST_P(DxCsvSeparators, EveryFieldStaysOneColumn) {
     ASSERT_GT(lines.size(), 1);
     const QStringList captions = csvFields(lines[0].chopped(1));
     int speed = -1;
-    for (int i = 0; i < captions.size() && speed < 0; ++i)
-        if (captions[i].startsWith("Drehzahl")) speed = i;
+    int price = -1;
+    for (int i = 0; i < captions.size(); ++i) {
+        if (speed < 0 && captions[i].startsWith("Drehzahl")) speed = i;
+        if (price < 0 && captions[i].startsWith("Preis")) price = i;
+    }
     ASSERT_GE(speed, 0) << lines[0].toStdString();
+    ASSERT_GE(price, 0) << lines[0].toStdString();
+    // Numbers go without grouping: a spreadsheet that reads the decimal mark reads the grid's
+    // numbers back, whatever its own grouping mark.
+    const frimo::Separators read{QLatin1String(c.dec), QString()};
     for (int i = 1; i < lines.size(); ++i) {
         const QStringList fields = csvFields(lines[i].chopped(1));
         ASSERT_EQ(fields.size(), captions.size()) << c.what << ": " << lines[i].toStdString();
         EXPECT_EQ(fields[speed], QLatin1String(c.speed)) << c.what;
+        EXPECT_EQ(frimo::parseLocaleNumber(fields[speed], read), 1350.0) << c.what;
+        EXPECT_TRUE(frimo::parseLocaleNumber(fields[price], read).has_value())
+            << c.what << ": " << fields[price].toStdString();
     }
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_EQ(csvFields(lines[2].chopped(1)).value(price), QLatin1String(c.price)) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DxCsvSeparators,
-                         ::testing::Values(SeparatorCase{"German", ",", ".", "1.350"},
-                                           SeparatorCase{"English", ".", ",", "1,350"},
-                                           SeparatorCase{"French, blank groups", ",", " ", "1 350"},
-                                           SeparatorCase{"groups would split the field", ",", ";", "1350"}));
+                         ::testing::Values(SeparatorCase{"German", ",", ".", "1350", "1000,00"},
+                                           SeparatorCase{"English", ".", ",", "1350", "1000.00"},
+                                           SeparatorCase{"French, blank groups", ",", " ", "1350", "1000,00"},
+                                           SeparatorCase{"groups would split the field", ",", ";", "1350",
+                                                         "1000,00"}));
 
 // A field that would split is quoted; one that a spreadsheet would run as a formula starts with
 // an apostrophe, unless it is a number.

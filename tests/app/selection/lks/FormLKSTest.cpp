@@ -330,7 +330,7 @@ TEST_F(BrineWindow, RefusalsNameTheFieldItsRangeAndUnit) {
         {D::I_Sp_E, "tl1", "0,5",
          "Air inlet TL1: \"0,5\" is not a valid number.\nGrouping by thousands separator is incorrect\n"
          "Decimal separator: \".\", thousands separator: \",\""},
-        {D::I_Sp_E, "vs", "0", "Brine flow VS: 0 m³/h is outside the permitted range.\nPermitted: above 0 m³/h"},
+        {D::I_Sp_E, "vs", "0", "Brine flow VS: 0.00 m³/h is outside the permitted range.\nPermitted: above 0 m³/h"},
         {D::I_Sp_E, "qo", "1000", "Capacity Qo: 1000.00 kW is outside the permitted range.\nPermitted: above 0 kW up to 999 kW"},
     };
     for (const auto& c : cases) {

@@ -258,7 +258,7 @@ TEST_F(PumpWindow, RefusalsNameTheFieldItsRangeAndUnit) {
         {D::I_Sp_E, "n", "100", "Circulation rate n: 100.0 is outside the permitted range.\nPermitted: above 0 and below 10"},
         {D::I_Sp_E, "qo", "", "Capacity Qo: no value has been entered.\nPermitted: above 0 kW up to 999 kW"},
         {D::I_Sp_E, "phi", "101",
-         "Humidity Phi1: 101 % is outside the permitted range.\nPermitted: 0 % to 100 %"},
+         "Rel. humidity Phi1: 101 % is outside the permitted range.\nPermitted: 0 % to 100 %"},
     };
     // The value is named as the field shows it after the number check (in its display format).
     for (const auto& c : cases) {
@@ -329,24 +329,50 @@ TEST_F(PumpWindow, TheAirRangeRefusalNamesTheFieldAndTheUnit) {
 // The program's wording of the libraries' range warnings, kept in the link as the program keeps it.
 volatile auto g_rangeHook = &FrimoRangeWarningHook;
 
-// An evaporating temperature far below the ammonia range in the English program: the property
-// library's warning comes in English and names the temperature and its range; it used to be a
-// German box titled "Modul: Fluvap.dll, Function _PSat".
-TEST_F(PumpWindow, ALibraryRangeWarningComesInTheProgramsLanguage) {
-    close();
-    showWindow(D::I_LKP, D::I_Sp_E, false, ".", ",");
-    series({"QXI"}, {}, {"K"});
-    duty("R717", "-25", "85", "-300", "4", "20");
-    WarningCapture capture;
-    bool ok = true;
-    strip->CheckParameterValues(ok); // the trial rating of the real libraries
-    EXPECT_FALSE(ok);
-    ASSERT_FALSE(capture.warnings().empty()) << messages().toStdString();
-    const CapturedWarning& w = capture.warnings().front();
-    EXPECT_EQ(w.caption, "Fluid properties out of range");
-    EXPECT_EQ(w.text.substr(0, w.text.find('\n')),
-              "The temperature -300 °C is outside the valid range of the fluid properties (-51.72 °C to 132.35 °C).");
-    EXPECT_NE(w.text.find("Modul: Fluvap.dll, Function _PSat"), std::string::npos) << w.text;
+// An evaporating temperature outside the refrigerant's properties: one message in the user's
+// language that names the field, the temperature typed and the range in the field's unit. It used
+// to be a box with the library's German words under a Windows file name ("Modul: Fluvap.dll,
+// Function _PSat"), then a second one without the range.
+TEST_F(PumpWindow, AnEvaporatingTemperatureOutsideTheRefrigerantsPropertiesIsToldOnceNamingTheField) {
+    const struct {
+        int16_t language;
+        const char *dec, *thou;
+        const char* refrigerant;
+        const char* to;
+        bool us;
+        const char* expected;
+    } cases[] = {
+        {D::I_Sp_E, ".", ",", "R717", "-300", false,
+         "Evapor. to: -300 °C is outside the permitted range.\nPermitted: -51.72 °C to 132.35 °C\n"
+         "The properties of R717 are valid in this range only."},
+        {D::I_Sp_R, ",", " ", "R744", "-80", false, ""},
+        {D::I_Sp_E, ".", ",", "R744", "-112", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.refrigerant) + " " + c.to);
+        close();
+        showWindow(D::I_LKP, c.language, false, c.dec, c.thou);
+        if (c.us) controller->Envirement().setUnitsystemID(2);
+        series({"QXI"}, {}, {"K"});
+        duty(c.refrigerant, c.us ? "-13" : "-25", "85", c.to, "4", c.us ? "68242" : "20");
+        WarningCapture capture;
+        boxes.boxes.clear();
+        bool ok = true;
+        strip->CheckParameterValues(ok); // the trial rating of the real libraries
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(capture.warnings().empty()) << capture.warnings().front().text;
+        ASSERT_EQ(boxes.boxes.size(), 1) << messages().toStdString();
+        const QString message = boxes.boxes[0].text;
+        if (*c.expected != 0) {
+            EXPECT_EQ(message.toStdString(), c.expected);
+        }
+        EXPECT_TRUE(message.contains(QLatin1String(c.to))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QLatin1String(c.refrigerant))) << message.toStdString();
+        EXPECT_TRUE(message.contains(c.us ? "°F" : "°C")) << message.toStdString();
+        EXPECT_FALSE(message.contains("Fluvap")) << message.toStdString();
+        EXPECT_FALSE(message.contains("Temperatur außerhalb")) << message.toStdString();
+        controller->Envirement().setUnitsystemID(1);
+    }
 }
 
 TEST_F(PumpWindow, MissingFinPairsAreReportedInOneBoxBeforeAnyTrialRating) {

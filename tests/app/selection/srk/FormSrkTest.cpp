@@ -506,7 +506,7 @@ TEST_F(DryCoolerWindow, RefusalsNameTheFieldItsRangeAndUnit) {
          "eingeben\nDezimaltrennzeichen: „,“, Tausendertrennzeichen: „.“"},
         {D::I_Sp_E, "q", "", "Capacity QR: no value has been entered.\nPermitted: above 0 kW up to 9999 kW"},
         {D::I_Sp_E, "vs", "0",
-         "Brine flow VS: 0 m³/h is outside the permitted range.\nPermitted: above 0 m³/h up to 9999 m³/h"},
+         "Brine flow VS: 0.00 m³/h is outside the permitted range.\nPermitted: above 0 m³/h up to 9999 m³/h"},
         {D::I_Sp_E, "ts1", "4.5",
          "Brine inlet TS1: 4.5 °C is outside the permitted range.\nPermitted: 5 °C to 90 °C"},
     };
@@ -784,7 +784,8 @@ TEST_P(DryCoolerRerating, TheRowIsRatedAgainForTheChosenUnitAndFanMode) {
     EXPECT_EQ(controller->UserData().ModeCalcNach, c.mode);
     EXPECT_EQ(strip->tf_QoKaelteleistung()->text(),
               frimo::formatNumber(window->currentRowValue(c.shownField).toDouble(),
-                                  controller->LoadUnitFormat(flow ? 6 : 8), controller->Envirement().separators()));
+                                  flow ? QStringLiteral("0.00") : controller->LoadUnitFormat(8),
+                                  controller->Envirement().separators()));
     EXPECT_EQ(controller->getView(D::I_RKL), window);
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 }
@@ -1000,8 +1001,8 @@ TEST_F(DryCoolerWindow, UnderUsUnitsTheStripHandsSiToTheFilterAndShowsUsFromIt) 
     duty(kGlykol, "34", "86", "113", "104", "100");
     Cls_UserDataFilter filter;
     strip->ControlValues(filter);
-    EXPECT_NEAR(filter.Kaelteleistung, controller->LoadUnitValSI(100.0, 6).toDouble(), 1e-9);
-    EXPECT_NE(controller->LoadUnitValSI(100.0, 6).toDouble(), controller->LoadUnitValSI(100.0, 8).toDouble());
+    EXPECT_NEAR(filter.Kaelteleistung, controller->LoadUnitValSI(100.0, 13).toDouble(), 1e-9);
+    EXPECT_NE(controller->LoadUnitValSI(100.0, 13).toDouble(), controller->LoadUnitValSI(100.0, 8).toDouble());
     EXPECT_NEAR(filter.TSoleEintritt, 45.0, 1e-6);
 
     // Back from the filter (the OK of a re-rating copy): the fields show US values again.
@@ -1020,7 +1021,7 @@ TEST_F(DryCoolerWindow, UnderUsUnitsTheStripHandsSiToTheFilterAndShowsUsFromIt) 
     EXPECT_FALSE(ok);
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_TRUE(boxes.boxes.front().text.startsWith(text(1316))) << messages().join("").toStdString();
-    EXPECT_TRUE(boxes.boxes.front().text.endsWith(controller->LoadUnit("#6#"))) << messages().join("").toStdString();
+    EXPECT_TRUE(boxes.boxes.front().text.endsWith(controller->LoadUnit("#13#"))) << messages().join("").toStdString();
     controller->Envirement().setUnitsystemID(1);
 }
 

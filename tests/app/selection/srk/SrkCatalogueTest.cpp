@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -112,6 +113,54 @@ TEST_F(SrkCatalogue, TheTwoModeSearchNamesTheModesInTheUsersLanguage) {
         const auto set = search(f, D::I_SAuswahl, c.language);
         ASSERT_GT(set->i_NRecFirst, 0) << c.language;
         EXPECT_EQ(column(*set, F::ArtBetrieb), c.modes) << c.language;
+    }
+}
+
+// Each row of the two-mode search carries the catalogue's word of its own mode whatever the
+// language: delta with the fan's full air flow, star with its reduced one; and the rating, which
+// takes the star power for a row in star, rates every row alike in every language.
+TEST_F(SrkCatalogue, EachRowKeepsItsModeAndIsRatedAlikeInEveryLanguage) {
+    using Rated = std::map<QString, std::pair<double, int>>;
+    const auto rated = [](CLS_SrkSet& set, const Cls_UserDataFilter& f) {
+        auto context = std::make_unique<TestRatingContext>();
+        context->filter = f;
+        Cls_Calculator engine(std::move(context), reinterpret_cast<const void*>(&VLminLV));
+        engine.GetDataDllsrk(set, D::I_CalcQo);
+        Rated out;
+        RecordSet rows = set.Items().clone();
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+            if (!rows.isBlank("Typ"))
+                out[rows.value(F::Typ).toString() + QLatin1Char('/') +
+                    rows.value(F::BetriebsartWort).toString()] = {rows.value(F::Qo).toDouble(),
+                                                                  rows.value(F::EEC).toInt()};
+        return out;
+    };
+    Rated german;
+    for (const int16_t language : {D::I_Sp_D, D::I_Sp_E, D::I_Sp_R}) {
+        Cls_UserDataFilter f = duty();
+        f.Ventilator = "11";
+        auto set = search(f, D::I_SAuswahl, language);
+        ASSERT_GT(set->i_NRecFirst, 0) << language;
+        EXPECT_EQ(column(*set, F::BetriebsartWort), (QSet<QString>{"Dreieck", "Stern"})) << language;
+        RecordSet rows = set->Items().clone();
+        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+            if (rows.isBlank("Typ")) continue;
+            const bool star = rows.value(F::BetriebsartWort).toString() == "Stern";
+            EXPECT_EQ(rows.value(F::VlKorr).toDouble() < 1.0, star)
+                << rows.value(F::Typ).toString().toStdString();
+        }
+        const Rated now = rated(*set, f);
+        ASSERT_FALSE(now.empty());
+        if (language == D::I_Sp_D) {
+            german = now;
+            continue;
+        }
+        for (const auto& [row, values] : now) {
+            ASSERT_TRUE(german.count(row)) << row.toStdString();
+            EXPECT_NEAR(values.first, german[row].first, 1e-6)
+                << row.toStdString() << " language " << language;
+            EXPECT_EQ(values.second, german[row].second) << row.toStdString() << " language " << language;
+        }
     }
 }
 

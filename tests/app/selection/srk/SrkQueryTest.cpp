@@ -118,7 +118,8 @@ TEST(SrkQuery, ClausesOfTheFilters) {
         {"two operating modes: their texts, the sound of all fans, the fan variant priced as p2",
          [](Cls_UserDataFilter& f) { f.Ventilator = "11"; },
          D::I_SAuswahl,
-         {"s1.bez as betriebsart_text1, s2.bez as betriebsart_text2, v1.temp_min, v1.temp_max, v1.anz_dreh, ",
+         {"s1.bez as betriebsart_text1, s2.bez as betriebsart_text2, bez1.bez as betriebsart_wort1, "
+          "bez2.bez as betriebsart_wort2, v1.temp_min, v1.temp_max, v1.anz_dreh, ",
           "v1.betr_dreh1 as BetriebsartHlpVar,",
           "v1.lwa_dreh1+10* (log(velgo_lv_daten.anz_vent)/log(10)) as lwa, ",
           "v1.lwa_dreh2+10* (log(velgo_lv_daten.anz_vent)/log(10)) as lwa2, ", "v1.fakt_vl_dreh2, ",
@@ -127,7 +128,8 @@ TEST(SrkQuery, ClausesOfTheFilters) {
           "velgo_lk_bez bez2, ",
           "velgo_preise p0, velgo_preise p2"},
          {"velgo_lv_var_vent.bez = 11 and v1.betr_dreh1=bez1.bez and v1.betr_dreh2=bez2.bez and "
-          "(g.betriebsart='Dreieck' or g.betriebsart like '%Pa') and bez1.id=s1.bezid and bez2.id=s2.bezid and "
+          "(g.betriebsart='Dreieck' or g.betriebsart like '%Pa') and bez1.id=s1.bezid and bez2.id=s2.bezid "
+          "and "
           "s1.langid=2 and s2.langid=2 and ",
           "g.artnr=p0.artnr and p2.artnr=velgo_lv_var_vent.artnr_var ORDER BY g.bez"},
          {"temp_min", "velgo_sprache.langid"}},
@@ -152,28 +154,36 @@ TEST(SrkQuery, ClausesOfTheFilters) {
         {"heating 375: coil and additional heater, each priced",
          [](Cls_UserDataFilter& f) { f.Heizregister = "375"; },
          D::I_PAuswahl,
-         {"p0.brutto_euro  + p2.brutto_euro * z1.heizregister_anz   + p3.brutto_euro * z1.heiz_zusatz_anz   as "
+         {"p0.brutto_euro  + p2.brutto_euro * z1.heizregister_anz   + p3.brutto_euro * z1.heiz_zusatz_anz   "
+          "as "
           "Summe, "},
          {"velgo_lk_zub z1, velgo_preise p0, velgo_preise p2, velgo_preise p3"},
          {"z1.heizregister_anz>=1 and z1.heiz_zusatz_anz>=1 and g.ARTNR_GRUND_ABM=z1.artnr and ",
           "g.artnr=p0.artnr and z1.heizregister_artnr=p2.artnr and z1.heiz_zusatz_artnr=p3.artnr ORDER BY"},
          {}},
         {"minimum data from slots 0 to 2, the sound limit of slot 3 adds nothing",
-         [](Cls_UserDataFilter& f) { f.GeraeteDaten = QVariantList{4, 20000.0, 500.0, 80, 10.0}; },
+         [](Cls_UserDataFilter& f) {
+             f.GeraeteDaten = QVariantList{4, 20000.0, 500.0, 80, 10.0};
+         },
          D::I_PAuswahl,
          {},
          {},
          {"velgo_lv_daten.anz_vent >=4 and g.VL>=20000 and velgo_lv_wt.a >= 500 and  g.vl >= "},
          {"z1"}},
         {"maximum dimensions on the unaliased dimension table",
-         [](Cls_UserDataFilter& f) { f.GehaeuseAbm = QVariantList{6000.0, QVariant(), 2300.0}; },
+         [](Cls_UserDataFilter& f) {
+             f.GehaeuseAbm = QVariantList{6000.0, QVariant(), 2300.0};
+         },
          D::I_PAuswahl,
          {},
          {"velgo_lv_abm, velgo_preise p0"},
-         {"g.artnr_grund_abm=velgo_lv_abm.artnr and velgo_lv_abm.mass_b<=6000 and velgo_lv_abm.mass_t<=2300 and "},
+         {"g.artnr_grund_abm=velgo_lv_abm.artnr and velgo_lv_abm.mass_b<=6000 and velgo_lv_abm.mass_t<=2300 "
+          "and "},
          {}},
         {"defrost accessory: its capacity correction only",
-         [](Cls_UserDataFilter& f) { f.ZubehoerAbtauung = QVariantList{390, 400}; },
+         [](Cls_UserDataFilter& f) {
+             f.ZubehoerAbtauung = QVariantList{390, 400};
+         },
          D::I_PAuswahl,
          {"z1.vusken_aend_leist, p0.brutto_euro  + p2.brutto_euro * z1.vusken_anz   as Summe"},
          {},

@@ -115,21 +115,49 @@ TEST(SrkSet, EveryFieldComesFromItsOwnValue) {
     it.Proko_LAGER = 77.0;
     it.PV1 = 1850.0;
     it.PV2 = 1150.0;
+    it.BetriebsartWort = "Dreieck";
     CLS_SrkSet set;
     set.Items().addNew();
     set.addItem(it);
-    expectRowValues(set, 0, {
-        {F::Typ, "GQV 08-3600"},   {F::X, 18.0},         {F::SoleStrom, 48000.0},  {F::AnzMotor, 8.0},
-        {F::ArtBetrieb, "Dreieck"}, {F::Drehzahl, 640.0}, {F::Lwa, 93},             {F::Preis, 12000.0},
-        {F::VlKorr, 0.75},          {F::Zeich_Path, "gqv08.bmp"}, {F::Height, 1330.0}, {F::Depth, 2270.0},
-        {F::Width, 9480.0},         {F::Bez_Id, "GQV"},   {F::Pakete, 2},           {F::Rohrsys, "122832"},
-        {F::La_Tat, 2.1},           {F::RR, 8.0},         {F::RL, 4.0},             {F::LI, 7600.0},
-        {F::TMat, 2},               {F::SK_Var, "5210101"}, {F::A, 1250.0},         {F::LA, 2.5},
-        {F::BetriebsartHlp, "D"},   {F::BetriebsartHlpVar, "S"}, {F::temp_min, -30.0}, {F::temp_max, 65.0},
-        {F::Proko_LG1, "11" + dec + "00"}, {F::Proko_LG2, "22" + dec + "00"}, {F::Proko_LG3, "33" + dec + "00"},
-        {F::Proko_LG5, "55" + dec + "00"}, {F::Proko_LAGER, "77" + dec + "00"}, {F::PV1, 1850.0},
-        {F::PV2, 1150.0},
-    });
+    expectRowValues(set, 0,
+                    {
+                        {F::Typ, "GQV 08-3600"},
+                        {F::X, 18.0},
+                        {F::SoleStrom, 48000.0},
+                        {F::AnzMotor, 8.0},
+                        {F::ArtBetrieb, "Dreieck"},
+                        {F::Drehzahl, 640.0},
+                        {F::Lwa, 93},
+                        {F::Preis, 12000.0},
+                        {F::VlKorr, 0.75},
+                        {F::Zeich_Path, "gqv08.bmp"},
+                        {F::Height, 1330.0},
+                        {F::Depth, 2270.0},
+                        {F::Width, 9480.0},
+                        {F::Bez_Id, "GQV"},
+                        {F::Pakete, 2},
+                        {F::Rohrsys, "122832"},
+                        {F::La_Tat, 2.1},
+                        {F::RR, 8.0},
+                        {F::RL, 4.0},
+                        {F::LI, 7600.0},
+                        {F::TMat, 2},
+                        {F::SK_Var, "5210101"},
+                        {F::A, 1250.0},
+                        {F::LA, 2.5},
+                        {F::BetriebsartHlp, "D"},
+                        {F::BetriebsartHlpVar, "S"},
+                        {F::temp_min, -30.0},
+                        {F::temp_max, 65.0},
+                        {F::Proko_LG1, "11" + dec + "00"},
+                        {F::Proko_LG2, "22" + dec + "00"},
+                        {F::Proko_LG3, "33" + dec + "00"},
+                        {F::Proko_LG5, "55" + dec + "00"},
+                        {F::Proko_LAGER, "77" + dec + "00"},
+                        {F::PV1, 1850.0},
+                        {F::PV2, 1150.0},
+                        {F::BetriebsartWort, "Dreieck"},
+                    });
 }
 
 TEST(SrkSet, AValueThatDoesNotConvertReachesTheCaller) {
@@ -170,12 +198,12 @@ TEST(SrkSet, PlaceholderAndUnitIds) {
 
     QVector<int16_t> ids(3, 99);
     set.getFldsUnitId(ids);
-    ASSERT_EQ(ids.size(), 65);
-    EXPECT_EQ(ids[64], 0);
+    ASSERT_EQ(ids.size(), 66);
+    EXPECT_EQ(ids[65], 0);
     const struct {
         int field;
         int16_t unit;
-    } units[] = {{F::Leistung, 8}, {F::SoleStrom, 6}, {F::VC, 6},     {F::Height, 2}, {F::tL2, 1},
+    } units[] = {{F::Leistung, 8}, {F::SoleStrom, 6}, {F::VC, 13},    {F::Height, 2}, {F::tL2, 1},
                  {F::temp_max, 1}, {F::A, 4},         {F::DTM, 12},   {F::Lwa, -1},
                  // The air pressure drop is in Pa in either system (9 would convert it as a
                  // velocity into ft/min); the brine velocity stays in m/s for the data sheet.
@@ -216,6 +244,8 @@ protected:
             cols["anz_dreh"] = "2";
             cols["betriebsart_text1"] = "'Dreieck'";
             cols["betriebsart_text2"] = "'Stern'";
+            cols["betriebsart_wort1"] = "'Dreieck'";
+            cols["betriebsart_wort2"] = "'Stern'";
             cols["BetriebsartHlpVar"] = "'Dreieck'";
             cols["lwa"] = "95.0";
             cols["lwa2"] = "88.0";
@@ -261,6 +291,7 @@ TEST_F(SrkRunner, OneModeGivesOneRowWithTheUnitsOwnSoundAndThePriceFactor) {
     EXPECT_DOUBLE_EQ(r.value(F::Preis).toDouble(), 1250);
     EXPECT_TRUE(r.value(F::VlKorr).isNull());
     EXPECT_EQ(r.value(F::BetriebsartHlp).toString(), "Dreieck");
+    EXPECT_EQ(r.value(F::BetriebsartWort).toString(), "Dreieck");
     EXPECT_EQ(r.value(F::BetriebsartHlpVar).toString(), "");
     EXPECT_EQ(r.value(F::TMat).toInt(), 1);
     EXPECT_DOUBLE_EQ(r.value(F::PV1).toDouble(), 1850);
@@ -290,6 +321,8 @@ TEST_F(SrkRunner, ARowPerOperatingModeWithThatModesColumns) {
         r.moveFirst();
         for (int i = 0; i < c.texts.size(); ++i, r.moveNext()) {
             EXPECT_EQ(r.value(F::ArtBetrieb).toString(), c.texts[i]) << c.name << i;
+            // The catalogue's word of the row's own mode comes with its name.
+            EXPECT_EQ(r.value(F::BetriebsartWort).toString(), c.texts[i]) << c.name << i;
             EXPECT_EQ(r.value(F::Lwa).toInt(), c.lwa[i]) << c.name << i;
             EXPECT_DOUBLE_EQ(r.value(F::VlKorr).toDouble(), c.vl[i]) << c.name << i;
             // The variant text of the first mode holds for both rows.

@@ -45,7 +45,7 @@ TEST_F(ViewAdapterSrk, ColumnTable) {
     adapter.gridsettings();
     const QStringList captions = adapter.ColumnText(0, "Euro");
     ASSERT_EQ(captions.size(), Cls_ViewAdapterSrk::kSlots);
-    EXPECT_EQ(adapter.ColCount(), 64);
+    EXPECT_EQ(adapter.ColCount(), 65);
     const QString br = "\r\n";
     EXPECT_EQ(captions[0], "        Typ");
     EXPECT_EQ(captions[1], " Stränge" + br + br + "      X");
