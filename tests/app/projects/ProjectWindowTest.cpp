@@ -615,7 +615,7 @@ TEST_F(ProjectWindowTest, CurrencyChangeConvertsTheOpenProject) {
     projects->StartPreisUmstellung(1.0);
     EXPECT_EQ(cell(10, "BruttoStueck").toString(), "2400,00");
     EXPECT_EQ(window->Lbl_Brutto->text(), "4800,00");
-    EXPECT_EQ(window->LblSum->text(), "Summe [CHF] :");
+    EXPECT_EQ(window->LblSum->text(), "Summe [CHF]:");
     EXPECT_TRUE(window->Lbl_Pr[4]->text().endsWith("[CHF]"));
     EXPECT_TRUE(window->DataGrid1->model()->headerData(5, Qt::Horizontal).toString().endsWith("[CHF]"));
     EXPECT_EQ(window->lstVar->columnCount(), 2);

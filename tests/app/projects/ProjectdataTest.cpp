@@ -123,11 +123,13 @@ TEST_F(ProjectdataTest, OperatingPointFollowsTheUnitSystem) {
         add({});
         data.setBetriebspunkt(8.99, 1380);
         const QString shown = text("Betriebspunkt");
-        const QString capacity = shown.section(QLatin1Char(' '), 0, 0);
+        // A number and its unit are held together by a no-break space.
+        const QRegularExpression blank(QStringLiteral("[ \\x{00A0}]"));
+        const QString capacity = shown.section(blank, 0, 0);
         QString digits = capacity;
         digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
         EXPECT_EQ(digits, QLatin1String(c.number)) << qPrintable(shown);
-        EXPECT_EQ(shown.section(QLatin1Char(' '), 1, 1), QLatin1String(c.unit)) << qPrintable(shown);
+        EXPECT_EQ(shown.section(blank, 1, 1), QLatin1String(c.unit)) << qPrintable(shown);
         EXPECT_TRUE(shown.contains(QStringLiteral("1380"))) << qPrintable(shown);
         // The stored value stays in SI whatever is shown.
         EXPECT_DOUBLE_EQ(field("Leistung").toDouble(), 8.99);

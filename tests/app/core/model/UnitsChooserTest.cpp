@@ -49,9 +49,10 @@ protected:
     void click(const char* button) { child<QPushButton>(button)->click(); }
 
     StringTable table = StringTable::parse("1362\tAbbrechen\tCancel\ta\ta\ta\n"
-                                           "1377\tStandard\tDefault\tb\tb\tb\n"
                                            "1378\tOK\tOK\tc\tc\tc\n"
-                                           "1447\tEinheiten\tUnits\td\td\td\n");
+                                           "1447\tEinheiten\tUnits\td\td\td\n"
+                                           "3340\tSI-Einheiten (Standard)\tSI units (default)\te\te\te\n"
+                                           "3341\tUS-Einheiten\tUS units\tf\tf\tf\n");
     Cls_Controler controller;
     FakeHost host{controller};
     uctr_Units chooser;

@@ -70,6 +70,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -643,9 +644,10 @@ TEST_F(VariantsWork, EveryButtonShowsItsWholeCaptionInEveryLanguage) {
             }
             // The buttons lie inside the dialog.
             for (QPushButton* button : dialog()->findChildren<QPushButton*>())
-                if (button->isVisible())
+                if (button->isVisible()) {
                     EXPECT_LE(button->mapTo(dialog(), QPoint(0, button->height())).y(), dialog()->height())
                         << button->objectName().toStdString();
+                }
             ctl<QPushButton>("btn_abbrechen")->click();
             QCoreApplication::processEvents();
         }
@@ -708,8 +710,10 @@ TEST_F(VariantsWork, TheOtherLinesPriceIsReadAsTheDocumentReadsIt) {
                 << messages().join(" | ").toStdString();
             if (!c.value) continue;
             const QString shownPrice = price->text();
-            EXPECT_TRUE(reports().back()->document().text().contains(shownPrice)) << shownPrice.toStdString();
             EXPECT_NEAR(number(shownPrice), *c.value, 0.005);
+            // The offer groups its prices' thousands as the grid does.
+            const QString offerPrice = QLocale(QLocale::German).toString(*c.value, 'f', 2);
+            EXPECT_TRUE(reports().back()->document().text().contains(offerPrice)) << offerPrice.toStdString();
         }
     }
 }
@@ -736,7 +740,9 @@ TEST_F(VariantsWork, TheFirstSpeedControllerFitsTheFans) {
             auto* items = qobject_cast<QStandardItemModel*>(list->model());
             ASSERT_NE(items, nullptr);
             for (int k = 1; k < list->count(); ++k)
-                if (list->itemText(k).contains("230 V")) EXPECT_FALSE(items->item(k)->isEnabled()) << k;
+                if (list->itemText(k).contains("230 V")) {
+                    EXPECT_FALSE(items->item(k)->isEnabled()) << k;
+                }
             EXPECT_NEAR(total(), gridPrice() + number(field("tf_ReglerPreis")), 0.005);
         }
         // EC fans chosen in the dialog set their speed themselves: the chosen controller goes and

@@ -267,7 +267,8 @@ TEST_F(CircuitTable, EnglishCaptionsOfTheCircuitColumn) {
     FillCircuitTable(*helper, duty(2), set, 1);
     EXPECT_EQ(doc().tableCellText(kCircuitTable, 1, 1), "Refr.");
     EXPECT_EQ(doc().tableCellText(kCircuitTable, 2, 1), "circuit");
-    EXPECT_EQ(doc().tableCellText(kCircuitTable, 3, 6), "47,3 (at 12 kW)");
+    // The capacity and its unit are held on one line by a no-break space.
+    EXPECT_EQ(doc().tableCellText(kCircuitTable, 3, 6), QStringLiteral("47,3 (at 12\u00A0kW)"));
     EXPECT_EQ(doc().tableCellText(kCircuitTable, 5, 1), "Total");
 }
 

@@ -179,7 +179,8 @@ TEST_P(CallerRoundTripTest, EveryGivenValueReachesWindowAndAnswerWhichRepeatsThe
     }
     // The distance the sound pressure is given at.
     if (answer.contains(QStringLiteral("P_sounddist"))) {
-        static const QRegularExpression distance(QStringLiteral(" in (\\S+) m"));
+        // The distance and its unit may be held together by a no-break space.
+        static const QRegularExpression distance(QStringLiteral(" in (\\S+)[ \\x{00A0}]m"));
         EXPECT_EQ(distance.match(fieldText(doc, "Lpa")).captured(1).toStdString(),
                   answer.value(QStringLiteral("P_sounddist")).toStdString())
             << t.name << ": " << fieldText(doc, "Lpa").toStdString();

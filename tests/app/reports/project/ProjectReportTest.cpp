@@ -294,8 +294,8 @@ TEST_F(ProjectReportTest, TheTypeCellNamesProductLineAndArticleNumber) {
          "QX 3-05A\nSole-Luftkühler\n2010110-SV02",
          3},
         {"the operating point under the article: one type at another fan speed",
-         {.typ = "QX 3-05A", .artikel = "2010110", .linie = "DX-Luftkühler", .punkt = "7,59 kW  1050 min-1"},
-         "QX 3-05A\nDX-Luftkühler\n2010110\n7,59 kW  1050 min-1",
+         {.typ = "QX 3-05A", .artikel = "2010110", .linie = "DX-Luftkühler", .punkt = QStringLiteral("7,59\u00A0kW  1050\u00A0min-1")},
+         QStringLiteral("QX 3-05A\nDX-Luftkühler\n2010110\n7,59\u00A0kW  1050\u00A0min-1"),
          5},
         {"placeholder of an earlier build", {.typ = " QX 3-05A ", .artikel = "<artikelnr>"}, "QX 3-05A", 1},
         {"typed by hand", {.typ = "Sondergerät"}, "Sondergerät", 1},
@@ -470,7 +470,7 @@ TEST_F(ProjectReportTest, NoWordWiderThanItsCellInEveryLanguage) {
             add({.typ = "QX 3-05A",
                  .artikel = "2010110",
                  .linie = controller.LoadString(line),
-                 .punkt = "12,48 kW  1450 min-1"});
+                 .punkt = QStringLiteral("12,48\u00A0kW  1450\u00A0min-1")});
         const std::unique_ptr<ProjectTableReport> reports[] = {list(), listing(), olderList(),
                                                                olderListing()};
         for (const auto& r : reports)
@@ -630,7 +630,7 @@ TEST_F(ProjectReportTest, InternalPrintPrintsBothWindowsTogether) {
     const char* names[] = {"list", "listing"};
     for (int i = 0; i < 2; ++i) {
         auto dialogs = std::make_unique<FakeDialogs>();
-        dialogs->printAnswers.push_back(PrintChoice{.printerName = "PDF"});
+        dialogs->printAnswers.push_back(PrintChoice{.printerName = "PDF", .outputFile = {}});
         windows[i]->setDialogs(std::move(dialogs));
         windows[i]->setPrinter(std::make_unique<FakePrinter>(log, names[i]));
     }
