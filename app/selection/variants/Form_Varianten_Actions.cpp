@@ -34,7 +34,6 @@ namespace {
 
 using D = Cls_Definitions;
 
-constexpr int16_t I_MsgDatenGeaendert = 2044;
 constexpr int16_t I_MsgKeineAbtauart = 2038;
 constexpr int16_t I_FrageKondensator = 3332;
 constexpr int16_t I_FrageBeidseitig = 3313;

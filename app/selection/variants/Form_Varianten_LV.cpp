@@ -36,7 +36,6 @@ using M = Cls_VarZubSetLv;
 
 const QString kPreisFormat = QStringLiteral("0.00");
 
-constexpr int16_t I_MsgDatenGeaendert = 2044;
 constexpr int16_t I_FrageBeidseitig = 3313;
 constexpr int16_t I_MsgVarZubLesen = 3996;
 constexpr int16_t I_MsgAnschlussUnbekannt = 3997;
