@@ -157,14 +157,17 @@ void Cls_Units::setNewUnitValues(int16_t UnitSystemID, UnitInputPanel& obj) cons
     QList<QLineEdit*> boxes;
     QList<int16_t> unitIds;
     obj.getCollUnitTfVal(boxes, unitIds);
+    // Every value is read before any is written: a field that follows another as it changes
+    // (the condenser's automatic hot gas follows its condensing temperature) would otherwise
+    // be written in the new system and then converted once more.
+    QList<std::optional<double>> converted;
     for (qsizetype k = 0; k < boxes.size() && k < unitIds.size(); ++k) {
-        QLineEdit* box = boxes[k];
-        if (box == nullptr) continue;
-        const auto value = frimo::parseLocaleNumber(box->text(), m_seps);
-        if (!value) continue;
-        const auto converted = calcNumber(unitIds[k], UnitSystemID, *value);
-        if (converted) box->setText(frimo::formatFieldNumber(*converted, m_seps));
+        const auto value =
+            boxes[k] != nullptr ? frimo::parseLocaleNumber(boxes[k]->text(), m_seps) : std::nullopt;
+        converted << (value ? calcNumber(unitIds[k], UnitSystemID, *value) : std::nullopt);
     }
+    for (qsizetype k = 0; k < converted.size(); ++k)
+        if (converted[k]) boxes[k]->setText(frimo::formatFieldNumber(*converted[k], m_seps));
     obj.CheckUserValueNumeric();
 }
 

@@ -51,6 +51,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -65,6 +66,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -84,7 +87,41 @@ struct UnitCase {
     QStringList typed;
     /// The strip's own storing of its values, as a search does it.
     std::function<void(QWidget* strip)> store;
+    /// Before the duty is typed: what the user chooses first (a refrigerant).
+    std::function<void(QWidget* strip)> prepare = nullptr;
 };
+
+/// A value of unit `unitId` in US units, by hand from the unit table's factors.
+double usByHand(int16_t unitId, double si) {
+    switch (unitId) {
+    case 1:
+        return 1.8 * si + 32; // °C → °F
+    case 2:
+        return si / 25.4; // mm → in
+    case 3:
+        return si / 0.3048; // m → ft
+    case 4:
+        return si / 0.09290304; // m² → ft²
+    case 6:
+        return si * 0.588577779; // m³/h → cfm
+    case 7:
+        return si / 0.45359237; // kg → lb
+    case 8:
+        return si * 3412.14163; // kW → Btu/h
+    case 9:
+        return si / 0.00508; // m/s → ft/min
+    case 10:
+        return 25.4 / si; // fin spacing mm → FPI
+    case 11:
+        return si * 0.264172052; // dm³ → gal
+    case 12:
+        return 1.8 * si; // K → °F difference
+    case 13:
+        return si * 4.402867544; // m³/h → gpm
+    default:
+        return std::nan("");
+    }
+}
 
 template <class Strip> void storeStrip(QWidget* strip) {
     dynamic_cast<Strip&>(*strip).setControlValues();
@@ -100,10 +137,23 @@ TEST_F(LineWindows, AChangeOfUnitSystemConvertsTheStripAndItsStoredValues) {
         {"pump", D::I_LKP, "mnuItemUnit", {"-25", "-32", "20"}, storeStrip<MachineParamPlk>},
         {"dry cooler", D::I_RKL, "mnuItemUnits", {"30", "45", "40", "80"}, storeStrip<MachineParamSrk>},
         {"condenser", D::I_VFL, "mnuItemUnits", {"25", "40", "70", "60"}, storeStrip<MachineParamAlv>},
+        // With R404A the automatic hot gas is 40 °C + 25 K = 65 °C; it follows the condensing
+        // temperature as that is converted and must not be converted once more (65 °C read 300.2 °F).
+        {"condenser, automatic hot gas",
+         D::I_VFL,
+         "mnuItemUnits",
+         {"25", "40", "65", "60"},
+         storeStrip<MachineParamAlv>,
+         [](QWidget* strip) {
+             auto& s = dynamic_cast<MachineParamAlv&>(*strip);
+             s.combo_kaeltemittel(0)->setCurrentIndex(s.combo_kaeltemittel(0)->findText("R404A"));
+             ASSERT_TRUE(s.chkAuto()->isChecked());
+         }},
     };
     for (const UnitCase& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(open(c.view));
+        if (c.prepare) ASSERT_NO_FATAL_FAILURE(c.prepare(window->panel(0)));
         QList<int16_t> ids;
         QList<QLineEdit*> fields = unitBoxes(&ids);
         ASSERT_GE(fields.size(), c.typed.size());
@@ -124,6 +174,14 @@ TEST_F(LineWindows, AChangeOfUnitSystemConvertsTheStripAndItsStoredValues) {
         ASSERT_LT(capacity, c.typed.size());
         EXPECT_NEAR(number(us[capacity]), 3412.14 * c.typed[capacity].toDouble(), 0.6)
             << us[capacity].toStdString();
+        // Every field with a unit, typed or not, is its own value converted once.
+        for (qsizetype k = 0; k < us.size(); ++k) {
+            if (typed[k].trimmed().isEmpty()) continue;
+            const double expected = usByHand(ids[k], number(typed[k]));
+            EXPECT_NEAR(number(us[k]), expected, 1e-3 * std::max(1.0, std::abs(expected)))
+                << "field " << k << " (unit " << ids[k] << "): " << typed[k].toStdString() << " → "
+                << us[k].toStdString();
+        }
 
         QList<double> usNumbers;
         for (const QString& text : us)
