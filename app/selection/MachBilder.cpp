@@ -17,7 +17,8 @@ MachBilder::MachBilder(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     frimo::placeTwips(this, 0, 0, 3600, 945);
     m_drawing = new PictureBox(this, QStringLiteral("image_Bilder"));
-    frimo::placeTwips(m_drawing, 45, 0, 2595, 810);
+    // The drawing leaves the values room for five digits in mm and for "116.14" in inches.
+    frimo::placeTwips(m_drawing, 45, 0, 2415, 810);
     m_drawing->setPicture(QStringLiteral("\\Bilder\\Schema\\standard.bmp"));
     QFont small(QStringLiteral("Arial"));
     small.setPointSizeF(6.75);
@@ -29,11 +30,11 @@ MachBilder::MachBilder(QWidget* parent) : QWidget(parent) {
         const int top = 120 + 240 * i;
         auto* caption = new QLabel(QString::fromLatin1(captions[i]), this);
         caption->setObjectName(QString::fromLatin1(captionNames[i]));
-        frimo::placeTwips(caption, 2730, top, 180, 200);
+        frimo::placeTwips(caption, 2505, top, 180, 200);
         m_values[i] = new QLabel(QStringLiteral("99999"), this);
         m_values[i]->setObjectName(QString::fromLatin1(valueNames[i]));
         m_values[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        frimo::placeTwips(m_values[i], 2910, top, 375, 200);
+        frimo::placeTwips(m_values[i], 2685, top, 600, 200);
         m_units[i] = new QLabel(QStringLiteral("mm"), this);
         m_units[i]->setObjectName(QString::fromLatin1(unitNames[i]));
         frimo::placeTwips(m_units[i], 3315, top, 285, 200);

@@ -278,6 +278,34 @@ TEST(DisplayPanelsTest, DimensionPictureKeepsTheDrawingOnAnEmptyName) {
     EXPECT_EQ(panel->drawing()->pixmap().cacheKey(), before.cacheKey());
 }
 
+// The widest values of the dimension panel show whole in either unit system: five digits in
+// mm, "116.14" in inches (its first digit was cut to "l16.14").
+TEST(DisplayPanelsTest, DimensionValuesShowWhole) {
+    const struct {
+        int16_t system;
+        double height, width, depth;
+    } cases[] = {{1, 99999, 5950, 448}, {2, 116.14, 888.88, 53.15}};
+    for (const auto& c : cases) {
+        FakeHost host(D::I_LKS);
+        host.controler.s_SepDec = ".";
+        host.controler.s_SepThou = ",";
+        host.controler.Envirement().setRstUnitData(makeUnitRows({
+            {1, 2, "mm", 0.0393700787401575, 0, "0", 1},
+            {2, 2, "in", 0.0393700787401575, 0, "0.00", 1},
+        }));
+        host.controler.Envirement().setUnitsystemID(c.system);
+        auto* panel = host.create<MachBilder>("MachBilder");
+        host.show();
+        panel->SetPicAbm("", c.height, c.width, c.depth);
+        for (int i = 0; i < 3; ++i) {
+            QLabel* value = panel->value(i);
+            EXPECT_LE(value->fontMetrics().horizontalAdvance(value->text()), value->contentsRect().width())
+                << value->text().toStdString();
+        }
+        EXPECT_EQ(panel->value(1)->text(), c.system == 1 ? "5950" : "888.88");
+    }
+}
+
 TEST(DisplayPanelsTest, ModeTitle) {
     for (const int16_t mode : {D::I_SAuswahl, D::I_PAuswahl}) {
         FakeHost host(D::I_VFL, mode);
