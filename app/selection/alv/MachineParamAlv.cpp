@@ -230,6 +230,12 @@ QString MachineParamAlv::unitFormat(int16_t unitId) const {
     return c != nullptr ? c->LoadUnitFormat(unitId) : QStringLiteral("0.00");
 }
 
+QString MachineParamAlv::totalFormat() const {
+    const QString unit = unitFormat(kUnitCapacity);
+    const qsizetype point = unit.indexOf(QLatin1Char('.'));
+    return QStringLiteral("###,##0") + (point < 0 ? QString() : unit.mid(point));
+}
+
 QString MachineParamAlv::formatted(double value, const QString& pattern) const {
     return frimo::formatNumber(value, pattern, separators());
 }
@@ -326,7 +332,7 @@ void MachineParamAlv::anzKreislaufAendern(int oldCount, int newCount) {
     const QString refQc = m_qc[refIndex]->text();
     if (oldCount < 1) oldCount = i_AnzKreislaufAlt = 1;
     if (b_InitWerteGeladen) {
-        const QString format = unitFormat(kUnitCapacity);
+        const QString format = totalFormat();
         double total = frimo::parseLocaleNumber(m_totalQ->text(), separators()).value_or(0);
         for (int r = oldCount; r < newCount; ++r) {
             const auto i = static_cast<size_t>(r);
@@ -764,7 +770,7 @@ void MachineParamAlv::LetInitialValues() {
             w->show();
         total += number(m_qc[i]).value_or(0);
     }
-    m_totalQ->setText(formatted(total, unitFormat(kUnitCapacity)));
+    m_totalQ->setText(formatted(total, totalFormat()));
     // Before the initial values are loaded the shift takes one row more: the bottom line's.
     layoutVerschieben(1, n);
     i_AnzKreislaufAlt = n;
@@ -809,7 +815,7 @@ void MachineParamAlv::UpdateGesamtQo() {
     double sum = 0;
     for (int r = 0; r < kreislaufAnz(); ++r)
         sum += number(m_qc[static_cast<size_t>(r)]).value_or(0);
-    m_totalQ->setText(formatted(sum, QStringLiteral("0.00")));
+    m_totalQ->setText(formatted(sum, totalFormat()));
 }
 
 void MachineParamAlv::neueWerte() {

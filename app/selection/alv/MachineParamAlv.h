@@ -159,6 +159,8 @@ private:
     std::optional<double> number(const QLineEdit* box) const;
     std::optional<double> numberSI(const QLineEdit* box, int16_t unitId) const;
     QString unitFormat(int16_t unitId) const;
+    /// The total of the demands as the grid shows capacities: grouped, with the unit's decimals.
+    QString totalFormat() const;
     QString formatted(double value, const QString& pattern) const;
     void showMessage(const QString& message, QLineEdit* focus);
     void anzKreislaufAendern(int oldCount, int newCount);

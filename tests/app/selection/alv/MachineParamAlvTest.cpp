@@ -62,7 +62,11 @@ protected:
         panel->HeissgasAutomatik(r, false);
         panel->tf_QoKaelteleistung(r)->setText(qc);
     }
-    double total() const { return panel->lbl_GesamtQ()->text().toDouble(); }
+    double total() const {
+        return frimo::parseLocaleNumber(panel->lbl_GesamtQ()->text(),
+                                        host->controler.Envirement().separators())
+            .value_or(-1);
+    }
 
     std::unique_ptr<FakeHost> host;
     P* panel = nullptr;
@@ -333,6 +337,40 @@ TEST_F(AlvPanel, LimitsAreComparedInSI) {
     panel->productDb = QSqlDatabase();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase("alv_limits");
+}
+
+// The total of the demands as the grid shows capacities, in either unit system: grouped, with
+// the unit's decimals (Btu/h read "187667.00").
+TEST_F(AlvPanel, TheTotalOfTheDemandsIsShownAsTheGridShowsCapacities) {
+    Cls_Controler& c = host->controler;
+    c.Envirement().setRstUnitData(makeUnitRows({
+        {1, 1, "°C", 1.8, 32, "0.0", 1},
+        {2, 1, "°F", 1.8, 32, "0.0", 1},
+        {1, 8, "kW", 3412.14, 0, "0.00", 1},
+        {2, 8, "Btu/h", 3412.14, 0, "0", 1},
+        {1, 12, "K", 1.8, 0, "0.0", 1},
+        {2, 12, "°F", 1.8, 0, "0.0", 1},
+    }));
+    const struct {
+        int16_t system;
+        const char* first;
+        const char* second;
+        const char* total;
+    } cases[] = {
+        {1, "1000", "55", "1,055.00"},
+        {2, "102364", "85303", "187,667"},
+        {2, "500.4", "400.4", "901"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.total);
+        c.Envirement().setUnitsystemID(k.system);
+        panel->setKreislaufAnz(1);
+        setRow(0, "R404A", "25", "40", k.first);
+        panel->setKreislaufAnz(2);
+        setRow(1, "R404A", "25", "40", k.second);
+        panel->UpdateGesamtQo();
+        EXPECT_EQ(panel->lbl_GesamtQ()->text(), k.total);
+    }
 }
 
 TEST_F(AlvPanel, ControlValuesWritesTheShownCircuits) {
