@@ -1,6 +1,7 @@
 #include "core/model/Cls_Envirement.h"
 
 #include "core/Cls_Controler.h"
+#include "core/model/CatalogueSizeText.h"
 #include "core/model/Cls_Units.h"
 #include "core/model/NumberFormat.h"
 #include "core/model/NumericInputCheck.h"
@@ -140,7 +141,10 @@ QString Cls_Envirement::getAnschlussSrk(float val, int16_t anz, QString* unit) c
         bool ok = false;
         const double number = key.toDouble(&ok);
         if (!key.isValid() || key.isNull() || !ok || number != static_cast<double>(val)) continue;
-        text = rstAnschlussValues.rowValue(row, nippel).toString();
+        // The catalogue writes its sizes with a decimal comma ("76,1"); documents and answers
+        // write numbers in the locale's form.
+        text = frimo::catalogueSizeText(rstAnschlussValues.rowValue(row, nippel).toString(),
+                                        separatorsOf(AppControler));
         if (unit != nullptr) *unit = rstAnschlussValues.rowValue(row, nippelUnit).toString();
         break;
     }

@@ -429,6 +429,26 @@ inline std::optional<double> otherPlateSpeed(double chosenSpeed, const QVariant&
 inline bool atSpeed(double rowSpeed, double speed) {
     return std::abs(rowSpeed - speed) < 0.5;
 }
+/// The result row that rates the chosen row's own fan at its other speed: the first row from
+/// the top of the same type (and, in the lines with circuit variants, the same `circuits`) at
+/// the other speed of the fan's name plate (`fan`: its row). None for a fan of one speed or a
+/// chosen row at neither of its speeds. The selection is read without moving it.
+inline std::optional<int> speedTwoRow(const RecordSet& selection, const QString& type, double chosenSpeed,
+                                      const RecordSet& fan, std::optional<float> circuits = std::nullopt) {
+    const auto other = otherPlateSpeed(chosenSpeed, fan.value(QStringLiteral("TYPS_N_DREH1")),
+                                       fan.value(QStringLiteral("TYPS_N_DREH2")));
+    if (!other) return std::nullopt;
+    for (int row : selection.visibleRows()) {
+        if (rowValue(selection, row, "typ").toString() != type) continue;
+        if (circuits) {
+            const QVariant x = rowValue(selection, row, "x");
+            if (absent(x) || x.toFloat() != *circuits) continue;
+        }
+        const QVariant speed = rowValue(selection, row, "drehzahl");
+        if (!absent(speed) && atSpeed(speed.toDouble(), *other)) return row;
+    }
+    return std::nullopt;
+}
 /// The fan block's name-plate values the other way round: the second speed's (or mode's)
 /// values first, the first speed's after the slash. A value without a second keeps its place.
 inline void swapNamePlateOrder(FanPlates& d) {

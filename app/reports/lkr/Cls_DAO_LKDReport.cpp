@@ -220,23 +220,15 @@ void Cls_DAO_LKDReport::getDGrid(const RecordSet& selection) {
 void Cls_DAO_LKDReport::getDGrid2(const RecordSet& selection, const RecordSet& fan) {
     getDGrid(selection);
     Cls_LKDReportdata& d = *m_data;
-    const auto otherSpeed = frimo::report::otherPlateSpeed(
-        d.d_DrehZ1, fan.value(QStringLiteral("TYPS_N_DREH1")), fan.value(QStringLiteral("TYPS_N_DREH2")));
-    if (!otherSpeed) return;
-    // Read row by row without moving the selection: it is the grid's set, on the chosen row.
-    for (int row : selection.visibleRows()) {
-        if (rowValue(selection, row, "typ").toString() != d.s_VentTyp) continue;
-        const double speed = rowValue(selection, row, "drehzahl").toDouble();
-        if (!frimo::report::atSpeed(speed, *otherSpeed)) continue;
-        d.s_VentTyp2 = rowValue(selection, row, "typ").toString();
-        d.d_DrehZ2 = speed;
-        d.s_Luftstrom2 = plain(rowValue(selection, row, "LuftStrom"));
-        d.s_Blasweite2 = plain(rowValue(selection, row, "wurf"));
-        d.s_Schalldr2 = plain(rowValue(selection, row, "LPA"));
-        d.s_Kaelteleistung2 = plain(rowValue(selection, row, "Leistung"));
-        d.i_LpaLstg2 = frimo::toInt16(rowValue(selection, row, "LWA").toDouble()).value_or(0);
-        d.s_Luftaustr2 = plain(rowValue(selection, row, "tL2"));
-        return;
-    }
+    const auto row = frimo::report::speedTwoRow(selection, d.s_VentTyp, d.d_DrehZ1, fan);
+    if (!row) return;
+    d.s_VentTyp2 = rowValue(selection, *row, "typ").toString();
+    d.d_DrehZ2 = rowValue(selection, *row, "drehzahl").toDouble();
+    d.s_Luftstrom2 = plain(rowValue(selection, *row, "LuftStrom"));
+    d.s_Blasweite2 = plain(rowValue(selection, *row, "wurf"));
+    d.s_Schalldr2 = plain(rowValue(selection, *row, "LPA"));
+    d.s_Kaelteleistung2 = plain(rowValue(selection, *row, "Leistung"));
+    d.i_LpaLstg2 = frimo::toInt16(rowValue(selection, *row, "LWA").toDouble()).value_or(0);
+    d.s_Luftaustr2 = plain(rowValue(selection, *row, "tL2"));
 }
 

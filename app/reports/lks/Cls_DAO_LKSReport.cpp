@@ -6,6 +6,7 @@
 
 #include "core/Cls_Controler.h"
 #include "core/db/RecordSet.h"
+#include "core/model/CatalogueSizeText.h"
 #include "core/model/Cls_Envirement.h"
 #include "projectdata/ProjectArticle.h"
 
@@ -116,7 +117,7 @@ Cls_LKSReportdata& Cls_DAO_LKSReport::GetReportdata(Cls_LKSReportdata& idata, co
                                               "V1.ARTNR_VENT = V.ARTNR WHERE V1.bez = ? AND V1.ARTNR_GRUNDGERAET = ?"),
                            {int(i_VarVent), d.s_GeraeteArtNr});
     eachRow(fan, [&](RecordSet& r) {
-        if (!absent(r.value(QStringLiteral("ANZ_DREH")))) getDGrid2(selection);
+        if (!absent(r.value(QStringLiteral("ANZ_DREH")))) getDGrid2(selection, r);
         Vent2Drehzahlen(r);
         const QVariant diameter = r.value(QStringLiteral("FL_DURCHM"));
         d.i_FLDurchm = absent(diameter) ? QVariant()
@@ -207,7 +208,8 @@ void Cls_DAO_LKSReport::Anschl_mat(const RecordSet& rows, bool bKreise2, bool bS
                 unitColumn = "ANS_CU_EINHEIT";
             }
         }
-        stored = frimo::report::plainText(rowValue(rows, row, sizeColumn), seps);
+        stored =
+            frimo::catalogueSizeText(frimo::report::plainText(rowValue(rows, row, sizeColumn), seps), seps);
         d.s_Anschl_Mass_Einh = frimo::report::plainText(rowValue(rows, row, unitColumn), seps);
         if (bKreise2) {
             const QString twice = QStringLiteral("2x") + stored + QStringLiteral("\r\n(2 ") + AppControler->LoadString(1126) +
@@ -245,27 +247,18 @@ void Cls_DAO_LKSReport::getDGrid(const RecordSet& selection) {
     d.s_Blasweite1 = frimo::formatNumber(d.i_Blasw1, AppControler->LoadUnitFormat(3), seps);
 }
 
-void Cls_DAO_LKSReport::getDGrid2(const RecordSet& selection) {
+void Cls_DAO_LKSReport::getDGrid2(const RecordSet& selection, const RecordSet& fan) {
     getDGrid(selection);
     Cls_LKSReportdata& d = *m_data;
     const frimo::Separators seps = AppControler->GetEnvt().separators();
-    // Read row by row without moving the selection: it is the grid's set, on the chosen row,
-    // and the document's later steps read that row.
-    for (int row : selection.visibleRows()) {
-        if (rowValue(selection, row, "typ").toString() != d.s_VentTyp) continue;
-        const QVariant x = rowValue(selection, row, "x");
-        const QVariant speed = rowValue(selection, row, "drehzahl");
-        if (absent(x) || absent(speed) || x.toFloat() != d.si_Straenge || speed.toDouble() == d.d_DrehZ1) continue;
-        d.d_DrehZ2 = speed.toDouble();
-        d.s_VentTyp = rowValue(selection, row, "typ").toString();
-        d.s_Luftstrom2 = frimo::report::plainText(rowValue(selection, row, "LuftStrom"), seps);
-        d.s_Blasweite2 = frimo::report::plainText(rowValue(selection, row, "wurf"), seps);
-        d.s_Schalldr2 = frimo::report::plainText(rowValue(selection, row, "LPA"), seps);
-        d.s_Kaelteleistung2 = frimo::report::plainText(rowValue(selection, row, "Leistung"), seps);
-        d.i_Schallstg2 = whole(rowValue(selection, row, "LWA"));
-        d.s_Druckverl2 = numberText(rowValue(selection, row, "Dps"), seps);
-        d.si_Straenge = x.toFloat();
-        return;
-    }
+    // The document's later steps read the chosen row: the search leaves the selection on it.
+    const auto row = frimo::report::speedTwoRow(selection, d.s_VentTyp, d.d_DrehZ1, fan, d.si_Straenge);
+    if (!row) return;
+    d.d_DrehZ2 = rowValue(selection, *row, "drehzahl").toDouble();
+    d.s_Luftstrom2 = frimo::report::plainText(rowValue(selection, *row, "LuftStrom"), seps);
+    d.s_Blasweite2 = frimo::report::plainText(rowValue(selection, *row, "wurf"), seps);
+    d.s_Schalldr2 = frimo::report::plainText(rowValue(selection, *row, "LPA"), seps);
+    d.s_Kaelteleistung2 = frimo::report::plainText(rowValue(selection, *row, "Leistung"), seps);
+    d.i_Schallstg2 = whole(rowValue(selection, *row, "LWA"));
+    d.s_Druckverl2 = numberText(rowValue(selection, *row, "Dps"), seps);
 }
-

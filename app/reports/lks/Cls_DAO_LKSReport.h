@@ -29,8 +29,10 @@ public:
     /// Connection sizes by tube material and circuit count; `bKreise2`: two circuits share one
     /// size; `bSPAnschluss`: the special copper columns (ANS_CU).
     void Anschl_mat(const RecordSet& rows, bool bKreise2, bool bSPAnschluss);
-    /// Speed 1, then the first row from the top of the same fan and circuit count at another speed.
-    void getDGrid2(const RecordSet& selection);
+    /// Speed 1, then the row of the same type and circuit count at the other speed of the fan
+    /// (`fan`: its row, on its name-plate speeds); none for a fan of one speed or a row at neither
+    /// of its speeds (the unit's other row then belongs to another fan).
+    void getDGrid2(const RecordSet& selection, const RecordSet& fan);
     /// The values of the selection's current row (speed 1).
     void getDGrid(const RecordSet& selection);
     /// The article number of the circuit variant with `i_Str` circuits (frimo::projects::brineUnitArticle).

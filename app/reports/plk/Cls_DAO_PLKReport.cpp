@@ -7,6 +7,7 @@
 
 #include "core/Cls_Controler.h"
 #include "core/db/RecordSet.h"
+#include "core/model/CatalogueSizeText.h"
 #include "core/model/Cls_Envirement.h"
 
 #include <cmath>
@@ -30,6 +31,10 @@ long roundEven(double value) {
 
 QString Cls_DAO_PLKReport::text(const QVariant& value) const {
     return frimo::report::plainText(value, AppControler->GetEnvt().separators());
+}
+
+QString Cls_DAO_PLKReport::sizeText(const QString& catalogueText) const {
+    return frimo::catalogueSizeText(catalogueText, AppControler->GetEnvt().separators());
 }
 
 QString Cls_DAO_PLKReport::required(const RecordSet& rst, const char* column) const {
@@ -174,7 +179,7 @@ Cls_PLKReportdata& Cls_DAO_PLKReport::GetReportdata(Cls_PLKReportdata& idata, co
         const QVariant speeds = r.value(QStringLiteral("ANZ_DREH"));
         if (!absent(speeds)) {
             d.i_ANZ_DREH = frimo::toInt16(speeds.toDouble()).value_or(0);
-            getDGrid2(selection);
+            getDGrid2(selection, r);
         }
         Vent2Drehzahlen(r);
         const QVariant diameter = r.value(QStringLiteral("FL_DURCHM"));
@@ -207,8 +212,8 @@ void Cls_DAO_PLKReport::Anschluss(const RecordSet& result) {
     Cls_PLKReportdata& d = *m_data;
     auto orDash = [this](const QVariant& value) { return absent(value) ? kDash : text(value); };
     for (int row : result.visibleRows()) {
-        d.s_AnschlussEin = orDash(rowValue(result, row, "ANSCHLUSS_EIN"));
-        d.s_AnschlussAUS = orDash(rowValue(result, row, "ANSCHLUSS_AUS"));
+        d.s_AnschlussEin = sizeText(orDash(rowValue(result, row, "ANSCHLUSS_EIN")));
+        d.s_AnschlussAUS = sizeText(orDash(rowValue(result, row, "ANSCHLUSS_AUS")));
         d.s_Anschl_Mass_Einh = orDash(rowValue(result, row, "ANSCHLUSS_EINHEIT"));
     }
 }
@@ -217,7 +222,7 @@ void Cls_DAO_PLKReport::Anschl_mat(const RecordSet& result, bool bKreise2) {
     Cls_PLKReportdata& d = *m_data;
     const QString circuits = QStringLiteral("\r\n(2 ") + AppControler->LoadString(1126) + QLatin1Char(')');
     auto size = [&](const QVariant& value) {
-        return bKreise2 ? QStringLiteral("2x") + text(value) + circuits : text(value);
+        return bKreise2 ? QStringLiteral("2x") + sizeText(text(value)) + circuits : sizeText(text(value));
     };
     for (int row : result.visibleRows()) {
         d.s_AnschlussEin = size(rowValue(result, row, "ANS_EIN"));
@@ -266,23 +271,16 @@ void Cls_DAO_PLKReport::getDGrid(const RecordSet& selection) {
     d.s_Blasweite1 = formatted(frimo::report::plain(d.i_Blasw1, seps), AppControler->LoadUnitFormat(3), seps);
 }
 
-void Cls_DAO_PLKReport::getDGrid2(const RecordSet& selection) {
+void Cls_DAO_PLKReport::getDGrid2(const RecordSet& selection, const RecordSet& fan) {
     getDGrid(selection);
     Cls_PLKReportdata& d = *m_data;
-    // Read row by row without moving the selection: it is the grid's set, on the chosen row.
-    for (int row : selection.visibleRows()) {
-        if (rowValue(selection, row, "typ").toString() != d.s_VentTyp) continue;
-        if (rowValue(selection, row, "x").toFloat() != d.si_Straenge) continue;
-        const double speed = rowValue(selection, row, "drehzahl").toDouble();
-        if (speed == d.d_DrehZ1) continue;
-        d.d_DrehZ2 = speed;
-        d.s_Luftstrom2 = numberText(rowValue(selection, row, "LuftStrom"));
-        d.s_Blasweite2 = numberText(rowValue(selection, row, "wurf"));
-        d.s_Schalldr2 = numberText(rowValue(selection, row, "LPA"));
-        d.s_Kaelteleistung2 = numberText(rowValue(selection, row, "Leistung"));
-        d.i_Schallstg2 = frimo::toInt16(rowValue(selection, row, "LWA").toDouble()).value_or(0);
-        d.s_Druckverl2 = numberText(rowValue(selection, row, "DpR"));
-        return;
-    }
+    const auto row = frimo::report::speedTwoRow(selection, d.s_VentTyp, d.d_DrehZ1, fan, d.si_Straenge);
+    if (!row) return;
+    d.d_DrehZ2 = rowValue(selection, *row, "drehzahl").toDouble();
+    d.s_Luftstrom2 = numberText(rowValue(selection, *row, "LuftStrom"));
+    d.s_Blasweite2 = numberText(rowValue(selection, *row, "wurf"));
+    d.s_Schalldr2 = numberText(rowValue(selection, *row, "LPA"));
+    d.s_Kaelteleistung2 = numberText(rowValue(selection, *row, "Leistung"));
+    d.i_Schallstg2 = frimo::toInt16(rowValue(selection, *row, "LWA").toDouble()).value_or(0);
+    d.s_Druckverl2 = numberText(rowValue(selection, *row, "DpR"));
 }
-

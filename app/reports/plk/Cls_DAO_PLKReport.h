@@ -33,14 +33,18 @@ public:
     void Anschl_mat(const RecordSet& result, bool bKreise2);
     /// Speed 1: the values of the selection's current row.
     void getDGrid(const RecordSet& selection);
-    /// Speed 1, then the first row from the top with the same type and circuits at another speed.
-    void getDGrid2(const RecordSet& selection);
+    /// Speed 1, then the row of the same type and circuits at the other speed of the fan (`fan`:
+    /// its row, on its name-plate speeds); none for a fan of one speed or a row at neither of its
+    /// speeds (the unit's other row then belongs to another fan).
+    void getDGrid2(const RecordSet& selection, const RecordSet& fan);
     /// A unit of more than 2.4 circuits per tube row is built as two circuits: its connections
     /// are those of half its circuits, twice. True when that rule applied.
     bool Anschluss2Kreise(const RecordSet& selection);
 
 private:
     QString text(const QVariant& value) const;
+    /// A connection size of the catalogue in the locale's number form.
+    QString sizeText(const QString& catalogueText) const;
     /// A rated value of the result set as plain text in the user's form.
     QString numberText(const QVariant& value) const;
     QString required(const RecordSet& rst, const char* column) const;

@@ -91,7 +91,8 @@ TEST_F(EnvirementTest, DryCoolerConnectionsFromTheTable) {
         double ans;
         const char* nippel;
         const char* unit;
-    } rows[] = {{22, "22", "mm"}, {28, "28", "mm"}, {1.375, "1 3/8", "Zoll"}, {28, "second 28", "mm"}};
+    } rows[] = {{22, "22", "mm"}, {28, "28", "mm"}, {1.375, "1 3/8", "Zoll"}, {28, "second 28", "mm"},
+                {2.5, "76,1", "mm"}};
     for (const auto& r : rows) table.appendLoadedRow({r.ans, r.nippel, r.unit, QVariant(), QVariant()});
 
     struct Case {
@@ -107,12 +108,18 @@ TEST_F(EnvirementTest, DryCoolerConnectionsFromTheTable) {
         {1.375f, 1, "1 3/8", "Zoll"},
         {30.0f, 1, "", nullptr},          // no row: empty text, unit untouched
         {30.0f, 2, "2x", nullptr},
+        // The catalogue's "76,1" in the locale's form.
+        {2.5f, 1, "76.1", "mm"},
+        {2.5f, 2, "2x76.1", "mm"},
     };
+    useSeparators(".", ",");
     for (const Case& c : cases) {
         QString unit = "untouched";
         EXPECT_EQ(env.getAnschlussSrk(c.value, c.count, &unit).toStdString(), c.expected) << c.value;
         EXPECT_EQ(unit.toStdString(), c.unit != nullptr ? c.unit : "untouched") << c.value;
     }
+    useSeparators(",", ".");
+    EXPECT_EQ(env.getAnschlussSrk(2.5f, 1), "76,1");
 }
 
 TEST_F(EnvirementTest, PageLayoutsBySheetAndDevice) {

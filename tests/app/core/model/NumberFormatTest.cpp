@@ -1,4 +1,5 @@
 #include "core/model/NumberFormat.h"
+#include "core/model/CatalogueSizeText.h"
 #include "core/model/NumericInputCheck.h"
 
 #include <QFile>
@@ -152,6 +153,23 @@ TEST(ParseLocaleNumber, DigitsBeyondTheRangeOfDouble) {
     EXPECT_EQ(frimo::parseLocaleNumber("0," + QString(400, '0') + "1", kGerman), 0.0);
     EXPECT_EQ(frimo::parseLocaleNumber("-0," + QString(330, '0') + "5", kGerman), -0.0);
     EXPECT_EQ(frimo::parseLocaleNumber("0." + QString(320, '0') + "1e300", kEnglish), 1e-21);
+}
+
+// Connection sizes the catalogue keeps as texts: its decimal comma gives way to the locale's
+// separator; nominal sizes in words and fractions stay as written.
+TEST(CatalogueSizeText, NumbersInTheLocalesFormOtherTextsAsWritten) {
+    const struct {
+        const char* text;
+        Separators seps;
+        const char* expected;
+    } cases[] = {
+        {"76,1", kEnglish, "76.1"},       {"76,1", kGerman, "76,1"},   {"88.9", kGerman, "88,9"},
+        {"54", kEnglish, "54"},           {" 42 ", kEnglish, "42"},    {"76,1*", kEnglish, "76.1*"},
+        {"R 2 1/2", kEnglish, "R 2 1/2"}, {"1 1/4", kGerman, "1 1/4"}, {"DN 100", kEnglish, "DN 100"},
+        {" - ", kEnglish, " - "},         {"", kEnglish, ""},          {"1,2,3", kEnglish, "1,2,3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(frimo::catalogueSizeText(c.text, c.seps), c.expected) << c.text;
 }
 
 TEST(FormatFieldNumber, PlainDigitsTheCheckAccepts) {

@@ -47,6 +47,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -86,6 +87,7 @@ protected:
         for (FrmDatenblatt* form : FrmDatenblatt::openReportWindows())
             form->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        twoSpeedFans.reset();
         BrineWindow::TearDown();
     }
 
@@ -121,6 +123,12 @@ protected:
             if (list.size() == speeds) return list.begin()->second;
         return -1;
     }
+
+    /// The first unit of one rated speed, its fan given a second name-plate speed of 900 min-1
+    /// for the test (the demo's brine units found have fans of one speed), with its row at that
+    /// speed added (addSecondSpeed): the position of the unit's first row, -1 when there is none.
+    int withSecondSpeed(double* added = nullptr);
+    std::unique_ptr<ShadowTables> twoSpeedFans;
 
     template <class Report = Cls_LKSReport>
     FrmDatenblatt* report(int row, int16_t type, VariantsDialog* dialog, bool xChanged = false) {
@@ -267,20 +275,27 @@ RecordSet selectionFixture() {
     return set;
 }
 
-/// Adds the unit's row at a second fan speed (the demo's brine units have one speed) with
-/// another pressure-equipment class; the position of the unit's first row afterwards (the added
-/// row sorts in by price).
-int addSecondSpeed(RecordSet& set, int row) {
+/// Adds the unit's row at its fan's other name-plate speed (the demo's brine search rates one
+/// speed) with another pressure-equipment class; the position of the unit's first row afterwards
+/// (the added row sorts in by price), -1 for a fan of one speed.
+int addSecondSpeed(Cls_Controler& controller, RecordSet& set, int row) {
     set.move(row);
     const QString typ = set.value(QStringLiteral("typ")).toString();
     const double speed = set.value(QStringLiteral("drehzahl")).toDouble();
+    Cls_DAO_LKSReport dao;
+    dao.AppControler = &controller;
+    Cls_LKSReportdata plate;
+    dao.GetReportdata(plate, typ, 1, 1, set, 1);
+    set.move(row);
+    const auto other = frimo::report::otherPlateSpeed(speed, plate.v_Mo_N_DREH1, plate.v_Mo_N_DREH2);
+    if (!other) return -1;
     QVariantList values;
     for (int f = 0; f < set.fieldCount(); ++f)
         values << set.value(f);
     set.addNew();
     for (int f = 0; f < set.fieldCount(); ++f)
         set.setValue(f, values[f]);
-    set.setValue(QStringLiteral("drehzahl"), 900);
+    set.setValue(QStringLiteral("drehzahl"), *other);
     set.setValue(QStringLiteral("Leistung"), values[set.fieldIndex(QStringLiteral("Leistung"))].toDouble() * 0.75);
     set.setValue(QStringLiteral("LuftStrom"), values[set.fieldIndex(QStringLiteral("LuftStrom"))].toDouble() * 0.7);
     set.setValue(QStringLiteral("wurf"), 8.4);
@@ -294,6 +309,40 @@ int addSecondSpeed(RecordSet& set, int row) {
         set.move(i);
         if (set.value(QStringLiteral("typ")).toString() == typ && set.value(QStringLiteral("drehzahl")).toDouble() == speed)
             return i;
+    }
+    return -1;
+}
+
+int BrineReport::withSecondSpeed(double* added) {
+    twoSpeedFans.reset();
+    twoSpeedFans = std::make_unique<ShadowTables>(std::initializer_list<const char*>{"VELGO_LK_VENT"});
+    twoSpeedFans->exec(QStringLiteral("UPDATE temp.VELGO_LK_VENT SET ANZ_DREH = 2, TYPS_N_DREH2 = 900 "
+                                      "WHERE TYPS_N_DREH2 IS NULL OR TYPS_N_DREH2 = ''"));
+    RecordSet& set = items();
+    const int rows = set.recordCount();
+    for (int i = 0; i < rows; ++i) {
+        set.move(i);
+        const QString typ = set.value(QStringLiteral("typ")).toString();
+        const QString x = set.value(QStringLiteral("x")).toString();
+        const double speed = set.value(QStringLiteral("drehzahl")).toDouble();
+        bool alone = true;
+        for (int k = 0; k < rows && alone; ++k) {
+            set.move(k);
+            alone = k == i || set.value(QStringLiteral("typ")).toString() != typ ||
+                    set.value(QStringLiteral("x")).toString() != x;
+        }
+        if (!alone) continue;
+        const int first = addSecondSpeed(*controller, set, i);
+        if (first < 0) continue;
+        if (added != nullptr)
+            for (int k = 0; k < set.recordCount(); ++k) {
+                set.move(k);
+                if (set.value(QStringLiteral("typ")).toString() == typ &&
+                    set.value(QStringLiteral("x")).toString() == x &&
+                    set.value(QStringLiteral("drehzahl")).toDouble() != speed)
+                    *added = set.value(QStringLiteral("drehzahl")).toDouble();
+            }
+        return first;
     }
     return -1;
 }
@@ -350,9 +399,8 @@ TEST_F(BrineReport, TheOffersClosingBlockStaysOnOnePage) {
 
 TEST_F(BrineReport, ASecondSpeedFillsItsColumnAndTheChosenRowStays) {
     search();
-    const int first = rowWithSpeeds(1);
-    ASSERT_GE(first, 0);
-    const int row = addSecondSpeed(items(), first);
+    double second = 0;
+    const int row = withSecondSpeed(&second);
     ASSERT_GE(row, 0);
     items().move(row);
     items().setValue(QStringLiteral("PED_Class"), 2);
@@ -362,7 +410,7 @@ TEST_F(BrineReport, ASecondSpeedFillsItsColumnAndTheChosenRowStays) {
     ASSERT_NE(form, nullptr);
     expectGolden(QStringLiteral("sheet_two_speeds"), dump(form->document()));
     ReportDocument& doc = form->document();
-    EXPECT_EQ(field(doc, "WDZahl12"), "900");
+    EXPECT_EQ(field(doc, "WDZahl12"), QString::number(second));
     // The speed-2 search reads the rows without moving the grid's row: the document's last
     // steps (the pressure-equipment sentence) read the chosen row.
     EXPECT_EQ(items().position(), row);
@@ -373,9 +421,7 @@ TEST_F(BrineReport, ASecondSpeedFillsItsColumnAndTheChosenRowStays) {
 TEST_F(BrineReport, PressureDropsPrintTheGridsTwoDecimalsAtBothSpeeds) {
     // The rating keeps Dps as a number: 0.5 prints as the grid shows it, at either speed.
     search();
-    const int first = rowWithSpeeds(1);
-    ASSERT_GE(first, 0);
-    const int row = addSecondSpeed(items(), first);
+    const int row = withSecondSpeed();
     ASSERT_GE(row, 0);
     for (int i = 0; i < items().recordCount(); ++i) {
         items().move(i);
@@ -393,9 +439,8 @@ TEST_F(BrineReport, PressureDropsPrintTheGridsTwoDecimalsAtBothSpeeds) {
 // -8 °C = 17.6 °F, -4 °C = 24.8 °F).
 TEST_F(BrineReport, TheSecondSpeedsDutyStandsInTheUnitsOfTheFirstInUsUnits) {
     search(2);
-    const int first = rowWithSpeeds(1);
-    ASSERT_GE(first, 0);
-    const int row = addSecondSpeed(items(), first);
+    double second = 0;
+    const int row = withSecondSpeed(&second);
     ASSERT_GE(row, 0);
     FrmDatenblatt* form = report(row, D::I_GERAETEBLATT, nullptr);
     controller->Envirement().setUnitsystemID(1);
@@ -414,7 +459,7 @@ TEST_F(BrineReport, TheSecondSpeedsDutyStandsInTheUnitsOfTheFirstInUsUnits) {
             EXPECT_NE(field(doc, QLatin1String(c.speed1)), field(doc, QLatin1String(c.speed2)));
         }
     }
-    EXPECT_EQ(field(doc, "WDZahl12"), "900");
+    EXPECT_EQ(field(doc, "WDZahl12"), QString::number(second));
 }
 
 TEST_F(BrineReport, TheFansOperatingModeIsNamedInTheDocumentsLanguage) {
@@ -441,13 +486,29 @@ TEST_F(BrineReport, TheFansOperatingModeIsNamedInTheDocumentsLanguage) {
     EXPECT_FALSE(frimo::report::catalogueModeText(QStringLiteral("Zickzack"), D::I_Sp_E).has_value());
 }
 
-TEST_F(BrineReport, SpeedTwoRowIsTheSameFanAndCircuitCountAtAnotherSpeed) {
+/// A fan's row as the documents read it: its name-plate speeds (`second` 0: a fan of one speed).
+RecordSet fanRow(double first, double second) {
+    RecordSet fan;
+    fan.appendField(QStringLiteral("TYPS_N_DREH1"), RecordSet::FieldType::Double);
+    fan.appendField(QStringLiteral("TYPS_N_DREH2"), RecordSet::FieldType::Double);
+    fan.addNew();
+    fan.setValue(QStringLiteral("TYPS_N_DREH1"), first);
+    if (second != 0) fan.setValue(QStringLiteral("TYPS_N_DREH2"), second);
+    fan.update();
+    fan.moveFirst();
+    return fan;
+}
+
+// The speed-2 row is the chosen row's own fan at its other name-plate speed, of the same type and
+// circuit count, as on the DX sheets: a row of another fan (an EC fan's chosen row beside the
+// standard fan's rows) pairs no speed with a row that rates another fan.
+TEST_F(BrineReport, SpeedTwoRowIsTheSameFanAndCircuitCountAtItsOtherNamePlateSpeed) {
     RecordSet set = selectionFixture();
     struct Row {
         const char* typ;
         double x, speed;
-    } const rows[] = {{"QX 2-04A", 4, 1350}, {"QX 2-04A", 6, 900}, {"QX 2-04B", 4, 900}, {"QX 2-04A", 4, 900},
-                      {"QX 2-04A", 4, 700}};
+    } const rows[] = {{"QX 2-04A", 4, 1350}, {"QX 2-04A", 6, 900},  {"QX 2-04B", 4, 900},
+                      {"QX 2-04A", 4, 900},  {"QX 2-04A", 4, 1450}, {"QX 2-04A", 4, 700}};
     for (const Row& r : rows) {
         set.addNew();
         set.setValue(QStringLiteral("typ"), QLatin1String(r.typ));
@@ -458,23 +519,27 @@ TEST_F(BrineReport, SpeedTwoRowIsTheSameFanAndCircuitCountAtAnotherSpeed) {
     }
     Cls_DAO_LKSReport dao;
     dao.AppControler = controller.get();
-    for (int chosen : {0, 4}) {
-        SCOPED_TRACE(chosen);
-        set.move(chosen);
+    const struct {
+        int chosen;
+        RecordSet fan;
+        double speed2; ///< 0: none
+    } cases[] = {
+        {0, fanRow(1350, 900), 900},  // the other plate speed, same type and circuits
+        {3, fanRow(1350, 900), 1350}, // the slower row chosen
+        {4, fanRow(1450, 0), 0},      // an EC fan of one speed: the standard fan's rows are not its
+        {5, fanRow(1350, 900), 0},    // a row at neither plate speed belongs to another fan
+        {1, fanRow(1350, 900), 0},    // no row of that circuit count at the other speed
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        set.move(c.chosen);
         Cls_LKSReportdata data;
         dao.setRecord(data);
-        dao.getDGrid2(set);
-        // The first row from the top of the same fan and circuit count at another speed.
-        EXPECT_EQ(data.d_DrehZ2, chosen == 0 ? 900 : 1350);
-        EXPECT_EQ(set.position(), chosen);
+        dao.getDGrid2(set, c.fan);
+        EXPECT_EQ(data.d_DrehZ2, c.speed2);
+        EXPECT_EQ(data.s_Kaelteleistung2.isEmpty(), c.speed2 == 0);
+        EXPECT_EQ(set.position(), c.chosen) << "the chosen row stays";
     }
-    // No such row: speed 2 stays 0, the row stays where it was.
-    set.move(1);
-    Cls_LKSReportdata data;
-    dao.setRecord(data);
-    dao.getDGrid2(set);
-    EXPECT_EQ(data.d_DrehZ2, 0);
-    EXPECT_EQ(set.position(), 1);
 }
 
 TEST_F(BrineReport, AChangedCircuitCountNamesTheArticleOnlyForSeriesWithCircuitVariants) {
@@ -1209,7 +1274,7 @@ TEST_F(BrineReport, PdfsInGermanAndEnglish) {
         controller->Envirement().setRabattFaktor(language == D::I_Sp_D ? "0,9" : "0.9");
         controller->Envirement().setSteuerFaktor(language == D::I_Sp_D ? "0,19" : "0.19");
         search();
-        const int row = addSecondSpeed(items(), rowWithSpeeds(1));
+        const int row = withSecondSpeed();
         ASSERT_GE(row, 0);
         for (int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
             StandInVariants dialog;

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -474,6 +475,41 @@ TEST_F(PlkReport, TheSpeedTwoSearchLeavesTheChosenRowWhereItWas) {
     EXPECT_NE(record->d_DrehZ2, 0.0) << "the unit has a second speed";
     EXPECT_EQ(items().position(), chosen);
     EXPECT_TRUE(fieldText(form->document(), "Einstufung").contains("Kategorie 2 bei"));
+}
+
+// A unit whose chosen row runs with a fan of one speed (an EC fan taken in the variants) has no
+// second speed on its documents: the unit's other row belongs to its standard fan and rates
+// nothing of the EC fan (the sheet paired the EC speed with the standard fan's other row).
+TEST_F(PlkReport, AOneSpeedFanGivesNoSecondSpeedFromTheStandardFansRow) {
+    search();
+    const int chosen = rowWithSpeeds(2);
+    ASSERT_GE(chosen, 0);
+    RecordSet& set = items();
+    set.move(chosen);
+    const QString bez = set.value(QStringLiteral("typ")).toString();
+
+    Cls_DAO_PLKReport dao;
+    dao.AppControler = controller.get();
+    Cls_PLKReportdata standard;
+    dao.GetReportdata(standard, bez, 1, 1, set, 0);
+    EXPECT_NE(standard.d_DrehZ2, 0.0) << "the standard fan's other speed";
+
+    QSqlQuery query(frimo::g_ConnProdukt());
+    query.prepare(
+        QStringLiteral("SELECT V1.bez, V.TYPS_N_DREH1 FROM VELGO_LK_VAR_VENT V1 INNER JOIN VELGO_LK_VENT V "
+                       "ON V1.ARTNR_VENT = V.ARTNR WHERE V1.ARTNR_GRUNDGERAET = ? AND V.ANZ_DREH = 1"));
+    query.addBindValue(standard.s_GeraeteArtNr);
+    ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    ASSERT_TRUE(query.next()) << "no one-speed fan variant for " << bez.toStdString();
+    const auto variant = int16_t(query.value(0).toInt());
+    set.move(chosen);
+    set.setValue(QStringLiteral("drehzahl"), query.value(1).toDouble());
+    Cls_PLKReportdata ec;
+    dao.GetReportdata(ec, bez, 1, variant, set, 0);
+    EXPECT_EQ(ec.d_DrehZ1, query.value(1).toDouble());
+    EXPECT_EQ(ec.d_DrehZ2, 0.0) << "the standard fan's row is no speed of the EC fan";
+    EXPECT_TRUE(ec.s_Kaelteleistung2.isEmpty());
+    EXPECT_EQ(set.position(), chosen);
 }
 
 TEST_F(PlkReport, OfferPricesWithoutADialogTotal) {
