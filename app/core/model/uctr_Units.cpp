@@ -44,7 +44,7 @@ uctr_Units::uctr_Units(QWidget* parent) : QWidget(parent) {
     m_optUs->setObjectName(QStringLiteral("opt_UsUnit"));
     m_lblSi = new QLabel(QStringLiteral("°C, mm, m, m², dm³, m³/h, kg, kW"), m_frame);
     m_lblSi->setObjectName(QStringLiteral("lbl_si_einheiten"));
-    m_lblUs = new QLabel(QStringLiteral("°F, FPI, ft, ft², ft³, CFM, lb, Btu/h"), m_frame);
+    m_lblUs = new QLabel(QStringLiteral("°F, in, FPI, ft, ft², gal, cfm, gpm, lb, Btu/h"), m_frame);
     m_lblUs->setObjectName(QStringLiteral("lbl_us_einheiten"));
     auto* frameLayout = new QVBoxLayout(m_frame);
     frameLayout->addWidget(m_optSi);

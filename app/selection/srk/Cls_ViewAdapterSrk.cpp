@@ -51,7 +51,8 @@ void Cls_ViewAdapterSrk::gridsettings() {
     setCaption(4, b + text(1523) + split + kBr + b + text(1465) + kBr + unit(QStringLiteral("    [#6#]")));
     setCaption(5, b + text(1466) + split + kBr + b + text(1601) + kBr + b);
     setCaption(6, b + text(2120) + kBr + b + text(2121) + kBr + b);
-    setCaption(7, QStringLiteral("dreh h bei srk nicht sichtbar"));
+    // Hidden in this line, but screen readers read its head: it names the throw it holds.
+    setCaption(7, b + text(1914) + kBr + unit(QStringLiteral("  [#3#]")));
     if (AppControler != nullptr) setFormat(4, AppControler->LoadUnitFormat(kUnitAirVolume));
 }
 

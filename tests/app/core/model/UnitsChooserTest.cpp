@@ -64,7 +64,9 @@ TEST_F(UnitsChooser, CaptionsInTheLanguage) {
     EXPECT_EQ(child<QRadioButton>("opt_SiUnit")->text(), "SI units (default)");
     EXPECT_EQ(child<QRadioButton>("opt_UsUnit")->text(), "US units");
     EXPECT_EQ(child<QPushButton>("btn_abbrechen")->text(), "Cancel");
-    EXPECT_EQ(child<QLabel>("lbl_us_einheiten")->text(), "°F, FPI, ft, ft², ft³, CFM, lb, Btu/h");
+    // The units the windows and documents show, as the unit table spells them.
+    EXPECT_EQ(child<QLabel>("lbl_si_einheiten")->text(), "°C, mm, m, m², dm³, m³/h, kg, kW");
+    EXPECT_EQ(child<QLabel>("lbl_us_einheiten")->text(), "°F, in, FPI, ft, ft², gal, cfm, gpm, lb, Btu/h");
     EXPECT_TRUE(child<QRadioButton>("opt_SiUnit")->isChecked()) << "SI by default";
     EXPECT_EQ(chooser.getCollctr(),
               QList<QWidget*>({child<QRadioButton>("opt_SiUnit"), child<QRadioButton>("opt_UsUnit")}));
