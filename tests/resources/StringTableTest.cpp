@@ -265,7 +265,7 @@ TEST(StringTable, SpotChecks) {
 
 /// The marks of two strokes that French sets off by a blank and the others set close.
 bool isStrokeMark(QChar c) {
-    return c == QLatin1Char(':') || c == QLatin1Char('!') || c == QLatin1Char('?');
+    return c == QLatin1Char(':') || c == QLatin1Char(';') || c == QLatin1Char('!') || c == QLatin1Char('?');
 }
 
 /// What breaks the typography of `language` (2 English ... 5 Spanish) in `text`; empty when
@@ -315,13 +315,17 @@ TEST(StringTable, TypographyRulesFindTheirFaults) {
         {4, "превышает 1,8 m/s за 1 месяц", 0},
         {5, "¿Desea guardar los cambios?", 0},
         {5, "Marque al realizar el pedido :", 1},
+        {5, "Potencia absorbida 113 W ; SKS 230 V", 1},
+        {2, "Power input 113 W; SKS 230 V", 0},
+        {3, "vos limites ; ont été écartés :", 0},
+        {3, "vos limites; ont été écartés", 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(typographyFaults(c.language, QString::fromUtf8(c.text)).size(), c.faults) << c.text;
 }
 
 // Each language's own typography in every text of the table: English, Russian and Spanish set
-// no blank before ":", "!" and "?", French sets one; French, Russian and Spanish quote with their
+// no blank before ":", ";", "!" and "?", French sets one; French, Russian and Spanish quote with their
 // own marks; Russian units are in Latin letters. Every offender is listed.
 TEST(StringTable, EveryTextFollowsTheTypographyOfItsLanguage) {
     const StringTable& table = StringTable::instance();

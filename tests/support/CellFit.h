@@ -127,6 +127,24 @@ inline QStringList numbersPartedFromTheirUnit(const ReportDocument& doc) {
     return parted;
 }
 
+/// The lines the layout gives the text of a table cell (all its paragraphs); 0 for no such cell.
+inline int linesOfCell(const ReportDocument& doc, int id, int row, int column) {
+    QTextDocument& text = *doc.document();
+    text.documentLayout()->documentSize();
+    const auto start = doc.tableCellStart(id, row, column);
+    if (!start) return 0;
+    QTextCursor at(&text);
+    at.setPosition(*start);
+    QTextTable* table = at.currentTable();
+    if (table == nullptr) return 0;
+    const QTextTableCell cell = table->cellAt(*start);
+    int lines = 0;
+    for (QTextBlock block = text.findBlock(cell.firstPosition());
+         block.isValid() && block.position() <= cell.lastPosition(); block = block.next())
+        if (block.layout() != nullptr) lines += block.layout()->lineCount();
+    return lines;
+}
+
 /// Every word of every table cell of the document `name` fits its cell, and no number stands on
 /// another line than its unit.
 inline void expectWordsFitTheirCells(const ReportDocument& doc, const QString& name) {

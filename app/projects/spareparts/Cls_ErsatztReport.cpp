@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -30,6 +31,8 @@ const QString kTickBox = QString(QChar(0x2610));
 constexpr double kTickBoxSize = 12;
 /// "%1 each" around a part's price.
 constexpr int16_t kTextPricePerPiece = 3338;
+constexpr int16_t kTextColdRoom = 3009;
+constexpr int16_t kTextApplication = 3400;
 
 } // namespace
 
@@ -197,7 +200,8 @@ void Cls_ErsatztReport::writeHead(bool offer) {
     }
     setCell(103, 1, 1, label(3008));
     setCell(103, 1, 2, envt.WertReferenz);
-    setCell(103, 2, 1, label(3009));
+    // Condensers and dry coolers serve no cold room: their site has a neutral label.
+    setCell(103, 2, 1, label(ProduktId == D::I_RKL ? kTextApplication : kTextColdRoom));
     setCell(103, 2, 2, envt.WertKuehlstelle);
 
     setCell(104, 1, 1, QStringLiteral(" "));
@@ -226,8 +230,8 @@ void Cls_ErsatztReport::writePageCount() {
     const QString date =
         frimo::documentDate(today, AppControler != nullptr ? AppControler->i_spracheflag : int16_t(0));
     const int pages = std::max(1, m_doc->pageCount());
-    const QString pattern = date + QStringLiteral(" ") + text(3007) + QStringLiteral(": #PAGE# ") + text(1442) +
-                            QStringLiteral(" #PAGES#");
+    const QString pattern = date + QStringLiteral(" ") + label(3007) + QStringLiteral(" #PAGE# ") +
+                            text(1442) + QStringLiteral(" #PAGES#");
     setCell(102, 4, 4, QString(pattern).replace(QStringLiteral("#PAGE#"), QStringLiteral("1"))
                            .replace(QStringLiteral("#PAGES#"), QString::number(pages)));
     // Written again whenever the pages are counted for print.
@@ -244,7 +248,7 @@ void Cls_ErsatztReport::setOutPages() {
         offer && !envt.WertAngebotsNr.trimmed().isEmpty()
             ? label(3005) + QStringLiteral(" ") + envt.WertAngebotsNr.trimmed() + QStringLiteral("   ")
             : QString();
-    doc.setPageLines({title + unit + QLatin1Char('\t') + text(3007).trimmed() + QStringLiteral(": #PAGE# ") +
+    doc.setPageLines({title + unit + QLatin1Char('\t') + label(3007).trimmed() + QStringLiteral(" #PAGE# ") +
                           text(1442) + QStringLiteral(" #PAGES#"),
                       envt.WertFusszeileLinksUnten.simplified(), 8});
     doc.updatePageNumbers();
@@ -350,8 +354,9 @@ void Cls_ErsatztReport::TeilZeileSchreiben(int kind, const QString& label, const
     const bool offer = BerichtsTyp == D::I_ANGEBOTSBLATT;
     setWidths(a, {2474.75, 7424.25});
     if (b != 0) setWidths(b, {9899});
+    // The article label ("N.º de artículo:") stands whole on one line in every language.
     if (offer)
-        setWidths(c, {1484.85, 2177.78, 3959.6, 2276.77});
+        setWidths(c, {2080, 1980, 3562.23, 2276.77});
     else
         setWidths(c, {5444.45, 2474.75, 1979.8, 0});
     setWidths(d, {9899});
@@ -410,7 +415,10 @@ void Cls_ErsatztReport::LieferzeitSchreiben(int table, const QString& value) {
     m_doc->formattingSwitch();
     m_doc->setFontSize(kPartSize);
     m_doc->setBold(false);
-    setCell(table, 1, 3, value);
+    // "около 2 недель": a count of weeks stays on the line of its word.
+    static const QRegularExpression countAndWord(QStringLiteral(R"((\d) (?=\p{L}))"),
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+    setCell(table, 1, 3, QString(value).replace(countAndWord, QStringLiteral("\\1\u00A0")));
     caretAtCellStart(table, 1, 3);
     m_doc->setAlignment(ReportTemplate::Alignment::Right);
 }

@@ -74,6 +74,8 @@ private:
     void FurtherFanPart(const char* bezColumn, const char* artColumn, int16_t labelId, bool withCount,
                         const QString& separator);
     QString fanDataLine() const;
+    /// "1 pc", "2 pcs": a count of parts with the word its number takes.
+    QString pieces(const QString& count) const;
     void AbtauungAbschnittSchreiben();
     void KoerperSchreiben();
     void WanneSchreiben();

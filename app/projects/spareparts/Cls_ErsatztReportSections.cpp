@@ -23,6 +23,9 @@ constexpr int16_t kTextSpeedUnit = 1319;
 constexpr int16_t kTextHeaterPower = 3270;
 /// "%1 each" after a fan's power and current.
 constexpr int16_t kTextValueEach = 3337;
+/// The word after a count of parts: one piece, several pieces.
+constexpr int16_t kTextOnePiece = 3485;
+constexpr int16_t kTextPieces = 3080;
 
 /// `text` with a no-break space between a number and the unit after it ("SKS 230 V"): the
 /// layout keeps the two on one line.
@@ -46,8 +49,8 @@ void Cls_ErsatztReport::VentilatorAbschnittSchreiben() {
     FurtherFanPart("Motor_Bez", "Motor_ArtNr", 2195, true, QStringLiteral(" "));
     FurtherFanPart("Fluegel_Bez", "Fluegel_ArtNr", 2196, false, QStringLiteral(" "));
     FurtherFanPart("Schutz_Bez", "Schutz_ArtNr", 2197, false, QStringLiteral(" "));
-    FurtherFanPart("Sonst1_Bez", "Sonst1_ArtNr", 1648, false, QString());
-    FurtherFanPart("Sonst2_Bez", "Sonst2_ArtNr", 1648, false, QString());
+    FurtherFanPart("Sonst1_Bez", "Sonst1_ArtNr", 1648, false, QStringLiteral(" "));
+    FurtherFanPart("Sonst2_Bez", "Sonst2_ArtNr", 1648, false, QStringLiteral(" "));
     if (AbschnittLeer) {
         AbschnittZuruecknehmen();
     } else {
@@ -69,8 +72,8 @@ void Cls_ErsatztReport::VentilatorSchreiben() {
         price = TeilPreisText(artNr, true);
         if (price.isEmpty()) return;
     }
-    QString description = FeldWert(m_fans, "Vent_Bez") + QStringLiteral(" (") + FeldWert(m_fans, "anz_vent") +
-                          QStringLiteral(" ") + text(3080) + QStringLiteral(")");
+    QString description = FeldWert(m_fans, "Vent_Bez") + QStringLiteral(" (") +
+                          pieces(FeldWert(m_fans, "anz_vent")) + QStringLiteral(")");
     // The variant is a name of its own, not a part of the count in brackets.
     if (MitVariante) description += QStringLiteral(" \u2013 ") + FeldWert(m_fans, "VAR_VENT_BEZ");
     QString articleNo = artNr;
@@ -108,14 +111,18 @@ QString Cls_ErsatztReport::fanDataLine() const {
            QStringLiteral("; ") + QString(each).arg(currents + nbsp + QStringLiteral("A"));
 }
 
+QString Cls_ErsatztReport::pieces(const QString& count) const {
+    // The count stays on the line of its word.
+    return count + QChar(0x00A0) + text(count.trimmed() == QStringLiteral("1") ? kTextOnePiece : kTextPieces);
+}
+
 void Cls_ErsatztReport::FurtherFanPart(const char* bezColumn, const char* artColumn, int16_t labelId,
                                        bool withCount, const QString& separator) {
     if (isMissing(m_fans, bezColumn) || isMissing(m_fans, artColumn)) return;
     const QString artNr = FeldWert(m_fans, artColumn);
     QString description = FeldWert(m_fans, bezColumn);
     if (withCount)
-        description += QStringLiteral(" (") + FeldWert(m_fans, "anz_vent") + QStringLiteral(" ") + text(3080) +
-                       QStringLiteral(")");
+        description += QStringLiteral(" (") + pieces(FeldWert(m_fans, "anz_vent")) + QStringLiteral(")");
     if (BerichtsTyp == D::I_ANGEBOTSBLATT) {
         const QString price = TeilPreisText(artNr, true);
         if (price.isEmpty()) return;
@@ -159,7 +166,7 @@ void Cls_ErsatztReport::KoerperSchreiben() {
         price = TeilPreisText(artNr, true);
         if (price.isEmpty()) return;
     }
-    const QString description = FeldWert(m_defrost, "Koerper_Anz") + QStringLiteral(" ") + text(3080);
+    const QString description = pieces(FeldWert(m_defrost, "Koerper_Anz"));
     const QString form = FeldWert(m_defrost, "Koerper_Form");
     const QString formPart =
         form.trimmed().isEmpty() ? QString() : text(2182) + QStringLiteral(" ") + form + QStringLiteral("; ");
@@ -188,7 +195,7 @@ void Cls_ErsatztReport::WanneSchreiben() {
         price = TeilPreisText(artNr, true);
         if (price.isEmpty()) return;
     }
-    const QString description = FeldWert(m_defrost, "Wanne_Anz") + QStringLiteral(" ") + text(3080);
+    const QString description = pieces(FeldWert(m_defrost, "Wanne_Anz"));
     const QString form = FeldWert(m_defrost, "Wanne_Form");
     const QString formPart =
         form.trimmed().isEmpty() ? QString() : text(2182) + QStringLiteral(" ") + form + QStringLiteral("; ");

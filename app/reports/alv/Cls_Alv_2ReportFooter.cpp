@@ -187,6 +187,10 @@ void Cls_Alv_2Report::GenerateAngebotFooter(Supplements& rows) {
     goTo(61, 1, 2);
     font(true, 12);
     doc.setTableCellText(61, 1, 2, d.s_GeraeteBez);
+    // The type at the right end of its cell: a title whose first line fills its own cell ("…
+    // Конденсатор с") would otherwise read on into the type.
+    goTo(61, 1, 2);
+    doc.setAlignment(ReportTemplate::Alignment::Right);
     width(61, 1, 1, 0.75);
     width(61, 1, 2, 0.25);
 

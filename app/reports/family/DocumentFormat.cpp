@@ -8,7 +8,10 @@
 namespace frimo::report {
 
 bool setFormat(ReportDocument& txCtr, const QString& fieldTextPart, int16_t fontSize, int16_t fontBold) {
-    const qsizetype at = fieldTextPart.isEmpty() ? -1 : txCtr.text().indexOf(fieldTextPart);
+    // The plain text holds a blank where the document has a no-break space (the French colon
+    // "N° d'article : 4010331"): the part is looked for as the plain text writes it.
+    const QString wanted = QString(fieldTextPart).replace(QChar(0x00A0), QLatin1Char(' '));
+    const qsizetype at = wanted.isEmpty() ? -1 : txCtr.text().indexOf(wanted);
     if (at < 0) return false;
     txCtr.setSelectionStart(int(at));
     txCtr.setSelectionLength(int(fieldTextPart.size()));

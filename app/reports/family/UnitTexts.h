@@ -236,6 +236,11 @@ template <class Record> void optionalDimensionTexts(Record& d, const Cls_LineRep
         if (d.i_MassGE[n] != 0)
             d.s_GGeraeteMasse +=
                 QStringLiteral(" GE%1 = ").arg(n + 1) + convertedMm(h, d.i_MassGE[n]) + suffix;
+    // The list ends with its last dimension, not with a separator.
+    if (!d.s_GGeraeteMasse.isEmpty())
+        d.s_GGeraeteMasse.chop(2);
+    else if (!d.s_GeraeteMasse.isEmpty())
+        d.s_GeraeteMasse.chop(2);
 }
 
 /// The fan's temperature range (a missing limit is 0 °C, converted) and its operating and

@@ -339,7 +339,7 @@ void ProjectTableReport::writePageNumbers(int pages) {
     const Cls_Controler& c = controller();
     for (int q = 1; q <= pages; ++q)
         document().setTableCellText(21 + 10 * (q - 1), 1, 3,
-                                    c.LoadString(3007) + QStringLiteral(": ") + QString::number(q) +
+                                    c.LoadString(3007) + colon() + QLatin1Char(' ') + QString::number(q) +
                                         QLatin1Char(' ') + c.LoadString(1442) + QLatin1Char(' ') +
                                         QString::number(pages));
 }

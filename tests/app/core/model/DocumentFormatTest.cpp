@@ -69,6 +69,17 @@ TEST_F(DocumentFormatTest, SetFormatEmphasisesTheFirstOccurrenceOnly) {
     EXPECT_EQ(doc.text(), text);
 }
 
+TEST_F(DocumentFormatTest, SetFormatFindsATextHeldByANoBreakSpace) {
+    // The French label's colon is held by a no-break space; the article line is made small.
+    doc.setSelectionStart(0);
+    doc.setSelectionLength(0);
+    doc.setSelectedText(QString::fromUtf8("N° d'article\u00A0: 4010331\n"));
+    EXPECT_TRUE(frimo::report::setFormat(doc, QString::fromUtf8("N° d'article\u00A0: 4010331"), 8, 0));
+    EXPECT_EQ(doc.selectionStart(), 0);
+    EXPECT_EQ(doc.selectionLength(), 22);
+    EXPECT_EQ(formatAt(21).fontPointSize(), 8);
+}
+
 TEST_F(DocumentFormatTest, SetFormatOfATextNotThereChangesNothing) {
     doc.setSelectionStart(3);
     for (const QString& part : {QStringLiteral("KÄLTEMITTEL"), QStringLiteral("R22"), QString()}) {

@@ -184,6 +184,17 @@ TEST_F(SparePartsSheetTest, NoWordWiderThanItsCellInEveryLanguage) {
                                               product == D::I_RKL ? "condenser_" : "",
                                               docdump::languageCode(language));
                 cellfit::expectWordsFitTheirCells(d, name);
+                // The offer's article label stands whole on one line beside its number.
+                int labels = 0;
+                for (int id = 200; type == D::I_ANGEBOTSBLATT && d.tableExists(id); ++id)
+                    if (d.tableSize(id)->second == 4 &&
+                        d.tableCellText(id, 1, 1).value_or(QString()).startsWith(
+                            controller.LoadString(3011))) {
+                        ++labels;
+                        EXPECT_EQ(cellfit::linesOfCell(d, id, 1, 1), 1)
+                            << name.toStdString() << " table " << id;
+                    }
+                if (type == D::I_ANGEBOTSBLATT) EXPECT_GT(labels, 0) << name.toStdString();
                 if (!kept.isEmpty()) pdfpages::drawPages(d, kept, name);
             }
 }
@@ -215,12 +226,33 @@ TEST_F(SparePartsSheetTest, FanDataLines) {
         << russian.toStdString();
 }
 
+// The fan's part: its count with the word for one piece, then the variant after a dash, never
+// inside the count's brackets.
+TEST_F(SparePartsSheetTest, FanPartNamesItsCountAndThenItsVariant) {
+    const struct {
+        int16_t language;
+        const char* tail;
+    } cases[] = {
+        {D::I_Sp_D, "50 Hz (1\u00A0Stück) \u2013 "}, {D::I_Sp_E, "50 Hz (1\u00A0pc) \u2013 "},
+        {D::I_Sp_F, "50 Hz (1\u00A0pce) \u2013 "},   {D::I_Sp_R, "50 Hz (1\u00A0шт.) \u2013 "},
+        {D::I_Sp_S, "50 Hz (1\u00A0ud.) \u2013 "},
+    };
+    for (const auto& c : cases) {
+        controller.i_spracheflag = c.language;
+        const QString fan = doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX 1-01A"), 11)
+                                .tableCellText(201, 1, 2)
+                                .value_or(QString());
+        EXPECT_TRUE(fan.contains(QString::fromUtf8(c.tail))) << fan.toStdString();
+        EXPECT_EQ(fan.count(QLatin1Char('(')), 1) << fan.toStdString();
+    }
+}
+
 // An EC fan is its own motor: the fan row shows blanks, the motor row the number and price.
 TEST_F(SparePartsSheetTest, FanThatIsItsMotorLeavesTheArticleToTheMotorRow) {
     ReportDocument& d = doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX 1-01A"), 10);
-    EXPECT_EQ(
-        d.tableCellText(201, 1, 2).value_or(QString()),
-        QString::fromUtf8("EC-Axialventilator Ø 350 mm, 230 V 1~ 50/60 Hz (1 Stück) \u2013 EC-Ventilatoren"));
+    EXPECT_EQ(d.tableCellText(201, 1, 2).value_or(QString()),
+              QString::fromUtf8(
+                  "EC-Axialventilator Ø 350 mm, 230 V 1~ 50/60 Hz (1\u00A0Stück) \u2013 EC-Ventilatoren"));
     EXPECT_EQ(d.tableCellText(203, 1, 1), QStringLiteral(" "));
     EXPECT_EQ(d.tableCellText(203, 1, 2), QStringLiteral(" "));
     EXPECT_EQ(d.tableCellText(203, 1, 3), QStringLiteral(" "));
@@ -369,6 +401,13 @@ TEST_F(SparePartsSheetTest, OfferShowsItsRealPageCount) {
     controller.i_spracheflag = 2;
     ReportDocument& english = doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX E1-01B"), 11);
     EXPECT_TRUE(english.tableCellText(102, 4, 4).value_or(QString()).endsWith(QStringLiteral(": 1 of %1").arg(english.pageCount())));
+    // French sets its colon apart, held to the word by a no-break space.
+    controller.i_spracheflag = 3;
+    ReportDocument& french = doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX E1-01B"), 11);
+    EXPECT_TRUE(french.tableCellText(102, 4, 4).value_or(QString()).endsWith(
+        QString::fromUtf8("Page\u00A0: 1 sur %1").arg(french.pageCount())));
+    EXPECT_TRUE(french.pageLines().head.contains(QString::fromUtf8("Page\u00A0: #PAGE# sur #PAGES#")))
+        << french.pageLines().head.toStdString();
 }
 
 TEST_F(SparePartsSheetTest, SheetAndOfferExportAsPdfOfTheirPages) {

@@ -264,7 +264,7 @@ TEST_F(SparePartsWindowTest, OneSeriesWithoutFanVariants) {
         EXPECT_TRUE(boxes.boxes.isEmpty());
         ReportDocument* d = lastDocument();
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->tableCellText(201, 1, 2), QStringLiteral("Lüfter (1 Stück)"));
+        EXPECT_EQ(d->tableCellText(201, 1, 2), QString::fromUtf8("Lüfter (1\u00A0Stück)"));
         delete window.data();
     }
     small = QSqlDatabase();

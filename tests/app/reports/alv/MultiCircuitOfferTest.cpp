@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTextCursor>
 
 namespace {
 
@@ -287,6 +288,13 @@ TEST_F(CircuitsOffer, NoWordWiderThanItsCellInEveryLanguage) {
         ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
         const QString name = QStringLiteral("alv_circuits_offer_") + docdump::languageCode(language);
         cellfit::expectWordsFitTheirCells(*doc, name);
+        // The type beside the accessories' title stands at the right of its cell, apart from a
+        // title line that fills its own cell.
+        const auto typeCell = doc->tableCellStart(61, 1, 2);
+        ASSERT_TRUE(typeCell.has_value()) << name.toStdString();
+        QTextCursor at(doc->document());
+        at.setPosition(*typeCell);
+        EXPECT_TRUE(at.blockFormat().alignment() & Qt::AlignRight) << name.toStdString();
         keepPdf(*doc, name);
     }
 }

@@ -642,7 +642,7 @@ TEST_F(DxReport, DimensionFanAndSecondSpeedTexts) {
     EXPECT_EQ(data.s_MassHv, "350 mm");
     EXPECT_EQ(data.i_AnzGM, 2);
     EXPECT_EQ(data.s_GeraeteMasse, " E2 = 400 mm;  E3 = 500 mm; ");
-    EXPECT_EQ(data.s_GGeraeteMasse, " GE1 = 60 mm; ");
+    EXPECT_EQ(data.s_GGeraeteMasse, " GE1 = 60 mm");
     // One fan speed: every speed-2 text is empty, the air outlet included.
     EXPECT_EQ(data.s_Luftaustr2, "");
     EXPECT_EQ(data.s_Drehzahl2, "");

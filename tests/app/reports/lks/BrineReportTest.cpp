@@ -653,7 +653,8 @@ TEST_F(BrineReport, FourOptionalDimensionsPutTheGeDimensionsOnALineOfTheirOwn) {
                       text.contains(QLatin1Char('\n')) || text.contains(QChar::ParagraphSeparator),
                   count > 3)
             << text.toStdString();
-        EXPECT_TRUE(text.endsWith(QStringLiteral(" GE1 = 50 mm; "))) << text.toStdString();
+        // The list ends with its last dimension, not with a separator.
+        EXPECT_TRUE(text.endsWith(QStringLiteral(" GE1 = 50 mm"))) << text.toStdString();
     }
 }
 
@@ -1151,7 +1152,7 @@ TEST_F(BrineReport, ValueFormatting) {
     EXPECT_EQ(d.s_Ausfuehrung, "");
     EXPECT_EQ(d.i_AnzGM, 3);
     EXPECT_EQ(d.s_GeraeteMasse, " E1 = 120 mm;  E2 = 80 mm;  E3 = 60 mm; ");
-    EXPECT_EQ(d.s_GGeraeteMasse, " GE1 = 40 mm; ");
+    EXPECT_EQ(d.s_GGeraeteMasse, " GE1 = 40 mm");
 
     // One fan speed: the speed-2 column is empty, the circuit count of speed 1 stays.
     d.d_DrehZ2 = 0;

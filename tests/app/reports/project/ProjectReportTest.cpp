@@ -6,6 +6,7 @@
 #include "Cls_ProjectRepDB.h"
 #include "Cls_ProjectReport.h"
 #include "FrmDatenblatt.h"
+#include "PdfPages.h"
 #include "ReportDocument.h"
 #include "ReportPdf.h"
 #include "ReportWindowFixtures.h"
@@ -459,8 +460,11 @@ TEST_F(ProjectReportTest, PagesFilledAsLaidOut) {
 }
 
 // The project summary and the cost listing, current and older forms, in every language: no word
-// wider than its table cell (the layout would break it inside the word).
+// wider than its table cell (the layout would break it inside the word). FRIMO_PAGES_DIR keeps a
+// picture of every page (project_list_fr_p1.png ...).
 TEST_F(ProjectReportTest, NoWordWiderThanItsCellInEveryLanguage) {
+    const QString kept = qEnvironmentVariable("FRIMO_PAGES_DIR");
+    const char* const codes[] = {"", "de", "en", "fr", "ru", "es"};
     for (int16_t language = Cls_Definitions::I_Sp_D; language <= Cls_Definitions::I_Sp_S; ++language) {
         controller.i_spracheflag = language;
         // Units of every product line, named in the language, with their operating points.
@@ -476,6 +480,12 @@ TEST_F(ProjectReportTest, NoWordWiderThanItsCellInEveryLanguage) {
         for (const auto& r : reports)
             cellfit::expectWordsFitTheirCells(doc(*r), r->form()->windowTitle() + QStringLiteral(" ") +
                                                            QString::number(language));
+        if (!kept.isEmpty()) {
+            pdfpages::drawPages(doc(*reports[0]), kept,
+                                QStringLiteral("project_list_%1").arg(codes[language]));
+            pdfpages::drawPages(doc(*reports[1]), kept,
+                                QStringLiteral("project_listing_%1").arg(codes[language]));
+        }
     }
 }
 
