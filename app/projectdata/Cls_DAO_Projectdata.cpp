@@ -768,6 +768,13 @@ int32_t Cls_DAO_Projectdata::SaveAsProject(int32_t projectID, const QString& pro
     m_lastError.clear();
     try {
         Transaction transaction;
+        // Another copy of the program may have deleted the project: an empty copy would be
+        // reported as saved while the window still shows every position.
+        if (!execute(QueryText(QStringLiteral("SELECT 1 FROM projekte WHERE id = ")).appendValue(projectID))
+                 .next()) {
+            m_lastError = text(I_MsgKopieQuelleGeloescht).arg(projectName);
+            return kSourceGone; // the transaction rolls back
+        }
         const int32_t newId = registerInTransaction(projectName, cust, angnummer);
         if (newId <= 0) return 0; // the transaction rolls back
         {

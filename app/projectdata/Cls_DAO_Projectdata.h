@@ -57,6 +57,10 @@ public:
     static constexpr int16_t I_MsgPositionsnummerVergeben = 3149;
     /// The same when no number is left for it (project, number).
     static constexpr int16_t I_MsgPositionsnummerVoll = 3150;
+    /// A copy under a new name of a project another copy deleted meanwhile (the new name).
+    static constexpr int16_t I_MsgKopieQuelleGeloescht = 3520;
+    /// SaveAsProject's answer when the project to copy is no longer stored.
+    static constexpr int32_t kSourceGone = -2;
 
     /// `controller` shows the save's failure message and gives the number separators; may be
     /// empty (no message, the system locale's separators).
@@ -93,7 +97,8 @@ public:
     bool DeleteProject(int32_t projectID);
     /// Copies the stored project with its positions and lines under a new id registered with
     /// the given texts, in one transaction. The new id; 0 when no positive id could be
-    /// registered; -1 when the copy failed (nothing of it remains).
+    /// registered; -1 when the copy failed; kSourceGone when the project is no longer stored
+    /// (another copy of the program deleted it). Nothing of a failed copy remains.
     int32_t SaveAsProject(int32_t projectID, const QString& projectName, const QString& cust,
                           const QString& angnummer);
     /// The stored name of a project; empty when it has none or does not exist.

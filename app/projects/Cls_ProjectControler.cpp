@@ -262,7 +262,10 @@ bool Cls_ProjectControler::SaveAsProject(int32_t projectID, const QString& proje
     if (result <= 0) {
         if (persistence().lastError().size() > 0)
             qWarning("save as failed: %s", qPrintable(persistence().lastError()));
-        if (c != nullptr) {
+        if (c != nullptr && result == Cls_DAO_Projectdata::kSourceGone) {
+            // Not an unexpected error: the message says what happened and that nothing is lost.
+            c->ShowMsgbox(persistence().lastError(), frimo::kStyleCritical, c->LoadString(I_TitelProjekte));
+        } else if (c != nullptr) {
             // Why the copy failed (a read-only folder, a full disk), in the user's words.
             QString message =
                 frimo::joinWords(c->i_spracheflag, {c->LoadString(I_MsgSaveAsFehler1), projectName,

@@ -648,6 +648,28 @@ TEST_F(TwoCopies, TheWindowGoesOnSavingIntoItsSavedAsCopy) {
         QString("1:1:3 1:2:1 %1:2:4").arg(copy));
 }
 
+// "Save as" is where a user turns after the refusal of a project deleted meanwhile: the copy
+// cannot come from the stored rows, which are gone, so none is made, and the user hears why
+// instead of "saved" over an empty project.
+TEST_F(TwoCopies, ASaveAsOfAProjectDeletedMeanwhileMakesNoEmptyCopy) {
+    storeProject();
+    ASSERT_TRUE(Cls_DAO_Projectdata().DeleteProject(1));
+    const QStringList before = dumpAll();
+    MessageBoxRecorder boxes;
+    EXPECT_FALSE(projects->SaveAsProject(1, "Halle 3 neu", "Frost GmbH", "A-101"));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, message(Cls_DAO_Projectdata::I_MsgKopieQuelleGeloescht, {"Halle 3 neu"}));
+    EXPECT_EQ(dumpAll(), before);
+    EXPECT_EQ(window->copyId, 0) << "the window must not go on with a copy that does not exist";
+    // The project still stored is copied as before.
+    storeProject();
+    EXPECT_TRUE(projects->SaveAsProject(1, "Halle 3 neu", "Frost GmbH", "A-101"));
+    EXPECT_EQ(projectValue("SELECT count(*) FROM projektdetail WHERE projectid = " +
+                           QString::number(window->copyId))
+                  .toInt(),
+              2);
+}
+
 // A currency factor the price settings would refuse when typed (a damaged stored option value)
 // converts no price: the project is not opened and not saved, and the user is told which value.
 TEST_F(ProjectSaveIntegrity, AnUnusableCurrencyFactorOpensAndSavesNoProject) {
