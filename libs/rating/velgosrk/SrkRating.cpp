@@ -33,12 +33,14 @@ constexpr double kBalanceTolerance = 0.00025;
 // The climb to the smallest balance of the fixed-temperature ratings: the relative accuracy
 // of each balance with the coefficient frozen, the rounds at most, the share of the previous
 // round's rise beyond which the climb counts as slow, and the walk that takes over then (first
-// step relative to the capacity reached, growth of each further step).
+// step relative to the capacity reached, growth of each further step, and its longest step: where
+// two balances first appear side by side, a longer step would stride over both).
 constexpr double kFrozenTolerance = 1e-7;
 constexpr int kClimbRounds = 40;
 constexpr double kSlowClimb = 0.7;
 constexpr double kFirstWalkStep = 0.002;
 constexpr double kWalkGrowth = 1.25;
+constexpr double kLongestWalkStep = 0.005;
 constexpr float kOutletMargin = 0.4f;
 constexpr double kOutletPositionTolerance = 1e-5; // K: below it the bracket holds a jump
 constexpr int kSearchEvaluations = 100;
@@ -341,7 +343,8 @@ bool smallestBalance(const Coil& coil, const BrineState& brine, const HeatExchan
         if (rise > kSlowClimb * lastRise && rise <= lastRise) break;
         lastRise = rise;
     }
-    for (double step = kFirstWalkStep * low; low < most; step *= kWalkGrowth) {
+    for (double step = kFirstWalkStep * low; low < most;
+         step = std::min(step * kWalkGrowth, kLongestWalkStep * low)) {
         const double to = std::min(most, low + step);
         const double atTo = surplusAt(to);
         if (!std::isfinite(atTo)) return unrated();

@@ -298,6 +298,18 @@ TEST(SRKQRH, WhereTheBalanceHoldsAtSeveralCapacitiesTheSmallestIsReportedFromEve
     }
 }
 
+// Just above 32.94 °C the two smaller balances appear side by side, a few tenths of a kW apart:
+// a search that strides over such a pair reports the largest balance (about 24 kW) at single
+// air inlets between 15-kW neighbours. Every step of 0.0025 K gets the smallest.
+TEST(SRKQRH, WhereTheSmallerBalancesFirstAppearEveryAirInletGetsTheSmallest) {
+    for (int i = 0; i <= 24; ++i) {
+        const float tL1 = 32.94f + 0.0025f * static_cast<float>(i);
+        const Rated r = srkqrh(laminarTurbulentDuty(tL1), laminarTurbulentUnit());
+        ASSERT_TRUE(r.ok) << "tL1 " << tL1 << " status " << r.status;
+        EXPECT_NEAR(r.out.Qo, 15.4, 0.3) << "tL1 " << tL1;
+    }
+}
+
 // A search lets the library choose the circuit count from the user's capacity; the user then
 // tries another count and returns to the chosen one. The row must show the search's numbers
 // again: the loop once restarted from the previous count's capacity and ended elsewhere (by up to
