@@ -800,13 +800,13 @@ void FrmProject::alignSums() {
         QWidget* parent = label->parentWidget();
         const int left =
             DataGrid1->viewport()->mapTo(parent, QPoint(DataGrid1->columnViewportPosition(column), 0)).x();
-        // Within the grid's visible width: a column scrolled out of a small window takes its sum
-        // to the grid's edge, not out of the window.
+        // Clipped to the part of its column the grid shows: in a narrow window the columns
+        // scrolled out of sight take their sums with them instead of piling them at the edge.
         const int gridLeft = DataGrid1->viewport()->mapTo(parent, QPoint(0, 0)).x();
         const int gridRight = std::min(gridLeft + DataGrid1->viewport()->width(), parent->width());
-        const int width = DataGrid1->columnWidth(column);
-        const int x = std::clamp(left, gridLeft, std::max(gridLeft, gridRight - width));
-        label->setGeometry(x, label->y(), std::min(width, std::max(1, gridRight - x)), label->height());
+        const int x = std::clamp(left, gridLeft, gridRight);
+        const int right = std::clamp(left + DataGrid1->columnWidth(column), x, gridRight);
+        label->setGeometry(x, label->y(), right - x, label->height());
         // Where the cells above it write their text.
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setIndent(DataGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, DataGrid1) +

@@ -413,10 +413,19 @@ void MachineParamSrk::LetInitialValues() {
 void MachineParamSrk::setControlValues() {
     Cls_Controler* c = controler();
     if (c == nullptr) return;
-    // The brine flow is remembered under the hidden field's row.
-    if (modeCalcStandard() != D::I_CalcStandardQ) m_tfVs->setText(m_tfQo->text());
     Cls_OcxValues values;
+    if (modeCalcStandard() == D::I_CalcStandardQ) {
+        values.setControlValues(c->Envirement().rstDialogValues, c->s_SepDec, S_DialogId, this, c);
+        return;
+    }
+    // The shared field holds the brine flow; its row is the capacity's, and the window reopens
+    // in capacity mode: the row keeps the capacity the flow mode put aside, not the flow.
+    m_tfVs->setText(m_tfQo->text());
+    const QString flow = m_tfQo->text();
+    const QSignalBlocker quiet(m_tfQo);
+    m_tfQo->setText(frimo::formatNumber(d_QoVsSwitch, c->LoadUnitFormat(kUnitCapacity), separators()));
     values.setControlValues(c->Envirement().rstDialogValues, c->s_SepDec, S_DialogId, this, c);
+    m_tfQo->setText(flow);
 }
 
 QString MachineParamSrk::getTF_Kaelteleistung() const {

@@ -32,12 +32,15 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -1055,6 +1058,51 @@ TEST_F(ProjectWindowTest, TheGridFillsAnEnlargedWindowAndTheSumsStayUnderIt) {
             EXPECT_TRUE(client->rect().contains(child->geometry())) << child->objectName().toStdString();
     for (const char* name : {"Label13", "Lbl_Netto"})
         EXPECT_TRUE(below(name)) << name;
+}
+
+// At the window's first, narrow size the grid scrolls sideways: each sum shows only the part of
+// its column the grid shows, so sums of columns out of sight no longer pile up at its edge.
+TEST_F(ProjectWindowTest, InANarrowWindowTheSumsKeepToTheVisiblePartOfTheirColumns) {
+    MessageBoxRecorder boxes;
+    newProjectWithTwoUnits();
+    for (int16_t role : {Cls_Definitions::I_RollKunde, Cls_Definitions::I_RollIntern}) {
+        projects->ShowProjectView(role);
+        window->show();
+        window->resize(769, window->height());
+        QApplication::processEvents();
+        QTableView* grid = window->DataGrid1;
+        QScrollBar* scroll = grid->horizontalScrollBar();
+        ASSERT_GT(scroll->maximum(), 0) << "the grid does not scroll: the case shows nothing";
+        const std::pair<QLabel*, int> sums[] = {{window->Lbl_NPos, 6},
+                                                {window->Lbl_Brutto, 7},
+                                                {window->Lbl_Netto, 9},
+                                                {window->Lbl_DB, 13},
+                                                {window->Lbl_Proko, 14}};
+        for (int value : {0, scroll->maximum() / 2, scroll->maximum()}) {
+            SCOPED_TRACE(std::to_string(role) + " scrolled to " + std::to_string(value));
+            scroll->setValue(value);
+            QApplication::processEvents();
+            std::vector<QRect> drawn;
+            for (const auto& [label, column] : sums) {
+                if (!label->isVisibleTo(window) || grid->isColumnHidden(column)) continue;
+                const QRect place = label->geometry();
+                if (place.width() <= 0) continue; // its column is out of sight
+                QWidget* parent = label->parentWidget();
+                const int gridLeft = grid->viewport()->mapTo(parent, QPoint(0, 0)).x();
+                const int gridRight = gridLeft + grid->viewport()->width();
+                const int left =
+                    grid->viewport()->mapTo(parent, QPoint(grid->columnViewportPosition(column), 0)).x();
+                const int right = left + grid->columnWidth(column);
+                const std::string name = label->objectName().toStdString();
+                EXPECT_GE(place.left(), std::max(left, gridLeft)) << name;
+                EXPECT_LE(place.left() + place.width(), std::min(right, gridRight)) << name;
+                for (const QRect& other : drawn)
+                    EXPECT_FALSE(place.intersects(other)) << name;
+                drawn.push_back(place);
+            }
+            EXPECT_FALSE(drawn.empty());
+        }
+    }
 }
 
 // The columns widen with the window: at any width every column is as wide as its caption and

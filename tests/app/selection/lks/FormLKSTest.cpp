@@ -503,6 +503,31 @@ TEST_F(BrineWindow, ASearchFindsUnitsSortedByPriceAndSortsOnlyItsColumns) {
     EXPECT_FALSE(window->menuAction("mnu_Datenblatt")->isEnabled());
 }
 
+// In flow mode the flow field takes the capacity's place: typing a new flow after a search
+// drops the result as every other field does, and the next search rates the flow typed.
+TEST_F(BrineWindow, ANewFlowTypedAfterASearchDropsTheResultAndIsSearchedNext) {
+    series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
+    duty(kGlykol, "34", "2", "85", "-8", "-4", "4");
+    window->mnu_ItemQoVsCalcMode_Click();
+    ASSERT_EQ(window->i_ModeCalcStandard, D::I_CalcVs);
+    QLineEdit* flow = strip->tf_VsVorgabe();
+    flow->setText("1,5");
+    window->menuAction("mnu_item_Berechnen")->trigger();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    const double first = controller->UserData().Kaelteleistung;
+    ASSERT_GT(first, 0);
+
+    flow->setFocus();
+    flow->selectAll();
+    QTest::keyClicks(flow, "1,2");
+    EXPECT_FALSE(window->DataGrid1()->isVisible());
+    EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled());
+
+    QTest::keyClick(window, Qt::Key_F2);
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    EXPECT_NEAR(controller->UserData().Kaelteleistung, first * 1.2 / 1.5, 1e-9 * first);
+}
+
 TEST_F(BrineWindow, ADutyWhoseBrineWouldLeaveAboveTheAirSaysSoAndRatesNothing) {
     // Water 2 -> 13 °C against air of 12 °C crosses: the brine library refuses it (it used to
     // rate 1.30 kW), and the strip names the cause before any unit is rated.

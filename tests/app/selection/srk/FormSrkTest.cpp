@@ -137,6 +137,53 @@ TEST_F(DryCoolerWindow, InFlowModeTheAdditionalDataShowTheUnitsRatedFlowAndSaySo
         << "caption cut";
 }
 
+// The capacity and the flow share one field: closed after a search in flow mode, the window
+// reopens in capacity mode with the capacity typed, not the flow read as kilowatts.
+TEST_F(DryCoolerWindow, ReopenedAfterAFlowSearchTheFieldHoldsTheCapacityAgain) {
+    series({"GQV", "GQH", "CGQV"});
+    demoDuty(); // 60 kW
+    window->mnu_ItemQoVsCalcMode_Click();
+    ASSERT_EQ(window->i_ModeCalcStandard, D::I_CalcStandardV);
+    strip->tf_QoKaelteleistung()->setText("30");
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    // The flow stays in the field of the window still open.
+    const frimo::Separators seps = controller->Envirement().separators();
+    EXPECT_EQ(frimo::parseLocaleNumber(strip->tf_QoKaelteleistung()->text(), seps), 30.0);
+
+    controller->finalizeView(D::I_RKL);
+    controller->ShowView(D::I_RKL);
+    ASSERT_EQ(controller->getView(D::I_RKL), window);
+    strip = window->machineParamSrk();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(window->i_ModeCalcStandard, D::I_CalcStandardQ);
+    EXPECT_EQ(strip->label("lbl_Kaelteleistung")->text(), text(3037));
+    EXPECT_EQ(frimo::parseLocaleNumber(strip->tf_QoKaelteleistung()->text(), seps), 60.0);
+}
+
+// Typing a new flow after a search drops the result as every other field does, and the next
+// search rates the flow typed.
+TEST_F(DryCoolerWindow, ANewFlowTypedAfterASearchDropsTheResultAndIsSearchedNext) {
+    series({"GQV", "GQH", "CGQV"});
+    window->mnu_ItemQoVsCalcMode_Click();
+    duty(QStringLiteral("Ethylenglykol/Wasser"), "34", "30", "45", "40", "30");
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    const double first = controller->UserData().Kaelteleistung;
+    ASSERT_GT(first, 0);
+
+    QLineEdit* flow = strip->tf_QoKaelteleistung();
+    flow->setFocus();
+    flow->selectAll();
+    QTest::keyClicks(flow, "24");
+    EXPECT_FALSE(window->DataGrid1()->isVisible());
+    EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled());
+
+    QTest::keyClick(window, Qt::Key_F2);
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    EXPECT_NEAR(controller->UserData().Kaelteleistung, first * 24 / 30, 1e-9 * first);
+}
+
 TEST_F(DryCoolerWindow, ASearchShowsRatedUnitsByPrice) {
     series({"GQV", "GQH", "CGQV"});
     demoDuty();
