@@ -596,20 +596,27 @@ TEST_F(TwoCopies, ADeletedProjectsIdIsNeverHandedOutAgain) {
     EXPECT_EQ(dumpAll(), before);
 
     // A copy of an earlier build keeps no count and hands the id out again: the stale save
-    // still reaches no row of the new project.
+    // still reaches no row of the new project, whichever one of name, customer and offer
+    // number tells it from the project the stale copy loaded.
     project("DELETE FROM projektdetail WHERE projectid = 2");
     project("DELETE FROM projekte WHERE id = 2");
     project("UPDATE projektzaehler SET letzteid = 0");
-    project("DELETE FROM projekte");
-    project("INSERT INTO projekte VALUES (1, 'Neu', 'Andere GmbH', 'B-1')");
-    project("INSERT INTO projektdetail (projectid, pos, kuehlstelle, artikelbez, anz, rabatt) VALUES "
-            "(1, 1, 'Raum 1', 'NEU 1', 1, 0), (1, 2, NULL, 'NEU 2', 1, 0)");
-    const QStringList reused = dumpAll();
-    boxes.boxes.clear();
-    EXPECT_FALSE(save(stale, deleted));
-    ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_EQ(boxes.boxes[0].text, message(Cls_DAO_Projectdata::I_MsgProjektGeloescht, {"Halle 3"}));
-    EXPECT_EQ(dumpAll(), reused);
+    for (const char* head :
+         {"'Neu', 'Andere GmbH', 'B-1'", "'Neu', 'Frost GmbH', 'A-100'", "'Halle 3', 'Andere GmbH', 'A-100'",
+          "'Halle 3', 'Frost GmbH', 'B-1'", "'Halle 3', 'Frost GmbH', NULL"}) {
+        SCOPED_TRACE(head);
+        project("DELETE FROM projektdetail");
+        project("DELETE FROM projekte");
+        project(QStringLiteral("INSERT INTO projekte VALUES (1, %1)").arg(QLatin1String(head)));
+        project("INSERT INTO projektdetail (projectid, pos, kuehlstelle, artikelbez, anz, rabatt) VALUES "
+                "(1, 1, 'Raum 1', 'NEU 1', 1, 0), (1, 2, NULL, 'NEU 2', 1, 0)");
+        const QStringList reused = dumpAll();
+        boxes.boxes.clear();
+        EXPECT_FALSE(save(stale, deleted));
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes[0].text, message(Cls_DAO_Projectdata::I_MsgProjektGeloescht, {"Halle 3"}));
+        EXPECT_EQ(dumpAll(), reused);
+    }
     project("DELETE FROM projektdetail");
     project("DELETE FROM projekte");
     project("UPDATE projektzaehler SET letzteid = 2");
