@@ -91,7 +91,10 @@ TEST_F(EnvirementTest, DryCoolerConnectionsFromTheTable) {
         double ans;
         const char* nippel;
         const char* unit;
-    } rows[] = {{22, "22", "mm"}, {28, "28", "mm"}, {1.375, "1 3/8", "Zoll"}, {28, "second 28", "mm"},
+    } rows[] = {{22, "22", "mm"},
+                {28, "28", "mm"},
+                {1.375, "1 3/8", "Zoll"},
+                {28, "second 28", "mm"},
                 {2.5, "76,1", "mm"}};
     for (const auto& r : rows) table.appendLoadedRow({r.ans, r.nippel, r.unit, QVariant(), QVariant()});
 
@@ -102,11 +105,11 @@ TEST_F(EnvirementTest, DryCoolerConnectionsFromTheTable) {
         const char* unit; // nullptr: left untouched
     };
     const Case cases[] = {
-        {28.0f, 1, "28", "mm"},           // the first matching row
+        {28.0f, 1, "28", "mm"}, // the first matching row
         {28.0f, 2, "2x28", "mm"},
         {28.0f, 0, "0x28", "mm"},
         {1.375f, 1, "1 3/8", "Zoll"},
-        {30.0f, 1, "", nullptr},          // no row: empty text, unit untouched
+        {30.0f, 1, "", nullptr}, // no row: empty text, unit untouched
         {30.0f, 2, "2x", nullptr},
         // The catalogue's "76,1" in the locale's form.
         {2.5f, 1, "76.1", "mm"},

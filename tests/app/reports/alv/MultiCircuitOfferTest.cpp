@@ -26,9 +26,9 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextCursor>
 
 namespace {
