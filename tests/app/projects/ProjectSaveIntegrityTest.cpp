@@ -572,6 +572,44 @@ TEST_F(TwoCopies, BothAddingUnderOneNumberTheSecondMovesToTheNextFreeNumber) {
               "1:Abtauung 3:Gehäuse 13:Haube");
 }
 
+// At the end of the numbers: a taken number moves to the last one a new position may carry, and
+// one step beyond it the user is told that no number is free instead.
+TEST_F(TwoCopies, BothAddingAtTheEndOfTheNumbersMoveToTheLastOneOrAreToldItIsFull) {
+    const struct {
+        int32_t taken;
+        int32_t movedTo; // 0: no free number
+    } cases[] = {{kLargestNewPosition - 10, kLargestNewPosition}, {kLargestNewPosition - 9, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.taken);
+        storeProject();
+        LoadedProject a = loadCopy();
+        LoadedProject b = loadCopy();
+        QVector<int32_t> aDeleted, bDeleted;
+        add(b, c.taken, "QX 60", "Gehäuse");
+        ASSERT_TRUE(save(b, bDeleted));
+        add(a, c.taken, "QX 70", "Haube");
+        const QStringList before = dumpAll();
+
+        MessageBoxRecorder boxes;
+        EXPECT_FALSE(save(a, aDeleted));
+        EXPECT_EQ(dumpAll(), before);
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        const QString taken = QString::number(c.taken);
+        if (c.movedTo > 0) {
+            EXPECT_EQ(boxes.boxes[0].text, message(Cls_DAO_Projectdata::I_MsgPositionsnummerVergeben,
+                                                   {"Halle 3", taken, QString::number(c.movedTo)}));
+            ASSERT_TRUE(moveTo(*a.data, c.movedTo));
+            EXPECT_EQ(a.data->Items.value("Geraetetyp").toString(), "QX 70");
+            boxes.boxes.clear();
+            EXPECT_TRUE(save(a, aDeleted));
+            EXPECT_TRUE(boxes.boxes.isEmpty());
+        } else {
+            EXPECT_EQ(boxes.boxes[0].text,
+                      message(Cls_DAO_Projectdata::I_MsgPositionsnummerVoll, {"Halle 3", taken}));
+        }
+    }
+}
+
 TEST_F(TwoCopies, ADeletedProjectsIdIsNeverHandedOutAgain) {
     storeProject();
     LoadedProject stale = loadCopy();
