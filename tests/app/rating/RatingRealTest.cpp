@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 using D = Cls_Definitions;
@@ -514,5 +515,37 @@ TEST(BrineData, PropertiesAtTheMeanTemperatureOrTheLibrarysError) {
     calc.calcZusatzDatenSole(page, filter);
     EXPECT_EQ(page.error, 103); // no data
     EXPECT_EQ(page.values[4], 0.0);
+}
+
+// The brine flow a capacity needs between the two brine temperatures, V = Q / (rho cp dT), in
+// either direction of the temperatures; none where no flow follows from the values.
+TEST(BrineData, TheFlowOfACapacityOrNoneWhereNoFlowFollows) {
+    Cls_CalcBrineData calc(programFolder());
+    Cls_UserDataFilter filter;
+    filter.sole = 10010;
+    filter.Konz = 30;
+    filter.TSoleEintritt = 0;
+    filter.TSoleAustritt = -4;
+    BrinePage page;
+    calc.calcZusatzDatenSole(page, filter);
+    ASSERT_EQ(page.error, 0);
+    const double rho = page.values[4], cp = page.values[1];
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double inlet, outlet, kW;
+        bool flows;
+    } cases[] = {
+        {0, -4, 10, true},   {-4, 0, 10, true}, {0, 0, 10, false},   {nan, -4, 10, false},
+        {0, nan, 10, false}, {0, -4, 0, false}, {0, -4, -10, false}, {0, -4, inf, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.inlet << " -> " << c.outlet << " °C, " << c.kW << " kW");
+        filter.TSoleEintritt = c.inlet;
+        filter.TSoleAustritt = c.outlet;
+        const std::optional<double> flow = calc.brineFlow(filter, c.kW);
+        ASSERT_EQ(flow.has_value(), c.flows);
+        if (c.flows) EXPECT_NEAR(*flow, c.kW / (rho * cp * 4) * 3600, 1e-3 * *flow);
+    }
 }
 } // namespace
