@@ -25,14 +25,10 @@
 
 namespace cellfit {
 
-/// One line per word too wide: "table 36 (2,1) \"atención\" 61.2 > 58.0".
-inline QStringList wordsWiderThanTheirCell(const ReportDocument& doc) {
+/// Calls `visit(id, row, column, block, layout)` for every laid-out paragraph of every table cell.
+template <class Visit> void forEachCellParagraph(const ReportDocument& doc, Visit&& visit) {
     QTextDocument& text = *doc.document();
     text.documentLayout()->documentSize(); // lays the whole document out
-    QImage device(1, 1, QImage::Format_RGB32);
-    device.setDotsPerMeterX(int(96 / 0.0254 + 0.5));
-    device.setDotsPerMeterY(int(96 / 0.0254 + 0.5));
-    QStringList wide;
     for (const int id : doc.tableIds()) {
         const auto size = doc.tableSize(id);
         for (int row = 1; size && row <= size->first; ++row)
@@ -45,35 +41,46 @@ inline QStringList wordsWiderThanTheirCell(const ReportDocument& doc) {
                 if (table == nullptr) continue;
                 const QTextTableCell cell = table->cellAt(*start);
                 for (QTextBlock block = text.findBlock(cell.firstPosition());
-                     block.isValid() && block.position() <= cell.lastPosition(); block = block.next()) {
-                    const QTextLayout* layout = block.layout();
-                    if (layout == nullptr || layout->lineCount() == 0) continue;
-                    const double room = layout->lineAt(0).width();
-                    if (room < 1) continue; // a hidden column
-                    const QString words = block.text();
-                    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, words);
-                    for (int from = 0; from < words.size();) {
-                        int to = breaks.toNextBoundary();
-                        if (to < 0) to = int(words.size());
-                        const QString word = words.mid(from, to - from).trimmed();
-                        if (!word.isEmpty()) {
-                            QTextCursor in(block);
-                            in.setPosition(block.position() + from + 1);
-                            const double width = QFontMetricsF(in.charFormat().font(), &device).horizontalAdvance(word);
-                            if (width > room + 0.01)
-                                wide << QStringLiteral("table %1 (%2,%3) \"%4\" %5 > %6")
-                                            .arg(id)
-                                            .arg(row)
-                                            .arg(column)
-                                            .arg(word)
-                                            .arg(width, 0, 'f', 1)
-                                            .arg(room, 0, 'f', 1);
-                        }
-                        from = to;
-                    }
-                }
+                     block.isValid() && block.position() <= cell.lastPosition(); block = block.next())
+                    if (const QTextLayout* layout = block.layout(); layout != nullptr)
+                        visit(id, row, column, block, *layout);
             }
     }
+}
+
+/// One line per word too wide: "table 36 (2,1) \"atención\" 61.2 > 58.0".
+inline QStringList wordsWiderThanTheirCell(const ReportDocument& doc) {
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(int(96 / 0.0254 + 0.5));
+    device.setDotsPerMeterY(int(96 / 0.0254 + 0.5));
+    QStringList wide;
+    forEachCellParagraph(doc, [&](int id, int row, int column, const QTextBlock& block,
+                                  const QTextLayout& layout) {
+        if (layout.lineCount() == 0) return;
+        const double room = layout.lineAt(0).width();
+        if (room < 1) return; // a hidden column
+        const QString words = block.text();
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, words);
+        for (int from = 0; from < words.size();) {
+            int to = breaks.toNextBoundary();
+            if (to < 0) to = int(words.size());
+            const QString word = words.mid(from, to - from).trimmed();
+            if (!word.isEmpty()) {
+                QTextCursor in(block);
+                in.setPosition(block.position() + from + 1);
+                const double width = QFontMetricsF(in.charFormat().font(), &device).horizontalAdvance(word);
+                if (width > room + 0.01)
+                    wide << QStringLiteral("table %1 (%2,%3) \"%4\" %5 > %6")
+                                .arg(id)
+                                .arg(row)
+                                .arg(column)
+                                .arg(word)
+                                .arg(width, 0, 'f', 1)
+                                .arg(room, 0, 'f', 1);
+            }
+            from = to;
+        }
+    });
     return wide;
 }
 
@@ -88,42 +95,25 @@ inline const QRegularExpression& numberAndUnit() {
 
 /// One line per number the layout parts from its unit: "table 36 (2,1) \"10 m\"".
 inline QStringList numbersPartedFromTheirUnit(const ReportDocument& doc) {
-    QTextDocument& text = *doc.document();
-    text.documentLayout()->documentSize();
     QStringList parted;
-    for (const int id : doc.tableIds()) {
-        const auto size = doc.tableSize(id);
-        for (int row = 1; size && row <= size->first; ++row)
-            for (int column = 1; column <= size->second; ++column) {
-                const auto start = doc.tableCellStart(id, row, column);
-                if (!start) continue;
-                QTextCursor at(&text);
-                at.setPosition(*start);
-                QTextTable* table = at.currentTable();
-                if (table == nullptr) continue;
-                const QTextTableCell cell = table->cellAt(*start);
-                for (QTextBlock block = text.findBlock(cell.firstPosition());
-                     block.isValid() && block.position() <= cell.lastPosition(); block = block.next()) {
-                    const QTextLayout* layout = block.layout();
-                    if (layout == nullptr || layout->lineCount() < 2) continue;
-                    const QString words = block.text();
-                    for (auto it = numberAndUnit().globalMatch(words); it.hasNext();) {
-                        const auto m = it.next();
-                        const int digit = int(m.capturedStart(1));
-                        const int unit = int(m.capturedStart(3));
-                        if (layout->lineForTextPosition(digit).lineNumber() !=
-                            layout->lineForTextPosition(unit).lineNumber())
-                            parted << QStringLiteral("table %1 (%2,%3) \"%4\"")
-                                          .arg(id)
-                                          .arg(row)
-                                          .arg(column)
-                                          .arg(words.mid(std::max(0, digit - 8),
-                                                         unit - std::max(0, digit - 8)) +
-                                               m.captured(3));
-                    }
-                }
+    forEachCellParagraph(
+        doc, [&](int id, int row, int column, const QTextBlock& block, const QTextLayout& layout) {
+            if (layout.lineCount() < 2) return;
+            const QString words = block.text();
+            for (auto it = numberAndUnit().globalMatch(words); it.hasNext();) {
+                const auto m = it.next();
+                const int digit = int(m.capturedStart(1));
+                const int unit = int(m.capturedStart(3));
+                if (layout.lineForTextPosition(digit).lineNumber() !=
+                    layout.lineForTextPosition(unit).lineNumber())
+                    parted << QStringLiteral("table %1 (%2,%3) \"%4\"")
+                                  .arg(id)
+                                  .arg(row)
+                                  .arg(column)
+                                  .arg(words.mid(std::max(0, digit - 8), unit - std::max(0, digit - 8)) +
+                                       m.captured(3));
             }
-    }
+        });
     return parted;
 }
 
