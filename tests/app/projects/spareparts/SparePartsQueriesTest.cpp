@@ -8,6 +8,8 @@
 
 #include "core/db/QueryText.h"
 
+#include <optional>
+
 using namespace spareparts_test;
 using D = Cls_Definitions;
 
@@ -330,6 +332,40 @@ TEST_F(SmallCatalogueTest, HousingPartsInEntryOrder) {
     for (housing.moveFirst(); !housing.eof(); housing.moveNext())
         order << housing.value(QStringLiteral("E_ARTNR")).toString();
     EXPECT_EQ(order, (QStringList{QStringLiteral("Z-3"), QStringLiteral("A-1"), QStringLiteral("M-2")}));
+}
+
+// A unit's series decides whether a spare-part document names it a dry cooler or a condenser; a
+// series both product lines list, or neither, decides nothing, and the document names the unit by
+// its type instead.
+TEST_F(SmallCatalogueTest, TheSeriesOfOneProductLineOnlyNamesTheUnitDryCoolerOrCondenser) {
+    const struct {
+        const char* series;
+        bool dryCoolerGroup;
+        bool condenserGroup;
+        std::optional<bool> dryCooler;
+    } cases[] = {
+        {"CD", true, false, true},          // a container dry cooler: its type begins with C
+        {"CQV", false, true, false},        // a condenser
+        {"CX", true, true, std::nullopt},   // listed in both lines
+        {"CZ", false, false, std::nullopt}, // listed in neither
+    };
+    int group = 0;
+    const auto addGroup = [&](const char* table, const QString& series) {
+        exec(db,
+             QStringLiteral("INSERT INTO %1 (id, bez, bez_id, tl_min, tl_max) VALUES (?, ?, ?, -30, 50)")
+                 .arg(table),
+             {++group, series, series});
+    };
+    for (const auto& c : cases) {
+        const QString series = QLatin1String(c.series);
+        addUnit(series + QStringLiteral(" 1"), series);
+        if (c.dryCoolerGroup) addGroup("VELGO_LV_SRK_GRUPPE", series);
+        if (c.condenserGroup) addGroup("VELGO_LV_ALV_GRUPPE", series);
+    }
+    Cls_Dao_Ersatzteile d = dao();
+    for (const auto& c : cases)
+        EXPECT_EQ(d.isDryCooler(QLatin1String(c.series) + QStringLiteral(" 1")), c.dryCooler) << c.series;
+    EXPECT_EQ(d.isDryCooler(QStringLiteral("NO SUCH UNIT")), std::nullopt);
 }
 
 // A series the option table has no column for offers the units' own fans only, and says so.
