@@ -401,29 +401,37 @@ TEST_F(ProjectDatabaseStart, ASoundFileThatCannotBeUpgradedNowIsNamedForTheReaso
         const char* forced;    // a failure forced on the checking connection
         frimo::ProjectDatabaseState state;
         const char* logged; // the database's words, for the log
+        // Both connections share one cache: a table another connection writes is then refused at
+        // once as locked (SQLite's "locked", not "busy"), with no wait.
+        bool sharedCache = false;
     };
     const Case cases[] = {
         {"another copy writing, its lock held", false, "BEGIN EXCLUSIVE; UPDATE projekte SET name = name", "",
-         frimo::ProjectDatabaseState::Busy, "locked"},
+         frimo::ProjectDatabaseState::Busy, "locked", false},
         {"another copy writing while an earlier build's file needs its upgrade", true,
-         "BEGIN IMMEDIATE; UPDATE projekte SET name = name", "", frimo::ProjectDatabaseState::Busy, "locked"},
+         "BEGIN IMMEDIATE; UPDATE projekte SET name = name", "", frimo::ProjectDatabaseState::Busy, "locked",
+         false},
+        {"another connection of a shared cache writing", false,
+         "BEGIN IMMEDIATE; UPDATE projekte SET name = name", "", frimo::ProjectDatabaseState::Busy, "locked",
+         true},
         {"an earlier build's file on a full disk", true, "", "PRAGMA max_page_count = %1",
-         frimo::ProjectDatabaseState::DiskFull, "full"},
+         frimo::ProjectDatabaseState::DiskFull, "full", false},
         {"an earlier build's file that cannot be written", true, "", "PRAGMA query_only = 1",
-         frimo::ProjectDatabaseState::ReadOnly, "readonly"},
+         frimo::ProjectDatabaseState::ReadOnly, "readonly", false},
         {"today's file that cannot be written opens as it is", false, "", "PRAGMA query_only = 1",
-         frimo::ProjectDatabaseState::Usable, ""},
+         frimo::ProjectDatabaseState::Usable, "", false},
     };
     const QString script = schemaScript();
     for (const Case& c : cases) {
         QFile::remove(defaultProjectPath());
         makeProjectFile(c.earlierBuild ? QString::fromUtf8(kEarlierBuild) : script);
         const QByteArray before = digest(defaultProjectPath());
-        OtherConnection other(defaultProjectPath());
+        const QString shared = c.sharedCache ? QStringLiteral("QSQLITE_ENABLE_SHARED_CACHE") : QString();
+        OtherConnection other(defaultProjectPath(), shared);
         ASSERT_TRUE(other.open()) << c.name;
         for (const QString& statement : QString::fromUtf8(c.otherCopy).split(';', Qt::SkipEmptyParts))
             other.exec(statement);
-        OtherConnection checking(defaultProjectPath(), QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
+        OtherConnection checking(defaultProjectPath(), QStringLiteral("QSQLITE_BUSY_TIMEOUT=200;") + shared);
         QString forced = QString::fromUtf8(c.forced);
         if (forced.contains("%1")) forced = forced.arg(checking.value("PRAGMA page_count").toInt());
         if (!forced.isEmpty()) checking.exec(forced);
