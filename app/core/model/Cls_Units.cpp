@@ -168,6 +168,12 @@ void Cls_Units::setNewUnitValues(int16_t UnitSystemID, UnitInputPanel& obj) cons
     }
     for (qsizetype k = 0; k < converted.size(); ++k)
         if (converted[k]) boxes[k]->setText(frimo::formatFieldNumber(*converted[k], m_seps));
+    QList<double*> aside;
+    QList<int16_t> asideUnitIds;
+    obj.getCollUnitAsideVal(aside, asideUnitIds);
+    for (qsizetype k = 0; k < aside.size() && k < asideUnitIds.size(); ++k)
+        if (aside[k] != nullptr)
+            if (const auto value = calcNumber(asideUnitIds[k], UnitSystemID, *aside[k])) *aside[k] = *value;
     obj.CheckUserValueNumeric();
 }
 

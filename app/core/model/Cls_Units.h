@@ -66,6 +66,12 @@ public:
     virtual ~UnitInputPanel() = default;
     /// Its unit text boxes and, position by position, their unit ids.
     virtual void getCollUnitTfVal(QList<QLineEdit*>& tfUnit, QList<int16_t>& tfUnitID) = 0;
+    /// Entries it keeps aside from its boxes (what one box held in another mode), in the units
+    /// shown, with their unit ids: converted together with the boxes.
+    virtual void getCollUnitAsideVal(QList<double*>& values, QList<int16_t>& unitIds) {
+        (void)values;
+        (void)unitIds;
+    }
     /// Re-checks and formats its fields; false when one does not hold a number.
     virtual bool CheckUserValueNumeric() = 0;
 };

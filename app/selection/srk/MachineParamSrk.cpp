@@ -221,6 +221,12 @@ void MachineParamSrk::getCollUnitTfVal(QList<QLineEdit*>& tfUnit, QList<int16_t>
     tfUnitID = {kUnitTemp, kUnitTemp, kUnitTemp, qoVsUnit()};
 }
 
+void MachineParamSrk::getCollUnitAsideVal(QList<double*>& values, QList<int16_t>& unitIds) {
+    // The shared field's entry of the other mode: the flow in capacity mode, the capacity in flow mode.
+    values = {&d_QoVsSwitch};
+    unitIds = {qoVsUnit() == kUnitFlow ? kUnitCapacity : kUnitFlow};
+}
+
 // Brine list ----------------------------------------------------------------------------------------
 
 void MachineParamSrk::SetKaeltemittel(const QVector<int16_t>& ids, const QStringList& names,

@@ -73,6 +73,7 @@ public:
     void LetLeistung(double value) override;
     void setEnableQR(bool enabled) override;
     void getCollUnitTfVal(QList<QLineEdit*>& tfUnit, QList<int16_t>& tfUnitID) override;
+    void getCollUnitAsideVal(QList<double*>& values, QList<int16_t>& unitIds) override;
     void SpracheUmsetzen() override;
     QList<QWidget*> getCollUnitLblTxt() override { return {}; }
     void SetLblQoVs() override;

@@ -102,6 +102,31 @@ TEST_F(DryCoolerWindow, TheCapacityFlowSwitchSwapsTheFieldAndTheReratingEntries)
               12.0);
 }
 
+// The entry the other mode put aside follows a change of unit system as the field shown does:
+// back in capacity mode the field shows the capacity typed in the units now in use.
+TEST_F(DryCoolerWindow, TheEntryPutAsideByTheCapacityFlowSwitchFollowsAChangeOfUnits) {
+    const frimo::Separators seps = controller->Envirement().separators();
+    const auto shown = [&] {
+        return frimo::parseLocaleNumber(strip->tf_QoKaelteleistung()->text(), seps).value_or(-1);
+    };
+    const auto switchUnits = [&](int16_t system) {
+        controller->Envirement().setUnitsystemID(system);
+        controller->setNewUnitText(system, D::I_RKL);
+        controller->setNewUnitValues(system, D::I_RKL);
+    };
+    strip->tf_QoKaelteleistung()->setText("12");
+    window->mnu_ItemQoVsCalcMode_Click(); // flow mode, the capacity put aside
+    strip->tf_QoKaelteleistung()->setText("30");
+    switchUnits(2);
+    EXPECT_NEAR(shown(), 30 * 4.402868, 0.01); // m³/h → US gal/min
+    window->mnu_ItemQoVsCalcMode_Click();      // capacity mode, the flow put aside
+    EXPECT_NEAR(shown(), 12 * 3412.142, 1.0);  // kW → Btu/h
+    switchUnits(1);
+    EXPECT_NEAR(shown(), 12, 0.001);
+    window->mnu_ItemQoVsCalcMode_Click();
+    EXPECT_NEAR(shown(), 30, 0.01);
+}
+
 // Search ----------------------------------------------------------------------------------------------
 
 TEST_F(DryCoolerWindow, InFlowModeTheAdditionalDataShowTheUnitsRatedFlowAndSaySo) {
