@@ -43,23 +43,11 @@ void BrineList::presetKonz(QLineEdit& field, int pos) const {
     }
 }
 
-bool BrineList::konzWithin(int pos, std::optional<double> konz) const {
-    if (!konz) return false;
-    const int16_t lo = konzMin.value(pos, kNoLimit);
-    const int16_t hi = konzMax.value(pos, kNoLimit);
-    return (lo == kNoLimit || *konz >= lo) && (hi == kNoLimit || *konz <= hi);
-}
-
-QString BrineList::rangeText(int pos) const {
-    const auto limit = [](int16_t value) {
-        return value == kNoLimit ? QStringLiteral("-") : QString::number(value);
-    };
-    return QLatin1Char('[') + limit(konzMin.value(pos, kNoLimit)) + QLatin1Char(',') +
-           limit(konzMax.value(pos, kNoLimit)) + QLatin1Char(']');
-}
-
-QString BrineList::konzMessage(int pos, std::optional<double> konz, const QString& intro,
-                               const QString& name) const {
-    if (withoutRange(pos) || konzWithin(pos, konz)) return {};
-    return intro + QLatin1Char(' ') + name + QLatin1Char(' ') + rangeText(pos);
+frimo::FieldRule BrineList::konzRule(int pos, const QString& caption) const {
+    frimo::FieldRule rule;
+    rule.caption = caption;
+    rule.unit = QStringLiteral("%");
+    if (const int16_t lo = konzMin.value(pos, kNoLimit); lo != kNoLimit) rule.low = lo;
+    if (const int16_t hi = konzMax.value(pos, kNoLimit); hi != kNoLimit) rule.high = hi;
+    return rule;
 }

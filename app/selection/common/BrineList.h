@@ -3,6 +3,8 @@
 // with their second names and concentration limits beside the list that shows them; which
 // entry the list's text chooses; the concentration preset and check of the chosen brine.
 
+#include "core/model/NumericInputCheck.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -39,11 +41,7 @@ struct BrineList {
     /// Presets the concentration field for the brine at `pos`: "-" and disabled without a
     /// range, else its minimum.
     void presetKonz(QLineEdit& field, int pos) const;
-    /// True when `konz` is a number within the brine's range; a missing limit bounds nothing.
-    bool konzWithin(int pos, std::optional<double> konz) const;
-    /// The range as the check's message shows it: "[10,60]", a missing limit as "-".
-    QString rangeText(int pos) const;
-    /// The concentration check of the brine at `pos` named `name`: empty when it has no range or
-    /// `konz` lies within; else `intro`, the name and the range.
-    QString konzMessage(int pos, std::optional<double> konz, const QString& intro, const QString& name) const;
+    /// The concentration rule of the brine at `pos` for the field check, named `caption`: its
+    /// limits in % (a limit the catalogue does not give bounds nothing).
+    frimo::FieldRule konzRule(int pos, const QString& caption) const;
 };

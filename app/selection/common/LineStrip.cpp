@@ -157,9 +157,16 @@ std::optional<int> LineStrip::checkedBrine(bool& ok, const BrineList& brines, QC
         refuse(ok, text(I_MsgKeineSole), list);
         return std::nullopt;
     }
-    if (const QString message = brines.konzMessage(*pos, number(konz), text(I_MsgKonzBereich), list->currentText());
-        !message.isEmpty()) {
-        refuse(ok, message, konz);
+    if (brines.withoutRange(*pos)) return pos;
+    // Worded as every field's refusal, naming the brine whose range it is.
+    const frimo::FieldRule rule = brines.konzRule(*pos, text(I_CaptionKonz) + QStringLiteral(" (") +
+                                                            list->currentText() + QLatin1Char(')'));
+    const frimo::FieldVerdict verdict = frimo::judgeField(konz->text(), rule, separators());
+    if (verdict.fault != frimo::FieldFault::None) {
+        refuse(ok,
+               frimo::fieldRefusal([this](int16_t id) { return text(id); }, rule, verdict, konz->text(),
+                                   separators()),
+               konz);
         return std::nullopt;
     }
     return pos;

@@ -42,7 +42,7 @@ public:
 
     /// Text ids of the brine strips' messages: the concentration is outside the brine's limits;
     /// no brine of the list chosen (a typed text).
-    static constexpr int16_t I_MsgKonzBereich = 2007;
+    static constexpr int16_t I_CaptionKonz = 2064;
     static constexpr int16_t I_MsgKeineSole = 3810;
 
     ~LineStrip() override;

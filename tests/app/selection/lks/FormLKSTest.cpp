@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"EmptyFieldIsNoNumber", "34", "", "85", "-8", "-4", "4", 1301},
                       CheckCase{"LowestConcentrationPasses", "10", "2", "85", "-8", "-4", "4", 0},
                       CheckCase{"HighestConcentrationPasses", "60", "2", "85", "-8", "-4", "4", 0},
-                      CheckCase{"BelowTheLowestConcentration", "9", "2", "85", "-8", "-4", "4", 2007},
+                      CheckCase{"BelowTheLowestConcentration", "9", "2", "85", "-8", "-4", "4", 2064},
                       CheckCase{"Qo999Passes", "34", "2", "85", "-8", "-4", "999", 0},
                       CheckCase{"Qo999_01Fails", "34", "2", "85", "-8", "-4", "999,01", 1307},
                       CheckCase{"Qo0Fails", "34", "2", "85", "-8", "-4", "0", 1307},

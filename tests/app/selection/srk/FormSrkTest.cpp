@@ -386,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DryCoolerChecks,
     ::testing::Values(CheckCase{"ConcAtMinimum", "Ethylenglykol/Wasser", "10", "30", "45", "40", "60", 0},
                       CheckCase{"ConcAtMaximum", "Ethylenglykol/Wasser", "60", "30", "45", "40", "60", 0},
-                      CheckCase{"ConcBelowMinimum", "Ethylenglykol/Wasser", "9", "30", "45", "40", "60", 2007},
+                      CheckCase{"ConcBelowMinimum", "Ethylenglykol/Wasser", "9", "30", "45", "40", "60", 2064},
                       CheckCase{"BrineWithoutLimits", "Velgosol -20", "", "30", "45", "40", "60", 0},
                       CheckCase{"CapacityZero", "Ethylenglykol/Wasser", "34", "30", "45", "40", "0", 3037},
                       CheckCase{"CapacityAtUpperBound", "Ethylenglykol/Wasser", "34", "30", "45", "40", "9999", 0},
@@ -499,9 +499,14 @@ TEST_F(DryCoolerWindow, AOneSidedConcentrationLimitBoundsOnlyItsSide) {
         int position;
         const char* konz;
         bool ok;
-        const char* range;
+        const char* refusal; // worded as every field's refusal, naming the brine and the % of its limit
     } cases[] = {
-        {0, "80", true, ""}, {0, "19", false, "[20,-]"}, {1, "5", true, ""}, {1, "41", false, "[-,40]"}};
+        {0, "80", true, ""},
+        {0, "19", false,
+         "Konzentration (Nur unten): 19 % liegt außerhalb des zulässigen Bereichs.\nZulässig: ab 20 %"},
+        {1, "5", true, ""},
+        {1, "41", false,
+         "Konzentration (Nur oben): 41 % liegt außerhalb des zulässigen Bereichs.\nZulässig: bis 40 %"}};
     for (const auto& c : cases) {
         boxes.boxes.clear();
         strip->combo_sole()->setCurrentIndex(c.position);
@@ -510,8 +515,7 @@ TEST_F(DryCoolerWindow, AOneSidedConcentrationLimitBoundsOnlyItsSide) {
         strip->CheckParameterValues(ok);
         EXPECT_EQ(ok, c.ok) << c.position << " " << c.konz << ": " << messages().join(" | ").toStdString();
         if (!c.ok) {
-            EXPECT_TRUE(shown(MachineParamSrk::I_MsgKonzBereich) && messages().join("").contains(c.range))
-                << messages().join(" | ").toStdString();
+            EXPECT_EQ(messages().join(" | ").toStdString(), c.refusal);
         }
     }
 }
