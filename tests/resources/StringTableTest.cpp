@@ -268,7 +268,7 @@ bool isStrokeMark(QChar c) {
     return c == QLatin1Char(':') || c == QLatin1Char(';') || c == QLatin1Char('!') || c == QLatin1Char('?');
 }
 
-/// What breaks the typography of `language` (2 English ... 5 Spanish) in `text`; empty when
+/// What breaks the typography of `language` (1 German ... 5 Spanish) in `text`; empty when
 /// nothing does.
 QStringList typographyFaults(int language, const QString& text) {
     QStringList faults;
@@ -283,7 +283,7 @@ QStringList typographyFaults(int language, const QString& text) {
             faults << QStringLiteral("no blank before \"%1\"").arg(c);
         if (!french && before.isSpace()) faults << QStringLiteral("a blank before \"%1\"").arg(c);
     }
-    if (language >= 3 && text.contains(QLatin1Char('"'))) faults << QStringLiteral("straight double quotes");
+    if (language != 2 && text.contains(QLatin1Char('"'))) faults << QStringLiteral("straight double quotes");
     if (language == 4) {
         // Russian documents write units in Latin letters ("1,8 m/s", "230 V").
         static const QRegularExpression cyrillicUnit(
@@ -310,6 +310,9 @@ TEST(StringTable, TypographyRulesFindTheirFaults) {
         {3, "Veuillez cocher\u00A0:", 0},
         {3, "Débit d'air:", 1},
         {3, "le mode \"S\"", 1},
+        {1, "Soll das Projekt \"Kühlhaus\" gelöscht werden?", 1},
+        {1, "Soll das Projekt „Kühlhaus“ gelöscht werden?", 0},
+        {2, "Delete the project \"Cold store\"?", 0},
         {3, "le mode « S » !!!", 0},
         {4, "превышает 1,8 м/с", 1},
         {4, "превышает 1,8 m/s за 1 месяц", 0},
@@ -324,15 +327,15 @@ TEST(StringTable, TypographyRulesFindTheirFaults) {
         EXPECT_EQ(typographyFaults(c.language, QString::fromUtf8(c.text)).size(), c.faults) << c.text;
 }
 
-// Each language's own typography in every text of the table: English, Russian and Spanish set
-// no blank before ":", ";", "!" and "?", French sets one; French, Russian and Spanish quote with their
-// own marks; Russian units are in Latin letters. Every offender is listed.
+// Each language's own typography in every text of the table: German, English, Russian and Spanish
+// set no blank before ":", ";", "!" and "?", French sets one; all but English quote with their own
+// marks; Russian units are in Latin letters. Every offender is listed.
 TEST(StringTable, EveryTextFollowsTheTypographyOfItsLanguage) {
     const StringTable& table = StringTable::instance();
-    const char* const names[] = {"", "", "English", "French", "Russian", "Spanish"};
+    const char* const names[] = {"", "German", "English", "French", "Russian", "Spanish"};
     QStringList offenders;
     for (int id : table.germanIds())
-        for (int language = 2; language <= StringTable::kLanguages; ++language) {
+        for (int language = 1; language <= StringTable::kLanguages; ++language) {
             const QString text = table.text(id, language).value_or(QString());
             for (const QString& fault : typographyFaults(language, text))
                 offenders << QStringLiteral("%1 %2: %3 in \"%4\"")

@@ -180,7 +180,7 @@ TEST(SmallDialogs, ComboSelectionByItemData) {
     MainStartup::setComboListIndexByItemData(&combo, 3); // empty list: the message
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].text,
-              "Der Wert 3 wurde nicht in der Combobox \"CboxVentilator\" gefunden. Bitte wenden "
+              "Der Wert 3 wurde nicht in der Combobox „CboxVentilator“ gefunden. Bitte wenden "
               "Sie sich an den Projektleiter.");
     EXPECT_EQ(boxes.boxes[0].style, 48);
     // With a running program the message speaks its language.

@@ -160,19 +160,19 @@ TEST_P(DxRangeMessages, NameTheFieldAndItsBounds) {
 }
 
 constexpr const char* kTL1SI =
-    "Die Lufteintrittstemperatur TL1 liegt ausserhalb der zulässigen Grenzen : TL1 ≤ 25,0 °C";
+    "Die Lufteintrittstemperatur TL1 liegt außerhalb der zulässigen Grenzen: TL1 ≤ 25,0 °C";
 constexpr const char* kRTSI =
-    "Die Raumtemperatur RT liegt ausserhalb der zulässigen Grenzen : -40,0 ≤ RT ≤ 25,0 °C";
-constexpr const char* kQoSI = "Qo liegt ausserhalb der zulässigen Grenzen : 0,00 < Qo ≤ 999,00 kW";
+    "Die Raumtemperatur RT liegt außerhalb der zulässigen Grenzen: -40,0 ≤ RT ≤ 25,0 °C";
+constexpr const char* kQoSI = "Qo liegt außerhalb der zulässigen Grenzen: 0,00 < Qo ≤ 999,00 kW";
 constexpr const char* kToSI =
-    "Die Verdampfungstemperatur to liegt ausserhalb der zulässigen Grenzen : -50,5 ≤ to ≤ -1,5 °C";
+    "Die Verdampfungstemperatur to liegt außerhalb der zulässigen Grenzen: -50,5 ≤ to ≤ -1,5 °C";
 constexpr const char* kTL1US =
-    "Die Lufteintrittstemperatur TL1 liegt ausserhalb der zulässigen Grenzen : TL1 ≤ 77,0 °F";
+    "Die Lufteintrittstemperatur TL1 liegt außerhalb der zulässigen Grenzen: TL1 ≤ 77,0 °F";
 constexpr const char* kRTUS =
-    "Die Raumtemperatur RT liegt ausserhalb der zulässigen Grenzen : -40,0 ≤ RT ≤ 77,0 °F";
-constexpr const char* kQoUS = "Qo liegt ausserhalb der zulässigen Grenzen : 0 < Qo ≤ 3408729 Btu/h";
+    "Die Raumtemperatur RT liegt außerhalb der zulässigen Grenzen: -40,0 ≤ RT ≤ 77,0 °F";
+constexpr const char* kQoUS = "Qo liegt außerhalb der zulässigen Grenzen: 0 < Qo ≤ 3408729 Btu/h";
 constexpr const char* kToUS =
-    "Die Verdampfungstemperatur to liegt ausserhalb der zulässigen Grenzen : -58,9 ≤ to ≤ 29,3 °F";
+    "Die Verdampfungstemperatur to liegt außerhalb der zulässigen Grenzen: -58,9 ≤ to ≤ 29,3 °F";
 
 const RangeCase kRanges[] = {
     // SI: °C and kW.

@@ -626,9 +626,9 @@ TEST_F(BrineWindow, TheLimitQuestion) {
         const char* question;
     } cases[] = {
         {1.8f, 0.5f, 0.5f, ""},
-        {1.81f, 0.1f, 0.5f, "Achtung : Die Solegeschwindgkeit Ws übersteigt 1,8 m/s!!!"},
+        {1.81f, 0.1f, 0.5f, "Achtung: Die Solegeschwindigkeit Ws übersteigt 1,8 m/s!!!"},
         {1.0f, 0.51f, 0.5f,
-         "Achtung : Der Druckverlust der Sole Dps übersteigt den vorgewählten Wert 0,5 bar!!!"},
+         "Achtung: Der Druckverlust der Sole Dps übersteigt den vorgewählten Wert 0,5 bar!!!"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormLKS::grenzenFrage(*controller, c.wC, c.dps, c.max), QString::fromUtf8(c.question));

@@ -902,7 +902,7 @@ TEST_F(DryCoolerWindow, TheLimitQuestion) {
         const char* question;
     } cases[] = {
         {1.8f, 0.5f, 0.5f, ""},
-        {1.81f, 0.1f, 0.5f, "Achtung : Die Solegeschwindgkeit Ws übersteigt 1,8 m/s!!!"},
+        {1.81f, 0.1f, 0.5f, "Achtung: Die Solegeschwindigkeit Ws übersteigt 1,8 m/s!!!"},
     };
     const auto question = [this](float wC, float dps, float max) {
         return SelectionFrame::limitQuestion(*controller, SelectionFrame::kBrineLimitTexts,
