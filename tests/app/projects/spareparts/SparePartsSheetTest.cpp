@@ -277,6 +277,11 @@ TEST_F(SparePartsSheetTest, DiscountAndTaxNote) {
         {"0,9", "", "2010110", "alle Preise incl. 10,0 % Rabatt"},
         {"1", "0,19", "2010110", "alle Preise zzgl. 19,0 % MwSt"},
         {"0,9", "0,19", "NO-PRICE", ""},
+        // A factor that is no number names no figure rather than a wrong one.
+        {"x", "", "2010110", " "},
+        {"x", "0,19", "2010110", "alle Preise zzgl. 19,0 % MwSt"},
+        {"0,9", "x", "2010110", "alle Preise incl. 10,0 % Rabatt, zzgl. MwSt"},
+        {"1", "19 %", "2010110", "alle Preise zzgl. MwSt"},
     };
     for (const auto& c : cases) {
         envt.setRabattFaktor(QLatin1String(c.discount));
@@ -304,6 +309,8 @@ TEST_F(SparePartsSheetTest, PricesInTheChosenCurrency) {
         {"Euro", "1", "1", "je 48,00   Euro"},
         {"CHF", "2", "1", "je 96,00   CHF"},
         {"CHF", "2", "0,9", "je 86,40   CHF"},
+        // A discount factor that is no number takes nothing off.
+        {"CHF", "2", "x", "je 96,00   CHF"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.price);
