@@ -567,6 +567,14 @@ TEST_F(DxReport, CurrencyDiscountAndTaxTexts) {
         {"EUR", "1", "0", "MwSt.", "", "zzgl. MwSt."},
         {"", "0.85", "0.16", "MwSt.", "", ""},
         {"CHF", "0.9", "0.077", "MWST", " incl. 10.00 % Rabatt", "zzgl. 7.7 % MWST"},
+        // A factor that is no number gives no figure rather than a wrong one; no factor at all
+        // is no discount.
+        {"EUR", "x", "0.16", "MwSt.", "", "zzgl. 16.0 % MwSt."},
+        {"EUR", "", "0.16", "MwSt.", "", "zzgl. 16.0 % MwSt."},
+        {"EUR", "0.85", "x", "MwSt.", " incl. 15.00 % Rabatt", "zzgl. MwSt."},
+        {"EUR", "0.85", "16 %", "MwSt.", " incl. 15.00 % Rabatt", "zzgl. MwSt."},
+        // A factor of 0 is the whole price off.
+        {"EUR", "0", "", "MwSt.", " incl. 100.00 % Rabatt", "zzgl. MwSt."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rabatt);
