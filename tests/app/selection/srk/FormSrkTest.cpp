@@ -475,8 +475,19 @@ TEST_F(DryCoolerWindow, AOneSidedConcentrationLimitBoundsOnlyItsSide) {
         const char* konz;
         bool ok;
         const char* range;
-    } cases[] = {
-        {0, "80", true, ""}, {0, "19", false, "[20,-]"}, {1, "5", true, ""}, {1, "41", false, "[-,40]"}};
+    } cases[] = {{0, "80", true, ""},
+                 {0, "19", false, "[20,-]"},
+                 {1, "5", true, ""},
+                 {1, "41", false, "[-,40]"},
+                 // The limits themselves lie inside; a fraction beyond one does not.
+                 {0, "20", true, ""},
+                 {1, "40", true, ""},
+                 {0, "19,9", false, "[20,-]"},
+                 {1, "40,1", false, "[-,40]"},
+                 // No concentration is none within the range, whichever side it has.
+                 {0, " ", false, "[20,-]"},
+                 {1, " ", false, "[-,40]"},
+                 {1, "x", false, "[-,40]"}};
     for (const auto& c : cases) {
         boxes.boxes.clear();
         strip->combo_sole()->setCurrentIndex(c.position);
