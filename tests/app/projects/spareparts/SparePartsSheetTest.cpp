@@ -41,6 +41,7 @@ public:
     int next() const { return r.NaechsteTabelle; }
     int current() const { return r.AktTabelle; }
     QString note(const QString& articleNo) { return r.RabattSteuerText(articleNo); }
+    QString pieces(const QString& count) const { return r.pieces(count); }
     void setDatabase(const QSqlDatabase& db) { r.setDatabase(db); }
 
 private:
@@ -259,6 +260,19 @@ TEST_F(SparePartsSheetTest, FanThatIsItsMotorLeavesTheArticleToTheMotorRow) {
     EXPECT_EQ(d.tableCellText(205, 1, 1), QStringLiteral("Motor:"));
     EXPECT_EQ(d.tableCellText(206, 1, 2), QStringLiteral("F350EC"));
     EXPECT_TRUE(d.tableCellText(206, 1, 3).value_or(QString()).startsWith(QLatin1String("je ")));
+}
+
+// One piece takes the singular, any other count (none, eleven) the plural.
+TEST_F(SparePartsSheetTest, ACountTakesTheWordItsNumberAsksFor) {
+    SparePartsSheetAccess access(report);
+    controller.i_spracheflag = D::I_Sp_E;
+    const struct {
+        const char* count;
+        const char* shown;
+    } cases[] = {{"1", "1\u00A0pc"},        {" 1", " 1\u00A0pc"},      {"2", "2\u00A0pcs."},
+                 {"0", "0\u00A0pcs."},      {"11", "11\u00A0pcs."},    {"10", "10\u00A0pcs."}};
+    for (const auto& c : cases)
+        EXPECT_EQ(access.pieces(QLatin1String(c.count)), QString::fromUtf8(c.shown)) << c.count;
 }
 
 TEST_F(SparePartsSheetTest, DiscountAndTaxNote) {
