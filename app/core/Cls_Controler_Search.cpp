@@ -86,6 +86,16 @@ constexpr int16_t kTextRemovedBySound = 3481;
 constexpr int16_t kTextRemovedByAirFlow = 3482;
 constexpr int16_t kTextRemovedByThrow = 3483;
 
+/// A limit held in SI as the user reads it: in the units on the screen, with the unit's word
+/// (`unitId` 0: a count, as it is).
+QString limitValueText(Cls_Controler& c, const QVariant& si, int16_t unitId, const char* unit) {
+    const double shown = unitId > 0 ? c.LoadUnitVal(si, unitId).toDouble() : si.toDouble();
+    QString value = frimo::formatGeneral(shown, c.Envirement().separators(), 7);
+    const QString word = unitId > 0 ? c.LoadUnit(QString::fromLatin1(unit)) : QString();
+    if (!word.isEmpty()) value += QLatin1Char(' ') + word;
+    return value;
+}
+
 /// The user's limits that removed every unit the rating saw, one line each with the limit as
 /// the rating applied it (the sound limit with its tolerance added); empty when no limit removed
 /// a unit.
@@ -108,12 +118,15 @@ QString limitRemovalMessage(Cls_Controler& c, const Cls_ResultSet& set) {
                      .arg(QString::number(n), lpa ? QStringLiteral("LpA") : QStringLiteral("LWA"),
                           number(limit), number(tolerance), number(limit + tolerance));
     }
+    // Air flow and throw are held in SI (m³/h, m): the user typed them in the screen's units.
     if (const int n = set.i_LimitRemovals[Cls_ResultSet::kRemovedByAirFlow]; n > 0)
         lines << c.LoadString(kTextRemovedByAirFlow)
-                     .arg(QString::number(n), number(slot(Cls_Definitions::I_GerLuftStrom)));
+                     .arg(QString::number(n),
+                          limitValueText(c, slot(Cls_Definitions::I_GerLuftStrom), 6, "#6#"));
     if (const int n = set.i_LimitRemovals[Cls_ResultSet::kRemovedByThrow]; n > 0)
         lines << c.LoadString(kTextRemovedByThrow)
-                     .arg(QString::number(n), number(slot(Cls_Definitions::I_GerBlasweite)));
+                     .arg(QString::number(n),
+                          limitValueText(c, slot(Cls_Definitions::I_GerBlasweite), 3, "#3#"));
     if (lines.isEmpty()) return {};
     return c.LoadString(kTextLimitsRemovedAll) + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
 }
@@ -168,11 +181,7 @@ constexpr QueryLimitText kQueryLimits[] = {
 QString queryLimitLine(Cls_Controler& c, const QueryText& whole, const QueryLimitText& l, qint64 removed) {
     // The query holds the limit in SI; the user reads it in the units on the screen.
     const QVariant si = whole.markedValue(int(l.limit));
-    const double shown = l.unitId > 0 ? c.LoadUnitVal(si, l.unitId).toDouble() : si.toDouble();
-    QString value = frimo::formatGeneral(shown, c.Envirement().separators(), 7);
-    const QString unit = l.unitId > 0 ? c.LoadUnit(QString::fromLatin1(l.unit)) : QString();
-    if (!unit.isEmpty()) value += QLatin1Char(' ') + unit;
-    return c.LoadString(l.text).arg(QString::number(removed), value);
+    return c.LoadString(l.text).arg(QString::number(removed), limitValueText(c, si, l.unitId, l.unit));
 }
 
 /// The user's limits of the catalogue query that removed units besides those the search found

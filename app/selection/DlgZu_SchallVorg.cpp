@@ -176,16 +176,24 @@ void DlgZu_SchallVorg::applyCallerSound() {
         false);
     put(m_txtLpa, condenser ? givenKey({"P_lpa", "P_modLpa"}) : givenKey({"P_lpa"}), condenser ? k.ModLpa : k.LPA,
         false);
-    // The caller writes metres; the field shows the user's unit.
+    // The caller writes metres; the field shows the user's unit. In another unit system the
+    // distance the metres field would take shows as whole feet and goes on in its metres, as
+    // the design distance does (10 m as 33 ft).
     const QString distanceKey = givenKey({"P_sounddist"});
     if (!distanceKey.isEmpty()) {
         const QString metres = frimo::formatGeneral(k.Schallentf, seps);
+        const bool converted = unitSystem() > 1;
         const double shown = controler->LoadUnitVal(k.Schallentf, kLengthUnit).toDouble();
-        const QString text = frimo::formatFieldNumber(shown, seps);
-        if (isValidDistance(text))
+        const QString text = frimo::formatFieldNumber(converted ? std::round(shown) : shown, seps);
+        if (isValidDistance(text) && (!converted || isValidDistance(frimo::formatFieldNumber(k.Schallentf, seps)))) {
             m_txtAbstd->setText(text);
-        else
+            if (converted) {
+                m_keptText = text;
+                m_keptMetres = k.Schallentf;
+            }
+        } else {
             controler->Auswahlkriterien.addNichtUebernommen(distanceKey, metres);
+        }
     }
     if (!givenKey({"P_modLpaLwa"}).isEmpty()) {
         if (k.ModLpaLwa == Cls_Definitions::i_Lpa)

@@ -504,9 +504,11 @@ QString Cls_ErsatztReport::RabattSteuerText(const QString& articleNo) {
                 QStringLiteral(" ") + text(1419);
     if (!s.isEmpty()) {
         if (f != 1) note += QStringLiteral(", ");
-        const double tax = frimo::parseLocaleNumber(s, seps).value_or(0);
-        note += text(2162).trimmed() + QStringLiteral(" ") + frimo::formatNumber(tax * 100, QStringLiteral("0.0"), seps) +
-                QStringLiteral(" % ") + envt.Steuer();
+        // A factor that is no number names the tax without a figure rather than a wrong one.
+        const std::optional<double> tax = frimo::parseLocaleNumber(s, seps);
+        note += text(2162).trimmed() + QStringLiteral(" ");
+        if (tax) note += frimo::formatNumber(*tax * 100, QStringLiteral("0.0"), seps) + QStringLiteral(" % ");
+        note += envt.Steuer();
     }
     return note;
 }

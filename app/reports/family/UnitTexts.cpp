@@ -6,6 +6,8 @@
 #include "core/model/ComposedText.h"
 #include "selection/variants/ConnectionSide.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace frimo::report {
@@ -56,6 +58,13 @@ ModeText modeTexts(const Cls_LineReportHelper& h, ModeText otherwise) {
 
 QString convertedMm(const Cls_LineReportHelper& h, int16_t mm) {
     return formatted(h.AppControler->LoadUnitVal(double(mm), 2), h.AppControler->LoadUnitFormat(2), h.seps());
+}
+
+QString connectionSize(const Cls_Controler& c, const QString& text, const QString& format, const Separators& seps) {
+    static const QRegularExpression parts(QStringLiteral("^(\\d+\\s*[xX]\\s*)?(.*?)(\\**)$"));
+    const QRegularExpressionMatch m = parts.match(text);
+    if (!m.hasMatch()) return text;
+    return m.captured(1) + formatted(c.LoadUnitVal(m.captured(2), 2), format, seps) + m.captured(3);
 }
 
 QString altitudeText(const Cls_LineReportHelper& h, double metres) {

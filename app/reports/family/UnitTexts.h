@@ -65,6 +65,10 @@ inline ModeText modeTexts(const Cls_LineReportHelper& h, ColumnModel* adapter) {
 }
 /// A length in mm in the user's unit system, with the unit's pattern.
 QString convertedMm(const Cls_LineReportHelper& h, int16_t mm);
+/// A connection size the catalogue writes in mm, in the user's length with `format`: a count of
+/// pipes before it ("2x 22") and note marks after it ("35*") stay as written around the size; a
+/// text that holds no size stays as it is.
+QString connectionSize(const Cls_Controler& c, const QString& text, const QString& format, const Separators& seps);
 /// The installation altitude (kept in metres) in the length the unit system names beside it
 /// (" #3# ": m or ft), as a whole number.
 QString altitudeText(const Cls_LineReportHelper& h, double metres);

@@ -195,10 +195,7 @@ void Cls_DAO_LKDReport::Anschluss(const RecordSet& result) {
     if (!d.s_AnschlussEin.endsWith(star) && !d.s_AnschlussAUS.endsWith(star)) d.s_ProduktHinweis.clear();
     const frimo::Separators seps = AppControler->GetEnvt().separators();
     const QString format = AppControler->LoadUnitFormat(2);
-    auto size = [&](const QString& text) {
-        if (!text.endsWith(star)) return formatted(AppControler->LoadUnitVal(text, 2), format, seps);
-        return formatted(AppControler->LoadUnitVal(text.chopped(1), 2), format, seps) + star;
-    };
+    auto size = [&](const QString& text) { return frimo::report::connectionSize(*AppControler, text, format, seps); };
     d.s_AnschlussEin = size(d.s_AnschlussEin);
     d.s_AnschlussAUS = size(d.s_AnschlussAUS);
 }

@@ -182,10 +182,7 @@ void Cls_DAO_LKSReport::Anschluss(const RecordSet& rows) {
     // system's length and its label; sizes in another unit (inches) stay as stored.
     if (d.s_Anschl_Mass_Einh.trimmed() != QLatin1String("mm")) return;
     const QString format = AppControler->LoadUnitFormat(2);
-    auto size = [&](const QString& text) {
-        if (!text.endsWith(star)) return formatted(AppControler->LoadUnitVal(text, 2), format, seps);
-        return formatted(AppControler->LoadUnitVal(text.chopped(1), 2), format, seps) + star;
-    };
+    auto size = [&](const QString& text) { return frimo::report::connectionSize(*AppControler, text, format, seps); };
     d.s_AnschlussEin = size(d.s_AnschlussEin);
     d.s_AnschlussAUS = size(d.s_AnschlussAUS);
     d.s_Anschl_Mass_Einh = AppControler->LoadUnit(QStringLiteral("#2#"));

@@ -5,6 +5,7 @@
 #include "ControlerFakes.h"
 
 #include "MessageBoxRecorder.h"
+#include "model/UnitsTestSupport.h"
 
 #include "core/BusyGuard.h"
 #include "core/Components.h"
@@ -144,25 +145,39 @@ TEST_F(ControlerSearch, NoUnitFitsChoosesItsMessage) {
 // A profi search whose units the user's limits removed says which limit did it, with the value
 // the rating applied (the sound limit with its tolerance added: a limit of 71 dB(A) lets a
 // 74 dB(A) unit through with 3 dB(A) tolerance); it used to say "A type for the required capacity
-// isn't available".
+// isn't available". The rating holds air flow and throw in SI; the message names them in the
+// units the user typed them in (12000 m³/h are 7063 cfm, 11 m are 36 ft).
 TEST_F(ControlerSearch, UnitsRemovedByTheUsersLimitsAreNamedWithTheLimit) {
     const struct {
         int16_t language;
+        int16_t system;
         int16_t soundMode; // 0 LWA, 1 LpA
         int sound, airFlow, throwDistance;
         const char* expected;
     } cases[] = {
-        {D::I_Sp_E, 0, 3, 0, 0,
+        {D::I_Sp_E, 1, 0, 3, 0, 0,
          "No unit meets your limits; these were removed:\n"
          "3 unit(s) by the sound limit LWA: limit 71 dB(A) plus tolerance 3 dB(A) = 74 dB(A)"},
-        {D::I_Sp_D, 1, 2, 1, 0,
+        {D::I_Sp_D, 1, 1, 2, 1, 0,
          "Kein Gerät erfüllt Ihre Vorgaben; entfernt wurden:\n"
          "2 Gerät(e) durch die Schallgrenze LpA: Grenzwert 45,5 dB(A) zuzüglich Toleranz 3 dB(A) = 48,5 dB(A)\n"
-         "1 Gerät(e) durch den Mindest-Luftstrom 12000"},
-        {D::I_Sp_E, 0, 0, 0, 4, "No unit meets your limits; these were removed:\n4 unit(s) by the minimum throw 11"},
+         "1 Gerät(e) durch den Mindest-Luftstrom 12000 m³/h"},
+        {D::I_Sp_E, 1, 0, 0, 0, 4,
+         "No unit meets your limits; these were removed:\n4 unit(s) by the minimum throw 11 m"},
+        // The sound levels are the same in either system.
+        {D::I_Sp_E, 2, 0, 3, 1, 4,
+         "No unit meets your limits; these were removed:\n"
+         "3 unit(s) by the sound limit LWA: limit 71 dB(A) plus tolerance 3 dB(A) = 74 dB(A)\n"
+         "1 unit(s) by the minimum air flow 7062.936 cfm\n"
+         "4 unit(s) by the minimum throw 36.08924 ft"},
     };
+    controller->Envirement().setRstUnitData(makeUnitRows({{1, 3, "m", 3.28084, 0, "0", 1},
+                                                          {2, 3, "ft", 3.28084, 0, "0", 1},
+                                                          {1, 6, "m³/h", 0.588578, 0, "0", 1},
+                                                          {2, 6, "cfm", 0.588578, 0, "0", 1}}));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
+        controller->Envirement().setUnitsystemID(c.system);
         FakeWindow& window = open(D::I_LKR);
         controller->i_spracheflag = c.language;
         controller->s_SepDec = c.language == D::I_Sp_D ? "," : ".";
@@ -272,6 +287,32 @@ TEST_F(ControlerQueryLimits, TheLimitsThatRemovedEveryUnitAreNamed) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(searchWith(c.limits).toStdString(), c.expected);
+    }
+}
+
+// The query holds its limits in SI; the message names each in the units on the screen, with
+// the unit's word.
+TEST_F(ControlerQueryLimits, TheLimitsAreNamedInTheUsersUnits) {
+    open(D::I_LKR);
+    controller->i_spracheflag = D::I_Sp_E;
+    controller->UserData().Kaeltemittel = 404;
+    controller->Envirement().setRstUnitData(
+        makeUnitRows({{1, 2, "mm", 0.0393701, 0, "0", 1}, {2, 2, "in", 0.0393701, 0, "0.0", 1}}));
+    const struct {
+        int16_t system;
+        const char* expected;
+    } cases[] = {
+        {1, "No unit meets your limits; these were removed:\n"
+            "2 unit(s) by the minimum number of fans 2\n4 unit(s) by the maximum width 1000 mm"},
+        {2, "No unit meets your limits; these were removed:\n"
+            "2 unit(s) by the minimum number of fans 2\n4 unit(s) by the maximum width 39.3701 in"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.system);
+        controller->Envirement().setUnitsystemID(c.system);
+        EXPECT_EQ(searchWith({{QueryLimit::FanCount, "fans>=", 2.0}, {QueryLimit::Width, "width<=", 1000.0}})
+                      .toStdString(),
+                  c.expected);
     }
 }
 

@@ -340,6 +340,18 @@ TEST_F(LineWindows, ATypedBrineFlowKeepsItsDecimalsThroughASearchAndStandsInGpmU
             const double m3h = controller->LoadUnitValSI(window->currentRowValue("VC"), 13).toDouble();
             EXPECT_GT(m3h, 0.1 * c.flow);
             EXPECT_LT(m3h, 10 * c.flow);
+            // The flow typed, beside the rated one, in gpm as typed (not the m³/h figure).
+            if (c.view == D::I_RKL) {
+                const QString tip = zusatz->valueBox(5)->toolTip();
+                const QString said = controller->LoadString(FormSrk::I_TextVsEingegeben).arg(QString());
+                const qsizetype at = tip.indexOf(said);
+                ASSERT_GE(at, 0) << tip.toStdString();
+                const QString typed = tip.mid(at + said.size());
+                ASSERT_TRUE(typed.endsWith(QStringLiteral(" gpm"))) << tip.toStdString();
+                EXPECT_NEAR(number(typed.chopped(4)), number(QLatin1String(c.typedUs)), 0.051) << tip.toStdString();
+            }
+        } else {
+            EXPECT_NE(c.view, D::I_RKL) << "the dry cooler's US search found no unit";
         }
         ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnits", 1));
         EXPECT_NEAR(number(flow->text()), c.flow, 0.01 * c.flow);

@@ -7,6 +7,7 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "core/model/NumberFormat.h"
 #include "selection/DlgZu_SchallVorg.h"
 #include "selection/MachAuswahl.h"
 #include "selection/MachBilder.h"
@@ -220,6 +221,46 @@ TEST(SoundPresetTest, DistanceTypedInFeetReachesTheFilterInMetres) {
     panel->ControlValues(filter);
     EXPECT_NEAR(filter.Schallentf(), 33 / 3.28084, 1e-9);
     EXPECT_NEAR(filter.GeraeteDaten.toList()[4].toDouble(), 33 / 3.28084, 1e-9);
+}
+
+// A caller writes the distance in metres: the field shows it in the user's unit (whole feet)
+// and hands the metres on; one the field cannot show is named as not taken over, in the
+// caller's metres. Under US units every caller's distance used to be refused (10 m are
+// 32.8084 ft, no whole number).
+TEST(SoundPresetTest, TheCallersDistanceInMetresShowsInTheUsersUnit) {
+    const struct {
+        int16_t system;
+        double metres;
+        const char* shown; // nullptr: not taken over
+    } cases[] = {{1, 10, "10"}, {2, 10, "33"},    {2, 1, "3"},      {1, 99, "99"},
+                 {2, 30, "98"}, {2, 31, nullptr}, {2, 40, nullptr}, {1, 2.5, nullptr}, {2, 2.5, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.system << ": " << c.metres << " m");
+        FakeHost host(D::I_RKL);
+        host.callerStart = true;
+        host.controler.s_SepDec = ",";
+        host.controler.s_SepThou = ".";
+        host.controler.Envirement().setRstUnitData(
+            makeUnitRows({{1, 3, "m", 3.28084, 0, "0", 1}, {2, 3, "ft", 3.28084, 0, "0", 1}}));
+        host.controler.Envirement().setUnitsystemID(c.system);
+        host.controler.Auswahlkriterien.setIsErsterAuftruf(false);
+        Cls_LineAuswahlkrit& start = host.controler.LineAuswahlkriterien(D::I_RKL);
+        start.Schallentf = c.metres;
+        start.GegebeneSchluessel << QStringLiteral("P_sounddist");
+        auto* panel = host.create<DlgZu_SchallVorg>("DlgZu_SchallVorg");
+        const QStringList refused = host.controler.Auswahlkriterien.NichtUebernommen();
+        if (c.shown == nullptr) {
+            EXPECT_EQ(refused, QStringList{QStringLiteral("P_sounddist=") +
+                                           frimo::formatGeneral(c.metres, frimo::Separators{",", "."})});
+            continue;
+        }
+        EXPECT_TRUE(refused.isEmpty()) << refused.join(' ').toStdString();
+        EXPECT_EQ(panel->txtAbstd()->text(), QLatin1String(c.shown));
+        panel->findChild<QRadioButton*>("opt_geraetschallmaxlpa")->setChecked(true);
+        Cls_UserDataFilter filter;
+        panel->ControlValues(filter);
+        EXPECT_NEAR(filter.Schallentf(), c.metres, 1e-9);
+    }
 }
 
 TEST(SoundPresetTest, TheDistanceReadsInTheUsersLanguage) {

@@ -58,9 +58,16 @@ TEST(FormatNumber, DisplayPatterns) {
             << c.value << " with " << c.pattern;
 }
 
+// No text is better than "nan" or "inf" in a document or an input field, whichever writer it is.
 TEST(FormatNumber, NonFiniteValuesGiveNoText) {
-    EXPECT_TRUE(frimo::formatNumber(std::nan(""), "0.00", kEnglish).isEmpty());
-    EXPECT_TRUE(frimo::formatNumber(std::numeric_limits<double>::infinity(), "0.00", kEnglish).isEmpty());
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double value : {std::nan(""), inf, -inf}) {
+        SCOPED_TRACE(value);
+        EXPECT_TRUE(frimo::formatNumber(value, "0.00", kEnglish).isEmpty());
+        EXPECT_TRUE(frimo::formatGeneral(value, kGerman).isEmpty());
+        EXPECT_TRUE(frimo::formatGeneral(value, kEnglish, 7).isEmpty());
+        EXPECT_TRUE(frimo::formatFieldNumber(value, kGerman).isEmpty());
+    }
 }
 
 TEST(FormatGeneral, FifteenDigitsAndExponentForm) {
@@ -105,6 +112,11 @@ TEST(ParseLocaleNumber, ReadsTheLocalesForm) {
         {"1,2,3", kGerman, std::nullopt},
         {"12a", kEnglish, std::nullopt},
         {"1e", kEnglish, std::nullopt},
+        // The words a C library reads as numbers are none here.
+        {"nan", kEnglish, std::nullopt},
+        {"inf", kEnglish, std::nullopt},
+        {"-Infinity", kGerman, std::nullopt},
+        {"0x10", kEnglish, std::nullopt},
         // A thousands separator stands only between groups of three digits left of the
         // decimal separator: a comma typed for a decimal point is no thousands separator.
         {"2,5", kEnglish, std::nullopt},

@@ -41,6 +41,7 @@ public:
     int next() const { return r.NaechsteTabelle; }
     int current() const { return r.AktTabelle; }
     QString note(const QString& articleNo) { return r.RabattSteuerText(articleNo); }
+    QString pieces(const QString& count) const { return r.pieces(count); }
     void setDatabase(const QSqlDatabase& db) { r.setDatabase(db); }
 
 private:
@@ -261,6 +262,19 @@ TEST_F(SparePartsSheetTest, FanThatIsItsMotorLeavesTheArticleToTheMotorRow) {
     EXPECT_TRUE(d.tableCellText(206, 1, 3).value_or(QString()).startsWith(QLatin1String("je ")));
 }
 
+// One piece takes the singular, any other count (none, eleven) the plural.
+TEST_F(SparePartsSheetTest, ACountTakesTheWordItsNumberAsksFor) {
+    SparePartsSheetAccess access(report);
+    controller.i_spracheflag = D::I_Sp_E;
+    const struct {
+        const char* count;
+        const char* shown;
+    } cases[] = {{"1", "1\u00A0pc"},        {" 1", " 1\u00A0pc"},      {"2", "2\u00A0pcs."},
+                 {"0", "0\u00A0pcs."},      {"11", "11\u00A0pcs."},    {"10", "10\u00A0pcs."}};
+    for (const auto& c : cases)
+        EXPECT_EQ(access.pieces(QLatin1String(c.count)), QString::fromUtf8(c.shown)) << c.count;
+}
+
 TEST_F(SparePartsSheetTest, DiscountAndTaxNote) {
     SparePartsSheetAccess access(report);
     access.setDatabase(demo());
@@ -277,6 +291,11 @@ TEST_F(SparePartsSheetTest, DiscountAndTaxNote) {
         {"0,9", "", "2010110", "alle Preise incl. 10,0 % Rabatt"},
         {"1", "0,19", "2010110", "alle Preise zzgl. 19,0 % MwSt"},
         {"0,9", "0,19", "NO-PRICE", ""},
+        // A factor that is no number names no figure rather than a wrong one.
+        {"x", "", "2010110", " "},
+        {"x", "0,19", "2010110", "alle Preise zzgl. 19,0 % MwSt"},
+        {"0,9", "x", "2010110", "alle Preise incl. 10,0 % Rabatt, zzgl. MwSt"},
+        {"1", "19 %", "2010110", "alle Preise zzgl. MwSt"},
     };
     for (const auto& c : cases) {
         envt.setRabattFaktor(QLatin1String(c.discount));
@@ -304,6 +323,8 @@ TEST_F(SparePartsSheetTest, PricesInTheChosenCurrency) {
         {"Euro", "1", "1", "je 48,00   Euro"},
         {"CHF", "2", "1", "je 96,00   CHF"},
         {"CHF", "2", "0,9", "je 86,40   CHF"},
+        // A discount factor that is no number takes nothing off.
+        {"CHF", "2", "x", "je 96,00   CHF"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.price);

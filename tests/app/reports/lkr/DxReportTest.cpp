@@ -567,6 +567,14 @@ TEST_F(DxReport, CurrencyDiscountAndTaxTexts) {
         {"EUR", "1", "0", "MwSt.", "", "zzgl. MwSt."},
         {"", "0.85", "0.16", "MwSt.", "", ""},
         {"CHF", "0.9", "0.077", "MWST", " incl. 10.00 % Rabatt", "zzgl. 7.7 % MWST"},
+        // A factor that is no number gives no figure rather than a wrong one; no factor at all
+        // is no discount.
+        {"EUR", "x", "0.16", "MwSt.", "", "zzgl. 16.0 % MwSt."},
+        {"EUR", "", "0.16", "MwSt.", "", "zzgl. 16.0 % MwSt."},
+        {"EUR", "0.85", "x", "MwSt.", " incl. 15.00 % Rabatt", "zzgl. MwSt."},
+        {"EUR", "0.85", "16 %", "MwSt.", " incl. 15.00 % Rabatt", "zzgl. MwSt."},
+        // A factor of 0 is the whole price off.
+        {"EUR", "0", "", "MwSt.", " incl. 100.00 % Rabatt", "zzgl. MwSt."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rabatt);
@@ -590,6 +598,7 @@ TEST_F(DxReport, ConnectionSizes) {
         const char* note;     ///< the product note before
         const char *textIn, *textOut, *noteAfter;
         int16_t language = D::I_Sp_D;
+        int16_t units = 1;
     } const cases[] = {
         {"28", "35*", "keep", "28", "35*", "keep"},
         {"28", "35", "keep", "28", "35", ""},
@@ -598,10 +607,17 @@ TEST_F(DxReport, ConnectionSizes) {
         // A connection without a size says so in the document's language.
         {nullptr, "35", "", "AUCUNE VALEUR", "35", "", D::I_Sp_F},
         {"22,5", nullptr, "", "23", "NO VALUE", "", D::I_Sp_E},
+        // Under US units every size stands in inches, the count of pipes and the marks around it
+        // (the catalogue's large units have "2x 22" and "2x 42": they stood as 22 and 42 inches).
+        {"28", "35*", "keep", "1,10", "1,38*", "keep", D::I_Sp_D, 2},
+        {"2x28", "28**", "keep", "2x1,10\r\n(2 Kreise)", "1,10**", "keep", D::I_Sp_D, 2},
+        {"2x 22", "2x 42", "", "2x 0,87\r\n(2 Kreise)", "2x 1,65\r\n(2 Kreise)", "", D::I_Sp_D, 2},
+        {nullptr, "R 1 1/4", "", "KEIN WERT", "R 1 1/4", "", D::I_Sp_D, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.in ? c.in : "no size");
+        SCOPED_TRACE(::testing::Message() << (c.in ? c.in : "no size") << ", units " << c.units);
         controller->i_spracheflag = c.language;
+        controller->Envirement().setUnitsystemID(c.units);
         RecordSet result;
         result.appendField(QStringLiteral("ANSCHLUSS_EIN"), RecordSet::FieldType::Text);
         result.appendField(QStringLiteral("ANSCHLUSS_AUS"), RecordSet::FieldType::Text);
@@ -617,6 +633,7 @@ TEST_F(DxReport, ConnectionSizes) {
         EXPECT_EQ(data.s_AnschlussAUS, QLatin1String(c.textOut));
         EXPECT_EQ(data.s_ProduktHinweis, QLatin1String(c.noteAfter));
     }
+    controller->Envirement().setUnitsystemID(1);
 }
 
 TEST_F(DxReport, DimensionFanAndSecondSpeedTexts) {

@@ -360,6 +360,9 @@ TEST_F(AlvPanel, TheTotalOfTheDemandsIsShownAsTheGridShowsCapacities) {
         {1, "1000", "55", "1,055.00"},
         {2, "102364", "85303", "187,667"},
         {2, "500.4", "400.4", "901"},
+        // A demand not (yet) given, or no number, adds nothing.
+        {1, "1000", "", "1,000.00"},
+        {1, "abc", "55", "55.00"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.total);

@@ -346,7 +346,10 @@ TEST_F(PumpWindow, AnEvaporatingTemperatureOutsideTheRefrigerantsPropertiesIsTol
          "Evapor. to: -300 °C is outside the permitted range.\nPermitted: -51.72 °C to 132.35 °C\n"
          "The properties of R717 are valid in this range only."},
         {D::I_Sp_R, ",", " ", "R744", "-80", false, ""},
-        {D::I_Sp_E, ".", ",", "R744", "-112", true, ""},
+        // The library's range of -56.55 to 30.47 °C in the field's °F.
+        {D::I_Sp_E, ".", ",", "R744", "-112", true,
+         "Evapor. to: -112 °F is outside the permitted range.\nPermitted: -69.8 °F to 86.86 °F\n"
+         "The properties of R744 are valid in this range only."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.refrigerant) + " " + c.to);

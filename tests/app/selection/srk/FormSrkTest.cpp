@@ -499,14 +499,26 @@ TEST_F(DryCoolerWindow, AOneSidedConcentrationLimitBoundsOnlyItsSide) {
         int position;
         const char* konz;
         bool ok;
-        const char* refusal; // worded as every field's refusal, naming the brine and the % of its limit
+        const char* refusal; // its first line: worded as every field's, naming the brine
+        const char* range;   // its last line: the limit in %
     } cases[] = {
-        {0, "80", true, ""},
-        {0, "19", false,
-         "Konzentration (Nur unten): 19 % liegt außerhalb des zulässigen Bereichs.\nZulässig: ab 20 %"},
-        {1, "5", true, ""},
-        {1, "41", false,
-         "Konzentration (Nur oben): 41 % liegt außerhalb des zulässigen Bereichs.\nZulässig: bis 40 %"}};
+        {0, "80", true, "", ""},
+        {0, "19", false, "Konzentration (Nur unten): 19 % liegt außerhalb des zulässigen Bereichs.",
+         "Zulässig: ab 20 %"},
+        {1, "5", true, "", ""},
+        {1, "41", false, "Konzentration (Nur oben): 41 % liegt außerhalb des zulässigen Bereichs.",
+         "Zulässig: bis 40 %"},
+        // The limits themselves lie inside; a fraction beyond one does not.
+        {0, "20", true, "", ""},
+        {1, "40", true, "", ""},
+        {0, "19,9", false, "Konzentration (Nur unten): 19,9 % liegt außerhalb des zulässigen Bereichs.",
+         "Zulässig: ab 20 %"},
+        {1, "40,1", false, "Konzentration (Nur oben): 40,1 % liegt außerhalb des zulässigen Bereichs.",
+         "Zulässig: bis 40 %"},
+        // No concentration is none within the range, whichever side it has.
+        {0, " ", false, "Konzentration (Nur unten): Es wurde kein Wert eingegeben.", "Zulässig: ab 20 %"},
+        {1, " ", false, "Konzentration (Nur oben): Es wurde kein Wert eingegeben.", "Zulässig: bis 40 %"},
+        {1, "x", false, "Konzentration (Nur oben): „x“ ist keine gültige Zahl.", "Zulässig: bis 40 %"}};
     for (const auto& c : cases) {
         boxes.boxes.clear();
         strip->combo_sole()->setCurrentIndex(c.position);
@@ -515,7 +527,9 @@ TEST_F(DryCoolerWindow, AOneSidedConcentrationLimitBoundsOnlyItsSide) {
         strip->CheckParameterValues(ok);
         EXPECT_EQ(ok, c.ok) << c.position << " " << c.konz << ": " << messages().join(" | ").toStdString();
         if (!c.ok) {
-            EXPECT_EQ(messages().join(" | ").toStdString(), c.refusal);
+            const QStringList lines = messages().join(" | ").split(u'\n');
+            EXPECT_EQ(lines.first().toStdString(), c.refusal);
+            EXPECT_EQ(lines.last().toStdString(), c.range);
         }
     }
 }
@@ -1273,31 +1287,48 @@ TEST_F(DryCoolerWindow, TheProfiSwitchCarriesTheSoundPresetOverAndBack) {
     EXPECT_EQ(level, 60);
 }
 
+// The fan's limit stands in the user's units and is compared with the brine outlet in the same
+// units: 60 °C is 140 °F.
 TEST_F(DryCoolerWindow, ATypePreselectionWarnsWhenTheBrineLeavesHotterThanTheFanTakes) {
-    series({"GQV", "GQH", "CGQV"});
-    // Brine out at 65 °C; the demo dry-cooler fans take 60 °C at most.
-    duty(kGlykol, "34", "30", "70", "65", "60");
-    window->mnu_item_Berechnen_Click();
-    EXPECT_FALSE(shown(FormSrk::I_MsgVentilatorTemperatur)) << messages().join(" | ").toStdString();
+    for (const int16_t system : {int16_t(1), int16_t(2)}) {
+        SCOPED_TRACE(system);
+        if (system == 2) {
+            // A window of its own, as a user starting the program in US units has it.
+            TearDown();
+            SetUp();
+            controller->Envirement().setUnitsystemID(2);
+            controller->setNewUnitText(2, D::I_RKL);
+            boxes.boxes.clear();
+        }
+        const auto typed = [this, system](double si, int16_t unit) {
+            if (system == 1) return QString::number(si).replace('.', ',');
+            return QString::number(controller->LoadUnitVal(si, unit).toDouble(), 'f', 2).replace('.', ',');
+        };
+        series({"GQV", "GQH", "CGQV"});
+        // Brine out at 65 °C; the demo dry-cooler fans take 60 °C at most.
+        duty(kGlykol, "34", typed(30, 1), typed(70, 1), typed(65, 1), typed(60, 8));
+        window->mnu_item_Berechnen_Click();
+        EXPECT_FALSE(shown(FormSrk::I_MsgVentilatorTemperatur)) << messages().join(" | ").toStdString();
 
-    boxes.boxes.clear();
-    window->mnu_neuewerte_Click();
-    window->menuAction("mnu_2")->trigger();
-    QWidget* page = controller->ViewDlgZu()->pageWidget(3);
-    auto* groups = page->findChild<QComboBox*>("Combo_Geraetetyp");
-    groups->setCurrentIndex(groups->findText("GQV"));
-    auto* units = page->findChild<QListWidget*>("Listbox_Geraeteauswahl");
-    ASSERT_GT(units->count(), 0);
-    units->setCurrentRow(0);
-    page->findChild<QPushButton*>("cmd_OK")->click();
-    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
-    ASSERT_TRUE(shown(FormSrk::I_MsgVentilatorTemperatur))
-        << messages().join(" | ").toStdString();
-    const QString hint = boxes.boxes.back().text;
-    // The text closes with its own colon: the value follows it without a second one.
-    EXPECT_TRUE(hint.startsWith(text(1987) + " 60")) << hint.toStdString();
-    EXPECT_FALSE(hint.contains(QRegularExpression(":\\s*:"))) << hint.toStdString();
-    EXPECT_TRUE(hint.endsWith(" " + controller->LoadUnit("#1#"))) << hint.toStdString();
+        boxes.boxes.clear();
+        window->mnu_neuewerte_Click();
+        window->menuAction("mnu_2")->trigger();
+        QWidget* page = controller->ViewDlgZu()->pageWidget(3);
+        auto* groups = page->findChild<QComboBox*>("Combo_Geraetetyp");
+        groups->setCurrentIndex(groups->findText("GQV"));
+        auto* units = page->findChild<QListWidget*>("Listbox_Geraeteauswahl");
+        ASSERT_GT(units->count(), 0);
+        units->setCurrentRow(0);
+        page->findChild<QPushButton*>("cmd_OK")->click();
+        ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+        ASSERT_TRUE(shown(FormSrk::I_MsgVentilatorTemperatur)) << messages().join(" | ").toStdString();
+        const QString hint = boxes.boxes.back().text;
+        // The text closes with its own colon: the value follows it without a second one.
+        EXPECT_TRUE(hint.startsWith(text(1987) + (system == 1 ? " 60" : " 140"))) << hint.toStdString();
+        EXPECT_FALSE(hint.contains(QRegularExpression(":\\s*:"))) << hint.toStdString();
+        EXPECT_TRUE(hint.endsWith(QStringLiteral(" ") + (system == 1 ? "°C" : "°F"))) << hint.toStdString();
+    }
+    controller->Envirement().setUnitsystemID(1);
 }
 
 TEST_F(DryCoolerWindow, AFailingQueryEndsWithAMessageAndReleasesTheDrawing) {
