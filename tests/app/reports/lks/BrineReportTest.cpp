@@ -678,6 +678,40 @@ TEST_F(BrineReport, PackingDimensionsLeaveOutTheMissingOnes) {
     }
 }
 
+// The narrow head splits a brine's name only where its second name is a true tail of it.
+TEST_F(BrineReport, ABrinesNameIsSplitOverTheHeadOnlyBeforeItsSecondName) {
+    struct Case {
+        const char* name;
+        const char* second;
+        const char* firstLine;
+    } const cases[] = {
+        {"Ethylenglykol/Wasser", "glykol/Wasser", "Ethylen-"},
+        {"Ethylene glycol/water", "glycol/water", "Ethylene"}, // between two words: no hyphen
+        {"Velgosol -20", "Velgosol -20", "Velgosol -20"},      // the second is the whole name
+        {"Wasser", "", "Wasser"},
+        {"Kaliumformiat/Wasser", "Formiat", "Kaliumformiat/Wasser"}, // no tail of the name
+        {"Sole", "Propylenglykol/Sole", "Sole"},                     // longer than the name
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(frimo::report::brineHeadLine(QString::fromUtf8(c.name), QString::fromUtf8(c.second)),
+                  QString::fromUtf8(c.firstLine))
+            << c.name << " / " << c.second;
+}
+
+// The rating line names the operating mode; a mode that is blank or only spaces leaves both
+// cells empty instead of a head with nothing after it.
+TEST_F(BrineReport, TheRatedForLineNamesAModeOrStaysEmpty) {
+    Cls_LKSReportHelper helper;
+    helper.AppControler = controller.get();
+    const auto line = frimo::report::ratedForMode(helper, QStringLiteral(" Dreieck "));
+    EXPECT_EQ(line.first, text(3020));
+    EXPECT_TRUE(line.second.endsWith(QStringLiteral(" Dreieck"))) << line.second.toStdString();
+    for (const char* blank : {"", " ", "  \t"}) {
+        const auto none = frimo::report::ratedForMode(helper, QString::fromUtf8(blank));
+        EXPECT_TRUE(none.first.isEmpty() && none.second.isEmpty()) << '"' << blank << '"';
+    }
+}
+
 // Faults ------------------------------------------------------------------------------------------
 
 TEST_F(BrineReport, ATypedPriceThatIsNoNumberStopsTheRequest) {
