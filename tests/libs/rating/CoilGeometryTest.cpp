@@ -118,6 +118,10 @@ TEST(CoilSurfaces, FinSurfaceAndWholeFins) {
                      FinSurface(1.06f, 10.45f, 0, 2.5f, 1000, 1, 10, 4, 22, 25));
     EXPECT_GT(FinSurfaceWholeFins(1.06f, 10.45f, 11.3f, 2.4f, 1000, 2, 10, 4, 33, 38),
               FinSurface(1.06f, 10.45f, 11.3f, 2.4f, 1000, 2, 10, 4, 33, 38));
+    // The extra hole sits between two tubes of a row: 10 rows of 4 tubes have 10·3 = 30 of them
+    // in 40 cells. By hand: 2·1.06·416.67·(33·38·40 − π/4·10.45²·40 − π/4·11.3²·30) mm² of fin
+    // plus π·10.45·1000·40 mm² of tube, times two packs and 1.03: 82.262 m².
+    EXPECT_NEAR(FinSurface(1.06f, 10.45f, 11.3f, 2.4f, 1000, 2, 10, 4, 33, 38), 82.2622, 1e-3);
 }
 
 TEST(CoilSurfaces, TubeOuterSurfaceAndRatio) {
