@@ -112,6 +112,32 @@ TEST(BrineAnswerFile, BeforeTheFirstBrineDocumentTheRecordIsEmpty) {
     EXPECT_EQ(record->si_Straenge, 0);
 }
 
+// The answer names the brine as the caller sent it when it is the brine rated; otherwise (none
+// sent, or the user chose another) by its catalogue name, never the name of the user's language.
+TEST(BrineAnswerFile, TheBrineIsNamedAsSentOrByItsCatalogueName) {
+    struct Case {
+        const char* sent;
+        const char* shown;
+        const char* catalogue;
+        const char* answered;
+    } const cases[] = {
+        {"Propylenglykol/Wasser", "Propylene glycol/water", "Propylenglykol/Wasser", "Propylenglykol/Wasser"},
+        {"propylene GLYCOL/water", "Propylene glycol/water", "Propylenglykol/Wasser",
+         "propylene GLYCOL/water"},
+        {"", "Propylene glycol/water", "Propylenglykol/Wasser", "Propylenglykol/Wasser"},
+        {"Ethylenglykol/Wasser", "Propylene glycol/water", "Propylenglykol/Wasser", "Propylenglykol/Wasser"},
+        {"", "Velgosol -20", "", "Velgosol -20"}, // a list without catalogue names
+    };
+    for (const Case& c : cases) {
+        Cls_Controler controller;
+        controller.LineAuswahlkriterien(D::I_LKS).sole = QString::fromUtf8(c.sent);
+        controller.UserData().s_Sole = QString::fromUtf8(c.shown);
+        controller.UserData().s_SoleDeutsch = QString::fromUtf8(c.catalogue);
+        EXPECT_EQ(frimo::answer::brineName(controller, D::I_LKS).toStdString(), c.answered)
+            << '"' << c.sent << '"';
+    }
+}
+
 // The whole caller run -------------------------------------------------------------------------
 
 class BrineCallerRun : public CallerRunFixture<BrineWindow> {
