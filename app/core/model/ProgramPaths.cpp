@@ -2,6 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace frimo {
 namespace {
@@ -16,13 +22,35 @@ QString& projectDataFolderValue() {
     return folder;
 }
 
+// The home folder from the user database: a start without HOME (a service, "env -i") or with an
+// empty or relative one must still find the user's own settings, not "/" or the current folder.
+QString userDatabaseHome() {
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    if (size <= 0) size = 16384;
+    std::vector<char> buffer(static_cast<std::size_t>(size));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+        found->pw_dir == nullptr)
+        return {};
+    return QFile::decodeName(found->pw_dir);
+}
+
 QString xdgFolder(const char* variable, const QString& fallbackBelowHome) {
     QString base = qEnvironmentVariable(variable);
-    if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + "/" + fallbackBelowHome;
+    if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = homeFolder() + "/" + fallbackBelowHome;
     return QDir::cleanPath(base + "/frimo");
 }
 
 } // namespace
+
+QString homeFolder() {
+    const QString home = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(home)) return QDir::cleanPath(home);
+    const QString fromDatabase = userDatabaseHome();
+    if (QDir::isAbsolutePath(fromDatabase)) return QDir::cleanPath(fromDatabase);
+    return QDir::rootPath();
+}
 
 QString programFolder() {
     if (!programFolderOverride().isEmpty()) return programFolderOverride();

@@ -17,6 +17,10 @@ void setProgramFolder(const QString& folder);
 QString projectDataFolder();
 void setProjectDataFolder(const QString& folder);
 
+/// The user's home folder: $HOME when it is an absolute path, else the one the user database
+/// names for this user.
+QString homeFolder();
+
 /// $XDG_CONFIG_HOME/frimo (default ~/.config/frimo): the folder of the ini file.
 QString configFolder();
 /// $XDG_DATA_HOME/frimo (default ~/.local/share/frimo): the default project-database folder.

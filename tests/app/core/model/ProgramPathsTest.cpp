@@ -6,6 +6,9 @@
 
 #include <functional>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
 // Sets an environment variable for one case and puts the old value back afterwards.
@@ -68,10 +71,42 @@ TEST(ProgramPaths, SettingsAndDataFoldersIgnoreRelativeAndEmptyXdgValues) {
             const ScopedVariable set(f.variable, c.value);
             const QString expected = c.expected != nullptr
                                          ? QString::fromLatin1(c.expected)
-                                         : QDir::cleanPath(QDir::homePath() + "/" + f.belowHome + "/frimo");
+                                         : QDir::cleanPath(frimo::homeFolder() + "/" + f.belowHome + "/frimo");
             EXPECT_EQ(f.folder(), expected) << f.variable << "=" << (c.value ? c.value : "(not set)");
             EXPECT_TRUE(QDir::isAbsolutePath(f.folder())) << f.variable;
         }
+    }
+}
+
+// A start without HOME (a service, "env -i") or with an empty or relative one takes the home
+// folder the user database names: never "/" nor a folder below wherever the program was started.
+TEST(ProgramPaths, AHomeThatIsMissingEmptyOrRelativeIsTakenFromTheUserDatabase) {
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    ASSERT_TRUE(QDir::isAbsolutePath(QString::fromLocal8Bit(user->pw_dir)));
+    const QString userHome = QDir::cleanPath(QString::fromLocal8Bit(user->pw_dir));
+    const ScopedVariable noConfig("XDG_CONFIG_HOME", nullptr);
+    const ScopedVariable noData("XDG_DATA_HOME", nullptr);
+    struct Case {
+        const char* home;  // nullptr: not set
+        const char* expected;  // nullptr: the home the user database names
+    };
+    const Case cases[] = {
+        {nullptr, nullptr},
+        {"", nullptr},
+        {"relative/home", nullptr},
+        {".", nullptr},
+        {"~", nullptr},
+        {"/srv/home/anna", "/srv/home/anna"},
+        {"/srv/home/anna/", "/srv/home/anna"},
+    };
+    for (const Case& c : cases) {
+        const ScopedVariable set("HOME", c.home);
+        const QString home = c.expected != nullptr ? QString::fromLatin1(c.expected) : userHome;
+        const char* shown = c.home != nullptr ? c.home : "(not set)";
+        EXPECT_EQ(frimo::homeFolder(), home) << "HOME=" << shown;
+        EXPECT_EQ(frimo::configFolder(), QDir::cleanPath(home + "/.config/frimo")) << "HOME=" << shown;
+        EXPECT_EQ(frimo::defaultDataFolder(), QDir::cleanPath(home + "/.local/share/frimo")) << "HOME=" << shown;
     }
 }
 
