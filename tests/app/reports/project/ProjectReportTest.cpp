@@ -448,6 +448,21 @@ TEST_F(ProjectReportTest, PagesFilledAsLaidOut) {
     EXPECT_EQ(full.front().mid(0, first), numbers(1, first));
     EXPECT_EQ(full.back().last(), QStringLiteral("Summe"));
     expectPagesFilled(doc(*report), QStringLiteral("one page of positions"));
+    // Page 1 nearly full, one position fewer each time: whichever page the sum row takes, the price
+    // basis stands right below it on that page, never alone on a page of its own.
+    for (int n = first; n >= first - 6; --n) {
+        data->Items.clearRows();
+        addLines(n);
+        report = list();
+        const ReportDocument& d = doc(*report);
+        const auto byPage = positionsByPage(d);
+        ASSERT_FALSE(byPage.empty()) << n << " positions";
+        EXPECT_EQ(byPage.back().last(), QStringLiteral("Summe")) << n << " positions";
+        const int basis = int(d.text().lastIndexOf(QStringLiteral("Preisbasis: 2026")));
+        ASSERT_GE(basis, 0) << n << " positions";
+        EXPECT_EQ(d.pageOfPosition(basis), int(byPage.size())) << n << " positions: the price basis left the sum row";
+        EXPECT_EQ(d.pageCount(), int(byPage.size())) << n << " positions";
+    }
 
     // A position taller than a page stands on a page of its own and runs on; the sum row follows
     // on the next.
