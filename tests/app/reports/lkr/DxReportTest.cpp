@@ -148,6 +148,25 @@ TEST_F(DxReport, ADiscountFactorMeaningOneGivesNoDiscountText) {
     }
 }
 
+// A total typed without any option is the options' only line, and no list of options follows on a
+// later page: the discount stands alone behind the options' price, with no comma and no page note.
+TEST_F(DxReport, ATotalTypedWithoutOptionsNamesTheDiscountWithoutAPageNote) {
+    search();
+    controller->Envirement().setWaehrung(QStringLiteral("EUR"));
+    controller->Envirement().setRabattFaktor(QStringLiteral("0,85"));
+    controller->Envirement().setSteuerFaktor(QStringLiteral("0,19"));
+    StandInVariants dialog;
+    dialog.edit("tf_GeraetPreis", "1.000,00");
+    dialog.edit("tf_GesamtPreis", "1.100,00");
+    FrmDatenblatt* form = report(rowWithSpeeds(1), D::I_ANGEBOTSBLATT, &dialog);
+    ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+    const QStringList lines = dump(form->document()).split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("WZubehoerPreis1=100,00"))) << dump(form->document()).toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("ZubehoerPreisRabatt= incl. 15,00 % Rabatt")))
+        << dump(form->document()).toStdString();
+    form->close();
+}
+
 TEST_F(DxReport, AnEnglishDataSheetTakesTheEnglishTexts) {
     search();
     controller->i_spracheflag = D::I_Sp_E;
