@@ -1,6 +1,7 @@
 // A stand-in for libBrine.so whose answers a test chooses through the brine type: types from
 // 9000 on return the error code type − 9000 (9000 itself: code 0 with properties that are not
-// numbers); any other type gets the properties of water at 10 °C.
+// numbers); types 8990 to 8994 return code 0 with one property of 0 (cp, lambda, ny, Prandtl, rho);
+// any other type gets the properties of water at 10 °C.
 #include <cmath>
 #include <cstdint>
 
@@ -20,6 +21,10 @@ PPCoolant(int32_t Type, float /*Conc*/, int32_t /*ConcByVolume*/, float /*t*/, f
     *TBoil = 100;
     *Error = 0;
     const auto type = static_cast<int16_t>(Type);
+    if (type >= 8990 && type <= 8994) {
+        double* const zeroed[] = {Cp, Lambda, Ny, Prandtl, Rho};
+        *zeroed[type - 8990] = 0;
+    }
     if (type >= 9000) {
         *Error = type - 9000;
         if (*Error == 0) *Cp = *Rho = *Ny = std::nan("");

@@ -1015,6 +1015,9 @@ TEST_F(SlkBrineBinding, TheBrineLibrarysErrorCodes) {
     expectEveryExportFails(9103, 103);
     // Properties that are no numbers count as no data.
     expectEveryExportFails(9000, 103);
+    // So does a property of 0 without an error code: cp, lambda, ny, Prandtl, rho each in turn.
+    for (int32_t zeroed = 8990; zeroed <= 8994; ++zeroed)
+        expectEveryExportFails(zeroed, 103);
 
     // The stand-in's water rates.
     SlkEingabe in = demo::brineAirCooler();
