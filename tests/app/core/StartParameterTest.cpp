@@ -547,6 +547,30 @@ TEST(StartParameterApply, ALongValueIsNamedCutToAReadableLength) {
     }
 }
 
+// Both sides of the cut: 80 characters are shown whole, 81 lose the last behind "…"; a character
+// of two halves (an emoji) is never cut in two.
+TEST(StartParameterApply, AValueIsCutBehindItsEightiethCharacter) {
+    const QString x = QStringLiteral("x");
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 halves
+    const QString more = QString(QChar(0x2026));
+    const struct {
+        const char* what;
+        QString value;
+        QString shown;
+    } cases[] = {
+        {"empty", QString(), QString()},
+        {"79", x.repeated(79), x.repeated(79)},
+        {"80", x.repeated(80), x.repeated(80)},
+        {"81", x.repeated(81), x.repeated(80) + more},
+        {"a pair ending at 80", x.repeated(78) + emoji, x.repeated(78) + emoji},
+        {"a pair across 80", x.repeated(79) + emoji, x.repeated(79) + more},
+        {"a pair ending at 80 and more", x.repeated(78) + emoji + x, x.repeated(78) + emoji + more},
+        {"a tab within 80", QStringLiteral("a\tb") + x.repeated(77), QStringLiteral("a\uFFFDb") + x.repeated(77)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Cls_StartParameterDatei::shownValue(c.value), c.shown) << c.what;
+}
+
 TEST(StartParameterFile, AReadFailureSpeaksTheProgramsLanguage) {
     const struct {
         int16_t language;

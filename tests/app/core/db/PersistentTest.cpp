@@ -62,6 +62,9 @@ TEST_F(Persistent, IniFileNamesTheFolder) {
         {"one line", target.toUtf8() + "\n"},
         {"several values, the last counts", "/nowhere/else," + target.toUtf8() + "\r\n"},
         {"quoted with blanks before", "   \"" + target.toUtf8() + "\""},
+        {"with a trailing slash", target.toUtf8() + "/\n"},
+        {"through a folder and back", path("kunden/andere/../daten").toUtf8() + "\n"},
+        {"with doubled slashes", path("kunden//daten").toUtf8() + "\n"},
     };
     for (const Case& c : cases) {
         writeIni("velgo.ini", c.content);

@@ -1,6 +1,7 @@
 // The report document: templates loaded and inserted, fields walked and filled by name, tables
 // written, widened, shortened and placed, pages counted. The checks compare field and cell dumps.
 #include "ReportDocument.h"
+#include "RtfReader.h"
 
 #include <QColor>
 #include <QDir>
@@ -783,6 +784,22 @@ TEST(ReportDocumentTemplates, BadTemplatesAreRefusedAndChangeNothing) {
     EXPECT_TRUE(largest.loadFile(large)) << largest.lastError().toStdString();
     EXPECT_EQ(largest.text(), "z");
     EXPECT_FALSE(doc.loadFile(Fixture, ReportDocument::Format::Rtf));
+    EXPECT_EQ(doc.text(), before);
+
+    // The same for an RTF file: the largest is read, one byte more is refused unread (the bytes
+    // behind the document's closing brace are nothing the reader keeps).
+    const QString rtf = dir.filePath("large.rtf");
+    QFile rtfFile(rtf);
+    ASSERT_TRUE(rtfFile.open(QIODevice::WriteOnly));
+    rtfFile.write("{\\rtf1 z}");
+    ASSERT_TRUE(rtfFile.resize(RtfReader::MaxFileBytes));
+    rtfFile.close();
+    ReportDocument largestRtf;
+    EXPECT_TRUE(largestRtf.loadFile(rtf, ReportDocument::Format::Rtf)) << largestRtf.lastError().toStdString();
+    EXPECT_EQ(largestRtf.text(), "z");
+    ASSERT_TRUE(rtfFile.resize(RtfReader::MaxFileBytes + 1));
+    EXPECT_FALSE(doc.loadFile(rtf, ReportDocument::Format::Rtf));
+    EXPECT_TRUE(doc.lastError().contains("too large for a document")) << doc.lastError().toStdString();
     EXPECT_EQ(doc.text(), before);
 }
 
