@@ -1057,6 +1057,8 @@ TEST_F(DxWindow, AStoredSizeThatCannotServeIsNotTaken) {
     const std::pair<const char*, QVariant> cases[] = {
         {"not a size", QStringLiteral("breit")},
         {"no area", QSize(0, 0)},
+        {"no height", QSize(700, 0)},
+        {"no width", QSize(0, 560)},
         {"negative", QSize(-5, 300)},
         {"larger than the screen", QSize(50000, 40000)},
     };
