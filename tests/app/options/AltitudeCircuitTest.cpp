@@ -230,6 +230,22 @@ TEST_F(CircuitPage, OkWithoutPickingReRatesWithTheCurrentCountAndCancelNot) {
     EXPECT_EQ(views[Def::I_RKL]->xcalc, QList<int16_t>{4});
 }
 
+// A count the rating cannot take (none, or below none) is not handed on; one and the largest are.
+TEST_F(CircuitPage, OkHandsOnOnlyACountOfAtLeastOne) {
+    const struct {
+        int16_t count;
+        bool handedOn;
+    } cases[] = {{-1, false}, {0, false}, {1, true}, {32767, true}};
+    for (const auto& c : cases) {
+        views[Def::I_RKL]->xcalc.clear();
+        open(c.count, {});
+        click(page(), "btn_weiter");
+        EXPECT_EQ(views[Def::I_RKL]->xcalc,
+                  c.handedOn ? QList<int16_t>{c.count} : QList<int16_t>{})
+            << c.count;
+    }
+}
+
 TEST_F(CircuitPage, CurrentCountNotOfferedAndEmptyList) {
     open(5, {2, 3, 4, 6});
     EXPECT_EQ(list()->currentIndex(), 0);
