@@ -134,11 +134,19 @@ TEST_F(ViewAdapterAlv, SoundColumnBySoundMode) {
     QVariant ten = 10;
     f.LetGeraeteDaten(D::I_GerEntfProfi, ten);
     f.setModLpaLwa(D::i_Lpa);
-    adapter.gridsettings();
-    adapter.formatGrid();
-    EXPECT_TRUE(grid->isColumnHidden(V::I_ColLwa));
-    EXPECT_FALSE(grid->isColumnHidden(V::I_ColLpa));
-    EXPECT_EQ(header(6), " Schall\r\n in  10 [m] \r\n LPA [dB(A)]");
+    // The distance is kept in metres and named in the unit system's length: 10 m are 33 ft.
+    const struct {
+        int16_t system;
+        const char* caption;
+    } systems[] = {{2, " Schall\r\n in  33 [ft] \r\n LPA [dB(A)]"}, {1, " Schall\r\n in  10 [m] \r\n LPA [dB(A)]"}};
+    for (const auto& u : systems) {
+        controller.Envirement().setUnitsystemID(u.system);
+        adapter.gridsettings();
+        adapter.formatGrid();
+        EXPECT_TRUE(grid->isColumnHidden(V::I_ColLwa));
+        EXPECT_FALSE(grid->isColumnHidden(V::I_ColLpa));
+        EXPECT_EQ(header(6), u.caption) << u.system;
+    }
     f.setModLpaLwa(-1);
     adapter.formatGrid();
     EXPECT_FALSE(grid->isColumnHidden(V::I_ColLwa));
