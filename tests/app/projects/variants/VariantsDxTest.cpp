@@ -363,6 +363,7 @@ TEST_F(DxVariants, TheDialogOpensWithTheStripsChoiceUpToTheListsLastEntry) {
             ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
             window->umnuZubehoer_Click();
             list = ctl<QComboBox>(l.list);
+            ASSERT_NE(list, nullptr) << messages().join(" | ").toStdString();
             EXPECT_EQ(list->count(), entries.size());
             EXPECT_EQ(list->currentIndex(), k);
             dialog->hide();
