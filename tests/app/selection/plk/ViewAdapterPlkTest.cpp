@@ -93,14 +93,19 @@ TEST_F(ViewAdapterPlk, TheLpaCaptionNamesTheDistanceOfTheSelection) {
         int16_t mode;
         bool lpaShown;
         const char* lpaCaption;
+        int16_t system = 1;
     } cases[] = {
         {D::I_SAuswahl, D::i_Lpa, true, "LPA [dB(A)]\r\n    in 5 [m]"},
         {D::I_SAuswahl, -1, false, "LPA [dB(A)]\r\n    in 5 [m]"},
         {D::I_PAuswahl, D::i_Lpa, true, "LPA [dB(A)]\r\n    in 2 [m]"},
         // The profi distance counts only for the sound-pressure mode.
         {D::I_PAuswahl, D::i_Lwa, false, "LPA [dB(A)]\r\n    in 5 [m]"},
+        // Kept in metres, named in the unit system's length: 5 m are 16 ft, 2 m 7 ft.
+        {D::I_SAuswahl, D::i_Lpa, true, "LPA [dB(A)]\r\n    in 16 [ft]", 2},
+        {D::I_PAuswahl, D::i_Lpa, true, "LPA [dB(A)]\r\n    in 7 [ft]", 2},
     };
     for (const auto& c : cases) {
+        controller.Envirement().setUnitsystemID(c.system);
         auswahl = c.auswahl;
         filter.setModLpaLwa(c.mode);
         adapter.gridsettings();

@@ -112,13 +112,17 @@ TEST_F(ViewAdapterSrk, SoundCaptionsFollowTheSoundMode) {
         double distance;
         bool lpaShown;
         QString lpaCaption;
+        int16_t system = 1;
     } cases[] = {
         {D::i_Lpa, 10, true, " Schall" + br + " in  10 [m]" + br + " LPA [dB(A)]"},
         {D::i_Lpa, 1250, true, " Schall" + br + " in1250 [m]" + br + " LPA [dB(A)]"},
+        // Kept in metres, named in the unit system's length: 10 m are 33 ft.
+        {D::i_Lpa, 10, true, " Schall" + br + " in  33 [ft]" + br + " LPA [dB(A)]", 2},
         {-1, 10, false, ""},
         {D::i_Lwa, 10, false, ""},
     };
     for (const auto& c : cases) {
+        controller.Envirement().setUnitsystemID(c.system);
         QVariant distance = c.distance;
         filter.LetGeraeteDaten(D::I_GerEntfProfi, distance);
         filter.setModLpaLwa(c.mode);
