@@ -139,6 +139,9 @@ TEST_F(CapacityPage, RangeIsZeroToHundred) {
         {"100", "0", true, "100,0", "0,0"},
         {"100,1", "25", false, "25", "25"},
         {"25", "-5", false, "25", "25"},
+        // each field beyond its other end as well
+        {"-0,1", "25", false, "25", "25"},
+        {"25", "100,1", false, "25", "25"},
     };
     for (const Case& c : cases) {
         holder->letQOben("25");
