@@ -128,8 +128,7 @@ bool Cls_Persistent::DatenbankOffnen() {
 bool Cls_Persistent::openProduct() {
     const QString path = QDir(frimo::programFolder()).filePath(QLatin1String(frimo::kProductDatabaseFile));
     if (!QFileInfo::exists(path)) {
-        m_lastError =
-            QStringLiteral("The product database %1 is missing.").arg(QDir::toNativeSeparators(path));
+        m_lastError = text(I_MsgProduktDbFehlt).arg(QDir::toNativeSeparators(path));
         return false;
     }
     return openConnection(QLatin1String(frimo::kConnProdukt), path, true);
@@ -216,8 +215,7 @@ bool Cls_Persistent::readSchema(QString& script) {
         QDir(frimo::programFolder()).filePath(QLatin1String(frimo::kProjectSchemaFile));
     QFile schemaFile(schemaPath);
     if (!schemaFile.open(QIODevice::ReadOnly)) {
-        m_lastError = QStringLiteral("The project database cannot be checked: %1 is missing.")
-                          .arg(QDir::toNativeSeparators(schemaPath));
+        m_lastError = text(I_MsgProjektSchemaFehlt).arg(QDir::toNativeSeparators(schemaPath));
         return false;
     }
     script = QString::fromUtf8(schemaFile.readAll());
@@ -235,8 +233,9 @@ bool Cls_Persistent::openConnection(const QString& name, const QString& path, bo
             if (readOnly) frimo::tuneReadOnlyCatalogue(db);
             return true;
         }
-        m_lastError = QStringLiteral("The database %1 cannot be opened: %2")
-                          .arg(QDir::toNativeSeparators(path), readableError(db));
+        // The user's words name the file; the database's own message follows as its detail.
+        m_lastError = text(I_MsgDbNichtGeoeffnet).arg(QDir::toNativeSeparators(path)) + QStringLiteral("\n\n") +
+                      text(frimo::kTextDatabaseDetail).arg(readableError(db));
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -326,8 +325,7 @@ bool Cls_Persistent::createProjectDatabase(const QString& path, bool& made) {
         QDir(frimo::programFolder()).filePath(QLatin1String(frimo::kProjectSchemaFile));
     QFile schemaFile(schemaPath);
     if (!schemaFile.open(QIODevice::ReadOnly)) {
-        m_lastError = QStringLiteral("The project database cannot be created: %1 is missing.")
-                          .arg(QDir::toNativeSeparators(schemaPath));
+        m_lastError = text(I_MsgProjektSchemaFehlt).arg(QDir::toNativeSeparators(schemaPath));
         return false;
     }
     const QString script = QString::fromUtf8(schemaFile.readAll());

@@ -79,6 +79,10 @@ public:
     static constexpr int16_t I_MsgProjektDbVollBeimAnlegen = 3143;
     static constexpr int16_t I_MsgProjektDbOrdnerGesperrt = 3144;
     static constexpr int16_t I_MsgProjektDbNichtAngelegt = 3145;
+    /// A file the program brings is missing or a database cannot be opened (the file named).
+    static constexpr int16_t I_MsgProduktDbFehlt = 3521;
+    static constexpr int16_t I_MsgProjektSchemaFehlt = 3522;
+    static constexpr int16_t I_MsgDbNichtGeoeffnet = 3523;
 
     explicit Cls_Persistent(Cls_Controler* controller = nullptr);
     ~Cls_Persistent();

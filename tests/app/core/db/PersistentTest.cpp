@@ -7,6 +7,7 @@
 #include "MessageBoxRecorder.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 namespace {
 
@@ -120,6 +121,39 @@ TEST_F(Persistent, MissingProductDatabaseFailsAndOpensNothing) {
     EXPECT_FALSE(frimo::g_ConnProdukt().isOpen());
     EXPECT_FALSE(frimo::g_ConnProjekt().isOpen());
     EXPECT_FALSE(QFileInfo::exists(defaultProjectPath()));
+}
+
+// A file the program brings that is missing is named in the user's language, with its path.
+TEST_F(Persistent, AMissingFileOfTheProgramIsNamedInTheUsersLanguage) {
+    const struct {
+        QLocale::Language language;
+        const char* product;
+        const char* schema;
+    } cases[] = {
+        {QLocale::German, "Die Produktdatenbank", "Die Projektdatenbank kann nicht geprüft oder angelegt werden"},
+        {QLocale::English, "The product database", "The project database cannot be checked or created"},
+        {QLocale::Russian, "База данных продуктов", "Базу данных проектов невозможно проверить"},
+    };
+    const QLocale before;
+    const auto expectStart = [](const QString& message, const char* start, const char* file) {
+        EXPECT_TRUE(message.startsWith(QString::fromUtf8(start))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QLatin1String(file))) << message.toStdString();
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(c.language));
+        Cls_Persistent persistent;
+        EXPECT_FALSE(persistent.DatenbankOffnen());
+        expectStart(persistent.lastError(), c.product, "Velgo.sqlite");
+    }
+    makeProduct(kProductBase);
+    QFile::remove(QDir(programFolder()).filePath("project_schema.sql"));
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(c.language));
+        Cls_Persistent persistent;
+        EXPECT_FALSE(persistent.DatenbankOffnen());
+        expectStart(persistent.lastError(), c.schema, "project_schema.sql");
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(Persistent, MissingSchemaCreatesNoHalfDatabase) {
