@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace {
 
 QByteArray readFile(const QString& name) {
@@ -213,6 +215,27 @@ TEST_F(ExportTest, WriteProtectedFileKeepsItsContent) {
     EXPECT_FALSE(exporter.ExportProject(locked, data, {}, {}, {}));
     EXPECT_EQ(boxes.boxes.last().text, controller.LoadString(3927).arg(locked));
     EXPECT_EQ(readFile(locked), "alt");
+}
+
+// A folder chosen as the file: refused with the file's message, the folder and what it holds kept.
+TEST_F(ExportTest, AFolderChosenAsTheFileIsRefusedAndKept) {
+    const QString folder = file("ordner.csv");
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/inhalt")));
+    QTableView grid;
+    const std::function<bool()> exports[] = {
+        [&] { return exporter.ExportProject(folder, data, {}, {}, {}); },
+        [&] { return exporter.exportDgrid(folder, grid, controller); },
+    };
+    for (const auto& write : exports) {
+        boxes.boxes.clear();
+        EXPECT_FALSE(write());
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_TRUE(boxes.boxes[0].text.contains(folder)) << qPrintable(boxes.boxes[0].text);
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/inhalt")).isDir());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("ordner")),
+                  QStringList()) << "no temporary file left beside it";
+    }
 }
 
 // A folder the user may not write: the message names the folder's permission, not an open file.
