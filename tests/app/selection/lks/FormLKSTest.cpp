@@ -528,6 +528,28 @@ TEST_F(BrineWindow, ANewFlowTypedAfterASearchDropsTheResultAndIsSearchedNext) {
     EXPECT_NEAR(controller->UserData().Kaelteleistung, first * 1.2 / 1.5, 1e-9 * first);
 }
 
+// Not only the flow: any duty field typed after a search drops the result it no longer matches.
+TEST_F(BrineWindow, AnyDutyFieldTypedAfterASearchDropsTheResult) {
+    series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
+    duty(kGlykol, "34", "2", "85", "-8", "-4", "4");
+    QStringList tried;
+    for (QLineEdit* field : strip->findChildren<QLineEdit*>()) {
+        if (!field->isVisible() || !field->isEnabled() || field->isReadOnly()) continue;
+        const QString name = field->objectName();
+        window->menuAction("mnu_item_Berechnen")->trigger();
+        ASSERT_TRUE(window->DataGrid1()->isVisible()) << name.toStdString() << ": " << messages().join(" | ").toStdString();
+        const QString before = field->text();
+        field->setFocus();
+        field->end(false);
+        QTest::keyClicks(field, "1");
+        EXPECT_FALSE(window->DataGrid1()->isVisible()) << name.toStdString();
+        EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled()) << name.toStdString();
+        field->setText(before);
+        tried << name;
+    }
+    EXPECT_GE(tried.size(), 5) << tried.join(", ").toStdString();
+}
+
 TEST_F(BrineWindow, ADutyWhoseBrineWouldLeaveAboveTheAirSaysSoAndRatesNothing) {
     // Water 2 -> 13 °C against air of 12 °C crosses: the brine library refuses it (it used to
     // rate 1.30 kW), and the strip names the cause before any unit is rated.

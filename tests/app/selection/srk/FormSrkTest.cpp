@@ -209,6 +209,28 @@ TEST_F(DryCoolerWindow, ANewFlowTypedAfterASearchDropsTheResultAndIsSearchedNext
     EXPECT_NEAR(controller->UserData().Kaelteleistung, first * 24 / 30, 1e-9 * first);
 }
 
+// Not only the capacity or flow: any duty field typed after a search drops the result.
+TEST_F(DryCoolerWindow, AnyDutyFieldTypedAfterASearchDropsTheResult) {
+    series({"GQV", "GQH", "CGQV"});
+    demoDuty();
+    QStringList tried;
+    for (QLineEdit* field : strip->findChildren<QLineEdit*>()) {
+        if (!field->isVisible() || !field->isEnabled() || field->isReadOnly()) continue;
+        const QString name = field->objectName();
+        window->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(window->DataGrid1()->isVisible()) << name.toStdString() << ": " << messages().join(" | ").toStdString();
+        const QString before = field->text();
+        field->setFocus();
+        field->end(false);
+        QTest::keyClicks(field, "1");
+        EXPECT_FALSE(window->DataGrid1()->isVisible()) << name.toStdString();
+        EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled()) << name.toStdString();
+        field->setText(before);
+        tried << name;
+    }
+    EXPECT_GE(tried.size(), 5) << tried.join(", ").toStdString();
+}
+
 TEST_F(DryCoolerWindow, ASearchShowsRatedUnitsByPrice) {
     series({"GQV", "GQH", "CGQV"});
     demoDuty();
