@@ -234,8 +234,8 @@ bool Cls_Persistent::openConnection(const QString& name, const QString& path, bo
             return true;
         }
         // The user's words name the file; the database's own message follows as its detail.
-        m_lastError = text(I_MsgDbNichtGeoeffnet).arg(QDir::toNativeSeparators(path)) + QStringLiteral("\n\n") +
-                      text(frimo::kTextDatabaseDetail).arg(readableError(db));
+        m_lastError = text(I_MsgDbNichtGeoeffnet).arg(QDir::toNativeSeparators(path)) +
+                      QStringLiteral("\n\n") + text(frimo::kTextDatabaseDetail).arg(readableError(db));
         db.close();
     }
     QSqlDatabase::removeDatabase(name);

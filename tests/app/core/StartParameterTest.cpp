@@ -565,7 +565,8 @@ TEST(StartParameterApply, AValueIsCutBehindItsEightiethCharacter) {
         {"a pair ending at 80", x.repeated(78) + emoji, x.repeated(78) + emoji},
         {"a pair across 80", x.repeated(79) + emoji, x.repeated(79) + more},
         {"a pair ending at 80 and more", x.repeated(78) + emoji + x, x.repeated(78) + emoji + more},
-        {"a tab within 80", QStringLiteral("a\tb") + x.repeated(77), QStringLiteral("a\uFFFDb") + x.repeated(77)},
+        {"a tab within 80", QStringLiteral("a\tb") + x.repeated(77),
+         QStringLiteral("a\uFFFDb") + x.repeated(77)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Cls_StartParameterDatei::shownValue(c.value), c.shown) << c.what;

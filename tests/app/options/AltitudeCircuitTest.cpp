@@ -240,8 +240,7 @@ TEST_F(CircuitPage, OkHandsOnOnlyACountOfAtLeastOne) {
         views[Def::I_RKL]->xcalc.clear();
         open(c.count, {});
         click(page(), "btn_weiter");
-        EXPECT_EQ(views[Def::I_RKL]->xcalc,
-                  c.handedOn ? QList<int16_t>{c.count} : QList<int16_t>{})
+        EXPECT_EQ(views[Def::I_RKL]->xcalc, c.handedOn ? QList<int16_t>{c.count} : QList<int16_t>{})
             << c.count;
     }
 }

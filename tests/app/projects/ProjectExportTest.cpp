@@ -234,7 +234,8 @@ TEST_F(ExportTest, AFolderChosenAsTheFileIsRefusedAndKept) {
         EXPECT_TRUE(QFileInfo(folder).isDir());
         EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/inhalt")).isDir());
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("ordner")),
-                  QStringList()) << "no temporary file left beside it";
+                  QStringList())
+            << "no temporary file left beside it";
     }
 }
 

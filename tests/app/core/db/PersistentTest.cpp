@@ -130,7 +130,8 @@ TEST_F(Persistent, AMissingFileOfTheProgramIsNamedInTheUsersLanguage) {
         const char* product;
         const char* schema;
     } cases[] = {
-        {QLocale::German, "Die Produktdatenbank", "Die Projektdatenbank kann nicht geprüft oder angelegt werden"},
+        {QLocale::German, "Die Produktdatenbank",
+         "Die Projektdatenbank kann nicht geprüft oder angelegt werden"},
         {QLocale::English, "The product database", "The project database cannot be checked or created"},
         {QLocale::Russian, "База данных продуктов", "Базу данных проектов невозможно проверить"},
     };

@@ -69,9 +69,9 @@ TEST(ProgramPaths, SettingsAndDataFoldersIgnoreRelativeAndEmptyXdgValues) {
     for (const Folder& f : folders) {
         for (const Case& c : cases) {
             const ScopedVariable set(f.variable, c.value);
-            const QString expected = c.expected != nullptr
-                                         ? QString::fromLatin1(c.expected)
-                                         : QDir::cleanPath(frimo::homeFolder() + "/" + f.belowHome + "/frimo");
+            const QString expected =
+                c.expected != nullptr ? QString::fromLatin1(c.expected)
+                                      : QDir::cleanPath(frimo::homeFolder() + "/" + f.belowHome + "/frimo");
             EXPECT_EQ(f.folder(), expected) << f.variable << "=" << (c.value ? c.value : "(not set)");
             EXPECT_TRUE(QDir::isAbsolutePath(f.folder())) << f.variable;
         }
@@ -88,8 +88,8 @@ TEST(ProgramPaths, AHomeThatIsMissingEmptyOrRelativeIsTakenFromTheUserDatabase) 
     const ScopedVariable noConfig("XDG_CONFIG_HOME", nullptr);
     const ScopedVariable noData("XDG_DATA_HOME", nullptr);
     struct Case {
-        const char* home;  // nullptr: not set
-        const char* expected;  // nullptr: the home the user database names
+        const char* home;     // nullptr: not set
+        const char* expected; // nullptr: the home the user database names
     };
     const Case cases[] = {
         {nullptr, nullptr},
@@ -106,7 +106,8 @@ TEST(ProgramPaths, AHomeThatIsMissingEmptyOrRelativeIsTakenFromTheUserDatabase) 
         const char* shown = c.home != nullptr ? c.home : "(not set)";
         EXPECT_EQ(frimo::homeFolder(), home) << "HOME=" << shown;
         EXPECT_EQ(frimo::configFolder(), QDir::cleanPath(home + "/.config/frimo")) << "HOME=" << shown;
-        EXPECT_EQ(frimo::defaultDataFolder(), QDir::cleanPath(home + "/.local/share/frimo")) << "HOME=" << shown;
+        EXPECT_EQ(frimo::defaultDataFolder(), QDir::cleanPath(home + "/.local/share/frimo"))
+            << "HOME=" << shown;
     }
 }
 

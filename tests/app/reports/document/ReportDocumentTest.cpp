@@ -795,7 +795,8 @@ TEST(ReportDocumentTemplates, BadTemplatesAreRefusedAndChangeNothing) {
     ASSERT_TRUE(rtfFile.resize(RtfReader::MaxFileBytes));
     rtfFile.close();
     ReportDocument largestRtf;
-    EXPECT_TRUE(largestRtf.loadFile(rtf, ReportDocument::Format::Rtf)) << largestRtf.lastError().toStdString();
+    EXPECT_TRUE(largestRtf.loadFile(rtf, ReportDocument::Format::Rtf))
+        << largestRtf.lastError().toStdString();
     EXPECT_EQ(largestRtf.text(), "z");
     ASSERT_TRUE(rtfFile.resize(RtfReader::MaxFileBytes + 1));
     EXPECT_FALSE(doc.loadFile(rtf, ReportDocument::Format::Rtf));

@@ -161,7 +161,8 @@ TEST_F(DxReport, ATotalTypedWithoutOptionsNamesTheDiscountWithoutAPageNote) {
     FrmDatenblatt* form = report(rowWithSpeeds(1), D::I_ANGEBOTSBLATT, &dialog);
     ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
     const QStringList lines = dump(form->document()).split(QLatin1Char('\n'));
-    EXPECT_TRUE(lines.contains(QStringLiteral("WZubehoerPreis1=100,00"))) << dump(form->document()).toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("WZubehoerPreis1=100,00")))
+        << dump(form->document()).toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("ZubehoerPreisRabatt= incl. 15,00 % Rabatt")))
         << dump(form->document()).toStdString();
     form->close();

@@ -460,7 +460,8 @@ TEST_F(ProjectReportTest, PagesFilledAsLaidOut) {
         EXPECT_EQ(byPage.back().last(), QStringLiteral("Summe")) << n << " positions";
         const int basis = int(d.text().lastIndexOf(QStringLiteral("Preisbasis: 2026")));
         ASSERT_GE(basis, 0) << n << " positions";
-        EXPECT_EQ(d.pageOfPosition(basis), int(byPage.size())) << n << " positions: the price basis left the sum row";
+        EXPECT_EQ(d.pageOfPosition(basis), int(byPage.size()))
+            << n << " positions: the price basis left the sum row";
         EXPECT_EQ(d.pageCount(), int(byPage.size())) << n << " positions";
     }
 

@@ -138,7 +138,8 @@ TEST_F(ViewAdapterAlv, SoundColumnBySoundMode) {
     const struct {
         int16_t system;
         const char* caption;
-    } systems[] = {{2, " Schall\r\n in  33 [ft] \r\n LPA [dB(A)]"}, {1, " Schall\r\n in  10 [m] \r\n LPA [dB(A)]"}};
+    } systems[] = {{2, " Schall\r\n in  33 [ft] \r\n LPA [dB(A)]"},
+                   {1, " Schall\r\n in  10 [m] \r\n LPA [dB(A)]"}};
     for (const auto& u : systems) {
         controller.Envirement().setUnitsystemID(u.system);
         adapter.gridsettings();

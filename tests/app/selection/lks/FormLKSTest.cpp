@@ -537,7 +537,8 @@ TEST_F(BrineWindow, AnyDutyFieldTypedAfterASearchDropsTheResult) {
         if (!field->isVisible() || !field->isEnabled() || field->isReadOnly()) continue;
         const QString name = field->objectName();
         window->menuAction("mnu_item_Berechnen")->trigger();
-        ASSERT_TRUE(window->DataGrid1()->isVisible()) << name.toStdString() << ": " << messages().join(" | ").toStdString();
+        ASSERT_TRUE(window->DataGrid1()->isVisible())
+            << name.toStdString() << ": " << messages().join(" | ").toStdString();
         const QString before = field->text();
         field->setFocus();
         field->end(false);

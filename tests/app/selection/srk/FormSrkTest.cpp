@@ -218,7 +218,8 @@ TEST_F(DryCoolerWindow, AnyDutyFieldTypedAfterASearchDropsTheResult) {
         if (!field->isVisible() || !field->isEnabled() || field->isReadOnly()) continue;
         const QString name = field->objectName();
         window->mnu_item_Berechnen_Click();
-        ASSERT_TRUE(window->DataGrid1()->isVisible()) << name.toStdString() << ": " << messages().join(" | ").toStdString();
+        ASSERT_TRUE(window->DataGrid1()->isVisible())
+            << name.toStdString() << ": " << messages().join(" | ").toStdString();
         const QString before = field->text();
         field->setFocus();
         field->end(false);
