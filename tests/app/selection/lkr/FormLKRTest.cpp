@@ -595,6 +595,29 @@ TEST_F(DxWindow, ASearchFindsUnitsSortedByPrice) {
     EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled());
 }
 
+// Any duty field typed after a search drops the result it no longer matches, as F12 does.
+TEST_F(DxWindow, AnyDutyFieldTypedAfterASearchDropsTheResult) {
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    QStringList tried;
+    for (QLineEdit* field : strip->findChildren<QLineEdit*>()) {
+        if (!field->isVisible() || !field->isEnabled() || field->isReadOnly()) continue;
+        const QString name = field->objectName();
+        QTest::keyClick(window, Qt::Key_F2);
+        ASSERT_TRUE(window->DataGrid1()->isVisible())
+            << name.toStdString() << ": " << messages().join(" | ").toStdString();
+        const QString before = field->text();
+        field->setFocus();
+        field->end(false);
+        QTest::keyClicks(field, "1");
+        EXPECT_FALSE(window->DataGrid1()->isVisible()) << name.toStdString();
+        EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled()) << name.toStdString();
+        field->setText(before);
+        tried << name;
+    }
+    EXPECT_GE(tried.size(), 3) << tried.join(", ").toStdString();
+}
+
 TEST_F(DxWindow, ADutyNothingMeetsSaysSo) {
     chooseRefrigerant("R404A");
     duty(true, "2", "-6", "900");
