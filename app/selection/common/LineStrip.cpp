@@ -292,7 +292,8 @@ bool LineStrip::fieldEvent(QObject* watched, QEvent* event) {
             focusNextChild();
             return true;
         }
-        if (field && !rules.keepResult.contains(edit)) dropShownResult();
+        // Any field typed in drops a shown result: it was rated for the duty as it stood.
+        if (field) dropShownResult();
         break;
     }
     case QEvent::FocusIn:

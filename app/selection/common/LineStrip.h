@@ -140,7 +140,6 @@ protected:
     struct FieldRules {
         QComboBox* list = nullptr;
         QLineEdit* last = nullptr;
-        QList<QLineEdit*> keepResult;
         QList<QLineEdit*> noSelectAll;
         QList<QLineEdit*> noLeaveCheck;
         /// The status text while the list has the focus (0: none).

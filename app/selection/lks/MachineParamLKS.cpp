@@ -116,7 +116,7 @@ MachineParamLKS::MachineParamLKS(QWidget* parent) : BrineStrip(QStringLiteral("M
     tf_Felder = {m_tfKonz, m_tfLuft, m_tfFeuchte, m_tfTs1, m_tfTs2, m_tfQo, m_tfVs};
     // The flow field, shown in flow mode in the capacity's place, drops a shown result when
     // typed into as every other field does; it is checked with the search, not when left.
-    m_fieldRules = {m_combo, m_tfQo, {}, {m_tfVs}, {m_tfVs}, 1069};
+    m_fieldRules = {m_combo, m_tfQo, {m_tfVs}, {m_tfVs}, 1069};
     s_FeldFormat = {QStringLiteral("0"), QString(), QStringLiteral("0"), QString(), QString(), QString(), QString()};
     m_helpSpots = {{1069, {m_imgKMit}, {QStringLiteral("lbl_sole")}},
                    {1068, {m_tfKonz}, {QStringLiteral("lbl_konz*")}},

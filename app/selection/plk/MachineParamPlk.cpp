@@ -108,9 +108,8 @@ MachineParamPlk::MachineParamPlk(QWidget* parent) : LineStrip(QStringLiteral("Ma
     connect(m_combo, &QComboBox::editTextChanged, this, [this](const QString&) { dropShownResult(); });
 
     tf_Felder = {m_tfLuft, m_tfFeuchte, m_tfVerdampf, m_tfUmwaelz, m_tfQo};
-    // Typing into the evaporation or circulation-rate field keeps a shown result; leaving the
-    // evaporation field starts no number check.
-    m_fieldRules = {m_combo, m_tfQo, {m_tfVerdampf, m_tfUmwaelz}, {}, {m_tfVerdampf}, 1073};
+    // Leaving the evaporation field starts no number check.
+    m_fieldRules = {m_combo, m_tfQo, {}, {m_tfVerdampf}, 1073};
     s_FeldFormat = {QString(), QStringLiteral("0"), QString(), QStringLiteral("0.0"), QString()};
     m_helpSpots = {{1073, {m_imgKMit}, {QStringLiteral("lbl_pumpen")}},
                    {2002, {m_tfLuft}, {QStringLiteral("lbl_Lufteintritt*"), QStringLiteral("lbl_lufteintrittprozent")}},

@@ -129,7 +129,7 @@ MachineParamSrk::MachineParamSrk(QWidget* parent) : BrineStrip(QStringLiteral("M
     connect(m_combo, &QComboBox::editTextChanged, this, [this](const QString&) { dropShownResult(); });
 
     tf_Felder = {m_tfKonz, m_tfLuft, m_tfTs1, m_tfTs2, m_tfQo};
-    m_fieldRules = {m_combo, m_tfQo, {}, {}, {}, 0};
+    m_fieldRules = {m_combo, m_tfQo, {}, {}, 0};
     s_FeldFormat = {QStringLiteral("0"), QString(), QString(), QString(), QString()};
     for (int i = 0; i < m_images.size(); ++i)
         m_helpSpots.append({kImages[i].textId, {m_images[i]}, {}});

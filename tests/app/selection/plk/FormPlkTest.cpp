@@ -528,6 +528,27 @@ TEST_F(PumpWindow, TheCheaperFanNoticeFollowsOnlyASearchThatFoundUnits) {
     }
 }
 
+// Any duty field typed after a search drops the result it no longer matches.
+TEST_F(PumpWindow, AnyDutyFieldTypedAfterASearchDropsTheResult) {
+    demoDuty();
+    QStringList tried;
+    for (QLineEdit* field : strip->findChildren<QLineEdit*>()) {
+        if (!field->isVisible() || !field->isEnabled() || field->isReadOnly()) continue;
+        const QString name = field->objectName();
+        window->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(window->DataGrid1()->isVisible()) << name.toStdString() << ": " << messages().toStdString();
+        const QString before = field->text();
+        field->setFocus();
+        field->end(false);
+        QTest::keyClicks(field, "1");
+        EXPECT_FALSE(window->DataGrid1()->isVisible()) << name.toStdString();
+        EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled()) << name.toStdString();
+        field->setText(before);
+        tried << name;
+    }
+    EXPECT_GE(tried.size(), 3) << tried.join(", ").toStdString();
+}
+
 TEST_F(PumpWindow, TheDemoDutyFindsUnitsSortedByPrice) {
     demoDuty();
     window->mnu_item_Berechnen_Click();
@@ -659,7 +680,9 @@ TEST_F(PumpWindow, ProfiWithTwoSeriesSaysSo) {
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 }
 
-TEST_F(PumpWindow, TypingDropsTheResultOnlyInTheFieldsThatChangeIt) {
+// The evaporating temperature and the circulation rate are part of the duty as much as the air:
+// typing in them drops the result rated for the old values, as in every other field.
+TEST_F(PumpWindow, TypingInAnyFieldDropsTheResult) {
     demoDuty();
     window->show();
     window->mnu_item_Berechnen_Click();
@@ -667,7 +690,7 @@ TEST_F(PumpWindow, TypingDropsTheResultOnlyInTheFieldsThatChangeIt) {
     const struct {
         QWidget* field;
         bool drops;
-    } cases[] = {{strip->tf_verdampf(), false},        {strip->tf_umwaeltz(), false},
+    } cases[] = {{strip->tf_verdampf(), true},         {strip->tf_umwaeltz(), true},
                  {strip->tf_lufteintritt(), true},     {strip->tf_Feuchte(), true},
                  {strip->tf_QoKaelteleistung(), true}, {strip->combo_kaeltemittel()->lineEdit(), true}};
     for (const auto& c : cases) {
