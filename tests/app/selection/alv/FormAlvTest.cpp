@@ -36,6 +36,7 @@
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,27 @@ TEST_F(CondenserWindow, AHeaderClickSortsAndASecondClickReverses) {
     ASSERT_NE(model, nullptr);
     for (const char* field : {"Preis", "Leistung"})
         expectCaptionClicksSortByNumber(window->DataGrid1(), model->recordSet().fieldIndex(field));
+}
+
+// Any duty field typed after a search drops the result it no longer matches.
+TEST_F(CondenserWindow, AnyDutyFieldTypedAfterASearchDropsTheResult) {
+    series({"CQV", "CQH"});
+    circuit(0, "R404A", "25", "40", "60");
+    QStringList tried;
+    for (QLineEdit* field : strip->findChildren<QLineEdit*>()) {
+        if (!field->isVisible() || !field->isEnabled() || field->isReadOnly()) continue;
+        const QString name = field->objectName();
+        window->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(window->DataGrid1()->isVisible()) << name.toStdString();
+        const QString before = field->text();
+        field->setFocus();
+        field->end(false);
+        QTest::keyClicks(field, "1");
+        EXPECT_FALSE(window->DataGrid1()->isVisible()) << name.toStdString();
+        field->setText(before);
+        tried << name;
+    }
+    EXPECT_GE(tried.size(), 3) << tried.join(", ").toStdString();
 }
 
 TEST_F(CondenserWindow, AmmoniaAndTwoCircuits) {
