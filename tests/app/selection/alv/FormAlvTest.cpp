@@ -6,6 +6,7 @@
 #include "ControllerStart.h"
 #include "GridSortCheck.h"
 #include "MessageBoxRecorder.h"
+#include "ResultDropCheck.h"
 
 #include "core/Cls_Configurator.h"
 #include "core/Cls_Controler.h"
@@ -157,20 +158,9 @@ TEST_F(CondenserWindow, AHeaderClickSortsAndASecondClickReverses) {
 TEST_F(CondenserWindow, AnyDutyFieldTypedAfterASearchDropsTheResult) {
     series({"CQV", "CQH"});
     circuit(0, "R404A", "25", "40", "60");
-    QStringList tried;
-    for (QLineEdit* field : strip->findChildren<QLineEdit*>()) {
-        if (!field->isVisible() || !field->isEnabled() || field->isReadOnly()) continue;
-        const QString name = field->objectName();
-        window->mnu_item_Berechnen_Click();
-        ASSERT_TRUE(window->DataGrid1()->isVisible()) << name.toStdString();
-        const QString before = field->text();
-        field->setFocus();
-        field->end(false);
-        QTest::keyClicks(field, "1");
-        EXPECT_FALSE(window->DataGrid1()->isVisible()) << name.toStdString();
-        field->setText(before);
-        tried << name;
-    }
+    const QStringList tried = expectTypingInAnyFieldDropsTheResult(
+        strip, window->DataGrid1(), [&] { window->mnu_item_Berechnen_Click(); }, nullptr,
+        [&] { return QString(); });
     EXPECT_GE(tried.size(), 3) << tried.join(", ").toStdString();
 }
 

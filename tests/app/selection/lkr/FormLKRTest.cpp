@@ -4,6 +4,7 @@
 
 #include "CaptionCheck.h"
 #include "DxWindowFixture.h"
+#include "ResultDropCheck.h"
 
 #include "core/Twips.h"
 #include "core/db/QueryText.h"
@@ -599,22 +600,9 @@ TEST_F(DxWindow, ASearchFindsUnitsSortedByPrice) {
 TEST_F(DxWindow, AnyDutyFieldTypedAfterASearchDropsTheResult) {
     chooseRefrigerant("R404A");
     duty(true, "2", "-6", "5");
-    QStringList tried;
-    for (QLineEdit* field : strip->findChildren<QLineEdit*>()) {
-        if (!field->isVisible() || !field->isEnabled() || field->isReadOnly()) continue;
-        const QString name = field->objectName();
-        QTest::keyClick(window, Qt::Key_F2);
-        ASSERT_TRUE(window->DataGrid1()->isVisible())
-            << name.toStdString() << ": " << messages().join(" | ").toStdString();
-        const QString before = field->text();
-        field->setFocus();
-        field->end(false);
-        QTest::keyClicks(field, "1");
-        EXPECT_FALSE(window->DataGrid1()->isVisible()) << name.toStdString();
-        EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled()) << name.toStdString();
-        field->setText(before);
-        tried << name;
-    }
+    const QStringList tried = expectTypingInAnyFieldDropsTheResult(
+        strip, window->DataGrid1(), [&] { QTest::keyClick(window, Qt::Key_F2); },
+        window->menuAction("mnu_item_Berechnen"), [&] { return messages().join(" | "); });
     EXPECT_GE(tried.size(), 3) << tried.join(", ").toStdString();
 }
 

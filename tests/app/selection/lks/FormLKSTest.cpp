@@ -1,8 +1,9 @@
 // The brine window on the demo catalogue: load and menus, the strip's checks, the search and
 // its result, the hand-over checks, the circuit-count change and the re-rating copy.
 
-#include "BrineWindowFixture.h"
 #include "BrineEntryCheck.h"
+#include "BrineWindowFixture.h"
+#include "ResultDropCheck.h"
 
 #include "CircuitListStandIns.h"
 #include "GridSortCheck.h"
@@ -532,22 +533,9 @@ TEST_F(BrineWindow, ANewFlowTypedAfterASearchDropsTheResultAndIsSearchedNext) {
 TEST_F(BrineWindow, AnyDutyFieldTypedAfterASearchDropsTheResult) {
     series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
     duty(kGlykol, "34", "2", "85", "-8", "-4", "4");
-    QStringList tried;
-    for (QLineEdit* field : strip->findChildren<QLineEdit*>()) {
-        if (!field->isVisible() || !field->isEnabled() || field->isReadOnly()) continue;
-        const QString name = field->objectName();
-        window->menuAction("mnu_item_Berechnen")->trigger();
-        ASSERT_TRUE(window->DataGrid1()->isVisible())
-            << name.toStdString() << ": " << messages().join(" | ").toStdString();
-        const QString before = field->text();
-        field->setFocus();
-        field->end(false);
-        QTest::keyClicks(field, "1");
-        EXPECT_FALSE(window->DataGrid1()->isVisible()) << name.toStdString();
-        EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled()) << name.toStdString();
-        field->setText(before);
-        tried << name;
-    }
+    const QStringList tried = expectTypingInAnyFieldDropsTheResult(
+        strip, window->DataGrid1(), [&] { window->menuAction("mnu_item_Berechnen")->trigger(); },
+        window->menuAction("mnu_item_Berechnen"), [&] { return messages().join(" | "); });
     EXPECT_GE(tried.size(), 5) << tried.join(", ").toStdString();
 }
 

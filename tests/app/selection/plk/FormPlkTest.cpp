@@ -6,6 +6,7 @@
 #include "GridSortCheck.h"
 #include "PositionTiersCheck.h"
 #include "PumpWindowFixture.h"
+#include "ResultDropCheck.h"
 #include "WarningCapture.h"
 
 #include "core/Cls_StartParameterDatei.h"
@@ -531,21 +532,9 @@ TEST_F(PumpWindow, TheCheaperFanNoticeFollowsOnlyASearchThatFoundUnits) {
 // Any duty field typed after a search drops the result it no longer matches.
 TEST_F(PumpWindow, AnyDutyFieldTypedAfterASearchDropsTheResult) {
     demoDuty();
-    QStringList tried;
-    for (QLineEdit* field : strip->findChildren<QLineEdit*>()) {
-        if (!field->isVisible() || !field->isEnabled() || field->isReadOnly()) continue;
-        const QString name = field->objectName();
-        window->mnu_item_Berechnen_Click();
-        ASSERT_TRUE(window->DataGrid1()->isVisible()) << name.toStdString() << ": " << messages().toStdString();
-        const QString before = field->text();
-        field->setFocus();
-        field->end(false);
-        QTest::keyClicks(field, "1");
-        EXPECT_FALSE(window->DataGrid1()->isVisible()) << name.toStdString();
-        EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled()) << name.toStdString();
-        field->setText(before);
-        tried << name;
-    }
+    const QStringList tried = expectTypingInAnyFieldDropsTheResult(
+        strip, window->DataGrid1(), [&] { window->mnu_item_Berechnen_Click(); },
+        window->menuAction("mnu_item_Berechnen"), [&] { return messages(); });
     EXPECT_GE(tried.size(), 3) << tried.join(", ").toStdString();
 }
 

@@ -1,10 +1,11 @@
 // The dry-cooler window on the demo catalogue: load and menus, the strip's checks, the search
 // and its result, the circuit-count change and the re-rating copy, the row commands.
 
-#include "DryCoolerWindowFixture.h"
 #include "BrineEntryCheck.h"
 #include "CircuitListStandIns.h"
+#include "DryCoolerWindowFixture.h"
 #include "GridSortCheck.h"
+#include "ResultDropCheck.h"
 
 #include "core/OptionWindow.h"
 #include "options/DlgZu_LimitPages.h"
@@ -213,22 +214,9 @@ TEST_F(DryCoolerWindow, ANewFlowTypedAfterASearchDropsTheResultAndIsSearchedNext
 TEST_F(DryCoolerWindow, AnyDutyFieldTypedAfterASearchDropsTheResult) {
     series({"GQV", "GQH", "CGQV"});
     demoDuty();
-    QStringList tried;
-    for (QLineEdit* field : strip->findChildren<QLineEdit*>()) {
-        if (!field->isVisible() || !field->isEnabled() || field->isReadOnly()) continue;
-        const QString name = field->objectName();
-        window->mnu_item_Berechnen_Click();
-        ASSERT_TRUE(window->DataGrid1()->isVisible())
-            << name.toStdString() << ": " << messages().join(" | ").toStdString();
-        const QString before = field->text();
-        field->setFocus();
-        field->end(false);
-        QTest::keyClicks(field, "1");
-        EXPECT_FALSE(window->DataGrid1()->isVisible()) << name.toStdString();
-        EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled()) << name.toStdString();
-        field->setText(before);
-        tried << name;
-    }
+    const QStringList tried = expectTypingInAnyFieldDropsTheResult(
+        strip, window->DataGrid1(), [&] { window->mnu_item_Berechnen_Click(); },
+        window->menuAction("mnu_item_Berechnen"), [&] { return messages().join(" | "); });
     EXPECT_GE(tried.size(), 5) << tried.join(", ").toStdString();
 }
 
