@@ -321,14 +321,8 @@ ProjectDatabaseBuild buildProjectDatabase(const QString& path, const QString& sc
 
 bool Cls_Persistent::createProjectDatabase(const QString& path, bool& made) {
     made = false;
-    const QString schemaPath =
-        QDir(frimo::programFolder()).filePath(QLatin1String(frimo::kProjectSchemaFile));
-    QFile schemaFile(schemaPath);
-    if (!schemaFile.open(QIODevice::ReadOnly)) {
-        m_lastError = text(I_MsgProjektSchemaFehlt).arg(QDir::toNativeSeparators(schemaPath));
-        return false;
-    }
-    const QString script = QString::fromUtf8(schemaFile.readAll());
+    QString script;
+    if (!readSchema(script)) return false;
     const QString file = QDir::toNativeSeparators(path);
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         m_lastError = text(I_MsgProjektDbOrdnerGesperrt).arg(file);
