@@ -185,6 +185,26 @@ void Cls_Projectdata::setBetriebspunkt(std::optional<double> leistung, std::opti
     Items.setValue(QStringLiteral("Betriebspunkt"), frimo::projects::operatingPointText(*m_controller, leistung, drehzahl));
 }
 
+void Cls_Projectdata::refreshIdentityTexts() {
+    const int linie = Items.fieldIndex(QStringLiteral("Linie"));
+    const int leistung = Items.fieldIndex(QStringLiteral("Leistung"));
+    const int drehzahl = Items.fieldIndex(QStringLiteral("Drehzahl"));
+    const int produktlinie = Items.fieldIndex(QStringLiteral("Produktlinie"));
+    const int betriebspunkt = Items.fieldIndex(QStringLiteral("Betriebspunkt"));
+    const auto stored = [this](int row, int field) {
+        const QVariant v = Items.rowValue(row, field);
+        return v.isNull() ? std::optional<double>() : std::optional<double>(v.toDouble());
+    };
+    for (int row = 0; row < Items.recordCount(); ++row) {
+        const QVariant line = Items.rowValue(row, linie);
+        Items.setRowValue(row, produktlinie,
+                          frimo::projects::productLineName(*m_controller, line.isNull() ? -1 : line.toInt()));
+        Items.setRowValue(
+            row, betriebspunkt,
+            frimo::projects::operatingPointText(*m_controller, stored(row, leistung), stored(row, drehzahl)));
+    }
+}
+
 void Cls_Projectdata::setGeraet(const QString& artikelNr, int linie) {
     Items.setValue(QStringLiteral("ArtikelNr"), frimo::projects::shownArticle(artikelNr).trimmed());
     const bool known = frimo::projects::isProductLine(linie);

@@ -59,6 +59,9 @@ public:
     /// The current position's operating point: capacity in kW and fan speed in min-1, each
     /// when known (a positive number); its text in the current units and language.
     void setBetriebspunkt(std::optional<double> leistung, std::optional<double> drehzahl);
+    /// Writes every position's product line and operating point again from their stored values,
+    /// in the units and language chosen now: both may have changed since the project was loaded.
+    void refreshIdentityTexts();
 
     void setWaehrungsFaktor(double wFaktor) { m_waehrungsFaktor = wFaktor; }
     double getWaehrungsFaktor() const { return m_waehrungsFaktor; }

@@ -293,6 +293,7 @@ void Cls_ProjectControler::PrintProject(Cls_Projectdata& ProjectData) {
         return;
     }
     if (!frimo::projectReportsFactory()) return;
+    ProjectData.refreshIdentityTexts();
     if (getBenutzerRolle() == Cls_Definitions::I_RollIntern) {
         std::unique_ptr<ProjectReports> list = frimo::projectReportsFactory()();
         std::unique_ptr<ProjectReports> costs = frimo::projectReportsFactory()();
