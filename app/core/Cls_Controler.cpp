@@ -45,10 +45,16 @@ int16_t effectiveSystem(const Cls_Envirement& envt) {
 } // namespace
 
 Cls_Controler::Cls_Controler() {
-    // The libraries' range warnings are worded in this controller's language and number format.
+    // The libraries' range warnings are worded in this controller's language, number format and
+    // temperature unit.
     frimo::setLibraryWarningTexts(
         this, {[this](int16_t id) { return LoadString(id); },
-               [this](double value) { return frimo::formatGeneral(value, Envirement().separators()); }});
+               [this](double value) { return frimo::formatGeneral(value, Envirement().separators()); },
+               [this](double celsius) {
+                   constexpr int16_t kUnitTemperature = 1;
+                   return std::pair{LoadUnitVal(celsius, kUnitTemperature).toDouble(),
+                                    LoadUnit(QStringLiteral("#1#"))};
+               }});
 }
 Cls_Controler::~Cls_Controler() {
     frimo::releaseLibraryWarningTexts(this);

@@ -49,9 +49,17 @@ std::optional<LibraryWarning> rangeWarning(const QString& caption, const QString
     if (!texts.text || !texts.number) return std::nullopt;
     int16_t name = 0;
     QString unit;
+    // The input and its range in the unit the user typed it in; pressures have one unit only.
+    std::function<double(double)> inUnit = [](double v) { return v; };
     if (quantity == platform::kRangeTemperature) {
         name = kTextTheTemperature;
         unit = QStringLiteral(" °C");
+        // Without a unit table (no unit named) the library's °C stand.
+        if (const QString named = texts.temperature ? texts.temperature(0.0).second : QString();
+            !named.isEmpty()) {
+            unit = QLatin1Char(' ') + named;
+            inUnit = [&texts](double v) { return texts.temperature(v).first; };
+        }
     } else if (quantity == platform::kRangePressure) {
         name = kTextThePressure;
         unit = QStringLiteral(" bar");
@@ -61,13 +69,14 @@ std::optional<LibraryWarning> rangeWarning(const QString& caption, const QString
     // The library's range is exact; shown to two decimals it must not look wider than it is.
     const auto shown = [&](double v) { return texts.number(v) + unit; };
     const auto inwards = [&](double v, bool lower) {
+        v = inUnit(v);
         return shown((lower ? std::ceil(v * 100.0) : std::floor(v * 100.0)) / 100.0);
     };
     LibraryWarning warning;
     warning.caption = texts.text(kTextRangeWarningCaption);
     warning.text = texts.text(kTextRangeWarning)
-                       .arg(texts.text(name), shown(std::round(value * 100.0) / 100.0), inwards(low, true),
-                            inwards(high, false));
+                       .arg(texts.text(name), shown(std::round(inUnit(value) * 100.0) / 100.0),
+                            inwards(low, true), inwards(high, false));
     warning.style = style;
     warning.quantity = quantity;
     warning.value = value;

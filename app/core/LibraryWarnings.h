@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace frimo {
@@ -30,11 +31,14 @@ std::vector<LibraryWarning>* collectLibraryWarnings(std::vector<LibraryWarning>*
 /// The calling thread's sink; nullptr when its warnings are shown.
 std::vector<LibraryWarning>* libraryWarningSink();
 
-/// What the range warnings of the libraries are worded with: the program's texts by id and its
-/// number format. The controller registers them for its lifetime.
+/// What the range warnings of the libraries are worded with: the program's texts by id, its
+/// number format and a temperature in °C as the user's units show it (the number and its unit);
+/// without the last, or when it names no unit, temperatures stay in °C. The controller registers them for its
+/// lifetime.
 struct LibraryWarningTexts {
     std::function<QString(int16_t)> text;
     std::function<QString(double)> number;
+    std::function<std::pair<double, QString>(double)> temperature;
 };
 /// Registers the texts of `owner` (replacing any other); release forgets them when `owner`
 /// still holds them. Without texts a range warning shows the library's own words.

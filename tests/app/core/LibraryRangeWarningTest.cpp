@@ -8,6 +8,8 @@
 #include "core/LibraryWarnings.h"
 #include "core/WarningHook.h"
 #include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "model/UnitsTestSupport.h"
 #include "platform/WarningBox.h"
 
 #include <gtest/gtest.h>
@@ -31,26 +33,36 @@ TEST(LibraryRangeWarning, WordedInTheProgramsLanguageNamingTheInputAndItsRange) 
     const struct {
         int16_t language;
         const char* dec;
+        int16_t units; // 1 SI, 2 US
         int32_t quantity;
         double value, low, high;
         const char* caption;
         const char* firstLine;
     } cases[] = {
-        {D::I_Sp_E, ".", platform::kRangeTemperature, -300.0, -77.655, 132.2549,
+        {D::I_Sp_E, ".", 1, platform::kRangeTemperature, -300.0, -77.655, 132.2549,
          "Fluid properties out of range",
          "The temperature -300 °C is outside the valid range of the fluid properties (-77.65 °C to 132.25 "
          "°C)."},
-        {D::I_Sp_D, ",", platform::kRangeTemperature, -300.0, -77.655, 132.2549,
+        {D::I_Sp_D, ",", 1, platform::kRangeTemperature, -300.0, -77.655, 132.2549,
          "Stoffdaten außerhalb des Gültigkeitsbereichs",
          "Die Temperatur -300 °C liegt außerhalb des Gültigkeitsbereichs der Stoffdaten (-77,65 °C bis "
          "132,25 °C)."},
-        {D::I_Sp_E, ".", platform::kRangePressure, 250.5, 0.0609, 113.33, "Fluid properties out of range",
+        {D::I_Sp_E, ".", 1, platform::kRangePressure, 250.5, 0.0609, 113.33, "Fluid properties out of range",
          "The pressure 250.5 bar is outside the valid range of the fluid properties (0.07 bar to 113.33 "
          "bar)."},
-        {D::I_Sp_F, ",", platform::kRangeTemperature, 200.0, -77.65, 132.25,
+        {D::I_Sp_F, ",", 1, platform::kRangeTemperature, 200.0, -77.65, 132.25,
          "Propriétés du fluide hors domaine",
          "La température 200 °C est hors du domaine de validité des propriétés du fluide (-77,65 °C à 132,25 "
          "°C)."},
+        // In US units the temperatures are named in °F as typed, the range still rounded inwards:
+        // -77.655 °C is -107.779 °F, 132.2549 °C is 270.0588 °F. Pressures have the one unit bar.
+        {D::I_Sp_E, ".", 2, platform::kRangeTemperature, -300.0, -77.655, 132.2549,
+         "Fluid properties out of range",
+         "The temperature -508 °F is outside the valid range of the fluid properties (-107.77 °F to 270.05 "
+         "°F)."},
+        {D::I_Sp_E, ".", 2, platform::kRangePressure, 250.5, 0.0609, 113.33, "Fluid properties out of range",
+         "The pressure 250.5 bar is outside the valid range of the fluid properties (0.07 bar to 113.33 "
+         "bar)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.firstLine);
@@ -59,6 +71,8 @@ TEST(LibraryRangeWarning, WordedInTheProgramsLanguageNamingTheInputAndItsRange) 
         controller->i_spracheflag = c.language;
         controller->s_SepDec = QString::fromLatin1(c.dec);
         controller->s_SepThou = QString::fromLatin1(c.dec) == "." ? QStringLiteral(",") : QStringLiteral(".");
+        controller->Envirement().setRstUnitData(standardUnitRows());
+        controller->Envirement().setUnitsystemID(c.units);
         platform::showRangeWarning(kCaption, kLibraryText, platform::kStyleWarning, c.quantity, c.value,
                                    c.low, c.high);
         ASSERT_EQ(capture.warnings().size(), 1u);
