@@ -828,6 +828,11 @@ TEST(GridExport, FieldsStayOneCellAndNeverRun) {
         {"-1.234,50", "-1.234,50"},
         {"-1,350.5", "-1,350.5"},
         {"-1 350", "-1 350"},
+        // the group marks of the other locales: no-break, narrow no-break, apostrophes
+        {"-1\u00A0350,5", "-1\u00A0350,5"},
+        {"-1\u202F350,5", "-1\u202F350,5"},
+        {"-1'350.5", "-1'350.5"},
+        {"-1\u2019350.5", "-1\u2019350.5"},
         {"+5", "+5"},
         {"-6", "-6"},
         {"-1,5E-05", "-1,5E-05"},
