@@ -169,11 +169,15 @@ from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 root, user, password, rate = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
-refuse_size = len(sys.argv) > 5 and sys.argv[5] == "nosize"
+mode = sys.argv[5] if len(sys.argv) > 5 else ""
 class Handler(FTPHandler):
     def ftp_SIZE(self, path):
-        if refuse_size:
+        if mode == "nosize":
             self.respond("550 SIZE not allowed here.")
+            return
+        if mode == "short":
+            # Announces more than it sends: the transfer ends short of the file's size.
+            self.respond("213 %d" % (self.fs.getsize(path) + 1000))
             return
         return FTPHandler.ftp_SIZE(self, path)
 authorizer = DummyAuthorizer()
@@ -225,7 +229,8 @@ protected:
     }
 
     /// Starts the server (bytes per second, 0: unlimited) and names it in the settings.
-    /// `mode` "nosize": the server refuses the SIZE command as some servers do.
+    /// `mode` "nosize": the server refuses the SIZE command as some servers do; "short": it
+    /// announces a larger size than it sends, as a transfer cut short looks.
     void startServer(int rate = 0, const QString& mode = QString()) {
         writeFile(dir.filePath("server.py"), kServerScript);
         server.setStandardErrorFile(QProcess::nullDevice());
@@ -522,6 +527,39 @@ TEST_F(Download, AServerThatRefusesTheSizeIsNamedAndTheOldFileStays) {
             << window->log().toStdString();
         EXPECT_EQ(readFile(target), "the old update");
         EXPECT_EQ(localFiles(), QStringList{"velgo_update.zip"});
+    }
+}
+
+// A transfer that ends short of the file's size, and a target whose folder is gone, are named for
+// what they are; the file the user has stays, and no part of the new one is left beside it.
+TEST_F(Download, ATransferCutShortOrATargetFolderThatIsGoneIsNamedAndChangesNothing) {
+    using F = FtpDownload::Failure;
+    const struct {
+        const char* name;
+        const char* mode;
+        const char* target;
+        F failure;
+    } cases[] = {
+        {"cut short", "short", "local/velgo_update.zip", F::Interrupted},
+        {"folder gone", "", "local/gone/velgo_update.zip", F::CannotWrite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startServer(0, c.mode);
+        writeFile(dir.filePath("local/velgo_update.zip"), "the old update");
+        target = dir.filePath(c.target);
+        open();
+        ASSERT_TRUE(runTransfer());
+        EXPECT_EQ(logLines().last(), controller->LoadString(3945) + " " +
+                                         window->failureText(c.failure, 0, target) + " " +
+                                         controller->LoadString(3192))
+            << window->log().toStdString();
+        EXPECT_EQ(readFile(dir.filePath("local/velgo_update.zip")), "the old update");
+        EXPECT_EQ(localFiles(), QStringList{"velgo_update.zip"});
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("local/gone")));
+        expectIdle();
+        server.kill();
+        server.waitForFinished(5000);
     }
 }
 
