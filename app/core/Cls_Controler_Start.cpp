@@ -20,6 +20,7 @@
 #include "core/VariantsDialog.h"
 #include "core/db/Cls_Persistent.h"
 #include "core/db/Cls_SET_Gruppe.h"
+#include "core/db/DatabaseWriteError.h"
 #include "core/db/QueryText.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
@@ -33,6 +34,10 @@
 #include <QPushButton>
 
 #include <exception>
+
+namespace {
+constexpr int16_t kTextStartDataUnreadable = 3524;
+} // namespace
 
 bool Cls_Controler::init() {
     initSeparators();
@@ -55,8 +60,15 @@ bool Cls_Controler::init() {
         GetDataReportHead();
         AppConfigurator->setApplicationTitle();
     } catch (const std::exception& error) {
-        // A table that cannot be read: nothing has been written; the start cannot go on.
-        ShowMsgbox(QString::fromStdString(error.what()), frimo::kStyleCritical);
+        // A table that cannot be read: nothing has been written; the start cannot go on. The
+        // user's words say so; the database's own message follows as its detail.
+        const auto* sql = dynamic_cast<const SqlError*>(&error);
+        const QString detail = sql != nullptr && !sql->databaseText().isEmpty()
+                                   ? sql->databaseText()
+                                   : QString::fromStdString(error.what());
+        ShowMsgbox(LoadString(kTextStartDataUnreadable) + QStringLiteral("\n\n") +
+                       LoadString(frimo::kTextDatabaseDetail).arg(detail),
+                   frimo::kStyleCritical);
         AppConfigurator->finalize();
         return false;
     }

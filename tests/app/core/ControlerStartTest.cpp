@@ -127,6 +127,20 @@ TEST_F(ControlerStart, MissingProductDatabaseStopsTheStart) {
     EXPECT_FALSE(frimo::g_ConnProjekt().isOpen());
 }
 
+// A catalogue table the start cannot read ends the start with a message in the user's language,
+// the database's own words as its detail; nothing is written.
+TEST_F(ControlerStart, AnUnreadableTableStopsTheStartNamedInTheUsersLanguage) {
+    MessageBoxRecorder boxes;
+    EXPECT_FALSE(start("DROP TABLE VELGO_UNIT;"));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].style, 16);
+    EXPECT_EQ(boxes.boxes[0].text,
+              "Die Daten des Programms konnten beim Start nicht gelesen werden; das Programm "
+              "kann nicht starten.\n\nMeldung der Datenbank: no such table: VELGO_UNIT")
+        << boxes.boxes[0].text.toStdString();
+    EXPECT_FALSE(frimo::g_ConnProjekt().isOpen());
+}
+
 TEST_F(ControlerStart, FinalizeWritesOnlyWhatChangedAndEnds) {
     ASSERT_TRUE(start());
     changeSettings();
