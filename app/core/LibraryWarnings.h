@@ -33,8 +33,8 @@ std::vector<LibraryWarning>* libraryWarningSink();
 
 /// What the range warnings of the libraries are worded with: the program's texts by id, its
 /// number format and a temperature in °C as the user's units show it (the number and its unit);
-/// without the last, or when it names no unit, temperatures stay in °C. The controller registers them for its
-/// lifetime.
+/// without the last, or when it names no unit, temperatures stay in °C. The controller registers
+/// them for its lifetime.
 struct LibraryWarningTexts {
     std::function<QString(int16_t)> text;
     std::function<QString(double)> number;
