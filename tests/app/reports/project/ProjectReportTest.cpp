@@ -270,6 +270,11 @@ TEST_F(ProjectReportTest, TablePropertiesAndPage) {
     }
     EXPECT_NEAR(*doc(*costs).tableCellAttribute(25, 2, 4, ReportDocument::CellWidth), 66.0 / 530 * 15137, 1);
     EXPECT_NEAR(*doc(*report).tableCellAttribute(25, 2, 4, ReportDocument::CellWidth), 0.25 * 15137, 1);
+    // The list answers the text position of a cell as its start plus 1; none for a cell that is not there.
+    const std::optional<int> start = doc(*report).tableCellStart(25, 2, 4);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(report->positionTable(25, 2, 4), *start + 1);
+    EXPECT_EQ(report->positionTable(25, 99, 4), std::nullopt);
     Cls_ProjectReport fresh;
     int16_t unused = 0;
     EXPECT_EQ(fresh.setPage(unused), 1);
