@@ -35,14 +35,21 @@ QString missingTemplate() {
     return QDir::temp().filePath(QStringLiteral("frimo-no-such-template.tx"));
 }
 
-/// A line's report whose templates are not there.
+/// A line's report whose template of one kind (the data sheet's or the offer's) is not there; the
+/// other kind's is, so a report that looks for the wrong one goes on.
 template <class Report> class WithoutTemplate : public Report {
 public:
-    QString templatePath(bool) const override { return missingTemplate(); }
+    explicit WithoutTemplate(bool sheetMissing) : m_sheetMissing(sheetMissing) {}
+    QString templatePath(bool sheet) const override {
+        return sheet == m_sheetMissing ? missingTemplate() : Report::templatePath(sheet);
+    }
+
+private:
+    bool m_sheetMissing;
 };
 
-template <class Report> std::unique_ptr<LineReport> without() {
-    return std::make_unique<WithoutTemplate<Report>>();
+template <class Report> std::unique_ptr<LineReport> without(bool sheetMissing) {
+    return std::make_unique<WithoutTemplate<Report>>(sheetMissing);
 }
 
 class MissingTemplate : public ::testing::Test {
@@ -64,7 +71,7 @@ TEST_F(MissingTemplate, EveryLineStopsTheRequestAndNamesTheFile) {
     const struct {
         const char* name;
         int16_t line;
-        std::function<std::unique_ptr<LineReport>()> make;
+        std::function<std::unique_ptr<LineReport>(bool)> make;
         std::vector<int16_t> types;
     } lines[] = {
         {"DX", D::I_LKR, without<Cls_LKDReport>, {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}},
@@ -85,7 +92,7 @@ TEST_F(MissingTemplate, EveryLineStopsTheRequestAndNamesTheFile) {
             ReportWindow::defaultInstance().SetViewActiveId(l.line);
             ReportWindow::defaultInstance().SetReportTypId(type);
             {
-                const std::unique_ptr<LineReport> report = l.make();
+                const std::unique_ptr<LineReport> report = l.make(type == D::I_GERAETEBLATT);
                 report->SetControler(controller.get());
                 report->SetAppcontrolerToHelper();
                 report->selection = &rows;
