@@ -21,6 +21,7 @@
 #include "selection/variants/Form_Varianten_LV.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 
@@ -247,6 +248,12 @@ TEST_F(LvDialog, RowsOfOneUnit) {
     EXPECT_EQ(dlg.getVarZubSetLv()->getThemeItem(M::i_RegDreh1),
               dlg.getVarZubSetLv()->getThemeItem(M::i_Regelung));
     EXPECT_EQ(dlg.getVarZubSetLv()->getThemeItem(M::i_Regelung), "Regelung");
+    // Both control rows carry the control accessories' caption in the user's language.
+    const auto* first = dlg.findChild<QLabel*>("lbl_RegDreh");
+    const auto* second = dlg.findChild<QLabel*>("lbl_RegDreh1");
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    EXPECT_EQ(first->text().simplified(), ctrl.LoadString(3339).simplified());
+    EXPECT_EQ(second->text(), first->text());
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.GetCtrWithExpression("COMBO_HZ"), combo("Combo_hz"));
     EXPECT_EQ(dlg.GetCtrWithExpression("Combo_nirgends"), nullptr);

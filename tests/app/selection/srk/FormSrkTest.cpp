@@ -764,7 +764,8 @@ TEST_F(DryCoolerResults, ACircuitChangeGivesTheRowItsOwnUnitValuesBack) {
         EXPECT_EQ(window->currentRowValue(f), before[f]) << f;
 }
 
-// No count the coil can take, or no list from the library: the user is told why no page opens.
+// No count the coil can take, or no list from the library: the user is told why no page opens,
+// on whichever row the change is asked (the first record too).
 TEST_F(DryCoolerResults, NoPossibleCountOrNoListSaysSoInsteadOfAPage) {
     using namespace circuitlists;
     const struct {
@@ -772,13 +773,18 @@ TEST_F(DryCoolerResults, NoPossibleCountOrNoListSaysSoInsteadOfAPage) {
         int16_t message;
     } cases[] = {{{noFixedCount, noPossibleCount}, FormSrk::I_MsgKeinX},
                  {{fixedListFails, possibleListFails}, FormSrk::I_MsgXFehler}};
-    for (const auto& c : cases) {
-        boxes.boxes.clear();
-        window->circuitLists = c.lists;
-        window->XAendern(false);
-        EXPECT_TRUE(shown(c.message)) << c.message << ": " << messages().join(" | ").toStdString();
-        EXPECT_EQ(boxes.boxes.size(), 1) << c.message;
-        EXPECT_FALSE(controller->ViewDlgZu()->widget()->isVisible()) << c.message;
+    QTableView* grid = window->DataGrid1();
+    for (int row = 0; row < shownRows(); ++row) {
+        grid->setCurrentIndex(grid->model()->index(row, 0));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message() << "row " << row << ", record " << window->currentRecord());
+            boxes.boxes.clear();
+            window->circuitLists = c.lists;
+            window->XAendern(false);
+            EXPECT_TRUE(shown(c.message)) << c.message << ": " << messages().join(" | ").toStdString();
+            EXPECT_EQ(boxes.boxes.size(), 1) << c.message;
+            EXPECT_FALSE(controller->ViewDlgZu()->widget()->isVisible()) << c.message;
+        }
     }
 }
 
