@@ -68,7 +68,9 @@ TEST(OcxValues, SplitAndJoinNumbers) {
         QString text, prae, post;
     };
     for (const Case& c :
-         {Case{"12,75", "12", "75"}, Case{"12", "12", ""}, Case{"-", "-", ""}, Case{"1,2,3", "1", "2,3"}}) {
+         {Case{"12,75", "12", "75"}, Case{"12", "12", ""}, Case{"-", "-", ""}, Case{"1,2,3", "1", "2,3"},
+          // a number typed without its leading zero
+          Case{",5", "", "5"}, Case{",", "", ""}}) {
         const auto s = Cls_OcxValues::splitAtSeparator(c.text, ",");
         EXPECT_EQ(s.prae, c.prae) << c.text.toStdString();
         EXPECT_EQ(s.post, c.post) << c.text.toStdString();
@@ -78,7 +80,7 @@ TEST(OcxValues, SplitAndJoinNumbers) {
         QString expected;
     };
     for (const Join& j : {Join{"12", "75", "12,75"}, Join{"12", QVariant(), "12"}, Join{"12", "", "12,"},
-                          Join{"12", " ", "12, "}, Join{"-", "5", "-"}})
+                          Join{"12", " ", "12, "}, Join{"-", "5", "-"}, Join{"", "5", ",5"}})
         EXPECT_EQ(Cls_OcxValues::joinNumeric(j.prae, j.post, ","), j.expected) << j.expected.toStdString();
 }
 
