@@ -68,6 +68,33 @@ TEST_F(AdditionalData, TwelveRowsForTheRoleThePageIsGiven) {
     EXPECT_EQ(window.windowTitle(), "Zusatz-Daten");
 }
 
+// The rows of a quantity with a unit name it in the user's unit system; the others keep their
+// own unit whatever the system.
+TEST_F(AdditionalData, EachRowNamesItsUnitAndOnlyUnitRowsFollowTheUnitSystem) {
+    env().setRstUnitData(makeUnitRows({{1, 1, "°C", 1.8, 32, "0.0", 1},
+                                       {2, 1, "°F", 1.8, 32, "0", 1},
+                                       {1, 3, "m", 3.28084, 0, "0.0", 1},
+                                       {2, 3, "ft", 3.28084, 0, "0.0", 1},
+                                       {1, 9, "m/s", 196.85, 0, "0.00", 1},
+                                       {2, 9, "ft/min", 196.85, 0, "0", 1},
+                                       {1, 13, "m³/h", 4.40287, 0, "0.00", 1},
+                                       {2, 13, "gpm", 4.40287, 0, "0.0", 1}}));
+    const struct {
+        int row;
+        const char *si, *us;
+    } cases[] = {{0, "[°C]", "[°F]"},       {1, "[%]", "[%]"},          {2, "[kJ/kg]", "[kJ/kg]"},
+                 {7, "[m/s]", "[ft/min]"},  {8, "[m³/h]", "[gpm]"},     {10, "[m]", "[ft]"},
+                 {11, "[m/s]", "[ft/min]"}, {12, "[W/m²K]", "[W/m²K]"}, {16, "[Pa]", "[Pa]"}};
+    for (int16_t system : {int16_t(1), int16_t(2)}) {
+        env().setUnitsystemID(system);
+        openPage(Def::I_LKS, Form_DlgZu::I_PageZusatzDaten);
+        for (const auto& c : cases)
+            EXPECT_EQ(page()->unitLabel(c.row)->text(), QString::fromUtf8(system == 1 ? c.si : c.us))
+                << "row " << c.row << ", system " << system;
+    }
+    env().setUnitsystemID(1);
+}
+
 TEST_F(AdditionalData, TheBrinePageShowsTemperaturesInTheUsersUnits) {
     env().setRstUnitData(standardUnitRows());
     env().setUnitsystemID(2);
