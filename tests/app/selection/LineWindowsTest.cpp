@@ -634,6 +634,32 @@ TEST_F(LineWindows, UnderUsUnitsTheDryCoolersAdditionalDataShowItsVelocitiesInFe
     ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnits", 1));
 }
 
+// The brine and pump windows keep the air velocity in the unit system's unit: after a switch to US
+// units the same row shows it in ft/min.
+TEST_F(LineWindows, UnderUsUnitsTheBrineAndPumpRowsGiveTheAirVelocityInFeetPerMinute) {
+    const struct {
+        int16_t view;
+        const char* unitsEntry;
+    } lines[] = {{D::I_LKS, "mnuItemUnits"}, {D::I_LKP, "mnuItemUnit"}};
+    for (const auto& [view, unitsEntry] : lines) {
+        SCOPED_TRACE(view);
+        ASSERT_NO_FATAL_FAILURE(open(view));
+        ASSERT_NO_FATAL_FAILURE(search(3));
+        selectGridRow(2);
+        const QVariant typ = window->currentRowValue("typ");
+        const double metresPerSecond = window->currentRowValue("wL").toDouble();
+        ASSERT_GT(metresPerSecond, 0.5);
+        ASSERT_NO_FATAL_FAILURE(chooseUnits(unitsEntry, 2));
+        window->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+        selectGridRow(2);
+        ASSERT_EQ(window->currentRowValue("typ"), typ);
+        EXPECT_NEAR(window->currentRowValue("wL").toDouble(), metresPerSecond / 0.3048 * 60,
+                    0.01 * metresPerSecond * 197);
+        ASSERT_NO_FATAL_FAILURE(chooseUnits(unitsEntry, 1));
+    }
+}
+
 // Look-alike rows ------------------------------------------------------------------------------------------
 
 // Rows of one unit that differ only in their circuit variant (not a column of the grid) name it
