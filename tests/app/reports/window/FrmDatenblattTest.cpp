@@ -53,6 +53,23 @@ struct Window {
     FakeDialogs* dialogs = nullptr;
 };
 
+// A document's name becomes a file name: what no file name may hold, control characters too,
+// becomes "_"; blanks run together; a name of dots alone would name a folder.
+TEST(ReportFileName, CharactersNoFileNameMayHoldBecomeUnderscores) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"A-17 QX 2-04A Angebot", "A-17 QX 2-04A Angebot"},
+        {"A/17: QX?", "A_17_ QX_"},
+        {"a\\b*c\"d<e>f|g", "a_b_c_d_e_f_g"},
+        {"QX\u0001 2\u001B", "QX_ 2_"},
+        {"QX\u007F", "QX_"},
+        {"a\tb\n c", "a b c"},
+        {"..Angebot", "Angebot"},
+        {"", ""},
+    };
+    for (const auto& [name, file] : cases)
+        EXPECT_EQ(fileNameOf(QString::fromUtf8(name)), QString::fromUtf8(file)) << name;
+}
+
 TEST(FrmDatenblatt, CaptionsAndMenusByViewAndReportType) {
     Cls_Controler controller;
     controller.i_spracheflag = D::I_Sp_D;
