@@ -296,6 +296,21 @@ TEST_F(BrineWindow, TheRealTrialRatingPassesADemoDutyAndRefusesAFrozenBrine) {
     EXPECT_TRUE(shown(MachineParamLKS::I_MsgErstarrung)) << messages().join(" | ").toStdString();
 }
 
+// A search that the checks refuse leaves no result of the values before beside the refusal.
+TEST_F(BrineWindow, ARefusedSearchHidesTheResultOfTheSearchBefore) {
+    series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
+    duty(kGlykol, "34", "2", "85", "-8", "-4", "4");
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    // Values set as a caller's start sets them: no typing has dropped the result.
+    duty(kGlykol, "10", "2", "85", "-30", "-25", "4");
+    ASSERT_TRUE(window->DataGrid1()->isVisible());
+    boxes.boxes.clear();
+    window->mnu_item_Berechnen_Click();
+    EXPECT_TRUE(shown(MachineParamLKS::I_MsgErstarrung)) << messages().join(" | ").toStdString();
+    EXPECT_FALSE(window->DataGrid1()->isVisible());
+}
+
 // Faults mended in the checks ------------------------------------------------------------------------
 
 TEST_F(BrineWindow, ATypedBrineNameThatIsNoEntryIsRefused) {
