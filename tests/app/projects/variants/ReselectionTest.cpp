@@ -125,6 +125,9 @@ TEST(Reselection, TheUsersRowInTheNewResult) {
     EXPECT_EQ(zeileFuerAuswahl(rows({{1400, 6, 130}, {700, 6, 120}}), 900, 4), 1);
     EXPECT_EQ(zeileFuerAuswahl(rows({{700, 6, 130}, {1400, 6, 120}}), 1200, 4), 1);
     EXPECT_EQ(zeileFuerAuswahl(rows({{700, 6, 130}, {1400, 6, 120}}), QVariant(), 4), 1);
+    // Two speeds equally near: the first in the set's order (the cheaper), whichever is stored first.
+    EXPECT_EQ(zeileFuerAuswahl(rows({{800, 6, 120}, {1000, 6, 130}}), 900, 4), 0);
+    EXPECT_EQ(zeileFuerAuswahl(rows({{1000, 6, 130}, {800, 6, 120}}), 900, 4), 1);
     // Another fan turns at another speed: the unit keeps its circuit count (a cheaper count of
     // the same unit is another unit), and a two-speed unit keeps its step.
     EXPECT_EQ(zeileFuerAuswahl(rows({{1400, 2, 3760}, {1400, 4, 3780}}), 1380, 4), 1);
