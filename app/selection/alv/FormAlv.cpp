@@ -190,7 +190,7 @@ void FormAlv::mnu_item_Berechnen_Click() {
     GetActivTyp(active);
     strip->CheckParameterValues(ok, active);
     if (!ok) {
-        m_grid->setVisible(false);
+        refusedSearch();
         return;
     }
     strip->setControlValues();

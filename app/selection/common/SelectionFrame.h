@@ -378,6 +378,9 @@ protected:
     /// Runs `search`; an error it throws ends the search with a message (the pointer and the
     /// drawing released first) and enables "Suchen" again. False then.
     bool guardedSearch(std::optional<BusyGuard>& busy, const std::function<void()>& search);
+    /// A search the checks refused: the result of the values before goes, as typing drops it,
+    /// so no former result stands beside the refusal (values a caller's start set are not typed).
+    void refusedSearch() { mnu_neuewerte_Click(); }
     /// After a search with fans on and the QXI series chosen: the QXI notice is due, unless
     /// the user has turned it off.
     bool qxiNoticeDue();

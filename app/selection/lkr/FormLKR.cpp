@@ -165,7 +165,10 @@ void FormLKR::mnu_item_Berechnen_Click() {
     if (!strip->CheckUserValueNumeric()) return;
     bool ok = false;
     strip->CheckParameterValues(ok);
-    if (!ok) return;
+    if (!ok) {
+        refusedSearch();
+        return;
+    }
     strip->setControlValues();
     if (i_AuswahlId == D::I_PAuswahl) {
         if (!profiVerifyEingabe()) return;

@@ -198,7 +198,7 @@ void FormLKS::mnu_item_Berechnen_Click() {
     bool ok = false;
     strip->CheckParameterValues(ok);
     if (!ok) {
-        m_grid->setVisible(false);
+        refusedSearch();
         return;
     }
     update();

@@ -152,7 +152,10 @@ void FormPlk::mnu_item_Berechnen_Click() {
     }
     bool ok = false;
     strip->CheckParameterValues(ok);
-    if (!ok) return;
+    if (!ok) {
+        refusedSearch();
+        return;
+    }
     strip->setControlValues();
     passLimitPages(true);
     profiAktualisiereWerte();

@@ -241,6 +241,7 @@ void FormSrk::mnu_item_Berechnen_Click() {
     strip->CheckParameterValues(ok);
     if (!ok) {
         restoreContainer();
+        refusedSearch();
         return;
     }
     strip->setControlValues();

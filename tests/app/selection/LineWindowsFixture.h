@@ -44,11 +44,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 using D = Cls_Definitions;
@@ -186,8 +187,16 @@ protected:
         s->HeissgasAutomatik(0, false);
         s->tf_QoKaelteleistung(0)->setText("60");
     }
-    /// The demo duty of the open window's line (brine, pump circulation, dry cooler, condenser).
+    void dxDuty() {
+        auto* s = stripAs<MachineParameters>();
+        s->opt_dt1()->setChecked(true);
+        s->tf_Lufteintritt()->setText("2");
+        s->tf_Verdampf()->setText("-6");
+        s->tf_QoKaelteleistung()->setText("5");
+    }
+    /// The demo duty of the open window's line.
     void demoDuty() {
+        if (line == D::I_LKR) dxDuty();
         if (line == D::I_LKS) brineDuty();
         if (line == D::I_LKP) pumpDuty();
         if (line == D::I_RKL) dryCoolerDuty();

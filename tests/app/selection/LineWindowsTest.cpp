@@ -8,6 +8,7 @@
 #include "LineWindowsFixture.h"
 #include "SeriesChoice.h"
 
+#include "core/BusyGuard.h"
 #include "core/Cls_Configurator.h"
 #include "core/Components.h"
 #include "core/InputPanel.h"
@@ -459,6 +460,58 @@ TEST_F(LineWindows, UnderUsUnitsTheCondensersDimensionsAndSoundDistanceStandInTh
 
 // Under US units the window's entries reach the filter in SI units: a search finds what the
 // same duty finds in SI.
+// A search the checks refuse drops the result of the search before as typing drops it: neither
+// the rows nor their data sheet entry stand beside the refusal. The refused values are set as a
+// caller's start sets them, untyped (typing would have dropped the result already).
+TEST_F(LineWindows, ASearchTheChecksRefuseDropsTheResultOfTheSearchBefore) {
+    const struct {
+        const char* name;
+        int16_t view;
+        std::function<void(QWidget*)> refused;
+        int16_t message;
+    } cases[] = {
+        {"DX: evaporating above the air", D::I_LKR,
+         [](QWidget* strip) { dynamic_cast<MachineParameters&>(*strip).tf_Verdampf()->setText("5"); },
+         MachineParameters::I_MsgToUeberTL1},
+        {"brine: 10 % glycol frozen at -30 °C", D::I_LKS,
+         [](QWidget* strip) {
+             auto* s = dynamic_cast<MachineParamLKS*>(strip);
+             s->tf_konz()->setText("10");
+             s->tf_Soleeintritt()->setText("-30");
+             s->tf_Soleaustritt()->setText("-25");
+         },
+         MachineParamLKS::I_MsgErstarrung},
+        {"pump: evaporating above the air", D::I_LKP,
+         [](QWidget* strip) { dynamic_cast<MachineParamPlk&>(*strip).tf_verdampf()->setText("-20"); },
+         MachineParamPlk::I_MsgToUeberTl1},
+        {"dry cooler: air above the brine outlet", D::I_RKL,
+         [](QWidget* strip) { dynamic_cast<MachineParamSrk&>(*strip).tf_lufteintritt()->setText("42"); },
+         MachineParamSrk::I_MsgTl1UeberTs2},
+        {"condenser: air above the condensing temperature", D::I_VFL,
+         [](QWidget* strip) { dynamic_cast<MachineParamAlv&>(*strip).tf_Lufteintritt(0)->setText("45"); },
+         MachineParamAlv::I_MsgLuftUeberTc},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(open(c.view));
+        ASSERT_NO_FATAL_FAILURE(search(1));
+        QAction* dataSheet = window->menuAction(QStringLiteral("mnu_Datenblatt"));
+        ASSERT_NE(dataSheet, nullptr);
+        ASSERT_TRUE(dataSheet->isEnabled());
+        c.refused(window->panel(0));
+        ASSERT_TRUE(window->DataGrid1()->isVisible()) << "set untyped, the values keep the result";
+        boxes.boxes.clear();
+        window->mnu_item_Berechnen_Click();
+        const QString refusal = controller->LoadString(c.message);
+        EXPECT_TRUE(std::any_of(boxes.boxes.begin(), boxes.boxes.end(),
+                                [&](const auto& box) { return box.text.startsWith(refusal); }))
+            << refusal.toStdString() << " not in: " << messages().join(" | ").toStdString();
+        EXPECT_FALSE(window->DataGrid1()->isVisible());
+        EXPECT_FALSE(dataSheet->isEnabled());
+        EXPECT_EQ(BusyGuard::activeCount(), 0);
+    }
+}
+
 TEST_F(LineWindows, TheBrineWindowSearchesTheSameUnitsAfterASwitchToUs) {
     ASSERT_NO_FATAL_FAILURE(open(D::I_LKS));
     ASSERT_NO_FATAL_FAILURE(search(1));
