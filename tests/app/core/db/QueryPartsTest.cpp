@@ -6,6 +6,8 @@
 
 #include "core/db/QueryParts.h"
 
+#include <QSqlError>
+
 namespace {
 
 using QueryParts = PartsCatalogue;
@@ -128,6 +130,81 @@ TEST(QueryPartPlan, APartMustWalkTheSameIndexAndKeepTheOtherSteps) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(frimo::samePartPlan(whole, c.part, c.singleRowSteps), c.same);
     }
+}
+
+// Only steps that each find at most one row may be taken in another order by a part: a look-up
+// of every column of a unique index, or of the row id. A unique index looked up by fewer of its
+// columns, or an index that is not unique, finds several rows.
+TEST(QueryPartSteps, OnlyLookUpsOfAWholeUniqueKeyFindOneRow) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("steps.db"));
+    {
+        QSqlDatabase make =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("steps_make"));
+        make.setDatabaseName(file);
+        ASSERT_TRUE(make.open());
+        QSqlQuery q(make);
+        for (const char* sql :
+             {"CREATE TABLE g (k TEXT NOT NULL, a INTEGER NOT NULL, b INTEGER NOT NULL)",
+              "CREATE INDEX ix_g ON g (k)", "CREATE TABLE one (a INTEGER NOT NULL, v TEXT)",
+              "CREATE UNIQUE INDEX ux_one ON one (a)",
+              "CREATE TABLE two (a INTEGER NOT NULL, b INTEGER NOT NULL, v TEXT)",
+              "CREATE UNIQUE INDEX ux_two ON two (a, b)", "CREATE TABLE rid (id INTEGER PRIMARY KEY, v TEXT)",
+              "CREATE TABLE many (a INTEGER NOT NULL, v TEXT)", "CREATE INDEX ix_many ON many (a)"})
+            ASSERT_TRUE(q.exec(QLatin1String(sql))) << sql << q.lastError().text().toStdString();
+        // 40 units over 7 × 3 keys: each key pair of the unique index of two comes once.
+        for (int i = 0; i < 40; ++i) {
+            const QString unit =
+                QStringLiteral("'k%1', %2, %3").arg(i, 2, 10, QLatin1Char('0')).arg(i % 7).arg(i % 3);
+            const QString pair = QStringLiteral("%1, %2").arg(i % 7).arg(i % 3);
+            for (const QString& sql :
+                 {QStringLiteral("INSERT INTO g VALUES (%1)").arg(unit),
+                  QStringLiteral("INSERT OR IGNORE INTO two VALUES (%1, 'v')").arg(pair),
+                  QStringLiteral("INSERT OR IGNORE INTO one VALUES (%1, 'v')").arg(i % 7),
+                  QStringLiteral("INSERT OR IGNORE INTO rid VALUES (%1, 'v')").arg(i % 7),
+                  QStringLiteral("INSERT INTO many VALUES (%1, 'v')").arg(i % 7)})
+                ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << q.lastError().text().toStdString();
+        }
+        make.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("steps_make"));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("steps_read"));
+    db.setDatabaseName(file);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    ASSERT_TRUE(db.open());
+    const struct {
+        const char* name;
+        const char* sql;
+        const char* step; // the plan's second step, as SQLite words it
+        bool singleRow;
+    } cases[] = {
+        {"every column of a unique index",
+         "SELECT g.k, x.v FROM g, one x WHERE g.k > ? AND x.a = g.a ORDER BY g.k",
+         "SEARCH x USING INDEX ux_one (a=?)", true},
+        {"both columns of a unique index of two",
+         "SELECT g.k, x.v FROM g, two x WHERE g.k > ? AND x.a = g.a AND x.b = g.b ORDER BY g.k",
+         "SEARCH x USING INDEX ux_two (a=? AND b=?)", true},
+        {"the row id", "SELECT g.k, x.v FROM g, rid x WHERE g.k > ? AND x.id = g.a ORDER BY g.k",
+         "SEARCH x USING INTEGER PRIMARY KEY (rowid=?)", true},
+        {"the first column of a unique index of two",
+         "SELECT g.k, x.v FROM g, two x WHERE g.k > ? AND x.a = g.a ORDER BY g.k",
+         "SEARCH x USING INDEX ux_two (a=?)", false},
+        {"an index that is not unique",
+         "SELECT g.k, x.v FROM g, many x WHERE g.k > ? AND x.a = g.a ORDER BY g.k",
+         "SEARCH x USING INDEX ix_many (a=?)", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const frimo::QuerySplit split = frimo::splitQuery(statement(c.sql, {QStringLiteral("k")}), db, 4, 0);
+        ASSERT_GE(split.parts.size(), 2u);
+        ASSERT_EQ(split.plan.size(), 2) << split.plan.join(" | ").toStdString();
+        ASSERT_EQ(split.plan[1].trimmed(), QLatin1String(c.step));
+        EXPECT_EQ(split.singleRowSteps, c.singleRow);
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("steps_read"));
 }
 
 TEST(QueryText, RewrittenStatementKeepsItsValuesInOrder) {
