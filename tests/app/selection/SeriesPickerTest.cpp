@@ -314,7 +314,12 @@ TEST(CoolerTypePageTest, TileClicksForwardToThePickers) {
     EXPECT_TRUE(page->isPictureActive(0));
     ASSERT_EQ(host.warnings.size(), 1);
     EXPECT_EQ(host.warnings.front(), host.controler.LoadString(1990));
-    EXPECT_EQ(page->SetPicVisible("NQH"), "CQV");
+    // The ammonia condensers of a type preselection are CQV units, in either form.
+    for (const char* ammonia : {"NQH", "NQV"}) {
+        page->SetAllActiveButtonsVisibleFalse();
+        EXPECT_EQ(page->SetPicVisible(ammonia), "CQV");
+        EXPECT_TRUE(page->isPictureActive(0)) << ammonia;
+    }
 }
 
 TEST(CoolerTypePageTest, SetUpByWindow) {
@@ -359,6 +364,19 @@ TEST(CoolerTypePageTest, DxRefusalWhenTheZyrPickerHoldsTheLastSeries) {
     window.page->element(8, 1)->click();
     EXPECT_TRUE(window.zyr->isActive(0));
     EXPECT_EQ(window.host.warnings.size(), 1);
+}
+
+// The tiles of the lower box belong to the Zyr picker of the DX window, not to the Perlane one.
+TEST(CoolerTypePageTest, DxLowerTilesSwitchTheZyrSeries) {
+    AirCoolerWindow window;
+    window.page->element(8, 1)->click(); // QZ off; QX remains
+    EXPECT_TRUE(window.host.warnings.isEmpty());
+    EXPECT_FALSE(window.page->isPictureActive(8));
+    EXPECT_TRUE(window.zyr->activeCodes().isEmpty());
+    EXPECT_EQ(window.perlane->activeCodes(), QStringList{"QX"});
+    window.page->element(9, 0)->click(); // JZ on
+    EXPECT_EQ(window.zyr->activeCodes(), QStringList{"JZ"});
+    EXPECT_EQ(window.perlane->activeCodes(), QStringList{"QX"});
 }
 
 TEST(CoolerTypePageTest, TheBrochureLinkOpensTheBrochureOrSaysItIsNotInstalled) {
