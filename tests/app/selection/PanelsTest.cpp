@@ -71,12 +71,15 @@ TEST(EquipmentPanelTest, ListsDefaultsAndPresets) {
     EXPECT_EQ(panel->CboxVentilator()->currentText(), "Standard");
     EXPECT_EQ(entries(panel->CboxKorrosion()), QStringList({"Standard", "Epoxy"}));
     EXPECT_EQ(host.controler.UserData().ActiveBtns(), QStringList({"QX", "QZ"}));
+    EXPECT_TRUE(panel->CboxKorrosion()->isEnabled()) << "the second defrost kind leaves it free";
 
     // A defrost kind from the third on locks the corrosion list on its first entry.
     panel->CboxKorrosion()->setCurrentIndex(1);
     panel->CboxAbtauung()->setCurrentIndex(2);
     EXPECT_FALSE(panel->CboxKorrosion()->isEnabled());
     EXPECT_EQ(panel->CboxKorrosion()->currentText(), "Standard");
+    panel->CboxAbtauung()->setCurrentIndex(1);
+    EXPECT_TRUE(panel->CboxKorrosion()->isEnabled());
 
     // The caller's presets, matched without regard to case; a rebuild keeps the defrost kind.
     host.controler.Auswahlkriterien.setCboxVentilator("ec-motor");
@@ -84,12 +87,30 @@ TEST(EquipmentPanelTest, ListsDefaultsAndPresets) {
     EXPECT_EQ(entries(panel->CboxAbtauung()), QStringList({"Elektro", "Umluft"}));
     EXPECT_EQ(panel->CboxAbtauung()->currentText(), "Umluft");
     EXPECT_EQ(panel->CboxVentilator()->currentText(), "EC-Motor");
+    // A kind the user chose survives the rebuild too, not only the default one.
+    panel->CboxAbtauung()->setCurrentIndex(0);
+    panel->SetControlItems({"QX", "QZ"}, host.items);
+    EXPECT_EQ(panel->CboxAbtauung()->currentText(), "Elektro");
+    panel->CboxAbtauung()->setCurrentIndex(1);
 
     Cls_UserDataFilter filter;
     panel->ControlValues(filter);
     EXPECT_EQ(filter.Abtauung, 2);
     EXPECT_EQ(filter.Ventilator, "100");
     EXPECT_EQ(filter.Korrosion, 1);
+}
+
+// A caller's fan the list lacks is noted as not taken, and forgotten once a refill offers it.
+TEST(EquipmentPanelTest, ACallersFanIsNotedUntilTheListOffersIt) {
+    FakeHost host(D::I_LKR);
+    fillItems(host.items);
+    auto* panel = host.create<MachineEquip>("MachineEquip");
+    host.controler.Auswahlkriterien.setCboxVentilator("drehzahl");
+    panel->SetControlItems({"QX"}, host.items); // only QZ offers it
+    EXPECT_EQ(host.controler.Auswahlkriterien.NichtUebernommen(), QStringList{"P_CboxFan=drehzahl"});
+    panel->SetControlItems({"QX", "QZ"}, host.items);
+    EXPECT_EQ(panel->CboxVentilator()->currentText(), "Drehzahl");
+    EXPECT_TRUE(host.controler.Auswahlkriterien.NichtUebernommen().isEmpty());
 }
 
 TEST(EquipmentPanelTest, CondenserShowsTheFanListOnly) {
