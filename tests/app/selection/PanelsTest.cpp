@@ -314,6 +314,30 @@ TEST(DisplayPanelsTest, FlowRegimeOfTheBrineLine) {
     EXPECT_EQ(panel->unitLabel(2)->text(), "[-]");
 }
 
+// Each quantity shows the unit of its own id, and a row without a unit leaves the values alone.
+TEST(DisplayPanelsTest, AdditionalDataUnitsAndTheEmptyRow) {
+    FakeHost host(D::I_LKS);
+    host.controler.Envirement().setRstUnitData(makeUnitRows({{1, 1, "°C", 1, 0, "0.0", 1},
+                                                             {1, 9, "m/s", 1, 0, "0.0", 1},
+                                                             {1, 12, "K", 1, 0, "0.0", 1},
+                                                             {1, 13, "m³/h", 1, 0, "0", 1}}));
+    host.controler.Envirement().setUnitsystemID(1);
+    auto* panel = host.create<MachineZusatz>("MachineZusatz");
+    panel->SpracheUmsetzen(D::I_Sp_D);
+    const struct {
+        int row;
+        const char* unit;
+    } cases[] = {{0, "°C"}, {4, "m/s"}, {5, "m³/h"}};
+    for (const auto& c : cases)
+        EXPECT_TRUE(panel->unitLabel(c.row)->text().contains(QString::fromUtf8(c.unit)))
+            << c.row << " " << panel->unitLabel(c.row)->text().toStdString();
+
+    panel->showRow(
+        [](const char* field) { return QString(field) == "typ" ? QVariant(QString()) : QVariant(7); });
+    for (int row = 0; row < 6; ++row)
+        EXPECT_TRUE(panel->valueBox(row)->text().isEmpty()) << row;
+}
+
 TEST(DisplayPanelsTest, DryCoolerLayoutClosesUp) {
     FakeHost host(D::I_RKL);
     host.setObjectName("FormSrk");
