@@ -111,6 +111,23 @@ TEST(SeriesPickerTest, CondenserSlotsWithTheAmmoniaForm) {
     }
 }
 
+// The YQ series come only from a caller or a type preselection; the ammonia types mean CQV.
+TEST(SeriesPickerTest, CondenserYqSeriesTakeNoClickAndAmmoniaTypesShowAsCqv) {
+    FakeHost host(D::I_VFL);
+    auto* picker = host.create<MachVerdAlv>("MachVerdAlv");
+    const QStringList before = picker->activeCodes();
+    for (int slot : {5, 7}) {
+        EXPECT_FALSE(picker->box(slot)->isEnabled()) << slot;
+        picker->box(slot)->click();
+        EXPECT_EQ(picker->activeCodes(), before) << slot;
+    }
+    for (const char* ammonia : {"NQH", "NQV"}) {
+        picker->SetAllActiveButtonsVisibleFalse();
+        picker->SetPicVisible(ammonia);
+        EXPECT_EQ(picker->activeCodes(), QStringList{"CQV"}) << ammonia;
+    }
+}
+
 TEST(SeriesPickerTest, CondenserClicksHandTheSeriesToThePanelOfTheMode) {
     for (const int16_t mode : {D::I_SAuswahl, D::I_PAuswahl}) {
         FakeHost host(D::I_VFL, mode);
@@ -180,6 +197,16 @@ TEST(SeriesPickerTest, ZyrCodeOrders) {
 }
 
 TEST(SeriesPickerTest, PerlaneLineFormsAndR744Codes) {
+    // The JX series in the form of each window's line.
+    const std::pair<int16_t, const char*> forms[] = {{D::I_LKR, "JXF"}, {D::I_LKP, "JXN"}, {D::I_LKS, "JXG"}};
+    for (const auto& [view, form] : forms) {
+        AirCoolerWindow other(D::I_SAuswahl, view);
+        other.perlane->SetPicVisible("JX");
+        QStringList codes;
+        int16_t end = -1;
+        other.perlane->GetStringOfActiveButton(codes, end);
+        EXPECT_EQ(codes, QStringList({"QX", form})) << view;
+    }
     AirCoolerWindow window(D::I_SAuswahl, D::I_LKS);
     window.perlane->SetPicVisible("JX");
     QStringList list;
@@ -192,6 +219,25 @@ TEST(SeriesPickerTest, PerlaneLineFormsAndR744Codes) {
     EXPECT_EQ(slotTexts(filter.VerdamferartPerlane).mid(0, 4), QStringList({"QX", "-", "JXF", "-"}));
     EXPECT_EQ(window.perlane->SetPicVisible("QXCO"), "QX");
     EXPECT_EQ(window.zyr->SetPicVisible("QZCO"), "QZ");
+    EXPECT_EQ(window.zyr->SetPicVisible("JQVO"), "JYnu");
+    EXPECT_TRUE(window.zyr->activeCodes().contains("JYnu"));
+}
+
+// The brine window offers no JYka and no VQ; a JYnu alone still counts as a series other than VQ.
+TEST(SeriesPickerTest, ZyrSeriesOfTheBrineWindowAndOtherThanVq) {
+    AirCoolerWindow window(D::I_SAuswahl, D::I_LKS);
+    window.zyr->SettingsLks();
+    for (int slot : {4, 5, 6, 7})
+        EXPECT_TRUE(window.zyr->box(slot)->isHidden()) << slot;
+    EXPECT_FALSE(window.zyr->box(9)->isHidden()) << "JYnu stays";
+
+    AirCoolerWindow dx;
+    dx.zyr->SetAllActiveButtonsVisibleFalse();
+    dx.zyr->SetPicVisible("VQ");
+    EXPECT_FALSE(dx.zyr->IsButtonNotVqActiv());
+    dx.zyr->SetAllActiveButtonsVisibleFalse();
+    dx.zyr->SetPicVisible("JYnu");
+    EXPECT_TRUE(dx.zyr->IsButtonNotVqActiv());
 }
 
 TEST(SeriesPickerTest, R744RestrictionEndsWithUxuHiddenAgain) {
