@@ -18,8 +18,10 @@
 #include "model/UnitsTestSupport.h"
 #include "selection/Pictures.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -341,6 +343,42 @@ TEST(PicturesTest, NamesIgnoreCaseAndTheOldEnding) {
     EXPECT_EQ(frimo::findPicture("\\bilder\\schema\\qx_k.bmp"), folder.filePath("Bilder/Schema/QX_K.png"));
     EXPECT_FALSE(frimo::loadPicture("\\BILDER\\SCHEMA\\Qx_k.BMP").isNull());
     EXPECT_TRUE(frimo::findPicture("\\bilder\\fehlt.bmp").isEmpty());
+    frimo::setProgramFolder(before);
+}
+
+// A box takes the left button only, and no click while hidden; a picture that is not there
+// leaves the box empty instead of showing the one before.
+TEST(PictureBoxTest, ClicksAndMissingPictures) {
+    QWidget parent;
+    auto* box = new PictureBox(&parent, QStringLiteral("pic"), PictureBox::Look::PassiveButton);
+    int clicks = 0;
+    QObject::connect(box, &PictureBox::clicked, [&clicks] { ++clicks; });
+    const auto press = [box](Qt::MouseButton button) {
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(box, &event);
+    };
+    press(Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    press(Qt::RightButton);
+    EXPECT_EQ(clicks, 1) << "the right button is no click";
+    box->hide();
+    box->click();
+    EXPECT_EQ(clicks, 1) << "a hidden box takes no click";
+    box->show();
+    box->setEnabled(false);
+    box->click();
+    EXPECT_EQ(clicks, 1) << "a disabled box takes no click";
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Bilder"));
+    QImage(4, 4, QImage::Format_ARGB32).save(folder.filePath("Bilder/da.png"));
+    const QString before = frimo::programFolder();
+    frimo::setProgramFolder(folder.path());
+    box->setPicture("\\bilder\\da.bmp");
+    EXPECT_FALSE(box->pixmap().isNull());
+    box->setPicture("\\bilder\\fehlt.bmp");
+    EXPECT_TRUE(box->pixmap().isNull());
     frimo::setProgramFolder(before);
 }
 
