@@ -8,6 +8,7 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/NumberFormat.h"
+#include "selection/BlockHost.h"
 #include "selection/DlgZu_SchallVorg.h"
 #include "selection/MachAuswahl.h"
 #include "selection/MachBilder.h"
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -336,6 +338,28 @@ TEST(DisplayPanelsTest, AdditionalDataUnitsAndTheEmptyRow) {
         [](const char* field) { return QString(field) == "typ" ? QVariant(QString()) : QVariant(7); });
     for (int row = 0; row < 6; ++row)
         EXPECT_TRUE(panel->valueBox(row)->text().isEmpty()) << row;
+}
+
+// A caption too wide for its button goes on two lines, split where the longer line is shortest.
+TEST(DisplayPanelsTest, AButtonCaptionSplitsWhereTheLongerLineIsShortest) {
+    QPushButton button(QStringLiteral("A BBBBBBBBBB CCCCCCCCCC D"));
+    const QFontMetrics metrics(button.font());
+    button.resize(metrics.horizontalAdvance(QStringLiteral("CCCCCCCCCC D")) * 3 / 2,
+                  4 * metrics.lineSpacing());
+    frimo::fitButtonText(button);
+    EXPECT_EQ(button.text(), QStringLiteral("A BBBBBBBBBB\nCCCCCCCCCC D"));
+}
+
+// A caption shrinks to fit its label, but no further than the smallest size still legible.
+TEST(DisplayPanelsTest, ACaptionShrinksNoFurtherThanTheSmallestSize) {
+    QLabel roomy(QStringLiteral("TL2"));
+    roomy.resize(400, 30);
+    frimo::fitCaption(roomy, 8.25, 6.0);
+    EXPECT_EQ(roomy.font().pointSizeF(), 8.25);
+    QLabel narrow(QStringLiteral("Luftaustrittstemperatur"));
+    narrow.resize(10, 30);
+    frimo::fitCaption(narrow, 8.25, 6.0);
+    EXPECT_EQ(narrow.font().pointSizeF(), 6.0);
 }
 
 TEST(DisplayPanelsTest, DryCoolerLayoutClosesUp) {
