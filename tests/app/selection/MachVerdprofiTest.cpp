@@ -69,6 +69,7 @@ const Item kItems[] = {
     {"ohne Heizung", 3, 90, 1, 1, 1},
     {"E-Heizung", 4, 90, 1, 1, 1},
     {"Magnetventil", 6, 130, 1, 1, 1},
+    {"Sammler", 7, 130, 0, 0, 1},
     {"Regler A", 5, 140, 1, 1, 1},
     {"ohne", 9, 9998, 1, 1, 1},
 };
@@ -470,6 +471,26 @@ TEST_F(Profi, HeaterRulesOutTheAirSideAccessories) {
     heater->setCurrentIndex(0);
     for (const char* name : boxes)
         EXPECT_TRUE(ctl<QCheckBox>(name)->isEnabled()) << name;
+}
+
+// Back on the first heater entry, a box comes back only where the active series offer its accessory.
+TEST(ProfiWindows, HeaterOffFreesOnlyTheOfferedAirSideAccessories) {
+    const Item items[] = {
+        {"ohne Heizung", 3, 90, 1, 1, 1},     {"E-Heizung", 4, 90, 1, 1, 1},   {"VUSK-EN", 390, 100, 0, 1, 1},
+        {"Textiladapter", 520, 120, 1, 1, 1}, {"Ventaxil", 530, 120, 1, 1, 1},
+    };
+    FakeHost host(D::I_LKR, D::I_PAuswahl);
+    fillItems(host.items, std::begin(items), std::end(items));
+    auto* panel = host.create<MachVerdprofi>("MachVerdprofi");
+    panel->SetControlItems({"QX"}, host.items);
+    auto* heater = qobject_cast<QComboBox*>(panel->GetCtrWithExpression("Combo_heizregister"));
+    ASSERT_NE(heater, nullptr);
+    ASSERT_EQ(heater->currentIndex(), 0);
+    heater->setCurrentIndex(1);
+    heater->setCurrentIndex(0);
+    EXPECT_FALSE(panel->GetCtrWithExpression("Check_abtauzbhvusken")->isEnabled()) << "QX offers no VUSK-EN";
+    EXPECT_TRUE(panel->GetCtrWithExpression("Check_LuftZbhTextiladapter")->isEnabled());
+    EXPECT_TRUE(panel->GetCtrWithExpression("Check_LuftZbhVentaxil")->isEnabled());
 }
 
 TEST_F(Profi, FanWithVuskenV462FormRulesOutStainlessAndHingedFans) {

@@ -8,6 +8,7 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/NumberFormat.h"
+#include "selection/BlockHost.h"
 #include "selection/DlgZu_SchallVorg.h"
 #include "selection/MachAuswahl.h"
 #include "selection/MachBilder.h"
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -71,12 +73,15 @@ TEST(EquipmentPanelTest, ListsDefaultsAndPresets) {
     EXPECT_EQ(panel->CboxVentilator()->currentText(), "Standard");
     EXPECT_EQ(entries(panel->CboxKorrosion()), QStringList({"Standard", "Epoxy"}));
     EXPECT_EQ(host.controler.UserData().ActiveBtns(), QStringList({"QX", "QZ"}));
+    EXPECT_TRUE(panel->CboxKorrosion()->isEnabled()) << "the second defrost kind leaves it free";
 
     // A defrost kind from the third on locks the corrosion list on its first entry.
     panel->CboxKorrosion()->setCurrentIndex(1);
     panel->CboxAbtauung()->setCurrentIndex(2);
     EXPECT_FALSE(panel->CboxKorrosion()->isEnabled());
     EXPECT_EQ(panel->CboxKorrosion()->currentText(), "Standard");
+    panel->CboxAbtauung()->setCurrentIndex(1);
+    EXPECT_TRUE(panel->CboxKorrosion()->isEnabled());
 
     // The caller's presets, matched without regard to case; a rebuild keeps the defrost kind.
     host.controler.Auswahlkriterien.setCboxVentilator("ec-motor");
@@ -84,12 +89,30 @@ TEST(EquipmentPanelTest, ListsDefaultsAndPresets) {
     EXPECT_EQ(entries(panel->CboxAbtauung()), QStringList({"Elektro", "Umluft"}));
     EXPECT_EQ(panel->CboxAbtauung()->currentText(), "Umluft");
     EXPECT_EQ(panel->CboxVentilator()->currentText(), "EC-Motor");
+    // A kind the user chose survives the rebuild too, not only the default one.
+    panel->CboxAbtauung()->setCurrentIndex(0);
+    panel->SetControlItems({"QX", "QZ"}, host.items);
+    EXPECT_EQ(panel->CboxAbtauung()->currentText(), "Elektro");
+    panel->CboxAbtauung()->setCurrentIndex(1);
 
     Cls_UserDataFilter filter;
     panel->ControlValues(filter);
     EXPECT_EQ(filter.Abtauung, 2);
     EXPECT_EQ(filter.Ventilator, "100");
     EXPECT_EQ(filter.Korrosion, 1);
+}
+
+// A caller's fan the list lacks is noted as not taken, and forgotten once a refill offers it.
+TEST(EquipmentPanelTest, ACallersFanIsNotedUntilTheListOffersIt) {
+    FakeHost host(D::I_LKR);
+    fillItems(host.items);
+    auto* panel = host.create<MachineEquip>("MachineEquip");
+    host.controler.Auswahlkriterien.setCboxVentilator("drehzahl");
+    panel->SetControlItems({"QX"}, host.items); // only QZ offers it
+    EXPECT_EQ(host.controler.Auswahlkriterien.NichtUebernommen(), QStringList{"P_CboxFan=drehzahl"});
+    panel->SetControlItems({"QX", "QZ"}, host.items);
+    EXPECT_EQ(panel->CboxVentilator()->currentText(), "Drehzahl");
+    EXPECT_TRUE(host.controler.Auswahlkriterien.NichtUebernommen().isEmpty());
 }
 
 TEST(EquipmentPanelTest, CondenserShowsTheFanListOnly) {
@@ -291,6 +314,52 @@ TEST(DisplayPanelsTest, FlowRegimeOfTheBrineLine) {
     EXPECT_EQ(panel->valueBox(3)->text(), "1.23");
     panel->setLks1();
     EXPECT_EQ(panel->unitLabel(2)->text(), "[-]");
+}
+
+// Each quantity shows the unit of its own id, and a row without a unit leaves the values alone.
+TEST(DisplayPanelsTest, AdditionalDataUnitsAndTheEmptyRow) {
+    FakeHost host(D::I_LKS);
+    host.controler.Envirement().setRstUnitData(makeUnitRows({{1, 1, "°C", 1, 0, "0.0", 1},
+                                                             {1, 9, "m/s", 1, 0, "0.0", 1},
+                                                             {1, 12, "K", 1, 0, "0.0", 1},
+                                                             {1, 13, "m³/h", 1, 0, "0", 1}}));
+    host.controler.Envirement().setUnitsystemID(1);
+    auto* panel = host.create<MachineZusatz>("MachineZusatz");
+    panel->SpracheUmsetzen(D::I_Sp_D);
+    const struct {
+        int row;
+        const char* unit;
+    } cases[] = {{0, "°C"}, {4, "m/s"}, {5, "m³/h"}};
+    for (const auto& c : cases)
+        EXPECT_TRUE(panel->unitLabel(c.row)->text().contains(QString::fromUtf8(c.unit)))
+            << c.row << " " << panel->unitLabel(c.row)->text().toStdString();
+
+    panel->showRow(
+        [](const char* field) { return QString(field) == "typ" ? QVariant(QString()) : QVariant(7); });
+    for (int row = 0; row < 6; ++row)
+        EXPECT_TRUE(panel->valueBox(row)->text().isEmpty()) << row;
+}
+
+// A caption too wide for its button goes on two lines, split where the longer line is shortest.
+TEST(DisplayPanelsTest, AButtonCaptionSplitsWhereTheLongerLineIsShortest) {
+    QPushButton button(QStringLiteral("A BBBBBBBBBB CCCCCCCCCC D"));
+    const QFontMetrics metrics(button.font());
+    button.resize(metrics.horizontalAdvance(QStringLiteral("CCCCCCCCCC D")) * 3 / 2,
+                  4 * metrics.lineSpacing());
+    frimo::fitButtonText(button);
+    EXPECT_EQ(button.text(), QStringLiteral("A BBBBBBBBBB\nCCCCCCCCCC D"));
+}
+
+// A caption shrinks to fit its label, but no further than the smallest size still legible.
+TEST(DisplayPanelsTest, ACaptionShrinksNoFurtherThanTheSmallestSize) {
+    QLabel roomy(QStringLiteral("TL2"));
+    roomy.resize(400, 30);
+    frimo::fitCaption(roomy, 8.25, 6.0);
+    EXPECT_EQ(roomy.font().pointSizeF(), 8.25);
+    QLabel narrow(QStringLiteral("Luftaustrittstemperatur"));
+    narrow.resize(10, 30);
+    frimo::fitCaption(narrow, 8.25, 6.0);
+    EXPECT_EQ(narrow.font().pointSizeF(), 6.0);
 }
 
 TEST(DisplayPanelsTest, DryCoolerLayoutClosesUp) {

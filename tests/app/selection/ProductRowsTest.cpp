@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -114,6 +115,49 @@ TEST_F(ProductRows, AQueryThatCannotBeSplitRunsWhole) {
     EXPECT_EQ(parts.parts, 0);
     EXPECT_EQ(parts.rows, whole.rows);
     EXPECT_EQ(parts.count, kUnits);
+}
+
+// A name two columns share reads the first, as a look-up of the statement by name does.
+TEST_F(ProductRows, ANameTwoColumnsShareReadsTheFirst) {
+    SearchRequest request;
+    request.s_Select = QueryText(QStringLiteral("SELECT g.bez, p.euro AS BEZ, p.euro"));
+    request.s_From = QueryText(QStringLiteral("FROM geraet g, preis p"));
+    request.s_Where = QueryText(QStringLiteral("WHERE g.artnr = p.artnr ORDER BY g.bez LIMIT 1"));
+    QStringList seen;
+    const int count = frimo::runProductQuery(request, db(), [&seen](const QueryRow& row) {
+        seen << row.value(QStringLiteral("bez")).toString()
+             << QString::number(row.column(QStringLiteral("Bez")));
+        EXPECT_FALSE(row.istFeldVorhanden(QStringLiteral("artnr")));
+        EXPECT_EQ(row.getFeldwertOderVorgabe(QStringLiteral("artnr"), 7).toInt(), 7);
+    });
+    EXPECT_EQ(count, 1);
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_TRUE(seen[0].startsWith(QLatin1Char('U'), Qt::CaseInsensitive)) << seen[0].toStdString();
+    EXPECT_EQ(seen[1], QStringLiteral("0"));
+}
+
+TEST(PriceFactor, ANumberOrANumberTextElseAnError) {
+    const struct {
+        const char* name;
+        QVariant factor;
+        std::optional<double> expected; // none: refused
+    } cases[] = {
+        {"a number", 0.9, 0.9},
+        {"a whole number as text", QStringLiteral("2"), 2.0},
+        {"not set", QVariant(), std::nullopt},
+        {"an empty text", QString(), std::nullopt},
+        {"a word", QStringLiteral("eins"), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SearchRequest request;
+        request.v_Where_muss = c.factor;
+        if (c.expected) {
+            EXPECT_DOUBLE_EQ(frimo::priceFactor(request), *c.expected);
+        } else {
+            EXPECT_THROW(frimo::priceFactor(request), SqlError);
+        }
+    }
 }
 
 } // namespace

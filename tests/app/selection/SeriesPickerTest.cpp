@@ -18,8 +18,10 @@
 #include "model/UnitsTestSupport.h"
 #include "selection/Pictures.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -111,6 +113,23 @@ TEST(SeriesPickerTest, CondenserSlotsWithTheAmmoniaForm) {
     }
 }
 
+// The YQ series come only from a caller or a type preselection; the ammonia types mean CQV.
+TEST(SeriesPickerTest, CondenserYqSeriesTakeNoClickAndAmmoniaTypesShowAsCqv) {
+    FakeHost host(D::I_VFL);
+    auto* picker = host.create<MachVerdAlv>("MachVerdAlv");
+    const QStringList before = picker->activeCodes();
+    for (int slot : {5, 7}) {
+        EXPECT_FALSE(picker->box(slot)->isEnabled()) << slot;
+        picker->box(slot)->click();
+        EXPECT_EQ(picker->activeCodes(), before) << slot;
+    }
+    for (const char* ammonia : {"NQH", "NQV"}) {
+        picker->SetAllActiveButtonsVisibleFalse();
+        picker->SetPicVisible(ammonia);
+        EXPECT_EQ(picker->activeCodes(), QStringList{"CQV"}) << ammonia;
+    }
+}
+
 TEST(SeriesPickerTest, CondenserClicksHandTheSeriesToThePanelOfTheMode) {
     for (const int16_t mode : {D::I_SAuswahl, D::I_PAuswahl}) {
         FakeHost host(D::I_VFL, mode);
@@ -180,6 +199,16 @@ TEST(SeriesPickerTest, ZyrCodeOrders) {
 }
 
 TEST(SeriesPickerTest, PerlaneLineFormsAndR744Codes) {
+    // The JX series in the form of each window's line.
+    const std::pair<int16_t, const char*> forms[] = {{D::I_LKR, "JXF"}, {D::I_LKP, "JXN"}, {D::I_LKS, "JXG"}};
+    for (const auto& [view, form] : forms) {
+        AirCoolerWindow other(D::I_SAuswahl, view);
+        other.perlane->SetPicVisible("JX");
+        QStringList codes;
+        int16_t end = -1;
+        other.perlane->GetStringOfActiveButton(codes, end);
+        EXPECT_EQ(codes, QStringList({"QX", form})) << view;
+    }
     AirCoolerWindow window(D::I_SAuswahl, D::I_LKS);
     window.perlane->SetPicVisible("JX");
     QStringList list;
@@ -192,6 +221,25 @@ TEST(SeriesPickerTest, PerlaneLineFormsAndR744Codes) {
     EXPECT_EQ(slotTexts(filter.VerdamferartPerlane).mid(0, 4), QStringList({"QX", "-", "JXF", "-"}));
     EXPECT_EQ(window.perlane->SetPicVisible("QXCO"), "QX");
     EXPECT_EQ(window.zyr->SetPicVisible("QZCO"), "QZ");
+    EXPECT_EQ(window.zyr->SetPicVisible("JQVO"), "JYnu");
+    EXPECT_TRUE(window.zyr->activeCodes().contains("JYnu"));
+}
+
+// The brine window offers no JYka and no VQ; a JYnu alone still counts as a series other than VQ.
+TEST(SeriesPickerTest, ZyrSeriesOfTheBrineWindowAndOtherThanVq) {
+    AirCoolerWindow window(D::I_SAuswahl, D::I_LKS);
+    window.zyr->SettingsLks();
+    for (int slot : {4, 5, 6, 7})
+        EXPECT_TRUE(window.zyr->box(slot)->isHidden()) << slot;
+    EXPECT_FALSE(window.zyr->box(9)->isHidden()) << "JYnu stays";
+
+    AirCoolerWindow dx;
+    dx.zyr->SetAllActiveButtonsVisibleFalse();
+    dx.zyr->SetPicVisible("VQ");
+    EXPECT_FALSE(dx.zyr->IsButtonNotVqActiv());
+    dx.zyr->SetAllActiveButtonsVisibleFalse();
+    dx.zyr->SetPicVisible("JYnu");
+    EXPECT_TRUE(dx.zyr->IsButtonNotVqActiv());
 }
 
 TEST(SeriesPickerTest, R744RestrictionEndsWithUxuHiddenAgain) {
@@ -298,6 +346,42 @@ TEST(PicturesTest, NamesIgnoreCaseAndTheOldEnding) {
     frimo::setProgramFolder(before);
 }
 
+// A box takes the left button only, and no click while hidden; a picture that is not there
+// leaves the box empty instead of showing the one before.
+TEST(PictureBoxTest, ClicksAndMissingPictures) {
+    QWidget parent;
+    auto* box = new PictureBox(&parent, QStringLiteral("pic"), PictureBox::Look::PassiveButton);
+    int clicks = 0;
+    QObject::connect(box, &PictureBox::clicked, [&clicks] { ++clicks; });
+    const auto press = [box](Qt::MouseButton button) {
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(box, &event);
+    };
+    press(Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    press(Qt::RightButton);
+    EXPECT_EQ(clicks, 1) << "the right button is no click";
+    box->hide();
+    box->click();
+    EXPECT_EQ(clicks, 1) << "a hidden box takes no click";
+    box->show();
+    box->setEnabled(false);
+    box->click();
+    EXPECT_EQ(clicks, 1) << "a disabled box takes no click";
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Bilder"));
+    QImage(4, 4, QImage::Format_ARGB32).save(folder.filePath("Bilder/da.png"));
+    const QString before = frimo::programFolder();
+    frimo::setProgramFolder(folder.path());
+    box->setPicture("\\bilder\\da.bmp");
+    EXPECT_FALSE(box->pixmap().isNull());
+    box->setPicture("\\bilder\\fehlt.bmp");
+    EXPECT_TRUE(box->pixmap().isNull());
+    frimo::setProgramFolder(before);
+}
+
 TEST(CoolerTypePageTest, TileClicksForwardToThePickers) {
     FakeHost host(D::I_VFL);
     auto* picker = host.create<MachVerdAlv>("MachVerdAlv");
@@ -314,7 +398,12 @@ TEST(CoolerTypePageTest, TileClicksForwardToThePickers) {
     EXPECT_TRUE(page->isPictureActive(0));
     ASSERT_EQ(host.warnings.size(), 1);
     EXPECT_EQ(host.warnings.front(), host.controler.LoadString(1990));
-    EXPECT_EQ(page->SetPicVisible("NQH"), "CQV");
+    // The ammonia condensers of a type preselection are CQV units, in either form.
+    for (const char* ammonia : {"NQH", "NQV"}) {
+        page->SetAllActiveButtonsVisibleFalse();
+        EXPECT_EQ(page->SetPicVisible(ammonia), "CQV");
+        EXPECT_TRUE(page->isPictureActive(0)) << ammonia;
+    }
 }
 
 TEST(CoolerTypePageTest, SetUpByWindow) {
@@ -359,6 +448,19 @@ TEST(CoolerTypePageTest, DxRefusalWhenTheZyrPickerHoldsTheLastSeries) {
     window.page->element(8, 1)->click();
     EXPECT_TRUE(window.zyr->isActive(0));
     EXPECT_EQ(window.host.warnings.size(), 1);
+}
+
+// The tiles of the lower box belong to the Zyr picker of the DX window, not to the Perlane one.
+TEST(CoolerTypePageTest, DxLowerTilesSwitchTheZyrSeries) {
+    AirCoolerWindow window;
+    window.page->element(8, 1)->click(); // QZ off; QX remains
+    EXPECT_TRUE(window.host.warnings.isEmpty());
+    EXPECT_FALSE(window.page->isPictureActive(8));
+    EXPECT_TRUE(window.zyr->activeCodes().isEmpty());
+    EXPECT_EQ(window.perlane->activeCodes(), QStringList{"QX"});
+    window.page->element(9, 0)->click(); // JZ on
+    EXPECT_EQ(window.zyr->activeCodes(), QStringList{"JZ"});
+    EXPECT_EQ(window.perlane->activeCodes(), QStringList{"QX"});
 }
 
 TEST(CoolerTypePageTest, TheBrochureLinkOpensTheBrochureOrSaysItIsNotInstalled) {

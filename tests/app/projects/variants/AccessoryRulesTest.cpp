@@ -53,6 +53,9 @@ TEST(AccessoryRules, ASpeedControllerFitsTheFansItFeedsAndCarries) {
         {"8 x 4.8 A need 38.4 A", 400, 25, eightLarge, false},
         {"the 40 A controller carries them", 400, 40, eightLarge, true},
         {"single-phase fans, single-phase controller", 230, 6, {2, {230, 1}, 1.2, false}, true},
+        // A unit whose fan count the table leaves at 0 still has at least one fan to carry.
+        {"no fan count: one fan of 1.5 A", 400, 1.2, {0, {400, 3}, 1.5, false}, false},
+        {"no fan count, enough for one fan", 400, 1.5, {0, {400, 3}, 1.5, false}, true},
         {"single-phase fans on a 400 V controller", 400, 12, {2, {230, 1}, 1.2, false}, false},
         // EC fans set their speed themselves from a signal.
         {"EC fans", 400, 40, {3, {400, 3}, 1.5, true}, false},

@@ -144,42 +144,90 @@ TEST(AlvQuery, ClausesOfTheFilters) {
         std::vector<std::string> absent;
     } cases[] = {
         {"67 + 3 = 70, × 1.35 = 94.5: halves go to the even 94",
-         [](Cls_UserDataFilter& f) { f.GeraeteDaten = QVariantList{{}, {}, {}, 67}; },
-         D::I_SAuswahl, {}, {}, {"g.LwA < 94 and "}, {}},
+         [](Cls_UserDataFilter& f) {
+             f.GeraeteDaten = QVariantList{{}, {}, {}, 67};
+         },
+         D::I_SAuswahl,
+         {},
+         {},
+         {"g.LwA < 94 and "},
+         {}},
         {"sound pressure 45 at 10 m: the sound power the library gives (73), plus 3, × 1.35 = 102.6",
          [](Cls_UserDataFilter& f) {
              f.setModLpaLwa(D::i_Lpa);
              f.setSchallentf(10);
              f.GeraeteDaten = QVariantList{{}, {}, {}, 80, {}, 45};
          },
-         D::I_SAuswahl, {}, {}, {"g.LwA < 103 and "}, {}},
+         D::I_SAuswahl,
+         {},
+         {},
+         {"g.LwA < 103 and "},
+         {}},
+        {"the same limit at the profi panel's 10 m: the sound page's 5 m do not count",
+         [](Cls_UserDataFilter& f) {
+             f.setModLpaLwa(D::i_Lpa);
+             f.setSchallentf(5);
+             f.GeraeteDaten = QVariantList{{}, {}, {}, 80, 10, 45};
+         },
+         D::I_SAuswahl,
+         {},
+         {},
+         {"g.LwA < 103 and "},
+         {}},
         {"ammonia in circuit 3 of 3: CQ searched as NQ, YQ as ###, the container code as the picker gave it",
          [](Cls_UserDataFilter& f) {
              f.VerdamferartPerlane = codes({"CQV", "CQH", "YQV", "YQH", "CNQV"});
              f.KreislaufAnz = 3;
              f.setKaeltemittelAlv({4041, 4041, 717});
          },
-         D::I_SAuswahl, {}, {}, {"bez_id IN ('NQV','NQH','###','###','CNQV') and ", "abm.mass_t<2300 and "}, {}},
+         D::I_SAuswahl,
+         {},
+         {},
+         {"bez_id IN ('NQV','NQH','###','###','CNQV') and ", "abm.mass_t<2300 and "},
+         {}},
         {"the container series CCQV (the second container code) stays below its transport depth",
-         [](Cls_UserDataFilter& f) { f.VerdamferartPerlane = codes({"CQV", "CQH", "CCQV"}); },
-         D::I_SAuswahl, {}, {}, {"abm.mass_t<2300 and "}, {}},
+         [](Cls_UserDataFilter& f) {
+             f.VerdamferartPerlane = codes({"CQV", "CQH", "CCQV"});
+         },
+         D::I_SAuswahl,
+         {},
+         {},
+         {"abm.mass_t<2300 and "},
+         {}},
         {"the plain fan's second code 10010 on one circuit reads the stock",
          [](Cls_UserDataFilter& f) { f.Ventilator = "10010"; },
-         D::I_SAuswahl, {"g.lager as lager, "}, {}, {}, {"'' as lager"}},
+         D::I_SAuswahl,
+         {"g.lager as lager, "},
+         {},
+         {},
+         {"'' as lager"}},
         {"the YQ series without ammonia, no container: no depth limit",
-         [](Cls_UserDataFilter& f) { f.VerdamferartPerlane = codes({"YQV", "YQH"}); },
-         D::I_SAuswahl, {}, {}, {"bez_id IN ('YQV','YQH') and "}, {"mass_t<"}},
+         [](Cls_UserDataFilter& f) {
+             f.VerdamferartPerlane = codes({"YQV", "YQH"});
+         },
+         D::I_SAuswahl,
+         {},
+         {},
+         {"bez_id IN ('YQV','YQH') and "},
+         {"mass_t<"}},
         {"type preselection NQV: the first series replaced, the plain fan's temperature range off",
          [](Cls_UserDataFilter& f) {
              f.sTypauswahl = "NQV";
              f.b_TypAuswahlAlv = true;
              f.s_TypBezVorgabe = "NQV 4-03D";
          },
-         D::I_SAuswahl, {}, {}, {"bez_id IN ('NQV','CQH') and ", "g.bez='NQV 4-03D' and  g.vl >= 9000"},
+         D::I_SAuswahl,
+         {},
+         {},
+         {"bez_id IN ('NQV','CQH') and ", "g.bez='NQV 4-03D' and  g.vl >= 9000"},
          {"temp_min<="}},
         {"no capacity check: no sound bound, no air-volume window",
          [](Cls_UserDataFilter& f) { f.b_NoCheckQ = true; },
-         D::I_SAuswahl, {}, {}, {"abm.artnr=g.artnr_grund_abm and bld.artnr"}, {"g.LwA", "g.vl >="}},
+         D::I_SAuswahl,
+         {},
+         {},
+         {"abm.artnr=g.artnr_grund_abm and bld.artnr"},
+         {"g.LwA", "g.vl >="}},
         {"fan variant: p1 is its price, its temperature range stays with a preselected type",
          [](Cls_UserDataFilter& f) {
              f.Ventilator = "11";
@@ -188,7 +236,8 @@ TEST(AlvQuery, ClausesOfTheFilters) {
          D::I_SAuswahl,
          {"'' as lager, ", "s1.bez as betriebsart_text1, s2.bez as betriebsart_text2, ",
           "v1.fakt_qO_dreh2, v1.fakt_vl_dreh2, p0.brutto_euro  + p1.brutto_euro  as Summe, "},
-         {"velgo_sprache s1, velgo_sprache s2, velgo_lk_bez bez1, velgo_lk_bez bez2, velgo_preise p0, velgo_preise p1"},
+         {"velgo_sprache s1, velgo_sprache s2, velgo_lk_bez bez1, velgo_lk_bez bez2, velgo_preise p0, "
+          "velgo_preise p1"},
          {"velgo_lv_var_vent.bez = 11 and ", "v1.temp_min<= 40 and (v1.temp_max + 3) >= 40 and ",
           "g.artnr=p0.artnr and p1.artnr=velgo_lv_var_vent.artnr_var"},
          {}},
@@ -197,24 +246,40 @@ TEST(AlvQuery, ClausesOfTheFilters) {
              f.KreislaufAnz = 2;
              f.setKaeltemittelAlv({4041, 4041});
          },
-         D::I_SAuswahl, {"'' as lager, ", "p0.brutto_euro  + p1.brutto_euro * 1   as Summe, "},
+         D::I_SAuswahl,
+         {"'' as lager, ", "p0.brutto_euro  + p1.brutto_euro * 1   as Summe, "},
          {"velgo_lv_zub, velgo_preise p0, velgo_preise p1"},
-         {"g.artnr=p0.artnr and p1.artnr=velgo_lv_zub.kreislauf_Artnr and g.artnr=velgo_lv_zub.Artnr"}, {}},
+         {"g.artnr=p0.artnr and p1.artnr=velgo_lv_zub.kreislauf_Artnr and g.artnr=velgo_lv_zub.Artnr"},
+         {}},
         {"eight circuits and a fan variant: the kit seven times after the variant",
          [](Cls_UserDataFilter& f) {
              f.KreislaufAnz = 8;
              f.setKaeltemittelAlv({4041, 4041, 4041, 4041, 4041, 4041, 4041, 4041});
              f.Ventilator = "11";
          },
-         D::I_SAuswahl, {"p0.brutto_euro  + p1.brutto_euro  + p2.brutto_euro * 7   as Summe, "}, {},
-         {"p2.artnr=velgo_lv_zub.kreislauf_Artnr"}, {}},
+         D::I_SAuswahl,
+         {"p0.brutto_euro  + p1.brutto_euro  + p2.brutto_euro * 7   as Summe, "},
+         {},
+         {"p2.artnr=velgo_lv_zub.kreislauf_Artnr"},
+         {}},
         {"profi device data: no fan count for 0, the surface 12.5 with a point",
-         [](Cls_UserDataFilter& f) { f.GeraeteDaten = QVariantList{0, {}, 12.5, 80}; },
-         D::I_PAuswahl, {}, {}, {"velgo_lv_wt.a >= 12.5 and "}, {"anz_vent >="}},
+         [](Cls_UserDataFilter& f) {
+             f.GeraeteDaten = QVariantList{0, {}, 12.5, 80};
+         },
+         D::I_PAuswahl,
+         {},
+         {},
+         {"velgo_lv_wt.a >= 12.5 and "},
+         {"anz_vent >="}},
         {"profi housing limits on the second dimension table",
-         [](Cls_UserDataFilter& f) { f.GehaeuseAbm = QVariantList{0, 1500.0, 2200.0}; },
-         D::I_PAuswahl, {}, {"velgo_lv_abm, velgo_preise p0"},
-         {"g.artnr_grund_abm=velgo_lv_abm.artnr and velgo_lv_abm.mass_h<=1500 and velgo_lv_abm.mass_t<=2200 and "},
+         [](Cls_UserDataFilter& f) {
+             f.GehaeuseAbm = QVariantList{0, 1500.0, 2200.0};
+         },
+         D::I_PAuswahl,
+         {},
+         {"velgo_lv_abm, velgo_preise p0"},
+         {"g.artnr_grund_abm=velgo_lv_abm.artnr and velgo_lv_abm.mass_h<=1500 and velgo_lv_abm.mass_t<=2200 "
+          "and "},
          {"mass_b<="}},
         {"profi accessories 390 and 540: their capacity corrections in that order, z1 before the prices",
          [](Cls_UserDataFilter& f) {
@@ -223,7 +288,8 @@ TEST(AlvQuery, ClausesOfTheFilters) {
          },
          D::I_PAuswahl,
          {"z1.vusken_aend_leist, z1.luftfilter_aend_leist, ",
-          "p0.brutto_euro  + p1.brutto_euro * z1.vusken_anz   + p2.brutto_euro * z1.luftfilter_anz   as Summe"},
+          "p0.brutto_euro  + p1.brutto_euro * z1.vusken_anz   + p2.brutto_euro * z1.luftfilter_anz   as "
+          "Summe"},
          {"velgo_lk_zub z1, velgo_preise p0, velgo_preise p1, velgo_preise p2"},
          {"g.ARTNR_GRUND_ABM=z1.artnr and ", "z1.vusken_artnr=p1.artnr and z1.luftfilter_artnr=p2.artnr"},
          {"aend_vl"}},
@@ -232,7 +298,11 @@ TEST(AlvQuery, ClausesOfTheFilters) {
              f.ZubehoerAbtauung = QVariantList{390};
              f.GeraeteDaten = QVariantList{4, {}, 12.5, 80};
          },
-         D::I_SAuswahl, {}, {}, {}, {"z1", "anz_vent >=", "velgo_lv_wt.a >="}},
+         D::I_SAuswahl,
+         {},
+         {},
+         {},
+         {"z1", "anz_vent >=", "velgo_lv_wt.a >="}},
     };
     for (const auto& c : cases) {
         Cls_UserDataFilter f = duty();
@@ -350,6 +420,7 @@ TEST(AlvQuery, ModesAndRefusals) {
     EXPECT_EQ(nh3.VerdamferartPerlane, codes({"CQV", "CQH"}));
 
     EXPECT_TRUE(AlvQuery::nurEinButton(D::I_PAuswahl, 2, false));
+    EXPECT_FALSE(AlvQuery::nurEinButton(D::I_PAuswahl, 1, false)) << "one series is what profi asks for";
     EXPECT_FALSE(AlvQuery::nurEinButton(D::I_PAuswahl, 2, true));
     EXPECT_FALSE(AlvQuery::nurEinButton(D::I_SAuswahl, 3, false));
 }

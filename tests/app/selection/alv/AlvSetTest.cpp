@@ -166,9 +166,13 @@ TEST(AlvSet, ARowTakenFromAnotherSetTakesItsCircuitRecordAlong) {
         SCOPED_TRACE(c.fromRow);
         CLS_AlvSet own;
         own.setQceff(QVector<float>(8, 11.f), 1, false);
-        own.addItem(it);
+        AlvItem mine = it;
+        mine.typ = "CQH 3-05S";
+        own.addItem(mine);
         own.Items().setRowValue(0, F::VerfDatenOutId, 1);
         ASSERT_TRUE(own.takeRow(0, rated, c.fromRow));
+        EXPECT_EQ(own.Items().rowValue(0, F::Typ).toString(), "CQV 4-03D") << "every field, the first too";
+        EXPECT_FALSE(own.takeRow(0, rated, rated.Items().recordCount())) << "no such row";
         const QVariant key = own.Items().rowValue(0, F::VerfDatenOutId);
         if (c.qc == 0) {
             EXPECT_TRUE(key.isNull());

@@ -211,6 +211,21 @@ TEST_F(CondenserWindow, AFailedCheckStopsTheSearch) {
     EXPECT_FALSE(window->DataGrid1()->isVisible());
 }
 
+// The result of the search before does not stay up under a demand the checks refuse.
+TEST_F(CondenserWindow, AFailedCheckHidesTheResultOfTheSearchBefore) {
+    series({"CQV", "CQH"});
+    circuit(0, "R404A", "25", "40", "60");
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible());
+    // Set as a caller's values are, not typed: typing would drop the result by itself.
+    circuit(0, "R404A", "25", "40", "0");
+    ASSERT_TRUE(window->DataGrid1()->isVisible());
+    boxes.boxes.clear();
+    window->mnu_item_Berechnen_Click();
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_FALSE(window->DataGrid1()->isVisible());
+}
+
 TEST_F(CondenserWindow, ADemandThatNeedsCondensingAboveTheCriticalPointFindsNoUnit) {
     // R407C condensing 2 K above the air: a unit delivers 0.3 % of its catalogue capacity, so
     // 10 kW would need condensing far above R407C's critical 86 °C. The library refuses every
@@ -226,6 +241,9 @@ TEST_F(CondenserWindow, ADemandThatNeedsCondensingAboveTheCriticalPointFindsNoUn
 
 TEST_F(CondenserWindow, QueryForTheAccessoriesDialogAndOneUnit) {
     series({"CQV", "CQH"});
+    circuit(0, "R404A", "25", "40", "150");
+    window->mnu_item_Berechnen_Click();
+    const QStringList large = units();
     circuit(0, "R404A", "25", "40", "60");
     window->mnu_item_Berechnen_Click();
     ASSERT_FALSE(units().isEmpty());
@@ -238,6 +256,14 @@ TEST_F(CondenserWindow, QueryForTheAccessoriesDialogAndOneUnit) {
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(set->Items().value(QStringLiteral("typ")).toString(), units().first());
     EXPECT_FALSE(controller->UserData().b_NoCheckQ) << "the limits are back";
+    // A unit too large for the demand searched last is found all the same: its data sheet needs it.
+    QString outside;
+    for (const QString& unit : large)
+        if (!units().contains(unit)) outside = unit;
+    ASSERT_FALSE(outside.isEmpty()) << large.join(", ").toStdString();
+    auto other = window->searchOneUnit(outside);
+    ASSERT_NE(other, nullptr) << (boxes.boxes.isEmpty() ? "" : boxes.boxes.last().text.toStdString());
+    EXPECT_EQ(other->Items().value(QStringLiteral("typ")).toString(), outside);
     boxes.boxes.clear();
     EXPECT_EQ(window->searchOneUnit("XYZ 9-99"), nullptr);
     ASSERT_EQ(boxes.boxes.size(), 1);

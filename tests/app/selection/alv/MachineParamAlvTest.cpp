@@ -3,6 +3,7 @@
 // the checks before a search (refrigerant, capacity range, temperature order, limits in SI) and
 // what ControlValues writes into the filter, the caller's start values.
 
+#include "selection/alv/MachineParamAlv.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
@@ -10,12 +11,13 @@
 #include "model/UnitsTestSupport.h"
 #include "selection/FakeHost.h"
 #include "selection/alv/CLS_AlvSet.h"
-#include "selection/alv/MachineParamAlv.h"
+#include "selection/common/StripFields.h"
 
 #include "MessageBoxRecorder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlDatabase>
@@ -337,6 +339,37 @@ TEST_F(AlvPanel, LimitsAreComparedInSI) {
     panel->productDb = QSqlDatabase();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase("alv_limits");
+}
+
+// A limit converted to the user's unit is stated to two decimals, not as 0.14000000000000057.
+TEST_F(AlvPanel, ConvertedLimitsOfARuleAreRoundedToHundredths) {
+    host->controler.Envirement().setUnitsystemID(2);
+    frimo::FieldSpec spec;
+    spec.unitId = 1;
+    spec.lowSI = -17.7;
+    spec.highSI = -3.3;
+    const frimo::FieldRule rule = frimo::describeField(host->controler, spec);
+    ASSERT_TRUE(rule.low && rule.high);
+    EXPECT_EQ(*rule.low, 0.14);
+    EXPECT_EQ(*rule.high, 26.06);
+    // Without a unit the limits stay as given.
+    spec.unitId = 0;
+    spec.lowSI = 0.125;
+    EXPECT_EQ(frimo::describeField(host->controler, spec).low, 0.125);
+}
+
+// Focus moved on by the user or by the program leaves a field and checks it; a window or menu
+// that takes the focus for a while does not.
+TEST(FieldLeave, WhichFocusChangesLeaveAField) {
+    const std::pair<Qt::FocusReason, bool> cases[] = {
+        {Qt::TabFocusReason, true},    {Qt::BacktabFocusReason, true},  {Qt::MouseFocusReason, true},
+        {Qt::OtherFocusReason, true},  {Qt::ShortcutFocusReason, true}, {Qt::ActiveWindowFocusReason, false},
+        {Qt::PopupFocusReason, false}, {Qt::MenuBarFocusReason, false},
+    };
+    for (const auto& [reason, leaves] : cases) {
+        const QFocusEvent event(QEvent::FocusOut, reason);
+        EXPECT_EQ(frimo::leavesField(event), leaves) << reason;
+    }
 }
 
 // The total of the demands as the grid shows capacities, in either unit system: grouped, with
