@@ -484,6 +484,12 @@ TEST_F(DxWindow, AChangeOfUnitSystemConvertsTheEntries) {
     strip->ControlValues(filter);
     EXPECT_NEAR(filter.VerdampfTemp, -6.0, 0.05);
     EXPECT_NEAR(filter.Kaelteleistung, 5.0, 0.01);
+    // TD: the room at 50 °F (10 °C), to at 21,2 °F (-6 °C); the difference of 28,8 °F is 16 K.
+    duty(false, "50", "21,2", "5");
+    ASSERT_EQ(strip->tf_tdeltatd()->text(), "28,8");
+    strip->ControlValues(filter);
+    EXPECT_NEAR(filter.RaumTemperatur, 10.0, 0.05);
+    EXPECT_NEAR(filter.TempDiff, 16.0, 0.05);
     controller->Envirement().setUnitsystemID(1);
 }
 
