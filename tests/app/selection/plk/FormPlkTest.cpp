@@ -502,6 +502,14 @@ TEST_F(PumpWindow, TheDutyReachesTheFilterInSI) {
     EXPECT_DOUBLE_EQ(filter.Umwaelzfaktor, 5);
     EXPECT_DOUBLE_EQ(filter.Feuchte, 60);
     EXPECT_DOUBLE_EQ(filter.Kaelteleistung, 33);
+    // Under US units the fields hold °F: -4 °F is -20 °C, -22 °F is -30 °C.
+    controller->Envirement().setUnitsystemID(2);
+    duty("R404A", "-4", "60", "-22", "5", "33");
+    strip->ControlValues(filter);
+    EXPECT_NEAR(QString(filter.Lufteintritt).replace(',', '.').toDouble(), -20, 0.01)
+        << filter.Lufteintritt.toStdString();
+    EXPECT_NEAR(filter.VerdampfTemp, -30, 0.01);
+    controller->Envirement().setUnitsystemID(1);
 }
 
 // Search ---------------------------------------------------------------------------------------------
