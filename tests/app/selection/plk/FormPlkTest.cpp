@@ -677,6 +677,18 @@ TEST_F(PumpWindow, ProfiWithTwoSeriesSaysSo) {
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 }
 
+TEST_F(PumpWindow, ProfiWithOneSeriesSearches) {
+    window->mnu_4_Click();
+    ASSERT_EQ(window->i_AuswahlId, D::I_PAuswahl);
+    demoDuty();
+    series({"QXI"}, {}, {"B", "K", "L"});
+    ASSERT_EQ(window->ntrue(), 1);
+    MachineParamPlk::setTrialFunction(passingTrial());
+    window->mnu_item_Berechnen_Click();
+    EXPECT_FALSE(shown(SelectionFrame::I_MsgProfiEinTyp)) << messages().toStdString();
+    EXPECT_TRUE(window->DataGrid1()->isVisible()) << messages().toStdString();
+}
+
 // The evaporating temperature and the circulation rate are part of the duty as much as the air:
 // typing in them drops the result rated for the old values, as in every other field.
 TEST_F(PumpWindow, TypingInAnyFieldDropsTheResult) {
