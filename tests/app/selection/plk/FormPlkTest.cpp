@@ -860,6 +860,9 @@ TEST_F(PumpRowCommands, TheDataSheetGoesThroughTheDialogToTheLinesReport) {
     ASSERT_EQ(recorder().reportTypes, QList<int16_t>{D::I_GERAETEBLATT});
     EXPECT_EQ(recorder().reportRows[0].name, typ);
     EXPECT_EQ(recorder().reportRowTypes[0], typ);
+    EXPECT_DOUBLE_EQ(recorder().reportRows[0].GeraetePreis, window->currentRowValue("Preis").toDouble());
+    EXPECT_DOUBLE_EQ(recorder().reportRows[0].Kaeltelstg1, window->currentRowValue("Leistung").toDouble());
+    EXPECT_EQ(recorder().reportRows[0].DrehZahl, window->currentRowValue("Drehzahl").toInt());
     EXPECT_EQ(window->DgridRowAct(), 3);
     EXPECT_EQ(g_Drehzahl, window->currentRowValue("Drehzahl").toInt());
     EXPECT_EQ(notices, 0);
