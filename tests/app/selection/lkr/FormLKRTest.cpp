@@ -6,6 +6,7 @@
 #include "DxWindowFixture.h"
 #include "ResultDropCheck.h"
 
+#include "core/Frm_QX_ind.h"
 #include "core/Twips.h"
 #include "core/db/QueryText.h"
 #include "core/db/RecordSetModel.h"
@@ -635,6 +636,51 @@ TEST_F(DxWindow, AFailingQueryEndsWithAMessageAndReleasesTheWindow) {
     EXPECT_EQ(BusyGuard::activeCount(), 0);
     EXPECT_TRUE(QApplication::overrideCursor() == nullptr);
     EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled());
+}
+
+// The window of to checked is the VQ series' when it is chosen, the others' when any other series
+// of either picker is.
+TEST_F(DxWindow, VqAndTheOtherSeriesAreToldApartOnBothPickers) {
+    const struct {
+        QStringList perlane, zyr;
+        bool vq, notVq;
+    } cases[] = {{{"QX"}, {}, false, true},
+                 {{}, {"QZ"}, false, true},
+                 {{}, {"VQ"}, true, false},
+                 {{"QX"}, {"VQ"}, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.perlane + c.zyr).join(",").toStdString());
+        series(c.perlane, c.zyr, {"K", "L"});
+        EXPECT_EQ(window->IsButtonVqActiv(), c.vq);
+        EXPECT_EQ(window->IsButtonNotVqActiv(), c.notVq);
+    }
+}
+
+// The notice of the cheaper QX industrial fan version follows a search with units found, but
+// not for R744, which that version does not serve.
+TEST_F(DxWindow, TheCheaperFanNoticeIsNotOfferedForR744) {
+    const struct {
+        const char* refrigerant;
+        const char* air;
+        const char* to;
+        const char* qo;
+        bool notice;
+    } cases[] = {{"R404A", "2", "-6", "20", true}, {"R744", "-15", "-25", "20", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refrigerant);
+        ASSERT_NE(controller->FormQXI, nullptr);
+        controller->FormQXI->ChkBox1->setChecked(false);
+        controller->FormQXI->hide();
+        window->mnu_neuewerte_Click();
+        chooseRefrigerant(QLatin1String(c.refrigerant));
+        series({"QXI"}, {}, {"K", "L"});
+        duty(true, QLatin1String(c.air), QLatin1String(c.to), QLatin1String(c.qo));
+        window->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+        ASSERT_EQ(controller->UserData().Ventilator, "1") << "the standard fans";
+        EXPECT_EQ(controller->FormQXI->isVisible(), c.notice);
+        controller->FormQXI->hide();
+    }
 }
 
 TEST_F(DxWindow, ProfiModeAllowsOneSeriesOnly) {
