@@ -389,6 +389,23 @@ TEST_F(DxWindow, DestinationIdsFixTheCalculationType) {
     EXPECT_FALSE(strip->opt_dt1()->isEnabled());
 }
 
+// Destination 12 opens the window in TD with DT1 locked; the others keep DT1 free.
+TEST_F(DxWindow, DestinationTwelveOpensTheWindowInTD) {
+    for (const int16_t dest : {int16_t(12), int16_t(11)}) {
+        SCOPED_TRACE(dest);
+        close();
+        ASSERT_NO_FATAL_FAILURE(startController(controller, D::I_Sp_D));
+        controller->Envirement().WertDestID = dest;
+        controller->ShowView(D::I_LKR);
+        window = dynamic_cast<FormLKR*>(controller->getView(D::I_LKR));
+        ASSERT_NE(window, nullptr);
+        strip = window->machineParameters();
+        ASSERT_NE(strip, nullptr);
+        EXPECT_EQ(strip->opt_td()->isChecked(), dest == 12);
+        EXPECT_EQ(strip->opt_dt1()->isEnabled(), dest != 12);
+    }
+}
+
 // Defrost hint ------------------------------------------------------------------------------------
 
 struct HintCase {
