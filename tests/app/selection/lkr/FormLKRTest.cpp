@@ -14,6 +14,7 @@
 #include "selection/GridExport.h"
 #include "selection/MachAuswahl.h"
 #include "selection/SeriesPicker.h"
+#include "selection/lkr/LkdQuery.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -698,6 +699,18 @@ TEST_F(DxWindow, TheCheaperFanNoticeIsNotOfferedForR744) {
         EXPECT_EQ(controller->FormQXI->isVisible(), c.notice);
         controller->FormQXI->hide();
     }
+}
+
+// A series without a fin class: the query refuses the search with the pickers' message, and the
+// search can be started again.
+TEST_F(DxWindow, ASearchTheQueryRefusesCanBeStartedAgain) {
+    chooseRefrigerant("R404A");
+    series({"QX"}, {}, {});
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    EXPECT_TRUE(shown(LkdQuery::I_MsgKeinButton)) << messages().join(" | ").toStdString();
+    EXPECT_FALSE(window->DataGrid1()->isVisible());
+    EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled());
 }
 
 TEST_F(DxWindow, ProfiModeAllowsOneSeriesOnly) {
