@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QListWidget>
 #include <QWidget>
 
 #include <cmath>
@@ -465,6 +466,51 @@ TEST(LibraryBinding, MissingLibraryAndMissingEntryFailTheCallWithTheirErrors) {
     } catch (const RatingError& error) {
         EXPECT_EQ(error.message(), "File not found: Brine.dll : 53");
     }
+}
+
+// Output and input lines stand side by side: an aligned block pads the shorter list so the next
+// block starts on one line in both; lines after it without an alignment go on unpadded.
+TEST(TraceWindow, AnAlignedBlockPadsTheShorterListTheOpenOneDoesNot) {
+    Form1 trace;
+    trace.addOutput("o1");
+    trace.addInput("i1");
+    trace.addInput("i2");
+    trace.align();
+    EXPECT_EQ(trace.List1(), (QStringList{"o1", ""}));
+    EXPECT_EQ(trace.List2(), (QStringList{"i1", "i2"}));
+    trace.addOutput("o2");
+    trace.addOutput("o3");
+    trace.addInput("i3");
+    EXPECT_EQ(trace.List1(), (QStringList{"o1", "", "o2", "o3"}));
+    EXPECT_EQ(trace.List2(), (QStringList{"i1", "i2", "i3"}));
+    // A cleared trace starts afresh.
+    trace.clear();
+    EXPECT_TRUE(trace.List1().isEmpty());
+    trace.addInput("n1");
+    EXPECT_TRUE(trace.List1().isEmpty());
+    EXPECT_EQ(trace.List2(), QStringList{"n1"});
+}
+
+// A line chosen in either list is chosen in the other, every time.
+TEST(TraceWindow, ALineChosenInOneListIsChosenInTheOther) {
+    Form1 trace;
+    trace.addAligned({"i1", "i2", "i3"}, {"o1", "o2", "o3"});
+    trace.show("DX-DEBUG");
+    ASSERT_NE(trace.window(), nullptr);
+    auto* output = trace.window()->findChild<QListWidget*>("List1");
+    auto* input = trace.window()->findChild<QListWidget*>("List2");
+    ASSERT_TRUE(output != nullptr && input != nullptr);
+    const struct {
+        QListWidget* chosenIn;
+        QListWidget* follows;
+        int row;
+    } steps[] = {{output, input, 1}, {input, output, 2}, {output, input, 0}, {input, output, 1}};
+    for (const auto& s : steps) {
+        s.chosenIn->setCurrentRow(s.row);
+        EXPECT_EQ(s.follows->currentRow(), s.row) << s.chosenIn->objectName().toStdString() << " " << s.row;
+    }
+    trace.window()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(TraceWindow, ClosedByTheUserItIsBuiltAgainOnTheNextShow) {

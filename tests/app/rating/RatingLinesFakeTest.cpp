@@ -490,6 +490,31 @@ TEST_F(CondenserPass, BandOfTwoCircuitsIsFortyFiveToFiftyFive) {
     EXPECT_EQ(kept.Items().recordCount(), 2);
 }
 
+// A row kept without the capacity check whose rating fails shows none of the row before: the
+// library writes nothing then.
+TEST_F(CondenserPass, AFailedRatingShowsNoResultOfTheRowBefore) {
+    ctx->filter.b_NoCheckQ = true;
+    TestResultSet set(variantFields(alvFields()), false);
+    set.addRow(row("A55"));
+    set.addRow(row("B56"));
+    set.finish();
+    ErgebnisALV out{};
+    out.QCeff[0] = 30;
+    out.QCeff[1] = 20;
+    out.tceff[0] = 44;
+    out.EEC = 4;
+    out.PED_Class = 2;
+    out.Fgrp = 3;
+    fakeRecorderScript("ALVK", &out, sizeof out, 0, true);
+    fakeRecorderScript("ALVK", nullptr, 0, 0, false);
+    engine->GetDataDllAlv(set, 0);
+    ASSERT_EQ(set.column("Typ"), (QVariantList{"A55", "B56"}));
+    EXPECT_EQ(set.column("Leistung")[0].toDouble(), 50.0);
+    EXPECT_TRUE(set.column("Leistung")[1].isNull());
+    EXPECT_EQ(set.column("PED_Class"), (QVariantList{2, 0}));
+    EXPECT_EQ(set.column("Fgrp"), (QVariantList{3, 0}));
+}
+
 TEST_F(CondenserPass, TheSoundLimitKeepsItsToleranceAndIsNamedAsTheCauseOfTheRemoval) {
     // LWA limit 75 dB(A) with a tolerance of 6: 81 stays, 82 goes, and the removal is the sound
     // limit's (a search whose units are all too loud names that limit, not the capacity).

@@ -9,6 +9,9 @@
 #include "selection/variants/Cls_DAO_VarZubLv.h"
 #include "selection/variants/Cls_VarZubSetLv.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
 namespace {
 
 using M = Cls_VarZubSetLv;
@@ -74,10 +77,11 @@ protected:
         set->Initialise(nullptr, D::I_VFL);
     }
     void run(const QString& unit, int16_t type = D::I_VFL, double factor = 1, int16_t lang = 1,
-             const QString& fanMode = {}) {
+             const QString& fanMode = {}, int16_t circuits = 1) {
         set->Initialise(nullptr, type);
         Cls_DAO_VarZubLv dao(QSqlDatabase::database(lvfixture::kConn));
         dao.Separators = kDe;
+        dao.Kreislaeufe = circuits;
         BezModel adapter(&bez);
         dao.GetVarZubLv(*set, &adapter, factor, lang, unit, "Dreieck", fanMode, type);
     }
@@ -159,6 +163,59 @@ TEST_F(VarZubLvQuery, GeneralAccessoriesByGroupAndLine) {
     // Language 2 gives the English texts.
     run("CQV 2", D::I_VFL, 1, 2);
     EXPECT_EQ(set->getValueBez(M::i_Samm, 1), "Receiver 10 l");
+}
+
+// A condenser's circuits each get a receiver of their own: the article, its price and its cost
+// prices count them. A dry cooler has one receiver whatever its circuits.
+TEST_F(VarZubLvQuery, ACondenserGetsAReceiverPerCircuit) {
+    const struct {
+        const char* what;
+        int16_t type;
+        int16_t circuits;
+        const char* artnr;
+        const char* preis;
+        const char* lg1;
+    } cases[] = {
+        {"condenser, one circuit", D::I_VFL, 1, "T1065010", "420", "200"},
+        {"condenser, two circuits", D::I_VFL, 2, "2 x T1065010", "840", "400"},
+        {"dry cooler, two circuits", D::I_RKL, 2, "T1065010", "420", "200"},
+    };
+    for (const auto& c : cases) {
+        run("CQV 2", c.type, 1, 1, {}, c.circuits);
+        EXPECT_EQ(artnr(M::i_Samm), QStringList{c.artnr}) << c.what;
+        EXPECT_EQ(set->getValuePreis(M::i_Samm, 1), c.preis) << c.what;
+        EXPECT_EQ(set->getValueProko_LG1(M::i_Samm, 1), c.lg1) << c.what;
+    }
+}
+
+// The fans' supply and current for the wiring rules: the type plate's current, else the
+// operating current.
+TEST_F(VarZubLvQuery, FanMotorsTakeTheTypePlateCurrentElseTheOperatingOne) {
+    QSqlDatabase db = QSqlDatabase::database(lvfixture::kConn);
+    const auto exec = [&db](const char* sql) {
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QLatin1String(sql))) << sql << ": " << q.lastError().text().toStdString();
+    };
+    exec(
+        "INSERT INTO velgo_lv_daten (artnr, anz_vent, ARTNR_VENT) VALUES ('L2', 6, 'FM2'), ('L3', 2, 'FM3')");
+    exec("INSERT INTO velgo_lk_vent (ARTNR, anz_dreh, BETR_DREH1, SPANNUNG, TYPS_I_DREH1, BETR_I_DREH1) "
+         "VALUES "
+         "('FM2', 1, 'Dreieck', '400 V 3~', 2.1, 1.4), ('FM3', 1, 'Dreieck', '400 V 3~', NULL, 1.4)");
+    const struct {
+        const char* unit;
+        int anzahl;
+        double strom;
+    } cases[] = {{"CQV 2", 6, 2.1}, {"CQV 3", 2, 1.4}};
+    for (const auto& c : cases) {
+        run(c.unit);
+        const auto motoren = set->getMotoren(1);
+        ASSERT_TRUE(motoren.has_value()) << c.unit;
+        EXPECT_EQ(motoren->anzahl, c.anzahl) << c.unit;
+        EXPECT_DOUBLE_EQ(motoren->strom, c.strom) << c.unit;
+        EXPECT_EQ(motoren->versorgung.phasen, 3) << c.unit;
+    }
+    exec("DELETE FROM velgo_lv_daten WHERE artnr IN ('L2', 'L3')");
+    exec("DELETE FROM velgo_lk_vent WHERE ARTNR IN ('FM2', 'FM3')");
 }
 
 TEST_F(VarZubLvQuery, FanAndCorrosionVariants) {

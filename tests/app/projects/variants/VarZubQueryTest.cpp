@@ -28,7 +28,8 @@ const char* const kRows[] = {
     "('A2', 'QX 2', 'QX', 'QX', 'L2', 'H2', 5, 'NEIN'), "
     "('A3', 'QX 3', 'QX', 'QX', 'L3', 'H3', 5, 'NEIN')",
     "INSERT INTO velgo_preise (artnr, brutto_euro, Proko_LG1, Proko_LG2, Proko_LG3, Proko_LG5, Proko_LAGER, "
-    "Kennzeichen) VALUES ('A1', 100, 56, 54, 52, 49, NULL, NULL), ('A2', 200, 112, 108, 104, 98, NULL, NULL), ('A3', 300, NULL, NULL, NULL, NULL, NULL, NULL), "
+    "Kennzeichen) VALUES ('A1', 100, 56, 54, 52, 49, NULL, NULL), ('A2', 200, 112, 108, 104, 98, NULL, "
+    "NULL), ('A3', 300, NULL, NULL, NULL, NULL, NULL, NULL), "
     "('A1V', 30, 17, 16, 15, 14, NULL, NULL), ('A1P', 50, 28, 27, 26, 25, NULL, NULL), "
     "('H600', 300, 168, 162, 156, 147, NULL, NULL), ('H610', 320, 179, 172, 166, 156, NULL, NULL), "
     "('V1', 0, NULL, NULL, NULL, NULL, NULL, NULL), ('V10', 450, 252, 243, 234, 220, NULL, NULL), "
@@ -45,7 +46,8 @@ const char* const kRows[] = {
     "INSERT INTO velgo_lk_var_korrosion (artnr_grundgeraet, artnr_var, bez, leistungs_aend) VALUES "
     "('A1', 'K61', 61, 1), ('A1', 'K62', 62, 1)",
     "INSERT INTO velgo_lk_var_gehaeuse (artnr_grundgeraet, artnr_var, bez) VALUES ('A1', 'G200', 200)",
-    "INSERT INTO velgo_lk_var_sole (artnr_grundgeraet, artnr_var, x) VALUES ('A1', 'A1V', 4), ('A1', 'A1', 2)",
+    "INSERT INTO velgo_lk_var_sole (artnr_grundgeraet, artnr_var, x) VALUES ('A1', 'A1V', 4), ('A1', 'A1', "
+    "2)",
     "INSERT INTO velgo_lk_var_pumpe (artnr_grundgeraet, artnr_var, bez, x) VALUES ('A1', 'A1P', 340, 4)",
     "INSERT INTO velgo_lk_zub_allgemein (Bez, artnr, sprache_id) VALUES (560, '000560010', 70001)",
     // Texts: German (1) for everything but 62 (corrosion) and 420 (Jorum-Vask); English (2) for a few.
@@ -60,17 +62,19 @@ const char* const kRows[] = {
     "(360, 360, 2, 'Stand bracket', NULL, NULL), (390, 390, 2, 'VUSK-EN (en)', NULL, NULL)",
     // Housing H1: no wall bracket, a stand bracket, register and register with extra heating,
     // end plates, both VUSK-EN, an intake hood without price row, Jorum-Vask without text.
-    "INSERT INTO velgo_lk_zub (artnr, standkonsole_bez, standkonsole_artnr, standkonsole_anz, heizregister_bez, "
+    "INSERT INTO velgo_lk_zub (artnr, standkonsole_bez, standkonsole_artnr, standkonsole_anz, "
+    "heizregister_bez, "
     "heizregister_artnr, heizregister_anz, heiz_zusatz_bez, heiz_zusatz_artnr, heiz_zusatz_anz, "
     "isoendscheib_bez, isoendscheib_artnr, isoendscheib_anz, vusken_bez, vusken_artnr, vusken_anz, "
-    "vuskenv462_bez, vuskenv462_artnr, vuskenv462_anz, lah_bez, lah_artnr, lah_anz, jv_bez, jv_artnr, jv_anz) "
+    "vuskenv462_bez, vuskenv462_artnr, vuskenv462_anz, lah_bez, lah_artnr, lah_anz, jv_bez, jv_artnr, "
+    "jv_anz) "
     "VALUES ('H1', 360, 'Z-360', 1, 370, 'Z-370', 1, 375, 'Z-375', 1, 550, 'Z-550', 2, 390, 'T390', 3, "
     "400, 'T400', 1, 410, 'NOPRICE', 2, 420, 'T420', 1)",
     // Housing H3: extra heating without a register, VUSK-EN with quantity 0, an intake hood
-    // without article number.
+    // without article number, end plates without quantity.
     "INSERT INTO velgo_lk_zub (artnr, heiz_zusatz_bez, heiz_zusatz_artnr, heiz_zusatz_anz, vusken_bez, "
-    "vusken_artnr, vusken_anz, lah_bez, lah_artnr, lah_anz) VALUES ('H3', 375, 'Z-375', 1, 390, 'T390', 0, "
-    "410, NULL, 1)",
+    "vusken_artnr, vusken_anz, lah_bez, lah_artnr, lah_anz, isoendscheib_bez, isoendscheib_artnr, "
+    "isoendscheib_anz) VALUES ('H3', 375, 'Z-375', 1, 390, 'T390', 0, 410, NULL, 1, 550, 'Z-550', NULL)",
 };
 
 class VarZubQuery : public ::testing::Test {
@@ -202,6 +206,10 @@ TEST_F(VarZubQuery, AccessoryEdgeRows) {
     EXPECT_EQ(none.Artno, "0 x T390");
     EXPECT_DOUBLE_EQ(none.Preis, 0.0);
     EXPECT_EQ(set.AnzItems(D::I_CtrAnsaugh), -1) << "nothing to order without an article number";
+    const CtrItem noQuantity = only(set, D::I_CtrKaeltetech);
+    EXPECT_EQ(noQuantity.Artno, "Z-550") << "no quantity is guessed";
+    EXPECT_DOUBLE_EQ(noQuantity.Preis, 0.0);
+    EXPECT_TRUE(noQuantity.Proko_LG1.isEmpty());
 }
 
 TEST_F(VarZubQuery, AccessoryPricesTakeFactorAndQuantityCostsOnlyQuantity) {

@@ -232,8 +232,16 @@ TEST_F(LvDialog, RowsOfOneUnit) {
     // First entry, then the values in their order; the no-choice entry shows an empty article
     // and the formatted 0; the model keeps -1 until the user chooses.
     EXPECT_EQ(combo("combo_kreislauf")->count(), 4);
-    EXPECT_EQ(combo("combo_kreislauf")->itemText(0), "Standard");
-    EXPECT_EQ(combo("Combo_schalterprovent")->itemText(0), "ohne");
+    // The heat exchanger, fan, feet and casing lists start at their standard; the others at none.
+    const struct {
+        const char* list;
+        const char* first;
+    } firstEntries[] = {{"combo_kreislauf", "Standard"},   {"Combo_hz", "Standard"},
+                        {"Combo_fuesse", "Standard"},      {"Combo_farbtoene", "Standard"},
+                        {"Combo_schalterprovent", "ohne"}, {"Combo_luftkanal", "ohne"},
+                        {"Combo_korros", "ohne"}};
+    for (const auto& e : firstEntries)
+        EXPECT_EQ(combo(e.list)->itemText(0), e.first) << e.list;
     EXPECT_EQ(dlg.getVarZubSetLv()->getSelectedValueId(M::i_WTauscher), -1);
     EXPECT_EQ(field("tf_kreislauf"), "");
     EXPECT_EQ(field("tf_kreislaufPreis"), "0,00");
@@ -245,8 +253,9 @@ TEST_F(LvDialog, RowsOfOneUnit) {
     EXPECT_EQ(field("tf_GesamtPreis"), "1060,00");
     EXPECT_EQ(dlg.getVarZubSetLv()->getSelectedValueId(M::i_WTauscher), 2);
     // Labels in the user's language; the three control rows share one theme name.
-    EXPECT_EQ(dlg.getVarZubSetLv()->getThemeItem(M::i_RegDreh1),
-              dlg.getVarZubSetLv()->getThemeItem(M::i_Regelung));
+    for (const int16_t t : {M::i_RegDreh, M::i_RegDreh1})
+        EXPECT_EQ(dlg.getVarZubSetLv()->getThemeItem(t), dlg.getVarZubSetLv()->getThemeItem(M::i_Regelung))
+            << t;
     EXPECT_EQ(dlg.getVarZubSetLv()->getThemeItem(M::i_Regelung), "Regelung");
     // Both control rows carry the control accessories' caption in the user's language.
     const auto* first = dlg.findChild<QLabel*>("lbl_RegDreh");

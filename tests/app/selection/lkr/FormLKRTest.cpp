@@ -6,6 +6,7 @@
 #include "DxWindowFixture.h"
 #include "ResultDropCheck.h"
 
+#include "core/Frm_QX_ind.h"
 #include "core/Twips.h"
 #include "core/db/QueryText.h"
 #include "core/db/RecordSetModel.h"
@@ -13,6 +14,7 @@
 #include "selection/GridExport.h"
 #include "selection/MachAuswahl.h"
 #include "selection/SeriesPicker.h"
+#include "selection/lkr/LkdQuery.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -388,6 +390,23 @@ TEST_F(DxWindow, DestinationIdsFixTheCalculationType) {
     EXPECT_FALSE(strip->opt_dt1()->isEnabled());
 }
 
+// Destination 12 opens the window in TD with DT1 locked; the others keep DT1 free.
+TEST_F(DxWindow, DestinationTwelveOpensTheWindowInTD) {
+    for (const int16_t dest : {int16_t(12), int16_t(11)}) {
+        SCOPED_TRACE(dest);
+        close();
+        ASSERT_NO_FATAL_FAILURE(startController(controller, D::I_Sp_D));
+        controller->Envirement().WertDestID = dest;
+        controller->ShowView(D::I_LKR);
+        window = dynamic_cast<FormLKR*>(controller->getView(D::I_LKR));
+        ASSERT_NE(window, nullptr);
+        strip = window->machineParameters();
+        ASSERT_NE(strip, nullptr);
+        EXPECT_EQ(strip->opt_td()->isChecked(), dest == 12);
+        EXPECT_EQ(strip->opt_dt1()->isEnabled(), dest != 12);
+    }
+}
+
 // Defrost hint ------------------------------------------------------------------------------------
 
 struct HintCase {
@@ -484,6 +503,12 @@ TEST_F(DxWindow, AChangeOfUnitSystemConvertsTheEntries) {
     strip->ControlValues(filter);
     EXPECT_NEAR(filter.VerdampfTemp, -6.0, 0.05);
     EXPECT_NEAR(filter.Kaelteleistung, 5.0, 0.01);
+    // TD: the room at 50 °F (10 °C), to at 21,2 °F (-6 °C); the difference of 28,8 °F is 16 K.
+    duty(false, "50", "21,2", "5");
+    ASSERT_EQ(strip->tf_tdeltatd()->text(), "28,8");
+    strip->ControlValues(filter);
+    EXPECT_NEAR(filter.RaumTemperatur, 10.0, 0.05);
+    EXPECT_NEAR(filter.TempDiff, 16.0, 0.05);
     controller->Envirement().setUnitsystemID(1);
 }
 
@@ -628,6 +653,63 @@ TEST_F(DxWindow, AFailingQueryEndsWithAMessageAndReleasesTheWindow) {
     EXPECT_TRUE(shown(FormLKR::I_MsgSucheFehler)) << messages().join(" | ").toStdString();
     EXPECT_EQ(BusyGuard::activeCount(), 0);
     EXPECT_TRUE(QApplication::overrideCursor() == nullptr);
+    EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled());
+}
+
+// The window of to checked is the VQ series' when it is chosen, the others' when any other series
+// of either picker is.
+TEST_F(DxWindow, VqAndTheOtherSeriesAreToldApartOnBothPickers) {
+    const struct {
+        QStringList perlane, zyr;
+        bool vq, notVq;
+    } cases[] = {{{"QX"}, {}, false, true},
+                 {{}, {"QZ"}, false, true},
+                 {{}, {"VQ"}, true, false},
+                 {{"QX"}, {"VQ"}, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.perlane + c.zyr).join(",").toStdString());
+        series(c.perlane, c.zyr, {"K", "L"});
+        EXPECT_EQ(window->IsButtonVqActiv(), c.vq);
+        EXPECT_EQ(window->IsButtonNotVqActiv(), c.notVq);
+    }
+}
+
+// The notice of the cheaper QX industrial fan version follows a search with units found, but
+// not for R744, which that version does not serve.
+TEST_F(DxWindow, TheCheaperFanNoticeIsNotOfferedForR744) {
+    const struct {
+        const char* refrigerant;
+        const char* air;
+        const char* to;
+        const char* qo;
+        bool notice;
+    } cases[] = {{"R404A", "2", "-6", "20", true}, {"R744", "-15", "-25", "20", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refrigerant);
+        ASSERT_NE(controller->FormQXI, nullptr);
+        controller->FormQXI->ChkBox1->setChecked(false);
+        controller->FormQXI->hide();
+        window->mnu_neuewerte_Click();
+        chooseRefrigerant(QLatin1String(c.refrigerant));
+        series({"QXI"}, {}, {"K", "L"});
+        duty(true, QLatin1String(c.air), QLatin1String(c.to), QLatin1String(c.qo));
+        window->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+        ASSERT_EQ(controller->UserData().Ventilator, "1") << "the standard fans";
+        EXPECT_EQ(controller->FormQXI->isVisible(), c.notice);
+        controller->FormQXI->hide();
+    }
+}
+
+// A series without a fin class: the query refuses the search with the pickers' message, and the
+// search can be started again.
+TEST_F(DxWindow, ASearchTheQueryRefusesCanBeStartedAgain) {
+    chooseRefrigerant("R404A");
+    series({"QX"}, {}, {});
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    EXPECT_TRUE(shown(LkdQuery::I_MsgKeinButton)) << messages().join(" | ").toStdString();
+    EXPECT_FALSE(window->DataGrid1()->isVisible());
     EXPECT_TRUE(window->menuAction("mnu_item_Berechnen")->isEnabled());
 }
 

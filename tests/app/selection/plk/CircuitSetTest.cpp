@@ -416,6 +416,9 @@ TEST(PlkSet, UnitIdsByFieldPositionWithTheSlotPastTheLastField) {
     EXPECT_EQ(ids[43], 1);
     EXPECT_EQ(ids[69], 0);
     EXPECT_EQ(ids[CLS_PlkSet::Wurf], 3);
+    // The refrigerant and air velocities convert as velocities.
+    EXPECT_EQ(ids[CLS_PlkSet::wC], 9);
+    EXPECT_EQ(ids[CLS_PlkSet::wL], 9);
     EXPECT_EQ(set.Items().fieldCount(), CLS_PlkSet::kFieldCount);
     EXPECT_EQ(set.Items().fieldIndex("anzdreh"), CLS_PlkSet::anzDreh);
     EXPECT_EQ(set.Items().fieldIndex("proko_lager"), CLS_PlkSet::Proko_LAGER);

@@ -502,6 +502,14 @@ TEST_F(PumpWindow, TheDutyReachesTheFilterInSI) {
     EXPECT_DOUBLE_EQ(filter.Umwaelzfaktor, 5);
     EXPECT_DOUBLE_EQ(filter.Feuchte, 60);
     EXPECT_DOUBLE_EQ(filter.Kaelteleistung, 33);
+    // Under US units the fields hold °F: -4 °F is -20 °C, -22 °F is -30 °C.
+    controller->Envirement().setUnitsystemID(2);
+    duty("R404A", "-4", "60", "-22", "5", "33");
+    strip->ControlValues(filter);
+    EXPECT_NEAR(QString(filter.Lufteintritt).replace(',', '.').toDouble(), -20, 0.01)
+        << filter.Lufteintritt.toStdString();
+    EXPECT_NEAR(filter.VerdampfTemp, -30, 0.01);
+    controller->Envirement().setUnitsystemID(1);
 }
 
 // Search ---------------------------------------------------------------------------------------------
@@ -667,6 +675,18 @@ TEST_F(PumpWindow, ProfiWithTwoSeriesSaysSo) {
     EXPECT_FALSE(window->DataGrid1()->isVisible());
     EXPECT_TRUE(window->menuAction("mnuItemExport")->isEnabled());
     EXPECT_EQ(BusyGuard::activeCount(), 0);
+}
+
+TEST_F(PumpWindow, ProfiWithOneSeriesSearches) {
+    window->mnu_4_Click();
+    ASSERT_EQ(window->i_AuswahlId, D::I_PAuswahl);
+    demoDuty();
+    series({"QXI"}, {}, {"B", "K", "L"});
+    ASSERT_EQ(window->ntrue(), 1);
+    MachineParamPlk::setTrialFunction(passingTrial());
+    window->mnu_item_Berechnen_Click();
+    EXPECT_FALSE(shown(SelectionFrame::I_MsgProfiEinTyp)) << messages().toStdString();
+    EXPECT_TRUE(window->DataGrid1()->isVisible()) << messages().toStdString();
 }
 
 // The evaporating temperature and the circulation rate are part of the duty as much as the air:
@@ -840,6 +860,9 @@ TEST_F(PumpRowCommands, TheDataSheetGoesThroughTheDialogToTheLinesReport) {
     ASSERT_EQ(recorder().reportTypes, QList<int16_t>{D::I_GERAETEBLATT});
     EXPECT_EQ(recorder().reportRows[0].name, typ);
     EXPECT_EQ(recorder().reportRowTypes[0], typ);
+    EXPECT_DOUBLE_EQ(recorder().reportRows[0].GeraetePreis, window->currentRowValue("Preis").toDouble());
+    EXPECT_DOUBLE_EQ(recorder().reportRows[0].Kaeltelstg1, window->currentRowValue("Leistung").toDouble());
+    EXPECT_EQ(recorder().reportRows[0].DrehZahl, window->currentRowValue("Drehzahl").toInt());
     EXPECT_EQ(window->DgridRowAct(), 3);
     EXPECT_EQ(g_Drehzahl, window->currentRowValue("Drehzahl").toInt());
     EXPECT_EQ(notices, 0);

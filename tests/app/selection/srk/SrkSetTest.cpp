@@ -280,13 +280,14 @@ protected:
 };
 
 TEST_F(SrkRunner, OneModeGivesOneRowWithTheUnitsOwnSoundAndThePriceFactor) {
-    auto set = run({row({{"Proko_LG1", "12.5"}})}, false, 1.25);
+    // The mode's text in the user's language; the catalogue's word stays the rating's.
+    auto set = run({row({{"Proko_LG1", "12.5"}, {"betriebsart_text", "'Delta'"}})}, false, 1.25);
     RecordSet& r = set->Items();
     EXPECT_EQ(set->i_NRecFirst, 1);
     ASSERT_EQ(r.recordCount(), 2);
     r.moveFirst();
     EXPECT_EQ(r.value(F::Typ).toString(), "GQV 08-3600");
-    EXPECT_EQ(r.value(F::ArtBetrieb).toString(), "Dreieck");
+    EXPECT_EQ(r.value(F::ArtBetrieb).toString(), "Delta");
     EXPECT_EQ(r.value(F::Lwa).toInt(), 93);
     EXPECT_DOUBLE_EQ(r.value(F::Preis).toDouble(), 1250);
     EXPECT_TRUE(r.value(F::VlKorr).isNull());
