@@ -523,13 +523,16 @@ TEST(FrmDatenblatt, ClosingReportWindowsKeepsThoseWithUnsavedEdits) {
     ASSERT_TRUE(saved.form.editor()->replaceAsUser(6, 6, "z"));
     saved.dialogs->saveAnswers.push_back(FileChoice{"s.tx", dir.filePath("s.tx")});
     MessageBoxRecorder boxes;
-    saved.form.umnuSaveAs_Click(); // saving is not built in this layer yet: the edits stay unsaved
+    saved.form.umnuSaveAs_Click();
+    ASSERT_TRUE(boxes.boxes.empty());
     controller.unloadReportViews();
     EXPECT_FALSE(plain.form.isVisible());
     EXPECT_FALSE(plain.form.isOpenReportWindow());
     EXPECT_TRUE(edited.form.isVisible());
     EXPECT_TRUE(edited.form.isOpenReportWindow());
-    EXPECT_EQ(saved.form.isVisible(), saved.form.hasUserEdits());
+    // Saved edits are no unsaved ones: the window goes with the others.
+    EXPECT_FALSE(saved.form.hasUserEdits());
+    EXPECT_FALSE(saved.form.isVisible());
 }
 
 } // namespace
