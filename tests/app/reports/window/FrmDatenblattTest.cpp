@@ -434,6 +434,13 @@ TEST(FrmDatenblatt, FileDialogsOfferTheReportFolderAndTheFilesGetTheirExtension)
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
     EXPECT_TRUE(boxes.boxes.isEmpty());
 
+    // Without a name of its own the document is named after the window's caption, without the
+    // maker's name before it.
+    w.form.setDocumentName(QString());
+    w.form.setWindowTitle(FrmDatenblatt::companyCaption(QStringLiteral("Rückkühler")));
+    EXPECT_EQ(w.form.exportPdfAs(), FrmDatenblatt::SaveOutcome::Cancelled);
+    EXPECT_EQ(w.dialogs->lastSave.start, QDir(reports).filePath(QStringLiteral("Rückkühler.pdf")));
+
     // A PDF that cannot be written is reported.
     w.dialogs->saveAnswers.push_back(FileChoice{QStringLiteral("x"), dir.filePath("missing/x")});
     EXPECT_EQ(w.form.exportPdfAs(), FrmDatenblatt::SaveOutcome::Failed);
