@@ -241,6 +241,16 @@ TEST_F(AlvData, OperatingPointTexts) {
     // The fan's second speed is Null: no " / " text.
     EXPECT_TRUE(d->s_Vent_DREH2.isEmpty());
 
+    // A fan of one speed has no point 2, whatever row of another mode the set holds.
+    d = read("CQV 2-02D", "Dreieck", 1, 11);
+    ASSERT_EQ(d->s_BArt2, "Stern");
+    d->i_ANZ_DREH = 1;
+    helper.UserDataHolen(*d, controller->UserData());
+    helper.FormatAlv(*d);
+    EXPECT_EQ(d->VTeff2, " ");
+    EXPECT_EQ(d->s_BetrArt2, " ");
+    EXPECT_TRUE(d->s_Lwa2.isEmpty());
+
     // A unit with two speeds whose set holds one row: point 2 blank like a one-speed unit.
     set = std::make_shared<CLS_AlvSet>();
     addRow({"CQV 2-02D", "Dreieck", 61.14, 4.4, 52.4, 89, 33600.4, 45.04});

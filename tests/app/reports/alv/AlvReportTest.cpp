@@ -244,6 +244,17 @@ TEST_F(AlvReport, EarlierReportWindowsStayOpen) {
     EXPECT_EQ(FrmDatenblatt::openReportWindows().size(), 2u);
 }
 
+// The data sheet's foot refers to the variants and accessories from the first one chosen on.
+TEST_F(AlvReport, TheSheetNamesItsOptionsFromTheFirstOne) {
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen);
+        ready();
+        if (chosen) chooseEntry("check_Fuss", "Combo_fuesse");
+        ASSERT_NE(document(false), nullptr) << messages().join(" | ").toStdString();
+        EXPECT_EQ(record()->s_VarZubehoer, chosen ? controller->LoadString(3072) : QString());
+    }
+}
+
 TEST_F(AlvReport, RecordKeptForTheCaller) {
     ready();
     chooseEntry("check_KorrSchu", "Combo_korros");

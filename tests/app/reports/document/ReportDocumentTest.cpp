@@ -454,6 +454,50 @@ TEST(ReportDocumentPages, AClosingBlockIsNotPartedByAPageBoundary) {
     }
 }
 
+// A part's run of tables (its head and its rows) is read together: a run the layout would part
+// begins the next page; one that fits stays; one taller than a page stays where it was.
+TEST(ReportDocumentPages, ARunOfTablesKeptTogetherIsNotPartedByAPageBoundary) {
+    int full = 0; // lines that make page 2 begin
+    {
+        ReportDocument probe;
+        QString lines;
+        while (probe.pageCount() == 1) {
+            lines += QStringLiteral("line %1\r\n").arg(++full);
+            probe.setSelectionStart(0);
+            probe.setSelectionLength(int(probe.text().size()));
+            probe.setSelectedText(lines + QStringLiteral("end"));
+        }
+        ASSERT_GT(full, 10);
+    }
+    const struct {
+        const char* name;
+        int lines, rows; // text lines before the run, rows of its second table
+        int firstOn, lastOn;
+    } cases[] = {
+        {"the run would be parted", full - 3, 4, 2, 2},
+        {"the run fits under the text", full - 12, 3, 1, 1},
+        {"taller than a page", 3, full + 5, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportDocument doc;
+        QString text;
+        for (int i = 1; i <= c.lines; ++i)
+            text += QStringLiteral("line %1\r\n").arg(i);
+        doc.setSelectedText(text);
+        doc.setSelectionStart(int(doc.text().size()));
+        ASSERT_TRUE(doc.insertTable(1, 2, 31));
+        ASSERT_TRUE(doc.insertTable(c.rows, 2, 32));
+        for (int row = 1; row <= c.rows; ++row)
+            ASSERT_TRUE(doc.setTableCellText(32, row, 1, QStringLiteral("row %1").arg(row)));
+        doc.keepTogether({{31, 32}});
+        EXPECT_EQ(doc.pageOfTable(31), c.firstOn);
+        EXPECT_EQ(doc.tableRowExtent(32, c.rows)->lastPage, c.lastOn);
+        if (c.firstOn > 1)
+            EXPECT_TRUE(doc.pageContinues(c.firstOn)) << "a page the run begins continues the text";
+    }
+}
+
 TEST_F(ReportDocumentTest, PageCountFollowsPageBreaks) {
     EXPECT_EQ(doc.pageCount(), 2);
     doc.setSelectionStart(doc.text().size());

@@ -446,6 +446,8 @@ TEST(RtfDocument, ToleratesBrokenInput) {
         {"lone backslash at the end", "{\\rtf1 a\\", "a"},
         {"bad hex byte", "{\\rtf1 a\\'zzb}", "azzb"},
         {"bookmark never closed", "{\\rtf1 a{\\*\\bkmkstart F1_10_x}b}", "ab"},
+        {"a bookmark naming field 0, which no field has",
+         "{\\rtf1 a{\\*\\bkmkstart F0_10_x}b{\\*\\bkmkend F0_10_x}c}", "abc"},
         {"cells wider than any page",
          "{\\rtf1 \\trowd\\trleft-2147483648\\cellx2147483647\\cellx2147483647\\intbl a\\cell b\\cell\\row}",
          "\na\nb\n"},
@@ -459,6 +461,7 @@ TEST(RtfDocument, ToleratesBrokenInput) {
             << doc.lastError().toStdString();
         EXPECT_EQ(doc.text(), c.text);
         EXPECT_EQ(doc.nextField(0), 0);
+        EXPECT_EQ(doc.fieldName(0), std::nullopt) << "0 starts the walk over the fields: no field has it";
         // What was read can be written and read again.
         ReportDocument again;
         ASSERT_TRUE(again.loadFile(writeFile(dir, "again.rtf", doc.toRtf()), ReportDocument::Format::Rtf));

@@ -264,6 +264,29 @@ TEST_F(BrineReport, DocumentsMatchTheirGoldenDumps) {
     }
 }
 
+// The data sheet's foot refers to the variants and accessories from the first one chosen on.
+TEST_F(BrineReport, TheSheetNamesItsOptionsFromTheFirstOne) {
+    search();
+    const int row = rowWithSpeeds(1);
+    ASSERT_GE(row, 0);
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen);
+        StandInVariants dialog;
+        if (chosen) {
+            dialog.combo("combo_ventilator", {"", "EC-Ventilator"}, 1);
+            dialog.edit("tf_vent", "V5.90");
+            dialog.edit("tf_VentPreis", "125,50");
+            dialog.edit("tf_GeraetPreis", "1.000,00");
+            dialog.edit("tf_GesamtPreis", "1.125,50");
+        }
+        FrmDatenblatt* form = report(row, D::I_GERAETEBLATT, &dialog);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(frimo::lks::DataLKS(*controller)->s_VarZubehoer,
+                  chosen ? controller->LoadString(3072) : QString());
+        form->close();
+    }
+}
+
 /// A result set with the columns the report reads of a row, one row per `fill` call.
 RecordSet selectionFixture() {
     RecordSet set;
@@ -1137,6 +1160,7 @@ TEST_F(BrineReport, ArticleNumbersAndNames) {
     } const names[] = {{"4260101", " orvane tilk QZ 3-06 ", "VELGO"},
                        {"4200101", " kavrel QZ 3-06 ", "Hochleistungsluftkühler VELGO"},
                        {"4220101", " nuvaret QZ 3-06 ", "VELGO"},
+                       {"4240101", " dulmore QZ 3-06 ", "VELGO"},
                        {"3060101", " QZ 3-06 ", "Hochleistungsluftkühler VELGO"}};
     for (const Name& n : names) {
         SCOPED_TRACE(n.artNr);

@@ -626,6 +626,37 @@ TEST_F(PlkReport, UnitsOfMoreThanTwoCircuitsPerTubeRowTakeTheConnectionsOfHalfTh
     }
 }
 
+// A pump variant's connection the catalogue leaves out stands as a dash, not as an empty field.
+TEST_F(PlkReport, AConnectionTheCatalogueLeavesOutStandsAsADash) {
+    const struct {
+        const char *in, *out, *unit;
+        QString textIn, textOut, textUnit;
+    } cases[] = {
+        {"22", "28", "mm", "22", "28", "mm"},
+        {"22", "28", nullptr, "22", "28", " - "},
+        {nullptr, nullptr, nullptr, " - ", " - ", " - "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit ? c.unit : "no unit");
+        RecordSet result;
+        for (const char* field : {"ANSCHLUSS_EIN", "ANSCHLUSS_AUS", "ANSCHLUSS_EINHEIT"})
+            result.appendField(QLatin1String(field), RecordSet::FieldType::Text);
+        result.addNew();
+        const auto value = [](const char* text) { return text ? QVariant(QLatin1String(text)) : QVariant(); };
+        result.setValue(QStringLiteral("ANSCHLUSS_EIN"), value(c.in));
+        result.setValue(QStringLiteral("ANSCHLUSS_AUS"), value(c.out));
+        result.setValue(QStringLiteral("ANSCHLUSS_EINHEIT"), value(c.unit));
+        Cls_PLKReportdata d;
+        Cls_DAO_PLKReport dao;
+        dao.AppControler = controller.get();
+        dao.setRecord(d);
+        dao.Anschluss(result);
+        EXPECT_EQ(d.s_AnschlussEin, c.textIn);
+        EXPECT_EQ(d.s_AnschlussAUS, c.textOut);
+        EXPECT_EQ(d.s_Anschl_Mass_Einh, c.textUnit);
+    }
+}
+
 TEST_F(PlkReport, TheDataSheetRemarkIsEditableAndReadBack) {
     search();
     StandInVariants dialog;

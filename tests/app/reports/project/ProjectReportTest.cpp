@@ -646,6 +646,14 @@ TEST_F(ProjectReportTest, BackgroundColourOfTheListing) {
     int16_t red = 12;
     report->ChangeBackColor(red);
     EXPECT_EQ(doc(*report).backgroundColor(), QColor(255, 0, 0));
+    // Both ends of the palette are colours of it.
+    for (const auto& [code, colour] :
+         {std::pair{int16_t(15), QColor(255, 255, 255)}, {int16_t(0), QColor(0, 0, 0)}}) {
+        int16_t chosen = code;
+        report->ChangeBackColor(chosen);
+        EXPECT_EQ(doc(*report).backgroundColor(), colour) << code;
+    }
+    report->ChangeBackColor(red);
     for (int16_t wrong : {int16_t(16), int16_t(-1)}) {
         EXPECT_THROW(report->ChangeBackColor(wrong), std::invalid_argument) << wrong;
         EXPECT_EQ(doc(*report).backgroundColor(), QColor(255, 0, 0)) << "a refused colour changes nothing";

@@ -77,6 +77,31 @@ TEST_F(SrkAnswer, AnswersAfterADryCoolerOfferMatchTheirGoldenFiles) {
     }
 }
 
+// The answer names the tube distribution of each operating point the document shows, each its own.
+TEST_F(SrkAnswer, EachOperatingPointsDistributionIsItsOwn) {
+    callerStart();
+    const struct {
+        const char *first, *second;
+        QStringList lines, absent;
+    } cases[] = {
+        {"6", "8", {"A_distribution=6", "A_distribution2=8"}, {}},
+        {"6", " ", {"A_distribution=6"}, {"A_distribution2="}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        auto record = std::make_shared<Cls_SrkReportdata>();
+        record->s_GeraeteArtNr = QStringLiteral("5110210");
+        record->s_Straenge = QLatin1String(c.first);
+        record->s_Straenge2 = QLatin1String(c.second);
+        controller->setReportData(D::I_RKL, record);
+        const QStringList lines = answer().split(QLatin1Char('\n'));
+        for (const QString& line : c.lines)
+            EXPECT_TRUE(lines.contains(line)) << line.toStdString();
+        for (const QString& key : c.absent)
+            EXPECT_FALSE(answer().contains(key)) << key.toStdString();
+    }
+}
+
 TEST_F(SrkAnswer, TheAccessoryKeysAreTheGermanOnesInEveryLanguage) {
     // The keys used to be the dialog's captions in the user's language ("A_Bride :=" in French):
     // an ordering system reads the keys the stored answers hold, whatever the language.

@@ -434,6 +434,13 @@ TEST(FrmDatenblatt, FileDialogsOfferTheReportFolderAndTheFilesGetTheirExtension)
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
     EXPECT_TRUE(boxes.boxes.isEmpty());
 
+    // Without a name of its own the document is named after the window's caption, without the
+    // maker's name before it.
+    w.form.setDocumentName(QString());
+    w.form.setWindowTitle(FrmDatenblatt::companyCaption(QStringLiteral("Rückkühler")));
+    EXPECT_EQ(w.form.exportPdfAs(), FrmDatenblatt::SaveOutcome::Cancelled);
+    EXPECT_EQ(w.dialogs->lastSave.start, QDir(reports).filePath(QStringLiteral("Rückkühler.pdf")));
+
     // A PDF that cannot be written is reported.
     w.dialogs->saveAnswers.push_back(FileChoice{QStringLiteral("x"), dir.filePath("missing/x")});
     EXPECT_EQ(w.form.exportPdfAs(), FrmDatenblatt::SaveOutcome::Failed);
@@ -523,13 +530,16 @@ TEST(FrmDatenblatt, ClosingReportWindowsKeepsThoseWithUnsavedEdits) {
     ASSERT_TRUE(saved.form.editor()->replaceAsUser(6, 6, "z"));
     saved.dialogs->saveAnswers.push_back(FileChoice{"s.tx", dir.filePath("s.tx")});
     MessageBoxRecorder boxes;
-    saved.form.umnuSaveAs_Click(); // saving is not built in this layer yet: the edits stay unsaved
+    saved.form.umnuSaveAs_Click();
+    ASSERT_TRUE(boxes.boxes.empty());
     controller.unloadReportViews();
     EXPECT_FALSE(plain.form.isVisible());
     EXPECT_FALSE(plain.form.isOpenReportWindow());
     EXPECT_TRUE(edited.form.isVisible());
     EXPECT_TRUE(edited.form.isOpenReportWindow());
-    EXPECT_EQ(saved.form.isVisible(), saved.form.hasUserEdits());
+    // Saved edits are no unsaved ones: the window goes with the others.
+    EXPECT_FALSE(saved.form.hasUserEdits());
+    EXPECT_FALSE(saved.form.isVisible());
 }
 
 } // namespace
