@@ -336,6 +336,7 @@ TEST_F(StartWindow, TheWebSiteOpensThroughTheDesktopAndAFailureIsSaid) {
         QString message;
     } cases[] = {
         {0, {}},
+        {2, controller->LoadString(3941) + "\n" + address + visit},
         {3, controller->LoadString(3942) + "\n" + address + visit},
         {4, controller->LoadString(3943) + "\n" + address + visit},
         {-1, controller->LoadString(3942) + "\n" + address + visit},
