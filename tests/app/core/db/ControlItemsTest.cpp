@@ -260,6 +260,20 @@ TEST_F(ControlItems, ProductGroups) {
     alv->moveFirst();
     EXPECT_EQ(alv->value("Bez_Id").toString(), "CQH");
     EXPECT_EQ(alv->value("La_Id").toString(), "");
+    // Each line reads its own table, air coolers with their fin class.
+    const struct {
+        int16_t line;
+        const char* series;
+        const char* finClass;
+    } lines[] = {{D::I_LKS, "QXIG", "B"}, {D::I_LKP, "JXN", "A"}, {D::I_RKL, "GQV", ""}};
+    for (const auto& l : lines) {
+        RecordSet* groups = controller.GetRstGruppe(l.line);
+        ASSERT_NE(groups, nullptr) << l.line;
+        ASSERT_EQ(groups->recordCount(), 1) << l.line;
+        groups->moveFirst();
+        EXPECT_EQ(groups->value("Bez_Id").toString(), l.series) << l.line;
+        EXPECT_EQ(groups->value("La_Id").toString(), l.finClass) << l.line;
+    }
     EXPECT_EQ(controller.GetRstGruppe(5), nullptr);
     // Reading again refills the same set object.
     controller.GetDataGruppe();
