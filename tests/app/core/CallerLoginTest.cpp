@@ -185,6 +185,16 @@ TEST_F(CallerAndLogin, CondenserAndDryCoolerButtonsGoToTheirPickers) {
     EXPECT_TRUE(log->contains("Suchen"));
 }
 
+TEST_F(CallerAndLogin, AButtonTheWindowDoesNotOfferIsNamedAndNoSearchRuns) {
+    MessageBoxRecorder boxes;
+    ASSERT_TRUE(callerStart("P_coolertype=aircooler\r\nP_language=de\r\nP_devicetype=2\r\nP_QX=QX\r\n"
+                            "P_JXF=JXF\r\n"));
+    EXPECT_TRUE(log->contains("MachVerdPerlaneN.setButtonActive 0 1"));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.boxes[0].text.contains("JXF")) << boxes.boxes[0].text.toStdString();
+    EXPECT_FALSE(log->contains("Suchen"));
+}
+
 TEST_F(CallerAndLogin, ABadFileEndsWithItsMessageBeforeAnyDatabaseIsOpened) {
     // Without a project database the installation's language is the locale's.
     const QLocale previous;
