@@ -185,6 +185,16 @@ TEST_F(CallerAndLogin, CondenserAndDryCoolerButtonsGoToTheirPickers) {
     EXPECT_TRUE(log->contains("Suchen"));
 }
 
+TEST_F(CallerAndLogin, AButtonTheWindowDoesNotOfferIsNamedAndNoSearchRuns) {
+    MessageBoxRecorder boxes;
+    ASSERT_TRUE(callerStart("P_coolertype=aircooler\r\nP_language=de\r\nP_devicetype=2\r\nP_QX=QX\r\n"
+                            "P_JXF=JXF\r\n"));
+    EXPECT_TRUE(log->contains("MachVerdPerlaneN.setButtonActive 0 1"));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.boxes[0].text.contains("JXF")) << boxes.boxes[0].text.toStdString();
+    EXPECT_FALSE(log->contains("Suchen"));
+}
+
 TEST_F(CallerAndLogin, ABadFileEndsWithItsMessageBeforeAnyDatabaseIsOpened) {
     // Without a project database the installation's language is the locale's.
     const QLocale previous;
@@ -192,25 +202,31 @@ TEST_F(CallerAndLogin, ABadFileEndsWithItsMessageBeforeAnyDatabaseIsOpened) {
     const struct {
         QByteArray content;
         QStringList messages;
+        const char* fileLabel; // the line naming the file speaks the message's language
     } cases[] = {
         // The file's language where it was read; a file that cannot be read speaks the
         // installation's. Each message names the key and its value.
         {"P_coolertype=aircooler\r\nP_language=en\r\nP_devicetype=9\r\n",
-         {"The value \"9\" of P_devicetype is not a known unit type; the known ones are 0 to 4."}},
+         {"The value \"9\" of P_devicetype is not a known unit type; the known ones are 0 to 4."},
+         "Parameter file"},
         // A broken line is named, in the language a line of the file names.
         {"P_coolertype=aircooler\r\n\r\nP_language=en\r\n",
-         {"Line 2 of the file is empty; every line must hold key=value."}},
+         {"Line 2 of the file is empty; every line must hold key=value."},
+         "Parameter file"},
         {"P_coolertype=boat\r\nP_language=en\r\n",
          {"The value \"boat\" of P_coolertype is not a known cooler type; the known ones are aircooler and "
-          "liquefier."}},
+          "liquefier."},
+         "Parameter file"},
         // Without a language the unknown cooler type must still end the start, not open a line.
         {"P_coolertype=truck\r\nP_language=\r\nP_devicetype=2\r\n",
          {"P_language hat in der Datei keinen Wert.", "Der Wert „truck“ von P_coolertype ist kein bekannter "
-                                                      "Kühlertyp; bekannt sind aircooler und liquefier."}},
+                                                      "Kühlertyp; bekannt sind aircooler und liquefier."},
+         "Parameterdatei"},
         {QByteArray("\x7f"
                     "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0",
                     16),
-         {"Die eingegebene Datei enthält keine Parameter, um die Anwendung Frimo zu starten."}},
+         {"Die eingegebene Datei enthält keine Parameter, um die Anwendung Frimo zu starten."},
+         "Parameterdatei"},
     };
     const QString file = path("caller.txt");
     for (const auto& c : cases) {
@@ -221,7 +237,9 @@ TEST_F(CallerAndLogin, ABadFileEndsWithItsMessageBeforeAnyDatabaseIsOpened) {
         for (const auto& box : boxes.boxes) {
             // The last line names the file.
             const QString text = QString(box.text).replace("\r\n", "\n");
-            EXPECT_TRUE(text.endsWith(": " + QDir::toNativeSeparators(file))) << box.text.toStdString();
+            EXPECT_TRUE(
+                text.endsWith("\n" + QString::fromUtf8(c.fileLabel) + ": " + QDir::toNativeSeparators(file)))
+                << box.text.toStdString();
             texts << text.section('\n', 0, -2);
             EXPECT_EQ(box.caption, "Frimo");
         }
@@ -254,6 +272,7 @@ TEST_F(CallerAndLogin, AMissingFileIsNamedInTheInstallationsLanguage) {
         {0, "Die Datei existiert nicht.\r\nParameterdatei: "},
         {4, "Файл не существует.\r\nФайл параметров: "},
         {2, "The file does not exist.\r\nParameter file: "},
+        {5, "El archivo no existe.\r\nArchivo de parámetros: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);

@@ -83,6 +83,11 @@ public:
             if (codes[i].compare(code, Qt::CaseInsensitive) == 0) return int16_t(2 * i);
         return 0;
     }
+    /// A code outside the list above is not offered.
+    int16_t offeredIndex(const QString& code) const override {
+        const QStringList codes{"QX", "QXI", "WJ", "QZ", "JZ", "A", "B", "CQV", "CQH", "GQV"};
+        return codes.contains(code, Qt::CaseInsensitive) ? getSelectedButtonIndex(code) : int16_t(-1);
+    }
     void setButtonActive(int16_t index, int16_t visible) override {
         m_log->append(objectName() + QStringLiteral(".setButtonActive %1 %2").arg(index).arg(visible));
     }

@@ -198,8 +198,26 @@ TEST_F(StartWindow, LanguageSwitchClosesTheOtherWindowsAndRenamesTheItems) {
     click("ENGLISH");
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(controller->i_spracheflag, 2);
-    EXPECT_EQ(item("TXTSRK")->text(), "Dry cooler");
-    EXPECT_EQ(item("MNU20")->text(), "Spare parts");
+    const struct {
+        const char* command;
+        const char* caption;
+    } captions[] = {
+        {"TXTLKR", "DX air cooler"},
+        {"TXTSLK", "Brine air cooler"},
+        {"TXTPLK", "Pump-circulation air cooler"},
+        {"TXTALV", "Condenser"},
+        {"TXTSRK", "Dry cooler"},
+        {"MNU11", "Price list"},
+        {"MNU12", "Brochures"},
+        {"MNU13", "Installation instructions"},
+        {"MNU14", "CAD drawings"},
+        {"MNU20", "Spare parts"},
+        {"MNU40", "Update"},
+        {"MNU52", "E-mail to Velgo"},
+        {"BEENDEN", "Exit"},
+    };
+    for (const auto& c : captions)
+        EXPECT_EQ(item(c.command)->text(), c.caption) << c.command;
     EXPECT_TRUE(item("ENGLISH")->isChecked());
     EXPECT_FALSE(item("DEUTSCH")->isChecked());
     EXPECT_FALSE(other.isVisible());
@@ -318,6 +336,7 @@ TEST_F(StartWindow, TheWebSiteOpensThroughTheDesktopAndAFailureIsSaid) {
         QString message;
     } cases[] = {
         {0, {}},
+        {2, controller->LoadString(3941) + "\n" + address + visit},
         {3, controller->LoadString(3942) + "\n" + address + visit},
         {4, controller->LoadString(3943) + "\n" + address + visit},
         {-1, controller->LoadString(3942) + "\n" + address + visit},

@@ -74,6 +74,20 @@ TEST(WorkerThreads, ATaskThatFailsIsReportedAfterTheOthersFinished) {
     tasks.wait(); // told once
 }
 
+TEST(WorkerThreads, OfSeveralFailuresTheFirstIsReported) {
+    frimo::WorkerTasks tasks(3, [&](int i) {
+        if (i == 0) throw std::runtime_error("first");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        throw std::runtime_error("later");
+    });
+    try {
+        tasks.wait();
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "first");
+    }
+}
+
 TEST(WorkerThreads, TasksStartedFromATaskGetThreadsOfTheirOwn) {
     // Every kept thread is busy with a task that waits for tasks it starts itself.
     constexpr int kOuter = 4;

@@ -108,6 +108,23 @@ TEST_F(AdditionalData, TheBrinePageShowsTemperaturesInTheUsersUnits) {
     EXPECT_EQ(sole()->field(1)->text(), "34");
     EXPECT_EQ(sole()->field(6)->text(), "1.050,30");
     EXPECT_EQ(sole()->unitLabel(5)->text(), "[mm²/s]");
+    // Each value stands beside its own caption.
+    const struct {
+        const char* label;
+        const char* caption;
+    } captions[] = {{"lbl_Konz", "Konzentration"},
+                    {"lbl_Temp", "Bezugstemperatur"},
+                    {"lbl_Cp", "spez. Wärmekapazität cp"},
+                    {"lbl_Lambda", "Wärmeleitfähigkeit"},
+                    {"lbl_Ny", "kinematische Viskosität"},
+                    {"lbl_Rho", "Dichte"},
+                    {"lbl_TErstarr", "Erstarrungstemperatur"},
+                    {"lbl_TSiede", "Siedetemperatur"}};
+    for (const auto& c : captions) {
+        const QLabel* label = sole()->findChild<QLabel*>(QLatin1String(c.label));
+        ASSERT_NE(label, nullptr) << c.label;
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.caption)) << c.label;
+    }
     env().setUnitsystemID(1);
     sole()->SetZusatzValues(34, 3.6, 0.48, 4.2, 1050.3, -20, 104, -6, "Ethylenglykol/Wasser", 0);
     EXPECT_EQ(sole()->field(2)->text(), "-6,0");

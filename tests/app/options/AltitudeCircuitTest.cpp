@@ -104,6 +104,13 @@ TEST_F(AltitudePage, ShowingTakesTheServedLinesOwnAltitude) {
     EXPECT_EQ(field()->text(), "500");
 }
 
+TEST_F(AltitudePage, TheFieldTakesNoMoreThanFiveCharacters) {
+    openPage(Def::I_RKL, Form_DlgZu::I_PageGeodae);
+    field()->clear();
+    QTest::keyClicks(field(), "123456");
+    EXPECT_EQ(field()->text(), "12345");
+}
+
 TEST_F(AltitudePage, NotANumberGivesTheMessageAndZero) {
     controller.SetGeodLevel(Def::I_LKR, 40);
     // "2.5" and "1.00" are badly grouped under the comma locale: no 25 or 100.

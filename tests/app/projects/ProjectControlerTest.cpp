@@ -158,4 +158,39 @@ TEST_F(ProjectControlerTest, PositionCacheIsOfferedUntilCleared) {
     EXPECT_EQ(projects->getPosition(), pos);
 }
 
+TEST_F(ProjectControlerTest, ARebuiltPositionOfTheSameTypeTakesItsRowsOperatingPointWhenItHasNone) {
+    struct Case {
+        const char* name;
+        const char* typ;
+        std::optional<double> leistung, drehzahl;
+        std::optional<double> expectedLeistung, expectedDrehzahl;
+        const char* expectedArtikel;
+    };
+    const Case cases[] = {
+        {"same type, no operating point", "QX 50", {}, {}, 8.5, 1400.0, "2010110"},
+        {"same type, own capacity only", "QX 50", 7.0, {}, 7.0, std::nullopt, "2010110"},
+        {"same type, own speed only", "QX 50", {}, 900.0, std::nullopt, 900.0, "2010110"},
+        {"other type", "QX 60", {}, {}, std::nullopt, std::nullopt, "9999"},
+    };
+    for (const Case& c : cases) {
+        auto row = std::make_shared<Cls_ProjectPos>(&controller);
+        row->TypName = "QX 50";
+        row->ArtikelNr = "2010110";
+        row->Produktlinie = Cls_Definitions::I_LKR;
+        row->Leistung = 8.5;
+        row->Drehzahl = 1400.0;
+        projects->setBenutzerPosition(row);
+        auto pos = std::make_shared<Cls_ProjectPos>(&controller);
+        pos->TypName = c.typ;
+        if (QString(c.typ) != "QX 50") pos->ArtikelNr = "9999"; // no catalogue look-up here
+        pos->Leistung = c.leistung;
+        pos->Drehzahl = c.drehzahl;
+        projects->setPosition(pos);
+        EXPECT_EQ(pos->Produktlinie, Cls_Definitions::I_LKR) << c.name;
+        EXPECT_EQ(pos->Leistung, c.expectedLeistung) << c.name;
+        EXPECT_EQ(pos->Drehzahl, c.expectedDrehzahl) << c.name;
+        EXPECT_EQ(pos->ArtikelNr, c.expectedArtikel) << c.name;
+    }
+}
+
 } // namespace

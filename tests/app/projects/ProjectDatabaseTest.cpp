@@ -148,6 +148,8 @@ TEST_F(ProjectDatabase, FullRoundTrip) {
 
     // Load at 1.5: prices times 1.5, costs as stored, lines in order.
     setFactor("1,5");
+    // The cost factor of a price switch before belongs to the project then open, not to this one.
+    controller.Envirement().setOldProkoWahrungsfaktor(1.2);
     ASSERT_TRUE(projects->LoadProject(id));
     ASSERT_TRUE(window->shown);
     Cls_Projectdata& loaded = *window->data;

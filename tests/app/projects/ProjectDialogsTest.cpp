@@ -168,6 +168,11 @@ TEST_F(ProjectDialogs, OpenProjectListsAndOpens) {
     ASSERT_TRUE(window->data);
     EXPECT_EQ(window->data->projectName, "Neu");
     EXPECT_TRUE(window->shown);
+    // The row chosen with the keys is the one that opens.
+    QTest::keyClick(dialog.dgrProjekt, Qt::Key_Down);
+    QTest::mouseClick(dialog.BtnOpen, Qt::LeftButton);
+    ASSERT_TRUE(window->data);
+    EXPECT_EQ(window->data->projectName, "Alt");
 }
 
 } // namespace

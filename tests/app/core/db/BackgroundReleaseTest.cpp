@@ -52,6 +52,13 @@ TEST(BackgroundRelease, ValuesAreDestroyedOffTheCallersThreadInTheOrderHandedOve
     EXPECT_EQ(*order, (std::vector<int>{1, 2, 3}));
 }
 
+TEST(BackgroundRelease, NothingToReleaseIsIgnoredAndWhatFollowsStillGoes) {
+    frimo::releaseInBackground({});
+    std::promise<void> released;
+    frimo::releaseInBackground([&released] { released.set_value(); });
+    EXPECT_EQ(released.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+}
+
 TEST(BackgroundRelease, AGridTakingANewResultKeepsTheOldRowsIntactForOtherCopies) {
     RecordSet first;
     first.appendField("Typ", RecordSet::FieldType::Text);

@@ -159,6 +159,58 @@ TEST_F(ControlItems, AirCoolerItemsOfTheLine) {
     EXPECT_EQ(series, QStringList{"JXN"});
 }
 
+// Each field takes its own column: the series columns of one row alternate 1 and 0, so a field
+// read from its neighbour's column shows.
+TEST_F(ControlItems, EveryItemFieldReadsItsOwnColumn) {
+    struct Expected {
+        const char* field;
+        int value;
+    };
+    const struct {
+        int16_t line;
+        int bezId;
+        std::vector<Expected> fields;
+    } cases[] = {
+        {D::I_LKP,
+         501,
+         {{"QX", 1},
+          {"QXI", 5},
+          {"WJ", 6},
+          {"JXF", 1},
+          {"JXG", 0},
+          {"JXN", 1},
+          {"JQ", 0},
+          {"JW", 1},
+          {"QJ", 0},
+          {"VQ", 1},
+          {"QZ", 0},
+          {"JZ", 1},
+          {"JYnu", 0},
+          {"JYka", 1},
+          {"UXU", 0},
+          {"SORT_ID", 2},
+          {"ZUGEH", 7},
+          {"CtrId", 3},
+          {"SubCtrId", 1}}},
+        {D::I_VFL, 502, {{"CQV", 0},     {"CQH", 0},   {"GQV", 1},     {"GQH", 1},  {"YQH", 0},  {"YQV", 1},
+                         {"CCQV", 0},    {"CJVK", 1},  {"CJHK", 0},    {"CJVR", 1}, {"CJHR", 0}, {"CGQV", 1},
+                         {"GJVK", 0},    {"GJHK", 1},  {"GJVR", 0},    {"GJHR", 1}, {"NQV", 0},  {"NQH", 1},
+                         {"SORT_ID", 1}, {"CtrId", 4}, {"SubCtrId", 0}}},
+    };
+    for (const auto& c : cases) {
+        RecordSet items;
+        int16_t error = 0;
+        QStringList series;
+        m_persistent->GetControlTabelItems(1, items, error, c.line, series);
+        items.moveFirst();
+        while (!items.eof() && items.value("BEZ_ID").toInt() != c.bezId)
+            items.moveNext();
+        ASSERT_FALSE(items.eof()) << c.line;
+        for (const Expected& e : c.fields)
+            EXPECT_EQ(items.value(e.field).toInt(), e.value) << c.line << " " << e.field;
+    }
+}
+
 TEST_F(ControlItems, NullValuesAreEmptyAndReported) {
     RecordSet items;
     int16_t error = 0;
@@ -208,6 +260,20 @@ TEST_F(ControlItems, ProductGroups) {
     alv->moveFirst();
     EXPECT_EQ(alv->value("Bez_Id").toString(), "CQH");
     EXPECT_EQ(alv->value("La_Id").toString(), "");
+    // Each line reads its own table, air coolers with their fin class.
+    const struct {
+        int16_t line;
+        const char* series;
+        const char* finClass;
+    } lines[] = {{D::I_LKS, "QXIG", "B"}, {D::I_LKP, "JXN", "A"}, {D::I_RKL, "GQV", ""}};
+    for (const auto& l : lines) {
+        RecordSet* groups = controller.GetRstGruppe(l.line);
+        ASSERT_NE(groups, nullptr) << l.line;
+        ASSERT_EQ(groups->recordCount(), 1) << l.line;
+        groups->moveFirst();
+        EXPECT_EQ(groups->value("Bez_Id").toString(), l.series) << l.line;
+        EXPECT_EQ(groups->value("La_Id").toString(), l.finClass) << l.line;
+    }
     EXPECT_EQ(controller.GetRstGruppe(5), nullptr);
     // Reading again refills the same set object.
     controller.GetDataGruppe();

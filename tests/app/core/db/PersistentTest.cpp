@@ -215,6 +215,8 @@ TEST_F(Persistent, FunctionsOfTheQueriesOnBothConnections) {
         EXPECT_DOUBLE_EQ(s.value("e").toDouble(), 1.0);
         // A logarithm of 0 is an error of the query, not a number.
         EXPECT_THROW(QueryText("SELECT log(0)").fetch(db), SqlError);
+        // Nor is a result beyond what a double holds.
+        EXPECT_THROW(QueryText("SELECT exp(1000)").fetch(db), SqlError);
     }
     // Text keys of the project tables compare without regard to case.
     EXPECT_EQ(projectValue("SELECT count(*) FROM VELGO_DialogValues WHERE dlgID='dlgzu_faktorensrk'").toInt(),

@@ -403,8 +403,15 @@ TEST(RecordSet, NullEmptyAndConversions) {
     EXPECT_TRUE(set.isBlank("Name"));
     EXPECT_EQ(set.value("Ja").toBool(), false);
 
-    set.setValue("Anzahl", 2.5); // integer fields round halves to even
-    EXPECT_EQ(set.value("Anzahl").toInt(), 2);
+    // Integer fields round halves to even, either side of zero.
+    const struct {
+        double given;
+        int stored;
+    } roundings[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {2.4, 2}, {2.6, 3}};
+    for (const auto& r : roundings) {
+        set.setValue("Anzahl", r.given);
+        EXPECT_EQ(set.value("Anzahl").toInt(), r.stored) << r.given;
+    }
     set.setValue("Anzahl", "7");
     EXPECT_EQ(set.value("Anzahl").toInt(), 7);
     set.setValue("Faktor", "1.25");
@@ -483,6 +490,30 @@ TEST(RecordSet, RowsTakenOverFromPartsJoinTheWalk) {
     RecordSet set = priceTable();
     EXPECT_THROW(set.appendRowsOf(other), RecordSetError);
     EXPECT_THROW(set.appendRowsOf(set), RecordSetError);
+}
+
+TEST(RecordSet, WalkingBackwardsEndsBeforeTheFirstRow) {
+    RecordSet set = priceTable();
+    QStringList positions;
+    set.moveLast();
+    for (int steps = 0; !set.bof() && steps < 10; ++steps, set.movePrevious())
+        positions << set.value("Position").toString();
+    EXPECT_EQ(positions, (QStringList{"4", "3", "2", "1"}));
+    EXPECT_TRUE(set.bof());
+    EXPECT_FALSE(set.hasCurrent());
+}
+
+TEST(RecordSet, DroppedLastRowsLeaveTheWalkAndTheNewLastIsCurrent) {
+    RecordSet set = priceTable();
+    set.moveFirst();
+    set.dropLastRows(2);
+    EXPECT_EQ(set.recordCount(), 2);
+    ASSERT_TRUE(set.hasCurrent());
+    EXPECT_EQ(set.value("Position").toInt(), 2);
+    EXPECT_EQ(walk(set, "Position"), (QStringList{"1", "2"}));
+    set.dropLastRows(9);
+    EXPECT_EQ(set.recordCount(), 0);
+    EXPECT_FALSE(set.hasCurrent());
 }
 
 TEST(RecordSet, EmptySetIsAtBothEnds) {

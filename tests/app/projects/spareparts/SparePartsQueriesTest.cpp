@@ -298,6 +298,16 @@ TEST_F(SmallCatalogueTest, TranslationByExactWording) {
     EXPECT_EQ(fans.value(QStringLiteral("SONST2_BEZ")).toString(), QStringLiteral("Cable"));
 }
 
+// A translation row left empty is no translation: the part keeps its German name, not a blank.
+TEST_F(SmallCatalogueTest, AnEmptyTranslationKeepsTheGermanText) {
+    addUnit(QStringLiteral("U1"), QStringLiteral("S"));
+    addText(30001, 30000, QStringLiteral("Motor"), QStringLiteral(""));
+    controller.i_spracheflag = 2;
+    RecordSet fans = dao().get_Recordset_Ventilator(QStringLiteral("U1"), 0, D::I_LKR);
+    ASSERT_EQ(fans.recordCount(), 1);
+    EXPECT_EQ(fans.value(QStringLiteral("MOTOR_BEZ")).toString(), QStringLiteral("Motor"));
+}
+
 TEST_F(SmallCatalogueTest, DeliveryTimeKeyIsAValueNotAPattern) {
     addText(20001, 20000, QStringLiteral("eine Woche"), QStringLiteral("one week"));
     exec(db, "UPDATE VELGO_E_SPRACHE SET BEZID = 1000 WHERE ID = 20001");

@@ -361,6 +361,31 @@ TEST_F(SparePartsSheetTest, UnpricedHousingPart) {
     EXPECT_TRUE(doc(D::I_GERAETEBLATT, QStringLiteral("QX 1-01A"), 0).text().contains(part));
 }
 
+// The same for the fan itself: its row goes, its motor and the other parts with a price stay.
+TEST_F(SparePartsSheetTest, UnpricedFanStaysOffTheOffer) {
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("Velgo.sqlite"));
+    ASSERT_TRUE(QFile::copy(democatalogue::path(), copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    QString text;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("unpriced_fan"));
+        db.setDatabaseName(copy);
+        ASSERT_TRUE(db.open());
+        frimo::registerSqlFunctions(db);
+        exec(db, QStringLiteral("DELETE FROM VELGO_PREISE WHERE ARTNR = ?"), {QStringLiteral("L800D")});
+        report.setDatabase(db);
+        text = doc(D::I_ANGEBOTSBLATT, QStringLiteral("GQV 2-01D"), 0, D::I_RKL).text();
+        report.setDatabase(demo());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("unpriced_fan"));
+    EXPECT_FALSE(text.contains(QLatin1String("Axialventilator"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("M-L800D"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("FL-800"))) << text.toStdString();
+}
+
 TEST_F(SparePartsSheetTest, UnitSheetTextIsBoldWhereMarkedAndPicturesStandInTheirCells) {
     ReportDocument& d = doc(D::I_GERAETEBLATT, QStringLiteral("QX E1-01B"), 0);
     const QString all = d.text();

@@ -878,10 +878,14 @@ TEST_P(DryCoolerRerating, TheRowIsRatedAgainForTheChosenUnitAndFanMode) {
     }
     const QString typ = window->currentRowValue("typ").toString();
     const QString art = window->currentRowValue("ArtBetrieb").toString();
-    window->runNachrechnen = [](FormSrk& copy) {
+    bool capacityOpen = true;
+    window->runNachrechnen = [&capacityOpen](FormSrk& copy) {
+        capacityOpen = copy.machineParamSrk()->tf_QoKaelteleistung()->isEnabled();
         copy.findChild<Uctr_OkQuit*>("Uctr_okQuit")->Command1()->click();
     };
     window->mnuItemCalcNach(c.mode);
+    // The copy takes the capacity or flow only where that is what is given, not what is sought.
+    EXPECT_EQ(capacityOpen, c.mode == D::I_CalcNachQr || c.mode == D::I_CalcNachVr);
     ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
     ASSERT_GE(shownRows(), 1);
     for (int r = 0; r < shownRows(); ++r)
