@@ -195,7 +195,11 @@ void Cls_Projectdata::refreshIdentityTexts() {
         const QVariant v = Items.rowValue(row, field);
         return v.isNull() ? std::optional<double>() : std::optional<double>(v.toDouble());
     };
-    for (int row = 0; row < Items.recordCount(); ++row) {
+    // Every row the project holds, by its storage index: a position deleted but not yet saved
+    // still has its row, so the count of the rows shown is no bound of the indexes.
+    const std::vector<RecordSet::Row>& rows = Items.rows();
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        if (rows[static_cast<std::size_t>(row)].state == RecordSet::RowState::Deleted) continue;
         const QVariant line = Items.rowValue(row, linie);
         Items.setRowValue(row, produktlinie,
                           frimo::projects::productLineName(*m_controller, line.isNull() ? -1 : line.toInt()));

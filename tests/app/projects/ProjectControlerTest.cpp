@@ -114,35 +114,44 @@ TEST_F(ProjectControlerTest, PrintByRoleAndEmptyProjectRefused) {
 }
 
 // Units and language can be switched while a project stays open: the list names each position's
-// product line and operating point as they are chosen when it is printed.
+// product line and operating point as they are chosen when it is printed, every position the
+// project still holds when one before it was deleted unsaved.
 TEST_F(ProjectControlerTest, APrintNamesProductLineAndOperatingPointInTheUnitsAndLanguageChosenNow) {
     controller.Envirement().setRstUnitData(standardUnitRows());
     controller.Envirement().setUnitsystemID(1);
     controller.i_spracheflag = 1;
     Cls_Projectdata data(&controller);
     bool prokoNull = false;
-    data.addItem(1, "", "LKR 100", "", 100.0, 1, "0", 2, "", "100", "", "", "", "", "", false, 0, false,
-                 prokoNull, false, false, false, false, false);
-    data.setGeraet("4711", 0);
-    data.setBetriebspunkt(8.99, 1380);
+    for (int32_t pos = 1; pos <= 3; ++pos) {
+        data.addItem(pos, "", QStringLiteral("LKR %1").arg(100 * pos), "", 100.0, 1, "0", 2, "", "100", "",
+                     "", "", "", "", false, 0, false, prokoNull, false, false, false, false, false);
+        data.setGeraet("4711", 0);
+        data.setBetriebspunkt(8.99, 1380);
+    }
     const auto shown = [&data](const char* field) {
         return data.Items.value(QLatin1String(field)).toString();
     };
     const QString germanLine = shown("Produktlinie");
     ASSERT_TRUE(shown("Betriebspunkt").contains("kW")) << qPrintable(shown("Betriebspunkt"));
+    data.Items.moveFirst();
+    data.Items.deleteCurrent();
+    ASSERT_EQ(data.Items.recordCount(), 2);
 
     controller.Envirement().setUnitsystemID(2);
     controller.i_spracheflag = 2;
     window->rolle = Cls_Definitions::I_RollKunde;
     projects->PrintProject(data);
     ASSERT_EQ(reports.made, QStringList{"list 0"});
-    EXPECT_TRUE(shown("Betriebspunkt").contains("BTUH")) << qPrintable(shown("Betriebspunkt"));
-    EXPECT_FALSE(shown("Betriebspunkt").contains("kW")) << qPrintable(shown("Betriebspunkt"));
-    EXPECT_EQ(shown("Produktlinie"), controller.LoadString(int16_t(frimo::projects::kProductLineTexts)));
-    EXPECT_NE(shown("Produktlinie"), germanLine);
-    // The stored values stay as they were: only their texts follow.
-    EXPECT_DOUBLE_EQ(data.Items.value(QStringLiteral("Leistung")).toDouble(), 8.99);
-    EXPECT_EQ(data.Items.value(QStringLiteral("Linie")).toInt(), 0);
+    for (data.Items.moveFirst(); !data.Items.eof(); data.Items.moveNext()) {
+        SCOPED_TRACE(qPrintable(shown("Geraetetyp")));
+        EXPECT_TRUE(shown("Betriebspunkt").contains("BTUH")) << qPrintable(shown("Betriebspunkt"));
+        EXPECT_FALSE(shown("Betriebspunkt").contains("kW")) << qPrintable(shown("Betriebspunkt"));
+        EXPECT_EQ(shown("Produktlinie"), controller.LoadString(int16_t(frimo::projects::kProductLineTexts)));
+        EXPECT_NE(shown("Produktlinie"), germanLine);
+        // The stored values stay as they were: only their texts follow.
+        EXPECT_DOUBLE_EQ(data.Items.value(QStringLiteral("Leistung")).toDouble(), 8.99);
+        EXPECT_EQ(data.Items.value(QStringLiteral("Linie")).toInt(), 0);
+    }
 }
 
 TEST_F(ProjectControlerTest, PositionCacheIsOfferedUntilCleared) {
