@@ -54,6 +54,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -600,9 +601,12 @@ TEST_F(LineWindows, TheAdditionalDataPanelFollowsTheCurrentRow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(open(c.view));
-        ASSERT_NO_FATAL_FAILURE(search(3));
         auto* zusatz = window->findChild<MachineZusatz*>();
         ASSERT_NE(zusatz, nullptr);
+        // Hidden with the result, shown again by the next search's result.
+        window->mnu_neuewerte_Click();
+        EXPECT_FALSE(zusatz->isVisible());
+        ASSERT_NO_FATAL_FAILURE(search(3));
         EXPECT_TRUE(zusatz->isVisible());
         const frimo::Separators seps = controller->Envirement().separators();
         const auto expected = [&](const char* field, int16_t unit) {
@@ -772,6 +776,17 @@ TEST_F(LineWindows, EveryMenuEntryReadsATextOfTheTableInTheUsersLanguage) {
             int entries = 0;
             for (const QMenu* menu : window->findChildren<QMenu*>()) {
                 QList<QAction*> actions = menu->actions();
+                // Two entries of one menu never read alike: each has a caption of its own.
+                QHash<QString, QString> entryOfText;
+                for (const QAction* action : std::as_const(actions)) {
+                    const QString text = action->text().remove(QLatin1Char('&')).trimmed();
+                    if (action->isSeparator() || !action->isVisible() || text.isEmpty()) continue;
+                    EXPECT_FALSE(entryOfText.contains(text))
+                        << "view " << view << " language " << language << ": \"" << text.toStdString()
+                        << "\" for " << entryOfText.value(text).toStdString() << " and "
+                        << action->objectName().toStdString();
+                    entryOfText.insert(text, action->objectName());
+                }
                 actions << menu->menuAction();
                 for (const QAction* action : actions) {
                     const QString text = action->text().remove(QLatin1Char('&')).trimmed();

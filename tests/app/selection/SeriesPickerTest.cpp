@@ -62,6 +62,31 @@ TEST(SeriesPickerTest, StartStateOfTheAirCoolerPickers) {
     EXPECT_TRUE(window.page->isPictureActive(8));
 }
 
+// Each series button's tooltip names the kind of cooler the series is, then the series.
+TEST(SeriesPickerTest, EachSeriesTooltipNamesItsKindOfCoolerAndTheSeries) {
+    AirCoolerWindow window;
+    window.perlane->SetToolTips(D::I_Sp_D);
+    const struct {
+        const char* code;
+        const char* tooltip;
+    } cases[] = {
+        {"QX", "Hochleistungsluftkühler QX"},
+        {"JXF", "Deckenluftkühler JX"},
+        {"WJ", "Hochleistungsluftkühler WJ industrial"},
+        {"JQ", "Deckenluftkühler JQ.D"},
+        {"QXI", "Hochleistungsluftkühler QX industrial"},
+        {"QJ", "Schockfroster ZJ"},
+    };
+    for (const auto& c : cases) {
+        int slot = -1;
+        for (int k = 0; k < window.perlane->buttonCount(); ++k)
+            if (window.perlane->codeAt(int16_t(2 * k)) == QLatin1String(c.code)) slot = 2 * k;
+        ASSERT_GE(slot, 0) << c.code;
+        EXPECT_EQ(window.perlane->box(slot)->toolTip(), QString::fromUtf8(c.tooltip)) << c.code;
+        EXPECT_EQ(window.perlane->box(slot + 1)->toolTip(), QString::fromUtf8(c.tooltip)) << c.code;
+    }
+}
+
 TEST(SeriesPickerTest, KeepOneRuleSpansBothPickers) {
     AirCoolerWindow window;
     window.perlane->box(0)->click(); // QX off: the Zyr picker still has QZ
