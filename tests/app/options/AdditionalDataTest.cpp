@@ -104,7 +104,9 @@ TEST_F(AdditionalData, TheBrinePageShowsTemperaturesInTheUsersUnits) {
     EXPECT_EQ(sole()->field(2)->text(), "21");
     EXPECT_EQ(sole()->field(7)->text(), "-4");
     EXPECT_EQ(sole()->field(8)->text(), "219");
-    EXPECT_EQ(sole()->unitLabel(2)->text(), "[°F]");
+    // Every temperature row names the user's unit: reference, freezing and boiling point.
+    for (const int row : {2, 7, 8})
+        EXPECT_EQ(sole()->unitLabel(row)->text(), "[°F]") << row;
     EXPECT_EQ(sole()->field(1)->text(), "34");
     EXPECT_EQ(sole()->field(6)->text(), "1.050,30");
     EXPECT_EQ(sole()->unitLabel(5)->text(), "[mm²/s]");
