@@ -195,6 +195,17 @@ TEST_F(CallerAndLogin, AButtonTheWindowDoesNotOfferIsNamedAndNoSearchRuns) {
     EXPECT_FALSE(log->contains("Suchen"));
 }
 
+// A series key without a value asks for no series: nothing is named as not taken and the
+// search runs with the series given.
+TEST_F(CallerAndLogin, ASeriesKeyWithoutAValueAsksForNothing) {
+    MessageBoxRecorder boxes;
+    ASSERT_TRUE(callerStart("P_coolertype=aircooler\r\nP_language=de\r\nP_devicetype=2\r\nP_QX=QX\r\n"
+                            "P_JXF=\r\n"));
+    EXPECT_TRUE(log->contains("MachVerdPerlaneN.setButtonActive 0 1"));
+    EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.value(0).text.toStdString();
+    EXPECT_TRUE(log->contains("Suchen"));
+}
+
 TEST_F(CallerAndLogin, ABadFileEndsWithItsMessageBeforeAnyDatabaseIsOpened) {
     // Without a project database the installation's language is the locale's.
     const QLocale previous;
