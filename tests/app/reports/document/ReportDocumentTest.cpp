@@ -352,23 +352,26 @@ TEST(ReportDocumentPages, FormFeedsStartPages) {
     }
 }
 
+/// How many text lines make page 2 of a document begin.
+int linesThatBeginPageTwo() {
+    ReportDocument probe;
+    QString lines;
+    int count = 0;
+    while (probe.pageCount() == 1) {
+        lines += QStringLiteral("line %1\r\n").arg(++count);
+        probe.setSelectionStart(0);
+        probe.setSelectionLength(int(probe.text().size()));
+        probe.setSelectedText(lines + QStringLiteral("end"));
+    }
+    return count;
+}
+
 // Blank lines between the text and a page break that the text pushes onto the next page would
 // leave that page empty and start the break's page one further (seen with offers whose page 1
 // is just full). Blank lines that fit, or text that runs on by itself, keep their pages.
 TEST(ReportDocumentPages, BlankLinesBeforeABreakStartNoPageOfTheirOwn) {
-    // The lines that just fill page 1.
-    int full = 0;
-    {
-        ReportDocument probe;
-        QString lines;
-        while (probe.pageCount() == 1) {
-            lines += QStringLiteral("line %1\r\n").arg(++full);
-            probe.setSelectionStart(0);
-            probe.setSelectionLength(int(probe.text().size()));
-            probe.setSelectedText(lines + QStringLiteral("end"));
-        }
-        ASSERT_GT(full, 10);
-    }
+    const int full = linesThatBeginPageTwo(); // text lines that make page 2 begin
+    ASSERT_GT(full, 10);
     const struct {
         const char* name;
         int lines; // text lines before the blank ones
@@ -399,18 +402,8 @@ TEST(ReportDocumentPages, BlankLinesBeforeABreakStartNoPageOfTheirOwn) {
 // An offer's closing lines (prices, terms, greeting) are read together: a block the layout would
 // part begins the next page as a whole; one that fits stays; one taller than a page stays too.
 TEST(ReportDocumentPages, AClosingBlockIsNotPartedByAPageBoundary) {
-    int full = 0; // lines that make page 2 begin
-    {
-        ReportDocument probe;
-        QString lines;
-        while (probe.pageCount() == 1) {
-            lines += QStringLiteral("line %1\r\n").arg(++full);
-            probe.setSelectionStart(0);
-            probe.setSelectionLength(int(probe.text().size()));
-            probe.setSelectedText(lines + QStringLiteral("end"));
-        }
-        ASSERT_GT(full, 10);
-    }
+    const int full = linesThatBeginPageTwo(); // text lines that make page 2 begin
+    ASSERT_GT(full, 10);
     const struct {
         const char* name;
         int lines, closing; // text lines before the block, lines of the block
@@ -457,18 +450,8 @@ TEST(ReportDocumentPages, AClosingBlockIsNotPartedByAPageBoundary) {
 // A part's run of tables (its head and its rows) is read together: a run the layout would part
 // begins the next page; one that fits stays; one taller than a page stays where it was.
 TEST(ReportDocumentPages, ARunOfTablesKeptTogetherIsNotPartedByAPageBoundary) {
-    int full = 0; // lines that make page 2 begin
-    {
-        ReportDocument probe;
-        QString lines;
-        while (probe.pageCount() == 1) {
-            lines += QStringLiteral("line %1\r\n").arg(++full);
-            probe.setSelectionStart(0);
-            probe.setSelectionLength(int(probe.text().size()));
-            probe.setSelectedText(lines + QStringLiteral("end"));
-        }
-        ASSERT_GT(full, 10);
-    }
+    const int full = linesThatBeginPageTwo(); // text lines that make page 2 begin
+    ASSERT_GT(full, 10);
     const struct {
         const char* name;
         int lines, rows; // text lines before the run, rows of its second table
