@@ -169,8 +169,15 @@ TEST_F(StartWindow, CallerMenuChoiceComparesTheCoolerTypeExactly) {
         controller->Auswahlkriterien.setKuehlerTyp(c.coolerType);
         build();
         EXPECT_EQ(window->showMenu(), c.menu) << c.coolerType;
-        EXPECT_EQ(item("TXTLKR")->isVisibleTo(window.get()), QString(c.menu) != "verfluessiger")
-            << c.coolerType;
+        // The three air coolers for a liquefier caller are hidden, the condenser and the dry
+        // cooler for an air-cooler caller; any other type keeps all five.
+        const QString menu = c.menu;
+        for (const char* line : {"TXTLKR", "TXTSLK", "TXTPLK"})
+            EXPECT_EQ(item(line)->isVisibleTo(window.get()), menu != "verfluessiger")
+                << c.coolerType << " " << line;
+        for (const char* line : {"TXTALV", "TXTSRK"})
+            EXPECT_EQ(item(line)->isVisibleTo(window.get()), menu != "luftkuehler")
+                << c.coolerType << " " << line;
     }
 }
 
