@@ -199,6 +199,8 @@ TEST_F(ControlerView, EveryLineOpensAgainAtTheSizeTheUserLeftIt) {
 TEST_F(ControlerView, DryCoolerCreatesNoAirCoolerVariantsDialog) {
     open(D::I_RKL);
     EXPECT_EQ(controller->View_Varianten(), nullptr);
+    // Without the dialog there are no variants to fetch: the caller is told so.
+    EXPECT_FALSE(controller->GetDataVarZub(D::I_RKL, "1", "1", "", "RK 20", D::I_RKL, 1, ""));
     ASSERT_NE(controller->View_VariantenLv(), nullptr);
     EXPECT_TRUE(controller->View_VariantenLv()->b_MeShow);
     open(D::I_LKR);
