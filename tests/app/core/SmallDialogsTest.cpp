@@ -11,18 +11,23 @@
 #include "core/model/Cls_Envirement.h"
 
 #include "MessageBoxRecorder.h"
+#include "OpenerStandIn.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -170,6 +175,99 @@ TEST(SmallDialogs, ShowMeldungPutsTheProductNameLast) {
     EXPECT_EQ(boxes.boxes[0].style, 64);
     EXPECT_EQ(boxes.boxes[1].caption, "Typvorwahl - Frimo");
     EXPECT_EQ(boxes.boxes[1].style, 36);
+}
+
+TEST(SmallDialogs, TheMessageWindowShowsTheIconAndButtonsOfItsStyleAndAnswersTheButtonsCode) {
+    using M = QMessageBox;
+    using B = QMessageBox::StandardButton;
+    const frimo::MessageBoxPresenter previous = frimo::setMessageBoxPresenter(nullptr);
+    // style = buttons + icon + default button (256: the second, 512: the third).
+    const struct {
+        int32_t style;
+        QMessageBox::Icon icon;
+        QList<B> buttons;
+        B defaultButton;
+        B press;
+        int32_t answer;
+    } cases[] = {
+        {0, M::NoIcon, {B::Ok}, B::Ok, B::Ok, frimo::kMsgOk},
+        {1 + 16, M::Critical, {B::Ok, B::Cancel}, B::Ok, B::Cancel, frimo::kMsgCancel},
+        {1 + 64 + 256, M::Information, {B::Ok, B::Cancel}, B::Cancel, B::Ok, frimo::kMsgOk},
+        {2 + 48, M::Warning, {B::Abort, B::Retry, B::Ignore}, B::Abort, B::Abort, frimo::kMsgAbort},
+        {2 + 16 + 256, M::Critical, {B::Abort, B::Retry, B::Ignore}, B::Retry, B::Ignore, frimo::kMsgIgnore},
+        {3 + 32 + 512, M::Question, {B::Yes, B::No, B::Cancel}, B::Cancel, B::Cancel, frimo::kMsgCancel},
+        {3 + 48, M::Warning, {B::Yes, B::No, B::Cancel}, B::Yes, B::Yes, frimo::kMsgYes},
+        {4 + 32 + 256, M::Question, {B::Yes, B::No}, B::No, B::No, frimo::kMsgNo},
+        {5 + 64, M::Information, {B::Retry, B::Cancel}, B::Retry, B::Retry, frimo::kMsgRetry},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        bool shown = false;
+        QString caption;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QList<B> buttons;
+        B defaultButton = B::NoButton;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            poll.stop();
+            shown = true;
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            for (QAbstractButton* b : box->buttons())
+                buttons << box->standardButton(b);
+            if (box->defaultButton() != nullptr) defaultButton = box->standardButton(box->defaultButton());
+            box->button(c.press)->click();
+        });
+        poll.start();
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+        });
+        giveUp.start(10000);
+        const int32_t answer = frimo::showMessageBox("Frimo", "Weiter?", c.style);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(caption, "Frimo");
+        EXPECT_EQ(text, "Weiter?");
+        EXPECT_EQ(icon, c.icon);
+        std::sort(buttons.begin(), buttons.end());
+        QList<B> expected = c.buttons;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(buttons, expected);
+        EXPECT_EQ(defaultButton, c.defaultButton);
+        EXPECT_EQ(answer, c.answer);
+    }
+    frimo::setMessageBoxPresenter(previous);
+}
+
+TEST(SmallDialogs, ALocalFileIsCheckedBeforeTheOpenerAndAnAddressGoesToIt) {
+    using MainStartup::OpenResult;
+    OpenerStandIn opener;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        QString path;
+        OpenResult result;
+        bool opened;
+    } cases[] = {
+        {dir.filePath("nicht da.pdf"), OpenResult::Missing, false},
+        // A colon in a local name does not make it an address.
+        {dir.filePath("Katalog:/nicht da.pdf"), OpenResult::Missing, false},
+        {dir.path(), OpenResult::Missing, false},
+        {"https://www.velgo.example/katalog.pdf", OpenResult::Opened, true},
+    };
+    for (const auto& c : cases) {
+        std::optional<OpenResult> result;
+        MainStartup::ShellOpenFile(c.path, nullptr, [&result](OpenResult r) { result = r; });
+        ASSERT_TRUE(opener.waitUntilEnded()) << c.path.toStdString();
+        EXPECT_TRUE(result == c.result) << c.path.toStdString();
+        EXPECT_EQ(opener.opened(), c.opened ? QStringList{c.path} : QStringList{}) << c.path.toStdString();
+    }
 }
 
 TEST(SmallDialogs, ComboSelectionByItemData) {
