@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -106,6 +108,33 @@ TEST_F(Mail, EmptyOrBlankFieldsAreNamedAndNothingIsSent) {
     EXPECT_TRUE(window->Tf_Subject->text().isEmpty());
     EXPECT_TRUE(window->Tf_Message->toPlainText().isEmpty());
     EXPECT_EQ(window->Tf_To->text(), "vertrieb@velgo.example");
+}
+
+TEST_F(Mail, EachCaptionNamesItsBoxAndStandsOnItsRow) {
+    EXPECT_EQ(window->windowTitle(), "E-Mail an Velgo");
+    EXPECT_EQ(window->mnuExit->text(), "Beenden");
+    EXPECT_EQ(window->mnuSend->text(), "Senden");
+    EXPECT_EQ(window->mnuReset->text(), QString::fromUtf8("Alles löschen"));
+    auto* grid = qobject_cast<QGridLayout*>(window->layout());
+    ASSERT_NE(grid, nullptr);
+    const struct {
+        QLabel* label;
+        QWidget* box;
+        const char* caption;
+    } rows[] = {{window->Label1, window->Tf_To, "An"},
+                {window->Lbl_Subject, window->Tf_Subject, "Betreff"},
+                {window->Lbl_Message, window->Tf_Message, "Nachricht"}};
+    for (int row = 0; row < 3; ++row) {
+        const auto& r = rows[row];
+        EXPECT_EQ(r.label->text(), r.caption);
+        int labelRow = -1, labelColumn = -1, boxRow = -1, boxColumn = -1, span = 0;
+        grid->getItemPosition(grid->indexOf(r.label), &labelRow, &labelColumn, &span, &span);
+        grid->getItemPosition(grid->indexOf(r.box), &boxRow, &boxColumn, &span, &span);
+        EXPECT_EQ(labelRow, row) << r.caption;
+        EXPECT_EQ(labelColumn, 0) << r.caption;
+        EXPECT_EQ(boxRow, row) << r.caption;
+        EXPECT_EQ(boxColumn, 1) << r.caption;
+    }
 }
 
 TEST_F(Mail, TheMailProgramGetsEachFieldAsOneArgument) {
