@@ -20,6 +20,8 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -161,6 +163,24 @@ TEST_F(CallerAndLogin, DeviceTypeRequestOpensTheLineWithTheCallersButtonsAndSear
     EXPECT_EQ(buttons,
               (QStringList{"MachVerdPerlaneN.setButtonActive 0 1", "MachVerdPerlaneN.showActivesBild 0",
                            "MachVerdLam.setButtonActive 12 1", "MachVerdLam.showActivesBild 12", "Suchen"}));
+}
+
+// A file named relative to the folder the program started in is that folder's file, and the
+// answer is to replace that same file, named in full.
+TEST_F(CallerAndLogin, ARelativeFileNameIsTheFileInTheStartFolder) {
+    MessageBoxRecorder boxes;
+    const QString file =
+        parameterFile("P_coolertype=aircooler\r\nP_language=de\r\nP_devicetype=2\r\nP_AutoSuchen=Off\r\n");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QFileInfo(file).path()));
+    controller().IsTaviAufrufer = true;
+    const bool started = app->ReadStartParameterDatei("caller.txt");
+    QDir::setCurrent(before);
+    ASSERT_TRUE(started) << boxes.boxes.value(0).text.toStdString();
+    ASSERT_NE(windows[2], nullptr);
+    const QFileInfo named(controller().Auswahlkriterien.StartParameterDateiName());
+    EXPECT_TRUE(named.isAbsolute()) << named.filePath().toStdString();
+    EXPECT_EQ(named.canonicalFilePath(), QFileInfo(file).canonicalFilePath());
 }
 
 TEST_F(CallerAndLogin, QtsOwnTextsSpeakTheCallersLanguageWithoutTheStartWindow) {
