@@ -518,6 +518,9 @@ TEST(LoginWindow, EnterMovesOnThenLogsInAndTheWindowHasNoCloseBox) {
     EXPECT_EQ(login.windowTitle(), "password");
     EXPECT_EQ(login.lblBenutzer->text(), "user");
     EXPECT_EQ(login.btnAbbrechen->text(), "Abbrechen");
+    // The window system draws only the hints listed, and the close box is not among them.
+    EXPECT_TRUE(login.windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(login.windowFlags() & Qt::WindowTitleHint);
     EXPECT_FALSE(login.windowFlags() & Qt::WindowCloseButtonHint);
     login.show();
     QApplication::setActiveWindow(&login);
