@@ -118,3 +118,14 @@ TEST(WorkerThreads, LettingGoOfTasksWaitsForThem) {
     frimo::WorkerTasks none(0, [](int) { FAIL() << "no task to run"; });
     none.wait();
 }
+
+TEST(WorkerThreads, TasksEndingAtTheSameMomentAreEachCounted) {
+    // Short tasks end on several threads at once: every end must be counted, or the wait that
+    // follows never returns.
+    for (int round = 0; round < 3000; ++round) {
+        std::atomic<int> ran{0};
+        frimo::WorkerTasks tasks(8, [&](int) { ++ran; });
+        tasks.wait();
+        ASSERT_EQ(ran.load(), 8) << "round " << round;
+    }
+}
