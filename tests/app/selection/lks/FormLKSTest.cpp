@@ -885,6 +885,13 @@ TEST_F(BrineWindow, TheReratingCopyLocksOneFieldByMode) {
             // Shown, the copy keeps the strip in its top left corner and the pair under it.
             copy.show();
             QCoreApplication::processEvents();
+            // Of the window's parts only the strip and the pair show: no tool bar, grid or status line.
+            QWidget* client = copy.centralWidget() != nullptr ? copy.centralWidget() : &copy;
+            for (QWidget* part : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const bool kept = part == copyStrip || part == pair || part->isAncestorOf(copyStrip) ||
+                                  part->isAncestorOf(pair);
+                EXPECT_EQ(part->isVisibleTo(&copy), kept) << part->objectName().toStdString();
+            }
             EXPECT_EQ(copyStrip->mapTo(&copy, QPoint(0, 0)).y(), 0);
             EXPECT_GE(pair->y(), copyStrip->y() + copyStrip->height() - 2);
             EXPECT_EQ(pair->Command1()->text(), "Nachrechnen");
@@ -912,13 +919,18 @@ TEST_F(BrineWindow, OkInTheReratingCopyRewritesTheStripAndReratesTheRow) {
     ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
     const QString typ = window->currentRowValue("typ").toString();
     strip->tf_Feuchte()->setText("70");
-    window->runNachrechnen = [](FormLKS& copy) {
+    bool copyClosed = false;
+    window->runNachrechnen = [&copyClosed](FormLKS& copy) {
+        copy.show();
         MachineParamLKS* copyStrip = copy.machineParamLKS();
         copyStrip->tf_Soleeintritt()->setText("-7,0");
         copyStrip->tf_Feuchte()->setText("50");
         copy.findChild<Uctr_OkQuit*>("Uctr_okQuit")->Command1()->click();
+        // OK closes the copy: the window's own wait for it ends there.
+        copyClosed = !copy.isVisible();
     };
     window->mnuItemCalcNach(D::I_CalcNachQr);
+    EXPECT_TRUE(copyClosed);
     EXPECT_EQ(strip->tf_Soleeintritt()->text(), "-7,0") << messages().join(" | ").toStdString();
     // The humidity is not handed back.
     EXPECT_EQ(strip->tf_Feuchte()->text(), "70");
