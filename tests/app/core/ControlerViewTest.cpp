@@ -88,6 +88,28 @@ TEST(WindowFrameOnScreen, TheFrameIsMovedAndMadeSmallerUntilItLiesOnTheScreen) {
         EXPECT_EQ(frimo::WindowSizeMemory::frameOnScreen(c.frame, area, c.minimum), c.placed) << c.name;
 }
 
+// The twips of a window are its outer measures, the frame included, as the system's window
+// sizes were; those of a part inside a window are its own rectangle.
+TEST(WindowFrameOnScreen, TwipsPlaceAWindowByItsFrameAndAPartByItsRectangle) {
+    QWidget window;
+    window.setGeometry(200, 200, 300, 200);
+    window.show();
+    QWidget part(&window);
+    const double dpiX = window.screen()->logicalDotsPerInchX();
+    const double dpiY = window.screen()->logicalDotsPerInchY();
+    // 1440 twips are an inch.
+    const QRect inches(qRound(dpiX), qRound(dpiY / 2), qRound(2 * dpiX), qRound(dpiY));
+    frimo::setGeometryTwips(&window, 1440, 720, 2880, 1440);
+    EXPECT_EQ(window.frameGeometry(), inches);
+    frimo::setGeometryTwips(&part, 1440, 720, 2880, 1440);
+    EXPECT_EQ(part.geometry(), inches);
+    const int height = window.height();
+    frimo::moveTwipsKeepHeight(&window, 720, 1440, 4320);
+    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(qRound(dpiX / 2), qRound(dpiY)));
+    EXPECT_EQ(window.frameGeometry().width(), qRound(3 * dpiX));
+    EXPECT_EQ(window.height(), height);
+}
+
 // Any window of the program, not only the lines' windows: placed off the screen or larger than
 // it, it shows on the screen.
 TEST(WindowFrameOnScreen, EveryWindowShowsOnTheScreen) {
