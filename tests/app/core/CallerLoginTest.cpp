@@ -323,6 +323,28 @@ TEST_F(CallerAndLogin, AMissingFileIsNamedInTheInstallationsLanguage) {
     QLocale::setDefault(previous);
 }
 
+// An installation that names its own settings file in the product database keeps its project
+// database in the folder that file names: the language stored there is the installation's.
+TEST_F(CallerAndLogin, TheInstallationsLanguageIsReadWhereItsOwnSettingsFileSays) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    makeProduct("INSERT INTO Velgo_Versionsverwaltung VALUES (49999, 'frimo_eigen.ini');");
+    ASSERT_TRUE(QDir().mkpath(path("eigen")));
+    writeIni("frimo_eigen.ini", path("eigen").toUtf8());
+    prepareProject("UPDATE velgo_reporthead SET sprachid = 2 WHERE reportheadid = 0");
+    ASSERT_TRUE(QFileInfo::exists(QDir(path("eigen")).filePath(QLatin1String(frimo::kProjectDatabaseFile))));
+    MessageBoxRecorder boxes;
+    app = std::make_unique<Cls_AppObject>();
+    controller().IsTaviAufrufer = true;
+    const QString missing = path("nicht da.txt");
+    EXPECT_FALSE(app->ReadStartParameterDatei(missing));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(
+        boxes.boxes[0].text.toStdString(),
+        ("The file does not exist.\r\nParameter file: " + QDir::toNativeSeparators(missing)).toStdString());
+    QLocale::setDefault(previous);
+}
+
 TEST_F(CallerAndLogin, AFailedInitialisationEndsTheCallerStart) {
     QFile::remove(productPath());
     MessageBoxRecorder boxes;
