@@ -407,6 +407,17 @@ TEST_F(StartWindow, DocumentsWithoutAProgramCdSayItOnce) {
 TEST_F(StartWindow, LooksLikeAStartWindow) {
     controller->Envirement().WertSprachID = 1;
     build();
+    // Each language is offered by its own name, the same in every language.
+    const struct {
+        const char* command;
+        const char* name;
+    } languages[] = {{"DEUTSCH", "Deutsch"},
+                     {"ENGLISH", "English"},
+                     {"FRANCAIS", "Français"},
+                     {"RUSSKI", "Русский"},
+                     {"ESPANOL", "Español"}};
+    for (const auto& l : languages)
+        EXPECT_EQ(item(l.command)->text(), QString::fromUtf8(l.name)) << l.command;
     const QSize size = window->size();
     EXPECT_GE(size.width(), 700);
     EXPECT_GE(size.height(), 450);
@@ -424,6 +435,12 @@ TEST_F(StartWindow, LooksLikeAStartWindow) {
 } // namespace
 
 namespace {
+
+TEST(ToolbarPictures, EveryPictureTheToolBarsNameHasAnIcon) {
+    for (const char* key : {"Save", "Open", "Print", "Preview", "calc", "Helpbook", "lt"})
+        EXPECT_FALSE(FormStartup::imlToolbarIcons(key).isNull()) << key;
+    EXPECT_TRUE(FormStartup::imlToolbarIcons("save").isNull());
+}
 
 TEST(DefaultPrinter, OnlyAnInstalledPrinterBecomesTheProgramsPrinter) {
     Cls_Controler controller;
