@@ -132,6 +132,17 @@ template <class Strip> void storeStrip(QWidget* strip) {
 // SI → US → SI through the option window, in every line: the fields show the duty in the chosen
 // units, the stored values follow (a window opened again shows the same), and the typed
 // values come back.
+// The controller reaches each line's input panel (for the checks, the standard values and the
+// re-rating) by the name the panel has in that line's window.
+TEST_F(LineWindows, TheControllerFindsEveryLinesInputPanelByItsName) {
+    for (const int16_t view : {D::I_LKS, D::I_LKP, D::I_LKR, D::I_RKL, D::I_VFL}) {
+        ASSERT_NO_FATAL_FAILURE(open(view));
+        ASSERT_NE(window, nullptr) << view;
+        EXPECT_NE(window->inputPanel(Cls_Controler::inputPanelName(view)), nullptr) << view;
+    }
+    EXPECT_TRUE(Cls_Controler::inputPanelName(5).isEmpty());
+}
+
 TEST_F(LineWindows, AChangeOfUnitSystemConvertsTheStripAndItsStoredValues) {
     const UnitCase cases[] = {
         {"DX", D::I_LKR, "mnuItemUnit", {"2", "0", "-6", "5"}, storeStrip<MachineParameters>},
