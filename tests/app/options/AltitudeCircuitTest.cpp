@@ -4,10 +4,14 @@
 #include "options/DlgZu_Strang.h"
 
 #include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -102,6 +106,29 @@ TEST_F(AltitudePage, ShowingTakesTheServedLinesOwnAltitude) {
     EXPECT_EQ(filter().levelALV, 120) << "Cancel stores nothing";
     openPage(Def::I_RKL, Form_DlgZu::I_PageGeodae);
     EXPECT_EQ(field()->text(), "500");
+}
+
+// Caption, field and unit on one line, a rule under them and the buttons below it, all within
+// the page.
+TEST_F(AltitudePage, ThePartsStandInTheirRowsInsideThePage) {
+    openPage(Def::I_RKL, Form_DlgZu::I_PageGeodae);
+    const QRect area = page()->rect();
+    const QList<QFrame*> rules = page()->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly);
+    const QFrame* rule = nullptr;
+    for (const QFrame* f : rules)
+        if (f->frameShape() == QFrame::HLine) rule = f;
+    ASSERT_NE(rule, nullptr);
+    const QRect entry = field()->geometry();
+    const QRect caption = child<QLabel>(page(), "lbl_AufstellhoeheMeer")->geometry();
+    const QRect unit = child<QLabel>(page(), "lbl_Meter")->geometry();
+    const QRect ok = child<QPushButton>(page(), "btn_weiter")->geometry();
+    const QRect cancel = child<QPushButton>(page(), "btn_abbrechen")->geometry();
+    for (const QRect& r : {caption, entry, unit, ok, cancel, rule->geometry()})
+        EXPECT_TRUE(area.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    EXPECT_GT(rule->geometry().top(), std::max({caption.bottom(), entry.bottom(), unit.bottom()}));
+    EXPECT_LT(rule->geometry().bottom(), std::min(ok.top(), cancel.top()));
+    EXPECT_EQ(ok.top(), cancel.top());
+    EXPECT_LT(cancel.right(), ok.left());
 }
 
 TEST_F(AltitudePage, TheFieldTakesNoMoreThanFiveCharacters) {

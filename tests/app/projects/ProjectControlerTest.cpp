@@ -146,6 +146,8 @@ TEST_F(ProjectControlerTest, APrintNamesProductLineAndOperatingPointInTheUnitsAn
         SCOPED_TRACE(qPrintable(shown("Geraetetyp")));
         EXPECT_TRUE(shown("Betriebspunkt").contains("BTUH")) << qPrintable(shown("Betriebspunkt"));
         EXPECT_FALSE(shown("Betriebspunkt").contains("kW")) << qPrintable(shown("Betriebspunkt"));
+        // 8.99 kW = 30 675 BTU/h (1 kW = 3412.14 BTU/h), the speed as it was stored.
+        EXPECT_EQ(shown("Betriebspunkt"), QString::fromUtf8("30.675\u00A0BTUH  1380\u00A0min-1"));
         EXPECT_EQ(shown("Produktlinie"), controller.LoadString(int16_t(frimo::projects::kProductLineTexts)));
         EXPECT_NE(shown("Produktlinie"), germanLine);
         // The stored values stay as they were: only their texts follow.

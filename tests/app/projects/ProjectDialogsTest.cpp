@@ -11,11 +11,15 @@
 #include "ProjectDbFixture.h"
 #include "ProjectTestWindow.h"
 
+#include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -173,6 +177,30 @@ TEST_F(ProjectDialogs, OpenProjectListsAndOpens) {
     QTest::mouseClick(dialog.BtnOpen, Qt::LeftButton);
     ASSERT_TRUE(window->data);
     EXPECT_EQ(window->data->projectName, "Alt");
+}
+
+// A project is chosen as a whole row; caption, list and buttons stand one below the other
+// inside the dialog.
+TEST_F(ProjectDialogs, OpenProjectChoosesWholeRowsInItsLayout) {
+    project("INSERT INTO projekte VALUES (1, 'Alt', 'K1', 'A-1'), (2, 'Neu', 'K2', 'B-1')");
+    FrmLoadProject dialog(*projects);
+    dialog.show();
+    QTest::keyClick(dialog.dgrProjekt, Qt::Key_Down);
+    const QItemSelectionModel* selection = dialog.dgrProjekt->selectionModel();
+    EXPECT_TRUE(selection->isRowSelected(1, QModelIndex()));
+    EXPECT_FALSE(selection->isRowSelected(0, QModelIndex()));
+    EXPECT_FALSE(window->data) << "moving in the list opens nothing";
+
+    const QRect area = dialog.rect();
+    const QRect caption = dialog.Label1->geometry();
+    const QRect list = dialog.dgrProjekt->geometry();
+    const QRect open = dialog.BtnOpen->geometry();
+    const QRect cancel = dialog.BtnBreak->geometry();
+    for (const QRect& r : {caption, list, open, cancel})
+        EXPECT_TRUE(area.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    EXPECT_LT(caption.bottom(), list.top());
+    EXPECT_LT(list.bottom(), std::min(open.top(), cancel.top()));
+    EXPECT_LT(open.right(), cancel.left());
 }
 
 } // namespace

@@ -384,6 +384,32 @@ TEST_F(ProjectdataTest, BadNumberTextAddsNoRow) {
     EXPECT_EQ(data.Items.recordCount(), 0);
 }
 
+// The message of a money text that is no number names the field it was meant for, so that the
+// user finds which figure to correct.
+TEST_F(ProjectdataTest, BadNumberTextNamesItsField) {
+    const struct {
+        const char* field;
+        QString PositionInput::*text;
+    } cases[] = {
+        {"Rabatt", &PositionInput::rab},        {"GeraetePreis", &PositionInput::gPreis},
+        {"ProKo_LG1", &PositionInput::lg1},     {"ProKo_LG2", &PositionInput::lg2},
+        {"ProKo_LG3", &PositionInput::lg3},     {"ProKo_LG5", &PositionInput::lg5},
+        {"ProKo_LAGER", &PositionInput::lager},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        PositionInput in;
+        in.*c.text = QStringLiteral("n/a");
+        try {
+            add(in);
+            ADD_FAILURE() << "no error";
+        } catch (const ProjectDataError& error) {
+            EXPECT_EQ(error.message(), QLatin1String(c.field) + QStringLiteral(": \"n/a\""));
+        }
+        EXPECT_EQ(data.Items.recordCount(), 0);
+    }
+}
+
 TEST(ProjectDefinitionsTest, ConstantsOnConstruction) {
     const Cls_ProjectDefinitions d;
     EXPECT_EQ(d.I_UNMODIFIED, 0);

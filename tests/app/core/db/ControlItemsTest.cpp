@@ -296,10 +296,13 @@ TEST_F(ControlItems, TypeList) {
     // The air coolers' list also gives each unit's fin class.
     ASSERT_EQ(list.fieldCount(), 2);
     EXPECT_EQ(list.field(1).name, "la_id");
-    QStringList names;
-    for (list.moveFirst(); !list.eof(); list.moveNext())
+    QStringList names, fins;
+    for (list.moveFirst(); !list.eof(); list.moveNext()) {
         names.append(list.value("typ").toString());
+        fins.append(list.value("la_id").toString());
+    }
     EXPECT_EQ(names, (QStringList{"", "JX 40-2", "JX 63-4", "JXN 40-2"}));
+    EXPECT_EQ(fins, (QStringList{"L", "A", "K", "B"}));
 
     m_persistent->GetDataListGeraeteAuswahl(list, "JX", "A','B','K','L", 2, false, D::I_LKP, 10);
     EXPECT_EQ(list.recordCount(), 3); // the four-fan unit drops out

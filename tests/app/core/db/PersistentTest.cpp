@@ -213,10 +213,23 @@ TEST_F(Persistent, FunctionsOfTheQueriesOnBothConnections) {
         EXPECT_EQ(s.value("l").toString(), "äb");
         EXPECT_NEAR(s.value("d").toDouble(), 20.0, 1e-12);
         EXPECT_DOUBLE_EQ(s.value("e").toDouble(), 1.0);
-        // A logarithm of 0 is an error of the query, not a number.
-        EXPECT_THROW(QueryText("SELECT log(0)").fetch(db), SqlError);
-        // Nor is a result beyond what a double holds.
-        EXPECT_THROW(QueryText("SELECT exp(1000)").fetch(db), SqlError);
+        // A logarithm of 0 or less is an error of the query, not a number; nor is a result beyond
+        // what a double holds. The message says which.
+        const struct {
+            const char* query;
+            const char* reason;
+        } errors[] = {{"SELECT log(0)", "log of a number that is not positive"},
+                      {"SELECT log(-1)", "log of a number that is not positive"},
+                      {"SELECT exp(1000)", "result out of range"}};
+        for (const auto& e : errors) {
+            try {
+                QueryText(e.query).fetch(db);
+                ADD_FAILURE() << e.query << ": no error";
+            } catch (const SqlError& error) {
+                EXPECT_TRUE(QString::fromStdString(error.what()).contains(QLatin1String(e.reason)))
+                    << e.query << ": " << error.what();
+            }
+        }
     }
     // Text keys of the project tables compare without regard to case.
     EXPECT_EQ(projectValue("SELECT count(*) FROM VELGO_DialogValues WHERE dlgID='dlgzu_faktorensrk'").toInt(),

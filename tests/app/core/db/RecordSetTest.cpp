@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <limits>
 #include <thread>
 #include <vector>
@@ -192,6 +193,59 @@ TEST(RecordSet, NumbersOfEveryTypeSortByValue) {
         << "equal values keep their order";
     set.setSort("wert desc");
     EXPECT_EQ(walk(set, "Position"), (QStringList{"1", "5", "2", "4", "7", "6", "3"}));
+}
+
+// A query hands a Null as a value of its column's type; moved in, it sorts first like any Null,
+// ahead of negative numbers and of empty texts.
+TEST(RecordSet, ANullOfAQueryColumnSortsFirst) {
+    RecordSet set;
+    set.appendField("Temperatur", FT::Double);
+    set.appendField("Name", FT::Text);
+    set.appendField("Position", FT::Integer);
+    const struct {
+        QVariant temperatur, name;
+    } rows[] = {{-5.0, "b"},
+                {3.0, ""},
+                {QVariant(QMetaType::fromType<double>()), QVariant(QMetaType::fromType<QString>())}};
+    int position = 0;
+    for (const auto& r : rows) {
+        set.addNew();
+        set.setValue(set.fieldIndex("Temperatur"), QVariant(r.temperatur));
+        set.setValue(set.fieldIndex("Name"), QVariant(r.name));
+        set.setValue("Position", ++position);
+    }
+    set.moveLast();
+    ASSERT_TRUE(set.isNull("Temperatur"));
+    ASSERT_TRUE(set.isNull("Name"));
+    set.setSort("temperatur asc");
+    EXPECT_EQ(walk(set, "Position"), (QStringList{"3", "1", "2"}));
+    set.setSort("temperatur desc");
+    EXPECT_EQ(walk(set, "Position"), (QStringList{"2", "1", "3"}));
+    set.setSort("name asc");
+    EXPECT_EQ(walk(set, "Position"), (QStringList{"3", "2", "1"}));
+}
+
+// Every change of the filter, clearing it too, starts the walk again at the first row.
+TEST(RecordSet, EveryFilterChangeMovesToTheFirstRow) {
+    const struct {
+        const char* name;
+        std::function<void(RecordSet&)> change;
+        int firstPosition;
+    } cases[] = {
+        {"filter text", [](RecordSet& s) { s.setFilter(QString("Position > 1")); }, 2},
+        {"empty filter text", [](RecordSet& s) { s.setFilter(QString()); }, 1},
+        {"filter as code", [](RecordSet& s) { s.setFilter([](const RecordSet&, int) { return true; }); }, 1},
+        {"cleared filter", [](RecordSet& s) { s.clearFilter(); }, 1},
+    };
+    for (const auto& c : cases) {
+        RecordSet set = priceTable();
+        set.setFilter(QString("Position >= 2"));
+        set.move(1); // position 3
+        ASSERT_EQ(set.value("Position").toInt(), 3);
+        c.change(set);
+        EXPECT_EQ(set.position(), 0) << c.name;
+        EXPECT_EQ(set.value("Position").toInt(), c.firstPosition) << c.name;
+    }
 }
 
 TEST(RecordSet, ValuesSetInARowInTheirOrderMakeItModified) {
@@ -401,6 +455,9 @@ TEST(RecordSet, NullEmptyAndConversions) {
     EXPECT_EQ(set.value("Faktor").toDouble(), 0.0);
     EXPECT_FALSE(set.isNull("Name"));
     EXPECT_TRUE(set.isBlank("Name"));
+    EXPECT_FALSE(set.isNull("Anzahl"));
+    EXPECT_EQ(set.value("Anzahl").toInt(), 0);
+    EXPECT_FALSE(set.isNull("Ja"));
     EXPECT_EQ(set.value("Ja").toBool(), false);
 
     // Integer fields round halves to even, either side of zero.
