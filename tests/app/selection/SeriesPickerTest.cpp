@@ -466,6 +466,29 @@ TEST(CoolerTypePageTest, SetUpByWindow) {
         EXPECT_FALSE(page->isPictureActive(tile));
 }
 
+// Every tile picture the page shows in each window, and the link to the Zyr line, is one of the
+// installation: no empty box.
+TEST(CoolerTypePageTest, EveryTilePictureShownIsFoundInTheProgramFolder) {
+    const QString before = frimo::programFolder();
+    frimo::setProgramFolder(QStringLiteral(FRIMO_SOURCE_DATA_DIR));
+    for (int16_t view : {D::I_LKR, D::I_LKS, D::I_LKP, D::I_VFL, D::I_RKL}) {
+        FakeHost host(view);
+        auto* page = host.create<DlgZu_Kuehlertypen>("DlgZu_Kuehlertypen");
+        page->SetInitialValues();
+        QStringList shown;
+        for (PictureBox* box : page->findChildren<PictureBox*>())
+            if (box->isVisibleTo(page) &&
+                (box->objectName().startsWith("Image") || box->objectName() == "imgNextZyrLine")) {
+                shown << box->objectName();
+                EXPECT_TRUE(box->hasPicture()) << view << " " << box->objectName().toStdString();
+            }
+        EXPECT_GE(shown.size(), 3) << view;
+        // The DX and brine windows link to the Zyr line below their tiles.
+        EXPECT_EQ(shown.contains("imgNextZyrLine"), view == D::I_LKR || view == D::I_LKS) << view;
+    }
+    frimo::setProgramFolder(before);
+}
+
 TEST(CoolerTypePageTest, DxRefusalWhenTheZyrPickerHoldsTheLastSeries) {
     AirCoolerWindow window;
     window.perlane->box(0)->click(); // QX off; QZ remains
