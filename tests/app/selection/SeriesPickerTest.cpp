@@ -85,6 +85,23 @@ TEST(SeriesPickerTest, EachSeriesTooltipNamesItsKindOfCoolerAndTheSeries) {
         EXPECT_EQ(window.perlane->box(slot)->toolTip(), QString::fromUtf8(c.tooltip)) << c.code;
         EXPECT_EQ(window.perlane->box(slot + 1)->toolTip(), QString::fromUtf8(c.tooltip)) << c.code;
     }
+    // The Zyr series by the family word of their documents, the flat cooler by its kind.
+    window.zyr->SetToolTips(D::I_Sp_D);
+    const struct {
+        const char* code;
+        const char* tooltip;
+    } zyrCases[] = {
+        {"QZ", "orvane tilk QZ"}, {"JZ", "dulmore JZ"},         {"JYka", "kavrel JY"},
+        {"JYnu", "nuvaret JY"},   {"VQ", "Flachluftkühler VQ"},
+    };
+    for (const auto& c : zyrCases) {
+        int slot = -1;
+        for (int k = 0; k < window.zyr->buttonCount(); ++k)
+            if (window.zyr->codeAt(int16_t(2 * k)) == QLatin1String(c.code)) slot = 2 * k;
+        ASSERT_GE(slot, 0) << c.code;
+        EXPECT_EQ(window.zyr->box(slot)->toolTip().trimmed(), QString::fromUtf8(c.tooltip)) << c.code;
+        EXPECT_EQ(window.zyr->box(slot + 1)->toolTip().trimmed(), QString::fromUtf8(c.tooltip)) << c.code;
+    }
 }
 
 TEST(SeriesPickerTest, KeepOneRuleSpansBothPickers) {
