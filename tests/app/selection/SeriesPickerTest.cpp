@@ -104,6 +104,33 @@ TEST(SeriesPickerTest, EachSeriesTooltipNamesItsKindOfCoolerAndTheSeries) {
     }
 }
 
+// No two series a picker shows cover each other (one pixel of the borders aside), in the DX and
+// dry-cooler pickers.
+TEST(SeriesPickerTest, TheSeriesButtonsOfAPickerStandApart) {
+    const auto check = [](SeriesPicker& picker) {
+        SCOPED_TRACE(picker.objectName().toStdString());
+        // Series offered in place of one another (QX industrial for QX) share a place.
+        const auto shown = [&](int k) {
+            return !picker.box(2 * k)->isHidden() || !picker.box(2 * k + 1)->isHidden();
+        };
+        for (int k = 0; k < picker.buttonCount(); ++k)
+            for (int j = 0; j < k; ++j)
+                for (int a : {2 * k, 2 * k + 1})
+                    for (int b : {2 * j, 2 * j + 1}) {
+                        if (!shown(k) || !shown(j)) continue;
+                        const QRect common = picker.box(a)->geometry() & picker.box(b)->geometry();
+                        EXPECT_TRUE(common.width() <= 1 || common.height() <= 1)
+                            << picker.codeAt(int16_t(2 * k)).toStdString() << " over "
+                            << picker.codeAt(int16_t(2 * j)).toStdString();
+                    }
+    };
+    AirCoolerWindow dx;
+    check(*dx.perlane);
+    check(*dx.zyr);
+    FakeHost dryCooler(D::I_RKL);
+    check(*dryCooler.create<MachVerdSrk>("MachVerdSrk"));
+}
+
 TEST(SeriesPickerTest, KeepOneRuleSpansBothPickers) {
     AirCoolerWindow window;
     window.perlane->box(0)->click(); // QX off: the Zyr picker still has QZ
