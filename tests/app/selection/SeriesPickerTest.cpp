@@ -45,6 +45,7 @@ struct AirCoolerWindow {
         page = host.create<DlgZu_Kuehlertypen>("DlgZu_Kuehlertypen");
         page->SetInitialValues();
     }
+    SeriesPicker* picker(bool ofZyr) const { return ofZyr ? static_cast<SeriesPicker*>(zyr) : perlane; }
     FakeHost host;
     MachVerdPerlaneN* perlane = nullptr;
     MachVerdZyr* zyr = nullptr;
@@ -129,6 +130,34 @@ TEST(SeriesPickerTest, TheSeriesButtonsOfAPickerStandApart) {
     check(*dx.zyr);
     FakeHost dryCooler(D::I_RKL);
     check(*dryCooler.create<MachVerdSrk>("MachVerdSrk"));
+}
+
+// A series switched on shows its own picture beside the buttons, one the installation has: every
+// series of the two DX pickers.
+TEST(SeriesPickerTest, EachSeriesSwitchedOnShowsItsPicture) {
+    const QString before = frimo::programFolder();
+    frimo::setProgramFolder(QStringLiteral(FRIMO_SOURCE_DATA_DIR));
+    for (bool zyr : {false, true}) {
+        const int count = AirCoolerWindow().picker(zyr)->buttonCount();
+        for (int k = 0; k < count; ++k) {
+            AirCoolerWindow window;
+            SeriesPicker* picker = window.picker(zyr);
+            const QString code = picker->codeAt(int16_t(2 * k));
+            SCOPED_TRACE(code.toStdString());
+            // Every series off but one of the other picker, then this one on.
+            for (int j = 0; j < count; ++j)
+                if (picker->isActive(j)) picker->box(2 * j)->click();
+            PictureBox* on = picker->box(2 * k + 1);
+            if (on->isHidden() || !on->isEnabled()) continue;
+            on->click();
+            ASSERT_TRUE(picker->isActive(k));
+            EXPECT_FALSE(picker->previewPath().isEmpty());
+            // Pictures are named the Windows way: "\bilder\jz_c_k.bmp".
+            if (zyr)
+                EXPECT_TRUE(picker->previewPath().section('\\', -1).startsWith(code, Qt::CaseInsensitive));
+        }
+    }
+    frimo::setProgramFolder(before);
 }
 
 TEST(SeriesPickerTest, KeepOneRuleSpansBothPickers) {
