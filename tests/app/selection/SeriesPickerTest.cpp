@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using D = Cls_Definitions;
@@ -86,23 +88,35 @@ TEST(SeriesPickerTest, EachSeriesTooltipNamesItsKindOfCoolerAndTheSeries) {
         EXPECT_EQ(window.perlane->box(slot)->toolTip(), QString::fromUtf8(c.tooltip)) << c.code;
         EXPECT_EQ(window.perlane->box(slot + 1)->toolTip(), QString::fromUtf8(c.tooltip)) << c.code;
     }
-    // The Zyr series by the family word of their documents, the flat cooler by its kind.
-    window.zyr->SetToolTips(D::I_Sp_D);
-    const struct {
-        const char* code;
-        const char* tooltip;
-    } zyrCases[] = {
-        {"QZ", "orvane tilk QZ"}, {"JZ", "dulmore JZ"},         {"JYka", "kavrel JY"},
-        {"JYnu", "nuvaret JY"},   {"VQ", "Flachluftkühler VQ"},
+    // The other pickers through one check; a suffix's leading blank is no part of the name.
+    using Cases = std::vector<std::pair<const char*, const char*>>;
+    const auto expectTooltips = [](SeriesPicker& picker, const Cases& cases) {
+        picker.SetToolTips(D::I_Sp_D);
+        for (const auto& [code, tooltip] : cases) {
+            int slot = -1;
+            for (int k = 0; k < picker.buttonCount(); ++k)
+                if (picker.codeAt(int16_t(2 * k)) == QLatin1String(code)) slot = 2 * k;
+            ASSERT_GE(slot, 0) << code;
+            EXPECT_EQ(picker.box(slot)->toolTip().trimmed(), QString::fromUtf8(tooltip)) << code;
+            EXPECT_EQ(picker.box(slot + 1)->toolTip().trimmed(), QString::fromUtf8(tooltip)) << code;
+        }
     };
-    for (const auto& c : zyrCases) {
-        int slot = -1;
-        for (int k = 0; k < window.zyr->buttonCount(); ++k)
-            if (window.zyr->codeAt(int16_t(2 * k)) == QLatin1String(c.code)) slot = 2 * k;
-        ASSERT_GE(slot, 0) << c.code;
-        EXPECT_EQ(window.zyr->box(slot)->toolTip().trimmed(), QString::fromUtf8(c.tooltip)) << c.code;
-        EXPECT_EQ(window.zyr->box(slot + 1)->toolTip().trimmed(), QString::fromUtf8(c.tooltip)) << c.code;
-    }
+    // The Zyr series by the family word of their documents, the flat cooler by its kind.
+    expectTooltips(*window.zyr, {{"QZ", "orvane tilk QZ"},
+                                 {"JZ", "dulmore JZ"},
+                                 {"JYka", "kavrel JY"},
+                                 {"JYnu", "nuvaret JY"},
+                                 {"VQ", "Flachluftkühler VQ"}});
+    FakeHost condenser(D::I_VFL);
+    expectTooltips(*condenser.create<MachVerdAlv>("MachVerdAlv"), {{"CQV", "Verflüssiger CQV"},
+                                                                   {"CQH", "Verflüssiger CQH"},
+                                                                   {"YQV", "Yarmelit YQ"},
+                                                                   {"YQH", "Yarmelit YQ"},
+                                                                   {"CCQV", "Container-Verflüssiger CCQV"}});
+    FakeHost dryCooler(D::I_RKL);
+    expectTooltips(
+        *dryCooler.create<MachVerdSrk>("MachVerdSrk"),
+        {{"GQV", "Rückkühler GQV"}, {"GQH", "Rückkühler GQH"}, {"CGQV", "Container-Rückkühler CGQV"}});
 }
 
 // No two series a picker shows cover each other (one pixel of the borders aside), in the DX and
