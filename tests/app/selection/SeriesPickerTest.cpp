@@ -491,6 +491,14 @@ TEST(PictureBoxTest, ClicksAndMissingPictures) {
     EXPECT_FALSE(box->pixmap().isNull());
     box->setPicture("\\bilder\\fehlt.bmp");
     EXPECT_TRUE(box->pixmap().isNull());
+    // A picture taken away leaves the drawn button, not the old picture.
+    const QString buttonLook = box->styleSheet();
+    box->setPicture("\\bilder\\da.bmp");
+    ASSERT_TRUE(box->hasPicture());
+    box->clearPicture();
+    EXPECT_FALSE(box->hasPicture());
+    EXPECT_TRUE(box->pixmap().isNull());
+    EXPECT_EQ(box->styleSheet(), buttonLook);
     frimo::setProgramFolder(before);
 }
 
