@@ -295,6 +295,20 @@ TEST_F(DxWindow, NotANumberStopsTheSearchAndKeepsTheFocusOnTheField) {
     EXPECT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
 }
 
+// The window's search hands the query's effects on to the user filter: the DX line has no
+// air-volume factors, and the rating trace says so.
+TEST_F(DxWindow, TheSearchAppliesTheQuerysFilterEffects) {
+    Cls_UserDataFilter& filter = controller->UserData();
+    filter.pVLMinFakt = filter.pVLMaxFakt = filter.pVLMinMalFakt = filter.pVLMaxMalFakt = QString();
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    for (const QString* mark :
+         {&filter.pVLMinFakt, &filter.pVLMaxFakt, &filter.pVLMinMalFakt, &filter.pVLMaxMalFakt})
+        EXPECT_EQ(*mark, "nicht implementiert");
+}
+
 TEST_F(DxWindow, WithoutARefrigerantTheSearchIsRefused) {
     strip->combo_kaeltemittel()->setCurrentIndex(-1);
     duty(true, "2", "-6", "5");
