@@ -115,6 +115,65 @@ TEST(EquipmentPanelTest, ACallersFanIsNotedUntilTheListOffersIt) {
     EXPECT_TRUE(host.controler.Auswahlkriterien.NichtUebernommen().isEmpty());
 }
 
+// The item groups of the three lists (items.tsv): 50 defrost; 9999, 10, 20, 1010, 1020 fans; 9999,
+// 60 corrosion protection. Items of other groups appear in none of them.
+TEST(EquipmentPanelTest, EachListShowsTheItemsOfItsGroups) {
+    FakeHost host(D::I_LKR);
+    RecordSet& items = host.items;
+    for (const char* name : {"Bez", "bez_id", "zugeh", "QX"})
+        items.appendField(name, QString(name) == "Bez" ? RecordSet::FieldType::Text
+                                                       : RecordSet::FieldType::Integer);
+    const std::pair<const char*, int> rows[] = {{"Standard", 9999}, {"Umluft", 50},   {"Zweistufig", 10},
+                                                {"V5.83", 20},      {"Stern", 1010},  {"EC", 1020},
+                                                {"Epoxy", 60},      {"Gehaeuse", 40}, {"Keins", 9998}};
+    int id = 1;
+    for (const auto& [text, group] : rows) {
+        items.addNew();
+        items.setValue("Bez", text);
+        items.setValue("bez_id", id++);
+        items.setValue("zugeh", group);
+        items.setValue("QX", 1);
+    }
+    auto* panel = host.create<MachineEquip>("MachineEquip");
+    panel->SetControlItems({"QX"}, host.items);
+    EXPECT_EQ(entries(panel->CboxAbtauung()), QStringList({"Umluft"}));
+    EXPECT_EQ(entries(panel->CboxVentilator()),
+              QStringList({"Standard", "Zweistufig", "V5.83", "Stern", "EC"}));
+    EXPECT_EQ(entries(panel->CboxKorrosion()), QStringList({"Standard", "Epoxy"}));
+}
+
+// Each of the three lists takes the caller's entry without regard to case, and notes the caller's
+// entry it does not offer under its own key.
+TEST(EquipmentPanelTest, EachListTakesTheCallersEntryOrNotesIt) {
+    const struct {
+        const char* key;
+        void (Cls_Auswahlkrit::*preset)(const QString&);
+        QComboBox* (MachineEquip::*list)() const;
+        const char* offered; ///< by QX and QZ
+        const char* chosen;
+    } cases[] = {
+        {"P_CboxDefrost", &Cls_Auswahlkrit::setCboxAbtauung, &MachineEquip::CboxAbtauung, "heissgas",
+         "Heissgas"},
+        {"P_CboxFan", &Cls_Auswahlkrit::setCboxVentilator, &MachineEquip::CboxVentilator, "ec-motor",
+         "EC-Motor"},
+        {"P_CboxCorrosion", &Cls_Auswahlkrit::setCboxKorrosion, &MachineEquip::CboxKorrosion, "epoxy",
+         "Epoxy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        FakeHost host(D::I_LKR);
+        fillItems(host.items);
+        auto* panel = host.create<MachineEquip>("MachineEquip");
+        (host.controler.Auswahlkriterien.*c.preset)(QString::fromLatin1(c.offered));
+        panel->SetControlItems({"QX", "QZ"}, host.items);
+        EXPECT_EQ((panel->*c.list)()->currentText(), c.chosen);
+        EXPECT_TRUE(host.controler.Auswahlkriterien.NichtUebernommen().isEmpty());
+        (host.controler.Auswahlkriterien.*c.preset)(QStringLiteral("Zink"));
+        panel->SetControlItems({"QX", "QZ"}, host.items);
+        EXPECT_EQ(host.controler.Auswahlkriterien.NichtUebernommen(), QStringList{QString(c.key) + "=Zink"});
+    }
+}
+
 TEST(EquipmentPanelTest, CondenserShowsTheFanListOnly) {
     FakeHost host(D::I_VFL);
     fillItems(host.items);

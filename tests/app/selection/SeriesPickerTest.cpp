@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using D = Cls_Definitions;
@@ -45,6 +47,7 @@ struct AirCoolerWindow {
         page = host.create<DlgZu_Kuehlertypen>("DlgZu_Kuehlertypen");
         page->SetInitialValues();
     }
+    SeriesPicker* picker(bool ofZyr) const { return ofZyr ? static_cast<SeriesPicker*>(zyr) : perlane; }
     FakeHost host;
     MachVerdPerlaneN* perlane = nullptr;
     MachVerdZyr* zyr = nullptr;
@@ -85,6 +88,90 @@ TEST(SeriesPickerTest, EachSeriesTooltipNamesItsKindOfCoolerAndTheSeries) {
         EXPECT_EQ(window.perlane->box(slot)->toolTip(), QString::fromUtf8(c.tooltip)) << c.code;
         EXPECT_EQ(window.perlane->box(slot + 1)->toolTip(), QString::fromUtf8(c.tooltip)) << c.code;
     }
+    // The other pickers through one check; a suffix's leading blank is no part of the name.
+    using Cases = std::vector<std::pair<const char*, const char*>>;
+    const auto expectTooltips = [](SeriesPicker& picker, const Cases& cases) {
+        picker.SetToolTips(D::I_Sp_D);
+        for (const auto& [code, tooltip] : cases) {
+            int slot = -1;
+            for (int k = 0; k < picker.buttonCount(); ++k)
+                if (picker.codeAt(int16_t(2 * k)) == QLatin1String(code)) slot = 2 * k;
+            ASSERT_GE(slot, 0) << code;
+            EXPECT_EQ(picker.box(slot)->toolTip().trimmed(), QString::fromUtf8(tooltip)) << code;
+            EXPECT_EQ(picker.box(slot + 1)->toolTip().trimmed(), QString::fromUtf8(tooltip)) << code;
+        }
+    };
+    // The Zyr series by the family word of their documents, the flat cooler by its kind.
+    expectTooltips(*window.zyr, {{"QZ", "orvane tilk QZ"},
+                                 {"JZ", "dulmore JZ"},
+                                 {"JYka", "kavrel JY"},
+                                 {"JYnu", "nuvaret JY"},
+                                 {"VQ", "Flachluftkühler VQ"}});
+    FakeHost condenser(D::I_VFL);
+    expectTooltips(*condenser.create<MachVerdAlv>("MachVerdAlv"), {{"CQV", "Verflüssiger CQV"},
+                                                                   {"CQH", "Verflüssiger CQH"},
+                                                                   {"YQV", "Yarmelit YQ"},
+                                                                   {"YQH", "Yarmelit YQ"},
+                                                                   {"CCQV", "Container-Verflüssiger CCQV"}});
+    FakeHost dryCooler(D::I_RKL);
+    expectTooltips(
+        *dryCooler.create<MachVerdSrk>("MachVerdSrk"),
+        {{"GQV", "Rückkühler GQV"}, {"GQH", "Rückkühler GQH"}, {"CGQV", "Container-Rückkühler CGQV"}});
+}
+
+// No two series a picker shows cover each other (one pixel of the borders aside), in the DX and
+// dry-cooler pickers.
+TEST(SeriesPickerTest, TheSeriesButtonsOfAPickerStandApart) {
+    const auto check = [](SeriesPicker& picker) {
+        SCOPED_TRACE(picker.objectName().toStdString());
+        // Series offered in place of one another (QX industrial for QX) share a place.
+        const auto shown = [&](int k) {
+            return !picker.box(2 * k)->isHidden() || !picker.box(2 * k + 1)->isHidden();
+        };
+        for (int k = 0; k < picker.buttonCount(); ++k)
+            for (int j = 0; j < k; ++j)
+                for (int a : {2 * k, 2 * k + 1})
+                    for (int b : {2 * j, 2 * j + 1}) {
+                        if (!shown(k) || !shown(j)) continue;
+                        const QRect common = picker.box(a)->geometry() & picker.box(b)->geometry();
+                        EXPECT_TRUE(common.width() <= 1 || common.height() <= 1)
+                            << picker.codeAt(int16_t(2 * k)).toStdString() << " over "
+                            << picker.codeAt(int16_t(2 * j)).toStdString();
+                    }
+    };
+    AirCoolerWindow dx;
+    check(*dx.perlane);
+    check(*dx.zyr);
+    FakeHost dryCooler(D::I_RKL);
+    check(*dryCooler.create<MachVerdSrk>("MachVerdSrk"));
+}
+
+// A series switched on shows its own picture beside the buttons, one the installation has: every
+// series of the two DX pickers.
+TEST(SeriesPickerTest, EachSeriesSwitchedOnShowsItsPicture) {
+    const QString before = frimo::programFolder();
+    frimo::setProgramFolder(QStringLiteral(FRIMO_SOURCE_DATA_DIR));
+    for (bool zyr : {false, true}) {
+        const int count = AirCoolerWindow().picker(zyr)->buttonCount();
+        for (int k = 0; k < count; ++k) {
+            AirCoolerWindow window;
+            SeriesPicker* picker = window.picker(zyr);
+            const QString code = picker->codeAt(int16_t(2 * k));
+            SCOPED_TRACE(code.toStdString());
+            // Every series off but one of the other picker, then this one on.
+            for (int j = 0; j < count; ++j)
+                if (picker->isActive(j)) picker->box(2 * j)->click();
+            PictureBox* on = picker->box(2 * k + 1);
+            if (on->isHidden() || !on->isEnabled()) continue;
+            on->click();
+            ASSERT_TRUE(picker->isActive(k));
+            EXPECT_FALSE(picker->previewPath().isEmpty());
+            // Pictures are named the Windows way: "\bilder\jz_c_k.bmp".
+            if (zyr)
+                EXPECT_TRUE(picker->previewPath().section('\\', -1).startsWith(code, Qt::CaseInsensitive));
+        }
+    }
+    frimo::setProgramFolder(before);
 }
 
 TEST(SeriesPickerTest, KeepOneRuleSpansBothPickers) {
@@ -404,6 +491,14 @@ TEST(PictureBoxTest, ClicksAndMissingPictures) {
     EXPECT_FALSE(box->pixmap().isNull());
     box->setPicture("\\bilder\\fehlt.bmp");
     EXPECT_TRUE(box->pixmap().isNull());
+    // A picture taken away leaves the drawn button, not the old picture.
+    const QString buttonLook = box->styleSheet();
+    box->setPicture("\\bilder\\da.bmp");
+    ASSERT_TRUE(box->hasPicture());
+    box->clearPicture();
+    EXPECT_FALSE(box->hasPicture());
+    EXPECT_TRUE(box->pixmap().isNull());
+    EXPECT_EQ(box->styleSheet(), buttonLook);
     frimo::setProgramFolder(before);
 }
 
@@ -464,6 +559,29 @@ TEST(CoolerTypePageTest, SetUpByWindow) {
     page->SetInitialValues();
     for (int16_t tile = 0; tile < DlgZu_Kuehlertypen::kTiles; ++tile)
         EXPECT_FALSE(page->isPictureActive(tile));
+}
+
+// Every tile picture the page shows in each window, and the link to the Zyr line, is one of the
+// installation: no empty box.
+TEST(CoolerTypePageTest, EveryTilePictureShownIsFoundInTheProgramFolder) {
+    const QString before = frimo::programFolder();
+    frimo::setProgramFolder(QStringLiteral(FRIMO_SOURCE_DATA_DIR));
+    for (int16_t view : {D::I_LKR, D::I_LKS, D::I_LKP, D::I_VFL, D::I_RKL}) {
+        FakeHost host(view);
+        auto* page = host.create<DlgZu_Kuehlertypen>("DlgZu_Kuehlertypen");
+        page->SetInitialValues();
+        QStringList shown;
+        for (PictureBox* box : page->findChildren<PictureBox*>())
+            if (box->isVisibleTo(page) &&
+                (box->objectName().startsWith("Image") || box->objectName() == "imgNextZyrLine")) {
+                shown << box->objectName();
+                EXPECT_TRUE(box->hasPicture()) << view << " " << box->objectName().toStdString();
+            }
+        EXPECT_GE(shown.size(), 3) << view;
+        // The DX and brine windows link to the Zyr line below their tiles.
+        EXPECT_EQ(shown.contains("imgNextZyrLine"), view == D::I_LKR || view == D::I_LKS) << view;
+    }
+    frimo::setProgramFolder(before);
 }
 
 TEST(CoolerTypePageTest, DxRefusalWhenTheZyrPickerHoldsTheLastSeries) {

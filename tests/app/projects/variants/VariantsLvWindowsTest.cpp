@@ -413,6 +413,37 @@ TEST_F(LvWindows, CondenserDocumentReadsTheRowsOfItsMode) {
     }
 }
 
+// The unit's own search lists another connection of the unit first: the document gets the row of
+// the chosen row's mode first, then the row before it.
+TEST_F(LvWindows, CondenserDocumentTakesTheRowOfItsModeFirstWhenTheUnitsSearchListsItSecond) {
+    searchCondenser();
+    ASSERT_GE(choose(*condenser, "CQV 2-02D"), 0);
+    ASSERT_EQ(condenser->currentRowValue("Betriebsart").toString(), "Dreieck");
+    auto previous = frimo::components().productQuery[D::I_VFL];
+    frimo::components().productQuery[D::I_VFL] = [previous](const SearchRequest& request) {
+        std::shared_ptr<Cls_ResultSet> set = previous(request);
+        RecordSet& rows = set->Items();
+        if (rows.recordCount() == 1) {
+            // The same unit in star connection ahead of its delta row.
+            rows.addNew();
+            rows.copyRowValues(0);
+            rows.setRowValue(0, rows.fieldIndex("Betriebsart"), QStringLiteral("Stern"));
+            // The star connection is rated with its own motor power.
+            rows.setRowValue(0, rows.fieldIndex("PV2"), rows.rowValue(0, rows.fieldIndex("PV1")));
+        }
+        return set;
+    };
+    RecordingReport::calls.clear();
+    condenser->menuAction("umnuAngbd_bl")->trigger();
+    frimo::components().productQuery[D::I_VFL] = previous;
+    ASSERT_EQ(RecordingReport::calls.size(), 1u) << messages().join(" | ").toStdString();
+    const RecordingReport::Call& call = RecordingReport::calls[0];
+    EXPECT_EQ(call.typen, QStringList({"CQV 2-02D", "CQV 2-02D"}));
+    EXPECT_EQ(call.currentTyp, "CQV 2-02D");
+    EXPECT_EQ(call.currentMode, "Dreieck");
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+}
+
 // The condenser window's own checks ------------------------------------------------------------
 
 TEST_F(LvWindows, CondenserAccessoriesStopAfterAFailedNumberCheck) {

@@ -124,6 +124,16 @@ TEST_F(AlvReport, DocumentsMatchTheirGoldenDumps) {
     EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();
 }
 
+// After a document of one circuit the window offers new values, accessories, the documents and the
+// type selection again; the search waits for new values.
+TEST_F(AlvReport, AfterADocumentTheMenusOfferTheNextSteps) {
+    ready();
+    ASSERT_NE(document(false), nullptr) << messages().join(" | ").toStdString();
+    for (const char* entry : {"mnu_2", "mnu_Datenblatt", "mnu_neuewerte", "mnu_zubehoer"})
+        EXPECT_TRUE(window->menuAction(entry)->isEnabled()) << entry;
+    EXPECT_FALSE(window->menuAction("mnu_item_Berechnen")->isEnabled());
+}
+
 TEST_F(AlvReport, SheetAndOfferExportAsPdfOfTheirPages) {
     // Through the window's command, with the logo and the company lines: one PDF page per page.
     // FRIMO_PAGES_DIR keeps the PDFs and a picture of every page.

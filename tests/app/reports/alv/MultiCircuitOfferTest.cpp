@@ -226,6 +226,15 @@ TEST_F(CircuitsOffer, ADataSheetRequestIsRefused) {
     EXPECT_TRUE(ctl<QPushButton>("btn_Geraete_Datenblatt")->isEnabled());
 }
 
+// The type selection picks one unit: after an offer of several circuits it stays off.
+TEST_F(CircuitsOffer, AfterAnOfferTheTypeSelectionStaysOff) {
+    search(2);
+    accessories();
+    ASSERT_NE(offer(), nullptr) << messages().join(" | ").toStdString();
+    EXPECT_FALSE(window->menuAction("mnu_2")->isEnabled());
+    EXPECT_TRUE(window->menuAction("mnu_neuewerte")->isEnabled());
+}
+
 // A price box that is no number ends the request with a message and no document.
 TEST_F(CircuitsOffer, ATotalThatIsNoNumberMakesNoDocument) {
     search(2);

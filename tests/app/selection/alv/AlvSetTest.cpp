@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -236,6 +237,85 @@ TEST(AlvSet, CircuitRecords) {
     EXPECT_EQ(set.circuitRecordCount(), 1);
     // The unit service reaches the store through the set.
     EXPECT_EQ(set.circuitData(), static_cast<UnitCircuitResultSet*>(&set));
+}
+
+// Each per-circuit value has its own place: written alone into a new set at row 3, it makes the
+// store reach row 3 and comes back from its own getters, the other values staying 0.
+TEST(AlvSet, EachCircuitValueComesBackFromItsOwnPlace) {
+    using Set = std::function<void(CLS_AlvSet&)>;
+    const struct {
+        const char* what;
+        Set set;
+    } cases[] = {
+        {"Straenge",
+         [](CLS_AlvSet& s) {
+             s.setStraenge({1, 2}, 3);
+         }},
+        {"Ausg",
+         [](CLS_AlvSet& s) {
+             s.setAusg({1, 2}, 3);
+         }},
+        {"AusgAnz",
+         [](CLS_AlvSet& s) {
+             s.setAusgAnz({1, 2}, 3);
+         }},
+        {"Eing",
+         [](CLS_AlvSet& s) {
+             s.setEing({1, 2}, 3);
+         }},
+        {"EingAnz",
+         [](CLS_AlvSet& s) {
+             s.setEingAnz({1, 2}, 3);
+         }},
+        {"CollAnz",
+         [](CLS_AlvSet& s) {
+             s.setCollAnz({1, 2}, 3);
+         }},
+        {"Tceff",
+         [](CLS_AlvSet& s) {
+             s.setTceff({1, 2}, 3, false);
+         }},
+        {"Qceff",
+         [](CLS_AlvSet& s) {
+             s.setQceff({1, 2}, 3, false);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLS_AlvSet set;
+        ASSERT_NO_THROW(c.set(set));
+        EXPECT_EQ(set.circuitRecordCount(), 4);
+        const auto expect = [&](const char* name, double first, double second) {
+            const double want = QString(c.what) == name ? 1 : 0;
+            EXPECT_EQ(first, want) << name;
+            EXPECT_EQ(second, 2 * want) << name;
+        };
+        expect("Straenge", set.getStraengeKreis(3, 1), set.getStraengeKreis(3, 2));
+        expect("Ausg", set.getAusgKreis(3, 1), set.getAusgKreis(3, 2));
+        expect("AusgAnz", set.getAusgAnzKreis(3, 1), set.getAusgAnzKreis(3, 2));
+        expect("Eing", set.getEingKreis(3, 1), set.getEingKreis(3, 2));
+        expect("EingAnz", set.getEingAnzKreis(3, 1), set.getEingAnzKreis(3, 2));
+        expect("CollAnz", set.getCollAnzKreis(3, 1), set.getCollAnzKreis(3, 2));
+        expect("Tceff", set.getTceffKreis(3, 1), set.getTceffKreis(3, 2));
+        expect("Qceff", set.getQceffKreis(3, 1), set.getQceffKreis(3, 2));
+        // The whole-array getters read the same places.
+        QVector<int16_t> strings;
+        set.getStraenge(3, strings);
+        expect("Straenge", strings.value(0), strings.value(1));
+        QVector<float> values;
+        set.getAusg(3, values);
+        expect("Ausg", values.value(0), values.value(1));
+        set.getAusgAnz(3, values);
+        expect("AusgAnz", values.value(0), values.value(1));
+        set.getEing(3, values);
+        expect("Eing", values.value(0), values.value(1));
+        set.getEingAnz(3, values);
+        expect("EingAnz", values.value(0), values.value(1));
+        set.getTceff(3, values);
+        expect("Tceff", values.value(0), values.value(1));
+        set.getQceff(3, values);
+        expect("Qceff", values.value(0), values.value(1));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

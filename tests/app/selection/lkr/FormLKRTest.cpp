@@ -295,6 +295,20 @@ TEST_F(DxWindow, NotANumberStopsTheSearchAndKeepsTheFocusOnTheField) {
     EXPECT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
 }
 
+// The window's search hands the query's effects on to the user filter: the DX line has no
+// air-volume factors, and the rating trace says so.
+TEST_F(DxWindow, TheSearchAppliesTheQuerysFilterEffects) {
+    Cls_UserDataFilter& filter = controller->UserData();
+    filter.pVLMinFakt = filter.pVLMaxFakt = filter.pVLMinMalFakt = filter.pVLMaxMalFakt = QString();
+    chooseRefrigerant("R404A");
+    duty(true, "2", "-6", "5");
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    for (const QString* mark :
+         {&filter.pVLMinFakt, &filter.pVLMaxFakt, &filter.pVLMinMalFakt, &filter.pVLMaxMalFakt})
+        EXPECT_EQ(*mark, "nicht implementiert");
+}
+
 TEST_F(DxWindow, WithoutARefrigerantTheSearchIsRefused) {
     strip->combo_kaeltemittel()->setCurrentIndex(-1);
     duty(true, "2", "-6", "5");
@@ -378,6 +392,27 @@ TEST_F(DxWindow, TheDutyGoesIntoTheFilterInSI) {
     EXPECT_DOUBLE_EQ(filter.RaumTemperatur, 10);
     EXPECT_DOUBLE_EQ(filter.TempDiff, 18);
     EXPECT_EQ(strip->GetDT1_TD(), QVariant(18.0));
+}
+
+// Each refrigerant of the DX list reaches the filter by its catalogue code (refrigerants.tsv), the
+// first of the list as well as the last.
+TEST_F(DxWindow, EveryRefrigerantOfTheListGoesIntoTheFilterByItsCode) {
+    const std::pair<const char*, int> refrigerants[] = {{"R22", 22},     {"R134a", 134},  {"R290", 290},
+                                                        {"R507", 507},   {"R744", 744},   {"R404A", 4041},
+                                                        {"R407C", 4073}, {"R448A", 4481}, {"R449A", 4491}};
+    QStringList listed;
+    for (int i = 0; i < strip->combo_kaeltemittel()->count(); ++i)
+        listed << strip->combo_kaeltemittel()->itemText(i);
+    EXPECT_EQ(listed,
+              QStringList({"R22", "R134a", "R290", "R507", "R744", "R404A", "R407C", "R448A", "R449A"}));
+    for (const auto& [name, code] : refrigerants) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(chooseRefrigerant(name));
+        Cls_UserDataFilter filter;
+        strip->ControlValues(filter);
+        EXPECT_EQ(filter.Kaeltemittel, code);
+        EXPECT_EQ(filter.sKaeltemittel, name);
+    }
 }
 
 TEST_F(DxWindow, DestinationIdsFixTheCalculationType) {

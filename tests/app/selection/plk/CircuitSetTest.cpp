@@ -139,6 +139,22 @@ TYPED_TEST(CircuitSet, TheCopyOfARowForTheCircuitChangeTakesEachFieldFromItsOwnC
     EXPECT_EQ(copy.Items().rowValue(0, F::Proko_LG5).toString(), "55" + dec + "00") << line;
     EXPECT_EQ(copy.Items().rowValue(0, F::hat_VAR_Proko5).toBool(), true) << line;
     EXPECT_EQ(copy.Items().rowValue(0, Line<TypeParam>::speedCount).toInt(), 2) << line;
+    // Each field of the row holds the item's own value, not a neighbour's.
+    const std::pair<int, QString> own[] = {
+        {F::Typ, "QX 3-05A"},   {F::X, "6"},
+        {F::Flaeche, "25.5"},   {F::Wurf, "12"},
+        {F::Drehzahl, "1350"},  {F::Lwa, "80"},
+        {F::Preis, "1000"},     {F::Zeich_Path, "zeich/qx305.bmp"},
+        {F::Height, "510"},     {F::Depth, "620"},
+        {F::Width, "1730"},     {F::Bez_Id, "QXIG"},
+        {F::Pakete, "3"},       {F::Rohrsys, "155050"},
+        {F::La_Tat, "4.5"},     {F::RR, "6"},
+        {F::RL, "10"},          {F::LI, "1400"},
+        {F::X_OPTIMUM, "1"},    {F::TMat, "2"},
+        {F::SK_Var, "3120101"}, {F::La_Id, "K"},
+    };
+    for (const auto& [f, value] : own)
+        EXPECT_EQ(rows.Items().rowValue(0, f).toString(), value) << line << ": " << rows.schema()[f].name;
 }
 
 TEST(LksSet, TheCircuitCountBeforeAChangeIsNoQueryValue) {

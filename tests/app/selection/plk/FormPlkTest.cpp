@@ -134,6 +134,23 @@ TEST_F(PumpWindow, StoredNumbersAndTheRefrigerantComeBackByTheirId) {
     EXPECT_EQ(strip->combo_kaeltemittel()->currentText(), "R22");
 }
 
+// Every refrigerant of the pump-circulation list (refrigerants.tsv) comes back by its stored code,
+// the first of the list as well as the last.
+TEST_F(PumpWindow, EachStoredRefrigerantComesBackByItsCode) {
+    const std::pair<const char*, int> refrigerants[] = {
+        {"R22", 22}, {"R507", 507}, {"R717", 717}, {"R744", 744}, {"R404A", 4041}};
+    for (const auto& [name, code] : refrigerants) {
+        SCOPED_TRACE(name);
+        // Another one chosen first, so that the stored code has to move the list.
+        strip->combo_kaeltemittel()->setCurrentIndex(
+            strip->combo_kaeltemittel()->findText(code == 717 ? "R22" : "R717"));
+        storeRow(*controller, "combo_kaeltemittel", "combo", QString::number(code), QVariant());
+        strip->LetInitialValues();
+        EXPECT_EQ(strip->combo_kaeltemittel()->currentText(), name);
+        EXPECT_EQ(strip->chosenRefrigerant(), code);
+    }
+}
+
 TEST_F(PumpWindow, TheCallersRefrigerantAppliesWithoutStoredRowsAndAnUnknownOneIsRefused) {
     const auto start = [](const QString& refrigerant) {
         return [refrigerant](Cls_Controler& c) {
