@@ -282,6 +282,44 @@ TEST_F(LinePass, PumpCirculationCorrectsTheAirFlowBeforeTheCall) {
     EXPECT_TRUE(engine->trace().List2().contains("!LuftStrom korr = 12000"));
 }
 
+// The design point in the library's argument order, and each column of the row into its own field
+// of the input record.
+TEST_F(LinePass, PumpCirculationHandsTheDesignPointAndTheRowToTheLibrary) {
+    Cls_UserDataFilter& f = ctx->filter;
+    f.Kaeltemittel = 717;
+    f.setDruckverlustMax(0.5);
+    f.levelPLK = 300;
+    f.Umwaelzfaktor = 3;
+    f.Feuchte = 85;
+    f.Kaelteleistung = 100;
+    f.Lufteintritt = "2";
+    f.VerdampfTemp = -8;
+    TestResultSet set(variantFields(plkFields()));
+    set.addRow(plkRow("P1"));
+    set.finish();
+    PlkAusgabe out{};
+    out.Qo = 100;
+    fakeRecorderScript("PLKQRH", &out, sizeof out, 0, true);
+    engine->GetDataDllplk(set, 0);
+    double s[10] = {};
+    ASSERT_EQ(fakeRecorderScalars("PLKQRH", 0, s, 10), 10);
+    const double expected[10] = {717, 0, 0.5, 300, 3, 85, 100, 2, -8, 0};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(s[i], expected[i]) << "argument " << i;
+    PlkEingabe in{};
+    fakeRecorderRecord("PLKQRH", 0, 0, &in, sizeof in);
+    EXPECT_EQ(in.Flaeche, 20.0);
+    EXPECT_EQ(in.la_tat, 4.5f);
+    EXPECT_EQ(in.Li, 900);
+    EXPECT_EQ(in.Pakete, 2);
+    EXPECT_EQ(in.RL, 4);
+    EXPECT_EQ(in.Rohrsys, 35);
+    EXPECT_EQ(in.RR, 12);
+    EXPECT_EQ(in.TMat, 1);
+    EXPECT_EQ(in.LuftStrom, 12000);
+    EXPECT_EQ(in.x, 4.0f);
+}
+
 // A unit whose circuits would lose the refrigerant's evaporating pressure has no rating: a
 // circuit count the user chose keeps its row and says why; a search drops the unit silently.
 TEST_F(LinePass, PumpCirculationCircuitsThatLoseTheEvaporatingPressureAreNamedOnACircuitChange) {
@@ -392,6 +430,30 @@ TEST_F(LinePass, DryCoolerStarConnectionTakesTheSecondAirVolume) {
     EXPECT_EQ(star.PV, 8.0f);
     EXPECT_EQ(delta.PV, 10.0f);
     EXPECT_EQ(star.XOpt, -1);
+}
+
+// Each column of the row into its own field of the input record.
+TEST_F(LinePass, DryCoolerInputRecordTakesEachColumnOfTheRow) {
+    TestResultSet set(variantFields(srkFields()));
+    set.addRow(srkRow("D"));
+    set.finish();
+    engine->GetDataDllsrk(set, 0);
+    HeatExchangerSrk in{};
+    fakeRecorderRecord("SRKQRH", 0, 0, &in, sizeof in);
+    EXPECT_EQ(in.A, 150.0);
+    EXPECT_EQ(in.DimB, 3000) << "width";
+    EXPECT_EQ(in.DimH, 1000) << "height";
+    EXPECT_EQ(in.DimT, 1200) << "depth";
+    EXPECT_EQ(in.LA, 2.1f);
+    EXPECT_EQ(in.Li, 3000);
+    EXPECT_EQ(in.LwA, 70);
+    EXPECT_EQ(in.Pak, 2);
+    EXPECT_EQ(in.RL, 20);
+    EXPECT_EQ(in.Rohrsystem, 35);
+    EXPECT_EQ(in.RR, 4);
+    EXPECT_EQ(in.TMat, 1);
+    EXPECT_EQ(in.TubeType, 1);
+    EXPECT_EQ(in.VL, 10);
 }
 
 TEST_F(LinePass, DryCoolerGroupCheckUsesTheDryCoolerGroupTable) {
@@ -932,6 +994,228 @@ TEST_F(LinePass, TheAirInletLimitsOfAGroupIncludeTheirEndsOnEveryLine) {
             EXPECT_EQ(set.column("Typ").first().isValid(), c.stays);
             EXPECT_EQ(fakeRecorderCalls(line.entry), c.stays ? 1 : 0);
         }
+    }
+}
+} // namespace
+
+namespace {
+// What stands before a trace line's value: "!Qo = 12,5" reads "!Qo = "; a line without "=" is
+// all label.
+QString traceLabel(const QString& line) {
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (eq < 0) return line;
+    const qsizetype end = eq + 1 < line.size() && line[eq + 1] == QLatin1Char(' ') ? eq + 2 : eq + 1;
+    return line.left(end);
+}
+
+QStringList traceLabels(const QStringList& lines) {
+    QStringList out;
+    for (const QString& line : lines)
+        out << traceLabel(line);
+    return out;
+}
+
+// Every line of a rated row's trace, in both lists, with its label where the reader looks for it:
+// the pump-circulation, dry-cooler and condenser passes, one row each.
+TEST_F(LinePass, EveryTraceLineOfARatedRowCarriesItsLabel) {
+    const QString closing = QString(53, QLatin1Char('-')) + QLatin1Char(')');
+    const QString block = QStringLiteral("       -         -            -           -       ");
+    const QString hyphens(51, QLatin1Char('-'));
+    QStringList e15;
+    for (int i = 0; i < 15; ++i)
+        e15 << QString();
+    const QStringList e13 = e15.mid(0, 13), e9 = e15.mid(0, 9);
+
+    struct Line {
+        const char* name;
+        QStringList fields;
+        QVariantMap (*row)(const QString&);
+        void (*script)();
+        void (Cls_Calculator::*pass)(Cls_ResultSet&, int16_t);
+        int head;
+        QStringList output;
+        QStringList input;
+    };
+    const Line lines[] = {
+        {"pump", plkFields(), plkRow,
+         [] {
+             PlkAusgabe out{};
+             out.Qo = 100;
+             fakeRecorderScript("PLKQRH", &out, sizeof out, 0, true);
+         },
+         &Cls_Calculator::GetDataDllplk, 3,
+         QStringList{"T1",      "!AAI = ",  "!AlphaI = ",    "!AlphaS = ",    "!DpL = ",    "!DTM = ",
+                     "!FG = ",  "!HL1 = ",  "!HL2 = ",       "!K = ",         "!Re = ",     "!VC = ",
+                     "!XL1 = ", "!XL2 = ",  "!LpA = ",       "!LRX = ",       "!Phi2 = ",   "!Qo = ",
+                     "!tC1 = ", "!tL1 = ",  "!tL2 = ",       "!wC = ",        "!wL = ",     "!Leistung = ",
+                     "!DpR = ", "!Fgrp = ", "!PED_Class = ", "!PED_Error = ", "!Piping = ", "KS_Error% = ",
+                     closing},
+         QStringList{"T1",
+                     "!VlKorr = ",
+                     "!BlasKorr = ",
+                     "!LuftStrom  = ",
+                     "!LuftStrom korr = ",
+                     "!wurf = ",
+                     "!wurf korr = ",
+                     "!Flaeche = ",
+                     "!la_tat = ",
+                     "!Li= ",
+                     "!LwA  = ",
+                     "!Pakete= ",
+                     "!RL = ",
+                     "!Rohrsys = ",
+                     "!RR= ",
+                     "!TMat = ",
+                     "!VL = ",
+                     "!X = ",
+                     "BIndex% = ",
+                     "CalMode% = ",
+                     "Level = ",
+                     "Phi1! = ",
+                     "Q! = ",
+                     " tL1! = ",
+                     "tR2! = ",
+                     "VC# = ",
+                     "",
+                     "",
+                     "",
+                     "",
+                     closing}},
+        {"dry cooler", srkFields(), [](const QString& typ) { return srkRow(typ); }, [] { scriptSrk(100); },
+         &Cls_Calculator::GetDataDllsrk, 3,
+         QStringList{
+             "T1",        "!AAI = ",  "!AlphaI = ",    "!AlphaS = ",    "!DpL = ",      "!DTM = ",
+             "!K = ",     "!Re = ",   "!VC = ",        "!Equat = ",     "!LpA = ",      "!Cnmbr = ",
+             "!CSize = ", "!LRX = ",  "!Qo = ",        "!X =",          "!tC1 = ",      "!tC2 = ",
+             "!tL1 = ",   "!tL2 = ",  "!wC = ",        "!wL = ",        "!Leistung = ", "!Dps = ",
+             "!HL1 = ",   "!HL2 = ",  "!xL1 = ",       "!xL2 = ",       "!Din = ",      "!Phi2 = ",
+             "!EEC = ",   "!Fgrp = ", "!PED_Class = ", "!PED_Error = ", "!Piping = ",   "KS_Error% = "} +
+             e15 + QStringList{closing},
+         QStringList{"T1",
+                     "!SoleStrom  = ",
+                     "!SoleStrom korr = ",
+                     "!Flaeche = ",
+                     "!width = ",
+                     "!Depth= ",
+                     "!Height  = ",
+                     "!la  = ",
+                     "!Li  = ",
+                     "!LwA  = ",
+                     "!Pakete= ",
+                     "!RL = ",
+                     "!Rohrsys = ",
+                     "!RR= ",
+                     "!TMat = ",
+                     "!TubeType = ",
+                     "!VL = ",
+                     "BIndex% = ",
+                     "c2! = ",
+                     "CalMode% = ",
+                     "Distance = ",
+                     "DpCMax = ",
+                     "Q! = ",
+                     "X! =",
+                     "Xopt =",
+                     " tL1! = ",
+                     "tC1! = ",
+                     "tC2! = ",
+                     "VC# = ",
+                     "level! = ",
+                     "",
+                     "       -       HeatExchangerSrk         -       ",
+                     "",
+                     "A_HeatExchangerSrk.A = ",
+                     "A_HeatExchangerSrk.DimB = ",
+                     "A_HeatExchangerSrk.DimH = ",
+                     "A_HeatExchangerSrk.DimT = ",
+                     "A_HeatExchangerSrk.LA = ",
+                     "A_HeatExchangerSrk.Li = ",
+                     "A_HeatExchangerSrk.LwA = ",
+                     "A_HeatExchangerSrk.Pak = ",
+                     "A_HeatExchangerSrk.PV = ",
+                     "A_HeatExchangerSrk.RL = ",
+                     "A_HeatExchangerSrk.Rohrsystem = ",
+                     "A_HeatExchangerSrk.RR = ",
+                     "A_HeatExchangerSrk.TMat = ",
+                     "A_HeatExchangerSrk.TubeType = ",
+                     "A_HeatExchangerSrk.VL = ",
+                     "A_HeatExchangerSrk.X = ",
+                     "A_HeatExchangerSrk.XOpt = ",
+                     "",
+                     closing}},
+        {"condenser", alvFields(), alvRow,
+         [] {
+             ErgebnisALV out{};
+             out.QCeff[0] = 100;
+             fakeRecorderScript("ALVK", &out, sizeof out, 0, true);
+         },
+         &Cls_Calculator::GetDataDllAlv, 5,
+         e13 + QStringList{"       -         ErgebnisALV           -       ",
+                           "",
+                           "AusgAnz(1) = ",
+                           "CollAnz(1) = ",
+                           "EingAnz(1) = ",
+                           "XC(1) = ",
+                           "Ausg(1) = ",
+                           "CollDEin(1) = ",
+                           "CollDAus(1) = ",
+                           "CollLnght(1) = ",
+                           "Eing(1) = ",
+                           "QCeff(1) = ",
+                           "tceff(1) = ",
+                           "!EEC = ",
+                           "!Fgrp = ",
+                           "!PED_Class = ",
+                           "!PED_Error = ",
+                           "!Piping = ",
+                           block,
+                           hyphens},
+         QStringList{"       -            ALVK                 -       ",
+                     "",
+                     "Typ = ",
+                     "",
+                     "Cycles = ",
+                     "GeoH = ",
+                     "FMat = ",
+                     "QCR22 = ",
+                     "RL = ",
+                     "Rohrsystem = ",
+                     "RR = ",
+                     "x = ",
+                     "",
+                     "       -       HeatExchangerALV         -       ",
+                     "",
+                     "RIndex(1) = ",
+                     "K2(1) = ",
+                     "QC(1) = ",
+                     "tL1(1) = ",
+                     "tC(1) = ",
+                     "tCh(1) = ",
+                     "PV = "} +
+             e9 + QStringList{block, hyphens}},
+    };
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.name);
+        SetUp();
+        Cls_UserDataFilter& f = ctx->filter;
+        f.b_NoCheckQ = true;
+        f.KreislaufAnz = 1;
+        f.setKaelteleistungAlv({100});
+        f.setKaeltemittelAlv({404});
+        f.setLufteintrittAlv({"25"});
+        f.setTOH({-10});
+        f.setVerfluessigerTemp({45});
+        f.setHeissgasTemp({70});
+        ctx->destId = 30;
+        TestResultSet set(variantFields(line.fields), line.head == 3);
+        set.addRow(line.row("T1"));
+        set.finish();
+        line.script();
+        (engine.get()->*line.pass)(set, 0);
+        const QStringList out = engine->trace().List1(), in = engine->trace().List2();
+        EXPECT_EQ(traceLabels(out.mid(line.head, line.output.size())), line.output);
+        EXPECT_EQ(traceLabels(in.mid(line.head, line.input.size())), line.input);
+        EXPECT_EQ(out.size(), in.size());
     }
 }
 } // namespace

@@ -64,6 +64,10 @@ TEST(VarZubSetLv, ValuesNumberedFromOne) {
     EXPECT_EQ(set.getValueValHlpMax(11, 2, 0), 400);
     EXPECT_EQ(set.getValueValHlpMax(11, 2, 1), 12);
     EXPECT_THROW(set.getValueValHlpMax(11, 1, 0), std::out_of_range);
+    // A negative number is no auxiliary number: refused, nothing stored.
+    EXPECT_THROW(set.setValueValHlpMax(11, 2, -1, 5), std::out_of_range);
+    EXPECT_THROW(set.setValueValHlpMax(11, -1, 0, 5), std::out_of_range);
+    EXPECT_EQ(set.getValueValHlpMax(11, 2, 0), 400);
 }
 
 class VarZubLvQuery : public ::testing::Test {

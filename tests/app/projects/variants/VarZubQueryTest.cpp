@@ -38,7 +38,8 @@ const char* const kRows[] = {
     "('Z-360', 230, 129, 124, 120, 113, NULL, NULL), ('Z-370', 100, 56, 54, 52, 49, NULL, NULL), "
     "('Z-375', 40, 22, 21, 20, 19, NULL, NULL), ('Z-550', 70, 39, 37, 36, 34, NULL, NULL), "
     "('T390', 85, 12.5, 46, 44, 42, 38, 'L'), ('T400', 95, 53, 51, 49, 46, 43, 'L'), "
-    "('T420', 140, 78, 76, 73, 69, NULL, NULL)",
+    "('T420', 140, 78, 76, 73, 69, NULL, NULL), ('Z-561', 145, NULL, NULL, NULL, NULL, NULL, NULL), "
+    "('Z-562', 520, NULL, NULL, NULL, NULL, NULL, NULL), ('Z-563', 390, NULL, NULL, NULL, NULL, NULL, NULL)",
     "INSERT INTO velgo_lk_var_heissgas (artnr_grundgeraet, artnr_var, bez, Progr) VALUES "
     "('A1', 'H600', 600, 1), ('A1', 'H610', 610, 0)",
     "INSERT INTO velgo_lk_var_vent (artnr_grundgeraet, artnr_vent, artnr_var, bez) VALUES "
@@ -49,7 +50,8 @@ const char* const kRows[] = {
     "INSERT INTO velgo_lk_var_sole (artnr_grundgeraet, artnr_var, x) VALUES ('A1', 'A1V', 4), ('A1', 'A1', "
     "2)",
     "INSERT INTO velgo_lk_var_pumpe (artnr_grundgeraet, artnr_var, bez, x) VALUES ('A1', 'A1P', 340, 4)",
-    "INSERT INTO velgo_lk_zub_allgemein (Bez, artnr, sprache_id) VALUES (560, '000560010', 70001)",
+    "INSERT INTO velgo_lk_zub_allgemein (Bez, artnr, sprache_id) VALUES (560, '000560010', 70001), "
+    "(561, 'Z-561', 70201), (562, 'Z-562', 70202), (563, 'Z-563', 70203)",
     // Texts: German (1) for everything but 62 (corrosion) and 420 (Jorum-Vask); English (2) for a few.
     "INSERT INTO velgo_sprache (id, bezid, langid, bez, zugeh, sortid) VALUES "
     "(1, 1, 1, 'Standard', NULL, NULL), (10, 10, 1, 'EC-Ventilator', NULL, NULL), "
@@ -60,6 +62,10 @@ const char* const kRows[] = {
     "(550, 550, 1, 'Isolierte Endscheiben', NULL, NULL), (390, 390, 1, 'VUSK-EN', NULL, NULL), "
     "(400, 400, 1, 'VUSK-EN V462', NULL, NULL), (410, 410, 1, 'Ansaughaube', NULL, NULL), "
     "(360, 360, 2, 'Stand bracket', NULL, NULL), (390, 390, 2, 'VUSK-EN (en)', NULL, NULL)",
+    // Language 3 only: general accessories in two groups, each group in its own order.
+    "INSERT INTO velgo_sprache (id, bezid, langid, bez, zugeh, sortid) VALUES "
+    "(70201, 561, 3, 'Remote display', 2, 1), (70202, 562, 3, 'Controller VR 40', 1, 3), "
+    "(70203, 563, 3, 'Controller VR 20', 1, 2)",
     // Housing H1: no wall bracket, a stand bracket, register and register with extra heating,
     // end plates, both VUSK-EN, an intake hood without price row, Jorum-Vask without text.
     "INSERT INTO velgo_lk_zub (artnr, standkonsole_bez, standkonsole_artnr, standkonsole_anz, "
@@ -151,6 +157,10 @@ TEST_F(VarZubQuery, VariantLists) {
     EXPECT_EQ(regler.Id_AusLkBez, 560);
     EXPECT_EQ(regler.Bez, "Raumthermostat");
     EXPECT_EQ(regler.Artno, "000560010");
+    EXPECT_EQ(regler.Proko_LG1, "104");
+    EXPECT_EQ(regler.Proko_LG2, "100");
+    EXPECT_EQ(regler.Proko_LG3, "96");
+    EXPECT_EQ(regler.Proko_LG5, "91");
     EXPECT_EQ(regler.Proko_Lager, "83");
     EXPECT_EQ(regler.Kennzeichen, "L");
 
@@ -161,6 +171,12 @@ TEST_F(VarZubQuery, VariantLists) {
     const Cls_VarZubSet& bare = run("QX 2");
     for (int16_t c = D::I_CtrAbtau; c <= D::I_CtrGehaeuse; ++c) EXPECT_EQ(bare.AnzItems(c), -1) << c;
     EXPECT_EQ(bare.AnzItems(D::I_CtrRegeler), 0) << "the general list does not depend on the unit";
+}
+
+TEST_F(VarZubQuery, GeneralAccessoriesByGroupThenPlaceInGroup) {
+    const Cls_VarZubSet& set = run("QX 1", D::I_LKR, "1", {}, 3);
+    EXPECT_EQ(ids(set, D::I_CtrRegeler), (QVector<int16_t>{563, 562, 561}));
+    EXPECT_EQ(set.entries(D::I_CtrRegeler).front().Bez, "Controller VR 20");
 }
 
 TEST_F(VarZubQuery, HousingAccessories) {
@@ -182,7 +198,11 @@ TEST_F(VarZubQuery, HousingAccessories) {
     const CtrItem vusken = only(set, D::I_CtrVuskEn);
     EXPECT_EQ(vusken.Artno, "3 x T390");
     EXPECT_DOUBLE_EQ(vusken.Preis, 255.0);
+    // Every cost column times the quantity 3.
     EXPECT_EQ(vusken.Proko_LG1, "37,5");
+    EXPECT_EQ(vusken.Proko_LG2, "138");
+    EXPECT_EQ(vusken.Proko_LG3, "132");
+    EXPECT_EQ(vusken.Proko_LG5, "126");
     EXPECT_EQ(vusken.Proko_Lager, "114");
     EXPECT_EQ(vusken.Kennzeichen, "L");
     EXPECT_EQ(only(set, D::I_CtrVuskEnV462).Artno, "1 x T400");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -75,13 +76,22 @@ TEST(VarZubSet, ControlIndexRangeAndShortArrays) {
     int16_t anz = 0;
     EXPECT_THROW(set.Get_CtrData(21, out, anz), std::out_of_range);
 
-    // A short array is refused before the slot changes.
+    // Any one array short is refused before the slot changes.
     set.Let_CtrData(2, arrays({item(61, "V61")}));
-    CtrArrays shortArrays = arrays({item(62, "V62"), item(63, "V63")});
-    shortArrays.Kennzeichen.removeLast();
-    EXPECT_THROW(set.Let_CtrData(2, shortArrays), std::out_of_range);
-    ASSERT_EQ(set.AnzItems(2), 0);
-    EXPECT_EQ(set.entries(2).front().Artno, "V61");
+    const std::function<void(CtrArrays&)> shorten[] = {
+        [](CtrArrays& a) { a.Bez.removeLast(); },         [](CtrArrays& a) { a.Artno.removeLast(); },
+        [](CtrArrays& a) { a.Preis.removeLast(); },       [](CtrArrays& a) { a.Proko_LG1.removeLast(); },
+        [](CtrArrays& a) { a.Proko_LG2.removeLast(); },   [](CtrArrays& a) { a.Proko_LG3.removeLast(); },
+        [](CtrArrays& a) { a.Proko_LG5.removeLast(); },   [](CtrArrays& a) { a.Proko_Lager.removeLast(); },
+        [](CtrArrays& a) { a.Kennzeichen.removeLast(); },
+    };
+    for (std::size_t i = 0; i < std::size(shorten); ++i) {
+        CtrArrays shortArrays = arrays({item(62, "V62"), item(63, "V63")});
+        shorten[i](shortArrays);
+        EXPECT_THROW(set.Let_CtrData(2, shortArrays), std::out_of_range) << "array " << i;
+        ASSERT_EQ(set.AnzItems(2), 0) << "array " << i;
+        EXPECT_EQ(set.entries(2).front().Artno, "V61") << "array " << i;
+    }
 }
 
 TEST(VarZubSet, UnfilledSlotReadsEmpty) {

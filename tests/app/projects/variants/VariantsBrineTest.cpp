@@ -88,6 +88,17 @@ TEST_F(BrineVariants, TheAccessoriesAskFirstWhenALimitIsExceededAndCancelStops) 
     EXPECT_FALSE(dialog->findChild<QPushButton*>("btn_Angebots_Datenblatt")->isEnabled());
 }
 
+TEST_F(BrineVariants, TheDataSheetFillsTheDialogAndLeavesItHidden) {
+    const QString typ = window->currentRowValue("typ").toString();
+    for (const char* command : {"umnuGeraeted_bl", "umnuAngbd_bl"}) {
+        window->menuAction(command)->trigger();
+        EXPECT_EQ(dialog->unitDesignation(), typ) << command;
+        EXPECT_FALSE(dialog->isVisible()) << command;
+        EXPECT_TRUE(window->DataGrid1()->isVisible()) << command;
+        EXPECT_EQ(BusyGuard::activeCount(), 0) << command;
+    }
+}
+
 TEST_F(BrineVariants, WithinTheLimitsNoQuestion) {
     setRow("wC", 1.8);
     setRow("Dps", 0.5);

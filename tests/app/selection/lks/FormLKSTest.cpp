@@ -752,6 +752,26 @@ TEST(BrineCircuitCounts, TheListFollowsTheCircuitVariant) {
     }
 }
 
+// The library's own lists: each series' fixed counts for its coil, the computed ones else.
+TEST_F(BrineWindow, TheLibrarysCircuitListsServeTheirVariants) {
+    const FormLKS::CircuitLists lists = FormLKS::libraryCircuitLists();
+    const struct {
+        const char* skVar;
+        int16_t rl, rr;
+        QVector<int16_t> counts;
+    } cases[] = {
+        {"3060101", 12, 4, {1, 2, 3, 4, 6, 8, 12, 24}},
+        {"3120101", 16, 4, {1, 2, 4, 6, 8, 10, 16, 32}},
+        {"3160101", 6, 4, {1, 2, 4, 6, 8, 12, 24}},
+        {"3160101", 8, 4, {1, 2, 4, 6, 8, 10, 16, 32}},
+        {"4260101", 8, 4, {1, 2, 4, 8}},
+        {"4260101", 10, 3, {1, 3, 5}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormLKS::moeglicheX(QLatin1String(c.skVar), c.rl, c.rr, 1, lists), c.counts)
+            << c.skVar << " " << c.rl << "/" << c.rr;
+}
+
 TEST(BrineRerating, ThePruningKeepsTheRowOfTheChosenSpeedAndCount) {
     const auto set = [](std::initializer_list<std::array<int, 3>> rows) {
         auto result = std::make_shared<CLS_LKSSet>();

@@ -91,6 +91,8 @@ TEST(LksQuery, SeriesCodesOfTheBrineLine) {
         {codes({"QXI", "JXF"}), codes({"QZ", "VQ"}), {"QXIG", "JX", "JXG", "QZ", "VQ"}},
         // Odd slots are not codes.
         {QStringList{"UXU", "QX", ""}, QVariant(), {"UXU"}},
+        // Only the codes themselves are mapped: the pump line's series stay as they are.
+        {codes({"QXIN", "WJIN"}), QVariant(), {"QXIN", "WJIN"}},
     };
     for (const auto& c : cases) {
         Cls_UserDataFilter f = workedExample();

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -435,6 +436,15 @@ TEST(PlkSet, UnitIdsByFieldPositionWithTheSlotPastTheLastField) {
     // The refrigerant and air velocities convert as velocities.
     EXPECT_EQ(ids[CLS_PlkSet::wC], 9);
     EXPECT_EQ(ids[CLS_PlkSet::wL], 9);
+    // The grid's columns: a quantity converts as its unit, a count, a speed in min-1, a sound
+    // level, a price or a text not at all.
+    const std::pair<int, int16_t> grid[] = {{CLS_PlkSet::Typ, -1},      {CLS_PlkSet::X, -1},
+                                            {CLS_PlkSet::Leistung, 8},  {CLS_PlkSet::Flaeche, 4},
+                                            {CLS_PlkSet::Luftstrom, 6}, {CLS_PlkSet::Wurf, 3},
+                                            {CLS_PlkSet::Drehzahl, -1}, {CLS_PlkSet::Lwa, -1},
+                                            {CLS_PlkSet::LPA, -1},      {CLS_PlkSet::Preis, -1}};
+    for (const auto& [field, unit] : grid)
+        EXPECT_EQ(ids[field], unit) << set.schema()[field].name;
     EXPECT_EQ(set.Items().fieldCount(), CLS_PlkSet::kFieldCount);
     EXPECT_EQ(set.Items().fieldIndex("anzdreh"), CLS_PlkSet::anzDreh);
     EXPECT_EQ(set.Items().fieldIndex("proko_lager"), CLS_PlkSet::Proko_LAGER);

@@ -1083,6 +1083,7 @@ TEST_F(PumpRowCommands, ACircuitChangeRatesTheRowAgainInPlace) {
     const double luftstrom = window->currentRowValue("Luftstrom").toDouble();
     const double wurf = window->currentRowValue("Wurf").toDouble();
     const double leistung = window->currentRowValue("Leistung").toDouble();
+    const double dpr = window->currentRowValue("DpR").toDouble();
     const int x = window->currentRowValue("X").toInt();
     // Another count the coil offers.
     const QVector<int16_t> offered = FormPlk::moeglicheX(
@@ -1103,6 +1104,8 @@ TEST_F(PumpRowCommands, ACircuitChangeRatesTheRowAgainInPlace) {
     EXPECT_EQ(window->currentRowValue("X").toInt(), other);
     EXPECT_TRUE(window->currentRowValue("XChanged").toBool());
     EXPECT_NE(window->currentRowValue("Leistung").toDouble(), leistung);
+    EXPECT_LT(window->currentRowValue("DpR").toDouble(), dpr)
+        << "more circuits, shorter ones: less pressure drop";
     EXPECT_DOUBLE_EQ(window->currentRowValue("VlKorr").toDouble(), 1.0);
     EXPECT_DOUBLE_EQ(window->currentRowValue("BlasKorr").toDouble(), 1.0);
     // The corrections of the search are not applied twice.

@@ -15,6 +15,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -158,6 +159,36 @@ TEST(SrkSet, EveryFieldComesFromItsOwnValue) {
                         {F::PV2, 1150.0},
                         {F::BetriebsartWort, "Dreieck"},
                     });
+    // The variants dialog and the documents read the mode texts by name.
+    const RecordSet& r = set.Items();
+    EXPECT_EQ(r.rowValue(0, r.fieldIndex("BetriebsartHlp")).toString(), "D");
+    EXPECT_EQ(r.rowValue(0, r.fieldIndex("BetriebsartHlpVar")).toString(), "S");
+    EXPECT_EQ(r.rowValue(0, r.fieldIndex("BetriebsartWort")).toString(), "Dreieck");
+}
+
+// The columns the rating and the window read by name, each of the kind it is read as.
+TEST(SrkSet, EveryColumnReadByNameHoldsItsKind) {
+    using T = RecordSet::FieldType;
+    const struct {
+        T type;
+        std::vector<const char*> names;
+    } kinds[] = {
+        {T::Text, {"Typ", "ArtBetrieb", "Bez_Id", "Rohrsys", "BetriebsartHlp", "BetriebsartHlpVar"}},
+        {T::Integer, {"Lwa", "Pakete", "TMat", "Equat", "AnsAnz", "EEC", "PED_Class", "Fgrp"}},
+        {T::Double,
+         {"X",   "Leistung", "SoleStrom", "AnzMotor", "LPA",      "VlKorr",   "Height", "Depth", "Width",
+          "RR",  "RL",       "LI",        "AAI",      "AlphaI",   "AlphaS",   "DTM",    "K",     "Re",
+          "VC",  "LRX",      "Qo",        "tC1",      "tC2",      "tL1",      "tL2",    "wC",    "wL",
+          "DpL", "A",        "LA",        "Ans",      "temp_min", "temp_max", "PV1",    "PV2"}},
+    };
+    CLS_SrkSet set;
+    const RecordSet& r = set.Items();
+    for (const auto& kind : kinds)
+        for (const char* name : kind.names) {
+            const int index = r.fieldIndex(QLatin1String(name));
+            ASSERT_GE(index, 0) << name;
+            EXPECT_EQ(r.field(index).type, kind.type) << name;
+        }
 }
 
 TEST(SrkSet, AValueThatDoesNotConvertReachesTheCaller) {
