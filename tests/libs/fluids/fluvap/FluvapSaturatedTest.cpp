@@ -229,6 +229,19 @@ TEST(FluvapSaturated, R290SurfaceTensionIsPropanes) {
     EXPECT_TRUE(capture.warnings().empty());
 }
 
+// R13B1's surface tension by the corresponding-states form of Brock and Bird on its own critical
+// point and normal boiling point (340.15 K, 39.611 bar, -57.89 °C), worked by hand.
+TEST(FluvapSaturated, R13B1SurfaceTensionFollowsBrockAndBird) {
+    WarningCapture capture;
+    const struct {
+        float t;
+        double sigma; // N/m
+    } cases[] = {{-40.0f, 0.0117669}, {0.0f, 0.0066401}, {40.0f, 0.0021865}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(WSt1_Sigma(1321, c.t), c.sigma, 2e-4 * c.sigma) << c.t;
+    EXPECT_TRUE(capture.warnings().empty());
+}
+
 // R744's transport from the engine's published correlations at 0 °C (Laesecke & Muzny 2017
 // viscosity, Huber et al. 2016 conductivity); the old fits gave 96.9 and 15.8 µPa s, 0.111 and
 // 0.0182 W/(m K).
