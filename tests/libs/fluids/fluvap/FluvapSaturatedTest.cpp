@@ -242,6 +242,21 @@ TEST(FluvapSaturated, R13B1SurfaceTensionFollowsBrockAndBird) {
     EXPECT_TRUE(capture.warnings().empty());
 }
 
+// The surface tension and the transport singles come from their own correlations alone: R22 at
+// 95.9 °C, within half a kelvin of its critical point, has no saturated state from the engine
+// but still its (small) surface tension, viscosities and conductivities.
+TEST(FluvapSaturated, SurfaceTensionAndTransportNeedNoSaturatedState) {
+    WarningCapture capture;
+    const float t = 95.9f;
+    EXPECT_EQ(WSt1_H1(22, t), 0.0);
+    EXPECT_GT(WSt1_Sigma(22, t), 0.0);
+    EXPECT_LT(WSt1_Sigma(22, t), 1e-4);
+    EXPECT_GT(WSt1_Eta1(22, t), WSt1_Eta2(22, t));
+    EXPECT_GT(WSt1_Eta2(22, t), 0.0);
+    EXPECT_GT(WSt1_Lambda1(22, t), WSt1_Lambda2(22, t));
+    EXPECT_GT(WSt1_Lambda2(22, t), 0.0);
+}
+
 // R744's transport from the engine's published correlations at 0 °C (Laesecke & Muzny 2017
 // viscosity, Huber et al. 2016 conductivity); the old fits gave 96.9 and 15.8 µPa s, 0.111 and
 // 0.0182 W/(m K).
