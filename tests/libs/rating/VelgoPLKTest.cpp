@@ -133,6 +133,103 @@ TEST(FlowBoilingAlpha, AnUnknownTubeMaterialGivesAFiniteCoefficient) {
     EXPECT_TRUE(std::isfinite(ac) && std::isfinite(ab) && std::isfinite(a));
 }
 
+// Every row of the reference table of pool boiling, through the coefficient it feeds: at the
+// reference heat flux of the refrigerant, p* = 0.1, a 10 mm tube with a wall thick enough to
+// leave out the wall factors, G = 100 kg/(m² s) and a roughness of 1 µm, the nucleate
+// coefficient is α0 times the smaller of C2·F(p*) of pool boiling and C1·Fpf(p*)·Fx of flow
+// boiling; the critical heat flux qcr,0.1 enters through Fx at a quality of one half.
+TEST(FlowBoiling, NucleateBoilingOfEveryRefrigerantFollowsItsReferenceCoefficient) {
+    struct Row {
+        int16_t code;
+        double alpha0, q0, qcr01;
+    };
+    const Row rows[] = {
+        {11, 2690, 20000, 363400},   {12, 3290, 20000, 324150},    {13, 3910, 20000, 289140},
+        {14, 5165, 20000, 265677},   {22, 3930, 20000, 429580},    {23, 4870, 20000, 111476},
+        {32, 5317, 20000, 580464},   {41, 6134, 20000, 584799},    {113, 2180, 20000, 279117},
+        {114, 2460, 20000, 260448},  {115, 2890, 20000, 242633},   {116, 3543, 20000, 226856},
+        {123, 2600, 20000, 311237},  {124, 2990, 20000, 306397},   {125, 3518, 20000, 303484},
+        {134, 3500, 20000, 366430},  {141, 2769, 20000, 371445},   {142, 3170, 20000, 358532},
+        {143, 4023, 20000, 338373},  {152, 3834, 20000, 445596},   {170, 5811, 20000, 451060},
+        {226, 3700, 20000, 0},       {227, 3800, 20000, 226874},   {290, 4006, 20000, 409028},
+        {318, 2710, 20000, 228683},  {500, 3505, 20000, 348462},   {501, 3767, 20000, 397823},
+        {502, 2900, 20000, 323987},  {503, 4278, 20000, 338000},   {504, 4595, 20000, 392351},
+        {507, 3800, 20000, 323288},  {600, 3395, 20000, 373766},   {1270, 4357, 20000, 440268},
+        {1321, 3380, 20000, 279935}, {2361, 2747, 20000, 307864},  {2362, 2776, 20000, 287111},
+        {2451, 2606, 20000, 360824}, {2452, 2709, 20000, 342494},  {4011, 3537, 20000, 404866},
+        {4012, 3669, 20000, 409016}, {4013, 3468, 20000, 389123},  {4021, 3711, 20000, 355416},
+        {4022, 3803, 20000, 382174}, {4041, 3819, 20000, 333025},  {4051, 3352, 20000, 371330},
+        {4061, 3534, 20000, 425792}, {4071, 3987, 20000, 413442},  {4072, 3788, 20000, 361252},
+        {4073, 4023, 20000, 426784}, {4074, 3839, 20000, 421029},  {4075, 4045, 20000, 447221},
+        {4081, 3935, 20000, 376220}, {4091, 3574, 20000, 406426},  {4092, 3613, 20000, 405992},
+        {4101, 4645, 20000, 456408}, {4102, 4553, 20000, 434870},  {4111, 3926, 20000, 433372},
+        {4112, 3953, 20000, 426814}, {4142, 3476, 20000, 394875},  {5081, 4131, 20000, 294855},
+        {5082, 4248, 20000, 308321}, {6001, 3339, 20000, 353402},  {717, 36640, 150000, 1512057},
+        {718, 25580, 150000, 0},     {744, 18890, 150000, 689296},
+    };
+    const double M = 100, ps = 0.1;
+    // The fluid factors: a few refrigerants have their own, the others follow the molar mass.
+    const auto C1 = [&](int16_t code) {
+        switch (code) {
+        case 11:
+            return 1.87;
+        case 12:
+            return 1.06;
+        case 22:
+            return 1.23;
+        case 113:
+            return 2.2;
+        case 717:
+            return 1.24;
+        default:
+            return 0.73 * std::pow(M, 0.11);
+        }
+    };
+    const auto C2 = [&](int16_t code) {
+        switch (code) {
+        case 11:
+            return 1.87;
+        case 12:
+            return 1.21;
+        case 22:
+            return 1.2;
+        default:
+            return 0.36 * std::pow(M, 0.27);
+        }
+    };
+    const double Fpool = 2.816 * std::pow(ps, 0.45) + (3.4 + 1.7 / (1 - std::pow(ps, 7))) * std::pow(ps, 3.7);
+    const double Fpf = 2.692 * std::pow(ps, 0.43) + 1.6 * std::pow(ps, 6.5) / (1 - std::pow(ps, 4.4));
+    velgoplk::BoilingProperties b;
+    b.M = M;
+    b.pc = 40;
+    b.p = ps * b.pc;
+    for (const Row& row : rows) {
+        b.code = row.code;
+        for (double x : {0.0, 0.5}) {
+            const double qcr = 2.79 * row.qcr01 * std::pow(ps, 0.4) * (1 - ps);
+            const double Fx = row.qcr01 > 0 ? 1 - std::pow(ps, 0.1) * std::pow(row.q0 / qcr, 0.3) * x : 1;
+            const double expected = row.alpha0 * std::min(C2(row.code) * Fpool, C1(row.code) * Fpf * Fx);
+            EXPECT_NEAR(velgoplk::AlphaNucleateBoiling(b, 10, 5, 1, 100, row.q0, 1, 0, x), expected,
+                        1e-9 * expected)
+                << "R" << row.code << " at x = " << x;
+        }
+    }
+    b.code = 9999; // no reference coefficient: no nucleate boiling
+    EXPECT_EQ(velgoplk::AlphaNucleateBoiling(b, 10, 5, 1, 100, 20000, 1, 0, 0), 0);
+}
+
+// The wall conductivity of every tube material the pump line knows, W/(m K); only the low 16
+// bits of the code count, and any other material conducts nothing.
+TEST(FlowBoiling, WallConductivityOfEveryTubeMaterial) {
+    const struct {
+        int32_t material;
+        double lambda;
+    } cases[] = {{1, 320}, {2, 221}, {3, 50}, {4, 21},        {5, 15},
+                 {0, 0},   {6, 0},   {-1, 0}, {0x10001, 320}, {0x10005, 15}};
+    for (const auto& c : cases)
+        EXPECT_EQ(velgoplk::WallConductivity(c.material), c.lambda) << c.material;
+}
+
 TEST(FlowBoiling, FlowPatternsOfAmmoniaInAHorizontalTube) {
     // Ammonia evaporating at -10 °C in a 14.67 mm bore (ρ' 652, ρ'' 2.39 kg/m³, η'/η'' 21.7):
     // the Martinelli parameter Xtt = ((1-x)/x)^0.875 (η'/η'')^0.125 (ρ''/ρ')^0.5 crosses the
@@ -288,6 +385,21 @@ TEST(RPPPLK, OutOfRangeFails) {
     int16_t status = 0;
     EXPECT_FALSE(RPPPLK(kR404A, 0, 90, 91, 0, &rec, &status)); // above its critical point
     EXPECT_NE(status, 0);
+}
+
+// Every refrigerant of the pump line has its record, each from the library that holds it: the
+// fluid library's own and engine refrigerants from Fluvap, the others from RefC32v2.
+TEST(RPPPLK, EveryRefrigerantOfThePumpLineIsServed) {
+    for (int32_t code : {12, 22, 290, 502, 717, 744, 1321, 134, 227, 507, 4041, 4073, 4101}) {
+        int16_t status = -1;
+        const PlkRefrigerantRecord rec = record(code, -10, &status);
+        EXPECT_EQ(status, 0) << "R" << code;
+        EXPECT_EQ(rec.BIndex, code);
+        EXPECT_GT(rec.p, 0) << "R" << code;
+        EXPECT_GT(rec.p1, rec.p) << "R" << code;
+        EXPECT_GT(rec.Rho1, rec.Rho2) << "R" << code;
+        EXPECT_GT(rec.DH, 0) << "R" << code;
+    }
 }
 
 // One range for the pump line's R717 and R744: where PLKQRH rates with the circulation values
@@ -512,6 +624,32 @@ TEST(PLKQRH, TheStatusOfAnEarlierCallIsCleared) {
     const Rated r = rate(Duty{}, demo::pumpAirCooler(), 131);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.status, 0);
+}
+
+// A caller without a status word gets no rating; without its records the status is still set
+// to 0 on entry.
+TEST(PLKQRH, MissingPointersAreRefused) {
+    PlkEingabe in = demo::pumpAirCooler();
+    PlkAusgabe out = blankOutput();
+    PlkRefrigerantRecord rec = record(kR717, -32);
+    const Duty d;
+    EXPECT_FALSE(PLKQRH(d.refrigerant, d.mode, d.dpMax, d.level, d.n, d.phi, d.Q, d.tL1, d.tR2, d.VC, nullptr,
+                        &in, &out));
+    EXPECT_FALSE(RPPPLK(kR717, 0, -10, -9, 0, &rec, nullptr));
+    for (auto fn : {PLKQRH2, PLKQRH2TR})
+        EXPECT_FALSE(
+            fn(d.mode, d.dpMax, 0, d.level, d.n, d.phi, d.Q, d.tL1, d.tR2, d.VC, nullptr, &in, &out, &rec));
+    int16_t status = 777;
+    EXPECT_FALSE(PLKQRH(d.refrigerant, d.mode, d.dpMax, d.level, d.n, d.phi, d.Q, d.tL1, d.tR2, d.VC, &status,
+                        nullptr, &out));
+    EXPECT_EQ(status, 0);
+    status = 777;
+    EXPECT_FALSE(RPPPLK(kR717, 0, -10, -9, 0, nullptr, &status));
+    EXPECT_EQ(status, 0);
+    status = 777;
+    EXPECT_FALSE(PLKQRH2(d.mode, d.dpMax, 0, d.level, d.n, d.phi, d.Q, d.tL1, d.tR2, d.VC, &status, &in, &out,
+                         nullptr));
+    EXPECT_EQ(status, 0);
 }
 
 // ---- PLKQRH: air at the evaporating temperature ----

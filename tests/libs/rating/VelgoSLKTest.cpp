@@ -523,6 +523,34 @@ TEST(SLKQRH, InputsWithoutARatingFailWithoutNumbersThatAreNone) {
     }
 }
 
+// A caller without a status word gets no rating; without its records the status is still set
+// to 0 on entry.
+TEST(SLKQRH, MissingPointersAreRefused) {
+    const Duty d;
+    SlkEingabe in = demo::brineAirCooler();
+    SlkAusgabe out = blankOutput();
+    const BrinePropertyRecord brine = brineAt(kWater, 0, 4);
+    EXPECT_FALSE(SLKQRH(d.brine, d.conc, d.mode, d.distance, d.dpMax, d.level, d.phi, d.Q, d.tL1, d.tC1,
+                        d.tC2, d.VC, nullptr, &in, &out));
+    EXPECT_FALSE(SLKQDT1(d.brine, d.conc, d.mode, d.distance, d.dpMax, d.level, d.phi, d.Q, d.tL1, d.tC1,
+                         d.VC, nullptr, &in, &out));
+    EXPECT_FALSE(SLKQRH2(d.mode, d.distance, d.dpMax, d.level, d.phi, d.Q, d.tL1, d.tC1, d.tC2, d.VC, nullptr,
+                         &brine, &in, &out));
+    EXPECT_TRUE(untouched(out));
+    int16_t status = 777;
+    EXPECT_FALSE(SLKQRH(d.brine, d.conc, d.mode, d.distance, d.dpMax, d.level, d.phi, d.Q, d.tL1, d.tC1,
+                        d.tC2, d.VC, &status, &in, nullptr));
+    EXPECT_EQ(status, 0);
+    status = 777;
+    EXPECT_FALSE(SLKQDT1(d.brine, d.conc, d.mode, d.distance, d.dpMax, d.level, d.phi, d.Q, d.tL1, d.tC1,
+                         d.VC, &status, nullptr, &out));
+    EXPECT_EQ(status, 0);
+    status = 777;
+    EXPECT_FALSE(SLKQRH2(d.mode, d.distance, d.dpMax, d.level, d.phi, d.Q, d.tL1, d.tC1, d.tC2, d.VC, &status,
+                         nullptr, &in, &out));
+    EXPECT_EQ(status, 0);
+}
+
 // Frosting, condensate and a sweep of duties ------------------------------------------------------
 
 // Glycol brine (35 %) warming by 2 K, air of 80 %, the demo unit: the duties of the onset of

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,36 @@ TEST_P(EveryFluid, OutsideTheRangeThereIsNoValue) {
     const auto pDew = f.dewPressure(273.15);
     ASSERT_TRUE(pDew);
     EXPECT_FALSE(f.vapour(273.15, *pDew * 1.5));
+}
+
+// The ancillaries start the saturation and density solvers, which still find their way from a
+// start a few per cent off: a lost term, sign or exponent shows only against the equation's own
+// saturated states (every fit lies within 0.2 % in pressure, 1 % in density). A blend's pressure
+// ancillaries are its bubble and dew pressures themselves.
+TEST_P(EveryFluid, AncillariesFollowTheEquationOfState) {
+    const Fluid& f = fluid();
+    const frimo::fluids::FluidData& d = f.data();
+    using frimo::fluids::ancillary;
+    for (double T : temperaturesOf(f)) {
+        SCOPED_TRACE("T = " + std::to_string(T));
+        const auto L = f.bubbleLiquid(T), V = f.dewVapour(T);
+        ASSERT_TRUE(L && V);
+        EXPECT_NEAR(ancillary(d.pressureBubble, T) / L->p, 1, 0.002);
+        EXPECT_NEAR(ancillary(d.pressureDew, T) / V->p, 1, 0.002);
+        EXPECT_NEAR(ancillary(d.densityLiquid, T) * d.molarMass / L->rho, 1, 0.01);
+        EXPECT_NEAR(ancillary(d.densityVapour, T) * d.molarMass / V->rho, 1, 0.01);
+    }
+}
+
+// Each equation was fitted with the molar gas constant of its day: CODATA 1986 (8.314510), the
+// 8.314471 of the later equations, CODATA 1998 (8.314472) or CODATA 2010 (8.3144621). A digit
+// off shifts every property by only some 1e-5, below what the tables of reference states show.
+TEST_P(EveryFluid, GasConstantIsOneOfItsDay) {
+    const double R = fluid().data().R;
+    const double known[] = {8.314510, 8.314471, 8.314472, 8.3144621};
+    EXPECT_TRUE(std::any_of(std::begin(known), std::end(known), [R](double k) {
+        return std::fabs(R - k) < 1e-9;
+    })) << R;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fluids, EveryFluid, ::testing::ValuesIn(kFluids),

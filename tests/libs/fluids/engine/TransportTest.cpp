@@ -445,4 +445,14 @@ TEST(SurfaceTension, BlendsTakeTheirComponentsAtTheBlendsReducedTemperature) {
     }
 }
 
+// The transport correlations of a fluid turn the equation's densities into their own units by
+// the molar mass: it must be the equation's own.
+TEST(Transport, EveryFluidCarriesTheMolarMassOfItsEquation) {
+    for (const transport::TransportData* d : transport::allTransportData()) {
+        const Fluid* f = fluidByName(d->name);
+        ASSERT_NE(f, nullptr) << d->name;
+        EXPECT_NEAR(d->molarMass, f->data().molarMass, 1e-9) << d->name;
+    }
+}
+
 } // namespace

@@ -150,6 +150,12 @@ TEST(FluvapPump, StatusSaysWhy) {
     ASSERT_EQ(capture.warnings().size(), 1u);
     EXPECT_EQ(capture.warnings()[0].caption, "Modul: Fluvap.dll, Function _PSat");
 
+    // A blend where RefC32v2.dll has no saturated state (above its critical point): no value.
+    Pump hot;
+    EXPECT_FALSE(pump(4041, 90.0f, hot));
+    EXPECT_EQ(hot.status, kPumpNoValue);
+    EXPECT_EQ(hot.p, -7);
+
     Pump fine;
     fine.status = 99;
     ASSERT_TRUE(pump(22, 0.0f, fine));

@@ -229,6 +229,34 @@ TEST(FluvapSaturated, R290SurfaceTensionIsPropanes) {
     EXPECT_TRUE(capture.warnings().empty());
 }
 
+// R13B1's surface tension by the corresponding-states form of Brock and Bird on its own critical
+// point and normal boiling point (340.15 K, 39.611 bar, -57.89 °C), worked by hand.
+TEST(FluvapSaturated, R13B1SurfaceTensionFollowsBrockAndBird) {
+    WarningCapture capture;
+    const struct {
+        float t;
+        double sigma; // N/m
+    } cases[] = {{-40.0f, 0.0117669}, {0.0f, 0.0066401}, {40.0f, 0.0021865}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(WSt1_Sigma(1321, c.t), c.sigma, 2e-4 * c.sigma) << c.t;
+    EXPECT_TRUE(capture.warnings().empty());
+}
+
+// The surface tension and the transport singles come from their own correlations alone: R22 at
+// 95.9 °C, within half a kelvin of its critical point, has no saturated state from the engine
+// but still its (small) surface tension, viscosities and conductivities.
+TEST(FluvapSaturated, SurfaceTensionAndTransportNeedNoSaturatedState) {
+    WarningCapture capture;
+    const float t = 95.9f;
+    EXPECT_EQ(WSt1_H1(22, t), 0.0);
+    EXPECT_GT(WSt1_Sigma(22, t), 0.0);
+    EXPECT_LT(WSt1_Sigma(22, t), 1e-4);
+    EXPECT_GT(WSt1_Eta1(22, t), WSt1_Eta2(22, t));
+    EXPECT_GT(WSt1_Eta2(22, t), 0.0);
+    EXPECT_GT(WSt1_Lambda1(22, t), WSt1_Lambda2(22, t));
+    EXPECT_GT(WSt1_Lambda2(22, t), 0.0);
+}
+
 // R744's transport from the engine's published correlations at 0 °C (Laesecke & Muzny 2017
 // viscosity, Huber et al. 2016 conductivity); the old fits gave 96.9 and 15.8 µPa s, 0.111 and
 // 0.0182 W/(m K).

@@ -183,6 +183,9 @@ TEST(KernelSaturation, UnknownCodesFailSilently) {
         EXPECT_FALSE(RhoVap(code, 1.0, 273.15));
         EXPECT_EQ(HVap(code, 1.0, 5.0, 273.15), 0.0);
         EXPECT_EQ(SVap(code, 5.0, 273.15), 0.0);
+        EXPECT_EQ(PReduced(code, 0.5, 1.1), 0.0);
+        EXPECT_EQ(CvVap(code, 5.0, 273.15), 0.0);
+        EXPECT_EQ(CpVap(code, 0.7, 5.0, 273.15), 0.0);
         EXPECT_FALSE(Cp0Ideal(code, &v, &w, 273.15));
         EXPECT_EQ(Acentric(code), 0.0);
         EXPECT_EQ(v, -1.0);
