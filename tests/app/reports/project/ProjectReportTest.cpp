@@ -563,6 +563,16 @@ TEST_F(ProjectReportTest, NoPositionsNoWindow) {
     EXPECT_EQ(olderList()->form(), nullptr);
 }
 
+// Every kind of project report, those of the older make-up too, shows its window once filled.
+TEST_F(ProjectReportTest, EveryFilledReportShowsItsWindow) {
+    addLines(2);
+    const std::unique_ptr<ProjectTableReport> reports[] = {list(), listing(), olderList(), olderListing()};
+    for (const auto& report : reports) {
+        ASSERT_NE(report->form(), nullptr);
+        EXPECT_TRUE(report->form()->isVisible()) << report->form()->windowTitle().toStdString();
+    }
+}
+
 TEST_F(ProjectReportTest, EmptySystemYear) {
     g_SystemJahr.clear();
     add({});

@@ -77,6 +77,25 @@ TEST_F(SrkAnswer, AnswersAfterADryCoolerOfferMatchTheirGoldenFiles) {
     }
 }
 
+// A sound value the unit has none of stands empty in the answer, as it does in the document.
+TEST_F(SrkAnswer, ASoundValueWithoutANumberStandsEmpty) {
+    callerStart();
+    Cls_UserDataFilter& u = controller->UserData();
+    const struct {
+        int16_t mode;
+        int16_t index;
+        const char* line;
+    } cases[] = {{0, 3, "P_lwa="}, {1, 5, "P_lpa="}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        u.setModLpaLwa(c.mode);
+        QVariant none(QMetaType::fromType<double>());
+        u.LetGeraeteDaten(c.index, none);
+        EXPECT_TRUE(answer().split(QLatin1Char('\n')).contains(QLatin1String(c.line)))
+            << answer().toStdString();
+    }
+}
+
 // The answer names the tube distribution of each operating point the document shows, each its own.
 TEST_F(SrkAnswer, EachOperatingPointsDistributionIsItsOwn) {
     callerStart();

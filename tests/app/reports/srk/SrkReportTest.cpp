@@ -313,6 +313,22 @@ TEST_F(SrkReport, HelperTurnsTheRecordIntoTexts) {
     h.FormatData(d);
     EXPECT_EQ(d.s_Leistg2 + d.s_Lwa2 + d.s_Konz1, once) << "the same texts on every run";
 
+    // Point 1 in the formats of its lines: air temperatures to tenths, sound to whole decibels,
+    // capacity and price to hundredths.
+    d.s_LuftE1 = QStringLiteral("27,349");
+    d.s_LuftA1 = QStringLiteral("31,251");
+    d.d_Leistg1 = 12.3456;
+    d.d_Lpa = 45.6;
+    d.i_Lwa = 71;
+    d.d_Preis = 1234.5678;
+    h.FormatData(d);
+    EXPECT_EQ(d.s_LuftEin1, "27,3");
+    EXPECT_EQ(d.s_LuftAus1, "31,3");
+    EXPECT_EQ(d.s_Leistg1, "12,35");
+    EXPECT_EQ(d.s_Lpa1, "46");
+    EXPECT_EQ(d.s_Lwa1, "71");
+    EXPECT_EQ(d.s_Preis, "1234,57");
+
     // Currency, discount and tax.
     const struct {
         const char *currency, *discount, *tax;

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSet>
@@ -129,6 +130,28 @@ TEST(FrmDatenblatt, MenuTextsInTheLanguage) {
     Window r(russian, D::I_LKR, D::I_ANGEBOTSBLATT);
     r.form.ensureLoaded();
     EXPECT_EQ(r.form.umnuVersion->text(), QString::fromUtf8("Версия"));
+}
+
+// Every command stands in its menu, in its place: the file menu with separators between
+// saving, printing and leaving, then the accessories, the project and the help.
+TEST(FrmDatenblatt, EveryCommandStandsInItsMenu) {
+    Cls_Controler controller;
+    controller.i_spracheflag = D::I_Sp_D;
+    Window w(controller, D::I_LKR, D::I_ANGEBOTSBLATT);
+    w.form.ensureLoaded();
+    const auto names = [](const QList<QAction*>& actions) {
+        QStringList list;
+        for (const QAction* action : actions)
+            list << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+        return list;
+    };
+    EXPECT_EQ(names(w.form.mnuFile->actions()),
+              QStringList({"umnuOpen", "umnuSaveAs", "umnuExportPdf", "mnuItemSaveToClipboard", "-",
+                           "unuPrint", "-", "umnuExit"}));
+    EXPECT_EQ(w.form.menuBar()->actions(),
+              QList<QAction*>({w.form.mnuFile->menuAction(), w.form.mnuZubehoer, w.form.mnuProjekt,
+                               w.form.mnudxfDatei, w.form.mnuHilfe->menuAction()}));
+    EXPECT_EQ(names(w.form.mnuHilfe->actions()), QStringList({"umnuVersion"}));
 }
 
 // After the language load every visible menu entry, menu title and toolbar button of the

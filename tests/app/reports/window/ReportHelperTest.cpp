@@ -8,6 +8,8 @@
 
 #include "MessageBoxRecorder.h"
 
+#include "core/model/Globals.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -161,6 +163,16 @@ TEST(ProjectHelper, FailedSystemCallMessage) {
     EXPECT_EQ(boxes.boxes[1].text,
               "WinAPI (mlStringLenInControl: ): 987654 - No description exists for this error number.");
     EXPECT_EQ(boxes.boxes[0].style, 0);
+    // The box bears the program's name, "Frimo" while none is known.
+    const QString savedName = g_SystemName;
+    g_SystemName.clear();
+    helper.gErrHandlerAPI("a", ENOENT);
+    g_SystemName = QStringLiteral("Velgo");
+    helper.gErrHandlerAPI("b", ENOENT);
+    g_SystemName = savedName;
+    ASSERT_EQ(boxes.boxes.size(), 4);
+    EXPECT_EQ(boxes.boxes[2].caption, "Frimo");
+    EXPECT_EQ(boxes.boxes[3].caption, "Velgo");
 }
 
 } // namespace

@@ -175,27 +175,31 @@ TEST_F(ReportPrintTest, InsertedTemplateTakesTheWindowsPageCounter) {
 TEST_F(ReportPrintTest, APageIsDrawnAtTheDevicesResolution) {
     ReportDocument doc;
     ASSERT_TRUE(doc.loadFile(threePages));
-    // One page at 48 dots per inch: half the layout's resolution.
-    QImage page(doc.pageWidth() * 48 / 1440, doc.pageHeight() * 48 / 1440, QImage::Format_RGB32);
-    page.setDotsPerMeterX(int(48 / 0.0254));
-    page.setDotsPerMeterY(int(48 / 0.0254));
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    EXPECT_FALSE(doc.printPage(painter, 0));
-    EXPECT_FALSE(doc.printPage(painter, 4));
-    ASSERT_TRUE(doc.printPage(painter, 2)) << doc.lastError().toStdString();
-    painter.end();
-    // Ink inside the top margin's box of the text only, nothing in the bottom half.
-    auto inkIn = [&](QRect area) {
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (page.pixelColor(x, y) != Qt::white) return true;
-        return false;
-    };
-    const int marginX = doc.marginLeft() * 48 / 1440, marginY = doc.marginTop() * 48 / 1440;
-    EXPECT_TRUE(inkIn(QRect(marginX, marginY, page.width() / 2, 40)));
-    EXPECT_FALSE(inkIn(QRect(0, page.height() / 2, page.width(), page.height() / 2)));
-    EXPECT_FALSE(inkIn(QRect(0, 0, page.width(), marginY - 1)));
+    ASSERT_EQ(doc.pageCount(), 3);
+    // Each page, the last too, at 48 dots per inch: half the layout's resolution.
+    for (int number = 1; number <= 3; ++number) {
+        SCOPED_TRACE(number);
+        QImage page(doc.pageWidth() * 48 / 1440, doc.pageHeight() * 48 / 1440, QImage::Format_RGB32);
+        page.setDotsPerMeterX(int(48 / 0.0254));
+        page.setDotsPerMeterY(int(48 / 0.0254));
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        EXPECT_FALSE(doc.printPage(painter, 0));
+        EXPECT_FALSE(doc.printPage(painter, 4));
+        ASSERT_TRUE(doc.printPage(painter, number)) << doc.lastError().toStdString();
+        painter.end();
+        // Ink inside the top margin's box of the text only, nothing in the bottom half.
+        auto inkIn = [&](QRect area) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (page.pixelColor(x, y) != Qt::white) return true;
+            return false;
+        };
+        const int marginX = doc.marginLeft() * 48 / 1440, marginY = doc.marginTop() * 48 / 1440;
+        EXPECT_TRUE(inkIn(QRect(marginX, marginY, page.width() / 2, 40)));
+        EXPECT_FALSE(inkIn(QRect(0, page.height() / 2, page.width(), page.height() / 2)));
+        EXPECT_FALSE(inkIn(QRect(0, 0, page.width(), marginY - 1)));
+    }
 }
 
 /// The rows of a page's top margin that hold ink, drawn at `dpi`: first and last row in points
