@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -559,6 +561,36 @@ TEST(CoolerTypePageTest, SetUpByWindow) {
     page->SetInitialValues();
     for (int16_t tile = 0; tile < DlgZu_Kuehlertypen::kTiles; ++tile)
         EXPECT_FALSE(page->isPictureActive(tile));
+}
+
+// The tiles a window shows stand in even columns: along each row of tiles the step from one tile
+// to the next is the same, and no tile runs into its neighbour.
+TEST(CoolerTypePageTest, TheTilesOfARowStandInEvenColumns) {
+    for (const int16_t view : {D::I_LKR, D::I_LKS, D::I_LKP, D::I_VFL, D::I_RKL}) {
+        FakeHost host(view);
+        auto* page = host.create<DlgZu_Kuehlertypen>("DlgZu_Kuehlertypen");
+        page->SetInitialValues();
+        std::map<std::pair<const QObject*, int>, std::vector<QRect>> rows; // by area and top
+        for (int tile = 0; tile < DlgZu_Kuehlertypen::kTiles; ++tile) {
+            const PictureBox* picture = page->element(tile, 0);
+            if (!picture->isVisibleTo(page) && !page->element(tile, 1)->isVisibleTo(page)) continue;
+            rows[{picture->parent(), picture->y()}].push_back(picture->geometry());
+        }
+        int rowsOfSeveral = 0;
+        for (auto& [where, tiles] : rows) {
+            if (tiles.size() < 2) continue;
+            ++rowsOfSeveral;
+            std::sort(tiles.begin(), tiles.end(),
+                      [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+            const int step = tiles[1].x() - tiles[0].x();
+            for (size_t i = 1; i < tiles.size(); ++i) {
+                EXPECT_NEAR(tiles[i].x() - tiles[i - 1].x(), step, 1)
+                    << view << " tile " << i << " at y " << where.second;
+                EXPECT_GT(tiles[i].left(), tiles[i - 1].right()) << view << " tile " << i;
+            }
+        }
+        EXPECT_GT(rowsOfSeveral, 0) << view;
+    }
 }
 
 // Every tile picture the page shows in each window, and the link to the Zyr line, is one of the
