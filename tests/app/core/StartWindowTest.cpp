@@ -336,8 +336,11 @@ TEST_F(StartWindow, TheDownloadsSaveDialogSpeaksGerman) {
 TEST_F(StartWindow, TheWebSiteOpensThroughTheDesktopAndAFailureIsSaid) {
     OpenerStandIn opener;
     build();
-    const QString address = "https://" + FormStartup::S_WebSite;
-    const QString visit = "\n\n" + controller->LoadString(2037) + "\n" + FormStartup::S_WebSite;
+    // The maker's site, as its mail and catalogue addresses name it.
+    const QString site = "www.velgo.example";
+    EXPECT_EQ(item("MNU51")->text(), site);
+    const QString address = "https://" + site;
+    const QString visit = "\n\n" + controller->LoadString(2037) + "\n" + site;
     const struct {
         int exitCode; // -1: no opener at all
         QString message;

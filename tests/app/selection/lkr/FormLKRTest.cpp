@@ -323,11 +323,17 @@ TEST_F(DxWindow, TheDifferenceFollowsTheTemperatures) {
     EXPECT_EQ(strip->tf_tdeltadt1()->text(), "20,5");
     strip->tf_Lufteintritt()->setText("x");
     EXPECT_EQ(strip->tf_tdeltadt1()->text(), "");
+    // A temperature typed after the evaporating one gives the difference too, air minus evaporating.
+    strip->tf_Lufteintritt()->setText("10");
+    EXPECT_EQ(strip->tf_tdeltadt1()->text(), "18,0");
     // The temperature typed in one mode carries over to the other.
     strip->tf_Lufteintritt()->setText("7");
     strip->opt_td()->setChecked(true);
     EXPECT_EQ(strip->tf_Traum()->text(), "7");
+    EXPECT_EQ(strip->tf_tdeltatd()->text(), "15,0");
     EXPECT_EQ(window->i_BerechArt, D::I_Td);
+    strip->tf_Traum()->setText("2,5");
+    EXPECT_EQ(strip->tf_tdeltatd()->text(), "10,5");
 }
 
 // Input strip behaviour -----------------------------------------------------------------------------
