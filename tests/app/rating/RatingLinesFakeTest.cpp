@@ -31,6 +31,16 @@ protected:
         f.setSchallentf(3);
         f.setModLpaLwa(-1);
     }
+    /// The condenser duty of one circuit the line tests share.
+    static void oneCondenserCircuit(Cls_UserDataFilter& f) {
+        f.KreislaufAnz = 1;
+        f.setKaelteleistungAlv({100});
+        f.setKaeltemittelAlv({404});
+        f.setLufteintrittAlv({"25"});
+        f.setTOH({-10});
+        f.setVerfluessigerTemp({45});
+        f.setHeissgasTemp({70});
+    }
 };
 
 // Brine air coolers --------------------------------------------------------------------------
@@ -840,13 +850,7 @@ TEST_F(LinePass, TheCapacityBandKeepsItsEdgesOnEveryLine) {
         Cls_UserDataFilter& f = ctx->filter;
         f.setMinVT(-50);
         f.setMaxVT(50);
-        f.KreislaufAnz = 1;
-        f.setKaelteleistungAlv({100});
-        f.setKaeltemittelAlv({404});
-        f.setLufteintrittAlv({"25"});
-        f.setTOH({-10});
-        f.setVerfluessigerTemp({45});
-        f.setHeissgasTemp({70});
+        oneCondenserCircuit(f);
         TestResultSet set(variantFields(line.fields), line.trailingRecord);
         QVariantList kept;
         int n = 0;
@@ -1199,13 +1203,7 @@ TEST_F(LinePass, EveryTraceLineOfARatedRowCarriesItsLabel) {
         SetUp();
         Cls_UserDataFilter& f = ctx->filter;
         f.b_NoCheckQ = true;
-        f.KreislaufAnz = 1;
-        f.setKaelteleistungAlv({100});
-        f.setKaeltemittelAlv({404});
-        f.setLufteintrittAlv({"25"});
-        f.setTOH({-10});
-        f.setVerfluessigerTemp({45});
-        f.setHeissgasTemp({70});
+        oneCondenserCircuit(f);
         ctx->destId = 30;
         TestResultSet set(variantFields(line.fields), line.head == 3);
         set.addRow(line.row("T1"));

@@ -352,6 +352,14 @@ TEST(ReportDocumentPages, FormFeedsStartPages) {
     }
 }
 
+/// "line 1" to "line n", each ending its line.
+QString numberedLines(int n) {
+    QString text;
+    for (int i = 1; i <= n; ++i)
+        text += QStringLiteral("line %1\r\n").arg(i);
+    return text;
+}
+
 /// How many text lines make page 2 of a document begin.
 int linesThatBeginPageTwo() {
     ReportDocument probe;
@@ -385,9 +393,7 @@ TEST(ReportDocumentPages, BlankLinesBeforeABreakStartNoPageOfTheirOwn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ReportDocument doc;
-        QString text;
-        for (int i = 1; i <= c.lines; ++i)
-            text += QStringLiteral("line %1\r\n").arg(i);
+        QString text = numberedLines(c.lines);
         text += QStringLiteral("\r\n").repeated(c.blanks) + QStringLiteral("\fsecond");
         doc.setSelectedText(text);
         const int second = int(doc.text().indexOf(QStringLiteral("second")));
@@ -418,9 +424,7 @@ TEST(ReportDocumentPages, AClosingBlockIsNotPartedByAPageBoundary) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ReportDocument doc;
-        QString text;
-        for (int i = 1; i <= c.lines; ++i)
-            text += QStringLiteral("line %1\r\n").arg(i);
+        QString text = numberedLines(c.lines);
         for (int i = 1; i <= c.closing; ++i)
             text += QStringLiteral("closing %1").arg(i) + (i < c.closing ? QStringLiteral("\r\n") : QString());
         if (c.pageAfter) text += QStringLiteral("\r\n\fnext");
@@ -464,10 +468,7 @@ TEST(ReportDocumentPages, ARunOfTablesKeptTogetherIsNotPartedByAPageBoundary) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ReportDocument doc;
-        QString text;
-        for (int i = 1; i <= c.lines; ++i)
-            text += QStringLiteral("line %1\r\n").arg(i);
-        doc.setSelectedText(text);
+        doc.setSelectedText(numberedLines(c.lines));
         doc.setSelectionStart(int(doc.text().size()));
         ASSERT_TRUE(doc.insertTable(1, 2, 31));
         ASSERT_TRUE(doc.insertTable(c.rows, 2, 32));
