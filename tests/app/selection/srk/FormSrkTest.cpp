@@ -8,10 +8,11 @@
 #include "ResultDropCheck.h"
 
 #include "core/OptionWindow.h"
-#include "options/DlgZu_LimitPages.h"
+#include "core/Twips.h"
 #include "core/Uctr_OkQuit.h"
 #include "core/model/Cls_Units.h"
 #include "core/model/NumberFormat.h"
+#include "options/DlgZu_LimitPages.h"
 #include "selection/MachineZusatz.h"
 #include "selection/srk/CLS_SrkSet.h"
 
@@ -846,6 +847,9 @@ TEST_F(DryCoolerResults, CancellingTheReratingCopyLeavesTheWindowAndItsResult) {
         ASSERT_NE(copyStrip, nullptr);
         EXPECT_FALSE(copyStrip->tf_QoKaelteleistung()->isEnabled());
         EXPECT_TRUE(copyStrip->tf_Soleaustritt()->isEnabled());
+        // The copy is as wide as its strip and 1980 twips high (the frame not counted).
+        EXPECT_EQ(copy.height(), frimo::twipsToPixelsY(1980, &copy));
+        EXPECT_NEAR(copy.width(), copyStrip->width(), 1);
         copy.findChild<Uctr_OkQuit*>("Uctr_okQuit")->Command2()->click();
     };
     window->mnuItemCalcNach(D::I_CalcNachQrTs2);
