@@ -192,6 +192,41 @@ TEST(RefC32v2, StatesItCannotGiveAreErrorsAndLeaveTheValue) {
     EXPECT_EQ(cases[1].status, RefC32OutOfRange);
 }
 
+// Every entry, not only the saturation pressure, answers an unknown name (the blend no published
+// equation describes among them) as such, not as a state out of range, and leaves the value.
+TEST(RefC32v2, EveryEntryAnswersAnUnknownNameAsUnknown) {
+    const double T = 273.15, p = 1e5;
+    const struct Entry {
+        const char* what;
+        std::function<int(const char* name, double* value)> call;
+    } entries[] = {
+        {"S_p_d", [&](const char* n, double* v) { return S_p_d(n, T, v); }},
+        {"S_t_b", [&](const char* n, double* v) { return S_t_b(n, p, v); }},
+        {"S_h_l", [&](const char* n, double* v) { return S_h_l(n, T, v); }},
+        {"S_h_v", [&](const char* n, double* v) { return S_h_v(n, T, p, v); }},
+        {"S_v_l", [&](const char* n, double* v) { return S_v_l(n, T, v); }},
+        {"S_v_v", [&](const char* n, double* v) { return S_v_v(n, T, p, v); }},
+        {"S_cp_l", [&](const char* n, double* v) { return S_cp_l(n, T, v); }},
+        {"S_cp", [&](const char* n, double* v) { return S_cp(n, T, p, v); }},
+        {"S_visc_l", [&](const char* n, double* v) { return S_visc_l(n, T, v); }},
+        {"S_visc_v", [&](const char* n, double* v) { return S_visc_v(n, T, p, v); }},
+        {"S_lambda_l", [&](const char* n, double* v) { return S_lambda_l(n, T, v); }},
+        {"S_lambda_v", [&](const char* n, double* v) { return S_lambda_v(n, T, p, v); }},
+        {"S_sigma_l", [&](const char* n, double* v) { return S_sigma_l(n, T, v); }},
+        {"S_molmas", [&](const char* n, double* v) { return S_molmas(n, v); }},
+        {"S_pc", [&](const char* n, double* v) { return S_pc(n, v); }},
+    };
+    const double sentinel = -12345;
+    for (const char* name : {"R999", "R409A"}) {
+        for (const Entry& e : entries) {
+            SCOPED_TRACE(std::string(e.what) + "(" + name + ")");
+            double value = sentinel;
+            EXPECT_EQ(e.call(name, &value), RefC32UnknownFluid);
+            EXPECT_EQ(value, sentinel);
+        }
+    }
+}
+
 // Each fluid's range on both sides of each end: the lowest temperature of its equation of state
 // (the triple point of the pure fluids; 200 K for the blends' pseudo-pure equations), half a
 // kelvin short of its critical temperature for saturated states, and the equation's upper

@@ -22,7 +22,9 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -624,6 +626,38 @@ TEST(PLKQRH, TheStatusOfAnEarlierCallIsCleared) {
     const Rated r = rate(Duty{}, demo::pumpAirCooler(), 131);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.status, 0);
+}
+
+// A duty value without a value (a field left empty upstream) is no rating, through every entry
+// that takes the duty, and the output stays as it was.
+TEST(PLKQRH, DutyValuesWithoutAValueAreRefused) {
+    const struct {
+        const char* what;
+        void (*set)(Duty&);
+        bool throughPlkqrh; // PLKQRH asks for the refrigerant at tR2 first: its status names that
+    } cases[] = {
+        {"capacity", [](Duty& d) { d.Q = std::numeric_limits<float>::quiet_NaN(); }, true},
+        {"air inlet", [](Duty& d) { d.tL1 = std::numeric_limits<float>::quiet_NaN(); }, true},
+        {"humidity", [](Duty& d) { d.phi = std::numeric_limits<float>::quiet_NaN(); }, true},
+        {"liquid flow", [](Duty& d) { d.VC = std::numeric_limits<double>::quiet_NaN(); }, true},
+        {"evaporating", [](Duty& d) { d.tR2 = std::numeric_limits<float>::quiet_NaN(); }, false},
+    };
+    const PlkRefrigerantRecord rec = record(kR717, Duty{}.tR2);
+    const PlkAusgabe untouched = blankOutput();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Duty d;
+        c.set(d);
+        std::vector<std::pair<const char*, Rated>> results{{"PLKQRH2", rate2(d, 2, rec)},
+                                                           {"PLKQRH2TR", rate2(d, 2, rec, true)}};
+        if (c.throughPlkqrh) results.emplace_back("PLKQRH", rate(d));
+        for (const auto& [entry, r] : results) {
+            SCOPED_TRACE(entry);
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.status, rating::kStatusNoFiniteRating);
+            EXPECT_EQ(std::memcmp(&r.out, &untouched, sizeof untouched), 0);
+        }
+    }
 }
 
 // A caller without a status word gets no rating; without its records the status is still set

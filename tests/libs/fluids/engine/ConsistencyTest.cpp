@@ -171,6 +171,26 @@ TEST_P(EveryFluid, GasConstantIsOneOfItsDay) {
 INSTANTIATE_TEST_SUITE_P(Fluids, EveryFluid, ::testing::ValuesIn(kFluids),
                          [](const auto& info) { return std::string(info.param); });
 
+// These pure-fluid equations were fitted through their critical point: there the critical
+// isotherm has a horizontal inflection, (dp/drho)_T = (d2p/drho2)_T = 0 (both vanish to some
+// 1e-6 in reduced form). Two digits of a small coefficient swapped move them away by 1e-5
+// to 1e-3 while the saturation tables still agree within their tolerances. (The
+// equations of R134a, R717, R125 and R123 were not constrained there; the blends' Tc is only
+// a reducing temperature.)
+TEST(CriticalPoint, EquationsFittedThroughItHaveAHorizontalInflectionThere) {
+    for (const char* name : {"R32", "R143a", "R152a", "R23", "R227ea", "R744", "R22", "R12"}) {
+        SCOPED_TRACE(name);
+        const Fluid* f = fluidByName(name);
+        ASSERT_NE(f, nullptr);
+        const double Tc = f->data().Tc, rhoc = f->data().rhoc * f->data().molarMass, pc = f->data().pc;
+        const double h = 1e-3 * rhoc;
+        const double p0 = f->pressure(Tc, rhoc), pUp = f->pressure(Tc, rhoc + h),
+                     pDown = f->pressure(Tc, rhoc - h);
+        EXPECT_NEAR((pUp - pDown) / (2 * h) * rhoc / pc, 0.0, 1e-5);
+        EXPECT_NEAR((pUp - 2 * p0 + pDown) / (h * h) * rhoc * rhoc / pc, 0.0, 1e-4);
+    }
+}
+
 // Each thread keeps the last density found per phase, so that the entries asking for one state in
 // turn solve it once. An answer must not depend on that: the same from a fresh fluid as after any
 // other call, and never the kept answer of another fluid, not even of one made later on data at
