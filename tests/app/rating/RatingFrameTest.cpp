@@ -400,12 +400,19 @@ TEST_F(LineChecks, DryCoolerSoundPressureDropAndFanTemperatureRange) {
         QVariant tempMax;
         bool stays;
         int16_t status = 0;
+        QVariant tempMin = -20.0;
     } cases[] = {
-        {"Lwa 63 at 60 + 3", 63, 0.1, 30, 45.0, true},  {"Lwa 64", 64, 0.1, 30, 45.0, false},
-        {"dps at limit", 60, 0.5, 30, 45.0, true},      {"dps above", 60, 0.6, 30, 45.0, false},
+        {"Lwa 63 at 60 + 3", 63, 0.1, 30, 45.0, true},
+        {"Lwa 64", 64, 0.1, 30, 45.0, false},
+        {"dps at limit", 60, 0.5, 30, 45.0, true},
+        {"dps above", 60, 0.6, 30, 45.0, false},
         {"dps kept as the number shown", 60, 0.456, 30, 45.0, true},
-        {"tL2 at temp_max", 60, 0.1, 45, 45.0, true},   {"tL2 above", 60, 0.1, 46, 45.0, false},
+        {"tL2 at temp_max", 60, 0.1, 45, 45.0, true},
+        {"tL2 above", 60, 0.1, 46, 45.0, false},
         {"no temp_max", 60, 0.1, 46, QVariant(), true},
+        {"tL2 at temp_min", 60, 0.1, -20, 45.0, true},
+        {"tL2 below temp_min", 60, 0.1, -21, 45.0, false},
+        {"no temp_min", 60, 0.1, -21, 45.0, true, 0, QVariant()},
         {"rated with status 131", 60, 0.1, 30, 45.0, false, 131},
         {"rated with status 134", 60, 0.1, 30, 45.0, false, 134},
     };
@@ -418,6 +425,7 @@ TEST_F(LineChecks, DryCoolerSoundPressureDropAndFanTemperatureRange) {
         QVariantMap r = srkRow(c.name);
         r["Lwa"] = c.lwa;
         r["temp_max"] = c.tempMax;
+        r["temp_min"] = c.tempMin;
         set.addRow(r);
         set.finish();
         ErgebnisSrk out{};
@@ -432,6 +440,32 @@ TEST_F(LineChecks, DryCoolerSoundPressureDropAndFanTemperatureRange) {
         const QVariant dps = set.column("Dps").first();
         EXPECT_EQ(dps.typeId(), QMetaType::Double) << c.name;
         EXPECT_DOUBLE_EQ(dps.toDouble(), std::round(c.dps * 100) / 100) << c.name;
+    }
+}
+
+// The sound pressure of a dry cooler is taken at the profi panel's distance when the dry-cooler
+// window (not another line's) selects in the profi mode.
+TEST_F(LineChecks, DryCoolerSoundPressureFollowsItsOwnWindowsSelectionMode) {
+    for (const int16_t auswahl : {int16_t(0), D::I_PAuswahl}) {
+        SetUp();
+        for (const int16_t other : {D::I_LKR, D::I_LKS, D::I_LKP, D::I_VFL})
+            ctx->auswahl[other] = auswahl == D::I_PAuswahl ? int16_t(0) : D::I_PAuswahl;
+        ctx->auswahl[D::I_RKL] = auswahl;
+        ctx->filter.setModLpaLwa(1);
+        ctx->filter.setSchallentf(10);
+        ctx->filter.setSchallOben(99);
+        ctx->filter.GeraeteDaten = QVariantList{0, 0, 0, 0, 5, 99, 0};
+        TestResultSet set(variantFields(srkFields()));
+        set.addRow(srkRow("G"));
+        set.finish();
+        ErgebnisSrk out{};
+        out.Qo = 100;
+        out.tL2 = 30;
+        fakeRecorderScript("SRKQRH", &out, sizeof out, 0, true);
+        engine->GetDataDllsrk(set, 0);
+        double s[5] = {};
+        ASSERT_EQ(fakeRecorderScalars("SoundPressure", 0, s, 5), 5) << auswahl;
+        EXPECT_EQ(s[3], auswahl == D::I_PAuswahl ? 5.0 : 10.0) << auswahl;
     }
 }
 
