@@ -1254,7 +1254,14 @@ TEST_F(LinePass, EachTraceLineOfTheRowsColumnsShowsItsOwnColumn) {
          [] { scriptSrk(100); },
          &Cls_Calculator::GetDataDllsrk,
          {"!Flaeche = 150", "!width = 3000", "!Depth= 1200", "!Height  = 1000", "!la  = 2.1", "!Li  = 3000",
-          "!LwA  = 71", "!Pakete= 2", "!RL = 20", "!Rohrsys = 35", "!RR= 6", "!TMat = 7"}},
+          "!LwA  = 71", "!Pakete= 2", "!RL = 20", "!Rohrsys = 35", "!RR= 6", "!TMat = 7",
+          // the input record as handed to the library: PV is PV1 (delta) times the two motors in kW
+          "A_HeatExchangerSrk.A = 150", "A_HeatExchangerSrk.DimB = 3000", "A_HeatExchangerSrk.DimH = 1000",
+          "A_HeatExchangerSrk.DimT = 1200", "A_HeatExchangerSrk.LA = 2.1", "A_HeatExchangerSrk.Li = 3000",
+          "A_HeatExchangerSrk.LwA = 71", "A_HeatExchangerSrk.Pak = 2", "A_HeatExchangerSrk.PV = 10",
+          "A_HeatExchangerSrk.RL = 20", "A_HeatExchangerSrk.Rohrsystem = 35", "A_HeatExchangerSrk.RR = 6",
+          "A_HeatExchangerSrk.TMat = 7", "A_HeatExchangerSrk.TubeType = 1", "A_HeatExchangerSrk.VL = 10",
+          "A_HeatExchangerSrk.X = 5"}},
     };
     for (const Line& line : lines) {
         SCOPED_TRACE(line.name);
