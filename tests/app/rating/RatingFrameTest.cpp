@@ -5,12 +5,14 @@
 #include "FakeRecorder.h"
 #include "RatingTestSupport.h"
 
+#include "core/Twips.h"
 #include "core/model/Cls_Definitions.h"
 #include "rating/Cls_Calculator.h"
 #include "rating/RatingPass.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QWidget>
 
@@ -544,6 +546,38 @@ TEST(TraceWindow, ALineChosenInOneListIsChosenInTheOther) {
         EXPECT_EQ(s.follows->currentRow(), s.row) << s.chosenIn->objectName().toStdString() << " " << s.row;
     }
     trace.window()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The input list on the left under "Eingabe", the output list beside it under "Ausgabe": equal
+// lists on one line, apart, both within the window's width.
+TEST(TraceWindow, TheTwoListsStandSideBySideEachUnderItsCaption) {
+    Form1 trace;
+    trace.addAligned({"i1"}, {"o1"});
+    trace.show("SRK-DEBUG");
+    QWidget* window = trace.window();
+    ASSERT_NE(window, nullptr);
+    auto* input = window->findChild<QListWidget*>("List2");
+    auto* output = window->findChild<QListWidget*>("List1");
+    auto* inputCaption = window->findChild<QLabel*>("Label1");
+    auto* outputCaption = window->findChild<QLabel*>("Label2");
+    ASSERT_TRUE(input && output && inputCaption && outputCaption);
+    EXPECT_EQ(input->item(0)->text(), "i1");
+    EXPECT_EQ(output->item(0)->text(), "o1");
+    EXPECT_EQ(inputCaption->text(), "Eingabe");
+    EXPECT_EQ(outputCaption->text(), "Ausgabe");
+    const QRect in = input->geometry(), out = output->geometry();
+    EXPECT_EQ(in.size(), out.size());
+    EXPECT_EQ(in.top(), out.top());
+    EXPECT_LT(in.right(), out.left()) << "the lists do not overlap";
+    EXPECT_LE(out.right(), frimo::twipsToPixelsX(10155, window));
+    for (const auto& [caption, list] : {std::pair{inputCaption, in}, std::pair{outputCaption, out}}) {
+        const QRect c = caption->geometry();
+        EXPECT_LT(c.top(), list.top()) << caption->text().toStdString();
+        EXPECT_GE(c.left(), list.left()) << caption->text().toStdString();
+        EXPECT_LT(c.left(), list.left() + list.width() / 4) << caption->text().toStdString();
+    }
+    window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
