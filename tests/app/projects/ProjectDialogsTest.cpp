@@ -1,4 +1,5 @@
 #include "core/Cls_Controler.h"
+#include "core/Twips.h"
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
@@ -166,6 +167,7 @@ TEST_F(ProjectDialogs, OpenProjectListsAndOpens) {
     ASSERT_EQ(dialog.model()->rowCount(), 2);
     EXPECT_EQ(dialog.model()->headerData(1, Qt::Horizontal).toString(), "Angebots-Nr.");
     EXPECT_EQ(dialog.model()->headerData(2, Qt::Horizontal).toString(), "Projekt");
+    EXPECT_EQ(dialog.model()->headerData(3, Qt::Horizontal).toString(), "Kunde");
     EXPECT_EQ(dialog.model()->data(dialog.model()->index(0, 1)).toString(), "B-1");
     // Without a choice the current row, the first, opens.
     QTest::mouseClick(dialog.BtnOpen, Qt::LeftButton);
@@ -190,6 +192,10 @@ TEST_F(ProjectDialogs, OpenProjectChoosesWholeRowsInItsLayout) {
     EXPECT_TRUE(selection->isRowSelected(1, QModelIndex()));
     EXPECT_FALSE(selection->isRowSelected(0, QModelIndex()));
     EXPECT_FALSE(window->data) << "moving in the list opens nothing";
+    // One project at a time: a shifted key moves the choice, it does not widen it.
+    QTest::keyClick(dialog.dgrProjekt, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_TRUE(selection->isRowSelected(0, QModelIndex()));
+    EXPECT_FALSE(selection->isRowSelected(1, QModelIndex()));
 
     const QRect area = dialog.rect();
     const QRect caption = dialog.Label1->geometry();
@@ -201,6 +207,29 @@ TEST_F(ProjectDialogs, OpenProjectChoosesWholeRowsInItsLayout) {
     EXPECT_LT(caption.bottom(), list.top());
     EXPECT_LT(list.bottom(), std::min(open.top(), cancel.top()));
     EXPECT_LT(open.right(), cancel.left());
+}
+
+// The open-project dialog and its items by their names, each where the design places it (twips).
+TEST_F(ProjectDialogs, OpenProjectItemsStandInTheDesignLayout) {
+    FrmLoadProject dialog(*projects);
+    EXPECT_EQ(dialog.objectName(), "FrmLoadProject");
+    const struct {
+        QWidget* item;
+        const char* name;
+        int left, top, width, height;
+    } items[] = {
+        {dialog.Label1, nullptr, 180, 120, 3375, 255},
+        {dialog.dgrProjekt, "dgrProjekt", 120, 480, 6075, 1995},
+        {dialog.BtnOpen, "BtnOpen", 3060, 2580, 1500, 400},
+        {dialog.BtnBreak, "BtnBreak", 4680, 2580, 1500, 400},
+    };
+    for (const auto& i : items) {
+        if (i.name != nullptr) EXPECT_EQ(i.item->objectName(), i.name);
+        EXPECT_EQ(i.item->geometry(), frimo::twipsRect(i.left, i.top, i.width, i.height, i.item))
+            << i.item->objectName().toStdString() << " " << i.left << "," << i.top;
+    }
+    EXPECT_EQ(dialog.size(),
+              QSize(frimo::twipsToPixelsX(6330, &dialog), frimo::twipsToPixelsY(3045, &dialog)));
 }
 
 } // namespace

@@ -76,13 +76,18 @@ TEST_F(ViewAdapterTest, CaptionsFollowLanguageAndCurrency) {
     controller.SetPreisEinstItems(QStringLiteral("Euro"), QStringLiteral("1"));
     adapter.gridsettings();
     QVector<QString> text = adapter.ColumnText();
+    EXPECT_EQ(text[0], "Pos.");
+    EXPECT_EQ(text[1], QString::fromUtf8("Kühlstelle"));
+    EXPECT_EQ(text[2], QString::fromUtf8("Gerätetyp"));
     EXPECT_EQ(text[3], QString::fromUtf8("Varianten\r\nund Zubehör"));
     EXPECT_EQ(text[4], "BruttoZbh");
     EXPECT_EQ(text[5], QString::fromUtf8("Bruttostück-\r\npreis [Euro]"));
     EXPECT_EQ(text[6], QString::fromUtf8("Stück-\r\nzahl"));
     EXPECT_EQ(text[7], "Brutto-Preis [Euro]");
     EXPECT_EQ(text[8], "Rabatt\r\n[%]");
+    EXPECT_EQ(text[9], "Netto-Preis [Euro]");
     EXPECT_EQ(text[13], "DB\r\n[%]");
+    EXPECT_EQ(text[14], "ProKo [Euro]");
     EXPECT_EQ(text[15], "N");
     EXPECT_EQ(text[28], "Artikel-Nr.");
     EXPECT_EQ(text[29], "Produktlinie");

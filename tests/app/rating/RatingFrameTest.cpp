@@ -5,12 +5,14 @@
 #include "FakeRecorder.h"
 #include "RatingTestSupport.h"
 
+#include "core/Twips.h"
 #include "core/model/Cls_Definitions.h"
 #include "rating/Cls_Calculator.h"
 #include "rating/RatingPass.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QWidget>
 
@@ -400,12 +402,19 @@ TEST_F(LineChecks, DryCoolerSoundPressureDropAndFanTemperatureRange) {
         QVariant tempMax;
         bool stays;
         int16_t status = 0;
+        QVariant tempMin = -20.0;
     } cases[] = {
-        {"Lwa 63 at 60 + 3", 63, 0.1, 30, 45.0, true},  {"Lwa 64", 64, 0.1, 30, 45.0, false},
-        {"dps at limit", 60, 0.5, 30, 45.0, true},      {"dps above", 60, 0.6, 30, 45.0, false},
+        {"Lwa 63 at 60 + 3", 63, 0.1, 30, 45.0, true},
+        {"Lwa 64", 64, 0.1, 30, 45.0, false},
+        {"dps at limit", 60, 0.5, 30, 45.0, true},
+        {"dps above", 60, 0.6, 30, 45.0, false},
         {"dps kept as the number shown", 60, 0.456, 30, 45.0, true},
-        {"tL2 at temp_max", 60, 0.1, 45, 45.0, true},   {"tL2 above", 60, 0.1, 46, 45.0, false},
+        {"tL2 at temp_max", 60, 0.1, 45, 45.0, true},
+        {"tL2 above", 60, 0.1, 46, 45.0, false},
         {"no temp_max", 60, 0.1, 46, QVariant(), true},
+        {"tL2 at temp_min", 60, 0.1, -20, 45.0, true},
+        {"tL2 below temp_min", 60, 0.1, -21, 45.0, false},
+        {"no temp_min", 60, 0.1, -21, 45.0, true, 0, QVariant()},
         {"rated with status 131", 60, 0.1, 30, 45.0, false, 131},
         {"rated with status 134", 60, 0.1, 30, 45.0, false, 134},
     };
@@ -418,6 +427,7 @@ TEST_F(LineChecks, DryCoolerSoundPressureDropAndFanTemperatureRange) {
         QVariantMap r = srkRow(c.name);
         r["Lwa"] = c.lwa;
         r["temp_max"] = c.tempMax;
+        r["temp_min"] = c.tempMin;
         set.addRow(r);
         set.finish();
         ErgebnisSrk out{};
@@ -432,6 +442,32 @@ TEST_F(LineChecks, DryCoolerSoundPressureDropAndFanTemperatureRange) {
         const QVariant dps = set.column("Dps").first();
         EXPECT_EQ(dps.typeId(), QMetaType::Double) << c.name;
         EXPECT_DOUBLE_EQ(dps.toDouble(), std::round(c.dps * 100) / 100) << c.name;
+    }
+}
+
+// The sound pressure of a dry cooler is taken at the profi panel's distance when the dry-cooler
+// window (not another line's) selects in the profi mode.
+TEST_F(LineChecks, DryCoolerSoundPressureFollowsItsOwnWindowsSelectionMode) {
+    for (const int16_t auswahl : {int16_t(0), D::I_PAuswahl}) {
+        SetUp();
+        for (const int16_t other : {D::I_LKR, D::I_LKS, D::I_LKP, D::I_VFL})
+            ctx->auswahl[other] = auswahl == D::I_PAuswahl ? int16_t(0) : D::I_PAuswahl;
+        ctx->auswahl[D::I_RKL] = auswahl;
+        ctx->filter.setModLpaLwa(1);
+        ctx->filter.setSchallentf(10);
+        ctx->filter.setSchallOben(99);
+        ctx->filter.GeraeteDaten = QVariantList{0, 0, 0, 0, 5, 99, 0};
+        TestResultSet set(variantFields(srkFields()));
+        set.addRow(srkRow("G"));
+        set.finish();
+        ErgebnisSrk out{};
+        out.Qo = 100;
+        out.tL2 = 30;
+        fakeRecorderScript("SRKQRH", &out, sizeof out, 0, true);
+        engine->GetDataDllsrk(set, 0);
+        double s[5] = {};
+        ASSERT_EQ(fakeRecorderScalars("SoundPressure", 0, s, 5), 5) << auswahl;
+        EXPECT_EQ(s[3], auswahl == D::I_PAuswahl ? 5.0 : 10.0) << auswahl;
     }
 }
 
@@ -510,6 +546,38 @@ TEST(TraceWindow, ALineChosenInOneListIsChosenInTheOther) {
         EXPECT_EQ(s.follows->currentRow(), s.row) << s.chosenIn->objectName().toStdString() << " " << s.row;
     }
     trace.window()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The input list on the left under "Eingabe", the output list beside it under "Ausgabe": equal
+// lists on one line, apart, both within the window's width.
+TEST(TraceWindow, TheTwoListsStandSideBySideEachUnderItsCaption) {
+    Form1 trace;
+    trace.addAligned({"i1"}, {"o1"});
+    trace.show("SRK-DEBUG");
+    QWidget* window = trace.window();
+    ASSERT_NE(window, nullptr);
+    auto* input = window->findChild<QListWidget*>("List2");
+    auto* output = window->findChild<QListWidget*>("List1");
+    auto* inputCaption = window->findChild<QLabel*>("Label1");
+    auto* outputCaption = window->findChild<QLabel*>("Label2");
+    ASSERT_TRUE(input && output && inputCaption && outputCaption);
+    EXPECT_EQ(input->item(0)->text(), "i1");
+    EXPECT_EQ(output->item(0)->text(), "o1");
+    EXPECT_EQ(inputCaption->text(), "Eingabe");
+    EXPECT_EQ(outputCaption->text(), "Ausgabe");
+    const QRect in = input->geometry(), out = output->geometry();
+    EXPECT_EQ(in.size(), out.size());
+    EXPECT_EQ(in.top(), out.top());
+    EXPECT_LT(in.right(), out.left()) << "the lists do not overlap";
+    EXPECT_LE(out.right(), frimo::twipsToPixelsX(10155, window));
+    for (const auto& [caption, list] : {std::pair{inputCaption, in}, std::pair{outputCaption, out}}) {
+        const QRect c = caption->geometry();
+        EXPECT_LT(c.top(), list.top()) << caption->text().toStdString();
+        EXPECT_GE(c.left(), list.left()) << caption->text().toStdString();
+        EXPECT_LT(c.left(), list.left() + list.width() / 4) << caption->text().toStdString();
+    }
+    window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

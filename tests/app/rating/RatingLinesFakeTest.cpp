@@ -1216,4 +1216,67 @@ TEST_F(LinePass, EveryTraceLineOfARatedRowCarriesItsLabel) {
         EXPECT_EQ(out.size(), in.size());
     }
 }
+
+// The input list shows each coil column of the rated row beside its own label: a row whose columns
+// all differ, so that a line showing a neighbour's column stands out.
+TEST_F(LinePass, EachTraceLineOfTheRowsColumnsShowsItsOwnColumn) {
+    struct Line {
+        const char* name;
+        QStringList fields;
+        QVariantMap row;
+        void (*script)();
+        void (Cls_Calculator::*pass)(Cls_ResultSet&, int16_t);
+        QStringList expected;
+    };
+    QVariantMap pump = plkRow("T1");
+    pump["X"] = 3.0;
+    pump["VlKorr"] = 1.0;
+    QVariantMap dry = srkRow("T1");
+    dry["X"] = 5.0;
+    dry["Lwa"] = 71;
+    dry["RR"] = 6;
+    dry["TMat"] = 7;
+    const Line lines[] = {
+        {"pump",
+         plkFields(),
+         pump,
+         [] {
+             PlkAusgabe out{};
+             out.Qo = 100;
+             fakeRecorderScript("PLKQRH", &out, sizeof out, 0, true);
+         },
+         &Cls_Calculator::GetDataDllplk,
+         {"!Flaeche = 20", "!la_tat = 4.5", "!Li= 900", "!Pakete= 2", "!RL = 4", "!Rohrsys = 35", "!RR= 12",
+          "!TMat = 1", "!VL = 10000", "!X = 3"}},
+        {"dry cooler",
+         srkFields(),
+         dry,
+         [] { scriptSrk(100); },
+         &Cls_Calculator::GetDataDllsrk,
+         {"!Flaeche = 150", "!width = 3000", "!Depth= 1200", "!Height  = 1000", "!la  = 2.1", "!Li  = 3000",
+          "!LwA  = 71", "!Pakete= 2", "!RL = 20", "!Rohrsys = 35", "!RR= 6", "!TMat = 7",
+          // the input record as handed to the library: PV is PV1 (delta) times the two motors in kW
+          "A_HeatExchangerSrk.A = 150", "A_HeatExchangerSrk.DimB = 3000", "A_HeatExchangerSrk.DimH = 1000",
+          "A_HeatExchangerSrk.DimT = 1200", "A_HeatExchangerSrk.LA = 2.1", "A_HeatExchangerSrk.Li = 3000",
+          "A_HeatExchangerSrk.LwA = 71", "A_HeatExchangerSrk.Pak = 2", "A_HeatExchangerSrk.PV = 10",
+          "A_HeatExchangerSrk.RL = 20", "A_HeatExchangerSrk.Rohrsystem = 35", "A_HeatExchangerSrk.RR = 6",
+          "A_HeatExchangerSrk.TMat = 7", "A_HeatExchangerSrk.TubeType = 1", "A_HeatExchangerSrk.VL = 10",
+          "A_HeatExchangerSrk.X = 5"}},
+    };
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.name);
+        SetUp();
+        ctx->filter.b_NoCheckQ = true;
+        ctx->destId = 30;
+        TestResultSet set(variantFields(line.fields), true);
+        set.addRow(line.row);
+        set.finish();
+        line.script();
+        (engine.get()->*line.pass)(set, 0);
+        const QStringList in = engine->trace().List2();
+        for (const QString& expected : line.expected)
+            EXPECT_TRUE(in.contains(expected)) << expected.toStdString() << " in\n"
+                                               << in.join(QLatin1Char('\n')).toStdString();
+    }
+}
 } // namespace

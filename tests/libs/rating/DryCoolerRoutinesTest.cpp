@@ -103,6 +103,38 @@ TEST(CircuitListDryCooler, CatalogueCoils) {
     EXPECT_EQ(circuitList(72, 4).back(), 144);
 }
 
+// Every coil of the dry-cooler catalogue offers the circuit counts of its own list; the largest
+// is RL·RR / 2.
+TEST(CircuitListDryCooler, EveryCatalogueCoilOffersItsOwnCounts) {
+    const struct {
+        int16_t RL, RR;
+        std::vector<int16_t> counts;
+    } coils[] = {
+        {24, 2, {1, 2, 3, 4, 6, 8, 12, 24}},
+        {24, 4, {1, 2, 3, 4, 6, 8, 12, 16, 24, 48}},
+        {32, 2, {1, 2, 4, 6, 8, 11, 16, 32}},
+        {32, 4, {1, 2, 4, 6, 8, 13, 16, 21, 32, 64}},
+        {36, 2, {1, 2, 3, 4, 6, 9, 12, 18, 36}},
+        {36, 3, {1, 2, 3, 6, 9, 18, 27, 54}},
+        {36, 4, {1, 2, 3, 4, 6, 8, 9, 12, 18, 24, 36, 72}},
+        {48, 2, {1, 2, 3, 4, 6, 8, 12, 16, 24, 48}},
+        {48, 4, {1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 96}},
+        {50, 2, {1, 2, 5, 10, 25, 50}},
+        {50, 3, {3, 5, 15, 25, 37, 75}},
+        {50, 4, {2, 4, 5, 8, 10, 20, 25, 50, 100}},
+        {64, 2, {1, 2, 4, 6, 8, 13, 16, 21, 32, 64}},
+        {64, 4, {1, 2, 4, 8, 13, 16, 26, 32, 43, 64, 128}},
+        {72, 2, {2, 3, 4, 6, 8, 12, 18, 24, 36, 72}},
+        {72, 3, {2, 3, 4, 6, 9, 12, 18, 27, 36, 54, 108}},
+        {72, 4, {2, 3, 4, 6, 8, 9, 12, 16, 18, 24, 36, 48, 72, 144}},
+    };
+    for (const auto& coil : coils) {
+        SCOPED_TRACE(::testing::Message() << coil.RL << " x " << coil.RR);
+        EXPECT_EQ(circuitList(coil.RL, coil.RR), coil.counts);
+        EXPECT_EQ(coil.counts.back(), coil.RL * coil.RR / 2);
+    }
+}
+
 TEST(CircuitListDryCooler, OtherCoilsTakeTheGeneralRuleWithinTheirOwnTubes) {
     // Three-row coils of a listed width have no list of their own; they take the general rule
     // of their own tubes, not the list of a wider coil.

@@ -575,6 +575,22 @@ TEST_F(SrkReport, ProductReads) {
     EXPECT_THROW(dao.GetReportdata(d, "%", 1, 1, rows, 0), ReportDataError);
 }
 
+// A fan mode word the catalogue's list of modes does not hold is named as the dry-cooler window's
+// lists name that designation, in the language the window was opened in.
+TEST_F(SrkReport, AFanModeOutsideTheModeListIsNamedAsTheWindowNamesIt) {
+    reopen(D::I_Sp_E);
+    ShadowTables db({"VELGO_LK_VENT"});
+    db.exec("UPDATE temp.VELGO_LK_VENT SET BETR_DREH1 = 'Ventilatoren zweistufig Dreieck/Stern', BETR_DREH2 "
+            "= NULL");
+    search();
+    openDialog();
+    FrmDatenblatt* form = document(D::I_GERAETEBLATT);
+    ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+    for (const char* name : {"WBetrArt1", "MBetrArt1"})
+        EXPECT_EQ(fieldText(form->document(), QLatin1String(name)).trimmed(), "Two-speed fans, delta/star")
+            << name;
+}
+
 // Faults mended ---------------------------------------------------------------------------------
 
 TEST_F(SrkReport, OfferWithoutADialogTotalPricesTheChosenRow) {

@@ -110,6 +110,31 @@ TEST_F(ReportPrintTest, CancelPrintsNothingAndAFailureStopsWithAMessage) {
     EXPECT_TRUE(boxes.boxes[0].text.contains("the printer is out of paper"));
 }
 
+// Whichever step of the printer fails, a job that began is ended, the user reads why, and no
+// further copy is started.
+TEST_F(ReportPrintTest, AFailingPrinterStepEndsTheJobAndStopsWithAMessage) {
+    const struct {
+        const char* step;
+        QStringList expected;
+    } cases[] = {
+        {"begin", {"begin Office failed"}},
+        {"new page", {"begin Office", "page 1", "new page failed", "end"}},
+        {"end", {"begin Office", "page 1", "new page", "page 2", "new page", "page 3", "end failed"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        MessageBoxRecorder boxes;
+        log.clear();
+        PrintingWindow w(controller, threePages, log);
+        w.printer->failingStep = QLatin1String(c.step);
+        w.dialogs->printAnswers.push_back(choice(2));
+        w.form.PrintReport();
+        EXPECT_EQ(log, c.expected);
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_TRUE(boxes.boxes[0].text.contains("the printer is out of paper"));
+    }
+}
+
 TEST_F(ReportPrintTest, PrintGroupsPrintTogetherInLoadOrder) {
     PrintingWindow first(controller, threePages, log, "first"), alone(controller, threePages, log, "alone"),
         second(controller, threePages, log, "second"), closed(controller, threePages, log, "closed");

@@ -58,28 +58,28 @@ class FakePrinter : public ReportPrinter {
 public:
     explicit FakePrinter(QStringList& log, QString name = {}) : m_log(log), m_name(std::move(name)) {}
     int failOnPage = 0;
+    /// A step that fails ("begin", "new page", "end"), logged with "failed".
+    QString failingStep;
 
     bool beginJob(const PrintChoice& choice, const ReportDocument&) override {
-        m_log << prefix() + QStringLiteral("begin ") + choice.printerName;
-        return true;
+        return step(QStringLiteral("begin"), QStringLiteral("begin ") + choice.printerName);
     }
     bool printPage(const ReportDocument&, int page) override {
         if (page == failOnPage) return false;
         m_log << prefix() + QStringLiteral("page %1").arg(page);
         return true;
     }
-    bool newPage() override {
-        m_log << prefix() + QStringLiteral("new page");
-        return true;
-    }
-    bool endJob() override {
-        m_log << prefix() + QStringLiteral("end");
-        return true;
-    }
+    bool newPage() override { return step(QStringLiteral("new page"), QStringLiteral("new page")); }
+    bool endJob() override { return step(QStringLiteral("end"), QStringLiteral("end")); }
     QString errorString() const override { return QStringLiteral("the printer is out of paper"); }
 
 private:
     QString prefix() const { return m_name.isEmpty() ? QString() : m_name + QStringLiteral(": "); }
+    bool step(const QString& name, const QString& entry) {
+        const bool fails = name == failingStep;
+        m_log << prefix() + entry + (fails ? QStringLiteral(" failed") : QString());
+        return !fails;
+    }
     QStringList& m_log;
     QString m_name;
 };
