@@ -11,6 +11,7 @@
 #include "selection/MachineEquip.h"
 
 #include "core/OptionWindow.h"
+#include "core/Twips.h"
 #include "core/Uctr_OkQuit.h"
 #include "core/VariantsDialog.h"
 #include "core/model/NumberFormat.h"
@@ -914,6 +915,9 @@ TEST_F(BrineWindow, TheReratingCopyLocksOneFieldByMode) {
             }
             EXPECT_EQ(copyStrip->mapTo(&copy, QPoint(0, 0)).y(), 0);
             EXPECT_GE(pair->y(), copyStrip->y() + copyStrip->height() - 2);
+            // The copy is as wide as the strip and 1980 twips high.
+            EXPECT_NEAR(copy.width(), copyStrip->width(), 1);
+            EXPECT_EQ(copy.height(), frimo::twipsToPixelsY(1980, &copy));
             EXPECT_EQ(pair->Command1()->text(), "Nachrechnen");
             EXPECT_EQ(pair->Command2()->text(), "Abbrechen");
             pair->Command2()->click();
