@@ -580,8 +580,27 @@ TEST(LoginWindow, EnterMovesOnThenLogsInAndTheWindowHasNoCloseBox) {
     EXPECT_TRUE(login.windowFlags() & Qt::CustomizeWindowHint);
     EXPECT_TRUE(login.windowFlags() & Qt::WindowTitleHint);
     EXPECT_FALSE(login.windowFlags() & Qt::WindowCloseButtonHint);
+    // The names other code finds the window and its parts by.
+    EXPECT_EQ(login.objectName(), "FrmPasswort");
+    const std::pair<QWidget*, const char*> parts[] = {
+        {login.lblBenutzer, "lblBenutzer"},
+        {login.lblPasswort, "lblPasswort"},
+        {login.txtBenutzer, "txtBenutzer"},
+        {login.txtPasswort, "txtPasswort"},
+        {login.BtnOK, "BtnOK"},
+        {login.btnAbbrechen, "btnAbbrechen"},
+    };
+    for (const auto& [part, name] : parts)
+        EXPECT_EQ(part->objectName(), name);
     login.show();
     QApplication::setActiveWindow(&login);
+    // Enter belongs to the boxes: on a button it neither logs in nor cancels.
+    for (QPushButton* button : {login.BtnOK, login.btnAbbrechen}) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_TRUE(login.isVisible()) << button->objectName().toStdString();
+        EXPECT_EQ(login.result(), 0) << button->objectName().toStdString();
+    }
     login.txtBenutzer->setFocus();
     QTest::keyClicks(login.txtBenutzer, "meier");
     QTest::keyClick(login.txtBenutzer, Qt::Key_Return);
