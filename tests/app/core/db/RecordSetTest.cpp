@@ -436,6 +436,26 @@ TEST(RecordSet, NewRowsAreEmptyWhereverTheirRoomComesFrom) {
     expectFreshRows(last);
 }
 
+// A set let go of that is as large as all the room kept (a search of a million rows) takes the
+// room of the rows of other widths; a later set of such a width still gets whole rows.
+TEST(RecordSet, RowsOfAWidthWhoseRoomWasTakenAreWholeAgain) {
+    constexpr int kNarrow = 24;
+    constexpr int kWide = 32;
+    wideSet(kNarrow, 1000, QStringLiteral("n"));
+    {
+        RecordSet large;
+        for (int f = 0; f < kWide; ++f)
+            large.appendField(QStringLiteral("W%1").arg(f), FT::Variant);
+        // 8 Mi values: all the room there is.
+        for (int r = 0; r < (8 << 20) / kWide; ++r)
+            large.addNew();
+    }
+    RecordSet later = wideSet(kNarrow, 0, QString());
+    for (int r = 0; r < 1000; ++r)
+        later.addNew();
+    expectFreshRows(later);
+}
+
 TEST(RecordSet, NullEmptyAndConversions) {
     RecordSet set;
     set.appendField("Faktor", FT::Double);
