@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -63,6 +64,24 @@ TEST(BusyGuard, EveryGuardIsReleasedBeforeAMessageBoxShows) {
     EXPECT_FALSE(cursorDuringBox);
     EXPECT_TRUE(window.updatesEnabled());
     EXPECT_EQ(BusyGuard::activeCount(), 0);
+}
+
+// The guards hook into the message boxes once per process; a release hook set before the first
+// guard must keep running. A fresh process of this binary has no guard yet.
+TEST(BusyGuard, AReleaseHookSetBeforeTheFirstGuardStillRunsBeforeABox) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            int released = 0;
+            frimo::setSuspendedDrawingRelease([&released] { ++released; });
+            frimo::setMessageBoxPresenter(
+                [](const frimo::MessageBoxRequest&) { return int32_t(frimo::kMsgOk); });
+            QWidget window;
+            BusyGuard guard(&window);
+            frimo::showMessageBox("Frimo", "no unit fits", 48);
+            std::_Exit(released == 1 && !guard.isActive() && window.updatesEnabled() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(BusyGuard, LeavesAWindowSuspendedByOthersSuspended) {

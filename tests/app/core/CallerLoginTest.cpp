@@ -323,6 +323,42 @@ TEST_F(CallerAndLogin, AMissingFileIsNamedInTheInstallationsLanguage) {
     QLocale::setDefault(previous);
 }
 
+// Without a project database, or with a language there that is none of the five, the
+// installation speaks the user's locale's language; any other locale's is German.
+TEST_F(CallerAndLogin, WithoutAStoredLanguageTheInstallationSpeaksTheLocalesLanguage) {
+    const QLocale previous;
+    const struct {
+        int16_t stored; // 0: no project database
+        QLocale::Language locale;
+        const char* message;
+    } cases[] = {
+        {0, QLocale::German, "Die Datei existiert nicht.\r\nParameterdatei: "},
+        {0, QLocale::English, "The file does not exist.\r\nParameter file: "},
+        {0, QLocale::French, "Le fichier n'existe pas.\r\nFichier de paramètres : "},
+        {0, QLocale::Russian, "Файл не существует.\r\nФайл параметров: "},
+        {0, QLocale::Spanish, "El archivo no existe.\r\nArchivo de parámetros: "},
+        {0, QLocale::Italian, "Die Datei existiert nicht.\r\nParameterdatei: "},
+        {6, QLocale::French, "Le fichier n'existe pas.\r\nFichier de paramètres : "},
+        {6, QLocale::Spanish, "El archivo no existe.\r\nArchivo de parámetros: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QLocale::languageToString(c.locale).toStdString() + " " + std::to_string(c.stored));
+        QLocale::setDefault(QLocale(c.locale));
+        if (c.stored != 0)
+            prepareProject(QStringLiteral("UPDATE velgo_reporthead SET sprachid = %1 WHERE reportheadid = 0")
+                               .arg(c.stored));
+        MessageBoxRecorder boxes;
+        app = std::make_unique<Cls_AppObject>();
+        controller().IsTaviAufrufer = true;
+        const QString missing = path("nicht da.txt");
+        EXPECT_FALSE(app->ReadStartParameterDatei(missing));
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes[0].text.toStdString(),
+                  (QString::fromUtf8(c.message) + QDir::toNativeSeparators(missing)).toStdString());
+    }
+    QLocale::setDefault(previous);
+}
+
 // An installation that names its own settings file in the product database keeps its project
 // database in the folder that file names: the language stored there is the installation's.
 TEST_F(CallerAndLogin, TheInstallationsLanguageIsReadWhereItsOwnSettingsFileSays) {
@@ -544,8 +580,27 @@ TEST(LoginWindow, EnterMovesOnThenLogsInAndTheWindowHasNoCloseBox) {
     EXPECT_TRUE(login.windowFlags() & Qt::CustomizeWindowHint);
     EXPECT_TRUE(login.windowFlags() & Qt::WindowTitleHint);
     EXPECT_FALSE(login.windowFlags() & Qt::WindowCloseButtonHint);
+    // The names other code finds the window and its parts by.
+    EXPECT_EQ(login.objectName(), "FrmPasswort");
+    const std::pair<QWidget*, const char*> parts[] = {
+        {login.lblBenutzer, "lblBenutzer"},
+        {login.lblPasswort, "lblPasswort"},
+        {login.txtBenutzer, "txtBenutzer"},
+        {login.txtPasswort, "txtPasswort"},
+        {login.BtnOK, "BtnOK"},
+        {login.btnAbbrechen, "btnAbbrechen"},
+    };
+    for (const auto& [part, name] : parts)
+        EXPECT_EQ(part->objectName(), name);
     login.show();
     QApplication::setActiveWindow(&login);
+    // Enter belongs to the boxes: on a button it neither logs in nor cancels.
+    for (QPushButton* button : {login.BtnOK, login.btnAbbrechen}) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_TRUE(login.isVisible()) << button->objectName().toStdString();
+        EXPECT_EQ(login.result(), 0) << button->objectName().toStdString();
+    }
     login.txtBenutzer->setFocus();
     QTest::keyClicks(login.txtBenutzer, "meier");
     QTest::keyClick(login.txtBenutzer, Qt::Key_Return);

@@ -110,6 +110,25 @@ TEST(WindowFrameOnScreen, TwipsPlaceAWindowByItsFrameAndAPartByItsRectangle) {
     EXPECT_EQ(window.height(), height);
 }
 
+// Without a widget, or for one on no screen yet, the primary screen's DPI converts; nothing is
+// placed for no widget.
+TEST(WindowFrameOnScreen, TwipsWithoutAWidgetUseThePrimaryScreen) {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    ASSERT_NE(primary, nullptr);
+    const double dpiX = primary->logicalDotsPerInchX();
+    const double dpiY = primary->logicalDotsPerInchY();
+    EXPECT_EQ(frimo::twipsToPixelsX(2880), qRound(2 * dpiX));
+    EXPECT_EQ(frimo::twipsToPixelsY(720), qRound(dpiY / 2));
+    EXPECT_EQ(frimo::pixelsToTwipsX(qRound(2 * dpiX)), 2880);
+    EXPECT_EQ(frimo::pixelsToTwipsY(qRound(dpiY)), 1440);
+    EXPECT_EQ(frimo::twipsRect(1440, 720, 2880, 1440),
+              QRect(qRound(dpiX), qRound(dpiY / 2), qRound(2 * dpiX), qRound(dpiY)));
+    QWidget hidden;
+    EXPECT_EQ(frimo::twipsToPixelsX(1440, &hidden), qRound(dpiX));
+    frimo::setGeometryTwips(nullptr, 0, 0, 1440, 1440);
+    frimo::moveTwipsKeepHeight(nullptr, 0, 0, 1440);
+}
+
 // Any window of the program, not only the lines' windows: placed off the screen or larger than
 // it, it shows on the screen.
 TEST(WindowFrameOnScreen, EveryWindowShowsOnTheScreen) {

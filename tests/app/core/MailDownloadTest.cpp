@@ -115,18 +115,25 @@ TEST_F(Mail, EachCaptionNamesItsBoxAndStandsOnItsRow) {
     EXPECT_EQ(window->mnuExit->text(), "Beenden");
     EXPECT_EQ(window->mnuSend->text(), "Senden");
     EXPECT_EQ(window->mnuReset->text(), QString::fromUtf8("Alles löschen"));
+    // The names other code finds the window and its parts by.
+    EXPECT_EQ(window->objectName(), "FrmMail");
+    EXPECT_EQ(window->mnuExit->objectName(), "mnuExit");
+    EXPECT_EQ(window->mnuSend->objectName(), "mnuSend");
+    EXPECT_EQ(window->mnuReset->objectName(), "mnuReset");
     auto* grid = qobject_cast<QGridLayout*>(window->layout());
     ASSERT_NE(grid, nullptr);
     const struct {
         QLabel* label;
         QWidget* box;
         const char* caption;
-    } rows[] = {{window->Label1, window->Tf_To, "An"},
-                {window->Lbl_Subject, window->Tf_Subject, "Betreff"},
-                {window->Lbl_Message, window->Tf_Message, "Nachricht"}};
+        const char* name;
+    } rows[] = {{window->Label1, window->Tf_To, "An", "Tf_To"},
+                {window->Lbl_Subject, window->Tf_Subject, "Betreff", "Tf_Subject"},
+                {window->Lbl_Message, window->Tf_Message, "Nachricht", "Tf_Message"}};
     for (int row = 0; row < 3; ++row) {
         const auto& r = rows[row];
         EXPECT_EQ(r.label->text(), r.caption);
+        EXPECT_EQ(r.box->objectName(), r.name);
         int labelRow = -1, labelColumn = -1, boxRow = -1, boxColumn = -1, span = 0;
         grid->getItemPosition(grid->indexOf(r.label), &labelRow, &labelColumn, &span, &span);
         grid->getItemPosition(grid->indexOf(r.box), &boxRow, &boxColumn, &span, &span);

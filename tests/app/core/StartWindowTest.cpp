@@ -451,7 +451,7 @@ TEST(DefaultPrinter, OnlyAnInstalledPrinterBecomesTheProgramsPrinter) {
     controller.setDefaultPrinter("no such printer");
     EXPECT_TRUE(controller.programPrinter().isEmpty());
     const QStringList installed = QPrinterInfo::availablePrinterNames();
-    if (installed.isEmpty()) return;
+    if (installed.isEmpty()) GTEST_SKIP() << "no printer is installed: an installed one is not checked";
     const QString systemDefault = QPrinterInfo::defaultPrinterName();
     controller.setDefaultPrinter(installed.last());
     EXPECT_EQ(controller.programPrinter(), installed.last());

@@ -213,6 +213,11 @@ TEST_F(Persistent, FunctionsOfTheQueriesOnBothConnections) {
         EXPECT_EQ(s.value("l").toString(), "äb");
         EXPECT_NEAR(s.value("d").toDouble(), 20.0, 1e-12);
         EXPECT_DOUBLE_EQ(s.value("e").toDouble(), 1.0);
+        // Of Null each gives Null, as SQL's own functions do: not an empty text, not a number.
+        RecordSet n =
+            QueryText("SELECT UCASE(NULL) AS u, LCASE(NULL) AS l, log(NULL) AS d, exp(NULL) AS e").fetch(db);
+        for (const char* field : {"u", "l", "d", "e"})
+            EXPECT_TRUE(n.isNull(field)) << field << ": " << n.value(field).toString().toStdString();
         // A logarithm of 0 or less is an error of the query, not a number; nor is a result beyond
         // what a double holds. The message says which.
         const struct {

@@ -265,6 +265,47 @@ TEST(RecordSet, ValuesSetInARowInTheirOrderMakeItModified) {
     EXPECT_THROW(set.setRowValues(7, badRow), RecordSetError);
 }
 
+// Every access by row or field number takes the first and the last and refuses one beyond
+// either end.
+TEST(RecordSet, RowAndFieldNumbersOutsideTheSetAreRefused) {
+    RecordSet set = priceTable(); // 4 rows of 3 fields
+    set.moveFirst();
+    const auto refused = [&set](int row, int field) {
+        bool all = true;
+        const auto throws = [&all](const std::function<void()>& access) {
+            try {
+                access();
+                all = false;
+            } catch (const RecordSetError&) {
+            }
+        };
+        throws([&] { set.rowValue(row, field); });
+        throws([&] { set.setRowValue(row, field, QVariant()); });
+        return all;
+    };
+    for (const auto& [row, field] : std::vector<std::pair<int, int>>{{-1, 0}, {4, 0}, {0, -1}, {0, 3}})
+        EXPECT_TRUE(refused(row, field)) << row << " " << field;
+    EXPECT_EQ(set.rowValue(3, 2).toInt(), 4);
+    EXPECT_EQ(set.rowValue(0, 0).toString(), "B-20");
+    set.setRowValue(3, 2, 7);
+    EXPECT_EQ(set.rowValue(3, 2).toInt(), 7);
+    for (int row : {-1, 4}) {
+        std::vector<std::pair<int, QVariant>> writes = {{0, QVariant("X")}};
+        EXPECT_THROW(set.setRowValues(row, writes), RecordSetError) << row;
+        EXPECT_THROW(set.copyRowValues(row), RecordSetError) << row;
+        EXPECT_THROW(set.deleteRows({row}), RecordSetError) << row;
+    }
+    for (int field : {-1, 3}) {
+        EXPECT_THROW(set.field(field), RecordSetError) << field;
+        EXPECT_THROW(set.value(field), RecordSetError) << field;
+        EXPECT_THROW(set.setValue(field, QVariant("X")), RecordSetError) << field;
+        std::vector<std::pair<int, QVariant>> writes = {{field, QVariant("X")}};
+        EXPECT_THROW(set.setRowValues(0, writes), RecordSetError) << field;
+    }
+    EXPECT_EQ(set.field(2).name, "Position");
+    EXPECT_EQ(set.rows()[0].values[0].toString(), "B-20") << "nothing was written";
+}
+
 TEST(RecordSet, ACopiedRowIsItsOwnAfterwards) {
     RecordSet set = priceTable();
     set.addNew();
@@ -434,6 +475,26 @@ TEST(RecordSet, NewRowsAreEmptyWhereverTheirRoomComesFrom) {
     for (int r = 0; r < 500; ++r)
         last.addNew();
     expectFreshRows(last);
+}
+
+// A set let go of that is as large as all the room kept (a search of a million rows) takes the
+// room of the rows of other widths; a later set of such a width still gets whole rows.
+TEST(RecordSet, RowsOfAWidthWhoseRoomWasTakenAreWholeAgain) {
+    constexpr int kNarrow = 24;
+    constexpr int kWide = 32;
+    wideSet(kNarrow, 1000, QStringLiteral("n"));
+    {
+        RecordSet large;
+        for (int f = 0; f < kWide; ++f)
+            large.appendField(QStringLiteral("W%1").arg(f), FT::Variant);
+        // 8 Mi values: all the room there is.
+        for (int r = 0; r < (8 << 20) / kWide; ++r)
+            large.addNew();
+    }
+    RecordSet later = wideSet(kNarrow, 0, QString());
+    for (int r = 0; r < 1000; ++r)
+        later.addNew();
+    expectFreshRows(later);
 }
 
 TEST(RecordSet, NullEmptyAndConversions) {

@@ -883,13 +883,21 @@ TEST_P(DryCoolerRerating, TheRowIsRatedAgainForTheChosenUnitAndFanMode) {
     const QString typ = window->currentRowValue("typ").toString();
     const QString art = window->currentRowValue("ArtBetrieb").toString();
     bool capacityOpen = true;
-    window->runNachrechnen = [&capacityOpen](FormSrk& copy) {
+    bool outletOpen = true;
+    QString sharedCaption;
+    window->runNachrechnen = [&capacityOpen, &outletOpen, &sharedCaption](FormSrk& copy) {
         capacityOpen = copy.machineParamSrk()->tf_QoKaelteleistung()->isEnabled();
+        outletOpen = copy.machineParamSrk()->tf_Soleaustritt()->isEnabled();
+        sharedCaption = copy.machineParamSrk()->label("lbl_Kaelteleistung")->text();
         copy.findChild<Uctr_OkQuit*>("Uctr_okQuit")->Command1()->click();
     };
     window->mnuItemCalcNach(c.mode);
-    // The copy takes the capacity or flow only where that is what is given, not what is sought.
+    // The copy takes the capacity or flow, or the outlet temperature, only where that is what is
+    // given, not what is sought.
     EXPECT_EQ(capacityOpen, c.mode == D::I_CalcNachQr || c.mode == D::I_CalcNachVr);
+    EXPECT_EQ(outletOpen, c.mode == D::I_CalcNachQrTs2 || c.mode == D::I_CalcNachVrTs2);
+    // The copy names the shared field as the window does: capacity, or brine flow in the flow modes.
+    EXPECT_EQ(sharedCaption, flow ? "Sole-Volumen" : "Leistung");
     ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
     ASSERT_GE(shownRows(), 1);
     for (int r = 0; r < shownRows(); ++r)
