@@ -482,6 +482,34 @@ TEST(ReportDocumentPages, ARunOfTablesKeptTogetherIsNotPartedByAPageBoundary) {
     }
 }
 
+// The rectangle of a character is where it is printed: characters of a line follow each other
+// left to right at one height, in a paragraph of one line as in one that wraps.
+TEST(ReportDocumentPages, ACharacterRectStandsWhereItsCharacterIs) {
+    ReportDocument doc;
+    const QString word = QStringLiteral("Kühlstelle");
+    QString wrapping;
+    for (int i = 0; i < 60; ++i)
+        wrapping += QStringLiteral("Verdampfer ");
+    doc.setSelectedText(word + QStringLiteral("\r\n") + wrapping);
+    const int second = int(doc.text().indexOf(QStringLiteral("Verdampfer")));
+    for (const int from : {0, second}) {
+        SCOPED_TRACE(from == 0 ? "a paragraph of one line" : "a paragraph that wraps");
+        QRectF before = doc.characterRect(from);
+        EXPECT_GT(before.width(), 0);
+        EXPECT_GT(before.height(), 0);
+        // The first word of each, ten letters.
+        for (int position = from + 1; position < from + 10; ++position) {
+            const QRectF rect = doc.characterRect(position);
+            EXPECT_GT(rect.width(), 0) << position;
+            EXPECT_NEAR(rect.left(), before.right(), 1) << position;
+            EXPECT_DOUBLE_EQ(rect.top(), before.top()) << position;
+            before = rect;
+        }
+    }
+    // The wrapping paragraph's last character stands on a later line, further down.
+    EXPECT_GT(doc.characterRect(int(doc.text().size()) - 2).top(), doc.characterRect(second).bottom() - 1);
+}
+
 TEST_F(ReportDocumentTest, PageCountFollowsPageBreaks) {
     EXPECT_EQ(doc.pageCount(), 2);
     doc.setSelectionStart(doc.text().size());
