@@ -510,6 +510,49 @@ TEST(ReportDocumentPages, ACharacterRectStandsWhereItsCharacterIs) {
     EXPECT_GT(doc.characterRect(int(doc.text().size()) - 2).top(), doc.characterRect(second).bottom() - 1);
 }
 
+// A table kept on one page (the drawings): one the layout would part begins the next page;
+// one that fits stays; one taller than a page stays where it was; one deleted since is passed over.
+TEST(ReportDocumentPages, ATableKeptOnOnePageIsNotPartedByAPageBoundary) {
+    const int full = linesThatBeginPageTwo(); // text lines that make page 2 begin
+    ASSERT_GT(full, 10);
+    const struct {
+        const char* name;
+        int lines, rows; // text lines before the table, its rows
+        bool deleted;    // the table is deleted after it was marked
+        int firstOn, lastOn;
+    } cases[] = {
+        {"the table would be parted", full - 3, 4, false, 2, 2},
+        {"the table fits under the text", full - 12, 3, false, 1, 1},
+        {"taller than a page", 3, full + 5, false, 1, 2},
+        {"deleted after it was marked", full - 3, 4, true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportDocument doc;
+        doc.setSelectedText(numberedLines(c.lines));
+        const int before = int(doc.text().size());
+        doc.setSelectionStart(before);
+        ASSERT_TRUE(doc.insertTable(c.rows, 2, 35));
+        for (int row = 1; row <= c.rows; ++row)
+            ASSERT_TRUE(doc.setTableCellText(35, row, 1, QStringLiteral("row %1").arg(row)));
+        doc.keepTableTogether(*doc.tableCellStart(35, 1, 1));
+        if (c.deleted) {
+            doc.setSelectionStart(before);
+            doc.setSelectionLength(int(doc.text().size()) - before);
+            doc.setSelectedText(QString());
+            ASSERT_FALSE(doc.tableExists(35));
+            EXPECT_TRUE(doc.updatePageNumbers());
+            EXPECT_EQ(doc.pageCount(), 1);
+            continue;
+        }
+        EXPECT_TRUE(doc.updatePageNumbers());
+        EXPECT_EQ(doc.pageOfTable(35), c.firstOn);
+        EXPECT_EQ(doc.tableRowExtent(35, c.rows)->lastPage, c.lastOn);
+        if (c.firstOn > 1)
+            EXPECT_TRUE(doc.pageContinues(c.firstOn)) << "a page the table begins continues the text";
+    }
+}
+
 TEST_F(ReportDocumentTest, PageCountFollowsPageBreaks) {
     EXPECT_EQ(doc.pageCount(), 2);
     doc.setSelectionStart(doc.text().size());
