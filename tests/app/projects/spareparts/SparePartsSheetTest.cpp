@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -432,6 +433,52 @@ TEST_F(SparePartsSheetTest, UnpricedFanStaysOffTheOffer) {
     EXPECT_FALSE(text.contains(QLatin1String("Axialventilator"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String("M-L800D"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String("FL-800"))) << text.toStdString();
+}
+
+// The offer's defrost section stands with any one of its parts priced: the heaters of the coil,
+// that of the drip tray or the complete kit alone.
+TEST_F(SparePartsSheetTest, DefrostSectionStandsWithAnyOneOfItsPartsPriced) {
+    const QStringList parts = {QStringLiteral("E2010110-HK"), QStringLiteral("E2010110-HW"),
+                               QStringLiteral("E2010110-HS")};
+    for (const QString& priced : parts) {
+        SCOPED_TRACE(priced.toStdString());
+        QTemporaryDir dir;
+        const QString copy = dir.filePath(QStringLiteral("Velgo.sqlite"));
+        ASSERT_TRUE(QFile::copy(democatalogue::path(), copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        const QString connection = QStringLiteral("priced_") + priced;
+        QString text;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(copy);
+            ASSERT_TRUE(db.open());
+            frimo::registerSqlFunctions(db);
+            for (const QString& part : parts)
+                if (part != priced)
+                    exec(db, QStringLiteral("DELETE FROM VELGO_PREISE WHERE ARTNR = ?"), {part});
+            // A writer of its own: the writer keeps the catalogue it first read.
+            Cls_ErsatztReport offer;
+            offer.AppControler = &controller;
+            offer.setDatabase(db);
+            offer.setShowWindow(false);
+            FrmDatenblatt* window =
+                offer.showErsatzteile(D::I_ANGEBOTSBLATT, QStringLiteral("QX E1-01B"), 11, D::I_LKR);
+            ASSERT_NE(window, nullptr);
+            windows.push_back(window);
+            text = window->document().text();
+            // The section is closed as one with all its parts: its title names the delivery time.
+            const QStringList rows = dump(window->document());
+            EXPECT_GE(
+                rows.indexOf(QRegularExpression(QStringLiteral(
+                    "^T2\\d\\d\\.1: el\\. Abtauung:\\|\\|Lieferzeit Abtauheizung: ca\\. 2\u00A0Wochen nach "
+                    "Auftragseingang$"))),
+                0)
+                << rows.join(u'\n').toStdString();
+        }
+        QSqlDatabase::removeDatabase(connection);
+        for (const QString& part : parts)
+            EXPECT_EQ(text.contains(part), part == priced) << part.toStdString();
+    }
 }
 
 TEST_F(SparePartsSheetTest, UnitSheetTextIsBoldWhereMarkedAndPicturesStandInTheirCells) {
