@@ -569,6 +569,8 @@ TEST_F(DxReport, EachProductTableIsReadByItsOwnKey) {
     data.s_GeraeteBez = threekeys::designation();
     dao.GetReportdata(data, threekeys::designation(), 1, 1, items(), 1);
     threekeys::expectReadByItsOwnKeys(data);
+    // The gross price by the base unit's number (the unit's own is 730, the dimension unit's 560).
+    EXPECT_DOUBLE_EQ(data.d_BruttoEuro, 525.0);
 }
 
 // Value formatting ---------------------------------------------------------------------------------
