@@ -18,9 +18,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <set>
 
 using namespace spareparts_test;
 using D = Cls_Definitions;
@@ -198,6 +201,52 @@ TEST_F(SparePartsSheetTest, NoWordWiderThanItsCellInEveryLanguage) {
                 if (type == D::I_ANGEBOTSBLATT) EXPECT_GT(labels, 0) << name.toStdString();
                 if (!kept.isEmpty()) pdfpages::drawPages(d, kept, name);
             }
+}
+
+// Each section of sheet and offer is ruled off: a line under its title (a row of three cells)
+// and one under its last part, the table before the blank one that closes the section; none
+// between.
+TEST_F(SparePartsSheetTest, EverySectionIsRuledOffUnderItsTitleAndItsLastPart) {
+    const struct {
+        const char* bez;
+        int variant;
+        int16_t product;
+        int sections;
+    } units[] = {{"QX E1-01B", 11, D::I_LKR, 3}, {"GQV 2-01D", 0, D::I_RKL, 2}};
+    for (const auto& unit : units)
+        for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+            SCOPED_TRACE(::testing::Message()
+                         << unit.bez << (type == D::I_GERAETEBLATT ? " sheet" : " offer"));
+            const ReportDocument& d = doc(type, QLatin1String(unit.bez), unit.variant, unit.product);
+            // The line under a table's cells: 2 in each (ruled), 0 in each (not), else -1.
+            auto rule = [&d](int id) {
+                const int columns = d.tableSize(id)->second;
+                std::set<int> seen;
+                for (int column = 1; column <= columns; ++column)
+                    seen.insert(
+                        d.tableCellAttribute(id, 1, column, ReportDocument::CellBottomBorder).value_or(-1));
+                return seen.size() == 1 ? *seen.begin() : -1;
+            };
+            auto blank = [&d](int id) {
+                return d.tableSize(id) == std::pair(1, 1) && d.tableCellText(id, 1, 1)->trimmed().isEmpty();
+            };
+            std::vector<int> titles;
+            for (int id = 200; d.tableExists(id); ++id)
+                if (d.tableSize(id) == std::pair(1, 3)) titles.push_back(id);
+            ASSERT_EQ(int(titles.size()), unit.sections);
+            for (std::size_t s = 0; s < titles.size(); ++s) {
+                const int end = s + 1 < titles.size() ? titles[s + 1] : lastAppended(d) + 1;
+                int closing = end - 1;
+                while (closing > titles[s] && !blank(closing))
+                    --closing;
+                ASSERT_GT(closing - 1, titles[s]) << "section " << s + 1 << " has parts";
+                EXPECT_EQ(rule(titles[s]), 2) << "title " << titles[s];
+                EXPECT_EQ(rule(closing - 1), 2) << "last part " << closing - 1;
+                for (int id = titles[s] + 1; id < closing - 1; ++id)
+                    EXPECT_EQ(rule(id), 0) << "table " << id;
+                EXPECT_EQ(rule(closing), 0) << "closing blank " << closing;
+            }
+        }
 }
 
 TEST_F(SparePartsSheetTest, FanDataLines) {
@@ -384,6 +433,52 @@ TEST_F(SparePartsSheetTest, UnpricedFanStaysOffTheOffer) {
     EXPECT_FALSE(text.contains(QLatin1String("Axialventilator"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String("M-L800D"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String("FL-800"))) << text.toStdString();
+}
+
+// The offer's defrost section stands with any one of its parts priced: the heaters of the coil,
+// that of the drip tray or the complete kit alone.
+TEST_F(SparePartsSheetTest, DefrostSectionStandsWithAnyOneOfItsPartsPriced) {
+    const QStringList parts = {QStringLiteral("E2010110-HK"), QStringLiteral("E2010110-HW"),
+                               QStringLiteral("E2010110-HS")};
+    for (const QString& priced : parts) {
+        SCOPED_TRACE(priced.toStdString());
+        QTemporaryDir dir;
+        const QString copy = dir.filePath(QStringLiteral("Velgo.sqlite"));
+        ASSERT_TRUE(QFile::copy(democatalogue::path(), copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        const QString connection = QStringLiteral("priced_") + priced;
+        QString text;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(copy);
+            ASSERT_TRUE(db.open());
+            frimo::registerSqlFunctions(db);
+            for (const QString& part : parts)
+                if (part != priced)
+                    exec(db, QStringLiteral("DELETE FROM VELGO_PREISE WHERE ARTNR = ?"), {part});
+            // A writer of its own: the writer keeps the catalogue it first read.
+            Cls_ErsatztReport offer;
+            offer.AppControler = &controller;
+            offer.setDatabase(db);
+            offer.setShowWindow(false);
+            FrmDatenblatt* window =
+                offer.showErsatzteile(D::I_ANGEBOTSBLATT, QStringLiteral("QX E1-01B"), 11, D::I_LKR);
+            ASSERT_NE(window, nullptr);
+            windows.push_back(window);
+            text = window->document().text();
+            // The section is closed as one with all its parts: its title names the delivery time.
+            const QStringList rows = dump(window->document());
+            EXPECT_GE(
+                rows.indexOf(QRegularExpression(QStringLiteral(
+                    "^T2\\d\\d\\.1: el\\. Abtauung:\\|\\|Lieferzeit Abtauheizung: ca\\. 2\u00A0Wochen nach "
+                    "Auftragseingang$"))),
+                0)
+                << rows.join(u'\n').toStdString();
+        }
+        QSqlDatabase::removeDatabase(connection);
+        for (const QString& part : parts)
+            EXPECT_EQ(text.contains(part), part == priced) << part.toStdString();
+    }
 }
 
 TEST_F(SparePartsSheetTest, UnitSheetTextIsBoldWhereMarkedAndPicturesStandInTheirCells) {

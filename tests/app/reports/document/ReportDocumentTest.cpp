@@ -482,6 +482,77 @@ TEST(ReportDocumentPages, ARunOfTablesKeptTogetherIsNotPartedByAPageBoundary) {
     }
 }
 
+// The rectangle of a character is where it is printed: characters of a line follow each other
+// left to right at one height, in a paragraph of one line as in one that wraps.
+TEST(ReportDocumentPages, ACharacterRectStandsWhereItsCharacterIs) {
+    ReportDocument doc;
+    const QString word = QStringLiteral("Kühlstelle");
+    QString wrapping;
+    for (int i = 0; i < 60; ++i)
+        wrapping += QStringLiteral("Verdampfer ");
+    doc.setSelectedText(word + QStringLiteral("\r\n") + wrapping);
+    const int second = int(doc.text().indexOf(QStringLiteral("Verdampfer")));
+    for (const int from : {0, second}) {
+        SCOPED_TRACE(from == 0 ? "a paragraph of one line" : "a paragraph that wraps");
+        QRectF before = doc.characterRect(from);
+        EXPECT_GT(before.width(), 0);
+        EXPECT_GT(before.height(), 0);
+        // The first word of each, ten letters.
+        for (int position = from + 1; position < from + 10; ++position) {
+            const QRectF rect = doc.characterRect(position);
+            EXPECT_GT(rect.width(), 0) << position;
+            EXPECT_NEAR(rect.left(), before.right(), 1) << position;
+            EXPECT_DOUBLE_EQ(rect.top(), before.top()) << position;
+            before = rect;
+        }
+    }
+    // The wrapping paragraph's last character stands on a later line, further down.
+    EXPECT_GT(doc.characterRect(int(doc.text().size()) - 2).top(), doc.characterRect(second).bottom() - 1);
+}
+
+// A table kept on one page (the drawings): one the layout would part begins the next page;
+// one that fits stays; one taller than a page stays where it was; one deleted since is passed over.
+TEST(ReportDocumentPages, ATableKeptOnOnePageIsNotPartedByAPageBoundary) {
+    const int full = linesThatBeginPageTwo(); // text lines that make page 2 begin
+    ASSERT_GT(full, 10);
+    const struct {
+        const char* name;
+        int lines, rows; // text lines before the table, its rows
+        bool deleted;    // the table is deleted after it was marked
+        int firstOn, lastOn;
+    } cases[] = {
+        {"the table would be parted", full - 3, 4, false, 2, 2},
+        {"the table fits under the text", full - 12, 3, false, 1, 1},
+        {"taller than a page", 3, full + 5, false, 1, 2},
+        {"deleted after it was marked", full - 3, 4, true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportDocument doc;
+        doc.setSelectedText(numberedLines(c.lines));
+        const int before = int(doc.text().size());
+        doc.setSelectionStart(before);
+        ASSERT_TRUE(doc.insertTable(c.rows, 2, 35));
+        for (int row = 1; row <= c.rows; ++row)
+            ASSERT_TRUE(doc.setTableCellText(35, row, 1, QStringLiteral("row %1").arg(row)));
+        doc.keepTableTogether(*doc.tableCellStart(35, 1, 1));
+        if (c.deleted) {
+            doc.setSelectionStart(before);
+            doc.setSelectionLength(int(doc.text().size()) - before);
+            doc.setSelectedText(QString());
+            ASSERT_FALSE(doc.tableExists(35));
+            EXPECT_TRUE(doc.updatePageNumbers());
+            EXPECT_EQ(doc.pageCount(), 1);
+            continue;
+        }
+        EXPECT_TRUE(doc.updatePageNumbers());
+        EXPECT_EQ(doc.pageOfTable(35), c.firstOn);
+        EXPECT_EQ(doc.tableRowExtent(35, c.rows)->lastPage, c.lastOn);
+        if (c.firstOn > 1)
+            EXPECT_TRUE(doc.pageContinues(c.firstOn)) << "a page the table begins continues the text";
+    }
+}
+
 TEST_F(ReportDocumentTest, PageCountFollowsPageBreaks) {
     EXPECT_EQ(doc.pageCount(), 2);
     doc.setSelectionStart(doc.text().size());

@@ -8,8 +8,9 @@
 #include "LanguageCheck.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
-#include "UnitLabels.h"
+#include "ShadowTables.h"
 #include "ThreeKeyUnit.h"
+#include "UnitLabels.h"
 #include "core/db/Cls_Persistent.h"
 #include "selection/Pictures.h"
 
@@ -569,6 +570,8 @@ TEST_F(DxReport, EachProductTableIsReadByItsOwnKey) {
     data.s_GeraeteBez = threekeys::designation();
     dao.GetReportdata(data, threekeys::designation(), 1, 1, items(), 1);
     threekeys::expectReadByItsOwnKeys(data);
+    // The gross price by the base unit's number (the unit's own is 730, the dimension unit's 560).
+    EXPECT_DOUBLE_EQ(data.d_BruttoEuro, 525.0);
 }
 
 // Value formatting ---------------------------------------------------------------------------------
@@ -654,6 +657,40 @@ TEST_F(DxReport, ConnectionSizes) {
         EXPECT_EQ(data.s_ProduktHinweis, QLatin1String(c.noteAfter));
     }
     controller->Envirement().setUnitsystemID(1);
+}
+
+// The mark after the inlet size names the distributor in the sheet's and the offer's note:
+// "**" the brass Venturi one, "*" the unit's own; no mark, no note.
+TEST_F(DxReport, TheInletsMarkNamesItsDistributorInTheNote) {
+    search();
+    const int row = rowWithSpeeds(1);
+    ASSERT_GE(row, 0);
+    const struct {
+        const char* in;
+        const char* note;
+    } cases[] = {
+        {"2x28**", "**=Mehrfacheinspritzung über Messing-Venturi-Verteiler"},
+        {"28*", "*=Mehrfacheinspritzung über VELGO-BEX -Verteiler"},
+        {"28", ""},
+    };
+    for (const auto& c : cases)
+        for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+            SCOPED_TRACE(::testing::Message() << c.in << ", type " << type);
+            ShadowTables data{"VELGO_LK_DATEN"};
+            data.exec(
+                QStringLiteral("UPDATE temp.VELGO_LK_DATEN SET ANSCHLUSS_EIN = '%1', ANSCHLUSS_AUS = '35'")
+                    .arg(QLatin1String(c.in)));
+            StandInVariants dialog;
+            FrmDatenblatt* form = report(row, type, &dialog);
+            ASSERT_NE(form, nullptr);
+            ReportDocument& doc = form->document();
+            int16_t id = 0;
+            ASSERT_TRUE(frimo::report::findField(doc, QStringLiteral("Hinweis"), id));
+            doc.setCurrentField(id);
+            EXPECT_EQ(doc.fieldText().trimmed().toStdString(), std::string(c.note));
+            form->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
 }
 
 TEST_F(DxReport, DimensionFanAndSecondSpeedTexts) {

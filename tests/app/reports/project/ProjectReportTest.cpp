@@ -650,6 +650,33 @@ TEST_F(ProjectReportTest, ListingTotalsAndMargin) {
     }
 }
 
+// A report filled a second time totals that fill's positions alone, in both make-ups.
+TEST_F(ProjectReportTest, AReportFilledAgainTotalsOnlyItsNewFill) {
+    add({});
+    const QString listSum = QStringLiteral("Summe|||||1|100,00||100,00");
+    // (100 - 80) / 100 = 20 %
+    const QString listingSum = QStringLiteral("Summe|||||1|100,00||100,00|20|80,00");
+    Cls_ProjectReport list, olderList;
+    Cls_ProjectRepDB listing, olderListing;
+    for (ProjectTableReport* report :
+         {static_cast<ProjectTableReport*>(&list), static_cast<ProjectTableReport*>(&olderList),
+          static_cast<ProjectTableReport*>(&listing), static_cast<ProjectTableReport*>(&olderListing)}) {
+        report->SetAppControler(controller);
+        report->setToday(kToday);
+    }
+    for (int fill = 1; fill <= 2; ++fill) {
+        int32_t kind = 0;
+        list.ReportAusfuellen(*data, kind);
+        olderList.X_ReportAusfuellen(*data, kind);
+        listing.ReportAusfuellen(*data);
+        olderListing.XX_ReportAusfuellen(*data);
+        EXPECT_EQ(lastRow(list, 25), listSum) << "fill " << fill;
+        EXPECT_EQ(lastRow(olderList, 25), listSum) << "fill " << fill;
+        EXPECT_EQ(lastRow(listing, 25), listingSum) << "fill " << fill;
+        EXPECT_EQ(lastRow(olderListing, 25), listingSum) << "fill " << fill;
+    }
+}
+
 TEST_F(ProjectReportTest, BackgroundColourOfTheListing) {
     add({});
     auto report = listing();
