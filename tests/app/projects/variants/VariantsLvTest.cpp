@@ -378,6 +378,14 @@ TEST_F(LvDialog, FanFromTheEquipmentPanel) {
     window(D::I_VFL)->equipment->fan->addItem("A");
     Cls_DataCtrCorres().setColl_VarLV_AlvSrk(window(D::I_VFL), &view, &ctrl);
     EXPECT_EQ(hz->currentIndex(), 1);
+    // No window of the line, or one without the equipment panel: the list stays as it stands.
+    hz->setCurrentIndex(2);
+    Cls_DataCtrCorres().setColl_VarLV_AlvSrk(nullptr, &view, &ctrl);
+    EXPECT_EQ(hz->currentIndex(), 2);
+    LvWindow bare(D::I_VFL);
+    delete bare.equipment;
+    Cls_DataCtrCorres().setColl_VarLV_AlvSrk(&bare, &view, &ctrl);
+    EXPECT_EQ(hz->currentIndex(), 2);
     EXPECT_EQ(Cls_DataCtrCorres::dialogName("cboxventilator"), "Combo_hz");
     EXPECT_EQ(Cls_DataCtrCorres::dialogName("CboxAbtauung"), "");
 }
