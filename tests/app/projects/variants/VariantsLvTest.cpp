@@ -257,6 +257,25 @@ TEST_F(LvDialog, RowsOfOneUnit) {
         EXPECT_EQ(dlg.getVarZubSetLv()->getThemeItem(t), dlg.getVarZubSetLv()->getThemeItem(M::i_Regelung))
             << t;
     EXPECT_EQ(dlg.getVarZubSetLv()->getThemeItem(M::i_Regelung), "Regelung");
+    // Every row's theme name is the caption its row shows: the head of its line in the documents.
+    const struct {
+        int16_t theme;
+        const char* caption;
+    } captions[] = {{M::i_Geraet, "Geräte-Preis"},
+                    {M::i_WTauscher, "Wärmeaustauscher"},
+                    {M::i_Vent, "Ventilator(en)"},
+                    {M::i_VentDraht, "Verdrahtung von Ventilator"},
+                    {M::i_VentZbh, "Zubehör für Ventilatoren"},
+                    {M::i_Fuss, "Füße"},
+                    {M::i_Gehaeuse, "Gehäuse"},
+                    {M::i_SammMon, "Sammler-Montage"},
+                    {M::i_Samm, "Sammler"},
+                    {M::i_AnFlansch, "Flansch-Anschluß"},
+                    {M::i_FussSchwing, "Schwingmetallfüße"},
+                    {M::i_KorrSchu, "Korrosionsschutz"},
+                    {M::i_Sonstig, "Sonstiges"}};
+    for (const auto& c : captions)
+        EXPECT_EQ(dlg.getVarZubSetLv()->getThemeItem(c.theme), QString::fromUtf8(c.caption)) << c.theme;
     // Both control rows carry the control accessories' caption in the user's language.
     const auto* first = dlg.findChild<QLabel*>("lbl_RegDreh");
     const auto* second = dlg.findChild<QLabel*>("lbl_RegDreh1");
