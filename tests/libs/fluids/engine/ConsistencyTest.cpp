@@ -202,6 +202,20 @@ TEST(FluidDensity, TheKeptDensityIsTheFluidsOwnWhateverCameBefore) {
     }
     EXPECT_EQ(found[0], *first);
     EXPECT_NE(found[1], found[0]);
+
+    // The same temperature and pressure asked for the other phase: that phase's own density
+    // (R134a saturated at 0 °C: 1294.8 and 14.43 kg/m³, in either order).
+    const Fluid& r134a = *fluidByName("R134a");
+    const double ps = *r134a.bubblePressure(T);
+    for (const Phase firstAsked : {Phase::Liquid, Phase::Vapour}) {
+        const Phase other = firstAsked == Phase::Liquid ? Phase::Vapour : Phase::Liquid;
+        const Fluid own(r134a.data());
+        const auto a = own.density(T, ps, firstAsked);
+        const auto b = own.density(T, ps, other);
+        ASSERT_TRUE(a && b);
+        EXPECT_NEAR(firstAsked == Phase::Liquid ? *a : *b, 1294.8, 1.3);
+        EXPECT_NEAR(firstAsked == Phase::Liquid ? *b : *a, 14.43, 0.03);
+    }
 }
 
 // Rating passes run in parallel: a density one thread keeps never answers another thread's
