@@ -90,6 +90,50 @@ Rated rate2(const Duty& d, int32_t model, const PlkRefrigerantRecord& rec, bool 
 
 // ---- flow boiling ----
 
+// Each boiling property comes from its own field of the record: the liquid's and the vapour's
+// values are not interchangeable (a vapour Prandtl number from the liquid's heat capacity).
+TEST(FlowBoiling, BoilingPropertiesTakeEachFieldOfTheRecord) {
+    PlkRefrigerantRecord rec{};
+    rec.Cp1 = 4.6;
+    rec.Cp2 = 2.7;
+    rec.DH = 1296;
+    rec.Eta1 = 1.9e-4;
+    rec.Eta2 = 8.7e-6;
+    rec.Lambda1 = 0.56;
+    rec.Lambda2 = 0.022;
+    rec.M = 17.03;
+    rec.pc = 113.3;
+    rec.p = 2.91;
+    rec.Rho1 = 652;
+    rec.Rho2 = 2.39;
+    rec.Sigma = 0.036;
+    rec.tR = -10;
+    rec.tNB = -33.3;
+    rec.BIndex = 717;
+    const velgoplk::BoilingProperties b = velgoplk::boilingProperties(rec);
+    const struct {
+        const char* name;
+        double got, expected;
+    } fields[] = {{"cp1", b.cp1, 4.6},
+                  {"cp2", b.cp2, 2.7},
+                  {"r", b.r, 1296},
+                  {"eta1", b.eta1, 1.9e-4},
+                  {"eta2", b.eta2, 8.7e-6},
+                  {"lambda1", b.lambda1, 0.56},
+                  {"lambda2", b.lambda2, 0.022},
+                  {"M", b.M, 17.03},
+                  {"pc", b.pc, 113.3},
+                  {"p", b.p, 2.91},
+                  {"rho1", b.rho1, 652},
+                  {"rho2", b.rho2, 2.39},
+                  {"sigma", b.sigma, 0.036},
+                  {"tR", b.tR, -10},
+                  {"tNB", b.tNB, -33.3},
+                  {"code", double(b.code), 717}};
+    for (const auto& f : fields)
+        EXPECT_EQ(f.got, f.expected) << f.name;
+}
+
 TEST(FlowBoilingAlpha, TheMeansAreTakenOverThePointsActuallyEvaluated) {
     const PlkRefrigerantRecord rec = record(kR717, -10);
     const velgoplk::BoilingProperties b = velgoplk::boilingProperties(rec);
