@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,16 @@ TEST(FlowBoilingAlpha, TheMeansAreTakenOverThePointsActuallyEvaluated) {
     EXPECT_DOUBLE_EQ(ab, 0);
     EXPECT_NEAR(ac, sum / 10, 1e-9 * sum);
     EXPECT_NEAR(a, sum / 10, 1e-9 * sum);
+
+    // No point to evaluate (an inlet quality above the outlet's 1/n, or none at all): no
+    // coefficient, and none of the caller's earlier values left standing.
+    for (const float x0 : {0.3f, std::numeric_limits<float>::quiet_NaN()}) {
+        ac = ab = a = 123;
+        EXPECT_FALSE(velgoplk::FlowBoilingAlpha(15.57f, di, s, 1, G, n, q, x0, &ac, &ab, &a, rec)) << x0;
+        EXPECT_EQ(ac, 0) << x0;
+        EXPECT_EQ(ab, 0) << x0;
+        EXPECT_EQ(a, 0) << x0;
+    }
 }
 
 TEST(FlowBoilingAlpha, NucleateBoilingAddsToTheConvectiveCoefficientAboveTheOnset) {
