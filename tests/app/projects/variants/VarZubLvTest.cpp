@@ -238,6 +238,32 @@ TEST_F(VarZubLvQuery, FanAndCorrosionVariants) {
     EXPECT_EQ(set->getValueProko_LG1(M::i_KorrSchu, 1), "40");
 }
 
+// Every cost-price tier and the stock mark come from their own catalogue column, whatever the
+// value's source: the unit, its accessory row (times the quantity), the general accessories, the
+// variants (times the quantity).
+TEST_F(VarZubLvQuery, EveryCostTierFromItsOwnColumn) {
+    run("CQV 1");
+    const struct {
+        const char* what;
+        int16_t theme;
+        int16_t value;
+        QStringList tiers; // LG1, LG2, LG3, LG5, stock, mark
+    } cases[] = {
+        {"unit", M::i_Geraet, 1, {"500", "490", "480", "470", "", ""}},
+        {"circuit split, 3 x", M::i_WTauscher, 2, {"30", "27", "24", "21", "18", "L"}},
+        {"receiver", M::i_Samm, 1, {"200", "190", "180", "170", "150", "L"}},
+        {"fan variant", M::i_Vent, 1, {"150", "140", "130", "120", "", ""}},
+        {"corrosion protection, 2 x", M::i_KorrSchu, 1, {"40", "38", "36", "34", "", ""}},
+    };
+    for (const auto& c : cases) {
+        const QStringList got{
+            set->getValueProko_LG1(c.theme, c.value),   set->getValueProko_LG2(c.theme, c.value),
+            set->getValueProko_LG3(c.theme, c.value),   set->getValueProko_LG5(c.theme, c.value),
+            set->getValueProko_Lager(c.theme, c.value), set->getValueKZeichen(c.theme, c.value)};
+        EXPECT_EQ(got, c.tiers) << c.what;
+    }
+}
+
 TEST_F(VarZubLvQuery, ValuesAreBoundNotPasted) {
     const QueryText q = Cls_DAO_VarZubLv::getSqlVariante(*set, M::i_Vent, "CQV' OR '1'='1", "x", "y", 1);
     EXPECT_FALSE(q.text().contains("CQV"));
