@@ -11,6 +11,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -134,6 +135,21 @@ TEST_F(VarZubLvQuery, RowWithoutAnyArticleRunsNoPriceQuery) {
     ASSERT_NO_THROW(run("CQV 3"));
     EXPECT_EQ(artnr(M::i_WTauscher), QStringList{""});
     EXPECT_EQ(set->getValuePreis(M::i_WTauscher, 1), "0");
+}
+
+// The accessory row's column groups (prefix + artnr, anz, bez) are the accessory themes' field
+// names, every group once, theme after theme in the catalogue's column order: a group left out
+// is an accessory the dialog never offers.
+TEST_F(VarZubLvQuery, EveryColumnGroupOfTheAccessoryRowBelongsToItsTheme) {
+    const QSqlRecord columns = QSqlDatabase::database(lvfixture::kConn).record("velgo_lv_zub");
+    QStringList groups;
+    for (int i = 0; i < columns.count(); ++i)
+        if (const QString name = columns.fieldName(i); name.endsWith("_artnr")) groups << name.chopped(5);
+    ASSERT_EQ(groups.size(), 29);
+    QStringList themes;
+    for (const int16_t t : set->coll_iGeraetAbh)
+        themes << set->getItemsFieldNames(t);
+    EXPECT_EQ(themes, groups);
 }
 
 TEST_F(VarZubLvQuery, UnitNotPricedIsRefused) {
