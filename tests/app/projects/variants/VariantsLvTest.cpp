@@ -529,6 +529,10 @@ TEST_F(LvDialog, NoUnitOrAFailedSearchMakesNoDocument) {
         ASSERT_FALSE(messages.isEmpty());
         if (!fail) {
             EXPECT_EQ(messages.first(), ctrl.LoadString(1971));
+        } else {
+            // The search's own words after the user's.
+            EXPECT_EQ(messages.first(),
+                      QString::fromUtf8("Die Suche konnte nicht ausgeführt werden:\nrating failed"));
         }
         EXPECT_EQ(BusyGuard::activeCount(), 0);
     }
