@@ -179,6 +179,26 @@ TEST(FlowBoilingAlpha, NucleateBoilingAddsToTheConvectiveCoefficientAboveTheOnse
     EXPECT_GT(a, ac);
     EXPECT_GT(a, ab);
     EXPECT_TRUE(std::isfinite(a));
+    // The nucleate part at each point is that of the line's drawn tubes, 1.5 µm rough, on the
+    // horizontal; the two parts add as cubes.
+    const velgoplk::BoilingProperties b = velgoplk::boilingProperties(rec);
+    const double L = 14.67 * b.r * 60 / (4 * 30000.0);
+    float x = 0.01f;
+    auto z = static_cast<float>(1e-5);
+    double sumB = 0, sum = 0;
+    int points = 0;
+    while (x <= 1 / 4.0f) {
+        const double c = velgoplk::AlphaConvectiveBoiling(b, 14.67f, 0.45f, 1, z, 60, 0, x);
+        const double n = velgoplk::AlphaNucleateBoiling(b, 14.67f, 0.45f, 1, 60, 30000, 1.5, 0, x);
+        sumB += n;
+        sum += std::cbrt(n * n * n + c * c * c);
+        ++points;
+        x += 0.1f / 4;
+        z += static_cast<float>(0.1 * L);
+    }
+    ASSERT_EQ(points, 10);
+    EXPECT_NEAR(ab, sumB / points, 1e-9 * sumB);
+    EXPECT_NEAR(a, sum / points, 1e-9 * sum);
 }
 
 TEST(FlowBoilingAlpha, AnUnknownTubeMaterialGivesAFiniteCoefficient) {
