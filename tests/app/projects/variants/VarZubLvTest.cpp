@@ -208,8 +208,8 @@ TEST_F(VarZubLvQuery, ACondenserGetsAReceiverPerCircuit) {
     }
 }
 
-// The fans' supply and current for the wiring rules: the type plate's current, else the
-// operating current.
+// The fans' supply, current and drive for the wiring rules: the type plate's current, else the
+// operating current; an EC fan by its mode of operation.
 TEST_F(VarZubLvQuery, FanMotorsTakeTheTypePlateCurrentElseTheOperatingOne) {
     QSqlDatabase db = QSqlDatabase::database(lvfixture::kConn);
     const auto exec = [&db](const char* sql) {
@@ -220,12 +220,13 @@ TEST_F(VarZubLvQuery, FanMotorsTakeTheTypePlateCurrentElseTheOperatingOne) {
         "INSERT INTO velgo_lv_daten (artnr, anz_vent, ARTNR_VENT) VALUES ('L2', 6, 'FM2'), ('L3', 2, 'FM3')");
     exec("INSERT INTO velgo_lk_vent (ARTNR, anz_dreh, BETR_DREH1, SPANNUNG, TYPS_I_DREH1, BETR_I_DREH1) "
          "VALUES "
-         "('FM2', 1, 'Dreieck', '400 V 3~', 2.1, 1.4), ('FM3', 1, 'Dreieck', '400 V 3~', NULL, 1.4)");
+         "('FM2', 1, 'Dreieck', '400 V 3~', 2.1, 1.4), ('FM3', 1, ' ec', '400 V 3~', NULL, 1.4)");
     const struct {
         const char* unit;
         int anzahl;
         double strom;
-    } cases[] = {{"CQV 2", 6, 2.1}, {"CQV 3", 2, 1.4}};
+        bool ec;
+    } cases[] = {{"CQV 2", 6, 2.1, false}, {"CQV 3", 2, 1.4, true}};
     for (const auto& c : cases) {
         run(c.unit);
         const auto motoren = set->getMotoren(1);
@@ -233,6 +234,7 @@ TEST_F(VarZubLvQuery, FanMotorsTakeTheTypePlateCurrentElseTheOperatingOne) {
         EXPECT_EQ(motoren->anzahl, c.anzahl) << c.unit;
         EXPECT_DOUBLE_EQ(motoren->strom, c.strom) << c.unit;
         EXPECT_EQ(motoren->versorgung.phasen, 3) << c.unit;
+        EXPECT_EQ(motoren->ec, c.ec) << c.unit;
     }
     exec("DELETE FROM velgo_lv_daten WHERE artnr IN ('L2', 'L3')");
     exec("DELETE FROM velgo_lk_vent WHERE ARTNR IN ('FM2', 'FM3')");
