@@ -276,6 +276,11 @@ TEST_F(LvDialog, RowsOfOneUnit) {
                     {M::i_Sonstig, "Sonstiges"}};
     for (const auto& c : captions)
         EXPECT_EQ(dlg.getVarZubSetLv()->getThemeItem(c.theme), QString::fromUtf8(c.caption)) << c.theme;
+    // The rows are laid out in twips for Arial 8.25 pt.
+    const auto* client = dlg.findChild<QWidget*>("client");
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->font().family(), "Arial");
+    EXPECT_EQ(client->font().pointSizeF(), 8.25);
     // Both control rows carry the control accessories' caption in the user's language.
     const auto* first = dlg.findChild<QLabel*>("lbl_RegDreh");
     const auto* second = dlg.findChild<QLabel*>("lbl_RegDreh1");
