@@ -497,6 +497,44 @@ TEST_F(LvDialog, RelevantFanChangeRatesTheUnitAgain) {
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 }
 
+// A fan changed and changed back: the row comes back to the speed the user chose it at, not to
+// the one nearest the other fan's speed.
+TEST_F(LvDialog, AFanChangedAndChangedBackKeepsTheUsersSpeed) {
+    // One row per speed of CQV 1, its price telling the speed.
+    const auto speeds = [](std::initializer_list<double> list) {
+        auto set = result({});
+        RecordSet& r = set->Items();
+        r.appendField("drehzahl", RecordSet::FieldType::Double);
+        for (const double speed : list) {
+            r.addNew();
+            r.setValue("typ", "CQV 1");
+            r.setValue("preis", speed);
+            r.setValue("RR", 4);
+            r.setValue("RL", 10);
+            r.setValue("x", 8);
+            r.setValue("drehzahl", speed);
+            r.update();
+        }
+        r.moveFirst();
+        return set;
+    };
+    // The EC fans turn at 820 and 1000, the standard ones at 750 and 900.
+    frimo::components().productQuery[D::I_VFL] = [this, speeds](const SearchRequest&) {
+        return ctrl.UserData().Ventilator == "10010" ? speeds({820, 1000}) : speeds({750, 900});
+    };
+    fill("CQV 1", D::I_VFL, speeds({900}));
+    const auto speed = [this] { return window(D::I_VFL)->currentRowValue("drehzahl").toDouble(); };
+    combo("Combo_hz")->setCurrentIndex(3); // 10010
+    ctl<QPushButton>("btn_Geraete_Datenblatt")->click();
+    ASSERT_EQ(ctrl.UserData().Ventilator, "10010") << messages.join(" | ").toStdString();
+    EXPECT_EQ(speed(), 820);
+    combo("Combo_hz")->setCurrentIndex(0);
+    ctl<QPushButton>("btn_Geraete_Datenblatt")->click();
+    EXPECT_EQ(ctrl.UserData().Ventilator, "1");
+    EXPECT_EQ(speed(), 900);
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+}
+
 TEST_F(LvDialog, ChangesThatDoNotMatter) {
     struct Case {
         const char* previous;
