@@ -92,6 +92,50 @@ Rated rate2(const Duty& d, int32_t model, const PlkRefrigerantRecord& rec, bool 
 
 // ---- flow boiling ----
 
+// Each boiling property comes from its own field of the record: the liquid's and the vapour's
+// values are not interchangeable (a vapour Prandtl number from the liquid's heat capacity).
+TEST(FlowBoiling, BoilingPropertiesTakeEachFieldOfTheRecord) {
+    PlkRefrigerantRecord rec{};
+    rec.Cp1 = 4.6;
+    rec.Cp2 = 2.7;
+    rec.DH = 1296;
+    rec.Eta1 = 1.9e-4;
+    rec.Eta2 = 8.7e-6;
+    rec.Lambda1 = 0.56;
+    rec.Lambda2 = 0.022;
+    rec.M = 17.03;
+    rec.pc = 113.3;
+    rec.p = 2.91;
+    rec.Rho1 = 652;
+    rec.Rho2 = 2.39;
+    rec.Sigma = 0.036;
+    rec.tR = -10;
+    rec.tNB = -33.3;
+    rec.BIndex = 717;
+    const velgoplk::BoilingProperties b = velgoplk::boilingProperties(rec);
+    const struct {
+        const char* name;
+        double got, expected;
+    } fields[] = {{"cp1", b.cp1, 4.6},
+                  {"cp2", b.cp2, 2.7},
+                  {"r", b.r, 1296},
+                  {"eta1", b.eta1, 1.9e-4},
+                  {"eta2", b.eta2, 8.7e-6},
+                  {"lambda1", b.lambda1, 0.56},
+                  {"lambda2", b.lambda2, 0.022},
+                  {"M", b.M, 17.03},
+                  {"pc", b.pc, 113.3},
+                  {"p", b.p, 2.91},
+                  {"rho1", b.rho1, 652},
+                  {"rho2", b.rho2, 2.39},
+                  {"sigma", b.sigma, 0.036},
+                  {"tR", b.tR, -10},
+                  {"tNB", b.tNB, -33.3},
+                  {"code", double(b.code), 717}};
+    for (const auto& f : fields)
+        EXPECT_EQ(f.got, f.expected) << f.name;
+}
+
 TEST(FlowBoilingAlpha, TheMeansAreTakenOverThePointsActuallyEvaluated) {
     const PlkRefrigerantRecord rec = record(kR717, -10);
     const velgoplk::BoilingProperties b = velgoplk::boilingProperties(rec);
@@ -116,6 +160,16 @@ TEST(FlowBoilingAlpha, TheMeansAreTakenOverThePointsActuallyEvaluated) {
     EXPECT_DOUBLE_EQ(ab, 0);
     EXPECT_NEAR(ac, sum / 10, 1e-9 * sum);
     EXPECT_NEAR(a, sum / 10, 1e-9 * sum);
+
+    // No point to evaluate (an inlet quality above the outlet's 1/n, or none at all): no
+    // coefficient, and none of the caller's earlier values left standing.
+    for (const float x0 : {0.3f, std::numeric_limits<float>::quiet_NaN()}) {
+        ac = ab = a = 123;
+        EXPECT_FALSE(velgoplk::FlowBoilingAlpha(15.57f, di, s, 1, G, n, q, x0, &ac, &ab, &a, rec)) << x0;
+        EXPECT_EQ(ac, 0) << x0;
+        EXPECT_EQ(ab, 0) << x0;
+        EXPECT_EQ(a, 0) << x0;
+    }
 }
 
 TEST(FlowBoilingAlpha, NucleateBoilingAddsToTheConvectiveCoefficientAboveTheOnset) {
@@ -126,6 +180,26 @@ TEST(FlowBoilingAlpha, NucleateBoilingAddsToTheConvectiveCoefficientAboveTheOnse
     EXPECT_GT(a, ac);
     EXPECT_GT(a, ab);
     EXPECT_TRUE(std::isfinite(a));
+    // The nucleate part at each point is that of the line's drawn tubes, 1.5 µm rough, on the
+    // horizontal; the two parts add as cubes.
+    const velgoplk::BoilingProperties b = velgoplk::boilingProperties(rec);
+    const double L = 14.67 * b.r * 60 / (4 * 30000.0);
+    float x = 0.01f;
+    auto z = static_cast<float>(1e-5);
+    double sumB = 0, sum = 0;
+    int points = 0;
+    while (x <= 1 / 4.0f) {
+        const double c = velgoplk::AlphaConvectiveBoiling(b, 14.67f, 0.45f, 1, z, 60, 0, x);
+        const double n = velgoplk::AlphaNucleateBoiling(b, 14.67f, 0.45f, 1, 60, 30000, 1.5, 0, x);
+        sumB += n;
+        sum += std::cbrt(n * n * n + c * c * c);
+        ++points;
+        x += 0.1f / 4;
+        z += static_cast<float>(0.1 * L);
+    }
+    ASSERT_EQ(points, 10);
+    EXPECT_NEAR(ab, sumB / points, 1e-9 * sumB);
+    EXPECT_NEAR(a, sum / points, 1e-9 * sum);
 }
 
 TEST(FlowBoilingAlpha, AnUnknownTubeMaterialGivesAFiniteCoefficient) {

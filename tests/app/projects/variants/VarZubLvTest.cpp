@@ -11,6 +11,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -136,6 +137,21 @@ TEST_F(VarZubLvQuery, RowWithoutAnyArticleRunsNoPriceQuery) {
     EXPECT_EQ(set->getValuePreis(M::i_WTauscher, 1), "0");
 }
 
+// The accessory row's column groups (prefix + artnr, anz, bez) are the accessory themes' field
+// names, every group once, theme after theme in the catalogue's column order: a group left out
+// is an accessory the dialog never offers.
+TEST_F(VarZubLvQuery, EveryColumnGroupOfTheAccessoryRowBelongsToItsTheme) {
+    const QSqlRecord columns = QSqlDatabase::database(lvfixture::kConn).record("velgo_lv_zub");
+    QStringList groups;
+    for (int i = 0; i < columns.count(); ++i)
+        if (const QString name = columns.fieldName(i); name.endsWith("_artnr")) groups << name.chopped(5);
+    ASSERT_EQ(groups.size(), 29);
+    QStringList themes;
+    for (const int16_t t : set->coll_iGeraetAbh)
+        themes << set->getItemsFieldNames(t);
+    EXPECT_EQ(themes, groups);
+}
+
 TEST_F(VarZubLvQuery, UnitNotPricedIsRefused) {
     EXPECT_THROW(run("CQV 4"), VarZubError);
     EXPECT_THROW(run("nicht da"), VarZubError);
@@ -192,8 +208,8 @@ TEST_F(VarZubLvQuery, ACondenserGetsAReceiverPerCircuit) {
     }
 }
 
-// The fans' supply and current for the wiring rules: the type plate's current, else the
-// operating current.
+// The fans' supply, current and drive for the wiring rules: the type plate's current, else the
+// operating current; an EC fan by its mode of operation.
 TEST_F(VarZubLvQuery, FanMotorsTakeTheTypePlateCurrentElseTheOperatingOne) {
     QSqlDatabase db = QSqlDatabase::database(lvfixture::kConn);
     const auto exec = [&db](const char* sql) {
@@ -204,12 +220,13 @@ TEST_F(VarZubLvQuery, FanMotorsTakeTheTypePlateCurrentElseTheOperatingOne) {
         "INSERT INTO velgo_lv_daten (artnr, anz_vent, ARTNR_VENT) VALUES ('L2', 6, 'FM2'), ('L3', 2, 'FM3')");
     exec("INSERT INTO velgo_lk_vent (ARTNR, anz_dreh, BETR_DREH1, SPANNUNG, TYPS_I_DREH1, BETR_I_DREH1) "
          "VALUES "
-         "('FM2', 1, 'Dreieck', '400 V 3~', 2.1, 1.4), ('FM3', 1, 'Dreieck', '400 V 3~', NULL, 1.4)");
+         "('FM2', 1, 'Dreieck', '400 V 3~', 2.1, 1.4), ('FM3', 1, ' ec', '400 V 3~', NULL, 1.4)");
     const struct {
         const char* unit;
         int anzahl;
         double strom;
-    } cases[] = {{"CQV 2", 6, 2.1}, {"CQV 3", 2, 1.4}};
+        bool ec;
+    } cases[] = {{"CQV 2", 6, 2.1, false}, {"CQV 3", 2, 1.4, true}};
     for (const auto& c : cases) {
         run(c.unit);
         const auto motoren = set->getMotoren(1);
@@ -217,6 +234,7 @@ TEST_F(VarZubLvQuery, FanMotorsTakeTheTypePlateCurrentElseTheOperatingOne) {
         EXPECT_EQ(motoren->anzahl, c.anzahl) << c.unit;
         EXPECT_DOUBLE_EQ(motoren->strom, c.strom) << c.unit;
         EXPECT_EQ(motoren->versorgung.phasen, 3) << c.unit;
+        EXPECT_EQ(motoren->ec, c.ec) << c.unit;
     }
     exec("DELETE FROM velgo_lv_daten WHERE artnr IN ('L2', 'L3')");
     exec("DELETE FROM velgo_lk_vent WHERE ARTNR IN ('FM2', 'FM3')");
@@ -236,6 +254,32 @@ TEST_F(VarZubLvQuery, FanAndCorrosionVariants) {
     EXPECT_EQ(artnr(M::i_KorrSchu), (QStringList{"2 x L1-K61", "1 x L1-K10520"}));
     EXPECT_EQ(set->getValuePreis(M::i_KorrSchu, 1), "100");
     EXPECT_EQ(set->getValueProko_LG1(M::i_KorrSchu, 1), "40");
+}
+
+// Every cost-price tier and the stock mark come from their own catalogue column, whatever the
+// value's source: the unit, its accessory row (times the quantity), the general accessories, the
+// variants (times the quantity).
+TEST_F(VarZubLvQuery, EveryCostTierFromItsOwnColumn) {
+    run("CQV 1");
+    const struct {
+        const char* what;
+        int16_t theme;
+        int16_t value;
+        QStringList tiers; // LG1, LG2, LG3, LG5, stock, mark
+    } cases[] = {
+        {"unit", M::i_Geraet, 1, {"500", "490", "480", "470", "", ""}},
+        {"circuit split, 3 x", M::i_WTauscher, 2, {"30", "27", "24", "21", "18", "L"}},
+        {"receiver", M::i_Samm, 1, {"200", "190", "180", "170", "150", "L"}},
+        {"fan variant", M::i_Vent, 1, {"150", "140", "130", "120", "", ""}},
+        {"corrosion protection, 2 x", M::i_KorrSchu, 1, {"40", "38", "36", "34", "", ""}},
+    };
+    for (const auto& c : cases) {
+        const QStringList got{
+            set->getValueProko_LG1(c.theme, c.value),   set->getValueProko_LG2(c.theme, c.value),
+            set->getValueProko_LG3(c.theme, c.value),   set->getValueProko_LG5(c.theme, c.value),
+            set->getValueProko_Lager(c.theme, c.value), set->getValueKZeichen(c.theme, c.value)};
+        EXPECT_EQ(got, c.tiers) << c.what;
+    }
 }
 
 TEST_F(VarZubLvQuery, ValuesAreBoundNotPasted) {

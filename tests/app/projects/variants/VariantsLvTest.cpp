@@ -257,6 +257,30 @@ TEST_F(LvDialog, RowsOfOneUnit) {
         EXPECT_EQ(dlg.getVarZubSetLv()->getThemeItem(t), dlg.getVarZubSetLv()->getThemeItem(M::i_Regelung))
             << t;
     EXPECT_EQ(dlg.getVarZubSetLv()->getThemeItem(M::i_Regelung), "Regelung");
+    // Every row's theme name is the caption its row shows: the head of its line in the documents.
+    const struct {
+        int16_t theme;
+        const char* caption;
+    } captions[] = {{M::i_Geraet, "Geräte-Preis"},
+                    {M::i_WTauscher, "Wärmeaustauscher"},
+                    {M::i_Vent, "Ventilator(en)"},
+                    {M::i_VentDraht, "Verdrahtung von Ventilator"},
+                    {M::i_VentZbh, "Zubehör für Ventilatoren"},
+                    {M::i_Fuss, "Füße"},
+                    {M::i_Gehaeuse, "Gehäuse"},
+                    {M::i_SammMon, "Sammler-Montage"},
+                    {M::i_Samm, "Sammler"},
+                    {M::i_AnFlansch, "Flansch-Anschluß"},
+                    {M::i_FussSchwing, "Schwingmetallfüße"},
+                    {M::i_KorrSchu, "Korrosionsschutz"},
+                    {M::i_Sonstig, "Sonstiges"}};
+    for (const auto& c : captions)
+        EXPECT_EQ(dlg.getVarZubSetLv()->getThemeItem(c.theme), QString::fromUtf8(c.caption)) << c.theme;
+    // The rows are laid out in twips for Arial 8.25 pt.
+    const auto* client = dlg.findChild<QWidget*>("client");
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->font().family(), "Arial");
+    EXPECT_EQ(client->font().pointSizeF(), 8.25);
     // Both control rows carry the control accessories' caption in the user's language.
     const auto* first = dlg.findChild<QLabel*>("lbl_RegDreh");
     const auto* second = dlg.findChild<QLabel*>("lbl_RegDreh1");
@@ -378,6 +402,14 @@ TEST_F(LvDialog, FanFromTheEquipmentPanel) {
     window(D::I_VFL)->equipment->fan->addItem("A");
     Cls_DataCtrCorres().setColl_VarLV_AlvSrk(window(D::I_VFL), &view, &ctrl);
     EXPECT_EQ(hz->currentIndex(), 1);
+    // No window of the line, or one without the equipment panel: the list stays as it stands.
+    hz->setCurrentIndex(2);
+    Cls_DataCtrCorres().setColl_VarLV_AlvSrk(nullptr, &view, &ctrl);
+    EXPECT_EQ(hz->currentIndex(), 2);
+    LvWindow bare(D::I_VFL);
+    delete bare.equipment;
+    Cls_DataCtrCorres().setColl_VarLV_AlvSrk(&bare, &view, &ctrl);
+    EXPECT_EQ(hz->currentIndex(), 2);
     EXPECT_EQ(Cls_DataCtrCorres::dialogName("cboxventilator"), "Combo_hz");
     EXPECT_EQ(Cls_DataCtrCorres::dialogName("CboxAbtauung"), "");
 }
@@ -465,6 +497,44 @@ TEST_F(LvDialog, RelevantFanChangeRatesTheUnitAgain) {
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 }
 
+// A fan changed and changed back: the row comes back to the speed the user chose it at, not to
+// the one nearest the other fan's speed.
+TEST_F(LvDialog, AFanChangedAndChangedBackKeepsTheUsersSpeed) {
+    // One row per speed of CQV 1, its price telling the speed.
+    const auto speeds = [](std::initializer_list<double> list) {
+        auto set = result({});
+        RecordSet& r = set->Items();
+        r.appendField("drehzahl", RecordSet::FieldType::Double);
+        for (const double speed : list) {
+            r.addNew();
+            r.setValue("typ", "CQV 1");
+            r.setValue("preis", speed);
+            r.setValue("RR", 4);
+            r.setValue("RL", 10);
+            r.setValue("x", 8);
+            r.setValue("drehzahl", speed);
+            r.update();
+        }
+        r.moveFirst();
+        return set;
+    };
+    // The EC fans turn at 820 and 1000, the standard ones at 750 and 900.
+    frimo::components().productQuery[D::I_VFL] = [this, speeds](const SearchRequest&) {
+        return ctrl.UserData().Ventilator == "10010" ? speeds({820, 1000}) : speeds({750, 900});
+    };
+    fill("CQV 1", D::I_VFL, speeds({900}));
+    const auto speed = [this] { return window(D::I_VFL)->currentRowValue("drehzahl").toDouble(); };
+    combo("Combo_hz")->setCurrentIndex(3); // 10010
+    ctl<QPushButton>("btn_Geraete_Datenblatt")->click();
+    ASSERT_EQ(ctrl.UserData().Ventilator, "10010") << messages.join(" | ").toStdString();
+    EXPECT_EQ(speed(), 820);
+    combo("Combo_hz")->setCurrentIndex(0);
+    ctl<QPushButton>("btn_Geraete_Datenblatt")->click();
+    EXPECT_EQ(ctrl.UserData().Ventilator, "1");
+    EXPECT_EQ(speed(), 900);
+    EXPECT_EQ(BusyGuard::activeCount(), 0);
+}
+
 TEST_F(LvDialog, ChangesThatDoNotMatter) {
     struct Case {
         const char* previous;
@@ -502,6 +572,10 @@ TEST_F(LvDialog, NoUnitOrAFailedSearchMakesNoDocument) {
         ASSERT_FALSE(messages.isEmpty());
         if (!fail) {
             EXPECT_EQ(messages.first(), ctrl.LoadString(1971));
+        } else {
+            // The search's own words after the user's.
+            EXPECT_EQ(messages.first(),
+                      QString::fromUtf8("Die Suche konnte nicht ausgeführt werden:\nrating failed"));
         }
         EXPECT_EQ(BusyGuard::activeCount(), 0);
     }

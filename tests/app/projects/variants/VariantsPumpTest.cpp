@@ -2,6 +2,7 @@
 // row's unit and pump variant, the row into the project, the connection-side question, and the
 // re-selection that keeps the user's fan speed and re-rated circuit count.
 
+#include "PositionTiersCheck.h"
 #include "PumpWindowFixture.h"
 
 #include "core/ProjectControl.h"
@@ -92,6 +93,20 @@ TEST_F(PumpVariants, TheDialogShowsTheRowsUnitAndTheRowGoesIntoTheProject) {
     EXPECT_EQ(g_projects->position->TypName, typ);
     EXPECT_FALSE(g_projects->position->bLager);
     EXPECT_FALSE(controller->b_copyProjectPLK);
+}
+
+// The row handed on through the dialog keeps each cost tier and variant flag of the row apart.
+TEST_F(PumpVariants, TheRowThroughTheDialogKeepsEachCostTierAndFlagApart) {
+    setRow("wC", 1.0);
+    setRow("DpR", 0.1);
+    expectEachCostTierAndFlagApart([this](const char* field, const QVariant& value) { setRow(field, value); },
+                                   [this] {
+                                       g_projects->position.reset();
+                                       window->menuAction("umnuZubehoer")->trigger();
+                                       EXPECT_TRUE(dialog->isVisible()) << messages().toStdString();
+                                       window->menuAction("mnuItemCopyRecord")->trigger();
+                                       return g_projects->position;
+                                   });
 }
 
 TEST_F(PumpVariants, TheConnectionSideQuestionFollowsTheRowsCircuitCount) {

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -220,6 +222,50 @@ TEST(FluidDensity, TheKeptDensityIsTheFluidsOwnWhateverCameBefore) {
     }
     EXPECT_EQ(found[0], *first);
     EXPECT_NE(found[1], found[0]);
+
+    // The same temperature and pressure asked for the other phase: that phase's own density
+    // (R134a saturated at 0 °C: 1294.8 and 14.43 kg/m³, in either order).
+    const Fluid& r134a = *fluidByName("R134a");
+    const double ps = *r134a.bubblePressure(T);
+    for (const Phase firstAsked : {Phase::Liquid, Phase::Vapour}) {
+        const Phase other = firstAsked == Phase::Liquid ? Phase::Vapour : Phase::Liquid;
+        const Fluid own(r134a.data());
+        const auto a = own.density(T, ps, firstAsked);
+        const auto b = own.density(T, ps, other);
+        ASSERT_TRUE(a && b);
+        EXPECT_NEAR(firstAsked == Phase::Liquid ? *a : *b, 1294.8, 1.3);
+        EXPECT_NEAR(firstAsked == Phase::Liquid ? *b : *a, 14.43, 0.03);
+    }
+}
+
+// Rating passes run in parallel: a density one thread keeps never answers another thread's
+// question about the same fluid.
+TEST(FluidDensity, EachThreadKeepsItsOwnDensities) {
+    const Fluid& r134a = *fluidByName("R134a");
+    constexpr int kThreads = 4;
+    std::vector<double> T, p, expected;
+    for (int i = 0; i < kThreads; ++i) {
+        T.push_back(243.15 + 10 * i);
+        p.push_back(*r134a.bubblePressure(T.back()) * 1.5);
+        expected.push_back(*Fluid(r134a.data()).density(T.back(), p.back(), Phase::Liquid));
+    }
+    std::vector<int> wrong(kThreads, 0);
+    std::atomic<int> ready{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&, i] {
+            // All start together, so that their questions overlap.
+            ++ready;
+            while (ready < kThreads)
+                std::this_thread::yield();
+            for (int round = 0; round < 50000; ++round)
+                for (int again = 0; again < 3; ++again)
+                    if (r134a.density(T[i], p[i], Phase::Liquid) != expected[i]) ++wrong[i];
+        });
+    for (std::thread& t : threads)
+        t.join();
+    for (int i = 0; i < kThreads; ++i)
+        EXPECT_EQ(wrong[i], 0) << T[i];
 }
 
 TEST(FluidRegistry, KnowsTheCallersSpellings) {
