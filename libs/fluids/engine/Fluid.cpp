@@ -183,16 +183,17 @@ bool solveEquilibrium(const FluidData& f, double T, double& dl, double& dv) {
 }
 
 // The callers ask for one saturation point several times in a row (pressure, then liquid and
-// vapour values at the same T): the last solution of each thread is kept.
-bool equilibrium(const FluidData& f, double T, double& dl, double& dv) {
-    thread_local const FluidData* lastFluid = nullptr;
+// vapour values at the same T): the last solution of each thread is kept, under the fluid's id
+// (a fluid made later at the same address is another fluid).
+bool equilibrium(const FluidData& f, std::uint64_t fluidId, double T, double& dl, double& dv) {
+    thread_local std::uint64_t lastFluid = 0;
     thread_local double lastT = 0, lastDl = 0, lastDv = 0;
-    if (lastFluid == &f && lastT == T) {
+    if (lastFluid == fluidId && lastT == T) {
         dl = lastDl, dv = lastDv;
         return true;
     }
     if (!solveEquilibrium(f, T, dl, dv)) return false;
-    lastFluid = &f, lastT = T, lastDl = dl, lastDv = dv;
+    lastFluid = fluidId, lastT = T, lastDl = dl, lastDv = dv;
     return true;
 }
 
@@ -229,7 +230,7 @@ std::optional<State> Fluid::bubbleLiquid(double T) const {
         return state(T, *rho);
     }
     double dl, dv;
-    if (!equilibrium(data_, T, dl, dv)) return std::nullopt;
+    if (!equilibrium(data_, id_, T, dl, dv)) return std::nullopt;
     return state(T, dl * data_.rhoc * data_.molarMass);
 }
 
@@ -243,7 +244,7 @@ std::optional<State> Fluid::dewVapour(double T) const {
         return state(T, *rho);
     }
     double dl, dv;
-    if (!equilibrium(data_, T, dl, dv)) return std::nullopt;
+    if (!equilibrium(data_, id_, T, dl, dv)) return std::nullopt;
     return state(T, dv * data_.rhoc * data_.molarMass);
 }
 
@@ -267,7 +268,7 @@ std::optional<double> Fluid::bubblePressure(double T) const {
         return finite(p) && p > 0 ? std::optional<double>(p) : std::nullopt;
     }
     double dl, dv;
-    if (!equilibrium(data_, T, dl, dv)) return std::nullopt;
+    if (!equilibrium(data_, id_, T, dl, dv)) return std::nullopt;
     return pressure(T, dl * data_.rhoc * data_.molarMass);
 }
 

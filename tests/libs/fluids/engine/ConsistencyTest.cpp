@@ -238,6 +238,31 @@ TEST(FluidDensity, TheKeptDensityIsTheFluidsOwnWhateverCameBefore) {
     }
 }
 
+// The last saturation state solved is kept too: a fluid made later at the same address (each loop
+// pass puts its fluid in the same place) gets its own, not the one before it, and so do its
+// reference constants, which its constructor takes from its own liquid at 0 °C.
+TEST(FluidSaturation, TheKeptEquilibriumIsTheFluidsOwnWhateverCameBefore) {
+    const Fluid& r134a = *fluidByName("R134a");
+    const double T = 273.15;
+    frimo::fluids::FluidData data = r134a.data();
+    data.residual.front().n *= 1.02;
+    const Fluid changedOnce(data);
+    const double expected[] = {*r134a.bubblePressure(T), *changedOnce.bubblePressure(T)};
+    ASSERT_NE(expected[1], expected[0]);
+    for (int pass = 0; pass < 2; ++pass) {
+        frimo::fluids::FluidData d = r134a.data();
+        if (pass == 1) d.residual.front().n *= 1.02;
+        const Fluid own(d);
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(own.bubblePressure(T), expected[pass]);
+        const auto liquid = own.bubbleLiquid(T);
+        ASSERT_TRUE(liquid);
+        // Every fluid's saturated liquid at 0 °C has the reference enthalpy and entropy.
+        EXPECT_NEAR(liquid->h, 200e3, 1e-3);
+        EXPECT_NEAR(liquid->s, 1e3, 1e-6);
+    }
+}
+
 // Rating passes run in parallel: a density one thread keeps never answers another thread's
 // question about the same fluid.
 TEST(FluidDensity, EachThreadKeepsItsOwnDensities) {
