@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using D = Cls_Definitions;
@@ -186,6 +188,95 @@ TEST(EquipmentPanelTest, CondenserShowsTheFanListOnly) {
     EXPECT_EQ(filter.Abtauung, 2);
     EXPECT_EQ(filter.Korrosion, 1);
     EXPECT_EQ(host.controler.UserData().ActiveBtns(), QStringList{"CQV"});
+}
+
+// Each list has its caption above it and a help button that names what it helps to choose.
+TEST(EquipmentPanelTest, EachListHasItsCaptionAndHelpText) {
+    FakeHost host(D::I_LKR);
+    auto* panel = host.create<MachineEquip>("MachineEquip");
+    panel->SpracheUmsetzen(D::I_Sp_D);
+    panel->SetToolTips(D::I_Sp_D);
+    const struct {
+        const char* label;
+        const char* help;
+        const char* caption;
+        const char* tooltip;
+    } cases[] = {
+        {"lb_abt", "hlp_abt", "Abtauung", "Hilfe zur Auswahl der Abtauung"},
+        {"lb_vent", "hlp_vent", "Ventilator(en)", "Hilfe zur Auswahl der Ventilatoren"},
+        {"lb_korros", "hlp_korro", "Korrosionsschutz", "Hilfe zur Auswahl des Korrosionsschutzes"},
+    };
+    for (const auto& c : cases) {
+        const auto* label = panel->findChild<QLabel*>(c.label);
+        const auto* help = panel->findChild<PictureBox*>(c.help);
+        ASSERT_NE(label, nullptr) << c.label;
+        ASSERT_NE(help, nullptr) << c.help;
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(help->toolTip(), QString::fromUtf8(c.tooltip));
+    }
+}
+
+// With no series on yet, each window fills the lists for the series it starts with.
+TEST(EquipmentPanelTest, WithoutASeriesEachWindowTakesItsFirstSeries) {
+    const struct {
+        int16_t view;
+        QStringList series;
+    } cases[] = {{D::I_LKR, {"QX", "QZ"}},
+                 {D::I_LKS, {"QX", "QZ"}},
+                 {D::I_LKP, {"QX"}},
+                 {D::I_VFL, {"CQV"}},
+                 {D::I_RKL, {"GQV"}}};
+    for (const auto& c : cases) {
+        for (const QStringList& none : {QStringList(), QStringList{QString()}}) {
+            FakeHost host(c.view);
+            fillItems(host.items);
+            auto* panel = host.create<MachineEquip>("MachineEquip");
+            panel->SetControlItems(none, host.items);
+            EXPECT_EQ(host.controler.UserData().ActiveBtns(), c.series) << c.view << " " << none.size();
+        }
+    }
+}
+
+// The search takes the id of the entry chosen in each list, the first entry as well as the
+// others; a caller gets the texts of the entries too.
+TEST(EquipmentPanelTest, TheFilterTakesTheChosenEntryOfEachList) {
+    for (const bool caller : {false, true}) {
+        SCOPED_TRACE(caller ? "caller" : "user");
+        FakeHost host(D::I_LKR);
+        host.callerStart = caller;
+        fillItems(host.items);
+        auto* panel = host.create<MachineEquip>("MachineEquip");
+        panel->SetControlItems({"QX", "QZ"}, host.items);
+        const struct {
+            QComboBox* list;
+            std::vector<std::pair<const char*, int>> entries; ///< text, id (fillItems)
+        } lists[] = {
+            {panel->CboxKorrosion(), {{"Standard", 1}, {"Epoxy", 8}}},
+            {panel->CboxVentilator(), {{"Standard", 1}, {"EC-Motor", 100}, {"Drehzahl", 7}}},
+            {panel->CboxAbtauung(), {{"Elektro", 3}, {"Umluft", 2}, {"Heissgas", 4}}},
+        };
+        for (const auto& l : lists) {
+            for (int position = 0; position < int(l.entries.size()); ++position) {
+                const auto& [text, id] = l.entries[size_t(position)];
+                SCOPED_TRACE(text);
+                l.list->setCurrentIndex(position);
+                Cls_UserDataFilter filter;
+                panel->ControlValues(filter);
+                QString chosen;
+                if (l.list == panel->CboxAbtauung()) {
+                    EXPECT_EQ(filter.Abtauung, id);
+                    chosen = filter.sAbtauung;
+                } else if (l.list == panel->CboxVentilator()) {
+                    EXPECT_EQ(filter.Ventilator, QString::number(id));
+                    chosen = filter.sVentilator;
+                } else {
+                    EXPECT_EQ(filter.Korrosion, id);
+                    chosen = filter.sKorrosion;
+                }
+                EXPECT_EQ(chosen, caller ? QString::fromLatin1(text) : QString());
+            }
+        }
+    }
 }
 
 TEST(SoundPresetTest, FieldChecks) {
