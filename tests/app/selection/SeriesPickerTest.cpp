@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -119,6 +120,117 @@ TEST(SeriesPickerTest, EachSeriesTooltipNamesItsKindOfCoolerAndTheSeries) {
     expectTooltips(
         *dryCooler.create<MachVerdSrk>("MachVerdSrk"),
         {{"GQV", "Rückkühler GQV"}, {"GQH", "Rückkühler GQH"}, {"CGQV", "Container-Rückkühler CGQV"}});
+}
+
+// Each button shows its series as the user knows it (the active one with a tick) and carries the
+// control names by which callers and the pictures of the layout reach it, in every picker.
+TEST(SeriesPickerTest, EachButtonShowsItsSeriesAndCarriesItsControlNames) {
+    struct Button {
+        const char* code;
+        const char* caption;
+        const char* activeName;
+        const char* passiveName;
+    };
+    const auto check = [](SeriesPicker& picker, const std::vector<Button>& buttons) {
+        SCOPED_TRACE(picker.objectName().toStdString());
+        ASSERT_EQ(picker.buttonCount(), int(buttons.size()));
+        for (int k = 0; k < picker.buttonCount(); ++k) {
+            const Button& b = buttons[size_t(k)];
+            SCOPED_TRACE(b.code);
+            EXPECT_EQ(picker.codeAt(int16_t(2 * k)), QLatin1String(b.code));
+            EXPECT_EQ(picker.box(2 * k)->text(), QString::fromUtf8("\u2713 ") + QLatin1String(b.caption));
+            EXPECT_EQ(picker.box(2 * k + 1)->text(), QLatin1String(b.caption));
+            EXPECT_EQ(picker.box(2 * k)->objectName(), QLatin1String(b.activeName));
+            EXPECT_EQ(picker.box(2 * k + 1)->objectName(), QLatin1String(b.passiveName));
+        }
+    };
+    AirCoolerWindow dx;
+    check(*dx.perlane, {{"QX", "QX", "pic_qxa", "pic_qxp"},
+                        {"JXF", "JX", "pic_jxa", "pic_jxp"},
+                        {"WJ", "WJ", "pic_wja", "pic_wjp"},
+                        {"JQ", "JQ", "pic_jqa", "pic_jqp"},
+                        {"QXI", "QXI", "pic_qxia", "pic_qxip"},
+                        {"QJ", "ZJ", "pic_qja", "pic_qjp"},
+                        {"UXU", "UXU", "pic_uxua", "pic_uxup"}});
+    check(*dx.zyr, {{"QZ", "QZ", "pic_qza", "pic_qzp"},
+                    {"JZ", "JZ", "pic_jza", "pic_jzp"},
+                    {"JYka", "JYka", "pic_jykaa", "pic_jykap"},
+                    {"VQ", "VQ", "pic_vqa", "pic_vqp"},
+                    {"JYnu", "JYnu", "pic_jynua", "pic_jynup"}});
+    FakeHost condenser(D::I_VFL);
+    check(*condenser.create<MachVerdAlv>("MachVerdAlv"), {{"CQV", "CQV", "pic_CqVA", "pic_CqVP"},
+                                                          {"CQH", "CQH", "pic_CqHA", "pic_CqHP"},
+                                                          {"YQV", "YQV", "pic_YqVA", "pic_YqVP"},
+                                                          {"YQH", "YQH", "pic_YqHA", "pic_YqHP"},
+                                                          {"CCQV", "CCQV", "pic_CCqVA", "pic_CCqVP"}});
+    FakeHost dryCooler(D::I_RKL);
+    check(*dryCooler.create<MachVerdSrk>("MachVerdSrk"), {{"GQV", "GQV", "pic_GqVA", "pic_GqVP"},
+                                                          {"GQH", "GQH", "pic_GqHA", "pic_GqHP"},
+                                                          {"CGQV", "CGQV", "pic_CGqVA", "pic_CGqVP"}});
+    FakeHost fins(D::I_LKR);
+    check(*fins.create<MachVerdLam>("MachVerdLam"), {{"A", "A", "pic_aa", "pic_ap"},
+                                                     {"B", "B", "pic_ba", "pic_bp"},
+                                                     {"K", "K", "pic_ka", "pic_kp"},
+                                                     {"L", "L", "pic_la", "pic_lp"}});
+}
+
+// A series clicked on or off in a picker shows so on its own tile of the cooler-type page, and
+// on no other: every series a user can click, in the DX, condenser and dry-cooler windows.
+TEST(SeriesPickerTest, EachSeriesClickedShowsOnItsOwnTile) {
+    const struct {
+        int16_t view;
+        const char* picker;
+        const char* code;
+        int16_t tile;
+    } cases[] = {
+        {D::I_LKR, "MachVerdPerlaneN", "QX", 0},  {D::I_LKR, "MachVerdPerlaneN", "WJ", 1},
+        {D::I_LKR, "MachVerdPerlaneN", "JQ", 2},  {D::I_LKR, "MachVerdPerlaneN", "QJ", 3},
+        {D::I_LKR, "MachVerdPerlaneN", "QXI", 4}, {D::I_LKR, "MachVerdPerlaneN", "JXF", 5},
+        {D::I_LKR, "MachVerdZyr", "QZ", 8},       {D::I_LKR, "MachVerdZyr", "JZ", 9},
+        {D::I_LKR, "MachVerdZyr", "JYka", 10},    {D::I_LKR, "MachVerdZyr", "JYnu", 11},
+        {D::I_LKR, "MachVerdZyr", "VQ", 12},      {D::I_VFL, "MachVerdAlv", "CQV", 0},
+        {D::I_VFL, "MachVerdAlv", "CCQV", 1},     {D::I_VFL, "MachVerdAlv", "CQH", 4},
+        {D::I_RKL, "MachVerdSrk", "GQV", 0},      {D::I_RKL, "MachVerdSrk", "CGQV", 2},
+        {D::I_RKL, "MachVerdSrk", "GQH", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        FakeHost host(c.view);
+        QVector<SeriesPicker*> pickers;
+        for (const char* name : {"MachVerdPerlaneN", "MachVerdZyr", "MachVerdAlv", "MachVerdSrk"}) {
+            const bool ofWindow =
+                c.view == D::I_LKR ? QByteArray(name).contains("Perlane") || QByteArray(name).contains("Zyr")
+                                   : QByteArray(name) == c.picker;
+            if (ofWindow) pickers << host.create<SeriesPicker>(QLatin1String(name));
+        }
+        auto* page = host.create<DlgZu_Kuehlertypen>("DlgZu_Kuehlertypen");
+        page->SetInitialValues();
+        SeriesPicker* picker = nullptr;
+        for (SeriesPicker* p : pickers)
+            if (p->objectName() == QLatin1String(c.picker)) picker = p;
+        ASSERT_NE(picker, nullptr);
+        const int k = picker->getSelectedButtonIndex(QLatin1String(c.code)) / 2;
+        ASSERT_EQ(picker->codeAt(int16_t(2 * k)), QLatin1String(c.code));
+        const auto activeTiles = [page] {
+            QVector<int> tiles;
+            for (int16_t tile = 0; tile < DlgZu_Kuehlertypen::kTiles; ++tile)
+                if (page->isPictureActive(tile)) tiles << tile;
+            return tiles;
+        };
+        // On, then off while another series of the picker stays on (a picker never holds none).
+        if (!picker->isActive(k)) picker->box(2 * k + 1)->click();
+        ASSERT_TRUE(picker->isActive(k));
+        EXPECT_TRUE(page->isPictureActive(c.tile));
+        const int other = k == 0 ? 1 : 0;
+        if (!picker->isActive(other)) picker->box(2 * other + 1)->click();
+        ASSERT_TRUE(picker->isActive(other));
+        const QVector<int> before = activeTiles();
+        picker->box(2 * k)->click();
+        ASSERT_FALSE(picker->isActive(k));
+        QVector<int> expected = before;
+        expected.removeOne(c.tile);
+        EXPECT_EQ(activeTiles(), expected);
+    }
 }
 
 // No two series a picker shows cover each other (one pixel of the borders aside), in the DX and
@@ -501,6 +613,47 @@ TEST(PictureBoxTest, ClicksAndMissingPictures) {
     EXPECT_FALSE(box->hasPicture());
     EXPECT_TRUE(box->pixmap().isNull());
     EXPECT_EQ(box->styleSheet(), buttonLook);
+    frimo::setProgramFolder(before);
+}
+
+// The buttons of the pickers are drawn boxes: green when on, light blue when off, grey when they
+// take no click; a picture loaded into any box fills the whole box.
+TEST(PictureBoxTest, EachLookDrawsItsButtonAndAPictureFillsTheBox) {
+    QWidget parent;
+    parent.resize(200, 100);
+    const auto colourAt = [](PictureBox* box, int x, int y) {
+        const QImage drawn = box->grab().toImage();
+        return drawn.pixelColor(x * drawn.width() / box->width(), y * drawn.height() / box->height());
+    };
+    auto* active = new PictureBox(&parent, QStringLiteral("on"), PictureBox::Look::ActiveButton);
+    auto* passive = new PictureBox(&parent, QStringLiteral("off"), PictureBox::Look::PassiveButton);
+    auto* locked = new PictureBox(&parent, QStringLiteral("locked"), PictureBox::Look::PassiveButton);
+    locked->setEnabled(false);
+    for (PictureBox* box : {active, passive, locked})
+        box->resize(60, 24);
+    parent.show();
+    const QColor on = colourAt(active, 6, 12);
+    EXPECT_TRUE(on.green() > on.red() + 40 && on.green() > on.blue() + 40) << on.name().toStdString();
+    const QColor off = colourAt(passive, 6, 12);
+    EXPECT_TRUE(off.blue() > off.red() + 15 && off.blue() > 150) << off.name().toStdString();
+    const QColor grey = colourAt(locked, 6, 12);
+    EXPECT_TRUE(std::abs(grey.red() - grey.blue()) < 8 && std::abs(grey.red() - grey.green()) < 8)
+        << grey.name().toStdString();
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Bilder"));
+    QImage red(4, 4, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    red.save(folder.filePath("Bilder/rot.png"));
+    const QString before = frimo::programFolder();
+    frimo::setProgramFolder(folder.path());
+    for (PictureBox* box : {active, passive}) {
+        box->setPicture("\\bilder\\rot.bmp");
+        ASSERT_TRUE(box->hasPicture());
+        for (const QPoint& at : {QPoint(2, 2), QPoint(30, 12), QPoint(57, 21)})
+            EXPECT_EQ(colourAt(box, at.x(), at.y()).name().toStdString(), "#ff0000")
+                << box->objectName().toStdString() << " at " << at.x() << "," << at.y();
+    }
     frimo::setProgramFolder(before);
 }
 
