@@ -166,6 +166,24 @@ TEST(LksSet, TheCircuitCountBeforeAChangeIsNoQueryValue) {
     EXPECT_TRUE(set.Items().value(CLS_LKSSet::xOld).isNull());
 }
 
+// The coil results the rating libraries return (a wet-coil factor of 1.23, a water content of
+// 6.45 g/kg) keep their decimals in the row: the additional data show them with two.
+TYPED_TEST(CircuitSet, TheCoilResultsKeepTheirDecimals) {
+    TypeParam set;
+    RecordSet& items = set.Items();
+    items.addNew();
+    set.addItem(unit());
+    items.moveFirst();
+    for (const char* name :
+         {"AAI", "AlphaI", "AlphaS", "DpL",  "DTM", "FG",  "HL1", "HL2", "K",   "Re", "VC",
+          "XL1", "XL2",    "LRX",    "Phi2", "Qo",  "tC1", "tC2", "tL1", "tL2", "wC", "wL"}) {
+        const int field = items.fieldIndex(QLatin1String(name));
+        ASSERT_GE(field, 0) << name;
+        items.setValue(field, 1.23);
+        EXPECT_DOUBLE_EQ(items.value(field).toDouble(), 1.23) << Line<TypeParam>::name << ": " << name;
+    }
+}
+
 TYPED_TEST(CircuitSet, ThePressureDropSortsByItsNumber) {
     // As text, "10.25" would come between "0.80" and "9.50".
     const int dp = Line<TypeParam>::pressureDrop;
