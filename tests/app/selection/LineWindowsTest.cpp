@@ -524,6 +524,44 @@ TEST_F(LineWindows, ASearchTheChecksRefuseDropsTheResultOfTheSearchBefore) {
     }
 }
 
+// In the profi selection of every line, a profi entry that is no number stops the search with the
+// one message that names it: no series check, no search after it.
+TEST_F(LineWindows, InTheProfiSelectionAProfiEntryThatIsNoNumberStopsTheSearch) {
+    for (const int16_t view : {D::I_LKR, D::I_LKS, D::I_LKP, D::I_RKL, D::I_VFL}) {
+        SCOPED_TRACE(view);
+        ASSERT_NO_FATAL_FAILURE(open(view));
+        demoDuty();
+        // The profi selection takes one series.
+        if (view == D::I_LKR || view == D::I_LKS)
+            chooseSeries(*window, {"QX"}, {}, {"A", "B", "K", "L"}, true);
+        if (view == D::I_LKP) chooseSeries(*window, {"QXI"}, {}, {"B", "K", "L"}, true);
+        if (view == D::I_VFL) {
+            auto* picker = dynamic_cast<SeriesPicker*>(window->buttonPicker(QStringLiteral("MachVerdAlv")));
+            ASSERT_NE(picker, nullptr);
+            for (int k = 0; k < picker->buttonCount(); ++k) {
+                const bool on = picker->codeAt(int16_t(2 * k)) == QLatin1String("CQV");
+                picker->box(2 * k)->setVisible(on);
+                picker->box(2 * k + 1)->setVisible(!on);
+            }
+        }
+        window->mnu_4_Click();
+        ASSERT_EQ(window->i_AuswahlId, D::I_PAuswahl) << messages().join(" | ").toStdString();
+        auto* box = window->widget()->findChild<QCheckBox*>(QStringLiteral("Check_geraetluftstrommin"));
+        auto* field = window->widget()->findChild<QLineEdit*>(QStringLiteral("tf_geraetluftstrommin"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(field, nullptr);
+        box->setChecked(true);
+        field->setText(QStringLiteral("x5"));
+        boxes.boxes.clear();
+        window->mnu_item_Berechnen_Click();
+        ASSERT_EQ(boxes.boxes.size(), 1) << messages().join(" | ").toStdString();
+        EXPECT_TRUE(boxes.boxes[0].text.contains(box->text().remove(QLatin1Char('&')).trimmed()))
+            << boxes.boxes[0].text.toStdString();
+        EXPECT_FALSE(window->DataGrid1()->isVisible());
+        EXPECT_EQ(BusyGuard::activeCount(), 0);
+    }
+}
+
 TEST_F(LineWindows, TheBrineWindowSearchesTheSameUnitsAfterASwitchToUs) {
     ASSERT_NO_FATAL_FAILURE(open(D::I_LKS));
     ASSERT_NO_FATAL_FAILURE(search(1));
