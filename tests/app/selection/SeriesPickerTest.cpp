@@ -681,6 +681,50 @@ TEST(CoolerTypePageTest, TileClicksForwardToThePickers) {
     }
 }
 
+// A tile switched on shows the picture of its own series beside the picker's buttons, one the
+// installation has: every tile a user can click, in the DX, condenser and dry-cooler windows.
+TEST(CoolerTypePageTest, EachTileSwitchedOnShowsThePictureOfItsSeries) {
+    const struct {
+        int16_t view;
+        int16_t tile;
+        const char* picture; ///< the file name begins so
+        int16_t otherTile;   ///< switched on first where the tile is the only one on
+    } cases[] = {
+        {D::I_LKR, 0, "qx_", -1},    {D::I_LKR, 1, "wj_ind", -1}, {D::I_LKR, 2, "jq_", -1},
+        {D::I_LKR, 3, "zj_", -1},    {D::I_LKR, 4, "qx_ind", -1}, {D::I_LKR, 5, "jx_", -1},
+        {D::I_LKR, 8, "qz_", -1},    {D::I_LKR, 9, "jz_", -1},    {D::I_LKR, 10, "jyka_", -1},
+        {D::I_LKR, 11, "jynu_", -1}, {D::I_LKR, 12, "vq_", -1},   {D::I_VFL, 0, "cqv", 4},
+        {D::I_VFL, 4, "cqh", -1},    {D::I_RKL, 0, "cqv", 2},     {D::I_RKL, 2, "ccqv", -1},
+        {D::I_RKL, 4, "cqh", -1},
+    };
+    const QString before = frimo::programFolder();
+    frimo::setProgramFolder(QStringLiteral(FRIMO_SOURCE_DATA_DIR));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.view << " tile " << c.tile);
+        FakeHost host(c.view);
+        QVector<SeriesPicker*> pickers;
+        if (c.view == D::I_LKR) {
+            pickers << host.create<SeriesPicker>("MachVerdPerlaneN")
+                    << host.create<SeriesPicker>("MachVerdZyr");
+        } else {
+            pickers << host.create<SeriesPicker>(c.view == D::I_VFL ? "MachVerdAlv" : "MachVerdSrk");
+        }
+        auto* page = host.create<DlgZu_Kuehlertypen>("DlgZu_Kuehlertypen");
+        page->SetInitialValues();
+        SeriesPicker* picker = c.view == D::I_LKR && c.tile >= 8 ? pickers[1] : pickers[0];
+        if (c.otherTile >= 0) page->element(c.otherTile, 0)->click();
+        if (page->isPictureActive(c.tile)) page->element(c.tile, 1)->click();
+        ASSERT_FALSE(page->isPictureActive(c.tile));
+        page->element(c.tile, 0)->click();
+        ASSERT_TRUE(page->isPictureActive(c.tile));
+        const QString shown = picker->previewPath();
+        EXPECT_TRUE(shown.section('\\', -1).startsWith(QLatin1String(c.picture), Qt::CaseInsensitive))
+            << shown.toStdString();
+        EXPECT_FALSE(frimo::findPicture(shown).isEmpty()) << shown.toStdString();
+    }
+    frimo::setProgramFolder(before);
+}
+
 TEST(CoolerTypePageTest, SetUpByWindow) {
     const struct {
         int16_t view;
