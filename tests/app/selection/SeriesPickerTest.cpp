@@ -725,6 +725,41 @@ TEST(CoolerTypePageTest, EachTileSwitchedOnShowsThePictureOfItsSeries) {
     frimo::setProgramFolder(before);
 }
 
+// The page's index chooses the preview of the condenser and dry-cooler pickers; an index without
+// a picture of its own leaves the preview as it was.
+TEST(CoolerTypePageTest, ThePageIndexChoosesTheLinePickersPreview) {
+    const struct {
+        int16_t view;
+        const char* picker;
+        std::vector<const char*> byIndex; ///< indexes 0 to 5; nullptr: unchanged
+    } cases[] = {
+        {D::I_VFL,
+         "MachVerdAlv",
+         {"\\bilder\\cqv08.bmp", "\\bilder\\yqv.bmp", "\\bilder\\ccqv.bmp", nullptr, "\\bilder\\cqh08.bmp",
+          "\\bilder\\yqh.bmp"}},
+        {D::I_RKL,
+         "MachVerdSrk",
+         {"\\bilder\\cqv08.bmp", nullptr, "\\bilder\\ccqv.bmp", nullptr, "\\bilder\\cqh08.bmp", nullptr}},
+    };
+    const QString before = frimo::programFolder();
+    frimo::setProgramFolder(QStringLiteral(FRIMO_SOURCE_DATA_DIR));
+    for (const auto& c : cases) {
+        FakeHost host(c.view);
+        auto* picker = host.create<SeriesPicker>(QLatin1String(c.picker));
+        ASSERT_NE(picker, nullptr);
+        for (int16_t index = 0; index < int16_t(c.byIndex.size()); ++index) {
+            picker->UnloadPictGes(); // the first active button's picture
+            const QString start = picker->previewPath();
+            ASSERT_FALSE(start.isEmpty());
+            picker->loadPictGes(index);
+            const char* expected = c.byIndex[size_t(index)];
+            EXPECT_EQ(picker->previewPath(), expected != nullptr ? QLatin1String(expected) : start)
+                << c.picker << " " << index;
+        }
+    }
+    frimo::setProgramFolder(before);
+}
+
 TEST(CoolerTypePageTest, SetUpByWindow) {
     const struct {
         int16_t view;
