@@ -122,14 +122,17 @@ TEST(SeriesPickerTest, EachSeriesTooltipNamesItsKindOfCoolerAndTheSeries) {
         {{"GQV", "Rückkühler GQV"}, {"GQH", "Rückkühler GQH"}, {"CGQV", "Container-Rückkühler CGQV"}});
 }
 
-// Each button shows its series as the user knows it (the active one with a tick) and carries the
-// control names by which callers and the pictures of the layout reach it, in every picker.
-TEST(SeriesPickerTest, EachButtonShowsItsSeriesAndCarriesItsControlNames) {
+// Each button shows its series as the user knows it (the active one with a tick), carries the
+// control names by which callers and the pictures of the layout reach it and stands at the
+// layout's place (twips, active / passive box), in every picker.
+TEST(SeriesPickerTest, EachButtonShowsItsSeriesUnderItsControlNamesAtItsPlace) {
     struct Button {
         const char* code;
         const char* caption;
         const char* activeName;
         const char* passiveName;
+        QPoint activeAt;
+        QPoint passiveAt;
     };
     const auto check = [](SeriesPicker& picker, const std::vector<Button>& buttons) {
         SCOPED_TRACE(picker.objectName().toStdString());
@@ -142,36 +145,47 @@ TEST(SeriesPickerTest, EachButtonShowsItsSeriesAndCarriesItsControlNames) {
             EXPECT_EQ(picker.box(2 * k + 1)->text(), QLatin1String(b.caption));
             EXPECT_EQ(picker.box(2 * k)->objectName(), QLatin1String(b.activeName));
             EXPECT_EQ(picker.box(2 * k + 1)->objectName(), QLatin1String(b.passiveName));
+            for (const auto& [slot, where] :
+                 {std::pair{2 * k, b.activeAt}, std::pair{2 * k + 1, b.passiveAt}}) {
+                const QWidget* box = picker.box(slot);
+                EXPECT_EQ(box->pos(), QPoint(frimo::twipsToPixelsX(where.x(), box),
+                                             frimo::twipsToPixelsY(where.y(), box)))
+                    << slot;
+            }
         }
     };
     AirCoolerWindow dx;
-    check(*dx.perlane, {{"QX", "QX", "pic_qxa", "pic_qxp"},
-                        {"JXF", "JX", "pic_jxa", "pic_jxp"},
-                        {"WJ", "WJ", "pic_wja", "pic_wjp"},
-                        {"JQ", "JQ", "pic_jqa", "pic_jqp"},
-                        {"QXI", "QXI", "pic_qxia", "pic_qxip"},
-                        {"QJ", "ZJ", "pic_qja", "pic_qjp"},
-                        {"UXU", "UXU", "pic_uxua", "pic_uxup"}});
-    check(*dx.zyr, {{"QZ", "QZ", "pic_qza", "pic_qzp"},
-                    {"JZ", "JZ", "pic_jza", "pic_jzp"},
-                    {"JYka", "JYka", "pic_jykaa", "pic_jykap"},
-                    {"VQ", "VQ", "pic_vqa", "pic_vqp"},
-                    {"JYnu", "JYnu", "pic_jynua", "pic_jynup"}});
+    check(*dx.perlane, {{"QX", "QX", "pic_qxa", "pic_qxp", {150, 120}, {150, 120}},
+                        {"JXF", "JX", "pic_jxa", "pic_jxp", {150, 1200}, {150, 1200}},
+                        {"WJ", "WJ", "pic_wja", "pic_wjp", {150, 840}, {150, 840}},
+                        {"JQ", "JQ", "pic_jqa", "pic_jqp", {150, 1560}, {150, 1560}},
+                        {"QXI", "QXI", "pic_qxia", "pic_qxip", {150, 480}, {150, 480}},
+                        {"QJ", "ZJ", "pic_qja", "pic_qjp", {1680, 1200}, {1680, 1200}},
+                        {"UXU", "UXU", "pic_uxua", "pic_uxup", {1680, 1560}, {1680, 1560}}});
+    check(*dx.zyr, {{"QZ", "QZ", "pic_qza", "pic_qzp", {120, 84}, {120, 84}},
+                    {"JZ", "JZ", "pic_jza", "pic_jzp", {120, 444}, {120, 444}},
+                    {"JYka", "JYka", "pic_jykaa", "pic_jykap", {120, 804}, {120, 804}},
+                    {"VQ", "VQ", "pic_vqa", "pic_vqp", {1680, 1080}, {1680, 1080}},
+                    {"JYnu", "JYnu", "pic_jynua", "pic_jynup", {120, 1164}, {120, 1164}}});
     FakeHost condenser(D::I_VFL);
-    check(*condenser.create<MachVerdAlv>("MachVerdAlv"), {{"CQV", "CQV", "pic_CqVA", "pic_CqVP"},
-                                                          {"CQH", "CQH", "pic_CqHA", "pic_CqHP"},
-                                                          {"YQV", "YQV", "pic_YqVA", "pic_YqVP"},
-                                                          {"YQH", "YQH", "pic_YqHA", "pic_YqHP"},
-                                                          {"CCQV", "CCQV", "pic_CCqVA", "pic_CCqVP"}});
+    // The CQV button's passive box stands a little apart from its active one, as it always has.
+    check(*condenser.create<MachVerdAlv>("MachVerdAlv"),
+          {{"CQV", "CQV", "pic_CqVA", "pic_CqVP", {120, 0}, {133, 32}},
+           {"CQH", "CQH", "pic_CqHA", "pic_CqHP", {120, 360}, {120, 360}},
+           {"YQV", "YQV", "pic_YqVA", "pic_YqVP", {120, 1305}, {120, 1305}},
+           {"YQH", "YQH", "pic_YqHA", "pic_YqHP", {120, 1665}, {120, 1665}},
+           {"CCQV", "CCQV", "pic_CCqVA", "pic_CCqVP", {120, 720}, {120, 720}}});
     FakeHost dryCooler(D::I_RKL);
-    check(*dryCooler.create<MachVerdSrk>("MachVerdSrk"), {{"GQV", "GQV", "pic_GqVA", "pic_GqVP"},
-                                                          {"GQH", "GQH", "pic_GqHA", "pic_GqHP"},
-                                                          {"CGQV", "CGQV", "pic_CGqVA", "pic_CGqVP"}});
+    check(*dryCooler.create<MachVerdSrk>("MachVerdSrk"),
+          {{"GQV", "GQV", "pic_GqVA", "pic_GqVP", {120, 0}, {120, 0}},
+           {"GQH", "GQH", "pic_GqHA", "pic_GqHP", {120, 360}, {120, 360}},
+           {"CGQV", "CGQV", "pic_CGqVA", "pic_CGqVP", {120, 720}, {120, 720}}});
     FakeHost fins(D::I_LKR);
-    check(*fins.create<MachVerdLam>("MachVerdLam"), {{"A", "A", "pic_aa", "pic_ap"},
-                                                     {"B", "B", "pic_ba", "pic_bp"},
-                                                     {"K", "K", "pic_ka", "pic_kp"},
-                                                     {"L", "L", "pic_la", "pic_lp"}});
+    check(*fins.create<MachVerdLam>("MachVerdLam"),
+          {{"A", "A", "pic_aa", "pic_ap", {120, 270}, {120, 270}},
+           {"B", "B", "pic_ba", "pic_bp", {1680, 270}, {1680, 270}},
+           {"K", "K", "pic_ka", "pic_kp", {120, 645}, {120, 645}},
+           {"L", "L", "pic_la", "pic_lp", {1680, 645}, {1680, 645}}});
 }
 
 // A series clicked on or off in a picker shows so on its own tile of the cooler-type page, and
