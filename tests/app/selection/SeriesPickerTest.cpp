@@ -189,24 +189,36 @@ TEST(SeriesPickerTest, EachButtonShowsItsSeriesUnderItsControlNamesAtItsPlace) {
 }
 
 // A series clicked on or off in a picker shows so on its own tile of the cooler-type page, and
-// on no other: every series a user can click, in the DX, condenser and dry-cooler windows.
+// on no other, and the series switched on shows its picture: every series a user can click, in
+// the DX, condenser and dry-cooler windows.
 TEST(SeriesPickerTest, EachSeriesClickedShowsOnItsOwnTile) {
     const struct {
         int16_t view;
         const char* picker;
         const char* code;
         int16_t tile;
+        const char* picture; ///< of the preview, without its ending
     } cases[] = {
-        {D::I_LKR, "MachVerdPerlaneN", "QX", 0},  {D::I_LKR, "MachVerdPerlaneN", "WJ", 1},
-        {D::I_LKR, "MachVerdPerlaneN", "JQ", 2},  {D::I_LKR, "MachVerdPerlaneN", "QJ", 3},
-        {D::I_LKR, "MachVerdPerlaneN", "QXI", 4}, {D::I_LKR, "MachVerdPerlaneN", "JXF", 5},
-        {D::I_LKR, "MachVerdZyr", "QZ", 8},       {D::I_LKR, "MachVerdZyr", "JZ", 9},
-        {D::I_LKR, "MachVerdZyr", "JYka", 10},    {D::I_LKR, "MachVerdZyr", "JYnu", 11},
-        {D::I_LKR, "MachVerdZyr", "VQ", 12},      {D::I_VFL, "MachVerdAlv", "CQV", 0},
-        {D::I_VFL, "MachVerdAlv", "CCQV", 1},     {D::I_VFL, "MachVerdAlv", "CQH", 4},
-        {D::I_RKL, "MachVerdSrk", "GQV", 0},      {D::I_RKL, "MachVerdSrk", "CGQV", 2},
-        {D::I_RKL, "MachVerdSrk", "GQH", 4},
+        {D::I_LKR, "MachVerdPerlaneN", "QX", 0, "qx_k"},
+        {D::I_LKR, "MachVerdPerlaneN", "WJ", 1, "wj_ind_k"},
+        {D::I_LKR, "MachVerdPerlaneN", "JQ", 2, "jq_d_k"},
+        {D::I_LKR, "MachVerdPerlaneN", "QJ", 3, "zj_k"},
+        {D::I_LKR, "MachVerdPerlaneN", "QXI", 4, "qx_ind_k"},
+        {D::I_LKR, "MachVerdPerlaneN", "JXF", 5, "jx_k"},
+        {D::I_LKR, "MachVerdZyr", "QZ", 8, "qz_d_k"},
+        {D::I_LKR, "MachVerdZyr", "JZ", 9, "jz_c_k"},
+        {D::I_LKR, "MachVerdZyr", "JYka", 10, "jyka_c_k"},
+        {D::I_LKR, "MachVerdZyr", "JYnu", 11, "jynu_c_k"},
+        {D::I_LKR, "MachVerdZyr", "VQ", 12, "vq_c_k"},
+        {D::I_VFL, "MachVerdAlv", "CQV", 0, "cqv08_k"},
+        {D::I_VFL, "MachVerdAlv", "CCQV", 1, "ccqv"},
+        {D::I_VFL, "MachVerdAlv", "CQH", 4, "cqh08"},
+        {D::I_RKL, "MachVerdSrk", "GQV", 0, "cqv08"},
+        {D::I_RKL, "MachVerdSrk", "CGQV", 2, "ccqv"},
+        {D::I_RKL, "MachVerdSrk", "GQH", 4, "cqh08"},
     };
+    const QString before = frimo::programFolder();
+    frimo::setProgramFolder(QStringLiteral(FRIMO_SOURCE_DATA_DIR));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         FakeHost host(c.view);
@@ -235,6 +247,8 @@ TEST(SeriesPickerTest, EachSeriesClickedShowsOnItsOwnTile) {
         if (!picker->isActive(k)) picker->box(2 * k + 1)->click();
         ASSERT_TRUE(picker->isActive(k));
         EXPECT_TRUE(page->isPictureActive(c.tile));
+        EXPECT_EQ(picker->previewPath().section('\\', -1).section('.', 0, 0).toLower(),
+                  QLatin1String(c.picture));
         const int other = k == 0 ? 1 : 0;
         if (!picker->isActive(other)) picker->box(2 * other + 1)->click();
         ASSERT_TRUE(picker->isActive(other));
@@ -245,6 +259,7 @@ TEST(SeriesPickerTest, EachSeriesClickedShowsOnItsOwnTile) {
         expected.removeOne(c.tile);
         EXPECT_EQ(activeTiles(), expected);
     }
+    frimo::setProgramFolder(before);
 }
 
 // No two series a picker shows cover each other (one pixel of the borders aside), in the DX and
