@@ -208,11 +208,59 @@ TEST(EquipmentPanelTest, EachListHasItsCaptionAndHelpText) {
     };
     for (const auto& c : cases) {
         const auto* label = panel->findChild<QLabel*>(c.label);
-        const auto* help = panel->findChild<PictureBox*>(c.help);
+        auto* help = panel->findChild<PictureBox*>(c.help);
         ASSERT_NE(label, nullptr) << c.label;
         ASSERT_NE(help, nullptr) << c.help;
         EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
         EXPECT_EQ(help->toolTip(), QString::fromUtf8(c.tooltip));
+        // The help itself is not there yet, and the button says so.
+        MessageBoxRecorder boxes;
+        help->click();
+        ASSERT_EQ(boxes.boxes.size(), 1) << c.help;
+        EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8("Dieser Button unterstüzt noch keine Funktion"));
+    }
+}
+
+// Each list stands under its caption with its help button beside the caption, one row under the
+// other; the condenser and dry-cooler windows show the fan list alone, in the first row of a
+// lower panel.
+TEST(EquipmentPanelTest, TheListsStandInTheRowsOfTheLayout) {
+    const auto place = [](const QWidget* w, int x, int y, int width, int height) {
+        return QRect(frimo::twipsToPixelsX(x, w), frimo::twipsToPixelsY(y, w),
+                     frimo::twipsToPixelsX(width, w), frimo::twipsToPixelsY(height, w));
+    };
+    const char* const names[][3] = {{"lb_abt", "hlp_abt", "CboxAbtauung"},
+                                    {"lb_vent", "hlp_vent", "CboxVentilator"},
+                                    {"lb_korros", "hlp_korro", "CboxKorrosion"}};
+    FakeHost host(D::I_LKR);
+    fillItems(host.items);
+    auto* panel = host.create<MachineEquip>("MachineEquip");
+    panel->SetControlItems({"QX", "QZ"}, host.items);
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(names[row][2]);
+        const int top = 600 * row;
+        const auto* label = panel->findChild<QWidget*>(names[row][0]);
+        const auto* help = panel->findChild<QWidget*>(names[row][1]);
+        const auto* list = panel->findChild<QWidget*>(names[row][2]);
+        ASSERT_TRUE(label != nullptr && help != nullptr && list != nullptr);
+        EXPECT_EQ(label->geometry(), place(label, 120, top, 2655, 255));
+        EXPECT_EQ(help->geometry(), place(help, 2640, top, 240, 220));
+        EXPECT_EQ(list->geometry(), place(list, 120, top + 240, 2775, 330));
+    }
+
+    for (const int16_t view : {D::I_VFL, D::I_RKL}) {
+        SCOPED_TRACE(view);
+        FakeHost line(view);
+        fillItems(line.items);
+        auto* fans = line.create<MachineEquip>("MachineEquip");
+        fans->SetControlItems({QString()}, line.items);
+        for (int row : {0, 2})
+            for (const char* name : names[row])
+                EXPECT_TRUE(fans->findChild<QWidget*>(name)->isHidden()) << name;
+        EXPECT_EQ(fans->findChild<QWidget*>("lb_vent")->geometry(), place(fans, 120, 0, 2655, 255));
+        EXPECT_EQ(fans->findChild<QWidget*>("hlp_vent")->geometry(), place(fans, 2640, 0, 240, 220));
+        EXPECT_EQ(fans->CboxVentilator()->geometry(), place(fans, 120, 240, 2775, 330));
+        EXPECT_EQ(fans->height(), frimo::twipsToPixelsY(680, fans));
     }
 }
 
