@@ -683,6 +683,15 @@ TEST(PictureBoxTest, EachLookDrawsItsButtonAndAPictureFillsTheBox) {
             EXPECT_EQ(colourAt(box, at.x(), at.y()).name().toStdString(), "#ff0000")
                 << box->objectName().toStdString() << " at " << at.x() << "," << at.y();
     }
+    // A chosen picture gets a black frame, and loses it again.
+    auto* tile = new PictureBox(&parent, QStringLiteral("tile"), PictureBox::Look::Picture);
+    tile->resize(60, 24);
+    tile->setPicture("\\bilder\\rot.bmp");
+    tile->setBorder(true);
+    EXPECT_EQ(colourAt(tile, 0, 12).name().toStdString(), "#000000");
+    EXPECT_EQ(colourAt(tile, 30, 12).name().toStdString(), "#ff0000");
+    tile->setBorder(false);
+    EXPECT_EQ(colourAt(tile, 0, 12).name().toStdString(), "#ff0000");
     frimo::setProgramFolder(before);
 }
 
