@@ -8,6 +8,8 @@
 
 #include "SpeedRowCheck.h"
 
+#include <QHash>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -439,6 +441,26 @@ TYPED_TEST(CircuitSet, ThePlaceholderOfAnEmptyQuery) {
         EXPECT_EQ(r.value(f).toString(), zero) << set.schema()[f].name;
     for (int f : {F::hat_VAR_Proko, F::hat_VAR_Proko1, F::hat_VAR_Proko5, F::XChanged})
         EXPECT_FALSE(r.value(f).toBool()) << set.schema()[f].name;
+}
+
+// Every quantity of a row converts as its unit: temperatures, dimensions in mm, throw and circuit
+// length in m, area, air flow, capacities, velocities, the mean temperature difference and the
+// brine flow. Counts, speeds, sound levels, prices, pressure drops, factors and texts stay.
+TYPED_TEST(CircuitSet, EachQuantityConvertsAsItsUnit) {
+    const QHash<QString, int16_t> units = {
+        {"Leistung", 8}, {"Qo", 8},     {"Flaeche", 4}, {"Luftstrom", 6}, {"Wurf", 3},
+        {"LRX", 3},      {"Height", 2}, {"Depth", 2},   {"Width", 2},     {"La_Tat", 2},
+        {"LI", 2},       {"DTM", 12},   {"VC", 13},     {"tC1", 1},       {"tC2", 1},
+        {"tL1", 1},      {"tL2", 1},    {"wC", 9},      {"wL", 9},
+    };
+    TypeParam set;
+    QVector<int16_t> ids;
+    set.getFldsUnitId(ids);
+    ASSERT_GE(ids.size(), set.Items().fieldCount());
+    for (int f = 0; f < set.Items().fieldCount(); ++f) {
+        const QString name = QString::fromLatin1(set.schema()[f].name);
+        EXPECT_EQ(ids[f], units.value(name, -1)) << Line<TypeParam>::name << ": " << name.toStdString();
+    }
 }
 
 TEST(PlkSet, UnitIdsByFieldPositionWithTheSlotPastTheLastField) {
