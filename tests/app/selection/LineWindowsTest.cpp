@@ -686,6 +686,43 @@ TEST_F(LineWindows, TheAdditionalDataPanelFollowsTheCurrentRow) {
 }
 
 // The options window's additional-data page, open beside the grid, follows the current row too.
+// Each line of the additional-data page shows the row's value of the quantity its label names, in
+// the brine and the pump windows alike (to the decimals it shows).
+TEST_F(LineWindows, EachLineOfTheAdditionalDataPageShowsTheQuantityItNames) {
+    // Page line by its label: air outlet temperature, humidity, enthalpies, water contents,
+    // FG value, brine velocity, brine flow, flow regime (not a number), circuit length, air
+    // speed, heat-transfer coefficients inside and outside, mean temperature difference, k
+    // value, air pressure drop, surface ratio, Reynolds number.
+    const char* const quantities[] = {"tL2", "Phi2", "HL1",   "HL2", "XL1", "XL2",    "FG",
+                                      "wC",  "VC",   nullptr, "LRX", "wL",  "AlphaI", "AlphaS",
+                                      "DTM", "K",    "DpL",   "AAI", "Re"};
+    for (const int16_t view : {D::I_LKS, D::I_LKP}) {
+        SCOPED_TRACE(view);
+        ASSERT_NO_FATAL_FAILURE(open(view));
+        ASSERT_NO_FATAL_FAILURE(search(1));
+        selectGridRow(0);
+        if (view == D::I_LKS)
+            dynamic_cast<FormLKS*>(window)->mnuItemZusatzDaten_Click();
+        else
+            dynamic_cast<FormPlk*>(window)->mnuItemZusatzDaten_Click();
+        auto* page = dynamic_cast<DlgZu_ZusatzDaten*>(controller->ViewDlgZu()->pageWidget(2));
+        ASSERT_NE(page, nullptr);
+        const frimo::Separators seps = controller->Envirement().separators();
+        for (int line = 0; line < int(std::size(quantities)); ++line) {
+            if (quantities[line] == nullptr) continue;
+            const QString shown = page->field(line)->text();
+            const std::optional<double> number = frimo::parseLocaleNumber(shown, seps);
+            ASSERT_TRUE(number.has_value()) << quantities[line] << ": " << shown.toStdString();
+            const qsizetype separator = shown.indexOf(seps.dec);
+            const int decimals = separator < 0 ? 0 : int(shown.size() - separator - 1);
+            const double expected = window->currentRowValue(QLatin1String(quantities[line])).toDouble();
+            EXPECT_NEAR(*number, expected, 0.5 * std::pow(10.0, -decimals) + 1e-9)
+                << quantities[line] << ": " << shown.toStdString();
+        }
+        controller->ViewDlgZu()->Hide();
+    }
+}
+
 TEST_F(LineWindows, TheAdditionalDataPageFollowsTheCurrentRowWhileItIsOpen) {
     ASSERT_NO_FATAL_FAILURE(open(D::I_LKS));
     ASSERT_NO_FATAL_FAILURE(search(3));
