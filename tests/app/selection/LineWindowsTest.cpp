@@ -524,6 +524,44 @@ TEST_F(LineWindows, ASearchTheChecksRefuseDropsTheResultOfTheSearchBefore) {
     }
 }
 
+// In the profi selection of every line, a profi entry that is no number stops the search with the
+// one message that names it: no series check, no search after it.
+TEST_F(LineWindows, InTheProfiSelectionAProfiEntryThatIsNoNumberStopsTheSearch) {
+    for (const int16_t view : {D::I_LKR, D::I_LKS, D::I_LKP, D::I_RKL, D::I_VFL}) {
+        SCOPED_TRACE(view);
+        ASSERT_NO_FATAL_FAILURE(open(view));
+        demoDuty();
+        // The profi selection takes one series.
+        if (view == D::I_LKR || view == D::I_LKS)
+            chooseSeries(*window, {"QX"}, {}, {"A", "B", "K", "L"}, true);
+        if (view == D::I_LKP) chooseSeries(*window, {"QXI"}, {}, {"B", "K", "L"}, true);
+        if (view == D::I_VFL) {
+            auto* picker = dynamic_cast<SeriesPicker*>(window->buttonPicker(QStringLiteral("MachVerdAlv")));
+            ASSERT_NE(picker, nullptr);
+            for (int k = 0; k < picker->buttonCount(); ++k) {
+                const bool on = picker->codeAt(int16_t(2 * k)) == QLatin1String("CQV");
+                picker->box(2 * k)->setVisible(on);
+                picker->box(2 * k + 1)->setVisible(!on);
+            }
+        }
+        window->mnu_4_Click();
+        ASSERT_EQ(window->i_AuswahlId, D::I_PAuswahl) << messages().join(" | ").toStdString();
+        auto* box = window->widget()->findChild<QCheckBox*>(QStringLiteral("Check_geraetluftstrommin"));
+        auto* field = window->widget()->findChild<QLineEdit*>(QStringLiteral("tf_geraetluftstrommin"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(field, nullptr);
+        box->setChecked(true);
+        field->setText(QStringLiteral("x5"));
+        boxes.boxes.clear();
+        window->mnu_item_Berechnen_Click();
+        ASSERT_EQ(boxes.boxes.size(), 1) << messages().join(" | ").toStdString();
+        EXPECT_TRUE(boxes.boxes[0].text.contains(box->text().remove(QLatin1Char('&')).trimmed()))
+            << boxes.boxes[0].text.toStdString();
+        EXPECT_FALSE(window->DataGrid1()->isVisible());
+        EXPECT_EQ(BusyGuard::activeCount(), 0);
+    }
+}
+
 TEST_F(LineWindows, TheBrineWindowSearchesTheSameUnitsAfterASwitchToUs) {
     ASSERT_NO_FATAL_FAILURE(open(D::I_LKS));
     ASSERT_NO_FATAL_FAILURE(search(1));
@@ -648,6 +686,43 @@ TEST_F(LineWindows, TheAdditionalDataPanelFollowsTheCurrentRow) {
 }
 
 // The options window's additional-data page, open beside the grid, follows the current row too.
+// Each line of the additional-data page shows the row's value of the quantity its label names, in
+// the brine and the pump windows alike (to the decimals it shows).
+TEST_F(LineWindows, EachLineOfTheAdditionalDataPageShowsTheQuantityItNames) {
+    // Page line by its label: air outlet temperature, humidity, enthalpies, water contents,
+    // FG value, brine velocity, brine flow, flow regime (not a number), circuit length, air
+    // speed, heat-transfer coefficients inside and outside, mean temperature difference, k
+    // value, air pressure drop, surface ratio, Reynolds number.
+    const char* const quantities[] = {"tL2", "Phi2", "HL1",   "HL2", "XL1", "XL2",    "FG",
+                                      "wC",  "VC",   nullptr, "LRX", "wL",  "AlphaI", "AlphaS",
+                                      "DTM", "K",    "DpL",   "AAI", "Re"};
+    for (const int16_t view : {D::I_LKS, D::I_LKP}) {
+        SCOPED_TRACE(view);
+        ASSERT_NO_FATAL_FAILURE(open(view));
+        ASSERT_NO_FATAL_FAILURE(search(1));
+        selectGridRow(0);
+        if (view == D::I_LKS)
+            dynamic_cast<FormLKS*>(window)->mnuItemZusatzDaten_Click();
+        else
+            dynamic_cast<FormPlk*>(window)->mnuItemZusatzDaten_Click();
+        auto* page = dynamic_cast<DlgZu_ZusatzDaten*>(controller->ViewDlgZu()->pageWidget(2));
+        ASSERT_NE(page, nullptr);
+        const frimo::Separators seps = controller->Envirement().separators();
+        for (int line = 0; line < int(std::size(quantities)); ++line) {
+            if (quantities[line] == nullptr) continue;
+            const QString shown = page->field(line)->text();
+            const std::optional<double> number = frimo::parseLocaleNumber(shown, seps);
+            ASSERT_TRUE(number.has_value()) << quantities[line] << ": " << shown.toStdString();
+            const qsizetype separator = shown.indexOf(seps.dec);
+            const int decimals = separator < 0 ? 0 : int(shown.size() - separator - 1);
+            const double expected = window->currentRowValue(QLatin1String(quantities[line])).toDouble();
+            EXPECT_NEAR(*number, expected, 0.5 * std::pow(10.0, -decimals) + 1e-9)
+                << quantities[line] << ": " << shown.toStdString();
+        }
+        controller->ViewDlgZu()->Hide();
+    }
+}
+
 TEST_F(LineWindows, TheAdditionalDataPageFollowsTheCurrentRowWhileItIsOpen) {
     ASSERT_NO_FATAL_FAILURE(open(D::I_LKS));
     ASSERT_NO_FATAL_FAILURE(search(3));

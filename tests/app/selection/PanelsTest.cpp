@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using D = Cls_Definitions;
@@ -186,6 +188,143 @@ TEST(EquipmentPanelTest, CondenserShowsTheFanListOnly) {
     EXPECT_EQ(filter.Abtauung, 2);
     EXPECT_EQ(filter.Korrosion, 1);
     EXPECT_EQ(host.controler.UserData().ActiveBtns(), QStringList{"CQV"});
+}
+
+// Each list has its caption above it and a help button that names what it helps to choose.
+TEST(EquipmentPanelTest, EachListHasItsCaptionAndHelpText) {
+    FakeHost host(D::I_LKR);
+    auto* panel = host.create<MachineEquip>("MachineEquip");
+    panel->SpracheUmsetzen(D::I_Sp_D);
+    panel->SetToolTips(D::I_Sp_D);
+    const struct {
+        const char* label;
+        const char* help;
+        const char* caption;
+        const char* tooltip;
+    } cases[] = {
+        {"lb_abt", "hlp_abt", "Abtauung", "Hilfe zur Auswahl der Abtauung"},
+        {"lb_vent", "hlp_vent", "Ventilator(en)", "Hilfe zur Auswahl der Ventilatoren"},
+        {"lb_korros", "hlp_korro", "Korrosionsschutz", "Hilfe zur Auswahl des Korrosionsschutzes"},
+    };
+    for (const auto& c : cases) {
+        const auto* label = panel->findChild<QLabel*>(c.label);
+        auto* help = panel->findChild<PictureBox*>(c.help);
+        ASSERT_NE(label, nullptr) << c.label;
+        ASSERT_NE(help, nullptr) << c.help;
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(help->toolTip(), QString::fromUtf8(c.tooltip));
+        // The help itself is not there yet, and the button says so.
+        MessageBoxRecorder boxes;
+        help->click();
+        ASSERT_EQ(boxes.boxes.size(), 1) << c.help;
+        EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8("Dieser Button unterstüzt noch keine Funktion"));
+    }
+}
+
+// Each list stands under its caption with its help button beside the caption, one row under the
+// other; the condenser and dry-cooler windows show the fan list alone, in the first row of a
+// lower panel.
+TEST(EquipmentPanelTest, TheListsStandInTheRowsOfTheLayout) {
+    const auto place = [](const QWidget* w, int x, int y, int width, int height) {
+        return QRect(frimo::twipsToPixelsX(x, w), frimo::twipsToPixelsY(y, w),
+                     frimo::twipsToPixelsX(width, w), frimo::twipsToPixelsY(height, w));
+    };
+    const char* const names[][3] = {{"lb_abt", "hlp_abt", "CboxAbtauung"},
+                                    {"lb_vent", "hlp_vent", "CboxVentilator"},
+                                    {"lb_korros", "hlp_korro", "CboxKorrosion"}};
+    FakeHost host(D::I_LKR);
+    fillItems(host.items);
+    auto* panel = host.create<MachineEquip>("MachineEquip");
+    panel->SetControlItems({"QX", "QZ"}, host.items);
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(names[row][2]);
+        const int top = 600 * row;
+        const auto* label = panel->findChild<QWidget*>(names[row][0]);
+        const auto* help = panel->findChild<QWidget*>(names[row][1]);
+        const auto* list = panel->findChild<QWidget*>(names[row][2]);
+        ASSERT_TRUE(label != nullptr && help != nullptr && list != nullptr);
+        EXPECT_EQ(label->geometry(), place(label, 120, top, 2655, 255));
+        EXPECT_EQ(help->geometry(), place(help, 2640, top, 240, 220));
+        EXPECT_EQ(list->geometry(), place(list, 120, top + 240, 2775, 330));
+    }
+
+    for (const int16_t view : {D::I_VFL, D::I_RKL}) {
+        SCOPED_TRACE(view);
+        FakeHost line(view);
+        fillItems(line.items);
+        auto* fans = line.create<MachineEquip>("MachineEquip");
+        fans->SetControlItems({QString()}, line.items);
+        for (int row : {0, 2})
+            for (const char* name : names[row])
+                EXPECT_TRUE(fans->findChild<QWidget*>(name)->isHidden()) << name;
+        EXPECT_EQ(fans->findChild<QWidget*>("lb_vent")->geometry(), place(fans, 120, 0, 2655, 255));
+        EXPECT_EQ(fans->findChild<QWidget*>("hlp_vent")->geometry(), place(fans, 2640, 0, 240, 220));
+        EXPECT_EQ(fans->CboxVentilator()->geometry(), place(fans, 120, 240, 2775, 330));
+        EXPECT_EQ(fans->height(), frimo::twipsToPixelsY(680, fans));
+    }
+}
+
+// With no series on yet, each window fills the lists for the series it starts with.
+TEST(EquipmentPanelTest, WithoutASeriesEachWindowTakesItsFirstSeries) {
+    const struct {
+        int16_t view;
+        QStringList series;
+    } cases[] = {{D::I_LKR, {"QX", "QZ"}},
+                 {D::I_LKS, {"QX", "QZ"}},
+                 {D::I_LKP, {"QX"}},
+                 {D::I_VFL, {"CQV"}},
+                 {D::I_RKL, {"GQV"}}};
+    for (const auto& c : cases) {
+        for (const QStringList& none : {QStringList(), QStringList{QString()}}) {
+            FakeHost host(c.view);
+            fillItems(host.items);
+            auto* panel = host.create<MachineEquip>("MachineEquip");
+            panel->SetControlItems(none, host.items);
+            EXPECT_EQ(host.controler.UserData().ActiveBtns(), c.series) << c.view << " " << none.size();
+        }
+    }
+}
+
+// The search takes the id of the entry chosen in each list, the first entry as well as the
+// others; a caller gets the texts of the entries too.
+TEST(EquipmentPanelTest, TheFilterTakesTheChosenEntryOfEachList) {
+    for (const bool caller : {false, true}) {
+        SCOPED_TRACE(caller ? "caller" : "user");
+        FakeHost host(D::I_LKR);
+        host.callerStart = caller;
+        fillItems(host.items);
+        auto* panel = host.create<MachineEquip>("MachineEquip");
+        panel->SetControlItems({"QX", "QZ"}, host.items);
+        const struct {
+            QComboBox* list;
+            std::vector<std::pair<const char*, int>> entries; ///< text, id (fillItems)
+        } lists[] = {
+            {panel->CboxKorrosion(), {{"Standard", 1}, {"Epoxy", 8}}},
+            {panel->CboxVentilator(), {{"Standard", 1}, {"EC-Motor", 100}, {"Drehzahl", 7}}},
+            {panel->CboxAbtauung(), {{"Elektro", 3}, {"Umluft", 2}, {"Heissgas", 4}}},
+        };
+        for (const auto& l : lists) {
+            for (int position = 0; position < int(l.entries.size()); ++position) {
+                const auto& [text, id] = l.entries[size_t(position)];
+                SCOPED_TRACE(text);
+                l.list->setCurrentIndex(position);
+                Cls_UserDataFilter filter;
+                panel->ControlValues(filter);
+                QString chosen;
+                if (l.list == panel->CboxAbtauung()) {
+                    EXPECT_EQ(filter.Abtauung, id);
+                    chosen = filter.sAbtauung;
+                } else if (l.list == panel->CboxVentilator()) {
+                    EXPECT_EQ(filter.Ventilator, QString::number(id));
+                    chosen = filter.sVentilator;
+                } else {
+                    EXPECT_EQ(filter.Korrosion, id);
+                    chosen = filter.sKorrosion;
+                }
+                EXPECT_EQ(chosen, caller ? QString::fromLatin1(text) : QString());
+            }
+        }
+    }
 }
 
 TEST(SoundPresetTest, FieldChecks) {

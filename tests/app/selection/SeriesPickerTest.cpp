@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -119,6 +120,146 @@ TEST(SeriesPickerTest, EachSeriesTooltipNamesItsKindOfCoolerAndTheSeries) {
     expectTooltips(
         *dryCooler.create<MachVerdSrk>("MachVerdSrk"),
         {{"GQV", "Rückkühler GQV"}, {"GQH", "Rückkühler GQH"}, {"CGQV", "Container-Rückkühler CGQV"}});
+}
+
+// Each button shows its series as the user knows it (the active one with a tick), carries the
+// control names by which callers and the pictures of the layout reach it and stands at the
+// layout's place (twips, active / passive box), in every picker.
+TEST(SeriesPickerTest, EachButtonShowsItsSeriesUnderItsControlNamesAtItsPlace) {
+    struct Button {
+        const char* code;
+        const char* caption;
+        const char* activeName;
+        const char* passiveName;
+        QPoint activeAt;
+        QPoint passiveAt;
+    };
+    const auto check = [](SeriesPicker& picker, const std::vector<Button>& buttons) {
+        SCOPED_TRACE(picker.objectName().toStdString());
+        ASSERT_EQ(picker.buttonCount(), int(buttons.size()));
+        for (int k = 0; k < picker.buttonCount(); ++k) {
+            const Button& b = buttons[size_t(k)];
+            SCOPED_TRACE(b.code);
+            EXPECT_EQ(picker.codeAt(int16_t(2 * k)), QLatin1String(b.code));
+            EXPECT_EQ(picker.box(2 * k)->text(), QString::fromUtf8("\u2713 ") + QLatin1String(b.caption));
+            EXPECT_EQ(picker.box(2 * k + 1)->text(), QLatin1String(b.caption));
+            EXPECT_EQ(picker.box(2 * k)->objectName(), QLatin1String(b.activeName));
+            EXPECT_EQ(picker.box(2 * k + 1)->objectName(), QLatin1String(b.passiveName));
+            for (const auto& [slot, where] :
+                 {std::pair{2 * k, b.activeAt}, std::pair{2 * k + 1, b.passiveAt}}) {
+                const QWidget* box = picker.box(slot);
+                EXPECT_EQ(box->pos(), QPoint(frimo::twipsToPixelsX(where.x(), box),
+                                             frimo::twipsToPixelsY(where.y(), box)))
+                    << slot;
+            }
+        }
+    };
+    AirCoolerWindow dx;
+    check(*dx.perlane, {{"QX", "QX", "pic_qxa", "pic_qxp", {150, 120}, {150, 120}},
+                        {"JXF", "JX", "pic_jxa", "pic_jxp", {150, 1200}, {150, 1200}},
+                        {"WJ", "WJ", "pic_wja", "pic_wjp", {150, 840}, {150, 840}},
+                        {"JQ", "JQ", "pic_jqa", "pic_jqp", {150, 1560}, {150, 1560}},
+                        {"QXI", "QXI", "pic_qxia", "pic_qxip", {150, 480}, {150, 480}},
+                        {"QJ", "ZJ", "pic_qja", "pic_qjp", {1680, 1200}, {1680, 1200}},
+                        {"UXU", "UXU", "pic_uxua", "pic_uxup", {1680, 1560}, {1680, 1560}}});
+    check(*dx.zyr, {{"QZ", "QZ", "pic_qza", "pic_qzp", {120, 84}, {120, 84}},
+                    {"JZ", "JZ", "pic_jza", "pic_jzp", {120, 444}, {120, 444}},
+                    {"JYka", "JYka", "pic_jykaa", "pic_jykap", {120, 804}, {120, 804}},
+                    {"VQ", "VQ", "pic_vqa", "pic_vqp", {1680, 1080}, {1680, 1080}},
+                    {"JYnu", "JYnu", "pic_jynua", "pic_jynup", {120, 1164}, {120, 1164}}});
+    FakeHost condenser(D::I_VFL);
+    // The CQV button's passive box stands a little apart from its active one, as it always has.
+    check(*condenser.create<MachVerdAlv>("MachVerdAlv"),
+          {{"CQV", "CQV", "pic_CqVA", "pic_CqVP", {120, 0}, {133, 32}},
+           {"CQH", "CQH", "pic_CqHA", "pic_CqHP", {120, 360}, {120, 360}},
+           {"YQV", "YQV", "pic_YqVA", "pic_YqVP", {120, 1305}, {120, 1305}},
+           {"YQH", "YQH", "pic_YqHA", "pic_YqHP", {120, 1665}, {120, 1665}},
+           {"CCQV", "CCQV", "pic_CCqVA", "pic_CCqVP", {120, 720}, {120, 720}}});
+    FakeHost dryCooler(D::I_RKL);
+    check(*dryCooler.create<MachVerdSrk>("MachVerdSrk"),
+          {{"GQV", "GQV", "pic_GqVA", "pic_GqVP", {120, 0}, {120, 0}},
+           {"GQH", "GQH", "pic_GqHA", "pic_GqHP", {120, 360}, {120, 360}},
+           {"CGQV", "CGQV", "pic_CGqVA", "pic_CGqVP", {120, 720}, {120, 720}}});
+    FakeHost fins(D::I_LKR);
+    check(*fins.create<MachVerdLam>("MachVerdLam"),
+          {{"A", "A", "pic_aa", "pic_ap", {120, 270}, {120, 270}},
+           {"B", "B", "pic_ba", "pic_bp", {1680, 270}, {1680, 270}},
+           {"K", "K", "pic_ka", "pic_kp", {120, 645}, {120, 645}},
+           {"L", "L", "pic_la", "pic_lp", {1680, 645}, {1680, 645}}});
+}
+
+// A series clicked on or off in a picker shows so on its own tile of the cooler-type page, and
+// on no other, and the series switched on shows its picture: every series a user can click, in
+// the DX, condenser and dry-cooler windows.
+TEST(SeriesPickerTest, EachSeriesClickedShowsOnItsOwnTile) {
+    const struct {
+        int16_t view;
+        const char* picker;
+        const char* code;
+        int16_t tile;
+        const char* picture; ///< of the preview, without its ending
+    } cases[] = {
+        {D::I_LKR, "MachVerdPerlaneN", "QX", 0, "qx_k"},
+        {D::I_LKR, "MachVerdPerlaneN", "WJ", 1, "wj_ind_k"},
+        {D::I_LKR, "MachVerdPerlaneN", "JQ", 2, "jq_d_k"},
+        {D::I_LKR, "MachVerdPerlaneN", "QJ", 3, "zj_k"},
+        {D::I_LKR, "MachVerdPerlaneN", "QXI", 4, "qx_ind_k"},
+        {D::I_LKR, "MachVerdPerlaneN", "JXF", 5, "jx_k"},
+        {D::I_LKR, "MachVerdZyr", "QZ", 8, "qz_d_k"},
+        {D::I_LKR, "MachVerdZyr", "JZ", 9, "jz_c_k"},
+        {D::I_LKR, "MachVerdZyr", "JYka", 10, "jyka_c_k"},
+        {D::I_LKR, "MachVerdZyr", "JYnu", 11, "jynu_c_k"},
+        {D::I_LKR, "MachVerdZyr", "VQ", 12, "vq_c_k"},
+        {D::I_VFL, "MachVerdAlv", "CQV", 0, "cqv08_k"},
+        {D::I_VFL, "MachVerdAlv", "CCQV", 1, "ccqv"},
+        {D::I_VFL, "MachVerdAlv", "CQH", 4, "cqh08"},
+        {D::I_RKL, "MachVerdSrk", "GQV", 0, "cqv08"},
+        {D::I_RKL, "MachVerdSrk", "CGQV", 2, "ccqv"},
+        {D::I_RKL, "MachVerdSrk", "GQH", 4, "cqh08"},
+    };
+    const QString before = frimo::programFolder();
+    frimo::setProgramFolder(QStringLiteral(FRIMO_SOURCE_DATA_DIR));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        FakeHost host(c.view);
+        QVector<SeriesPicker*> pickers;
+        for (const char* name : {"MachVerdPerlaneN", "MachVerdZyr", "MachVerdAlv", "MachVerdSrk"}) {
+            const bool ofWindow =
+                c.view == D::I_LKR ? QByteArray(name).contains("Perlane") || QByteArray(name).contains("Zyr")
+                                   : QByteArray(name) == c.picker;
+            if (ofWindow) pickers << host.create<SeriesPicker>(QLatin1String(name));
+        }
+        auto* page = host.create<DlgZu_Kuehlertypen>("DlgZu_Kuehlertypen");
+        page->SetInitialValues();
+        SeriesPicker* picker = nullptr;
+        for (SeriesPicker* p : pickers)
+            if (p->objectName() == QLatin1String(c.picker)) picker = p;
+        ASSERT_NE(picker, nullptr);
+        const int k = picker->getSelectedButtonIndex(QLatin1String(c.code)) / 2;
+        ASSERT_EQ(picker->codeAt(int16_t(2 * k)), QLatin1String(c.code));
+        const auto activeTiles = [page] {
+            QVector<int> tiles;
+            for (int16_t tile = 0; tile < DlgZu_Kuehlertypen::kTiles; ++tile)
+                if (page->isPictureActive(tile)) tiles << tile;
+            return tiles;
+        };
+        // On, then off while another series of the picker stays on (a picker never holds none).
+        if (!picker->isActive(k)) picker->box(2 * k + 1)->click();
+        ASSERT_TRUE(picker->isActive(k));
+        EXPECT_TRUE(page->isPictureActive(c.tile));
+        EXPECT_EQ(picker->previewPath().section('\\', -1).section('.', 0, 0).toLower(),
+                  QLatin1String(c.picture));
+        const int other = k == 0 ? 1 : 0;
+        if (!picker->isActive(other)) picker->box(2 * other + 1)->click();
+        ASSERT_TRUE(picker->isActive(other));
+        const QVector<int> before = activeTiles();
+        picker->box(2 * k)->click();
+        ASSERT_FALSE(picker->isActive(k));
+        QVector<int> expected = before;
+        expected.removeOne(c.tile);
+        EXPECT_EQ(activeTiles(), expected);
+    }
+    frimo::setProgramFolder(before);
 }
 
 // No two series a picker shows cover each other (one pixel of the borders aside), in the DX and
@@ -504,6 +645,56 @@ TEST(PictureBoxTest, ClicksAndMissingPictures) {
     frimo::setProgramFolder(before);
 }
 
+// The buttons of the pickers are drawn boxes: green when on, light blue when off, grey when they
+// take no click; a picture loaded into any box fills the whole box.
+TEST(PictureBoxTest, EachLookDrawsItsButtonAndAPictureFillsTheBox) {
+    QWidget parent;
+    parent.resize(200, 100);
+    const auto colourAt = [](PictureBox* box, int x, int y) {
+        const QImage drawn = box->grab().toImage();
+        return drawn.pixelColor(x * drawn.width() / box->width(), y * drawn.height() / box->height());
+    };
+    auto* active = new PictureBox(&parent, QStringLiteral("on"), PictureBox::Look::ActiveButton);
+    auto* passive = new PictureBox(&parent, QStringLiteral("off"), PictureBox::Look::PassiveButton);
+    auto* locked = new PictureBox(&parent, QStringLiteral("locked"), PictureBox::Look::PassiveButton);
+    locked->setEnabled(false);
+    for (PictureBox* box : {active, passive, locked})
+        box->resize(60, 24);
+    parent.show();
+    const QColor on = colourAt(active, 6, 12);
+    EXPECT_TRUE(on.green() > on.red() + 40 && on.green() > on.blue() + 40) << on.name().toStdString();
+    const QColor off = colourAt(passive, 6, 12);
+    EXPECT_TRUE(off.blue() > off.red() + 15 && off.blue() > 150) << off.name().toStdString();
+    const QColor grey = colourAt(locked, 6, 12);
+    EXPECT_TRUE(std::abs(grey.red() - grey.blue()) < 8 && std::abs(grey.red() - grey.green()) < 8)
+        << grey.name().toStdString();
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Bilder"));
+    QImage red(4, 4, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    red.save(folder.filePath("Bilder/rot.png"));
+    const QString before = frimo::programFolder();
+    frimo::setProgramFolder(folder.path());
+    for (PictureBox* box : {active, passive}) {
+        box->setPicture("\\bilder\\rot.bmp");
+        ASSERT_TRUE(box->hasPicture());
+        for (const QPoint& at : {QPoint(2, 2), QPoint(30, 12), QPoint(57, 21)})
+            EXPECT_EQ(colourAt(box, at.x(), at.y()).name().toStdString(), "#ff0000")
+                << box->objectName().toStdString() << " at " << at.x() << "," << at.y();
+    }
+    // A chosen picture gets a black frame, and loses it again.
+    auto* tile = new PictureBox(&parent, QStringLiteral("tile"), PictureBox::Look::Picture);
+    tile->resize(60, 24);
+    tile->setPicture("\\bilder\\rot.bmp");
+    tile->setBorder(true);
+    EXPECT_EQ(colourAt(tile, 0, 12).name().toStdString(), "#000000");
+    EXPECT_EQ(colourAt(tile, 30, 12).name().toStdString(), "#ff0000");
+    tile->setBorder(false);
+    EXPECT_EQ(colourAt(tile, 0, 12).name().toStdString(), "#ff0000");
+    frimo::setProgramFolder(before);
+}
+
 TEST(CoolerTypePageTest, TileClicksForwardToThePickers) {
     FakeHost host(D::I_VFL);
     auto* picker = host.create<MachVerdAlv>("MachVerdAlv");
@@ -526,6 +717,85 @@ TEST(CoolerTypePageTest, TileClicksForwardToThePickers) {
         EXPECT_EQ(page->SetPicVisible(ammonia), "CQV");
         EXPECT_TRUE(page->isPictureActive(0)) << ammonia;
     }
+}
+
+// A tile switched on shows the picture of its own series beside the picker's buttons, one the
+// installation has: every tile a user can click, in the DX, condenser and dry-cooler windows.
+TEST(CoolerTypePageTest, EachTileSwitchedOnShowsThePictureOfItsSeries) {
+    const struct {
+        int16_t view;
+        int16_t tile;
+        const char* picture; ///< the file name begins so
+        int16_t otherTile;   ///< switched on first where the tile is the only one on
+    } cases[] = {
+        {D::I_LKR, 0, "qx_", -1},    {D::I_LKR, 1, "wj_ind", -1}, {D::I_LKR, 2, "jq_", -1},
+        {D::I_LKR, 3, "zj_", -1},    {D::I_LKR, 4, "qx_ind", -1}, {D::I_LKR, 5, "jx_", -1},
+        {D::I_LKR, 8, "qz_", -1},    {D::I_LKR, 9, "jz_", -1},    {D::I_LKR, 10, "jyka_", -1},
+        {D::I_LKR, 11, "jynu_", -1}, {D::I_LKR, 12, "vq_", -1},   {D::I_VFL, 0, "cqv", 4},
+        {D::I_VFL, 4, "cqh", -1},    {D::I_RKL, 0, "cqv", 2},     {D::I_RKL, 2, "ccqv", -1},
+        {D::I_RKL, 4, "cqh", -1},
+    };
+    const QString before = frimo::programFolder();
+    frimo::setProgramFolder(QStringLiteral(FRIMO_SOURCE_DATA_DIR));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.view << " tile " << c.tile);
+        FakeHost host(c.view);
+        QVector<SeriesPicker*> pickers;
+        if (c.view == D::I_LKR) {
+            pickers << host.create<SeriesPicker>("MachVerdPerlaneN")
+                    << host.create<SeriesPicker>("MachVerdZyr");
+        } else {
+            pickers << host.create<SeriesPicker>(c.view == D::I_VFL ? "MachVerdAlv" : "MachVerdSrk");
+        }
+        auto* page = host.create<DlgZu_Kuehlertypen>("DlgZu_Kuehlertypen");
+        page->SetInitialValues();
+        SeriesPicker* picker = c.view == D::I_LKR && c.tile >= 8 ? pickers[1] : pickers[0];
+        if (c.otherTile >= 0) page->element(c.otherTile, 0)->click();
+        if (page->isPictureActive(c.tile)) page->element(c.tile, 1)->click();
+        ASSERT_FALSE(page->isPictureActive(c.tile));
+        page->element(c.tile, 0)->click();
+        ASSERT_TRUE(page->isPictureActive(c.tile));
+        const QString shown = picker->previewPath();
+        EXPECT_TRUE(shown.section('\\', -1).startsWith(QLatin1String(c.picture), Qt::CaseInsensitive))
+            << shown.toStdString();
+        EXPECT_FALSE(frimo::findPicture(shown).isEmpty()) << shown.toStdString();
+    }
+    frimo::setProgramFolder(before);
+}
+
+// The page's index chooses the preview of the condenser and dry-cooler pickers; an index without
+// a picture of its own leaves the preview as it was.
+TEST(CoolerTypePageTest, ThePageIndexChoosesTheLinePickersPreview) {
+    const struct {
+        int16_t view;
+        const char* picker;
+        std::vector<const char*> byIndex; ///< indexes 0 to 5; nullptr: unchanged
+    } cases[] = {
+        {D::I_VFL,
+         "MachVerdAlv",
+         {"\\bilder\\cqv08.bmp", "\\bilder\\yqv.bmp", "\\bilder\\ccqv.bmp", nullptr, "\\bilder\\cqh08.bmp",
+          "\\bilder\\yqh.bmp"}},
+        {D::I_RKL,
+         "MachVerdSrk",
+         {"\\bilder\\cqv08.bmp", nullptr, "\\bilder\\ccqv.bmp", nullptr, "\\bilder\\cqh08.bmp", nullptr}},
+    };
+    const QString before = frimo::programFolder();
+    frimo::setProgramFolder(QStringLiteral(FRIMO_SOURCE_DATA_DIR));
+    for (const auto& c : cases) {
+        FakeHost host(c.view);
+        auto* picker = host.create<SeriesPicker>(QLatin1String(c.picker));
+        ASSERT_NE(picker, nullptr);
+        for (int16_t index = 0; index < int16_t(c.byIndex.size()); ++index) {
+            picker->UnloadPictGes(); // the first active button's picture
+            const QString start = picker->previewPath();
+            ASSERT_FALSE(start.isEmpty());
+            picker->loadPictGes(index);
+            const char* expected = c.byIndex[size_t(index)];
+            EXPECT_EQ(picker->previewPath(), expected != nullptr ? QLatin1String(expected) : start)
+                << c.picker << " " << index;
+        }
+    }
+    frimo::setProgramFolder(before);
 }
 
 TEST(CoolerTypePageTest, SetUpByWindow) {

@@ -845,6 +845,36 @@ TEST_F(BrineWindow, ACircuitChangeRatesTheRowAgainInPlace) {
     EXPECT_FALSE(controller->UserData().b_NoCheckQ);
 }
 
+// The circuit change puts the rating of the new count into the row. The same brine flow through
+// fewer circuits runs faster in each, and each circuit is longer: velocity, Reynolds number and
+// circuit length go with 1/X, and the pressure drop rises; back at the old count they are back.
+TEST_F(BrineWindow, ACircuitChangeGivesTheRowTheRatingOfTheNewCount) {
+    series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
+    duty(kGlykol, "34", "2", "85", "-8", "-4", "4");
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    const int x = window->currentRowValue("X").toInt();
+    ASSERT_GT(x, 1);
+    const int16_t fewer = int16_t(x - 1);
+    const auto value = [this](const char* field) { return window->currentRowValue(field).toDouble(); };
+    const char* const scaled[] = {"wC", "Re", "LRX"};
+    QMap<QString, double> before;
+    for (const char* f : scaled)
+        before[f] = value(f);
+    const double dps = value("Dps");
+
+    window->Xcalc(fewer);
+    ASSERT_EQ(window->currentRowValue("X").toInt(), fewer) << messages().join(" | ").toStdString();
+    for (const char* f : scaled)
+        EXPECT_NEAR(value(f), before[f] * x / fewer, 1e-3 * before[f]) << f;
+    EXPECT_GT(value("Dps"), dps * 1.2);
+
+    window->Xcalc(int16_t(x));
+    for (const char* f : scaled)
+        EXPECT_NEAR(value(f), before[f], 1e-4 * before[f]) << f;
+    EXPECT_NEAR(value("Dps"), dps, 0.01);
+}
+
 TEST_F(BrineWindow, UnderUsUnitsTheCircuitChangeRatesInSIAndShowsUsUnits) {
     series({"QX"}, {"QZ"}, {"A", "B", "K", "L"});
     duty(kGlykol, "34", "2", "85", "-8", "-4", "4");

@@ -8,6 +8,8 @@
 
 #include "SpeedRowCheck.h"
 
+#include <QHash>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -164,6 +166,24 @@ TEST(LksSet, TheCircuitCountBeforeAChangeIsNoQueryValue) {
     set.addItem(unit());
     set.Items().moveFirst();
     EXPECT_TRUE(set.Items().value(CLS_LKSSet::xOld).isNull());
+}
+
+// The coil results the rating libraries return (a wet-coil factor of 1.23, a water content of
+// 6.45 g/kg) keep their decimals in the row: the additional data show them with two.
+TYPED_TEST(CircuitSet, TheCoilResultsKeepTheirDecimals) {
+    TypeParam set;
+    RecordSet& items = set.Items();
+    items.addNew();
+    set.addItem(unit());
+    items.moveFirst();
+    for (const char* name :
+         {"AAI", "AlphaI", "AlphaS", "DpL",  "DTM", "FG",  "HL1", "HL2", "K",   "Re", "VC",
+          "XL1", "XL2",    "LRX",    "Phi2", "Qo",  "tC1", "tC2", "tL1", "tL2", "wC", "wL"}) {
+        const int field = items.fieldIndex(QLatin1String(name));
+        ASSERT_GE(field, 0) << name;
+        items.setValue(field, 1.23);
+        EXPECT_DOUBLE_EQ(items.value(field).toDouble(), 1.23) << Line<TypeParam>::name << ": " << name;
+    }
 }
 
 TYPED_TEST(CircuitSet, ThePressureDropSortsByItsNumber) {
@@ -421,6 +441,26 @@ TYPED_TEST(CircuitSet, ThePlaceholderOfAnEmptyQuery) {
         EXPECT_EQ(r.value(f).toString(), zero) << set.schema()[f].name;
     for (int f : {F::hat_VAR_Proko, F::hat_VAR_Proko1, F::hat_VAR_Proko5, F::XChanged})
         EXPECT_FALSE(r.value(f).toBool()) << set.schema()[f].name;
+}
+
+// Every quantity of a row converts as its unit: temperatures, dimensions in mm, throw and circuit
+// length in m, area, air flow, capacities, velocities, the mean temperature difference and the
+// brine flow. Counts, speeds, sound levels, prices, pressure drops, factors and texts stay.
+TYPED_TEST(CircuitSet, EachQuantityConvertsAsItsUnit) {
+    const QHash<QString, int16_t> units = {
+        {"Leistung", 8}, {"Qo", 8},     {"Flaeche", 4}, {"Luftstrom", 6}, {"Wurf", 3},
+        {"LRX", 3},      {"Height", 2}, {"Depth", 2},   {"Width", 2},     {"La_Tat", 2},
+        {"LI", 2},       {"DTM", 12},   {"VC", 13},     {"tC1", 1},       {"tC2", 1},
+        {"tL1", 1},      {"tL2", 1},    {"wC", 9},      {"wL", 9},
+    };
+    TypeParam set;
+    QVector<int16_t> ids;
+    set.getFldsUnitId(ids);
+    ASSERT_GE(ids.size(), set.Items().fieldCount());
+    for (int f = 0; f < set.Items().fieldCount(); ++f) {
+        const QString name = QString::fromLatin1(set.schema()[f].name);
+        EXPECT_EQ(ids[f], units.value(name, -1)) << Line<TypeParam>::name << ": " << name.toStdString();
+    }
 }
 
 TEST(PlkSet, UnitIdsByFieldPositionWithTheSlotPastTheLastField) {

@@ -134,6 +134,33 @@ TEST_F(PumpWindow, StoredNumbersAndTheRefrigerantComeBackByTheirId) {
     EXPECT_EQ(strip->combo_kaeltemittel()->currentText(), "R22");
 }
 
+// Only an input that differs from its stored value is stored and marked; a value never stored
+// counts as equal to whatever the field shows, in a number field and in the list alike.
+TEST_F(PumpWindow, OnlyInputsThatDifferFromTheirStoredValueAreStored) {
+    storeRow(*controller, "tf_verdampf", "tf_numeric", "-8", "0");
+    storeRow(*controller, "tf_umwaeltz", "tf_numeric", QVariant(), QVariant());
+    storeRow(*controller, "combo_kaeltemittel", "combo", QVariant(), QVariant());
+    strip->LetInitialValues();
+    strip->tf_umwaeltz()->setText("5");
+    strip->combo_kaeltemittel()->setCurrentIndex(strip->combo_kaeltemittel()->findText("R22"));
+    strip->setControlValues();
+    RecordSet rows = controller->Envirement().rstDialogValues.clone();
+    int checked = 0;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        if (rows.value("dlgID").toString() != MachineParamPlk::S_DialogId) continue;
+        const QString name = rows.value("nameControl").toString();
+        if (name != "tf_verdampf" && name != "tf_umwaeltz" && name != "combo_kaeltemittel") continue;
+        SCOPED_TRACE(name.toStdString());
+        ++checked;
+        EXPECT_FALSE(rows.value("state").toBool());
+        if (name == "tf_verdampf")
+            EXPECT_EQ(rows.value("valueSepPrae").toString(), "-8");
+        else
+            EXPECT_TRUE(rows.value("valueSepPrae").isNull());
+    }
+    EXPECT_EQ(checked, 3);
+}
+
 // Every refrigerant of the pump-circulation list (refrigerants.tsv) comes back by its stored code,
 // the first of the list as well as the last.
 TEST_F(PumpWindow, EachStoredRefrigerantComesBackByItsCode) {
