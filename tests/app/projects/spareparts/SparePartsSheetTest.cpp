@@ -23,6 +23,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <set>
 
 using namespace spareparts_test;
@@ -479,6 +480,43 @@ TEST_F(SparePartsSheetTest, DefrostSectionStandsWithAnyOneOfItsPartsPriced) {
         for (const QString& part : parts)
             EXPECT_EQ(text.contains(part), part == priced) << part.toStdString();
     }
+}
+
+// In the defrost texts of the catalogue every number keeps its unit on its line (a no-break space
+// between them), whichever of the units it is; a word that only begins like a unit keeps its space.
+TEST_F(SparePartsSheetTest, DefrostTextsKeepEveryNumberWithItsUnit) {
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("Velgo.sqlite"));
+    ASSERT_TRUE(QFile::copy(democatalogue::path(), copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    const QString connection = QStringLiteral("units_kept");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(copy);
+        ASSERT_TRUE(db.open());
+        frimo::registerSqlFunctions(db);
+        exec(db,
+             QStringLiteral(
+                 "UPDATE VELGO_E_ELABT SET SKS_BEZ = ? WHERE ARTNR = (SELECT ARTNR_GRUND_ELABT FROM "
+                 "VELGO_E_GERAET WHERE BEZ = 'QX E1-01B')"),
+             {QStringLiteral("SKS 230 V 50 Hz 2 A 500 W 12 mm 3 m 1,5 kW 2 Ah 3 min")});
+        Cls_ErsatztReport offer;
+        offer.AppControler = &controller;
+        offer.setDatabase(db);
+        offer.setShowWindow(false);
+        FrmDatenblatt* window =
+            offer.showErsatzteile(D::I_ANGEBOTSBLATT, QStringLiteral("QX E1-01B"), 11, D::I_LKR);
+        ASSERT_NE(window, nullptr);
+        windows.push_back(window);
+        // The cells as written (the document's plain text makes every space a blank).
+        const QStringList rows = dump(window->document());
+        const QString kept = QString::fromUtf8(
+            "SKS 230\u00A0V 50\u00A0Hz 2\u00A0A 500\u00A0W 12\u00A0mm 3\u00A0m 1,5\u00A0kW 2 Ah 3 min");
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const QString& row) {
+            return row.contains(kept);
+        })) << rows.join(u'\n').toStdString();
+    }
+    QSqlDatabase::removeDatabase(connection);
 }
 
 TEST_F(SparePartsSheetTest, UnitSheetTextIsBoldWhereMarkedAndPicturesStandInTheirCells) {
