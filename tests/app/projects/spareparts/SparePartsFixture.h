@@ -14,6 +14,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QVariantList>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,32 @@ inline void exec(const QSqlDatabase& db, const QString& sql, const QVariantList&
 }
 
 /// A controller in `language` with German separators, the euro and destination id 20.
+/// A writable copy of the demo catalogue in a folder of its own, open under its own connection with
+/// the queries' functions; the connection goes with it (handles taken from `db()` must go first).
+class CatalogueCopy {
+public:
+    explicit CatalogueCopy(const QString& connection) : m_connection(connection) {
+        const QString file = m_dir.filePath(QStringLiteral("Velgo.sqlite"));
+        if (!QFile::copy(democatalogue::path(), file)) return;
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(file);
+        if (db.open()) frimo::registerSqlFunctions(db);
+    }
+    ~CatalogueCopy() {
+        if (!QSqlDatabase::contains(m_connection)) return;
+        QSqlDatabase::database(m_connection, false).close();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+    CatalogueCopy(const CatalogueCopy&) = delete;
+    CatalogueCopy& operator=(const CatalogueCopy&) = delete;
+    QSqlDatabase db() const { return QSqlDatabase::database(m_connection, false); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_connection;
+};
+
 inline void setUpController(Cls_Controler& c, int16_t language = Cls_Definitions::I_Sp_D) {
     frimo::setProgramFolder(qEnvironmentVariable("FRIMO_BIN_DIR", QStringLiteral(FRIMO_BIN_DIR_DEFAULT)));
     c.i_spracheflag = language;

@@ -413,24 +413,16 @@ TEST_F(SparePartsSheetTest, UnpricedHousingPart) {
 
 // The same for the fan itself: its row goes, its motor and the other parts with a price stay.
 TEST_F(SparePartsSheetTest, UnpricedFanStaysOffTheOffer) {
-    QTemporaryDir dir;
-    const QString copy = dir.filePath(QStringLiteral("Velgo.sqlite"));
-    ASSERT_TRUE(QFile::copy(democatalogue::path(), copy));
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    const CatalogueCopy copy(QStringLiteral("unpriced_fan"));
     QString text;
     {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("unpriced_fan"));
-        db.setDatabaseName(copy);
-        ASSERT_TRUE(db.open());
-        frimo::registerSqlFunctions(db);
+        QSqlDatabase db = copy.db();
+        ASSERT_TRUE(db.isOpen());
         exec(db, QStringLiteral("DELETE FROM VELGO_PREISE WHERE ARTNR = ?"), {QStringLiteral("L800D")});
         report.setDatabase(db);
         text = doc(D::I_ANGEBOTSBLATT, QStringLiteral("GQV 2-01D"), 0, D::I_RKL).text();
         report.setDatabase(demo());
-        db.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("unpriced_fan"));
     EXPECT_FALSE(text.contains(QLatin1String("Axialventilator"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String("M-L800D"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String("FL-800"))) << text.toStdString();
@@ -443,17 +435,11 @@ TEST_F(SparePartsSheetTest, DefrostSectionStandsWithAnyOneOfItsPartsPriced) {
                                QStringLiteral("E2010110-HS")};
     for (const QString& priced : parts) {
         SCOPED_TRACE(priced.toStdString());
-        QTemporaryDir dir;
-        const QString copy = dir.filePath(QStringLiteral("Velgo.sqlite"));
-        ASSERT_TRUE(QFile::copy(democatalogue::path(), copy));
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        const QString connection = QStringLiteral("priced_") + priced;
+        const CatalogueCopy copy(QStringLiteral("priced_") + priced);
         QString text;
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(copy);
-            ASSERT_TRUE(db.open());
-            frimo::registerSqlFunctions(db);
+            QSqlDatabase db = copy.db();
+            ASSERT_TRUE(db.isOpen());
             for (const QString& part : parts)
                 if (part != priced)
                     exec(db, QStringLiteral("DELETE FROM VELGO_PREISE WHERE ARTNR = ?"), {part});
@@ -476,7 +462,6 @@ TEST_F(SparePartsSheetTest, DefrostSectionStandsWithAnyOneOfItsPartsPriced) {
                 0)
                 << rows.join(u'\n').toStdString();
         }
-        QSqlDatabase::removeDatabase(connection);
         for (const QString& part : parts)
             EXPECT_EQ(text.contains(part), part == priced) << part.toStdString();
     }
@@ -485,16 +470,10 @@ TEST_F(SparePartsSheetTest, DefrostSectionStandsWithAnyOneOfItsPartsPriced) {
 // In the defrost texts of the catalogue every number keeps its unit on its line (a no-break space
 // between them), whichever of the units it is; a word that only begins like a unit keeps its space.
 TEST_F(SparePartsSheetTest, DefrostTextsKeepEveryNumberWithItsUnit) {
-    QTemporaryDir dir;
-    const QString copy = dir.filePath(QStringLiteral("Velgo.sqlite"));
-    ASSERT_TRUE(QFile::copy(democatalogue::path(), copy));
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-    const QString connection = QStringLiteral("units_kept");
+    const CatalogueCopy copy(QStringLiteral("units_kept"));
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(copy);
-        ASSERT_TRUE(db.open());
-        frimo::registerSqlFunctions(db);
+        QSqlDatabase db = copy.db();
+        ASSERT_TRUE(db.isOpen());
         exec(db,
              QStringLiteral(
                  "UPDATE VELGO_E_ELABT SET SKS_BEZ = ? WHERE ARTNR = (SELECT ARTNR_GRUND_ELABT FROM "
@@ -516,7 +495,6 @@ TEST_F(SparePartsSheetTest, DefrostTextsKeepEveryNumberWithItsUnit) {
             return row.contains(kept);
         })) << rows.join(u'\n').toStdString();
     }
-    QSqlDatabase::removeDatabase(connection);
 }
 
 TEST_F(SparePartsSheetTest, UnitSheetTextIsBoldWhereMarkedAndPicturesStandInTheirCells) {
