@@ -76,6 +76,22 @@ protected:
         return app->ReadStartParameterDatei(parameterFile(content));
     }
 
+    /// A caller start with a parameter file that is not there, after storing the language `stored`
+    /// in the project database (0: none): one box, `message` and the file's path.
+    void expectMissingFileSaid(int16_t stored, const char* message) {
+        if (stored != 0)
+            prepareProject(QStringLiteral("UPDATE velgo_reporthead SET sprachid = %1 WHERE reportheadid = 0")
+                               .arg(stored));
+        MessageBoxRecorder boxes;
+        app = std::make_unique<Cls_AppObject>();
+        controller().IsTaviAufrufer = true;
+        const QString missing = path("nicht da.txt");
+        EXPECT_FALSE(app->ReadStartParameterDatei(missing));
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes[0].text.toStdString(),
+                  (QString::fromUtf8(message) + QDir::toNativeSeparators(missing)).toStdString());
+    }
+
     /// The project database prepared before the start.
     void prepareProject(const QString& update) {
         {
@@ -307,17 +323,7 @@ TEST_F(CallerAndLogin, AMissingFileIsNamedInTheInstallationsLanguage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        if (c.stored != 0)
-            prepareProject(QStringLiteral("UPDATE velgo_reporthead SET sprachid = %1 WHERE reportheadid = 0")
-                               .arg(c.stored));
-        MessageBoxRecorder boxes;
-        app = std::make_unique<Cls_AppObject>();
-        controller().IsTaviAufrufer = true;
-        const QString missing = path("nicht da.txt");
-        EXPECT_FALSE(app->ReadStartParameterDatei(missing));
-        ASSERT_EQ(boxes.boxes.size(), 1);
-        EXPECT_EQ(boxes.boxes[0].text.toStdString(),
-                  (QString::fromUtf8(c.message) + QDir::toNativeSeparators(missing)).toStdString());
+        expectMissingFileSaid(c.stored, c.message);
         EXPECT_FALSE(frimo::g_ConnProjekt().isOpen());
     }
     QLocale::setDefault(previous);
@@ -344,17 +350,7 @@ TEST_F(CallerAndLogin, WithoutAStoredLanguageTheInstallationSpeaksTheLocalesLang
     for (const auto& c : cases) {
         SCOPED_TRACE(QLocale::languageToString(c.locale).toStdString() + " " + std::to_string(c.stored));
         QLocale::setDefault(QLocale(c.locale));
-        if (c.stored != 0)
-            prepareProject(QStringLiteral("UPDATE velgo_reporthead SET sprachid = %1 WHERE reportheadid = 0")
-                               .arg(c.stored));
-        MessageBoxRecorder boxes;
-        app = std::make_unique<Cls_AppObject>();
-        controller().IsTaviAufrufer = true;
-        const QString missing = path("nicht da.txt");
-        EXPECT_FALSE(app->ReadStartParameterDatei(missing));
-        ASSERT_EQ(boxes.boxes.size(), 1);
-        EXPECT_EQ(boxes.boxes[0].text.toStdString(),
-                  (QString::fromUtf8(c.message) + QDir::toNativeSeparators(missing)).toStdString());
+        expectMissingFileSaid(c.stored, c.message);
     }
     QLocale::setDefault(previous);
 }
