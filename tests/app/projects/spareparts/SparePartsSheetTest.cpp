@@ -138,6 +138,17 @@ protected:
         if (window != nullptr) windows.push_back(window);
         return window;
     }
+    /// The offer of QX E1-01B (variant 11) on the catalogue `db`, by `writer`, a writer of its own:
+    /// the fixture's writer keeps the catalogue it first read.
+    FrmDatenblatt* defrostOffer(Cls_ErsatztReport& writer, const QSqlDatabase& db) {
+        writer.AppControler = &controller;
+        writer.setDatabase(db);
+        writer.setShowWindow(false);
+        FrmDatenblatt* window =
+            writer.showErsatzteile(D::I_ANGEBOTSBLATT, QStringLiteral("QX E1-01B"), 11, D::I_LKR);
+        if (window != nullptr) windows.push_back(window);
+        return window;
+    }
     ReportDocument& doc(int16_t type, const QString& bez, int variant, int16_t product = D::I_LKR) {
         FrmDatenblatt* window = build(type, bez, variant, product);
         EXPECT_NE(window, nullptr);
@@ -443,15 +454,9 @@ TEST_F(SparePartsSheetTest, DefrostSectionStandsWithAnyOneOfItsPartsPriced) {
             for (const QString& part : parts)
                 if (part != priced)
                     exec(db, QStringLiteral("DELETE FROM VELGO_PREISE WHERE ARTNR = ?"), {part});
-            // A writer of its own: the writer keeps the catalogue it first read.
             Cls_ErsatztReport offer;
-            offer.AppControler = &controller;
-            offer.setDatabase(db);
-            offer.setShowWindow(false);
-            FrmDatenblatt* window =
-                offer.showErsatzteile(D::I_ANGEBOTSBLATT, QStringLiteral("QX E1-01B"), 11, D::I_LKR);
+            FrmDatenblatt* window = defrostOffer(offer, db);
             ASSERT_NE(window, nullptr);
-            windows.push_back(window);
             text = window->document().text();
             // The section is closed as one with all its parts: its title names the delivery time.
             const QStringList rows = dump(window->document());
@@ -480,13 +485,8 @@ TEST_F(SparePartsSheetTest, DefrostTextsKeepEveryNumberWithItsUnit) {
                  "VELGO_E_GERAET WHERE BEZ = 'QX E1-01B')"),
              {QStringLiteral("SKS 230 V 50 Hz 2 A 500 W 12 mm 3 m 1,5 kW 2 Ah 3 min")});
         Cls_ErsatztReport offer;
-        offer.AppControler = &controller;
-        offer.setDatabase(db);
-        offer.setShowWindow(false);
-        FrmDatenblatt* window =
-            offer.showErsatzteile(D::I_ANGEBOTSBLATT, QStringLiteral("QX E1-01B"), 11, D::I_LKR);
+        FrmDatenblatt* window = defrostOffer(offer, db);
         ASSERT_NE(window, nullptr);
-        windows.push_back(window);
         // The cells as written (the document's plain text makes every space a blank).
         const QStringList rows = dump(window->document());
         const QString kept = QString::fromUtf8(
