@@ -365,15 +365,7 @@ TEST_F(CallerAndLogin, TheInstallationsLanguageIsReadWhereItsOwnSettingsFileSays
     writeIni("frimo_eigen.ini", path("eigen").toUtf8());
     prepareProject("UPDATE velgo_reporthead SET sprachid = 2 WHERE reportheadid = 0");
     ASSERT_TRUE(QFileInfo::exists(QDir(path("eigen")).filePath(QLatin1String(frimo::kProjectDatabaseFile))));
-    MessageBoxRecorder boxes;
-    app = std::make_unique<Cls_AppObject>();
-    controller().IsTaviAufrufer = true;
-    const QString missing = path("nicht da.txt");
-    EXPECT_FALSE(app->ReadStartParameterDatei(missing));
-    ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_EQ(
-        boxes.boxes[0].text.toStdString(),
-        ("The file does not exist.\r\nParameter file: " + QDir::toNativeSeparators(missing)).toStdString());
+    expectMissingFileSaid(0, "The file does not exist.\r\nParameter file: ");
     QLocale::setDefault(previous);
 }
 

@@ -30,6 +30,8 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace {
 
 using D = Cls_Definitions;
@@ -47,6 +49,14 @@ MachineParamPlk::TrialFunction passingTrial(int* calls = nullptr) {
         if (calls != nullptr) ++*calls;
         return MachineParamPlk::TrialResult{true, 0};
     };
+}
+
+/// Calls `check` with the stored row of each input of the strip, by the input's name.
+void eachStoredRow(Cls_Controler& c, const std::function<void(const QString& name, RecordSet& row)>& check) {
+    RecordSet rows = c.Envirement().rstDialogValues.clone();
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+        if (rows.value("dlgID").toString() == MachineParamPlk::S_DialogId)
+            check(rows.value("nameControl").toString(), rows);
 }
 
 /// Sets the stored row of one input of the strip.
@@ -112,11 +122,8 @@ TEST_F(PumpWindow, StoredNumbersAndTheRefrigerantComeBackByTheirId) {
     strip->combo_kaeltemittel()->setCurrentIndex(strip->combo_kaeltemittel()->findText("R22"));
     strip->tf_verdampf()->setText("-10,5");
     strip->setControlValues();
-    RecordSet rows = controller->Envirement().rstDialogValues.clone();
     int checked = 0;
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        if (rows.value("dlgID").toString() != MachineParamPlk::S_DialogId) continue;
-        const QString name = rows.value("nameControl").toString();
+    eachStoredRow(*controller, [&checked](const QString& name, RecordSet& rows) {
         if (name == "combo_kaeltemittel") {
             EXPECT_EQ(rows.value("valueSepPrae").toString(), "22");
             EXPECT_TRUE(rows.value("state").toBool());
@@ -126,7 +133,7 @@ TEST_F(PumpWindow, StoredNumbersAndTheRefrigerantComeBackByTheirId) {
             EXPECT_EQ(rows.value("valueSepPost").toString(), "5");
             ++checked;
         }
-    }
+    });
     EXPECT_EQ(checked, 2);
     // The list index of an earlier build no longer chooses the entry at that place.
     storeRow(*controller, "combo_kaeltemittel", "combo", "0", QVariant());
@@ -144,12 +151,9 @@ TEST_F(PumpWindow, OnlyInputsThatDifferFromTheirStoredValueAreStored) {
     strip->tf_umwaeltz()->setText("5");
     strip->combo_kaeltemittel()->setCurrentIndex(strip->combo_kaeltemittel()->findText("R22"));
     strip->setControlValues();
-    RecordSet rows = controller->Envirement().rstDialogValues.clone();
     int checked = 0;
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        if (rows.value("dlgID").toString() != MachineParamPlk::S_DialogId) continue;
-        const QString name = rows.value("nameControl").toString();
-        if (name != "tf_verdampf" && name != "tf_umwaeltz" && name != "combo_kaeltemittel") continue;
+    eachStoredRow(*controller, [&checked](const QString& name, RecordSet& rows) {
+        if (name != "tf_verdampf" && name != "tf_umwaeltz" && name != "combo_kaeltemittel") return;
         SCOPED_TRACE(name.toStdString());
         ++checked;
         EXPECT_FALSE(rows.value("state").toBool());
@@ -157,7 +161,7 @@ TEST_F(PumpWindow, OnlyInputsThatDifferFromTheirStoredValueAreStored) {
             EXPECT_EQ(rows.value("valueSepPrae").toString(), "-8");
         else
             EXPECT_TRUE(rows.value("valueSepPrae").isNull());
-    }
+    });
     EXPECT_EQ(checked, 3);
 }
 
