@@ -52,6 +52,8 @@ QString operatingPointText(const Cls_Controler& controller, std::optional<double
         const double shown = controller.LoadUnitVal(*kW, kUnitCapacity).toDouble();
         QString format = controller.LoadUnitFormat(kUnitCapacity);
         if (format.isEmpty()) format = QStringLiteral("0.00");
+        // Six digits of Btu/h are read at a glance only in groups (276,391).
+        if (!format.contains(QLatin1Char(','))) format.prepend(QStringLiteral("###,##"));
         QString unit = controller.LoadUnit(QStringLiteral("#8#")).trimmed();
         // Without a unit table the capacity stands in SI.
         if (unit.isEmpty() || unit.contains(QLatin1Char('#'))) unit = QStringLiteral("kW");
