@@ -51,6 +51,7 @@ std::shared_ptr<Cls_ResultSet> Cls_Configurator::search(const SearchRequest& req
             units.setNewUnitValuesPersis(*set);
             if (UnitCircuitResultSet* circuits = set->circuitData())
                 units.setNewUnitValuesPersisVerflData(*circuits);
+            set->unitSystemId = units.unitSystemId();
         }
     }
     return set;

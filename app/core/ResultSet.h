@@ -29,6 +29,11 @@ public:
     /// True when a trailing record with an empty `typ` is part of the set's protocol.
     virtual bool hasTrailingEmptyRecord() const { return true; }
 
+    /// The unit system the fields with a unit hold: SI as rated; the configurator records the
+    /// user's system when it converts them. A result kept (hidden) through a change of unit
+    /// system stays in the system it was shown in, so readers convert from this one.
+    int16_t unitSystemId = Cls_Units::getSYSTEM_STANDARD_ID();
+
     /// Set by the rating pass: true when the capacity check removed as many rows as it rated.
     bool b_AllRecDeleteByPower = false;
     /// The rows the user's limits removed in the rating pass, by limit (the profi search's sound

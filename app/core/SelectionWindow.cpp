@@ -85,6 +85,21 @@ QVariant SelectionWindow::currentRowValue(const QString& field) {
     return index >= 0 ? rows.rowValue(record, index) : QVariant();
 }
 
+QVariant SelectionWindow::currentRowValueSI(const QString& field) {
+    const QVariant value = currentRowValue(field);
+    const std::shared_ptr<Cls_ResultSet>& set = getData();
+    if (value.isNull() || !set || AppControler == nullptr ||
+        set->unitSystemId == Cls_Units::getSYSTEM_STANDARD_ID())
+        return value;
+    QVector<int16_t> unitIds;
+    set->getFldsUnitId(unitIds);
+    const int16_t unitId = unitIds.value(set->Items().fieldIndex(field), -1);
+    if (unitId <= 0) return value;
+    Cls_Units units;
+    units.init(AppControler->Envirement());
+    return units.calcValue(unitId, Cls_Units::getSYSTEM_STANDARD_ID(), value);
+}
+
 void SelectionWindow::setCurrentRecord(int record) {
     QTableView* grid = DataGrid1();
     auto* model = grid != nullptr ? qobject_cast<RecordSetModel*>(grid->model()) : nullptr;

@@ -117,6 +117,10 @@ public:
     int currentRecord();
     /// A field of the grid's current row; Null without a current row or such a field.
     QVariant currentRowValue(const QString& field);
+    /// The same in SI: a field with a unit in the line's result set is read back from the unit
+    /// system the rows are shown in (US units: Btu/h to kW); a field without one as it stands.
+    /// What is kept (a project position) or checked against SI limits is read this way.
+    QVariant currentRowValueSI(const QString& field);
     /// Makes the record-set row `record` the grid's current row (nothing for an invalid index).
     void setCurrentRecord(int record);
 

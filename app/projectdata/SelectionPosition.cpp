@@ -58,9 +58,10 @@ std::shared_ptr<Cls_ProjectPos> positionFromRow(SelectionWindow& window) {
 }
 
 void takeOperatingPoint(Cls_ProjectPos& pos, SelectionWindow& window) {
+    // The project keeps SI whatever the grid shows: under US units the row holds Btu/h.
     const auto number = [&window](const char* field) -> std::optional<double> {
         bool ok = false;
-        const double v = window.currentRowValue(QLatin1String(field)).toDouble(&ok);
+        const double v = window.currentRowValueSI(QLatin1String(field)).toDouble(&ok);
         return ok && std::isfinite(v) && v > 0 ? std::optional<double>(v) : std::nullopt;
     };
     pos.Leistung = number("Leistung");

@@ -16,8 +16,9 @@ class SelectionWindow;
 /// refuses to hand such a position on, with a message. The gross price is written "###,###.00"
 /// (no digit before the decimal separator below 1), as the windows write it.
 std::shared_ptr<Cls_ProjectPos> positionFromRow(SelectionWindow& window);
-/// The operating point (capacity and fan speed) of the window's current row into `pos`, as
-/// the grid shows it; none for a value that is no positive number.
+/// The operating point of the window's current row into `pos`: its capacity in kW and its fan
+/// speed as rated, in whatever unit system the grid shows them; none for a value that is no
+/// positive number.
 void takeOperatingPoint(Cls_ProjectPos& pos, SelectionWindow& window);
 /// The unit's article number in the catalogue of the product line (device type 0 to 4): a brine
 /// or pump unit's circuit variant when one is given (the unit is ordered under it), otherwise the

@@ -1420,13 +1420,9 @@ bool SelectionFrame::rowLimitsOk(const LimitTexts& texts, float velocityMax,
     if (c == nullptr || !getData() || getData()->Items().recordCount() == 0 || currentRecord() < 0)
         return false;
     const float dpMax = float(c->UserData().DruckverlustMax());
-    // The limit is in m/s: a grid that shows the velocity in the user's unit system (ft/min under
-    // US units) is read back in SI; a line whose grid keeps m/s gives its value as it is.
-    QVector<int16_t> unitIds;
-    getData()->getFldsUnitId(unitIds);
-    const QVariant velocity = currentRowValue(QStringLiteral("wC"));
-    const int16_t velocityUnit = unitIds.value(getData()->Items().fieldIndex(QStringLiteral("wC")), -1);
-    const float wC = (velocityUnit > 0 ? c->LoadUnitValSI(velocity, velocityUnit) : velocity).toFloat();
+    // The limit is in m/s: a grid that shows the velocity in ft/min under US units is read back
+    // in SI; a line whose grid keeps m/s gives its value as it is.
+    const float wC = currentRowValueSI(QStringLiteral("wC")).toFloat();
     const QString question = limitQuestion(*c, texts, wC > velocityMax,
                                            currentRowValue(pressureDropField).toFloat() > dpMax, dpMax);
     return question.isEmpty() || askToGoOn(question);

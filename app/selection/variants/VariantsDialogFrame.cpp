@@ -191,6 +191,9 @@ bool VariantsDialogFrame::zeileNeuBewerten(SelectionWindow& window, Cls_ResultSe
     QTableView* grid = window.DataGrid1();
     auto* model = grid != nullptr ? qobject_cast<RecordSetModel*>(grid->model()) : nullptr;
     if (!own || record < 0 || model == nullptr) return false;
+    // A result kept through a change of unit system holds the other system's numbers: the new
+    // rating replaces it instead of joining it.
+    if (own->unitSystemId != rated.unitSystemId) return false;
     // The user's unit in the new result: its circuit variant where the line has them (brine and
     // pump units come in several), else its circuit count; of its rows the one of the same fan
     // speed, or the nearest (another fan turns at another speed). A circuit count the user
