@@ -5,8 +5,10 @@
 #include "core/Cls_Configurator.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
+#include "core/FileWriteMessage.h"
 #include "core/FormStartup.h"
 #include "core/MainStartup.h"
+#include "core/MessageBox.h"
 #include "core/QtTranslations.h"
 #include "core/WarningHook.h"
 #include "core/WindowSizeMemory.h"
@@ -39,7 +41,9 @@
 #include "selection/variants/Form_Varianten_LV.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStringList>
+#include <QTimer>
 
 #include <clocale>
 #include <optional>
@@ -94,6 +98,16 @@ int main(int argc, char* argv[]) {
     frimo::components().projectControler = [] { return std::make_unique<Cls_ProjectControler>(); };
     frimo::components().variantsDialog = [] { return std::make_unique<Form_Varianten>(); };
     frimo::components().variantsDialogLv = [] { return std::make_unique<Form_Varianten_LV>(); };
+    // Window sizes that cannot be kept: the user hears of it once the window's event is over.
+    frimo::WindowSizeMemory::setWriteFailureReporter([](const frimo::FileWriteResult& written) {
+        QTimer::singleShot(0, qApp, [written] {
+            if (!g_AppObject) return;
+            const Cls_Controler& c = g_AppObject->getCtrlr();
+            c.ShowMsgbox(c.LoadString(3740).arg(QDir::toNativeSeparators(written.path),
+                                                frimo::fileWriteFailureText(c, written)),
+                         frimo::kStyleExclamation);
+        });
+    });
     // The command line after the program's name, taken whole: the path of a caller's parameter file.
     const QStringList arguments = QApplication::arguments().mid(1);
     controller.IsTaviAufrufer = !arguments.isEmpty();

@@ -1,6 +1,8 @@
 #include "core/FrmFTP.h"
 
 #include "core/Cls_Controler.h"
+#include "core/Cls_StartParameterDatei.h"
+#include "core/FileWriteMessage.h"
 #include "core/MessageBox.h"
 #include "core/Twips.h"
 #include "core/model/Cls_Envirement.h"
@@ -26,6 +28,12 @@ constexpr int16_t kMsgKeineDatei = 3924;
 constexpr int16_t kMsgWebAdresse = 3191;
 /// Appended to every failure: the file the user had stays.
 constexpr int16_t kTextAlteDateiBleibt = 3192;
+/// The catalogue names a download (%1) with a line break or another control character.
+constexpr int16_t kMsgSteuerzeichen = 3741;
+/// The server sent more than the size (%1 bytes) it gave for the file.
+constexpr int16_t kTextMehrAlsAngekuendigt = 3742;
+/// The local file (%1) cannot be written; the cause follows.
+constexpr int16_t kTextDateiNichtGeschrieben = 3743;
 
 } // namespace
 
@@ -113,6 +121,11 @@ bool FrmFTP::StartDownload() {
     // folder "https:" there.
     if (m_prop.S_DownloadPath.contains(QLatin1String("://")))
         return refuse(AppControler->LoadString(kMsgWebAdresse).arg(m_prop.S_DownloadPath.left(200)));
+    // A line break would end the command to the server early; no file is named so. Refused
+    // before the file choice is offered such a name.
+    if (FtpDownload::holdsControlCharacter(m_prop.S_DownloadPath))
+        return refuse(AppControler->LoadString(kMsgSteuerzeichen)
+                          .arg(Cls_StartParameterDatei::shownValue(m_prop.S_DownloadPath)));
     const QString local = GetLocalFilename();
     if (local.isEmpty()) return false;
     m_localFile = local;
@@ -158,6 +171,8 @@ QString FrmFTP::failureText(FtpDownload::Failure failure, int errorCode, const Q
     switch (failure) {
     case F::NoFileNamed:
         return text(kMsgKeineDatei);
+    case F::BadFileName:
+        return text(kMsgSteuerzeichen).arg(Cls_StartParameterDatei::shownValue(m_prop.S_DownloadPath));
     case F::UnknownServer:
         return text(3180).arg(m_prop.S_Server);
     case F::NoConnection:
@@ -170,12 +185,20 @@ QString FrmFTP::failureText(FtpDownload::Failure failure, int errorCode, const Q
         return text(3184).arg(m_prop.S_DownloadPath);
     case F::Interrupted:
         return text(3185);
+    case F::MoreThanAnnounced:
+        return text(kTextMehrAlsAngekuendigt).arg(m_download.announcedSize());
     case F::Timeout:
         return text(3186);
     case F::DiskFull:
         return text(3187).arg(local);
-    case F::CannotWrite:
-        return text(3188).arg(local);
+    case F::CannotWrite: {
+        // The cause the writer found; the old file's sentence follows every failure anyway.
+        frimo::FileWriteResult written = m_download.localWrite();
+        if (written.ok()) return text(3188).arg(local);
+        written.targetExisted = false;
+        return text(kTextDateiNichtGeschrieben).arg(local) + QLatin1Char(' ') +
+               frimo::fileWriteFailureText(*AppControler, written);
+    }
     case F::EmptyFile:
         return text(3189);
     case F::SizeRefused:

@@ -1,14 +1,14 @@
 #include "core/FtpDownload.h"
 
+#include "core/Cls_StartParameterDatei.h"
+
 #include <QMetaObject>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStringList>
 #include <QUrl>
 
 #include <curl/curl.h>
 
-#include <cerrno>
 #include <functional>
 #include <mutex>
 
@@ -20,17 +20,19 @@ void initCurlOnce() {
 }
 
 struct Transfer {
-    QSaveFile* file;
+    frimo::WholeFileWriter* file;
     std::shared_ptr<std::atomic<bool>> cancel;
     /// Tells the object's thread that a stage was reached (once each).
     std::function<void(void (FtpDownload::*)())> announce;
     bool connected = false;
     bool started = false;
-    int writeErrno = 0; ///< errno of a failed write
     qint64 written = 0;
-    /// Only asking whether the server would send the file: stop at its answer to RETR.
-    bool probe = false;
-    bool wouldSend = false;
+    /// The size the server gave for the file (its answer to SIZE); -1: none.
+    qint64 announced = -1;
+    /// The server sent the file without giving its size.
+    bool sizeMissing = false;
+    /// The server sent more than the size it gave (that size; -1: it did not).
+    qint64 beyondAnnounced = -1;
 
     void reachConnected() {
         if (connected) return;
@@ -49,15 +51,15 @@ struct Transfer {
 size_t replyLine(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const QByteArray line(data, qsizetype(size * count));
-    // 125 and 150: the server opens the data connection and sends the file.
-    const bool sends = line.startsWith("125") || line.startsWith("150");
-    if (transfer->probe) {
-        // Fewer bytes than offered stop the transfer.
-        transfer->wouldSend = transfer->wouldSend || sends;
-        return sends ? 0 : size * count;
-    }
     transfer->reachConnected();
-    if (sends) transfer->reachStarted();
+    // 213: the answer to the program's own SIZE, the only command that gets it here.
+    if (line.startsWith("213 ")) {
+        bool ok = false;
+        const qint64 announced = line.mid(4).trimmed().toLongLong(&ok);
+        if (ok && announced >= 0) transfer->announced = announced;
+    }
+    // 125 and 150: the server opens the data connection and sends the file.
+    if (line.startsWith("125") || line.startsWith("150")) transfer->reachStarted();
     return size * count;
 }
 
@@ -65,22 +67,29 @@ size_t writeBytes(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     transfer->reachStarted();
     const qint64 length = qint64(size * count);
-    // Fewer bytes than offered makes libcurl stop with a write error.
-    errno = 0;
-    if (transfer->file->write(data, length) == length) {
-        transfer->written += length;
-        return size * count;
+    // Without its size a transfer cut short would pass as whole; a file longer than the server
+    // said is not the file it announced. Fewer bytes than offered make libcurl stop.
+    if (transfer->announced < 0) {
+        transfer->sizeMissing = true;
+        return 0;
     }
-    transfer->writeErrno = errno;
-    return 0;
+    if (transfer->written + length > transfer->announced) {
+        transfer->beyondAnnounced = transfer->announced;
+        return 0;
+    }
+    if (!transfer->file->write(data, length)) return 0;
+    transfer->written += length;
+    return size * count;
 }
 
 int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Transfer*>(user)->cancel->load() ? 1 : 0;
 }
 
-bool diskFull(int error) {
-    return error == ENOSPC || error == EDQUOT;
+/// The kind of a failed write of the local file.
+FtpDownload::Failure localFailure(const frimo::FileWriteResult& written) {
+    return written.cause == frimo::FileWriteResult::Cause::DiskFull ? FtpDownload::Failure::DiskFull
+                                                                    : FtpDownload::Failure::CannotWrite;
 }
 
 /// The kind of a libcurl failure.
@@ -144,8 +153,20 @@ bool FtpDownload::namesNoFile(const QString& remotePath) {
     return name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..");
 }
 
+bool FtpDownload::holdsControlCharacter(const QString& remotePath) {
+    return !Cls_StartParameterDatei::isLineText(remotePath);
+}
+
 bool FtpDownload::start(const Request& request) {
     if (isRunning()) return false;
+    m_localWrite = {};
+    m_announcedSize = -1;
+    // libcurl would send what follows a line break as a command of its own, or refuse the path.
+    if (holdsControlCharacter(request.remotePath)) {
+        m_errorText = QStringLiteral("the remote path holds a control character");
+        m_failure = Failure::BadFileName;
+        return false;
+    }
     // A path without a file would fetch the folder's listing in place of a file.
     if (namesNoFile(request.remotePath)) {
         m_errorText = QStringLiteral("no remote file named");
@@ -160,19 +181,20 @@ bool FtpDownload::start(const Request& request) {
     const QByteArray address = url(request).toUtf8();
     const QByteArray user = request.user.toUtf8();
     const QByteArray password = request.password.toUtf8();
+    const QByteArray sizeCommandText = "*SIZE " + request.remotePath.section(QLatin1Char('/'), -1).toUtf8();
     const QString localFile = request.localFile;
     QPointer<FtpDownload> self(this);
     auto cancel = m_cancel;
-    m_worker = std::thread([self, address, user, password, localFile, cancel] {
+    m_worker = std::thread([self, address, user, password, sizeCommandText, localFile, cancel] {
         Outcome outcome = Outcome::Failed;
         Failure failure = Failure::None;
         int errorCode = 0;
+        qint64 announcedSize = -1;
         QString error;
-        QSaveFile file(localFile);
-        errno = 0;
-        if (!file.open(QIODevice::WriteOnly)) {
-            failure = diskFull(errno) ? Failure::DiskFull : Failure::CannotWrite;
-            error = file.errorString();
+        frimo::WholeFileWriter file(localFile);
+        if (!file.open()) {
+            failure = localFailure(file.result());
+            error = file.result().systemText();
         } else if (CURL* curl = curl_easy_init()) {
             Transfer transfer{&file, cancel, [self, cancel](void (FtpDownload::*stage)()) {
                                   QMetaObject::invokeMethod(
@@ -200,39 +222,44 @@ bool FtpDownload::start(const Request& request) {
             curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
             curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 120L);
             curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
-            CURLcode code = curl_easy_perform(curl);
-            // libcurl asks the file's size first and takes a refused SIZE for a missing file. Asked
-            // once more without it, the server's answer to RETR tells the two apart; the file is
-            // not fetched then, for without its size a transfer cut short would pass as whole.
-            bool sizeRefused = false;
-            if (code == CURLE_REMOTE_FILE_NOT_FOUND && transfer.written == 0 && !cancel->load()) {
-                char probeError[CURL_ERROR_SIZE] = {};
-                curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, probeError);
-                curl_easy_setopt(curl, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
-                transfer.probe = true;
-                curl_easy_perform(curl);
-                sizeRefused = transfer.wouldSend && !cancel->load();
-            }
+            // The program asks for the file's size itself ("*": a refusal does not end the
+            // transfer) and compares it with what arrives. libcurl's own SIZE would stop reading
+            // at that size and pass a longer file cut as whole, and take a refused SIZE for a
+            // missing file.
+            curl_easy_setopt(curl, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
+            curl_slist* sizeCommand = curl_slist_append(nullptr, sizeCommandText.constData());
+            curl_easy_setopt(curl, CURLOPT_PREQUOTE, sizeCommand);
+            const CURLcode code = curl_easy_perform(curl);
             curl_easy_cleanup(curl);
-            if (sizeRefused) {
+            curl_slist_free_all(sizeCommand);
+            if (transfer.sizeMissing) {
                 failure = Failure::SizeRefused;
                 error = QStringLiteral("the server refuses the SIZE command");
+            } else if (transfer.beyondAnnounced >= 0) {
+                failure = Failure::MoreThanAnnounced;
+                announcedSize = transfer.beyondAnnounced;
+                error =
+                    QStringLiteral("the server sent more than the %1 bytes it announced").arg(announcedSize);
             } else if (code == CURLE_OK && transfer.written == 0) {
                 // An empty file is no update (a folder's empty listing comes the same way).
                 failure = Failure::EmptyFile;
                 error = QStringLiteral("the server sent an empty file");
+            } else if (code == CURLE_OK && transfer.written < transfer.announced) {
+                failure = Failure::Interrupted;
+                error = QStringLiteral("the transfer ended after %1 of %2 bytes")
+                            .arg(transfer.written)
+                            .arg(transfer.announced);
             } else if (code == CURLE_OK) {
-                errno = 0;
                 if (file.commit()) {
                     outcome = Outcome::Done;
                 } else {
-                    failure = diskFull(errno) ? Failure::DiskFull : Failure::CannotWrite;
-                    error = file.errorString();
+                    failure = localFailure(file.result());
+                    error = file.result().systemText();
                 }
             } else {
                 outcome = code == CURLE_ABORTED_BY_CALLBACK ? Outcome::Cancelled : Outcome::Failed;
-                failure = code == CURLE_WRITE_ERROR && diskFull(transfer.writeErrno) ? Failure::DiskFull
-                                                                                     : failureOf(code);
+                failure = code == CURLE_WRITE_ERROR && !file.result() ? localFailure(file.result())
+                                                                      : failureOf(code);
                 errorCode = int(code);
                 error = QString::fromUtf8(curlError[0] != 0 ? curlError : curl_easy_strerror(code));
             }
@@ -240,16 +267,19 @@ bool FtpDownload::start(const Request& request) {
             error = QStringLiteral("libcurl could not start");
             failure = Failure::Other;
         }
-        if (outcome != Outcome::Done) file.cancelWriting();
+        if (outcome != Outcome::Done) file.cancel();
+        const frimo::FileWriteResult localWrite = file.result();
         // The answer goes to the object's own thread, unless the transfer was called off there.
         QMetaObject::invokeMethod(
             self.data(),
-            [self, outcome, failure, errorCode, error, cancel] {
+            [self, outcome, failure, errorCode, error, cancel, localWrite, announcedSize] {
                 if (!self || cancel->load()) return;
                 self->join();
                 self->m_errorText = error;
                 self->m_failure = outcome == Outcome::Failed ? failure : Failure::None;
                 self->m_errorCode = errorCode;
+                self->m_localWrite = localWrite;
+                self->m_announcedSize = announcedSize;
                 emit self->finished(outcome);
             },
             Qt::QueuedConnection);

@@ -1,5 +1,6 @@
 #include "core/WindowSizeMemory.h"
 
+#include "core/SettingsFileChange.h"
 #include "core/model/ProgramPaths.h"
 
 #include <QApplication>
@@ -24,6 +25,15 @@ QString key(const QString& windowName, const char* what) {
 
 /// Dragging a window's edge sends many resizes; the file is written once it rests.
 constexpr int kWriteDelayMs = 400;
+
+WindowSizeMemory::WriteFailureReporter& failureReporter() {
+    static WindowSizeMemory::WriteFailureReporter reporter;
+    return reporter;
+}
+
+/// A failure was reported and no write has worked since: the user hears of it once, not at
+/// every move of a window.
+bool g_failureReported = false;
 
 /// A place is on a screen when the title bar's start (where the user takes the window) is.
 bool titleOnScreen(const QPoint& frameTopLeft) {
@@ -245,10 +255,27 @@ void WindowSizeMemory::flush() {
     m_writeTimer.stop();
     if (!m_pending) return;
     m_pending = false;
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    if (m_size.isValid()) settings.setValue(key(m_name, "size"), m_size);
-    if (m_pos) settings.setValue(key(m_name, "pos"), *m_pos);
-    settings.setValue(key(m_name, "maximized"), m_maximized);
+    const FileWriteResult written = changeSettingsFile(settingsFile(), [this](QSettings& settings) {
+        if (m_size.isValid()) settings.setValue(key(m_name, "size"), m_size);
+        if (m_pos) settings.setValue(key(m_name, "pos"), *m_pos);
+        settings.setValue(key(m_name, "maximized"), m_maximized);
+    });
+    if (written) {
+        g_failureReported = false;
+        return;
+    }
+    qWarning("the window sizes were not written to %s: %s", qPrintable(written.path),
+             qPrintable(written.systemText()));
+    if (g_failureReported || !failureReporter()) return;
+    g_failureReported = true;
+    failureReporter()(written);
+}
+
+WindowSizeMemory::WriteFailureReporter
+WindowSizeMemory::setWriteFailureReporter(WriteFailureReporter reporter) {
+    std::swap(reporter, failureReporter());
+    g_failureReported = false;
+    return reporter;
 }
 
 bool WindowSizeMemory::eventFilter(QObject* watched, QEvent* event) {

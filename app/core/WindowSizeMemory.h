@@ -7,6 +7,8 @@
 // program's own placing runs under a Placing guard. A window without an object name has no
 // memory.
 
+#include "core/WholeFileWriter.h"
+
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
@@ -16,6 +18,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -70,8 +73,13 @@ public:
         QPointer<WindowSizeMemory> m_memory;
     };
 
-    /// Writes a change not yet written.
+    /// Writes a change not yet written. The settings file is changed whole or not at all; a
+    /// failure goes to the log and, the first time after a write that worked, to the reporter.
     void flush();
+
+    /// Who hears of a failed write of the sizes; returns the one before. None: the log alone.
+    using WriteFailureReporter = std::function<void(const FileWriteResult&)>;
+    static WriteFailureReporter setWriteFailureReporter(WriteFailureReporter reporter);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,7 +1,10 @@
 #include "options/Form_DlgZu.h"
 
 #include "core/Cls_Controler.h"
+#include "core/FileWriteMessage.h"
+#include "core/MessageBox.h"
 #include "core/SelectionWindow.h"
+#include "core/SettingsFileChange.h"
 #include "core/Twips.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
@@ -20,6 +23,7 @@
 #include "options/DlgZu_ZusatzDatenSole.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QSettings>
 
 namespace {
@@ -38,6 +42,7 @@ enum TextId : int16_t {
     kTextGeodHoehe = 1461,
     kTextZusatzDaten = 1052,
     kTextZusatzDatenSole = 2072,
+    kTextEinstellungNichtGespeichert = 3739,
 };
 
 /// Each line's installation altitude in metres is kept in the program's settings: the project
@@ -388,7 +393,16 @@ void Form_DlgZu::SetRabattFaktor(const QString& factor) {
 void Form_DlgZu::SetGeodLevel(int16_t level) {
     if (AppControler == nullptr) return;
     AppControler->SetGeodLevel(ViewActiveId, level);
-    QSettings(settingsFile(), QSettings::IniFormat).setValue(altitudeKey(ViewActiveId), int(level));
+    const frimo::FileWriteResult written =
+        frimo::changeSettingsFile(settingsFile(), [this, level](QSettings& settings) {
+            settings.setValue(altitudeKey(ViewActiveId), int(level));
+        });
+    // The altitude serves this run all the same; the user learns that it is not kept.
+    if (!written)
+        AppControler->ShowMsgbox(AppControler->LoadString(kTextEinstellungNichtGespeichert)
+                                     .arg(QDir::toNativeSeparators(settingsFile()),
+                                          frimo::fileWriteFailureText(*AppControler, written)),
+                                 frimo::kStyleExclamation);
     // Every OK drops the result, changed or not.
     AppControler->neueWerte(ViewActiveId);
 }

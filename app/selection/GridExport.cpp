@@ -1,12 +1,12 @@
 #include "selection/GridExport.h"
 
 #include "core/Cls_Controler.h"
+#include "core/FileWriteMessage.h"
 #include "core/MessageBox.h"
 
 #include <QAbstractItemModel>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QSaveFile>
 #include <QTableView>
 
 namespace frimo {
@@ -144,18 +144,13 @@ bool writeCsvFile(const QString& fileName, const QStringList& lines, Cls_Control
     };
     // The permission that stops the write is named, not a guess at an open file.
     if (const QString denied = accessDenied(fileName, controller); !denied.isEmpty()) return fail(denied);
-    // Written beside the target and put in its place only when complete.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(controller.LoadString(3953) + QLatin1Char(' ') + fileName + QLatin1Char('\n') +
-                    file.errorString());
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += line.toUtf8() + "\r\n";
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return fail(controller.LoadString(3953) + QLatin1Char(' ') + fileName + QLatin1Char('\n') +
-                    file.errorString());
-    return true;
+    // Written beside the target and put in its place only when complete.
+    const FileWriteResult written = writeWholeFile(fileName, bytes);
+    if (written) return true;
+    return fail(controller.LoadString(3953) + QLatin1Char(' ') + fileWriteFailureLines(controller, written));
 }
 
 } // namespace frimo

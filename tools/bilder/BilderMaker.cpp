@@ -7,6 +7,9 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/tools/frimo_bilder data/Bilder
 
+#include "core/WholeFileWriter.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -513,10 +516,24 @@ std::map<QString, FanRange> fanRanges(const QString& tsv) {
     return ranges;
 }
 
+/// Writes the picture in `format` whole or not at all; says on standard error why not. QImage's
+/// own file writing takes a write cut short by a full disk for a whole one.
+bool writePicture(const QImage& image, const QString& path, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format)) {
+        std::fprintf(stderr, "cannot encode %s\n", qPrintable(path));
+        return false;
+    }
+    const frimo::FileWriteResult written = frimo::writeWholeFile(path, bytes);
+    if (!written)
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(written.systemText()));
+    return written.ok();
+}
+
 bool save(const QImage& image, const QDir& folder, const QString& name) {
-    const bool ok = image.save(folder.filePath(name + QStringLiteral(".png")));
-    if (!ok) std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath(name)));
-    return ok;
+    return writePicture(image, folder.filePath(name + QStringLiteral(".png")), "PNG");
 }
 
 /// The program's logo, which the documents show until the user chooses another: the maker's
@@ -536,9 +553,7 @@ bool drawLogoIfMissing(const QDir& schema) {
     p.setFont(font);
     p.drawText(QRectF(4, 4, 232, 72), Qt::AlignCenter, QStringLiteral("Velgo"));
     p.end();
-    const bool ok = image.save(path, "BMP");
-    if (!ok) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    return ok;
+    return writePicture(image, path, "BMP");
 }
 
 } // namespace

@@ -191,7 +191,7 @@ void frmErsatz::buildControls() {
     connect(mnu_Beenden, &QAction::triggered, this, &QWidget::close);
     connect(mnu_Seite_Einrichten, &QAction::triggered, this, [this] { showOptionPage(1); });
     connect(mnu_Preisermittlung, &QAction::triggered, this, [this] { showOptionPage(4); });
-    connect(mnu_Drucken, &QAction::triggered, this, [this] { frimo::printWindowImage(*this); });
+    connect(mnu_Drucken, &QAction::triggered, this, [this] { frimo::printWindowImage(*this, AppControler); });
     connect(mnu_Hilfe, &QAction::triggered, this, [this] { AppControler->VersSelect(); });
 }
 

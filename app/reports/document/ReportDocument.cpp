@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -1107,9 +1106,10 @@ QByteArray ReportDocument::toRtf() const {
 }
 
 bool ReportDocument::saveFile(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toRtf()) < 0 || !file.commit())
-        return fail(QStringLiteral("%1: the file cannot be written (%2)").arg(path, file.errorString()));
+    m_lastWrite = frimo::writeWholeFile(path, toRtf());
+    if (!m_lastWrite)
+        return fail(
+            QStringLiteral("%1: the file cannot be written (%2)").arg(path, m_lastWrite.systemText()));
     return true;
 }
 

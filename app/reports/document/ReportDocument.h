@@ -9,6 +9,8 @@
 
 #include "ReportTemplate.h"
 
+#include "core/WholeFileWriter.h"
+
 #include <QColor>
 #include <QHash>
 #include <QImage>
@@ -106,8 +108,11 @@ public:
     QColor backgroundColor() const;
 
     // --- files
-    /// Writes the whole document as RTF.
+    /// Writes the whole document as RTF, whole or not at all: on a failure an existing file
+    /// stays as it was, and lastWrite() says why.
     bool saveFile(const QString& path) const;
+    /// What became of the last saveFile.
+    const frimo::FileWriteResult& lastWrite() const { return m_lastWrite; }
     /// The whole document as RTF (also what the clipboard gets).
     QByteArray toRtf() const;
 
@@ -375,4 +380,5 @@ private:
     QTextCursor m_closingBlock;            ///< where the closing block begins; null: none
     std::vector<QTextCursor> m_keptTables; ///< a place in each table kept on one page
     mutable QString m_lastError;
+    mutable frimo::FileWriteResult m_lastWrite;
 };

@@ -4,6 +4,7 @@
 
 #include "core/Cls_Controler.h"
 #include "core/Cls_StartParameterDatei.h"
+#include "core/FileWriteMessage.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/NumberFormat.h"
@@ -12,7 +13,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 #include <array>
@@ -266,15 +266,14 @@ bool writeAnswerFile(Cls_Controler& controller, const QString& path, const QStri
         return tell(controller.LoadString(kTextOutputNotWritten).arg(path));
     // The caller's file is replaced whole or not at all: the answer is written into a new file
     // beside it first, which a write-protected folder (or drive) does not allow.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const frimo::FileWriteResult written = frimo::writeWholeFile(path, answerFileBytes(text));
+    if (written) return true;
+    // The file itself may be written (asked above): a protection stops the new file beside it.
+    if (written.cause == frimo::FileWriteResult::Cause::WriteProtected)
         return tell(controller.LoadString(kTextFolderNotWritable).arg(path, folder));
-    if (file.write(answerFileBytes(text)) < 0 || !file.commit()) {
-        // The system's reason (a full disk, ...) after the program's message.
-        return tell(controller.LoadString(kTextOutputNotWritten).arg(path) + QLatin1Char('\n') +
-                    file.errorString());
-    }
-    return true;
+    // The cause (a full disk, ...) after the program's message.
+    return tell(controller.LoadString(kTextOutputNotWritten).arg(path) + QLatin1Char('\n') +
+                frimo::fileWriteFailureText(controller, written));
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "core/BusyGuard.h"
 #include "core/Cls_Controler.h"
 #include "core/Cls_StartParameterDatei.h"
+#include "core/FileWriteMessage.h"
 #include "core/FormStartup.h"
 #include "core/MessageBox.h"
 #include "core/Twips.h"
@@ -301,6 +302,11 @@ ReportPrinter& FrmDatenblatt::printer() {
     return *m_printer;
 }
 
+QString FrmDatenblatt::writeFailureDetail(const frimo::FileWriteResult& written) const {
+    if (AppControler == nullptr) return written.path + QStringLiteral(": ") + written.systemText();
+    return frimo::fileWriteFailureLines(*AppControler, written);
+}
+
 void FrmDatenblatt::showError(int16_t textId, const QString& detail) const {
     const QString text = AppControler ? AppControler->LoadString(textId) : QString();
     const QString message = text.isEmpty() ? detail : detail.isEmpty() ? text : text + QLatin1Char('\n') + detail;
@@ -394,7 +400,7 @@ FrmDatenblatt::SaveOutcome FrmDatenblatt::saveDocumentAs() {
     // The answer names the saved document: it is written only once the document is there.
     if (!m_document->saveFile(m_filePath)) {
         // A failed save is never passed over in silence: the user's edits are not saved.
-        showError(3951, m_document->lastError());
+        showError(3951, writeFailureDetail(m_document->lastWrite()));
         return SaveOutcome::Failed;
     }
     m_userEdits = false;

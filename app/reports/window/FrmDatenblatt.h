@@ -33,6 +33,10 @@ class ReportDocument;
 class ReportEditor;
 class ReportPrinter;
 
+namespace frimo {
+struct FileWriteResult;
+}
+
 class FrmDatenblatt : public QMainWindow, public ReportWindow {
     Q_OBJECT
 public:
@@ -175,6 +179,8 @@ private:
     ReportDialogs& dialogs();
     ReportPrinter& printer();
     void showError(int16_t textId, const QString& detail) const;
+    /// The file a failed write was to write and why it was not, in the user's words.
+    QString writeFailureDetail(const frimo::FileWriteResult& written) const;
     std::optional<QString> readField(int16_t fieldId);
     /// The user's report folder (made when missing); empty without a controller.
     QString reportFolder() const;

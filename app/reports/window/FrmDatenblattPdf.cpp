@@ -7,6 +7,7 @@
 #include "ReportServices.h"
 
 #include "core/Cls_Controler.h"
+#include "core/WholeFileWriter.h"
 #include "core/model/Cls_Envirement.h"
 
 #include <QDir>
@@ -56,8 +57,11 @@ FrmDatenblatt::SaveOutcome FrmDatenblatt::exportPdfAs() {
     // The pages may have moved since the document was filled (the user typed in it).
     m_document->updatePageNumbers();
     QString error;
-    if (!exportPdf(*m_document, path, &error)) {
-        showError(kTextPdfNotWritten, error);
+    frimo::FileWriteResult written;
+    if (!exportPdf(*m_document, path, &error, &written)) {
+        // A file that could not be written is named with the cause; a page that could not be
+        // drawn with the document's reason.
+        showError(kTextPdfNotWritten, written.ok() ? error : writeFailureDetail(written));
         return SaveOutcome::Failed;
     }
     return SaveOutcome::Done;

@@ -24,6 +24,8 @@ void FrmDatenblatt::unuPrint_Click() {
 namespace {
 /// No printer was chosen: how to get a PDF instead.
 constexpr int16_t kTextNoPrinter = 3562;
+/// The PDF file of a print to file could not be written.
+constexpr int16_t kTextPdfNotWritten = 3561;
 } // namespace
 
 void FrmDatenblatt::PrintReport() {
@@ -75,7 +77,12 @@ void FrmDatenblatt::PrintReport() {
             }
         }
         if (!device.endJob()) {
-            showError(3954, device.errorString());
+            // A PDF file that could not be written is named with the cause, as the export names it.
+            const frimo::FileWriteResult written = device.fileWrite();
+            if (written.ok())
+                showError(3954, device.errorString());
+            else
+                showError(kTextPdfNotWritten, writeFailureDetail(written));
             return;
         }
     }

@@ -2,11 +2,18 @@
 
 #include "ReportDocument.h"
 
-#include <QFile>
+#include "core/WholeFileWriter.h"
+
+#include <QBuffer>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 
 #include <algorithm>
+
+namespace {
+/// The resolution a high-resolution printer draws a PDF at.
+constexpr int kPdfResolution = 1200;
+} // namespace
 
 QPageLayout documentPageLayout(const ReportDocument& document) {
     // Twips are twentieths of a point; the page size is given upright and turned by the orientation.
@@ -17,34 +24,43 @@ QPageLayout documentPageLayout(const ReportDocument& document) {
     return QPageLayout(size, width > height ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
-bool exportPdf(const ReportDocument& document, const QString& path, QString* error) {
+void preparePdfWriter(QPdfWriter& writer, const QPageLayout& layout) {
+    writer.setResolution(kPdfResolution);
+    writer.setCreator(QStringLiteral("Frimo"));
+    writer.setPageLayout(layout);
+}
+
+bool exportPdf(const ReportDocument& document, const QString& path, QString* error,
+               frimo::FileWriteResult* written) {
     auto failed = [&](const QString& message) {
         if (error) *error = message;
         return false;
     };
     const int pages = document.pageCount();
     if (pages < 1) return failed(QStringLiteral("%1: the document has no page").arg(path));
+    // The PDF writer reports no write error: drawn into memory, the file is written by the
+    // writer that checks every byte and keeps the old file until the new one is complete.
+    QByteArray pdf;
     {
-        // QPrinter reports a file it cannot write only by an inactive painter; ask first.
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly))
-            return failed(QStringLiteral("%1: %2").arg(path, probe.errorString()));
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setFullPage(true);
-    printer.setPageLayout(documentPageLayout(document));
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return failed(QStringLiteral("%1: the PDF file cannot be written").arg(path));
-    for (int page = 1; page <= pages; ++page) {
-        if (page > 1) printer.newPage();
-        if (!document.printPage(painter, page)) {
-            painter.end();
-            return failed(document.lastError());
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        preparePdfWriter(writer, documentPageLayout(document));
+        QPainter painter;
+        if (!painter.begin(&writer)) return failed(QStringLiteral("%1: the PDF cannot be drawn").arg(path));
+        for (int page = 1; page <= pages; ++page) {
+            if (page > 1) writer.newPage();
+            if (!document.printPage(painter, page)) {
+                painter.end();
+                return failed(document.lastError());
+            }
         }
+        if (!painter.end()) return failed(QStringLiteral("%1: the PDF cannot be drawn").arg(path));
     }
-    if (!painter.end()) return failed(QStringLiteral("%1: the PDF file cannot be written").arg(path));
+    const frimo::FileWriteResult result = frimo::writeWholeFile(path, pdf);
+    if (written) *written = result;
+    if (!result)
+        return failed(
+            QStringLiteral("%1: the PDF file cannot be written (%2)").arg(path, result.systemText()));
     return true;
 }

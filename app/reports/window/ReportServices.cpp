@@ -3,15 +3,19 @@
 #include "ReportDocument.h"
 #include "ReportPdf.h"
 
+#include "core/WholeFileWriter.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
-#include <QRegularExpression>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -94,25 +98,38 @@ class QtReportPrinter final : public ReportPrinter {
 public:
     bool beginJob(const PrintChoice& choice, const ReportDocument& document) override {
         m_painter.reset();
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        // The job goes to the printer named in the dialog, or into the PDF file chosen there; the
-        // system's default stays as it is.
-        if (!choice.outputFile.isEmpty()) {
-            m_printer->setOutputFormat(QPrinter::PdfFormat);
-            m_printer->setOutputFileName(choice.outputFile);
-        } else if (!choice.printerName.isEmpty()) {
-            m_printer->setPrinterName(choice.printerName);
-        }
-        m_printer->setFullPage(true);
+        m_pdfWriter.reset();
+        m_pdfBuffer.reset();
+        m_printer.reset();
+        m_pdf.clear();
+        m_outputFile = choice.outputFile;
+        m_fileWrite = {};
         QPageLayout layout = documentPageLayout(document);
         layout.setOrientation(choice.orientation);
-        m_printer->setPageLayout(layout);
-        m_printer->setCopyCount(1);
+        QPaintDevice* device = nullptr;
+        if (!m_outputFile.isEmpty()) {
+            // Print to file: drawn into memory and written whole when the job ends, so that a
+            // file that cannot be written in full leaves the old one as it was.
+            m_pdfBuffer = std::make_unique<QBuffer>(&m_pdf);
+            m_pdfBuffer->open(QIODevice::WriteOnly);
+            m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfBuffer.get());
+            preparePdfWriter(*m_pdfWriter, layout);
+            device = m_pdfWriter.get();
+        } else {
+            // The job goes to the printer named in the dialog; the system's default stays as it is.
+            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            if (!choice.printerName.isEmpty()) m_printer->setPrinterName(choice.printerName);
+            m_printer->setFullPage(true);
+            m_printer->setPageLayout(layout);
+            m_printer->setCopyCount(1);
+            device = m_printer.get();
+        }
         m_painter = std::make_unique<QPainter>();
-        if (!m_painter->begin(m_printer.get())) {
-            m_error = choice.outputFile.isEmpty()
-                          ? QStringLiteral("The printer \"%1\" cannot start a print job.").arg(choice.printerName)
-                          : QStringLiteral("%1: the PDF file cannot be written.").arg(choice.outputFile);
+        if (!m_painter->begin(device)) {
+            m_error =
+                m_outputFile.isEmpty()
+                    ? QStringLiteral("The printer \"%1\" cannot start a print job.").arg(choice.printerName)
+                    : QStringLiteral("%1: the PDF cannot be drawn.").arg(m_outputFile);
             return false;
         }
         return true;
@@ -123,20 +140,36 @@ public:
         return false;
     }
     bool newPage() override {
-        if (m_printer->newPage()) return true;
+        if (m_pdfWriter ? m_pdfWriter->newPage() : m_printer->newPage()) return true;
         m_error = QStringLiteral("The printer cannot start a new page.");
         return false;
     }
     bool endJob() override {
-        if (m_painter->end()) return true;
-        m_error = QStringLiteral("The print job could not be finished.");
+        if (!m_painter->end()) {
+            m_error = QStringLiteral("The print job could not be finished.");
+            return false;
+        }
+        if (m_outputFile.isEmpty()) return true;
+        m_pdfWriter.reset();
+        m_pdfBuffer.reset();
+        m_fileWrite = frimo::writeWholeFile(m_outputFile, m_pdf);
+        m_pdf.clear();
+        if (m_fileWrite) return true;
+        m_error = QStringLiteral("%1: the PDF file cannot be written (%2)")
+                      .arg(m_outputFile, m_fileWrite.systemText());
         return false;
     }
     QString errorString() const override { return m_error; }
+    frimo::FileWriteResult fileWrite() const override { return m_fileWrite; }
 
 private:
     std::unique_ptr<QPrinter> m_printer;
+    QByteArray m_pdf;
+    std::unique_ptr<QBuffer> m_pdfBuffer;
+    std::unique_ptr<QPdfWriter> m_pdfWriter;
     std::unique_ptr<QPainter> m_painter;
+    QString m_outputFile;
+    frimo::FileWriteResult m_fileWrite;
     QString m_error;
 };
 

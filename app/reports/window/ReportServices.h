@@ -2,6 +2,8 @@
 // What the report window asks of the desktop: the file and print dialogs and the printer. The
 // window reaches them through these interfaces, so that tests put their own in place.
 
+#include "core/WholeFileWriter.h"
+
 #include <QPageLayout>
 #include <QString>
 
@@ -72,6 +74,8 @@ public:
     virtual bool newPage() = 0;
     virtual bool endJob() = 0;
     virtual QString errorString() const = 0;
+    /// What became of the PDF file of a print to file, once its job ended.
+    virtual frimo::FileWriteResult fileWrite() const { return {}; }
 };
 
 /// The desktop's dialogs (QFileDialog, QPrintDialog).

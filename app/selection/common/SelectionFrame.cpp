@@ -1015,7 +1015,7 @@ void SelectionFrame::closeWindow() {
 }
 
 void SelectionFrame::printWindow() {
-    frimo::printWindowImage(*this);
+    frimo::printWindowImage(*this, AppControler);
 }
 
 // Grid ----------------------------------------------------------------------------------------------

@@ -220,7 +220,8 @@ void Form_Varianten::buildWindow() {
     connect(el, &QPushButton::clicked, this, [this] { btn_changeElAbtau_Click(); });
     auto* printer = button("btn_Printer", 10860, 780, 375, 375);
     printer->setIcon(FormStartup::imlToolbarIcons(QStringLiteral("Print")));
-    connect(printer, &QPushButton::clicked, this, [this] { frimo::printWindowImage(*this); });
+    connect(printer, &QPushButton::clicked, this,
+            [this] { frimo::printWindowImage(*this, VariantsDialog::AppControler); });
     auto* line = new QFrame(m_client);
     line->setObjectName(QStringLiteral("Line1"));
     line->setFrameShape(QFrame::HLine);

@@ -200,7 +200,8 @@ void Form_Varianten_LV::buildWindow() {
     button("btn_changeElAbtau", 10800, 120, 495, 495)->setVisible(false);
     auto* printer = button("btn_Printer", 10860, 780, 375, 375);
     printer->setIcon(FormStartup::imlToolbarIcons(QStringLiteral("Print")));
-    connect(printer, &QPushButton::clicked, this, [this] { frimo::printWindowImage(*this); });
+    connect(printer, &QPushButton::clicked, this,
+            [this] { frimo::printWindowImage(*this, VariantsDialog::AppControler); });
 
     const QSize size = layout->designSize();
     m_client->resize(size);

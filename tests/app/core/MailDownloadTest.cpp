@@ -10,6 +10,7 @@
 #include "core/model/Cls_Envirement.h"
 
 #include "ControlerFakes.h"
+#include "FileSizeLimit.h"
 #include "MessageBoxRecorder.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -30,6 +32,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <functional>
 
 namespace {
 
@@ -215,6 +220,10 @@ class Handler(FTPHandler):
             # Announces more than it sends: the transfer ends short of the file's size.
             self.respond("213 %d" % (self.fs.getsize(path) + 1000))
             return
+        if mode == "long":
+            # Announces less than it sends.
+            self.respond("213 %d" % (self.fs.getsize(path) - 1000))
+            return
         return FTPHandler.ftp_SIZE(self, path)
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm="elr")
@@ -266,7 +275,7 @@ protected:
 
     /// Starts the server (bytes per second, 0: unlimited) and names it in the settings.
     /// `mode` "nosize": the server refuses the SIZE command as some servers do; "short": it
-    /// announces a larger size than it sends, as a transfer cut short looks.
+    /// announces a larger size than it sends, as a transfer cut short looks; "long": a smaller.
     void startServer(int rate = 0, const QString& mode = QString()) {
         writeFile(dir.filePath("server.py"), kServerScript);
         server.setStandardErrorFile(QProcess::nullDevice());
@@ -460,15 +469,18 @@ TEST_F(Download, ACancelledFileChoiceAddsNothingButTheMessage) {
 // The catalogue names no download file (no version row for it, an empty text) or only a folder:
 // refused before the file choice, nothing written, the old file kept, no success line. No
 // server is needed: nothing may reach one.
-class DownloadWithoutFile : public ControlerFixture {};
-
-TEST_F(DownloadWithoutFile, IsRefusedBeforeAnythingIsWritten) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString target = dir.filePath("velgo_update.zip");
-    controller->Envirement().UserPathDownload = dir.path();
-    const QString why = controller->LoadString(3924);
-    for (const char* remote : {"", "  ", "pub/", "/", "pub/..", "..", "pub/.", ".", "a/b/.. "}) {
+class DownloadWithoutFile : public ControlerFixture {
+protected:
+    void SetUp() override {
+        ControlerFixture::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        target = dir.filePath("velgo_update.zip");
+        controller->Envirement().UserPathDownload = dir.path();
+    }
+    /// Start with `remote` as the catalogue's entry: refused with `why` (box and log) before
+    /// the file choice, the old file kept, nothing beside it, the window ready again.
+    void expectRefusedBeforeTheFileChoice(const QString& remote, const QString& why) {
+        SCOPED_TRACE(remote.toStdString());
         {
             QFile f(target);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -479,7 +491,7 @@ TEST_F(DownloadWithoutFile, IsRefusedBeforeAnythingIsWritten) {
         window.internetProp().S_Server = "127.0.0.1";
         window.internetProp().I_Port = 9; // discard: nothing may connect
         window.internetProp().S_DownloadPath = remote;
-        window.internetProp().S_Filename = QString(remote).section('/', -1);
+        window.internetProp().S_Filename = remote.section('/', -1);
         bool asked = false;
         window.setFileChooser([&](const QString&) {
             asked = true;
@@ -487,30 +499,42 @@ TEST_F(DownloadWithoutFile, IsRefusedBeforeAnythingIsWritten) {
         });
         window.show();
         QTest::mouseClick(window.BtnStart, Qt::LeftButton);
-        ASSERT_EQ(boxes.boxes.size(), 1) << remote;
-        EXPECT_EQ(boxes.boxes[0].text, why) << remote;
-        EXPECT_EQ(window.log().split('\n').last(), why) << remote;
-        EXPECT_FALSE(window.log().contains(controller->LoadString(2062))) << remote;
-        EXPECT_FALSE(asked) << remote << ": no file was to be chosen";
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes[0].text, why);
+        EXPECT_EQ(window.log().split('\n').last(), why);
+        EXPECT_FALSE(window.log().contains(controller->LoadString(2062)));
+        EXPECT_FALSE(asked) << "no file was to be chosen";
         QTest::qWait(100);
         QFile f(target);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), "the old update") << remote;
+        EXPECT_EQ(f.readAll(), "the old update");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"velgo_update.zip"});
         EXPECT_TRUE(window.BtnStart->isEnabled());
         EXPECT_FALSE(window.btnAbbrechen->isEnabled());
     }
-    // The transfer refuses such a path on its own as well.
-    FtpDownload download;
-    FtpDownload::Request request;
-    request.server = "127.0.0.1";
-    request.port = 9;
-    request.localFile = target;
-    for (const char* remote : {"", "  ", "pub/", "pub/update/", "/", "pub/..", "..", "pub/.", "."}) {
+    /// The transfer itself refuses `remote` before it starts.
+    void expectRefusedByTheTransfer(const QString& remote, FtpDownload::Failure failure, const char* errorText) {
+        FtpDownload download;
+        FtpDownload::Request request;
+        request.server = "127.0.0.1";
+        request.port = 9;
+        request.localFile = target;
         request.remotePath = remote;
-        EXPECT_FALSE(download.start(request)) << remote;
-        EXPECT_EQ(download.errorText(), "no remote file named") << remote;
+        EXPECT_FALSE(download.start(request)) << remote.toStdString();
+        EXPECT_EQ(download.failure(), failure) << remote.toStdString();
+        EXPECT_EQ(download.errorText(), errorText) << remote.toStdString();
     }
+
+    QTemporaryDir dir;
+    QString target;
+};
+
+TEST_F(DownloadWithoutFile, IsRefusedBeforeAnythingIsWritten) {
+    for (const char* remote : {"", "  ", "pub/", "/", "pub/..", "..", "pub/.", ".", "a/b/.. "})
+        expectRefusedBeforeTheFileChoice(remote, controller->LoadString(3924));
+    // The transfer refuses such a path on its own as well.
+    for (const char* remote : {"", "  ", "pub/", "pub/update/", "/", "pub/..", "..", "pub/.", "."})
+        expectRefusedByTheTransfer(remote, FtpDownload::Failure::NoFileNamed, "no remote file named");
 }
 
 // The demo catalogue's download entry is a path on the update server, as the program asks for
@@ -599,6 +623,78 @@ TEST_F(Download, ATransferCutShortOrATargetFolderThatIsGoneIsNamedAndChangesNoth
     }
 }
 
+// A server that sends more than the size it gave is named for that (libcurl calls it a partial
+// file); the file the user has stays.
+TEST_F(Download, AServerSendingMoreThanItAnnouncedIsNamedAndTheOldFileStays) {
+    startServer(0, "long");
+    target = dir.filePath("local/velgo_update.zip");
+    writeFile(target, "the old update");
+    open();
+    ASSERT_TRUE(runTransfer());
+    EXPECT_EQ(logLines().last(), controller->LoadString(3945) + " " +
+                                     controller->LoadString(3742).arg(small.size() - 1000) + " " +
+                                     controller->LoadString(3192))
+        << window->log().toStdString();
+    EXPECT_EQ(readFile(target), "the old update");
+    EXPECT_EQ(localFiles(), QStringList{"velgo_update.zip"});
+    expectIdle();
+}
+
+// A file larger than the user may write (a quota, a small disk), or a disk that fills up: the
+// download is refused with the cause named, the old file stays, no part of the new one is left.
+TEST_F(Download, AFileAboveTheSizeLimitOrAFullDiskIsNamedAndChangesNothing) {
+    startServer();
+    target = dir.filePath("local/big update.bin");
+    const QString local = QDir::toNativeSeparators(target);
+    const struct {
+        const char* what;
+        std::function<QString()> cause;
+    } cases[] = {
+        {"size limit",
+         [&] {
+             const FileSizeLimit limit(64 * 1024);
+             EXPECT_TRUE(limit.isValid());
+             EXPECT_TRUE(runTransfer());
+             return controller->LoadString(3743).arg(local) + " " +
+                    controller->LoadString(frimo::kTextWriteTooLarge);
+         }},
+        {"full disk",
+         [&] {
+             const frimo::WriteFailureInjection full(ENOSPC, 100 * 1024);
+             EXPECT_TRUE(runTransfer());
+             return controller->LoadString(3187).arg(local);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(target, "the old update");
+        open("pub/big update.bin");
+        const QString cause = c.cause();
+        EXPECT_EQ(logLines().last(),
+                  controller->LoadString(3945) + " " + cause + " " + controller->LoadString(3192))
+            << window->log().toStdString();
+        EXPECT_EQ(readFile(target), "the old update");
+        EXPECT_EQ(localFiles(), QStringList{"big update.bin"});
+        expectIdle();
+    }
+}
+
+// A catalogue entry with a line break (or another control character) names no file; sent as it
+// is, what follows the break would reach the server as a command of its own. Refused before the
+// file choice is offered the name, with the name shown; nothing reaches a server.
+TEST_F(DownloadWithoutFile, ANameWithALineBreakIsRefusedBeforeTheFileChoice) {
+    const QRegularExpression control("[\\r\\n\\t\\x{85}]");
+    for (const char* entry : {"velgo_update.zip\r\nDELE keep.txt", "x\nRETR keep.txt", "pub/a\tb.zip",
+                              "update\u0085.zip"}) {
+        const QString remote = QString::fromUtf8(entry);
+        // The name is shown with a mark in place of each control character.
+        const QString shown = QString(remote).replace(control, QString(QChar(0xFFFD)));
+        expectRefusedBeforeTheFileChoice(remote, controller->LoadString(3741).arg(shown));
+        expectRefusedByTheTransfer(remote, FtpDownload::Failure::BadFileName,
+                                   "the remote path holds a control character");
+    }
+}
+
 // A web address where the catalogue should name a path on the server is refused with its text
 // before the file choice.
 TEST_F(DownloadWithoutFile, AWebAddressIsRefusedNamingTheEntry) {
@@ -637,6 +733,8 @@ TEST_F(DownloadWithoutFile, EachFailureIsNamedInTheUsersLanguage) {
         {F::NoSuchFile, "katalog/u.zip"},
         {F::NoSuchFolder, "katalog/u.zip"},
         {F::Interrupted, ""},
+        {F::MoreThanAnnounced, ""},
+        {F::BadFileName, "katalog/u.zip"},
         {F::Timeout, ""},
         {F::DiskFull, "/tmp/u.zip"},
         {F::CannotWrite, "/tmp/u.zip"},
