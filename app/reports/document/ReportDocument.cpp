@@ -2,6 +2,7 @@
 
 #include "RtfReader.h"
 #include "RtfWriter.h"
+#include "RunBreaks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -455,14 +456,66 @@ void ReportDocument::setSelectionLength(int length) {
     m_caret.setPosition(std::clamp(start + length, start, last), QTextCursor::KeepAnchor);
 }
 QString ReportDocument::selectedText() const {
-    return plain(m_caret.selectedText());
+    return rangeText(m_caret.selectionStart(), m_caret.selectionEnd());
 }
 
-void ReportDocument::insertPieces(QTextCursor& cursor, const QString& text, const QTextCharFormat& format,
+QString ReportDocument::rangeText(int from, int to) const {
+    const int last = m_document->characterCount() - 1;
+    from = std::clamp(from, 0, last);
+    to = std::clamp(to, from, last);
+    QTextCursor cursor(m_document.get());
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    QString text = cursor.selectedText(); // one character per position
+    if (!text.contains(QChar(RunBreaks::Mark))) return plain(text);
+    // The breaks added to long runs are known by their format; a zero-width space of the text stays.
+    QString kept;
+    kept.reserve(text.size());
+    qsizetype copied = 0;
+    for (QTextBlock block = m_document->findBlock(from); block.isValid() && block.position() < to;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!RunBreaks::isAdded(fragment.charFormat())) continue;
+            const int end = std::min(fragment.position() + fragment.length(), to);
+            for (int at = std::max(fragment.position(), from); at < end; ++at) {
+                if (text[at - from] != QChar(RunBreaks::Mark)) continue;
+                kept += QStringView(text).mid(copied, at - from - copied);
+                copied = at - from + 1;
+            }
+        }
+    }
+    kept += QStringView(text).mid(copied);
+    return plain(kept);
+}
+
+void ReportDocument::insertPieces(QTextCursor& cursor, const QString& text, const QTextCharFormat& given,
                                   bool pageBreaks) {
+    // Text written next to an added break takes its format, but is no added break.
+    QTextCharFormat format = given;
+    format.clearProperty(RunBreaks::AddedProperty);
     QString piece;
     auto flush = [&] {
-        if (!piece.isEmpty()) cursor.insertText(piece, format);
+        if (piece.isEmpty()) return;
+        // A long run without a break opportunity gets breaks, as when a file is read: its
+        // layout would otherwise take time that grows faster than the square of its length.
+        const std::vector<qsizetype> places =
+            piece.size() > RunBreaks::LongestRun ? RunBreaks::places(piece) : std::vector<qsizetype>();
+        if (places.empty()) {
+            cursor.insertText(piece, format);
+        } else {
+            QTextCharFormat added = format;
+            added.setProperty(RunBreaks::AddedProperty, true);
+            cursor.beginEditBlock(); // one layout for all pieces
+            qsizetype from = 0;
+            for (const qsizetype at : places) {
+                cursor.insertText(piece.mid(from, at - from), format);
+                cursor.insertText(QString(QChar(RunBreaks::Mark)), added);
+                from = at;
+            }
+            cursor.insertText(piece.mid(from), format);
+            cursor.endEditBlock();
+        }
         piece.clear();
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -667,10 +720,7 @@ QString ReportDocument::fieldText() const {
         return {};
     }
     const auto [from, to] = fieldRange(*field);
-    QTextCursor cursor(m_document.get());
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
-    return plain(cursor.selectedText());
+    return rangeText(from, to);
 }
 
 int ReportDocument::replaceRange(int from, int to, const QString& text, bool pageBreaks, bool formatFromRange,
@@ -891,10 +941,7 @@ std::optional<QString> ReportDocument::tableCellText(int tableId, int row, int c
     QTextTable* table = nullptr;
     if (!findCell(tableId, row, column, table)) return std::nullopt;
     const QTextTableCell cell = table->cellAt(row - 1, column - 1);
-    QTextCursor cursor(m_document.get());
-    cursor.setPosition(cell.firstPosition());
-    cursor.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
-    return plain(cursor.selectedText());
+    return rangeText(cell.firstPosition(), cell.lastPosition());
 }
 
 bool ReportDocument::setTableCellText(int tableId, int row, int column, const QString& text) {
@@ -1153,6 +1200,14 @@ bool ReportDocument::loadRtf(const RtfReader::Content& content) {
             case RtfReader::Item::Kind::Picture:
                 insertImage(cursor, item.picture, item.widthTwips, item.heightTwips, QString());
                 break;
+            case RtfReader::Item::Kind::Break: {
+                QTextCharFormat format;
+                format.setFontWeight(item.bold ? QFont::Bold : QFont::Normal);
+                format.setFontPointSize(item.size);
+                format.setProperty(RunBreaks::AddedProperty, true);
+                cursor.insertText(QString(QChar(RunBreaks::Mark)), format);
+                break;
+            }
             case RtfReader::Item::Kind::BookmarkStart:
                 starts.push_back({item.text, cursor.position()});
                 break;

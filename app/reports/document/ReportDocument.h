@@ -54,8 +54,12 @@ public:
     const QString& lastError() const { return m_lastError; }
 
     // --- the document as a whole
-    /// The plain text, one character per position (paragraph and table marks as '\n').
+    /// The plain text, one character per position (paragraph and table marks as '\n'; a break
+    /// added to a long run, see RunBreaks, as the zero-width space it is).
     QString text() const;
+    /// The text from position `from` to `to` as field, cell and selected texts read: paragraph
+    /// marks as '\n', without the breaks added to long runs.
+    QString rangeText(int from, int to) const;
     /// Loads a template (format Template) replacing the document, or with `insertAtCaret`
     /// puts it in at the caret; the tables it brings get the ids remappedTableId gives.
     /// Format Rtf opens an RTF file, always replacing the document; a file that is not RTF is
