@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QSaveFile>
@@ -17,9 +18,14 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <tuple>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -1083,9 +1089,9 @@ bool ReportDocument::insertPicture(const QString& file, int position, int scaleX
         return fail(QStringLiteral("%1: a picture's scale must be 1 to %2 per cent").arg(file).arg(MaxScale));
     if (position < -1 || position > m_document->characterCount() - 1)
         return fail(QStringLiteral("%1: position %2 is not in the document").arg(file).arg(position));
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1: the picture cannot be read (%2)").arg(file, source.errorString()));
+    QFile source;
+    if (QString why; !openRegularFile(source, file, &why))
+        return fail(QStringLiteral("%1: the picture cannot be read (%2)").arg(file, why));
     QImageReader reader(&source);
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg" && format != "bmp")
@@ -1107,6 +1113,30 @@ bool ReportDocument::insertPicture(const QString& file, int position, int scaleX
         QTextCursor cursor(m_document.get());
         cursor.setPosition(position);
         insertImage(cursor, image, std::max(width, 1), std::max(height, 1), file);
+    }
+    return true;
+}
+
+bool ReportDocument::openRegularFile(QFile& file, const QString& path, QString* why) {
+    const auto refuse = [why](const QString& reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    const QString noFile = QStringLiteral("it is no regular file but a folder, a device or a pipe");
+    // Looked at before it is opened (opening some devices does something), and again once open,
+    // without waiting: a pipe with no writer would block open() for ever, and the name may have
+    // come to mean something else in between.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) return refuse(noFile);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return refuse(qt_error_string(errno));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return refuse(noFile);
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return refuse(file.errorString());
     }
     return true;
 }

@@ -23,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+class QFile;
 class QPainter;
 class QTextDocument;
 class QTextTable;
@@ -196,7 +197,12 @@ public:
         int heightTwips = 0;
     };
     /// Puts the picture file in at `position` (-1: the caret), scaled in per cent of its size.
+    /// Only a regular file is read (openRegularFile).
     bool insertPicture(const QString& file, int position, int scaleXPercent, int scaleYPercent);
+    /// Opens `path` for reading when it names a regular file, without ever waiting: a folder, a
+    /// device or a pipe (whose open would block until something writes to it) is refused. On
+    /// false `why` holds the reason (English) and `file` stays closed.
+    static bool openRegularFile(QFile& file, const QString& path, QString* why = nullptr);
     /// The document's pictures in text order.
     std::vector<Picture> pictures() const;
 

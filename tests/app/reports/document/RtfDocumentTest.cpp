@@ -6,6 +6,8 @@
 #include "RtfReader.h"
 #include "RunBreaks.h"
 
+#include "FifoGuard.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -1102,10 +1104,16 @@ TEST(ReportPictures, InsertedScaledAtTheirPlace) {
     EXPECT_EQ(doc.text().remove(QChar::ObjectReplacementCharacter), "abc");
 }
 
+// Pictures that cannot be put in are refused with the reason. Only a regular file is read: a
+// pipe's open() waited for a writer for ever (a logo path of a project file could name one), a
+// device is no picture.
 TEST(ReportPictures, BadPicturesChangeNothing) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString png = writePicture(dir, "ok.png", "PNG", 4, 4);
+    const QString pipe = dir.filePath("pipe.png");
+    ASSERT_TRUE(makeFifo(pipe));
+    FifoGuard guard(pipe);
     struct Case {
         const char* name;
         QString file;
@@ -1118,7 +1126,9 @@ TEST(ReportPictures, BadPicturesChangeNothing) {
         {"icon", writePicture(dir, "icon.ico", "ICO", 4, 4), -1, 100, "not a PNG, JPEG or BMP"},
         {"truncated", writeFile(dir, "cut.png", QByteArray::fromHex("89504e470d0a1a0a0000000d49484452")), -1,
          100, ""},
-        {"folder", dir.path(), -1, 100, "cannot be read"},
+        {"folder", dir.path(), -1, 100, "no regular file"},
+        {"a pipe", pipe, -1, 100, "no regular file"},
+        {"a device", QStringLiteral("/dev/zero"), -1, 100, "no regular file"},
         {"zero scale", png, -1, 0, "scale"},
         {"scale beyond a hundredfold", png, -1, 10001, "1 to 10000 per cent"},
         {"a pixel wider than the widest picture", writePicture(dir, "wide.png", "PNG", 8001, 1), -1, 100,
@@ -1137,6 +1147,7 @@ TEST(ReportPictures, BadPicturesChangeNothing) {
         EXPECT_EQ(doc.text(), "abc");
         EXPECT_TRUE(doc.pictures().empty());
     }
+    EXPECT_FALSE(guard.released()) << "the pipe was opened and blocked";
     EXPECT_TRUE(doc.insertPicture(png, 3, 100, 100)); // the end is a place
     // The scale's limits themselves are taken, in each direction: 4 pixels are 60 twips.
     ASSERT_TRUE(doc.insertPicture(png, 0, 1, 10000)) << doc.lastError().toStdString();
