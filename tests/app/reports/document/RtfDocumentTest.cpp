@@ -96,6 +96,17 @@ QString writePicture(const QTemporaryDir& dir, const QString& name, const char* 
     return path;
 }
 
+/// A small picture as the bytes of a PNG file.
+QByteArray pngBytes(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "PNG"));
+    return png;
+}
+
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
     const QString path = dir.filePath(name);
     QFile file(path);
@@ -237,14 +248,7 @@ TEST(RtfDocument, FieldNamesAndEmptyFieldsSurvive) {
 // character sets, bookmarks, a table with a line under one cell, a picture in \shppict with a
 // \nonshppict copy, \uc and \'hh text in a Cyrillic font, a field result, a page break.
 TEST(RtfDocument, ReadsWhatWordProcessorsWrite) {
-    QImage image(8, 4, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(image.save(&buffer, "PNG"));
-    }
+    const QByteArray png = pngBytes(8, 4);
     const QByteArray rtf =
         "{\\rtf1\\ansi\\deff4\\adeflang1025\n"
         "{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}{\\f4\\fswiss\\fprq2\\fcharset0 "
@@ -586,12 +590,7 @@ TEST(RtfDocument, ReaderBoundsHoldExactlyAtTheLimit) {
     }
 
     const auto png = [](int width, int height, qsizetype padTo = 0) {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        EXPECT_TRUE(image.save(&buffer, "PNG"));
+        QByteArray bytes = pngBytes(width, height);
         if (padTo > bytes.size()) bytes.append(padTo - bytes.size(), '\0'); // read over behind the picture's end
         return bytes;
     };
@@ -851,12 +850,7 @@ QString repeated(const QString& unit, qsizetype length) {
 TEST(RtfDocument, LongRunsGetBreaksWhereTheLayoutHasNone) {
     const int n = RunBreaks::LongestRun;
     const QString letters = repeated(QStringLiteral("abcdefghij"), n);
-    QImage image(3, 2, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(image.save(&buffer, "PNG"));
+    const QByteArray png = pngBytes(3, 2);
     const QByteArray hexPicture = "{\\pict\\pngblip\\picw3\\pich2 " + png.toHex() + "}";
     const QByteArray binPicture = "{\\pict\\pngblip\\bin" + QByteArray::number(png.size()) + " " + png + "}";
     const QString hangul = repeated(QString::fromUtf16(u"\uD55C\uAD6D\uC5B4"), n + 1);
