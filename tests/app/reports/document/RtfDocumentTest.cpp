@@ -991,13 +991,14 @@ TEST(RtfDocument, EveryShapeOfTextOpensInTimeLinearInItsLength) {
             return "{\\rtf1\\ansi\\pard " + shape.head + rtfText(text) + shape.tail + "\\par}";
         };
         const QString small = repeated(shape.unit, Small), large = repeated(shape.unit, Large);
-        // Each time is the least of two, so that a stall of the machine does not make the ratio;
-        // fonts are loaded by the first.
-        const qint64 smallTime = std::min(open(file(small), small), open(file(small), small));
-        const qint64 largeTime = std::min(open(file(large), large), open(file(large), large));
-        EXPECT_LT(largeTime, 8 * std::max<qint64>(smallTime, 20'000))
-            << smallTime / 1000 << " ms for " << Small << " characters, " << largeTime / 1000 << " ms for "
-            << Large;
+        // The shorter time is the least of two (fonts are loaded by the first); a longer time
+        // beyond the bound is taken again once, so that a stall of the machine does not decide.
+        const qint64 smallTime =
+            std::max<qint64>(std::min(open(file(small), small), open(file(small), small)), 20'000);
+        qint64 largeTime = open(file(large), large);
+        if (largeTime >= 8 * smallTime) largeTime = std::min(largeTime, open(file(large), large));
+        EXPECT_LT(largeTime, 8 * smallTime) << smallTime / 1000 << " ms for " << Small << " characters, "
+                                            << largeTime / 1000 << " ms for " << Large;
     }
 }
 
