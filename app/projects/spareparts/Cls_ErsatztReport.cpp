@@ -3,6 +3,7 @@
 #include "Cls_Dao_Ersatzteile.h"
 
 #include "FrmDatenblatt.h"
+#include "LogoFile.h"
 #include "ReportDocument.h"
 #include "core/BusyGuard.h"
 #include "core/Cls_Controler.h"
@@ -14,7 +15,6 @@
 #include "selection/Pictures.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -171,10 +171,10 @@ void Cls_ErsatztReport::writeHead(bool offer) {
     caretAtCellStart(101, 1, 1);
     bool logoShown = false;
     if (envt.WertCheckLogo.trimmed().toDouble() == 1) {
-        QString path = envt.WertLogoPfad;
-        if (!QFileInfo::exists(path)) path = frimo::findPicture(path);
+        const frimo::LogoFile logo = frimo::findLogo(envt.WertLogoPfad);
+        if (logo.noRegularFile) frimo::tellLogoNoFile(*AppControler, logo.path);
         // A logo that cannot be read leaves the cell empty.
-        logoShown = !path.isEmpty() && doc.insertPicture(path, -1, 90, 90);
+        logoShown = logo.usable() && doc.insertPicture(logo.path, -1, 90, 90);
     }
     if (!logoShown) setCell(101, 1, 1, QString());
     setCell(101, 1, 2, QString());

@@ -2,9 +2,11 @@
 
 #include "RtfReader.h"
 #include "RtfWriter.h"
+#include "RunBreaks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QSet>
@@ -15,9 +17,14 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <tuple>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -454,14 +461,66 @@ void ReportDocument::setSelectionLength(int length) {
     m_caret.setPosition(std::clamp(start + length, start, last), QTextCursor::KeepAnchor);
 }
 QString ReportDocument::selectedText() const {
-    return plain(m_caret.selectedText());
+    return rangeText(m_caret.selectionStart(), m_caret.selectionEnd());
 }
 
-void ReportDocument::insertPieces(QTextCursor& cursor, const QString& text, const QTextCharFormat& format,
+QString ReportDocument::rangeText(int from, int to) const {
+    const int last = m_document->characterCount() - 1;
+    from = std::clamp(from, 0, last);
+    to = std::clamp(to, from, last);
+    QTextCursor cursor(m_document.get());
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    QString text = cursor.selectedText(); // one character per position
+    if (!text.contains(QChar(RunBreaks::Mark))) return plain(text);
+    // The breaks added to long runs are known by their format; a zero-width space of the text stays.
+    QString kept;
+    kept.reserve(text.size());
+    qsizetype copied = 0;
+    for (QTextBlock block = m_document->findBlock(from); block.isValid() && block.position() < to;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!RunBreaks::isAdded(fragment.charFormat())) continue;
+            const int end = std::min(fragment.position() + fragment.length(), to);
+            for (int at = std::max(fragment.position(), from); at < end; ++at) {
+                if (text[at - from] != QChar(RunBreaks::Mark)) continue;
+                kept += QStringView(text).mid(copied, at - from - copied);
+                copied = at - from + 1;
+            }
+        }
+    }
+    kept += QStringView(text).mid(copied);
+    return plain(kept);
+}
+
+void ReportDocument::insertPieces(QTextCursor& cursor, const QString& text, const QTextCharFormat& given,
                                   bool pageBreaks) {
+    // Text written next to an added break takes its format, but is no added break.
+    QTextCharFormat format = given;
+    format.clearProperty(RunBreaks::AddedProperty);
     QString piece;
     auto flush = [&] {
-        if (!piece.isEmpty()) cursor.insertText(piece, format);
+        if (piece.isEmpty()) return;
+        // A long run without a break opportunity gets breaks, as when a file is read: its
+        // layout would otherwise take time that grows faster than the square of its length.
+        const std::vector<qsizetype> places =
+            piece.size() > RunBreaks::LongestRun ? RunBreaks::places(piece) : std::vector<qsizetype>();
+        if (places.empty()) {
+            cursor.insertText(piece, format);
+        } else {
+            QTextCharFormat added = format;
+            added.setProperty(RunBreaks::AddedProperty, true);
+            cursor.beginEditBlock(); // one layout for all pieces
+            qsizetype from = 0;
+            for (const qsizetype at : places) {
+                cursor.insertText(piece.mid(from, at - from), format);
+                cursor.insertText(QString(QChar(RunBreaks::Mark)), added);
+                from = at;
+            }
+            cursor.insertText(piece.mid(from), format);
+            cursor.endEditBlock();
+        }
         piece.clear();
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -666,10 +725,7 @@ QString ReportDocument::fieldText() const {
         return {};
     }
     const auto [from, to] = fieldRange(*field);
-    QTextCursor cursor(m_document.get());
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
-    return plain(cursor.selectedText());
+    return rangeText(from, to);
 }
 
 int ReportDocument::replaceRange(int from, int to, const QString& text, bool pageBreaks, bool formatFromRange,
@@ -890,10 +946,7 @@ std::optional<QString> ReportDocument::tableCellText(int tableId, int row, int c
     QTextTable* table = nullptr;
     if (!findCell(tableId, row, column, table)) return std::nullopt;
     const QTextTableCell cell = table->cellAt(row - 1, column - 1);
-    QTextCursor cursor(m_document.get());
-    cursor.setPosition(cell.firstPosition());
-    cursor.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
-    return plain(cursor.selectedText());
+    return rangeText(cell.firstPosition(), cell.lastPosition());
 }
 
 bool ReportDocument::setTableCellText(int tableId, int row, int column, const QString& text) {
@@ -1035,9 +1088,9 @@ bool ReportDocument::insertPicture(const QString& file, int position, int scaleX
         return fail(QStringLiteral("%1: a picture's scale must be 1 to %2 per cent").arg(file).arg(MaxScale));
     if (position < -1 || position > m_document->characterCount() - 1)
         return fail(QStringLiteral("%1: position %2 is not in the document").arg(file).arg(position));
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1: the picture cannot be read (%2)").arg(file, source.errorString()));
+    QFile source;
+    if (QString why; !openRegularFile(source, file, &why))
+        return fail(QStringLiteral("%1: the picture cannot be read (%2)").arg(file, why));
     QImageReader reader(&source);
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg" && format != "bmp")
@@ -1059,6 +1112,30 @@ bool ReportDocument::insertPicture(const QString& file, int position, int scaleX
         QTextCursor cursor(m_document.get());
         cursor.setPosition(position);
         insertImage(cursor, image, std::max(width, 1), std::max(height, 1), file);
+    }
+    return true;
+}
+
+bool ReportDocument::openRegularFile(QFile& file, const QString& path, QString* why) {
+    const auto refuse = [why](const QString& reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    const QString noFile = QStringLiteral("it is no regular file but a folder, a device or a pipe");
+    // Looked at before it is opened (opening some devices does something), and again once open,
+    // without waiting: a pipe with no writer would block open() for ever, and the name may have
+    // come to mean something else in between.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) return refuse(noFile);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return refuse(qt_error_string(errno));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return refuse(noFile);
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return refuse(file.errorString());
     }
     return true;
 }
@@ -1153,6 +1230,14 @@ bool ReportDocument::loadRtf(const RtfReader::Content& content) {
             case RtfReader::Item::Kind::Picture:
                 insertImage(cursor, item.picture, item.widthTwips, item.heightTwips, QString());
                 break;
+            case RtfReader::Item::Kind::Break: {
+                QTextCharFormat format;
+                format.setFontWeight(item.bold ? QFont::Bold : QFont::Normal);
+                format.setFontPointSize(item.size);
+                format.setProperty(RunBreaks::AddedProperty, true);
+                cursor.insertText(QString(QChar(RunBreaks::Mark)), format);
+                break;
+            }
             case RtfReader::Item::Kind::BookmarkStart:
                 starts.push_back({item.text, cursor.position()});
                 break;

@@ -25,6 +25,7 @@
 #include <optional>
 #include <vector>
 
+class QFile;
 class QPainter;
 class QTextDocument;
 class QTextTable;
@@ -56,8 +57,12 @@ public:
     const QString& lastError() const { return m_lastError; }
 
     // --- the document as a whole
-    /// The plain text, one character per position (paragraph and table marks as '\n').
+    /// The plain text, one character per position (paragraph and table marks as '\n'; a break
+    /// added to a long run, see RunBreaks, as the zero-width space it is).
     QString text() const;
+    /// The text from position `from` to `to` as field, cell and selected texts read: paragraph
+    /// marks as '\n', without the breaks added to long runs.
+    QString rangeText(int from, int to) const;
     /// Loads a template (format Template) replacing the document, or with `insertAtCaret`
     /// puts it in at the caret; the tables it brings get the ids remappedTableId gives.
     /// Format Rtf opens an RTF file, always replacing the document; a file that is not RTF is
@@ -197,7 +202,12 @@ public:
         int heightTwips = 0;
     };
     /// Puts the picture file in at `position` (-1: the caret), scaled in per cent of its size.
+    /// Only a regular file is read (openRegularFile).
     bool insertPicture(const QString& file, int position, int scaleXPercent, int scaleYPercent);
+    /// Opens `path` for reading when it names a regular file, without ever waiting: a folder, a
+    /// device or a pipe (whose open would block until something writes to it) is refused. On
+    /// false `why` holds the reason (English) and `file` stays closed.
+    static bool openRegularFile(QFile& file, const QString& path, QString* why = nullptr);
     /// The document's pictures in text order.
     std::vector<Picture> pictures() const;
 

@@ -1,5 +1,7 @@
 #include "RtfReader.h"
 
+#include "RunBreaks.h"
+
 #include <QBuffer>
 #include <QHash>
 #include <QImageReader>
@@ -123,16 +125,11 @@ public:
             return QStringLiteral("the file holds more than %1 differently formatted pieces of text; a document "
                                   "opens with at most %1")
                 .arg(MaxRuns);
-        if (m_word > MaxWordCharacters)
-            return QStringLiteral(
-                       "the file holds a word of more than %1 characters without a blank; a document "
-                       "opens with words of at most %1")
-                .arg(MaxWordCharacters);
         return {};
     }
     bool overLimit() const {
         return m_blocks > MaxBlocks || m_characters > MaxCharacters || m_paragraphRuns > MaxParagraphRuns ||
-               m_runs > MaxRuns || m_word > MaxWordCharacters;
+               m_runs > MaxRuns;
     }
 
 private:
@@ -292,7 +289,6 @@ private:
         }
         if (d != Destination::Text) return; // pictures are items; a U+FFFC of the text is a character
         ++m_characters;
-        m_word = c.isSpace() ? 0 : m_word + 1;
         auto& items = m_paragraph.items;
         const bool bold = state().bold;
         const double size = state().halfPoints / 2.0;
@@ -552,7 +548,6 @@ private:
         item.widthTwips = shown(m_picture.goalWide, item.picture.width(), m_picture.scaleX);
         item.heightTwips = shown(m_picture.goalHigh, item.picture.height(), m_picture.scaleY);
         m_paragraph.items.push_back(std::move(item));
-        m_word = 0; // a line may break at a picture
     }
 
     bool paragraphEmpty() const {
@@ -568,6 +563,7 @@ private:
     void paragraphEnd() {
         ++m_blocks;
         takeFormat();
+        addBreaks(m_paragraph);
         if (state().inTable) {
             m_cell.paragraphs.push_back(std::move(m_paragraph));
         } else {
@@ -576,7 +572,6 @@ private:
         }
         m_paragraph = Paragraph{};
         m_paragraphRuns = 0;
-        m_word = 0;
     }
 
     void pageBreak() {
@@ -590,10 +585,10 @@ private:
     void cellEnd() {
         m_blocks += 2; // the cell and its last paragraph
         takeFormat();
+        addBreaks(m_paragraph);
         m_cell.paragraphs.push_back(std::move(m_paragraph));
         m_paragraph = Paragraph{};
         m_paragraphRuns = 0;
-        m_word = 0;
         if (m_rowCells.size() < std::size_t(MaxColumns)) {
             m_rowCells.push_back(std::move(m_cell));
         } else { // more cells than a table may have: their text goes to the last cell
@@ -652,7 +647,60 @@ private:
             rowEnd(false);
         }
         closeTable();
+        addBreaks(m_paragraph);
         m_content.blocks.push_back(std::move(m_paragraph));
+    }
+
+    // Gives every run of the paragraph that the layout could break nowhere a break after each
+    // RunBreaks::LongestRun characters, in the format of the text it follows.
+    static void addBreaks(Paragraph& paragraph) {
+        qsizetype length = 0;
+        for (const Item& item : paragraph.items)
+            length += item.kind == Item::Kind::Text ? item.text.size() : item.kind == Item::Kind::Picture;
+        if (length <= RunBreaks::LongestRun) return;
+        QString text; // as the layout sees it: a picture is one object character
+        text.reserve(length);
+        for (const Item& item : paragraph.items) {
+            if (item.kind == Item::Kind::Text)
+                text += item.text;
+            else if (item.kind == Item::Kind::Picture)
+                text += QChar::ObjectReplacementCharacter;
+        }
+        const std::vector<qsizetype> places = RunBreaks::places(text);
+        if (places.empty()) return;
+
+        std::vector<Item> items;
+        items.reserve(paragraph.items.size() + 2 * places.size());
+        auto place = places.begin();
+        qsizetype offset = 0; // of the item's first character in `text`
+        for (Item& item : paragraph.items) {
+            if (item.kind != Item::Kind::Text) {
+                offset += item.kind == Item::Kind::Picture;
+                items.push_back(std::move(item));
+                continue;
+            }
+            const qsizetype end = offset + item.text.size();
+            const auto piece = [&](qsizetype from, qsizetype to, Item::Kind kind) {
+                Item part;
+                part.kind = kind;
+                part.bold = item.bold;
+                part.size = item.size;
+                part.text = kind == Item::Kind::Text ? item.text.mid(from - offset, to - from) : QString();
+                items.push_back(std::move(part));
+            };
+            qsizetype from = offset;
+            for (; place != places.end() && *place <= end; ++place) {
+                if (*place > from) piece(from, *place, Item::Kind::Text);
+                piece(*place, *place, Item::Kind::Break);
+                from = *place;
+            }
+            if (from == offset)
+                items.push_back(std::move(item));
+            else if (from < end)
+                piece(from, end, Item::Kind::Text);
+            offset = end;
+        }
+        paragraph.items = std::move(items);
     }
 
     const QByteArray m_in;
@@ -672,7 +720,6 @@ private:
     qint64 m_characters = 0; ///< of document text so far
     int m_runs = 0;          ///< differently formatted pieces of text so far
     int m_paragraphRuns = 0; ///< of them in the paragraph being read
-    int m_word = 0;          ///< characters since the last blank (or picture) of that paragraph
     bool m_runBold = false;  ///< the format of that paragraph's last run
     double m_runSize = 0;
 

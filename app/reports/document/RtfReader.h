@@ -4,8 +4,9 @@
 // does not know it skips. It is bounded: group depth, table size, picture data and picture
 // sizes have hard limits, and it reads every byte at most once, so no input makes it crash or
 // hang. Input that does not start like RTF is refused, and so is a file that holds more
-// paragraphs, cells or characters than a document may (MaxBlocks, MaxCharacters), or a word
-// longer than MaxWordCharacters.
+// paragraphs, cells or characters than a document may (MaxBlocks, MaxCharacters). A run of text
+// the layout could break nowhere gets breaks of its own (RunBreaks), so that any text within
+// these limits is laid out in time that grows with its length.
 
 #include "ReportTemplate.h"
 
@@ -19,9 +20,11 @@
 
 namespace RtfReader {
 
-/// A piece of a paragraph: formatted text, a picture, or where a bookmark starts or ends.
+/// A piece of a paragraph: formatted text, a picture, where a bookmark starts or ends, or a
+/// break the reader added to a long run (RunBreaks: no text of the file, formatted as the text
+/// before it).
 struct Item {
-    enum class Kind { Text, Picture, BookmarkStart, BookmarkEnd };
+    enum class Kind { Text, Picture, BookmarkStart, BookmarkEnd, Break };
     Kind kind = Kind::Text;
     QString text; ///< the text, or the bookmark's name
     bool bold = false;
@@ -83,10 +86,6 @@ constexpr qint64 MaxCharacters = 4'000'000;
 /// out as one piece, and its time grows faster than its count of runs.
 constexpr int MaxParagraphRuns = 10'000;
 constexpr int MaxRuns = 200'000;
-/// Characters of one word, counted to the next blank across runs: the line breaker's time for a
-/// word wider than a line grows faster than the square of its length (400 000 characters took
-/// 13 s), while no document holds a word of more than a few hundred.
-constexpr int MaxWordCharacters = 10'000;
 
 ReadResult read(const QByteArray& rtf);
 

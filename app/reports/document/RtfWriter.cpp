@@ -1,6 +1,7 @@
 #include "RtfWriter.h"
 
 #include "RtfReader.h"
+#include "RunBreaks.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -157,27 +158,48 @@ private:
         m_out += alignmentWord(block.blockFormat().alignment());
         if (pageBreak == Break::Character) m_out += "\\page";
         m_out += ' ';
+        // One group for each run of text written alike: pieces the document keeps apart for what
+        // RTF does not carry, or for a break added between them, are one run of the file.
+        std::optional<std::pair<bool, int>> group; // bold and half points of the open group
+        const auto closeGroup = [&] {
+            if (group) m_out += '}';
+            group.reset();
+        };
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat format = fragment.charFormat();
             const QString text = fragment.text();
             if (format.isImageFormat()) {
+                closeGroup();
                 for (int i = 0; i < text.size(); ++i) {
                     emitUpTo(fragment.position() + i);
                     writePicture(format.toImageFormat());
                 }
                 continue;
             }
+            // Breaks added to long runs are no text: the reader adds them again.
+            const bool added = RunBreaks::isAdded(format);
+            if (added &&
+                std::all_of(text.begin(), text.end(), [](QChar c) { return c == QChar(RunBreaks::Mark); })) {
+                emitUpTo(fragment.position() + int(text.size()) - 1);
+                continue;
+            }
             const double points = format.fontPointSize() > 0 ? format.fontPointSize() : m_defaultSize;
-            m_out += '{';
-            if (format.fontWeight() > QFont::Normal) m_out += "\\b";
-            m_out += "\\fs" + QByteArray::number(int(std::lround(points * 2))) + ' ';
+            const std::pair<bool, int> written{format.fontWeight() > QFont::Normal,
+                                               int(std::lround(points * 2))};
+            if (group != written) {
+                closeGroup();
+                m_out += written.first ? "{\\b\\fs" : "{\\fs";
+                m_out += QByteArray::number(written.second) + ' ';
+                group = written;
+            }
             for (int i = 0; i < text.size(); ++i) {
                 emitUpTo(fragment.position() + i);
-                appendText(m_out, QStringView(text).mid(i, 1));
+                if (!added || text[i] != QChar(RunBreaks::Mark))
+                    appendText(m_out, QStringView(text).mid(i, 1));
             }
-            m_out += '}';
         }
+        closeGroup();
         emitUpTo(block.position() + block.length() - 1);
     }
 

@@ -518,7 +518,9 @@ void Cls_LineReport::companyHead(QStringList* missingPictures, bool lockBlank, b
     if (lockBlank) doc.setFieldChangeable(false);
     doc.setTableCellText(-32768, 1, 1, QString());
     if (const auto start = doc.tableCellStart(-32768, 1, 1)) doc.setSelectionStart(*start - 1);
-    if (!headLogo(logoAlways, logoScaleY) && missingPictures != nullptr) *missingPictures << h.logoPath();
+    // A logo refused for what its path names has been told already.
+    if (!headLogo(logoAlways, logoScaleY) && missingPictures != nullptr && !h.logoRefused())
+        *missingPictures << h.logoPath();
     h.SetField(QStringLiteral("FirmenName1"), m_envt->WertKopfzeileLinksOben);
     h.SetField(QStringLiteral("FirmenName"), m_envt->WertKopfzeileLinksUnten);
     doc.setFieldChangeable(false);

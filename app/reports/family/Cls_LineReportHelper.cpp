@@ -2,15 +2,15 @@
 
 #include "Cls_ReportCommonHelper.h"
 #include "FrmDatenblatt.h"
+#include "LogoFile.h"
 #include "ReportDocument.h"
 
 #include "core/Cls_Controler.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/ComposedText.h"
-#include "selection/Pictures.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QImageReader>
 
 #include <algorithm>
@@ -80,24 +80,30 @@ QString Cls_LineReportHelper::logoPath() const {
     return path.isEmpty() ? Cls_Definitions().S_QIMLOGO : path;
 }
 
-namespace {
-/// Where a logo named by the report head is: as given, or below the program folder
-/// ("\Bilder\logo.png").
-QString foundLogo(const QString& path) {
-    return QFileInfo::exists(path) ? path : frimo::findPicture(path);
+QString Cls_LineReportHelper::logoFile() {
+    const frimo::LogoFile logo = frimo::findLogo(logoPath());
+    m_logoRefused = logo.noRegularFile;
+    // Said once, though an offer puts the logo on two heads.
+    if (m_logoRefused && logo.path != m_logoRefusalTold && AppControler != nullptr) {
+        frimo::tellLogoNoFile(*AppControler, logo.path);
+        m_logoRefusalTold = logo.path;
+    }
+    return logo.usable() ? logo.path : QString();
 }
-} // namespace
 
 bool Cls_LineReportHelper::insertLogoPicture(int scaleXPercent, int scaleYPercent) {
     if (AppControler == nullptr) return true;
-    return document().insertPicture(foundLogo(logoPath()), -1, scaleXPercent, scaleYPercent);
+    const QString path = logoFile();
+    return !path.isEmpty() && document().insertPicture(path, -1, scaleXPercent, scaleYPercent);
 }
 
 bool Cls_LineReportHelper::insertLogoFitting(int maxWidth, int maxHeight) {
     if (AppControler == nullptr) return true;
-    const QString path = foundLogo(logoPath());
+    const QString path = logoFile();
+    if (path.isEmpty()) return false;
     // A picture shows one pixel as 15 twips (96 per inch) at 100 per cent.
-    const QSize size = QImageReader(path).size();
+    QFile file;
+    const QSize size = ReportDocument::openRegularFile(file, path) ? QImageReader(&file).size() : QSize();
     int percent = 100;
     if (size.width() > 0 && size.height() > 0 && maxWidth > 0 && maxHeight > 0) {
         const double fit = std::min(maxWidth / (size.width() * 15.0), maxHeight / (size.height() * 15.0));

@@ -65,6 +65,9 @@ public:
     bool insertLogoFitting(int maxWidth, int maxHeight);
     /// The logo file the report head names; the program's logo when it names none.
     QString logoPath() const;
+    /// True when the last logo asked for was refused because its path names no regular file (a
+    /// folder, a device or a pipe): the user has been told, and the document goes on without it.
+    bool logoRefused() const { return m_logoRefused; }
 
     /// A language text of the controller.
     QString text(int16_t id) const;
@@ -82,8 +85,14 @@ public:
     FrmDatenblatt* showWindow();
 
 private:
+    /// The logo file to read the picture from; empty when there is none, or when the path names
+    /// no regular file (refused: the user is told once per path).
+    QString logoFile();
+
     EditableFields m_editable;
     QStringList m_missing;
+    bool m_logoRefused = false;
+    QString m_logoRefusalTold; ///< the refused logo path the user was told of
     std::unique_ptr<FrmDatenblatt> m_owned;
     FrmDatenblatt* m_form = nullptr;
 };

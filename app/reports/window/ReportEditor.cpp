@@ -77,7 +77,10 @@ bool ReportEditor::replaceAsUser(int from, int to, const QString& text) {
     QString insert = text;
     insert.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     insert.replace(u'\r', u'\n');
-    content.replace(from - field->from, to - from, insert);
+    // The field's text leaves out breaks added to long runs: count in its characters, not in
+    // document positions.
+    const qsizetype at = m_document.rangeText(field->from, from).size();
+    content.replace(at, m_document.rangeText(from, to).size(), insert);
     // A field the document cannot rewrite whole (one that crosses a table's edge) takes no edit.
     const bool written = m_document.setFieldText(content);
     if (current > 0 && current != field->id) m_document.setCurrentField(current);

@@ -10,6 +10,7 @@
 #include "Cls_ErsatztReport.h"
 #include "SparePartsFixture.h"
 
+#include "FifoGuard.h"
 #include "FrmDatenblatt.h"
 #include "MessageBoxRecorder.h"
 #include "ReportDocument.h"
@@ -541,6 +542,20 @@ TEST_F(SparePartsSheetTest, LogoAtNinetyPercentInTheHead) {
     ReportDocument& without = doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX 1-01A"), 0);
     EXPECT_TRUE(without.pictures().empty());
     EXPECT_EQ(without.tableCellText(101, 1, 1), QString());
+    // A logo path naming a pipe is not opened (that waited for ever): the cell stays empty, and
+    // the user is told which path it is.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    envt.WertLogoPfad = dir.filePath("logo.png");
+    ASSERT_TRUE(makeFifo(envt.WertLogoPfad));
+    MessageBoxRecorder boxes;
+    FifoGuard guard(envt.WertLogoPfad);
+    ReportDocument& piped = doc(D::I_ANGEBOTSBLATT, QStringLiteral("QX 1-01A"), 0);
+    EXPECT_FALSE(guard.released()) << "the pipe was opened and blocked";
+    EXPECT_TRUE(piped.pictures().empty());
+    EXPECT_EQ(piped.tableCellText(101, 1, 1), QString());
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.boxes[0].text.contains(envt.WertLogoPfad)) << boxes.boxes[0].text.toStdString();
 }
 
 TEST_F(SparePartsSheetTest, NoFansAndNoHousingGiveNoWindow) {

@@ -4,6 +4,9 @@
 // and where LibreOffice is installed, it opens what we write.
 #include "ReportDocument.h"
 #include "RtfReader.h"
+#include "RunBreaks.h"
+
+#include "FifoGuard.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -21,7 +24,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 // Readable failure messages for texts.
@@ -89,6 +94,17 @@ QString writePicture(const QTemporaryDir& dir, const QString& name, const char* 
     const QString path = dir.filePath(name);
     EXPECT_TRUE(image.save(path, format)) << name.toStdString();
     return path;
+}
+
+/// A small picture as the bytes of a PNG file.
+QByteArray pngBytes(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "PNG"));
+    return png;
 }
 
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
@@ -232,14 +248,7 @@ TEST(RtfDocument, FieldNamesAndEmptyFieldsSurvive) {
 // character sets, bookmarks, a table with a line under one cell, a picture in \shppict with a
 // \nonshppict copy, \uc and \'hh text in a Cyrillic font, a field result, a page break.
 TEST(RtfDocument, ReadsWhatWordProcessorsWrite) {
-    QImage image(8, 4, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(image.save(&buffer, "PNG"));
-    }
+    const QByteArray png = pngBytes(8, 4);
     const QByteArray rtf =
         "{\\rtf1\\ansi\\deff4\\adeflang1025\n"
         "{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}{\\f4\\fswiss\\fprq2\\fcharset0 "
@@ -581,12 +590,7 @@ TEST(RtfDocument, ReaderBoundsHoldExactlyAtTheLimit) {
     }
 
     const auto png = [](int width, int height, qsizetype padTo = 0) {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        EXPECT_TRUE(image.save(&buffer, "PNG"));
+        QByteArray bytes = pngBytes(width, height);
         if (padTo > bytes.size()) bytes.append(padTo - bytes.size(), '\0'); // read over behind the picture's end
         return bytes;
     };
@@ -736,58 +740,317 @@ TEST(RtfDocument, AParagraphOfManyRunsOpensInSeconds) {
         timer.start();
         ASSERT_TRUE(doc.loadFile(writeFile(dir, "runs.rtf", c.rtf), ReportDocument::Format::Rtf))
             << doc.lastError().toStdString();
-        EXPECT_EQ(doc.text().size(), c.length);
+        // Every character read (the runs make one word, which gets breaks that are no text).
+        EXPECT_EQ(doc.rangeText(0, INT_MAX).size(), c.length);
         // These took 4 s and minutes (200 000 bookmarks); a minute at most on a busy machine.
         EXPECT_LT(timer.elapsed(), 60000);
     }
 }
 
 // Shapes the other limits do not count open in time that grows with the file's size, not its
-// square: many small tables without a table id (as other word processors save them), and words
-// up to the longest a document may hold; a longer word is refused naming its limit.
+// square: many small tables without a table id (as other word processors save them), and long
+// words. A word once opened only up to 10000 characters (the layout of a longer one took minutes);
+// now a word of any length gets breaks of its own and opens, so the cases beyond that length,
+// refused before, must open within the same bound.
 TEST(RtfDocument, ManyTablesAndLongWordsOpenInTimeLinearInTheFileSize) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray row = "\\trowd\\cellx1000\\cellx2000 a\\cell b\\cell\\row\n";
-    const QByteArray word(RtfReader::MaxWordCharacters, 'w');
+    const QByteArray word(10'000, 'w');
     struct Case {
         const char* name;
         QByteArray rtf;
-        const char* limit; ///< empty: the file opens
     };
     const Case cases[] = {
-        {"1000 tables of 20 rows", "{\\rtf1 " + ("\\pard x\\par " + row.repeated(20)).repeated(1000) + "}",
-         ""},
-        {"words at the limit", "{\\rtf1 " + (word + " ").repeated(100) + "\\par " + word + "}", ""},
-        {"a word of runs at the limit",
-         "{\\rtf1 {\\b " + word.left(5000) + "}{\\fs16 " + word.left(5000) + "}}", ""},
-        {"one character more", "{\\rtf1 " + word + "w}", "a word of more than 10000 characters"},
-        {"a word of runs beyond the limit",
-         "{\\rtf1 {\\b " + word.left(5000) + "}{\\fs16 " + word.left(5001) + "}}",
-         "a word of more than 10000 characters"},
-        {"one word of four million characters", "{\\rtf1 " + QByteArray(3'999'990, 'w') + "}",
-         "a word of more than 10000 characters"},
+        {"1000 tables of 20 rows", "{\\rtf1 " + ("\\pard x\\par " + row.repeated(20)).repeated(1000) + "}"},
+        {"words of 10000 letters", "{\\rtf1 " + (word + " ").repeated(100) + "\\par " + word + "}"},
+        {"a word of runs", "{\\rtf1 {\\b " + word.left(5000) + "}{\\fs16 " + word.left(5000) + "}}"},
+        {"a word of 10001 letters", "{\\rtf1 " + word + "w}"},
+        {"a word of runs of 10001 letters",
+         "{\\rtf1 {\\b " + word.left(5000) + "}{\\fs16 " + word.left(5001) + "}}"},
+        {"one word of four million characters", "{\\rtf1 " + QByteArray(3'999'990, 'w') + "}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ReportDocument doc;
         QElapsedTimer timer;
         timer.start();
-        const bool opened = doc.loadFile(writeFile(dir, "shape.rtf", c.rtf), ReportDocument::Format::Rtf);
+        ASSERT_TRUE(doc.loadFile(writeFile(dir, "shape.rtf", c.rtf), ReportDocument::Format::Rtf))
+            << doc.lastError().toStdString();
         const int pages = doc.pageCount();
         const qint64 ms = timer.elapsed();
-        if (*c.limit == 0) {
-            EXPECT_TRUE(opened) << doc.lastError().toStdString();
-            EXPECT_GT(pages, 0);
-        } else {
-            EXPECT_FALSE(opened);
-            EXPECT_TRUE(doc.lastError().contains(QLatin1String(c.limit))) << doc.lastError().toStdString();
-        }
+        EXPECT_GT(pages, 0);
         // A generous bound for each megabyte: the tables took more than five minutes, the long
         // word did not open in five; now seconds, a busy machine takes a few times longer.
         EXPECT_LT(ms, 60000 + 60000 * c.rtf.size() / 1'000'000)
             << c.rtf.size() << " bytes, " << pages << " pages";
     }
+}
+
+namespace {
+
+/// `text` as RTF writes it: ASCII as it is, every other character as \uN?.
+QByteArray rtfText(const QString& text) {
+    QByteArray rtf;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x80 && c != u'\\' && c != u'{' && c != u'}')
+            rtf += char(c.unicode());
+        else
+            rtf += "\\u" + QByteArray::number(int(static_cast<int16_t>(c.unicode()))) + '?';
+    }
+    return rtf;
+}
+
+/// Where the reader put breaks into each paragraph's text, and that text without them.
+struct ReadBreaks {
+    QStringList texts;
+    std::vector<std::vector<qsizetype>> places;
+};
+
+ReadBreaks readBreaks(const QByteArray& rtf) {
+    ReadBreaks read;
+    const auto result = RtfReader::read(rtf);
+    EXPECT_TRUE(result.content) << result.error.toStdString();
+    if (!result.content) return read;
+    const auto paragraph = [&](const RtfReader::Paragraph& p) {
+        QString text;
+        std::vector<qsizetype> places;
+        for (const auto& item : p.items) {
+            if (item.kind == RtfReader::Item::Kind::Text) text += item.text;
+            if (item.kind == RtfReader::Item::Kind::Picture) text += QChar::ObjectReplacementCharacter;
+            if (item.kind == RtfReader::Item::Kind::Break) places.push_back(text.size());
+        }
+        read.texts << text;
+        read.places.push_back(places);
+    };
+    for (const auto& block : result.content->blocks) {
+        if (const auto* p = std::get_if<RtfReader::Paragraph>(&block)) {
+            paragraph(*p);
+            continue;
+        }
+        for (const auto& row : std::get<RtfReader::Table>(block).rows)
+            for (const auto& cell : row)
+                for (const auto& p : cell.paragraphs)
+                    paragraph(p);
+    }
+    return read;
+}
+
+QString repeated(const QString& unit, qsizetype length) {
+    return unit.repeated(length / unit.size() + 1).left(length);
+}
+
+} // namespace
+
+// The reader gives a run of text a break where the layout would find none for 1000 characters,
+// whatever the layout takes for a break opportunity: blanks, hyphens and Chinese characters are,
+// no-break spaces of every kind are not, Korean syllables break only at blanks, a picture is one,
+// and picture data (hex or \\bin) is no text. A break never cuts a character, not even one of
+// two UTF-16 units or one with an accent.
+TEST(RtfDocument, LongRunsGetBreaksWhereTheLayoutHasNone) {
+    const int n = RunBreaks::LongestRun;
+    const QString letters = repeated(QStringLiteral("abcdefghij"), n);
+    const QByteArray png = pngBytes(3, 2);
+    const QByteArray hexPicture = "{\\pict\\pngblip\\picw3\\pich2 " + png.toHex() + "}";
+    const QByteArray binPicture = "{\\pict\\pngblip\\bin" + QByteArray::number(png.size()) + " " + png + "}";
+    const QString hangul = repeated(QString::fromUtf16(u"\uD55C\uAD6D\uC5B4"), n + 1);
+    const QString deseret = QString::fromUtf16(u"\U00010400");
+    struct Case {
+        const char* name;
+        QByteArray body;                            ///< the paragraphs of the document
+        QStringList texts;                          ///< each paragraph's text as read
+        std::vector<std::vector<qsizetype>> places; ///< where each got its breaks
+    };
+    const Case cases[] = {
+        {"a word of 1000 letters", rtfText(letters), {letters}, {{}}},
+        {"one letter more", rtfText(letters + "x"), {letters + "x"}, {{n}}},
+        {"two paragraphs of 1000 letters",
+         rtfText(letters) + "\\par " + rtfText(letters),
+         {letters, letters},
+         {{}, {}}},
+        {"words joined by no-break spaces",
+         QByteArray("abcdefghi\\~").repeated(250) + "abcdefghi",
+         {repeated(QString::fromUtf16(u"abcdefghi\u00A0"), 2509)},
+         {{n, 2 * n}}},
+        {"narrow no-break and figure spaces",
+         rtfText(repeated(QString::fromUtf16(u"abcd\u202Fefgh\u2007"), 2500)),
+         {repeated(QString::fromUtf16(u"abcd\u202Fefgh\u2007"), 2500)},
+         {{n, 2 * n}}},
+        {"words joined by blanks",
+         rtfText(repeated("abcdefghi ", 5000)),
+         {repeated("abcdefghi ", 5000)},
+         {{}}},
+        {"hyphenated runs", rtfText(repeated("abcdefghi-", 5000)), {repeated("abcdefghi-", 5000)}, {{}}},
+        {"Chinese without blanks",
+         rtfText(repeated(QString::fromUtf16(u"\u4E2D\u6587\u5B57"), 5000)),
+         {repeated(QString::fromUtf16(u"\u4E2D\u6587\u5B57"), 5000)},
+         {{}}},
+        {"Korean without blanks", rtfText(hangul), {hangul}, {{n}}},
+        {"Korean words with blanks",
+         rtfText(repeated(QString::fromUtf16(u"\uD55C\uAD6D\uC5B4 "), 5000)),
+         {repeated(QString::fromUtf16(u"\uD55C\uAD6D\uC5B4 "), 5000)},
+         {{}}},
+        {"underscores", QByteArray(2500, '_'), {QString(2500, u'_')}, {{n, 2 * n}}},
+        {"a picture as hex between two runs of 900 letters",
+         rtfText(letters.left(900)) + hexPicture + rtfText(letters.left(900)),
+         {letters.left(900) + QChar::ObjectReplacementCharacter + letters.left(900)},
+         {{}}},
+        {"a picture as \\bin between two runs of 900 letters",
+         rtfText(letters.left(900)) + binPicture + rtfText(letters.left(900)),
+         {letters.left(900) + QChar::ObjectReplacementCharacter + letters.left(900)},
+         {{}}},
+        {"\\bin data in the text",
+         rtfText(letters.left(900)) + "{\\bin2000 " + QByteArray(2000, 'b') + "}" +
+             rtfText(letters.left(900)),
+         {letters.left(900) + letters.left(900)},
+         {{n}}},
+        {"a run over two formats",
+         "{\\b " + rtfText(letters.left(600)) + "}{\\fs16 " + rtfText(letters.left(600)) + "}",
+         {letters.left(600) + letters.left(600)},
+         {{n}}},
+        {"a run in a table cell",
+         "\\trowd\\cellx5000\\intbl " + rtfText(letters + "x") + "\\cell\\row\\pard end",
+         {letters + "x", "end"},
+         {{n}, {}}},
+        {"an accented letter across the cut",
+         rtfText(letters.left(n - 1) + QString::fromUtf16(u"e\u0301") + letters),
+         {letters.left(n - 1) + QString::fromUtf16(u"e\u0301") + letters},
+         {{n - 1, 2 * n - 1}}},
+        {"a letter of two UTF-16 units across the cut",
+         rtfText(letters.left(n - 1) + deseret + letters),
+         {letters.left(n - 1) + deseret + letters},
+         {{n - 1, 2 * n - 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReadBreaks read = readBreaks("{\\rtf1\\ansi " + c.body + "}");
+        EXPECT_EQ(read.texts, c.texts);
+        EXPECT_EQ(read.places, c.places);
+    }
+    // The break takes the format of the text it follows.
+    const auto result = RtfReader::read("{\\rtf1 {\\b " + rtfText(letters.left(600)) + "}{\\fs16 " +
+                                        rtfText(letters.left(600)) + "}}");
+    ASSERT_TRUE(result.content);
+    const auto& items = std::get<RtfReader::Paragraph>(result.content->blocks.front()).items;
+    const auto added = std::find_if(items.begin(), items.end(), [](const auto& item) {
+        return item.kind == RtfReader::Item::Kind::Break;
+    });
+    ASSERT_NE(added, items.end());
+    EXPECT_FALSE(added->bold);
+    EXPECT_EQ(added->size, 8);
+}
+
+// Every shape of text opens and is laid out in time that grows about linearly with its length:
+// four times the text takes about four times as long, never the square of it (words joined by
+// no-break spaces took 1 s for 100 000 characters, 13 s for 400 000 and 80 s for a million). And
+// what lays out fast opens, where a limit on word length refused it: a Chinese paragraph,
+// underscores, dashes and slashes, hyphenated runs, a long link text.
+TEST(RtfDocument, EveryShapeOfTextOpensInTimeLinearInItsLength) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Shape {
+        const char* name;
+        QString unit; ///< repeated to the length wanted
+        QByteArray head = {}, tail = {};
+    };
+    const Shape shapes[] = {
+        {"words joined by no-break spaces", QString::fromUtf16(u"abcdefghi\u00A0")},
+        {"words joined by narrow no-break spaces", QString::fromUtf16(u"abcdefghi\u202F")},
+        {"words joined by figure spaces", QString::fromUtf16(u"abcdefghi\u2007")},
+        {"one long word", QStringLiteral("w")},
+        {"a Chinese paragraph", QString::fromUtf16(u"\u4E2D\u6587\u6BB5\u843D\u6CA1\u6709\u7A7A\u683C")},
+        {"Korean without blanks", QString::fromUtf16(u"\uD55C\uAD6D\uC5B4")},
+        {"underscores", QStringLiteral("_")},
+        {"dashes and slashes", QStringLiteral("-/")},
+        {"hyphenated runs", QStringLiteral("abcdefghi-")},
+        {"a long link text", QStringLiteral("key=value&"),
+         "{\\field{\\*\\fldinst HYPERLINK \"https://example.invalid/\"}{\\fldrslt ", "}}"},
+    };
+    // The processor time of this thread, which other work of a busy machine does not lengthen.
+    const auto cpuMicroseconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000;
+    };
+    const auto open = [&](const QByteArray& rtf, const QString& text) -> qint64 {
+        const QString path = writeFile(dir, "shape.rtf", rtf);
+        ReportDocument doc;
+        const qint64 start = cpuMicroseconds();
+        const bool opened = doc.loadFile(path, ReportDocument::Format::Rtf);
+        const int pages = doc.pageCount();
+        const qint64 spent = cpuMicroseconds() - start;
+        EXPECT_TRUE(opened) << doc.lastError().toStdString();
+        EXPECT_GT(pages, 10);
+        EXPECT_TRUE(doc.rangeText(0, INT_MAX) == text + "\n") << "the text is read as the file holds it";
+        return spent;
+    };
+    constexpr int Small = 100'000, Large = 4 * Small;
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const auto file = [&](const QString& text) {
+            return "{\\rtf1\\ansi\\pard " + shape.head + rtfText(text) + shape.tail + "\\par}";
+        };
+        const QString small = repeated(shape.unit, Small), large = repeated(shape.unit, Large);
+        // The shorter time is the least of two (fonts are loaded by the first); a longer time
+        // beyond the bound is taken again once, so that a stall of the machine does not decide.
+        const qint64 smallTime =
+            std::max<qint64>(std::min(open(file(small), small), open(file(small), small)), 20'000);
+        qint64 largeTime = open(file(large), large);
+        if (largeTime >= 8 * smallTime) largeTime = std::min(largeTime, open(file(large), large));
+        EXPECT_LT(largeTime, 8 * smallTime) << smallTime / 1000 << " ms for " << Small << " characters, "
+                                            << largeTime / 1000 << " ms for " << Large;
+    }
+}
+
+// Breaks the reader or the document adds to long runs are no text: field, cell and selected texts
+// leave them out, a written file holds none, and a document written and opened again is the same
+// document and gives the same file, however often it goes round. A zero-width space the text
+// itself holds stays where it is.
+TEST(RtfDocument, AddedBreaksStayOutOfTextsAndFiles) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString word(2500, u'w');                                                // gets 2 breaks
+    const QString joined = repeated(QString::fromUtf16(u"abcdefghi\u00A0"), 1500); // gets 1
+    const QString own = QString::fromUtf16(u"a\u200Bb");
+    const QByteArray rtf = "{\\rtf1\\ansi {\\*\\bkmkstart F1_11_Word}" + rtfText(word) +
+                           "{\\*\\bkmkend F1_11_Word}\\par {\\*\\bkmkstart F2_11_Own}" + rtfText(own) +
+                           "{\\*\\bkmkend F2_11_Own}\\par \\trowd\\cellx5000\\intbl {\\*\\bkmkstart T7}"
+                           "{\\*\\bkmkend T7}" +
+                           rtfText(joined) + "\\cell\\row\\pard end}";
+    ReportDocument doc;
+    ASSERT_TRUE(doc.loadFile(writeFile(dir, "runs.rtf", rtf), ReportDocument::Format::Rtf))
+        << doc.lastError().toStdString();
+    // The program writes a long run too, in a paragraph of its own.
+    doc.setSelectionStart(int(doc.text().size()));
+    doc.setSelectedText("\r\n");
+    ASSERT_TRUE(doc.insertField(QString(3000, u'p'))); // gets 2 breaks
+    const int written = doc.currentField();
+
+    const std::vector<FieldDump> expected{{1, "Word", word, true, true},
+                                          {2, "Own", own, true, true},
+                                          {written, "", QString(3000, u'p'), false, true}};
+    EXPECT_EQ(fields(doc), expected);
+    EXPECT_EQ(doc.tableCellText(7, 1, 1), joined);
+    EXPECT_EQ(doc.text().count(QChar(0x200B)), 2 + 1 + 2 + 1) << "the breaks are in the document";
+    ASSERT_TRUE(doc.setCurrentField(1));
+    doc.setSelectionStart(doc.fieldStart() - 1);
+    doc.setSelectionLength(doc.fieldEnd() - doc.fieldStart() + 1);
+    EXPECT_EQ(doc.selectedText(), word);
+
+    const QByteArray first = doc.toRtf();
+    EXPECT_EQ(first.count("\\u8203?"), 1) << "only the text's own zero-width space is written";
+    ReportDocument back;
+    ASSERT_TRUE(back.loadFile(writeFile(dir, "back.rtf", first), ReportDocument::Format::Rtf))
+        << back.lastError().toStdString();
+    EXPECT_EQ(fields(back), expected);
+    EXPECT_EQ(back.tableCellText(7, 1, 1), joined);
+    EXPECT_EQ(back.text(), doc.text()) << "the breaks are where they were";
+    const QByteArray second = back.toRtf();
+    EXPECT_EQ(second.size(), first.size());
+    EXPECT_TRUE(second == first);
+    ReportDocument third;
+    ASSERT_TRUE(third.loadFile(writeFile(dir, "third.rtf", second), ReportDocument::Format::Rtf));
+    EXPECT_TRUE(third.toRtf() == first);
 }
 
 TEST(ReportPictures, InsertedScaledAtTheirPlace) {
@@ -836,10 +1099,16 @@ TEST(ReportPictures, InsertedScaledAtTheirPlace) {
     EXPECT_EQ(doc.text().remove(QChar::ObjectReplacementCharacter), "abc");
 }
 
+// Pictures that cannot be put in are refused with the reason. Only a regular file is read: a
+// pipe's open() waited for a writer for ever (a logo path of a project file could name one), a
+// device is no picture.
 TEST(ReportPictures, BadPicturesChangeNothing) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString png = writePicture(dir, "ok.png", "PNG", 4, 4);
+    const QString pipe = dir.filePath("pipe.png");
+    ASSERT_TRUE(makeFifo(pipe));
+    FifoGuard guard(pipe);
     struct Case {
         const char* name;
         QString file;
@@ -852,7 +1121,9 @@ TEST(ReportPictures, BadPicturesChangeNothing) {
         {"icon", writePicture(dir, "icon.ico", "ICO", 4, 4), -1, 100, "not a PNG, JPEG or BMP"},
         {"truncated", writeFile(dir, "cut.png", QByteArray::fromHex("89504e470d0a1a0a0000000d49484452")), -1,
          100, ""},
-        {"folder", dir.path(), -1, 100, "cannot be read"},
+        {"folder", dir.path(), -1, 100, "no regular file"},
+        {"a pipe", pipe, -1, 100, "no regular file"},
+        {"a device", QStringLiteral("/dev/zero"), -1, 100, "no regular file"},
         {"zero scale", png, -1, 0, "scale"},
         {"scale beyond a hundredfold", png, -1, 10001, "1 to 10000 per cent"},
         {"a pixel wider than the widest picture", writePicture(dir, "wide.png", "PNG", 8001, 1), -1, 100,
@@ -871,6 +1142,7 @@ TEST(ReportPictures, BadPicturesChangeNothing) {
         EXPECT_EQ(doc.text(), "abc");
         EXPECT_TRUE(doc.pictures().empty());
     }
+    EXPECT_FALSE(guard.released()) << "the pipe was opened and blocked";
     EXPECT_TRUE(doc.insertPicture(png, 3, 100, 100)); // the end is a place
     // The scale's limits themselves are taken, in each direction: 4 pixels are 60 twips.
     ASSERT_TRUE(doc.insertPicture(png, 0, 1, 10000)) << doc.lastError().toStdString();

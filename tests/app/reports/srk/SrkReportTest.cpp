@@ -5,6 +5,7 @@
 // chosen row, the brine flow's unit, a short brine name, a missing fan diameter, drawing or unit).
 
 #include "SrkReportFixture.h"
+#include "FifoGuard.h"
 #include "LanguageCheck.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
@@ -28,6 +29,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -714,6 +716,33 @@ TEST_F(SrkReport, AMissingLogoLeavesItsPlaceAndIsNamed) {
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(boxes.boxes.size(), 1) << messages().join(" | ").toStdString();
     EXPECT_TRUE(boxes.boxes[0].text.contains("kein_logo.bmp")) << boxes.boxes[0].text.toStdString();
+}
+
+// A logo path (a value of the project file) that names a pipe, a device or a folder is not read:
+// opening a pipe waited for a writer for ever, and every data sheet with a logo hung. The data
+// sheet is made without the logo, and the user learns which path it is and what to do.
+TEST_F(SrkReport, ALogoPathThatIsNoFileIsRefusedNamingItAndWhatToDo) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pipe = dir.filePath("logo.png");
+    ASSERT_TRUE(makeFifo(pipe));
+    const QString cases[] = {pipe, QStringLiteral("/dev/zero"), dir.path()};
+    search();
+    for (const QString& path : cases) {
+        SCOPED_TRACE(path.toStdString());
+        controller->Envirement().WertLogoPfad = path;
+        openDialog();
+        boxes.boxes.clear();
+        FifoGuard guard(pipe);
+        FrmDatenblatt* form = document(D::I_GERAETEBLATT);
+        EXPECT_FALSE(guard.released()) << "the pipe was opened and blocked";
+        ASSERT_NE(form, nullptr);
+        const auto pictures = form->document().pictures();
+        EXPECT_TRUE(
+            std::none_of(pictures.begin(), pictures.end(), [&](const auto& p) { return p.file == path; }));
+        ASSERT_EQ(boxes.boxes.size(), 1) << messages().join(" | ").toStdString();
+        EXPECT_EQ(boxes.boxes[0].text, text(3771).replace(QStringLiteral("%1"), path));
+    }
 }
 
 TEST_F(SrkReport, PageTwoStartsOnItsOwnPageWithItsMargins) {

@@ -217,6 +217,25 @@ TEST(ReportEditor, TypingInAFieldOverATableEdgeChangesNothing) {
     EXPECT_EQ(edits.count(), 0);
 }
 
+// A field holding a long run has breaks of its own (so that the run is laid out in time) which
+// its text does not show: typing and deleting change the characters at the caret, not one
+// character further on for each break before it.
+TEST_F(ReportEditorTest, EditsInALongRunChangeTheCharactersAtTheCaret) {
+    const QString word(2500, u'w'); // breaks behind 1000 and 2000 letters
+    ASSERT_TRUE(doc.setCurrentField(2));
+    ASSERT_TRUE(doc.setFieldText(word));
+    const int start = doc.fieldStart() - 1;
+    ASSERT_EQ(doc.fieldEnd() - start, 2502) << "the field holds its breaks";
+    caretAt(start + 1500 + 1); // behind 1500 letters and the first break
+    QTest::keyClicks(&editor, "X");
+    EXPECT_EQ(field(2), word.left(1500) + "X" + word.mid(1500));
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    EXPECT_EQ(field(2), word);
+    caretAt(start + 2400 + 2, start + 100); // letters 100 to 2400, both breaks among them
+    QTest::keyClick(&editor, Qt::Key_Delete);
+    EXPECT_EQ(field(2), QString(200, u'w'));
+}
+
 TEST_F(ReportEditorTest, TheProgramWritesAnywhere) {
     EXPECT_TRUE(doc.setFieldTextByName("Name", "written"));
     doc.setSelectionStart(0);

@@ -111,11 +111,13 @@ TEST(ReportCommonHelper, NewPageBehindTheFirst32767Characters) {
     // A long project list reaches positions beyond 16 bits; the page break still goes where asked.
     Cls_ReportCommonHelper helper;
     ReportDocument& doc = helper.GetForm().document();
-    doc.setSelectedText(QString(40000, u'x'));
+    // Words, not one word of 40000 letters: the document would give that breaks of its own.
+    const QString words = QStringLiteral("xxxxxxxxx ").repeated(4000);
+    doc.setSelectedText(words);
     int16_t rows = 0, columns = 0;
     int32_t position = 40000;
     ASSERT_TRUE(helper.newPage(rows, 2, position, columns));
-    EXPECT_EQ(doc.text().left(40001), QString(40000, u'x') + u' ');
+    EXPECT_EQ(doc.text().left(40001), words + u' ');
     EXPECT_GE(doc.pageCount(), 2);
     EXPECT_EQ(helper.getPageLast().value<int16_t>(), doc.pageCount());
 }
