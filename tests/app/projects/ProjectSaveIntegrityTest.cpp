@@ -43,7 +43,7 @@ protected:
     /// Project 1 "Halle 3" with positions 1 (one accessory line) and 2, as the program stores
     /// them; the tables hold nothing else.
     static void storeProject() {
-        project("DELETE FROM projekte");
+        projectPastGuards("DELETE FROM projekte");
         project("DELETE FROM projektdetail");
         project("DELETE FROM projektdetailsuppl");
         project("INSERT INTO projekte VALUES (1, 'Halle 3', 'Frost GmbH', 'A-100')");
@@ -175,9 +175,9 @@ TEST_F(ProjectSaveIntegrity, PositionsBeyondSixteenBitsAndTheLargestQuantityRead
     };
     for (const Case& c : cases) {
         storeProject();
-        project(QString("UPDATE projektdetail SET pos = %1, anz = %2 WHERE pos = 2")
-                    .arg(c.position)
-                    .arg(c.quantity));
+        projectPastGuards(QString("UPDATE projektdetail SET pos = %1, anz = %2 WHERE pos = 2")
+                              .arg(c.position)
+                              .arg(c.quantity));
         project(QString("INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, "
                         "artikelbrutto) VALUES (1, %1, 1, 'Z-9', 'Gehäuse', 30)")
                     .arg(c.position));
@@ -254,7 +254,7 @@ TEST_F(ProjectSaveIntegrity, DamagedStoredValueRefusesTheProjectAndNamesIt) {
     };
     for (const Case& c : cases) {
         storeProject();
-        project(c.damage);
+        projectPastGuards(c.damage);
         const QStringList before = dumpAll();
         window->data.reset();
         window->shown = false;
@@ -277,11 +277,12 @@ TEST_F(ProjectSaveIntegrity, DamagedStoredValueRefusesTheProjectAndNamesIt) {
 
 TEST_F(ProjectSaveIntegrity, TheEdgesOfTheGridsRangesLoad) {
     storeProject();
-    project(
+    projectPastGuards(
         "UPDATE projektdetail SET anz = 1, rabatt = 99.99, stueckbrutto = 0, geraetepreis = 0 WHERE pos = 2");
     // The other ends: no discount, the largest quantity, amounts of exactly the largest size.
-    project("UPDATE projektdetail SET anz = 32767, rabatt = 0, PROKO_LG5 = 1e15, PROKO_LAGER = -1e15 WHERE "
-            "pos = 1");
+    projectPastGuards(
+        "UPDATE projektdetail SET anz = 32767, rabatt = 0, PROKO_LG5 = 1e15, PROKO_LAGER = -1e15 WHERE "
+        "pos = 1");
     project("UPDATE projektdetailsuppl SET artikelbrutto = 0, Z_PROKO_LG3 = -1e15");
     MessageBoxRecorder boxes;
     EXPECT_TRUE(projects->LoadProject(1));
@@ -750,7 +751,7 @@ TEST_F(ProjectSaveIntegrity, AnUnusableCurrencyFactorOpensAndSavesNoProject) {
 
 TEST_F(ProjectSaveIntegrity, TheDamageMessageComesInTheUsersLanguage) {
     storeProject();
-    project("UPDATE projektdetail SET rabatt = 'zehn' WHERE pos = 2");
+    projectPastGuards("UPDATE projektdetail SET rabatt = 'zehn' WHERE pos = 2");
     controller.i_spracheflag = 2;
     MessageBoxRecorder boxes;
     EXPECT_FALSE(projects->LoadProject(1));
