@@ -50,20 +50,37 @@ bool examineProjectCounters(const QSqlDatabase& db, ProjectCounterFindings& f, Q
     f = ProjectCounterFindings();
     QSqlQuery query(db);
 
-    // The ids the tables refer to (positions a deleted project left behind count too).
-    if (!query.exec(QStringLiteral(
-            "SELECT max(coalesce((SELECT max(id) FROM projekte WHERE typeof(id) = 'integer'), 0), "
-            "coalesce((SELECT max(projectid) FROM projektdetail WHERE typeof(projectid) = 'integer'), 0), "
-            "coalesce((SELECT max(projectid) FROM projektdetailsuppl WHERE typeof(projectid) = 'integer'), "
-            "0))")))
-        return fail(query, error, errorCode);
-    if (query.next()) f.highestIdInUse = std::max<qint64>(0, query.value(0).toLongLong());
+    // The ids the tables refer to (positions a deleted project left behind count too). The
+    // keys' indexes answer max() at once; a text among them (SQLite orders it above numbers)
+    // needs a look at every row.
+    for (const char* table : {"projekte", "projektdetail", "projektdetailsuppl"}) {
+        const QString column = QLatin1String(table) == QLatin1String("projekte")
+                                   ? QStringLiteral("id")
+                                   : QStringLiteral("projectid");
+        if (!query.exec(QStringLiteral("SELECT max(%1) FROM %2").arg(column, QLatin1String(table))))
+            return fail(query, error, errorCode);
+        if (!query.next()) continue;
+        QVariant highest = query.value(0);
+        if (!highest.isNull() && highest.typeId() != QMetaType::LongLong) {
+            if (!query.exec(QStringLiteral("SELECT max(%1) FROM %2 WHERE typeof(%1) = 'integer'")
+                                .arg(column, QLatin1String(table))))
+                return fail(query, error, errorCode);
+            highest = query.next() ? query.value(0) : QVariant();
+        }
+        f.highestIdInUse = std::max<qint64>(f.highestIdInUse, highest.toLongLong());
+    }
 
-    // The highest sound stamp.
+    // The highest sound stamp and whether any is damaged, in one pass over the positions.
     qint64 highestStamp = 0;
-    if (!query.exec(QStringLiteral("SELECT max(stand) FROM projektdetail WHERE typeof(stand) = 'integer'")))
+    bool anyDamaged = false;
+    if (!query.exec(QStringLiteral("SELECT max(CASE WHEN typeof(stand) = 'integer' THEN stand END), "
+                                   "count(CASE WHEN typeof(stand) <> 'integer' OR stand < 0 THEN 1 END) "
+                                   "FROM projektdetail")))
         return fail(query, error, errorCode);
-    if (query.next()) highestStamp = std::max<qint64>(0, query.value(0).toLongLong());
+    if (query.next()) {
+        highestStamp = std::max<qint64>(0, query.value(0).toLongLong());
+        anyDamaged = query.value(1).toLongLong() > 0;
+    }
     if (highestStamp >= kLastStamp) {
         f.endColumn = QStringLiteral("projektdetail.stand");
         f.endValue = QString::number(highestStamp);
@@ -75,10 +92,10 @@ bool examineProjectCounters(const QSqlDatabase& db, ProjectCounterFindings& f, Q
     // passes and an opened project saves again.
     qint64 highestRead = 0;
     QStringList damagedShown;
-    if (!query.exec(QStringLiteral(
-            "SELECT stand, typeof(stand) FROM projektdetail WHERE typeof(stand) <> 'integer' OR stand < 0")))
+    if (anyDamaged && !query.exec(QStringLiteral("SELECT stand, typeof(stand) FROM projektdetail WHERE "
+                                                 "typeof(stand) <> 'integer' OR stand < 0")))
         return fail(query, error, errorCode);
-    while (query.next()) {
+    while (anyDamaged && query.next()) {
         const QVariant v = query.value(0);
         const QString type = query.value(1).toString();
         ++f.damagedStamps;

@@ -70,6 +70,13 @@ protected:
         file.write(content);
     }
 
+    /// The schema script of the program folder, as the start reads it.
+    QString schemaScript() const {
+        QFile f(QDir(programFolder()).filePath(QLatin1String(frimo::kProjectSchemaFile)));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(f.readAll());
+    }
+
     /// Opens both databases through a new facade.
     Cls_Persistent& open(Cls_Controler* controller = nullptr) {
         m_persistent = std::make_unique<Cls_Persistent>(controller);

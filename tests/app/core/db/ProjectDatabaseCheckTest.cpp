@@ -4,6 +4,7 @@
 
 #include "DbFixture.h"
 #include "MessageBoxRecorder.h"
+#include "OtherConnection.h"
 
 #include <QAtomicInt>
 #include <QCryptographicHash>
@@ -42,46 +43,6 @@ QString plain(QString text) {
     return text.remove(QLatin1Char('\r'));
 }
 
-/// A connection of its own on the project file (another copy of the program, or this one with
-/// a failure forced on it); closed with the object.
-class OtherConnection {
-public:
-    explicit OtherConnection(const QString& file, const QString& options = {}) {
-        static QAtomicInt counter;
-        m_name = QStringLiteral("other_copy_%1").arg(counter.fetchAndAddRelaxed(1));
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(file);
-        db.setConnectOptions(options);
-        m_open = db.open();
-    }
-    ~OtherConnection() {
-        {
-            QSqlDatabase db = this->db();
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    OtherConnection(const OtherConnection&) = delete;
-    OtherConnection& operator=(const OtherConnection&) = delete;
-    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
-    bool open() const { return m_open; }
-    bool exec(const QString& sql) const {
-        QSqlQuery q(db());
-        const bool ok = q.exec(sql);
-        EXPECT_TRUE(ok) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        return ok;
-    }
-    QVariant value(const QString& sql) const {
-        QSqlQuery q(db());
-        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
-    }
-
-private:
-    QString m_name;
-    bool m_open = false;
-};
-
 class ProjectDatabaseStart : public DbFixture {
 protected:
     void SetUp() override {
@@ -113,12 +74,6 @@ protected:
             db.close();
         }
         QSqlDatabase::removeDatabase(name);
-    }
-
-    QString schemaScript() const {
-        QFile f(QDir(programFolder()).filePath(QLatin1String(frimo::kProjectSchemaFile)));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return QString::fromUtf8(f.readAll());
     }
 
     QLocale m_oldLocale;
