@@ -3,6 +3,7 @@
 #include "core/Cls_Controler.h"
 #include "core/db/Cls_Persistent.h"
 #include "core/db/DatabaseWriteError.h"
+#include "core/db/ProjectCounters.h"
 #include "core/db/QueryText.h"
 #include "core/model/NumberFormat.h"
 #include "projectdata/Cls_ProjectDataZubehor.h"
@@ -10,6 +11,7 @@
 #include "projectdata/Cls_Projectdata.h"
 #include "projectdata/ProjectMoney.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -177,24 +179,6 @@ struct PositionChangedMeanwhile {
 struct PositionNumberTaken {
     int32_t position;
 };
-
-/// The counters' row; a file whose table lost it gets it back (the counters start again
-/// above every id the tables hold).
-void ensureCounterRow() {
-    execute(
-        QStringLiteral("INSERT OR IGNORE INTO projektzaehler (id, letzteid, letzterstand) VALUES (0, 0, 0)"));
-}
-
-/// A new change stamp for the rows of one save, taken inside its write transaction.
-qint64 nextStamp() {
-    ensureCounterRow();
-    execute(QStringLiteral("UPDATE projektzaehler SET letzterstand = letzterstand + 1 WHERE id = 0"));
-    QSqlQuery query =
-        execute(QueryText(QStringLiteral("SELECT letzterstand FROM projektzaehler WHERE id = 0")));
-    if (!query.next())
-        throw DbFailure{QStringLiteral("-1"), QStringLiteral("the change counter cannot be read")};
-    return query.value(0).toLongLong();
-}
 
 bool positionStored(int32_t projectID, int32_t position) {
     return execute(QueryText(QStringLiteral("SELECT 1 FROM projektdetail WHERE projectid = "))
@@ -404,6 +388,45 @@ LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrun
     return loaded;
 }
 
+// Counters -----------------------------------------------------------------------------------------
+
+QString Cls_DAO_Projectdata::counterDamaged(const QString& column) const {
+    return text(I_MsgZaehlerBeschaedigt)
+        .arg(QDir::toNativeSeparators(frimo::g_ConnProjekt().databaseName()), column);
+}
+
+void Cls_DAO_Projectdata::ensureCounterRow() {
+    // A file whose table lost its row gets it back with the counters above every id and stamp
+    // the tables hold, so that no id or stamp is handed out again.
+    execute(QStringLiteral(
+        "INSERT INTO projektzaehler (id, letzteid, letzterstand) SELECT 0, "
+        "max(coalesce((SELECT max(id) FROM projekte), 0), "
+        "coalesce((SELECT max(projectid) FROM projektdetail WHERE typeof(projectid) = 'integer'), 0), "
+        "coalesce((SELECT max(projectid) FROM projektdetailsuppl WHERE typeof(projectid) = 'integer'), 0)), "
+        "coalesce((SELECT max(stand) FROM projektdetail WHERE typeof(stand) = 'integer'), 0) "
+        "WHERE NOT EXISTS (SELECT 1 FROM projektzaehler WHERE id = 0)"));
+}
+
+qint64 Cls_DAO_Projectdata::nextStamp() {
+    ensureCounterRow();
+    // The start sets a damaged counter right or refuses one at its end; one that is damaged
+    // while the program runs gives no stamp that tells this save apart (beyond the range, SQLite
+    // would go on in real numbers and hand out one stamp again and again).
+    const int raised =
+        execute(QueryText(QStringLiteral("UPDATE projektzaehler SET letzterstand = letzterstand + 1 WHERE "
+                                         "id = 0 AND typeof(letzterstand) = 'integer' AND letzterstand >= 0 "
+                                         "AND letzterstand < "))
+                    .appendValue(frimo::kLastStamp))
+            .numRowsAffected();
+    if (raised != 1)
+        throw DbFailure{QStringLiteral("-1"), counterDamaged(QStringLiteral("projektzaehler.letzterstand"))};
+    QSqlQuery query =
+        execute(QueryText(QStringLiteral("SELECT letzterstand FROM projektzaehler WHERE id = 0")));
+    if (!query.next())
+        throw DbFailure{QStringLiteral("-1"), counterDamaged(QStringLiteral("projektzaehler.letzterstand"))};
+    return query.value(0).toLongLong();
+}
+
 // Registering --------------------------------------------------------------------------------------
 
 int32_t Cls_DAO_Projectdata::registerInTransaction(const QString& projectName, const QString& customer,
@@ -413,6 +436,12 @@ int32_t Cls_DAO_Projectdata::registerInTransaction(const QString& projectName, c
     // copy of the program still showing a deleted project would otherwise save into the new
     // one that took its id.
     ensureCounterRow();
+    // A counter that is no whole number would hide every id handed out (SQLite's max() takes a
+    // text above any number): the start sets it right.
+    if (execute(QueryText(QStringLiteral(
+                    "SELECT 1 FROM projektzaehler WHERE id = 0 AND typeof(letzteid) <> 'integer'")))
+            .next())
+        throw DbFailure{QStringLiteral("-1"), counterDamaged(QStringLiteral("projektzaehler.letzteid"))};
     QSqlQuery query = execute(
         QueryText(QStringLiteral("SELECT max(coalesce((SELECT max(id) FROM projekte), 0), "
                                  "coalesce((SELECT max(projectid) FROM projektdetail), 0), "
@@ -420,8 +449,11 @@ int32_t Cls_DAO_Projectdata::registerInTransaction(const QString& projectName, c
                                  "coalesce((SELECT letzteid FROM projektzaehler WHERE id = 0), 0))")));
     qint64 recId = 0;
     if (query.next() && !query.value(0).isNull()) recId = query.value(0).toLongLong();
-    if (recId >= std::numeric_limits<int32_t>::max())
-        throw DbFailure{QStringLiteral("-1"), QStringLiteral("no project id is left after %1").arg(recId)};
+    if (recId >= frimo::kLargestProjectId)
+        throw DbFailure{QStringLiteral("-1"),
+                        text(I_MsgKeineProjektnummerFrei)
+                            .arg(QDir::toNativeSeparators(frimo::g_ConnProjekt().databaseName()),
+                                 QString::number(frimo::kLargestProjectId))};
     const int32_t newId = recId <= 0 ? 1 : int32_t(recId + 1);
     execute(QueryText(QStringLiteral("insert into projekte(id,name,kunde,angnummer) values("))
                 .appendValue(newId)

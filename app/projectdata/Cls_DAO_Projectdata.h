@@ -59,6 +59,10 @@ public:
     static constexpr int16_t I_MsgPositionsnummerVoll = 3150;
     /// A copy under a new name of a project another copy deleted meanwhile (the new name).
     static constexpr int16_t I_MsgKopieQuelleGeloescht = 3520;
+    /// No project id is left for a registration (file, the last id).
+    static constexpr int16_t I_MsgKeineProjektnummerFrei = 3818;
+    /// A counter damaged while the program runs (file, column).
+    static constexpr int16_t I_MsgZaehlerBeschaedigt = 3819;
     /// SaveAsProject's answer when the project to copy is no longer stored.
     static constexpr int32_t kSourceGone = -2;
 
@@ -125,6 +129,12 @@ private:
     QVariant amount(const QVariant& text, const QString& field) const;
     int32_t registerInTransaction(const QString& projectName, const QString& customer,
                                   const QString& angnummer);
+    /// The counters' row, put back when the table lost it.
+    void ensureCounterRow();
+    /// A new change stamp for the rows of one save, taken inside its write transaction.
+    qint64 nextStamp();
+    /// The user's message for a counter damaged while the program runs.
+    QString counterDamaged(const QString& column) const;
     /// The user's message of a failed statement: the project database's file, why the write
     /// failed and what to do, the database's text as a detail; never the statement.
     QString failureText(const DbFailure& failure) const;

@@ -249,3 +249,36 @@ CREATE TABLE projektzaehler (
 );
 
 INSERT INTO projektzaehler (id, letzteid, letzterstand) VALUES (0, 0, 0);
+
+-- Guards that the file itself keeps, whichever program writes it. Earlier builds neither renew
+-- the stamp of a row they change nor read the id counter: their writes would overwrite what
+-- another copy saved meanwhile, or hand out a deleted project's id again. The database refuses
+-- exactly those writes (this program's own saves always raise the stamp and take ids above the
+-- counter); an earlier build also refuses the whole file at its start, for it finds triggers it
+-- did not create. The message is in every language of the program: the earlier build shows it as
+-- the database's words.
+CREATE TRIGGER projekte_id_nur_neu BEFORE INSERT ON projekte
+WHEN NEW.id BETWEEN 1 AND (SELECT letzteid FROM projektzaehler WHERE id = 0)
+BEGIN
+    SELECT RAISE(ABORT, 'Diese Projektdatenbank wird von einer neueren Version des Programms verwendet. Diese Version darf sie nicht mehr ändern, damit keine Änderung einer anderen Kopie verloren geht; es wurde nichts gespeichert. Installieren Sie auf diesem Rechner die neuere Version.
+This project database is used by a newer version of the program. This version may no longer change it, so that no change made by another copy is lost; nothing was saved. Install the newer version on this computer.
+Cette base de données de projets est utilisée par une version plus récente du programme. Cette version ne peut plus la modifier, afin qu''aucune modification faite par une autre copie ne soit perdue ; rien n''a été enregistré. Installez la version plus récente sur cet ordinateur.
+Эта база данных проектов используется более новой версией программы. Эта версия больше не может её изменять, чтобы не потерять изменения, сделанные другой копией; ничего не сохранено. Установите на этом компьютере более новую версию.
+Esta base de datos de proyectos la usa una versión más reciente del programa. Esta versión ya no puede modificarla, para que no se pierda ningún cambio hecho por otra copia; no se ha guardado nada. Instale la versión más reciente en este ordenador.');
+END;
+
+-- A deleted project's id stays handed out, whichever program deleted it.
+CREATE TRIGGER projekte_id_bleibt_vergeben AFTER DELETE ON projekte
+BEGIN
+    UPDATE projektzaehler SET letzteid = OLD.id WHERE id = 0 AND letzteid < OLD.id;
+END;
+
+CREATE TRIGGER projektdetail_stand_steigt BEFORE UPDATE OF kuehlstelle, anz, rabatt ON projektdetail
+WHEN NOT (NEW.stand > OLD.stand)
+BEGIN
+    SELECT RAISE(ABORT, 'Diese Projektdatenbank wird von einer neueren Version des Programms verwendet. Diese Version darf sie nicht mehr ändern, damit keine Änderung einer anderen Kopie verloren geht; es wurde nichts gespeichert. Installieren Sie auf diesem Rechner die neuere Version.
+This project database is used by a newer version of the program. This version may no longer change it, so that no change made by another copy is lost; nothing was saved. Install the newer version on this computer.
+Cette base de données de projets est utilisée par une version plus récente du programme. Cette version ne peut plus la modifier, afin qu''aucune modification faite par une autre copie ne soit perdue ; rien n''a été enregistré. Installez la version plus récente sur cet ordinateur.
+Эта база данных проектов используется более новой версией программы. Эта версия больше не может её изменять, чтобы не потерять изменения, сделанные другой копией; ничего не сохранено. Установите на этом компьютере более новую версию.
+Esta base de datos de proyectos la usa una versión más reciente del programa. Esta versión ya no puede modificarla, para que no se pierda ningún cambio hecho por otra copia; no se ha guardado nada. Instale la versión más reciente en este ordenador.');
+END;

@@ -156,13 +156,36 @@ bool Cls_Persistent::checkProject(const QString& path) {
     const QString file = QDir::toNativeSeparators(path);
     if (check.state == frimo::ProjectDatabaseState::Upgraded) {
         qWarning("project database %s upgraded, %s", qPrintable(file), qPrintable(check.detail));
+        // Damaged values set right renew stamps: another copy that has such a project open
+        // finds its next save refused once, and its user should know why.
+        if (!check.repaired.isEmpty() && AppControler != nullptr)
+            AppControler->ShowMsgbox(
+                text(I_MsgProjektDbRichtiggestellt).arg(file, check.repaired.join(QLatin1Char('\n'))), 64);
         return true;
     }
     if (check.usable()) return true;
     // The user gets what to do in words; the database's own message is for the log.
     qWarning("project database %s refused: %s", qPrintable(file), qPrintable(check.detail));
-    m_lastError = refusalMessage(check.state, file);
+    m_lastError = refusalMessage(check, file);
     return false;
+}
+
+QString Cls_Persistent::refusalMessage(const frimo::ProjectDatabaseCheck& check, const QString& file) const {
+    switch (check.state) {
+    case frimo::ProjectDatabaseState::CostlyDefinition:
+        return text(I_MsgProjektDbTeureDefinition).arg(file, check.subject, check.definition);
+    case frimo::ProjectDatabaseState::CounterAtEnd:
+        return text(I_MsgProjektDbZaehlerAmEnde).arg(file, check.subject, check.definition);
+    case frimo::ProjectDatabaseState::DiskFull:
+        if (check.repairOnly) return text(I_MsgProjektDbVollBeimRichtigstellen).arg(file);
+        break;
+    case frimo::ProjectDatabaseState::ReadOnly:
+        if (check.repairOnly) return text(I_MsgProjektDbSchreibgeschuetztBeimRichtigstellen).arg(file);
+        break;
+    default:
+        break;
+    }
+    return refusalMessage(check.state, file);
 }
 
 QString Cls_Persistent::refusalMessage(frimo::ProjectDatabaseState state, const QString& file) const {

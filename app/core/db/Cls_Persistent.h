@@ -79,6 +79,15 @@ public:
     static constexpr int16_t I_MsgProjektDbVollBeimAnlegen = 3143;
     static constexpr int16_t I_MsgProjektDbOrdnerGesperrt = 3144;
     static constexpr int16_t I_MsgProjektDbNichtAngelegt = 3145;
+    /// A definition that would make every save compute or write data (file, what, definition).
+    static constexpr int16_t I_MsgProjektDbTeureDefinition = 3816;
+    /// A change number at the end of its range (file, column, value).
+    static constexpr int16_t I_MsgProjektDbZaehlerAmEnde = 3817;
+    /// Damaged counters or stamps set right at the start (file, what was set right).
+    static constexpr int16_t I_MsgProjektDbRichtiggestellt = 3820;
+    /// Damaged counters or stamps that cannot be set right: disk full; read-only (file).
+    static constexpr int16_t I_MsgProjektDbVollBeimRichtigstellen = 3821;
+    static constexpr int16_t I_MsgProjektDbSchreibgeschuetztBeimRichtigstellen = 3822;
     /// A file the program brings is missing or a database cannot be opened (the file named).
     static constexpr int16_t I_MsgProduktDbFehlt = 3521;
     static constexpr int16_t I_MsgProjektSchemaFehlt = 3522;
@@ -139,6 +148,9 @@ public:
     /// The user's message for a refused project database `file`, by the check's finding, in the
     /// start's language.
     QString refusalMessage(frimo::ProjectDatabaseState state, const QString& file) const;
+    /// The same with what the check names (the definition or counter it refused, or that the
+    /// write was a repair of damaged counters).
+    QString refusalMessage(const frimo::ProjectDatabaseCheck& check, const QString& file) const;
 
 private:
     bool openProduct();

@@ -1,15 +1,18 @@
 #include "core/db/ProjectDatabaseCheck.h"
 
 #include "core/db/DatabaseWriteError.h"
+#include "core/db/ProjectCounters.h"
 #include "core/db/SqlFunctions.h"
 
 #include <QAtomicInt>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace frimo {
@@ -221,21 +224,53 @@ struct MissingColumn {
     QString definition;
     QString column;
 };
+/// A trigger of the schema: its name and the statement that creates it.
+struct OwnTrigger {
+    QString name;
+    QString createSql;
+};
 struct Missing {
     std::vector<const TableShape*> tables;
     std::vector<MissingColumn> columns;
     /// The report head table lacks its row with key 0, which every read and write of the head uses.
     bool headRow = false;
+    std::vector<const OwnTrigger*> triggers;
 
-    bool empty() const { return tables.empty() && columns.empty() && !headRow; }
+    bool empty() const { return tables.empty() && columns.empty() && !headRow && triggers.empty(); }
+    /// Every table and column of the schema is there, so the counters can be read.
+    bool tablesComplete() const { return tables.empty() && columns.empty(); }
 };
 
+std::vector<OwnTrigger> triggersOf(const QSqlDatabase& db) {
+    std::vector<OwnTrigger> triggers;
+    QSqlQuery query(db);
+    if (!query.exec(
+            QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' ORDER BY rowid")))
+        return triggers;
+    while (query.next())
+        triggers.push_back({query.value(0).toString(), query.value(1).toString()});
+    return triggers;
+}
+
 /// Compares the file with the schema's tables; false with `error` when the file cannot be read.
-bool findMissing(const QSqlDatabase& db, const std::vector<TableShape>& expected, Missing& missing,
-                 Failure& error) {
+bool findMissing(const QSqlDatabase& db, const std::vector<TableShape>& expected,
+                 const std::vector<OwnTrigger>& ownTriggers, Missing& missing, Failure& error) {
     missing = Missing();
     const std::vector<TableShape> present = tablesOf(db, &error);
     if (!error.text.isEmpty()) return false;
+    {
+        // Triggers that are there match the schema's (the check refused any other before).
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'trigger'"))) {
+            error = failureOf(query);
+            return false;
+        }
+        QStringList names;
+        while (query.next())
+            names.append(query.value(0).toString());
+        for (const OwnTrigger& t : ownTriggers)
+            if (!names.contains(t.name.toLower())) missing.triggers.push_back(&t);
+    }
     QHash<QString, QString> presentNames;
     for (const TableShape& t : present)
         presentNames.insert(t.name.toLower(), t.name);
@@ -259,6 +294,134 @@ bool findMissing(const QSqlDatabase& db, const std::vector<TableShape>& expected
             return false;
         }
         missing.headRow = query.next() && query.value(0).toInt() == 0;
+    }
+    return true;
+}
+
+/// A default that costs nothing to write: a number, a short text or blob literal, NULL, TRUE,
+/// FALSE or the current time (in parentheses or not).
+bool isPlainDefault(QString value) {
+    value = value.trimmed();
+    while (value.startsWith(QLatin1Char('(')) && value.endsWith(QLatin1Char(')')))
+        value = value.mid(1, value.size() - 2).trimmed();
+    static const QRegularExpression plain(
+        QStringLiteral("^(?:[+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+)(?:[eE][+-]?\\d+)?|[+-]?0[xX][0-9a-fA-F]+|"
+                       "'(?:[^']|'')*'|[xX]'[0-9a-fA-F]*'|NULL|TRUE|FALSE|CURRENT_TIME|CURRENT_DATE|"
+                       "CURRENT_TIMESTAMP)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    constexpr qsizetype kLongestLiteral = 1000;
+    return value.size() <= kLongestLiteral && plain.match(value).hasMatch();
+}
+
+/// What a CostlyDefinition refusal names.
+struct Costly {
+    QString subject;
+    QString definition;
+};
+
+/// One column as PRAGMA table_xinfo gives it.
+struct ColumnInfo {
+    QVariant defaultValue;
+    int hidden = 0; // 2: generated, computed when read; 3: generated and stored
+};
+
+bool columnInfo(const QSqlDatabase& db, const QString& table, QHash<QString, ColumnInfo>& columns,
+                QStringList& order, Failure& error) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA table_xinfo(\"%1\")").arg(QString(table).replace('"', "\"\"")))) {
+        error = failureOf(query);
+        return false;
+    }
+    while (query.next()) {
+        const QString name = query.value(1).toString();
+        order.append(name);
+        columns.insert(name.toLower(), {query.value(4), query.value(6).toInt()});
+    }
+    return true;
+}
+
+/// Looks for what makes SQLite compute or write for every save beyond the values the program
+/// gives: a column default that is neither the schema's nor a plain value, a
+/// stored generated column, an index on an expression or with a condition, a virtual table in
+/// place of a table of the schema. A generated column that is only computed when read costs
+/// nothing: the program reads the columns it names. Triggers are compared before.
+bool findCostlyDefinition(const QSqlDatabase& db, const QSqlDatabase& reference,
+                          const std::vector<TableShape>& present, const std::vector<TableShape>& expected,
+                          std::optional<Costly>& found, Failure& error) {
+    found.reset();
+    QHash<QString, const TableShape*> ownTables;
+    for (const TableShape& t : expected)
+        ownTables.insert(t.name.toLower(), &t);
+    const auto shortened = [](const QString& text) {
+        const QString s = text.simplified();
+        return s.size() > 80 ? s.left(79) + QChar(0x2026) : s;
+    };
+    for (const TableShape& t : present) {
+        const TableShape* own = ownTables.value(t.name.toLower());
+        if (own == nullptr) continue;
+        if (t.createSql.simplified().startsWith(QLatin1String("CREATE VIRTUAL TABLE"), Qt::CaseInsensitive)) {
+            found = Costly{t.name, shortened(t.createSql)};
+            return true;
+        }
+        QHash<QString, ColumnInfo> ownColumns;
+        QHash<QString, ColumnInfo> columns;
+        QStringList ownOrder;
+        QStringList order;
+        if (!columnInfo(reference, own->name, ownColumns, ownOrder, error) ||
+            !columnInfo(db, t.name, columns, order, error))
+            return false;
+        for (const QString& name : order) {
+            const ColumnInfo& column = columns[name.toLower()];
+            const QString subject = t.name + QLatin1Char('.') + name;
+            const QString definition = t.columnDefinitions.value(name.toLower());
+            if (column.hidden == 3) {
+                found = Costly{subject, shortened(definition)};
+                return true;
+            }
+            if (column.defaultValue.isNull()) continue;
+            const QString value = column.defaultValue.toString();
+            const auto ownColumn = ownColumns.constFind(name.toLower());
+            const bool schemasOwn = ownColumn != ownColumns.constEnd() && !ownColumn->defaultValue.isNull() &&
+                                    value.simplified() == ownColumn->defaultValue.toString().simplified();
+            if (!schemasOwn && !isPlainDefault(value)) {
+                found = Costly{subject, QStringLiteral("DEFAULT ") + shortened(value)};
+                return true;
+            }
+        }
+    }
+    QSqlQuery indexes(db);
+    if (!indexes.exec(
+            QStringLiteral("SELECT name, tbl_name, sql FROM sqlite_master WHERE type = 'index' AND sql "
+                           "IS NOT NULL ORDER BY rowid"))) {
+        error = failureOf(indexes);
+        return false;
+    }
+    while (indexes.next()) {
+        const QString name = indexes.value(0).toString();
+        const QString table = indexes.value(1).toString();
+        if (!ownTables.contains(table.toLower())) continue;
+        const auto quoted = [](QString n) {
+            return QLatin1Char('"') + n.replace('"', "\"\"") + QLatin1Char('"');
+        };
+        bool costly = false;
+        QSqlQuery columns(db);
+        if (!columns.exec(QStringLiteral("PRAGMA index_xinfo(%1)").arg(quoted(name)))) {
+            error = failureOf(columns);
+            return false;
+        }
+        while (columns.next())
+            if (columns.value(1).toInt() == -2) costly = true; // a key computed from an expression
+        QSqlQuery list(db);
+        if (!list.exec(QStringLiteral("PRAGMA index_list(%1)").arg(quoted(table)))) {
+            error = failureOf(list);
+            return false;
+        }
+        while (list.next())
+            if (list.value(1).toString() == name && list.value(4).toInt() != 0) costly = true; // a condition
+        if (costly) {
+            found = Costly{name, shortened(indexes.value(2).toString())};
+            return true;
+        }
     }
     return true;
 }
@@ -339,19 +502,54 @@ ProjectDatabaseCheck checkProjectDatabase(const QSqlDatabase& db, const QString&
         }
     }
 
-    // A file with nothing missing is only read: a read-only file of today's shape opens.
+    {
+        std::optional<Costly> costly;
+        Failure error;
+        if (!findCostlyDefinition(db, reference.db(), present, expected, costly, error))
+            return failed(error, db, ProjectDatabaseState::Damaged);
+        if (costly) {
+            result.state = ProjectDatabaseState::CostlyDefinition;
+            result.subject = costly->subject;
+            result.definition = costly->definition;
+            result.detail = QStringLiteral("a definition no build of the program creates: %1: %2")
+                                .arg(costly->subject, costly->definition);
+            return result;
+        }
+    }
+
+    // A file with nothing missing or damaged is only read: a read-only file of today's shape opens.
+    const std::vector<OwnTrigger> ownTriggers = triggersOf(reference.db());
     Missing missing;
     Failure error;
-    if (!findMissing(db, expected, missing, error)) return failed(error, db, ProjectDatabaseState::Damaged);
-    if (missing.empty()) return result;
+    if (!findMissing(db, expected, ownTriggers, missing, error))
+        return failed(error, db, ProjectDatabaseState::Damaged);
+    ProjectCounterFindings counters;
+    const auto examine = [&]() { return examineProjectCounters(db, counters, error.text, error.code); };
+    const auto atEnd = [&]() {
+        ProjectDatabaseCheck refused;
+        refused.state = ProjectDatabaseState::CounterAtEnd;
+        refused.subject = counters.endColumn;
+        refused.definition = counters.endValue;
+        refused.detail =
+            QStringLiteral("%1 is at the end of its range: %2").arg(counters.endColumn, counters.endValue);
+        return refused;
+    };
+    if (missing.tablesComplete()) {
+        if (!examine()) return failed(error, db, ProjectDatabaseState::Damaged);
+        if (counters.atEnd()) return atEnd();
+        if (missing.empty() && counters.sound) return result;
+    }
+    result.repairOnly = missing.empty();
 
-    // One transaction for the whole upgrade: a failure leaves the file as it was. Another copy
-    // starting at the same moment may have upgraded the file between the look above and the
-    // write lock: what is missing is read again under the lock.
+    // One transaction for the whole upgrade and repair: a failure leaves the file as it was.
+    // Another copy starting at the same moment may have upgraded the file between the look above
+    // and the write lock: what is missing is read again under the lock.
     const auto reportHead = std::find_if(expected.begin(), expected.end(), [](const TableShape& t) {
         return t.name.compare(QLatin1String("velgo_reporthead"), Qt::CaseInsensitive) == 0;
     });
-    bool ok = run(db, QStringLiteral("BEGIN IMMEDIATE"), error) && findMissing(db, expected, missing, error);
+    bool ok = run(db, QStringLiteral("BEGIN IMMEDIATE"), error) &&
+              findMissing(db, expected, ownTriggers, missing, error);
+    bool refusedAtEnd = false;
     if (ok) {
         for (const TableShape* t : missing.tables) {
             ok = run(db, t->createSql, error) && copySeedRows(reference.db(), db, *t, error);
@@ -370,22 +568,42 @@ ProjectDatabaseCheck checkProjectDatabase(const QSqlDatabase& db, const QString&
             ok = copySeedRows(reference.db(), db, *reportHead, error);
             if (ok) result.added.append(reportHead->name + QStringLiteral(" row 0"));
         }
-        if (ok) {
-            ok = run(db, QStringLiteral("COMMIT"), error);
+        // The guards come after the tables and columns they read.
+        for (const OwnTrigger* t : missing.triggers) {
+            if (!ok) break;
+            ok = run(db, t->createSql, error);
+            if (ok) result.added.append(QStringLiteral("trigger ") + t->name);
         }
+        // The counters as they stand under the lock; the ids in use were all handed out, so the
+        // id counter is raised to them while the file is written anyway.
+        if (ok) ok = examine();
+        if (ok && counters.atEnd()) {
+            ok = false;
+            refusedAtEnd = true;
+        }
+        if (ok) ok = repairProjectCounters(db, counters, true, error.text, error.code);
+        if (ok) ok = run(db, QStringLiteral("COMMIT"), error);
         if (!ok) {
             Failure ignored;
             run(db, QStringLiteral("ROLLBACK"), ignored);
         }
     }
+    if (refusedAtEnd) return atEnd();
     if (!ok) {
+        const bool repairOnly = result.repairOnly;
         result = failed(error, db, ProjectDatabaseState::UpgradeFailed);
-        result.added.clear();
+        result.repairOnly = repairOnly;
         return result;
     }
-    if (result.added.isEmpty()) return result; // another copy upgraded it meanwhile
+    result.repaired = counters.notes;
+    if (result.added.isEmpty() && result.repaired.isEmpty()) return result; // another copy did it meanwhile
     result.state = ProjectDatabaseState::Upgraded;
-    result.detail = QStringLiteral("added: ") + result.added.join(QLatin1String(", "));
+    QStringList detail;
+    if (!result.added.isEmpty())
+        detail.append(QStringLiteral("added: ") + result.added.join(QLatin1String(", ")));
+    if (!result.repaired.isEmpty())
+        detail.append(QStringLiteral("set right: ") + result.repaired.join(QLatin1String(", ")));
+    result.detail = detail.join(QLatin1String("; "));
     return result;
 }
 

@@ -559,7 +559,7 @@ TEST_F(ProjectDatabase, LoadingCountsLinesAndOrdersThem) {
         {"no lines", "", 1, "Grundgerät"},
     };
     for (const Case& c : cases) {
-        project("DELETE FROM projekte");
+        projectPastGuards("DELETE FROM projekte");
         project("DELETE FROM projektdetail");
         project("DELETE FROM projektdetailsuppl");
         project("INSERT INTO projekte VALUES (1, 'P', 'K', 'A')");

@@ -1,11 +1,13 @@
 // Saves that report what they did and loads that refuse what they cannot read: a save that
 // reaches no row fails and leaves the project unsaved; a damaged stored value refuses the
 // project with a message naming it; positions and quantities beyond 16 bits read back as
-// stored.
+// stored. The id counter and the change stamps as saves and registrations meet them.
 
 #include "core/Cls_Controler.h"
 #include "core/CurrencyFactor.h"
 #include "core/MessageBox.h"
+#include "core/db/Cls_Persistent.h"
+#include "core/db/ProjectDatabaseCheck.h"
 #include "core/model/Cls_Envirement.h"
 #include "projectdata/Cls_DAO_Projectdata.h"
 #include "projectdata/Cls_ProjectDataZubehor.h"
@@ -14,9 +16,11 @@
 #include "projects/Cls_ProjectControler.h"
 
 #include "MessageBoxRecorder.h"
+#include "OtherConnection.h"
 #include "ProjectDbFixture.h"
 #include "ProjectTestWindow.h"
 
+#include <QDir>
 #include <QSqlRecord>
 
 #include <functional>
@@ -46,6 +50,8 @@ protected:
         project("DELETE FROM projekte");
         project("DELETE FROM projektdetail");
         project("DELETE FROM projektdetailsuppl");
+        // As in a new file: no id handed out yet.
+        project("UPDATE projektzaehler SET letzteid = 0");
         project("INSERT INTO projekte VALUES (1, 'Halle 3', 'Frost GmbH', 'A-100')");
         project(
             "INSERT INTO projektdetail (projectid, pos, artikelnr, artikelbez, stueckbrutto, anz, rabatt, "
@@ -88,6 +94,12 @@ protected:
         for (items.moveFirst(); !items.eof(); items.moveNext())
             if (items.value(QStringLiteral("Position")).toInt() == position) return true;
         return false;
+    }
+
+    /// Saves the loaded project with no deletions.
+    bool saveLoaded() {
+        QVector<int32_t> none;
+        return projects->SaveProject(*window->data, *window->dataZubehor, none);
     }
 
     /// A new quantity for a loaded position, as the grid marks the edit.
@@ -175,9 +187,9 @@ TEST_F(ProjectSaveIntegrity, PositionsBeyondSixteenBitsAndTheLargestQuantityRead
     };
     for (const Case& c : cases) {
         storeProject();
-        project(QString("UPDATE projektdetail SET pos = %1, anz = %2 WHERE pos = 2")
-                    .arg(c.position)
-                    .arg(c.quantity));
+        projectPastGuards(QString("UPDATE projektdetail SET pos = %1, anz = %2 WHERE pos = 2")
+                              .arg(c.position)
+                              .arg(c.quantity));
         project(QString("INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, "
                         "artikelbrutto) VALUES (1, %1, 1, 'Z-9', 'Gehäuse', 30)")
                     .arg(c.position));
@@ -254,7 +266,7 @@ TEST_F(ProjectSaveIntegrity, DamagedStoredValueRefusesTheProjectAndNamesIt) {
     };
     for (const Case& c : cases) {
         storeProject();
-        project(c.damage);
+        projectPastGuards(c.damage);
         const QStringList before = dumpAll();
         window->data.reset();
         window->shown = false;
@@ -277,11 +289,12 @@ TEST_F(ProjectSaveIntegrity, DamagedStoredValueRefusesTheProjectAndNamesIt) {
 
 TEST_F(ProjectSaveIntegrity, TheEdgesOfTheGridsRangesLoad) {
     storeProject();
-    project(
+    projectPastGuards(
         "UPDATE projektdetail SET anz = 1, rabatt = 99.99, stueckbrutto = 0, geraetepreis = 0 WHERE pos = 2");
     // The other ends: no discount, the largest quantity, amounts of exactly the largest size.
-    project("UPDATE projektdetail SET anz = 32767, rabatt = 0, PROKO_LG5 = 1e15, PROKO_LAGER = -1e15 WHERE "
-            "pos = 1");
+    projectPastGuards(
+        "UPDATE projektdetail SET anz = 32767, rabatt = 0, PROKO_LG5 = 1e15, PROKO_LAGER = -1e15 WHERE "
+        "pos = 1");
     project("UPDATE projektdetailsuppl SET artikelbrutto = 0, Z_PROKO_LG3 = -1e15");
     MessageBoxRecorder boxes;
     EXPECT_TRUE(projects->LoadProject(1));
@@ -633,9 +646,9 @@ TEST_F(TwoCopies, ADeletedProjectsIdIsNeverHandedOutAgain) {
     EXPECT_EQ(boxes.boxes[0].text, message(Cls_DAO_Projectdata::I_MsgProjektGeloescht, {"Halle 3"}));
     EXPECT_EQ(dumpAll(), before);
 
-    // A copy of an earlier build keeps no count and hands the id out again: the stale save
-    // still reaches no row of the new project, whichever one of name, customer and offer
-    // number tells it from the project the stale copy loaded.
+    // A copy of an earlier build keeps no count and hands the id out again (on a file that does
+    // not yet refuse it): the stale save still reaches no row of the new project, whichever one
+    // of name, customer and offer number tells it from the project the stale copy loaded.
     project("DELETE FROM projektdetail WHERE projectid = 2");
     project("DELETE FROM projekte WHERE id = 2");
     project("UPDATE projektzaehler SET letzteid = 0");
@@ -645,7 +658,7 @@ TEST_F(TwoCopies, ADeletedProjectsIdIsNeverHandedOutAgain) {
         SCOPED_TRACE(head);
         project("DELETE FROM projektdetail");
         project("DELETE FROM projekte");
-        project(QStringLiteral("INSERT INTO projekte VALUES (1, %1)").arg(QLatin1String(head)));
+        projectPastGuards(QStringLiteral("INSERT INTO projekte VALUES (1, %1)").arg(QLatin1String(head)));
         project("INSERT INTO projektdetail (projectid, pos, kuehlstelle, artikelbez, anz, rabatt) VALUES "
                 "(1, 1, 'Raum 1', 'NEU 1', 1, 0), (1, 2, NULL, 'NEU 2', 1, 0)");
         const QStringList reused = dumpAll();
@@ -750,7 +763,7 @@ TEST_F(ProjectSaveIntegrity, AnUnusableCurrencyFactorOpensAndSavesNoProject) {
 
 TEST_F(ProjectSaveIntegrity, TheDamageMessageComesInTheUsersLanguage) {
     storeProject();
-    project("UPDATE projektdetail SET rabatt = 'zehn' WHERE pos = 2");
+    projectPastGuards("UPDATE projektdetail SET rabatt = 'zehn' WHERE pos = 2");
     controller.i_spracheflag = 2;
     MessageBoxRecorder boxes;
     EXPECT_FALSE(projects->LoadProject(1));
@@ -768,6 +781,164 @@ TEST_F(ProjectSaveIntegrity, TheDamageMessageComesInTheUsersLanguage) {
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_TRUE(boxes.boxes[0].text.startsWith("The stored exchange rate \"0\" of the price settings"))
         << boxes.boxes[0].text.toStdString();
+}
+
+// A stamp that no save can match (a fraction, text) would refuse every save of its position as
+// "changed by another copy", and opening again would not help. Another copy's start gives it a
+// fresh stamp: a copy that read it before is refused once (it may have read what is no longer
+// stored), and once it opens the project again, the save passes.
+TEST_F(ProjectSaveIntegrity, AStampTheStartSetRightSavesAgainButNotFromACopyThatReadItBefore) {
+    struct Case {
+        const char* name;
+        const char* stamp;
+    };
+    // The counter at 1: a fresh stamp of counter + 1 would be 2, the number a copy reads
+    // from 1.5, and would let that copy's stale save through.
+    const Case cases[] = {{"a fraction", "1.5"}, {"text", "'abc'"}, {"a negative number", "-2"}};
+    storeProject();
+    for (const Case& c : cases) {
+        project("UPDATE projektzaehler SET letzterstand = 1");
+        project(QString("UPDATE projektdetail SET stand = %1 WHERE pos = 2").arg(c.stamp));
+        ASSERT_TRUE(projects->LoadProject(1)) << c.name;
+        {
+            OtherConnection starting(frimo::g_ConnProjekt().databaseName());
+            const frimo::ProjectDatabaseCheck check =
+                frimo::checkProjectDatabase(starting.db(), schemaScript());
+            EXPECT_EQ(check.state, frimo::ProjectDatabaseState::Upgraded)
+                << c.name << check.detail.toStdString();
+            EXPECT_FALSE(check.repaired.isEmpty()) << c.name;
+        }
+        MessageBoxRecorder boxes;
+        const int stored = projectValue("SELECT anz FROM projektdetail WHERE pos = 2").toInt();
+        editQuantity(2, 3);
+        EXPECT_FALSE(saveLoaded()) << c.name;
+        ASSERT_EQ(boxes.boxes.size(), 1) << c.name;
+        EXPECT_TRUE(boxes.boxes[0].text.contains("Position 2"))
+            << c.name << boxes.boxes[0].text.toStdString();
+        EXPECT_EQ(projectValue("SELECT anz FROM projektdetail WHERE pos = 2").toInt(), stored) << c.name;
+        ASSERT_TRUE(projects->LoadProject(1)) << c.name;
+        editQuantity(2, 4);
+        EXPECT_TRUE(saveLoaded()) << c.name;
+        EXPECT_EQ(projectValue("SELECT anz FROM projektdetail WHERE pos = 2").toInt(), 4) << c.name;
+        editQuantity(2, 5);
+        EXPECT_TRUE(saveLoaded()) << c.name;
+        EXPECT_EQ(projectValue("SELECT anz FROM projektdetail WHERE pos = 2").toInt(), 5) << c.name;
+    }
+}
+
+// The statements of the earlier build, as it writes them: a change that keeps the stamp, and a
+// registration that takes the largest id in use plus one, are refused by the file with words
+// saying why; this build's own saves, registrations, deletions and copies pass.
+TEST_F(ProjectSaveIntegrity, TheFileRefusesAnEarlierBuildsWritesThatUndoTheGuaranteesAndTakesThisBuilds) {
+    storeProject();
+    ASSERT_TRUE(projects->LoadProject(1));
+    OtherConnection earlier(frimo::g_ConnProjekt().databaseName());
+    // The earlier build saves a change of position 1 it read before this copy saved it.
+    editQuantity(1, 5);
+    ASSERT_TRUE(saveLoaded());
+    QString refused =
+        earlier.refusal("update projektdetail set kuehlstelle=?,anz=?,rabatt=? where projectid =? and pos=?",
+                        {QStringLiteral("Raum B"), 7, 0.0, 1, 1});
+    EXPECT_TRUE(refused.contains("This project database is used by a newer version of the program"))
+        << refused.toStdString();
+    EXPECT_TRUE(
+        refused.contains("Diese Projektdatenbank wird von einer neueren Version des Programms verwendet"));
+    EXPECT_EQ(projectValue("SELECT anz FROM projektdetail WHERE pos = 1").toInt(), 5);
+    // The earlier build deletes project 1 and registers a project with the same head: its
+    // registration would take id 1 again, where this copy still shows project 1.
+    for (const char* sql :
+         {"DELETE FROM PROJEKTDETAILSUPPL WHERE projectid = 1",
+          "DELETE FROM PROJEKTDETAIL WHERE projectid = 1", "DELETE FROM PROJEKTE WHERE id = 1"})
+        EXPECT_EQ(earlier.refusal(sql), "") << sql;
+    const qint64 next =
+        earlier
+            .value("SELECT max(coalesce((SELECT max(id) FROM projekte), 0), coalesce((SELECT "
+                   "max(projectid) FROM projektdetail), 0), coalesce((SELECT max(projectid) FROM "
+                   "projektdetailsuppl), 0))")
+            .toLongLong() +
+        1;
+    EXPECT_EQ(next, 1);
+    refused = earlier.refusal(
+        "insert into projekte(id,name,kunde,angnummer) values(?,?,?,?)",
+        {next, QStringLiteral("Halle 3"), QStringLiteral("Frost GmbH"), QStringLiteral("A-100")});
+    EXPECT_TRUE(refused.contains("used by a newer version of the program")) << refused.toStdString();
+    EXPECT_EQ(projectValue("SELECT count(*) FROM projekte").toInt(), 0);
+    // This build: registering, saving a new and a changed position, copying, deleting.
+    const int32_t id = projects->RegisterNewProject("Halle 3", "Frost GmbH", "A-100");
+    EXPECT_EQ(id, 2);
+    ASSERT_TRUE(projects->LoadProject(id));
+    Cls_Projectdata& data = *window->data;
+    bool prokoNull = false;
+    data.addItem(1, "TK 1", "QX 40", "", 100.0f, 1, "0", Cls_ProjectDefinitions().I_ADDED, "", "100", "", "",
+                 "", "", "", false, 0, false, prokoNull, false, false, false, false, false);
+    ASSERT_TRUE(saveLoaded());
+    ASSERT_TRUE(projects->LoadProject(id));
+    editQuantity(1, 9);
+    ASSERT_TRUE(saveLoaded());
+    EXPECT_EQ(projectValue("SELECT anz FROM projektdetail WHERE projectid = 2").toInt(), 9);
+    const int32_t copy = projects->persistence().SaveAsProject(id, "Kopie", "K", "B");
+    EXPECT_EQ(copy, 3);
+    ASSERT_TRUE(projects->LoadProject(copy));
+    editQuantity(1, 11);
+    ASSERT_TRUE(saveLoaded());
+    EXPECT_TRUE(projects->persistence().DeleteProject(copy));
+    EXPECT_EQ(projects->RegisterNewProject("Neu", "K", "C"), 4);
+    EXPECT_EQ(projectValue("SELECT letzteid FROM projektzaehler").toInt(), 4);
+}
+
+// Counters at their end, or damaged while the program runs, refuse the registration or the save
+// with the file, the counter and what to do, in the user's language; nothing is written.
+TEST_F(ProjectSaveIntegrity, ACounterAtItsEndOrDamagedWhileRunningIsNamedInTheUsersLanguage) {
+    struct Case {
+        const char* name;
+        const char* damage;
+        bool registering; // else a save of project 1
+        int language;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"no id left", "UPDATE projektzaehler SET letzteid = 2147483647", true, 2,
+         "No new project can be created: the project database"},
+        {"no id left, German", "UPDATE projektzaehler SET letzteid = 2147483647", true, 1,
+         "Es kann kein neues Projekt angelegt werden"},
+        {"no id left, Russian", "UPDATE projektzaehler SET letzteid = 2147483647", true, 4,
+         "Новый проект создать нельзя"},
+        {"id counter turned into text", "UPDATE projektzaehler SET letzteid = 'abc'", true, 2,
+         "The counter projektzaehler.letzteid of the project database"},
+        {"stamp counter turned into text", "UPDATE projektzaehler SET letzterstand = 'abc'", false, 2,
+         "The counter projektzaehler.letzterstand of the project database"},
+        {"stamp counter run to its end", "UPDATE projektzaehler SET letzterstand = 9223372036854775807",
+         false, 3, "Le compteur projektzaehler.letzterstand de la base de données de projets"},
+    };
+    storeProject();
+    for (const Case& c : cases) {
+        project("UPDATE projektzaehler SET letzteid = 1, letzterstand = 0");
+        ASSERT_TRUE(projects->LoadProject(1)) << c.name;
+        project(c.damage);
+        controller.i_spracheflag = int16_t(c.language);
+        const int before = projectValue("SELECT count(*) FROM projekte").toInt();
+        const QVariant anz = projectValue("SELECT anz FROM projektdetail WHERE pos = 1");
+        QString message;
+        MessageBoxRecorder boxes;
+        if (c.registering) {
+            try {
+                projects->RegisterNewProject("Neu", "K", "1");
+                ADD_FAILURE() << c.name << ": registered";
+            } catch (const SqlError& e) {
+                message = QString::fromStdString(e.what());
+            }
+        } else {
+            editQuantity(1, 8);
+            EXPECT_FALSE(saveLoaded()) << c.name;
+            if (!boxes.boxes.isEmpty()) message = boxes.boxes[0].text;
+        }
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.words))) << c.name << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(frimo::g_ConnProjekt().databaseName())))
+            << c.name;
+        EXPECT_FALSE(message.contains("UPDATE", Qt::CaseInsensitive)) << c.name;
+        EXPECT_EQ(projectValue("SELECT count(*) FROM projekte").toInt(), before) << c.name;
+        EXPECT_EQ(projectValue("SELECT anz FROM projektdetail WHERE pos = 1"), anz) << c.name;
+    }
 }
 
 } // namespace

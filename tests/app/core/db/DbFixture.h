@@ -70,6 +70,13 @@ protected:
         file.write(content);
     }
 
+    /// The schema script of the program folder, as the start reads it.
+    QString schemaScript() const {
+        QFile f(QDir(programFolder()).filePath(QLatin1String(frimo::kProjectSchemaFile)));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(f.readAll());
+    }
+
     /// Opens both databases through a new facade.
     Cls_Persistent& open(Cls_Controler* controller = nullptr) {
         m_persistent = std::make_unique<Cls_Persistent>(controller);
@@ -81,6 +88,24 @@ protected:
     static void project(const QString& sql) {
         QSqlQuery q(frimo::g_ConnProjekt());
         ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+    }
+    /// Runs a statement past the guards the project file keeps against earlier builds (its
+    /// triggers), as a database tool would: for stored values the program itself never writes
+    /// (a damaged value, a deleted project's id taken again). The guards are back afterwards.
+    static void projectPastGuards(const QString& sql) {
+        QSqlQuery q(frimo::g_ConnProjekt());
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger'")));
+        QStringList names;
+        QStringList statements;
+        while (q.next()) {
+            names.append(q.value(0).toString());
+            statements.append(q.value(1).toString());
+        }
+        for (const QString& name : names)
+            project(QStringLiteral("DROP TRIGGER \"%1\"").arg(name));
+        project(sql);
+        for (const QString& statement : statements)
+            project(statement);
     }
     static QVariant projectValue(const QString& sql) {
         QSqlQuery q(frimo::g_ConnProjekt());

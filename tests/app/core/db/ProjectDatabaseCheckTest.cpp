@@ -4,6 +4,7 @@
 
 #include "DbFixture.h"
 #include "MessageBoxRecorder.h"
+#include "OtherConnection.h"
 
 #include <QAtomicInt>
 #include <QCryptographicHash>
@@ -75,12 +76,6 @@ protected:
         QSqlDatabase::removeDatabase(name);
     }
 
-    QString schemaScript() const {
-        QFile f(QDir(programFolder()).filePath(QLatin1String(frimo::kProjectSchemaFile)));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return QString::fromUtf8(f.readAll());
-    }
-
     QLocale m_oldLocale;
 };
 
@@ -119,13 +114,19 @@ TEST_F(ProjectDatabaseStart, UnusableFileIsRefusedWithAMessageAndNeverTouched) {
         {"corrupt pages",
          [this] {
              makeProjectFile(schemaScript());
+             // The pages of the table that holds most rows become noise; the schema's own pages
+             // stay readable.
+             int root = 0;
+             {
+                 OtherConnection reading(defaultProjectPath());
+                 root = reading.value("SELECT rootpage FROM sqlite_master WHERE name = 'VELGO_DialogValues'")
+                            .toInt();
+             }
+             ASSERT_GT(root, 1);
              QFile f(defaultProjectPath());
              ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-             const qint64 size = f.size();
-             ASSERT_GT(size, 8192);
-             // Everything after the first page: the tables' pages become noise.
-             f.seek(4096);
-             f.write(QByteArray(int(size - 4096), char(0x5a)));
+             f.seek(qint64(root - 1) * 4096);
+             f.write(QByteArray(4096, char(0x5a)));
          },
          "in database main"},
         // Triggers and views the program did not create: a trigger can turn a save into a
@@ -351,46 +352,6 @@ TEST_F(ProjectDatabaseStart, UpgradeThatCannotCompleteKeepsTheFileAsItWas) {
     EXPECT_EQ(digest(defaultProjectPath()), before);
 }
 
-/// A connection of its own on the project file (another copy of the program, or this one with
-/// a failure forced on it); closed with the object.
-class OtherConnection {
-public:
-    explicit OtherConnection(const QString& file, const QString& options = {}) {
-        static QAtomicInt counter;
-        m_name = QStringLiteral("other_copy_%1").arg(counter.fetchAndAddRelaxed(1));
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(file);
-        db.setConnectOptions(options);
-        m_open = db.open();
-    }
-    ~OtherConnection() {
-        {
-            QSqlDatabase db = this->db();
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    OtherConnection(const OtherConnection&) = delete;
-    OtherConnection& operator=(const OtherConnection&) = delete;
-    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
-    bool open() const { return m_open; }
-    bool exec(const QString& sql) const {
-        QSqlQuery q(db());
-        const bool ok = q.exec(sql);
-        EXPECT_TRUE(ok) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        return ok;
-    }
-    QVariant value(const QString& sql) const {
-        QSqlQuery q(db());
-        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
-    }
-
-private:
-    QString m_name;
-    bool m_open = false;
-};
-
 // A sound file that cannot be opened or brought up to date just now is named for the reason,
 // never called damaged; the file stays as it was.
 TEST_F(ProjectDatabaseStart, ASoundFileThatCannotBeUpgradedNowIsNamedForTheReason) {
@@ -601,6 +562,269 @@ TEST_F(ProjectDatabaseStart, AReportHeadWithoutItsRowGetsTheRowAtTheStart) {
     makeProjectFile(schemaScript() + "UPDATE velgo_reporthead SET reportheadid = 5;");
     open();
     EXPECT_EQ(projectValue("SELECT group_concat(reportheadid) FROM velgo_reporthead").toString(), "0,5");
+}
+
+/// Today's schema whose counter and stamp columns also take NULL (as a hand-made file might),
+/// with projects 1 and 3: stamps 5 and 5 for project 1's positions 1 and 2, 2 for project 3's
+/// position 1; counter letzteid 3, letzterstand 7.
+QString fileWithCounters(const QString& schema) {
+    QString script = schema;
+    script.replace("stand          INTEGER NOT NULL DEFAULT 0", "stand          INTEGER DEFAULT 0");
+    script.replace("letzteid     INTEGER NOT NULL DEFAULT 0", "letzteid     INTEGER DEFAULT 0");
+    script.replace("letzterstand INTEGER NOT NULL DEFAULT 0", "letzterstand INTEGER DEFAULT 0");
+    return script +
+           "INSERT INTO projekte VALUES (1, 'Halle 3', 'Frost GmbH', 'A-100'), (3, 'Halle 4', 'K', 'B');"
+           "INSERT INTO projektdetail (projectid, pos, artikelbez, anz, rabatt, stand) VALUES "
+           "(1, 1, 'QX 40', 1, 0, 5), (1, 2, 'QX 50', 1, 0, 5), (3, 1, 'QX 60', 1, 0, 2);"
+           "UPDATE projektzaehler SET letzteid = 3, letzterstand = 7;";
+}
+
+// Counters and stamps the program cannot work with are set right at the start where the right
+// value is certain: a counter only ever goes up (to the ids and stamps in use), and a stamp no
+// save could match gets a fresh one above every number a copy of the program can have read
+// from it, so that no save from before passes. A stamp counter at the end of its range cannot
+// be set right (a lower value could let a stale save through): the file is refused unchanged.
+TEST_F(ProjectDatabaseStart, CountersAndStampsAreSetRightOrRefusedAtTheStart) {
+    struct Case {
+        const char* name;
+        const char* change;
+        const char* refusedColumn; // nullptr: the file opens
+        qint64 letzteid;
+        qint64 letzterstand;
+        qint64 stampOfPosition2; // project 1, position 2
+        bool told;               // the user is told what was set right (the file was written)
+    };
+    const Case cases[] = {
+        {"sound counters", "", nullptr, 3, 7, 5, false},
+        {"id counter below the ids in use, nothing else", "UPDATE projektzaehler SET letzteid = 1", nullptr,
+         1, 7, 5, false},
+        {"stamp as text", "UPDATE projektdetail SET stand = 'abc' WHERE projectid = 1 AND pos = 2", nullptr,
+         3, 8, 8, true},
+        {"stamp NULL", "UPDATE projektdetail SET stand = NULL WHERE projectid = 1 AND pos = 2", nullptr, 3, 8,
+         8, true},
+        {"stamp 1.5", "UPDATE projektdetail SET stand = 1.5 WHERE projectid = 1 AND pos = 2", nullptr, 3, 8,
+         8, true},
+        {"stamp a fraction above the counter",
+         "UPDATE projektdetail SET stand = 99.5 WHERE projectid = 1 AND pos = 2", nullptr, 3, 101, 101, true},
+        {"stamp negative", "UPDATE projektdetail SET stand = -4 WHERE projectid = 1 AND pos = 2", nullptr, 3,
+         8, 8, true},
+        {"stamp at 2^63-1", "UPDATE projektdetail SET stand = 9223372036854775807 WHERE pos = 2",
+         "projektdetail.stand", 0, 0, 0, false},
+        {"stamp counter at 2^63-1", "UPDATE projektzaehler SET letzterstand = 9223372036854775807",
+         "projektzaehler.letzterstand", 0, 0, 0, false},
+        {"stamp counter as a huge fraction", "UPDATE projektzaehler SET letzterstand = 1e300",
+         "projektzaehler.letzterstand", 0, 0, 0, false},
+        {"stamp counter as text", "UPDATE projektzaehler SET letzterstand = 'abc'", nullptr, 3, 5, 5, true},
+        {"stamp counter NULL", "UPDATE projektzaehler SET letzterstand = NULL", nullptr, 3, 5, 5, true},
+        {"stamp counter 1.5", "UPDATE projektzaehler SET letzterstand = 1.5", nullptr, 3, 5, 5, true},
+        {"stamp counter 9.5", "UPDATE projektzaehler SET letzterstand = 9.5", nullptr, 3, 10, 5, true},
+        {"stamp counter negative", "UPDATE projektzaehler SET letzterstand = -3", nullptr, 3, 5, 5, true},
+        {"stamp counter below the stamps", "UPDATE projektzaehler SET letzterstand = 2", nullptr, 3, 5, 5,
+         true},
+        {"id counter as text", "UPDATE projektzaehler SET letzteid = 'abc'", nullptr, 3, 7, 5, true},
+        {"id counter NULL", "UPDATE projektzaehler SET letzteid = NULL", nullptr, 3, 7, 5, true},
+        {"id counter 1.5", "UPDATE projektzaehler SET letzteid = 1.5", nullptr, 3, 7, 5, true},
+        {"id counter 7.5", "UPDATE projektzaehler SET letzteid = 7.5", nullptr, 8, 7, 5, true},
+        {"id counter negative", "UPDATE projektzaehler SET letzteid = -7", nullptr, 3, 7, 5, true},
+        // Lowering it could hand out an id again; the file opens, a registration says why not.
+        {"id counter at 2^31-1", "UPDATE projektzaehler SET letzteid = 2147483647", nullptr, 2147483647, 7, 5,
+         false},
+        {"id counter as a fraction beyond 32 bits", "UPDATE projektzaehler SET letzteid = 3e9 + 0.5", nullptr,
+         2147483647, 7, 5, true},
+        {"counter row missing", "DELETE FROM projektzaehler", nullptr, 3, 5, 5, true},
+    };
+    const QString schema = schemaScript();
+    for (const Case& c : cases) {
+        m_persistent.reset();
+        QFile::remove(defaultProjectPath());
+        makeProjectFile(fileWithCounters(schema) + c.change);
+        const QByteArray before = digest(defaultProjectPath());
+        QLocale::setDefault(QLocale(QLocale::English));
+        MessageBoxRecorder boxes;
+        LogCapture log;
+        Cls_Controler controller;
+        if (c.refusedColumn != nullptr) {
+            Cls_Persistent persistent(&controller);
+            EXPECT_FALSE(persistent.DatenbankOffnen()) << c.name;
+            const QString message = plain(persistent.lastError());
+            EXPECT_TRUE(message.contains(QDir::toNativeSeparators(defaultProjectPath()))) << c.name;
+            EXPECT_TRUE(message.contains(QString("the change number %1 stands at").arg(c.refusedColumn)))
+                << c.name << ": " << message.toStdString();
+            EXPECT_TRUE(message.contains("backup copy")) << c.name;
+            EXPECT_EQ(digest(defaultProjectPath()), before) << c.name;
+            EXPECT_FALSE(frimo::g_ConnProjekt().isOpen()) << c.name;
+            continue;
+        }
+        open(&controller);
+        EXPECT_EQ(projectValue("SELECT letzteid FROM projektzaehler WHERE id = 0").toLongLong(), c.letzteid)
+            << c.name;
+        EXPECT_EQ(projectValue("SELECT letzterstand FROM projektzaehler WHERE id = 0").toLongLong(),
+                  c.letzterstand)
+            << c.name;
+        EXPECT_EQ(
+            projectValue("SELECT stand FROM projektdetail WHERE projectid = 1 AND pos = 2").toLongLong(),
+            c.stampOfPosition2)
+            << c.name;
+        EXPECT_EQ(
+            projectValue("SELECT count(*) FROM projektdetail WHERE typeof(stand) <> 'integer' OR stand < 0 "
+                         "OR stand > (SELECT letzterstand FROM projektzaehler)")
+                .toInt(),
+            0)
+            << c.name;
+        // A sound stamp keeps its value: a copy that read it saves as before.
+        EXPECT_EQ(projectValue("SELECT stand FROM projektdetail WHERE projectid = 3").toInt(), 2) << c.name;
+        EXPECT_EQ(boxes.boxes.size(), c.told ? 1 : 0) << c.name;
+        if (c.told && !boxes.boxes.isEmpty()) {
+            EXPECT_TRUE(
+                plain(boxes.boxes[0].text).startsWith("Counters or change numbers in the project database"))
+                << c.name;
+            EXPECT_TRUE(boxes.boxes[0].text.contains("projekt")) << c.name;
+            EXPECT_TRUE(log.text.contains("set right")) << c.name << log.text.toStdString();
+        } else {
+            EXPECT_EQ(digest(defaultProjectPath()), before) << c.name;
+        }
+        // Set right once: the next start finds nothing to do.
+        m_persistent.reset();
+        const QByteArray repaired = digest(defaultProjectPath());
+        MessageBoxRecorder second;
+        open(&controller);
+        m_persistent.reset();
+        EXPECT_TRUE(second.boxes.isEmpty()) << c.name;
+        EXPECT_EQ(digest(defaultProjectPath()), repaired) << c.name;
+    }
+}
+
+// What makes SQLite compute or store data at every save beyond the values the program gives is
+// refused with the column or index named, before anything is written; what costs nothing opens.
+TEST_F(ProjectDatabaseStart, DefinitionsThatMakeEverySaveWriteDataAreRefusedWithTheColumnNamed) {
+    const QString stand = "    stand          INTEGER NOT NULL DEFAULT 0,";
+    struct Case {
+        const char* name;
+        const char* column; // put into projektdetail beside stand
+        const char* statements;
+        const char* refused; // what the message names; nullptr: the file opens
+    };
+    const Case cases[] = {
+        {"a new column whose default is a 400 MB blob", "fat BLOB DEFAULT (randomblob(400000000))", "",
+         "projektdetail.fat"},
+        {"a stored generated column", "g BLOB GENERATED ALWAYS AS (zeroblob(400000000)) STORED", "",
+         "projektdetail.g"},
+        {"an index on an expression", "", "CREATE INDEX fett ON projektdetailsuppl(zeroblob(400000000));",
+         "fett"},
+        {"an index with a condition", "", "CREATE INDEX teilweise ON projekte(name) WHERE name IS NOT NULL;",
+         "teilweise"},
+        {"a virtual table in place of the accessory lines", "",
+         "DROP TABLE projektdetailsuppl; CREATE VIRTUAL TABLE projektdetailsuppl USING fts4(projectid, pos, "
+         "lfdnr, "
+         "artikelnr);",
+         "projektdetailsuppl"},
+        // Computed only when read, and the program reads the columns it names.
+        {"a generated column computed when read", "g TEXT GENERATED ALWAYS AS (upper(artikelbez)) VIRTUAL",
+         "", nullptr},
+        {"new columns with plain defaults",
+         "notiz TEXT DEFAULT 'keine', zeit TEXT DEFAULT CURRENT_TIMESTAMP, menge REAL DEFAULT (-1.5), "
+         "roh BLOB DEFAULT x'00ff'",
+         "", nullptr},
+        {"an index on a column", "", "CREATE INDEX nach_name ON projekte(name);", nullptr},
+    };
+    const QString schema = schemaScript();
+    ASSERT_TRUE(schema.contains(stand));
+    for (const Case& c : cases) {
+        m_persistent.reset();
+        QFile::remove(defaultProjectPath());
+        QString script = schema;
+        if (*c.column) script.replace(stand, stand + "\n    " + c.column + ",");
+        makeProjectFile(script + c.statements);
+        const QByteArray before = digest(defaultProjectPath());
+        QLocale::setDefault(QLocale(QLocale::English));
+        LogCapture log;
+        if (c.refused == nullptr) {
+            open();
+            EXPECT_EQ(digest(defaultProjectPath()), before) << c.name;
+            continue;
+        }
+        Cls_Persistent persistent;
+        EXPECT_FALSE(persistent.DatenbankOffnen()) << c.name;
+        const QString message = plain(persistent.lastError());
+        EXPECT_TRUE(message.startsWith("The project database\n" +
+                                       QDir::toNativeSeparators(defaultProjectPath()) +
+                                       "\ncannot be opened: " + c.refused + " has the definition"))
+            << c.name << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains("which no version of this program creates")) << c.name;
+        EXPECT_TRUE(message.contains("backup copy")) << c.name;
+        EXPECT_TRUE(log.text.contains(c.refused)) << c.name << log.text.toStdString();
+        EXPECT_EQ(digest(defaultProjectPath()), before) << c.name;
+        EXPECT_FALSE(frimo::g_ConnProjekt().isOpen()) << c.name;
+    }
+    // The message in the user's language.
+    m_persistent.reset();
+    QFile::remove(defaultProjectPath());
+    makeProjectFile(
+        QString(schema).replace(stand, stand + "\n    fat BLOB DEFAULT (randomblob(400000000)),"));
+    QLocale::setDefault(QLocale(QLocale::German));
+    Cls_Persistent german;
+    EXPECT_FALSE(german.DatenbankOffnen());
+    EXPECT_TRUE(plain(german.lastError())
+                    .contains("kann nicht geöffnet werden: projektdetail.fat hat die Definition"))
+        << german.lastError().toStdString();
+}
+
+// The guards the file keeps against earlier builds come with the upgrade, in its transaction,
+// once; the id counter starts above the ids the earlier build handed out.
+TEST_F(ProjectDatabaseStart, TheUpgradeAddsTheGuardsOnceAndCountsTheIdsInUse) {
+    QString previousShape = schemaScript();
+    previousShape.truncate(previousShape.indexOf("CREATE TRIGGER"));
+    const struct {
+        const char* name;
+        QString script;
+        qint64 letzteid;
+    } cases[] = {
+        {"an earlier build's file without counters", QString::fromUtf8(kEarlierBuild), 7},
+        {"a file with counters but no guards",
+         previousShape +
+             "INSERT INTO projekte VALUES (12, 'P', 'K', '1'); INSERT INTO projektdetail (projectid, "
+             "pos, stand) VALUES (12, 1, 4); UPDATE projektzaehler SET letzterstand = 4;",
+         12},
+    };
+    for (const auto& c : cases) {
+        m_persistent.reset();
+        QFile::remove(defaultProjectPath());
+        makeProjectFile(c.script);
+        LogCapture log;
+        open();
+        EXPECT_EQ(
+            projectValue("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master WHERE type = "
+                         "'trigger' ORDER BY name)")
+                .toString(),
+            "projektdetail_stand_steigt projekte_id_bleibt_vergeben projekte_id_nur_neu")
+            << c.name;
+        EXPECT_TRUE(log.text.contains("trigger projekte_id_nur_neu")) << c.name << log.text.toStdString();
+        EXPECT_EQ(projectValue("SELECT letzteid FROM projektzaehler").toLongLong(), c.letzteid) << c.name;
+        EXPECT_EQ(projectValue("PRAGMA integrity_check").toString(), "ok") << c.name;
+        m_persistent.reset();
+        const QByteArray upgraded = digest(defaultProjectPath());
+        LogCapture second;
+        open();
+        EXPECT_FALSE(second.text.contains("upgraded")) << c.name;
+        EXPECT_EQ(projectValue("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'").toInt(), 3)
+            << c.name;
+        m_persistent.reset();
+        EXPECT_EQ(digest(defaultProjectPath()), upgraded) << c.name;
+    }
+}
+
+// An upgrade that finds a stamp counter at its end adds nothing: the earlier shape stays as it was.
+TEST_F(ProjectDatabaseStart, AStampCounterAtItsEndRefusesTheUpgradeWithNothingAdded) {
+    QString previousShape = schemaScript();
+    previousShape.truncate(previousShape.indexOf("CREATE TRIGGER"));
+    makeProjectFile(previousShape + "UPDATE projektzaehler SET letzterstand = 9223372036854775807;");
+    const QByteArray before = digest(defaultProjectPath());
+    QLocale::setDefault(QLocale(QLocale::English));
+    Cls_Persistent persistent;
+    EXPECT_FALSE(persistent.DatenbankOffnen());
+    EXPECT_TRUE(persistent.lastError().contains("projektzaehler.letzterstand"))
+        << persistent.lastError().toStdString();
+    EXPECT_EQ(digest(defaultProjectPath()), before);
 }
 
 TEST(ProjectDatabaseCheck, TodaysSchemaIsUsableAsItStands) {
