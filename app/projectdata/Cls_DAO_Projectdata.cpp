@@ -227,9 +227,14 @@ QString Cls_DAO_Projectdata::failureText(const DbFailure& failure) const {
     // A failure of the program's own checks (number -1) says what it is in the user's words.
     if (failure.number == QStringLiteral("-1")) return failure.description;
     const auto lookUp = [this](int16_t id) { return text(id); };
-    const QString path = frimo::g_ConnProjekt().databaseName();
-    return frimo::databaseWriteMessage(lookUp, frimo::writeFailureKind(failure.number, path), path,
+    return frimo::databaseWriteFailure(lookUp, failure.number, frimo::g_ConnProjekt().databaseName(),
                                        failure.description);
+}
+
+QString Cls_DAO_Projectdata::readFailureText(const SqlError& error) const {
+    const auto lookUp = [this](int16_t id) { return text(id); };
+    return frimo::databaseReadFailure(lookUp, error.nativeCode(), frimo::g_ConnProjekt().databaseName(),
+                                      error.databaseText());
 }
 
 QVariant Cls_DAO_Projectdata::amount(const QVariant& text, const QString& field) const {
@@ -252,10 +257,17 @@ RecordSet Cls_DAO_Projectdata::getProjects() {
     rst.appendField(QStringLiteral("angnummer"), RecordSet::FieldType::Text);
     rst.appendField(QStringLiteral("name"), RecordSet::FieldType::Text);
     rst.appendField(QStringLiteral("kunde"), RecordSet::FieldType::Text);
-    QSqlQuery query = QueryText(QStringLiteral("SELECT id, angnummer, name, kunde FROM projekte WHERE id>0 "
-                                               "Order by angnummer DESC"))
-                          .exec(frimo::g_ConnProjekt());
-    copyRows(query, rst);
+    try {
+        QSqlQuery query =
+            QueryText(QStringLiteral("SELECT id, angnummer, name, kunde FROM projekte WHERE id>0 "
+                                     "Order by angnummer DESC"))
+                .exec(frimo::g_ConnProjekt());
+        copyRows(query, rst);
+    } catch (const SqlError& error) {
+        // The statement stays in the log; the user reads the cause.
+        qWarning("the project list could not be read: %s", error.what());
+        throw SqlError(readFailureText(error), error.nativeCode(), error.databaseText());
+    }
     rst.moveFirst();
     return rst;
 }
@@ -272,6 +284,11 @@ QString Cls_DAO_Projectdata::projectName(int32_t projectID) {
 LoadedProject Cls_DAO_Projectdata::LoadProject(int32_t projectID, double waehrungsFaktor) {
     try {
         return loadProject(projectID, waehrungsFaktor);
+    } catch (const SqlError& error) {
+        // Another copy holding its lock beyond the busy time, or a file that cannot be read: the
+        // statement stays in the log, the user reads the cause and what to do.
+        qWarning("project %d could not be read: %s", int(projectID), error.what());
+        throw SqlError(readFailureText(error), error.nativeCode(), error.databaseText());
     } catch (const DamagedValue& damage) {
         QString name = projectName(projectID);
         if (name.isEmpty()) name = QString::number(projectID);

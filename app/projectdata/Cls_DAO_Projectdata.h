@@ -16,6 +16,7 @@
 
 class Cls_Controler;
 class Cls_Projectdata;
+class SqlError;
 
 /// The largest quantity of a position: the grid and the manual-entry row take none above it,
 /// and a stored one above it is damage.
@@ -67,7 +68,8 @@ public:
     explicit Cls_DAO_Projectdata(Cls_Controler* controller = nullptr);
 
     /// The projects with an id above 0: id, angnummer, name, kunde, by offer number descending.
-    /// Throws SqlError when the database cannot be read.
+    /// Throws SqlError when the database cannot be read, its what() the user's message (another
+    /// copy's lock named as such, never the statement).
     RecordSet getProjects();
     /// The project with its positions and accessory lines, money times `waehrungsFaktor`. No
     /// data when the project has no `projekte` row. Throws SqlError; throws ProjectDataError
@@ -116,6 +118,9 @@ private:
     LoadedProject loadProject(int32_t projectID, double waehrungsFaktor);
     void insertZubehoer(double factor, int32_t projectID, int32_t position,
                         const Cls_ProjectDataZubehor& dataZubehor);
+    /// The user's message of a failed read: the file, another copy's lock or the database's
+    /// text; never the statement.
+    QString readFailureText(const SqlError& error) const;
     /// Separators of the money texts in memory.
     frimo::Separators separators() const;
     /// A stored number as the in-memory texts take it; empty for NULL.

@@ -5,6 +5,7 @@
 #include "core/CurrencyFactor.h"
 #include "core/MainStartup.h"
 #include "core/MessageBox.h"
+#include "core/db/QueryText.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/ComposedText.h"
@@ -233,6 +234,13 @@ bool Cls_ProjectControler::LoadProject(int32_t projectID) {
         // project stays as it is.
         if (c != nullptr)
             c->ShowMsgbox(damaged.message(), frimo::kStyleCritical, c->LoadString(I_TitelOeffnen));
+        return false;
+    } catch (const SqlError& unread) {
+        // Another copy writing beyond the busy time, or a file that cannot be read: the
+        // message names the cause and what to do; the open project stays as it is.
+        if (c != nullptr)
+            c->ShowMsgbox(QString::fromStdString(unread.what()), frimo::kStyleCritical,
+                          c->LoadString(I_TitelOeffnen));
         return false;
     }
     if (!loaded.data) {

@@ -89,8 +89,8 @@ public:
     /// and so the window's unsaved state stay, so nothing is lost and the save can be retried.
     bool SaveProject(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor,
                      QVector<int32_t>& ItemsToDelete);
-    /// Loads a project and shows it; false (the user told) when it no longer exists or holds
-    /// a damaged stored value.
+    /// Loads a project and shows it; false (the user told) when it no longer exists, holds
+    /// a damaged stored value or cannot be read just now (another copy writing).
     bool LoadProject(int32_t projectID);
     /// Closes the open-project dialog and shows the loaded project in the window.
     void ProjetkOffnen(std::shared_ptr<Cls_Projectdata> data,

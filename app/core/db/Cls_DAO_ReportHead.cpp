@@ -264,7 +264,7 @@ struct HeadRowMissing {};
 bool Cls_DAO_ReportHead::SetDataReportHead(Cls_Envirement& env) {
     m_lastError.clear();
     QSqlDatabase db = frimo::g_ConnProjekt();
-    frimo::WriteFailureKind kind = frimo::WriteFailureKind::Other;
+    QString code;
     QString detail;
     try {
         if (!db.isOpen()) throw SqlError(QStringLiteral("the project database is not open"));
@@ -332,7 +332,7 @@ bool Cls_DAO_ReportHead::SetDataReportHead(Cls_Envirement& env) {
         return false;
     } catch (const SqlError& e) {
         m_lastError = QString::fromStdString(e.what());
-        kind = frimo::writeFailureKind(e.nativeCode(), db.databaseName());
+        code = e.nativeCode();
         detail = e.databaseText();
     } catch (const std::exception& e) {
         m_lastError = QString::fromStdString(e.what());
@@ -343,7 +343,7 @@ bool Cls_DAO_ReportHead::SetDataReportHead(Cls_Envirement& env) {
     if (Cls_Controler* controller = env.AppControler) {
         const auto text = [controller](int16_t id) { return controller->LoadString(id); };
         controller->ShowMsgbox(controller->LoadString(I_MsgSpeichernFehler) + QStringLiteral("\n\n") +
-                                   frimo::databaseWriteMessage(text, kind, db.databaseName(), detail),
+                                   frimo::databaseWriteFailure(text, code, db.databaseName(), detail),
                                16);
     }
     return false;
