@@ -4,6 +4,7 @@
 #include "core/db/Cls_Persistent.h"
 #include "core/db/DatabaseWriteError.h"
 #include "core/db/QueryText.h"
+#include "core/db/ReadSnapshot.h"
 #include "core/model/NumberFormat.h"
 #include "projectdata/Cls_ProjectDataZubehor.h"
 #include "projectdata/Cls_ProjectDefinitions.h"
@@ -299,8 +300,11 @@ LoadedProject Cls_DAO_Projectdata::LoadProject(int32_t projectID, double waehrun
 
 LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrungsFaktor) {
     LoadedProject loaded;
-    int16_t lineCount = 1;
     auto lines = std::make_shared<Cls_ProjectDataZubehor>(m_controller);
+    // Lines and positions come in two statements: both of one state of the file, or a save of
+    // another copy in between gives the window the lines of a position it no longer shows.
+    const frimo::ReadSnapshot snapshot(frimo::g_ConnProjekt());
+    std::map<int32_t, int> perPosition; // accessory lines of each position
     // A value the database holds in another form than the program writes it (text in a number
     // column, infinity, a number beyond 32 bits) refuses the whole project; read as a number
     // it would show 0,00 or another position's number.
@@ -314,7 +318,6 @@ LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrun
                 .append(
                     QStringLiteral(" and  projekte.id = projektdetailsuppl.projectid order by pos, lfdnr"))
                 .exec(frimo::g_ConnProjekt());
-        std::map<int32_t, int> perPosition;
         while (query.next()) {
             try {
                 const int32_t pos = storedWholeNumber(query.value(0), "pos").toInt();
@@ -328,9 +331,7 @@ LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrun
                                readFlag(query.value(9)), QString(),
                                numberText(storedAmount(query.value(10), "Z_Proko_Lager")),
                                readFlag(query.value(11)));
-                const int count = ++perPosition[pos];
-                lineCount = int16_t(
-                    std::max<int>(lineCount, std::min(count, int(std::numeric_limits<int16_t>::max()))));
+                ++perPosition[pos];
             } catch (DamagedValue& damage) {
                 damage.position = storedText(query.value(0));
                 throw;
@@ -415,7 +416,16 @@ LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrun
             }
         } while (query.next());
     }
-    data->Maxlines = lineCount;
+    // A line whose position is not stored (a file another program wrote) is no line of the
+    // project: a new position under that number would store it with its own.
+    int lineCount = 1;
+    for (const auto& [pos, count] : perPosition) {
+        if (data->storedStamps.count(pos) == 0)
+            lines->DeletePosition(pos);
+        else
+            lineCount = std::max(lineCount, std::min(count, int(std::numeric_limits<int16_t>::max())));
+    }
+    data->Maxlines = int16_t(lineCount);
     loaded.data = data;
     loaded.dataZubehor = lines;
     return loaded;
@@ -525,6 +535,87 @@ void Cls_DAO_Projectdata::insertZubehoer(double factor, int32_t projectID, int32
     }
 }
 
+void Cls_DAO_Projectdata::insertPosition(const RecordSet& items, double factor, int32_t projectID,
+                                         qint64 stamp, const Cls_ProjectDataZubehor& dataZubehor) {
+    const int32_t pos = items.value(QStringLiteral("Position")).toInt();
+    const auto converted = [&](const char* field) {
+        const QVariant v = amount(items.value(QLatin1String(field)), QLatin1String(field));
+        return v.isNull() ? QVariant() : QVariant(v.toDouble() / factor);
+    };
+    const auto cost = [&](const char* field) {
+        return amount(items.value(QLatin1String(field)), QLatin1String(field));
+    };
+    executeOneRow(
+        QueryText(QStringLiteral("insert into projektdetail"
+                                 "(projectid,pos,kuehlstelle,artikelnr,artikelbez,"
+                                 " stueckbrutto,anz,rabatt,geraetepreis, "
+                                 " PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, PROKO_LAGER, Lager, "
+                                 "Manuell, "
+                                 " hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, hat_VAR_Proko3, "
+                                 "hat_VAR_Proko5, geraeteartnr, produktlinie, leistung, drehzahl, stand ) "
+                                 " VALUES ("))
+            .appendValue(projectID)
+            .append(QStringLiteral(","))
+            .appendValue(pos)
+            .append(QStringLiteral(","))
+            .appendValue(trimmedOrNull(items.value(QStringLiteral("Kuehlstelle"))))
+            .append(QStringLiteral(","))
+            .appendValue(QStringLiteral("<artikelnr>"))
+            .append(QStringLiteral(","))
+            .appendValue(items.value(QStringLiteral("Geraetetyp")).toString().trimmed())
+            .append(QStringLiteral(","))
+            .appendValue(converted("BruttoStueck"))
+            .append(QStringLiteral(","))
+            .appendValue(items.value(QStringLiteral("Stueckzahl")).toInt())
+            .append(QStringLiteral(","))
+            .appendValue(cost("Rabatt"))
+            .append(QStringLiteral(","))
+            .appendValue(converted("GeraetePreis"))
+            .append(QStringLiteral(","))
+            .appendValue(cost("ProKo_LG1"))
+            .append(QStringLiteral(","))
+            .appendValue(cost("ProKo_LG2"))
+            .append(QStringLiteral(","))
+            .appendValue(cost("ProKo_LG3"))
+            .append(QStringLiteral(","))
+            .appendValue(cost("ProKo_LG5"))
+            .append(QStringLiteral(","))
+            .appendValue(cost("ProKo_LAGER"))
+            .append(QStringLiteral(","))
+            .appendValue(flag(items.value(QStringLiteral("Lager"))))
+            .append(QStringLiteral(","))
+            .appendValue(flag(items.value(QStringLiteral("Manuell"))))
+            .append(QStringLiteral(","))
+            .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko"))))
+            .append(QStringLiteral(","))
+            .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko1"))))
+            .append(QStringLiteral(","))
+            .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko2"))))
+            .append(QStringLiteral(","))
+            .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko3"))))
+            .append(QStringLiteral(","))
+            .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko5"))))
+            .append(QStringLiteral(","))
+            .appendValue(trimmedOrNull(items.value(QStringLiteral("ArtikelNr"))))
+            .append(QStringLiteral(","))
+            .appendValue(nullable(items.value(QStringLiteral("Linie"))))
+            .append(QStringLiteral(","))
+            .appendValue(nullable(items.value(QStringLiteral("Leistung"))))
+            .append(QStringLiteral(","))
+            .appendValue(nullable(items.value(QStringLiteral("Drehzahl"))))
+            .append(QStringLiteral(","))
+            .appendValue(stamp)
+            .append(QStringLiteral(")")),
+        pos);
+    // Lines the file holds under the number without a position (another program left them) are
+    // no lines of this position: it stores its own only.
+    execute(QueryText(QStringLiteral("DELETE FROM projektdetailsuppl WHERE projectid = "))
+                .appendValue(projectID)
+                .append(QStringLiteral(" AND pos = "))
+                .appendValue(pos));
+    insertZubehoer(factor, projectID, pos, dataZubehor);
+}
+
 bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor,
                                             const QVector<int32_t>& ItemsToDelete) {
     m_lastError.clear();
@@ -610,77 +701,7 @@ bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDa
             } else if (state == definitions.I_ADDED) {
                 // Another copy may have saved a position of its own under this number.
                 if (positionStored(id, pos)) throw PositionNumberTaken{pos};
-                const auto converted = [&](const char* field) {
-                    const QVariant v = amount(items.value(QLatin1String(field)), QLatin1String(field));
-                    return v.isNull() ? QVariant() : QVariant(v.toDouble() / factor);
-                };
-                const auto cost = [&](const char* field) {
-                    return amount(items.value(QLatin1String(field)), QLatin1String(field));
-                };
-                executeOneRow(
-                    QueryText(QStringLiteral(
-                                  "insert into projektdetail"
-                                  "(projectid,pos,kuehlstelle,artikelnr,artikelbez,"
-                                  " stueckbrutto,anz,rabatt,geraetepreis, "
-                                  " PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, PROKO_LAGER, Lager, "
-                                  "Manuell, "
-                                  " hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, hat_VAR_Proko3, "
-                                  "hat_VAR_Proko5, geraeteartnr, produktlinie, leistung, drehzahl, stand ) "
-                                  " VALUES ("))
-                        .appendValue(id)
-                        .append(QStringLiteral(","))
-                        .appendValue(pos)
-                        .append(QStringLiteral(","))
-                        .appendValue(trimmedOrNull(items.value(QStringLiteral("Kuehlstelle"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(QStringLiteral("<artikelnr>"))
-                        .append(QStringLiteral(","))
-                        .appendValue(items.value(QStringLiteral("Geraetetyp")).toString().trimmed())
-                        .append(QStringLiteral(","))
-                        .appendValue(converted("BruttoStueck"))
-                        .append(QStringLiteral(","))
-                        .appendValue(items.value(QStringLiteral("Stueckzahl")).toInt())
-                        .append(QStringLiteral(","))
-                        .appendValue(cost("Rabatt"))
-                        .append(QStringLiteral(","))
-                        .appendValue(converted("GeraetePreis"))
-                        .append(QStringLiteral(","))
-                        .appendValue(cost("ProKo_LG1"))
-                        .append(QStringLiteral(","))
-                        .appendValue(cost("ProKo_LG2"))
-                        .append(QStringLiteral(","))
-                        .appendValue(cost("ProKo_LG3"))
-                        .append(QStringLiteral(","))
-                        .appendValue(cost("ProKo_LG5"))
-                        .append(QStringLiteral(","))
-                        .appendValue(cost("ProKo_LAGER"))
-                        .append(QStringLiteral(","))
-                        .appendValue(flag(items.value(QStringLiteral("Lager"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(flag(items.value(QStringLiteral("Manuell"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko1"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko2"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko3"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko5"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(trimmedOrNull(items.value(QStringLiteral("ArtikelNr"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(nullable(items.value(QStringLiteral("Linie"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(nullable(items.value(QStringLiteral("Leistung"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(nullable(items.value(QStringLiteral("Drehzahl"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(stamp)
-                        .append(QStringLiteral(")")),
-                    pos);
-                insertZubehoer(factor, id, pos, dataZubehor);
+                insertPosition(items, factor, id, stamp, dataZubehor);
             }
         }
         transaction.commit();

@@ -71,11 +71,13 @@ public:
     /// Throws SqlError when the database cannot be read, its what() the user's message (another
     /// copy's lock named as such, never the statement).
     RecordSet getProjects();
-    /// The project with its positions and accessory lines, money times `waehrungsFaktor`. No
-    /// data when the project has no `projekte` row. Throws SqlError; throws ProjectDataError
-    /// with the user's message (project, position, field, value) when a stored value is no
-    /// number the program can hold, or when two positions carry one number: such a project is
-    /// refused whole, never shown with a value the user did not enter.
+    /// The project with its positions and accessory lines, money times `waehrungsFaktor`, read
+    /// in one snapshot of the file; a line of a position that is not stored is not kept. No
+    /// data when the project has no `projekte` row. Throws SqlError with the user's message as
+    /// for getProjects; throws ProjectDataError with the user's message (project, position,
+    /// field, value) when a stored value is no number the program can hold, or when two
+    /// positions carry one number: such a project is refused whole, never shown with a value the
+    /// user did not enter.
     LoadedProject LoadProject(int32_t projectID, double waehrungsFaktor);
     /// Registers a new project (the name trimmed, NULL when blank; customer and offer number as
     /// typed) under the largest id any row refers to plus one, chosen and inserted in one write transaction
@@ -117,6 +119,10 @@ private:
     /// LoadProject without the message: throws a damaged value as it found it.
     LoadedProject loadProject(int32_t projectID, double waehrungsFaktor);
     void insertZubehoer(double factor, int32_t projectID, int32_t position,
+                        const Cls_ProjectDataZubehor& dataZubehor);
+    /// Inserts the position at the cursor of `items` under `projectID` with `stamp`, its
+    /// accessory lines with it; money divided by `factor`.
+    void insertPosition(const RecordSet& items, double factor, int32_t projectID, qint64 stamp,
                         const Cls_ProjectDataZubehor& dataZubehor);
     /// The user's message of a failed read: the file, another copy's lock or the database's
     /// text; never the statement.

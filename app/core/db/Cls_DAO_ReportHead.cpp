@@ -4,6 +4,7 @@
 #include "core/db/Cls_Persistent.h"
 #include "core/db/DatabaseWriteError.h"
 #include "core/db/QueryText.h"
+#include "core/db/ReadSnapshot.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 
@@ -244,6 +245,9 @@ void Cls_DAO_ReportHead::GetDataReportHead(Cls_Envirement& env) {
     GetDataUnit(env);
     GetDataVersion(env);
     GetDataDownloadFilename(env);
+    // The head row and the dialog values of one state of the file: another copy's end-of-run
+    // write changes both in one transaction.
+    const frimo::ReadSnapshot snapshot(frimo::g_ConnProjekt());
     readReportHead(env, true);
     GetDataDialogValues(env);
 }

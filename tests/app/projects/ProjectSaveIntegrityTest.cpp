@@ -13,10 +13,12 @@
 #include "projectdata/Cls_Projectdata.h"
 #include "projects/Cls_ProjectControler.h"
 
+#include "BetweenStatements.h"
 #include "MessageBoxRecorder.h"
 #include "ProjectDbFixture.h"
 #include "ProjectTestWindow.h"
 
+#include <QMap>
 #include <QSqlRecord>
 
 #include <functional>
@@ -667,6 +669,140 @@ TEST_F(TwoCopies, ADeletedProjectsIdIsNeverHandedOutAgain) {
     EXPECT_EQ(Cls_DAO_Projectdata().SaveAsProject(3, "Kopie", "", ""), 4);
     ASSERT_TRUE(Cls_DAO_Projectdata().DeleteProject(4));
     EXPECT_EQ(Cls_DAO_Projectdata().RegisterNewProject("Neu 3", "", ""), 5);
+}
+
+// The accessory lines by position: of the file, or of a copy's project in memory. A line whose
+// position is not there shows as the position's lines with "(no position)".
+using LinesByPosition = QMap<int, QStringList>;
+
+LinesByPosition storedLines() {
+    LinesByPosition state;
+    QSqlQuery q(frimo::g_ConnProjekt());
+    EXPECT_TRUE(q.exec("SELECT pos FROM projektdetail WHERE projectid = 1"));
+    while (q.next())
+        state[q.value(0).toInt()];
+    EXPECT_TRUE(
+        q.exec("SELECT pos, artikelbez FROM projektdetailsuppl WHERE projectid = 1 ORDER BY pos, lfdnr"));
+    while (q.next()) {
+        if (!state.contains(q.value(0).toInt())) state[q.value(0).toInt()].append("(no position)");
+        state[q.value(0).toInt()].append(q.value(1).toString());
+    }
+    return state;
+}
+
+QString describe(const LinesByPosition& state) {
+    QStringList parts;
+    for (auto it = state.begin(); it != state.end(); ++it)
+        parts.append(QString::number(it.key()) + ":[" + it.value().join(", ") + "]");
+    return parts.join(' ');
+}
+
+LinesByPosition heldLines(const LoadedProject& copy) {
+    LinesByPosition state;
+    RecordSet items = copy.data->Items.clone();
+    for (items.moveFirst(); !items.eof(); items.moveNext())
+        state[items.value("Position").toInt()];
+    RecordSet lines = copy.dataZubehor->RsZ.clone();
+    for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
+        const int pos = lines.value("Position").toInt();
+        if (!state.contains(pos)) state[pos].append("(no position)");
+        state[pos].append(lines.value("artikelbez").toString());
+    }
+    return state;
+}
+
+// Another copy's save arriving between the two reads of a load (the accessory lines, then the
+// positions): the load holds one state of the file, before or after that save, never lines of
+// the one and positions of the other. A position added next then stores only its own line.
+TEST_F(TwoCopies, ALoadReadsOneStateOfTheFileWhileAnotherCopySaves) {
+    struct Case {
+        const char* name;
+        const char* otherSave;
+    };
+    const Case cases[] = {
+        {"it deletes the last position with its line",
+         "DELETE FROM projektdetailsuppl WHERE projectid = 1 AND pos = 30;"
+         "DELETE FROM projektdetail WHERE projectid = 1 AND pos = 30"},
+        {"it adds a position with its line",
+         "INSERT INTO projektdetail (projectid, pos, artikelnr, artikelbez, stueckbrutto, anz, rabatt, "
+         "geraetepreis, stand) VALUES (1, 40, '<artikelnr>', 'QX 90', 400, 1, 0, 400, 0);"
+         "INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, artikelbrutto) "
+         "VALUES (1, 40, 1, 'Z-40', 'Haube 40', 40)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        project("DELETE FROM projektdetail");
+        project("DELETE FROM projektdetailsuppl");
+        project("DELETE FROM projekte");
+        project("INSERT INTO projekte VALUES (1, 'Halle 3', 'Frost GmbH', 'A-100')");
+        project(
+            "INSERT INTO projektdetail (projectid, pos, artikelnr, artikelbez, stueckbrutto, anz, rabatt, "
+            "geraetepreis) VALUES (1, 10, '<artikelnr>', 'QX 40', 120, 1, 0, 100), "
+            "(1, 20, '<artikelnr>', 'QX 50', 200, 1, 0, 200), (1, 30, '<artikelnr>', 'QX 70', 300, 1, 0, "
+            "300)");
+        project(
+            "INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, artikelbrutto) "
+            "VALUES (1, 10, 1, 'Z-10', 'Abtauung 10', 20), (1, 20, 1, 'Z-20', 'Abtauung 20', 20), "
+            "(1, 30, 1, 'Z-30', 'Edelstahl 30', 999)");
+        const LinesByPosition before = storedLines();
+        AnotherCopy other(frimo::g_ConnProjekt().databaseName());
+        int during = -1;
+        LoadedProject a;
+        {
+            BetweenStatements between(frimo::g_ConnProjekt(), "LEFT JOIN PROJEKTDETAIL",
+                                      [&] { during = other.save(c.otherSave); });
+            a = loadCopy();
+            ASSERT_TRUE(between.ran());
+        }
+        ASSERT_TRUE(a.data);
+        // A save the load kept waiting goes through once the load is done, as the other copy
+        // tries again.
+        if (during != SQLITE_OK) {
+            EXPECT_EQ(during, SQLITE_BUSY);
+            ASSERT_EQ(other.save(c.otherSave), SQLITE_OK);
+        }
+        const LinesByPosition after = storedLines();
+        const LinesByPosition held = heldLines(a);
+        EXPECT_TRUE(held == before || held == after) << describe(held).toStdString();
+        // The window's next number: ten above the highest position it shows.
+        int next = 10;
+        for (const int row : a.data->Items.visibleRows())
+            next = std::max(next, a.data->Items.rowValue(row, 0).toInt() + 10);
+        add(a, next, "QX 100", "Eigene Haube");
+        QVector<int32_t> deleted;
+        MessageBoxRecorder boxes;
+        // A number the other copy took meanwhile moves on once, as the window's save does.
+        if (!save(a, deleted)) {
+            ASSERT_TRUE(save(a, deleted)) << boxes.boxes.value(0).text.toStdString();
+        }
+        EXPECT_EQ(projectValue("SELECT group_concat(s.artikelbez, '|') FROM projektdetailsuppl s JOIN "
+                               "projektdetail d ON d.projectid = s.projectid AND d.pos = s.pos "
+                               "WHERE d.artikelbez = 'QX 100'")
+                      .toString(),
+                  "Eigene Haube");
+    }
+}
+
+// A line the file holds for a position it does not hold (another program wrote it so) is no
+// line of the project: the window does not show it, and a new position under that number stores
+// only its own.
+TEST_F(TwoCopies, ALineWithoutItsPositionIsNotTakenOverByANewPosition) {
+    MessageBoxRecorder boxes;
+    storeProject();
+    project(
+        "INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, artikelbrutto) VALUES "
+        "(1, 3, 1, 'Z-DEAD', 'Edelstahl ohne Position', 999), (1, 3, 2, 'Z-DEAD2', 'Zweite', 1), "
+        "(1, 3, 3, 'Z-DEAD3', 'Dritte', 1)");
+    LoadedProject a = loadCopy();
+    EXPECT_EQ(heldLines(a), (LinesByPosition{{1, {"Abtauung"}}, {2, {}}}));
+    EXPECT_EQ(a.data->Maxlines, 1) << "the tallest position has one line";
+    add(a, 3, "QX 60", "Gehäuse");
+    QVector<int32_t> deleted;
+    ASSERT_TRUE(save(a, deleted)) << boxes.boxes.value(0).text.toStdString();
+    EXPECT_EQ(projectValue("SELECT group_concat(artikelnr || ' ' || artikelbez || ' ' || artikelbrutto, '|') "
+                           "FROM projektdetailsuppl WHERE projectid = 1 AND pos = 3")
+                  .toString(),
+              "Z-3 Gehäuse 50.0");
 }
 
 // After "save as" the window goes on with the copy: its next save reaches the copy's rows.
