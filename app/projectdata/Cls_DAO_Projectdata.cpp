@@ -197,6 +197,28 @@ qint64 nextStamp() {
     return query.value(0).toLongLong();
 }
 
+/// The project as a message names it: its name, else its id.
+QString projectLabel(const Cls_Projectdata& data) {
+    return data.projectName.isEmpty() ? QString::number(data.projectID) : data.projectName;
+}
+
+/// True while the project row of `data` is stored as this copy loaded it. Another copy may have
+/// deleted it; a copy of an earlier build hands a deleted project's id out again, and that
+/// project is not the one this copy loaded.
+bool loadedProjectStored(const Cls_Projectdata& data) {
+    QSqlQuery head =
+        execute(QueryText(QStringLiteral("SELECT name, kunde, angnummer FROM projekte WHERE id = "))
+                    .appendValue(data.projectID));
+    if (!head.next()) return false;
+    if (data.loadedHead.size() == 3)
+        for (int i = 0; i < 3; ++i) {
+            const QVariant& was = data.loadedHead[i];
+            const QVariant now = head.value(i);
+            if (was.isNull() != now.isNull() || was.toString() != now.toString()) return false;
+        }
+    return true;
+}
+
 bool positionStored(int32_t projectID, int32_t position) {
     return execute(QueryText(QStringLiteral("SELECT 1 FROM projektdetail WHERE projectid = "))
                        .appendValue(projectID)
@@ -619,6 +641,7 @@ void Cls_DAO_Projectdata::insertPosition(const RecordSet& items, double factor, 
 bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor,
                                             const QVector<int32_t>& ItemsToDelete) {
     m_lastError.clear();
+    m_lastRefusal = Refusal::None;
     const Cls_ProjectDefinitions definitions;
     const int32_t id = data.projectID;
     try {
@@ -629,20 +652,7 @@ bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDa
         Transaction transaction;
         // Another copy of the program may have deleted the project: its positions must not be
         // written under an id that no project holds.
-        {
-            QSqlQuery head =
-                execute(QueryText(QStringLiteral("SELECT name, kunde, angnummer FROM projekte WHERE id = "))
-                            .appendValue(id));
-            if (!head.next()) throw ProjectGone{};
-            // The id taken meanwhile by another project (a copy of an earlier build hands out a
-            // deleted project's id again): that one is not the project this copy loaded.
-            if (data.loadedHead.size() == 3)
-                for (int i = 0; i < 3; ++i) {
-                    const QVariant& was = data.loadedHead[i];
-                    const QVariant now = head.value(i);
-                    if (was.isNull() != now.isNull() || was.toString() != now.toString()) throw ProjectGone{};
-                }
-        }
+        if (!loadedProjectStored(data)) throw ProjectGone{};
         const qint64 stamp = nextStamp();
         // Only a position this copy stored, and only while it still carries the stamp read:
         // another copy may have changed it, or deleted it and saved a different unit under its
@@ -716,35 +726,36 @@ bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDa
         return true;
     } catch (const DbFailure& failure) {
         // The user reads that nothing is lost, why the file refused the write and what to do.
-        const QString name = data.projectName.isEmpty() ? QString::number(id) : data.projectName;
-        m_lastError =
-            text(I_MsgProjektNichtGespeichert).arg(name) + QStringLiteral("\n\n") + failureText(failure);
-        if (m_controller != nullptr) m_controller->ShowMsgbox(m_lastError, 16);
-        return false;
+        refuse(Refusal::Failed, text(I_MsgProjektNichtGespeichert).arg(projectLabel(data)) +
+                                    QStringLiteral("\n\n") + failureText(failure));
     } catch (const ProjectGone&) {
-        const QString name = data.projectName.isEmpty() ? QString::number(id) : data.projectName;
-        m_lastError = text(I_MsgProjektGeloescht).arg(name);
-        if (m_controller != nullptr) m_controller->ShowMsgbox(m_lastError, 16);
-        return false;
+        // The stored project is gone for good: the window's work survives only as a new project.
+        refuse(Refusal::ProjectGone, text(I_MsgProjektGeloescht).arg(projectLabel(data)) + QLatin1Char(' ') +
+                                         text(I_HinweisSpeichernUnter));
     } catch (const PositionNotWritten& notWritten) {
-        const QString name = data.projectName.isEmpty() ? QString::number(id) : data.projectName;
-        m_lastError = text(I_MsgPositionNichtGespeichert).arg(name, QString::number(notWritten.position));
-        if (m_controller != nullptr) m_controller->ShowMsgbox(m_lastError, 16);
-        return false;
+        refuse(Refusal::PositionMissing,
+               text(I_MsgPositionNichtGespeichert)
+                       .arg(projectLabel(data), QString::number(notWritten.position)) +
+                   QLatin1Char(' ') + text(I_HinweisPositionFehlt));
     } catch (const PositionChangedMeanwhile& changed) {
-        const QString name = data.projectName.isEmpty() ? QString::number(id) : data.projectName;
-        m_lastError = text(I_MsgPositionGeaendert).arg(name, QString::number(changed.position));
-        if (m_controller != nullptr) m_controller->ShowMsgbox(m_lastError, 16);
-        return false;
+        refuse(Refusal::PositionChanged,
+               text(I_MsgPositionGeaendert).arg(projectLabel(data), QString::number(changed.position)) +
+                   QLatin1Char(' ') + text(I_HinweisPositionGeaendert));
     } catch (const PositionNumberTaken& taken) {
-        const QString name = data.projectName.isEmpty() ? QString::number(id) : data.projectName;
         const int32_t next = renumberTakenPosition(data, dataZubehor, taken.position);
-        m_lastError = next > 0 ? text(I_MsgPositionsnummerVergeben)
-                                     .arg(name, QString::number(taken.position), QString::number(next))
-                               : text(I_MsgPositionsnummerVoll).arg(name, QString::number(taken.position));
-        if (m_controller != nullptr) m_controller->ShowMsgbox(m_lastError, 16);
-        return false;
+        const QString name = projectLabel(data);
+        refuse(Refusal::NumberTaken,
+               next > 0 ? text(I_MsgPositionsnummerVergeben)
+                              .arg(name, QString::number(taken.position), QString::number(next))
+                        : text(I_MsgPositionsnummerVoll).arg(name, QString::number(taken.position)));
     }
+    return false;
+}
+
+void Cls_DAO_Projectdata::refuse(Refusal why, const QString& message) {
+    m_lastRefusal = why;
+    m_lastError = message;
+    if (m_controller != nullptr) m_controller->ShowMsgbox(m_lastError, 16);
 }
 
 int32_t Cls_DAO_Projectdata::renumberTakenPosition(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor,
@@ -801,6 +812,73 @@ bool Cls_DAO_Projectdata::DeleteProject(int32_t projectID) {
 
 // Copying ------------------------------------------------------------------------------------------
 
+void Cls_DAO_Projectdata::copyStoredRows(int32_t projectID, int32_t newId) {
+    {
+        QSqlQuery rows = execute(
+            QueryText(
+                QStringLiteral("SELECT projectid, pos, kuehlstelle, artikelnr, artikelbez,stueckbrutto, anz, "
+                               "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, "
+                               "PROKO_LAGER, Lager, Manuell,  hat_VAR_Proko, hat_VAR_Proko1, "
+                               "hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5, geraeteartnr, produktlinie, "
+                               "leistung, drehzahl, stand "
+                               " FROM projektdetail where projectid = "))
+                .appendValue(projectID));
+        while (rows.next()) {
+            QueryText insert(
+                QStringLiteral("INSERT INTO projektdetail(projectid, pos, kuehlstelle, "
+                               "artikelnr,artikelbez,stueckbrutto,anz, "
+                               "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, "
+                               "PROKO_LG5, PROKO_LAGER, Lager, Manuell,  "
+                               "hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, "
+                               "hat_VAR_Proko3, hat_VAR_Proko5, geraeteartnr, produktlinie, leistung, "
+                               "drehzahl, stand ) "
+                               "VALUES("));
+            insert.appendValue(newId);
+            // The stamps go with the rows: the window that made the copy goes on with the
+            // copy and its next save finds the rows as it read them.
+            for (int k = 1; k < 26; ++k) {
+                QVariant v = rows.value(k);
+                if (k == 2)
+                    v = trimmedOrNull(v);
+                else if (k >= 14 && k <= 20)
+                    v = flag(v);
+                else
+                    v = nullable(v);
+                insert.append(QStringLiteral(",")).appendValue(v);
+            }
+            insert.append(QStringLiteral(")"));
+            execute(insert);
+        }
+    }
+    {
+        QSqlQuery rows = execute(
+            QueryText(QStringLiteral("SELECT projectid, pos, lfdnr, artikelnr, artikelbez, artikelbrutto, "
+                                     "Z_PROKO_LG1, Z_PROKO_LG2, Z_PROKO_LG3, Z_PROKO_LG5, Z_Manuell,  "
+                                     "Z_Proko_Lager, Z_Lager FROM projektdetailsuppl WHERE projectid = "))
+                .appendValue(projectID));
+        while (rows.next()) {
+            QueryText insert(QStringLiteral(
+                "INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, "
+                "artikelbrutto, "
+                "Z_PROKO_LG1, Z_PROKO_LG2, Z_PROKO_LG3, Z_PROKO_LG5, Z_Manuell,  Z_Proko_Lager, Z_Lager) "
+                "VALUES ("));
+            insert.appendValue(newId);
+            for (int k = 1; k < 13; ++k) {
+                QVariant v = rows.value(k);
+                if (k == 10 || k == 12)
+                    v = flag(v);
+                else if (k == 3 && v.isNull())
+                    v = QString(QLatin1String(""));
+                else
+                    v = nullable(v);
+                insert.append(QStringLiteral(",")).appendValue(v);
+            }
+            insert.append(QStringLiteral(")"));
+            execute(insert);
+        }
+    }
+}
+
 int32_t Cls_DAO_Projectdata::SaveAsProject(int32_t projectID, const QString& projectName, const QString& cust,
                                            const QString& angnummer) {
     m_lastError.clear();
@@ -815,75 +893,94 @@ int32_t Cls_DAO_Projectdata::SaveAsProject(int32_t projectID, const QString& pro
         }
         const int32_t newId = registerInTransaction(projectName, cust, angnummer);
         if (newId <= 0) return 0; // the transaction rolls back
-        {
-            QSqlQuery rows = execute(
-                QueryText(QStringLiteral(
-                              "SELECT projectid, pos, kuehlstelle, artikelnr, artikelbez,stueckbrutto, anz, "
-                              "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, "
-                              "PROKO_LAGER, Lager, Manuell,  hat_VAR_Proko, hat_VAR_Proko1, "
-                              "hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5, geraeteartnr, produktlinie, "
-                              "leistung, drehzahl, stand "
-                              " FROM projektdetail where projectid = "))
-                    .appendValue(projectID));
-            while (rows.next()) {
-                QueryText insert(
-                    QStringLiteral("INSERT INTO projektdetail(projectid, pos, kuehlstelle, "
-                                   "artikelnr,artikelbez,stueckbrutto,anz, "
-                                   "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, "
-                                   "PROKO_LG5, PROKO_LAGER, Lager, Manuell,  "
-                                   "hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, "
-                                   "hat_VAR_Proko3, hat_VAR_Proko5, geraeteartnr, produktlinie, leistung, "
-                                   "drehzahl, stand ) "
-                                   "VALUES("));
-                insert.appendValue(newId);
-                // The stamps go with the rows: the window that made the copy goes on with the
-                // copy and its next save finds the rows as it read them.
-                for (int k = 1; k < 26; ++k) {
-                    QVariant v = rows.value(k);
-                    if (k == 2)
-                        v = trimmedOrNull(v);
-                    else if (k >= 14 && k <= 20)
-                        v = flag(v);
-                    else
-                        v = nullable(v);
-                    insert.append(QStringLiteral(",")).appendValue(v);
-                }
-                insert.append(QStringLiteral(")"));
-                execute(insert);
-            }
-        }
-        {
-            QSqlQuery rows =
-                execute(QueryText(QStringLiteral(
-                                      "SELECT projectid, pos, lfdnr, artikelnr, artikelbez, artikelbrutto, "
-                                      "Z_PROKO_LG1, Z_PROKO_LG2, Z_PROKO_LG3, Z_PROKO_LG5, Z_Manuell,  "
-                                      "Z_Proko_Lager, Z_Lager FROM projektdetailsuppl WHERE projectid = "))
-                            .appendValue(projectID));
-            while (rows.next()) {
-                QueryText insert(QStringLiteral(
-                    "INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, "
-                    "artikelbrutto, "
-                    "Z_PROKO_LG1, Z_PROKO_LG2, Z_PROKO_LG3, Z_PROKO_LG5, Z_Manuell,  Z_Proko_Lager, Z_Lager) "
-                    "VALUES ("));
-                insert.appendValue(newId);
-                for (int k = 1; k < 13; ++k) {
-                    QVariant v = rows.value(k);
-                    if (k == 10 || k == 12)
-                        v = flag(v);
-                    else if (k == 3 && v.isNull())
-                        v = QString(QLatin1String(""));
-                    else
-                        v = nullable(v);
-                    insert.append(QStringLiteral(",")).appendValue(v);
-                }
-                insert.append(QStringLiteral(")"));
-                execute(insert);
-            }
-        }
+        copyStoredRows(projectID, newId);
         transaction.commit();
         return newId;
     } catch (const DbFailure& failure) {
         m_lastError = failureText(failure);
+        return -1;
+    }
+}
+
+int32_t Cls_DAO_Projectdata::SaveWindowAsProject(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor,
+                                                 const QString& projectName, const QString& cust,
+                                                 const QString& angnummer, bool& fromWindow) {
+    m_lastError.clear();
+    fromWindow = false;
+    const Cls_ProjectDefinitions definitions;
+    const auto positionOf = [](const RecordSet& items) {
+        return items.value(QStringLiteral("Position")).toInt();
+    };
+    try {
+        Transaction transaction;
+        if (loadedProjectStored(data)) {
+            const int32_t newId = registerInTransaction(projectName, cust, angnummer);
+            if (newId <= 0) return 0; // the transaction rolls back
+            copyStoredRows(data.projectID, newId);
+            std::map<int32_t, qint64> copied;
+            {
+                QSqlQuery rows = execute(
+                    QueryText(QStringLiteral("SELECT pos, stand FROM projektdetail WHERE projectid = "))
+                        .appendValue(newId));
+                while (rows.next())
+                    copied[rows.value(0).toInt()] = rows.value(1).toLongLong();
+            }
+            transaction.commit();
+            // The window's changes apply to the copy, whatever another copy saved into the
+            // source meanwhile: a position it changed or deleted takes the copy's stamp, one it
+            // changed that the copy lacks goes in as new. Positions it shows unchanged keep the
+            // stamps they were read with, so that the next save can tell what another copy did.
+            RecordSet items = data.Items.clone();
+            std::set<int32_t> shown;
+            for (items.moveFirst(); !items.eof(); items.moveNext()) {
+                const int32_t pos = positionOf(items);
+                shown.insert(pos);
+                if (items.value(QStringLiteral("Status")).toInt() != definitions.I_MODIFIED) continue;
+                if (const auto c = copied.find(pos); c != copied.end()) {
+                    data.storedStamps[pos] = c->second;
+                } else {
+                    data.storedStamps.erase(pos);
+                    items.setValue(QStringLiteral("Status"), int(definitions.I_ADDED));
+                }
+            }
+            for (auto it = data.storedStamps.begin(); it != data.storedStamps.end();) {
+                if (shown.count(it->first) != 0) {
+                    ++it;
+                } else if (const auto c = copied.find(it->first); c != copied.end()) {
+                    it->second = c->second; // deleted in the window: the deletion reaches the copy's row
+                    ++it;
+                } else {
+                    it = data.storedStamps.erase(it);
+                }
+            }
+            return newId;
+        }
+        // The stored project is gone: the window's positions are the only source left.
+        const double factor = data.getWaehrungsFaktor();
+        if (!(factor > 0) || !std::isfinite(factor))
+            throw DbFailure{QStringLiteral("-1"), text(I_MsgFaktorNull)};
+        const int32_t newId = registerInTransaction(projectName, cust, angnummer);
+        if (newId <= 0) return 0; // the transaction rolls back
+        const qint64 stamp = nextStamp();
+        RecordSet items = data.Items.clone();
+        items.setSort(data.Items.sort());
+        for (items.moveFirst(); !items.eof(); items.moveNext())
+            insertPosition(items, factor, newId, stamp, dataZubehor);
+        transaction.commit();
+        // Every position is now stored as the window shows it.
+        data.storedStamps.clear();
+        for (items.moveFirst(); !items.eof(); items.moveNext()) {
+            data.storedStamps[positionOf(items)] = stamp;
+            items.setValue(QStringLiteral("Status"), int(definitions.I_UNMODIFIED));
+        }
+        fromWindow = true;
+        return newId;
+    } catch (const DbFailure& failure) {
+        m_lastError = failureText(failure);
+        return -1;
+    } catch (const PositionNotWritten& notWritten) {
+        m_lastError =
+            text(I_MsgPositionNichtGespeichert).arg(projectName, QString::number(notWritten.position));
         return -1;
     }
 }
