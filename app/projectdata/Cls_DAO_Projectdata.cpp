@@ -5,6 +5,7 @@
 #include "core/db/DatabaseWriteError.h"
 #include "core/db/ProjectCounters.h"
 #include "core/db/QueryText.h"
+#include "core/db/ReadSnapshot.h"
 #include "core/model/NumberFormat.h"
 #include "projectdata/Cls_ProjectDataZubehor.h"
 #include "projectdata/Cls_ProjectDefinitions.h"
@@ -180,6 +181,28 @@ struct PositionNumberTaken {
     int32_t position;
 };
 
+/// The project as a message names it: its name, else its id.
+QString projectLabel(const Cls_Projectdata& data) {
+    return data.projectName.isEmpty() ? QString::number(data.projectID) : data.projectName;
+}
+
+/// True while the project row of `data` is stored as this copy loaded it. Another copy may have
+/// deleted it; a copy of an earlier build hands a deleted project's id out again, and that
+/// project is not the one this copy loaded.
+bool loadedProjectStored(const Cls_Projectdata& data) {
+    QSqlQuery head =
+        execute(QueryText(QStringLiteral("SELECT name, kunde, angnummer FROM projekte WHERE id = "))
+                    .appendValue(data.projectID));
+    if (!head.next()) return false;
+    if (data.loadedHead.size() == 3)
+        for (int i = 0; i < 3; ++i) {
+            const QVariant& was = data.loadedHead[i];
+            const QVariant now = head.value(i);
+            if (was.isNull() != now.isNull() || was.toString() != now.toString()) return false;
+        }
+    return true;
+}
+
 bool positionStored(int32_t projectID, int32_t position) {
     return execute(QueryText(QStringLiteral("SELECT 1 FROM projektdetail WHERE projectid = "))
                        .appendValue(projectID)
@@ -211,9 +234,14 @@ QString Cls_DAO_Projectdata::failureText(const DbFailure& failure) const {
     // A failure of the program's own checks (number -1) says what it is in the user's words.
     if (failure.number == QStringLiteral("-1")) return failure.description;
     const auto lookUp = [this](int16_t id) { return text(id); };
-    const QString path = frimo::g_ConnProjekt().databaseName();
-    return frimo::databaseWriteMessage(lookUp, frimo::writeFailureKind(failure.number, path), path,
+    return frimo::databaseWriteFailure(lookUp, failure.number, frimo::g_ConnProjekt().databaseName(),
                                        failure.description);
+}
+
+QString Cls_DAO_Projectdata::readFailureText(const SqlError& error) const {
+    const auto lookUp = [this](int16_t id) { return text(id); };
+    return frimo::databaseReadFailure(lookUp, error.nativeCode(), frimo::g_ConnProjekt().databaseName(),
+                                      error.databaseText());
 }
 
 QVariant Cls_DAO_Projectdata::amount(const QVariant& text, const QString& field) const {
@@ -236,10 +264,17 @@ RecordSet Cls_DAO_Projectdata::getProjects() {
     rst.appendField(QStringLiteral("angnummer"), RecordSet::FieldType::Text);
     rst.appendField(QStringLiteral("name"), RecordSet::FieldType::Text);
     rst.appendField(QStringLiteral("kunde"), RecordSet::FieldType::Text);
-    QSqlQuery query = QueryText(QStringLiteral("SELECT id, angnummer, name, kunde FROM projekte WHERE id>0 "
-                                               "Order by angnummer DESC"))
-                          .exec(frimo::g_ConnProjekt());
-    copyRows(query, rst);
+    try {
+        QSqlQuery query =
+            QueryText(QStringLiteral("SELECT id, angnummer, name, kunde FROM projekte WHERE id>0 "
+                                     "Order by angnummer DESC"))
+                .exec(frimo::g_ConnProjekt());
+        copyRows(query, rst);
+    } catch (const SqlError& error) {
+        // The statement stays in the log; the user reads the cause.
+        qWarning("the project list could not be read: %s", error.what());
+        throw SqlError(readFailureText(error), error.nativeCode(), error.databaseText());
+    }
     rst.moveFirst();
     return rst;
 }
@@ -256,6 +291,11 @@ QString Cls_DAO_Projectdata::projectName(int32_t projectID) {
 LoadedProject Cls_DAO_Projectdata::LoadProject(int32_t projectID, double waehrungsFaktor) {
     try {
         return loadProject(projectID, waehrungsFaktor);
+    } catch (const SqlError& error) {
+        // Another copy holding its lock beyond the busy time, or a file that cannot be read: the
+        // statement stays in the log, the user reads the cause and what to do.
+        qWarning("project %d could not be read: %s", int(projectID), error.what());
+        throw SqlError(readFailureText(error), error.nativeCode(), error.databaseText());
     } catch (const DamagedValue& damage) {
         QString name = projectName(projectID);
         if (name.isEmpty()) name = QString::number(projectID);
@@ -266,8 +306,11 @@ LoadedProject Cls_DAO_Projectdata::LoadProject(int32_t projectID, double waehrun
 
 LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrungsFaktor) {
     LoadedProject loaded;
-    int16_t lineCount = 1;
     auto lines = std::make_shared<Cls_ProjectDataZubehor>(m_controller);
+    // Lines and positions come in two statements: both of one state of the file, or a save of
+    // another copy in between gives the window the lines of a position it no longer shows.
+    const frimo::ReadSnapshot snapshot(frimo::g_ConnProjekt());
+    std::map<int32_t, int> perPosition; // accessory lines of each position
     // A value the database holds in another form than the program writes it (text in a number
     // column, infinity, a number beyond 32 bits) refuses the whole project; read as a number
     // it would show 0,00 or another position's number.
@@ -281,7 +324,6 @@ LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrun
                 .append(
                     QStringLiteral(" and  projekte.id = projektdetailsuppl.projectid order by pos, lfdnr"))
                 .exec(frimo::g_ConnProjekt());
-        std::map<int32_t, int> perPosition;
         while (query.next()) {
             try {
                 const int32_t pos = storedWholeNumber(query.value(0), "pos").toInt();
@@ -295,9 +337,7 @@ LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrun
                                readFlag(query.value(9)), QString(),
                                numberText(storedAmount(query.value(10), "Z_Proko_Lager")),
                                readFlag(query.value(11)));
-                const int count = ++perPosition[pos];
-                lineCount = int16_t(
-                    std::max<int>(lineCount, std::min(count, int(std::numeric_limits<int16_t>::max()))));
+                ++perPosition[pos];
             } catch (DamagedValue& damage) {
                 damage.position = storedText(query.value(0));
                 throw;
@@ -382,7 +422,16 @@ LoadedProject Cls_DAO_Projectdata::loadProject(int32_t projectID, double waehrun
             }
         } while (query.next());
     }
-    data->Maxlines = lineCount;
+    // A line whose position is not stored (a file another program wrote) is no line of the
+    // project: a new position under that number would store it with its own.
+    int lineCount = 1;
+    for (const auto& [pos, count] : perPosition) {
+        if (data->storedStamps.count(pos) == 0)
+            lines->DeletePosition(pos);
+        else
+            lineCount = std::max(lineCount, std::min(count, int(std::numeric_limits<int16_t>::max())));
+    }
+    data->Maxlines = int16_t(lineCount);
     loaded.data = data;
     loaded.dataZubehor = lines;
     return loaded;
@@ -540,9 +589,91 @@ void Cls_DAO_Projectdata::insertZubehoer(double factor, int32_t projectID, int32
     }
 }
 
+void Cls_DAO_Projectdata::insertPosition(const RecordSet& items, double factor, int32_t projectID,
+                                         qint64 stamp, const Cls_ProjectDataZubehor& dataZubehor) {
+    const int32_t pos = items.value(QStringLiteral("Position")).toInt();
+    const auto converted = [&](const char* field) {
+        const QVariant v = amount(items.value(QLatin1String(field)), QLatin1String(field));
+        return v.isNull() ? QVariant() : QVariant(v.toDouble() / factor);
+    };
+    const auto cost = [&](const char* field) {
+        return amount(items.value(QLatin1String(field)), QLatin1String(field));
+    };
+    executeOneRow(
+        QueryText(QStringLiteral("insert into projektdetail"
+                                 "(projectid,pos,kuehlstelle,artikelnr,artikelbez,"
+                                 " stueckbrutto,anz,rabatt,geraetepreis, "
+                                 " PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, PROKO_LAGER, Lager, "
+                                 "Manuell, "
+                                 " hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, hat_VAR_Proko3, "
+                                 "hat_VAR_Proko5, geraeteartnr, produktlinie, leistung, drehzahl, stand ) "
+                                 " VALUES ("))
+            .appendValue(projectID)
+            .append(QStringLiteral(","))
+            .appendValue(pos)
+            .append(QStringLiteral(","))
+            .appendValue(trimmedOrNull(items.value(QStringLiteral("Kuehlstelle"))))
+            .append(QStringLiteral(","))
+            .appendValue(QStringLiteral("<artikelnr>"))
+            .append(QStringLiteral(","))
+            .appendValue(items.value(QStringLiteral("Geraetetyp")).toString().trimmed())
+            .append(QStringLiteral(","))
+            .appendValue(converted("BruttoStueck"))
+            .append(QStringLiteral(","))
+            .appendValue(items.value(QStringLiteral("Stueckzahl")).toInt())
+            .append(QStringLiteral(","))
+            .appendValue(cost("Rabatt"))
+            .append(QStringLiteral(","))
+            .appendValue(converted("GeraetePreis"))
+            .append(QStringLiteral(","))
+            .appendValue(cost("ProKo_LG1"))
+            .append(QStringLiteral(","))
+            .appendValue(cost("ProKo_LG2"))
+            .append(QStringLiteral(","))
+            .appendValue(cost("ProKo_LG3"))
+            .append(QStringLiteral(","))
+            .appendValue(cost("ProKo_LG5"))
+            .append(QStringLiteral(","))
+            .appendValue(cost("ProKo_LAGER"))
+            .append(QStringLiteral(","))
+            .appendValue(flag(items.value(QStringLiteral("Lager"))))
+            .append(QStringLiteral(","))
+            .appendValue(flag(items.value(QStringLiteral("Manuell"))))
+            .append(QStringLiteral(","))
+            .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko"))))
+            .append(QStringLiteral(","))
+            .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko1"))))
+            .append(QStringLiteral(","))
+            .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko2"))))
+            .append(QStringLiteral(","))
+            .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko3"))))
+            .append(QStringLiteral(","))
+            .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko5"))))
+            .append(QStringLiteral(","))
+            .appendValue(trimmedOrNull(items.value(QStringLiteral("ArtikelNr"))))
+            .append(QStringLiteral(","))
+            .appendValue(nullable(items.value(QStringLiteral("Linie"))))
+            .append(QStringLiteral(","))
+            .appendValue(nullable(items.value(QStringLiteral("Leistung"))))
+            .append(QStringLiteral(","))
+            .appendValue(nullable(items.value(QStringLiteral("Drehzahl"))))
+            .append(QStringLiteral(","))
+            .appendValue(stamp)
+            .append(QStringLiteral(")")),
+        pos);
+    // Lines the file holds under the number without a position (another program left them) are
+    // no lines of this position: it stores its own only.
+    execute(QueryText(QStringLiteral("DELETE FROM projektdetailsuppl WHERE projectid = "))
+                .appendValue(projectID)
+                .append(QStringLiteral(" AND pos = "))
+                .appendValue(pos));
+    insertZubehoer(factor, projectID, pos, dataZubehor);
+}
+
 bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor,
                                             const QVector<int32_t>& ItemsToDelete) {
     m_lastError.clear();
+    m_lastRefusal = Refusal::None;
     const Cls_ProjectDefinitions definitions;
     const int32_t id = data.projectID;
     try {
@@ -553,20 +684,7 @@ bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDa
         Transaction transaction;
         // Another copy of the program may have deleted the project: its positions must not be
         // written under an id that no project holds.
-        {
-            QSqlQuery head =
-                execute(QueryText(QStringLiteral("SELECT name, kunde, angnummer FROM projekte WHERE id = "))
-                            .appendValue(id));
-            if (!head.next()) throw ProjectGone{};
-            // The id taken meanwhile by another project (a copy of an earlier build hands out a
-            // deleted project's id again): that one is not the project this copy loaded.
-            if (data.loadedHead.size() == 3)
-                for (int i = 0; i < 3; ++i) {
-                    const QVariant& was = data.loadedHead[i];
-                    const QVariant now = head.value(i);
-                    if (was.isNull() != now.isNull() || was.toString() != now.toString()) throw ProjectGone{};
-                }
-        }
+        if (!loadedProjectStored(data)) throw ProjectGone{};
         const qint64 stamp = nextStamp();
         // Only a position this copy stored, and only while it still carries the stamp read:
         // another copy may have changed it, or deleted it and saved a different unit under its
@@ -625,77 +743,7 @@ bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDa
             } else if (state == definitions.I_ADDED) {
                 // Another copy may have saved a position of its own under this number.
                 if (positionStored(id, pos)) throw PositionNumberTaken{pos};
-                const auto converted = [&](const char* field) {
-                    const QVariant v = amount(items.value(QLatin1String(field)), QLatin1String(field));
-                    return v.isNull() ? QVariant() : QVariant(v.toDouble() / factor);
-                };
-                const auto cost = [&](const char* field) {
-                    return amount(items.value(QLatin1String(field)), QLatin1String(field));
-                };
-                executeOneRow(
-                    QueryText(QStringLiteral(
-                                  "insert into projektdetail"
-                                  "(projectid,pos,kuehlstelle,artikelnr,artikelbez,"
-                                  " stueckbrutto,anz,rabatt,geraetepreis, "
-                                  " PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, PROKO_LAGER, Lager, "
-                                  "Manuell, "
-                                  " hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, hat_VAR_Proko3, "
-                                  "hat_VAR_Proko5, geraeteartnr, produktlinie, leistung, drehzahl, stand ) "
-                                  " VALUES ("))
-                        .appendValue(id)
-                        .append(QStringLiteral(","))
-                        .appendValue(pos)
-                        .append(QStringLiteral(","))
-                        .appendValue(trimmedOrNull(items.value(QStringLiteral("Kuehlstelle"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(QStringLiteral("<artikelnr>"))
-                        .append(QStringLiteral(","))
-                        .appendValue(items.value(QStringLiteral("Geraetetyp")).toString().trimmed())
-                        .append(QStringLiteral(","))
-                        .appendValue(converted("BruttoStueck"))
-                        .append(QStringLiteral(","))
-                        .appendValue(items.value(QStringLiteral("Stueckzahl")).toInt())
-                        .append(QStringLiteral(","))
-                        .appendValue(cost("Rabatt"))
-                        .append(QStringLiteral(","))
-                        .appendValue(converted("GeraetePreis"))
-                        .append(QStringLiteral(","))
-                        .appendValue(cost("ProKo_LG1"))
-                        .append(QStringLiteral(","))
-                        .appendValue(cost("ProKo_LG2"))
-                        .append(QStringLiteral(","))
-                        .appendValue(cost("ProKo_LG3"))
-                        .append(QStringLiteral(","))
-                        .appendValue(cost("ProKo_LG5"))
-                        .append(QStringLiteral(","))
-                        .appendValue(cost("ProKo_LAGER"))
-                        .append(QStringLiteral(","))
-                        .appendValue(flag(items.value(QStringLiteral("Lager"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(flag(items.value(QStringLiteral("Manuell"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko1"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko2"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko3"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(flag(items.value(QStringLiteral("hat_VAR_Proko5"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(trimmedOrNull(items.value(QStringLiteral("ArtikelNr"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(nullable(items.value(QStringLiteral("Linie"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(nullable(items.value(QStringLiteral("Leistung"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(nullable(items.value(QStringLiteral("Drehzahl"))))
-                        .append(QStringLiteral(","))
-                        .appendValue(stamp)
-                        .append(QStringLiteral(")")),
-                    pos);
-                insertZubehoer(factor, id, pos, dataZubehor);
+                insertPosition(items, factor, id, stamp, dataZubehor);
             }
         }
         transaction.commit();
@@ -710,35 +758,36 @@ bool Cls_DAO_Projectdata::updateProjectData(Cls_Projectdata& data, Cls_ProjectDa
         return true;
     } catch (const DbFailure& failure) {
         // The user reads that nothing is lost, why the file refused the write and what to do.
-        const QString name = data.projectName.isEmpty() ? QString::number(id) : data.projectName;
-        m_lastError =
-            text(I_MsgProjektNichtGespeichert).arg(name) + QStringLiteral("\n\n") + failureText(failure);
-        if (m_controller != nullptr) m_controller->ShowMsgbox(m_lastError, 16);
-        return false;
+        refuse(Refusal::Failed, text(I_MsgProjektNichtGespeichert).arg(projectLabel(data)) +
+                                    QStringLiteral("\n\n") + failureText(failure));
     } catch (const ProjectGone&) {
-        const QString name = data.projectName.isEmpty() ? QString::number(id) : data.projectName;
-        m_lastError = text(I_MsgProjektGeloescht).arg(name);
-        if (m_controller != nullptr) m_controller->ShowMsgbox(m_lastError, 16);
-        return false;
+        // The stored project is gone for good: the window's work survives only as a new project.
+        refuse(Refusal::ProjectGone, text(I_MsgProjektGeloescht).arg(projectLabel(data)) + QLatin1Char(' ') +
+                                         text(I_HinweisSpeichernUnter));
     } catch (const PositionNotWritten& notWritten) {
-        const QString name = data.projectName.isEmpty() ? QString::number(id) : data.projectName;
-        m_lastError = text(I_MsgPositionNichtGespeichert).arg(name, QString::number(notWritten.position));
-        if (m_controller != nullptr) m_controller->ShowMsgbox(m_lastError, 16);
-        return false;
+        refuse(Refusal::PositionMissing,
+               text(I_MsgPositionNichtGespeichert)
+                       .arg(projectLabel(data), QString::number(notWritten.position)) +
+                   QLatin1Char(' ') + text(I_HinweisPositionFehlt));
     } catch (const PositionChangedMeanwhile& changed) {
-        const QString name = data.projectName.isEmpty() ? QString::number(id) : data.projectName;
-        m_lastError = text(I_MsgPositionGeaendert).arg(name, QString::number(changed.position));
-        if (m_controller != nullptr) m_controller->ShowMsgbox(m_lastError, 16);
-        return false;
+        refuse(Refusal::PositionChanged,
+               text(I_MsgPositionGeaendert).arg(projectLabel(data), QString::number(changed.position)) +
+                   QLatin1Char(' ') + text(I_HinweisPositionGeaendert));
     } catch (const PositionNumberTaken& taken) {
-        const QString name = data.projectName.isEmpty() ? QString::number(id) : data.projectName;
         const int32_t next = renumberTakenPosition(data, dataZubehor, taken.position);
-        m_lastError = next > 0 ? text(I_MsgPositionsnummerVergeben)
-                                     .arg(name, QString::number(taken.position), QString::number(next))
-                               : text(I_MsgPositionsnummerVoll).arg(name, QString::number(taken.position));
-        if (m_controller != nullptr) m_controller->ShowMsgbox(m_lastError, 16);
-        return false;
+        const QString name = projectLabel(data);
+        refuse(Refusal::NumberTaken,
+               next > 0 ? text(I_MsgPositionsnummerVergeben)
+                              .arg(name, QString::number(taken.position), QString::number(next))
+                        : text(I_MsgPositionsnummerVoll).arg(name, QString::number(taken.position)));
     }
+    return false;
+}
+
+void Cls_DAO_Projectdata::refuse(Refusal why, const QString& message) {
+    m_lastRefusal = why;
+    m_lastError = message;
+    if (m_controller != nullptr) m_controller->ShowMsgbox(m_lastError, 16);
 }
 
 int32_t Cls_DAO_Projectdata::renumberTakenPosition(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor,
@@ -795,6 +844,73 @@ bool Cls_DAO_Projectdata::DeleteProject(int32_t projectID) {
 
 // Copying ------------------------------------------------------------------------------------------
 
+void Cls_DAO_Projectdata::copyStoredRows(int32_t projectID, int32_t newId) {
+    {
+        QSqlQuery rows = execute(
+            QueryText(
+                QStringLiteral("SELECT projectid, pos, kuehlstelle, artikelnr, artikelbez,stueckbrutto, anz, "
+                               "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, "
+                               "PROKO_LAGER, Lager, Manuell,  hat_VAR_Proko, hat_VAR_Proko1, "
+                               "hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5, geraeteartnr, produktlinie, "
+                               "leistung, drehzahl, stand "
+                               " FROM projektdetail where projectid = "))
+                .appendValue(projectID));
+        while (rows.next()) {
+            QueryText insert(
+                QStringLiteral("INSERT INTO projektdetail(projectid, pos, kuehlstelle, "
+                               "artikelnr,artikelbez,stueckbrutto,anz, "
+                               "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, "
+                               "PROKO_LG5, PROKO_LAGER, Lager, Manuell,  "
+                               "hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, "
+                               "hat_VAR_Proko3, hat_VAR_Proko5, geraeteartnr, produktlinie, leistung, "
+                               "drehzahl, stand ) "
+                               "VALUES("));
+            insert.appendValue(newId);
+            // The stamps go with the rows: the window that made the copy goes on with the
+            // copy and its next save finds the rows as it read them.
+            for (int k = 1; k < 26; ++k) {
+                QVariant v = rows.value(k);
+                if (k == 2)
+                    v = trimmedOrNull(v);
+                else if (k >= 14 && k <= 20)
+                    v = flag(v);
+                else
+                    v = nullable(v);
+                insert.append(QStringLiteral(",")).appendValue(v);
+            }
+            insert.append(QStringLiteral(")"));
+            execute(insert);
+        }
+    }
+    {
+        QSqlQuery rows = execute(
+            QueryText(QStringLiteral("SELECT projectid, pos, lfdnr, artikelnr, artikelbez, artikelbrutto, "
+                                     "Z_PROKO_LG1, Z_PROKO_LG2, Z_PROKO_LG3, Z_PROKO_LG5, Z_Manuell,  "
+                                     "Z_Proko_Lager, Z_Lager FROM projektdetailsuppl WHERE projectid = "))
+                .appendValue(projectID));
+        while (rows.next()) {
+            QueryText insert(QStringLiteral(
+                "INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, "
+                "artikelbrutto, "
+                "Z_PROKO_LG1, Z_PROKO_LG2, Z_PROKO_LG3, Z_PROKO_LG5, Z_Manuell,  Z_Proko_Lager, Z_Lager) "
+                "VALUES ("));
+            insert.appendValue(newId);
+            for (int k = 1; k < 13; ++k) {
+                QVariant v = rows.value(k);
+                if (k == 10 || k == 12)
+                    v = flag(v);
+                else if (k == 3 && v.isNull())
+                    v = QString(QLatin1String(""));
+                else
+                    v = nullable(v);
+                insert.append(QStringLiteral(",")).appendValue(v);
+            }
+            insert.append(QStringLiteral(")"));
+            execute(insert);
+        }
+    }
+}
+
 int32_t Cls_DAO_Projectdata::SaveAsProject(int32_t projectID, const QString& projectName, const QString& cust,
                                            const QString& angnummer) {
     m_lastError.clear();
@@ -809,75 +925,94 @@ int32_t Cls_DAO_Projectdata::SaveAsProject(int32_t projectID, const QString& pro
         }
         const int32_t newId = registerInTransaction(projectName, cust, angnummer);
         if (newId <= 0) return 0; // the transaction rolls back
-        {
-            QSqlQuery rows = execute(
-                QueryText(QStringLiteral(
-                              "SELECT projectid, pos, kuehlstelle, artikelnr, artikelbez,stueckbrutto, anz, "
-                              "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, PROKO_LG5, "
-                              "PROKO_LAGER, Lager, Manuell,  hat_VAR_Proko, hat_VAR_Proko1, "
-                              "hat_VAR_Proko2, hat_VAR_Proko3, hat_VAR_Proko5, geraeteartnr, produktlinie, "
-                              "leistung, drehzahl, stand "
-                              " FROM projektdetail where projectid = "))
-                    .appendValue(projectID));
-            while (rows.next()) {
-                QueryText insert(
-                    QStringLiteral("INSERT INTO projektdetail(projectid, pos, kuehlstelle, "
-                                   "artikelnr,artikelbez,stueckbrutto,anz, "
-                                   "rabatt, Geraetepreis, PROKO_LG1, PROKO_LG2, PROKO_LG3, "
-                                   "PROKO_LG5, PROKO_LAGER, Lager, Manuell,  "
-                                   "hat_VAR_Proko, hat_VAR_Proko1, hat_VAR_Proko2, "
-                                   "hat_VAR_Proko3, hat_VAR_Proko5, geraeteartnr, produktlinie, leistung, "
-                                   "drehzahl, stand ) "
-                                   "VALUES("));
-                insert.appendValue(newId);
-                // The stamps go with the rows: the window that made the copy goes on with the
-                // copy and its next save finds the rows as it read them.
-                for (int k = 1; k < 26; ++k) {
-                    QVariant v = rows.value(k);
-                    if (k == 2)
-                        v = trimmedOrNull(v);
-                    else if (k >= 14 && k <= 20)
-                        v = flag(v);
-                    else
-                        v = nullable(v);
-                    insert.append(QStringLiteral(",")).appendValue(v);
-                }
-                insert.append(QStringLiteral(")"));
-                execute(insert);
-            }
-        }
-        {
-            QSqlQuery rows =
-                execute(QueryText(QStringLiteral(
-                                      "SELECT projectid, pos, lfdnr, artikelnr, artikelbez, artikelbrutto, "
-                                      "Z_PROKO_LG1, Z_PROKO_LG2, Z_PROKO_LG3, Z_PROKO_LG5, Z_Manuell,  "
-                                      "Z_Proko_Lager, Z_Lager FROM projektdetailsuppl WHERE projectid = "))
-                            .appendValue(projectID));
-            while (rows.next()) {
-                QueryText insert(QStringLiteral(
-                    "INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, "
-                    "artikelbrutto, "
-                    "Z_PROKO_LG1, Z_PROKO_LG2, Z_PROKO_LG3, Z_PROKO_LG5, Z_Manuell,  Z_Proko_Lager, Z_Lager) "
-                    "VALUES ("));
-                insert.appendValue(newId);
-                for (int k = 1; k < 13; ++k) {
-                    QVariant v = rows.value(k);
-                    if (k == 10 || k == 12)
-                        v = flag(v);
-                    else if (k == 3 && v.isNull())
-                        v = QString(QLatin1String(""));
-                    else
-                        v = nullable(v);
-                    insert.append(QStringLiteral(",")).appendValue(v);
-                }
-                insert.append(QStringLiteral(")"));
-                execute(insert);
-            }
-        }
+        copyStoredRows(projectID, newId);
         transaction.commit();
         return newId;
     } catch (const DbFailure& failure) {
         m_lastError = failureText(failure);
+        return -1;
+    }
+}
+
+int32_t Cls_DAO_Projectdata::SaveWindowAsProject(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor,
+                                                 const QString& projectName, const QString& cust,
+                                                 const QString& angnummer, bool& fromWindow) {
+    m_lastError.clear();
+    fromWindow = false;
+    const Cls_ProjectDefinitions definitions;
+    const auto positionOf = [](const RecordSet& items) {
+        return items.value(QStringLiteral("Position")).toInt();
+    };
+    try {
+        Transaction transaction;
+        if (loadedProjectStored(data)) {
+            const int32_t newId = registerInTransaction(projectName, cust, angnummer);
+            if (newId <= 0) return 0; // the transaction rolls back
+            copyStoredRows(data.projectID, newId);
+            std::map<int32_t, qint64> copied;
+            {
+                QSqlQuery rows = execute(
+                    QueryText(QStringLiteral("SELECT pos, stand FROM projektdetail WHERE projectid = "))
+                        .appendValue(newId));
+                while (rows.next())
+                    copied[rows.value(0).toInt()] = rows.value(1).toLongLong();
+            }
+            transaction.commit();
+            // The window's changes apply to the copy, whatever another copy saved into the
+            // source meanwhile: a position it changed or deleted takes the copy's stamp, one it
+            // changed that the copy lacks goes in as new. Positions it shows unchanged keep the
+            // stamps they were read with, so that the next save can tell what another copy did.
+            RecordSet items = data.Items.clone();
+            std::set<int32_t> shown;
+            for (items.moveFirst(); !items.eof(); items.moveNext()) {
+                const int32_t pos = positionOf(items);
+                shown.insert(pos);
+                if (items.value(QStringLiteral("Status")).toInt() != definitions.I_MODIFIED) continue;
+                if (const auto c = copied.find(pos); c != copied.end()) {
+                    data.storedStamps[pos] = c->second;
+                } else {
+                    data.storedStamps.erase(pos);
+                    items.setValue(QStringLiteral("Status"), int(definitions.I_ADDED));
+                }
+            }
+            for (auto it = data.storedStamps.begin(); it != data.storedStamps.end();) {
+                if (shown.count(it->first) != 0) {
+                    ++it;
+                } else if (const auto c = copied.find(it->first); c != copied.end()) {
+                    it->second = c->second; // deleted in the window: the deletion reaches the copy's row
+                    ++it;
+                } else {
+                    it = data.storedStamps.erase(it);
+                }
+            }
+            return newId;
+        }
+        // The stored project is gone: the window's positions are the only source left.
+        const double factor = data.getWaehrungsFaktor();
+        if (!(factor > 0) || !std::isfinite(factor))
+            throw DbFailure{QStringLiteral("-1"), text(I_MsgFaktorNull)};
+        const int32_t newId = registerInTransaction(projectName, cust, angnummer);
+        if (newId <= 0) return 0; // the transaction rolls back
+        const qint64 stamp = nextStamp();
+        RecordSet items = data.Items.clone();
+        items.setSort(data.Items.sort());
+        for (items.moveFirst(); !items.eof(); items.moveNext())
+            insertPosition(items, factor, newId, stamp, dataZubehor);
+        transaction.commit();
+        // Every position is now stored as the window shows it.
+        data.storedStamps.clear();
+        for (items.moveFirst(); !items.eof(); items.moveNext()) {
+            data.storedStamps[positionOf(items)] = stamp;
+            items.setValue(QStringLiteral("Status"), int(definitions.I_UNMODIFIED));
+        }
+        fromWindow = true;
+        return newId;
+    } catch (const DbFailure& failure) {
+        m_lastError = failureText(failure);
+        return -1;
+    } catch (const PositionNotWritten& notWritten) {
+        m_lastError =
+            text(I_MsgPositionNichtGespeichert).arg(projectName, QString::number(notWritten.position));
         return -1;
     }
 }

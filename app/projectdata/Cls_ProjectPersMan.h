@@ -29,8 +29,14 @@ public:
                           const QString& angnummer) {
         return m_dao->SaveAsProject(projectID, projectName, cust, angnummer);
     }
+    int32_t SaveWindowAsProject(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor,
+                                const QString& projectName, const QString& cust, const QString& angnummer,
+                                bool& fromWindow) {
+        return m_dao->SaveWindowAsProject(data, dataZubehor, projectName, cust, angnummer, fromWindow);
+    }
     QString projectName(int32_t projectID) { return m_dao->projectName(projectID); }
     QString lastError() const { return m_dao->lastError(); }
+    Cls_DAO_Projectdata::Refusal lastRefusal() const { return m_dao->lastRefusal(); }
     void finalize() { m_dao->finalize(); }
     /// Converts the open project's prices from `altFaktor` to the current factor; false (the
     /// user told, nothing changed) when it could not.

@@ -50,6 +50,12 @@ public:
     virtual void setUnloadCancel(bool cancel) = 0;
     /// Closes and unloads the window (it may ask to save first).
     virtual void unload() = 0;
+    /// The project the window shows and its accessory lines; none for a window without one.
+    virtual Cls_Projectdata* shownProject() const { return nullptr; }
+    virtual Cls_ProjectDataZubehor* shownLines() const { return nullptr; }
+    /// `data` was read again from the project database after a save (its positions are now
+    /// those stored): a window showing it shows them, keeping the user's place where it can.
+    virtual void storedProjectRead(const Cls_Projectdata& data) { (void)data; }
 };
 
 /// The reports a project print makes; registered by the report subsystem.

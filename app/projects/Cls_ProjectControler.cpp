@@ -5,6 +5,8 @@
 #include "core/CurrencyFactor.h"
 #include "core/MainStartup.h"
 #include "core/MessageBox.h"
+#include "core/db/DatabaseWriteError.h"
+#include "core/db/QueryText.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/ComposedText.h"
@@ -196,24 +198,97 @@ bool Cls_ProjectControler::UpdateProject(Cls_Projectdata& data, Cls_ProjectDataZ
             c->ShowMsgbox(c->LoadString(Cls_DAO_Projectdata::I_MsgProjektNichtGespeichert).arg(name) +
                               QStringLiteral("\n\n") + unusable,
                           frimo::kStyleCritical);
+            m_lastSaveRefusal = Cls_DAO_Projectdata::Refusal::Failed;
             return false;
         }
         data.setWaehrungsFaktor(c->getWaehrungsFaktor());
     }
-    return persistence().UpdateProject(data, dataZubehor, ItemsToDelete);
+    const bool saved = persistence().UpdateProject(data, dataZubehor, ItemsToDelete);
+    m_lastSaveRefusal = persistence().lastRefusal();
+    return saved;
 }
+
+namespace {
+
+/// Position numbers as a message lists them.
+QString numberList(const QList<int32_t>& numbers) {
+    QStringList texts;
+    for (const int32_t n : numbers)
+        texts.append(QString::number(n));
+    return texts.join(QStringLiteral(", "));
+}
+
+} // namespace
 
 bool Cls_ProjectControler::SaveProject(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor,
                                        QVector<int32_t>& ItemsToDelete) {
     if (!UpdateProject(data, dataZubehor, ItemsToDelete)) return false;
-    const Cls_ProjectDefinitions definitions;
-    RecordSet items = data.Items.clone();
-    const int status = items.fieldIndex(QStringLiteral("Status"));
-    for (const int row : std::vector<int>(items.visibleRows()))
-        items.setRowValue(row, status, int(definitions.I_UNMODIFIED));
-    data.Items.acceptChanges();
     ItemsToDelete.clear();
+    readBackSaved(data, dataZubehor);
     return true;
+}
+
+void Cls_ProjectControler::readBackSaved(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor) {
+    Cls_Controler* c = controller();
+    const QString name = data.projectName.isEmpty() ? QString::number(data.projectID) : data.projectName;
+    // The window shows the project as stored from now on: what another copy saved meanwhile
+    // belongs to its sums, its printed list and its cost listing as much as this copy's part.
+    LoadedProject stored;
+    QString unread;
+    try {
+        stored = persistence().LoadProject(data.projectID, data.getWaehrungsFaktor());
+    } catch (const SqlError& error) {
+        // Another copy's lock is what the message says already; any other cause is named.
+        if (!frimo::isLockWait(error.nativeCode())) unread = QString::fromStdString(error.what());
+    } catch (const std::exception& error) {
+        unread = QString::fromStdString(error.what());
+    }
+    if (!stored.data) {
+        // Saved all the same: the positions as the window holds them are the ones this save
+        // stored.
+        const Cls_ProjectDefinitions definitions;
+        RecordSet items = data.Items.clone();
+        const int status = items.fieldIndex(QStringLiteral("Status"));
+        for (const int row : std::vector<int>(items.visibleRows()))
+            items.setRowValue(row, status, int(definitions.I_UNMODIFIED));
+        data.Items.acceptChanges();
+        if (c != nullptr)
+            c->ShowMsgbox(c->LoadString(I_MsgGespeichertNichtGelesen).arg(name) +
+                              (unread.isEmpty() ? QString() : QStringLiteral("\n\n") + unread),
+                          frimo::kStyleInformation, c->LoadString(I_TitelProjekte));
+        return;
+    }
+    // What other copies did, told by the stamps: a position this copy never read, one it read
+    // that is gone, one whose stamp is no longer the one this copy read or wrote.
+    QList<int32_t> added, deleted, changed;
+    for (const auto& [pos, stamp] : stored.data->storedStamps) {
+        const auto was = data.storedStamps.find(pos);
+        if (was == data.storedStamps.end())
+            added.append(pos);
+        else if (was->second != stamp)
+            changed.append(pos);
+    }
+    for (const auto& [pos, stamp] : data.storedStamps)
+        if (stored.data->storedStamps.count(pos) == 0) deleted.append(pos);
+    data.Items = stored.data->Items;
+    data.projectName = stored.data->projectName;
+    data.customer = stored.data->customer;
+    data.angnummer = stored.data->angnummer;
+    data.Maxlines = stored.data->Maxlines;
+    data.storedStamps = stored.data->storedStamps;
+    data.loadedHead = stored.data->loadedHead;
+    dataZubehor.RsZ = stored.dataZubehor->RsZ;
+    if (m_window) m_window->storedProjectRead(data);
+    if (c != nullptr && (!added.isEmpty() || !deleted.isEmpty() || !changed.isEmpty())) {
+        QString message = c->LoadString(I_MsgGespeichertMitAnderen).arg(name);
+        const std::pair<int16_t, const QList<int32_t>*> lines[] = {{I_ZeileAndereNeu, &added},
+                                                                   {I_ZeileAndereGeloescht, &deleted},
+                                                                   {I_ZeileAndereGeaendert, &changed}};
+        for (const auto& [id, numbers] : lines)
+            if (!numbers->isEmpty())
+                message += QStringLiteral("\n\u2022 ") + c->LoadString(id).arg(numberList(*numbers));
+        c->ShowMsgbox(message, frimo::kStyleInformation, c->LoadString(I_TitelProjekte));
+    }
 }
 
 bool Cls_ProjectControler::LoadProject(int32_t projectID) {
@@ -233,6 +308,13 @@ bool Cls_ProjectControler::LoadProject(int32_t projectID) {
         // project stays as it is.
         if (c != nullptr)
             c->ShowMsgbox(damaged.message(), frimo::kStyleCritical, c->LoadString(I_TitelOeffnen));
+        return false;
+    } catch (const SqlError& unread) {
+        // Another copy writing beyond the busy time, or a file that cannot be read: the
+        // message names the cause and what to do; the open project stays as it is.
+        if (c != nullptr)
+            c->ShowMsgbox(QString::fromStdString(unread.what()), frimo::kStyleCritical,
+                          c->LoadString(I_TitelOeffnen));
         return false;
     }
     if (!loaded.data) {
@@ -257,7 +339,15 @@ void Cls_ProjectControler::ProjetkOffnen(std::shared_ptr<Cls_Projectdata> data,
 
 bool Cls_ProjectControler::SaveAsProject(int32_t projectID, const QString& projectName, const QString& cust,
                                          const QString& angnummer) {
-    const int32_t result = persistence().SaveAsProject(projectID, projectName, cust, angnummer);
+    // The window's project goes to the copy as the window holds it: its unsaved changes, and
+    // all of it when another copy of the program deleted the stored project meanwhile.
+    Cls_Projectdata* shown = m_window ? m_window->shownProject() : nullptr;
+    Cls_ProjectDataZubehor* shownLines = m_window ? m_window->shownLines() : nullptr;
+    bool fromWindow = false;
+    const int32_t result =
+        shown != nullptr && shownLines != nullptr && shown->projectID == projectID
+            ? persistence().SaveWindowAsProject(*shown, *shownLines, projectName, cust, angnummer, fromWindow)
+            : persistence().SaveAsProject(projectID, projectName, cust, angnummer);
     Cls_Controler* c = controller();
     if (result <= 0) {
         if (persistence().lastError().size() > 0)
@@ -276,10 +366,18 @@ bool Cls_ProjectControler::SaveAsProject(int32_t projectID, const QString& proje
         }
         return false;
     }
-    if (c != nullptr)
-        c->ShowMsgbox(frimo::joinWords(c->i_spracheflag, {c->LoadString(I_MsgSaveAsOk1), projectName,
-                                                          c->LoadString(I_MsgSaveAsOk2)}),
-                      frimo::kStyleOkOnly, c->LoadString(I_TitelProjekte));
+    if (c != nullptr) {
+        if (fromWindow) {
+            const QString source =
+                shown->projectName.isEmpty() ? QString::number(projectID) : shown->projectName;
+            c->ShowMsgbox(c->LoadString(Cls_DAO_Projectdata::I_MsgKopieAusFenster).arg(source, projectName),
+                          frimo::kStyleOkOnly, c->LoadString(I_TitelProjekte));
+        } else {
+            c->ShowMsgbox(frimo::joinWords(c->i_spracheflag, {c->LoadString(I_MsgSaveAsOk1), projectName,
+                                                              c->LoadString(I_MsgSaveAsOk2)}),
+                          frimo::kStyleOkOnly, c->LoadString(I_TitelProjekte));
+        }
+    }
     if (m_window) m_window->SetNewProjectId(result, projectName, cust, angnummer);
     return true;
 }

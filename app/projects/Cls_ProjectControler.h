@@ -35,6 +35,14 @@ public:
     static constexpr int16_t I_TitelLoeschen = 1215;
     static constexpr int16_t I_MsgKeinProjektOffen = 3626;
     static constexpr int16_t I_TitelEinfuegen = 1216;
+    /// A save after which the project read back holds what another copy of the program saved
+    /// meanwhile (project), with the lines of positions it added, deleted and changed.
+    static constexpr int16_t I_MsgGespeichertMitAnderen = 3798;
+    static constexpr int16_t I_ZeileAndereNeu = 3799;
+    static constexpr int16_t I_ZeileAndereGeloescht = 3800;
+    static constexpr int16_t I_ZeileAndereGeaendert = 3801;
+    /// A save whose project could not be read back (project; the reason follows).
+    static constexpr int16_t I_MsgGespeichertNichtGelesen = 3802;
 
     /// `controller` may also be set afterwards through AppControler; the window comes from
     /// its registered factory unless one is given.
@@ -84,19 +92,30 @@ public:
     /// Saves at the current currency factor; false when the save failed (the user was told).
     bool UpdateProject(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor,
                        const QVector<int32_t>& ItemsToDelete);
-    /// Saves and, only when the save succeeded, marks the project saved: every position
-    /// unchanged and the list of deleted positions emptied. On failure the states, the list
-    /// and so the window's unsaved state stay, so nothing is lost and the save can be retried.
+    /// Saves and, only when the save succeeded, marks the project saved: `data` and
+    /// `dataZubehor` are read again from the file (one snapshot), so that they hold the project
+    /// as stored, with what other copies of the program saved meanwhile (the user is told what
+    /// that was), and the list of deleted positions is emptied. When the project cannot be read
+    /// back the positions are only marked unchanged, and the user is told. On failure the
+    /// states, the list and so the window's unsaved state stay, so nothing is lost and the save
+    /// can be retried (lastSaveRefusal() says why it failed).
     bool SaveProject(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor,
                      QVector<int32_t>& ItemsToDelete);
-    /// Loads a project and shows it; false (the user told) when it no longer exists or holds
-    /// a damaged stored value.
+    /// After a save that went through (SaveProject's second half): reads `data` and
+    /// `dataZubehor` again from the file and tells the window and the user, as described there.
+    void readBackSaved(Cls_Projectdata& data, Cls_ProjectDataZubehor& dataZubehor);
+    /// Why the last SaveProject failed; None after one that went through.
+    Cls_DAO_Projectdata::Refusal lastSaveRefusal() const { return m_lastSaveRefusal; }
+    /// Loads a project and shows it; false (the user told) when it no longer exists, holds
+    /// a damaged stored value or cannot be read just now (another copy writing).
     bool LoadProject(int32_t projectID);
     /// Closes the open-project dialog and shows the loaded project in the window.
     void ProjetkOffnen(std::shared_ptr<Cls_Projectdata> data,
                        std::shared_ptr<Cls_ProjectDataZubehor> dataZubehor);
     /// Copies the stored project under a new name and reports the outcome; true when the copy
-    /// exists, and only then does the window go on with it.
+    /// exists, and only then does the window go on with it. For the project the window shows,
+    /// its unsaved changes go to the copy, and when another copy of the program deleted the
+    /// stored project the window's positions become the new project.
     bool SaveAsProject(int32_t projectID, const QString& projectName, const QString& cust,
                        const QString& angnummer);
     /// Hides the project window (it stays loaded).
@@ -130,4 +149,5 @@ private:
     /// A unit was handed over and the showing that follows has not yet taken it over.
     bool m_uebernahmeOffen = false;
     FrmLoadProject* m_loadDialog = nullptr; // while showLoadProject runs
+    Cls_DAO_Projectdata::Refusal m_lastSaveRefusal = Cls_DAO_Projectdata::Refusal::None;
 };

@@ -295,7 +295,7 @@ void FrmProject::buildToolbar() {
         {"OpenProject", FormStartup::imlToolbarIcons(QStringLiteral("Open")), [this] { ProjektOeffnen(); }},
         {"SaveProject", FormStartup::imlToolbarIcons(QStringLiteral("Save")),
          [this] {
-             if (m_model) m_model->refresh();
+             if (m_model) redrawGrid();
              ProjektSpeichern();
              if (m_data) {
                  m_data->Items.setSort(QStringLiteral("Position"));
@@ -546,7 +546,7 @@ bool FrmProject::queryUnload() {
     const int32_t answer = ctl().ShowMsgbox(text(2089), frimo::kStyleYesNoCancel + frimo::kStyleQuestion);
     if (answer == frimo::kMsgNo) return true;
     // A save that the database refused keeps the window and the changes, as Cancel does.
-    if (answer == frimo::kMsgYes && ProjektSpeichern()) return true;
+    if (answer == frimo::kMsgYes && saveBeforeLeaving()) return true;
     m_unloadCancel = true;
     QMainWindow::show();
     return false;
@@ -880,6 +880,38 @@ void FrmProject::ShowProject(std::shared_ptr<Cls_Projectdata> data,
     m_bUnveraendert = true;
 }
 
+void FrmProject::storedProjectRead(const Cls_Projectdata& data) {
+    if (&data != m_data.get() || !m_loadedNow) return;
+    // The user's place: the position the cursor stood on (read from the grid, which still shows
+    // the rows before the save), its column, the rows' height and the scrolled-to row.
+    const QModelIndex current = DataGrid1->currentIndex();
+    const QVariant position =
+        current.isValid() ? m_model->index(current.row(), kPosition).data(Qt::EditRole) : QVariant();
+    const int column = current.isValid() ? current.column() : kVarianten;
+    const bool expanded = m_rowHeightTwips != m_view.SingleRowHeight;
+    const int scrolled = DataGrid1->verticalScrollBar()->value();
+    Tf_Project->setText(m_data->projectName);
+    Tf_Customer->setText(m_data->customer);
+    tf_angnummer->setText(m_data->angnummer);
+    m_data->Items.setSort(QStringLiteral("Position"));
+    m_inEdit = true;
+    m_model->setRecordSet(m_data->Items);
+    m_inEdit = false;
+    if (m_data->Items.recordCount() > 0)
+        SummenBerechnen();
+    else
+        SummenLeeren();
+    if (expanded) PositionenExpandieren();
+    fitLastColumn();
+    DataGrid1->verticalScrollBar()->setValue(scrolled);
+    if (!position.isNull())
+        for (int r = 0; r < m_model->rowCount(); ++r)
+            if (m_model->index(r, kPosition).data(Qt::EditRole).toInt() == position.toInt()) {
+                DataGrid1->setCurrentIndex(m_model->index(r, column));
+                break;
+            }
+}
+
 void FrmProject::Preise_Umstellen(double altFaktor) {
     if (!m_loadedNow) return; // a window that is not loaded shows no project to convert
     SummenLeeren();
@@ -915,8 +947,19 @@ bool FrmProject::saveChangesFirst() {
     if (m_bUnveraendert) return true;
     const int32_t answer = ctl().ShowMsgbox(text(2089), frimo::kStyleYesNoCancel + frimo::kStyleQuestion);
     if (answer == frimo::kMsgCancel) return false;
-    if (answer == frimo::kMsgYes) return ProjektSpeichern();
+    if (answer == frimo::kMsgYes) return saveBeforeLeaving();
     return true;
+}
+
+bool FrmProject::saveBeforeLeaving() {
+    if (ProjektSpeichern()) return true;
+    if (ProjectControler == nullptr ||
+        ProjectControler->lastSaveRefusal() != Cls_DAO_Projectdata::Refusal::ProjectGone)
+        return false;
+    // The project is gone for good; its refusal named "Save project as" as the way to keep the
+    // work, so the user gets that dialog at once instead of a window that cannot be left saved.
+    NeuesProjektDialog(false);
+    return m_bUnveraendert;
 }
 
 void FrmProject::NeuesProjektDialog(bool neu) {
@@ -1108,8 +1151,18 @@ void FrmProject::StatusZuruecksetzen() {
         if (field(items, row, kStatus).toInt() != m_definitions.I_UNMODIFIED)
             items.setRowValue(row, kStatus, int(m_definitions.I_UNMODIFIED));
     m_geloescht.clear();
-    m_model->refresh();
+    redrawGrid();
     m_bUnveraendert = true;
+}
+
+void FrmProject::redrawGrid() {
+    // The cursor stays where the user had it.
+    const QModelIndex current = DataGrid1->currentIndex();
+    m_inEdit = true;
+    m_model->refresh();
+    m_inEdit = false;
+    if (current.isValid() && current.row() < m_model->rowCount())
+        DataGrid1->setCurrentIndex(m_model->index(current.row(), current.column()));
 }
 
 void FrmProject::showVariantsList(const QModelIndex& index) {

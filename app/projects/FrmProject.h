@@ -62,6 +62,9 @@ public:
     bool insertPosition() override;
     void setUnloadCancel(bool cancel) override { m_unloadCancel = cancel; }
     void unload() override;
+    Cls_Projectdata* shownProject() const override { return m_data.get(); }
+    Cls_ProjectDataZubehor* shownLines() const override { return m_lines.get(); }
+    void storedProjectRead(const Cls_Projectdata& data) override;
 
     bool getUnloadCancel() const { return m_unloadCancel; }
     /// True while the open project has no unsaved changes.
@@ -133,6 +136,8 @@ private:
     bool PositionDoppelt(int32_t position);
     void KontextMenueZeigen(const QPoint& globalPos);
     void rebindGrid(int keepStorageRow = -1);
+    /// Draws the grid's rows again (their values changed, not their set), the cursor kept.
+    void redrawGrid();
     bool queryUnload();
 
     // Project commands
@@ -147,6 +152,10 @@ private:
     void ZurueckZurAuswahl();
     /// Asks 2089 when there are unsaved changes; false when the user cancelled or the save failed.
     bool saveChangesFirst();
+    /// Saves as asked before the window closes or shows another project: a project another copy
+    /// of the program deleted meanwhile is offered "Save project as" (its refusal said so). True
+    /// when it is saved.
+    bool saveBeforeLeaving();
 
     // Positions
     void PositionEinfuegen();

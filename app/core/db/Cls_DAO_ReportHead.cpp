@@ -4,6 +4,7 @@
 #include "core/db/Cls_Persistent.h"
 #include "core/db/DatabaseWriteError.h"
 #include "core/db/QueryText.h"
+#include "core/db/ReadSnapshot.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 
@@ -244,6 +245,9 @@ void Cls_DAO_ReportHead::GetDataReportHead(Cls_Envirement& env) {
     GetDataUnit(env);
     GetDataVersion(env);
     GetDataDownloadFilename(env);
+    // The head row and the dialog values of one state of the file: another copy's end-of-run
+    // write changes both in one transaction.
+    const frimo::ReadSnapshot snapshot(frimo::g_ConnProjekt());
     readReportHead(env, true);
     GetDataDialogValues(env);
 }
@@ -264,7 +268,7 @@ struct HeadRowMissing {};
 bool Cls_DAO_ReportHead::SetDataReportHead(Cls_Envirement& env) {
     m_lastError.clear();
     QSqlDatabase db = frimo::g_ConnProjekt();
-    frimo::WriteFailureKind kind = frimo::WriteFailureKind::Other;
+    QString code;
     QString detail;
     try {
         if (!db.isOpen()) throw SqlError(QStringLiteral("the project database is not open"));
@@ -332,7 +336,7 @@ bool Cls_DAO_ReportHead::SetDataReportHead(Cls_Envirement& env) {
         return false;
     } catch (const SqlError& e) {
         m_lastError = QString::fromStdString(e.what());
-        kind = frimo::writeFailureKind(e.nativeCode(), db.databaseName());
+        code = e.nativeCode();
         detail = e.databaseText();
     } catch (const std::exception& e) {
         m_lastError = QString::fromStdString(e.what());
@@ -343,7 +347,7 @@ bool Cls_DAO_ReportHead::SetDataReportHead(Cls_Envirement& env) {
     if (Cls_Controler* controller = env.AppControler) {
         const auto text = [controller](int16_t id) { return controller->LoadString(id); };
         controller->ShowMsgbox(controller->LoadString(I_MsgSpeichernFehler) + QStringLiteral("\n\n") +
-                                   frimo::databaseWriteMessage(text, kind, db.databaseName(), detail),
+                                   frimo::databaseWriteFailure(text, code, db.databaseName(), detail),
                                16);
     }
     return false;

@@ -171,7 +171,8 @@ TEST_F(ProjectGridLimits, SaveThatReachesNoStoredRowLeavesTheWindowUnsaved) {
     trigger("mnuItemSaveProject");
     EXPECT_EQ(texts(boxes),
               QStringList(controller.LoadString(Cls_DAO_Projectdata::I_MsgPositionNichtGespeichert)
-                              .arg(QStringLiteral("Kühlhaus"), QStringLiteral("10"))));
+                              .arg(QStringLiteral("Kühlhaus"), QStringLiteral("10")) +
+                          ' ' + controller.LoadString(Cls_DAO_Projectdata::I_HinweisPositionFehlt)));
     EXPECT_FALSE(window->isUnveraendert());
     EXPECT_EQ(cell(10, "Status").toInt(), 1);
     EXPECT_EQ(cell(10, "Stueckzahl").toInt(), 2);

@@ -15,12 +15,14 @@
 #include "projectdata/Cls_Projectdata.h"
 #include "projects/Cls_ProjectControler.h"
 
+#include "BetweenStatements.h"
 #include "MessageBoxRecorder.h"
 #include "OtherConnection.h"
 #include "ProjectDbFixture.h"
 #include "ProjectTestWindow.h"
 
 #include <QDir>
+#include <QMap>
 #include <QSqlRecord>
 
 #include <functional>
@@ -109,6 +111,34 @@ protected:
         window->data->Items.setValue(QStringLiteral("Status"), int(Cls_ProjectDefinitions().I_MODIFIED));
     }
 
+    /// The text `id` with its arguments, and for a refusal of another copy's work the hint at
+    /// what the user can do, as the save shows it.
+    QString message(int16_t id, const QStringList& args) const {
+        QString text = controller.LoadString(id);
+        for (const QString& a : args)
+            text = text.arg(a);
+        const std::pair<int16_t, int16_t> hints[] = {
+            {Cls_DAO_Projectdata::I_MsgProjektGeloescht, Cls_DAO_Projectdata::I_HinweisSpeichernUnter},
+            {Cls_DAO_Projectdata::I_MsgPositionNichtGespeichert, Cls_DAO_Projectdata::I_HinweisPositionFehlt},
+            {Cls_DAO_Projectdata::I_MsgPositionGeaendert, Cls_DAO_Projectdata::I_HinweisPositionGeaendert}};
+        for (const auto& [refusal, hint] : hints)
+            if (id == refusal) text += ' ' + controller.LoadString(hint);
+        return text;
+    }
+    /// The note of a save after which the project read back holds what another copy saved
+    /// meanwhile: the position numbers it added, deleted and changed ("" for none of a kind).
+    QString othersNote(const QString& name, const QString& added, const QString& deleted,
+                       const QString& changed) const {
+        QString text = controller.LoadString(Cls_ProjectControler::I_MsgGespeichertMitAnderen).arg(name);
+        const std::pair<int16_t, QString> lines[] = {{Cls_ProjectControler::I_ZeileAndereNeu, added},
+                                                     {Cls_ProjectControler::I_ZeileAndereGeloescht, deleted},
+                                                     {Cls_ProjectControler::I_ZeileAndereGeaendert, changed}};
+        for (const auto& [id, numbers] : lines)
+            if (!numbers.isEmpty())
+                text += QString::fromUtf8("\n\u2022 ") + controller.LoadString(id).arg(numbers);
+        return text;
+    }
+
     TestProjectWindow* window = nullptr;
     std::unique_ptr<Cls_ProjectControler> projects;
 };
@@ -154,8 +184,8 @@ TEST_F(ProjectSaveIntegrity, SaveThatReachesNoRowFailsRolledBackAndStaysUnsaved)
         EXPECT_FALSE(projects->SaveProject(data, lines, deleted)) << c.name;
         // Rolled back: the quantity of position 1, written first, is not stored either.
         EXPECT_EQ(dumpAll(), before) << c.name;
-        const QString expected = controller.LoadString(Cls_DAO_Projectdata::I_MsgPositionNichtGespeichert)
-                                     .arg(QStringLiteral("Halle 3"), QString::number(c.failing));
+        const QString expected = message(Cls_DAO_Projectdata::I_MsgPositionNichtGespeichert,
+                                         {"Halle 3", QString::number(c.failing)});
         ASSERT_EQ(boxes.boxes.size(), 1) << c.name;
         EXPECT_EQ(boxes.boxes[0].text, expected) << c.name;
         EXPECT_EQ(boxes.boxes[0].style, frimo::kStyleCritical) << c.name;
@@ -319,8 +349,7 @@ TEST_F(ProjectSaveIntegrity, ASaveIntoAProjectDeletedMeanwhileFailsAndLeavesNoRo
     MessageBoxRecorder boxes;
     QVector<int32_t> deleted;
     EXPECT_FALSE(projects->SaveProject(data, lines, deleted));
-    const QString expected =
-        controller.LoadString(Cls_DAO_Projectdata::I_MsgProjektGeloescht).arg(QStringLiteral("Halle 3"));
+    const QString expected = message(Cls_DAO_Projectdata::I_MsgProjektGeloescht, {"Halle 3"});
     ASSERT_EQ(boxes.boxes.size(), 1);
     EXPECT_EQ(boxes.boxes[0].text, expected);
     EXPECT_EQ(boxes.boxes[0].style, frimo::kStyleCritical);
@@ -392,11 +421,18 @@ public:
     bool save(LoadedProject& copy, QVector<int32_t>& deleted) {
         return projects->SaveProject(*copy.data, *copy.dataZubehor, deleted);
     }
-    QString message(int16_t id, const QStringList& args) const {
-        QString text = controller.LoadString(id);
-        for (const QString& a : args)
-            text = text.arg(a);
-        return text;
+    /// What the copy holds, as pos|unit|quantity|discount by position.
+    static QStringList storedView(const LoadedProject& copy) {
+        QStringList rows;
+        RecordSet items = copy.data->Items.clone();
+        items.setSort(QStringLiteral("Position"));
+        for (items.moveFirst(); !items.eof(); items.moveNext())
+            rows.append(
+                QStringList{items.value("Position").toString(), items.value("Geraetetyp").toString(),
+                            items.value("Stueckzahl").toString(),
+                            QString::number(items.value("Rabatt").toString().replace(',', '.').toDouble())}
+                    .join('|'));
+        return rows;
     }
 };
 
@@ -405,8 +441,9 @@ TEST_F(TwoCopies, ASaveReachesOnlyWhatItsCopyLoadedUnchanged) {
         const char* name;
         std::function<bool(TwoCopies&, LoadedProject& b, QVector<int32_t>& bDeleted)> copyB; // saved first
         std::function<void(TwoCopies&, LoadedProject& a, QVector<int32_t>& aDeleted)> copyA; // then saved
-        int16_t refusal; // 0: A's save goes through
-        QStringList args;
+        int16_t refusal;    // 0: A's save goes through
+        QStringList args;   // the refusal's; for a save that goes through, what A's note lists
+                            // as added, deleted and changed by the other copy (none: no note)
         QStringList stored; // pos|artikelbez|anz|rabatt afterwards
     };
     const Case cases[] = {
@@ -473,7 +510,7 @@ TEST_F(TwoCopies, ASaveReachesOnlyWhatItsCopyLoadedUnchanged) {
              deleted.append(3);
          },
          0,
-         {},
+         {"3", "", ""},
          {"1|QX 40|1|10", "2|QX 50|1|0", "3|QX 60|1|0", "4|QX 70|1|0"}},
         {"changes to different positions both go through",
          [](TwoCopies&, LoadedProject& b, QVector<int32_t>&) {
@@ -482,7 +519,7 @@ TEST_F(TwoCopies, ASaveReachesOnlyWhatItsCopyLoadedUnchanged) {
          },
          [](TwoCopies&, LoadedProject& a, QVector<int32_t>&) { edit(*a.data, 2, "Stueckzahl", 9); },
          0,
-         {},
+         {"", "", "1"},
          {"1|QX 40|1|12", "2|QX 50|9|0"}},
     };
     for (const Case& c : cases) {
@@ -514,8 +551,17 @@ TEST_F(TwoCopies, ASaveReachesOnlyWhatItsCopyLoadedUnchanged) {
                   0)
             << c.name;
         if (c.refusal == 0) {
-            EXPECT_TRUE(boxes.boxes.isEmpty()) << c.name;
+            // Saved; the copy now holds the project as stored and hears what the other copy did.
+            if (c.args.isEmpty()) {
+                EXPECT_TRUE(boxes.boxes.isEmpty()) << c.name;
+            } else {
+                ASSERT_EQ(boxes.boxes.size(), 1) << c.name;
+                EXPECT_EQ(boxes.boxes[0].text, othersNote("Halle 3", c.args[0], c.args[1], c.args[2]))
+                    << c.name;
+                EXPECT_EQ(boxes.boxes[0].style, frimo::kStyleInformation) << c.name;
+            }
             EXPECT_TRUE(aDeleted.isEmpty()) << c.name;
+            EXPECT_EQ(storedView(a), stored) << c.name;
             continue;
         }
         // Refused whole: nothing of A's save is stored, its changes wait in the window.
@@ -570,10 +616,23 @@ TEST_F(TwoCopies, BothAddingUnderOneNumberTheSecondMovesToTheNextFreeNumber) {
     EXPECT_EQ(a.dataZubehor->GetStringVariant(13), "Haube");
     EXPECT_TRUE(a.dataZubehor->GetStringVariant(3).isEmpty());
 
-    // The second save stores it there, beside the other copy's position.
+    // The second save stores it there, beside the other copy's position; the copy then holds
+    // the project as stored, with the other copy's position and the file's total, and says so.
     boxes.boxes.clear();
     EXPECT_TRUE(save(a, aDeleted));
-    EXPECT_TRUE(boxes.boxes.isEmpty());
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, othersNote("Halle 3", "3", "", ""));
+    EXPECT_EQ(storedView(a), (QStringList{"1|QX 40|2|10", "2|QX 50|1|0", "3|QX 60|1|0", "13|QX 70|1|0"}));
+    EXPECT_EQ(a.dataZubehor->GetStringVariant(3), "Gehäuse");
+    double gross = 0;
+    for (const int row : a.data->Items.visibleRows())
+        gross += a.data->Items.rowValue(row, a.data->Items.fieldIndex("BruttoGesamt"))
+                     .toString()
+                     .remove('.')
+                     .replace(',', '.')
+                     .toDouble();
+    EXPECT_DOUBLE_EQ(gross, projectValue("SELECT sum(stueckbrutto * anz) FROM projektdetail").toDouble());
+    EXPECT_DOUBLE_EQ(gross, 1040);
     EXPECT_EQ(
         projectValue("SELECT group_concat(pos || ':' || artikelbez || ':' || anz, ' ') FROM (SELECT * FROM "
                      "projektdetail ORDER BY pos)")
@@ -615,7 +674,8 @@ TEST_F(TwoCopies, BothAddingAtTheEndOfTheNumbersMoveToTheLastOneOrAreToldItIsFul
             EXPECT_EQ(a.data->Items.value("Geraetetyp").toString(), "QX 70");
             boxes.boxes.clear();
             EXPECT_TRUE(save(a, aDeleted));
-            EXPECT_TRUE(boxes.boxes.isEmpty());
+            ASSERT_EQ(boxes.boxes.size(), 1);
+            EXPECT_EQ(boxes.boxes[0].text, othersNote("Halle 3", taken, "", ""));
         } else {
             EXPECT_EQ(boxes.boxes[0].text,
                       message(Cls_DAO_Projectdata::I_MsgPositionsnummerVoll, {"Halle 3", taken}));
@@ -682,6 +742,142 @@ TEST_F(TwoCopies, ADeletedProjectsIdIsNeverHandedOutAgain) {
     EXPECT_EQ(Cls_DAO_Projectdata().RegisterNewProject("Neu 3", "", ""), 5);
 }
 
+// The accessory lines by position: of the file, or of a copy's project in memory. A line whose
+// position is not there shows as the position's lines with "(no position)".
+using LinesByPosition = QMap<int, QStringList>;
+
+LinesByPosition storedLines() {
+    LinesByPosition state;
+    QSqlQuery q(frimo::g_ConnProjekt());
+    EXPECT_TRUE(q.exec("SELECT pos FROM projektdetail WHERE projectid = 1"));
+    while (q.next())
+        state[q.value(0).toInt()];
+    EXPECT_TRUE(
+        q.exec("SELECT pos, artikelbez FROM projektdetailsuppl WHERE projectid = 1 ORDER BY pos, lfdnr"));
+    while (q.next()) {
+        if (!state.contains(q.value(0).toInt())) state[q.value(0).toInt()].append("(no position)");
+        state[q.value(0).toInt()].append(q.value(1).toString());
+    }
+    return state;
+}
+
+QString describe(const LinesByPosition& state) {
+    QStringList parts;
+    for (auto it = state.begin(); it != state.end(); ++it)
+        parts.append(QString::number(it.key()) + ":[" + it.value().join(", ") + "]");
+    return parts.join(' ');
+}
+
+LinesByPosition heldLines(const LoadedProject& copy) {
+    LinesByPosition state;
+    RecordSet items = copy.data->Items.clone();
+    for (items.moveFirst(); !items.eof(); items.moveNext())
+        state[items.value("Position").toInt()];
+    RecordSet lines = copy.dataZubehor->RsZ.clone();
+    for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
+        const int pos = lines.value("Position").toInt();
+        if (!state.contains(pos)) state[pos].append("(no position)");
+        state[pos].append(lines.value("artikelbez").toString());
+    }
+    return state;
+}
+
+// Another copy's save arriving between the two reads of a load (the accessory lines, then the
+// positions): the load holds one state of the file, before or after that save, never lines of
+// the one and positions of the other. A position added next then stores only its own line.
+TEST_F(TwoCopies, ALoadReadsOneStateOfTheFileWhileAnotherCopySaves) {
+    struct Case {
+        const char* name;
+        const char* otherSave;
+    };
+    const Case cases[] = {
+        {"it deletes the last position with its line",
+         "DELETE FROM projektdetailsuppl WHERE projectid = 1 AND pos = 30;"
+         "DELETE FROM projektdetail WHERE projectid = 1 AND pos = 30"},
+        {"it adds a position with its line",
+         "INSERT INTO projektdetail (projectid, pos, artikelnr, artikelbez, stueckbrutto, anz, rabatt, "
+         "geraetepreis, stand) VALUES (1, 40, '<artikelnr>', 'QX 90', 400, 1, 0, 400, 0);"
+         "INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, artikelbrutto) "
+         "VALUES (1, 40, 1, 'Z-40', 'Haube 40', 40)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        project("DELETE FROM projektdetail");
+        project("DELETE FROM projektdetailsuppl");
+        project("DELETE FROM projekte");
+        // As in a new file: no id handed out yet.
+        project("UPDATE projektzaehler SET letzteid = 0");
+        project("INSERT INTO projekte VALUES (1, 'Halle 3', 'Frost GmbH', 'A-100')");
+        project(
+            "INSERT INTO projektdetail (projectid, pos, artikelnr, artikelbez, stueckbrutto, anz, rabatt, "
+            "geraetepreis) VALUES (1, 10, '<artikelnr>', 'QX 40', 120, 1, 0, 100), "
+            "(1, 20, '<artikelnr>', 'QX 50', 200, 1, 0, 200), (1, 30, '<artikelnr>', 'QX 70', 300, 1, 0, "
+            "300)");
+        project(
+            "INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, artikelbrutto) "
+            "VALUES (1, 10, 1, 'Z-10', 'Abtauung 10', 20), (1, 20, 1, 'Z-20', 'Abtauung 20', 20), "
+            "(1, 30, 1, 'Z-30', 'Edelstahl 30', 999)");
+        const LinesByPosition before = storedLines();
+        AnotherCopy other(frimo::g_ConnProjekt().databaseName());
+        int during = -1;
+        LoadedProject a;
+        {
+            BetweenStatements between(frimo::g_ConnProjekt(), "LEFT JOIN PROJEKTDETAIL",
+                                      [&] { during = other.save(c.otherSave); });
+            a = loadCopy();
+            ASSERT_TRUE(between.ran());
+        }
+        ASSERT_TRUE(a.data);
+        // A save the load kept waiting goes through once the load is done, as the other copy
+        // tries again.
+        if (during != SQLITE_OK) {
+            EXPECT_EQ(during, SQLITE_BUSY);
+            ASSERT_EQ(other.save(c.otherSave), SQLITE_OK);
+        }
+        const LinesByPosition after = storedLines();
+        const LinesByPosition held = heldLines(a);
+        EXPECT_TRUE(held == before || held == after) << describe(held).toStdString();
+        // The window's next number: ten above the highest position it shows.
+        int next = 10;
+        for (const int row : a.data->Items.visibleRows())
+            next = std::max(next, a.data->Items.rowValue(row, 0).toInt() + 10);
+        add(a, next, "QX 100", "Eigene Haube");
+        QVector<int32_t> deleted;
+        MessageBoxRecorder boxes;
+        // A number the other copy took meanwhile moves on once, as the window's save does.
+        if (!save(a, deleted)) {
+            ASSERT_TRUE(save(a, deleted)) << boxes.boxes.value(0).text.toStdString();
+        }
+        EXPECT_EQ(projectValue("SELECT group_concat(s.artikelbez, '|') FROM projektdetailsuppl s JOIN "
+                               "projektdetail d ON d.projectid = s.projectid AND d.pos = s.pos "
+                               "WHERE d.artikelbez = 'QX 100'")
+                      .toString(),
+                  "Eigene Haube");
+    }
+}
+
+// A line the file holds for a position it does not hold (another program wrote it so) is no
+// line of the project: the window does not show it, and a new position under that number stores
+// only its own.
+TEST_F(TwoCopies, ALineWithoutItsPositionIsNotTakenOverByANewPosition) {
+    MessageBoxRecorder boxes;
+    storeProject();
+    project(
+        "INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, artikelbrutto) VALUES "
+        "(1, 3, 1, 'Z-DEAD', 'Edelstahl ohne Position', 999), (1, 3, 2, 'Z-DEAD2', 'Zweite', 1), "
+        "(1, 3, 3, 'Z-DEAD3', 'Dritte', 1)");
+    LoadedProject a = loadCopy();
+    EXPECT_EQ(heldLines(a), (LinesByPosition{{1, {"Abtauung"}}, {2, {}}}));
+    EXPECT_EQ(a.data->Maxlines, 1) << "the tallest position has one line";
+    add(a, 3, "QX 60", "Gehäuse");
+    QVector<int32_t> deleted;
+    ASSERT_TRUE(save(a, deleted)) << boxes.boxes.value(0).text.toStdString();
+    EXPECT_EQ(projectValue("SELECT group_concat(artikelnr || ' ' || artikelbez || ' ' || artikelbrutto, '|') "
+                           "FROM projektdetailsuppl WHERE projectid = 1 AND pos = 3")
+                  .toString(),
+              "Z-3 Gehäuse 50.0");
+}
+
 // After "save as" the window goes on with the copy: its next save reaches the copy's rows.
 TEST_F(TwoCopies, TheWindowGoesOnSavingIntoItsSavedAsCopy) {
     storeProject();
@@ -706,9 +902,9 @@ TEST_F(TwoCopies, TheWindowGoesOnSavingIntoItsSavedAsCopy) {
         QString("1:1:3 1:2:1 %1:2:4").arg(copy));
 }
 
-// "Save as" is where a user turns after the refusal of a project deleted meanwhile: the copy
-// cannot come from the stored rows, which are gone, so none is made, and the user hears why
-// instead of "saved" over an empty project.
+// A save-as of a project no window shows has only the stored rows to copy: when another copy
+// deleted them meanwhile none is made, and the user hears why instead of "saved" over an empty
+// project.
 TEST_F(TwoCopies, ASaveAsOfAProjectDeletedMeanwhileMakesNoEmptyCopy) {
     storeProject();
     ASSERT_TRUE(Cls_DAO_Projectdata().DeleteProject(1));
@@ -726,6 +922,171 @@ TEST_F(TwoCopies, ASaveAsOfAProjectDeletedMeanwhileMakesNoEmptyCopy) {
                            QString::number(window->copyId))
                   .toInt(),
               2);
+}
+
+// "Save project as" is the way out the refusals of another copy's work name: the project the
+// window shows goes to the new project with the window's changes, whatever the other copy did,
+// and the source keeps what the other copy stored.
+TEST_F(TwoCopies, SaveAsKeepsTheWindowsWorkAfterEveryRefusalOfAnotherCopysWork) {
+    struct Case {
+        const char* name;
+        std::function<void(TwoCopies&)> otherCopy;    // saved after the window's load
+        std::function<void(Cls_Projectdata&)> window; // the window's unsaved change
+        Cls_DAO_Projectdata::Refusal refusal;
+        QStringList copy;   // pos|unit|quantity|discount of the new project
+        QStringList source; // of project 1 afterwards
+    };
+    const auto change = [](int position, const char* field, const QVariant& value) {
+        return [=](Cls_Projectdata& data) { edit(data, position, field, value); };
+    };
+    const Case cases[] = {
+        {"the other copy changed the position",
+         [](TwoCopies& t) {
+             LoadedProject b = t.loadCopy();
+             edit(*b.data, 2, "Rabatt", "7");
+             QVector<int32_t> deleted;
+             ASSERT_TRUE(t.save(b, deleted));
+         },
+         change(2, "Rabatt", "3"),
+         Cls_DAO_Projectdata::Refusal::PositionChanged,
+         {"1|QX 40|1|10.0", "2|QX 50|1|3.0"},
+         {"1|QX 40|1|10.0", "2|QX 50|1|7.0"}},
+        {"the other copy deleted the position",
+         [](TwoCopies& t) {
+             LoadedProject b = t.loadCopy();
+             QVector<int32_t> deleted;
+             remove(b, deleted, 2);
+             ASSERT_TRUE(t.save(b, deleted));
+         },
+         change(2, "Stueckzahl", 5),
+         Cls_DAO_Projectdata::Refusal::PositionMissing,
+         {"1|QX 40|1|10.0", "2|QX 50|5|0.0"},
+         {"1|QX 40|1|10.0"}},
+        {"the other copy deleted the project",
+         [](TwoCopies&) { ASSERT_TRUE(Cls_DAO_Projectdata().DeleteProject(1)); },
+         change(1, "Stueckzahl", 4),
+         Cls_DAO_Projectdata::Refusal::ProjectGone,
+         {"1|QX 40|4|10.0", "2|QX 50|1|0.0"},
+         {}},
+    };
+    const auto rows = [](int32_t id) {
+        QStringList list;
+        QSqlQuery q(frimo::g_ConnProjekt());
+        EXPECT_TRUE(
+            q.exec(QString("SELECT pos, artikelbez, anz, rabatt FROM projektdetail WHERE projectid = %1 "
+                           "ORDER BY pos")
+                       .arg(id)));
+        while (q.next())
+            list.append(QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                    QString::number(q.value(3).toDouble(), 'f', 1)}
+                            .join('|'));
+        return list;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeProject();
+        ASSERT_TRUE(projects->LoadProject(1));
+        Cls_Projectdata& shown = *window->data;
+        c.otherCopy(*this);
+        c.window(shown);
+        QVector<int32_t> deleted;
+        MessageBoxRecorder boxes;
+        EXPECT_FALSE(projects->SaveProject(shown, *window->dataZubehor, deleted));
+        EXPECT_EQ(projects->lastSaveRefusal(), c.refusal);
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_TRUE(boxes.boxes[0].text.contains(controller.LoadString(1048).remove(" ...")))
+            << "the refusal names the way out: " << boxes.boxes[0].text.toStdString();
+
+        // File > Save project as: the copy, then the window goes on with it and saves into it.
+        ASSERT_TRUE(projects->SaveAsProject(1, "Halle 3 (2)", "Frost GmbH", "A-101"));
+        const int32_t copy = window->copyId;
+        ASSERT_GT(copy, 1);
+        shown.projectID = copy;
+        shown.loadedHead.clear();
+        EXPECT_TRUE(projects->SaveProject(shown, *window->dataZubehor, deleted));
+        EXPECT_EQ(rows(copy), c.copy);
+        EXPECT_EQ(rows(1), c.source);
+        EXPECT_EQ(storedView(LoadedProject{window->data, window->dataZubehor}).size(), c.copy.size());
+        project(QString("DELETE FROM projektdetail WHERE projectid = %1").arg(copy));
+        project(QString("DELETE FROM projektdetailsuppl WHERE projectid = %1").arg(copy));
+        project(QString("DELETE FROM projekte WHERE id = %1").arg(copy));
+    }
+}
+
+// When another copy deleted the project, the window's positions are the only source left:
+// "Save project as" stores them as the window shows them, each field of every position and
+// accessory line (prices in another currency too), and the window goes on with them saved.
+TEST_F(ProjectSaveIntegrity, SaveAsOfAProjectDeletedMeanwhileStoresThePositionsAsTheWindowShowsThem) {
+    const Cls_ProjectDefinitions d;
+    storeProject();
+    projectPastGuards("UPDATE projektdetail SET kuehlstelle = 'Raum A', leistung = 7.73, drehzahl = 1380, "
+            "geraeteartnr = '2010110', produktlinie = 0, PROKO_LG2 = 70, PROKO_LG3 = 65, PROKO_LG5 = 60, "
+            "PROKO_LAGER = 55, Lager = -1, hat_VAR_Proko2 = -1 WHERE pos = 1");
+    project("INSERT INTO projektdetailsuppl (projectid, pos, lfdnr, artikelnr, artikelbez, artikelbrutto, "
+            "Z_PROKO_LG1, Z_PROKO_LG2, Z_Lager) VALUES (1, 1, 2, 'Z-2', 'Edelstahl', 33.5, 12, 11, -1)");
+    controller.SetPreisEinstItems(QStringLiteral("CHF"), QStringLiteral("1,5"));
+    ASSERT_TRUE(projects->LoadProject(1));
+    Cls_Projectdata& data = *window->data;
+    Cls_ProjectDataZubehor& lines = *window->dataZubehor;
+    // Unsaved work: a changed quantity and discount, a new position with its line.
+    editQuantity(2, 4);
+    window->data->Items.setValue(QStringLiteral("Rabatt"), "12,5");
+    lines.addItem(3, "Z-3", "Gehäuse", "75,00", "30,00", "", "", "", false, "", "", false);
+    bool prokoNull = false;
+    data.addItem(3, "Raum C", "QX 60", lines.GetStringVariant(3), 450.0, 2, "5", d.I_ADDED,
+                 lines.GetStringPreise(3), "375,00", "300,00", "290,00", "", "", "", false, 30.0, false,
+                 prokoNull, false, false, false, false, false);
+    data.setGeraet("2010120", 1);
+    data.setBetriebspunkt(9.5, 1050.0);
+    // Every field as the window holds it, amounts compared by value ("75,00" and "75" alike).
+    // The sums of a row (gross, net, cost, margin) follow from these, as the window computes them.
+    const auto fields = [](const RecordSet& set, const QStringList& skip) {
+        QStringList rows;
+        RecordSet walk = set.clone();
+        walk.setSort(QStringLiteral("Position"));
+        for (walk.moveFirst(); !walk.eof(); walk.moveNext()) {
+            QStringList values;
+            for (int f = 0; f < walk.fieldCount(); ++f) {
+                if (skip.contains(walk.field(f).name)) continue;
+                QString text = walk.value(f).toString();
+                bool number = false;
+                const double value = QString(text).remove('.').replace(',', '.').toDouble(&number);
+                if (number) text = QString::number(value, 'f', 2);
+                values.append(walk.field(f).name + '=' + text);
+            }
+            rows.append(values.join(' '));
+        }
+        return rows;
+    };
+    const QStringList derived{"Status", "BruttoGesamt", "Netto", "DB", "ProKo", "ProkoNull"};
+    const QStringList shownPositions = fields(data.Items, derived);
+    const QStringList shownLines = fields(lines.RsZ, {});
+
+    ASSERT_TRUE(Cls_DAO_Projectdata().DeleteProject(1));
+    MessageBoxRecorder boxes;
+    QVector<int32_t> deleted;
+    EXPECT_FALSE(projects->SaveProject(data, lines, deleted));
+    boxes.boxes.clear();
+    ASSERT_TRUE(projects->SaveAsProject(1, "Halle 3 gerettet", "Frost GmbH", "A-101"));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text,
+              message(Cls_DAO_Projectdata::I_MsgKopieAusFenster, {"Halle 3", "Halle 3 gerettet"}));
+    const int32_t copy = window->copyId;
+    ASSERT_GT(copy, 1);
+    // Stored as shown: the new project read back holds every field the window showed.
+    LoadedProject stored = Cls_DAO_Projectdata(&controller).LoadProject(copy, 1.5);
+    ASSERT_TRUE(stored.data);
+    EXPECT_EQ(fields(stored.data->Items, derived), shownPositions);
+    EXPECT_EQ(fields(stored.dataZubehor->RsZ, {"Kennzeichen"}), fields(lines.RsZ, {"Kennzeichen"}));
+    EXPECT_EQ(fields(lines.RsZ, {}), shownLines);
+    // The window holds them as saved: the next save into the new project writes nothing twice.
+    for (const int row : data.Items.visibleRows())
+        EXPECT_EQ(data.Items.rowValue(row, data.Items.fieldIndex("Status")).toInt(), d.I_UNMODIFIED);
+    data.projectID = copy;
+    data.loadedHead.clear();
+    const QStringList before = dumpAll();
+    EXPECT_TRUE(projects->SaveProject(data, lines, deleted));
+    EXPECT_EQ(dumpAll(), before);
 }
 
 // A currency factor the price settings would refuse when typed (a damaged stored option value)

@@ -40,6 +40,8 @@ public:
     }
     void setUnloadCancel(bool) override {}
     void unload() override { loaded = shown = false; }
+    Cls_Projectdata* shownProject() const override { return data.get(); }
+    Cls_ProjectDataZubehor* shownLines() const override { return dataZubehor.get(); }
 
     int16_t rolle = 1;
     bool loaded = false;

@@ -6,7 +6,9 @@
 #include "core/Twips.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "projectdata/Cls_DAO_Projectdata.h"
 #include "projectdata/Cls_ProjectDataZubehor.h"
+#include "projectdata/Cls_ProjectDefinitions.h"
 #include "projectdata/Cls_ProjectPos.h"
 #include "projectdata/Cls_Projectdata.h"
 #include "projectdata/SelectionPosition.h"
@@ -56,6 +58,29 @@ public:
 private:
     RecordSetModel model;
     QTableView grid;
+};
+
+// The project list a print makes: the positions and the gross total of the project it is given.
+class ListedReports : public ProjectReports {
+public:
+    explicit ListedReports(QStringList& listed) : m_listed(listed) {}
+    void projectList(Cls_Projectdata& data, int16_t) override {
+        double gross = 0;
+        for (const int row : data.Items.visibleRows()) {
+            m_listed << data.Items.rowValue(row, data.Items.fieldIndex("Position")).toString();
+            gross += data.Items.rowValue(row, data.Items.fieldIndex("BruttoGesamt"))
+                         .toString()
+                         .remove('.')
+                         .replace(',', '.')
+                         .toDouble();
+        }
+        m_listed << QString::number(gross, 'f', 2);
+    }
+    void costListing(Cls_Projectdata&) override {}
+    void articleList(Cls_Projectdata&, Cls_ProjectDataZubehor*) override {}
+
+private:
+    QStringList& m_listed;
 };
 
 class ProjectWindowTest : public ProjectDbTest {
@@ -675,6 +700,143 @@ TEST_F(ProjectWindowTest, SaveAsTakesTheChangesIntoTheCopy) {
     const QString quantity("SELECT anz FROM projektdetail WHERE projectid = %1 AND pos = 20");
     EXPECT_EQ(projectValue(quantity.arg(copy)).toInt(), 4);
     EXPECT_EQ(projectValue(quantity.arg(source)).toInt(), 1);
+}
+
+// Two copies add a unit under the same number; this one is moved to the next free number and
+// saves again. Its window then shows the project as stored: the other copy's position, the
+// file's total, the printed list with every position; it says what the other copy saved, and
+// the cursor stays on the user's row.
+TEST_F(ProjectWindowTest, AfterASaveThatMetAnotherCopyTheWindowShowsTheProjectAsStored) {
+    MessageBoxRecorder boxes;
+    newProjectWithTwoUnits();
+    trigger("mnuItemSaveProject");
+    const int id = window->project()->projectID;
+    {
+        // The other copy, on the same file: it adds a dry cooler as position 30 and saves.
+        Cls_DAO_Projectdata other(&controller);
+        LoadedProject copy = other.LoadProject(id, 1.0);
+        ASSERT_TRUE(copy.data);
+        copy.data->setWaehrungsFaktor(1.0);
+        copy.dataZubehor->addItem(30, "Z-30", "Zweistufige Ventilatoren", "220,00", "", "", "", "", false, "",
+                                  "", false);
+        bool prokoNull = false;
+        copy.data->addItem(30, "", "GQV 2-02D", copy.dataZubehor->GetStringVariant(30), 5480.0, 1, "0",
+                           Cls_ProjectDefinitions().I_ADDED, copy.dataZubehor->GetStringPreise(30), "5480,00",
+                           "", "", "", "", "", false, 0, false, prokoNull, false, false, false, false, false);
+        ASSERT_TRUE(other.updateProjectData(*copy.data, *copy.dataZubehor, {}));
+    }
+    controller.setPosition(dxUnit());
+    trigger("mnuItemInsertSel");
+    EXPECT_EQ(positions(), QStringList({"10", "20", "30"}));
+    boxes.boxes.clear();
+    trigger("mnuItemSaveProject");
+    EXPECT_EQ(texts(boxes),
+              QStringList(controller.LoadString(Cls_DAO_Projectdata::I_MsgPositionsnummerVergeben)
+                              .arg("Kühlhaus", "30", "40")));
+    window->DataGrid1->setCurrentIndex(gridIndex(20, 6));
+    boxes.boxes.clear();
+    trigger("SaveProject"); // the toolbar's save, this time
+
+    EXPECT_EQ(positions(), QStringList({"10", "20", "30", "40"}));
+    EXPECT_EQ(cell(30, "Geraetetyp").toString(), "GQV 2-02D");
+    EXPECT_EQ(cell(30, "Varianten").toString(), "Grundgerät\nZweistufige Ventilatoren");
+    EXPECT_EQ(cell(40, "Geraetetyp").toString(), "LKR 40");
+    const double stored =
+        projectValue(
+            QString("SELECT sum(stueckbrutto * anz) FROM projektdetail WHERE projectid = %1").arg(id))
+            .toDouble();
+    EXPECT_DOUBLE_EQ(stored, 3 * 1200 + 5480);
+    EXPECT_EQ(window->Lbl_Brutto->text(), "9080,00");
+    EXPECT_EQ(window->Lbl_NPos->text(), " 4");
+    EXPECT_EQ(
+        texts(boxes),
+        QStringList(controller.LoadString(Cls_ProjectControler::I_MsgGespeichertMitAnderen).arg("Kühlhaus") +
+                    QString::fromUtf8("\n\u2022 ") +
+                    controller.LoadString(Cls_ProjectControler::I_ZeileAndereNeu).arg("30")));
+    EXPECT_TRUE(window->isUnveraendert());
+    // The user's place: the row and column the cursor stood on.
+    ASSERT_TRUE(window->DataGrid1->currentIndex().isValid());
+    EXPECT_EQ(window->DataGrid1->model()->index(window->DataGrid1->currentIndex().row(), 0).data().toInt(),
+              20);
+    EXPECT_EQ(window->DataGrid1->currentIndex().column(), 6);
+
+    QStringList listed;
+    frimo::projectReportsFactory() = [&listed] { return std::make_unique<ListedReports>(listed); };
+    trigger("mnuItemPrintProject");
+    frimo::projectReportsFactory() = nullptr;
+    EXPECT_EQ(listed, QStringList({"10", "20", "30", "40", "9080.00"}));
+}
+
+// Another copy deletes the open project: the save is refused and names "Save project as", and
+// Exit with "Yes, save" leads there at once; the window's positions, with their accessory
+// lines, prices, discounts and quantities as shown, become the new project and the window
+// closes.
+TEST_F(ProjectWindowTest, AProjectAnotherCopyDeletedIsKeptAsANewProjectAlsoOnExit) {
+    MessageBoxRecorder boxes;
+    newProjectWithTwoUnits();
+    trigger("mnuItemSaveProject");
+    const int id = window->project()->projectID;
+    ASSERT_TRUE(edit(20, 6, 3));
+    ASSERT_TRUE(edit(10, 8, QStringLiteral("12,5")));
+    ASSERT_TRUE(Cls_DAO_Projectdata().DeleteProject(id));
+    const auto shown = [](const RecordSet& items) {
+        QStringList rows;
+        RecordSet walk = items.clone();
+        walk.setSort(QStringLiteral("Position"));
+        for (walk.moveFirst(); !walk.eof(); walk.moveNext()) {
+            QStringList values;
+            for (int f = 0; f < walk.fieldCount(); ++f)
+                if (walk.field(f).name != "Status")
+                    values << walk.field(f).name + '=' + walk.value(f).toString();
+            rows << values.join(' ');
+        }
+        return rows;
+    };
+    const QStringList before = shown(window->project()->Items);
+    const QString gross = window->Lbl_Brutto->text();
+    const QString net = window->Lbl_Netto->text();
+
+    boxes.boxes.clear();
+    trigger("mnuItemSaveProject");
+    EXPECT_EQ(texts(boxes),
+              QStringList(controller.LoadString(Cls_DAO_Projectdata::I_MsgProjektGeloescht).arg("Kühlhaus") +
+                          ' ' + controller.LoadString(Cls_DAO_Projectdata::I_HinweisSpeichernUnter)));
+    EXPECT_FALSE(window->isUnveraendert());
+
+    // The program ends: "save the changes?" Yes, the refusal, then "Save project as" at once.
+    QString offered;
+    QTimer::singleShot(0, [&offered] {
+        auto* dialog = qobject_cast<FrmNewProject*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        offered = dialog->Tf_Project->text();
+        dialog->Tf_Project->setText(QStringLiteral("Kühlhaus (gerettet)"));
+        QTest::mouseClick(dialog->BtnCreate, Qt::LeftButton);
+    });
+    boxes.boxes.clear();
+    boxes.answerWith(frimo::kMsgYes);
+    projects->closeProjectManagement();
+    EXPECT_EQ(offered, "Kühlhaus");
+    ASSERT_EQ(boxes.boxes.size(), 3) << texts(boxes).join("\n").toStdString();
+    EXPECT_EQ(boxes.boxes[0].text, controller.LoadString(2089));
+    EXPECT_EQ(boxes.boxes[2].text, controller.LoadString(Cls_DAO_Projectdata::I_MsgKopieAusFenster)
+                                       .arg("Kühlhaus", "Kühlhaus (gerettet)"));
+    EXPECT_FALSE(window->isVisible()) << "saved, the window closes";
+    const int copy = projectValue("SELECT id FROM projekte WHERE name = 'Kühlhaus (gerettet)'").toInt();
+    ASSERT_GT(copy, id);
+    EXPECT_EQ(window->project()->projectID, copy);
+    // Stored as the window showed it: read back, every field of every position, and the sums.
+    EXPECT_EQ(shown(window->project()->Items), before);
+    LoadedProject stored = Cls_DAO_Projectdata(&controller).LoadProject(copy, 1.0);
+    ASSERT_TRUE(stored.data);
+    EXPECT_EQ(shown(stored.data->Items), before);
+    EXPECT_EQ(window->Lbl_Brutto->text(), gross);
+    EXPECT_EQ(window->Lbl_Netto->text(), net);
+    EXPECT_EQ(
+        projectValue(QString("SELECT group_concat(pos || ':' || artikelnr || ':' || artikelbez, ' ') FROM "
+                             "(SELECT * FROM projektdetailsuppl WHERE projectid = %1 ORDER BY pos)")
+                         .arg(copy))
+            .toString(),
+        "10:A-1:Abtauung 20:A-1:Abtauung");
 }
 
 TEST_F(ProjectWindowTest, DeletedStoredPositionLeavesTheDatabaseAtTheNextSave) {

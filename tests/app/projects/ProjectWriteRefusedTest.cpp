@@ -15,6 +15,7 @@
 #include "projectdata/Cls_Projectdata.h"
 #include "projects/Cls_ProjectControler.h"
 
+#include "BetweenStatements.h"
 #include "MessageBoxRecorder.h"
 #include "ProjectDbFixture.h"
 #include "ProjectTestWindow.h"
@@ -161,6 +162,117 @@ TEST(DatabaseWriteError, ResultCodesAndMessages) {
                                               QString::fromLatin1(m.detail))
                       .toStdString(),
                   m.expected);
+}
+
+// Another copy holding its lock beyond the busy time is named as such, for a write and for a
+// read, in the user's words with what to do; the database's "database is locked" and the
+// statement never show. Any other refusal keeps its kind and the database's text as a detail.
+TEST(DatabaseWriteError, AnotherCopysLockIsNamedForWritesAndReads) {
+    const auto english = [](int16_t id) {
+        return StringTable::instance().text(id, Cls_Definitions::I_Sp_E).value_or(QString());
+    };
+    const QString path = QStringLiteral("/data/Projekte.sqlite");
+    const QString writeBusy = "Another copy of the program is writing to the project database "
+                              "/data/Projekte.sqlite right now and did not finish within a few seconds. "
+                              "Nothing has been changed. Wait a moment and try again.";
+    const QString readBusy =
+        "The project database /data/Projekte.sqlite cannot be read at the moment: another "
+        "copy of the program is writing to it and did not finish within a few seconds. "
+        "Nothing has been changed. Wait a moment and try again.";
+    const struct {
+        const char* code;
+        const char* detail;
+        QString written; // the write's message
+        QString read;    // the read's message
+    } cases[] = {
+        {"5", "database is locked", writeBusy, readBusy},         // SQLITE_BUSY
+        {"517", "database is locked", writeBusy, readBusy},       // SQLITE_BUSY_SNAPSHOT
+        {"6", "database table is locked", writeBusy, readBusy},   // SQLITE_LOCKED
+        {"262", "database table is locked", writeBusy, readBusy}, // SQLITE_LOCKED_SHAREDCACHE
+        {"13", "database or disk is full",
+         "The project database /data/Projekte.sqlite cannot be written: the disk is full. Free some space on "
+         "the disk and save again.\n\nMessage of the database: database or disk is full",
+         "The project database /data/Projekte.sqlite cannot be read.\n\nMessage of the database: database or "
+         "disk is full"},
+        {"11", "database disk image is malformed",
+         "The project database /data/Projekte.sqlite cannot be written.\n\nMessage of the database: database "
+         "disk image is malformed",
+         "The project database /data/Projekte.sqlite cannot be read.\n\nMessage of the database: database "
+         "disk image is malformed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(frimo::isLockWait(c.code), c.written == writeBusy);
+        EXPECT_EQ(frimo::databaseWriteFailure(english, c.code, path, c.detail), c.written);
+        EXPECT_EQ(frimo::databaseReadFailure(english, c.code, path, c.detail), c.read);
+    }
+}
+
+// Another copy of the program holds the project database's lock for longer than this copy
+// waits (a short wait here instead of the 5 s the program allows): opening the project and
+// saving it are refused with the cause named and what to do, the window keeps its project and
+// its unsaved change, and once the other copy is done both go through.
+TEST_F(ProjectWriteRefused, AnotherCopysLockOnALoadOrASaveIsNamedAndLosesNothing) {
+    editQuantity(5);
+    reopen(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
+    const QString file = QDir::toNativeSeparators(databasePath());
+    const QString readBusy = controller.LoadString(frimo::kTextDatabaseReadBusy).arg(file);
+    const QString notSaved = controller.LoadString(Cls_DAO_Projectdata::I_MsgProjektNichtGespeichert)
+                                 .arg(QStringLiteral("Halle 3"));
+    const QString writeBusy = controller.LoadString(frimo::kTextDatabaseWriteBusy).arg(file);
+    const struct {
+        const char* name;
+        const char* lock;                                // what the other copy holds
+        std::function<QString(MessageBoxRecorder&)> run; // the text the user is shown
+        QString expected;
+    } cases[] = {
+        {"open the project while the other copy writes its changes", "BEGIN EXCLUSIVE",
+         [&](MessageBoxRecorder& boxes) {
+             EXPECT_FALSE(projects->LoadProject(1));
+             return boxes.boxes.value(0).text;
+         },
+         readBusy},
+        {"the list of projects to open", "BEGIN EXCLUSIVE",
+         [&](MessageBoxRecorder&) {
+             try {
+                 projects->getProjects();
+             } catch (const SqlError& error) {
+                 return QString::fromStdString(error.what()); // what the open dialog shows
+             }
+             return QStringLiteral("<listed>");
+         },
+         readBusy},
+        {"save while the other copy begins a save", "BEGIN IMMEDIATE",
+         [&](MessageBoxRecorder& boxes) {
+             EXPECT_FALSE(save());
+             return boxes.boxes.value(0).text;
+         },
+         notSaved + "\n\n" + writeBusy},
+        {"save while the other copy writes its changes", "BEGIN EXCLUSIVE",
+         [&](MessageBoxRecorder& boxes) {
+             EXPECT_FALSE(save());
+             return boxes.boxes.value(0).text;
+         },
+         notSaved + "\n\n" + writeBusy},
+    };
+    const std::shared_ptr<Cls_Projectdata> shown = window->data;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnotherCopy other(databasePath());
+        ASSERT_EQ(other.run(c.lock), SQLITE_OK);
+        ASSERT_EQ(other.run("UPDATE projekte SET name = name"), SQLITE_OK);
+        MessageBoxRecorder boxes;
+        const QString text = c.run(boxes);
+        EXPECT_EQ(text, c.expected);
+        for (const char* words : {"select ", "update ", "insert ", "projektdetail", "locked"})
+            EXPECT_FALSE(text.contains(QLatin1String(words), Qt::CaseInsensitive)) << words;
+        other.run("ROLLBACK");
+        EXPECT_EQ(window->data, shown) << "the open project stays in the window";
+        expectKeptUnsaved(5);
+    }
+    EXPECT_TRUE(save());
+    EXPECT_EQ(storedQuantity(), 5);
+    EXPECT_TRUE(projects->LoadProject(1));
 }
 
 // Each write of the project database on a read-only file: saving, registering a new project,

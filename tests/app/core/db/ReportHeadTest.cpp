@@ -4,6 +4,7 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 
+#include "BetweenStatements.h"
 #include "DbFixture.h"
 #include "MessageBoxRecorder.h"
 
@@ -74,6 +75,32 @@ TEST_F(ReportHead, StartReadsTheProductTablesAndTheNewDatabase) {
     EXPECT_TRUE(dv.isNull("themeID"));
     EXPECT_EQ(dv.value("valueSepPrae").toString(), "10");
     EXPECT_EQ(dv.value("valueSepPost").toString(), "0");
+}
+
+// The head row and the stored dialog values are read in two statements; another copy's
+// end-of-run write, which changes both in one transaction, arriving between them leaves the
+// start with both as they were before it or both as after it, never one of each.
+TEST_F(ReportHead, TheStartReadsTheHeadAndTheStoredValuesOfOneStateOfTheFile) {
+    const QString path = frimo::g_ConnProjekt().databaseName();
+    AnotherCopy other(path);
+    int during = -1;
+    {
+        BetweenStatements between(frimo::g_ConnProjekt(), "FROM VELGO_DialogValues", [&] {
+            during = other.save("UPDATE velgo_reporthead SET an = 'Anderer Empfänger' WHERE reportheadid = 0;"
+                                "UPDATE velgo_dialogvalues SET valueSepPrae = '99' WHERE nameControl = "
+                                "'tf_SchallOben'");
+        });
+        controller.GetDataReportHead();
+        ASSERT_TRUE(between.ran());
+    }
+    Cls_Envirement& env = controller.Envirement();
+    RecordSet& dv = env.rstDialogValues;
+    ASSERT_TRUE(moveTo(dv, "DlgZu_FaktorenSRK", "tf_SchallOben"));
+    const QString head = env.WertAn;
+    const QString value = dv.value("valueSepPrae").toString();
+    EXPECT_TRUE((head == "" && value == "3") || (head == "Anderer Empfänger" && value == "99"))
+        << head.toStdString() << " / " << value.toStdString() << " (the other copy's write: " << during
+        << ")";
 }
 
 TEST_F(ReportHead, RoleFromDestinationId) {
