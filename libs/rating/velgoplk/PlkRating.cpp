@@ -120,6 +120,11 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
         status = kStatusNoFiniteRating;
         return false;
     }
+    // A circuit needs at least one tube.
+    if (in.x > static_cast<float>(in.Pakete) * in.RL * in.RR) {
+        status = kStatusMoreCircuitsThanTubes;
+        return false;
+    }
     if (!(Q > 0) || !std::isfinite(Q)) Q = startCapacity(d, c.V);
 
     double xi = 1;
@@ -395,6 +400,7 @@ bool RatePlkqrh2(const PlkDuty& d, PlkCoil coil, const PlkRefrigerantRecord& rec
     default:
         platform::showWarning("Modul: VelgoPLK.dll, Function: PLKQRH()",
                               "Inner heat transfer model not defined", platform::kStyleWarning);
+        status = kStatusInnerModelUnknown;
         return false;
     }
     PlkRefrigerant f;

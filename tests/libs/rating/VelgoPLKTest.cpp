@@ -734,8 +734,7 @@ TEST(PLKQRH, DutyValuesWithoutAValueAreRefused) {
     }
 }
 
-// A caller without a status word gets no rating; without its records the status is still set
-// to 0 on entry.
+// A caller without a status word gets no rating; without its records the status says so.
 TEST(PLKQRH, MissingPointersAreRefused) {
     PlkEingabe in = demo::pumpAirCooler();
     PlkAusgabe out = blankOutput();
@@ -750,14 +749,14 @@ TEST(PLKQRH, MissingPointersAreRefused) {
     int16_t status = 777;
     EXPECT_FALSE(PLKQRH(d.refrigerant, d.mode, d.dpMax, d.level, d.n, d.phi, d.Q, d.tL1, d.tR2, d.VC, &status,
                         nullptr, &out));
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, rating::kStatusRecordMissing);
     status = 777;
     EXPECT_FALSE(RPPPLK(kR717, 0, -10, -9, 0, nullptr, &status));
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, rating::kStatusRecordMissing);
     status = 777;
     EXPECT_FALSE(PLKQRH2(d.mode, d.dpMax, 0, d.level, d.n, d.phi, d.Q, d.tL1, d.tR2, d.VC, &status, &in, &out,
                          nullptr));
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, rating::kStatusRecordMissing);
 }
 
 // ---- PLKQRH: air at the evaporating temperature ----
@@ -1014,6 +1013,7 @@ TEST(PLKQRH2, AnUnknownModelWarnsAndFails) {
     Duty d;
     const Rated r = rate2(d, 3, record(kR717, d.tR2));
     EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, rating::kStatusInnerModelUnknown);
     const PlkAusgabe untouched = blankOutput();
     EXPECT_EQ(std::memcmp(&r.out, &untouched, sizeof untouched), 0);
     ASSERT_EQ(warnings.warnings().size(), 1u);
