@@ -206,10 +206,18 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
         r.DtR = r.DpR / (f.p1 - f.p0);
         r.tC1 = static_cast<float>(t0 + 0.2 * r.DtR);
         // The air leaves no colder than the refrigerant evaporates, nor, in counter flow, than
-        // the refrigerant enters: an outlet at or below tC1 would cross. Refrigerant entering no
-        // colder than the air cools nothing.
+        // the refrigerant enters: an outlet at or below tC1 would cross.
         if (r.tL2 < tFloor) r.tL2 = tFloor;
-        if (r.tL2 <= r.tC1) r.tL2 = r.tC1 + kOutletMargin;
+        const bool liftedByInlet = r.tL2 <= r.tC1;
+        if (liftedByInlet) r.tL2 = r.tC1 + kOutletMargin;
+        // A circuit that loses as much pressure as the refrigerant has, or whose inlet the
+        // saturation rise makes no colder than the air (or so close to it that the air, leaving
+        // above the inlet, has no difference left), passes no refrigerant the way the rating
+        // assumes: no limit of the user's makes that a rating, and the capacity has none.
+        if (!(r.DpR < f.p0) || !(r.tC1 < d.tL1) || (liftedByInlet && !(r.tL2 < d.tL1))) {
+            failure = kStatusRefrigerantDropAtEvaporatingPressure;
+            return;
+        }
         r.dtm = r.tL2 < d.tL1 ? LogMeanTempDiff(HeatFlow::AirToCoolant, r.tC1, t0, d.tL1, r.tL2) : 0;
         const double surface = InterpolateLinear(r.alphaA, r.k, t0, d.tL1);
         // A frosting surface gets no wet enhancement.
@@ -251,13 +259,6 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
     const Round& r = last;
     if (!r.valued) {
         status = failure != kStatusOk ? failure : kStatusNoFiniteRating;
-        return false;
-    }
-    // A circuit that loses as much pressure as the refrigerant has, or whose inlet the
-    // saturation rise makes no colder than the air, passes no refrigerant the way the rating
-    // assumes: no limit of the user's makes that a rating.
-    if (!(r.DpR < f.p0) || !(r.tC1 < d.tL1)) {
-        status = kStatusRefrigerantDropAtEvaporatingPressure;
         return false;
     }
     const double xiIter = r.xiIter, alphaI = r.alphaI, alphaA = r.alphaA, DpR = r.DpR, DtR = r.DtR,

@@ -169,25 +169,64 @@ TEST(PumpRatingStart, OneCapacityFromEveryStartOnCatalogueUnits) {
         EXPECT_EQ(status, rating::kStatusRefrigerantDropAtEvaporatingPressure) << count << " refused";
 }
 
-// A call that answered with its start: R404A on the demo cooler (31 500 m³/h, 18 circuits) gave
-// 0.56 kW from a start of 0.5 kW and 2.6 kW from 30 kW. Its balance lies at 2.15 kW: the
-// refrigerant coefficient, proportional to the circulated flow, equals the air side's there.
+// Calls that answered with their start, each rated from starts 6 000 times apart and from a
+// tenth, one and ten times their answer:
+// - R404A on the demo cooler (31 500 m³/h, 18 circuits) gave 0.56 kW from a start of 0.5 kW and
+//   2.6 kW from 30 kW. Its balance lies at 2.15 kW: the refrigerant coefficient, proportional to
+//   the circulated flow, equals the air side's there.
+// - R22 on a catalogue cooler of 3 circuits, whose circuits would lose twice the evaporating
+//   pressure at the balance, ended as capacity not settled (130) instead of naming the circuits'
+//   pressure drop (149).
 TEST(PumpRatingStart, TheAnswerDoesNotFollowTheStart) {
-    PlkEingabe unit = demo::pumpAirCooler();
-    unit.x = 18;
-    const Duty d{4041, 63, -39.6f, -43.8f};
-    const Rated reference = rate(Export::Plkqrh, d, unit, 30);
-    ASSERT_TRUE(reference.ok) << reference.status;
-    EXPECT_NEAR(reference.out.Qo, 2.15, 0.01);
-    for (const float start : {0.05f, 0.5f, 1.0f, 2.0f, 2.5f, 3.0f, 30.0f, 300.0f}) {
-        PlkEingabe in = unit;
-        const Rated r = rate(Export::Plkqrh, d, in, start);
-        ASSERT_TRUE(r.ok) << start;
-        EXPECT_NEAR(r.out.Qo, reference.out.Qo, 0.002 * reference.out.Qo) << start;
-        expectBalanced(d, in, r, "start " + std::to_string(start));
-        const Rated viaRecord = rate(Export::Circulation, d, unit, start);
-        ASSERT_TRUE(viaRecord.ok) << start;
-        expectBalanced(d, unit, viaRecord, "record, start " + std::to_string(start), viaRecord.circulation());
+    PlkEingabe demo18 = demo::pumpAirCooler();
+    demo18.x = 18;
+    PlkEingabe fewCircuits = coil({171.63, 7.0f, 1, 153838, 6, 18, 3600, 38640, 3});
+    fewCircuits.TMat = 2;
+    const struct {
+        const char* what;
+        Export e;
+        Duty d;
+        PlkEingabe in;
+        float balance;   // kW, when rated
+        int16_t refused; // the status of a refusal, else 0
+    } cases[] = {
+        {"circulation proportional to the capacity",
+         Export::Plkqrh,
+         {4041, 63, -39.6f, -43.8f},
+         demo18,
+         2.15f,
+         0},
+        {"circuits losing twice the evaporating pressure",
+         Export::Plkqrh,
+         {22, 95, -34.4f, -43.0f},
+         fewCircuits,
+         0,
+         rating::kStatusRefrigerantDropAtEvaporatingPressure},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Rated reference = rate(c.e, c.d, c.in, 30);
+        const float balance = c.refused != 0 ? 10.0f : c.balance;
+        for (const float start :
+             {0.05f, 0.5f, 1.0f, 2.0f, 2.5f, 3.0f, 30.0f, 300.0f, 0.1f * balance, balance, 10 * balance}) {
+            PlkEingabe in = c.in;
+            const Rated r = rate(c.e, c.d, in, start);
+            if (c.refused != 0) {
+                EXPECT_FALSE(r.ok) << start;
+                EXPECT_EQ(r.status, c.refused) << start;
+                continue;
+            }
+            ASSERT_TRUE(reference.ok) << reference.status;
+            EXPECT_NEAR(reference.out.Qo, c.balance, 0.01 * c.balance);
+            ASSERT_TRUE(r.ok) << start << ": " << r.status;
+            EXPECT_NEAR(r.out.Qo, reference.out.Qo, 0.002 * reference.out.Qo) << start;
+            expectBalanced(c.d, in, r, "start " + std::to_string(start));
+            if (c.e != Export::Plkqrh) continue;
+            const Rated viaRecord = rate(Export::Circulation, c.d, c.in, start);
+            ASSERT_TRUE(viaRecord.ok) << start;
+            expectBalanced(c.d, c.in, viaRecord, "record, start " + std::to_string(start),
+                           viaRecord.circulation());
+        }
     }
 }
 
