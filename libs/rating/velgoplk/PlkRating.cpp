@@ -142,8 +142,7 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
     const double nRoot = std::cbrt(static_cast<double>(n));
     const TubePattern& p = c.pattern;
 
-    // The dry coefficient of a finned coil is the same in every pass: found in the first
-    // (for a bare tube bank at its first frosting pass, where the warnings met it first).
+    // The dry coefficient of a finned coil is the same in every pass: found in the first.
     bool dryKnown = false;
     bool dryFound = false;
     double alphaDry = 0;
@@ -189,9 +188,12 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
             r.tLm = static_cast<float>(AirMeanTemp(xi, level, Q, d.tL1, c.V));
             r.alphaA = TubeBankAlpha(in.Rohrsys, c.da, in.RR, p.rowPitch, p.facePitch, r.tLm, c.wL);
         }
+        // The coefficient of the dry surface, the fins' or the tube bank's own: the wet step
+        // raises it, a frosting surface falls back to it.
+        const double dry = r.alphaA;
+        const bool dryValued = kind == PlkCoil::BareTubes || dryFound;
         if (xi != 1.0) {
             r.xiIter = xi;
-            const double dry = r.alphaA;
             AlphaOutsideIter(inlet, c.AAI, dry, r.alphaI, &r.alphaA, &r.xiIter, xi, &r.HL1, Q, t0, c.V,
                              &r.XL1);
         }
@@ -221,10 +223,8 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
         r.dtm = r.tL2 < d.tL1 ? LogMeanTempDiff(HeatFlow::AirToCoolant, r.tC1, t0, d.tL1, r.tL2) : 0;
         const double surface = InterpolateLinear(r.alphaA, r.k, t0, d.tL1);
         // A frosting surface gets no wet enhancement.
-        if (const double frosting = FrostingShare(t0, surface); frosting > 0) {
-            dryCoefficient();
-            if (dryFound) r.k = FrostedKWert(r.k, KWertSum(c.AAI, r.alphaI, alphaDry), frosting);
-        }
+        if (const double frosting = FrostingShare(t0, surface); frosting > 0 && dryValued)
+            r.k = FrostedKWert(r.k, KWertSum(c.AAI, r.alphaI, dry), frosting);
         r.Qn = static_cast<float>(r.k * r.dtm * c.A * 0.001);
         r.valued = std::isfinite(r.Qn);
     };
