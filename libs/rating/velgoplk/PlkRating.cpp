@@ -85,6 +85,29 @@ float startCapacity(const PlkDuty& d, uint32_t V) {
     return estimate > kDefaultStartCapacity ? static_cast<float>(estimate) : kDefaultStartCapacity;
 }
 
+// Where a boiling tube's coefficient jumps: at the capacity whose heat flux reaches the onset of
+// nucleate boiling at its circulated mass flux, the nucleate part adds to the convective one at
+// once, and the coil's answer jumps up with it. The duty can then balance just below that
+// capacity and again above it; below it the tubes boil by convection alone and the balance is
+// unique. The heat flux grows with the capacity faster than the onset does (the onset follows
+// the liquid's coefficient, which grows more slowly than the flow), so the capacity is found by
+// halving. None when nucleate boiling sets in at every capacity of the range, or at none.
+SteepBand nucleateBoilingBand(const Coil& c, const PlkEingabe& in, float n,
+                              const PlkRefrigerantRecord& record, double least, double most) {
+    const auto boils = [&](double q) {
+        const auto Q = static_cast<float>(q);
+        const double G = CirculatedMassFlux(c.di, record.H1, record.H2, n, Q, in.x);
+        return InsideHeatFlux(c.A, c.AAI, Q) >= NucleateBoilingOnset(c.di, G, record);
+    };
+    if (boils(least) || !boils(most)) return {};
+    double convective = least, nucleate = most;
+    while (nucleate - convective > 1e-5 * convective) {
+        const double mid = std::sqrt(convective * nucleate);
+        (boils(mid) ? nucleate : convective) = mid;
+    }
+    return {convective};
+}
+
 bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant& f,
           const PlkRefrigerantRecord* record, int16_t& status, PlkEingabe& in, PlkAusgabe& out) {
     const float n = d.n;
@@ -125,7 +148,10 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
         status = kStatusMoreCircuitsThanTubes;
         return false;
     }
-    if (!(Q > 0) || !std::isfinite(Q)) Q = startCapacity(d, c.V);
+    // With flow boiling the coefficient also jumps where a point of the tube changes its flow
+    // pattern, and the duty may balance on both sides of such a jump: the search starts from the
+    // same capacity whatever the caller's, so that every start reports the same balance.
+    if (!(Q > 0) || !std::isfinite(Q) || model == InnerModel::FlowBoiling) Q = startCapacity(d, c.V);
 
     double xi = 1;
     double HL1 = 0, XL1 = 0;
@@ -241,7 +267,10 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
     // No capacity can exceed the heat of the air cooled to the evaporating temperature and
     // dried to its saturation there.
     const double most = 2 * c.V * 1.2 * 1.006 / 3600.0 * (d.tL1 - t0) / (xi > 0.05 && xi <= 1 ? xi : 0.05);
-    const CapacityResult found = SearchCapacity(surplus, Q, most * 1e-6, most, kCapacityPasses);
+    const double least = most * 1e-6;
+    const SteepBand steep =
+        model == InnerModel::FlowBoiling ? nucleateBoilingBand(c, in, n, *record, least, most) : SteepBand{};
+    const CapacityResult found = SearchCapacity(surplus, Q, least, most, kCapacityPasses, steep);
     if (found.end != CapacityEnd::Settled) {
         if (found.end == CapacityEnd::Failed && failure != kStatusOk)
             status = failure;
