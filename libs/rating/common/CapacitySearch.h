@@ -113,8 +113,12 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
     // within kCapacityPosition: the bracket is that narrow, or the secant through the last two
     // points puts the zero that close. An assumption without value inside the bracket stops the
     // method: the bracket is narrowed to valued ends that leave it out, or, where the surplus
-    // changes sign only across it, the balance has no rating.
+    // changes sign only across it, the balance has no rating. A bracket that closes to
+    // kCapacityPosition without a balance is searched once more, finely: where the coil's answer
+    // falls steeply with the capacity (a refrigerant inlet rising towards the air) the balance
+    // lies within it; a jump of the answer does not balance at any width.
     const auto close = [&](double low, double atLow, double high, double atHigh, double& Q) {
+        bool finely = false;
         for (;;) {
             double tooSmall = low, tooLarge = high, atTooSmall = atLow, atTooLarge = atHigh;
             double previous = high, atPrevious = atHigh;
@@ -141,8 +145,14 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
                     return std::fabs(s) <= kCapacityBalance * x &&
                            (tooLarge - tooSmall <= position || secantOffset <= 0.25 * position);
                 },
-                kCapacityPosition * 0.9 * low, maxEvaluations - evaluations);
+                kCapacityPosition * (finely ? 1e-3 : 0.9) * low, maxEvaluations - evaluations);
             if (std::isnan(withoutValue)) {
+                if (found.end == RootSearchEnd::BracketClosed && !finely &&
+                    !(std::fabs(found.fx) <= kCapacityBalance * found.x)) {
+                    finely = true;
+                    low = tooSmall, atLow = atTooSmall, high = tooLarge, atHigh = atTooLarge;
+                    continue;
+                }
                 Q = found.x;
                 if (found.end == RootSearchEnd::OutOfEvaluations ||
                     !(std::fabs(found.fx) <= kCapacityBalance * found.x))

@@ -221,6 +221,12 @@ TEST(SearchCapacity, OneBalanceFromEveryStart) {
         // balance: the balance is found against the assumptions without value.
         {"no value just above the balance", [&](double q) { return q > 40.01 ? nan : 50 * (1 - q / 200); },
          CapacityEnd::Settled, 50 / 1.25},
+        // A pump circuit whose refrigerant inlet rises steeply towards the air: the coil's answer
+        // falls thirty times faster than the assumption rises, and next to the assumptions
+        // without value the bracket closed to the capacity's tolerance with neither end balanced.
+        {"a steep answer next to assumptions without value",
+         [&](double q) { return q > 10.05 ? nan : q - 30 * (q - 10) * std::exp(0.5 * (q - 10)); },
+         CapacityEnd::Settled, 10},
         {"an island without value beside the balance",
          [&](double q) { return q > 38 && q < 39 ? nan : 50 * (1 - q / 200); }, CapacityEnd::Settled,
          50 / 1.25},
