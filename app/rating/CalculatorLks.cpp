@@ -236,6 +236,7 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
         }
         p.deviceLimits(ok);
         if (!p.removed && o.Dps > st.dpMax) p.remove(false);
+        p.namesCircuitsBeyondTubes(status);
     };
     setRowStep(line, st, rate);
     runPass(set, line);

@@ -167,6 +167,7 @@ void Cls_Calculator::GetDataDllplk(Cls_ResultSet& set, int16_t calcId) {
         // A circuit count the user chose is rated with the capacity check off: the row stays, and
         // the user is told why it has no rating.
         if (status == kStatusDruckverlustP0 && p.filter.b_NoCheckQ) p.row->noticeId = I_MsgDruckverlustP0;
+        p.namesCircuitsBeyondTubes(status);
         if (!p.removed) {
             p.putValue(QStringLiteral("LPA"), p.soundPressure());
             if (p.auswahlId == D::I_PAuswahl)

@@ -234,6 +234,7 @@ void Cls_Calculator::GetDataDllsrk(Cls_ResultSet& set, int16_t calcId) {
                 above(p.value(QStringLiteral("temp_min")), tL2))
                 p.remove(false);
         }
+        p.namesCircuitsBeyondTubes(status);
     };
     setRowStep(line, st, rate);
     runPass(set, line);

@@ -294,6 +294,13 @@ bool RatingPass::remove(bool countsAsCapacity) {
     return true;
 }
 
+void RatingPass::namesCircuitsBeyondTubes(int16_t status) {
+    // The library's status for more circuits than tubes, and the text that names it.
+    constexpr int16_t kStatusMehrKreiseAlsRohre = 151;
+    constexpr int16_t I_MsgMehrKreiseAlsRohre = 3852;
+    if (status == kStatusMehrKreiseAlsRohre && filter.b_NoCheckQ) row->noticeId = I_MsgMehrKreiseAlsRohre;
+}
+
 bool RatingPass::removeByLimit(int limit) {
     if (!remove(false)) return false;
     row->limitRemoval = limit;

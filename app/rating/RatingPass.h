@@ -172,6 +172,10 @@ struct RatingPass {
     bool remove(bool countsAsCapacity);
     /// The same for a removal by one of the user's limits (Cls_ResultSet::LimitRemoval).
     bool removeByLimit(int limit);
+    /// A circuit count the user chose (the capacity check off) that the library refused for more
+    /// circuits than the coil has tubes: the row has no rating, and the user is told why after
+    /// the pass.
+    void namesCircuitsBeyondTubes(int16_t status);
     /// The group temperature check: T outside the group's limits removes the row unless the
     /// capacity check is off and the group check is not asked for.
     bool groupCheck(double T, QStringView series, QStringView finClass, int16_t foldDevice);

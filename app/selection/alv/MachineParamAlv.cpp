@@ -623,7 +623,9 @@ void MachineParamAlv::CheckParameterValues(bool& b_Ok, const QStringList& active
         const double air = number(m_air[i]).value_or(0);
         const double tc = number(m_tc[i]).value_or(0);
         const double hot = number(m_hot[i]).value_or(0);
-        if (air > tc) {
+        // Air entering at the condensing temperature leaves the condenser no temperature
+        // difference: no unit condenses there, and the search would blame the catalogue.
+        if (air >= tc) {
             b_Ok = false;
             showMessage(text(I_MsgLuftUeberTc), m_tc[i]);
             return;

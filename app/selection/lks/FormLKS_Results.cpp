@@ -209,8 +209,9 @@ void FormLKS::circuitChange(int16_t circuitCount) {
 
     RecordSet& items = copy->Items();
     items.moveFirst();
-    // A rating that removed the unit leaves only the blank row: the chosen row keeps its values.
-    if (items.eof() || items.isBlank(kTyp)) {
+    // A rating that removed the unit leaves only the blank row, one that could not rate it (the
+    // library refused the circuit count) no capacity: the chosen row keeps its values.
+    if (items.eof() || items.isBlank(kTyp) || !(items.value(QStringLiteral("Leistung")).toDouble() > 0)) {
         c->ShowMsgbox(c->LoadString(I_MsgXNichtBewertet), frimo::kStyleExclamation);
         return;
     }

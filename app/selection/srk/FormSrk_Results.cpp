@@ -255,8 +255,9 @@ void FormSrk::circuitChange(int16_t circuitCount) {
 
     RecordSet& items = copy->Items();
     items.moveFirst();
-    // A rating that removed the unit leaves no rated row: the chosen row keeps its values.
-    if (items.eof() || items.isBlank(kTyp)) {
+    // A rating that removed the unit or could not rate it (no capacity: the library refused the
+    // circuit count) leaves no rated row: the chosen row keeps its values.
+    if (items.eof() || items.isBlank(kTyp) || !(items.value(QStringLiteral("Leistung")).toDouble() > 0)) {
         c->ShowMsgbox(c->LoadString(I_MsgXNichtBewertet), frimo::kStyleExclamation);
         return;
     }

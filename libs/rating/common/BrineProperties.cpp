@@ -35,10 +35,10 @@ int16_t BrineErrorStatus(int32_t code) {
     case kStatusBrineTypeUnknown:
     case kStatusBrineBelowFreezing:
     case kStatusBrineAboveBoiling:
-    case kStatusBrineNoData:
         return static_cast<int16_t>(code);
     default:
-        return kStatusOk;
+        // A code the library does not name still means it gave no properties.
+        return kStatusBrineNoData;
     }
 }
 
@@ -84,7 +84,10 @@ bool FillBrinePropertyRecord(const void* anchor, int32_t type, float conc, int32
                              BrinePropertyRecord* record, int16_t* status) {
     if (status == nullptr) return false;
     *status = kStatusOk;
-    if (record == nullptr) return false;
+    if (record == nullptr) {
+        *status = kStatusRecordMissing;
+        return false;
+    }
     BrineLibrary brine(anchor);
     if (!brine.bound(*status)) return false;
     BrineState s;

@@ -69,7 +69,7 @@ struct BrineState {
 BrineState brineStateOf(const BrinePropertyRecord& record);
 
 /// The status word of an error code of the brine library: its codes 100 to 103 as they are,
-/// any other code 0 (the call fails all the same).
+/// any other code as 103 (no property data: the call fails with a reason).
 int16_t BrineErrorStatus(int32_t code);
 
 /// "Brine.dll" with its entry "PPCoolant", bound for the life of the object (one export call)

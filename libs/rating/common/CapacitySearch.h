@@ -10,8 +10,10 @@
 
 #include "rating/common/RootSearch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace rating {
 
@@ -29,7 +31,8 @@ inline constexpr double kCapacityRung = 0.8;
 /// How a capacity search ended.
 enum class CapacityEnd {
     Settled,    ///< the capacity balances the coil
-    Failed,     ///< no capacity in the range has a rating (every evaluation without value)
+    Failed,     ///< the balance lies where the coil has no rating: no evaluation has a value, or
+                ///< the surplus changes sign only across assumptions without one
     NoBalance,  ///< the coil passes less than assumed even at the smallest capacity, or more
                 ///< than assumed at the largest
     NotSettled, ///< the bracket closed on a jump of the coil's answer, or evaluations ran out
@@ -50,12 +53,13 @@ struct SteepBand {
 
 /// Searches [least, most] (kW) for the capacity at which surplus(q) — what the coil passes at
 /// the assumed capacity q less q — is zero. The surplus is positive at small capacities and
-/// negative at large ones; an evaluation without value (NaN) counts as an assumption too large
-/// (an air outlet that cannot be found for it). The search starts on the rung of the ladder
-/// nearest `start` and steps away from it, doubling the step, until the surplus changes sign;
-/// then Brent's method closes the bracket. The capacity reported satisfies |surplus| <=
-/// kCapacityBalance·Q and lies within kCapacityPosition·Q of the balance. With a steep band,
-/// the smallest balance is reported (see SteepBand).
+/// negative at large ones. An evaluation without value (NaN: an air outlet that cannot be found,
+/// a refrigerant that cannot pass) is no side of the bracket: the search steps past it, and a
+/// balance that only such assumptions enclose ends as Failed. The search starts on the rung of the
+/// ladder nearest `start` (the nearest rung with a value) and steps away from it, doubling the
+/// step, until the surplus changes sign; then Brent's method closes the bracket. The capacity
+/// reported satisfies |surplus| <= kCapacityBalance·Q and lies within kCapacityPosition·Q of the
+/// balance. With a steep band, the smallest balance is reported (see SteepBand).
 template <class Surplus>
 CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, double most, int maxEvaluations,
                               SteepBand steep = {}) {
@@ -74,69 +78,193 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
 
     int evaluations = 0;
     bool anyValue = false;
-    // The surplus, with an assumption without value taken as one at which the coil passes nothing.
+    // The surplus, NaN where the assumption has no rating.
     const auto side = [&](double q) {
         ++evaluations;
         const double raw = surplus(q);
-        if (!std::isfinite(raw)) return -q;
+        if (!std::isfinite(raw)) return std::numeric_limits<double>::quiet_NaN();
         anyValue = true;
         return raw;
+    };
+    const auto valued = [](double s) { return !std::isnan(s); };
+    const auto outOfEvaluations = [&] { return evaluations >= maxEvaluations; };
+    // Between an assumption with a value (end, on the positive side of the balance when
+    // `positive`) and one without (gap), by halving: an assumption on the other side of the
+    // balance is found (other, atOther: true), or one on the same side moves the end up to the
+    // assumptions without value, until the two lie within kCapacityPosition (false).
+    const auto acrossGap = [&](double& end, double& atEnd, double gap, bool positive, double& other,
+                               double& atOther) {
+        while (std::fabs(gap - end) > kCapacityPosition * end) {
+            if (outOfEvaluations()) return false;
+            const double x = 0.5 * (end + gap);
+            const double s = side(x);
+            if (!valued(s))
+                gap = x;
+            else if (s != 0 && (s > 0) != positive) {
+                other = x, atOther = s;
+                return true;
+            } else
+                end = x, atEnd = s;
+        }
+        return false;
     };
     // Brent's method between an assumption too small (low) and one too large (high). A point
     // settles the balance when its surplus is within kCapacityBalance and the capacity is known
     // within kCapacityPosition: the bracket is that narrow, or the secant through the last two
-    // points puts the zero that close.
+    // points puts the zero that close. An assumption without value inside the bracket stops the
+    // method: the bracket is narrowed to valued ends that leave it out, or, where the surplus
+    // changes sign only across it, the balance has no rating. A bracket that closes to
+    // kCapacityPosition without a balance is searched once more, finely: where the coil's answer
+    // falls steeply with the capacity (a refrigerant inlet rising towards the air) the balance
+    // lies within it; a jump of the answer does not balance at any width.
     const auto close = [&](double low, double atLow, double high, double atHigh, double& Q) {
-        double tooSmall = low, tooLarge = high;
-        double previous = high, atPrevious = atHigh;
-        double secantOffset = std::numeric_limits<double>::infinity();
-        const RootSearchResult found = BracketedRoot(
-            [&](double x) {
-                const double s = side(x);
-                if (s > 0 && x > tooSmall) tooSmall = x;
-                if (s <= 0 && x < tooLarge) tooLarge = x;
-                const double slope = (s - atPrevious) / (x - previous);
-                secantOffset = slope < 0 ? std::fabs(s / slope) : std::numeric_limits<double>::infinity();
-                previous = x, atPrevious = s;
-                return s;
-            },
-            low, high, atLow, atHigh,
-            [&](double x, double s) {
-                const double position = kCapacityPosition * x;
-                return std::fabs(s) <= kCapacityBalance * x &&
-                       (tooLarge - tooSmall <= position || secantOffset <= 0.25 * position);
-            },
-            kCapacityPosition * 0.9 * low, maxEvaluations - evaluations);
-        Q = found.x;
-        if (found.end == RootSearchEnd::OutOfEvaluations ||
-            !(std::fabs(found.fx) <= kCapacityBalance * found.x))
-            return CapacityEnd::NotSettled;
-        return CapacityEnd::Settled;
+        bool finely = false;
+        for (;;) {
+            double tooSmall = low, tooLarge = high, atTooSmall = atLow, atTooLarge = atHigh;
+            double previous = high, atPrevious = atHigh;
+            double secantOffset = std::numeric_limits<double>::infinity();
+            double withoutValue = std::numeric_limits<double>::quiet_NaN();
+            const RootSearchResult found = BracketedRoot(
+                [&](double x) {
+                    const double s = side(x);
+                    if (!valued(s)) {
+                        withoutValue = x;
+                        return 0.0;
+                    }
+                    if (s > 0 && x > tooSmall) tooSmall = x, atTooSmall = s;
+                    if (s <= 0 && x < tooLarge) tooLarge = x, atTooLarge = s;
+                    const double slope = (s - atPrevious) / (x - previous);
+                    secantOffset = slope < 0 ? std::fabs(s / slope) : std::numeric_limits<double>::infinity();
+                    previous = x, atPrevious = s;
+                    return s;
+                },
+                low, high, atLow, atHigh,
+                [&](double x, double s) {
+                    if (!std::isnan(withoutValue)) return true;
+                    const double position = kCapacityPosition * x;
+                    return std::fabs(s) <= kCapacityBalance * x &&
+                           (tooLarge - tooSmall <= position || secantOffset <= 0.25 * position);
+                },
+                kCapacityPosition * (finely ? 1e-3 : 0.9) * low, maxEvaluations - evaluations);
+            if (std::isnan(withoutValue)) {
+                if (found.end == RootSearchEnd::BracketClosed && !finely &&
+                    !(std::fabs(found.fx) <= kCapacityBalance * found.x)) {
+                    finely = true;
+                    low = tooSmall, atLow = atTooSmall, high = tooLarge, atHigh = atTooLarge;
+                    continue;
+                }
+                Q = found.x;
+                if (found.end == RootSearchEnd::OutOfEvaluations ||
+                    !(std::fabs(found.fx) <= kCapacityBalance * found.x))
+                    return CapacityEnd::NotSettled;
+                return CapacityEnd::Settled;
+            }
+            // A valued assumption between the one without value and either end of the bracket,
+            // on the other side of the balance than that end, makes the new bracket.
+            double other = 0, atOther = 0;
+            if (acrossGap(tooSmall, atTooSmall, withoutValue, true, other, atOther)) {
+                low = tooSmall, atLow = atTooSmall, high = other, atHigh = atOther;
+                continue;
+            }
+            if (acrossGap(tooLarge, atTooLarge, withoutValue, false, other, atOther)) {
+                low = other, atLow = atOther, high = tooLarge, atHigh = atTooLarge;
+                continue;
+            }
+            // An end that balances within kCapacityBalance next to the gap is the balance.
+            for (const auto& [x, s] : {std::pair{tooSmall, atTooSmall}, std::pair{tooLarge, atTooLarge}})
+                if (std::fabs(s) <= kCapacityBalance * x) {
+                    Q = x;
+                    return CapacityEnd::Settled;
+                }
+            return outOfEvaluations() ? CapacityEnd::NotSettled : CapacityEnd::Failed;
+        }
     };
     // From rung j with surplus s, steps (doubling) the way the balance lies until the surplus
-    // changes sign, then closes the bracket.
+    // changes sign, then closes the bracket. A surplus without value at j is replaced by the
+    // nearest rung's that has one.
     const auto walk = [&](int j, double s, bool doubling, double& Q) {
+        for (int distance = 1; !valued(s); ++distance) {
+            if (j - distance < 0 && j + distance > lastRung) return CapacityEnd::Failed;
+            if (outOfEvaluations()) return CapacityEnd::NotSettled;
+            for (const int k : {j - distance, j + distance}) {
+                if (k < 0 || k > lastRung) continue;
+                s = side(rungAt(k));
+                if (valued(s)) {
+                    j = k;
+                    break;
+                }
+            }
+        }
         if (s == 0) {
             Q = rungAt(j);
             return CapacityEnd::Settled;
         }
         const bool up = s > 0;
+        // The bracket between a rung on the start's side of the balance and one on the other.
+        const auto bracket = [&](int ours, double atOurs, int theirs, double atTheirs) {
+            return up ? close(rungAt(ours), atOurs, rungAt(theirs), atTheirs, Q)
+                      : close(rungAt(theirs), atTheirs, rungAt(ours), atOurs, Q);
+        };
+        const auto toward = [&](int from, int step) {
+            return up ? (from - step < 0 ? 0 : from - step)
+                      : (from + step > lastRung ? lastRung : from + step);
+        };
         // The first step goes to the rung beyond what the coil passes at the start (where the
         // coil's answer changes more slowly than the assumption, the balance lies beyond it).
         const int beyond = rungOf(rungAt(j) + s, false) + (up ? 0 : 1);
         for (int step = std::clamp(up ? j - beyond : beyond - j, 1, 8);; step = doubling ? step * 2 : 1) {
             if (up ? j == 0 : j == lastRung) return anyValue ? CapacityEnd::NoBalance : CapacityEnd::Failed;
+            if (outOfEvaluations()) return CapacityEnd::NotSettled;
             const int from = j;
             const double atFrom = s;
-            j = up ? (j - step < 0 ? 0 : j - step) : (j + step > lastRung ? lastRung : j + step);
+            j = toward(from, step);
             s = side(rungAt(j));
+            if (!valued(s)) {
+                // Back to the last rung with a value on the way (halving the step), then on past
+                // the rungs without one (doubling) to the next rung with a value.
+                int last = from, gap = j;
+                double atLast = atFrom;
+                while (std::abs(gap - last) > 1) {
+                    if (outOfEvaluations()) return CapacityEnd::NotSettled;
+                    const int mid = (last + gap) / 2;
+                    const double atMid = side(rungAt(mid));
+                    if (!valued(atMid))
+                        gap = mid;
+                    else if (atMid != 0 && (atMid > 0) != up)
+                        return bracket(last, atLast, mid, atMid);
+                    else
+                        last = mid, atLast = atMid;
+                }
+                if (atLast == 0) {
+                    Q = rungAt(last);
+                    return CapacityEnd::Settled;
+                }
+                // The balance may lie between the two rungs, closer than a rung to the
+                // assumptions without value.
+                double end = rungAt(last), atEnd = atLast, other = 0, atOther = 0;
+                if (acrossGap(end, atEnd, rungAt(gap), up, other, atOther))
+                    return up ? close(end, atEnd, other, atOther, Q) : close(other, atOther, end, atEnd, Q);
+                if (std::fabs(atEnd) <= kCapacityBalance * end) {
+                    Q = end;
+                    return CapacityEnd::Settled;
+                }
+                j = gap;
+                for (int skip = 1; !valued(s);) {
+                    if (up ? j == 0 : j == lastRung) return CapacityEnd::Failed;
+                    if (outOfEvaluations()) return CapacityEnd::NotSettled;
+                    j = toward(j, skip);
+                    skip *= 2;
+                    s = side(rungAt(j));
+                }
+                if (s != 0 && (s > 0) != up) return bracket(last, atLast, j, s);
+                step = 1;
+            }
             if (s == 0) {
                 Q = rungAt(j);
                 return CapacityEnd::Settled;
             }
             if ((s > 0) == up) continue;
-            return up ? close(rungAt(from), atFrom, rungAt(j), s, Q)
-                      : close(rungAt(j), s, rungAt(from), atFrom, Q);
+            return bracket(from, atFrom, j, s);
         }
     };
 
@@ -150,14 +278,14 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
     // when the coil passes no more than assumed at that end (below it the balance is unique).
     if (steep.from > least && Q > steep.from) {
         const double s = side(steep.from);
-        if (s <= 0) {
+        if (valued(s) && s <= 0) {
             int k = rungOf(steep.from, false);
             double lower = 0;
             while (k < lastRung && !(rungAt(k) < steep.from))
                 ++k;
             const double atK = side(rungAt(k));
-            const CapacityEnd end =
-                atK > 0 ? close(rungAt(k), atK, steep.from, s, lower) : walk(k, atK, true, lower);
+            const CapacityEnd end = valued(atK) && atK > 0 ? close(rungAt(k), atK, steep.from, s, lower)
+                                                           : walk(k, atK, true, lower);
             if (end == CapacityEnd::Settled && lower < Q) Q = lower;
         }
     }

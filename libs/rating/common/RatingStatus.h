@@ -1,7 +1,8 @@
 #pragma once
 // Status words of the rating exports (signed 16-bit, written 0 first; the last condition met
 // stands). The values from 100 to 134 are the ones callers and stored results know; the values
-// from 140 on report conditions the routines used to compute on with a wrong number. A duty whose
+// from 140 on report conditions the routines used to compute on with a wrong number, or refused
+// without saying why. An export that answers false names its reason: never with 0. A duty whose
 // temperatures cross (the coolant leaving at or beyond the air inlet) has no positive mean
 // temperature difference and ends with kStatusNoFiniteRating.
 
@@ -75,5 +76,15 @@ inline constexpr int16_t kStatusAltitudeOutOfRange = 147;
 /// reaches the air pressure of the altitude (hot humid air, or thin air), so the water content
 /// would be negative or infinite.
 inline constexpr int16_t kStatusNoWaterContent = 148;
+
+/// A record the export reads or writes was not passed (a null pointer).
+inline constexpr int16_t kStatusRecordMissing = 150;
+/// More parallel circuits than the coil has tubes: no coil can be piped so, whatever it is
+/// asked to pass (dry coolers and air heaters count the tubes of one coil block, the air
+/// coolers those of every block).
+inline constexpr int16_t kStatusMoreCircuitsThanTubes = 151;
+/// PLKQRH2's model of the refrigerant side is neither flow boiling (1) nor the circulation
+/// formula (2).
+inline constexpr int16_t kStatusInnerModelUnknown = 152;
 
 } // namespace rating

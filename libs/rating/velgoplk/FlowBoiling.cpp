@@ -343,15 +343,28 @@ double AlphaNucleateBoiling(const BoilingProperties& b, float di, float s, int32
     return alphaP * std::pow(qRatio, kappaF - kappa1);
 }
 
+namespace {
+
+double onsetHeatFlux(const BoilingProperties& b, float di, double G) {
+    const double T = b.tR + 273.15;
+    const double ReLO = G * di * 0.001 / b.eta1;
+    const double alphaLO =
+        AlphaSinglePhaseLocal(di, b.lambda1, 1e-5, prandtl(b.cp1, b.eta1, b.lambda1), ReLO);
+    return 2 * b.sigma * T * alphaLO / (0.0003 * b.r * b.rho2);
+}
+
+} // namespace
+
+double NucleateBoilingOnset(float di, double G, const PlkRefrigerantRecord& record) {
+    return onsetHeatFlux(boilingProperties(record), di, G);
+}
+
 bool FlowBoilingAlpha(float /*da*/, float di, float s, int32_t TMat, double G, float n, double q, float x0,
                       double* alphaConvective, double* alphaNucleate, double* alpha,
                       const PlkRefrigerantRecord& record) {
     const BoilingProperties b = boilingProperties(record);
-    const double T = b.tR + 273.15;
     const double L = di * b.r * G / (4 * q);
-    const double ReLO = G * di * 0.001 / b.eta1;
-    const double alphaLO = AlphaSinglePhaseLocal(di, b.lambda1, 1e-5, prandtl(b.cp1, b.eta1, b.lambda1), ReLO);
-    const double qOnb = 2 * b.sigma * T * alphaLO / (0.0003 * b.r * b.rho2);
+    const double qOnb = onsetHeatFlux(b, di, G);
 
     float x = x0;
     auto z = static_cast<float>(1e-5);

@@ -58,6 +58,10 @@ double AlphaConvectiveBoiling(const BoilingProperties& b, float di, float s, int
 double AlphaNucleateBoiling(const BoilingProperties& b, float di, float s, int32_t TMat, double G, double q,
                             double roughness, double incl, double x);
 
+/// The heat flux (W/m²) from which nucleate boiling adds to the convective coefficient at the
+/// mass flux G: below it the tube boils by convection alone.
+double NucleateBoilingOnset(float di, double G, const PlkRefrigerantRecord& record);
+
 /// The means over the points x0, x0 + 0.1/n, … up to 1/n (at most kBoilingPoints), each
 /// divided by the number of points taken. True when at least one point was taken.
 bool FlowBoilingAlpha(float da, float di, float s, int32_t TMat, double G, float n, double q, float x0,

@@ -85,6 +85,29 @@ float startCapacity(const PlkDuty& d, uint32_t V) {
     return estimate > kDefaultStartCapacity ? static_cast<float>(estimate) : kDefaultStartCapacity;
 }
 
+// Where a boiling tube's coefficient jumps: at the capacity whose heat flux reaches the onset of
+// nucleate boiling at its circulated mass flux, the nucleate part adds to the convective one at
+// once, and the coil's answer jumps up with it. The duty can then balance just below that
+// capacity and again above it; below it the tubes boil by convection alone and the balance is
+// unique. The heat flux grows with the capacity faster than the onset does (the onset follows
+// the liquid's coefficient, which grows more slowly than the flow), so the capacity is found by
+// halving. None when nucleate boiling sets in at every capacity of the range, or at none.
+SteepBand nucleateBoilingBand(const Coil& c, const PlkEingabe& in, float n,
+                              const PlkRefrigerantRecord& record, double least, double most) {
+    const auto boils = [&](double q) {
+        const auto Q = static_cast<float>(q);
+        const double G = CirculatedMassFlux(c.di, record.H1, record.H2, n, Q, in.x);
+        return InsideHeatFlux(c.A, c.AAI, Q) >= NucleateBoilingOnset(c.di, G, record);
+    };
+    if (boils(least) || !boils(most)) return {};
+    double convective = least, nucleate = most;
+    while (nucleate - convective > 1e-5 * convective) {
+        const double mid = std::sqrt(convective * nucleate);
+        (boils(mid) ? nucleate : convective) = mid;
+    }
+    return {convective};
+}
+
 bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant& f,
           const PlkRefrigerantRecord* record, int16_t& status, PlkEingabe& in, PlkAusgabe& out) {
     const float n = d.n;
@@ -120,7 +143,15 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
         status = kStatusNoFiniteRating;
         return false;
     }
-    if (!(Q > 0) || !std::isfinite(Q)) Q = startCapacity(d, c.V);
+    // A circuit needs at least one tube.
+    if (in.x > static_cast<float>(in.Pakete) * in.RL * in.RR) {
+        status = kStatusMoreCircuitsThanTubes;
+        return false;
+    }
+    // With flow boiling the coefficient also jumps where a point of the tube changes its flow
+    // pattern, and the duty may balance on both sides of such a jump: the search starts from the
+    // same capacity whatever the caller's, so that every start reports the same balance.
+    if (!(Q > 0) || !std::isfinite(Q) || model == InnerModel::FlowBoiling) Q = startCapacity(d, c.V);
 
     double xi = 1;
     double HL1 = 0, XL1 = 0;
@@ -137,8 +168,7 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
     const double nRoot = std::cbrt(static_cast<double>(n));
     const TubePattern& p = c.pattern;
 
-    // The dry coefficient of a finned coil is the same in every pass: found in the first
-    // (for a bare tube bank at its first frosting pass, where the warnings met it first).
+    // The dry coefficient of a finned coil is the same in every pass: found in the first.
     bool dryKnown = false;
     bool dryFound = false;
     double alphaDry = 0;
@@ -184,9 +214,12 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
             r.tLm = static_cast<float>(AirMeanTemp(xi, level, Q, d.tL1, c.V));
             r.alphaA = TubeBankAlpha(in.Rohrsys, c.da, in.RR, p.rowPitch, p.facePitch, r.tLm, c.wL);
         }
+        // The coefficient of the dry surface, the fins' or the tube bank's own: the wet step
+        // raises it, a frosting surface falls back to it.
+        const double dry = r.alphaA;
+        const bool dryValued = kind == PlkCoil::BareTubes || dryFound;
         if (xi != 1.0) {
             r.xiIter = xi;
-            const double dry = r.alphaA;
             AlphaOutsideIter(inlet, c.AAI, dry, r.alphaI, &r.alphaA, &r.xiIter, xi, &r.HL1, Q, t0, c.V,
                              &r.XL1);
         }
@@ -201,17 +234,23 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
         r.DtR = r.DpR / (f.p1 - f.p0);
         r.tC1 = static_cast<float>(t0 + 0.2 * r.DtR);
         // The air leaves no colder than the refrigerant evaporates, nor, in counter flow, than
-        // the refrigerant enters: an outlet at or below tC1 would cross. Refrigerant entering no
-        // colder than the air cools nothing.
+        // the refrigerant enters: an outlet at or below tC1 would cross.
         if (r.tL2 < tFloor) r.tL2 = tFloor;
-        if (r.tL2 <= r.tC1) r.tL2 = r.tC1 + kOutletMargin;
+        const bool liftedByInlet = r.tL2 <= r.tC1;
+        if (liftedByInlet) r.tL2 = r.tC1 + kOutletMargin;
+        // A circuit that loses as much pressure as the refrigerant has, or whose inlet the
+        // saturation rise makes no colder than the air (or so close to it that the air, leaving
+        // above the inlet, has no difference left), passes no refrigerant the way the rating
+        // assumes: no limit of the user's makes that a rating, and the capacity has none.
+        if (!(r.DpR < f.p0) || !(r.tC1 < d.tL1) || (liftedByInlet && !(r.tL2 < d.tL1))) {
+            failure = kStatusRefrigerantDropAtEvaporatingPressure;
+            return;
+        }
         r.dtm = r.tL2 < d.tL1 ? LogMeanTempDiff(HeatFlow::AirToCoolant, r.tC1, t0, d.tL1, r.tL2) : 0;
         const double surface = InterpolateLinear(r.alphaA, r.k, t0, d.tL1);
         // A frosting surface gets no wet enhancement.
-        if (const double frosting = FrostingShare(t0, surface); frosting > 0) {
-            dryCoefficient();
-            if (dryFound) r.k = FrostedKWert(r.k, KWertSum(c.AAI, r.alphaI, alphaDry), frosting);
-        }
+        if (const double frosting = FrostingShare(t0, surface); frosting > 0 && dryValued)
+            r.k = FrostedKWert(r.k, KWertSum(c.AAI, r.alphaI, dry), frosting);
         r.Qn = static_cast<float>(r.k * r.dtm * c.A * 0.001);
         r.valued = std::isfinite(r.Qn);
     };
@@ -228,7 +267,10 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
     // No capacity can exceed the heat of the air cooled to the evaporating temperature and
     // dried to its saturation there.
     const double most = 2 * c.V * 1.2 * 1.006 / 3600.0 * (d.tL1 - t0) / (xi > 0.05 && xi <= 1 ? xi : 0.05);
-    const CapacityResult found = SearchCapacity(surplus, Q, most * 1e-6, most, kCapacityPasses);
+    const double least = most * 1e-6;
+    const SteepBand steep =
+        model == InnerModel::FlowBoiling ? nucleateBoilingBand(c, in, n, *record, least, most) : SteepBand{};
+    const CapacityResult found = SearchCapacity(surplus, Q, least, most, kCapacityPasses, steep);
     if (found.end != CapacityEnd::Settled) {
         if (found.end == CapacityEnd::Failed && failure != kStatusOk)
             status = failure;
@@ -246,13 +288,6 @@ bool rate(const PlkDuty& d, PlkCoil kind, InnerModel model, const PlkRefrigerant
     const Round& r = last;
     if (!r.valued) {
         status = failure != kStatusOk ? failure : kStatusNoFiniteRating;
-        return false;
-    }
-    // A circuit that loses as much pressure as the refrigerant has, or whose inlet the
-    // saturation rise makes no colder than the air, passes no refrigerant the way the rating
-    // assumes: no limit of the user's makes that a rating.
-    if (!(r.DpR < f.p0) || !(r.tC1 < d.tL1)) {
-        status = kStatusRefrigerantDropAtEvaporatingPressure;
         return false;
     }
     const double xiIter = r.xiIter, alphaI = r.alphaI, alphaA = r.alphaA, DpR = r.DpR, DtR = r.DtR,
@@ -395,6 +430,7 @@ bool RatePlkqrh2(const PlkDuty& d, PlkCoil coil, const PlkRefrigerantRecord& rec
     default:
         platform::showWarning("Modul: VelgoPLK.dll, Function: PLKQRH()",
                               "Inner heat transfer model not defined", platform::kStyleWarning);
+        status = kStatusInnerModelUnknown;
         return false;
     }
     PlkRefrigerant f;

@@ -38,7 +38,10 @@ bool PLKQRH(int32_t BIndex, int32_t CalMode, float DruckverlustMax, float Level,
             float Q, float tL1, float tR2, double VC, int16_t* KS_Error, PlkEingabe* input, PlkAusgabe* output) {
     if (KS_Error == nullptr) return false;
     *KS_Error = rating::kStatusOk;
-    if (input == nullptr || output == nullptr) return false;
+    if (input == nullptr || output == nullptr) {
+        *KS_Error = rating::kStatusRecordMissing;
+        return false;
+    }
     return velgoplk::RatePlkqrh(libraryAnchor(), BIndex,
                                 duty(CalMode, DruckverlustMax, 2, Level, Umwaelzfaktor, Phi1, Q, tL1, tR2, VC),
                                 *KS_Error, *input, *output);
@@ -48,7 +51,10 @@ bool RPPPLK(int32_t BIndex, int32_t /*notRead2*/, float tR, float t2, float /*no
             PlkRefrigerantRecord* record, int16_t* KS_Error) {
     if (KS_Error == nullptr) return false;
     *KS_Error = rating::kStatusOk;
-    if (record == nullptr) return false;
+    if (record == nullptr) {
+        *KS_Error = rating::kStatusRecordMissing;
+        return false;
+    }
     return velgoplk::FillRefrigerantRecord(libraryAnchor(), BIndex, tR, t2, *record, *KS_Error);
 }
 
@@ -58,7 +64,10 @@ bool ratePlkqrh2(velgoplk::PlkCoil coil, int32_t CalMode, float DruckverlustMax,
                  PlkEingabe* input, PlkAusgabe* output, const PlkRefrigerantRecord* record) {
     if (KS_Error == nullptr) return false;
     *KS_Error = rating::kStatusOk;
-    if (input == nullptr || output == nullptr || record == nullptr) return false;
+    if (input == nullptr || output == nullptr || record == nullptr) {
+        *KS_Error = rating::kStatusRecordMissing;
+        return false;
+    }
     return velgoplk::RatePlkqrh2(
         duty(CalMode, DruckverlustMax, InnerModel, Level, Umwaelzfaktor, Phi1, Q, tL1, tR2, VC), coil, *record,
         *KS_Error, *input, *output);

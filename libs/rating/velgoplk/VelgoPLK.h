@@ -183,9 +183,11 @@ public:
 // 144 no finite rating, 145 circulation factor below 1, 146 air outlet state not settled,
 // 147 altitude outside -500 to 5000 m, 148 inlet air without a water content, 149 refrigerant
 // pressure drop at or above the evaporating pressure, or a saturation rise that makes the
-// circuit's inlet boil no colder than the air inlet (all false). On false the output record is
-// untouched. The capacity closes the coil's balance (k·A·ΔTm within 0.1 % of it) whatever Q or
-// VC it starts from.
+// circuit's inlet boil no colder than the air inlet, 150 a record not passed, 151 more circuits
+// than the coil has tubes, 152 (PLKQRH2, PLKQRH2TR) a refrigerant-side model that is neither 1
+// nor 2 (all false). On false the output record is untouched. The capacity closes the coil's
+// balance (k·A·ΔTm within 0.1 % of it) whatever Q or VC it starts from; with flow boiling the
+// search starts from the same capacity whatever the caller's.
 extern "C" {
 /// CalMode 1: VC (m³/h) gives the start capacity, else Q (kW).
 RATING_EXPORT bool PLKQRH(int32_t BIndex, int32_t CalMode, float DruckverlustMax, float Level, float Umwaelzfaktor,

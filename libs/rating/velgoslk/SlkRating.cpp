@@ -92,6 +92,11 @@ Coil prepareCoil(const SlkEingabe& in, int16_t level, bool grooved) {
     return c;
 }
 
+// A circuit needs at least one tube.
+bool moreCircuitsThanTubes(const SlkEingabe& in, float X) {
+    return static_cast<float>(in.Pakete) * in.RL * in.RR < X;
+}
+
 enum class Floor { AtOrBelowInlet, BelowInletPlusMargin };
 
 // One round of the coil at capacity r.Q and brine velocity r.wC: the coefficients, the air
@@ -292,6 +297,10 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         status = kStatusNoFiniteRating;
         return false;
     }
+    if (moreCircuitsThanTubes(in, in.X)) {
+        status = kStatusMoreCircuitsThanTubes;
+        return false;
+    }
     float X = in.X;
     auto* xOpt = reinterpret_cast<uint8_t*>(&in.XOpt); // only the first byte counts
     int changes = 0;
@@ -471,6 +480,10 @@ bool RateSlkqdt1(const void* anchor, const SlkDuty& d, int16_t& status, SlkEinga
         return false;
     }
     const float X = in.X;
+    if (moreCircuitsThanTubes(in, X)) {
+        status = kStatusMoreCircuitsThanTubes;
+        return false;
+    }
     const float airFloor = d.tC1 + kOutletMargin;
 
     // The coil with the brine leaving at tC2: the heat the brine takes (Qb, the capacity asked in

@@ -41,7 +41,10 @@ bool SLKQRH(int32_t BIndex, float c2, int32_t CalMode, float /*Distance*/, float
             SlkAusgabe* output) {
     if (KS_Error == nullptr) return false;
     *KS_Error = rating::kStatusOk;
-    if (input == nullptr || output == nullptr) return false;
+    if (input == nullptr || output == nullptr) {
+        *KS_Error = rating::kStatusRecordMissing;
+        return false;
+    }
     return velgoslk::RateSlkqrh(libraryAnchor(), duty(BIndex, c2, CalMode, DpCMax, Level, Phi1, Q, tL1, tC1, tC2, VC),
                                 *KS_Error, *input, *output);
 }
@@ -50,7 +53,10 @@ bool SLKQDT1(int32_t BIndex, float c2, int32_t CalMode, float /*Distance*/, floa
              float Q, float tL1, float tC1, double VC, int16_t* KS_Error, SlkEingabe* input, SlkAusgabe* output) {
     if (KS_Error == nullptr) return false;
     *KS_Error = rating::kStatusOk;
-    if (input == nullptr || output == nullptr) return false;
+    if (input == nullptr || output == nullptr) {
+        *KS_Error = rating::kStatusRecordMissing;
+        return false;
+    }
     return velgoslk::RateSlkqdt1(libraryAnchor(), duty(BIndex, c2, CalMode, DpCMax, Level, Phi1, Q, tL1, tC1, 0, VC),
                                  *KS_Error, *input, *output);
 }
@@ -60,7 +66,10 @@ bool SLKQRH2(int32_t CalMode, float /*Distance*/, float DpCMax, float Level, flo
              SlkAusgabe* output) {
     if (KS_Error == nullptr) return false;
     *KS_Error = rating::kStatusOk;
-    if (brine == nullptr || input == nullptr || output == nullptr) return false;
+    if (brine == nullptr || input == nullptr || output == nullptr) {
+        *KS_Error = rating::kStatusRecordMissing;
+        return false;
+    }
     return velgoslk::RateSlkqrh2(duty(0, 0, CalMode, DpCMax, Level, Phi1, Q, tL1, tC1, tC2, VC), *brine, *KS_Error,
                                  *input, *output);
 }

@@ -145,8 +145,9 @@ public:
 // DpCMax (true), 134 brine velocity above 1.8 m/s (true), 141 friction factor not settled,
 // 142 air outlet state not settled, 144 no finite rating from the inputs, a duty whose
 // temperatures cross (the brine leaving at or above the air inlet) included, 147 altitude
-// outside -500 to 5000 m, 148 inlet air without a water content (all false). On false the
-// output record is untouched.
+// outside -500 to 5000 m, 148 inlet air without a water content, 150 a record not passed,
+// 151 more circuits than the coil has tubes (all false). On false the output record is
+// untouched.
 extern "C" {
 /// Both brine temperatures given. CalMode 1: the brine flow VC is given, else the capacity Q; either
 /// is only where the search starts. The capacity closes the coil's balance (k·A·ΔTm within 0.1 %

@@ -51,6 +51,11 @@ const void* anchor() {
     return reinterpret_cast<const void*>(&libraryAnchor);
 }
 
+// A circuit needs at least one tube of the coil block.
+bool moreCircuitsThanTubes(const HeatExchangerSrk& in, float X) {
+    return static_cast<float>(in.RR) * in.RL < X;
+}
+
 bool readsXOpt(const HeatExchangerSrk& in) {
     return reinterpret_cast<const uint8_t*>(&in.XOpt)[0] != 0;
 }
@@ -373,7 +378,10 @@ bool RateFixedTemperatures(Variant variant, const Duty& d, const BrinePropertyRe
     BrineState brine;
     int16_t brineType = 0;
     if (givenBrine) {
-        if (record == nullptr) return false;
+        if (record == nullptr) {
+            status = rating::kStatusRecordMissing;
+            return false;
+        }
         brine = rating::brineStateOf(*record);
         brineType = record->Type;
     } else {
@@ -403,6 +411,10 @@ bool RateFixedTemperatures(Variant variant, const Duty& d, const BrinePropertyRe
         status = rating::kStatusNoFiniteRating;
         return false;
     }
+    if (moreCircuitsThanTubes(in, X)) {
+        status = rating::kStatusMoreCircuitsThanTubes;
+        return false;
+    }
     // The capacity does not depend on a start value: the caller's capacity (or, in mode 1, the
     // one its flow carries) is not read.
     double Q = 0;
@@ -417,8 +429,16 @@ bool RateFixedTemperatures(Variant variant, const Duty& d, const BrinePropertyRe
         if (!smallestBalance(coil, brine, in, d, brineHeat, X, Q, status)) return false;
         tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
 
-        // Final values with the balanced capacity.
-        if (tL2 >= tC1 || in.RR * in.RL < X) return false;
+        // Final values with the balanced capacity. Air leaving at the brine inlet has no mean
+        // difference left: no capacity balances there.
+        if (moreCircuitsThanTubes(in, X)) {
+            status = rating::kStatusMoreCircuitsThanTubes;
+            return false;
+        }
+        if (tL2 >= tC1) {
+            status = rating::kStatusCapacityNotSettled;
+            return false;
+        }
         f.V = Q / brineHeat * 3600;
         f.flow = tubeFlow(coil, brine, in, f.V, X);
         f.DTM = rating::LogMeanTempDiff(rating::HeatFlow::CoolantToAir, tC1, tC2, tL1, tL2);
@@ -499,6 +519,10 @@ bool RateOutletTemperature(const Duty& d, int16_t& status, HeatExchangerSrk& in,
     const float X = in.X;
     if (in.VL <= 0 || !(X > 0)) {
         status = rating::kStatusNoFiniteRating;
+        return false;
+    }
+    if (moreCircuitsThanTubes(in, X)) {
+        status = rating::kStatusMoreCircuitsThanTubes;
         return false;
     }
     // The capacity (mode 2) or the brine flow (mode 3) to be met; without one nothing can be.

@@ -18,7 +18,10 @@ bool rate(Variant variant, const Duty& duty, const BrinePropertyRecord* brine, i
           HeatExchangerSrk* in, ErgebnisSrk* out) {
     if (status == nullptr) return false;
     *status = rating::kStatusOk;
-    if (in == nullptr || out == nullptr) return false;
+    if (in == nullptr || out == nullptr) {
+        *status = rating::kStatusRecordMissing;
+        return false;
+    }
     return velgosrk::RateFixedTemperatures(variant, duty, brine, *status, *in, *out);
 }
 
@@ -45,7 +48,10 @@ bool SRKQDT1(int32_t BIndex, float c2, int32_t CalMode, float Distance, float Dp
              float tC1, double VC, float level, int16_t* KS_Error, HeatExchangerSrk* in, ErgebnisSrk* out) {
     if (KS_Error == nullptr) return false;
     *KS_Error = rating::kStatusOk;
-    if (in == nullptr || out == nullptr) return false;
+    if (in == nullptr || out == nullptr) {
+        *KS_Error = rating::kStatusRecordMissing;
+        return false;
+    }
     const Duty d{.brineType = BIndex,
                  .conc = c2,
                  .mode = CalMode,

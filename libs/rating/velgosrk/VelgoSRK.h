@@ -111,7 +111,8 @@ public:
 // outside -500 to 5000 m, 148 when the air heater's inlet air has no water content. SRKQDT1
 // keeps its brine outlet 0.4 K inside both inlets: 130 for a capacity above the largest the coil
 // reaches there (or one that would warm the air past the brine inlet), 132 for a capacity
-// below the smallest, a flow outside the coil's range, or no capacity or flow to meet.
+// below the smallest, a flow outside the coil's range, or no capacity or flow to meet. 150 when
+// a record is not passed, 151 for more circuits than the coil block has tubes (RR · RL).
 //
 // With both brine temperatures given (SRKQRH, SRKQRH2, AirHeater, AirHeater2) the capacity is
 // the coil's balance, closed within 0.025 %, and does not depend on the start value the caller

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 namespace {
 using D = Cls_Definitions;
 using Mode = Cls_Calculator::CalcMode;
@@ -330,29 +333,6 @@ TEST_F(LinePass, PumpCirculationHandsTheDesignPointAndTheRowToTheLibrary) {
     EXPECT_EQ(in.x, 4.0f);
 }
 
-// A unit whose circuits would lose the refrigerant's evaporating pressure has no rating: a
-// circuit count the user chose keeps its row and says why; a search drops the unit silently.
-TEST_F(LinePass, PumpCirculationCircuitsThatLoseTheEvaporatingPressureAreNamedOnACircuitChange) {
-    PlkAusgabe out{};
-    for (const bool circuitChange : {true, false}) {
-        SetUp();
-        ctx->filter.ModeCalc = circuitChange ? D::I_CalcXAendern : ctx->filter.ModeCalc;
-        ctx->filter.b_NoCheckQ = circuitChange;
-        TestResultSet set(variantFields(plkFields()));
-        set.addRow(plkRow("P1"));
-        set.finish();
-        fakeRecorderScript("PLKQRH", &out, sizeof out, 149, false);
-        engine->GetDataDllplk(set, 0);
-        if (circuitChange) {
-            EXPECT_EQ(set.column("Typ").first(), "P1");
-            EXPECT_EQ(ctx->messages, QStringList{"[3102]"});
-        } else {
-            EXPECT_EQ(set.column("Typ"), QVariantList{QVariant()});
-            EXPECT_TRUE(ctx->messages.isEmpty()) << ctx->messages.join(' ').toStdString();
-        }
-    }
-}
-
 TEST_F(LinePass, PumpCirculationAirNotAboveEvaporatingIsToldOnceAndRatesNothing) {
     ctx->filter.Lufteintritt = "-5";
     TestResultSet set(variantFields(plkFields()));
@@ -379,6 +359,53 @@ void scriptSrk(float qo, bool ok = true, double vc = 0) {
     out.VC = vc;
     out.X = 4;
     fakeRecorderScript("SRKQRH", &out, sizeof out, 0, ok);
+}
+
+// A circuit count the library refuses has no rating: a count the user chose keeps its row and
+// says why (circuits that would lose the refrigerant's evaporating pressure; more circuits than
+// the coil has tubes, which the dry cooler used to refuse without a reason); a search drops the
+// unit silently.
+TEST_F(LinePass, ACircuitCountTheLibraryRefusesIsNamedOnACircuitChange) {
+    const struct {
+        const char* what;
+        QStringList (*fields)();
+        QVariantMap (*row)(const QString&);
+        const char* entry;
+        std::size_t outputSize;
+        int16_t status;
+        void (Cls_Calculator::*pass)(Cls_ResultSet&, int16_t);
+        const char* notice;
+    } cases[] = {
+        {"pump, the evaporating pressure lost", plkFields, plkRow, "PLKQRH", sizeof(PlkAusgabe), 149,
+         &Cls_Calculator::GetDataDllplk, "[3102]"},
+        {"pump, more circuits than tubes", plkFields, plkRow, "PLKQRH", sizeof(PlkAusgabe), 151,
+         &Cls_Calculator::GetDataDllplk, "[3852]"},
+        {"brine, more circuits than tubes", lksFields, [](const QString& typ) { return lksRow(typ); },
+         "SLKQRH", sizeof(SlkAusgabe), 151, &Cls_Calculator::GetDataDllLks, "[3852]"},
+        {"dry cooler, more circuits than tubes", srkFields, [](const QString& typ) { return srkRow(typ); },
+         "SRKQRH", sizeof(ErgebnisSrk), 151, &Cls_Calculator::GetDataDllsrk, "[3852]"},
+    };
+    const std::array<char, 512> out{};
+    for (const auto& c : cases) {
+        for (const bool circuitChange : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (circuitChange ? ", circuit change" : ", search"));
+            SetUp();
+            ctx->filter.ModeCalc = circuitChange ? D::I_CalcXAendern : ctx->filter.ModeCalc;
+            ctx->filter.b_NoCheckQ = circuitChange;
+            TestResultSet set(variantFields(c.fields()));
+            set.addRow(c.row("U1"));
+            set.finish();
+            fakeRecorderScript(c.entry, out.data(), static_cast<int>(c.outputSize), c.status, false);
+            (engine.get()->*c.pass)(set, 0);
+            if (circuitChange) {
+                EXPECT_EQ(set.column("Typ").first(), "U1");
+                EXPECT_EQ(ctx->messages, QStringList{c.notice});
+            } else {
+                EXPECT_EQ(set.column("Typ"), QVariantList{QVariant()});
+                EXPECT_FALSE(ctx->messages.contains(c.notice)) << ctx->messages.join(' ').toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(LinePass, WithTheFlowGivenTheBandAppliesToTheBrineFlow) {

@@ -803,6 +803,38 @@ TEST_F(LineWindows, UnderUsUnitsTheBrineAndPumpRowsGiveTheAirVelocityInFeetPerMi
     }
 }
 
+// A circuit count typed for a row that exceeds the unit's tubes has no rating: the user is told
+// why, and the row keeps its values. The dry cooler refused it without a reason; the brine and
+// pump coolers rated a coil that cannot be piped.
+TEST_F(LineWindows, ACircuitCountAboveTheTubesIsNamedAndTheRowKept) {
+    const struct {
+        const char* name;
+        int16_t view;
+        bool packsCount; // the air coolers count the tubes of every coil block
+    } cases[] = {{"brine", D::I_LKS, true}, {"pump", D::I_LKP, true}, {"dry cooler", D::I_RKL, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(open(c.view));
+        ASSERT_NO_FATAL_FAILURE(search(1));
+        const QVariant typ = window->currentRowValue("typ");
+        const QVariant x = window->currentRowValue("X");
+        const double leistung = window->currentRowValue("Leistung").toDouble();
+        ASSERT_GT(leistung, 0);
+        const int tubes = window->currentRowValue("RR").toInt() * window->currentRowValue("RL").toInt() *
+                          (c.packsCount ? window->currentRowValue("Pakete").toInt() : 1);
+        ASSERT_GT(tubes, 0);
+        boxes.boxes.clear();
+        window->Xcalc(static_cast<int16_t>(tubes + 1));
+        const QString reason = controller->LoadString(3852);
+        EXPECT_TRUE(std::any_of(boxes.boxes.begin(), boxes.boxes.end(), [&](const auto& box) {
+            return box.text.startsWith(reason);
+        })) << messages().join(" | ").toStdString();
+        EXPECT_EQ(window->currentRowValue("typ"), typ);
+        EXPECT_EQ(window->currentRowValue("X"), x);
+        EXPECT_EQ(window->currentRowValue("Leistung").toDouble(), leistung);
+    }
+}
+
 // Look-alike rows ------------------------------------------------------------------------------------------
 
 // Rows of one unit that differ only in their circuit variant (not a column of the grid) name it

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -331,6 +332,276 @@ TEST_F(BoundExports, AltitudesOutsideTheSitesAndAirWithoutWaterContentAreRefused
         {"ALVK at 5000 m", [&] { return alvk(5000); }, true, 0},
     };
     expectCases(cases);
+}
+
+// Every export that answers false names its reason. A table of the exports with a status word
+// against the inputs that refuse them: the status is not 0 whenever the answer is false, and the
+// unfaulted call rates. SRKQRH and the air heater with more circuits than tubes answered false
+// with 0 (a dry cooler of 3 × 36 tubes asked for 109 circuits); the brine and pump coolers and
+// SRKQDT1 rated it; a missing record, an unknown model of the refrigerant side and a brine error
+// the library does not name answered false with 0 too.
+enum class Fault {
+    None,
+    NoInputRecord,
+    NoOutputRecord,
+    NoPropertyRecord,
+    MoreCircuitsThanTubes,
+    NoCircuits,
+    NoAirFlow,
+    CrossedTemperatures,
+    AltitudeOutside,
+    NotANumber,
+    UnknownFluid,
+    UnknownModel,
+};
+
+struct Faulted {
+    Fault fault;
+    bool is(Fault f) const { return fault == f; }
+    template <typename Record> Record* record(Record& r, Fault missing) const {
+        return is(missing) ? nullptr : &r;
+    }
+    /// The circuit count: one more than the tubes, none, or the unit's own.
+    float circuits(int tubes, float own) const {
+        return is(Fault::MoreCircuitsThanTubes) ? static_cast<float>(tubes + 1)
+               : is(Fault::NoCircuits)          ? 0
+                                                : own;
+    }
+    float number(float v) const {
+        return is(Fault::NotANumber) ? std::numeric_limits<float>::quiet_NaN() : v;
+    }
+    float level() const { return is(Fault::AltitudeOutside) ? 20000 : 0; }
+};
+
+TEST_F(BoundExports, NoExportAnswersFalseWithoutAReason) {
+    const auto slk = [&](const Faulted& f, SlkEingabe& in) {
+        in = demo::brineAirCooler();
+        in.X = f.circuits(in.Pakete * in.RL * in.RR, in.X);
+        if (f.is(Fault::NoAirFlow)) in.VL = 0;
+    };
+    const auto srk = [&](const Faulted& f, HeatExchangerSrk& in) {
+        in = demo::dryCooler();
+        in.X = f.circuits(in.RL * in.RR, in.X);
+        if (f.is(Fault::NoAirFlow)) in.VL = 0;
+    };
+    const auto plk = [&](const Faulted& f, PlkEingabe& in) {
+        in = demo::pumpAirCooler();
+        in.x = f.circuits(in.Pakete * in.RL * in.RR, in.x);
+        if (f.is(Fault::NoAirFlow)) in.LuftStrom = 0;
+    };
+    // Water or glycol at 34 %; the brine coolers warm it from 2 to 6 °C under air of 12 °C, the dry
+    // coolers cool it from 45 to 40 °C under 30 °C, the air heaters from 60 to 50 °C under 10 °C.
+    const auto brineOf = [](const Faulted& f) { return f.is(Fault::UnknownFluid) ? 77 : 10; };
+    const auto brineRecord = [&](float t) {
+        BrinePropertyRecord b{};
+        int16_t status = 0;
+        entry<decltype(&BPPSLK)>("libVelgoSLK.so", "BPPSLK")(10, 34, 1, t, &b, 0, &status);
+        return b;
+    };
+    const auto refrigerantRecord = [&](float t0) {
+        PlkRefrigerantRecord r{};
+        int16_t status = 0;
+        entry<decltype(&RPPPLK)>("libVelgoPLK.so", "RPPPLK")(717, 0, t0, t0 + 1, 0, &r, &status);
+        return r;
+    };
+    struct Export {
+        const char* name;
+        std::function<Outcome(const Faulted&)> call;
+        bool rates; ///< a rating with a coil (not a property record)
+    };
+    const std::vector<Export> exports = {
+        {"SLKQRH",
+         [&](const Faulted& f) {
+             SlkEingabe in;
+             slk(f, in);
+             SlkAusgabe out{};
+             Outcome o;
+             o.ok = entry<decltype(&SLKQRH)>("libVelgoSLK.so", "SLKQRH")(
+                 brineOf(f), 34, 0, 3, 1, f.level(), 70, 5, f.number(12), 2,
+                 f.is(Fault::CrossedTemperatures) ? 13.0f : 6.0f, 0, &o.status,
+                 f.record(in, Fault::NoInputRecord), f.record(out, Fault::NoOutputRecord));
+             return o;
+         },
+         true},
+        {"SLKQDT1",
+         [&](const Faulted& f) {
+             SlkEingabe in;
+             slk(f, in);
+             SlkAusgabe out{};
+             Outcome o;
+             o.ok = entry<decltype(&SLKQDT1)>("libVelgoSLK.so", "SLKQDT1")(
+                 brineOf(f), 34, 2, 3, 1, f.level(), 70, 4, f.number(12),
+                 f.is(Fault::CrossedTemperatures) ? 13.0f : 2.0f, 0, &o.status,
+                 f.record(in, Fault::NoInputRecord), f.record(out, Fault::NoOutputRecord));
+             return o;
+         },
+         true},
+        {"SLKQRH2",
+         [&](const Faulted& f) {
+             SlkEingabe in;
+             slk(f, in);
+             SlkAusgabe out{};
+             BrinePropertyRecord b = brineRecord(4);
+             Outcome o;
+             o.ok = entry<decltype(&SLKQRH2)>("libVelgoSLK.so", "SLKQRH2")(
+                 0, 3, 1, f.level(), 70, 5, f.number(12), 2, f.is(Fault::CrossedTemperatures) ? 13.0f : 6.0f,
+                 0, &o.status, f.record(b, Fault::NoPropertyRecord), f.record(in, Fault::NoInputRecord),
+                 f.record(out, Fault::NoOutputRecord));
+             return o;
+         },
+         true},
+        {"BPPSLK",
+         [&](const Faulted& f) {
+             BrinePropertyRecord b{};
+             Outcome o;
+             o.ok = entry<decltype(&BPPSLK)>("libVelgoSLK.so", "BPPSLK")(
+                 brineOf(f), 34, 1, f.number(4), f.record(b, Fault::NoOutputRecord), 0, &o.status);
+             return o;
+         },
+         false},
+        {"SRKQRH",
+         [&](const Faulted& f) {
+             HeatExchangerSrk in;
+             srk(f, in);
+             ErgebnisSrk out{};
+             Outcome o;
+             o.ok = entry<decltype(&SRKQRH)>("libVelgoSRK.so", "SRKQRH")(
+                 brineOf(f), 34, 0, 10, 1, 0, f.number(30), 45,
+                 f.is(Fault::CrossedTemperatures) ? 28.0f : 40.0f, 0, f.level(), &o.status,
+                 f.record(in, Fault::NoInputRecord), f.record(out, Fault::NoOutputRecord));
+             return o;
+         },
+         true},
+        {"SRKQDT1",
+         [&](const Faulted& f) {
+             HeatExchangerSrk in;
+             srk(f, in);
+             ErgebnisSrk out{};
+             Outcome o;
+             o.ok = entry<decltype(&SRKQDT1)>("libVelgoSRK.so", "SRKQDT1")(
+                 brineOf(f), 34, 2, 10, 50, 50, f.number(30),
+                 f.is(Fault::CrossedTemperatures) ? 28.0f : 45.0f, 0, f.level(), &o.status,
+                 f.record(in, Fault::NoInputRecord), f.record(out, Fault::NoOutputRecord));
+             return o;
+         },
+         true},
+        {"SRKQRH2",
+         [&](const Faulted& f) {
+             HeatExchangerSrk in;
+             srk(f, in);
+             ErgebnisSrk out{};
+             BrinePropertyRecord b = brineRecord(42.5f);
+             Outcome o;
+             o.ok = entry<decltype(&SRKQRH2)>("libVelgoSRK.so", "SRKQRH2")(
+                 0, 10, 1, 0, f.number(30), 45, f.is(Fault::CrossedTemperatures) ? 28.0f : 40.0f, 0,
+                 f.level(), &o.status, f.record(b, Fault::NoPropertyRecord),
+                 f.record(in, Fault::NoInputRecord), f.record(out, Fault::NoOutputRecord));
+             return o;
+         },
+         true},
+        {"AirHeater",
+         [&](const Faulted& f) {
+             HeatExchangerSrk in;
+             srk(f, in);
+             ErgebnisSrk out{};
+             Outcome o;
+             o.ok = entry<decltype(&AirHeater)>("libVelgoSRK.so", "AirHeater")(
+                 brineOf(f), 34, 4, 10, 5, 60, 50, f.number(10), 60,
+                 f.is(Fault::CrossedTemperatures) ? 5.0f : 50.0f, 0, f.level(), &o.status,
+                 f.record(in, Fault::NoInputRecord), f.record(out, Fault::NoOutputRecord));
+             return o;
+         },
+         true},
+        {"AirHeater2",
+         [&](const Faulted& f) {
+             HeatExchangerSrk in;
+             srk(f, in);
+             ErgebnisSrk out{};
+             BrinePropertyRecord b = brineRecord(55);
+             Outcome o;
+             o.ok = entry<decltype(&AirHeater2)>("libVelgoSRK.so", "AirHeater2")(
+                 4, 10, 5, 60, 50, f.number(10), 60, f.is(Fault::CrossedTemperatures) ? 5.0f : 50.0f, 0,
+                 f.level(), &o.status, f.record(b, Fault::NoPropertyRecord),
+                 f.record(in, Fault::NoInputRecord), f.record(out, Fault::NoOutputRecord));
+             return o;
+         },
+         true},
+        {"BPPSRK",
+         [&](const Faulted& f) {
+             BrinePropertyRecord b{};
+             Outcome o;
+             o.ok = entry<decltype(&BPPSRK)>("libVelgoSRK.so", "BPPSRK")(
+                 brineOf(f), 34, 1, f.number(42.5f), f.record(b, Fault::NoOutputRecord), 0, &o.status);
+             return o;
+         },
+         false},
+        // Ammonia at −32 °C under air of −25 °C.
+        {"PLKQRH",
+         [&](const Faulted& f) {
+             PlkEingabe in;
+             plk(f, in);
+             PlkAusgabe out{};
+             Outcome o;
+             o.ok = entry<decltype(&PLKQRH)>("libVelgoPLK.so", "PLKQRH")(
+                 f.is(Fault::UnknownFluid) ? 999 : 717, 0, 1, f.level(), 4, 85, 20, f.number(-25),
+                 f.is(Fault::CrossedTemperatures) ? -20.0f : -32.0f, 0, &o.status,
+                 f.record(in, Fault::NoInputRecord), f.record(out, Fault::NoOutputRecord));
+             return o;
+         },
+         true},
+        {"RPPPLK",
+         [&](const Faulted& f) {
+             PlkRefrigerantRecord r{};
+             Outcome o;
+             o.ok = entry<decltype(&RPPPLK)>("libVelgoPLK.so", "RPPPLK")(
+                 f.is(Fault::UnknownFluid) ? 999 : 717, 0, f.number(-32), -31, 0,
+                 f.record(r, Fault::NoOutputRecord), &o.status);
+             return o;
+         },
+         false},
+    };
+    std::vector<Export> all = exports;
+    for (const char* name : {"PLKQRH2", "PLKQRH2TR"})
+        for (const int32_t model : {1, 2})
+            all.push_back({name,
+                           [&, name, model](const Faulted& f) {
+                               PlkEingabe in;
+                               plk(f, in);
+                               PlkAusgabe out{};
+                               PlkRefrigerantRecord r = refrigerantRecord(-32);
+                               Outcome o;
+                               o.ok = entry<decltype(&PLKQRH2)>("libVelgoPLK.so", name)(
+                                   0, 1, f.is(Fault::UnknownModel) ? 7 : model, f.level(), 4, 85, 20,
+                                   f.number(-25), f.is(Fault::CrossedTemperatures) ? -20.0f : -32.0f, 0,
+                                   &o.status, f.record(in, Fault::NoInputRecord),
+                                   f.record(out, Fault::NoOutputRecord),
+                                   f.record(r, Fault::NoPropertyRecord));
+                               return o;
+                           },
+                           true});
+    const Fault faults[] = {Fault::NoInputRecord,         Fault::NoOutputRecord,  Fault::NoPropertyRecord,
+                            Fault::MoreCircuitsThanTubes, Fault::NoCircuits,      Fault::NoAirFlow,
+                            Fault::CrossedTemperatures,   Fault::AltitudeOutside, Fault::NotANumber,
+                            Fault::UnknownFluid,          Fault::UnknownModel};
+    WarningCapture capture;
+    for (const Export& e : all) {
+        SCOPED_TRACE(e.name);
+        const Outcome rated = e.call({Fault::None});
+        EXPECT_TRUE(rated.ok) << "status " << rated.status;
+        for (const Fault fault : faults) {
+            SCOPED_TRACE(static_cast<int>(fault));
+            const Outcome o = e.call({fault});
+            EXPECT_TRUE(o.ok || o.status != 0) << "false with status 0";
+            if ((fault == Fault::NoInputRecord && e.rates) || fault == Fault::NoOutputRecord) {
+                EXPECT_FALSE(o.ok);
+                EXPECT_EQ(o.status, rating::kStatusRecordMissing);
+            }
+            if (e.rates && fault == Fault::MoreCircuitsThanTubes) {
+                EXPECT_FALSE(o.ok);
+                EXPECT_EQ(o.status, rating::kStatusMoreCircuitsThanTubes);
+            }
+        }
+    }
 }
 
 } // namespace

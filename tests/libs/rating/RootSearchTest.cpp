@@ -209,9 +209,35 @@ TEST(SearchCapacity, OneBalanceFromEveryStart) {
                                : q > 41 ? 50.0 - 0.1 * (q - 41)
                                         : 45 + 2.5 * (q - 39); },
          CapacityEnd::Settled, 50 / 1.1 + 4.1 / 1.1},
-        // Above 80 kW the air outlet has no value: such assumptions count as too large.
+        // Assumptions without value are no side of the bracket: the search steps past them, and
+        // starts among them begin from the nearest rung with a value.
         {"no value above 80 kW", [&](double q) { return q > 80 ? nan : 50 * (1 - q / 200); },
          CapacityEnd::Settled, 50 / 1.25},
+        // A wet coil whose air state cannot be found far below its balance: a start of 0.1 or 1
+        // kW used to be refused, one of 100 kW stepped down into the gap and ended unsettled.
+        {"no value below 2 kW", [&](double q) { return q < 2 ? nan : 20 * (1 - q / 200); },
+         CapacityEnd::Settled, 20 / 1.1},
+        // A pump circuit whose pressure drop reaches the evaporating pressure just past the
+        // balance: the balance is found against the assumptions without value.
+        {"no value just above the balance", [&](double q) { return q > 40.01 ? nan : 50 * (1 - q / 200); },
+         CapacityEnd::Settled, 50 / 1.25},
+        // A pump circuit whose refrigerant inlet rises steeply towards the air: the coil's answer
+        // falls thirty times faster than the assumption rises, and next to the assumptions
+        // without value the bracket closed to the capacity's tolerance with neither end balanced.
+        {"a steep answer next to assumptions without value",
+         [&](double q) { return q > 10.05 ? nan : q - 30 * (q - 10) * std::exp(0.5 * (q - 10)); },
+         CapacityEnd::Settled, 10},
+        {"an island without value beside the balance",
+         [&](double q) { return q > 38 && q < 39 ? nan : 50 * (1 - q / 200); }, CapacityEnd::Settled,
+         50 / 1.25},
+        // The surplus changes sign only across assumptions without value: the balance has no
+        // rating, whatever the start.
+        {"no value where it would balance", [&](double q) { return q < 30   ? 45
+                                                                   : q > 50 ? 20
+                                                                            : nan; },
+         CapacityEnd::Failed, 0},
+        {"no value from below the balance on", [&](double q) { return q > 30 ? nan : 40.0; },
+         CapacityEnd::Failed, 0},
         {"a jump across the balance", [](double q) { return q < 60 ? 70.0 : 50.0; }, CapacityEnd::NotSettled,
          0},
         {"less than assumed everywhere", [](double q) { return 0.9 * q; }, CapacityEnd::NoBalance, 0},

@@ -124,13 +124,6 @@ void expectBalanced(const Duty& d, const PlkEingabe& in, const Rated& r, const s
     EXPECT_GT(o.tL2, d.t0) << what;
 }
 
-// How far apart two starts may end: 0.2 %. The flow-boiling coefficient jumps where a point of
-// the tube changes its flow pattern (5 % in one R717 duty at 50 kW), and the coil then balances
-// just below and just above the jump, 0.4 % apart; which of the two a start finds is not fixed.
-double spread(Export e) {
-    return e == Export::FlowBoiling ? 0.005 : 0.002;
-}
-
 // A few hundred duties on the catalogue's pump coolers, each requested at 0.6 … 1.6 times its
 // own capacity and rated from 0.1, 1 and 10 times the request: one answer within 0.2 %, the
 // balance closed. The refused duties name the circuits' pressure drop as the reason.
@@ -158,8 +151,7 @@ TEST(PumpRatingStart, OneCapacityFromEveryStartOnCatalogueUnits) {
                 PlkEingabe in = coil(u);
                 const Rated r = rate(e, d, in, static_cast<float>(start * request));
                 ASSERT_TRUE(r.ok) << what << " start " << start * request << " status " << r.status;
-                EXPECT_NEAR(r.out.Qo, own.out.Qo, spread(e) * own.out.Qo)
-                    << what << " start " << start * request;
+                EXPECT_NEAR(r.out.Qo, own.out.Qo, 0.002 * own.out.Qo) << what << " start " << start * request;
                 expectBalanced(d, in, r, what, r.circulation());
             }
         }
@@ -169,25 +161,73 @@ TEST(PumpRatingStart, OneCapacityFromEveryStartOnCatalogueUnits) {
         EXPECT_EQ(status, rating::kStatusRefrigerantDropAtEvaporatingPressure) << count << " refused";
 }
 
-// A call that answered with its start: R404A on the demo cooler (31 500 m³/h, 18 circuits) gave
-// 0.56 kW from a start of 0.5 kW and 2.6 kW from 30 kW. Its balance lies at 2.15 kW: the
-// refrigerant coefficient, proportional to the circulated flow, equals the air side's there.
+// Calls that answered with their start, each rated from starts 6 000 times apart and from a
+// tenth, one and ten times their answer:
+// - R404A on the demo cooler (31 500 m³/h, 18 circuits) gave 0.56 kW from a start of 0.5 kW and
+//   2.6 kW from 30 kW. Its balance lies at 2.15 kW: the refrigerant coefficient, proportional to
+//   the circulated flow, equals the air side's there.
+// - R507 boiling in a small catalogue coil (2 260 m³/h, 8 circuits) gave 0.536 kW from starts
+//   below 1 kW and 1.135 kW from larger ones. Nucleate boiling sets in between the two and
+//   lifts the coefficient fourfold, so the duty balances twice; the smaller is reported.
+// - R507 boiling in another (5 328 m³/h, 6 circuits) gave 4.07 or 4.31 kW by start: a point of
+//   the tube changes its flow pattern between the two, and the coefficient jumps by a quarter.
+// - R22 on a catalogue cooler of 3 circuits, whose circuits would lose twice the evaporating
+//   pressure at the balance, ended as capacity not settled (130) instead of naming the circuits'
+//   pressure drop (149).
 TEST(PumpRatingStart, TheAnswerDoesNotFollowTheStart) {
-    PlkEingabe unit = demo::pumpAirCooler();
-    unit.x = 18;
-    const Duty d{4041, 63, -39.6f, -43.8f};
-    const Rated reference = rate(Export::Plkqrh, d, unit, 30);
-    ASSERT_TRUE(reference.ok) << reference.status;
-    EXPECT_NEAR(reference.out.Qo, 2.15, 0.01);
-    for (const float start : {0.05f, 0.5f, 1.0f, 2.0f, 2.5f, 3.0f, 30.0f, 300.0f}) {
-        PlkEingabe in = unit;
-        const Rated r = rate(Export::Plkqrh, d, in, start);
-        ASSERT_TRUE(r.ok) << start;
-        EXPECT_NEAR(r.out.Qo, reference.out.Qo, 0.002 * reference.out.Qo) << start;
-        expectBalanced(d, in, r, "start " + std::to_string(start));
-        const Rated viaRecord = rate(Export::Circulation, d, unit, start);
-        ASSERT_TRUE(viaRecord.ok) << start;
-        expectBalanced(d, unit, viaRecord, "record, start " + std::to_string(start), viaRecord.circulation());
+    PlkEingabe demo18 = demo::pumpAirCooler();
+    demo18.x = 18;
+    const PlkEingabe smallCoil = coil({4.36, 7.0f, 2, 102525, 3, 8, 450, 2260, 8});
+    const PlkEingabe patternCoil = coil({10.86, 7.0f, 1, 102525, 4, 12, 1120, 5328, 6});
+    PlkEingabe fewCircuits = coil({171.63, 7.0f, 1, 153838, 6, 18, 3600, 38640, 3});
+    fewCircuits.TMat = 2;
+    const struct {
+        const char* what;
+        Export e;
+        Duty d;
+        PlkEingabe in;
+        float balance;   // kW, when rated
+        int16_t refused; // the status of a refusal, else 0
+    } cases[] = {
+        {"circulation proportional to the capacity",
+         Export::Plkqrh,
+         {4041, 63, -39.6f, -43.8f},
+         demo18,
+         2.15f,
+         0},
+        {"nucleate boiling setting in", Export::FlowBoiling, {507, 68, -11.2f, -19.3f}, smallCoil, 0.536f, 0},
+        {"a flow pattern changing", Export::FlowBoiling, {507, 94, -8.1f, -16.4f}, patternCoil, 4.07f, 0},
+        {"circuits losing twice the evaporating pressure",
+         Export::Plkqrh,
+         {22, 95, -34.4f, -43.0f},
+         fewCircuits,
+         0,
+         rating::kStatusRefrigerantDropAtEvaporatingPressure},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Rated reference = rate(c.e, c.d, c.in, 30);
+        const float balance = c.refused != 0 ? 10.0f : c.balance;
+        for (const float start :
+             {0.05f, 0.5f, 1.0f, 2.0f, 2.5f, 3.0f, 30.0f, 300.0f, 0.1f * balance, balance, 10 * balance}) {
+            PlkEingabe in = c.in;
+            const Rated r = rate(c.e, c.d, in, start);
+            if (c.refused != 0) {
+                EXPECT_FALSE(r.ok) << start;
+                EXPECT_EQ(r.status, c.refused) << start;
+                continue;
+            }
+            ASSERT_TRUE(reference.ok) << reference.status;
+            EXPECT_NEAR(reference.out.Qo, c.balance, 0.01 * c.balance);
+            ASSERT_TRUE(r.ok) << start << ": " << r.status;
+            EXPECT_NEAR(r.out.Qo, reference.out.Qo, 0.002 * reference.out.Qo) << start;
+            expectBalanced(c.d, in, r, "start " + std::to_string(start));
+            if (c.e != Export::Plkqrh) continue;
+            const Rated viaRecord = rate(Export::Circulation, c.d, c.in, start);
+            ASSERT_TRUE(viaRecord.ok) << start;
+            expectBalanced(c.d, c.in, viaRecord, "record, start " + std::to_string(start),
+                           viaRecord.circulation());
+        }
     }
 }
 

@@ -11,7 +11,9 @@
 #include "rating/velgoplk/VelgoPLK.h"
 
 #include "rating/common/AirState.h"
+#include "rating/common/CoilGeometry.h"
 #include "rating/common/RatingStatus.h"
+#include "rating/common/TubeSide.h"
 
 #include <gtest/gtest.h>
 
@@ -734,8 +736,7 @@ TEST(PLKQRH, DutyValuesWithoutAValueAreRefused) {
     }
 }
 
-// A caller without a status word gets no rating; without its records the status is still set
-// to 0 on entry.
+// A caller without a status word gets no rating; without its records the status says so.
 TEST(PLKQRH, MissingPointersAreRefused) {
     PlkEingabe in = demo::pumpAirCooler();
     PlkAusgabe out = blankOutput();
@@ -750,14 +751,14 @@ TEST(PLKQRH, MissingPointersAreRefused) {
     int16_t status = 777;
     EXPECT_FALSE(PLKQRH(d.refrigerant, d.mode, d.dpMax, d.level, d.n, d.phi, d.Q, d.tL1, d.tR2, d.VC, &status,
                         nullptr, &out));
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, rating::kStatusRecordMissing);
     status = 777;
     EXPECT_FALSE(RPPPLK(kR717, 0, -10, -9, 0, nullptr, &status));
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, rating::kStatusRecordMissing);
     status = 777;
     EXPECT_FALSE(PLKQRH2(d.mode, d.dpMax, 0, d.level, d.n, d.phi, d.Q, d.tL1, d.tR2, d.VC, &status, &in, &out,
                          nullptr));
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, rating::kStatusRecordMissing);
 }
 
 // ---- PLKQRH: air at the evaporating temperature ----
@@ -1014,6 +1015,7 @@ TEST(PLKQRH2, AnUnknownModelWarnsAndFails) {
     Duty d;
     const Rated r = rate2(d, 3, record(kR717, d.tR2));
     EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, rating::kStatusInnerModelUnknown);
     const PlkAusgabe untouched = blankOutput();
     EXPECT_EQ(std::memcmp(&r.out, &untouched, sizeof untouched), 0);
     ASSERT_EQ(warnings.warnings().size(), 1u);
@@ -1049,6 +1051,59 @@ TEST(PLKQRH2TR, BareTubesOfPattern102225) {
     EXPECT_NEAR(r.in.Flaeche, 14 * 4 * 1500 * 10.45 * 3.141592654e-6, 1e-6);
     EXPECT_GT(r.out.DpL, 0);
     EXPECT_GT(r.out.Qo, 0);
+}
+
+// A catalogue bank of bare tubes (6 rows of 16, 12 circuits, 88 550 m³/h), ammonia, air 10.4 K
+// above it at 69 %, across the onset of frosting. Frosting blends the coefficient towards the dry
+// one, and that is the tube bank's own: it used to be the finned coil's of the same pattern, and
+// the capacity halved between −2 and −4 °C (33.2 to 15.3 kW, K 57.9 against 122.8 W/m²K of its
+// own coefficients). K lies between the tube bank's dry and wet coefficients, from every start.
+TEST(PLKQRH2TR, AFrostingBankOfBareTubesKeepsItsOwnCoefficient) {
+    PlkEingabe bank = demo::pumpAirCooler();
+    bank.Flaeche = 242.49;
+    bank.la_tat = 12;
+    bank.Li = 5500;
+    bank.RL = 16;
+    bank.Rohrsys = 155050;
+    bank.RR = 6;
+    bank.TMat = 2;
+    bank.LuftStrom = 88550;
+    bank.x = 12;
+    rating::TubePattern p;
+    ASSERT_TRUE(rating::TubePatternConstants(bank.Rohrsys, p));
+    double onset = 0;
+    for (const float t0 : {-2.0f, -4.0f}) {
+        Duty d;
+        d.dpMax = 5;
+        d.n = 3;
+        d.phi = 69;
+        d.tL1 = t0 + 10.4f;
+        d.tR2 = t0;
+        const PlkRefrigerantRecord rec = record(kR717, t0);
+        d.Q = 10;
+        const Rated own = rate2(d, 2, rec, true, bank);
+        ASSERT_TRUE(own.ok) << t0 << ": " << own.status;
+        const PlkAusgabe& o = own.out;
+        // The wet coefficient the rating reports, and the tube bank's dry one over the air's range.
+        const double wet = rating::KWertSum(o.AAI, o.AlphaI, o.AlphaS);
+        double dry = wet;
+        for (const float t : {o.tL1, o.tL2})
+            dry = std::min(dry, rating::KWertSum(o.AAI, o.AlphaI,
+                                                 velgoplk::TubeBankAlpha(bank.Rohrsys, p.collarOd, bank.RR,
+                                                                         p.rowPitch, p.facePitch, t, o.wL)));
+        EXPECT_GE(o.K, 0.999 * dry) << t0;
+        EXPECT_LE(o.K, 1.001 * wet) << t0;
+        if (t0 == -2.0f)
+            onset = o.Qo;
+        else
+            EXPECT_GT(o.Qo, 0.8 * onset) << "2 K colder, the same air difference";
+        for (const double start : {0.1, 1.0, 10.0}) {
+            d.Q = static_cast<float>(start * o.Qo);
+            const Rated r = rate2(d, 2, rec, true, bank);
+            ASSERT_TRUE(r.ok) << t0 << " start " << d.Q;
+            EXPECT_NEAR(r.out.Qo, o.Qo, 0.002 * o.Qo) << t0 << " start " << d.Q;
+        }
+    }
 }
 
 // ---- the binding of the property libraries ----

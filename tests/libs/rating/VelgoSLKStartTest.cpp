@@ -75,6 +75,16 @@ Rated slkqrh(const Duty& d, const SlkEingabe& in, float Q) {
     return r;
 }
 
+// The same duty through SLKQRH2, with the brine's properties at its mean temperature.
+Rated slkqrh2(const Duty& d, const SlkEingabe& in, float Q) {
+    Rated r;
+    r.in = in;
+    BrinePropertyRecord b{};
+    if (!BPPSLK(d.brine, d.conc, 1, (d.tC1 + d.tC2) / 2, &b, 0, &r.status)) return r;
+    r.ok = SLKQRH2(0, 3, 100, 0, d.phi, Q, d.tL1, d.tC1, d.tC2, 0, &r.status, &b, &r.in, &r.out);
+    return r;
+}
+
 // The tube-side coefficient reported is the one of the brine flow that carries the capacity
 // reported, and the coil passes that capacity with it: K·A·ΔTm of the films within 0.1 % of Q
 // (below it where the surface frosts).
@@ -149,12 +159,15 @@ TEST(BrineRatingStart, OneCapacityFromEveryStartOnCatalogueUnits) {
         ADD_FAILURE() << count << " duties refused with " << status;
 }
 
-// Calls that answered with their start, each rated from starts 300 times apart. Water on a
-// 7 000 m³/h cooler of 7 circuits gave 2.71 kW from a start of 0.5 kW and 3.91 kW from 30 kW:
-// the duty balances at 2.71 kW with laminar brine flow and again at 3.69 kW with turbulent flow,
-// and the smaller is reported. 35 % ethylene glycol on a catalogue unit of 9 circuits gave
-// 5.84 kW for a request of 3 kW and 10.5 kW for large ones; it balances at 5.85 kW in laminar
-// flow and again in turbulent flow.
+// Calls that answered with their start, each rated from starts 300 times apart and from a tenth,
+// one and ten times their balance. Water on a 7 000 m³/h cooler of 7 circuits gave 2.71 kW from
+// a start of 0.5 kW and 3.91 kW from 30 kW: the duty balances at 2.71 kW with laminar brine flow
+// and again at 3.69 kW with turbulent flow, and the smaller is reported. 35 % ethylene glycol on
+// a catalogue unit of 9 circuits gave 5.84 kW for a request of 3 kW and 10.5 kW for large ones;
+// it balances at 5.85 kW in laminar flow and again in turbulent flow. 45 % ethylene glycol with
+// the properties given, on a catalogue unit of 16 circuits, was refused from 1.75 kW (142) and
+// from 175 kW (130) and rated 17.46 kW from 10 kW: the wet coil's air state cannot be found far
+// below the balance, and the search took such a capacity for one too large.
 TEST(BrineRatingStart, TheAnswerDoesNotFollowTheStart) {
     SlkEingabe demo{};
     demo.la_tat = 7.0f;
@@ -168,20 +181,24 @@ TEST(BrineRatingStart, TheAnswerDoesNotFollowTheStart) {
     demo.VL = 7000;
     demo.X = 7;
     const SlkEingabe catalogue = coil({25.12, 4.5f, 1, 122832, 3, 12, 1680, 9980, 9});
+    const SlkEingabe twoPacks = coil({66.65, 10.0f, 2, 123535, 6, 8, 2600, 20280, 16});
     const struct {
         Duty d;
         SlkEingabe in;
         float balance; // kW
+        Rated (*rate)(const Duty&, const SlkEingabe&, float);
     } cases[] = {
-        {{1, 0, 81, 12.0f, 2.6f, 8.2f}, demo, 2.71f},
-        {{10, 35, 85, 24.5f, 14.2f, 18.2f}, catalogue, 5.85f},
+        {{1, 0, 81, 12.0f, 2.6f, 8.2f}, demo, 2.71f, slkqrh},
+        {{10, 35, 85, 24.5f, 14.2f, 18.2f}, catalogue, 5.85f, slkqrh},
+        {{10, 45, 81, 30.0f, 18.4f, 25.8f}, twoPacks, 17.46f, slkqrh2},
     };
     for (const auto& c : cases) {
-        const Rated reference = slkqrh(c.d, c.in, 1000);
+        const Rated reference = c.rate(c.d, c.in, 1000);
         ASSERT_TRUE(reference.ok) << c.d.text() << " " << reference.status;
         EXPECT_NEAR(reference.out.Qo, c.balance, 0.01 * c.balance) << c.d.text();
-        for (const float start : {0.3f, 0.5f, 1.0f, 3.0f, 6.3f, 10.0f, 30.0f, 100.0f}) {
-            const Rated r = slkqrh(c.d, c.in, start);
+        for (const float start : {0.3f, 0.5f, 1.0f, 3.0f, 6.3f, 10.0f, 30.0f, 100.0f, 0.1f * c.balance,
+                                  c.balance, 10 * c.balance}) {
+            const Rated r = c.rate(c.d, c.in, start);
             ASSERT_TRUE(r.ok) << c.d.text() << " start " << start;
             EXPECT_NEAR(r.out.Qo, reference.out.Qo, 0.002 * reference.out.Qo)
                 << c.d.text() << " start " << start;

@@ -523,8 +523,7 @@ TEST(SLKQRH, InputsWithoutARatingFailWithoutNumbersThatAreNone) {
     }
 }
 
-// A caller without a status word gets no rating; without its records the status is still set
-// to 0 on entry.
+// A caller without a status word gets no rating; without its records the status says so.
 TEST(SLKQRH, MissingPointersAreRefused) {
     const Duty d;
     SlkEingabe in = demo::brineAirCooler();
@@ -540,15 +539,15 @@ TEST(SLKQRH, MissingPointersAreRefused) {
     int16_t status = 777;
     EXPECT_FALSE(SLKQRH(d.brine, d.conc, d.mode, d.distance, d.dpMax, d.level, d.phi, d.Q, d.tL1, d.tC1,
                         d.tC2, d.VC, &status, &in, nullptr));
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, rating::kStatusRecordMissing);
     status = 777;
     EXPECT_FALSE(SLKQDT1(d.brine, d.conc, d.mode, d.distance, d.dpMax, d.level, d.phi, d.Q, d.tL1, d.tC1,
                          d.VC, &status, nullptr, &out));
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, rating::kStatusRecordMissing);
     status = 777;
     EXPECT_FALSE(SLKQRH2(d.mode, d.distance, d.dpMax, d.level, d.phi, d.Q, d.tL1, d.tC1, d.tC2, d.VC, &status,
                          nullptr, &in, &out));
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, rating::kStatusRecordMissing);
 }
 
 // Frosting, condensate and a sweep of duties ------------------------------------------------------
@@ -1038,7 +1037,7 @@ TEST_F(SlkBrineBinding, TheBrineLibrarysErrorCodes) {
     expectEveryExportFails(9100, 100);
     expectEveryExportFails(9101, 101);
     expectEveryExportFails(9102, 102);
-    expectEveryExportFails(9007, 0); // an unknown code: false all the same
+    expectEveryExportFails(9007, 103); // a code the library does not name: no data all the same
     // No data: the rating ends with its status instead of computing with properties of 0.
     expectEveryExportFails(9103, 103);
     // Properties that are no numbers count as no data.

@@ -385,7 +385,9 @@ TEST(SRKQRH, ModeOneFromTheFlowReachesTheSameCapacity) {
     }
 }
 
-TEST(SRKQRH, MoreCircuitsThanTubesFailWithoutStatus) {
+// More circuits than the coil has tubes cannot be piped: refused with a status of its own (it used
+// to be false with 0, a refusal nobody could act on).
+TEST(SRKQRH, MoreCircuitsThanTubesAreRefusedWithTheirOwnStatus) {
     HeatExchangerSrk in = demo::dryCooler();
     in.X = 109; // 36 · 3 = 108 tubes
     ErgebnisSrk untouched;
@@ -394,7 +396,7 @@ TEST(SRKQRH, MoreCircuitsThanTubesFailWithoutStatus) {
     r.out = untouched;
     r.ok = SRKQRH(kGlycol, kGlycolConc, 0, 10, 1, 0, 30, 45, 40, 0, 0, &r.status, &r.in, &r.out);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, rating::kStatusMoreCircuitsThanTubes);
     EXPECT_EQ(std::memcmp(&r.out, &untouched, sizeof untouched), 0);
     EXPECT_EQ(r.in.A, 0);
 }

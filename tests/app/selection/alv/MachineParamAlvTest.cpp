@@ -141,7 +141,8 @@ TEST_F(AlvPanel, ChecksBeforeASearch) {
         {"capacity 9999 passes", "9999", "25", "65", true, 0},
         {"capacity 0 fails", "0", "25", "65", false, 1606},
         {"negative capacity fails", "-3", "25", "65", false, 1606},
-        {"air inlet equal to the condensing temperature passes", "5", "40", "65", true, 0},
+        {"air inlet a kelvin below the condensing temperature passes", "5", "39", "65", true, 0},
+        {"air inlet equal to the condensing temperature fails", "5", "40", "65", false, P::I_MsgLuftUeberTc},
         {"air inlet above it fails", "5", "41", "65", false, P::I_MsgLuftUeberTc},
         {"hot gas equal to the condensing temperature fails", "5", "25", "40", false, P::I_MsgHeissgasUnterTc},
     };
@@ -235,10 +236,16 @@ TEST_F(AlvPanel, RefusalsNameTheCondensersOwnQuantities) {
          "Kreislauf 2, Verfl.-Leistung Qc: 0,00 kW liegt außerhalb des zulässigen Bereichs.\n"
          "Zulässig: über 0 kW bis 9999 kW"},
         {D::I_Sp_D, 1, "air", "41",
-         "Falsche Eingabe! Die Lufteintrittstemperatur darf nicht größer sein als die Verflüssigungstemperatur."},
+         "Falsche Eingabe! Die Lufteintrittstemperatur muss niedriger sein als die Verflüssigungstemperatur."},
         {D::I_Sp_E, 1, "tc", "", "Cond. temp. tc: no value has been entered."},
         {D::I_Sp_E, 1, "air", "41",
-         "Wrong input! The air inlet temperature must not be higher than the condensing temperature."},
+         "Wrong input! The air inlet temperature must be lower than the condensing temperature."},
+        // Air at the condensing temperature leaves no difference: it used to pass, and the search
+        // then said that no unit exists.
+        {D::I_Sp_E, 1, "air", "40",
+         "Wrong input! The air inlet temperature must be lower than the condensing temperature."},
+        {D::I_Sp_E, 1, "hot", "40",
+         "Wrong input! The hot gas temperature must be higher than the condensing temperature."},
         {D::I_Sp_E, 1, "hot", "4,5",
          "Hot gas toh: \"4,5\" is not a valid number.\nGrouping by thousands separator is incorrect\n"
          "Decimal separator: \".\", thousands separator: \",\""},
