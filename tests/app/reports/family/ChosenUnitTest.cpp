@@ -11,6 +11,7 @@
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
 
+#include "core/model/DocumentDate.h"
 #include "core/VariantsDialog.h"
 #include "projectdata/Cls_ProjectPos.h"
 #include "projects/Cls_ProjectControler.h"
@@ -101,6 +102,9 @@ QString documentDump(ReportDocument& doc) {
                            .arg(r)
                            .arg(c)
                            .arg(QString(*text).replace("\r\n", "\\n").replace('\n', "\\n"));
+    // The offer's own tables carry today's date too: a dump of another day reads the same.
+    for (int16_t language = 1; language <= 5; ++language)
+        all.replace(frimo::documentDate(QDate::currentDate(), language), QStringLiteral("<date>"));
     return all;
 }
 
