@@ -7,6 +7,7 @@
 #include "core/FormStartup.h"
 #include "core/MainStartup.h"
 #include "core/MessageBox.h"
+#include "core/WindowTitle.h"
 #include "core/Twips.h"
 #include "core/TwipsLayout.h"
 #include "core/db/RecordSetModel.h"
@@ -689,8 +690,8 @@ void FrmProject::GridEinrichten() {
 
 void FrmProject::RollenLayout() {
     const bool intern = m_rolle == D::I_RollIntern;
-    setWindowTitle(QStringLiteral("Frimo - ") + text(intern ? 2081 : 1031) + QStringLiteral(" - ") +
-                   g_SystemJahr);
+    setWindowTitle(frimo::titleBesideProgramName(QStringLiteral("Frimo - ") + text(intern ? 2081 : 1031) +
+                                                 QStringLiteral(" - ") + g_SystemJahr));
     LblHeader->setText(text(intern ? 2084 : 1031));
     lblAngnummer->show();
     tf_angnummer->show();
