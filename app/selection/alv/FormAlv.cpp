@@ -3,6 +3,7 @@
 #include "core/BusyGuard.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
+#include "core/Frm_QX_ind.h"
 #include "core/LineReport.h"
 #include "core/MessageBox.h"
 #include "core/OptionPanel.h"
@@ -13,9 +14,11 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_Units.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "core/model/Globals.h"
 #include "projectdata/Cls_ProjectPos.h"
 #include "projectdata/SelectionPosition.h"
 #include "rating/velgo_ve/Velgo_VE.h"
+#include "selection/MachVerdAlv.h"
 #include "selection/alv/AlvQuery.h"
 #include "selection/alv/CLS_AlvSet.h"
 #include "selection/alv/Cls_DAO_StandardAlv.h"
@@ -128,7 +131,38 @@ void FormAlv::loadWindow() {
         strip->CheckAuto();
         strip->UpdateGesamtQo();
     }
+    if (!m_yqNotice && AppControler != nullptr) {
+        // The window's own notice: it lives while the window does and keeps its tick when hidden.
+        m_yqNotice = new Frm_QX_ind(this);
+        m_yqNotice->AppControler = AppControler;
+        m_yqNotice->setWindowTitle(g_SystemName.isEmpty() ? QStringLiteral("Frimo") : g_SystemName);
+        m_yqNotice->SetMeldung(AppControler->LoadString(I_MsgFuesseYQ));
+        m_yqNotice->SetCheckBoxText(AppControler->LoadString(I_TextNichtMehrZeigen));
+        m_yqNotice->Caller(1);
+    }
     finishLoad();
+}
+
+Frm_QX_ind* FormAlv::yqNotice() const {
+    return m_yqNotice.data();
+}
+
+void FormAlv::ChangeALV_Meldung_YQ() {
+    if (AppControler != nullptr && m_yqNotice) AppControler->b_ALV_Meldung_YQ = m_yqNotice->DialogNichtMehrAnzeigen();
+}
+
+void FormAlv::mnu_neuewerte_Click() {
+    SelectionFrame::mnu_neuewerte_Click();
+    if (MachineParamAlv* strip = machineParamAlv()) strip->neueWerte();
+}
+
+void FormAlv::showYqNoticeIfDue() {
+    if (AppControler == nullptr || !m_yqNotice || AppControler->b_ALV_Meldung_YQ) return;
+    const auto* picker = dynamic_cast<const MachVerdAlv*>(buttonPicker(QStringLiteral("MachVerdAlv")));
+    if (picker == nullptr || !picker->isButtonYQAktiv() || !m_grid->isVisible()) return;
+    // Not modal: the user reads it beside the result and goes on working in the window.
+    m_yqNotice->show();
+    m_yqNotice->raise();
 }
 
 void FormAlv::shiftBelowPanel(int shift) {
@@ -204,6 +238,7 @@ void FormAlv::mnu_item_Berechnen_Click() {
     busy.reset();
     watchGridRows();
     setFocus();
+    showYqNoticeIfDue();
 }
 
 void FormAlv::Berechnen() {

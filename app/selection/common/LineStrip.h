@@ -182,6 +182,8 @@ private:
     std::unique_ptr<RecordSet> rst_Gruppe;
     QString s_MeldungTemp;
     QString s_MeldungTyp;
+    /// The series whose fin spacings the air temperature refused, each once.
+    QStringList m_seriesOutOfRange;
 };
 
 /// The strips of the brine lines (brine air coolers, dry coolers): a brine list with its

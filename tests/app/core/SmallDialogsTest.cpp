@@ -8,6 +8,8 @@
 #include "core/Frm_QX_ind.h"
 #include "core/Frm_Version.h"
 #include "core/MainStartup.h"
+#include "core/MessageBox.h"
+#include "core/WindowTitle.h"
 #include "core/model/Cls_Envirement.h"
 
 #include "MessageBoxRecorder.h"
@@ -36,6 +38,39 @@ void whenShown(QDialog& dialog, std::function<void()> action) {
     QTimer::singleShot(0, &dialog, [&dialog, action] {
         if (dialog.isVisible()) action();
     });
+}
+
+// The desktop appends the program's name to every window title: a box captioned "Frimo - X"
+// shows "X — Frimo", not "Frimo - Inserción de posiciones — Frimo" as it did.
+TEST(SmallDialogs, AMessageBoxTitleNamesTheProgramOnce) {
+    const QString savedName = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Frimo"));
+    const struct {
+        const char* caption;
+        const char* shown;
+    } cases[] = {
+        {"Frimo - Inserción de posiciones", "Inserción de posiciones"},
+        {"Frimo", "Frimo"},
+        {"Frimo - ", "Frimo - "},
+        {"Velgo - DX air cooler 2026", "Velgo - DX air cooler 2026"},
+        {"Frimos - x", "Frimos - x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(frimo::titleBesideProgramName(QString::fromUtf8(c.caption)), QString::fromUtf8(c.shown))
+            << c.caption;
+    // The box itself, without a presenter in between.
+    const frimo::MessageBoxPresenter saved = frimo::setMessageBoxPresenter({});
+    QString seen;
+    QTimer::singleShot(0, [&seen] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen = box->windowTitle();
+            box->accept();
+        }
+    });
+    frimo::showMessageBox(QStringLiteral("Frimo - Inserting positions"), QStringLiteral("text"), frimo::kStyleOkOnly);
+    frimo::setMessageBoxPresenter(saved);
+    QGuiApplication::setApplicationDisplayName(savedName);
+    EXPECT_EQ(seen, QStringLiteral("Inserting positions"));
 }
 
 TEST(SmallDialogs, FrmFrageAnswersByItsButtonsAndTheCloseBoxMeansNo) {

@@ -401,7 +401,9 @@ TEST_F(StartWindow, DocumentsWithoutAProgramCdSayItOnce) {
     build();
     window->FSCommand("mnu13");
     ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8("CD nicht verfügbar"));
+    // What to insert, and where the program looked.
+    EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8("CD nicht verfügbar\n\n") + controller->LoadString(3884));
+    EXPECT_TRUE(controller->LoadString(3884).contains("ISO 9660"));
     EXPECT_EQ(boxes.boxes[0].style, 0);
     EXPECT_FALSE(FormStartup::imlToolbarIcons("Save").isNull());
     EXPECT_TRUE(FormStartup::imlToolbarIcons("Nothing").isNull());
