@@ -11,6 +11,7 @@
 #include "core/model/Cls_Envirement.h"
 
 #include "MessageBoxRecorder.h"
+#include "ModalDialogGuard.h"
 #include "OpenerStandIn.h"
 
 #include <QApplication>
@@ -230,6 +231,7 @@ TEST(SmallDialogs, TheMessageWindowShowsTheIconAndButtonsOfItsStyleAndAnswersThe
             if (QWidget* w = QApplication::activeModalWidget()) w->close();
         });
         giveUp.start(10000);
+        const ModalDialogExpected answeredByThePoll;
         const int32_t answer = frimo::showMessageBox("Frimo", "Weiter?", c.style);
         ASSERT_TRUE(shown);
         EXPECT_EQ(caption, "Frimo");
