@@ -1,0 +1,235 @@
+// A unit chosen in each line's window as the user chooses it: a search on the demo catalogue,
+// the real variants dialog with a few options and a free line, then its data sheet, its offer
+// and its project position. What the documents and the position say is compared with golden
+// dumps, in SI and in US units and in two languages; with FRIMO_SHOT_DIR set every page is
+// drawn into that folder as well.
+
+#include "DocumentDump.h"
+#include "LineWindowsFixture.h"
+#include "PdfPages.h"
+
+#include "FrmDatenblatt.h"
+#include "ReportDocument.h"
+
+#include "core/model/DocumentDate.h"
+#include "core/VariantsDialog.h"
+#include "projectdata/Cls_ProjectPos.h"
+#include "projects/Cls_ProjectControler.h"
+#include "projects/FrmProject.h"
+#include "reports/alv/AlvReports.h"
+#include "reports/lkr/LkrReports.h"
+#include "reports/lks/LksReports.h"
+#include "reports/plk/PlkReports.h"
+#include "reports/srk/SrkReports.h"
+#include "selection/variants/Cls_VarZubSetLv.h"
+#include "selection/variants/Form_Varianten.h"
+#include "selection/variants/Form_Varianten_LV.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+struct LineCase {
+    const char* name;
+    int16_t line;
+    const char* unitsEntry;
+};
+
+const LineCase kLines[] = {
+    {"dx", D::I_LKR, "mnuItemUnit"},         {"brine", D::I_LKS, "mnuItemUnits"},
+    {"pump", D::I_LKP, "mnuItemUnit"},       {"drycooler", D::I_RKL, "mnuItemUnits"},
+    {"condenser", D::I_VFL, "mnuItemUnits"},
+};
+
+struct Setting {
+    const char* name;
+    int16_t language;
+    int16_t units;
+};
+
+const Setting kSettings[] = {{"de_si", D::I_Sp_D, 1}, {"en_si", D::I_Sp_E, 1}, {"de_us", D::I_Sp_D, 2}};
+
+bool isAirCooler(int16_t line) {
+    return line == D::I_LKR || line == D::I_LKS || line == D::I_LKP;
+}
+
+/// The position as the project keeps it: its own fields, then each accessory line's fields.
+QString positionDump(const Cls_ProjectPos& pos) {
+    const auto number = [](const std::optional<double>& v) {
+        return v ? QString::number(*v, 'g', 15) : QString("-");
+    };
+    QStringList lines{
+        "TypName=" + pos.TypName,
+        "ArtikelNr=" + pos.ArtikelNr,
+        "Produktlinie=" + QString::number(pos.Produktlinie),
+        "Leistung=" + number(pos.Leistung),
+        "Drehzahl=" + number(pos.Drehzahl),
+        "GeraetePreis=" + pos.GeraetePreis,
+        "Brutto1Price=" + pos.Brutto1Price,
+        "Proko=" +
+            QStringList{pos.sProko_LG1, pos.sProko_LG2, pos.sProko_LG3, pos.sProko_LG5, pos.sProKo_LAGER}
+                .join('|'),
+        QString("Lager=%1").arg(pos.bLager),
+        QString("VarProko=%1%2%3%4%5")
+            .arg(pos.bhat_VAR_Proko)
+            .arg(pos.bhat_VAR_Proko1)
+            .arg(pos.bhat_VAR_Proko2)
+            .arg(pos.bhat_VAR_Proko3)
+            .arg(pos.bhat_VAR_Proko5),
+    };
+    RecordSet rows = pos.ProjectDataZubehor.RsZ.clone();
+    int n = 0;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext(), ++n)
+        for (int f = 0; f < rows.fieldCount(); ++f)
+            lines << QString("Z%1.%2=%3")
+                         .arg(n)
+                         .arg(rows.field(f).name, rows.value(rows.field(f).name).toString());
+    return lines.join('\n') + '\n';
+}
+
+/// Every field, then every cell of every table of the document.
+QString documentDump(ReportDocument& doc) {
+    QString all = docdump::dump(doc, {});
+    for (int table : doc.tableIds())
+        for (int r = 1; doc.tableCellText(table, r, 1); ++r)
+            for (int c = 1; const auto text = doc.tableCellText(table, r, c); ++c)
+                all += QString("T%1(%2,%3)=%4\n")
+                           .arg(table)
+                           .arg(r)
+                           .arg(c)
+                           .arg(QString(*text).replace("\r\n", "\\n").replace('\n', "\\n"));
+    // The offer's own tables carry today's date too: a dump of another day reads the same.
+    for (int16_t language = 1; language <= 5; ++language)
+        all.replace(frimo::documentDate(QDate::currentDate(), language), QStringLiteral("<date>"));
+    return all;
+}
+
+class ChosenUnit : public LineWindowsFixture {
+protected:
+    static void SetUpTestSuite() {
+        LineWindowsFixture::SetUpTestSuite();
+        frimo::registerLkrReports();
+        frimo::registerLksReports();
+        frimo::registerPlkReports();
+        frimo::registerSrkReports();
+        frimo::registerAlvReports();
+        frimo::components().variantsDialog = [] { return std::make_unique<Form_Varianten>(); };
+        frimo::components().variantsDialogLv = [] { return std::make_unique<Form_Varianten_LV>(); };
+        FrmProject::registerWindow();
+        frimo::components().projectControler = [] { return std::make_unique<Cls_ProjectControler>(); };
+    }
+
+    void TearDown() override {
+        closeReports();
+        LineWindowsFixture::TearDown();
+    }
+
+    static void closeReports() {
+        for (FrmDatenblatt* form : FrmDatenblatt::openReportWindows())
+            form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    VariantsDialog* dialog() const {
+        return isAirCooler(line) ? controller->View_Varianten() : controller->View_VariantenLv();
+    }
+    template <class T> T* control(const char* name) const {
+        return dialog()->widget()->findChild<T*>(QLatin1String(name));
+    }
+
+    /// The row a user would take: a DX unit with a fan of two speeds (the data sheet shows
+    /// both), else the first row.
+    int chosenRow() {
+        if (line != D::I_LKR) return 0;
+        const auto* model = window->DataGrid1()->model();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            selectGridRow(r);
+            if (window->currentRowValue("typ").toString().startsWith("JX")) return r;
+        }
+        return 0;
+    }
+
+    /// A few options and a free line, as the user ticks and types them.
+    void chooseOptions() {
+        if (isAirCooler(line)) {
+            if (auto* box = control<QCheckBox>("Check_gehaeusetopfwisoliert");
+                box != nullptr && box->isEnabled())
+                box->click();
+            if (auto* combo = control<QComboBox>("Combo_befestigung"); combo != nullptr && combo->count() > 1)
+                combo->setCurrentIndex(1);
+        } else {
+            using M = Cls_VarZubSetLv;
+            for (const int16_t theme : {M::i_Fuss, M::i_KorrSchu}) {
+                auto* box = control<QCheckBox>(M::controls(theme).check);
+                if (box != nullptr && box->isVisible() && box->isEnabled() && !box->isChecked()) box->click();
+                auto* combo = control<QComboBox>(M::controls(theme).selector);
+                if (combo != nullptr && combo->isEnabled() && combo->count() > 1) combo->setCurrentIndex(1);
+            }
+        }
+        control<QLineEdit>("txtSonstiges")->setText("Sonderlack");
+        control<QLineEdit>("tf_sonstiges")->setText("4711");
+        QLineEdit* price = control<QLineEdit>(isAirCooler(line) ? "tf_sonstigesPreis" : "tf_sonstigespreis");
+        price->setText("99,50");
+    }
+
+    /// The dialog's button `name`: the document it opened, nullptr when none.
+    FrmDatenblatt* document(const char* name) {
+        closeReports();
+        control<QPushButton>(name)->click();
+        const std::vector<FrmDatenblatt*> open = FrmDatenblatt::openReportWindows();
+        return open.empty() ? nullptr : open.back();
+    }
+};
+
+TEST_F(ChosenUnit, EveryLinesDocumentsAndPositionReadAsTheUserChoseTheUnitInSiAndUsUnits) {
+    const QString shots = qEnvironmentVariable("FRIMO_SHOT_DIR");
+    for (const LineCase& l : kLines) {
+        for (const Setting& s : kSettings) {
+            const QString name = QString("%1_%2").arg(l.name, s.name);
+            SCOPED_TRACE(name.toStdString());
+            ASSERT_NO_FATAL_FAILURE(open(l.line, s.language));
+            // The duty typed in SI; the strip converts it when the user changes to US units.
+            demoDuty();
+            if (s.units == 2) {
+                ASSERT_NO_FATAL_FAILURE(chooseUnits(l.unitsEntry, 2));
+            }
+            window->mnu_item_Berechnen_Click();
+            ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+            selectGridRow(chosenRow());
+            window->umnuZubehoer_Click();
+            ASSERT_NE(dialog(), nullptr);
+            ASSERT_TRUE(dialog()->widget()->isVisible()) << messages().join(" | ").toStdString();
+            if (auto* air = dynamic_cast<Form_Varianten*>(dialog()))
+                air->frage = [](const QString&) { return true; };
+            if (auto* lv = dynamic_cast<Form_Varianten_LV*>(dialog()))
+                lv->frage = [](const QString&) { return true; };
+            chooseOptions();
+
+            for (const auto& [button, kind] : {std::pair{"btn_Geraete_Datenblatt", "sheet"},
+                                               std::pair{"btn_Angebots_Datenblatt", "offer"}}) {
+                FrmDatenblatt* form = document(button);
+                ASSERT_NE(form, nullptr) << kind << ": " << messages().join(" | ").toStdString();
+                docdump::expectGolden(name + "_" + kind, documentDump(form->document()));
+                if (!shots.isEmpty()) {
+                    EXPECT_GT(pdfpages::drawPages(form->document(), shots, name + "_" + kind), 0);
+                }
+            }
+            closeReports();
+            // No project is open: the user's Cancel keeps the position for Edit > Insert position.
+            boxes.answerWith(frimo::kMsgCancel);
+            control<QPushButton>("Btn_Project")->click();
+            const std::shared_ptr<Cls_ProjectPos> pos = controller->getPosition();
+            ASSERT_NE(pos, nullptr) << messages().join(" | ").toStdString();
+            docdump::expectGolden(name + "_position", positionDump(*pos));
+            if (s.units == 2) {
+                ASSERT_NO_FATAL_FAILURE(chooseUnits(l.unitsEntry, 1));
+            }
+        }
+    }
+}
+
+} // namespace
