@@ -13,6 +13,7 @@
 #include "core/model/Cls_Envirement.h"
 
 #include "MessageBoxRecorder.h"
+#include "ModalDialogGuard.h"
 #include "OpenerStandIn.h"
 
 #include <QApplication>
@@ -265,6 +266,7 @@ TEST(SmallDialogs, TheMessageWindowShowsTheIconAndButtonsOfItsStyleAndAnswersThe
             if (QWidget* w = QApplication::activeModalWidget()) w->close();
         });
         giveUp.start(10000);
+        const ModalDialogExpected answeredByThePoll;
         const int32_t answer = frimo::showMessageBox("Frimo", "Weiter?", c.style);
         ASSERT_TRUE(shown);
         EXPECT_EQ(caption, "Frimo");

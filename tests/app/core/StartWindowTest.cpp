@@ -12,6 +12,7 @@
 
 #include "ControlerFakes.h"
 #include "MessageBoxRecorder.h"
+#include "ModalDialogGuard.h"
 #include "OpenerStandIn.h"
 
 #include <QApplication>
@@ -324,7 +325,10 @@ TEST_F(StartWindow, TheDownloadsSaveDialogSpeaksGerman) {
         dialog->reject();
     });
     poll.start();
-    QTest::mouseClick(download->BtnStart, Qt::LeftButton);
+    {
+        const ModalDialogExpected answeredByThePoll;
+        QTest::mouseClick(download->BtnStart, Qt::LeftButton);
+    }
     EXPECT_EQ(fileNameLabel, "Datei&name:");
     EXPECT_EQ(proposed, QStringList{QDir(folder.path()).filePath("velgo_update.zip")});
     EXPECT_TRUE(caption.contains("Abbrechen")) << caption.toStdString();
