@@ -2,12 +2,16 @@
 
 #include "core/BusyGuard.h"
 #include "core/Cls_Controler.h"
+#include "core/Components.h"
+#include "core/RatingEngine.h"
 #include "core/SelectionWindow.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_LineAuswahlkrit.h"
 #include "core/model/ComposedText.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "rating/RatingLibraries.h"
 #include "selection/BlockHost.h"
 #include "selection/common/BrineList.h"
 #include "selection/common/SelectionFrame.h"
@@ -466,6 +470,26 @@ void BrineStrip::setSoleAustritt(const QString& value) {
 
 std::optional<int> BrineStrip::chosenPosition() const {
     return m_brines.chosen(*m_combo);
+}
+
+std::optional<double> BrineStrip::brineFlowOfDuty(double capacityKW) const {
+    const std::optional<int> pos = chosenPosition();
+    const std::optional<double> ts1 = valueSI(m_tfTs1, kUnitTemp);
+    const std::optional<double> ts2 = valueSI(m_tfTs2, kUnitTemp);
+    const auto& factory = frimo::components().brineDataCalculator;
+    if (!pos || !ts1 || !ts2 || !factory) return std::nullopt;
+    Cls_UserDataFilter duty;
+    duty.sole = m_brines.ids[*pos];
+    duty.Konz = m_tfKonz->text().trimmed() == QLatin1String("-") ? 0 : number(m_tfKonz).value_or(0);
+    duty.TSoleEintritt = *ts1;
+    duty.TSoleAustritt = *ts2;
+    try {
+        if (const std::unique_ptr<BrineDataCalculator> calculator = factory())
+            return calculator->brineFlow(duty, capacityKW);
+    } catch (const RatingError&) {
+        // Without the brine library no flow: the field stays for the user to fill.
+    }
+    return std::nullopt;
 }
 
 void BrineStrip::onBrineChosen() {

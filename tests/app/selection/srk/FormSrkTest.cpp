@@ -129,6 +129,25 @@ TEST_F(DryCoolerWindow, TheEntryPutAsideByTheCapacityFlowSwitchFollowsAChangeOfU
     EXPECT_NEAR(shown(), 30, 0.01);
 }
 
+// "VS is given" started from 0.00, which the search then refused: the flow field takes the flow
+// that carries the heat rejection typed between the brine temperatures. 34 % ethylene glycol at
+// a mean of 42.5 °C has about 1035 kg/m³ and 3.65 kJ/(kg K) (glycol tables), so 30 kW over 5 K
+// take 30 / (1035 · 3.65 · 5) · 3600 ≈ 5.7 m³/h. A flow the user gave is kept.
+TEST_F(DryCoolerWindow, TheFlowModeStartsFromTheFlowOfTheDutyTyped) {
+    const frimo::Separators seps = controller->Envirement().separators();
+    const auto shown = [&] { return frimo::parseLocaleNumber(strip->tf_QoKaelteleistung()->text(), seps).value_or(-1); };
+    duty(QStringLiteral("Ethylenglykol/Wasser"), "34", "30", "45", "40", "30");
+    window->mnu_ItemQoVsCalcMode_Click();
+    ASSERT_EQ(window->i_ModeCalcStandard, D::I_CalcStandardV);
+    EXPECT_GT(shown(), 5.4) << strip->tf_QoKaelteleistung()->text().toStdString();
+    EXPECT_LT(shown(), 6.0) << strip->tf_QoKaelteleistung()->text().toStdString();
+    strip->tf_QoKaelteleistung()->setText("12");
+    window->mnu_ItemQoVsCalcMode_Click();
+    EXPECT_NEAR(shown(), 30, 1e-9);
+    window->mnu_ItemQoVsCalcMode_Click();
+    EXPECT_NEAR(shown(), 12, 1e-9);
+}
+
 // Search ----------------------------------------------------------------------------------------------
 
 TEST_F(DryCoolerWindow, InFlowModeTheAdditionalDataShowTheUnitsRatedFlowAndSaySo) {
