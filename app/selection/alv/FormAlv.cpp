@@ -106,6 +106,9 @@ MachineParamAlv* FormAlv::machineParamAlv() const {
 
 void FormAlv::loadWindow() {
     if (m_loaded) return;
+    // The strip is built anew and shifts the panels below it from its first row again: a shift
+    // kept from the last opening would move them lower at every opening.
+    m_panelShift = 0;
     i_BerechArt = D::I_CalcQo;
     loadFrame(2118);
     if (!frimo::components().lineReport[D::I_VFL] && !frimo::components().condenserCircuitsReport)
