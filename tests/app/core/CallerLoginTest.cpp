@@ -561,8 +561,8 @@ TEST(LoginWindow, EnterMovesOnThenLogsInAndTheWindowHasNoCloseBox) {
     controller.Envirement().WertBenutzer = "Meier";
     controller.Envirement().WertPasswort = frimo::hashPassword("Geheim1");
     FrmPasswort login(controller);
-    EXPECT_EQ(login.windowTitle(), "password");
-    EXPECT_EQ(login.lblBenutzer->text(), "user");
+    EXPECT_EQ(login.windowTitle(), "Password");
+    EXPECT_EQ(login.lblBenutzer->text(), "User");
     EXPECT_EQ(login.btnAbbrechen->text(), "Abbrechen");
     // The window system draws only the hints listed, and the close box is not among them.
     EXPECT_TRUE(login.windowFlags() & Qt::CustomizeWindowHint);
