@@ -198,6 +198,17 @@ TEST(SmallDialogs, VersionWindowIsOneWindowWithTheCurrentVersion) {
     controller.VersSelect();
     EXPECT_EQ(first->windowTitle(), QString::fromUtf8("Версия"));
     EXPECT_EQ(first->Lbl_Vers->text(), QString::fromUtf8("Версия Katalog 2026.2"));
+    // A catalogue's version name longer than the design's label stands whole, in its window.
+    version.setValue("bez", "Velgo 2026.2 (Demo)");
+    controller.GetEnvt().setVersion(version);
+    for (int16_t language = 1; language <= 5; ++language) {
+        controller.i_spracheflag = language;
+        controller.VersSelect();
+        const QLabel* label = first->Lbl_Vers;
+        EXPECT_TRUE(label->text().endsWith("Velgo 2026.2 (Demo)")) << language;
+        EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+        EXPECT_LE(label->x() + label->width(), first->width()) << label->text().toStdString();
+    }
 }
 
 TEST(SmallDialogs, ShowMeldungPutsTheProductNameLast) {
