@@ -7,6 +7,7 @@
 // and the documents read numbers by one rule, and the accessory defaults of condensers and dry
 // coolers fit the unit.
 
+#include "FiveLinesDocuments.h"
 #include "ControllerStart.h"
 #include "FiveLinesSetup.h"
 #include "MessageBoxRecorder.h"
@@ -98,13 +99,7 @@ class VariantsWork : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         registerFiveLinesWithRealLibraries();
-        frimo::registerLkrReports();
-        frimo::registerLksReports();
-        frimo::registerPlkReports();
-        frimo::registerSrkReports();
-        frimo::registerAlvReports();
-        frimo::components().variantsDialog = [] { return std::make_unique<Form_Varianten>(); };
-        frimo::components().variantsDialogLv = [] { return std::make_unique<Form_Varianten_LV>(); };
+        registerFiveLinesDocumentsAndVariantsDialogs();
         frimo::components().projectControler = [] { return std::make_unique<RecordingProjects>(); };
     }
     static void TearDownTestSuite() { frimo::components() = frimo::Components{}; }

@@ -4,6 +4,7 @@
 // dumps, in SI and in US units and in two languages; with FRIMO_SHOT_DIR set every page is
 // drawn into that folder as well.
 
+#include "FiveLinesDocuments.h"
 #include "DocumentDump.h"
 #include "LineWindowsFixture.h"
 #include "PdfPages.h"
@@ -112,13 +113,7 @@ class ChosenUnit : public LineWindowsFixture {
 protected:
     static void SetUpTestSuite() {
         LineWindowsFixture::SetUpTestSuite();
-        frimo::registerLkrReports();
-        frimo::registerLksReports();
-        frimo::registerPlkReports();
-        frimo::registerSrkReports();
-        frimo::registerAlvReports();
-        frimo::components().variantsDialog = [] { return std::make_unique<Form_Varianten>(); };
-        frimo::components().variantsDialogLv = [] { return std::make_unique<Form_Varianten_LV>(); };
+        registerFiveLinesDocumentsAndVariantsDialogs();
         FrmProject::registerWindow();
         frimo::components().projectControler = [] { return std::make_unique<Cls_ProjectControler>(); };
     }
