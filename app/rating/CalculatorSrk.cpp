@@ -53,6 +53,7 @@ void Cls_Calculator::GetDataDllsrk(Cls_ResultSet& set, int16_t calcId) {
         st.lower = Q - Q / 100 * f.LeistungUnten();
         st.upper = Q + Q / 100 * f.LeistungOben();
         st.windowKind = p.context.calcMode(D::I_RKL);
+        if (st.windowKind == D::I_CalcQo) p.capacityAsked = Q;
     };
     const auto rate = [this](RatingPass& p, SrkState& st) {
         Cls_UserDataFilter& f = p.filter;
@@ -219,7 +220,7 @@ void Cls_Calculator::GetDataDllsrk(Cls_ResultSet& set, int16_t calcId) {
 
         if (st.windowKind == D::I_CalcQo) {
             if (!ok || o.Qo < static_cast<float>(st.lower) || o.Qo > static_cast<float>(st.upper))
-                p.remove(true);
+                p.removeForCapacity(ok, o.Qo);
         } else if (!ok || o.VC < st.lower || o.VC > st.upper)
             p.remove(true);
         if (!p.removed && status != 0) p.remove(false);
