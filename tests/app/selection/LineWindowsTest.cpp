@@ -30,6 +30,7 @@
 #include "rating/RatingContext.h"
 #include "rating/velgodx/VelgoDX.h"
 #include "selection/MachBilder.h"
+#include "selection/MachVerdLam.h"
 #include "selection/MachineZusatz.h"
 #include "selection/alv/AlvComponents.h"
 #include "selection/alv/FormAlv.h"
@@ -668,6 +669,30 @@ TEST_F(LineWindows, ADutyNoUnitReachesNamesTheLargestCapacityOfTheSeriesAndASpli
                 ASSERT_NO_FATAL_FAILURE(chooseUnits(l.unitsEntry, 1));
             }
         }
+}
+
+// The fin-spacing picture beside the fin buttons fills the picker at the size its window gives
+// it, undistorted: it was kept at the picker's made width, wider than its place, and the window
+// showed a sliver of it.
+TEST_F(LineWindows, TheFinSpacingPictureFillsItsPickerAsTheWindowPlacesIt) {
+    for (const int16_t view : {D::I_LKR, D::I_LKS, D::I_LKP}) {
+        SCOPED_TRACE(view);
+        ASSERT_NO_FATAL_FAILURE(open(view, D::I_Sp_E));
+        window->widget()->show();
+        QCoreApplication::processEvents();
+        auto* picker = window->widget()->findChild<MachVerdLam*>();
+        ASSERT_NE(picker, nullptr);
+        auto* picture = picker->findChild<QLabel*>(QStringLiteral("pic_hintergrund"));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->geometry(), picker->rect());
+        EXPECT_LE(picker->geometry().right(), picker->parentWidget()->width());
+        const QPixmap shown = picture->pixmap();
+        ASSERT_FALSE(shown.isNull());
+        const double made = double(shown.width()) / shown.height();
+        const double placed = double(picker->width()) / picker->height();
+        EXPECT_NEAR(made, placed, 0.05 * placed)
+            << shown.width() << "x" << shown.height() << " in " << picker->width() << "x" << picker->height();
+    }
 }
 
 TEST_F(LineWindows, TheBrineWindowSearchesTheSameUnitsAfterASwitchToUs) {
