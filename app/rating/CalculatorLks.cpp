@@ -226,7 +226,7 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
         if (!p.removed && !zeroChecked) {
             if (capacityGiven) {
                 if (!ok || o.Qo < static_cast<float>(lower) || o.Qo > static_cast<float>(upper))
-                    p.removeForCapacity(ok, o.Qo);
+                    p.removeForCapacity(ok && !(o.Dps > st.dpMax), o.Qo);
             } else if (!ok || o.VC < lower || o.VC > upper)
                 p.remove(true);
         }

@@ -218,9 +218,16 @@ void Cls_Calculator::GetDataDllsrk(Cls_ResultSet& set, int16_t calcId) {
         p.putValue(QStringLiteral("Fgrp"), o.Fgrp);
         p.putValue(QStringLiteral("PED_Class"), o.PED_Class);
 
+        // A unit short of the duty tells how far the series reach only when no other check
+        // would remove it.
+        const auto usable = [&] {
+            if (!ok || status != 0 || o.Dps > st.dpMax) return false;
+            const QVariant tL2 = p.value(QStringLiteral("tL2"));
+            return !above(tL2, p.value(QStringLiteral("temp_max"))) && !above(p.value(QStringLiteral("temp_min")), tL2);
+        };
         if (st.windowKind == D::I_CalcQo) {
             if (!ok || o.Qo < static_cast<float>(st.lower) || o.Qo > static_cast<float>(st.upper))
-                p.removeForCapacity(ok, o.Qo);
+                p.removeForCapacity(usable(), o.Qo);
         } else if (!ok || o.VC < st.lower || o.VC > st.upper)
             p.remove(true);
         if (!p.removed && status != 0) p.remove(false);

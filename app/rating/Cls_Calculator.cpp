@@ -301,9 +301,9 @@ void RatingPass::namesCircuitsBeyondTubes(int16_t status) {
     if (status == kStatusMehrKreiseAlsRohre && filter.b_NoCheckQ) row->noticeId = I_MsgMehrKreiseAlsRohre;
 }
 
-bool RatingPass::removeForCapacity(bool rated, double reached) {
+bool RatingPass::removeForCapacity(bool usable, double reached) {
     if (!remove(true)) return false;
-    if (rated && std::isfinite(reached) && reached > 0 && reached < capacityAsked)
+    if (usable && std::isfinite(reached) && reached > 0 && reached < capacityAsked)
         row->capacityShort = reached;
     return true;
 }

@@ -178,10 +178,11 @@ struct RatingPass {
     // Removal rule --------------------------------------------------------------------------------
     /// Removes the current row unless b_NoCheckQ; true when it was removed.
     bool remove(bool countsAsCapacity);
-    /// remove(true) for a unit outside the capacity band. `rated`: the library rated the row,
-    /// so `reached` is what the unit gives; below capacityAsked it is kept for the message
-    /// that names the largest capacity the chosen series reach.
-    bool removeForCapacity(bool rated, double reached);
+    /// remove(true) for a unit outside the capacity band. `usable`: the library rated the row
+    /// and no other check of the line would remove it, so `reached` is what a unit the user can
+    /// take gives; below capacityAsked it is kept for the message that names the largest
+    /// capacity the chosen series reach.
+    bool removeForCapacity(bool usable, double reached);
     /// The same for a removal by one of the user's limits (Cls_ResultSet::LimitRemoval).
     bool removeByLimit(int limit);
     /// A circuit count the user chose (the capacity check off) that the library refused for more

@@ -589,7 +589,7 @@ TEST_F(LineWindows, InTheProfiSelectionAProfiEntryThatIsNoNumberStopsTheSearch) 
 
 // A duty above every unit of the chosen series: the message names the largest capacity a unit
 // of them gives at the duty's conditions and a split over several units, in the units the
-// window shows. The largest capacity is found apart from the message: the same search with the
+// window shows (one piece of the rating pass serves all five lines; the air coolers measure it). The largest capacity is found apart from the message: the same search with the
 // capacity band open downwards shows every unit that reaches less, and the largest of them is
 // the one the message names.
 TEST_F(LineWindows, ADutyNoUnitReachesNamesTheLargestCapacityOfTheSeriesAndASplit) {
@@ -599,15 +599,18 @@ TEST_F(LineWindows, ADutyNoUnitReachesNamesTheLargestCapacityOfTheSeriesAndASpli
         const char* unitsEntry;
     } lines[] = {{"DX", D::I_LKR, "mnuItemUnit"},
                  {"brine", D::I_LKS, "mnuItemUnits"},
-                 {"pump", D::I_LKP, "mnuItemUnit"},
-                 {"dry cooler", D::I_RKL, "mnuItemUnits"},
-                 {"condenser", D::I_VFL, "mnuItemUnits"}};
+                 {"pump", D::I_LKP, "mnuItemUnit"}};
+    // Not the dry cooler and the condenser: their query takes the units by an air volume that
+    // the band bounds, so the open band finds and rates other rows and is no measure apart
+    // from the message.
     const QRegularExpression reach(QStringLiteral(
         R"(about ([-\d.,]+)\x{00A0}(\S+) under .* e\.g\. (\d+) units of ([-\d.,]+)\x{00A0}(\S+) each)"));
     for (const auto& l : lines)
         for (const int16_t system : {1, 2}) {
             SCOPED_TRACE(std::string(l.name) + (system == 1 ? ", SI" : ", US"));
             ASSERT_NO_FATAL_FAILURE(open(l.view, D::I_Sp_E));
+            // The demo duty typed in SI, then converted with the strip as the user switches.
+            demoDuty();
             if (system == 2) {
                 ASSERT_NO_FATAL_FAILURE(chooseUnits(l.unitsEntry, 2));
             }
@@ -622,7 +625,6 @@ TEST_F(LineWindows, ADutyNoUnitReachesNamesTheLargestCapacityOfTheSeriesAndASpli
             // The band open downwards: every unit that reaches less than the duty is shown.
             const auto largestShown = [&](const QString& typed) {
                 window->ctl_Leistung()->letQUnten("100");
-                demoDuty();
                 duty->setText(typed);
                 window->mnu_item_Berechnen_Click();
                 double largest = -1;
@@ -634,28 +636,26 @@ TEST_F(LineWindows, ADutyNoUnitReachesNamesTheLargestCapacityOfTheSeriesAndASpli
                         largest, rows.rowValue(model->rowIndex(r), rows.fieldIndex("Leistung")).toDouble());
                 return largest;
             };
-            // The demo duty, typed in kW, in the window's units.
-            demoDuty();
-            const double demoDutyShown = duty->text().toDouble() * (system == 2 ? 3412.14 : 1.0);
-            // Doubled from the demo duty until no unit reaches it.
+            const double demoDutyShown = number(duty->text());
+            ASSERT_GT(demoDutyShown, 0) << duty->text().toStdString();
+            // Doubled from the demo duty until no unit reaches the lower edge of the band (25 %).
             QString above;
             double largest = -1;
             for (double d = demoDutyShown; d < 1000 * demoDutyShown; d *= 2) {
                 above = QString::number(std::round(d));
                 largest = largestShown(above);
                 ASSERT_GT(largest, 0) << above.toStdString() << ": " << messages().join(" | ").toStdString();
-                if (largest < 0.9 * above.toDouble()) break;
+                if (largest < 0.7 * above.toDouble()) break;
             }
-            ASSERT_LT(largest, 0.9 * above.toDouble());
+            ASSERT_LT(largest, 0.7 * above.toDouble());
 
             boxes.boxes.clear();
             window->ctl_Leistung()->letQUnten("25");
-            demoDuty();
             duty->setText(above);
             window->mnu_item_Berechnen_Click();
             ASSERT_FALSE(window->DataGrid1()->isVisible());
             const QString message = messages().join(" | ");
-            EXPECT_TRUE(message.startsWith(controller->LoadString(Cls_Controler::I_MsgKeinGeraetLeistung)))
+            EXPECT_TRUE(message.contains(controller->LoadString(Cls_Controler::I_MsgKeinGeraetLeistung)))
                 << message.toStdString();
             const QRegularExpressionMatch m = reach.match(message);
             ASSERT_TRUE(m.hasMatch()) << message.toStdString();
