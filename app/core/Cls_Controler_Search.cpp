@@ -82,6 +82,10 @@ double round2(double value) {
 
 /// Text id of the note that names how far the chosen series reach and suggests several units.
 constexpr int16_t kTextLargestCapacityReached = 3889;
+/// The same note without a split: where the units reach only a small part of the duty (a
+/// demand the conditions rule out), a split into dozens of units is no advice.
+constexpr int16_t kTextLargestCapacityFarShort = 3892;
+constexpr double kMostUnitsSuggested = 10;
 
 /// For a duty no unit reaches: the largest capacity a unit of the chosen series gave and a
 /// split of the duty over as many units of equal share as that takes, in the units on the
@@ -100,6 +104,7 @@ QString capacityReachNote(Cls_Controler& c, const Cls_ResultSet& set) {
         // One line break must not part the number from its unit.
         return number + QChar(0x00A0) + c.LoadUnit(QStringLiteral("#8#"));
     };
+    if (units > kMostUnitsSuggested) return c.LoadString(kTextLargestCapacityFarShort).arg(capacity(largest));
     return c.LoadString(kTextLargestCapacityReached)
         .arg(capacity(largest), QString::number(units), capacity(asked / units));
 }

@@ -240,8 +240,13 @@ TEST_F(CondenserWindow, ADemandThatNeedsCondensingAboveTheCriticalPointFindsNoUn
     circuit(0, "R407C", "30", "32", "10");
     window->mnu_item_Berechnen_Click();
     ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_TRUE(boxes.boxes[0].text.startsWith(controller->LoadString(Cls_Controler::I_MsgKeinGeraetLeistung)))
-        << boxes.boxes[0].text.toStdString();
+    const QString message = boxes.boxes[0].text;
+    EXPECT_TRUE(message.startsWith(controller->LoadString(Cls_Controler::I_MsgKeinGeraetLeistung)))
+        << message.toStdString();
+    // Far short of the duty: the note names how far the units reach but proposes no split into
+    // dozens of units.
+    EXPECT_TRUE(message.contains(QStringLiteral("erreicht unter diesen Bedingungen nur etwa"))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("z. B."))) << message.toStdString();
     EXPECT_FALSE(window->DataGrid1()->isVisible());
 }
 
