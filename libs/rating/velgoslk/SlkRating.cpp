@@ -261,8 +261,8 @@ bool close(const SlkDuty& d, const InletAir& inlet, const BrinePropertyRecord& b
 }
 
 // The brine side with X circuits over the capacities [low, high] (kW), as the rating forms it at
-// a capacity: the velocity, and the pressure drop at either end or (`least`) its least value,
-// else its largest. Both rise with the flow, the pressure drop but for the steps of the friction
+// a capacity: the velocity, and whether the pressure drop over the range lies above or below a
+// limit. Both rise with the flow, the pressure drop but for the steps of the friction
 // factor where one form hands over to the next: those are taken at their two sides.
 struct BrineSideRange {
     const Coil& c;
@@ -283,22 +283,26 @@ struct BrineSideRange {
             return std::numeric_limits<double>::quiet_NaN();
         return Dps;
     }
-    double dropBound(double low, double high, bool least) const {
+    /// Whether the drop over the whole range lies above `limit` (`above`) or below it; false
+    /// where a friction factor cannot be found. The end that bounds it is formed first: the
+    /// friction steps are looked at only where it does not answer already.
+    bool dropBeyond(double low, double high, bool above, double limit) const {
         const float from = velocity(low), to = velocity(high);
-        double bound = drop(least ? from : to);
+        const auto beyond = [&](float w) {
+            const double Dps = drop(w);
+            return above ? Dps > limit : Dps < limit;
+        };
+        if (!beyond(above ? from : to)) return false;
         const double innerDia = c.pattern.innerDia;
         for (const double Re : {kLaminarFrictionBelowRe, 4580.0, 44900.0}) {
             float at = static_cast<float>(Re * b.Ny / (innerDia * 1000));
             if (!(at > from && at < to)) continue;
             for (int i = 0; i < 2; ++i)
                 at = std::nextafter(at, 0.0f);
-            for (int i = 0; i < 5; ++i, at = std::nextafter(at, std::numeric_limits<float>::max())) {
-                if (!(at > from && at < to)) continue;
-                const double Dps = drop(at);
-                bound = std::isnan(Dps) ? Dps : least ? std::min(bound, Dps) : std::max(bound, Dps);
-            }
+            for (int i = 0; i < 5; ++i, at = std::nextafter(at, std::numeric_limits<float>::max()))
+                if (at > from && at < to && !beyond(at)) return false;
         }
-        return bound;
+        return true;
     }
 };
 
@@ -345,7 +349,9 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         if (++changes >= 2) changeLimit = true;
     };
 
+    const double least = most * 1e-6;
     const double takeover = TurbulentTakeover(b.Prandtl);
+    const auto list = circuitBuffer(in);
     for (int restart = 0;; ++restart) {
         if (restart > kCircuitChanges) {
             status = kStatusCapacityNotSettled;
@@ -382,7 +388,6 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         };
         // While the count may change, the search ends as soon as its bracket decides the change:
         // the capacity is needed then only for the pressure drop and the velocity it gives.
-        const auto list = circuitBuffer(in);
         const int at = indexOf(list, X);
         const bool raisable = at >= 0 && at + 1 < static_cast<int>(list.size()) && list[at + 1] != 0;
         enum class Change { None, Raise, Lower } change = Change::None;
@@ -391,30 +396,35 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
             if (*xOpt == 0) return false;
             const float wCLeast = brineSide.velocity(low), wCMost = brineSide.velocity(high);
             if (raisable && wCLeast >= kMinStepVelocity &&
-                (wCLeast > kMaxVelocity || brineSide.dropBound(low, high, true) > d.dpCMax)) {
+                (wCLeast > kMaxVelocity || brineSide.dropBeyond(low, high, true, d.dpCMax))) {
                 change = Change::Raise;
                 return true;
             }
             if (!changeLimit && X > 1 && wCMost <= kMaxVelocity &&
-                brineSide.dropBound(low, high, false) < d.dpCMax / 3) {
+                brineSide.dropBeyond(low, high, false, d.dpCMax / 3)) {
                 change = Change::Lower;
                 return true;
             }
             return false;
         };
         const CapacityResult found = SearchCapacity(
-            surplus, r.Q, most * 1e-6, most, kCapacityRounds,
+            surplus, r.Q, least, most, kCapacityRounds,
             steepBand(
                 inside, takeover,
                 ReynoldsNumber(p.innerDia, b.Ny, static_cast<float>(3600 / (dt * b.Cp * b.Rho) * c.F / X))),
             decided);
         if (found.end == CapacityEnd::Decided) {
-            // As below, where the balance closed.
-            if (change == Change::Raise)
+            // As below, where the balance closed. More circuits carry the brine more slowly and
+            // pass less as a rule, fewer more: the next count starts a rung below the bracket, or
+            // at its upper end (where the coil passing more or less than assumed bounds the
+            // capacity on the side that may decide again). Only the evaluations depend on it.
+            if (change == Change::Raise) {
                 X = list[at + 1];
-            else if (at > 0)
-                X = list[at - 1];
-            r.Q = static_cast<float>(found.low);
+                r.Q = static_cast<float>(found.low * kCapacityRung);
+            } else {
+                if (at > 0) X = list[at - 1];
+                r.Q = static_cast<float>(found.high < most ? found.high : found.low);
+            }
             countChange();
             continue;
         }
@@ -452,8 +462,6 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         // More circuits while the brine side is over its limits, fewer while far below them.
         if (!(Dps <= d.dpCMax && r.wC <= kMaxVelocity)) {
             if (*xOpt != 0 && r.wC >= kMinStepVelocity) {
-                const auto list = circuitBuffer(in);
-                const int at = indexOf(list, X);
                 if (at < 0 || at + 1 >= static_cast<int>(list.size()) || list[at + 1] == 0) {
                     *xOpt = 0;
                 } else {
@@ -468,8 +476,6 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
             }
         }
         if (!changeLimit && d.dpCMax / 3 > Dps && *xOpt != 0 && X > 1) {
-            const auto list = circuitBuffer(in);
-            const int at = indexOf(list, X);
             if (at > 0) X = list[at - 1];
             countChange();
             continue;
