@@ -53,6 +53,18 @@ struct NeverDecided {
     bool operator()(double, double) const { return false; }
 };
 
+/// Whether a caller asks for decisions on the one-sided brackets of the walk's rungs (a member
+/// `asks()` may say it does not this time; showing them may rate the band's lower end early,
+/// and a caller that cannot decide gets the evaluations of the search without it).
+template <class Decided> bool AsksOnRungs(const Decided& decided) {
+    if constexpr (std::is_same_v<Decided, NeverDecided>)
+        return false;
+    else if constexpr (requires { decided.asks(); })
+        return decided.asks();
+    else
+        return true;
+}
+
 /// Where the coil's answer may grow faster than the capacity assumed: below `from` (kW) it grows
 /// more slowly (a laminar tube side), so the duty has at most one balance there; above it the
 /// tube side can rise steeply (passing to turbulent flow), and the duty can balance more than
@@ -221,8 +233,9 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
     // above the rung, and a smaller one below the band lies above it too, unless `holds` says
     // otherwise), below it where the coil passes less (the walk descends, and the band's check
     // only lowers the capacity).
+    const bool onRungs = AsksOnRungs(decided);
     const auto decidedBeyond = [&](double q, double s) {
-        if (!deciding) return false;
+        if (!deciding || !onRungs) return false;
         const double low = s > 0 ? q : least, high = s > 0 ? most : q;
         if (!(holds(low) && decided(low, high))) return false;
         result.low = low, result.high = high;

@@ -306,6 +306,15 @@ struct BrineSideRange {
     }
 };
 
+// The circuit choice's question to the capacity search; with the count fixed it asks nothing on
+// the walk's rungs, so that the search rates as it would without it.
+template <class Decides> struct CircuitDecision {
+    const Decides& decides;
+    bool choosing;
+    bool operator()(double low, double high) const { return decides(low, high); }
+    bool asks() const { return choosing; }
+};
+
 // SLKQRH and SLKQRH2 from their brine properties on.
 bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyRecord& b, Variant v,
                            int16_t& status, SlkEingabe& in, SlkAusgabe& out) {
@@ -392,7 +401,7 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         const bool raisable = at >= 0 && at + 1 < static_cast<int>(list.size()) && list[at + 1] != 0;
         enum class Change { None, Raise, Lower } change = Change::None;
         const BrineSideRange brineSide{c, b, in, dt, X};
-        const auto decided = [&](double low, double high) {
+        const auto decides = [&](double low, double high) {
             if (*xOpt == 0) return false;
             const float wCLeast = brineSide.velocity(low), wCMost = brineSide.velocity(high);
             if (raisable && wCLeast >= kMinStepVelocity &&
@@ -412,7 +421,7 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
             steepBand(
                 inside, takeover,
                 ReynoldsNumber(p.innerDia, b.Ny, static_cast<float>(3600 / (dt * b.Cp * b.Rho) * c.F / X))),
-            decided);
+            CircuitDecision<decltype(decides)>{decides, *xOpt != 0});
         if (found.end == CapacityEnd::Decided) {
             // As below, where the balance closed. More circuits carry the brine more slowly and
             // pass less as a rule, fewer more: the next count starts a rung below the bracket, or
