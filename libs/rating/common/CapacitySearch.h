@@ -71,6 +71,9 @@ template <class Decided> bool AsksOnRungs(const Decided& decided) {
 /// once. The search then reports the smallest balance, the conservative one. None when `from` is 0.
 struct SteepBand {
     double from = 0;
+    /// The caller has shown, by a bound, that wherever the coil has a rating at `from` it passes
+    /// more than assumed there: no smaller balance lies below the band, and `from` is not rated.
+    bool passesMore = false;
 };
 
 /// Searches [least, most] (kW) for the capacity at which surplus(q) — what the coil passes at
@@ -118,7 +121,9 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
     bool bandKnown = false;
     double atBand = 0;
     const auto bandSide = [&] {
-        if (!bandKnown) atBand = side(steep.from), bandKnown = true;
+        if (!bandKnown)
+            atBand = steep.passesMore ? std::numeric_limits<double>::infinity() : side(steep.from),
+            bandKnown = true;
         return atBand;
     };
     const auto holds = [&](double low) {

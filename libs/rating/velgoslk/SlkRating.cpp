@@ -162,6 +162,30 @@ SteepBand steepBand(const AlphaInside& inside, double takeover, double reynoldsP
     return handover > 0 ? SteepBand{handover / reynoldsPerKw} : SteepBand{};
 }
 
+// Whether the coil (brine library, its properties at the mean temperature) is sure to pass more
+// than an assumed capacity q, wherever it has a rating there: a bound from below of what
+// coilRound gives, without the air side's iterations. The tube side is taken as rated; the air
+// side's coefficient is never below the dry one (a wet surface raises it, frost blends towards
+// it), and the air leaves no colder than with all of q sensible (the sensible share ξ is at most
+// 1, and the floor at the brine inlet only raises the outlet). The overall coefficient and the mean
+// difference rise with each of them. A margin keeps it clear of rounding.
+bool passesMoreThanAssumed(const SlkDuty& d, const InletAir& inlet, const BrinePropertyRecord& b,
+                           const Coil& c, const AlphaInside& inside, const Rounds& start, float X, double q) {
+    constexpr double kMargin = 1.02;
+    if (!start.dryKnown || !start.dryFound || !(start.alphaDry > 0)) return false;
+    const auto Q = static_cast<float>(q);
+    const float dt = d.tC2 - d.tC1;
+    const auto wC = static_cast<float>(Q / (dt * b.Cp * b.Rho) * 3600 * c.F / X);
+    int16_t equat = kEquatNone;
+    double alphaI = 0;
+    inside.select(ReynoldsNumber(c.pattern.innerDia, b.Ny, wC), &equat, &alphaI);
+    const auto coldest = static_cast<float>(CoolingAir(inlet, Q, c.VL).outletTempEstimate(1.0));
+    if (!(coldest > d.tC1 + kOutletMargin)) return false;
+    const double least = KWertSum(c.AAI, alphaI, start.alphaDry) *
+                         LogMeanTempDiff(HeatFlow::AirToCoolant, d.tC1, d.tC2, d.tL1, coldest) * c.A * 0.001;
+    return std::isfinite(least) && least > kMargin * Q;
+}
+
 // The water content the air leaves with: from its outlet enthalpy and temperature, the inlet's
 // on a dry coil, and never above the inlet's (a cooler adds no water to the air).
 double outletWaterContent(const Rounds& r) {
@@ -359,6 +383,12 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
     };
 
     const double least = most * 1e-6;
+    // The dry air-side coefficient, the same in every round: found before them (the search rates
+    // at least once over a range that has capacities), for the bound at the band's lower end too.
+    if (v == Variant::BrineLibrary && most > 0 && std::isfinite(most)) {
+        start.dryFound = AlphaOutside(in.Rohrsys, in.la_tat, in.RR, c.wL, start.alphaDry, warnings);
+        start.dryKnown = true;
+    }
     const double takeover = TurbulentTakeover(b.Prandtl);
     const auto list = circuitBuffer(in);
     for (int restart = 0;; ++restart) {
@@ -416,12 +446,13 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
             }
             return false;
         };
-        const CapacityResult found = SearchCapacity(
-            surplus, r.Q, least, most, kCapacityRounds,
-            steepBand(
-                inside, takeover,
-                ReynoldsNumber(p.innerDia, b.Ny, static_cast<float>(3600 / (dt * b.Cp * b.Rho) * c.F / X))),
-            CircuitDecision<decltype(decides)>{decides, *xOpt != 0});
+        SteepBand steep = steepBand(
+            inside, takeover,
+            ReynoldsNumber(p.innerDia, b.Ny, static_cast<float>(3600 / (dt * b.Cp * b.Rho) * c.F / X)));
+        if (v == Variant::BrineLibrary && steep.from > least)
+            steep.passesMore = passesMoreThanAssumed(d, inlet, b, c, inside, start, X, steep.from);
+        const CapacityResult found = SearchCapacity(surplus, r.Q, least, most, kCapacityRounds, steep,
+                                                    CircuitDecision<decltype(decides)>{decides, *xOpt != 0});
         if (found.end == CapacityEnd::Decided) {
             // As below, where the balance closed. More circuits carry the brine more slowly and
             // pass less as a rule, fewer more: the next count starts a rung below the bracket, or

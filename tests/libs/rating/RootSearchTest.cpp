@@ -432,4 +432,27 @@ TEST(SearchCapacity, ARungOnTheStartsSideDecidesWhereItsOneSidedBoundAnswers) {
     }
 }
 
+// A caller that has shown the coil to pass more than assumed at the band's lower end saves that
+// rating: the same capacity with one evaluation fewer, also where the balance climbed to lies far
+// above the band.
+TEST(SearchCapacity, ABandShownToPassMoreIsNotRated) {
+    const auto oneBalance = [](double q) { return 50 * (1 - q / 200) - q; }; // 40 kW
+    for (const double start : {1.0, 20.0, 100.0}) {
+        SCOPED_TRACE(start);
+        int evaluations = 0;
+        const auto counted = [&](double q) {
+            ++evaluations;
+            return oneBalance(q);
+        };
+        const CapacityResult rated = SearchCapacity(counted, start, 1e-4, 200, 100, SteepBand{16});
+        const int ratedEvaluations = evaluations;
+        evaluations = 0;
+        const CapacityResult shown = SearchCapacity(counted, start, 1e-4, 200, 100, SteepBand{16, true});
+        ASSERT_EQ(rated.end, CapacityEnd::Settled);
+        ASSERT_EQ(shown.end, CapacityEnd::Settled);
+        EXPECT_EQ(shown.Q, rated.Q);
+        EXPECT_EQ(evaluations, ratedEvaluations - 1);
+    }
+}
+
 } // namespace
