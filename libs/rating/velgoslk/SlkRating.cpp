@@ -162,29 +162,72 @@ SteepBand steepBand(const AlphaInside& inside, double takeover, double reynoldsP
     return handover > 0 ? SteepBand{handover / reynoldsPerKw} : SteepBand{};
 }
 
-// Whether the coil (brine library, its properties at the mean temperature) is sure to pass more
-// than an assumed capacity q, wherever it has a rating there: a bound from below of what
-// coilRound gives, without the air side's iterations. The tube side is taken as rated; the air
-// side's coefficient is never below the dry one (a wet surface raises it, frost blends towards
-// it), and the air leaves no colder than with all of q sensible (the sensible share ξ is at most
-// 1, and the floor at the brine inlet only raises the outlet). The overall coefficient and the mean
-// difference rise with each of them. A margin keeps it clear of rounding.
-bool passesMoreThanAssumed(const SlkDuty& d, const InletAir& inlet, const BrinePropertyRecord& b,
-                           const Coil& c, const AlphaInside& inside, const Rounds& start, float X, double q) {
-    constexpr double kMargin = 1.02;
-    if (!start.dryKnown || !start.dryFound || !(start.alphaDry > 0)) return false;
-    const auto Q = static_cast<float>(q);
-    const float dt = d.tC2 - d.tC1;
-    const auto wC = static_cast<float>(Q / (dt * b.Cp * b.Rho) * 3600 * c.F / X);
-    int16_t equat = kEquatNone;
-    double alphaI = 0;
-    inside.select(ReynoldsNumber(c.pattern.innerDia, b.Ny, wC), &equat, &alphaI);
-    const auto coldest = static_cast<float>(CoolingAir(inlet, Q, c.VL).outletTempEstimate(1.0));
-    if (!(coldest > d.tC1 + kOutletMargin)) return false;
-    const double least = KWertSum(c.AAI, alphaI, start.alphaDry) *
-                         LogMeanTempDiff(HeatFlow::AirToCoolant, d.tC1, d.tC2, d.tL1, coldest) * c.A * 0.001;
-    return std::isfinite(least) && least > kMargin * Q;
-}
+// Where a bound of what the coil passes lies this share above the capacity assumed, the coil
+// passes more than assumed, clear of rounding.
+constexpr double kBoundMargin = 1.02;
+
+// A bound from below of what the coil (brine library, its properties at the mean temperature)
+// passes at any capacity assumed in [low, high] (kW), wherever it has a rating there: coilRound
+// without the air side's iterations. The tube side no stronger than at `low` (each of its forms
+// rises with the flow); the dry air-side coefficient (a wet surface raises it, frost blends
+// towards it); the air outlet of all of `high` sensible (the sensible share ξ is at most 1, and
+// the floor at the brine inlet only raises the outlet). The overall coefficient and the mean
+// difference rise with each of them.
+struct CoilBound {
+    const SlkDuty& d;
+    const InletAir& inlet;
+    const BrinePropertyRecord& b;
+    const Coil& c;
+    const AlphaInside& inside;
+    const Rounds& start;
+    float X;
+
+    /// The overall coefficient times the surface (kW/K) no range from `low` up falls below; 0
+    /// without the dry coefficient.
+    double kAFrom(double low) const {
+        if (!start.dryKnown || !start.dryFound || !(start.alphaDry > 0)) return 0;
+        const float dt = d.tC2 - d.tC1;
+        const auto weakest = static_cast<float>(low);
+        const auto wC = static_cast<float>(weakest / (dt * b.Cp * b.Rho) * 3600 * c.F / X);
+        int16_t equat = kEquatNone;
+        double alphaI = 0;
+        inside.select(ReynoldsNumber(c.pattern.innerDia, b.Ny, wC), &equat, &alphaI);
+        const double kA = KWertSum(c.AAI, alphaI, start.alphaDry) * c.A * 0.001;
+        return std::isfinite(kA) && kA > 0 ? kA : 0;
+    }
+    /// What the coil passes at least anywhere in a range up to `high` with kAFrom of its lower end.
+    double passes(double kA, double high) const {
+        const auto coldest =
+            static_cast<float>(CoolingAir(inlet, static_cast<float>(high), c.VL).outletTempEstimate(1.0));
+        if (!(kA > 0) || !(coldest > d.tC1 + kOutletMargin)) return 0;
+        const double least = kA * LogMeanTempDiff(HeatFlow::AirToCoolant, d.tC1, d.tC2, d.tL1, coldest);
+        return std::isfinite(least) ? least : 0;
+    }
+    /// Whether the coil passes more than assumed at q wherever it has a rating there.
+    bool passesMoreAt(double q) const { return passes(kAFrom(q), q) > kBoundMargin * q; }
+
+    /// The capacity up to which the coil passes more than assumed wherever it has a rating, so
+    /// that every balance lies above it: ranges laid from `least` up, each as wide as the bound
+    /// carries (tried three times, a fifth narrower each time), three at most and until `enough`
+    /// says so. 0 where the first range does not carry.
+    template <class Enough> double balanceFloor(double least, double most, Enough&& enough) const {
+        double floor = least;
+        for (int range = 0; range < 3; ++range) {
+            const double kA = kAFrom(floor);
+            double high = passes(kA, floor) / kBoundMargin;
+            bool carries = false;
+            for (int attempt = 0; attempt < 3 && high > floor; ++attempt, high = floor + 0.8 * (high - floor))
+                if (passes(kA, high) > kBoundMargin * high) {
+                    carries = true;
+                    break;
+                }
+            if (!carries) break;
+            floor = std::min(high, most);
+            if (floor >= most || enough(floor)) break;
+        }
+        return floor > least ? floor : 0;
+    }
+};
 
 // The water content the air leaves with: from its outlet enthalpy and temperature, the inlet's
 // on a dry coil, and never above the inlet's (a cooler adds no water to the air).
@@ -446,11 +489,27 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
             }
             return false;
         };
+        // While the count may change, one that the brine's limits decide over every capacity above
+        // the floor of its balances is left without a rating.
+        const CoilBound bound{d, inlet, b, c, inside, start, X};
+        const double floor =
+            v == Variant::BrineLibrary && *xOpt != 0
+                ? bound.balanceFloor(least, most,
+                                     [&](double q) { return brineSide.velocity(q) > kMaxVelocity; })
+                : 0;
+        if (floor > 0 && decides(floor, most)) {
+            if (change == Change::Raise)
+                X = list[at + 1];
+            else if (at > 0)
+                X = list[at - 1];
+            countChange();
+            continue;
+        }
         SteepBand steep = steepBand(
             inside, takeover,
             ReynoldsNumber(p.innerDia, b.Ny, static_cast<float>(3600 / (dt * b.Cp * b.Rho) * c.F / X)));
         if (v == Variant::BrineLibrary && steep.from > least)
-            steep.passesMore = passesMoreThanAssumed(d, inlet, b, c, inside, start, X, steep.from);
+            steep.passesMore = steep.from <= floor || bound.passesMoreAt(steep.from);
         const CapacityResult found = SearchCapacity(surplus, r.Q, least, most, kCapacityRounds, steep,
                                                     CircuitDecision<decltype(decides)>{decides, *xOpt != 0});
         if (found.end == CapacityEnd::Decided) {
