@@ -490,10 +490,16 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
             return false;
         };
         // While the count may change, one that the brine's limits decide over every capacity above
-        // the floor of its balances is left without a rating.
+        // the floor of its balances is left without a rating. The floor is laid only where the
+        // start capacity would raise the count (a raise is all it can decide, and it costs about
+        // a rating).
         const CoilBound bound{d, inlet, b, c, inside, start, X};
+        const auto raisesAt = [&](double q) {
+            const float w = brineSide.velocity(q);
+            return w >= kMinStepVelocity && (w > kMaxVelocity || brineSide.drop(w) > d.dpCMax);
+        };
         const double floor =
-            v == Variant::BrineLibrary && *xOpt != 0
+            v == Variant::BrineLibrary && *xOpt != 0 && raisable && raisesAt(r.Q)
                 ? bound.balanceFloor(least, most,
                                      [&](double q) { return brineSide.velocity(q) > kMaxVelocity; })
                 : 0;
