@@ -373,13 +373,13 @@ struct BrineSideRange {
     }
 };
 
-// The circuit choice's question to the capacity search; with the count fixed it asks nothing on
-// the walk's rungs, so that the search rates as it would without it.
+// The circuit choice's question to the capacity search. It asks nothing on the walk's rungs: a
+// count left there would start the next from another capacity than the bracket the search closes,
+// and the capacity's last digits (those the documents print) follow the start.
 template <class Decides> struct CircuitDecision {
     const Decides& decides;
-    bool choosing;
     bool operator()(double low, double high) const { return decides(low, high); }
-    bool asks() const { return choosing; }
+    bool asks() const { return false; }
 };
 
 // SLKQRH and SLKQRH2 from their brine properties on.
@@ -517,19 +517,17 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         if (v == Variant::BrineLibrary && steep.from > least)
             steep.passesMore = steep.from <= floor || bound.passesMoreAt(steep.from);
         const CapacityResult found = SearchCapacity(surplus, r.Q, least, most, kCapacityRounds, steep,
-                                                    CircuitDecision<decltype(decides)>{decides, *xOpt != 0});
+                                                    CircuitDecision<decltype(decides)>{decides});
         if (found.end == CapacityEnd::Decided) {
-            // As below, where the balance closed. More circuits carry the brine more slowly and
-            // pass less as a rule, fewer more: the next count starts a rung below the bracket, or
-            // at its upper end (where the coil passing more or less than assumed bounds the
-            // capacity on the side that may decide again). Only the evaluations depend on it.
-            if (change == Change::Raise) {
+            // As below, where the balance closed. The next count starts from the bracket's lower
+            // end, its upper one where the lower is the smallest capacity: a rung rated, or the
+            // point the bracket closed to. The last digits of the capacity follow the start
+            // within the search's tolerance, and so the documents' digits.
+            if (change == Change::Raise)
                 X = list[at + 1];
-                r.Q = static_cast<float>(found.low * kCapacityRung);
-            } else {
-                if (at > 0) X = list[at - 1];
-                r.Q = static_cast<float>(found.high < most ? found.high : found.low);
-            }
+            else if (at > 0)
+                X = list[at - 1];
+            r.Q = static_cast<float>(found.low > least ? found.low : found.high);
             countChange();
             continue;
         }
