@@ -53,12 +53,27 @@ struct NeverDecided {
     bool operator()(double, double) const { return false; }
 };
 
+/// Whether a caller asks for decisions on the one-sided brackets of the walk's rungs (a member
+/// `asks()` may say it does not this time; showing them may rate the band's lower end early,
+/// and a caller that cannot decide gets the evaluations of the search without it).
+template <class Decided> bool AsksOnRungs(const Decided& decided) {
+    if constexpr (std::is_same_v<Decided, NeverDecided>)
+        return false;
+    else if constexpr (requires { decided.asks(); })
+        return decided.asks();
+    else
+        return true;
+}
+
 /// Where the coil's answer may grow faster than the capacity assumed: below `from` (kW) it grows
 /// more slowly (a laminar tube side), so the duty has at most one balance there; above it the
 /// tube side can rise steeply (passing to turbulent flow), and the duty can balance more than
 /// once. The search then reports the smallest balance, the conservative one. None when `from` is 0.
 struct SteepBand {
     double from = 0;
+    /// The caller has shown, by a bound, that wherever the coil has a rating at `from` it passes
+    /// more than assumed there: no smaller balance lies below the band, and `from` is not rated.
+    bool passesMore = false;
 };
 
 /// Searches [least, most] (kW) for the capacity at which surplus(q) — what the coil passes at
@@ -70,8 +85,9 @@ struct SteepBand {
 /// step, until the surplus changes sign; then Brent's method closes the bracket. The capacity
 /// reported satisfies |surplus| <= kCapacityBalance·Q and lies within kCapacityPosition·Q of the
 /// balance. With a steep band, the smallest balance is reported (see SteepBand). `decided` may
-/// end the search early (CapacityEnd::Decided) with a bracket of the capacity it would report; it
-/// changes no capacity that is reported.
+/// end the search early (CapacityEnd::Decided) with a bracket of the capacity it would report (from
+/// the first rung on, one that reaches to `least` or `most`); it changes no capacity that is
+/// reported.
 template <class Surplus, class Decided = NeverDecided>
 CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, double most, int maxEvaluations,
                               SteepBand steep = {}, Decided decided = {}) {
@@ -105,7 +121,9 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
     bool bandKnown = false;
     double atBand = 0;
     const auto bandSide = [&] {
-        if (!bandKnown) atBand = side(steep.from), bandKnown = true;
+        if (!bandKnown)
+            atBand = steep.passesMore ? std::numeric_limits<double>::infinity() : side(steep.from),
+            bandKnown = true;
         return atBand;
     };
     const auto holds = [&](double low) {
@@ -215,6 +233,19 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
             return outOfEvaluations() ? CapacityEnd::NotSettled : CapacityEnd::Failed;
         }
     };
+    // While the caller may decide, a rung on the start's side of the balance bounds the capacity
+    // on one side: above it where the coil passes more than assumed (the walk climbs to a balance
+    // above the rung, and a smaller one below the band lies above it too, unless `holds` says
+    // otherwise), below it where the coil passes less (the walk descends, and the band's check
+    // only lowers the capacity).
+    const bool onRungs = AsksOnRungs(decided);
+    const auto decidedBeyond = [&](double q, double s) {
+        if (!deciding || !onRungs) return false;
+        const double low = s > 0 ? q : least, high = s > 0 ? most : q;
+        if (!(holds(low) && decided(low, high))) return false;
+        result.low = low, result.high = high;
+        return true;
+    };
     // From rung j with surplus s, steps (doubling) the way the balance lies until the surplus
     // changes sign, then closes the bracket. A surplus without value at j is replaced by the
     // nearest rung's that has one.
@@ -236,6 +267,7 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
             return CapacityEnd::Settled;
         }
         const bool up = s > 0;
+        if (decidedBeyond(rungAt(j), s)) return CapacityEnd::Decided;
         // The bracket between a rung on the start's side of the balance and one on the other.
         const auto bracket = [&](int ours, double atOurs, int theirs, double atTheirs) {
             return up ? close(rungAt(ours), atOurs, rungAt(theirs), atTheirs, Q)
@@ -299,7 +331,10 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
                 Q = rungAt(j);
                 return CapacityEnd::Settled;
             }
-            if ((s > 0) == up) continue;
+            if ((s > 0) == up) {
+                if (decidedBeyond(rungAt(j), s)) return CapacityEnd::Decided;
+                continue;
+            }
             return bracket(from, atFrom, j, s);
         }
     };

@@ -162,6 +162,73 @@ SteepBand steepBand(const AlphaInside& inside, double takeover, double reynoldsP
     return handover > 0 ? SteepBand{handover / reynoldsPerKw} : SteepBand{};
 }
 
+// Where a bound of what the coil passes lies this share above the capacity assumed, the coil
+// passes more than assumed, clear of rounding.
+constexpr double kBoundMargin = 1.02;
+
+// A bound from below of what the coil (brine library, its properties at the mean temperature)
+// passes at any capacity assumed in [low, high] (kW), wherever it has a rating there: coilRound
+// without the air side's iterations. The tube side no stronger than at `low` (each of its forms
+// rises with the flow); the dry air-side coefficient (a wet surface raises it, frost blends
+// towards it); the air outlet of all of `high` sensible (the sensible share ξ is at most 1, and
+// the floor at the brine inlet only raises the outlet). The overall coefficient and the mean
+// difference rise with each of them.
+struct CoilBound {
+    const SlkDuty& d;
+    const InletAir& inlet;
+    const BrinePropertyRecord& b;
+    const Coil& c;
+    const AlphaInside& inside;
+    const Rounds& start;
+    float X;
+
+    /// The overall coefficient times the surface (kW/K) no range from `low` up falls below; 0
+    /// without the dry coefficient.
+    double kAFrom(double low) const {
+        if (!start.dryKnown || !start.dryFound || !(start.alphaDry > 0)) return 0;
+        const float dt = d.tC2 - d.tC1;
+        const auto weakest = static_cast<float>(low);
+        const auto wC = static_cast<float>(weakest / (dt * b.Cp * b.Rho) * 3600 * c.F / X);
+        int16_t equat = kEquatNone;
+        double alphaI = 0;
+        inside.select(ReynoldsNumber(c.pattern.innerDia, b.Ny, wC), &equat, &alphaI);
+        const double kA = KWertSum(c.AAI, alphaI, start.alphaDry) * c.A * 0.001;
+        return std::isfinite(kA) && kA > 0 ? kA : 0;
+    }
+    /// What the coil passes at least anywhere in a range up to `high` with kAFrom of its lower end.
+    double passes(double kA, double high) const {
+        const auto coldest =
+            static_cast<float>(CoolingAir(inlet, static_cast<float>(high), c.VL).outletTempEstimate(1.0));
+        if (!(kA > 0) || !(coldest > d.tC1 + kOutletMargin)) return 0;
+        const double least = kA * LogMeanTempDiff(HeatFlow::AirToCoolant, d.tC1, d.tC2, d.tL1, coldest);
+        return std::isfinite(least) ? least : 0;
+    }
+    /// Whether the coil passes more than assumed at q wherever it has a rating there.
+    bool passesMoreAt(double q) const { return passes(kAFrom(q), q) > kBoundMargin * q; }
+
+    /// The capacity up to which the coil passes more than assumed wherever it has a rating, so
+    /// that every balance lies above it: ranges laid from `least` up, each as wide as the bound
+    /// carries (tried three times, a fifth narrower each time), three at most and until `enough`
+    /// says so. 0 where the first range does not carry.
+    template <class Enough> double balanceFloor(double least, double most, Enough&& enough) const {
+        double floor = least;
+        for (int range = 0; range < 3; ++range) {
+            const double kA = kAFrom(floor);
+            double high = passes(kA, floor) / kBoundMargin;
+            bool carries = false;
+            for (int attempt = 0; attempt < 3 && high > floor; ++attempt, high = floor + 0.8 * (high - floor))
+                if (passes(kA, high) > kBoundMargin * high) {
+                    carries = true;
+                    break;
+                }
+            if (!carries) break;
+            floor = std::min(high, most);
+            if (floor >= most || enough(floor)) break;
+        }
+        return floor > least ? floor : 0;
+    }
+};
+
 // The water content the air leaves with: from its outlet enthalpy and temperature, the inlet's
 // on a dry coil, and never above the inlet's (a cooler adds no water to the air).
 double outletWaterContent(const Rounds& r) {
@@ -261,8 +328,8 @@ bool close(const SlkDuty& d, const InletAir& inlet, const BrinePropertyRecord& b
 }
 
 // The brine side with X circuits over the capacities [low, high] (kW), as the rating forms it at
-// a capacity: the velocity, and the pressure drop at either end or (`least`) its least value,
-// else its largest. Both rise with the flow, the pressure drop but for the steps of the friction
+// a capacity: the velocity, and whether the pressure drop over the range lies above or below a
+// limit. Both rise with the flow, the pressure drop but for the steps of the friction
 // factor where one form hands over to the next: those are taken at their two sides.
 struct BrineSideRange {
     const Coil& c;
@@ -283,23 +350,36 @@ struct BrineSideRange {
             return std::numeric_limits<double>::quiet_NaN();
         return Dps;
     }
-    double dropBound(double low, double high, bool least) const {
+    /// Whether the drop over the whole range lies above `limit` (`above`) or below it; false
+    /// where a friction factor cannot be found. The end that bounds it is formed first: the
+    /// friction steps are looked at only where it does not answer already.
+    bool dropBeyond(double low, double high, bool above, double limit) const {
         const float from = velocity(low), to = velocity(high);
-        double bound = drop(least ? from : to);
+        const auto beyond = [&](float w) {
+            const double Dps = drop(w);
+            return above ? Dps > limit : Dps < limit;
+        };
+        if (!beyond(above ? from : to)) return false;
         const double innerDia = c.pattern.innerDia;
         for (const double Re : {kLaminarFrictionBelowRe, 4580.0, 44900.0}) {
             float at = static_cast<float>(Re * b.Ny / (innerDia * 1000));
             if (!(at > from && at < to)) continue;
             for (int i = 0; i < 2; ++i)
                 at = std::nextafter(at, 0.0f);
-            for (int i = 0; i < 5; ++i, at = std::nextafter(at, std::numeric_limits<float>::max())) {
-                if (!(at > from && at < to)) continue;
-                const double Dps = drop(at);
-                bound = std::isnan(Dps) ? Dps : least ? std::min(bound, Dps) : std::max(bound, Dps);
-            }
+            for (int i = 0; i < 5; ++i, at = std::nextafter(at, std::numeric_limits<float>::max()))
+                if (at > from && at < to && !beyond(at)) return false;
         }
-        return bound;
+        return true;
     }
+};
+
+// The circuit choice's question to the capacity search. It asks nothing on the walk's rungs: a
+// count left there would start the next from another capacity than the bracket the search closes,
+// and the capacity's last digits (those the documents print) follow the start.
+template <class Decides> struct CircuitDecision {
+    const Decides& decides;
+    bool operator()(double low, double high) const { return decides(low, high); }
+    bool asks() const { return false; }
 };
 
 // SLKQRH and SLKQRH2 from their brine properties on.
@@ -345,7 +425,15 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         if (++changes >= 2) changeLimit = true;
     };
 
+    const double least = most * 1e-6;
+    // The dry air-side coefficient, the same in every round: found before them (the search rates
+    // at least once over a range that has capacities), for the bound at the band's lower end too.
+    if (v == Variant::BrineLibrary && most > 0 && std::isfinite(most)) {
+        start.dryFound = AlphaOutside(in.Rohrsys, in.la_tat, in.RR, c.wL, start.alphaDry, warnings);
+        start.dryKnown = true;
+    }
     const double takeover = TurbulentTakeover(b.Prandtl);
+    const auto list = circuitBuffer(in);
     for (int restart = 0;; ++restart) {
         if (restart > kCircuitChanges) {
             status = kStatusCapacityNotSettled;
@@ -382,39 +470,64 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         };
         // While the count may change, the search ends as soon as its bracket decides the change:
         // the capacity is needed then only for the pressure drop and the velocity it gives.
-        const auto list = circuitBuffer(in);
         const int at = indexOf(list, X);
         const bool raisable = at >= 0 && at + 1 < static_cast<int>(list.size()) && list[at + 1] != 0;
         enum class Change { None, Raise, Lower } change = Change::None;
         const BrineSideRange brineSide{c, b, in, dt, X};
-        const auto decided = [&](double low, double high) {
+        const auto decides = [&](double low, double high) {
             if (*xOpt == 0) return false;
             const float wCLeast = brineSide.velocity(low), wCMost = brineSide.velocity(high);
             if (raisable && wCLeast >= kMinStepVelocity &&
-                (wCLeast > kMaxVelocity || brineSide.dropBound(low, high, true) > d.dpCMax)) {
+                (wCLeast > kMaxVelocity || brineSide.dropBeyond(low, high, true, d.dpCMax))) {
                 change = Change::Raise;
                 return true;
             }
             if (!changeLimit && X > 1 && wCMost <= kMaxVelocity &&
-                brineSide.dropBound(low, high, false) < d.dpCMax / 3) {
+                brineSide.dropBeyond(low, high, false, d.dpCMax / 3)) {
                 change = Change::Lower;
                 return true;
             }
             return false;
         };
-        const CapacityResult found = SearchCapacity(
-            surplus, r.Q, most * 1e-6, most, kCapacityRounds,
-            steepBand(
-                inside, takeover,
-                ReynoldsNumber(p.innerDia, b.Ny, static_cast<float>(3600 / (dt * b.Cp * b.Rho) * c.F / X))),
-            decided);
-        if (found.end == CapacityEnd::Decided) {
-            // As below, where the balance closed.
+        // While the count may change, one that the brine's limits decide over every capacity above
+        // the floor of its balances is left without a rating. The floor is laid only where the
+        // start capacity would raise the count (a raise is all it can decide, and it costs about
+        // a rating).
+        const CoilBound bound{d, inlet, b, c, inside, start, X};
+        const auto raisesAt = [&](double q) {
+            const float w = brineSide.velocity(q);
+            return w >= kMinStepVelocity && (w > kMaxVelocity || brineSide.drop(w) > d.dpCMax);
+        };
+        const double floor =
+            v == Variant::BrineLibrary && *xOpt != 0 && raisable && raisesAt(r.Q)
+                ? bound.balanceFloor(least, most,
+                                     [&](double q) { return brineSide.velocity(q) > kMaxVelocity; })
+                : 0;
+        if (floor > 0 && decides(floor, most)) {
             if (change == Change::Raise)
                 X = list[at + 1];
             else if (at > 0)
                 X = list[at - 1];
-            r.Q = static_cast<float>(found.low);
+            countChange();
+            continue;
+        }
+        SteepBand steep = steepBand(
+            inside, takeover,
+            ReynoldsNumber(p.innerDia, b.Ny, static_cast<float>(3600 / (dt * b.Cp * b.Rho) * c.F / X)));
+        if (v == Variant::BrineLibrary && steep.from > least)
+            steep.passesMore = steep.from <= floor || bound.passesMoreAt(steep.from);
+        const CapacityResult found = SearchCapacity(surplus, r.Q, least, most, kCapacityRounds, steep,
+                                                    CircuitDecision<decltype(decides)>{decides});
+        if (found.end == CapacityEnd::Decided) {
+            // As below, where the balance closed. The next count starts from the bracket's lower
+            // end, its upper one where the lower is the smallest capacity: a rung rated, or the
+            // point the bracket closed to. The last digits of the capacity follow the start
+            // within the search's tolerance, and so the documents' digits.
+            if (change == Change::Raise)
+                X = list[at + 1];
+            else if (at > 0)
+                X = list[at - 1];
+            r.Q = static_cast<float>(found.low > least ? found.low : found.high);
             countChange();
             continue;
         }
@@ -452,8 +565,6 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         // More circuits while the brine side is over its limits, fewer while far below them.
         if (!(Dps <= d.dpCMax && r.wC <= kMaxVelocity)) {
             if (*xOpt != 0 && r.wC >= kMinStepVelocity) {
-                const auto list = circuitBuffer(in);
-                const int at = indexOf(list, X);
                 if (at < 0 || at + 1 >= static_cast<int>(list.size()) || list[at + 1] == 0) {
                     *xOpt = 0;
                 } else {
@@ -468,8 +579,6 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
             }
         }
         if (!changeLimit && d.dpCMax / 3 > Dps && *xOpt != 0 && X > 1) {
-            const auto list = circuitBuffer(in);
-            const int at = indexOf(list, X);
             if (at > 0) X = list[at - 1];
             countChange();
             continue;

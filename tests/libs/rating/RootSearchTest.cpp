@@ -347,4 +347,112 @@ TEST(SearchCapacity, ABracketShownToADecidingCallerHoldsTheCapacityReported) {
     EXPECT_GT(decidedSearches, 0);
 }
 
+// A rung on the start's side of the balance bounds the capacity on that side: a caller whose
+// question that bound answers is answered after that rung's rating (and the band's, where a
+// smaller balance below it would replace the one climbed to), never with a bracket that misses the
+// capacity reported; a caller that asks nothing on the rungs gets the search's own evaluations.
+TEST(SearchCapacity, ARungOnTheStartsSideDecidesWhereItsOneSidedBoundAnswers) {
+    struct Asking {
+        std::function<bool(double, double)> decide;
+        bool choosing;
+        bool operator()(double low, double high) const { return decide(low, high); }
+        bool asks() const { return choosing; }
+    };
+    const auto oneBalance = [](double q) { return 50 * (1 - q / 200) - q; }; // 40 kW
+    const auto threeBalances = [](double q) {
+        return -0.01 * (q - 14.6) * (q - 17.6) * (q - 23.1) * (q < 40 ? 1 : q / 40);
+    };
+    const struct {
+        const char* name;
+        std::function<double(double)> surplus;
+        SteepBand steep;
+        double start;
+        std::function<bool(double, double)> question;
+        bool answered;
+        int mostEvaluations;
+    } cases[] = {
+        {"above 10 kW, from below the balance",
+         oneBalance,
+         {},
+         20,
+         [](double low, double) { return low > 10; },
+         true,
+         1},
+        {"below 60 kW, from above the balance",
+         oneBalance,
+         {},
+         50,
+         [](double, double high) { return high < 60; },
+         true,
+         1},
+        {"above 10 kW with a band the rung lies above", oneBalance, SteepBand{5}, 20,
+         [](double low, double) { return low > 10; }, true, 2},
+        {"above 15 kW where a smaller balance lies below the band", threeBalances, SteepBand{16}, 20,
+         [](double low, double) { return low > 15; }, false, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int evaluations = 0;
+        const auto counted = [&](double q) {
+            ++evaluations;
+            return c.surplus(q);
+        };
+        const CapacityResult whole = SearchCapacity(counted, c.start, 1e-4, 200, 100, c.steep);
+        ASSERT_EQ(whole.end, CapacityEnd::Settled);
+        const int wholeEvaluations = evaluations;
+
+        evaluations = 0;
+        std::vector<std::pair<double, double>> shown;
+        const auto asked = [&](double low, double high) {
+            shown.emplace_back(low, high);
+            return c.question(low, high);
+        };
+        const CapacityResult decided =
+            SearchCapacity(counted, c.start, 1e-4, 200, 100, c.steep, Asking{asked, true});
+        for (const auto& [low, high] : shown) {
+            EXPECT_LE(low, whole.Q);
+            EXPECT_GE(high, whole.Q);
+        }
+        if (c.answered) {
+            ASSERT_EQ(decided.end, CapacityEnd::Decided);
+            EXPECT_LE(evaluations, c.mostEvaluations);
+            EXPECT_TRUE(c.question(decided.low, decided.high));
+        } else {
+            EXPECT_EQ(decided.end, CapacityEnd::Settled);
+            EXPECT_EQ(decided.Q, whole.Q);
+        }
+
+        // Asking nothing on the rungs: the evaluations and the capacity of the search alone.
+        evaluations = 0;
+        const CapacityResult silent = SearchCapacity(counted, c.start, 1e-4, 200, 100, c.steep,
+                                                     Asking{[](double, double) { return false; }, false});
+        EXPECT_EQ(silent.end, CapacityEnd::Settled);
+        EXPECT_EQ(silent.Q, whole.Q);
+        EXPECT_EQ(evaluations, wholeEvaluations);
+    }
+}
+
+// A caller that has shown the coil to pass more than assumed at the band's lower end saves that
+// rating: the same capacity with one evaluation fewer, also where the balance climbed to lies far
+// above the band.
+TEST(SearchCapacity, ABandShownToPassMoreIsNotRated) {
+    const auto oneBalance = [](double q) { return 50 * (1 - q / 200) - q; }; // 40 kW
+    for (const double start : {1.0, 20.0, 100.0}) {
+        SCOPED_TRACE(start);
+        int evaluations = 0;
+        const auto counted = [&](double q) {
+            ++evaluations;
+            return oneBalance(q);
+        };
+        const CapacityResult rated = SearchCapacity(counted, start, 1e-4, 200, 100, SteepBand{16});
+        const int ratedEvaluations = evaluations;
+        evaluations = 0;
+        const CapacityResult shown = SearchCapacity(counted, start, 1e-4, 200, 100, SteepBand{16, true});
+        ASSERT_EQ(rated.end, CapacityEnd::Settled);
+        ASSERT_EQ(shown.end, CapacityEnd::Settled);
+        EXPECT_EQ(shown.Q, rated.Q);
+        EXPECT_EQ(evaluations, ratedEvaluations - 1);
+    }
+}
+
 } // namespace
