@@ -1,6 +1,7 @@
 #include "options/DlgZu_ZusatzDatenSole.h"
 
 #include "core/Cls_Controler.h"
+#include "core/model/ComposedText.h"
 #include "options/Form_DlgZu.h"
 #include "options/OptionPageWidgets.h"
 
@@ -79,7 +80,10 @@ void DlgZu_ZusatzDatenSole::SetZusatzValues(float Konz, double cp, double lambda
                                             float ts, float t, const QString& sole, int16_t errorId) {
     SpracheUmsetzen();
     const Cls_Controler* c = controller();
-    m_fields[0]->setText(errorId == 0 ? sole : sole + (c != nullptr ? c->LoadString(kTextNoData) : QString()));
+    // Without data the brine's name and the reason stand apart: "Brine X: No property data …".
+    m_fields[0]->setText(errorId == 0 || c == nullptr ? sole
+                                                      : frimo::withColon(c->i_spracheflag, sole) +
+                                                            QLatin1Char(' ') + c->LoadString(kTextNoData));
     if (errorId != 0) {
         for (int i = 1; i < kRows; ++i)
             m_fields[i]->clear();

@@ -4,6 +4,7 @@
 #include "core/MessageBox.h"
 #include "core/ProjectControl.h"
 #include "core/db/RecordSet.h"
+#include "core/model/Cls_Definitions.h"
 #include "projectdata/Cls_Projectdata.h"
 #include "projectdata/ProjectArticle.h"
 #include "projectdata/ProjectMoney.h"
@@ -86,8 +87,11 @@ bool Cls_ProjectExport::ExportProject(const QString& dateiname, const Cls_Projec
     const QString sep = QStringLiteral(";");
 
     QStringList lines;
-    lines << csvField(c.LoadString(1212) + QStringLiteral(" : ") + ProjectData.projectName);
-    lines << csvField(c.LoadString(1213) + QStringLiteral(" : ") + ProjectData.customer);
+    // The head lines keep the export's " : "; French sets its no-break space before the colon.
+    const QString colon =
+        c.i_spracheflag == Cls_Definitions::I_Sp_F ? QStringLiteral("\u00A0: ") : QStringLiteral(" : ");
+    lines << csvField(c.LoadString(1212) + colon + ProjectData.projectName);
+    lines << csvField(c.LoadString(1213) + colon + ProjectData.customer);
     lines << QString() << QString();
     QStringList header;
     // The unit's product line and article number follow the columns the file always had, so

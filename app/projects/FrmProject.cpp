@@ -504,7 +504,7 @@ void FrmProject::load() {
                                      text(3061) + QStringLiteral(" [") + currency() + QStringLiteral("]")));
     lblPreisbasis->setText(frimo::withColon(ctl().i_spracheflag, text(2083)) + QLatin1Char(' ') +
                            g_SystemJahr);
-    lblAngnummer->setText(text(2082));
+    lblAngnummer->setText(frimo::withColon(ctl().i_spracheflag, text(2082)));
     action(QStringLiteral("umnuArtListe"))->setVisible(false);
     m_definitions = Cls_ProjectDefinitions();
     m_view.ProjectControler = ProjectControler;

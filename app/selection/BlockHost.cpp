@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QStringList>
 #include <QStyle>
@@ -44,6 +45,22 @@ void fitCaption(QLabel& label, double pointSize, double smallest) {
     while (QFontMetrics(font).horizontalAdvance(label.text()) > room && font.pointSizeF() > smallest)
         font.setPointSizeF(font.pointSizeF() - 0.25);
     label.setFont(font);
+}
+
+void fitCaptionRows(const QList<QLabel*>& labels, double pointSize, double smallest) {
+    QMap<int, double> rowSize;
+    for (QLabel* label : labels) {
+        fitCaption(*label, pointSize, smallest);
+        if (label->isHidden() || label->text().trimmed().isEmpty()) continue;
+        const int row = label->y();
+        rowSize[row] = std::min(rowSize.value(row, pointSize), label->font().pointSizeF());
+    }
+    for (QLabel* label : labels) {
+        if (label->isHidden() || !rowSize.contains(label->y())) continue;
+        QFont font = label->font();
+        font.setPointSizeF(rowSize.value(label->y()));
+        label->setFont(font);
+    }
 }
 
 void fitFieldText(QLineEdit& field, double pointSize, double smallest) {

@@ -2,6 +2,8 @@
 // The building blocks find their host window among their ancestors: the window creates them
 // as its children (perhaps inside a container) and sets its controller before it does.
 
+#include <QList>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -22,6 +24,9 @@ void limitTypedLength(QLineEdit* field, int maxLength);
 /// A caption longer in its language than its label is wide gets a smaller font, from
 /// `pointSize` down to `smallest` points: the whole caption shows, never a cut one.
 void fitCaption(QLabel& label, double pointSize = 8.25, double smallest = 6.0);
+/// Each caption fitted as above, then every caption of a row (labels at one height) in the
+/// smallest size of that row: a row of column heads reads in one type size.
+void fitCaptionRows(const QList<QLabel*>& labels, double pointSize = 8.25, double smallest = 6.0);
 /// The same for the text of a field: read whole without scrolling.
 void fitFieldText(QLineEdit& field, double pointSize = 8.25, double smallest = 6.0);
 /// The same for the chosen entry of an editable list: read whole without scrolling.

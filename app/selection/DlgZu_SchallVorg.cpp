@@ -7,8 +7,9 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_LineAuswahlkrit.h"
-#include "core/model/Cls_UserDataFilter.h"
 #include "core/model/Cls_Units.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "core/model/ComposedText.h"
 #include "core/model/NumberFormat.h"
 
 #include <QEvent>
@@ -65,13 +66,13 @@ DlgZu_SchallVorg::DlgZu_SchallVorg(QWidget* parent) : QWidget(parent) {
     m_optLwa = new QRadioButton(this);
     m_optLwa->setObjectName(QStringLiteral("opt_geraetschallmaxlwa"));
     frimo::placeTwips(m_optLwa, 120, 360, 255, 255);
-    m_lblLwa = label(this, QStringLiteral("Lbl1_0"), QStringLiteral("Lwa :"), 360, 360, 495);
+    m_lblLwa = label(this, QStringLiteral("Lbl1_0"), QStringLiteral("LWA:"), 360, 360, 495);
     m_txtLwa = field(this, QStringLiteral("Txt_Lwa"), QStringLiteral("99"), 3, 840, 360, 375);
     label(this, QStringLiteral("Lbl2_0"), QStringLiteral("dB(A)"), 1320, 360, 645);
     m_optLpa = new QRadioButton(this);
     m_optLpa->setObjectName(QStringLiteral("opt_geraetschallmaxlpa"));
     frimo::placeTwips(m_optLpa, 120, 720, 255, 255);
-    m_lblLpa = label(this, QStringLiteral("Lbl1_1"), QStringLiteral("Lpa :"), 360, 720, 495);
+    m_lblLpa = label(this, QStringLiteral("Lbl1_1"), QStringLiteral("LpA:"), 360, 720, 495);
     m_txtLpa = field(this, QStringLiteral("Txt_Lpa"), QStringLiteral("99"), 3, 840, 720, 375);
     label(this, QStringLiteral("Lbl2_1"), QStringLiteral("dB(A)"), 1320, 720, 645);
     m_atLabel = label(this, QStringLiteral("Lbl3"), QStringLiteral("in"), 960, 1080, 255);
@@ -349,6 +350,11 @@ void DlgZu_SchallVorg::SpracheUmsetzen(int16_t language) {
     if (host == nullptr || host->AppControler == nullptr) return;
     m_title->setText(host->AppControler->LoadString(1468));
     m_atLabel->setText(host->AppControler->LoadString(1467));
+    // The symbols as the grid and the documents spell them, with the language's colon.
+    m_lblLwa->setText(frimo::withColon(host->AppControler->i_spracheflag, QStringLiteral("LWA")));
+    m_lblLpa->setText(frimo::withColon(host->AppControler->i_spracheflag, QStringLiteral("LpA")));
+    for (QLabel* symbol : {m_lblLwa, m_lblLpa})
+        frimo::fitCaption(*symbol, font().pointSizeF());
     const QString unit = host->AppControler->LoadUnit(QStringLiteral("#3#"));
     if (!unit.isEmpty()) m_unitLabel->setText(unit);
     followUnitSystem();

@@ -164,10 +164,10 @@ void MachVerdprofi::tailorToWindow() {
             m_comboAbtau->removeItem(m_comboAbtau->count() - 1);
         m_comboAbtau->setCurrentIndex(chosen < 2 ? chosen : -1);
     } else if (view == D::I_RKL || view == D::I_VFL) {
-        for (QWidget* control :
-             std::initializer_list<QWidget*>{m_schallBox, m_blasweite.box, m_optLwa, m_optLpa, m_tfLwa,
-                                             m_tfLpa, m_tfEntf, m_frameGehaeuse, m_gehaeuse[0], m_gehaeuse[1],
-                                             m_gehaeuse[2], m_gehaeuse[3], m_blasweite.field, m_lblM})
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 m_schallBox, m_blasweite.box, m_optLwa, m_optLpa, m_tfLwa, m_tfLpa, m_tfEntf,
+                 m_frameGehaeuse, m_gehaeuse[0], m_gehaeuse[1], m_gehaeuse[2], m_gehaeuse[3],
+                 m_blasweite.field, m_lblM, m_lblSchallToleranz})
             control->hide();
         QRect data = m_frameGeraetedaten->geometry();
         data.setHeight(frimo::twipsToPixelsY(1455, this));

@@ -202,7 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     c.Varianten_Zubehoer = record;
 
     const frimo::answer::Answer answer = frimo::answer::composeAnswer(c, *fileLines);
-    const QString grossTotal = c.LoadString(3062) + QStringLiteral("\r\n") + c.LoadString(3072);
+    const QString grossTotal = c.LoadString(3935);
     const Expected expected = expectedKeys(u.Typauswahl(), grossTotal);
     // Refused exactly when some part would not read back as written.
     require(answer.refusedLine.has_value() == !expected.sound);

@@ -251,7 +251,7 @@ TEST(StringTable, SpotChecks) {
         {2045, "Die Variante V5.83 und das Zubehör VUSK-EN schließen sich gegenseitig aus"},
         {1947, "Ein Gerät für die angegebene Leistung/Leistungsspanne ist nicht verfügbar"},
         {3007, " Seite(n)"},
-        {3038, "Lpa in "},
+        {3038, "LpA in "},
         {2036, "Die gesuchten Informationen finden Sie auf der CD im Verzeichnis: download\\download.htm"},
     };
     for (const Case& c : cases) {
@@ -306,6 +306,15 @@ QString frenchBlankBeforeMark(const Row& row, int language) {
                        ? QStringLiteral("U+%1 before a mark").arg(before.unicode(), 4, 16, QLatin1Char('0'))
                        : QStringLiteral("no blank before a mark");
     return {};
+}
+
+/// French sets its quotation marks off from the quoted words by a no-break space: a wrapped line
+/// never ends in "«" or begins with "»".
+QString frenchGuillemets(const Row& row, int language) {
+    if (language != 3) return {};
+    static const QRegularExpression loose(QStringLiteral("«(?!\u00A0)|(?<!\u00A0)»"));
+    return row[language - 1].contains(loose) ? QStringLiteral("« » without a no-break space inside")
+                                             : QString();
 }
 
 QString straightQuotes(const Row& row, int language) {
@@ -366,11 +375,12 @@ const TextRule kRules[] = {
      blankBeforeMark},
     {"French sets a no-break space (U+00A0) before \":\", \";\", \"!\" and \"?\"", frenchBlankBeforeMark},
     {"all but English quote with their own marks", straightQuotes},
+    {"French sets a no-break space inside « »", frenchGuillemets},
     {"Russian units are in Latin letters", cyrillicUnit},
     {"Russian writes \"Вы\", \"Ваш\" in every form with a capital", russianPoliteForm},
     {"a message closed with a period in one translation is closed in all", messageWithoutPeriod},
 };
-enum RuleIndex { kBlank, kFrenchBlank, kQuotes, kCyrillicUnit, kPoliteForm, kFinalPeriod };
+enum RuleIndex { kBlank, kFrenchBlank, kQuotes, kGuillemets, kCyrillicUnit, kPoliteForm, kFinalPeriod };
 
 Row rowOf(int id) {
     Row row;
@@ -406,6 +416,10 @@ TEST(StringTable, EachLanguageRuleFindsItsFaults) {
         {kQuotes, 1, "Soll das Projekt \"Kühlhaus\" gelöscht werden?", true},
         {kQuotes, 1, "Soll das Projekt „Kühlhaus“ gelöscht werden?", false},
         {kQuotes, 2, "Delete the project \"Cold store\"?", false},
+        {kGuillemets, 3, "le mode «\u00A0S\u00A0»", false},
+        {kGuillemets, 3, "le projet « %1 »", true},
+        {kGuillemets, 3, "le projet «%1»", true},
+        {kGuillemets, 4, "проект « %1 »", false},
         {kCyrillicUnit, 4, "превышает 1,8 м/с", true},
         {kCyrillicUnit, 4, "превышает 1,8 m/s за 1 месяц", false},
         {kPoliteForm, 4, "после чего вы сможете ещё раз ввести свои данные", true},

@@ -31,7 +31,7 @@ bool isMarkWord(const QString& word) {
     return true;
 }
 
-/// French sets a blank before the marks of two strokes.
+/// French sets a (no-break) blank before the marks of two strokes.
 bool blankBeforeMark(int language, QChar mark) {
     return language == Cls_Definitions::I_Sp_F && (mark == QLatin1Char('!') || mark == QLatin1Char('?') ||
                                                    mark == QLatin1Char(':') || mark == QLatin1Char(';'));
@@ -42,8 +42,10 @@ template <class Words> QString join(int language, const Words& words) {
     for (const QString& word : words) {
         const QString trimmed = word.trimmed();
         if (trimmed.isEmpty()) continue;
-        if (!sentence.isEmpty() && (!isMarkWord(trimmed) || blankBeforeMark(language, trimmed.front())))
+        if (!sentence.isEmpty() && !isMarkWord(trimmed))
             sentence += QLatin1Char(' ');
+        else if (!sentence.isEmpty() && blankBeforeMark(language, trimmed.front()))
+            sentence += QChar(0x00A0); // the mark never starts a line of its own
         sentence += trimmed;
     }
     return sentence;

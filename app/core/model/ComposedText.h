@@ -8,8 +8,8 @@
 // a text that a language does not need is empty on purpose ("\e"). The join therefore drops
 // empty words, trims the blanks a word carries at its ends and sets exactly one blank between
 // words. A closing mark ("!", "?", ":", ";", ".", ",") given as a word of its own follows the
-// word before it: directly in German, English, Russian and Spanish; in French with one blank
-// before "!", "?", ":" and ";", as the French texts of the table write them.
+// word before it: directly in German, English, Russian and Spanish; in French with one no-break
+// space before "!", "?", ":" and ";", as the French texts of the table write them.
 
 #include <QString>
 #include <QStringList>

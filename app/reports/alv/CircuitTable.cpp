@@ -28,8 +28,8 @@ struct Caption {
     const char* second;
 };
 const Caption kCaptions[kColumns] = {
-    {1602, nullptr},      {1649, "Qc[#8#]"}, {1301, "TL1[#1#]"}, {1604, "tc[#1#]"}, {1528, "toh[#1#]"},
-    {1650, "tceff[#1#]"}, {1300, " "},       {1322, "X"},        {2123, "#2#"},     {2124, "#2#"},
+    {1602, nullptr},       {1649, "Qc [#8#]"}, {1301, "TL1 [#1#]"}, {1604, "tc [#1#]"}, {1528, "toh [#1#]"},
+    {1650, "tceff [#1#]"}, {1300, " "},        {1322, "X"},         {2123, "#2#"},      {2124, "#2#"},
 };
 
 int rowCount(const ReportDocument& doc, int table) {

@@ -81,9 +81,9 @@ QString Cls_AlvReport::endDimensionText(const Cls_AlvReportdata& d) const {
         if (sizes[k] == 0) continue;
         ++counted;
         ends += QStringLiteral(" E%1 = ").arg(k + 1) + frimo::report::convertedMm(helper(), sizes[k]) +
-                c.LoadUnit(QStringLiteral(" #2#; "));
+                c.LoadUnit(QStringLiteral(" #2#")) + frimo::report::partSeparator(helper());
     }
-    if (!ends.isEmpty()) ends.chop(2);
+    if (!ends.isEmpty()) ends.chop(frimo::report::partSeparator(helper()).size());
     if (counted == 4) ends += kCrLf;
     return ends;
 }
@@ -112,7 +112,8 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
     // 3. Designation with the article number in small type.
     Cls_AlvReportHelper::KuehlerBez(d, c);
     const QString article = h.label(3011) + QStringLiteral(" ") + d.s_GeraeteArtNr;
-    set("Geraetebez", d.s_KuehlerBez + QStringLiteral(" ") + d.s_GeraeteBez + kCrLf + article);
+    set("Geraetebez",
+        d.s_KuehlerBez + QStringLiteral(" ") + frimo::report::keptTogether(d.s_GeraeteBez) + kCrLf + article);
     frimo::report::setFormat(doc, article, 8, 0);
 
     // 4. Certification mark beside the designation.
@@ -135,23 +136,23 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
     const QString hotGasText = formatted(c.LoadUnitVal(hotGas, 1), QStringLiteral("0.0"), s);
     const std::pair<const char*, QString> design[] = {
         {"VLstg", h.text(1606)},
-        {"WVLstg", unit("Qc[#8#] ") + h.text(1612)},
+        {"WVLstg", unit("Qc [#8#] ") + h.text(1612)},
         {"WVL1", d.s_VerFlLstg1},
         {"WVL2", d.s_VerFlLstg2},
         {"LEintritt", h.text(1301)},
-        {"WLEintritt", unit("TL1[#1#]")},
+        {"WLEintritt", unit("TL1 [#1#]")},
         {"WLE1", d.s_LuftEin1},
         {"WLE2", d.s_LuftEin2},
         {"VerflTemp", h.text(1604)},
-        {"WVerTemp", unit("tc[#1#]")},
+        {"WVerTemp", unit("tc [#1#]")},
         {"WVT1", d.s_VerFlTemp1},
         {"WVT2", d.s_VerFlTemp2},
         {"HTemp", h.text(1528)},
-        {"WHT", unit("toh[#1#]")},
+        {"WHT", unit("toh [#1#]")},
         {"WHT1", hotGasText},
         {"WHT2", d.s_VerFlTemp2.trimmed().isEmpty() ? QString() : hotGasText},
         {"EffVerFTemp", h.text(2176)},
-        {"WeffVTemp", unit("tceff[#1#]")},
+        {"WeffVTemp", unit("tceff [#1#]")},
         {"WVTeff1", d.VTeff1},
         {"WVTeff2", d.VTeff2},
         {"KMittel", h.text(1300)},
@@ -189,7 +190,7 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
         {"RInhalt", label(3028)},
         {"WRInhalt", formatted(d.d_Volumen, c.LoadUnitFormat(11), s)},
         {"GeraeteAuslg2", ratedFor.second},
-        {"EEffizienz", h.text(3329)},
+        {"EEffizienz", label(3329)},
         {"WEEffizienz", QString(eec)},
     };
     for (const auto& [field, text] : technical)
@@ -243,7 +244,7 @@ void Cls_AlvReport::GenerateCommonBody(int16_t txTableCoolerType) {
         {"WAnschA", connections.outlet},
         {"NGew", label(3044)},
         {"WNGew", d.s_Nettogewicht},
-        {"Hoehe", h.text(2129)},
+        {"Hoehe", label(2129)},
         {"WHoehe", d.s_Hoehe},
         {"Rohr", label(3045)},
         {"WRohr", GetMaterialText(d.s_MatRohr)},

@@ -154,7 +154,8 @@ void Cls_AlvReportHelper::FormatAlv(Cls_AlvReportdata& d) const {
     d.s_Hoehe = frimo::report::altitudeText(*this, u ? u->levelALV : 0);
     d.s_Nettogewicht = f(plain(d.d_Nettogewicht), c.LoadUnitFormat(7));
     d.s_Bruttogewicht = f(plain(d.d_Bruttogewicht), c.LoadUnitFormat(7));
-    d.s_Schutzart = d.s_SchutzA.isEmpty() ? QStringLiteral(" ") : QStringLiteral("; ") + d.s_SchutzA;
+    d.s_Schutzart =
+        d.s_SchutzA.isEmpty() ? QStringLiteral(" ") : frimo::report::partSeparator(*this) + d.s_SchutzA;
 
     frimo::report::fanAndMotorTexts(d, frimo::report::modeTexts(*this, c.getViewAdapt(D::I_VFL)), s);
 }

@@ -97,7 +97,7 @@ std::optional<Cls_Var_Zub> withShownArticles(const Cls_Var_Zub* record) {
 
 /// The gross total line of an offer, which the accessory lines leave out.
 QString grossTotalTheme(Cls_Controler& controller) {
-    return controller.LoadString(3062) + kCrLf + controller.LoadString(3072);
+    return controller.LoadString(3935);
 }
 
 } // namespace

@@ -83,6 +83,8 @@ const SupplementRow kAirCoolerRows[] = {
 };
 
 const QString kLineBreak = QStringLiteral("\r\n");
+/// The last row of the accessories page: one label for the total of versions and accessories.
+constexpr int16_t kTextTotalOfSupplements = 3935;
 
 QString controlText(QWidget* control) {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
@@ -266,11 +268,14 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
                      germanText(row.themeId) + QLatin1String(row.themeSuffix));
     }
     if (takeTotal) {
-        const QString discount = discountGiven() ? m_helper->text(2157) + discountPercent + m_helper->text(1419)
-                                                 : QStringLiteral(" ");
+        // The discount in the number form of the price block on the first page ("5,00 %").
+        const QString discount =
+            discountGiven() ? m_helper->text(2157) +
+                                  frimo::report::formatted(discountPercent, QStringLiteral("0.00"), seps) +
+                                  QStringLiteral(" ") + m_helper->text(1419)
+                            : QStringLiteral(" ");
         const QString total = controlText(dialogControl(QStringLiteral("tf_GesamtPreis")));
-        GetSupplData(rows, m_helper->text(3062) + kLineBreak + m_helper->text(3072), QStringLiteral(" "), discount,
-                     total);
+        GetSupplData(rows, m_helper->text(kTextTotalOfSupplements), QStringLiteral(" "), discount, total);
         const double totalPrice = frimo::parseLocaleNumber(total, seps).value_or(0.0);
         d_ZubehoerSumme = totalPrice - dialogNumber(QStringLiteral("tf_GeraetPreis"));
         b_GesamtPreisAusDialog = true;
@@ -327,10 +332,12 @@ bool Cls_LineReport::collectLvSupplements(Supplements& rows, int16_t reportType,
             if (exceptionThemes[k] == t) exceptions[int(k)] = model->getThemeItem(t) + colon;
     }
     if (takeTotal) {
-        const QString note = discountGiven() ? m_helper->text(2157) + discountPercent + m_helper->text(1419)
-                                             : QStringLiteral(" ");
-        GetSupplData(rows, m_helper->text(3062) + kLineBreak + m_helper->text(3072), QStringLiteral(" "), note,
-                     totalText);
+        const QString note =
+            discountGiven() ? m_helper->text(2157) +
+                                  frimo::report::formatted(discountPercent, QStringLiteral("0.00"), seps) +
+                                  QStringLiteral(" ") + m_helper->text(1419)
+                            : QStringLiteral(" ");
+        GetSupplData(rows, m_helper->text(kTextTotalOfSupplements), QStringLiteral(" "), note, totalText);
         const double totalPrice = frimo::parseLocaleNumber(totalText, seps).value_or(0.0);
         d_ZubehoerSumme = totalPrice - dialogNumber(QStringLiteral("tf_GeraetPreis"));
         b_GesamtPreisAusDialog = true;

@@ -12,6 +12,11 @@
 
 namespace frimo::report {
 
+namespace {
+/// The letters of a package's height, width and depth, "/" between them.
+constexpr int16_t kTextPackLetters = 3936;
+} // namespace
+
 QString plainText(const QVariant& value, const Separators& seps) {
     if (absent(value)) return {};
     if (const auto number = numberOf(value, seps); number && value.typeId() != QMetaType::QString)
@@ -72,7 +77,18 @@ QString altitudeText(const Cls_LineReportHelper& h, double metres) {
 }
 
 QString finishText(const Cls_LineReportHelper& h, const QString& first, const QString& second) {
-    return joinWords(h.language(), {first, QStringLiteral(";"), second});
+    // A colour code stays with its number ("RAL 9003") when the line wraps.
+    static const QRegularExpression codeAndNumber(QStringLiteral(R"(\b([A-Z]{2,}) (?=\d))"));
+    return joinWords(h.language(), {first, QStringLiteral(";"), second})
+        .replace(codeAndNumber, QStringLiteral("\\1\u00A0"));
+}
+
+QString keptTogether(const QString& designation) {
+    return QString(designation).replace(QLatin1Char(' '), QChar(0x00A0));
+}
+
+QString partSeparator(const Cls_LineReportHelper& h) {
+    return h.language() == Cls_Definitions::I_Sp_F ? QStringLiteral("\u00A0; ") : QStringLiteral("; ");
 }
 
 double liquidFlow(const Cls_Controler& c, const QVariant& inLiquidFlowUnit) {
@@ -169,13 +185,17 @@ QString pedSentence(const Cls_LineReportHelper& h, const RecordSet& row) {
 }
 
 QString packDimensions(const Cls_LineReportHelper& h, int16_t height, int16_t width, int16_t depth) {
-    // The letters are the drawing's; the label stands once before them.
+    // No drawing shows the package: its height, width and depth take the letters of the
+    // document's language ("H/W/D"; German "H/B/T"). The label stands once before them.
+    QStringList letters = h.text(kTextPackLetters).split(QLatin1Char('/'));
+    if (letters.size() != 3) letters = {QStringLiteral("H"), QStringLiteral("B"), QStringLiteral("T")};
     QStringList sides;
-    const std::pair<const char*, int16_t> given[] = {{"H", height}, {"B", width}, {"T", depth}};
+    const std::pair<QString, int16_t> given[] = {
+        {letters[0], height}, {letters[1], width}, {letters[2], depth}};
     for (const auto& [letter, mm] : given)
         if (mm != 0)
-            sides << QLatin1String(letter) + QStringLiteral(" = ") + convertedMm(h, mm) + QStringLiteral(" ") +
-                         h.AppControler->LoadUnit(QStringLiteral("#2#"));
+            sides << letter.trimmed() + QStringLiteral("\u00A0=\u00A0") + convertedMm(h, mm) +
+                         QStringLiteral("\u00A0") + h.AppControler->LoadUnit(QStringLiteral("#2#"));
     if (sides.isEmpty()) return {};
     return QStringLiteral(" ") + h.label(3070) + QStringLiteral(" ") + sides.join(QStringLiteral(", "));
 }

@@ -75,6 +75,11 @@ QString altitudeText(const Cls_LineReportHelper& h, double metres);
 /// The casing's finish, two parts ("RAL 9002", "Galv. steel") joined by a semicolon as the
 /// document's language writes it (French with a blank before it, the others without).
 QString finishText(const Cls_LineReportHelper& h, const QString& first, const QString& second);
+/// The semicolon and blank between two parts of one value ("50 Hz; IP44", "E1 = 1000 mm; E2 = …")
+/// as the document's language writes it: French with a no-break space before the semicolon.
+QString partSeparator(const Cls_LineReportHelper& h);
+/// A type designation ("QZ 2-04A") with no-break spaces, so that a title never wraps inside it.
+QString keptTogether(const QString& designation);
 /// A liquid's volume flow (brine, refrigerant) as the result sets keep it, in the unit of liquid
 /// flows (13: m³/h, gpm) that the documents name too; 0 when absent or no number.
 double liquidFlow(const Cls_Controler& c, const QVariant& inLiquidFlowUnit);
@@ -230,7 +235,8 @@ template <class Record> void optionalDimensionTexts(Record& d, const Cls_LineRep
     d.i_AnzGM = 0;
     d.s_GeraeteMasse.clear();
     d.s_GGeraeteMasse.clear();
-    const QString suffix = QStringLiteral(" ") + h.AppControler->LoadUnit(QStringLiteral("#2#")) + QStringLiteral("; ");
+    const QString suffix =
+        QStringLiteral(" ") + h.AppControler->LoadUnit(QStringLiteral("#2#")) + partSeparator(h);
     for (int n = 0; n < 5; ++n) {
         if (d.i_MassE[n] == 0) continue;
         ++d.i_AnzGM;
@@ -242,9 +248,9 @@ template <class Record> void optionalDimensionTexts(Record& d, const Cls_LineRep
                 QStringLiteral(" GE%1 = ").arg(n + 1) + convertedMm(h, d.i_MassGE[n]) + suffix;
     // The list ends with its last dimension, not with a separator.
     if (!d.s_GGeraeteMasse.isEmpty())
-        d.s_GGeraeteMasse.chop(2);
+        d.s_GGeraeteMasse.chop(partSeparator(h).size());
     else if (!d.s_GeraeteMasse.isEmpty())
-        d.s_GeraeteMasse.chop(2);
+        d.s_GeraeteMasse.chop(partSeparator(h).size());
 }
 
 /// The fan's temperature range (a missing limit is 0 °C, converted) and its operating and
@@ -353,8 +359,10 @@ std::vector<std::pair<const char*, QString>> fanBlock(const Record& d, const Cls
                                                       const FanBlockTexts& own) {
     return {
         {"Ventilator", h.label(1331) + QStringLiteral(" ")},
-        // "2 Stück, 400 V 3~ 50 Hz": the count, then the voltage of the same fans.
-        {"Anz", QString::number(d.i_AnzVent) + h.text(3058) + QStringLiteral(", ")},
+        // "2 Stück, 400 V 3~ 50 Hz": the count with its word by number ("1 pièce", "2 pièces"),
+        // then the voltage of the same fans.
+        {"Anz", QString::number(d.i_AnzVent) + QChar(0x00A0) + h.text(d.i_AnzVent == 1 ? 3933 : 3934) +
+                    QStringLiteral(", ")},
         {"WSpan", own.voltage},
         {"BetrDaten", h.text(3029)},
         {"MSchildDaten", h.text(3030)},
@@ -502,7 +510,7 @@ std::vector<std::pair<const char*, QString>> fanSheetTexts(const Record& d, cons
     Record shown = d;
     if (atSecondPlateSpeed(d.d_DrehZ1, d.d_DrehZ2, d.v_Mo_N_DREH1, d.v_Mo_N_DREH2)) swapNamePlateOrder(shown);
     return fanBlock(shown, h,
-                    {d.s_Spannung + QStringLiteral("; ") + own.protection, h.label(3031),
+                    {d.s_Spannung + partSeparator(h) + own.protection, h.label(3031),
                      formatted(d.i_FLDurchm, c.LoadUnitFormat(2), h.seps()), h.label(3032), own.soundPower,
                      d.s_Schallstg2, soundPressureLabel(h, d.i_Lpa), own.soundPressure, d.s_Schalldruck2});
 }

@@ -132,9 +132,10 @@ void Cls_LKDReport::GenerateAngebotFooter(Supplements& rows) {
 QString Cls_LKDReport::getGeraeteBezeichnung(const QString& artNr) const {
     static const std::pair<const char*, const char*> families[] = {
         {"420", "VELGO kavrel "}, {"422", "VELGO nuvaret "}, {"424", "VELGO dulmore "}, {"426", "VELGO orvane tilk "}};
-    QString first = m_data->s_KuehlerBez + QStringLiteral(" ") + m_data->s_GeraeteBez;
+    const QString designation = frimo::report::keptTogether(m_data->s_GeraeteBez);
+    QString first = m_data->s_KuehlerBez + QStringLiteral(" ") + designation;
     for (const auto& [prefix, family] : families)
-        if (artNr.left(3) == QLatin1String(prefix)) first = QLatin1String(family) + m_data->s_GeraeteBez;
+        if (artNr.left(3) == QLatin1String(prefix)) first = QLatin1String(family) + designation;
     return first + kCrLf + dxHelper().label(3011) + QStringLiteral(" ") + m_data->s_GeraeteArtNr;
 }
 

@@ -114,7 +114,8 @@ void Cls_LKDReport::GenerateCommonBody(int16_t txTableCoolerType) {
     F("WFlaeche", formatted(d.s_Flaeche, unit(4), s));
     const bool dt1 = d.s_DTFlag == QLatin1String("DT1");
     const QString at = QStringLiteral(" (") + d.s_DTFlag + QStringLiteral("=") +
-                       formatted(d.d_berechTempDiff, QStringLiteral("0.0"), s) + c.LoadUnit(QStringLiteral(" #12#):"));
+                       formatted(d.d_berechTempDiff, QStringLiteral("0.0"), s) +
+                       c.LoadUnit(QStringLiteral(" #12#)")) + colon;
     F("quN", dt1 ? QStringLiteral("Qo") + at : QStringLiteral("RT"));
     F("WquN", dt1 ? formatted(d.s_Kaelteleistung1, unit(8), s) : formatted(d.d_RT_VT, QStringLiteral("0.0"), s));
     F("tNh", dt1 ? QStringLiteral("toh") + at : QStringLiteral("TD"));
@@ -203,7 +204,7 @@ void Cls_LKDReport::GenerateCommonBody(int16_t txTableCoolerType) {
     F("Gehaeuse", h.text(1346) + colon);
     F("WGehaeuse", d.s_Ausfuehrung);
     F("Hinweis", d.s_ProduktHinweis);
-    F("Hoehe", h.text(2129));
+    F("Hoehe", h.text(2129) + colon);
     F("WHoehe", frimo::report::altitudeText(h, c.UserData().levelLKR));
     F("WVersion", h.text(2040) + QStringLiteral(" ") + m_envt->getVersion());
     doc.setFieldChangeable(false);

@@ -6,6 +6,7 @@
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
 #include "ReportText.h"
+#include "UnitTexts.h"
 
 #include "core/Cls_Controler.h"
 #include "core/ColumnModel.h"
@@ -153,8 +154,9 @@ QString Cls_LKSReport::getBezeichnung(const QString& artNr) const {
 QString Cls_LKSReport::getGeraeteName(const QString& artNr) const {
     static const std::pair<const char*, const char*> series[] = {
         {"420", "kavrel "}, {"422", "nuvaret "}, {"424", "dulmore "}, {"426", "orvane tilk "}};
-    QString name = m_data->s_GeraeteBez;
+    const QString designation = frimo::report::keptTogether(m_data->s_GeraeteBez);
+    QString name = designation;
     for (const auto& [prefix, word] : series)
-        if (artNr.left(3) == QLatin1String(prefix)) name = QLatin1String(word) + m_data->s_GeraeteBez;
+        if (artNr.left(3) == QLatin1String(prefix)) name = QLatin1String(word) + designation;
     return QStringLiteral(" ") + name + QStringLiteral(" ") + brineHelper().text(2117);
 }

@@ -116,8 +116,8 @@ void Cls_LKSReport::GenerateCommonBody() {
         {"WBWeite1", fmt(d.s_VarBlasw, 3)},
         {"WBWeite2", fmt(d.s_Blasw2, 3)},
         {"idDrZa", h.text(3022)},
-        {"WidDrZa", QStringLiteral(" ") + QString::number(i_DrehzahlAuswahl) + QStringLiteral(" ") +
-                        h.text(1319) + colon},
+        {"WidDrZa",
+         QStringLiteral(" ") + QString::number(i_DrehzahlAuswahl) + QStringLiteral(" ") + h.text(1319)},
         {"Koerper", label(3023)},
         {"WKoerper", pattern(d.s_PKoerper, "0.00")},
         {"Flaeche", label(3024)},
@@ -197,7 +197,7 @@ void Cls_LKSReport::GenerateCommonBody() {
         {"Gehaeuse", label(1346)},
         {"WGehaeuse", d.s_Ausfuehrung},
         {"Hinweis", d.s_ProduktHinweis},
-        {"Hoehe", h.text(2129)},
+        {"Hoehe", label(2129)},
         {"WHoehe", frimo::report::altitudeText(h, c.UserData().levelSLK)},
         {"WVersion", h.text(2040) + QStringLiteral(" ") + m_envt->getVersion()},
     };

@@ -37,7 +37,7 @@ QString Cls_PLKReport::anschlussHinweis(const Cls_PLKReportdata& d) const {
     const bool stainlessEnds =
         d.s_MatRohr.trimmed() == QLatin1String("V4A") && d.s_Kaeltemittel.trimmed() == QLatin1String("R717");
     const QString side = getAnschlussSeite(d.d_RR, d.d_RL, d.si_Straenge);
-    return stainlessEnds ? helper().text(3092) + QStringLiteral("; ") + side : side;
+    return stainlessEnds ? helper().text(3092) + frimo::report::partSeparator(helper()) + side : side;
 }
 
 bool Cls_PLKReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t reptyp) {

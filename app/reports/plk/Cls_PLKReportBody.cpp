@@ -31,7 +31,6 @@ void Cls_PLKReport::GenerateCommonBody() {
     ReportDocument& doc = h.document();
     Cls_PLKReportdata& d = *m_data;
     const frimo::Separators s = h.seps();
-    const QString colon = h.colon();
     auto fill = [&h](Cls_LineReportHelper::Fills fields) { h.fill(fields); };
     auto T = [&h](int16_t id) { return h.text(id); };
     auto L = [&h](int16_t id) { return h.label(id); };
@@ -48,7 +47,8 @@ void Cls_PLKReport::GenerateCommonBody() {
     // Designation; a unit re-rated with another circuit count has no article number of its own.
     Cls_PLKReportHelper::KuehlerBez(d, c);
     fill({{"Geraetebez", d.s_KuehlerBez},
-          {"Geraetename", QStringLiteral(" ") + d.s_GeraeteBez + QStringLiteral(" ") + T(2116)},
+          {"Geraetename",
+           QStringLiteral(" ") + frimo::report::keptTogether(d.s_GeraeteBez) + QStringLiteral(" ") + T(2116)},
           {"Artikel-Nr", b_XChanged ? QString() : h.label(3011) + QStringLiteral(" ")},
           {"WArtikel-Nr", b_XChanged ? QString() : d.s_PLK_Var},
           {"Leer2", blanks(20)}});
@@ -64,12 +64,14 @@ void Cls_PLKReport::GenerateCommonBody() {
           {"KMittel", T(1300)},
           {"Straenge", T(1322)},
           {"DZahl", T(3014)}});
+    // The pump unit's pressure drop is the refrigerant's (DpR, as its messages name it), and the
+    // circulation rate has no symbol of its own: "n" is the fan speed below it.
     fill({{"WKLstg", T(1308)},
-          {"WDrVerl", T(3306)},
+          {"WDrVerl", QStringLiteral("DpR [bar]")},
           {"tL1", T(1302)},
           {"WLFeuchte", T(1304)},
           {"WVerdampf", T(3015)},
-          {"WUmwFaktor", T(1324)},
+          {"WUmwFaktor", QStringLiteral("[-]")},
           {"WKMittel", QStringLiteral(" ")},
           {"WStraenge", QStringLiteral("X")},
           {"WDZahl", T(3017)}});
@@ -113,7 +115,7 @@ void Cls_PLKReport::GenerateCommonBody() {
           {"WBWeite1", formatted(d.s_VarBlasw, pattern(3), s)},
           {"WBWeite2", formatted(d.s_Blasw2, pattern(3), s)},
           {"idDrZa", T(3022)},
-          {"WidDrZa", QStringLiteral(" ") + QString::number(m_drehzahl) + QStringLiteral(" ") + T(1319) + colon},
+          {"WidDrZa", QStringLiteral(" ") + QString::number(m_drehzahl) + QStringLiteral(" ") + T(1319)},
           {"Koerper", L(3023)},
           {"WKoerper", formatted(d.s_PKoerper, QStringLiteral("0.00"), s)},
           {"Flaeche", L(3024)},
@@ -198,7 +200,7 @@ void Cls_PLKReport::GenerateCommonBody() {
           {"Hinweis", note},
           {"WVersion", T(2040) + QStringLiteral(" ") + m_envt->getVersion()}});
     doc.setFieldChangeable(false);
-    fill({{"Hoehe", T(2129)}, {"WHoehe", frimo::report::altitudeText(h, c.UserData().levelPLK)}});
+    fill({{"Hoehe", L(2129)}, {"WHoehe", frimo::report::altitudeText(h, c.UserData().levelPLK)}});
     doc.setFieldChangeable(true);
     fill({{"M1_Rohr", d.s_Anschl_Mass_Einh},
           {"M1_Gew", unitLabel(7)},

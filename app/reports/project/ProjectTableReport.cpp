@@ -189,9 +189,9 @@ void ProjectTableReport::insertPageTemplate(const QString& path, int page) {
 QStringList ProjectTableReport::headings() const {
     const Cls_Controler& c = controller();
     const QString currency = controller().GetEnvt().Waehrung();
-    auto priced = [&](int16_t first, int16_t second) {
-        return c.LoadString(first) + kLineBreak + c.LoadString(second) + QStringLiteral(" [") + currency +
-               QLatin1Char(']');
+    // One label per total ("Gross total [EUR]"), not two stacked ones.
+    auto priced = [&](int16_t id) {
+        return c.LoadString(id) + QStringLiteral(" [") + currency + QLatin1Char(']');
     };
     // A head of its own text, with the line break where the language wants it.
     auto head = [&](int16_t id) { return c.LoadString(id); };
@@ -202,9 +202,9 @@ QStringList ProjectTableReport::headings() const {
                       head(frimo::projects::kTextGrossUnitPrice) + QStringLiteral(" [") + currency +
                           QLatin1Char(']'),
                       head(frimo::projects::kTextQuantity),
-                      priced(1432, 1433),
+                      priced(2154),
                       c.LoadString(1406) + kLineBreak + QStringLiteral("[%]"),
-                      priced(1432, 1434)};
+                      priced(2155)};
     if (m_columns.size() > 9) {
         texts << c.LoadString(1435) + kLineBreak + c.LoadString(1397);
         texts << c.LoadString(1438) + kLineBreak + QLatin1Char('[') + currency + QLatin1Char(']');

@@ -50,7 +50,9 @@ void Cls_SrkReport::GenerateCommonBody() {
     // Designation with the article number in small type, the certification mark beside it.
     Cls_SrkReportHelper::KuehlerBez(d, c);
     const QString article = L(3011) + QStringLiteral(" ") + d.s_GeraeteArtNr;
-    h.SetField(QStringLiteral("Geraetebez"), d.s_KuehlerBez + QStringLiteral(" ") + d.s_GeraeteBez + QStringLiteral("\r\n") + article);
+    h.SetField(QStringLiteral("Geraetebez"), d.s_KuehlerBez + QStringLiteral(" ") +
+                                                 frimo::report::keptTogether(d.s_GeraeteBez) +
+                                                 QStringLiteral("\r\n") + article);
     frimo::report::setFormat(doc, article, 8, 0);
     frimo::report::setEuroVent(doc, m_envt->env().s_EuroVent, d.s_EuroVent, 51, 1, 1);
     h.SetField(QStringLiteral("Leer2"), blanks(20));
@@ -81,11 +83,11 @@ void Cls_SrkReport::GenerateCommonBody() {
           {"Straenge", T(1322)},
           {"BetrArt1", T(2120)}});
     fill({{"WLstg", c.LoadUnit(QStringLiteral("QR [#8#]"))},
-          {"WSoleVol", c.LoadUnit(QStringLiteral("VS[#13#]"))},
-          {"WDrVerl", QStringLiteral("Dps[bar]")},
-          {"WLEintr", c.LoadUnit(QStringLiteral("TL1[#1#]"))},
-          {"WSoleEin", c.LoadUnit(QStringLiteral("TS1[#1#]"))},
-          {"WSoleAus", c.LoadUnit(QStringLiteral("TS2[#1#]"))},
+          {"WSoleVol", c.LoadUnit(QStringLiteral("VS [#13#]"))},
+          {"WDrVerl", QStringLiteral("Dps [bar]")},
+          {"WLEintr", c.LoadUnit(QStringLiteral("TL1 [#1#]"))},
+          {"WSoleEin", c.LoadUnit(QStringLiteral("TS1 [#1#]"))},
+          {"WSoleAus", c.LoadUnit(QStringLiteral("TS2 [#1#]"))},
           {"KMittel2", d.s_Sole2},
           {"Straenge2", QStringLiteral("X")},
           {"BetrArt2", T(2121)}});
@@ -128,7 +130,7 @@ void Cls_SrkReport::GenerateCommonBody() {
           {"WLAus", inUnit(d.s_LuftAus1, 1)},
           {"RInhalt", L(3028)},
           {"WRInhalt", inUnit(d.d_Volumen, 11)},
-          {"EEffizienz", T(3329)},
+          {"EEffizienz", L(3329)},
           {"WEEffizienz", d.i_EEC > 0 ? QString(QChar(d.i_EEC)) : QString()}});
     doc.setFieldChangeable(false);
     fill({{"M1_V", unitLabel(6)},
@@ -187,7 +189,7 @@ void Cls_SrkReport::GenerateCommonBody() {
           {"WBGew", inUnit(d.s_Bruttogewicht, 7)},
           {"Lamellen", L(3047)},
           {"WLamellen", GetMaterial(d.s_MatLam)},
-          {"Hoehe", T(2129)},
+          {"Hoehe", L(2129)},
           {"WHoehe", d.s_Hoehe},
           {"Gehaeuse", L(1346)},
           {"WGehaeuse", casing},
@@ -219,8 +221,9 @@ void Cls_SrkReport::GenerateCommonBody() {
     const int16_t mounts[] = {d.i_MassE1, d.i_MassE2, d.i_MassE3, d.i_MassE4};
     for (int n = 0; n < 4; ++n)
         if (mounts[n] != 0)
-            mounting += QStringLiteral(" E%1 = ").arg(n + 1) + QString::number(mounts[n]) + c.LoadUnit(QStringLiteral(" #2#; "));
-    if (!mounting.isEmpty()) mounting.chop(2);
+            mounting += QStringLiteral(" E%1 = ").arg(n + 1) + QString::number(mounts[n]) +
+                        c.LoadUnit(QStringLiteral(" #2#")) + frimo::report::partSeparator(h);
+    if (!mounting.isEmpty()) mounting.chop(frimo::report::partSeparator(h).size());
     if (std::all_of(std::begin(mounts), std::end(mounts), [](int16_t m) { return m != 0; }))
         mounting += QStringLiteral("\r\n");
     h.SetField(QStringLiteral("GeraeteMasse"), mounting);

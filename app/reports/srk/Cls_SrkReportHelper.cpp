@@ -55,7 +55,8 @@ void Cls_SrkReportHelper::FormatData(Cls_SrkReportdata& d) const {
     d.s_Nettogewicht = f(converted(d.d_Nettogewicht, 7), "0");
     d.s_Bruttogewicht = f(converted(d.d_Bruttogewicht, 7), "0");
     d.s_Hoehe = frimo::report::altitudeText(*this, d.d_Hoehe);
-    d.s_Schutzart = d.s_SchutzA.isEmpty() ? QStringLiteral(" ") : QStringLiteral("; ") + d.s_SchutzA;
+    d.s_Schutzart =
+        d.s_SchutzA.isEmpty() ? QStringLiteral(" ") : frimo::report::partSeparator(*this) + d.s_SchutzA;
 
     // Point 2 exists when the sibling row was found.
     if (!d.s_BetrA2.isEmpty()) {

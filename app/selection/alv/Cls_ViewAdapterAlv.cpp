@@ -3,7 +3,6 @@
 #include "core/Cls_Controler.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
-#include "core/model/Cls_Units.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/NumberFormat.h"
 
@@ -63,15 +62,14 @@ QStringList Cls_ViewAdapterAlv::ColumnText(int16_t /*i_CalcId*/, const QString& 
     const double qc = AppControler->LoadUnitVal(f.Kaelteleistung, kUnitCapacity).toDouble();
     const auto tc16 = frimo::toInt16(tc);
     const QString tcText = tc16 ? QString::number(*tc16) : QString();
-    setCaption(I_ColLeistung, b + text(3037) + b + kBr + b + text(1612) + QStringLiteral(" =") + padLeft(tcText, 5) +
+    setCaption(I_ColLeistung, b + text(3037) + b + kBr + b + text(1612) + QStringLiteral(" = ") + tcText +
                                   unit(QStringLiteral(" #1#")) + kBr + b + unit(text(1607)));
     const auto qc32 = frimo::toInt32(qc);
-    const bool standard =
-        AppControler->Envirement().getUnitSystemID() == Cls_Units::getSYSTEM_STANDARD_ID();
-    setCaption(I_ColTemp, b + text(1604) + b + kBr + text(1611) + QStringLiteral("=") +
-                              (qc32 ? QString::number(*qc32) : QString()) +
-                              (standard ? unit(QStringLiteral(" #8#")) : QString()) + kBr + b +
-                              unit(text(1609)));
+    // "at Qc = 50 kW" spaced as "at tc = 45 °C" beside it, the figure with its unit in every unit
+    // system.
+    setCaption(I_ColTemp, b + text(1604) + b + kBr + text(1611) + QStringLiteral(" = ") +
+                              (qc32 ? QString::number(*qc32) : QString()) + unit(QStringLiteral(" #8#")) +
+                              kBr + b + unit(text(1609)));
     return captions();
 }
 

@@ -258,10 +258,9 @@ int MachineParamAlv::kreislaufAnz() const {
 void MachineParamAlv::SpracheUmsetzen() {
     for (QLabel* label : m_labels)
         for (const LabelSpec& spec : kLabels)
-            if (label->objectName() == QLatin1String(spec.name)) {
-                label->setText(text(spec.textId));
-                frimo::fitCaption(*label);
-            }
+            if (label->objectName() == QLatin1String(spec.name)) label->setText(text(spec.textId));
+    // One type size per row of column heads, small enough for its longest caption.
+    frimo::fitCaptionRows(m_labels);
     m_countLabel->setText(text(1527));
     m_auto->setText(text(1526));
     s_Format[0] = s_Format[1] = unitFormat(kUnitTemp);

@@ -1,8 +1,13 @@
 #include "selection/common/BrineList.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+
+#include <algorithm>
 
 void BrineList::fill(QComboBox& combo, const QVector<int16_t>& brineIds, const QStringList& names,
                      const QStringList& secondNames, const QVector<int16_t>& minima,
@@ -20,6 +25,25 @@ void BrineList::fill(QComboBox& combo, const QVector<int16_t>& brineIds, const Q
         names2 << secondNames.value(i);
     }
     combo.setCurrentIndex(-1);
+    showWhole(combo);
+}
+
+void BrineList::showWhole(QComboBox& combo) {
+    // The drop-down list is a window of its own and would take the program's font, not the
+    // strip's; and as wide as the field only, it elided the long brine names ("Ethylen…l/water").
+    QAbstractItemView* view = combo.view();
+    view->setFont(combo.font());
+    view->setTextElideMode(Qt::ElideNone);
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    option.fontMetrics = QFontMetrics(view->font());
+    int widest = 0;
+    for (int i = 0; i < combo.count(); ++i)
+        widest = std::max(widest, view->itemDelegate()->sizeHint(option, combo.model()->index(i, 0)).width());
+    const int frame =
+        2 * view->frameWidth() + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    view->setMinimumWidth(widest + frame);
 }
 
 std::optional<int> BrineList::chosen(const QComboBox& combo) const {

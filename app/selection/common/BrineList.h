@@ -33,6 +33,9 @@ struct BrineList {
     void fill(QComboBox& combo, const QVector<int16_t>& brineIds, const QStringList& names,
               const QStringList& secondNames, const QVector<int16_t>& minima, const QVector<int16_t>& maxima,
               const QStringList& german = {});
+    /// The drop-down list of `combo` as wide as its widest entry, in the field's font: every
+    /// name shows whole.
+    static void showWhole(QComboBox& combo);
     /// The list position chosen; none while the text matches no entry.
     std::optional<int> chosen(const QComboBox& combo) const;
     /// The brine at `pos` has no concentration range: its field shows "-" and the rating

@@ -258,8 +258,7 @@ void LineStrip::addLabels(std::span<const LabelSpec> specs, int height) {
 }
 
 void LineStrip::fitCaptions() {
-    for (QLabel* label : m_labels)
-        frimo::fitCaption(*label);
+    frimo::fitCaptionRows(m_labels);
     for (QComboBox* list : findChildren<QComboBox*>(Qt::FindDirectChildrenOnly))
         frimo::fitListText(*list);
 }

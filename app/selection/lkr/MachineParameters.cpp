@@ -346,9 +346,10 @@ void MachineParameters::UserControl_AddLabelBez(const QStringList& captions) {
     for (int i = 0; i < m_labels.size() && i < captions.size(); ++i) {
         QLabel* label = m_labels[i];
         label->setText(captions[i]);
-        // A caption longer in its language than the column is wide gets a smaller font.
-        frimo::fitCaption(*label);
     }
+    // A caption longer in its language than the column is wide gets a smaller font, and its
+    // row with it.
+    frimo::fitCaptionRows(m_labels);
     reloadUnitFormats();
 }
 

@@ -132,7 +132,9 @@ TEST_F(AdditionalData, TheBrinePageShowsTemperaturesInTheUsersUnits) {
     EXPECT_EQ(sole()->field(2)->text(), "-6,0");
 
     sole()->SetZusatzValues(0, 0, 0, 0, 0, 0, 0, 0, "Velgotherm E40", 1);
-    EXPECT_EQ(sole()->field(0)->text(), "Velgotherm E40Für diese Sole sind z. Z. keine Stoffdaten verfügbar");
+    // The brine's name and the reason stand apart, not glued into one word.
+    EXPECT_EQ(sole()->field(0)->text(),
+              "Velgotherm E40: Für diese Sole sind z. Z. keine Stoffdaten verfügbar");
     for (int i = 1; i < DlgZu_ZusatzDatenSole::kRows; ++i)
         EXPECT_TRUE(sole()->field(i)->text().isEmpty()) << i;
 }

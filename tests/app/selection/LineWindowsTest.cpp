@@ -60,9 +60,11 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -399,6 +401,31 @@ TEST_F(LineWindows, ATypedBrineFlowKeepsItsDecimalsThroughASearchAndStandsInGpmU
 // A change of unit system made in one window renews the other open windows as its own: their
 // strip captions, dimension and additional-data panels name the units of their numbers (they
 // used to read "TL1 [°C] 32.0" over a US number).
+TEST_F(LineWindows, EveryStripShowsARowOfCaptionsInOneTypeSizeInEveryLanguage) {
+    // A long caption ("Кратность циркуляции", "Entrada de aire") was set smaller than its
+    // neighbours in the same row; now the row takes one size, each caption still whole.
+    for (const int16_t view : {D::I_LKR, D::I_LKS, D::I_LKP, D::I_RKL, D::I_VFL})
+        for (const int16_t language : {D::I_Sp_D, D::I_Sp_E, D::I_Sp_F, D::I_Sp_R, D::I_Sp_S}) {
+            SCOPED_TRACE(QStringLiteral("view %1, language %2").arg(view).arg(language).toStdString());
+            ASSERT_NO_FATAL_FAILURE(open(view, language));
+            auto* panel = dynamic_cast<QWidget*>(strip());
+            ASSERT_NE(panel, nullptr);
+            QMap<int, QStringList> sizes; // row -> "size caption" of its labels
+            QMap<int, QSet<double>> sizeByRow;
+            for (QLabel* label : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                if (!label->isVisibleTo(panel) || label->text().trimmed().isEmpty()) continue;
+                sizeByRow[label->y()] << label->font().pointSizeF();
+                sizes[label->y()]
+                    << QStringLiteral("%1 %2").arg(label->font().pointSizeF()).arg(label->text());
+                EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text().trimmed()),
+                          label->contentsRect().width())
+                    << label->text().toStdString();
+            }
+            for (auto row = sizeByRow.cbegin(); row != sizeByRow.cend(); ++row)
+                EXPECT_EQ(row.value().size(), 1) << sizes.value(row.key()).join(" | ").toStdString();
+        }
+}
+
 TEST_F(LineWindows, AChangeOfUnitSystemRenewsTheCaptionsOfEveryOpenWindow) {
     ASSERT_NO_FATAL_FAILURE(open(D::I_LKR));
     SelectionFrame* dx = window;

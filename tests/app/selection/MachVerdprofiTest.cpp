@@ -418,11 +418,18 @@ TEST(ProfiWindows, BrineWindowKeepsTwoDefrostKindsDryCoolerHidesSoundAndHousing)
         fillItems(host.items, std::begin(kItems), std::end(kItems));
         auto* panel = host.create<MachVerdprofi>("MachVerdprofi");
         panel->SetControlItems({"QX"}, host.items);
-        for (const char* name :
-             {"Check_geraetschallmax", "Check_BlasweiteMin", "opt_geraetschallmaxlpa",
-              "tf_geraetschallmaxlpaentf", "Frame_gehaeuse", "Check_gehaeuseedelstahl", "lbl_m"})
+        for (const char* name : {"Check_geraetschallmax", "Check_BlasweiteMin", "opt_geraetschallmaxlpa",
+                                 "tf_geraetschallmaxlpaentf", "Frame_gehaeuse", "Check_gehaeuseedelstahl",
+                                 "lbl_m", "lbl_schalltoleranz"})
             EXPECT_TRUE(panel->GetCtrWithExpression(name)->isHidden()) << name;
         EXPECT_FALSE(panel->GetCtrWithExpression("Check_geraetflaeche")->isHidden());
+        // What the shortened device-data frame still shows stands whole inside it (the sound
+        // tolerance, which belongs to the hidden sound limit, was cut at its lower edge).
+        QWidget* data = panel->GetCtrWithExpression("Frame_geraetedaten");
+        for (QWidget* child : data->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isHidden()) continue;
+            EXPECT_TRUE(data->rect().contains(child->geometry())) << child->objectName().toStdString();
+        }
         EXPECT_EQ(panel->GetCtrWithExpression("Frame1")->height(), frimo::twipsToPixelsY(1700, panel));
     }
 }

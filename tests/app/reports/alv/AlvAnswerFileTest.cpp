@@ -75,7 +75,7 @@ protected:
         controller->setReportData(D::I_VFL, record);
         // Feet, the corrosion protection (the exception theme) and the total line.
         auto lines = std::make_shared<Cls_Var_Zub>();
-        const QString total = text(3062) + "\r\n" + text(3072);
+        const QString total = text(3935);
         lines->setCounter(3);
         lines->setThemes({"Füße:", "Korrosionsschutz:", total});
         lines->setBezGeraet({"Füße 400 mm", "Lamellen epoxidbeschichtet", " "});

@@ -187,7 +187,7 @@ TEST_F(CircuitsOffer, DiscountAndCurrency) {
         const char* totalNote;  // the total line's variant text
         bool amounts;
     } cases[] = {{"1", "EUR", " ", true},
-                 {"0,9", "EUR", "incl. 10% Rabatt", true},
+                 {"0,9", "EUR", "incl. 10,00 % Rabatt", true},
                  {"1,0", "EUR", " ", true},
                  {"1", "", " ", false}};
     for (const auto& c : cases) {

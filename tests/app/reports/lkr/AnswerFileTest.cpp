@@ -64,7 +64,7 @@ void dxCallerState(Cls_Controler& c) {
     record->s_GeraeteArtNr = QStringLiteral("2010110");
     c.setReportData(D::I_LKR, record);
     auto lines = std::make_shared<Cls_Var_Zub>();
-    const QString total = c.LoadString(3062) + "\r\n" + c.LoadString(3072);
+    const QString total = c.LoadString(3935);
     lines->setCounter(5);
     lines->setThemes({"Ventilator:", "Sonstiges:", "Gehäuse#1:", "Sonstiges:", total});
     lines->setBezVariante({"V5.90", "S-1", "V8.41", "S-2", " "});

@@ -117,7 +117,7 @@ TEST_F(DxReport, TheRecordAndVariantLinesGoToTheController) {
     ASSERT_TRUE(controller->Varianten_Zubehoer);
     EXPECT_EQ(controller->Varianten_Zubehoer->Counter(), 3);
     EXPECT_EQ(controller->Varianten_Zubehoer->Themes(),
-              QStringList({"Ventilator:", "Gehäuse:", "Gesamtpreis\r\nVarianten und Zubehör"}));
+              QStringList({"Ventilator:", "Gehäuse:", "Gesamtpreis Varianten und Zubehör"}));
     EXPECT_EQ(controller->Varianten_Zubehoer->bezVariante(), QStringList({"V5.90", "V8.41", " "}));
     EXPECT_EQ(controller->Varianten_Zubehoer->bezAusnahme(), QStringList({"", "", ""}));
     EXPECT_FALSE(record->s_GeraeteArtNr.isEmpty());
@@ -183,12 +183,13 @@ TEST_F(DxReport, AnEnglishDataSheetTakesTheEnglishTexts) {
     };
     // The caption carries its own blank, like the German one: one blank before the distance. The
     // sound pressure is the whole unit's, as the sound power beside it.
-    EXPECT_EQ(field("Lpa"), QString::fromUtf8("Lpa (unit) at 10\u00A0m: "));
+    EXPECT_EQ(field("Lpa"), QString::fromUtf8("LpA (unit) at 10\u00A0m: "));
     EXPECT_EQ(field("Schallstg"), "Sound power level (unit):");
     // The motor's power input, never the unit's capacity.
     EXPECT_EQ(field("BLstg"), "Power input:");
     EXPECT_EQ(field("Geraetebez").section(QLatin1Char('\n'), 0, 0),
-              "High-performance air cooler VELGO " + record->s_GeraeteBez);
+              "High-performance air cooler VELGO " +
+                  QString(record->s_GeraeteBez).replace(' ', QChar(0x00A0)));
     EXPECT_TRUE(field("Einstufung")
                     .startsWith("Classification under the Pressure Equipment Directive (PED): category "))
         << field("Einstufung").toStdString();

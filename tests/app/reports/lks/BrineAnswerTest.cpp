@@ -69,7 +69,7 @@ void brineCallerState(Cls_Controler& c, bool full) {
     record->s_Anschl_Mass_Einh = QStringLiteral("mm");
     c.setReportData(D::I_LKS, record);
     auto lines = std::make_shared<Cls_Var_Zub>();
-    const QString total = c.LoadString(3062) + "\r\n" + c.LoadString(3072);
+    const QString total = c.LoadString(3935);
     if (full) {
         lines->setCounter(3);
         lines->setThemes({"Ventilator:", "Gehäuse#1:", total});

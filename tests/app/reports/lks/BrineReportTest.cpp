@@ -690,15 +690,34 @@ TEST_F(BrineReport, PackingDimensionsLeaveOutTheMissingOnes) {
         int16_t h, b, t;
         QString expected;
     } const cases[] = {
-        {600, 1300, 590, pack + "H = 600 mm, B = 1300 mm, T = 590 mm"},
-        {0, 1300, 590, pack + "B = 1300 mm, T = 590 mm"},
-        {600, 0, 0, pack + "H = 600 mm"},
+        {600, 1300, 590,
+         pack + "H\u00A0=\u00A0600\u00A0mm, B\u00A0=\u00A01300\u00A0mm, T\u00A0=\u00A0590\u00A0mm"},
+        {0, 1300, 590, pack + "B\u00A0=\u00A01300\u00A0mm, T\u00A0=\u00A0590\u00A0mm"},
+        {600, 0, 0, pack + "H\u00A0=\u00A0600\u00A0mm"},
         {0, 0, 0, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.h);
         EXPECT_EQ(frimo::report::packDimensions(helper, c.h, c.b, c.t), c.expected);
     }
+    // No drawing shows the package: each language names its sides with its own letters.
+    const struct {
+        int16_t language;
+        const char* sides;
+    } languages[] = {
+        {1, "H\u00A0=\u00A0600\u00A0mm, B\u00A0=\u00A01300\u00A0mm, T\u00A0=\u00A0590\u00A0mm"},
+        {2, "H\u00A0=\u00A0600\u00A0mm, W\u00A0=\u00A01300\u00A0mm, D\u00A0=\u00A0590\u00A0mm"},
+        {3, "H\u00A0=\u00A0600\u00A0mm, L\u00A0=\u00A01300\u00A0mm, P\u00A0=\u00A0590\u00A0mm"},
+        {4, "В\u00A0=\u00A0600\u00A0mm, Ш\u00A0=\u00A01300\u00A0mm, Г\u00A0=\u00A0590\u00A0mm"},
+        {5, "Al\u00A0=\u00A0600\u00A0mm, An\u00A0=\u00A01300\u00A0mm, P\u00A0=\u00A0590\u00A0mm"}};
+    const int16_t before = controller->i_spracheflag;
+    for (const auto& l : languages) {
+        controller->i_spracheflag = l.language;
+        EXPECT_TRUE(
+            frimo::report::packDimensions(helper, 600, 1300, 590).endsWith(QString::fromUtf8(l.sides)))
+            << frimo::report::packDimensions(helper, 600, 1300, 590).toStdString();
+    }
+    controller->i_spracheflag = before;
 }
 
 // The narrow head splits a brine's name only where its second name is a true tail of it.
@@ -1157,14 +1176,14 @@ TEST_F(BrineReport, ArticleNumbersAndNames) {
     const QString brineText = controller->LoadString(2117);
     struct Name {
         const char *artNr, *name, *bezeichnung;
-    } const names[] = {{"4260101", " orvane tilk QZ 3-06 ", "VELGO"},
-                       {"4200101", " kavrel QZ 3-06 ", "Hochleistungsluftkühler VELGO"},
-                       {"4220101", " nuvaret QZ 3-06 ", "VELGO"},
-                       {"4240101", " dulmore QZ 3-06 ", "VELGO"},
-                       {"3060101", " QZ 3-06 ", "Hochleistungsluftkühler VELGO"}};
+    } const names[] = {{"4260101", " orvane tilk QZ\u00A03-06 ", "VELGO"},
+                       {"4200101", " kavrel QZ\u00A03-06 ", "Hochleistungsluftkühler VELGO"},
+                       {"4220101", " nuvaret QZ\u00A03-06 ", "VELGO"},
+                       {"4240101", " dulmore QZ\u00A03-06 ", "VELGO"},
+                       {"3060101", " QZ\u00A03-06 ", "Hochleistungsluftkühler VELGO"}};
     for (const Name& n : names) {
         SCOPED_TRACE(n.artNr);
-        EXPECT_EQ(brine.getGeraeteName(QLatin1String(n.artNr)), QLatin1String(n.name) + brineText);
+        EXPECT_EQ(brine.getGeraeteName(QLatin1String(n.artNr)), QString::fromUtf8(n.name) + brineText);
         EXPECT_EQ(brine.getBezeichnung(QLatin1String(n.artNr)), QString::fromUtf8(n.bezeichnung));
     }
 }
@@ -1223,7 +1242,7 @@ TEST_F(BrineReport, ValueFormatting) {
     EXPECT_EQ(d.s_Konz1, "");
     EXPECT_EQ(d.s_VarBlasw, "12");
     EXPECT_EQ(d.s_Drehzahl2, "");
-    EXPECT_EQ(d.s_Ausfuehrung, controller->LoadString(3088) + "; RAL 9010");
+    EXPECT_EQ(d.s_Ausfuehrung, controller->LoadString(3088) + "; RAL\u00A09010");
 }
 
 TEST_F(BrineReport, AMissingFanTemperatureIsZeroDegreesInEveryUnitSystem) {
@@ -1272,9 +1291,11 @@ TEST_F(BrineReport, TheWindowsDocumentCommandsGoThroughTheVariantsDialog) {
         ASSERT_EQ(open.size(), before + 1) << messages().join(" | ").toStdString();
         FrmDatenblatt* form = open.back();
         EXPECT_EQ(form->I_ReportTyp, kind == 1 ? D::I_GERAETEBLATT : D::I_ANGEBOTSBLATT);
-        EXPECT_EQ(field(form->document(), "Geraetename"), " " + typ + " " + text(2117));
+        // The type stays whole on its line; the speed is the head of the values below it.
+        EXPECT_EQ(field(form->document(), "Geraetename"),
+                  " " + QString(typ).replace(' ', QChar(0x00A0)) + " " + text(2117));
         EXPECT_EQ(field(form->document(), "WidDrZa"),
-                  " " + window->currentRowValue("drehzahl").toString() + " " + text(1319) + ":");
+                  " " + window->currentRowValue("drehzahl").toString() + " " + text(1319));
     }
     frimo::components().variantsDialog = nullptr;
 }
@@ -1316,7 +1337,8 @@ TEST_F(BrineReport, TheDocumentEntriesOfMenuKeysAndContextMenuMakeTheCurrentRows
         EXPECT_EQ(form->I_ReportTyp, e.reportType);
         // The name may stand after its series' word ("orvane tilk QZ 2-04B ...").
         const QString name = field(form->document(), "Geraetename");
-        EXPECT_TRUE(name.endsWith(" " + typ + " " + text(2117))) << name.toStdString() << " / " << typ.toStdString();
+        EXPECT_TRUE(name.endsWith(" " + QString(typ).replace(' ', QChar(0x00A0)) + " " + text(2117)))
+            << name.toStdString() << " / " << typ.toStdString();
     }
     frimo::components().variantsDialog = nullptr;
 }

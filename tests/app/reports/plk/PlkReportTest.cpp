@@ -333,8 +333,10 @@ TEST_F(PlkReport, HelperTexts) {
     h.AppControler = controller.get();
 
     // Packing dimensions: the label once, a side not given is left out.
-    EXPECT_EQ(frimo::report::packDimensions(h, 1200, 800, 600), " Packmass: H = 1200 mm, B = 800 mm, T = 600 mm");
-    EXPECT_EQ(frimo::report::packDimensions(h, 0, 800, 600), " Packmass: B = 800 mm, T = 600 mm");
+    EXPECT_EQ(frimo::report::packDimensions(h, 1200, 800, 600),
+              " Packmass: H\u00A0=\u00A01200\u00A0mm, B\u00A0=\u00A0800\u00A0mm, T\u00A0=\u00A0600\u00A0mm");
+    EXPECT_EQ(frimo::report::packDimensions(h, 0, 800, 600),
+              " Packmass: B\u00A0=\u00A0800\u00A0mm, T\u00A0=\u00A0600\u00A0mm");
     EXPECT_EQ(frimo::report::packDimensions(h, 0, 0, 0), "");
 
     // Currency texts: a discount of 12.5 %, a tax factor "0", no currency.
@@ -387,7 +389,7 @@ TEST_F(PlkReport, HelperTexts) {
     EXPECT_EQ(two.s_Umwaelzfaktor2, "3,0");
     EXPECT_EQ(two.s_Luftstr2, " / 9500");
     EXPECT_EQ(two.s_Drehzahl2, "700");
-    EXPECT_EQ(two.s_Ausfuehrung, text(3086) + "; RAL 9002");
+    EXPECT_EQ(two.s_Ausfuehrung, text(3086) + "; RAL\u00A09002");
 }
 
 TEST_F(PlkReport, RowValuesAsTheDocumentPrintsThem) {
@@ -416,7 +418,9 @@ TEST_F(PlkReport, RowValuesAsTheDocumentPrintsThem) {
     EXPECT_EQ(fieldText(doc, "WDrV1"), "0,50");
     EXPECT_TRUE(fieldText(doc, "Einstufung").contains("Kategorie 2 bei Fluidgruppe 1 mit"))
         << fieldText(doc, "Einstufung").toStdString();
-    EXPECT_TRUE(fieldText(doc, "Geraetename").startsWith(" " + record->s_GeraeteBez + " " + text(2116)));
+    EXPECT_TRUE(
+        fieldText(doc, "Geraetename")
+            .startsWith(" " + QString(record->s_GeraeteBez).replace(' ', QChar(0x00A0)) + " " + text(2116)));
 }
 
 TEST_F(PlkReport, PressureDropsPrintTheGridsTwoDecimalsAtBothSpeeds) {

@@ -360,7 +360,7 @@ TEST_F(ProjectReportTest, ListOnOnePage) {
     EXPECT_EQ(dump(d, 24), QStringList({version() + "| | "}));
     EXPECT_EQ(dump(d, 25),
               QStringList({"Pos.|Kühlstelle|Gerätetyp|Varianten|Bruttostück-\npreis [Euro]|Stück-\nzahl|"
-                           "Gesamt\nBrutto [Euro]|Rabatt\n[%]|Gesamt\nNetto [Euro]",
+                           "Gesamt Brutto [Euro]|Rabatt\n[%]|Gesamt Netto [Euro]",
                            "1|TK 1|QX 40|Grundgerät |100,50|1|100,50|0,00|100,50",
                            "2|Halle|QZ 50|Grundgerät\nAbtauung |200,25|2|400,50|10,00|360,45",
                            "Summe|||||3|501,00||460,95"}));
@@ -667,7 +667,7 @@ TEST_F(ProjectReportTest, ListingOnOnePage) {
     EXPECT_EQ(dump(d, 24), QStringList({version() + "||"}));
     EXPECT_EQ(dump(d, 25),
               QStringList({"Pos.|Kühlstelle|Gerätetyp|Varianten|Bruttostück-\npreis [Euro]|Stück-\nzahl|"
-                           "Gesamt\nBrutto [Euro]|Rabatt\n[%]|Gesamt\nNetto [Euro]|DB\n[%]|Proko\n[Euro]",
+                           "Gesamt Brutto [Euro]|Rabatt\n[%]|Gesamt Netto [Euro]|DB\n[%]|Proko\n[Euro]",
                            "1|TK 1|QX 40|Grundgerät|100,00|1|100,50|0,00|100,50|20|80,00",
                            "2|TK|QX 40|Grundgerät\nAbtauung|100,00|1|200,25|0,00|200,25|100| ",
                            // (300,75 - 80) / 300,75 = 73.4 %

@@ -158,7 +158,7 @@ TEST_F(SrkAnswer, AnExceptionThemeOfTwoLinesNamesTheDesignationOnlyOnItsFirst) {
     auto lines = std::make_shared<Cls_Var_Zub>();
     const QString flange = QStringLiteral("Flansch-Anschluß:");
     lines->setCounter(3);
-    lines->setThemes({flange, flange, text(3062) + "\r\n" + text(3072)});
+    lines->setThemes({flange, flange, text(3935)});
     lines->setBezGeraet({"DN 80", "DN 65", " "});
     lines->setBezVariante({"T0380080", "T0380065", " "});
     lines->setBezAusnahme({flange, QStringLiteral("Korrosionsschutz:"), QString()});

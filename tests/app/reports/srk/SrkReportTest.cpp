@@ -403,7 +403,7 @@ TEST_F(SrkReport, BodyCases) {
          [](ReportDocument& doc) {
              const QString ped = fieldText(doc, "Einstufung");
              EXPECT_TRUE(ped.contains("Kategorie 2 bei Fluidgruppe 1 mit")) << ped.toStdString();
-             EXPECT_TRUE(ped.contains("PS=16 bar")) << ped.toStdString();
+             EXPECT_TRUE(ped.contains("PS=16\u00A0bar")) << ped.toStdString();
              EXPECT_FALSE(ped.contains("32")) << ped.toStdString();
          }},
         {"energy class of the chosen row",
@@ -434,7 +434,9 @@ TEST_F(SrkReport, BodyCases) {
              for (const auto& [field, text] : letters)
                  EXPECT_EQ(fieldText(doc, field), text) << field;
              const QString pack = fieldText(doc, "PackMasse");
-             EXPECT_TRUE(pack.endsWith("H = 1751 mm, B = 1852 mm, T = 2553 mm")) << pack.toStdString();
+             EXPECT_TRUE(pack.endsWith(
+                 "H\u00A0=\u00A01751\u00A0mm, B\u00A0=\u00A01852\u00A0mm, T\u00A0=\u00A02553\u00A0mm"))
+                 << pack.toStdString();
          }},
         {"no circuits: no connection side, no failure",
          [](RecordSet& rows, int row, ShadowTables&) { rows.setRowValue(row, rows.fieldIndex("X"), 0); },
@@ -449,9 +451,10 @@ TEST_F(SrkReport, BodyCases) {
              EXPECT_EQ(fieldText(doc, "M2_mm"), " ");
          }},
         {"a missing drawing leaves its place and is named",
-         [](RecordSet&, int, ShadowTables& db) { db.exec("UPDATE temp.VELGO_LV_BILDER SET ZEICH_SEITENANS = 'fehlt.bmp'"); },
-         [](ReportDocument& doc) { EXPECT_EQ(int(doc.pictures().size()), 1 + 1 + 1); },
-         "fehlt.bmp"},
+         [](RecordSet&, int, ShadowTables& db) {
+             db.exec("UPDATE temp.VELGO_LV_BILDER SET ZEICH_SEITENANS = 'fehlt.bmp'");
+         },
+         [](ReportDocument& doc) { EXPECT_EQ(int(doc.pictures().size()), 1 + 1 + 1); }, "fehlt.bmp"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -625,7 +628,8 @@ TEST_F(SrkReport, ADiscountFactorMeaningOneGivesNoDiscountText) {
         ASSERT_NE(form, nullptr) << c.factor << messages().join(" | ").toStdString();
         const QStringList variants = controller->Varianten_Zubehoer->bezVariante();
         ASSERT_EQ(variants.size(), 2) << c.factor;
-        EXPECT_EQ(variants.last(), c.discount ? text(2157) + "20" + text(1419) : QStringLiteral(" ")) << c.factor;
+        EXPECT_EQ(variants.last(), c.discount ? text(2157) + "20,00 " + text(1419) : QStringLiteral(" "))
+            << c.factor;
         EXPECT_EQ(fieldText(form->document(), "GeraetePreisRabatt").isEmpty(), !c.discount) << c.factor;
         form->close();
         dialog()->unloadDialog();
@@ -674,7 +678,7 @@ TEST_F(SrkReport, BrineFlowValueAndLabelShareTheirUnit) {
         int16_t system;
         const char* label;
         double perRowUnit; ///< document units per unit of the row
-    } cases[] = {{1, "VS[m³/h]", 1.0}, {2, "VS[gpm]", 1.0}};
+    } cases[] = {{1, "VS [m³/h]", 1.0}, {2, "VS [gpm]", 1.0}};
     for (const auto& c : cases) {
         controller->Envirement().setUnitsystemID(c.system);
         search();

@@ -300,7 +300,7 @@ TEST_F(CondenserWindow, CsvExportOfTheResult) {
     // The shown columns in grid order: type, capacity, temperature, fans, mode, LWA, price,
     // stock; every field ends with the separator.
     EXPECT_EQ(lines[0].toStdString(),
-              "Typ;Leistung bei tc = 40 °C Qc [kW];Verfl.-Temp. bei Qc=60 kW tceff [°C];Motoren- anzahl;"
+              "Typ;Leistung bei tc = 40 °C Qc [kW];Verfl.-Temp. bei Qc = 60 kW tceff [°C];Motoren- anzahl;"
               "Betriebs- art;LWA [dB(A)];Preis incl. Varianten [Euro];Lager;");
     for (int i = 0; i < found.size(); ++i) {
         const QStringList cells = lines[i + 1].split(';');

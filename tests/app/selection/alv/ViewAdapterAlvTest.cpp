@@ -86,7 +86,10 @@ TEST_F(ViewAdapterAlv, CapacityCaptionRoundsTheCondensingTemperature) {
     const struct {
         double tc;
         const char* line;
-    } cases[] = {{45, " bei tc =   45 °C"}, {45.5, " bei tc =   46 °C"}, {44.5, " bei tc =   44 °C"}, {-5, " bei tc =   -5 °C"}};
+    } cases[] = {{45, " bei tc = 45 °C"},
+                 {45.5, " bei tc = 46 °C"},
+                 {44.5, " bei tc = 44 °C"},
+                 {-5, " bei tc = -5 °C"}};
     for (const auto& c : cases) {
         controller.UserData().VerdampfTemp = c.tc;
         adapter.gridsettings();
@@ -94,7 +97,8 @@ TEST_F(ViewAdapterAlv, CapacityCaptionRoundsTheCondensingTemperature) {
         EXPECT_EQ(captions[1].toStdString(), (" Leistung " + br + c.line + br + " Qc [kW]").toStdString()) << c.tc;
     }
     EXPECT_EQ(adapter.captions()[7], "    Preis incl." + br + " Varianten [Euro]");
-    EXPECT_EQ(adapter.captions()[2].toStdString(), (" Verfl.-Temp. " + br + "bei Qc=60 kW" + br + " tceff [°C]").toStdString());
+    EXPECT_EQ(adapter.captions()[2].toStdString(),
+              (" Verfl.-Temp. " + br + "bei Qc = 60 kW" + br + " tceff [°C]").toStdString());
 }
 
 TEST_F(ViewAdapterAlv, LayoutOfOneAndOfSeveralCircuits) {
@@ -105,13 +109,13 @@ TEST_F(ViewAdapterAlv, LayoutOfOneAndOfSeveralCircuits) {
         int motorWidth;
         std::string capacity, temperature, motors;
     } cases[] = {
-        {1, 1, true, 800, " Leistung \r\n bei tc =   45 °C\r\n Qc [kW]", " Verfl.-Temp. \r\nbei Qc=60 kW\r\n tceff [°C]",
-         " Motoren-\r\n anzahl"},
-        {3, 1, false, 2100, "    Leistung \r\n    Qc [kW]", " Verfl.-Temp. \r\nbei Qc=60 kW\r\n tceff [°C]",
+        {1, 1, true, 800, " Leistung \r\n bei tc = 45 °C\r\n Qc [kW]",
+         " Verfl.-Temp. \r\nbei Qc = 60 kW\r\n tceff [°C]", " Motoren-\r\n anzahl"},
+        {3, 1, false, 2100, "    Leistung \r\n    Qc [kW]", " Verfl.-Temp. \r\nbei Qc = 60 kW\r\n tceff [°C]",
          "             Motoren -\r\n             anzahl\r\n "},
-        // US units: 45 °C is 113 °F, 60 kW 204728 BTUH; the temperature caption has no unit label.
-        {1, 2, true, 800, " Leistung \r\n bei tc =  113 °F\r\n Qc [BTUH]", " Verfl.-Temp. \r\nbei Qc=204728\r\n tceff [°F]",
-         " Motoren-\r\n anzahl"},
+        // US units: 45 °C is 113 °F, 60 kW 204728 BTUH; both figures carry their unit.
+        {1, 2, true, 800, " Leistung \r\n bei tc = 113 °F\r\n Qc [BTUH]",
+         " Verfl.-Temp. \r\nbei Qc = 204728 BTUH\r\n tceff [°F]", " Motoren-\r\n anzahl"},
     };
     for (const auto& c : cases) {
         controller.UserData().KreislaufAnz = c.circuits;

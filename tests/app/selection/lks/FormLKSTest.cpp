@@ -19,6 +19,7 @@
 #include "rating/RatingLibraries.h"
 #include "selection/lks/CLS_LKSSet.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 namespace {
@@ -63,6 +65,33 @@ TEST_F(BrineWindow, TheMenuBarReadsInTheUsersLanguage) {
     EXPECT_EQ(menuBarTexts(*window),
               (QStringList{"File", "Search", "New values", "Data sheet", "Type selection",
                            "Professional selection", "Accessories", "Projects", "Settings", "Help"}));
+}
+
+TEST_F(BrineWindow, TheDroppedBrineListShowsEveryNameWholeInEveryLanguage) {
+    // The long glycol and salt brine names were elided in the list ("Хлорид…я/вода"): the list
+    // dropped down is as wide as each entry needs in the font it is drawn in.
+    for (const int16_t language : {D::I_Sp_D, D::I_Sp_E, D::I_Sp_F, D::I_Sp_R, D::I_Sp_S}) {
+        SCOPED_TRACE(language);
+        close();
+        open(language);
+        QComboBox& list = *strip->combo_sole();
+        ASSERT_GT(list.count(), 1);
+        list.showPopup();
+        QAbstractItemView& view = *list.view();
+        EXPECT_EQ(view.font(), list.font()) << "the list in the strip's font";
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        option.font = view.font();
+        option.fontMetrics = QFontMetrics(view.font());
+        for (int i = 0; i < list.count(); ++i) {
+            const QModelIndex entry = list.model()->index(i, 0);
+            EXPECT_LE(view.itemDelegate()->sizeHint(option, entry).width(), view.visualRect(entry).width())
+                << list.itemText(i).toStdString();
+            EXPECT_LE(QFontMetrics(view.font()).horizontalAdvance(list.itemText(i)), view.viewport()->width())
+                << list.itemText(i).toStdString();
+        }
+        list.hidePopup();
+    }
 }
 
 TEST_F(BrineWindow, TheCapacityOrFlowModeSwitchesTheReratingEntriesAndTheStrip) {
