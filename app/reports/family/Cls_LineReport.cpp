@@ -12,6 +12,7 @@
 #include "core/VariantsDialog.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_Units.h"
 #include "core/model/DocumentDate.h"
 #include "projectdata/ProjectArticle.h"
 #include "selection/variants/Cls_VarZubSetLv.h"
@@ -182,7 +183,9 @@ void Cls_LineReport::setOutPages() {
     ReportDocument& doc = h.document();
     FrmDatenblatt& form = h.GetForm();
     const bool offer = form.I_ReportTyp == D::I_ANGEBOTSBLATT;
-    const QString unit = selection != nullptr ? selection->value(QStringLiteral("typ")).toString().trimmed() : QString();
+    const QString unit = m_shown.hasCurrent() && m_shown.hasField(QStringLiteral("typ"))
+                             ? m_shown.value(QStringLiteral("typ")).toString().trimmed()
+                             : QString();
     const QString offerNumber = offer && m_envt != nullptr ? m_envt->WertAngebotsNr.trimmed() : QString();
     // A page the text runs onto names what it belongs to and which page it is; every page has
     // the foot line of the page set-up.
@@ -226,8 +229,78 @@ double Cls_LineReport::dialogNumber(const QString& controlName) const {
     return frimo::parseLocaleNumber(controlText(dialogControl(controlName)), m_helper->seps()).value_or(0.0);
 }
 
+bool Cls_LineReport::takeChoice(const UnitChoice& choice) {
+    if (!choice.hasRow() || AppControler == nullptr) return false;
+    m_choice = choice;
+    Cls_Units units;
+    units.init(AppControler->GetEnvt());
+    m_shown = choice.shownRows(units);
+    const auto number = [this](const char* field) {
+        return m_shown.hasField(QLatin1String(field)) ? m_shown.value(QLatin1String(field)).toDouble() : 0.0;
+    };
+    m_row = ReportRowValues{};
+    m_row.name = m_shown.hasField(QStringLiteral("typ")) ? m_shown.value(QStringLiteral("typ")).toString() : QString();
+    m_row.GeraetePreis = number("preis");
+    m_row.t0hber = number("tohber");
+    m_row.t0hein = number("tohein");
+    m_row.dt1_td = number("DT1_TD");
+    m_row.Kaeltelstg1 = number("Leistung");
+    m_row.DrehZahl = choice.speed;
+    m_row.berechTempDiff = m_row.dt1_td;
+    return true;
+}
+
+QString Cls_LineReport::discountPercent() const {
+    const std::optional<double> factor = m_choice.discountFactor;
+    return factor ? frimo::report::plain((1 - *factor) * 100, m_helper->seps()) : QString();
+}
+
 bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t reportType,
                                                  const QString& discountPercent) {
+    const frimo::Separators seps = m_helper->seps();
+    const bool takeTotal = reportType == D::I_ANGEBOTSBLATT && !m_choice.total.isEmpty();
+
+    // Every price that goes into the document must be a number before anything is written: a
+    // typed price that is not one stops the request with a message.
+    QStringList prices;
+    for (const UnitChoice::Line& line : m_choice.lines)
+        if (line.chosen) prices << line.price;
+    if (takeTotal) prices << m_choice.total << m_choice.unitPrice;
+    for (const QString& price : prices) {
+        if (price.isEmpty() || frimo::parseLocaleNumber(price, seps)) continue;
+        const QString message = m_helper->text(I_MsgPreisKeineZahl).replace(QStringLiteral("%1"), price);
+        if (AppControler != nullptr) AppControler->ShowMsgbox(message, frimo::kStyleExclamation);
+        return false;
+    }
+
+    for (const UnitChoice::Line& line : m_choice.lines) {
+        if (!line.chosen) continue;
+        QString article = line.article;
+        QString text = line.text;
+        if (line.own) {
+            article = otherLineArticle(article, m_envt);
+            // The user's own entry is marked as such in the document.
+            text = reselection::markiereSonstiges(text);
+        }
+        // The suffix keeps the key of each of a theme's rows apart; the reader sees the theme's
+        // name alone.
+        GetSupplData(rows, m_helper->label(line.textId), text, article, line.price,
+                     germanText(line.textId) + line.keySuffix);
+    }
+    if (takeTotal) {
+        const QString discount = discountGiven() ? m_helper->text(2157) + discountPercent + m_helper->text(1419)
+                                                 : QStringLiteral(" ");
+        GetSupplData(rows, m_helper->text(3062) + kLineBreak + m_helper->text(3072), QStringLiteral(" "), discount,
+                     m_choice.total);
+        const double totalPrice = frimo::parseLocaleNumber(m_choice.total, seps).value_or(0.0);
+        d_ZubehoerSumme = totalPrice - frimo::parseLocaleNumber(m_choice.unitPrice, seps).value_or(0.0);
+        b_GesamtPreisAusDialog = true;
+    }
+    return true;
+}
+
+bool Cls_LineReport::collectAirCoolerSupplementsFromDialog(Supplements& rows, int16_t reportType,
+                                                           const QString& discountPercent) {
     if (ViewVarianten == nullptr) return true;
     const frimo::Separators seps = m_helper->seps();
     const bool takeTotal =
@@ -710,9 +783,7 @@ Cls_LineReport::PriceTexts Cls_LineReport::offerPriceTexts(Supplements& rows, co
 
 bool Cls_LineReport::discountGiven() const {
     // A factor of 1 in any writing ("1", "1,0") is no discount.
-    const auto factor =
-        frimo::parseLocaleNumber(m_envt ? m_envt->RabattFaktor() : QStringLiteral("1"), m_helper->seps());
-    return factor.value_or(1.0) != 1.0;
+    return m_choice.discountFactor.value_or(1.0) != 1.0;
 }
 
 bool Cls_LineReport::discountNotes(QString& rabatt, QString& steuer) const {

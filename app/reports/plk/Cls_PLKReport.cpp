@@ -40,8 +40,9 @@ QString Cls_PLKReport::anschlussHinweis(const Cls_PLKReportdata& d) const {
     return stainlessEnds ? helper().text(3092) + QStringLiteral("; ") + side : side;
 }
 
-bool Cls_PLKReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t reptyp) {
-    if (AppControler == nullptr || selection == nullptr) return false;
+bool Cls_PLKReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t reptyp) {
+    if (!takeChoice(choice)) return false;
+    const ReportRowValues& row = m_row;
     Cls_Controler& c = *AppControler;
     Cls_PLKReportHelper& h = plkHelper();
     m_data = std::make_shared<Cls_PLKReportdata>();
@@ -52,14 +53,13 @@ bool Cls_PLKReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     if (!templateThere(reptyp == D::I_GERAETEBLATT)) return false;
 
     d.s_GeraeteBez = row.name;
-    const auto discount = frimo::parseLocaleNumber(m_envt->RabattFaktor(), seps);
-    d.s_Rabatt = discount ? frimo::report::plain((1 - *discount) * 100, seps) : QString();
+    d.s_Rabatt = discountPercent();
     m_drehzahl = row.DrehZahl;
 
     d_ZubehoerSumme = 0;
     b_GesamtPreisAusDialog = false;
     Supplements rows;
-    if (!collectAirCoolerSupplements(rows, reptyp, d.s_Rabatt)) return false;
+    if (!collectAirCoolerSupplementsFromDialog(rows, reptyp, d.s_Rabatt)) return false;
     if (b_GesamtPreisAusDialog)
         d.d_GesamtPreis = dialogNumber(QStringLiteral("tf_GesamtPreis"));
     else if (reptyp != D::I_GERAETEBLATT)
@@ -80,12 +80,12 @@ bool Cls_PLKReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
         adapter->GetExpressionFromControl(D::I_VZAuswahl, D::I_CtrVent, 0, id);
         if (id > 0) fan = id;
     }
-    const QVariant changed = selection->value(QStringLiteral("XChanged"));
+    const QVariant changed = m_shown.hasField(QStringLiteral("XChanged")) ? m_shown.value(QStringLiteral("XChanged")) : QVariant();
     b_XChanged = changed.isValid() && !changed.isNull() && changed.toBool();
 
     // The product data are read before anything is shown; report windows already open stay.
     m_dao.AppControler = AppControler;
-    if (!readProductData(d.s_GeraeteBez, [&] { m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, *selection, 0); }))
+    if (!readProductData(d.s_GeraeteBez, [&] { m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, m_shown, 0); }))
         return false;
     if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
 
@@ -116,7 +116,7 @@ void Cls_PLKReport::GenerateGeraeteHeader(int16_t countvar) {
 }
 
 void Cls_PLKReport::GenerateAngebotHeader(int16_t countvar) {
-    plkHelper().HoleWaehrungsDaten(*m_data, *m_envt);
+    plkHelper().HoleWaehrungsDaten(*m_data, *m_envt, m_choice.discountFactor);
     s_SeitenAngabe = seitenAngabe(countvar);
     head(D::I_ANGEBOTSBLATT, templatePath(false));
     offerAddressBlock();

@@ -1369,14 +1369,13 @@ bool SelectionFrame::offerCircuitCounts(const std::function<QVector<int16_t>()>&
     return true;
 }
 
-void SelectionFrame::startLineReport(RecordSet& items, const ReportRowValues& values, int16_t reportType) {
+void SelectionFrame::startLineReport(const UnitChoice& choice, int16_t reportType) {
     if (const auto& factory = frimo::components().lineReport[viewId()]) {
         std::unique_ptr<LineReport> report = factory();
         report->SetControler(AppControler);
         report->SetAppcontrolerToHelper();
         report->ViewVarianten = AppControler->View_Varianten();
-        report->selection = &items;
-        report->DatenBlattAusfuellen(values, reportType);
+        report->DatenBlattAusfuellen(choice, reportType);
     }
     letMenueBerechnenFalse();
     letMenueDatenblattTrue();

@@ -96,23 +96,12 @@ void FormLKS::DatenblattUeberVarianten(int16_t kind) {
         [this] { return AppControler->View_Varianten(); });
 }
 
-void FormLKS::CallDatenblatt(int16_t reportType) {
-    ShowDatenblatt(reportType);
-}
-
-void FormLKS::ShowDatenblatt(int16_t reportType) {
+void FormLKS::CallDatenblatt(int16_t reportType, const UnitChoice& choice) {
     if (currentRecord() < 0 || !getData() || AppControler == nullptr) return;
     m_dgridRowAct = int16_t(m_grid->currentIndex().row() + 1);
     if (currentRowValue(kTyp).isNull()) return;
-    gi_Drehzahl = toInt16(currentRowValue(QStringLiteral("drehzahl")));
-    RecordSet& items = getData()->Items();
-    items.moveToRowIndex(currentRecord());
-    ReportRowValues values;
-    values.name = currentRowValue(kTyp).toString();
-    values.GeraetePreis = currentRowValue(QStringLiteral("preis")).toDouble();
-    values.Kaeltelstg1 = currentRowValue(QStringLiteral("Leistung")).toDouble();
-    values.DrehZahl = gi_Drehzahl;
-    startLineReport(items, values, reportType);
+    getData()->Items().moveToRowIndex(currentRecord());
+    startLineReport(choice, reportType);
 }
 
 void FormLKS::mnuItemCopyRecord_Click() {

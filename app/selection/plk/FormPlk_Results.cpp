@@ -102,23 +102,13 @@ void FormPlk::DatenblattUeberVarianten(int16_t kind) {
         [this] { return AppControler->View_Varianten(); });
 }
 
-void FormPlk::CallDatenblatt(int16_t reportType) {
-    DatenblattErzeugen(reportType);
-}
-
-void FormPlk::DatenblattErzeugen(int16_t reportType) {
+void FormPlk::CallDatenblatt(int16_t reportType, const UnitChoice& choice) {
     const int record = currentRecord();
     if (record < 0 || !getData() || AppControler == nullptr) return;
     m_dgridRowAct = int16_t(m_grid->currentIndex().row() + 1);
     RecordSet& items = getData()->Items();
     if (!items.moveToRowIndex(record) || items.isBlank(kTyp)) return;
-    g_Drehzahl = toInt16(items.value(QStringLiteral("Drehzahl")));
-    ReportRowValues values;
-    values.name = items.value(kTyp).toString();
-    values.GeraetePreis = items.value(QStringLiteral("Preis")).toDouble();
-    values.Kaeltelstg1 = items.value(QStringLiteral("Leistung")).toDouble();
-    values.DrehZahl = g_Drehzahl;
-    startLineReport(items, values, reportType);
+    startLineReport(choice, reportType);
 }
 
 void FormPlk::mnuItemCopyRecord_Click() {

@@ -666,6 +666,13 @@ void Form_Varianten_LV::NeuauswahlStarten() {
 
 // Documents and project hand-over -------------------------------------------------------------------
 
+UnitChoice Form_Varianten_LV::choice() const {
+    SelectionWindow* window = fenster();
+    UnitChoice choice = window != nullptr ? window->rowChoice() : UnitChoice{};
+    choice.line = m_viewId;
+    return choice;
+}
+
 int Form_Varianten_LV::pruefeEdelstahlStrangzahl() {
     Cls_Controler* c = VariantsDialog::AppControler;
     if (c == nullptr || !m_model || m_viewId != D::I_RKL) return 2;
@@ -729,7 +736,7 @@ void Form_Varianten_LV::dokumentErstellen(int16_t reportType) {
     b_Abbruch = false;
     pruefeNeuauswahl(m_bewertetMitVent);
     if (!b_Abbruch) {
-        c->CallDatenblatt(m_viewId, reportType);
+        c->CallDatenblatt(m_viewId, reportType, choice());
         if (b_NeueWerteDanach) {
             b_NeueWerteDanach = false;
             neueWerteImFenster();

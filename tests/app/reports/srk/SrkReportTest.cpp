@@ -4,6 +4,7 @@
 // a dialog total, a discount factor written "1,0", energy class and pressure category from the
 // chosen row, the brine flow's unit, a short brine name, a missing fan diameter, drawing or unit).
 
+#include "ChoiceOfRow.h"
 #include "SrkReportFixture.h"
 #include "FifoGuard.h"
 #include "LanguageCheck.h"
@@ -347,7 +348,7 @@ TEST_F(SrkReport, HelperTurnsTheRecordIntoTexts) {
         e.setRabattFaktor(QLatin1String(m.discount));
         e.setSteuerFaktor(QLatin1String(m.tax));
         Cls_SrkReportdata r;
-        h.HoleWaehrungsDaten(r, e);
+        h.HoleWaehrungsDaten(r, e, frimo::parseLocaleNumber(e.RabattFaktor(), e.separators()));
         EXPECT_EQ(r.s_Rabatt, QLatin1String(m.rabatt)) << m.currency << " " << m.discount;
         EXPECT_EQ(r.s_Steuer, QLatin1String(m.steuer)) << m.currency << " " << m.tax;
     }
@@ -655,11 +656,7 @@ TEST_F(SrkReport, EnergyClassAndPressureCategoryComeFromTheChosenRow) {
     report.SetControler(controller.get());
     report.SetAppcontrolerToHelper();
     report.ViewVarianten = dialog();
-    report.selection = &chosen;
-    ReportRowValues values;
-    values.name = chosen.value("Typ").toString();
-    values.GeraetePreis = chosen.value("Preis").toDouble();
-    ASSERT_TRUE(report.DatenBlattAusfuellen(values, D::I_GERAETEBLATT)) << messages().join(" | ").toStdString();
+    ASSERT_TRUE(report.DatenBlattAusfuellen(testchoice::ofCurrentRow(*window, chosen), D::I_GERAETEBLATT)) << messages().join(" | ").toStdString();
     ReportDocument& doc = report.window()->document();
     EXPECT_EQ(fieldText(doc, "WEEffizienz"), "A");
     EXPECT_TRUE(fieldText(doc, "Einstufung").contains("Kategorie 1 bei Fluidgruppe 2 mit"))

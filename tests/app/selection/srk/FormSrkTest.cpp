@@ -996,7 +996,7 @@ TEST_F(DryCoolerResults, DocumentsAndTheProjectGoThroughTheDialogsButtons) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->calls, (QStringList{"Geraete", "Angebot", "Projekt"}));
     // No document of this line yet: the dialog's document road ends at the window, which keeps the row.
-    window->CallDatenblatt(D::I_GERAETEBLATT);
+    window->CallDatenblatt(D::I_GERAETEBLATT, window->rowChoice());
     EXPECT_EQ(window->DgridRowAct(), window->DataGrid1()->currentIndex().row() + 1);
 }
 
