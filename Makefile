@@ -11,7 +11,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test bench run clean fuzz look-deps look
+.PHONY: all deps configure build test bench run clean fuzz look-deps look check-sanitize
 
 # What `make look` needs to show the program under a real window manager on a virtual display
 # (not part of the build or of `make test`).
@@ -69,6 +69,19 @@ fuzz: deps
 	fi
 	cmake --build $(FUZZ_DIR) --target frimo_fuzzers
 	@QT_QPA_PLATFORM=offscreen tools/fuzz/run-fuzzers $(FUZZ_DIR) tests/fuzz/corpus $(FUZZ_SECONDS)
+
+# The checked build: the whole suite built in its own folder with AddressSanitizer,
+# UndefinedBehaviorSanitizer and the asserts of Qt and of the C++ library (a Debug build at -O1),
+# then run; any failed test or sanitizer report fails the target.
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_JOBS ?= $(shell nproc)
+check-sanitize: deps
+	@if [ ! -f $(SANITIZE_DIR)/build.ninja ]; then \
+	  cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFRIMO_SANITIZE=ON \
+	    "-DCMAKE_C_FLAGS_DEBUG=-g -O1" "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DFRIMO_TEST_TIMEOUT=1200; \
+	fi
+	cmake --build $(SANITIZE_DIR) -j$(SANITIZE_JOBS)
+	tools/sanitize/run-checked $(SANITIZE_DIR) $(SANITIZE_JOBS)
 
 # The benchmarks open windows: on the offscreen platform unless the caller chose one, so they
 # run without a display. The table of every line's search on every catalogue comes last.

@@ -61,6 +61,8 @@ const LanguageItem kLanguageItems[] = {
 constexpr int16_t kTextCloseSelectionWindows = 3944;
 /// The CD with the article of its language ("The CD", "Le CD").
 constexpr int16_t kTextTheCd = 3271;
+/// What to insert and where the program looked for it.
+constexpr int16_t kTextInsertTheCd = 3884;
 
 const char* const kDocumentCommands[] = {"MNU11", "MNU12", "MNU13", "MNU14"};
 
@@ -384,7 +386,8 @@ QString FormStartup::GetCDLaufwerk() {
     Cls_Controler& c = *AppControler;
     // "The CD", "Le CD": the name with the article its language needs.
     c.ShowMsgbox(frimo::notAvailableMessage([&c](int16_t id) { return c.LoadString(id); }, c.i_spracheflag,
-                                            c.LoadString(kTextTheCd)));
+                                            c.LoadString(kTextTheCd)) +
+                 QStringLiteral("\n\n") + c.LoadString(kTextInsertTheCd));
     return {};
 }
 

@@ -3,7 +3,10 @@
 #include "core/Twips.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
+
+#include <algorithm>
 
 Frm_Version::Frm_Version(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Frm_Version"));
@@ -17,4 +20,15 @@ Frm_Version::Frm_Version(QWidget* parent) : QDialog(parent) {
     Lbl_Vers->setFont(font);
     frimo::setGeometryTwips(Lbl_Vers, 120, 120, 2175, 375);
     frimo::setGeometryTwips(this, 8160, 990, 2475, 615);
+}
+
+void Frm_Version::setVersionText(const QString& text) {
+    Lbl_Vers->setText(text);
+    const int designLabel = frimo::twipsToPixelsX(2175, this);
+    const int margins = frimo::twipsToPixelsX(2475 - 2175, this);
+    const int labelWidth = std::max(designLabel, Lbl_Vers->sizeHint().width());
+    // The title bar keeps room for the title beside its icon and buttons.
+    const int titleWidth = QFontMetrics(font()).horizontalAdvance(windowTitle()) + 120;
+    Lbl_Vers->resize(labelWidth, Lbl_Vers->height());
+    setFixedWidth(std::max(labelWidth + margins, titleWidth));
 }

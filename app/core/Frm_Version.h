@@ -10,5 +10,9 @@ class Frm_Version : public QDialog {
 public:
     explicit Frm_Version(QWidget* parent = nullptr);
 
+    /// Shows `text` whole: the label and the window grow with a version name longer than the
+    /// design's width, never shrink below it.
+    void setVersionText(const QString& text);
+
     QLabel* Lbl_Vers = nullptr;
 };

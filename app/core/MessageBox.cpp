@@ -1,6 +1,8 @@
 #include "core/MessageBox.h"
+#include "core/WindowTitle.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -26,7 +28,7 @@ int32_t showWindow(const MessageBoxRequest& request) {
         return kMsgOk;
     }
     QMessageBox box;
-    box.setWindowTitle(request.caption);
+    box.setWindowTitle(titleBesideProgramName(request.caption));
     box.setText(request.text);
     switch (request.style & 0xF0) {
     case kStyleCritical:
@@ -83,6 +85,13 @@ int32_t showWindow(const MessageBoxRequest& request) {
 }
 
 } // namespace
+
+QString titleBesideProgramName(const QString& caption) {
+    const QString name = QGuiApplication::applicationDisplayName();
+    const QString prefix = name + QStringLiteral(" - ");
+    if (name.isEmpty() || !caption.startsWith(prefix) || caption.size() == prefix.size()) return caption;
+    return caption.mid(prefix.size());
+}
 
 int32_t showMessageBox(const QString& caption, const QString& text, int32_t style) {
     const MessageBoxRequest request{caption, text, style};

@@ -69,7 +69,7 @@ private:
 
 } // namespace
 
-DlgZu_Import::DlgZu_Import(QWidget* parent) : DlgZu_Page(parent) {
+DlgZu_Import::DlgZu_Import(QWidget* parent) : DlgZu_Page(parent), m_readable(readable) {
     setObjectName(QStringLiteral("DlgZu_Import"));
     setSizeTwips(this, 8475, 4290);
     m_lblSucheNach = addLabel(this, QStringLiteral("lbl_SucheNach"), 120, 120, 8235, 375, true);
@@ -163,7 +163,7 @@ void DlgZu_Import::setDrive(const QString& root) {
     m_filling = true;
     m_drive1->setCurrentIndex(m_drive1->findData(root));
     m_filling = false;
-    if (!readable(root) || !setFolder(root)) {
+    if (!m_readable(root) || !setFolder(root)) {
         errorhandlersub(kErrDeviceUnavailable);
         return;
     }
@@ -171,12 +171,16 @@ void DlgZu_Import::setDrive(const QString& root) {
     errorhandlersub(0);
 }
 
+void DlgZu_Import::setVolumeCheck(VolumeCheck check) {
+    m_readable = check ? std::move(check) : VolumeCheck(readable);
+}
+
 void DlgZu_Import::errorhandlersub(int errorNumber) {
     if (errorNumber != kErrDeviceUnavailable) return;
     if (Cls_Controler* c = controller()) c->ShowMsgbox(c->LoadString(kMsgLaufwerk));
     const QString home = volumeOf(frimo::programFolder());
     // The program's own volume can be read; should it not, the lists stay where they were.
-    if (home != m_drive1->currentData().toString() && readable(home)) {
+    if (home != m_drive1->currentData().toString() && m_readable(home)) {
         setDrive(home);
     } else {
         m_filling = true;

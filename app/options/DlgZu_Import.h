@@ -5,6 +5,8 @@
 
 #include "options/DlgZu_Page.h"
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -46,6 +48,11 @@ public:
     /// The pictures the file list offers (any letter case).
     static bool isPictureName(const QString& name);
 
+    /// Which volume roots can be read; a test replaces it to reach the cases a running
+    /// machine cannot produce (the program's own volume gone).
+    using VolumeCheck = std::function<bool(const QString& root)>;
+    void setVolumeCheck(VolumeCheck check);
+
 private:
     void fillDrives();
     void fillFolders();
@@ -68,4 +75,5 @@ private:
     QString m_drive;
     QString m_folder;
     bool m_filling = false;
+    VolumeCheck m_readable;
 };

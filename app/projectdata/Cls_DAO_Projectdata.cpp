@@ -920,7 +920,8 @@ int32_t Cls_DAO_Projectdata::SaveAsProject(int32_t projectID, const QString& pro
         // reported as saved while the window still shows every position.
         if (!execute(QueryText(QStringLiteral("SELECT 1 FROM projekte WHERE id = ")).appendValue(projectID))
                  .next()) {
-            m_lastError = text(I_MsgKopieQuelleGeloescht).arg(projectName);
+            m_lastError = text(I_MsgKopieQuelleGeloescht).arg(projectName) + QLatin1Char(' ') +
+                          text(I_HinweisKopieGespeichertesProjekt);
             return kSourceGone; // the transaction rolls back
         }
         const int32_t newId = registerInTransaction(projectName, cust, angnummer);
@@ -1011,8 +1012,8 @@ int32_t Cls_DAO_Projectdata::SaveWindowAsProject(Cls_Projectdata& data, Cls_Proj
         m_lastError = failureText(failure);
         return -1;
     } catch (const PositionNotWritten& notWritten) {
-        m_lastError =
-            text(I_MsgPositionNichtGespeichert).arg(projectName, QString::number(notWritten.position));
+        m_lastError = text(I_MsgPositionNichtGespeichert).arg(projectName, QString::number(notWritten.position)) +
+                      QLatin1Char(' ') + text(I_HinweisKopieErneut);
         return -1;
     }
 }

@@ -72,6 +72,9 @@ public:
     static constexpr int16_t I_HinweisSpeichernUnter = 3792;
     static constexpr int16_t I_HinweisPositionFehlt = 3793;
     static constexpr int16_t I_HinweisPositionGeaendert = 3794;
+    /// After a refused copy: which project can be copied, and that a window's copy can be tried again.
+    static constexpr int16_t I_HinweisKopieGespeichertesProjekt = 3885;
+    static constexpr int16_t I_HinweisKopieErneut = 3886;
     /// A save-as whose source another copy deleted: the window's positions became the new
     /// project (the old name, the new name).
     static constexpr int16_t I_MsgKopieAusFenster = 3803;

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kShift = 510; // the offer-number row above the design layout
@@ -61,7 +63,19 @@ FrmNewProject::FrmNewProject(Cls_ProjectControler* controler, QWidget* parent)
     frimo::setGeometryTwips(BtnBreak, 5640, 1320 + kShift, 1740, 400);
     frimo::setGeometryTwips(lblAngNummer, 120, 300, 2175, 255);
     frimo::setGeometryTwips(Tf_Angnummer, 2400, 280, 4935, 375);
-    setFixedSize(frimo::twipsToPixelsX(7530, this), frimo::twipsToPixelsY(1920 + kShift, this));
+    // A label longer than its design column (the Spanish "Nombre del proyecto:") widens the
+    // column: the fields and buttons move right and the dialog grows with them.
+    int labelWidth = Label3->width();
+    for (QLabel* l : {Label3, Label1, lblAngNummer})
+        labelWidth = std::max(labelWidth, l->sizeHint().width());
+    const int extra = labelWidth - Label3->width();
+    for (QLabel* l : {Label3, Label1, lblAngNummer})
+        l->resize(labelWidth, l->height());
+    for (QWidget* w : {static_cast<QWidget*>(Tf_Project), static_cast<QWidget*>(Tf_Customer),
+                       static_cast<QWidget*>(Tf_Angnummer), static_cast<QWidget*>(BtnCreate),
+                       static_cast<QWidget*>(BtnBreak)})
+        w->move(w->x() + extra, w->y());
+    setFixedSize(frimo::twipsToPixelsX(7530, this) + extra, frimo::twipsToPixelsY(1920 + kShift, this));
     setTabOrder(Tf_Angnummer, Tf_Project);
     setTabOrder(Tf_Project, Tf_Customer);
     setTabOrder(Tf_Customer, BtnCreate);

@@ -7,6 +7,7 @@
 #include "core/FormStartup.h"
 #include "core/MainStartup.h"
 #include "core/MessageBox.h"
+#include "core/WindowTitle.h"
 #include "core/Twips.h"
 #include "core/TwipsLayout.h"
 #include "core/db/RecordSetModel.h"
@@ -188,6 +189,10 @@ FrmProject::FrmProject(QWidget* parent) : QMainWindow(parent) {
     buildEntryRow();
     chooseCsvFile = [this](const QString& folder) {
         return frimo::askCsvFileToSave(this, folder, text(3999));
+    };
+    availableWidth = [this] {
+        const QScreen* shownOn = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+        return shownOn != nullptr ? shownOn->availableGeometry().width() : width();
     };
 }
 
@@ -490,6 +495,9 @@ void FrmProject::load() {
     FrameProject->hide();
     m_unloadCancel = true;
     move(0, 0);
+    // Each opening fits the window to its columns again.
+    m_fittedWidth = width();
+    m_widthByUser = false;
     LblProjectname->setText(frimo::withColon(ctl().i_spracheflag, text(1420)));
     LblCustomer->setText(frimo::withColon(ctl().i_spracheflag, text(1421)));
     LblSum->setText(frimo::withColon(ctl().i_spracheflag,
@@ -682,8 +690,8 @@ void FrmProject::GridEinrichten() {
 
 void FrmProject::RollenLayout() {
     const bool intern = m_rolle == D::I_RollIntern;
-    setWindowTitle(QStringLiteral("Frimo - ") + text(intern ? 2081 : 1031) + QStringLiteral(" - ") +
-                   g_SystemJahr);
+    setWindowTitle(frimo::titleBesideProgramName(QStringLiteral("Frimo - ") + text(intern ? 2081 : 1031) +
+                                                 QStringLiteral(" - ") + g_SystemJahr));
     LblHeader->setText(text(intern ? 2084 : 1031));
     lblAngnummer->show();
     tf_angnummer->show();
@@ -769,6 +777,7 @@ void FrmProject::widenColumns() {
         needed += width;
     }
     if (shown.empty()) return;
+    fitWidthToColumns(needed);
     // The room beyond what the columns need goes to them in proportion to their widths; the
     // last takes what rounding leaves, so the columns end at the grid's right edge.
     const int room = std::max(0, DataGrid1->viewport()->width() - needed);
@@ -784,6 +793,22 @@ void FrmProject::widenColumns() {
     // when it is through.
     QMetaObject::invokeMethod(
         this, [this] { alignSums(); }, Qt::QueuedConnection);
+}
+
+void FrmProject::fitWidthToColumns(int columnsWidth) {
+    // At its design width the grid scrolls sideways in every language and its sums, at the
+    // right, are out of sight: the window takes the width its columns need instead. A width
+    // it did not give itself is the user's (the grid hears of a new size before the window).
+    if (width() != m_fittedWidth) m_widthByUser = true;
+    if (m_widthByUser || isMaximized() || isFullScreen() || !isVisible()) return;
+    const int design = frimo::twipsToPixelsX(11535, this);
+    const int besideColumns = width() - DataGrid1->viewport()->width();
+    const int frame = frameGeometry().width() - width();
+    const int room = availableWidth ? availableWidth() - frame : columnsWidth + besideColumns;
+    const int wanted = std::max(design, std::min(columnsWidth + besideColumns, room));
+    if (wanted == width()) return;
+    m_fittedWidth = wanted;
+    resize(wanted, height());
 }
 
 void FrmProject::alignSums() {

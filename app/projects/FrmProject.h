@@ -80,6 +80,8 @@ public:
 
     /// The CSV export asks for its file here (the initial folder given); empty cancels.
     std::function<QString(const QString& folder)> chooseCsvFile;
+    /// The width the window may take on its screen, in pixels (the screen's available width).
+    std::function<int()> availableWidth;
 
     // Controls --------------------------------------------------------------------------------
     QToolBar* Toolbar1 = nullptr;
@@ -133,6 +135,10 @@ private:
     void widenColumns();
     /// Puts each sum of the sum row under the column it sums, as wide as that column.
     void alignSums();
+    /// The window as wide as its columns need (`columnsWidth` pixels), so that every column and
+    /// the sums under them are in sight; never narrower than its design, never wider than its
+    /// screen, and not once the user has sized the window himself.
+    void fitWidthToColumns(int columnsWidth);
     bool PositionDoppelt(int32_t position);
     void KontextMenueZeigen(const QPoint& globalPos);
     void rebindGrid(int keepStorageRow = -1);
@@ -210,6 +216,9 @@ private:
     bool m_loadedNow = false;
     bool m_inEdit = false;
     int m_rowHeightTwips = 225;
+    /// The width the window last gave itself; a change to another width is the user's.
+    int m_fittedWidth = 0;
+    bool m_widthByUser = false;
 
     std::shared_ptr<Cls_Projectdata> m_data;
     std::shared_ptr<Cls_ProjectDataZubehor> m_lines;

@@ -134,7 +134,7 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
                 p.out(QStringLiteral("!") + QLatin1String(name) + QStringLiteral(" = ") + p.num(v));
             p.out(QStringLiteral("!Equat = ") + QString::number(o.Equat));
             p.out(QStringLiteral("!LpA = ") + QString::number(o.LpA));
-            const std::pair<const char*, float> singles[] = {
+            const NamedResult<float> singles[] = {
                 {"!LRX = ", o.LRX}, {"!Phi2 = ", o.Phi2},  {"!Qo = ", o.Qo},   {"!tC1 = ", o.tC1},
                 {"!tC2 = ", o.tC2}, {"!tL1 = ", o.tL1},    {"!tL2 = ", o.tL2}, {"!wC = ", o.wC},
                 {"!wL = ", o.wL},   {"!Leistung = ", o.Qo}};
@@ -198,7 +198,7 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
             p.put(QLatin1String(name), v);
         p.putValue(QStringLiteral("Equat"), o.Equat);
         p.putValue(QStringLiteral("LPA"), o.LpA);
-        const std::pair<const char*, float> singles[] = {
+        const NamedResult<float> singles[] = {
             {"LRX", o.LRX}, {"Phi2", o.Phi2}, {"Qo", o.Qo}, {"tC1", o.tC1}, {"tC2", o.tC2},
             {"tL1", o.tL1}, {"tL2", o.tL2},   {"wC", o.wC}, {"wL", o.wL},   {"Leistung", o.Qo}};
         for (const auto& [col, v] : singles)

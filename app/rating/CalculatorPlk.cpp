@@ -100,7 +100,7 @@ void Cls_Calculator::GetDataDllplk(Cls_ResultSet& set, int16_t calcId) {
             for (const auto& [name, v] : coilResults(o))
                 p.out(QStringLiteral("!") + QLatin1String(name) + QStringLiteral(" = ") + p.num(v));
             p.out(QStringLiteral("!LpA = ") + QString::number(o.LpA));
-            const std::pair<const char*, float> singles[] = {
+            const NamedResult<float> singles[] = {
                 {"!LRX = ", o.LRX}, {"!Phi2 = ", o.Phi2}, {"!Qo = ", o.Qo},
                 {"!tC1 = ", o.tC1}, {"!tL1 = ", o.tL1},   {"!tL2 = ", o.tL2},
                 {"!wC = ", o.wC},   {"!wL = ", o.wL},     {"!Leistung = ", o.Qo}};
@@ -149,9 +149,9 @@ void Cls_Calculator::GetDataDllplk(Cls_ResultSet& set, int16_t calcId) {
         for (const auto& [name, v] : coilResults(o))
             p.put(QLatin1String(name), v);
         p.putValue(QStringLiteral("LPA"), o.LpA);
-        const std::pair<const char*, float> singles[] = {
-            {"LRX", o.LRX}, {"Phi2", o.Phi2}, {"Qo", o.Qo}, {"tC1", o.tC1},    {"tL1", o.tL1},
-            {"tL2", o.tL2}, {"wC", o.wC},     {"wL", o.wL}, {"Leistung", o.Qo}};
+        const NamedResult<float> singles[] = {{"LRX", o.LRX}, {"Phi2", o.Phi2}, {"Qo", o.Qo},
+                                              {"tC1", o.tC1}, {"tL1", o.tL1},   {"tL2", o.tL2},
+                                              {"wC", o.wC},   {"wL", o.wL},     {"Leistung", o.Qo}};
         for (const auto& [col, v] : singles)
             p.put(QLatin1String(col), v);
         p.putValue(QStringLiteral("DpR"), p.shownNumber(dpr, o.DpR));

@@ -112,7 +112,7 @@ void Cls_Calculator::GetDataDllsrk(Cls_ResultSet& set, int16_t calcId) {
         if (p.tracing) {
             const QString typ = p.text(QStringLiteral("Typ"));
             p.out(typ);
-            const std::pair<const char*, double> doubles[] = {
+            const NamedResult<double> doubles[] = {
                 {"!AAI = ", o.AAI}, {"!AlphaI = ", o.AlphaI}, {"!AlphaS = ", o.AlphaS}, {"!DpL = ", o.DpL},
                 {"!DTM = ", o.DTM}, {"!K = ", o.K},           {"!Re = ", o.Re},         {"!VC = ", o.VC}};
             for (const auto& [label, v] : doubles)
@@ -124,7 +124,7 @@ void Cls_Calculator::GetDataDllsrk(Cls_ResultSet& set, int16_t calcId) {
             p.out(QStringLiteral("!LRX = ") + p.numF(o.LRX));
             p.out(QStringLiteral("!Qo = ") + p.numF(o.Qo));
             p.out(QStringLiteral("!X =") + p.numF(o.X));
-            const std::pair<const char*, float> singles[] = {
+            const NamedResult<float> singles[] = {
                 {"!tC1 = ", o.tC1}, {"!tC2 = ", o.tC2}, {"!tL1 = ", o.tL1},    {"!tL2 = ", o.tL2},
                 {"!wC = ", o.wC},   {"!wL = ", o.wL},   {"!Leistung = ", o.Qo}};
             for (const auto& [label, v] : singles)
@@ -197,18 +197,18 @@ void Cls_Calculator::GetDataDllsrk(Cls_ResultSet& set, int16_t calcId) {
             p.in(kClosing);
         }
 
-        const std::pair<const char*, double> results[] = {
-            {"AAI", o.AAI}, {"AlphaI", o.AlphaI}, {"AlphaS", o.AlphaS}, {"DpL", o.DpL},
-            {"DTM", o.DTM}, {"K", o.K},           {"Re", o.Re},         {"VC", o.VC}};
+        const NamedResult<double> results[] = {{"AAI", o.AAI}, {"AlphaI", o.AlphaI}, {"AlphaS", o.AlphaS},
+                                               {"DpL", o.DpL}, {"DTM", o.DTM},       {"K", o.K},
+                                               {"Re", o.Re},   {"VC", o.VC}};
         for (const auto& [col, v] : results)
             p.put(QLatin1String(col), v);
         p.putValue(QStringLiteral("Equat"), o.Equat);
         p.putValue(QStringLiteral("LPA"), o.LpA);
         p.put(QStringLiteral("Ans"), o.CSize);
         p.putValue(QStringLiteral("AnsAnz"), o.Cnmbr);
-        const std::pair<const char*, float> singles[] = {{"LRX", o.LRX}, {"Qo", o.Qo},   {"tC1", o.tC1},
-                                                         {"tC2", o.tC2}, {"tL1", o.tL1}, {"tL2", o.tL2},
-                                                         {"wC", o.wC},   {"wL", o.wL},   {"Leistung", o.Qo}};
+        const NamedResult<float> singles[] = {{"LRX", o.LRX}, {"Qo", o.Qo},   {"tC1", o.tC1},
+                                              {"tC2", o.tC2}, {"tL1", o.tL1}, {"tL2", o.tL2},
+                                              {"wC", o.wC},   {"wL", o.wL},   {"Leistung", o.Qo}};
         for (const auto& [col, v] : singles)
             p.put(QLatin1String(col), v);
         p.putValue(QStringLiteral("Dps"), p.shownNumber(dps, o.Dps));

@@ -268,9 +268,17 @@ private:
     QStringList m_traceOut;
 };
 
+/// A value of a library's result record with its name. Not a std::pair: the records are packed,
+/// and a pair's constructor would bind a reference to a member at any address (undefined
+/// behaviour); the aggregate copies the value.
+template <typename T> struct NamedResult {
+    const char* name;
+    T value;
+};
+
 /// The coil results that the brine and the pump-circulation libraries both return, in the
 /// order of the trace and of the result columns (the water contents in g/kg).
-template <typename Output> std::array<std::pair<const char*, double>, 13> coilResults(const Output& o) {
+template <typename Output> std::array<NamedResult<double>, 13> coilResults(const Output& o) {
     return {{{"AAI", o.AAI},
              {"AlphaI", o.AlphaI},
              {"AlphaS", o.AlphaS},

@@ -432,6 +432,9 @@ void DlgZu_Kuehlertypen::openBrochure() {
 void DlgZu_Kuehlertypen::updateBrochureLink() {
     const bool installed = QFileInfo(brochurePath()).isFile();
     m_link->setEnabled(installed);
+    // A greyed link to a brochure that is not there told the user nothing but an inner name:
+    // it shows only when the brochure can be opened.
+    m_link->setVisible(installed);
     const Cls_Controler* controller = host != nullptr ? host->AppControler : nullptr;
     m_link->setToolTip(installed || controller == nullptr
                            ? QString()

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <map>
 
@@ -73,7 +74,11 @@ const Term kTerms[] = {
     {"Wurf|Blasweite", {"throw", "portée", "дальн", "alcance"}},
     // The motor's electrical power in the fan block and on the spare-part sheets, never the
     // unit's capacity ("Leistung"), which English words otherwise.
-    {"Leistungsaufnahme", {"power input", "puissance absorbée", R"(потребляем\w* мощност)", "potencia absorbida"}},
+    {"Leistungsaufnahme",
+     {"power input", "puissance absorbée", R"(потребляем\w* мощност)", "potencia absorbida"}},
+    // The temperature difference of the strip, the grid and the sheets ("écart" is masculine).
+    {R"(Temp(eratur)?\.?-?Diff)",
+     {R"(temp(erature|\.) diff)", "écart de temp", R"(разн\w*\.? темп)", R"(dif(erencia|\.) de temp)"}},
     // Family names print as "<family> VELGO" on the data sheets.
     {" VELGO$", {" VELGO$", " VELGO$", " VELGO$", " VELGO$"}},
 };
@@ -263,86 +268,186 @@ TEST(StringTable, SpotChecks) {
     }
 }
 
+/// The five texts of one id, German first.
+using Row = std::array<QString, StringTable::kLanguages>;
+
+const char* const kLanguageNames[] = {"", "German", "English", "French", "Russian", "Spanish"};
+
 /// The marks of two strokes that French sets off by a blank and the others set close.
 bool isStrokeMark(QChar c) {
     return c == QLatin1Char(':') || c == QLatin1Char(';') || c == QLatin1Char('!') || c == QLatin1Char('?');
 }
 
-/// What breaks the typography of `language` (1 German ... 5 Spanish) in `text`; empty when
-/// nothing does.
-QStringList typographyFaults(int language, const QString& text) {
-    QStringList faults;
-    const bool french = language == 3;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        // A mark inside a word or a number ("10:30", "http://") is no sentence mark.
+/// The characters before the marks of two strokes that close a sentence or a label; a mark inside
+/// a word or a number ("10:30", "http://") is no sentence mark.
+QString blanksBeforeClosingMarks(const QString& text) {
+    QString blanks;
+    for (qsizetype i = 1; i < text.size(); ++i) {
         const bool closes = i + 1 == text.size() || text[i + 1].isSpace() || isStrokeMark(text[i + 1]);
-        if (!isStrokeMark(c) || i == 0 || !closes) continue;
-        const QChar before = text[i - 1];
-        if (french && !before.isSpace() && !isStrokeMark(before) && before != QChar(0x00BB))
-            faults << QStringLiteral("no blank before \"%1\"").arg(c);
-        if (!french && before.isSpace()) faults << QStringLiteral("a blank before \"%1\"").arg(c);
+        if (isStrokeMark(text[i]) && closes && !isStrokeMark(text[i - 1])) blanks += text[i - 1];
     }
-    if (language != 2 && text.contains(QLatin1Char('"'))) faults << QStringLiteral("straight double quotes");
-    if (language == 4) {
-        // Russian documents write units in Latin letters ("1,8 m/s", "230 V").
-        static const QRegularExpression cyrillicUnit(
-            QStringLiteral(R"(\d\s*(мм|м/с|м³/ч|м²|м³|м|кВт|Вт|В|А|Гц|л|бар|дБ|мин-1)(?!\p{L}))"),
-            QRegularExpression::UseUnicodePropertiesOption);
-        if (const auto m = cyrillicUnit.match(text); m.hasMatch())
-            faults << QStringLiteral("unit in Cyrillic letters \"%1\"").arg(m.captured(1));
-    }
-    return faults;
+    return blanks;
 }
 
-TEST(StringTable, TypographyRulesFindTheirFaults) {
+QString blankBeforeMark(const Row& row, int language) {
+    if (language == 3) return {};
+    for (const QChar before : blanksBeforeClosingMarks(row[language - 1]))
+        if (before.isSpace()) return QStringLiteral("a blank before a mark");
+    return {};
+}
+
+/// French sets the no-break space U+00A0 (the one the composed labels use too), so that a wrapped
+/// line never begins with the mark.
+QString frenchBlankBeforeMark(const Row& row, int language) {
+    if (language != 3) return {};
+    for (const QChar before : blanksBeforeClosingMarks(row[language - 1]))
+        if (before != QChar(0x00A0))
+            return before.isSpace()
+                       ? QStringLiteral("U+%1 before a mark").arg(before.unicode(), 4, 16, QLatin1Char('0'))
+                       : QStringLiteral("no blank before a mark");
+    return {};
+}
+
+QString straightQuotes(const Row& row, int language) {
+    if (language == 2 || !row[language - 1].contains(QLatin1Char('"'))) return {};
+    return QStringLiteral("straight double quotes");
+}
+
+/// Russian documents write units in Latin letters ("1,8 m/s", "230 V").
+QString cyrillicUnit(const Row& row, int language) {
+    if (language != 4) return {};
+    static const QRegularExpression unit(
+        QStringLiteral(R"(\d\s*(мм|м/с|м³/ч|м²|м³|м|кВт|Вт|В|А|Гц|л|бар|дБ|мин-1)(?!\p{L}))"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const auto m = unit.match(row[language - 1]);
+    return m.hasMatch() ? QStringLiteral("unit in Cyrillic letters \"%1\"").arg(m.captured(1)) : QString();
+}
+
+/// The table addresses the Russian user as "Вы", "Ваш" in every form, not only at a sentence's start.
+QString russianPoliteForm(const Row& row, int language) {
+    if (language != 4) return {};
+    static const QRegularExpression lower(QStringLiteral(R"((?<!\p{L})(вы|вас|вам|вами|ваш\p{L}*)(?!\p{L}))"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    const auto m = lower.match(row[language - 1]);
+    return m.hasMatch() ? QStringLiteral("\"%1\" in lower case").arg(m.captured(1)) : QString();
+}
+
+/// A sentence closed by a period: five words or more, so that a label ending in an abbreviation
+/// ("Prix incl.", "Alt. s. n. m.") is none.
+bool isClosedSentence(const QString& text) {
+    const QString trimmed = text.trimmed();
+    return trimmed.endsWith(QLatin1Char('.')) && !trimmed.endsWith(QStringLiteral("..")) &&
+           trimmed.split(QRegularExpression(QStringLiteral(R"(\s+)")), Qt::SkipEmptyParts).size() >= 5;
+}
+
+/// A message that one translation closes as a sentence is closed in every translation (the German
+/// texts stand as they are given, many without a period).
+QString messageWithoutPeriod(const Row& row, int language) {
+    const QString trimmed = row[language - 1].trimmed();
+    if (language == 1 || trimmed.isEmpty()) return {};
+    if (const QChar last = trimmed.back(); last == QLatin1Char('.') || last == QLatin1Char('!') ||
+                                           last == QLatin1Char('?') || last == QChar(0x2026))
+        return {};
+    for (int other = 2; other <= StringTable::kLanguages; ++other)
+        if (isClosedSentence(row[other - 1]))
+            return QStringLiteral("no final period, which the %1 text has")
+                .arg(QLatin1String(kLanguageNames[other]));
+    return {};
+}
+
+/// The rules each language's texts follow; a rule returns what breaks it in the text of
+/// `language` (1 German ... 5 Spanish), empty when nothing does.
+struct TextRule {
+    const char* name;
+    QString (*fault)(const Row& row, int language);
+};
+const TextRule kRules[] = {
+    {"German, English, Russian and Spanish set no blank before \":\", \";\", \"!\" and \"?\"",
+     blankBeforeMark},
+    {"French sets a no-break space (U+00A0) before \":\", \";\", \"!\" and \"?\"", frenchBlankBeforeMark},
+    {"all but English quote with their own marks", straightQuotes},
+    {"Russian units are in Latin letters", cyrillicUnit},
+    {"Russian writes \"Вы\", \"Ваш\" in every form with a capital", russianPoliteForm},
+    {"a message closed with a period in one translation is closed in all", messageWithoutPeriod},
+};
+enum RuleIndex { kBlank, kFrenchBlank, kQuotes, kCyrillicUnit, kPoliteForm, kFinalPeriod };
+
+Row rowOf(int id) {
+    Row row;
+    for (int language = 1; language <= StringTable::kLanguages; ++language)
+        row[language - 1] = StringTable::instance().text(id, language).value_or(QString());
+    return row;
+}
+
+TEST(StringTable, EachLanguageRuleFindsItsFaults) {
     struct Case {
+        RuleIndex rule;
         int language;
         const char* text;
-        int faults;
+        bool fault;
+        /// The same id's English text (French beside an English one), where the rule compares.
+        const char* other = "";
     };
     const Case cases[] = {
-        {2, "Please tick when ordering :", 1},
-        {2, "Please tick when ordering:", 0},
-        {2, "Wrong input ! Really ?", 2},
-        {2, "from 10:30 to 11:00", 0},
-        {3, "Veuillez cocher :", 0},
-        {3, "Veuillez cocher\u00A0:", 0},
-        {3, "Débit d'air:", 1},
-        {3, "le mode \"S\"", 1},
-        {1, "Soll das Projekt \"Kühlhaus\" gelöscht werden?", 1},
-        {1, "Soll das Projekt „Kühlhaus“ gelöscht werden?", 0},
-        {2, "Delete the project \"Cold store\"?", 0},
-        {3, "le mode « S » !!!", 0},
-        {4, "превышает 1,8 м/с", 1},
-        {4, "превышает 1,8 m/s за 1 месяц", 0},
-        {5, "¿Desea guardar los cambios?", 0},
-        {5, "Marque al realizar el pedido :", 1},
-        {5, "Potencia absorbida 113 W ; SKS 230 V", 1},
-        {2, "Power input 113 W; SKS 230 V", 0},
-        {3, "vos limites ; ont été écartés :", 0},
-        {3, "vos limites; ont été écartés", 1},
+        {kBlank, 2, "Please tick when ordering :", true},
+        {kBlank, 2, "Please tick when ordering:", false},
+        {kBlank, 2, "Wrong input ! Really?", true},
+        {kBlank, 2, "from 10:30 to 11:00", false},
+        {kBlank, 5, "Potencia absorbida 113 W\u00A0; SKS 230 V", true},
+        {kBlank, 3, "Veuillez cocher :", false},
+        {kFrenchBlank, 3, "Veuillez cocher\u00A0:", false},
+        {kFrenchBlank, 3, "Veuillez cocher :", true},
+        {kFrenchBlank, 3, "Veuillez cocher\u202F:", true},
+        {kFrenchBlank, 3, "Débit d'air:", true},
+        {kFrenchBlank, 3, "le mode «\u00A0S\u00A0»\u00A0!!!", false},
+        {kFrenchBlank, 3, "vos limites\u00A0; ont été écartés ?", true},
+        {kFrenchBlank, 3, "http://www.velgo.de, 10:30", false},
+        {kQuotes, 3, "le mode \"S\"", true},
+        {kQuotes, 1, "Soll das Projekt \"Kühlhaus\" gelöscht werden?", true},
+        {kQuotes, 1, "Soll das Projekt „Kühlhaus“ gelöscht werden?", false},
+        {kQuotes, 2, "Delete the project \"Cold store\"?", false},
+        {kCyrillicUnit, 4, "превышает 1,8 м/с", true},
+        {kCyrillicUnit, 4, "превышает 1,8 m/s за 1 месяц", false},
+        {kPoliteForm, 4, "после чего вы сможете ещё раз ввести свои данные", true},
+        {kPoliteForm, 4, "Ничего не загружено, ваш прежний файл остался", true},
+        {kPoliteForm, 4, "Вы найдёте, с Вашими изменениями, выберите, вызов", false},
+        {kFinalPeriod, 3, "Aucun appareil n'est disponible", true,
+         "No unit is available for the given capacity."},
+        {kFinalPeriod, 3, "Aucun appareil n'est disponible.", false,
+         "No unit is available for the given capacity."},
+        {kFinalPeriod, 4, "Загрузка успешно завершена!", false, "Download successfully concluded."},
+        {kFinalPeriod, 3, "Prix incl.", false, "Price incl."},
+        {kFinalPeriod, 3, "Prix de la liste", false, "Price incl."},
+        {kFinalPeriod, 3, "La saumure choisie est inconnue du calcul", false,
+         "The chosen brine is not known to the rating"},
+        {kFinalPeriod, 2, "Wrong input! Range of values: 0 - 100", true,
+         "Saisie erronée\u00A0! Plage de valeurs\u00A0: 0 - 100."},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(typographyFaults(c.language, QString::fromUtf8(c.text)).size(), c.faults) << c.text;
+    for (const Case& c : cases) {
+        Row row;
+        row[c.language - 1] = QString::fromUtf8(c.text);
+        row[c.language == 2 ? 2 : 1] = QString::fromUtf8(c.other);
+        EXPECT_EQ(!kRules[c.rule].fault(row, c.language).isEmpty(), c.fault)
+            << kRules[c.rule].name << ": " << c.text;
+    }
 }
 
-// Each language's own typography in every text of the table: German, English, Russian and Spanish
-// set no blank before ":", ";", "!" and "?", French sets one; all but English quote with their own
-// marks; Russian units are in Latin letters. Every offender is listed.
-TEST(StringTable, EveryTextFollowsTheTypographyOfItsLanguage) {
+// Each rule over every text of the table; a rule that fails lists every id that breaks it.
+TEST(StringTable, EveryTextFollowsTheRulesOfItsLanguage) {
     const StringTable& table = StringTable::instance();
-    const char* const names[] = {"", "German", "English", "French", "Russian", "Spanish"};
-    QStringList offenders;
-    for (int id : table.germanIds())
-        for (int language = 1; language <= StringTable::kLanguages; ++language) {
-            const QString text = table.text(id, language).value_or(QString());
-            for (const QString& fault : typographyFaults(language, text))
-                offenders << QStringLiteral("%1 %2: %3 in \"%4\"")
-                                 .arg(id)
-                                 .arg(QLatin1String(names[language]), fault, text);
+    for (const TextRule& rule : kRules) {
+        QStringList offenders;
+        for (int id : table.germanIds()) {
+            const Row row = rowOf(id);
+            for (int language = 1; language <= StringTable::kLanguages; ++language)
+                if (const QString fault = rule.fault(row, language); !fault.isEmpty())
+                    offenders << QStringLiteral("%1 %2: %3 in \"%4\"")
+                                     .arg(id)
+                                     .arg(QLatin1String(kLanguageNames[language]), fault, row[language - 1]);
         }
-    EXPECT_TRUE(offenders.isEmpty()) << offenders.size() << " texts:\n" << offenders.join('\n').toStdString();
+        EXPECT_TRUE(offenders.isEmpty()) << rule.name << ": " << offenders.size() << " texts:\n"
+                                         << offenders.join('\n').toStdString();
+    }
 }
 
 TEST(StringTable, SpanishHoldsTheLateIds) {

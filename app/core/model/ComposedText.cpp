@@ -13,6 +13,9 @@ constexpr int16_t kTextPermitted = 1996;
 constexpr int16_t kTextTheType = 1997;
 constexpr int16_t kTextIs = 1998;
 constexpr int16_t kTextNotAvailable = 1999;
+constexpr int16_t kTextSeriesWithFins = 3881;
+constexpr int16_t kTextSeriesWithoutFins = 3882;
+constexpr int16_t kTextChooseFitting = 3883;
 
 bool isClosingMark(QChar c) {
     return c == QLatin1Char('!') || c == QLatin1Char('?') || c == QLatin1Char(':') || c == QLatin1Char(';') ||
@@ -72,6 +75,24 @@ QString seriesTemperatureMessage(const TextLookup& text, int language, const QSt
     return joinWords(language, {text(kTextFor), series, withFin ? text(kTextWithFinSpacing) : QString(), fin,
                                 text(kTextTemperaturesBetween), low, text(kTextAnd), high, unit,
                                 text(kTextPermitted), QStringLiteral("!")});
+}
+
+QString finSpacingRemedy(const TextLookup& text, const std::vector<SeriesFinSpacings>& refused) {
+    QStringList lines;
+    for (const SeriesFinSpacings& entry : refused)
+        lines
+            << (entry.allowed.isEmpty()
+                    ? text(kTextSeriesWithoutFins).arg(entry.series)
+                    : text(kTextSeriesWithFins).arg(entry.series, entry.allowed.join(QStringLiteral(", "))));
+    lines << text(kTextChooseFitting);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString messageParts(std::initializer_list<QString> parts) {
+    QStringList kept;
+    for (const QString& part : parts)
+        if (!part.trimmed().isEmpty()) kept << part.trimmed();
+    return kept.join(QStringLiteral("\n\n"));
 }
 
 QString seriesMissingMessage(const TextLookup& text, int language, const QString& series,

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace frimo {
 
@@ -43,6 +44,18 @@ QString seriesTemperatureMessage(const TextLookup& text, int language, const QSt
 /// "The cooler type QX with the fin spacing A is not available." (texts 1997, 1998, 1993, 1999);
 /// without a fin class the words of the fin spacing are left out.
 QString seriesMissingMessage(const TextLookup& text, int language, const QString& series, const QString& fin);
+/// A series a search was refused for at an air temperature, and the fin spacings its groups
+/// allow at that temperature (none: the series is not available at it).
+struct SeriesFinSpacings {
+    QString series;
+    QStringList allowed;
+};
+/// What the user can do after such a refusal: a line per series naming the fin spacings it
+/// allows at the air temperature (or that it allows none), then the next step (texts 3881 to
+/// 3883).
+QString finSpacingRemedy(const TextLookup& text, const std::vector<SeriesFinSpacings>& refused);
+/// The parts of a message, each trimmed, empty ones left out, a blank line between them.
+QString messageParts(std::initializer_list<QString> parts);
 /// "CD is not available" (text 1999 after a name that is the same in every language); no mark
 /// closes it.
 QString notAvailableMessage(const TextLookup& text, int language, const QString& name);

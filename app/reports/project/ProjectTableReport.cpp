@@ -417,14 +417,16 @@ void ProjectTableReport::fillPaged(Cls_Projectdata& data, int16_t reportType, in
             doc.setTableCellAttribute(table, row, column, ReportDocument::CellGap, kPositionGap);
         smallIdentityLines(table, row);
     };
-    // A row the laid-out page has no room for begins the next page; the first row of a page
-    // stays, even when it is taller than a page.
-    auto keepOnPage = [&](int reserveTwips, const std::function<void()>& write) {
-        if (row <= 2) return;
+    auto fitsPage = [&](int reserveTwips) {
         batch.reset();
         const bool fits = rowFitsPage(table, row, reserveTwips);
         batch.emplace(doc);
-        if (fits) return;
+        return fits;
+    };
+    // A row the laid-out page has no room for begins the next page; the first row of a page
+    // stays, even when it is taller than a page.
+    auto keepOnPage = [&](int reserveTwips, const std::function<void()>& write) {
+        if (row <= 2 || fitsPage(reserveTwips)) return;
         deleteRows(table, row, 1);
         --row;
         beginPage();
@@ -443,10 +445,21 @@ void ProjectTableReport::fillPaged(Cls_Projectdata& data, int16_t reportType, in
             keepOnPage(0, writePosition);
             readPositionTotals(items);
         }
-        // The sum row with the price basis below it: both on the page of the last positions, or
-        // both on a page of their own.
+        // The sum row with the price basis below it follows the last position: a page without
+        // room for them hands its last position on with them, so that the sum never stands
+        // alone on a page (unless the last position is its page's only one).
         nextRow();
         writeSumRow(table, row);
+        if (row > 3 && !fitsPage(kPriceBasisTwips)) {
+            deleteRows(table, row - 1, 2);
+            row -= 2;
+            beginPage();
+            items.moveLast();
+            nextRow();
+            writePosition();
+            nextRow();
+            writeSumRow(table, row);
+        }
         keepOnPage(kPriceBasisTwips, [&] { writeSumRow(table, row); });
         deleteRows(table, row + 1, tableRows(table));
 

@@ -84,7 +84,8 @@ protected:
     ProjectTableReport(int lineCap, std::vector<Column> columns, std::vector<Total> totals);
 
     /// The fill of the current page make-up: a table row per position while the laid-out page
-    /// has room for it, then the next page; every page ends with its last row.
+    /// has room for it, then the next page; every page ends with its last row, and the sum row
+    /// shares its page with the last position.
     void fillPaged(Cls_Projectdata& project, int16_t reportType, int32_t printGroup);
     /// The fill of the older page make-up: every position one row, the rows a page leaves
     /// empty removed at once, the price basis in a table of its own.

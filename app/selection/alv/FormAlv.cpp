@@ -3,6 +3,7 @@
 #include "core/BusyGuard.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
+#include "core/Frm_QX_ind.h"
 #include "core/LineReport.h"
 #include "core/MessageBox.h"
 #include "core/OptionPanel.h"
@@ -13,9 +14,11 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_Units.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "core/model/Globals.h"
 #include "projectdata/Cls_ProjectPos.h"
 #include "projectdata/SelectionPosition.h"
 #include "rating/velgo_ve/Velgo_VE.h"
+#include "selection/MachVerdAlv.h"
 #include "selection/alv/AlvQuery.h"
 #include "selection/alv/CLS_AlvSet.h"
 #include "selection/alv/Cls_DAO_StandardAlv.h"
@@ -103,6 +106,9 @@ MachineParamAlv* FormAlv::machineParamAlv() const {
 
 void FormAlv::loadWindow() {
     if (m_loaded) return;
+    // The strip is built anew and shifts the panels below it from its first row again: a shift
+    // kept from the last opening would move them lower at every opening.
+    m_panelShift = 0;
     i_BerechArt = D::I_CalcQo;
     loadFrame(2118);
     if (!frimo::components().lineReport[D::I_VFL] && !frimo::components().condenserCircuitsReport)
@@ -128,7 +134,38 @@ void FormAlv::loadWindow() {
         strip->CheckAuto();
         strip->UpdateGesamtQo();
     }
+    if (!m_yqNotice && AppControler != nullptr) {
+        // The window's own notice: it lives while the window does and keeps its tick when hidden.
+        m_yqNotice = new Frm_QX_ind(this);
+        m_yqNotice->AppControler = AppControler;
+        m_yqNotice->setWindowTitle(g_SystemName.isEmpty() ? QStringLiteral("Frimo") : g_SystemName);
+        m_yqNotice->SetMeldung(AppControler->LoadString(I_MsgFuesseYQ));
+        m_yqNotice->SetCheckBoxText(AppControler->LoadString(I_TextNichtMehrZeigen));
+        m_yqNotice->Caller(1);
+    }
     finishLoad();
+}
+
+Frm_QX_ind* FormAlv::yqNotice() const {
+    return m_yqNotice.data();
+}
+
+void FormAlv::ChangeALV_Meldung_YQ() {
+    if (AppControler != nullptr && m_yqNotice) AppControler->b_ALV_Meldung_YQ = m_yqNotice->DialogNichtMehrAnzeigen();
+}
+
+void FormAlv::mnu_neuewerte_Click() {
+    SelectionFrame::mnu_neuewerte_Click();
+    if (MachineParamAlv* strip = machineParamAlv()) strip->neueWerte();
+}
+
+void FormAlv::showYqNoticeIfDue() {
+    if (AppControler == nullptr || !m_yqNotice || AppControler->b_ALV_Meldung_YQ) return;
+    const auto* picker = dynamic_cast<const MachVerdAlv*>(buttonPicker(QStringLiteral("MachVerdAlv")));
+    if (picker == nullptr || !picker->isButtonYQAktiv() || !m_grid->isVisible()) return;
+    // Not modal: the user reads it beside the result and goes on working in the window.
+    m_yqNotice->show();
+    m_yqNotice->raise();
 }
 
 void FormAlv::shiftBelowPanel(int shift) {
@@ -204,6 +241,7 @@ void FormAlv::mnu_item_Berechnen_Click() {
     busy.reset();
     watchGridRows();
     setFocus();
+    showYqNoticeIfDue();
 }
 
 void FormAlv::Berechnen() {

@@ -7,12 +7,15 @@
 
 #include "selection/common/SelectionFrame.h"
 
+#include <QPointer>
+
 #include <array>
 #include <functional>
 #include <memory>
 #include <cstdint>
 
 class Cls_ProjectPos;
+class Frm_QX_ind;
 class LineReport;
 class MachineParamAlv;
 class RecordSet;
@@ -31,6 +34,10 @@ public:
 
     /// The calculation kind handed to the rating (capacity check).
     int16_t i_BerechArt = 0;
+    /// Text of the notice shown after a search with a YQ series: their feet are an accessory.
+    static constexpr int16_t I_MsgFuesseYQ = 3324;
+    /// "Do not show this dialogue again".
+    static constexpr int16_t I_TextNichtMehrZeigen = 2041;
 
     // SelectionWindow ----------------------------------------------------------------------------
     void loadWindow() override;
@@ -42,6 +49,10 @@ public:
     bool GetSelect(SearchRequest& parts) override;
     int16_t GetKaeltemittelID() const override;
     void ChangeKaeltemittel(int16_t refrigerantId) override;
+    /// Keeps the YQ notice's "do not show again" in the controller (the notice's OK).
+    void ChangeALV_Meldung_YQ() override;
+    /// "Neue Werte" also empties the per-circuit results: they belong to the result it hides.
+    void mnu_neuewerte_Click() override;
 
     /// Gathers the panels' criteria and runs the search.
     void Berechnen();
@@ -55,6 +66,8 @@ public:
     void mnuItemCopyRecord_Click() override;
 
     MachineParamAlv* machineParamAlv() const;
+    /// The window's own notice about the feet of the YQ series; nullptr before the load.
+    Frm_QX_ind* yqNotice() const;
 
 protected:
     int16_t gridCalcMode() const override { return i_BerechArt; }
@@ -74,6 +87,10 @@ private:
     RecordSet* reportSelection(RecordSet& own, RecordSet& picked);
     std::shared_ptr<Cls_ProjectPos> obj_ProjectPos;
     void shiftBelowPanel(int shift);
+    /// After a search that shows units while a YQ series is chosen: the notice, not blocking the
+    /// window, unless the user asked not to see it again.
+    void showYqNoticeIfDue();
+    QPointer<Frm_QX_ind> m_yqNotice;
     /// What the circuit rows added to the panel's height, twips.
     int m_panelShift = 0;
 };

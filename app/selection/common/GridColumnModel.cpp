@@ -20,17 +20,29 @@ namespace {
 
 /// "variants": what the price column holds beside the unit.
 constexpr int16_t kTextVariants = 3904;
+/// The catalogue's flags "JA" and "NEIN" (the stock column) in the user's language.
+constexpr int16_t kTextYes = 3887;
+constexpr int16_t kTextNo = 3888;
 
-/// Shows the numbers of a column in its number format and aligns its cells.
+/// Shows the numbers of a column in its number format, the catalogue's yes and no in the user's
+/// words, and aligns its cells.
 class GridColumnDelegate : public QStyledItemDelegate {
 public:
-    GridColumnDelegate(const QString& format, int16_t align, const frimo::Separators& seps, QObject* parent)
-        : QStyledItemDelegate(parent), m_format(format), m_align(align), m_seps(seps) {}
+    GridColumnDelegate(const QString& format, int16_t align, const frimo::Separators& seps,
+                       const QString& yes, const QString& no, QObject* parent)
+        : QStyledItemDelegate(parent), m_format(format), m_align(align), m_seps(seps), m_yes(yes), m_no(no) {}
+
+    QString displayText(const QVariant& value, const QLocale&) const override {
+        const QString text = GridColumnModel::cellText(value, m_format, m_seps);
+        if (text.trimmed().compare(QLatin1String("JA"), Qt::CaseInsensitive) == 0) return m_yes;
+        if (text.trimmed().compare(QLatin1String("NEIN"), Qt::CaseInsensitive) == 0) return m_no;
+        return text;
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        option->text = GridColumnModel::cellText(index.data(Qt::DisplayRole), m_format, m_seps);
+        option->text = displayText(index.data(Qt::DisplayRole), option->locale);
         option->displayAlignment = (m_align == GridColumnModel::kAlignRight    ? Qt::AlignRight
                                     : m_align == GridColumnModel::kAlignCentre ? Qt::AlignHCenter
                                                                                : Qt::AlignLeft) |
@@ -41,6 +53,8 @@ private:
     QString m_format;
     int16_t m_align;
     frimo::Separators m_seps;
+    QString m_yes;
+    QString m_no;
 };
 
 QWidget* findChildNoCase(QObject* parent, const QString& name) {
@@ -130,7 +144,8 @@ void GridColumnModel::applyToGrid(QTableView& grid, const QStringList& formats) 
     grid.setWordWrap(true);
     for (int i = 0; i < m_colCount; ++i) {
         if (QAbstractItemDelegate* old = grid.itemDelegateForColumn(i)) old->deleteLater();
-        grid.setItemDelegateForColumn(i, new GridColumnDelegate(formats.value(i), m_aligns[i], seps, &grid));
+        grid.setItemDelegateForColumn(i, new GridColumnDelegate(formats.value(i), m_aligns[i], seps,
+                                                                text(kTextYes), text(kTextNo), &grid));
         grid.setColumnWidth(i, frimo::twipsToPixelsX(m_widths[i], &grid));
         grid.setColumnHidden(i, !m_visible[i]);
     }
@@ -163,8 +178,8 @@ QString GridColumnModel::lpaCaption(const QString& distance) const {
 QString GridColumnModel::priceCaption(const QString& s_Waehrung) const {
     // The column holds the unit with the variants of the search (fan, defrost, corrosion
     // protection); the accessories chosen in the variants dialog come on top in its total.
-    return QStringLiteral("    ") + text(1915) + QStringLiteral("\r\n") + QStringLiteral(" ") + text(kTextVariants) +
-           QStringLiteral(" [") + s_Waehrung + QStringLiteral("]");
+    return QStringLiteral("    ") + text(1915) + QStringLiteral("\r\n") + QStringLiteral(" ") +
+           text(kTextVariants) + QStringLiteral(" [") + s_Waehrung + QStringLiteral("]");
 }
 
 QStringList GridColumnModel::priceColumnText(int col, const QString& s_Waehrung) {

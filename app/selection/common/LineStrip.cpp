@@ -2,12 +2,16 @@
 
 #include "core/BusyGuard.h"
 #include "core/Cls_Controler.h"
+#include "core/Components.h"
+#include "core/RatingEngine.h"
 #include "core/SelectionWindow.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_LineAuswahlkrit.h"
 #include "core/model/ComposedText.h"
+#include "core/model/Cls_UserDataFilter.h"
+#include "rating/RatingLibraries.h"
 #include "selection/BlockHost.h"
 #include "selection/common/BrineList.h"
 #include "selection/common/SelectionFrame.h"
@@ -16,8 +20,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -151,7 +155,8 @@ bool LineStrip::checkFieldForms(
         });
 }
 
-std::optional<int> LineStrip::checkedBrine(bool& ok, const BrineList& brines, QComboBox* list, QLineEdit* konz) {
+std::optional<int> LineStrip::checkedBrine(bool& ok, const BrineList& brines, QComboBox* list,
+                                           QLineEdit* konz) {
     const std::optional<int> pos = brines.chosen(*list);
     if (!pos) {
         refuse(ok, text(I_MsgKeineSole), list);
@@ -278,13 +283,15 @@ bool LineStrip::fieldEvent(QObject* watched, QEvent* event) {
     const FieldRules& rules = m_fieldRules;
     auto* edit = qobject_cast<QLineEdit*>(watched);
     const bool field = edit != nullptr && tf_Felder.contains(edit);
-    const bool list = rules.list != nullptr &&
-                      (watched == rules.list || (rules.list->lineEdit() != nullptr && watched == rules.list->lineEdit()));
+    const bool list =
+        rules.list != nullptr &&
+        (watched == rules.list || (rules.list->lineEdit() != nullptr && watched == rules.list->lineEdit()));
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (edit != nullptr && edit == rules.last && rules.list != nullptr && (enter || key->key() == Qt::Key_Tab)) {
+        if (edit != nullptr && edit == rules.last && rules.list != nullptr &&
+            (enter || key->key() == Qt::Key_Tab)) {
             rules.list->setFocus(Qt::TabFocusReason);
             return true;
         }
@@ -302,8 +309,8 @@ bool LineStrip::fieldEvent(QObject* watched, QEvent* event) {
         if (list && rules.listHelp != 0 && host != nullptr) host->PrintMSg(rules.listHelp);
         break;
     case QEvent::FocusOut:
-        if (field && !rules.noLeaveCheck.contains(edit) && frimo::leavesField(*static_cast<QFocusEvent*>(event)) &&
-            b_FeldCheck)
+        if (field && !rules.noLeaveCheck.contains(edit) &&
+            frimo::leavesField(*static_cast<QFocusEvent*>(event)) && b_FeldCheck)
             CheckUserValueNumeric();
         break;
     default:
@@ -365,15 +372,25 @@ QString LineStrip::seriesAndFinMessage(double t, const frimo::FieldSpec& air) {
     const frimo::FieldRule rule = fieldRule(air);
     s_MeldungTemp.clear();
     s_MeldungTyp.clear();
+    m_seriesOutOfRange.clear();
     for (const QString& type : types)
         for (const QString& fin : fins)
             CheckLamTypT(fin, type, t, rule.unit);
     if (s_MeldungTemp.isEmpty() && s_MeldungTyp.isEmpty()) return {};
-    // The refusal names the field it is about: the limits are those of the air inlet.
+    // The refusal names the field it is about (the limits are those of the air inlet), then each
+    // refused series with the fin spacings it allows at this temperature.
+    std::vector<frimo::SeriesFinSpacings> refused;
+    for (const QString& type : std::as_const(m_seriesOutOfRange))
+        refused.push_back(
+            {type, rst_Gruppe != nullptr ? frimo::finSpacingsAllowed(*rst_Gruppe, type, t) : QStringList()});
+    const frimo::TextLookup lookup = [this](int16_t id) { return text(id); };
     const QString message =
-        fieldHeading(rule) + s_MeldungTyp + QStringLiteral("\n -------- \n") + s_MeldungTemp;
+        fieldHeading(rule) + QLatin1Char('\n') +
+        frimo::messageParts({s_MeldungTyp, s_MeldungTemp,
+                             refused.empty() ? QString() : frimo::finSpacingRemedy(lookup, refused)});
     s_MeldungTemp.clear();
     s_MeldungTyp.clear();
+    m_seriesOutOfRange.clear();
     return message;
 }
 
@@ -398,11 +415,12 @@ void LineStrip::CheckLamTypT(const QString& s_Lam, const QString& s_Typ, double 
             // An empty limit excludes no air temperature.
             const bool below = !rows.isBlank(QStringLiteral("tl_min")) && t < low.toDouble();
             const bool above = !rows.isBlank(QStringLiteral("tl_max")) && t > high.toDouble();
-            if (below || above)
-                s_MeldungTemp += QStringLiteral("\n") +
-                                 frimo::seriesTemperatureMessage(lookup, language(), s_Typ, s_Lam,
-                                                                 shownValue(low.toDouble(), kUnitTemp),
-                                                                 shownValue(high.toDouble(), kUnitTemp), unit);
+            if (!below && !above) continue;
+            s_MeldungTemp += QStringLiteral("\n") +
+                             frimo::seriesTemperatureMessage(lookup, language(), s_Typ, s_Lam,
+                                                             shownValue(low.toDouble(), kUnitTemp),
+                                                             shownValue(high.toDouble(), kUnitTemp), unit);
+            if (!m_seriesOutOfRange.contains(s_Typ)) m_seriesOutOfRange << s_Typ;
         }
     }
     if (!found)
@@ -452,6 +470,26 @@ void BrineStrip::setSoleAustritt(const QString& value) {
 
 std::optional<int> BrineStrip::chosenPosition() const {
     return m_brines.chosen(*m_combo);
+}
+
+std::optional<double> BrineStrip::brineFlowOfDuty(double capacityKW) const {
+    const std::optional<int> pos = chosenPosition();
+    const std::optional<double> ts1 = valueSI(m_tfTs1, kUnitTemp);
+    const std::optional<double> ts2 = valueSI(m_tfTs2, kUnitTemp);
+    const auto& factory = frimo::components().brineDataCalculator;
+    if (!pos || !ts1 || !ts2 || !factory) return std::nullopt;
+    Cls_UserDataFilter duty;
+    duty.sole = m_brines.ids[*pos];
+    duty.Konz = m_tfKonz->text().trimmed() == QLatin1String("-") ? 0 : number(m_tfKonz).value_or(0);
+    duty.TSoleEintritt = *ts1;
+    duty.TSoleAustritt = *ts2;
+    try {
+        if (const std::unique_ptr<BrineDataCalculator> calculator = factory())
+            return calculator->brineFlow(duty, capacityKW);
+    } catch (const RatingError&) {
+        // Without the brine library no flow: the field stays for the user to fill.
+    }
+    return std::nullopt;
 }
 
 void BrineStrip::onBrineChosen() {

@@ -182,6 +182,8 @@ private:
     std::unique_ptr<RecordSet> rst_Gruppe;
     QString s_MeldungTemp;
     QString s_MeldungTyp;
+    /// The series whose fin spacings the air temperature refused, each once.
+    QStringList m_seriesOutOfRange;
 };
 
 /// The strips of the brine lines (brine air coolers, dry coolers): a brine list with its
@@ -196,6 +198,9 @@ public:
     void SetTfKonzProperties();
     /// The list position chosen; none while the text matches no entry.
     std::optional<int> chosenPosition() const;
+    /// The brine flow (m³/h) that carries `capacityKW` between the brine temperatures typed;
+    /// none without a brine, a temperature difference or the brine library.
+    std::optional<double> brineFlowOfDuty(double capacityKW) const;
 
     QComboBox* combo_sole() const { return m_combo; }
     QLineEdit* tf_konz() const { return m_tfKonz; }

@@ -17,8 +17,9 @@ namespace frimo {
 
 bool leavesField(const QFocusEvent& event) {
     const Qt::FocusReason reason = event.reason();
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
-           reason == Qt::OtherFocusReason || reason == Qt::ShortcutFocusReason;
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::MouseFocusReason || reason == Qt::OtherFocusReason ||
+           reason == Qt::ShortcutFocusReason;
 }
 
 bool checkNumericFields(const QList<QLineEdit*>& fields, const QStringList& formats, Cls_Envirement& envt,
@@ -48,7 +49,8 @@ bool checkNumericFields(const QList<QLineEdit*>& fields, const QStringList& form
             BusyGuard::releaseAll();
             return false;
         }
-        if (const auto value = parseLocaleNumber(box->text().trimmed(), seps); value && !formats.value(i).isEmpty())
+        if (const auto value = parseLocaleNumber(box->text().trimmed(), seps);
+            value && !formats.value(i).isEmpty())
             box->setText(formatNumber(*value, formats[i], seps));
     }
     return true;
@@ -126,6 +128,22 @@ void storeChangedInputs(RecordSet& rows, const QString& dlgId, const QList<QWidg
         }
         rows.setValue("state", true);
     });
+}
+
+QStringList finSpacingsAllowed(const RecordSet& groups, const QString& series, double t) {
+    QStringList allowed;
+    RecordSet rows = groups.clone();
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        if (rows.value(QStringLiteral("bez_id")).toString().compare(series, Qt::CaseInsensitive) != 0)
+            continue;
+        const bool below =
+            !rows.isBlank(QStringLiteral("tl_min")) && t < rows.value(QStringLiteral("tl_min")).toDouble();
+        const bool above =
+            !rows.isBlank(QStringLiteral("tl_max")) && t > rows.value(QStringLiteral("tl_max")).toDouble();
+        const QString fin = rows.value(QStringLiteral("la_id")).toString().trimmed();
+        if (!below && !above && !fin.isEmpty() && !allowed.contains(fin, Qt::CaseInsensitive)) allowed << fin;
+    }
+    return allowed;
 }
 
 } // namespace frimo

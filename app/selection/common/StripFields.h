@@ -62,6 +62,10 @@ class RecordSet;
 
 namespace frimo {
 
+/// The fin spacings (`la_id`, in the table's order, each once) that the groups of `series`
+/// (`bez_id`, any case) allow at the air temperature `t`; an empty limit excludes nothing.
+QStringList finSpacingsAllowed(const RecordSet& groups, const QString& series, double t);
+
 /// Restores `controls` from the stored rows of dialog `dlgId` ("tf_numeric" with `sepDec`
 /// between its parts, "tf_text"); the list `combo` is stored by the id of its entry (`ids`, same
 /// positions), so a list that changed since keeps the user's choice. An id the list lacks

@@ -376,9 +376,13 @@ void MachineParameters::DT1Auswaehlen() {
 
 // Calculation type, differences, refrigerant ------------------------------------------------------
 
-void MachineParameters::onOptDt1() { showCalculationKind(D::I_Dt1); }
+void MachineParameters::onOptDt1() {
+    showCalculationKind(D::I_Dt1);
+}
 
-void MachineParameters::onOptTd() { showCalculationKind(D::I_Td); }
+void MachineParameters::onOptTd() {
+    showCalculationKind(D::I_Td);
+}
 
 // DT1 rates from the air inlet TL1, TD from the room temperature TR: the strip shows one
 // temperature with its difference and carries the typed temperature over from the other.
@@ -676,9 +680,20 @@ void MachineParameters::CheckParameterValues(bool& b_Ok) {
             if (!lam.isEmpty()) CheckLamTypT(lam, typ, t);
     }
     if (!s_MsgNichtVerfuegbar.isEmpty() || !s_MsgBereich.isEmpty()) {
-        show(s_MsgNichtVerfuegbar + QStringLiteral("\n -------- \n") + s_MsgBereich);
+        // Each refused series with the fin spacings it allows at this air temperature: the user
+        // sees which choice to change.
+        std::vector<frimo::SeriesFinSpacings> refused;
+        for (const QString& typ : std::as_const(m_seriesOutOfRange))
+            refused.push_back({typ, rstDxGruppe != nullptr
+                                        ? frimo::finSpacingsAllowed(
+                                              *rstDxGruppe, names744(name) ? QStringLiteral("QXCO") : typ, t)
+                                        : QStringList()});
+        const frimo::TextLookup texts = [this](int16_t id) { return text(id); };
+        show(frimo::messageParts({s_MsgNichtVerfuegbar, s_MsgBereich,
+                                  refused.empty() ? QString() : frimo::finSpacingRemedy(texts, refused)}));
         s_MsgNichtVerfuegbar.clear();
         s_MsgBereich.clear();
+        m_seriesOutOfRange.clear();
         b_Ok = false;
     }
     // The evaporating-temperature window goes to the rating in any case.
@@ -731,11 +746,12 @@ void MachineParameters::CheckLamTypT(const QString& s_Lam, const QString& s_Typ,
             found = true;
             const double low = rows.value("tl_min").toDouble();
             const double high = rows.value("tl_max").toDouble();
-            if (d_T < low || d_T > high)
-                s_MsgBereich +=
-                    QStringLiteral("\n") + frimo::seriesTemperatureMessage(texts, language(), s_Typ, s_Lam,
-                                                                           shownLimit(low, kUnitTemp),
-                                                                           shownLimit(high, kUnitTemp), unit);
+            if (d_T >= low && d_T <= high) continue;
+            s_MsgBereich +=
+                QStringLiteral("\n") + frimo::seriesTemperatureMessage(texts, language(), s_Typ, s_Lam,
+                                                                       shownLimit(low, kUnitTemp),
+                                                                       shownLimit(high, kUnitTemp), unit);
+            if (!m_seriesOutOfRange.contains(s_Typ)) m_seriesOutOfRange << s_Typ;
         }
     }
     if (!found)
@@ -763,7 +779,8 @@ void MachineParameters::LetInitialValues() {
         else
             onRefrigerantChosen();
         if (found < 0 && !start.Kaeltemittel.isEmpty())
-            c->Auswahlkriterien.addNichtUebernommen(QStringLiteral("P_combo_refrigerant"), start.Kaeltemittel);
+            c->Auswahlkriterien.addNichtUebernommen(QStringLiteral("P_combo_refrigerant"),
+                                                    start.Kaeltemittel);
     } else {
         RecordSet rows = c->Envirement().rstDialogValues.clone();
         Cls_OcxValues::forEachStoredControl(rows, S_DialogId, coll_StoredControls, [&](QWidget* control) {

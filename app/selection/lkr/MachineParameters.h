@@ -185,4 +185,6 @@ private:
     RecordSet* rstDxGruppe = nullptr;
     QString s_MsgBereich;
     QString s_MsgNichtVerfuegbar;
+    /// The series whose fin spacings the air temperature refused, as shown, each once.
+    QStringList m_seriesOutOfRange;
 };

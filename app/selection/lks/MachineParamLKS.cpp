@@ -442,25 +442,8 @@ void MachineParamLKS::SetTfQoVsValue(double value) {
 }
 
 void MachineParamLKS::SetVsOfDuty() {
-    std::optional<double> flow;
-    const std::optional<int> pos = chosenPosition();
     const std::optional<double> qo = valueSI(m_tfQo, kUnitCapacity);
-    const std::optional<double> ts1 = valueSI(m_tfTs1, kUnitTemp);
-    const std::optional<double> ts2 = valueSI(m_tfTs2, kUnitTemp);
-    const auto& factory = frimo::components().brineDataCalculator;
-    if (pos && qo && ts1 && ts2 && factory) {
-        Cls_UserDataFilter duty;
-        duty.sole = m_brines.ids[*pos];
-        duty.Konz = m_tfKonz->text().trimmed() == QLatin1String("-") ? 0 : number(m_tfKonz).value_or(0);
-        duty.TSoleEintritt = *ts1;
-        duty.TSoleAustritt = *ts2;
-        try {
-            if (const std::unique_ptr<BrineDataCalculator> calculator = factory())
-                flow = calculator->brineFlow(duty, *qo);
-        } catch (const RatingError&) {
-            // Without the brine library no flow: the field stays empty for the user to fill.
-        }
-    }
+    const std::optional<double> flow = qo ? brineFlowOfDuty(*qo) : std::nullopt;
     if (!flow || controler() == nullptr) {
         m_tfVs->setText(QString());
         return;

@@ -189,7 +189,10 @@ void FormSrk::mnu_ItemQoVsCalcMode_Click() {
     if (MachineParamSrk* strip = machineParamSrk()) {
         strip->SetLblQoVs();
         strip->SetLblQoVsU();
-        const double remembered = strip->GetQoVsSwitch();
+        double remembered = strip->GetQoVsSwitch();
+        // No flow given yet: the flow that carries the heat rejection typed, as a start.
+        if (i_ModeCalcStandard == D::I_CalcStandardV && !(remembered > 0))
+            remembered = strip->shownFlowOfDuty().value_or(0);
         strip->SetQoVsSwitch();
         strip->SetTfQoVsValue(remembered);
     }

@@ -488,6 +488,13 @@ void MachineParamSrk::SetTfQoVsValue(double value) {
     m_tfQo->setText(format(value, s_FeldFormat[4].isEmpty() ? QStringLiteral("0.00") : s_FeldFormat[4]));
 }
 
+std::optional<double> MachineParamSrk::shownFlowOfDuty() const {
+    const std::optional<double> qr = valueSI(m_tfQo, kUnitCapacity);
+    const std::optional<double> flow = qr ? brineFlowOfDuty(*qr) : std::nullopt;
+    if (!flow || controler() == nullptr) return std::nullopt;
+    return controler()->LoadUnitVal(*flow, kUnitFlow).toDouble();
+}
+
 void MachineParamSrk::setEnableQR(bool enabled) {
     m_tfQo->setEnabled(enabled);
 }

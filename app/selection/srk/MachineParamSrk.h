@@ -102,6 +102,9 @@ public:
     QString getTF_Kaelteleistung() const;
     /// The shared field shows the value in the format of the quantity it holds.
     void SetTfQoVsValue(double value);
+    /// The brine flow, in the units shown, that carries the heat rejection in the shared field
+    /// between the brine temperatures typed; read while the field still holds the capacity.
+    std::optional<double> shownFlowOfDuty() const;
 
     // The controls (tests and the window) ------------------------------------------------------
     QLineEdit* tf_VS() const { return m_tfVs; }

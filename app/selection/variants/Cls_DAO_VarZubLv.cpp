@@ -30,6 +30,15 @@ using KostenSetter = void (M::*)(int16_t, int16_t, const QString&);
 const KostenSetter kKostenSetter[5] = {&M::setValueProko_LG1, &M::setValueProko_LG2, &M::setValueProko_LG3,
                                        &M::setValueProko_LG5, &M::setValueProko_Lager};
 
+/// Stores cost price `tier` (an index of kKosten) of a theme's value. The setter is taken into a
+/// local before the call: gcc 12 miscompiles the bounds check of a call made straight through
+/// an indexed member-function pointer with a class-type argument (the check reads the index
+/// from a slot it never wrote), and the checked build then sees a wild index.
+void setKosten(M& set, int tier, int16_t theme, int16_t value, const QString& text) {
+    const KostenSetter setter = kKostenSetter[tier];
+    (set.*setter)(theme, value, text);
+}
+
 } // namespace
 
 Cls_DAO_VarZubLv::Cls_DAO_VarZubLv(QSqlDatabase db) : m_db(std::move(db)) {}
@@ -85,7 +94,7 @@ void Cls_DAO_VarZubLv::leseGeraet(const QueryText& sql, Cls_VarZubSetLv& set, do
     if (QLineEdit* field = set.tfPreis(M::i_Geraet)) field->setText(preis);
     for (int i = 0; i < 5; ++i) {
         const QVariant k = rst.value(QLatin1String(kKosten[i]));
-        (set.*kKostenSetter[i])(M::i_Geraet, v, isNull(k) ? QString() : zahl(k.toDouble()));
+        setKosten(set, i, M::i_Geraet, v, isNull(k) ? QString() : zahl(k.toDouble()));
     }
     const QVariant kz = rst.value(QStringLiteral("Kennzeichen"));
     set.setValueKZeichen(M::i_Geraet, v, isNull(kz) ? QString() : kz.toString());
@@ -151,7 +160,7 @@ void Cls_DAO_VarZubLv::setzeZubPreis(Cls_VarZubSetLv& set, int16_t theme, int16_
         if (!isNull(preis)) set.setValuePreis(theme, value, zahl(quantity * (factor * preis.toDouble())));
         for (int i = 0; i < 5; ++i) {
             const QVariant k = prices.value(QLatin1String(kKosten[i]));
-            (set.*kKostenSetter[i])(theme, value, isNull(k) ? QString() : zahl(quantity * k.toDouble()));
+            setKosten(set, i, theme, value, isNull(k) ? QString() : zahl(quantity * k.toDouble()));
         }
         const QVariant kz = prices.value(QStringLiteral("Kennzeichen"));
         set.setValueKZeichen(theme, value, isNull(kz) ? QString() : kz.toString());
@@ -201,7 +210,7 @@ void Cls_DAO_VarZubLv::leseZubAllgemein(const QueryText& sql, double factor, Cls
                                   zahl(factor * brutto.toDouble() * (flansch ? 2.0 : 1.0) * anzahl));
             for (int i = 0; i < 5; ++i) {
                 const QVariant k = rows.value(QLatin1String(kKosten[i]));
-                (set.*kKostenSetter[i])(theme, v, isNull(k) ? QString() : zahl(anzahl * k.toDouble()));
+                setKosten(set, i, theme, v, isNull(k) ? QString() : zahl(anzahl * k.toDouble()));
             }
             const QVariant kz = rows.value(QStringLiteral("Kennzeichen"));
             set.setValueKZeichen(theme, v, isNull(kz) ? QString() : kz.toString());
@@ -299,7 +308,7 @@ void Cls_DAO_VarZubLv::leseVariante(const QueryText& sql, int16_t theme, double 
         const double quantity = isNull(anz) ? 1.0 : anz.toDouble();
         for (int i = 0; i < 5; ++i) {
             const QVariant k = rows.value(QLatin1String(kKosten[i]));
-            (set.*kKostenSetter[i])(theme, v, isNull(k) ? QString() : zahl(quantity * k.toDouble()));
+            setKosten(set, i, theme, v, isNull(k) ? QString() : zahl(quantity * k.toDouble()));
         }
         const QVariant kz = rows.value(QStringLiteral("Kennzeichen"));
         set.setValueKZeichen(theme, v, isNull(kz) ? QString() : kz.toString());

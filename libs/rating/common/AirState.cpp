@@ -115,18 +115,24 @@ double AirOutletEnthalpy(double xi, int16_t level, double h1, float Q, float t1,
 }
 
 double LogMeanTempDiff(HeatFlow flow, float tC1, float tC2, float tL1, float tL2) {
+    return LogMeanTempDiffAndSlope(flow, tC1, tC2, tL1, tL2).value;
+}
+
+MeanTempDiff LogMeanTempDiffAndSlope(HeatFlow flow, float tC1, float tC2, float tL1, float tL2) {
     // The end differences in the direction of the heat flow; a duty whose temperatures cross
     // has a difference of the wrong sign at one end, and no mean difference.
     const double sign = flow == HeatFlow::AirToCoolant ? 1.0 : -1.0;
     const double a = sign * (static_cast<double>(tL1) - tC2);
     const double b = sign * (static_cast<double>(tL2) - tC1);
-    if (!(a > 0 && b > 0)) return 0;
+    if (!(a > 0 && b > 0)) return {};
     // The arithmetic mean once taken up to a ratio of 1.2 lay up to 0.3 % above the logarithmic
     // one and jumped there: searches over an outlet temperature could not settle across it. Next
     // to equal ends the two agree within 1e-13, and the logarithm would lose digits.
     const double ratio = a / b;
-    if (std::fabs(ratio - 1) < 1e-6) return (a + b) / 2;
-    return (a - b) / std::log(ratio);
+    if (std::fabs(ratio - 1) < 1e-6) return {(a + b) / 2, 0.5};
+    const double log = std::log(ratio);
+    // d/db (a − b) / ln(a / b) = ((a − b) / b − ln(a / b)) / ln²(a / b).
+    return {(a - b) / log, ((a - b) / b - log) / (log * log)};
 }
 
 double InterpolateLinear(double a, double b, float c, float d) {

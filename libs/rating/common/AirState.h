@@ -84,6 +84,13 @@ enum class HeatFlow {
 /// temperature moves. 0 when an end difference is not positive in the direction of the heat flow
 /// (the temperatures cross or meet): no difference drives such a duty.
 double LogMeanTempDiff(HeatFlow flow, float tC1, float tC2, float tL1, float tL2);
+/// LogMeanTempDiff, and how it rises with the end difference at the air outlet (|tL2 − tC1|):
+/// the searches that move the air outlet follow it.
+struct MeanTempDiff {
+    double value = 0;
+    double perOutletEnd = 0;
+};
+MeanTempDiff LogMeanTempDiffAndSlope(HeatFlow flow, float tC1, float tC2, float tL1, float tL2);
 /// d − (d − c)·b / a.
 double InterpolateLinear(double a, double b, float c, float d);
 

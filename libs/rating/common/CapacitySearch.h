@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace rating {
@@ -36,11 +37,20 @@ enum class CapacityEnd {
     NoBalance,  ///< the coil passes less than assumed even at the smallest capacity, or more
                 ///< than assumed at the largest
     NotSettled, ///< the bracket closed on a jump of the coil's answer, or evaluations ran out
+    Decided,    ///< the caller's question was answered by a bracket that holds the capacity
 };
 
 struct CapacityResult {
     CapacityEnd end = CapacityEnd::Failed;
     double Q = 0; ///< the balanced capacity (kW) when settled
+    /// When decided: the capacity the search would have reported lies in [low, high].
+    double low = 0, high = 0;
+};
+
+/// A caller that needs the capacity only to the point of a decision: asked with each bracket
+/// [low, high] (kW) known to hold the capacity the search would report, true ends the search.
+struct NeverDecided {
+    bool operator()(double, double) const { return false; }
 };
 
 /// Where the coil's answer may grow faster than the capacity assumed: below `from` (kW) it grows
@@ -59,10 +69,12 @@ struct SteepBand {
 /// ladder nearest `start` (the nearest rung with a value) and steps away from it, doubling the
 /// step, until the surplus changes sign; then Brent's method closes the bracket. The capacity
 /// reported satisfies |surplus| <= kCapacityBalance·Q and lies within kCapacityPosition·Q of the
-/// balance. With a steep band, the smallest balance is reported (see SteepBand).
-template <class Surplus>
+/// balance. With a steep band, the smallest balance is reported (see SteepBand). `decided` may
+/// end the search early (CapacityEnd::Decided) with a bracket of the capacity it would report; it
+/// changes no capacity that is reported.
+template <class Surplus, class Decided = NeverDecided>
 CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, double most, int maxEvaluations,
-                              SteepBand steep = {}) {
+                              SteepBand steep = {}, Decided decided = {}) {
     CapacityResult result;
     if (!(least > 0 && most > least) || !std::isfinite(most)) return result;
     const double logRung = std::log(kCapacityRung);
@@ -87,6 +99,20 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
         return raw;
     };
     const auto valued = [](double s) { return !std::isnan(s); };
+    // Whether the brackets closed now hold the capacity reported: while the first balance is
+    // searched, unless a smaller balance below the steep band would replace it.
+    bool deciding = !std::is_same_v<Decided, NeverDecided>;
+    bool bandKnown = false;
+    double atBand = 0;
+    const auto bandSide = [&] {
+        if (!bandKnown) atBand = side(steep.from), bandKnown = true;
+        return atBand;
+    };
+    const auto holds = [&](double low) {
+        if (!deciding) return false;
+        if (steep.from > least && low > steep.from && !(bandSide() > 0)) deciding = false;
+        return deciding;
+    };
     const auto outOfEvaluations = [&] { return evaluations >= maxEvaluations; };
     // Between an assumption with a value (end, on the positive side of the balance when
     // `positive`) and one without (gap), by halving: an assumption on the other side of the
@@ -119,11 +145,16 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
     // lies within it; a jump of the answer does not balance at any width.
     const auto close = [&](double low, double atLow, double high, double atHigh, double& Q) {
         bool finely = false;
+        if (holds(low) && decided(low, high)) {
+            result.low = low, result.high = high;
+            return CapacityEnd::Decided;
+        }
         for (;;) {
             double tooSmall = low, tooLarge = high, atTooSmall = atLow, atTooLarge = atHigh;
             double previous = high, atPrevious = atHigh;
             double secantOffset = std::numeric_limits<double>::infinity();
             double withoutValue = std::numeric_limits<double>::quiet_NaN();
+            bool isDecided = false;
             const RootSearchResult found = BracketedRoot(
                 [&](double x) {
                     const double s = side(x);
@@ -141,11 +172,16 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
                 low, high, atLow, atHigh,
                 [&](double x, double s) {
                     if (!std::isnan(withoutValue)) return true;
+                    if (deciding && decided(tooSmall, tooLarge)) {
+                        result.low = tooSmall, result.high = tooLarge;
+                        return isDecided = true;
+                    }
                     const double position = kCapacityPosition * x;
                     return std::fabs(s) <= kCapacityBalance * x &&
                            (tooLarge - tooSmall <= position || secantOffset <= 0.25 * position);
                 },
                 kCapacityPosition * (finely ? 1e-3 : 0.9) * low, maxEvaluations - evaluations);
+            if (isDecided) return CapacityEnd::Decided;
             if (std::isnan(withoutValue)) {
                 if (found.end == RootSearchEnd::BracketClosed && !finely &&
                     !(std::fabs(found.fx) <= kCapacityBalance * found.x)) {
@@ -272,12 +308,13 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
     if (start > 0 && std::isfinite(start)) j = rungOf(start, true);
     double Q = 0;
     result.end = walk(j, side(rungAt(j)), true, Q);
+    deciding = false;
     if (result.end != CapacityEnd::Settled) return result;
 
     // A balance above the band's lower end may have a smaller one below: there is one exactly
     // when the coil passes no more than assumed at that end (below it the balance is unique).
     if (steep.from > least && Q > steep.from) {
-        const double s = side(steep.from);
+        const double s = bandSide();
         if (valued(s) && s <= 0) {
             int k = rungOf(steep.from, false);
             double lower = 0;

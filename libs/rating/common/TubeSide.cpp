@@ -3,6 +3,7 @@
 #include "rating/common/NumericGuards.h"
 
 #include <cmath>
+#include <utility>
 
 namespace rating {
 namespace {
@@ -36,43 +37,210 @@ AlphaInside::AlphaInside(float innerDia, double lambda, int32_t Li, double Pr, i
     m_lengthTerm = 1 + std::pow(innerDia / L, kTwoThirds);
 }
 
-double AlphaInside::laminar(double Re) const {
+AlphaInside::Form AlphaInside::laminarForm(double Re) const {
     const double Gz = m_innerDia * m_Pr * Re / m_length;
-    const double Nu = (3.65 + 0.19 * std::pow(Gz, 0.8) / (1 + 0.117 * std::pow(Gz, 0.467))) * m_prLaminar;
-    return Nu * m_lambda / m_innerDia * 1000;
+    const double rising = std::pow(Gz, 0.8);
+    const double damping = 1 + 0.117 * std::pow(Gz, 0.467);
+    const double entrance = 0.19 * rising / damping;
+    const double Nu = (3.65 + entrance) * m_prLaminar;
+    // d ln(entrance) / d ln Gz = 0.8 − 0.467 · 0.117 Gz^0.467 / damping.
+    const double slope = entrance * (0.8 - 0.467 * (damping - 1) / damping) / (3.65 + entrance);
+    return {Nu * m_lambda / m_innerDia * 1000, slope};
+}
+
+AlphaInside::Form AlphaInside::transitionForm(double Re) const {
+    const double rising = std::pow(Re, 0.8);
+    const double Nu = 0.0235 * (rising - 230) * m_prTransition * m_lengthTerm;
+    return {Nu * m_lambda / (m_innerDia * static_cast<double>(0.001f)), 0.8 * rising / (rising - 230)};
+}
+
+AlphaInside::Form AlphaInside::turbulentForm(double Re) const {
+    const double lg = 1.82 * std::log10(Re) - 1.64;
+    const double zeta = 1 / (lg * lg);
+    const double root = std::sqrt(zeta / 8);
+    const double denominator = 1 + 12.7 * root * m_prTurbulent;
+    const double Nu = zeta / 8 * (Re - 1000) * m_Pr / denominator * m_lengthTerm;
+    // d ln ζ / d ln Re = −2 · 1.82 / (ln 10 · lg); the denominator takes half of it in its root.
+    const double zetaSlope = -2 * 1.82 / (std::log(10.0) * lg);
+    const double slope = Re / (Re - 1000) + zetaSlope * (1 - 0.5 * (denominator - 1) / denominator);
+    return {Nu * m_lambda / m_innerDia * 1000, slope};
+}
+
+double AlphaInside::laminar(double Re) const {
+    return laminarForm(Re).alpha;
 }
 
 double AlphaInside::transition(double Re) const {
-    const double Nu = 0.0235 * (std::pow(Re, 0.8) - 230) * m_prTransition * m_lengthTerm;
-    return Nu * m_lambda / (m_innerDia * static_cast<double>(0.001f));
+    return transitionForm(Re).alpha;
 }
 
 double AlphaInside::turbulent(double Re) const {
-    const double lg = 1.82 * std::log10(Re) - 1.64;
-    const double zeta = 1 / (lg * lg);
-    const double Nu =
-        zeta / 8 * (Re - 1000) * m_Pr / (1 + 12.7 * std::sqrt(zeta / 8) * m_prTurbulent) * m_lengthTerm;
-    return Nu * m_lambda / m_innerDia * 1000;
+    return turbulentForm(Re).alpha;
 }
 
 void AlphaInside::select(double Re, int16_t* Equat, double* alphaInside) const {
+    double exponent = 0;
+    select(Re, Equat, alphaInside, &exponent);
+}
+
+void AlphaInside::select(double Re, int16_t* Equat, double* alphaInside, double* exponent) const {
     // The largest of the three, so that the coefficient never jumps as the flow changes: where
     // the laminar value was kept although the turbulent one was higher still, the switch at the
     // transition formula's crossing jumped by up to a tenth, and searches over the flow could
     // not settle across it.
-    const double laminar = this->laminar(Re);
-    const double transition = this->transition(Re);
-    const double turbulent = this->turbulent(Re);
-    *alphaInside = laminar;
+    const Form laminar = laminarForm(Re);
+    const Form transition = transitionForm(Re);
+    const Form turbulent = turbulentForm(Re);
+    Form taken = laminar;
     *Equat = kEquatLaminar;
-    if (transition > *alphaInside) {
-        *alphaInside = transition;
+    if (transition.alpha > taken.alpha) {
+        taken = transition;
         *Equat = kEquatTransition;
     }
-    if (turbulent > *alphaInside) {
-        *alphaInside = turbulent;
+    if (turbulent.alpha > taken.alpha) {
+        taken = turbulent;
         *Equat = kEquatTurbulent;
     }
+    *alphaInside = taken.alpha;
+    *exponent = taken.exponent;
+}
+
+void AlphaInside::select(double Re, double handover, double takeover, int16_t* Equat, double* alphaInside,
+                         double* exponent) const {
+    // Next to a limit the two correlations agree within rounding: select() decides there.
+    constexpr double kMargin = 1e-6;
+    Form taken{0, 0};
+    if (handover > 0 && Re < handover * (1 - kMargin)) {
+        taken = laminarForm(Re);
+        *Equat = kEquatLaminar;
+    } else if (handover > 0 && Re > handover * (1 + kMargin) && Re < kSteepReynoldsEnd) {
+        // No takeover: the transition correlation stays above the turbulent one up to
+        // kSteepReynoldsEnd. A takeover below the handover: the laminar one passes to the
+        // turbulent one directly.
+        if (takeover == 0 || (takeover > handover && Re < takeover * (1 - kMargin))) {
+            taken = transitionForm(Re);
+            *Equat = kEquatTransition;
+        } else if (takeover <= handover || Re > takeover * (1 + kMargin)) {
+            taken = turbulentForm(Re);
+            *Equat = kEquatTurbulent;
+        } else {
+            select(Re, Equat, alphaInside, exponent);
+            return;
+        }
+    } else {
+        select(Re, Equat, alphaInside, exponent);
+        return;
+    }
+    *alphaInside = taken.alpha;
+    *exponent = taken.exponent;
+}
+
+namespace {
+
+// Where a difference of two logarithms, given with its derivative in ln Re, changes sign from
+// negative at Re `low` to positive at `high`: Newton's method on ln Re from `guess`, kept inside
+// the bracket by halving it, to a relative 1e-9.
+template <class Difference> double crossing(Difference&& difference, double low, double high, double guess) {
+    double a = std::log(low), b = std::log(high);
+    double x = guess > low && guess < high ? std::log(guess) : 0.5 * (a + b);
+    for (int round = 0; round < 60 && b - a > 1e-9; ++round) {
+        const auto [value, slope] = difference(std::exp(x));
+        if (value == 0) break;
+        (value < 0 ? a : b) = x;
+        double next = x - value / slope;
+        if (!(next > a && next < b)) next = 0.5 * (a + b);
+        const bool settled = std::fabs(next - x) < 1e-9;
+        x = next;
+        if (settled) break;
+    }
+    return std::exp(x);
+}
+
+// The smallest Reynolds number at which the transition correlation has a value (Re^0.8 > 230).
+constexpr double kTransitionFrom = 900;
+// Below it the turbulent correlation has none.
+constexpr double kTurbulentFrom = 1000;
+// Where the laminar correlation is passed as a rule, and the turbulent one overtakes the
+// transition one for a Prandtl number of 10.
+constexpr double kUsualHandover = 1500;
+constexpr double kUsualTakeover = 1800;
+
+} // namespace
+
+double TurbulentTakeover(double Pr) {
+    // The ratio of the two correlations, in ln Re: every term they share cancels (the transition
+    // one divides by d·0.001f where the turbulent one multiplies by 1000/d).
+    const double prTransition = 1.8 * std::pow(Pr, 0.3) - 0.8;
+    const double prTurbulent = std::pow(Pr, kTwoThirds) - 1;
+    const double shared = Pr / (0.0235 * prTransition) * (1000 * static_cast<double>(0.001f));
+    const auto difference = [&](double Re) {
+        const double lnRe = std::log(Re);
+        const double lg = 1.82 / std::log(10.0) * lnRe - 1.64;
+        const double zeta = 1 / (lg * lg);
+        const double denominator = 1 + 12.7 * std::sqrt(zeta / 8) * prTurbulent;
+        const double rising = std::exp(0.8 * lnRe);
+        const double zetaSlope = -2 * 1.82 / (std::log(10.0) * lg);
+        const double turbulentSlope =
+            Re / (Re - 1000) + zetaSlope * (1 - 0.5 * (denominator - 1) / denominator);
+        return std::pair{std::log(zeta / 8 * (Re - 1000) / denominator * shared / (rising - 230)),
+                         turbulentSlope - 0.8 * rising / (rising - 230)};
+    };
+    // The turbulent correlation is zero at Re 1 000 and, for every Prandtl number of a liquid,
+    // crosses the transition one once below kSteepReynoldsEnd.
+    const double low = kTurbulentFrom * (1 + 1e-6);
+    if (!(prTransition > 0) || !(difference(kSteepReynoldsEnd).first > 0) || !(difference(low).first < 0))
+        return 0;
+    return crossing(difference, low, kSteepReynoldsEnd, kUsualTakeover);
+}
+
+double AlphaInside::turbulentTakeover() const {
+    return TurbulentTakeover(m_Pr);
+}
+
+double AlphaInside::laminarHandover(double takeover) const {
+    // The transition and the turbulent correlation rise faster than the laminar one (local
+    // exponents above 0.8 against below it), so each crosses it once; the handover is the
+    // earlier crossing, on the transition correlation below the turbulent takeover and on the
+    // turbulent one above it. The laminar form is taken here in ln Re, with one exponential
+    // for each power (the crossing is wanted to a relative 1e-9, not to the last digit).
+    const double lnGraetzPerRe = std::log(m_innerDia * m_Pr / m_length);
+    const double toAlpha = m_lambda / m_innerDia * 1000;
+    const auto laminarAt = [&](double lnRe) {
+        const double rising = std::exp(0.8 * (lnRe + lnGraetzPerRe));
+        const double damping = 1 + 0.117 * std::exp(0.467 * (lnRe + lnGraetzPerRe));
+        const double entrance = 0.19 * rising / damping;
+        return Form{(3.65 + entrance) * m_prLaminar * toAlpha,
+                    entrance * (0.8 - 0.467 * (damping - 1) / damping) / (3.65 + entrance)};
+    };
+    const auto overTransition = [&](double Re) {
+        const double lnRe = std::log(Re);
+        const double rising = std::exp(0.8 * lnRe);
+        const double transition = 0.0235 * (rising - 230) * m_prTransition * m_lengthTerm * m_lambda /
+                                  (m_innerDia * static_cast<double>(0.001f));
+        const Form laminar = laminarAt(lnRe);
+        return std::pair{std::log(transition / laminar.alpha),
+                         0.8 * rising / (rising - 230) - laminar.exponent};
+    };
+    const auto overTurbulent = [&](double Re) {
+        const Form turbulent = turbulentForm(Re);
+        const Form laminar = laminarAt(std::log(Re));
+        return std::pair{std::log(turbulent.alpha / laminar.alpha), turbulent.exponent - laminar.exponent};
+    };
+    if (takeover > 0) {
+        if (overTransition(takeover).first > 0)
+            return crossing(overTransition, kTransitionFrom, takeover, kUsualHandover);
+        if (!(overTurbulent(kSteepReynoldsEnd).first > 0)) return 0;
+        return crossing(overTurbulent, takeover, kSteepReynoldsEnd, kUsualHandover);
+    }
+    // No takeover below kSteepReynoldsEnd: one correlation is the larger of the two throughout.
+    if (transition(kSteepReynoldsEnd) >= turbulent(kSteepReynoldsEnd)) {
+        if (!(overTransition(kSteepReynoldsEnd).first > 0)) return 0;
+        return crossing(overTransition, kTransitionFrom, kSteepReynoldsEnd, kUsualHandover);
+    }
+    const double from = kTurbulentFrom * (1 + 1e-6);
+    if (!(overTurbulent(kSteepReynoldsEnd).first > 0)) return 0;
+    if (!(overTurbulent(from).first < 0)) return from;
+    return crossing(overTurbulent, from, kSteepReynoldsEnd, kUsualHandover);
 }
 
 double AlphaLaminar(float innerDia, double lambda, int32_t Li, double Pr, double Re, int16_t RL, int16_t RR,

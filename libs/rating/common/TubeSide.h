@@ -20,6 +20,11 @@ double AlphaTransition(float innerDia, double lambda, int32_t Li, double Pr, dou
 double AlphaTurbulent(float innerDia, double lambda, int32_t Li, double Pr, double Re, int16_t RL, int16_t RR,
                       float X);
 
+/// Above this Reynolds number every correlation rises more slowly than the flow (local exponent
+/// below 1): the laminar one always, the transition one from Re 6 700, the turbulent one from
+/// about 8 000 whatever the Prandtl number.
+inline constexpr double kSteepReynoldsEnd = 10000;
+
 /// Which correlation AlphaInsideSelect took.
 inline constexpr int16_t kEquatNone = -1;
 inline constexpr int16_t kEquatLaminar = 0;
@@ -42,8 +47,33 @@ public:
     double turbulent(double Re) const;
     /// AlphaInsideSelect.
     void select(double Re, int16_t* Equat, double* alphaInside) const;
+    /// AlphaInsideSelect, and the local exponent d ln α / d ln Re of the correlation taken.
+    void select(double Re, int16_t* Equat, double* alphaInside, double* exponent) const;
+
+    /// select() where the handover and the takeover (laminarHandover, TurbulentTakeover) are
+    /// known: below kSteepReynoldsEnd, away from them, only the correlation known to be the
+    /// largest is formed. The same values as select().
+    void select(double Re, double handover, double takeover, int16_t* Equat, double* alphaInside,
+                double* exponent) const;
+
+    /// The Reynolds number from which the transition or the turbulent correlation exceeds the
+    /// laminar one, or 0 where the laminar one stays the largest up to kSteepReynoldsEnd. From
+    /// there the coefficient rises faster than the flow. `takeover` is TurbulentTakeover(Pr).
+    double laminarHandover(double takeover) const;
+    /// TurbulentTakeover(Pr).
+    double turbulentTakeover() const;
 
 private:
+    // Nu of each correlation and its local exponent d ln Nu / d ln Re; the values are those of
+    // laminar(), transition() and turbulent().
+    struct Form {
+        double alpha;
+        double exponent;
+    };
+    Form laminarForm(double Re) const;
+    Form transitionForm(double Re) const;
+    Form turbulentForm(double Re) const;
+
     float m_innerDia;
     double m_lambda;
     double m_Pr;
@@ -53,6 +83,11 @@ private:
     double m_prTurbulent;  // Pr^(2/3) − 1
     double m_lengthTerm;   // 1 + (d_i / L)^(2/3)
 };
+
+/// The Reynolds number between 1 000 and kSteepReynoldsEnd at which the turbulent correlation
+/// overtakes the transition one, or 0 where it does not. The two share every term but the
+/// Prandtl number's, so it is the same for every tube and circuit count.
+double TurbulentTakeover(double Pr);
 
 /// Overall coefficient referred to the outer surface.
 double KWertSum(double areaRatio, double alphaInside, double alphaOutside);

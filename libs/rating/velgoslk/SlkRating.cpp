@@ -152,20 +152,14 @@ bool coilRound(const SlkDuty& d, const InletAir& inlet, float tC2, const BrinePr
 // The capacity (kW) from which the tube side leaves laminar flow, given the Reynolds number of
 // 1 kW: where the transition or turbulent form first exceeds the laminar one. From there the
 // coefficient rises faster than the flow, so the coil's answer can rise faster than the capacity
-// assumed and the duty can balance more than once.
-SteepBand steepBand(const AlphaInside& inside, double reynoldsPerKw) {
-    constexpr double kLaminar = 900, kTurbulent = 10000;
-    const auto turbulentAbove = [&](double Re) {
-        return std::max(inside.transition(Re), inside.turbulent(Re)) > inside.laminar(Re);
-    };
-    if (!(reynoldsPerKw > 0) || !std::isfinite(reynoldsPerKw) || !turbulentAbove(kTurbulent)) return {};
-    double laminar = kLaminar, turbulent = kTurbulent;
-    if (turbulentAbove(laminar)) return {laminar / reynoldsPerKw};
-    for (int i = 0; i < 30 && turbulent - laminar > 1e-6 * turbulent; ++i) {
-        const double mid = 0.5 * (laminar + turbulent);
-        (turbulentAbove(mid) ? turbulent : laminar) = mid;
-    }
-    return {laminar / reynoldsPerKw};
+// assumed and the duty can balance more than once. `takeover`: TurbulentTakeover of the brine.
+SteepBand steepBand(const AlphaInside& inside, double takeover, double reynoldsPerKw) {
+    constexpr double kLaminar = 900;
+    if (!(reynoldsPerKw > 0) || !std::isfinite(reynoldsPerKw)) return {};
+    if (std::max(inside.transition(kLaminar), inside.turbulent(kLaminar)) > inside.laminar(kLaminar))
+        return {kLaminar / reynoldsPerKw};
+    const double handover = inside.laminarHandover(takeover);
+    return handover > 0 ? SteepBand{handover / reynoldsPerKw} : SteepBand{};
 }
 
 // The water content the air leaves with: from its outlet enthalpy and temperature, the inlet's
@@ -266,6 +260,48 @@ bool close(const SlkDuty& d, const InletAir& inlet, const BrinePropertyRecord& b
     return true;
 }
 
+// The brine side with X circuits over the capacities [low, high] (kW), as the rating forms it at
+// a capacity: the velocity, and the pressure drop at either end or (`least`) its least value,
+// else its largest. Both rise with the flow, the pressure drop but for the steps of the friction
+// factor where one form hands over to the next: those are taken at their two sides.
+struct BrineSideRange {
+    const Coil& c;
+    const BrinePropertyRecord& b;
+    const SlkEingabe& in;
+    float dt, X;
+
+    float velocity(double q) const {
+        const double VC = static_cast<float>(q) / (dt * b.Cp * b.Rho) * 3600;
+        return static_cast<float>(c.F * VC / X);
+    }
+    /// NaN where a friction factor cannot be found.
+    double drop(float w) const {
+        const TubePattern& p = c.pattern;
+        double Dps = 0;
+        if (!TubePressureDrop(p.innerDia, c.Li, p.bendAllowance, b.Ny, in.Pakete, b.Rho, in.RL, in.RR,
+                              in.TMat, w, X, Dps))
+            return std::numeric_limits<double>::quiet_NaN();
+        return Dps;
+    }
+    double dropBound(double low, double high, bool least) const {
+        const float from = velocity(low), to = velocity(high);
+        double bound = drop(least ? from : to);
+        const double innerDia = c.pattern.innerDia;
+        for (const double Re : {kLaminarFrictionBelowRe, 4580.0, 44900.0}) {
+            float at = static_cast<float>(Re * b.Ny / (innerDia * 1000));
+            if (!(at > from && at < to)) continue;
+            for (int i = 0; i < 2; ++i)
+                at = std::nextafter(at, 0.0f);
+            for (int i = 0; i < 5; ++i, at = std::nextafter(at, std::numeric_limits<float>::max())) {
+                if (!(at > from && at < to)) continue;
+                const double Dps = drop(at);
+                bound = std::isnan(Dps) ? Dps : least ? std::min(bound, Dps) : std::max(bound, Dps);
+            }
+        }
+        return bound;
+    }
+};
+
 // SLKQRH and SLKQRH2 from their brine properties on.
 bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyRecord& b, Variant v,
                            int16_t& status, SlkEingabe& in, SlkAusgabe& out) {
@@ -309,6 +345,7 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         if (++changes >= 2) changeLimit = true;
     };
 
+    const double takeover = TurbulentTakeover(b.Prandtl);
     for (int restart = 0;; ++restart) {
         if (restart > kCircuitChanges) {
             status = kStatusCapacityNotSettled;
@@ -343,10 +380,44 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
             if (std::isfinite(last.xi) && last.xi > 0) warmXi = last.xi;
             return static_cast<double>(Qnew) - last.Q;
         };
+        // While the count may change, the search ends as soon as its bracket decides the change:
+        // the capacity is needed then only for the pressure drop and the velocity it gives.
+        const auto list = circuitBuffer(in);
+        const int at = indexOf(list, X);
+        const bool raisable = at >= 0 && at + 1 < static_cast<int>(list.size()) && list[at + 1] != 0;
+        enum class Change { None, Raise, Lower } change = Change::None;
+        const BrineSideRange brineSide{c, b, in, dt, X};
+        const auto decided = [&](double low, double high) {
+            if (*xOpt == 0) return false;
+            const float wCLeast = brineSide.velocity(low), wCMost = brineSide.velocity(high);
+            if (raisable && wCLeast >= kMinStepVelocity &&
+                (wCLeast > kMaxVelocity || brineSide.dropBound(low, high, true) > d.dpCMax)) {
+                change = Change::Raise;
+                return true;
+            }
+            if (!changeLimit && X > 1 && wCMost <= kMaxVelocity &&
+                brineSide.dropBound(low, high, false) < d.dpCMax / 3) {
+                change = Change::Lower;
+                return true;
+            }
+            return false;
+        };
         const CapacityResult found = SearchCapacity(
             surplus, r.Q, most * 1e-6, most, kCapacityRounds,
-            steepBand(inside, ReynoldsNumber(p.innerDia, b.Ny,
-                                             static_cast<float>(3600 / (dt * b.Cp * b.Rho) * c.F / X))));
+            steepBand(
+                inside, takeover,
+                ReynoldsNumber(p.innerDia, b.Ny, static_cast<float>(3600 / (dt * b.Cp * b.Rho) * c.F / X))),
+            decided);
+        if (found.end == CapacityEnd::Decided) {
+            // As below, where the balance closed.
+            if (change == Change::Raise)
+                X = list[at + 1];
+            else if (at > 0)
+                X = list[at - 1];
+            r.Q = static_cast<float>(found.low);
+            countChange();
+            continue;
+        }
         if (found.end != CapacityEnd::Settled) {
             status = found.end == CapacityEnd::Failed && failure != kStatusOk ? failure
                                                                               : kStatusCapacityNotSettled;
@@ -514,11 +585,11 @@ bool RateSlkqdt1(const void* anchor, const SlkDuty& d, int16_t& status, SlkEinga
         e.r = base;
         e.r.Q = static_cast<float>(e.Qb);
         e.r.wC = static_cast<float>(flow * c.F / X);
-        const AlphaInside inside(p.innerDia, e.b.Lambda, static_cast<int32_t>(c.Li), e.b.Prandtl, in.RL, in.RR,
-                                 X);
+        const AlphaInside inside(p.innerDia, e.b.Lambda, static_cast<int32_t>(c.Li), e.b.Prandtl, in.RL,
+                                 in.RR, X);
         float Qnew = 0;
-        if (!coilRound(d, inlet, e.tC2, e.b, c, in, inside, Variant::BrineLibrary, Floor::BelowInletPlusMargin,
-                       e.r, Qnew, failure, warnings))
+        if (!coilRound(d, inlet, e.tC2, e.b, c, in, inside, Variant::BrineLibrary,
+                       Floor::BelowInletPlusMargin, e.r, Qnew, failure, warnings))
             return e;
         // The dry air-side coefficient is the same for every outlet: found once.
         base.dryKnown = e.r.dryKnown;

@@ -197,6 +197,14 @@ double AlphaInsideGrooved(float collarOd, float wall, double lambda, double ny, 
     return Nu * lambda / di * 1000;
 }
 
+double AlphaInsideGroovedExponent(float collarOd, float wall, double ny, double V, float X) {
+    const float di = collarOd - 2 * wall;
+    const auto w = static_cast<float>(V / (rating::TubeCrossSection(di) * 3600) / X);
+    const double Re = rating::ReynoldsNumber(di, ny, w);
+    const double fading = std::exp(-0.0003 * (Re - 3500));
+    return 0.8 + 0.0003 * Re * fading / (1 - fading);
+}
+
 bool _Dp1PhCuprofinG(float collarOd, float wall, int32_t Li, int16_t bendAllowance, double ny, int16_t Pak,
                      double rho, int16_t RL, int16_t RR, int16_t TMat, double V, float X,
                      double& pressureDrop, rating::WarningBatch& warnings) {

@@ -63,6 +63,8 @@ bool GroovedTubeData(GroovedTubeValues& tube);
 
 /// Heat-transfer coefficient in the inner-grooved tube, W/m²K (λ W/mK, ν mm²/s, V m³/h).
 double AlphaInsideGrooved(float collarOd, float wall, double lambda, double ny, double Pr, double V, float X);
+/// Its local exponent d ln α / d ln V: above 1 from Reynolds 5000 to about 14 000, falling.
+double AlphaInsideGroovedExponent(float collarOd, float wall, double ny, double V, float X);
 
 /// The Reynolds number from which the grooved tube's own friction factor holds.
 inline constexpr double kGroovedFrictionFromRe = 5000;

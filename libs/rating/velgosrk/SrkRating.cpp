@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace velgosrk {
 namespace {
@@ -30,17 +32,9 @@ constexpr int16_t kGroovedEquat = 3;
 // Relative balance of the searches with a bracket: the outlet temperature of SRKQDT1 and the
 // capacity with both brine temperatures given.
 constexpr double kBalanceTolerance = 0.00025;
-// The climb to the smallest balance of the fixed-temperature ratings: the relative accuracy
-// of each balance with the coefficient frozen, the rounds at most, the share of the previous
-// round's rise beyond which the climb counts as slow, and the walk that takes over then (first
-// step relative to the capacity reached, growth of each further step, and its longest step: where
-// two balances first appear side by side, a longer step would stride over both).
-constexpr double kFrozenTolerance = 1e-7;
-constexpr int kClimbRounds = 40;
-constexpr double kSlowClimb = 0.7;
-constexpr double kFirstWalkStep = 0.002;
-constexpr double kWalkGrowth = 1.25;
-constexpr double kLongestWalkStep = 0.005;
+// The capacity with both brine temperatures given is closed further, to where the coil's answer
+// and the capacity agree within this share: the balance itself, whatever way led to it.
+constexpr double kCloseBalance = 1e-6;
 constexpr float kOutletMargin = 0.4f;
 constexpr double kOutletPositionTolerance = 1e-5; // K: below it the bracket holds a jump
 constexpr int kSearchEvaluations = 100;
@@ -232,40 +226,93 @@ void writeDryCoolerResults(const Coil& coil, int16_t brineType, const HeatExchan
     out.EEC = EnergyClass(in.PV, Q);
 }
 
-// With both brine temperatures given, the heat the coil passes at a capacity q: the brine flow
-// that carries q sets the tube side (its overall coefficient k), the air warmed by q the mean
-// temperature difference. What does not depend on q is formed once: the searches evaluate it
-// some fifty times a rating.
+// The coil at an assumed capacity q (kW): the heat it passes, Qk, and how ln(Qk / q) changes
+// with ln q. Qk = k·A·ΔTm: the brine flow that carries q sets the tube side (its coefficient
+// rises with the flow by the local exponent of its correlation, and k by that times the tube
+// side's share of 1/k), the air warmed by q the mean temperature difference (which falls).
+struct CoilAnswer {
+    double q = 0;
+    double surplus = 0;  ///< Qk − q
+    double logRatio = 0; ///< ln(Qk / q); −∞ where the coil passes nothing
+    double slope = 0;    ///< d logRatio / d ln q
+};
+
+// With both brine temperatures given, the coil's answer at a capacity q. What does not depend
+// on q is formed once: the searches evaluate it a few times a rating.
 class FixedTemperatureCoil {
 public:
+    /// `takeover`: rating::TurbulentTakeover of the brine's Prandtl number.
     FixedTemperatureCoil(const Coil& coil, const BrineState& brine, const HeatExchangerSrk& in, const Duty& d,
-                         double brineHeat, float X)
-        : m_coil(coil), m_brine(brine), m_in(in), m_d(d), m_X(X), m_flowPerKw(3600 / brineHeat),
+                         double brineHeat, float X, double takeover)
+        : m_coil(coil), m_brine(brine), m_in(in), m_d(d), m_X(X), m_takeover(takeover),
+          m_flowPerKw(3600 / brineHeat),
           m_alpha(coil.di, brine.lambda, in.Li, brine.prandtl, in.RL, in.RR, X),
+          m_handover(m_alpha.laminarHandover(takeover)),
           m_airPerKw(AirOutletTemp(d.level, 1.0, d.tL1, static_cast<uint32_t>(in.VL)) - d.tL1) {}
 
-    /// The overall coefficient with the brine flow that carries q, as tubeFlow forms it.
-    double coefficient(double q) const {
+    /// The brine side at the flow V (m³/h), as tubeFlow gives it.
+    TubeFlow flow(double V) const {
+        if (m_coil.grooved) return tubeFlow(m_coil, m_brine, m_in, V, m_X);
+        TubeFlow f;
+        f.w = static_cast<float>(m_coil.ft * V / m_X);
+        f.Re = rating::ReynoldsNumber(m_coil.di, m_brine.ny, f.w);
+        m_alpha.select(f.Re, &f.Equat, &f.alphaI);
+        return f;
+    }
+
+    CoilAnswer at(double q) const {
         const double V = q * m_flowPerKw;
         const auto w = static_cast<float>(m_coil.ft * V / m_X);
         const double Re = rating::ReynoldsNumber(m_coil.di, m_brine.ny, w);
-        if (m_coil.grooved && Re > kGroovedFrictionFromRe)
-            return rating::KWertSum(m_coil.AAI, tubeFlow(m_coil, m_brine, m_in, V, m_X).alphaI,
-                                    m_coil.alphaS);
-        int16_t equat = rating::kEquatNone;
-        double alphaI = 0;
-        m_alpha.select(Re, &equat, &alphaI);
-        return rating::KWertSum(m_coil.AAI, alphaI, m_coil.alphaS);
-    }
-    /// The heat passed with the coefficient k and the air warmed by q.
-    double heatPassed(double k, double q) const {
+        double alphaI = 0, exponent = 0;
+        if (m_coil.grooved && Re > kGroovedFrictionFromRe) {
+            alphaI = tubeFlow(m_coil, m_brine, m_in, V, m_X).alphaI;
+            exponent = AlphaInsideGroovedExponent(13.25f, 0.4f, m_brine.ny, V, m_X);
+        } else {
+            int16_t equat = rating::kEquatNone;
+            m_alpha.select(Re, m_handover, m_takeover, &equat, &alphaI, &exponent);
+        }
+        const double k = rating::KWertSum(m_coil.AAI, alphaI, m_coil.alphaS);
         const auto tL2 = static_cast<float>(m_d.tL1 + q * m_airPerKw);
-        const double DTM =
-            rating::LogMeanTempDiff(rating::HeatFlow::CoolantToAir, m_d.tC1, m_d.tC2, m_d.tL1, tL2);
-        return k * DTM * m_coil.A / 1000;
+        // The end difference at the air outlet falls by the air's warming per kW.
+        const rating::MeanTempDiff DTM =
+            rating::LogMeanTempDiffAndSlope(rating::HeatFlow::CoolantToAir, m_d.tC1, m_d.tC2, m_d.tL1, tL2);
+        CoilAnswer a;
+        a.q = q;
+        const double passed = k * DTM.value * m_coil.A / 1000;
+        a.surplus = passed - q;
+        a.logRatio = passed > 0 ? std::log(passed / q) : -std::numeric_limits<double>::infinity();
+        const double tubeShare = m_coil.AAI / alphaI * k;
+        a.slope = tubeShare * exponent - q * m_airPerKw * DTM.perOutletEnd / DTM.value - 1;
+        return a;
     }
-    /// Qk − q.
-    double surplus(double q) const { return heatPassed(coefficient(q), q) - q; }
+
+    /// The capacities between `least` and `most`, rising, at which the tube side passes to a
+    /// correlation that rises faster than the flow: where the coil's answer can stop falling
+    /// against the capacity and rise again (see smallestBalance).
+    std::vector<double> onsets(double least, double most) const {
+        std::vector<double> reynolds;
+        if (m_handover > 0) {
+            reynolds.push_back(m_handover);
+            if (m_takeover > m_handover) reynolds.push_back(m_takeover);
+        }
+        // Inner-grooved tubes take their own correlation from its Reynolds number on, as steep.
+        if (m_coil.grooved) {
+            std::erase_if(reynolds, [](double Re) { return !(Re < kGroovedFrictionFromRe); });
+            reynolds.push_back(kGroovedFrictionFromRe);
+        }
+        // q → Re is linear but for the velocity's single precision.
+        const double perKw =
+            static_cast<double>(m_coil.di) * 1000 / m_brine.ny * m_coil.ft * m_flowPerKw / m_X;
+        std::vector<double> capacities;
+        for (const double Re : reynolds) {
+            // Just below the onset, where the correlation before it still holds (the velocity's
+            // rounding moves the Reynolds number by up to 1e-7).
+            const double q = Re / perKw * (1 - 1e-6);
+            if (q > least && q < most) capacities.push_back(q);
+        }
+        return capacities;
+    }
 
 private:
     const Coil& m_coil;
@@ -273,8 +320,10 @@ private:
     const HeatExchangerSrk& m_in;
     const Duty& m_d;
     float m_X;
+    double m_takeover;
     double m_flowPerKw;
     rating::AlphaInside m_alpha;
+    double m_handover;
     double m_airPerKw;
 };
 
@@ -285,85 +334,90 @@ private:
 // faster than Q, and the balance holds at up to three capacities; the smallest is reported,
 // the conservative one, and it is found the same way whatever value the caller starts from.
 //
-// The tube side never loses with more flow, so with the coefficient k(L) of a capacity L below
-// every balance the coil passes less than it truly does above L: the capacity L' at which the
-// coil balances with k(L) frozen lies again below every balance, and no balance lies between L
-// and L'. Climbing so from no capacity reaches the smallest balance from below. Where the climb
-// slows (the coil's answer growing nearly as fast as Q) small steps, growing, walk on to the
-// surplus's first change of sign, and a bracketing search closes the balance there. Status 130
-// when none settles.
-bool smallestBalance(const Coil& coil, const BrineState& brine, const HeatExchangerSrk& in, const Duty& d,
-                     double brineHeat, float X, double& Q, int16_t& status) {
+// Where the balances lie follows from the slope of ln(Qk / Q) against ln Q: the tube side's
+// local exponent times its share of 1/k, plus the mean temperature difference's (negative),
+// less 1. Within one correlation the tube side's exponent is below 1 (the laminar one always)
+// or falls with the flow, its share falls as its coefficient rises, and the temperature
+// difference's falls: the slope never rises, so ln(Qk / Q) has no minimum there and crosses
+// zero downwards at most once after it was positive. It can rise again only where the tube
+// side passes to a steeper correlation (the onsets). So, going up through the onsets, the
+// first at which the coil passes no more than assumed closes the range that holds the smallest
+// balance, and there it is the only one; with none, it is the only one above the last onset.
+// Newton's method on ln Q closes it (with the slope above; from above the balance, where that
+// slope only falls, each step stays above it), kept within its range by halving. Status 130 when
+// none settles.
+bool smallestBalance(const FixedTemperatureCoil& at, const HeatExchangerSrk& in, const Duty& d, double& Q,
+                     int16_t& status) {
     const double most = AirHeatFlow(d.level, d.tL1, d.tC1, static_cast<uint32_t>(in.VL));
-    if (!std::isfinite(most) || !(most > 0)) {
-        status = rating::kStatusNoFiniteRating;
-        return false;
-    }
-    const FixedTemperatureCoil at(coil, brine, in, d, brineHeat, X);
-    auto surplusAt = [&](double q) { return at.surplus(q); };
-    auto balanced = [&](double q, double s) { return std::fabs(s) < kBalanceTolerance * q; };
-    // The balance in [low, high], whose surpluses differ in sign.
-    auto closeBracket = [&](double low, double high, double atLow, double atHigh) {
-        const rating::RootSearchResult found = rating::BracketedRoot(
-            surplusAt, low, high, atLow, atHigh, balanced, most * 1e-12, kSearchEvaluations);
-        if (found.end != rating::RootSearchEnd::Settled) {
-            status = rating::kStatusCapacityNotSettled;
-            return false;
-        }
-        Q = found.x;
-        return true;
-    };
     auto unrated = [&] {
         status = rating::kStatusNoFiniteRating;
         return false;
     };
+    auto notSettled = [&] {
+        status = rating::kStatusCapacityNotSettled;
+        return false;
+    };
+    if (!std::isfinite(most) || !(most > 0)) return unrated();
+    const double least = most * 1e-9;
+    int evaluations = 0;
 
-    double low = most * 1e-9;
-    double atLow = surplusAt(low);
-    if (!(atLow > 0)) return unrated(); // no value, or a coil passing nothing
-    double lastRise = most;
-    for (int round = 0; round < kClimbRounds; ++round) {
-        // The balance with the coefficient of `low` frozen; the heat passed falls with q.
-        const double k = at.coefficient(low);
-        auto frozen = [&](double q) { return at.heatPassed(k, q) - q; };
-        const double atMost = frozen(most);
-        if (!std::isfinite(atMost) || !std::isfinite(k)) return unrated();
-        if (atMost >= 0) break; // only the walk can tell
-        const rating::RootSearchResult next = rating::BracketedRoot(
-            frozen, low, most, atLow, atMost,
-            [](double q, double s) { return std::fabs(s) < kFrozenTolerance * q; }, most * 1e-12,
-            kSearchEvaluations);
-        // Just below the frozen balance, so that it stays below the coil's.
-        const double to = next.x * (1 - 2 * kFrozenTolerance);
-        if (next.end != rating::RootSearchEnd::Settled || !(to > low)) break;
-        const double atTo = surplusAt(to);
-        if (!std::isfinite(atTo)) return unrated();
-        if (balanced(to, atTo)) {
-            Q = to;
-            return true;
+    // Between `low` (or the least capacity) where the coil passes more than assumed, and `high`
+    // (or the largest) where it passes no more, the one balance.
+    auto close = [&](std::optional<CoilAnswer> low, std::optional<CoilAnswer> high) {
+        if (!low && !high) {
+            ++evaluations;
+            low = at.at(least);
+            if (!(low->surplus > 0)) return unrated(); // no value, or a coil passing nothing
         }
-        if (atTo < 0) return closeBracket(low, to, atLow, atTo); // a coefficient that fell with the flow
-        const double rise = to - low;
-        low = to, atLow = atTo;
-        if (rise > kSlowClimb * lastRise && rise <= lastRise) break;
-        lastRise = rise;
-    }
-    for (double step = kFirstWalkStep * low; low < most;
-         step = std::min(step * kWalkGrowth, kLongestWalkStep * low)) {
-        const double to = std::min(most, low + step);
-        const double atTo = surplusAt(to);
-        if (!std::isfinite(atTo)) return unrated();
-        if (balanced(to, atTo)) {
-            Q = to;
-            return true;
+        CoilAnswer current = high ? *high : *low;
+        for (;;) {
+            if (std::fabs(current.surplus) <= kCloseBalance * current.q) {
+                Q = current.q;
+                return true;
+            }
+            const double a = std::log(low ? low->q : least), b = std::log(high ? high->q : most);
+            const double from = std::log(current.q);
+            double x = std::numeric_limits<double>::quiet_NaN();
+            if (current.slope < 0 && std::isfinite(current.logRatio))
+                x = from - current.logRatio / current.slope;
+            if (!(x > a && x < b)) {
+                // Beyond the range: halve it, or, with no capacity known above the balance yet,
+                // step up fourfold towards the largest.
+                x = high ? 0.5 * (a + b) : std::min(b, from + std::log(4.0));
+            } else if (std::fabs(x - from) < 1e-12 &&
+                       std::fabs(current.surplus) < kBalanceTolerance * current.q) {
+                Q = current.q; // as close as the coil's single-precision temperatures tell
+                return true;
+            }
+            if (low && high && b - a < 1e-12) {
+                const CoilAnswer& nearer = std::fabs(low->surplus) < std::fabs(high->surplus) ? *low : *high;
+                if (!(std::fabs(nearer.surplus) < kBalanceTolerance * nearer.q))
+                    return notSettled(); // a jump
+                Q = nearer.q;
+                return true;
+            }
+            if (++evaluations > kSearchEvaluations) return notSettled();
+            current = at.at(std::exp(x));
+            if (!std::isfinite(current.surplus)) return unrated();
+            if (current.surplus > 0) {
+                if (x >= b) return notSettled(); // passes more than assumed even at the largest
+                low = current;
+            } else {
+                high = current;
+            }
         }
-        if (atTo < 0) return closeBracket(low, to, atLow, atTo);
-        low = to, atLow = atTo;
+    };
+
+    std::optional<CoilAnswer> below;
+    for (const double onset : at.onsets(least, most)) {
+        ++evaluations;
+        const CoilAnswer answer = at.at(onset);
+        if (!std::isfinite(answer.surplus)) return unrated();
+        if (answer.surplus <= 0) return close(below, answer);
+        below = answer;
     }
-    status = rating::kStatusCapacityNotSettled;
-    return false;
+    return close(below, std::nullopt);
 }
-
 } // namespace
 
 bool RateFixedTemperatures(Variant variant, const Duty& d, const BrinePropertyRecord* record, int16_t& status,
@@ -422,11 +476,13 @@ bool RateFixedTemperatures(Variant variant, const Duty& d, const BrinePropertyRe
 
     CircuitBuffer list{};
     CircuitListDryCooler(in.RL, in.RR, list);
+    const double takeover = rating::TurbulentTakeover(brine.prandtl);
     int changes = 0;
     bool stop = false;
     Final f;
     for (;;) {
-        if (!smallestBalance(coil, brine, in, d, brineHeat, X, Q, status)) return false;
+        const FixedTemperatureCoil coilAt(coil, brine, in, d, brineHeat, X, takeover);
+        if (!smallestBalance(coilAt, in, d, Q, status)) return false;
         tL2 = static_cast<float>(AirOutletTemp(d.level, Q, tL1, VL));
 
         // Final values with the balanced capacity. Air leaving at the brine inlet has no mean
@@ -440,7 +496,7 @@ bool RateFixedTemperatures(Variant variant, const Duty& d, const BrinePropertyRe
             return false;
         }
         f.V = Q / brineHeat * 3600;
-        f.flow = tubeFlow(coil, brine, in, f.V, X);
+        f.flow = coilAt.flow(f.V);
         f.DTM = rating::LogMeanTempDiff(rating::HeatFlow::CoolantToAir, tC1, tC2, tL1, tL2);
         f.k = rating::KWertSum(coil.AAI, f.flow.alphaI, coil.alphaS);
         f.LRX = static_cast<float>(

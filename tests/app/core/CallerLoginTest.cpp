@@ -340,11 +340,11 @@ TEST_F(CallerAndLogin, WithoutAStoredLanguageTheInstallationSpeaksTheLocalesLang
     } cases[] = {
         {0, QLocale::German, "Die Datei existiert nicht.\r\nParameterdatei: "},
         {0, QLocale::English, "The file does not exist.\r\nParameter file: "},
-        {0, QLocale::French, "Le fichier n'existe pas.\r\nFichier de paramètres : "},
+        {0, QLocale::French, "Le fichier n'existe pas.\r\nFichier de paramètres\u00A0: "},
         {0, QLocale::Russian, "Файл не существует.\r\nФайл параметров: "},
         {0, QLocale::Spanish, "El archivo no existe.\r\nArchivo de parámetros: "},
         {0, QLocale::Italian, "Die Datei existiert nicht.\r\nParameterdatei: "},
-        {6, QLocale::French, "Le fichier n'existe pas.\r\nFichier de paramètres : "},
+        {6, QLocale::French, "Le fichier n'existe pas.\r\nFichier de paramètres\u00A0: "},
         {6, QLocale::Spanish, "El archivo no existe.\r\nArchivo de parámetros: "},
     };
     for (const auto& c : cases) {
@@ -561,8 +561,8 @@ TEST(LoginWindow, EnterMovesOnThenLogsInAndTheWindowHasNoCloseBox) {
     controller.Envirement().WertBenutzer = "Meier";
     controller.Envirement().WertPasswort = frimo::hashPassword("Geheim1");
     FrmPasswort login(controller);
-    EXPECT_EQ(login.windowTitle(), "password");
-    EXPECT_EQ(login.lblBenutzer->text(), "user");
+    EXPECT_EQ(login.windowTitle(), "Password");
+    EXPECT_EQ(login.lblBenutzer->text(), "User");
     EXPECT_EQ(login.btnAbbrechen->text(), "Abbrechen");
     // The window system draws only the hints listed, and the close box is not among them.
     EXPECT_TRUE(login.windowFlags() & Qt::CustomizeWindowHint);

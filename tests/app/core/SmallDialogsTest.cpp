@@ -8,9 +8,12 @@
 #include "core/Frm_QX_ind.h"
 #include "core/Frm_Version.h"
 #include "core/MainStartup.h"
+#include "core/MessageBox.h"
+#include "core/WindowTitle.h"
 #include "core/model/Cls_Envirement.h"
 
 #include "MessageBoxRecorder.h"
+#include "ModalDialogGuard.h"
 #include "OpenerStandIn.h"
 
 #include <QApplication>
@@ -36,6 +39,39 @@ void whenShown(QDialog& dialog, std::function<void()> action) {
     QTimer::singleShot(0, &dialog, [&dialog, action] {
         if (dialog.isVisible()) action();
     });
+}
+
+// The desktop appends the program's name to every window title: a box captioned "Frimo - X"
+// shows "X — Frimo", not "Frimo - Inserción de posiciones — Frimo" as it did.
+TEST(SmallDialogs, AMessageBoxTitleNamesTheProgramOnce) {
+    const QString savedName = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Frimo"));
+    const struct {
+        const char* caption;
+        const char* shown;
+    } cases[] = {
+        {"Frimo - Inserción de posiciones", "Inserción de posiciones"},
+        {"Frimo", "Frimo"},
+        {"Frimo - ", "Frimo - "},
+        {"Velgo - DX air cooler 2026", "Velgo - DX air cooler 2026"},
+        {"Frimos - x", "Frimos - x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(frimo::titleBesideProgramName(QString::fromUtf8(c.caption)), QString::fromUtf8(c.shown))
+            << c.caption;
+    // The box itself, without a presenter in between.
+    const frimo::MessageBoxPresenter saved = frimo::setMessageBoxPresenter({});
+    QString seen;
+    QTimer::singleShot(0, [&seen] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen = box->windowTitle();
+            box->accept();
+        }
+    });
+    frimo::showMessageBox(QStringLiteral("Frimo - Inserting positions"), QStringLiteral("text"), frimo::kStyleOkOnly);
+    frimo::setMessageBoxPresenter(saved);
+    QGuiApplication::setApplicationDisplayName(savedName);
+    EXPECT_EQ(seen, QStringLiteral("Inserting positions"));
 }
 
 TEST(SmallDialogs, FrmFrageAnswersByItsButtonsAndTheCloseBoxMeansNo) {
@@ -162,6 +198,17 @@ TEST(SmallDialogs, VersionWindowIsOneWindowWithTheCurrentVersion) {
     controller.VersSelect();
     EXPECT_EQ(first->windowTitle(), QString::fromUtf8("Версия"));
     EXPECT_EQ(first->Lbl_Vers->text(), QString::fromUtf8("Версия Katalog 2026.2"));
+    // A catalogue's version name longer than the design's label stands whole, in its window.
+    version.setValue("bez", "Velgo 2026.2 (Demo)");
+    controller.GetEnvt().setVersion(version);
+    for (int16_t language = 1; language <= 5; ++language) {
+        controller.i_spracheflag = language;
+        controller.VersSelect();
+        const QLabel* label = first->Lbl_Vers;
+        EXPECT_TRUE(label->text().endsWith("Velgo 2026.2 (Demo)")) << language;
+        EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+        EXPECT_LE(label->x() + label->width(), first->width()) << label->text().toStdString();
+    }
 }
 
 TEST(SmallDialogs, ShowMeldungPutsTheProductNameLast) {
@@ -230,6 +277,7 @@ TEST(SmallDialogs, TheMessageWindowShowsTheIconAndButtonsOfItsStyleAndAnswersThe
             if (QWidget* w = QApplication::activeModalWidget()) w->close();
         });
         giveUp.start(10000);
+        const ModalDialogExpected answeredByThePoll;
         const int32_t answer = frimo::showMessageBox("Frimo", "Weiter?", c.style);
         ASSERT_TRUE(shown);
         EXPECT_EQ(caption, "Frimo");

@@ -82,7 +82,7 @@ TEST(StartParameterFile, ABrokenLineIsNamedWithWhatIsWrongWithIt) {
          "Line 2 of the file is empty; every line must hold key=value."},
         {"a line of spaces at the end, LF only", "P_language=fr\nP_coolertype=aircooler\n   \n", 0,
          Cls_StartParameterDatei::LineFault::EmptyLine, 3,
-         "La ligne 3 du fichier est vide ; chaque ligne doit contenir clé=valeur."},
+         "La ligne 3 du fichier est vide\u00A0; chaque ligne doit contenir clé=valeur."},
         {"only a line break, the program's language", "\r\n", Cls_Definitions::I_Sp_S,
          Cls_StartParameterDatei::LineFault::EmptyLine, 1,
          "La línea 1 del archivo está vacía; cada línea debe contener clave=valor."},
@@ -466,7 +466,7 @@ TEST(StartParameterApply, BadCoolerTypeLanguageOrDeviceTypeEndTheStart) {
          "liquefier.",
          ""},
         {"P_coolertype=boat\r\nP_language=Fr", false,
-         "La valeur « boat » de P_coolertype n'est pas un type de refroidisseur connu ; les types connus "
+         "La valeur « boat » de P_coolertype n'est pas un type de refroidisseur connu\u00A0; les types connus "
          "sont "
          "aircooler et liquefier.",
          ""},

@@ -12,6 +12,7 @@
 
 #include "ControlerFakes.h"
 #include "MessageBoxRecorder.h"
+#include "ModalDialogGuard.h"
 #include "OpenerStandIn.h"
 
 #include <QApplication>
@@ -324,7 +325,10 @@ TEST_F(StartWindow, TheDownloadsSaveDialogSpeaksGerman) {
         dialog->reject();
     });
     poll.start();
-    QTest::mouseClick(download->BtnStart, Qt::LeftButton);
+    {
+        const ModalDialogExpected answeredByThePoll;
+        QTest::mouseClick(download->BtnStart, Qt::LeftButton);
+    }
     EXPECT_EQ(fileNameLabel, "Datei&name:");
     EXPECT_EQ(proposed, QStringList{QDir(folder.path()).filePath("velgo_update.zip")});
     EXPECT_TRUE(caption.contains("Abbrechen")) << caption.toStdString();
@@ -401,7 +405,9 @@ TEST_F(StartWindow, DocumentsWithoutAProgramCdSayItOnce) {
     build();
     window->FSCommand("mnu13");
     ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8("CD nicht verfügbar"));
+    // What to insert, and where the program looked.
+    EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8("CD nicht verfügbar\n\n") + controller->LoadString(3884));
+    EXPECT_TRUE(controller->LoadString(3884).contains("ISO 9660"));
     EXPECT_EQ(boxes.boxes[0].style, 0);
     EXPECT_FALSE(FormStartup::imlToolbarIcons("Save").isNull());
     EXPECT_TRUE(FormStartup::imlToolbarIcons("Nothing").isNull());

@@ -434,4 +434,29 @@ TEST_F(ImportPage, UnreadableVolumeGoesBackToTheProgramsVolume) {
     EXPECT_EQ(window.shownPage(), Form_DlgZu::I_PageLayout);
 }
 
+// Neither the chosen volume nor the program's own can be read (a program started from a
+// medium that has gone since): one message, and drive, folder and lists stay where they were.
+TEST_F(ImportPage, AnUnreadableVolumeWhenTheProgramsOwnCannotBeReadKeepsDriveFolderAndList) {
+    typeAndEnter(dir.filePath("logos"));
+    const QString drive = page()->drive();
+    const QString folder = page()->folder();
+    const QStringList files = fileNames();
+    ASSERT_FALSE(files.isEmpty());
+    auto* drives = child<QComboBox>(page(), "Drive1");
+    const QString current = drives->currentData().toString();
+
+    page()->setVolumeCheck([](const QString&) { return false; });
+    boxes.boxes.clear();
+    const QString gone = dir.filePath("kein_datentraeger");
+    drives->addItem(gone, gone);
+    drives->setCurrentIndex(drives->count() - 1);
+
+    // Once: setting the list back must not run the drive handler a second time.
+    EXPECT_EQ(messages().join(" | ").toStdString(), controller.LoadString(1974).toStdString());
+    EXPECT_EQ(page()->drive(), drive);
+    EXPECT_EQ(page()->folder(), folder);
+    EXPECT_EQ(drives->currentData().toString(), current);
+    EXPECT_EQ(fileNames(), files);
+}
+
 } // namespace

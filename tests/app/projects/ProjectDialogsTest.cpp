@@ -41,6 +41,26 @@ protected:
     std::unique_ptr<Cls_ProjectControler> projects;
 };
 
+// Every caption of the new-project dialog stands whole beside its field in every language (the
+// Spanish "Nombre del proyecto:" was cut to "Nombre del proyect").
+TEST_F(ProjectDialogs, TheNewProjectDialogsCaptionsStandWholeInEveryLanguage) {
+    for (int16_t language = 1; language <= 5; ++language) {
+        controller.i_spracheflag = language;
+        FrmNewProject dialog(projects.get());
+        dialog.show();
+        const std::pair<QLabel*, QLineEdit*> rows[] = {{dialog.Label3, dialog.Tf_Project},
+                                                       {dialog.Label1, dialog.Tf_Customer},
+                                                       {dialog.lblAngNummer, dialog.Tf_Angnummer}};
+        for (const auto& [caption, field] : rows) {
+            SCOPED_TRACE(caption->text().toStdString());
+            EXPECT_LE(caption->sizeHint().width(), caption->width()) << language;
+            EXPECT_LE(caption->x() + caption->width(), field->x()) << language;
+            EXPECT_LE(field->x() + field->width(), dialog.width()) << language;
+        }
+        EXPECT_LE(dialog.BtnBreak->x() + dialog.BtnBreak->width(), dialog.width()) << language;
+    }
+}
+
 TEST_F(ProjectDialogs, NewProjectChecksAndCreates) {
     struct Case {
         const char* name;

@@ -120,7 +120,9 @@ protected:
         const std::pair<int16_t, int16_t> hints[] = {
             {Cls_DAO_Projectdata::I_MsgProjektGeloescht, Cls_DAO_Projectdata::I_HinweisSpeichernUnter},
             {Cls_DAO_Projectdata::I_MsgPositionNichtGespeichert, Cls_DAO_Projectdata::I_HinweisPositionFehlt},
-            {Cls_DAO_Projectdata::I_MsgPositionGeaendert, Cls_DAO_Projectdata::I_HinweisPositionGeaendert}};
+            {Cls_DAO_Projectdata::I_MsgPositionGeaendert, Cls_DAO_Projectdata::I_HinweisPositionGeaendert},
+            {Cls_DAO_Projectdata::I_MsgKopieQuelleGeloescht,
+             Cls_DAO_Projectdata::I_HinweisKopieGespeichertesProjekt}};
         for (const auto& [refusal, hint] : hints)
             if (id == refusal) text += ' ' + controller.LoadString(hint);
         return text;

@@ -134,6 +134,15 @@ protected:
         trigger("mnuItemInsertSel");
     }
 
+    /// A new project window in the controller's current language.
+    void freshWindow() {
+        auto w = std::make_unique<FrmProject>();
+        window = w.get();
+        auto owned = std::make_unique<Cls_ProjectControler>(&controller, std::move(w));
+        projects = owned.get();
+        controller.setProjectControler(std::move(owned));
+    }
+
     void trigger(const char* name) {
         QAction* a = window->action(QLatin1String(name));
         ASSERT_NE(a, nullptr) << name;
@@ -1215,9 +1224,10 @@ TEST_F(ProjectWindowTest, TheGridFillsAnEnlargedWindowAndTheSumsStayUnderIt) {
     }
     window->resize(100, 80);
     QApplication::processEvents();
-    for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->isVisibleTo(client) && child != window->DataGrid1)
-            EXPECT_TRUE(client->rect().contains(child->geometry())) << child->objectName().toStdString();
+    for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisibleTo(client) || child == window->DataGrid1) continue;
+        EXPECT_TRUE(client->rect().contains(child->geometry())) << child->objectName().toStdString();
+    }
     for (const char* name : {"Label13", "Lbl_Netto"})
         EXPECT_TRUE(below(name)) << name;
 }
@@ -1312,6 +1322,62 @@ TEST_F(ProjectWindowTest, TheColumnsWidenWithTheWindowAndShowTheirCellsWhole) {
             }
         }
     }
+}
+
+// The window opens as wide as its columns need (on a 1280 px screen): at that first size the
+// grid does not scroll and every sum stands whole under its column, in every language and both
+// roles. At the design's 769 px the sums were out of sight to the right.
+TEST_F(ProjectWindowTest, AtItsFirstSizeTheWindowShowsEverySumWholeInEveryLanguage) {
+    MessageBoxRecorder boxes;
+    for (int16_t language = Cls_Definitions::I_Sp_D; language <= Cls_Definitions::I_Sp_S; ++language) {
+        for (int16_t role : {Cls_Definitions::I_RollKunde, Cls_Definitions::I_RollIntern}) {
+            SCOPED_TRACE("language " + std::to_string(language) + " role " + std::to_string(role));
+            controller.i_spracheflag = language;
+            freshWindow();
+            window->availableWidth = [] { return 1280; };
+            newProjectWithTwoUnits();
+            projects->ShowProjectView(role);
+            QApplication::processEvents();
+            QTableView* grid = window->DataGrid1;
+            EXPECT_GT(window->width(), frimo::twipsToPixelsX(11535, window)) << "the design width";
+            EXPECT_LE(window->width(), 1280);
+            EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << "the grid scrolls at " << window->width();
+            const std::pair<QLabel*, int> sums[] = {{window->Lbl_NPos, 6},
+                                                    {window->Lbl_Brutto, 7},
+                                                    {window->Lbl_Netto, 9},
+                                                    {window->Lbl_DB, 13},
+                                                    {window->Lbl_Proko, 14}};
+            int shown = 0;
+            for (const auto& [label, column] : sums) {
+                if (!label->isVisibleTo(window) || grid->isColumnHidden(column)) continue;
+                const std::string name = label->objectName().toStdString();
+                EXPECT_FALSE(label->text().trimmed().isEmpty()) << name;
+                EXPECT_EQ(label->width(), grid->columnWidth(column)) << name << ": cut at the grid's edge";
+                const int textWidth = label->fontMetrics().horizontalAdvance(label->text()) + label->indent();
+                EXPECT_LE(textWidth, label->width()) << name << " \"" << label->text().toStdString() << "\"";
+                ++shown;
+            }
+            EXPECT_EQ(shown, role == Cls_Definitions::I_RollIntern ? 5 : 3);
+        }
+    }
+}
+
+// Fitted to its columns no wider than its screen (the grid then scrolls, as at any narrow
+// size), and a width the user gave the window is his: the window keeps it while it fills.
+TEST_F(ProjectWindowTest, TheFittedWidthStopsAtTheScreenAndYieldsToTheUsersWidth) {
+    MessageBoxRecorder boxes;
+    window->availableWidth = [] { return 850; };
+    newProjectWithTwoUnits();
+    projects->ShowProjectView(Cls_Definitions::I_RollIntern);
+    QApplication::processEvents();
+    EXPECT_EQ(window->frameGeometry().width(), 850) << "with its frame";
+    window->availableWidth = [] { return 1280; };
+    window->resize(800, window->height());
+    QApplication::processEvents();
+    trigger("mnuItemInsertSel");
+    projects->ShowProjectView(Cls_Definitions::I_RollKunde);
+    QApplication::processEvents();
+    EXPECT_EQ(window->width(), 800);
 }
 
 } // namespace

@@ -143,6 +143,29 @@ TEST_F(LineWindows, TheControllerFindsEveryLinesInputPanelByItsName) {
     EXPECT_TRUE(Cls_Controler::inputPanelName(5).isEmpty());
 }
 
+// Closed and opened again in one run, a window lays its panels and grid out as at its first
+// opening: the condenser's panels sat one row lower at every opening (the shift its circuit rows
+// make was added again to the last opening's).
+TEST_F(LineWindows, AWindowOpenedAgainLaysOutItsPanelsAndGridAsAtFirst) {
+    for (const int16_t view : {D::I_LKR, D::I_LKS, D::I_LKP, D::I_RKL, D::I_VFL}) {
+        SCOPED_TRACE(view);
+        ASSERT_NO_FATAL_FAILURE(open(view));
+        const auto layout = [&] {
+            // Where each stands (a panel fitted to its texts may differ in height by a pixel or two).
+            QList<QPoint> places;
+            for (int i = 0; i < 12; ++i)
+                if (const QWidget* p = window->panel(i)) places << p->pos();
+            places << window->DataGrid1()->pos();
+            return places;
+        };
+        const QList<QPoint> first = layout();
+        for (int again = 1; again <= 2; ++again) {
+            reopen();
+            EXPECT_EQ(layout(), first) << "opened again " << again << " time(s)";
+        }
+    }
+}
+
 TEST_F(LineWindows, AChangeOfUnitSystemConvertsTheStripAndItsStoredValues) {
     const UnitCase cases[] = {
         {"DX", D::I_LKR, "mnuItemUnit", {"2", "0", "-6", "5"}, storeStrip<MachineParameters>},

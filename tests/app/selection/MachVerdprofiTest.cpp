@@ -301,7 +301,9 @@ TEST_F(Profi, TheSoundToleranceIsShownBesideTheLimit) {
         {D::I_Sp_D, 3, "+ 3 dB(A) Toleranz"},
         {D::I_Sp_E, 2.5, "+ 2.5 dB(A) tolerance"},
         {D::I_Sp_D, 0, "+ 0 dB(A) Toleranz"},
-        {D::I_Sp_S, 2.5, "+ 2.5 dB(A) tolerancia"},
+        {D::I_Sp_S, 2.5, "Tolerancia de +2.5 dB(A)"},
+        {D::I_Sp_F, 3, "Tolérance de +3 dB(A)"},
+        {D::I_Sp_R, 2.5, "Допуск +2.5 dB(A)"},
     };
     showWindow();
     for (const auto& c : cases) {

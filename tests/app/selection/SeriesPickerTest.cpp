@@ -880,8 +880,8 @@ TEST(CoolerTypePageTest, EveryTilePictureShownIsFoundInTheProgramFolder) {
                 EXPECT_TRUE(box->hasPicture()) << view << " " << box->objectName().toStdString();
             }
         EXPECT_GE(shown.size(), 3) << view;
-        // The DX and brine windows link to the Zyr line below their tiles.
-        EXPECT_EQ(shown.contains("imgNextZyrLine"), view == D::I_LKR || view == D::I_LKS) << view;
+        // The link to the Zyr line's brochure stays out of sight: this installation has none.
+        EXPECT_FALSE(shown.contains("imgNextZyrLine")) << view;
     }
     frimo::setProgramFolder(before);
 }
@@ -926,6 +926,7 @@ TEST(CoolerTypePageTest, TheBrochureLinkOpensTheBrochureOrSaysItIsNotInstalled) 
     // the same, the page says the document is not part of the installation (it used to report
     // a lost file: "The file was not found: .../ZL.pdf"), and no program is asked.
     EXPECT_FALSE(link->isEnabled());
+    EXPECT_FALSE(link->isVisibleTo(window.page)) << "a greyed link to nothing";
     EXPECT_EQ(link->toolTip(), c.LoadString(DlgZu_Kuehlertypen::I_MsgNichtInstalliert) + " ZL.pdf");
     link->click();
     EXPECT_TRUE(boxes.boxes.isEmpty());
@@ -943,6 +944,7 @@ TEST(CoolerTypePageTest, TheBrochureLinkOpensTheBrochureOrSaysItIsNotInstalled) 
     // An installation with the brochure: the page, asked again, opens the link.
     window.page->updateBrochureLink();
     EXPECT_TRUE(link->isEnabled());
+    EXPECT_TRUE(link->isVisibleTo(window.page));
     EXPECT_TRUE(link->toolTip().isEmpty());
     const struct {
         int exitCode;

@@ -68,6 +68,33 @@ TEST(LogMeanTempDiff, ContinuousAtEveryRatioOfTheEnds) {
     }
 }
 
+TEST(LogMeanTempDiff, ItsSlopeAtTheAirOutletAgreesWithFiniteDifferences) {
+    // The searches that move the air outlet follow the mean difference by its derivative in the
+    // end difference there; equal ends included, where the mean is the arithmetic one.
+    const struct {
+        HeatFlow flow;
+        float tC1, tC2, tL1, tL2;
+    } cases[] = {{HeatFlow::CoolantToAir, 45, 40, 30, 35},
+                 {HeatFlow::CoolantToAir, 45, 40, 30, 42},
+                 {HeatFlow::CoolantToAir, 60, 10.5f, 10, 25},
+                 {HeatFlow::AirToCoolant, 10, 12, 20, 16},
+                 {HeatFlow::AirToCoolant, 2, 11.5f, 12, 2.25f}};
+    for (const auto& c : cases) {
+        const MeanTempDiff at = LogMeanTempDiffAndSlope(c.flow, c.tC1, c.tC2, c.tL1, c.tL2);
+        EXPECT_EQ(at.value, LogMeanTempDiff(c.flow, c.tC1, c.tC2, c.tL1, c.tL2));
+        // Moving the air outlet by δ changes the end difference there by δ in the direction of
+        // the heat flow.
+        const float delta = 0.01f;
+        const double sign = c.flow == HeatFlow::CoolantToAir ? -1 : 1;
+        const double wider =
+            LogMeanTempDiff(c.flow, c.tC1, c.tC2, c.tL1, c.tL2 + static_cast<float>(sign) * delta);
+        const double narrower =
+            LogMeanTempDiff(c.flow, c.tC1, c.tC2, c.tL1, c.tL2 - static_cast<float>(sign) * delta);
+        EXPECT_NEAR(at.perOutletEnd, (wider - narrower) / (2 * static_cast<double>(delta)), 1e-3)
+            << c.tC1 << " " << c.tC2 << " " << c.tL1 << " " << c.tL2;
+    }
+}
+
 TEST(LogMeanTempDiff, EndsThatCrossOrMeetHaveNone) {
     // The first three are the temperatures of duties that were rated as successes with a
     // mean difference of the absolute end differences.

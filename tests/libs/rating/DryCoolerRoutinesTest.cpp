@@ -221,6 +221,21 @@ double flowForRe(double Re, double ny) {
     return Re * ny / (di * 1000) * rating::TubeCrossSection(di) * 3600;
 }
 
+TEST(GroovedTube, ItsLocalExponentAgreesWithFiniteDifferences) {
+    // Above 1 from its own correlation's start on, falling towards 0.8 with the flow.
+    // The velocity is single precision: a step of a thousandth keeps its rounding out of sight.
+    const double ny = 2.0, lambda = 0.45, Pr = 20;
+    constexpr double h = 1e-3;
+    for (double Re : {5200.0, 7000.0, 10000.0, 14000.0, 30000.0}) {
+        const double V = flowForRe(Re, ny);
+        const double upper = AlphaInsideGrooved(13.25f, 0.4f, lambda, ny, Pr, V * (1 + h), 1);
+        const double lower = AlphaInsideGrooved(13.25f, 0.4f, lambda, ny, Pr, V * (1 - h), 1);
+        const double byDifference = (std::log(upper) - std::log(lower)) / (std::log1p(h) - std::log1p(-h));
+        EXPECT_NEAR(AlphaInsideGroovedExponent(13.25f, 0.4f, ny, V, 1), byDifference, 1e-3 * byDifference)
+            << Re;
+    }
+}
+
 TEST(GroovedPressureDrop, StandardEquationBelowRe5000WithAWarning) {
     WarningCapture capture;
     const double ny = 2.0, rho = 1050;

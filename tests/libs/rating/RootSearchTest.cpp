@@ -278,4 +278,73 @@ TEST(SearchCapacity, TheSmallestOfSeveralBalances) {
     EXPECT_NEAR(SearchCapacity(surplus, 100, 1e-4, 200, 100).Q, 23.1, kCapacityPosition * 23.1);
 }
 
+
+// A caller that needs the capacity only for a decision (a circuit count's pressure drop against
+// its limit) ends the search once a bracket decides it. Every bracket it is shown holds the
+// capacity the whole search reports, also where a smaller balance below the steep band replaces
+// the first one found; a caller that never decides changes nothing.
+TEST(SearchCapacity, ABracketShownToADecidingCallerHoldsTheCapacityReported) {
+    const struct {
+        const char* name;
+        std::function<double(double)> surplus;
+        SteepBand steep;
+    } cases[] = {
+        {"one balance", [](double q) { return 50 * (1 - q / 200) - q; }, {}},
+        {"three balances, the smallest below the band",
+         [](double q) { return -0.01 * (q - 14.6) * (q - 17.6) * (q - 23.1) * (q < 40 ? 1 : q / 40); },
+         SteepBand{16}},
+        {"three balances, all above the band",
+         [](double q) { return -0.01 * (q - 14.6) * (q - 17.6) * (q - 23.1) * (q < 40 ? 1 : q / 40); },
+         SteepBand{10}},
+        {"no value above 80 kW",
+         [](double q) { return q > 80 ? std::numeric_limits<double>::quiet_NaN() : 50 * (1 - q / 200) - q; },
+         {}},
+    };
+    int decidedSearches = 0;
+    for (const auto& c : cases) {
+        for (const double start : {1.0, 16.0, 20.0, 100.0}) {
+            SCOPED_TRACE(testing::Message() << c.name << " from " << start);
+            int evaluations = 0;
+            const auto counted = [&](double q) {
+                ++evaluations;
+                return c.surplus(q);
+            };
+            const CapacityResult whole = SearchCapacity(counted, start, 1e-4, 200, 100, c.steep);
+            ASSERT_EQ(whole.end, CapacityEnd::Settled);
+            const int wholeEvaluations = evaluations;
+
+            evaluations = 0;
+            const CapacityResult undecided =
+                SearchCapacity(counted, start, 1e-4, 200, 100, c.steep, [](double, double) { return false; });
+            EXPECT_EQ(undecided.end, CapacityEnd::Settled);
+            EXPECT_EQ(undecided.Q, whole.Q);
+            EXPECT_EQ(evaluations, wholeEvaluations);
+
+            std::vector<std::pair<double, double>> shown;
+            const auto narrowEnough = [&](double low, double high) {
+                shown.emplace_back(low, high);
+                return high - low < 0.05 * low;
+            };
+            const CapacityResult decided =
+                SearchCapacity(counted, start, 1e-4, 200, 100, c.steep, narrowEnough);
+            // Where the first balance found lies above the band and a smaller one below it, no
+            // bracket is shown: the search reports the smaller one.
+            for (const auto& [low, high] : shown) {
+                EXPECT_LE(low, whole.Q);
+                EXPECT_GE(high, whole.Q);
+            }
+            if (decided.end == CapacityEnd::Decided) {
+                ++decidedSearches;
+                ASSERT_FALSE(shown.empty());
+                EXPECT_EQ(decided.low, shown.back().first);
+                EXPECT_EQ(decided.high, shown.back().second);
+            } else {
+                EXPECT_EQ(decided.end, CapacityEnd::Settled);
+                EXPECT_EQ(decided.Q, whole.Q);
+            }
+        }
+    }
+    EXPECT_GT(decidedSearches, 0);
+}
+
 } // namespace

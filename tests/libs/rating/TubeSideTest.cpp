@@ -197,6 +197,66 @@ TEST(AlphaInside, TransitionAndTurbulentValuesOfThePublishedCorrelations) {
     EXPECT_NEAR(alpha, 19929.01, 0.05);
 }
 
+// The searches over the flow take the correlation's local exponent d ln α / d ln Re and, knowing
+// where the laminar one is passed and where the turbulent one overtakes the transition one,
+// form only the largest. Brines from water (Pr 3) to cold glycol (Pr 150), short and long
+// circuits.
+struct TubeCase {
+    double Pr;
+    int32_t Li;
+    int16_t RL, RR;
+    float X;
+};
+constexpr TubeCase kTubeCases[] = {{3, 1000, 10, 4, 4},  {7, 2200, 36, 3, 18}, {10, 1000, 10, 4, 4},
+                                   {25, 2200, 36, 3, 9}, {60, 3000, 24, 4, 2}, {150, 800, 24, 3, 36}};
+
+TEST(AlphaInside, WithItsLimitsKnownTheSameCorrelationAndValueAsTheFullSelection) {
+    for (const TubeCase& c : kTubeCases) {
+        const AlphaInside alpha(9.65f, 0.5, c.Li, c.Pr, c.RL, c.RR, c.X);
+        const double takeover = alpha.turbulentTakeover();
+        const double handover = alpha.laminarHandover(takeover);
+        SCOPED_TRACE(testing::Message() << "Pr " << c.Pr << " Li " << c.Li << " handover " << handover
+                                        << " takeover " << takeover);
+        EXPECT_EQ(takeover, TurbulentTakeover(c.Pr));
+        for (double Re = 300; Re < 30000; Re *= 1.003) {
+            int16_t full = kEquatNone, known = kEquatNone;
+            double fullAlpha = 0, knownAlpha = 0, fullExponent = 0, knownExponent = 0;
+            alpha.select(Re, &full, &fullAlpha, &fullExponent);
+            alpha.select(Re, handover, takeover, &known, &knownAlpha, &knownExponent);
+            ASSERT_EQ(known, full) << Re;
+            ASSERT_EQ(knownAlpha, fullAlpha) << Re;
+            ASSERT_EQ(knownExponent, fullExponent) << Re;
+        }
+        // The handover is where the laminar correlation stops being the largest.
+        if (handover > 0) {
+            int16_t below = kEquatNone, above = kEquatNone;
+            double value = 0;
+            alpha.select(handover * (1 - 1e-6), &below, &value);
+            alpha.select(handover * (1 + 1e-6), &above, &value);
+            EXPECT_EQ(below, kEquatLaminar);
+            EXPECT_NE(above, kEquatLaminar);
+        }
+    }
+}
+
+TEST(AlphaInside, LocalExponentsAgreeWithFiniteDifferences) {
+    constexpr double h = 1e-5;
+    for (const TubeCase& c : kTubeCases) {
+        const AlphaInside alpha(9.65f, 0.5, c.Li, c.Pr, c.RL, c.RR, c.X);
+        for (double Re : {200.0, 800.0, 1200.0, 1600.0, 2500.0, 4000.0, 7000.0, 12000.0, 40000.0}) {
+            int16_t equat = kEquatNone, lowerEquat = kEquatNone, upperEquat = kEquatNone;
+            double value = 0, exponent = 0, lower = 0, upper = 0, unused = 0;
+            alpha.select(Re, &equat, &value, &exponent);
+            alpha.select(Re * (1 - h), &lowerEquat, &lower, &unused);
+            alpha.select(Re * (1 + h), &upperEquat, &upper, &unused);
+            if (lowerEquat != equat || upperEquat != equat) continue; // at a change of correlation
+            const double byDifference =
+                (std::log(upper) - std::log(lower)) / (std::log1p(h) - std::log1p(-h));
+            EXPECT_NEAR(exponent, byDifference, 1e-5) << "Pr " << c.Pr << " Re " << Re << " Equat " << equat;
+        }
+    }
+}
+
 TEST(TubeSide, CircuitLengthAndOverallCoefficient) {
     EXPECT_EQ(CircuitLengthMm(1000, 10, 4, 4), 10000);
     EXPECT_EQ(CircuitLengthMm(1000, 10, 4, 3), 13333);

@@ -373,6 +373,39 @@ TEST(SLKQRH, TheCircuitCountStepsUpUntilThePressureDropFits) {
     EXPECT_EQ(fixed.status, 134);
 }
 
+// The choice stops at the first count of the list (1, 2, 4, 7, 8, ...) whose pressure drop and
+// velocity are within the limits, also where a count passes or misses the limit by a hundredth:
+// the search may leave a count as soon as the capacity's bracket decides it, never earlier.
+TEST(SLKQRH, TheCircuitChoiceStopsAtTheFirstCountWithinTheLimitsWhenTheyAreClose) {
+    const float counts[] = {1, 2, 4, 7, 8};
+    std::vector<Rated> fixed;
+    for (const float X : counts) {
+        SlkEingabe unit = demo::brineAirCooler();
+        unit.X = X;
+        Duty d;
+        d.dpMax = 100;
+        fixed.push_back(slkqrh(d, unit));
+        ASSERT_TRUE(fixed.back().ok) << X;
+    }
+    for (std::size_t k = 1; k + 1 < std::size(counts); ++k) {
+        for (const double factor : {0.99, 1.01}) {
+            Duty d;
+            d.dpMax = static_cast<float>(fixed[k].out.Dps * factor);
+            std::size_t expected = 0;
+            while (expected + 1 < std::size(counts) &&
+                   !(fixed[expected].out.Dps <= d.dpMax && fixed[expected].out.wC <= 1.8f))
+                ++expected;
+            SlkEingabe unit = demo::brineAirCooler();
+            unit.X = 1;
+            unit.XOpt = -1;
+            const Rated r = slkqrh(d, unit);
+            ASSERT_TRUE(r.ok) << r.status;
+            EXPECT_EQ(r.out.Xopt, counts[expected]) << "limit " << d.dpMax << " bar";
+            EXPECT_NEAR(r.out.Qo, fixed[expected].out.Qo, 0.002 * fixed[expected].out.Qo);
+        }
+    }
+}
+
 TEST(SLKQRH, TwoCircuitsFarBelowTheLimitBecomeOne) {
     // Brine warmed 2 -> 10 °C flows slowly: 0.27 bar in two circuits, 2.1 bar and 1.4 m/s in one,
     // both within a limit of 10 bar; the drop at two is below a third of it, so one is taken.

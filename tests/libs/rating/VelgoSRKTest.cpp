@@ -21,7 +21,10 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -307,6 +310,118 @@ TEST(SRKQRH, WhereTheSmallerBalancesFirstAppearEveryAirInletGetsTheSmallest) {
         const Rated r = srkqrh(laminarTurbulentDuty(tL1), laminarTurbulentUnit());
         ASSERT_TRUE(r.ok) << "tL1 " << tL1 << " status " << r.status;
         EXPECT_NEAR(r.out.Qo, 15.4, 0.3) << "tL1 " << tL1;
+    }
+}
+
+// The capacity with both brine temperatures given is the smallest at which the coil passes what
+// it is assumed to carry. Each row's balances are found here on their own, backwards: the outlet
+// search with the flow given (SRKQDT1, mode 3) over a fine grid of flows, each change of sign of
+// the outlet against the one asked closed by halving. The rating reports the smallest of them,
+// from every start, at the capacity it has always reported; where the tube side climbs steeply
+// with the flow (between laminar and turbulent flow) three balances lie a few kW apart, and a
+// search that strode over the smallest one would report another.
+struct FlowBalance {
+    double VC = 0;
+    float Qo = 0;
+};
+
+std::vector<FlowBalance> balancesByFlow(const Duty& d, const HeatExchangerSrk& unit, double fromVC,
+                                        double toVC) {
+    constexpr int kFlows = 400;
+    auto outletAbove = [&](double VC) -> std::optional<std::pair<double, float>> {
+        Duty byFlow = d;
+        byFlow.mode = 3;
+        byFlow.VC = VC;
+        const Rated r = srkqdt1(byFlow, unit);
+        if (!r.ok) return std::nullopt;
+        return std::pair{static_cast<double>(r.out.tC2) - d.tC2, r.out.Qo};
+    };
+    std::vector<FlowBalance> found;
+    double lastVC = 0;
+    std::optional<std::pair<double, float>> last;
+    for (int i = 0; i <= kFlows; ++i) {
+        const double VC = fromVC * std::pow(toVC / fromVC, static_cast<double>(i) / kFlows);
+        const auto now = outletAbove(VC);
+        if (now && last && (now->first > 0) != (last->first > 0)) {
+            double low = lastVC, high = VC;
+            const bool lowAbove = last->first > 0;
+            float Qo = now->second;
+            for (int halving = 0; halving < 40; ++halving) {
+                const double middle = std::sqrt(low * high);
+                const auto at = outletAbove(middle);
+                if (!at) break;
+                Qo = at->second;
+                ((at->first > 0) == lowAbove ? low : high) = middle;
+            }
+            found.push_back({std::sqrt(low * high), Qo});
+        }
+        lastVC = VC;
+        last = now;
+    }
+    return found;
+}
+
+TEST(SRKQRH, EachDutyOfTheTableGetsItsSmallestBalanceFromEveryStart) {
+    const struct {
+        const char* what;
+        int32_t brine;
+        float conc;
+        int32_t VL;
+        float X;
+        int16_t tubeType;
+        float tL1, tC1, tC2;
+        size_t balances;
+        double smallest; // kW
+    } rows[] = {
+        {"ethylene glycol, laminar to transition, 24 000 m³/h", kGlycol, kGlycolConc, 24000, 18, 1, 33, 43.9f,
+         33.9f, 3, 15.169},
+        {"ethylene glycol, laminar to transition, 16 000 m³/h", kGlycol, kGlycolConc, 16000, 18, 1, 32.7f,
+         43.9f, 33.9f, 3, 15.189},
+        {"ethylene glycol, cold air, laminar to transition", kGlycol, kGlycolConc, 24000, 18, 1, 15, 31.8f,
+         17.7f, 3, 31.477},
+        {"ethylene glycol, grooved tubes, the two smaller balances close together", kGlycol, kGlycolConc,
+         16000, 9, 2, 17.2f, 31.8f, 17.7f, 3, 15.065},
+        {"ethylene glycol, where the two smaller balances appear, 24 000 m³/h", kGlycol, kGlycolConc, 24000,
+         18, 1, 32.95f, 43.9f, 33.9f, 3, 15.492},
+        {"ethylene glycol, where the two smaller balances appear, 16 000 m³/h", kGlycol, kGlycolConc, 16000,
+         18, 1, 32.64f, 43.9f, 33.9f, 3, 15.490},
+        {"ethylene glycol, cold air, where the two smaller balances appear", kGlycol, kGlycolConc, 24000, 18,
+         1, 14.96f, 31.8f, 17.7f, 3, 31.702},
+        {"ethylene glycol, laminar", kGlycol, kGlycolConc, 16000, 18, 1, 30, 45, 40, 1, 65.488},
+        {"ethylene glycol, grooved tubes at their own correlation", kGlycol, kGlycolConc, 16000, 9, 2, 32.4f,
+         43.9f, 33.9f, 1, 32.160},
+        {"propylene glycol, grooved tubes, cold air", 20, 35, 16000, 6, 2, 13.2f, 31.8f, 17.7f, 1, 63.900},
+        {"propylene glycol between laminar and turbulent", 20, 35, 16000, 18, 1, 9, 17.8f, 12.9f, 1, 23.573},
+        {"water, turbulent", kWater, 0, 16000, 9, 1, 11, 29, 18.2f, 1, 74.476},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        HeatExchangerSrk unit = demo::dryCooler();
+        unit.VL = row.VL;
+        unit.X = row.X;
+        unit.TubeType = row.tubeType;
+        const Duty d{.brine = row.brine,
+                     .conc = row.conc,
+                     .dpMax = 50,
+                     .tL1 = row.tL1,
+                     .tC1 = row.tC1,
+                     .tC2 = row.tC2};
+        const Rated r = srkqrh(d, unit);
+        ASSERT_TRUE(r.ok) << r.status;
+        EXPECT_NEAR(r.out.Qo, row.smallest, 5e-4 * row.smallest);
+
+        const std::vector<FlowBalance> found = balancesByFlow(d, unit, 0.1 * r.out.VC, 4 * r.out.VC);
+        ASSERT_EQ(found.size(), row.balances);
+        EXPECT_NEAR(found.front().Qo, r.out.Qo, 2e-3 * r.out.Qo);
+        EXPECT_NEAR(found.front().VC, r.out.VC, 2e-3 * r.out.VC);
+
+        for (const double start : {0.3 * found.front().Qo, 1.5 * found.back().Qo, 5.0 * found.back().Qo}) {
+            Duty from = d;
+            from.Q = static_cast<float>(start);
+            const Rated again = srkqrh(from, unit);
+            ASSERT_TRUE(again.ok) << again.status;
+            EXPECT_NEAR(again.out.Qo, r.out.Qo, 2e-4 * r.out.Qo) << "from " << start;
+        }
     }
 }
 

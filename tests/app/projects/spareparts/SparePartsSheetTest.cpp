@@ -582,6 +582,31 @@ TEST_F(SparePartsSheetTest, OfferShowsItsRealPageCount) {
         << french.pageLines().head.toStdString();
 }
 
+// The head of every continued page, read whole: the offer names its number, both name the unit
+// and count the pages in the document's language.
+TEST_F(SparePartsSheetTest, TheContinuedPagesHeadNamesOfferAndUnitAndCountsThePages) {
+    struct Case {
+        int16_t language;
+        int16_t type;
+        QString head;
+    };
+    const Case cases[] = {
+        {1, D::I_ANGEBOTSBLATT,
+         QString::fromUtf8("Angebots-Nr: E-17   Hochleistungsluftkühler VELGO QX E1-01B\tSeite(n): #PAGE# von #PAGES#")},
+        {1, D::I_GERAETEBLATT,
+         QString::fromUtf8("Hochleistungsluftkühler VELGO QX E1-01B\tSeite(n): #PAGE# von #PAGES#")},
+        {3, D::I_ANGEBOTSBLATT,
+         QString::fromUtf8("N° d'offre\u00A0: E-17   Refroidisseur d'air haute performance VELGO QX E1-01B"
+                           "\tPage\u00A0: #PAGE# sur #PAGES#")},
+    };
+    for (const Case& c : cases) {
+        controller.i_spracheflag = c.language;
+        ReportDocument& d = doc(c.type, QStringLiteral("QX E1-01B"), 11);
+        EXPECT_EQ(d.pageLines().head.toStdString(), c.head.toStdString()) << c.language << "/" << c.type;
+        EXPECT_EQ(d.pageLines().foot, QStringLiteral("Frost GmbH"));
+    }
+}
+
 TEST_F(SparePartsSheetTest, SheetAndOfferExportAsPdfOfTheirPages) {
     // Through the window's command, with the logo: one PDF page per page, no part torn between
     // two pages, a box to tick beside every priced part. FRIMO_PAGES_DIR keeps the PDFs and a

@@ -353,8 +353,9 @@ TEST_F(DxVariants, TheDialogOpensWithTheStripsChoiceUpToTheListsLastEntry) {
         dialog->hide();
         auto* strip = window->findChild<QComboBox*>(QLatin1String(l.strip));
         ASSERT_NE(strip, nullptr) << l.strip;
+        // A list with nothing but "no choice" (the demo unit's defrost list) has no entry to try.
         for (const int k : {1, int(entries.size()) - 1}) {
-            if (k < 1) continue;
+            if (k < 1 || k >= int(entries.size())) continue;
             const int inStrip = strip->findText(entries[k], Qt::MatchFixedString);
             if (inStrip < 0) continue;
             SCOPED_TRACE(std::string(l.list) + ": " + entries[k].toStdString());

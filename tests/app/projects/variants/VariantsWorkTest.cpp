@@ -7,9 +7,11 @@
 // and the documents read numbers by one rule, and the accessory defaults of condensers and dry
 // coolers fit the unit.
 
+#include "FiveLinesDocuments.h"
 #include "ControllerStart.h"
 #include "FiveLinesSetup.h"
 #include "MessageBoxRecorder.h"
+#include "ModalDialogGuard.h"
 #include "RecordingProjects.h"
 #include "SeriesChoice.h"
 
@@ -97,13 +99,7 @@ class VariantsWork : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         registerFiveLinesWithRealLibraries();
-        frimo::registerLkrReports();
-        frimo::registerLksReports();
-        frimo::registerPlkReports();
-        frimo::registerSrkReports();
-        frimo::registerAlvReports();
-        frimo::components().variantsDialog = [] { return std::make_unique<Form_Varianten>(); };
-        frimo::components().variantsDialogLv = [] { return std::make_unique<Form_Varianten_LV>(); };
+        registerFiveLinesDocumentsAndVariantsDialogs();
         frimo::components().projectControler = [] { return std::make_unique<RecordingProjects>(); };
     }
     static void TearDownTestSuite() { frimo::components() = frimo::Components{}; }
@@ -846,12 +842,14 @@ protected:
         delete m_creator.data();
         m_creator = new QTimer(qApp);
         m_creator->setInterval(5);
+        m_newProjectExpected = std::make_unique<ModalDialogExpected>();
         QPointer<QTimer> timer = m_creator;
-        QObject::connect(m_creator, &QTimer::timeout, [timer, name] {
+        QObject::connect(m_creator, &QTimer::timeout, [this, timer, name] {
             auto* dialog = qobject_cast<FrmNewProject*>(QApplication::activeModalWidget());
             if (dialog == nullptr || timer == nullptr) return;
             timer->stop();
             timer->deleteLater();
+            m_newProjectExpected.reset();
             dialog->Tf_Angnummer->setText(QStringLiteral("Q-7"));
             dialog->Tf_Project->setText(name);
             dialog->Tf_Customer->setText(QStringLiteral("Kälte Nord"));
@@ -873,6 +871,7 @@ protected:
     }
 
     QPointer<QTimer> m_creator;
+    std::unique_ptr<ModalDialogExpected> m_newProjectExpected;
 };
 
 // With no project open the command asks whether to create one (Yes), open a saved one (No) or

@@ -4,6 +4,7 @@
 // libraries; the parameter file written, the program object started from it, an offer made
 // through the window's menu and handed back, the answer read back as keys and values.
 
+#include "FiveLinesDocuments.h"
 #include "MessageBoxRecorder.h"
 #include "ReportWindowFixtures.h"
 
@@ -101,14 +102,8 @@ protected:
         FormLKS::registerComponents();
         FormPlk::registerComponents();
         FormSrk::registerComponents();
-        frimo::registerLkrReports();
-        frimo::registerLksReports();
-        frimo::registerPlkReports();
-        frimo::registerSrkReports();
-        frimo::registerAlvReports();
+        registerFiveLinesDocumentsAndVariantsDialogs();
         frimo::registerAlvCircuitsReport();
-        frimo::components().variantsDialog = [] { return std::make_unique<Form_Varianten>(); };
-        frimo::components().variantsDialogLv = [] { return std::make_unique<Form_Varianten_LV>(); };
     }
 
     /// The program object started from the parameter file, as a caller starts it; false when

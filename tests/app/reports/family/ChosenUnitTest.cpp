@@ -4,6 +4,7 @@
 // dumps, in SI and in US units and in two languages; with FRIMO_SHOT_DIR set every page is
 // drawn into that folder as well.
 
+#include "FiveLinesDocuments.h"
 #include "DocumentDump.h"
 #include "LineWindowsFixture.h"
 #include "PdfPages.h"
@@ -112,13 +113,7 @@ class ChosenUnit : public LineWindowsFixture {
 protected:
     static void SetUpTestSuite() {
         LineWindowsFixture::SetUpTestSuite();
-        frimo::registerLkrReports();
-        frimo::registerLksReports();
-        frimo::registerPlkReports();
-        frimo::registerSrkReports();
-        frimo::registerAlvReports();
-        frimo::components().variantsDialog = [] { return std::make_unique<Form_Varianten>(); };
-        frimo::components().variantsDialogLv = [] { return std::make_unique<Form_Varianten_LV>(); };
+        registerFiveLinesDocumentsAndVariantsDialogs();
         FrmProject::registerWindow();
         frimo::components().projectControler = [] { return std::make_unique<Cls_ProjectControler>(); };
     }
@@ -228,6 +223,47 @@ TEST_F(ChosenUnit, EveryLinesDocumentsAndPositionReadAsTheUserChoseTheUnitInSiAn
             if (s.units == 2) {
                 ASSERT_NO_FATAL_FAILURE(chooseUnits(l.unitsEntry, 1));
             }
+        }
+    }
+}
+
+// A page the document runs onto names what it belongs to and counts the pages, in the document's
+// language; the foot line of the page set-up stands on every page. Only the printer reads these
+// lines, so they are read back here for every line, both documents and two languages.
+TEST_F(ChosenUnit, EveryLinesSheetAndOfferNameThemselvesAndCountTheirPagesOnContinuedPages) {
+    struct Words {
+        int16_t language;
+        QString offerLabel;
+        QString pageOfPages;
+    };
+    const Words kWords[] = {
+        {D::I_Sp_D, "Angebots-Nr:", "Seite(n): #PAGE# von #PAGES#"},
+        {D::I_Sp_F, QString::fromUtf8("N° d'offre\u00A0:"), QString::fromUtf8("Page\u00A0: #PAGE# sur #PAGES#")},
+    };
+    for (const LineCase& l : kLines) {
+        for (const Words& w : kWords) {
+            SCOPED_TRACE(QString("%1, language %2").arg(l.name).arg(w.language).toStdString());
+            ASSERT_NO_FATAL_FAILURE(open(l.line, w.language));
+            controller->Envirement().WertAngebotsNr = QStringLiteral(" A-2041 ");
+            controller->Envirement().WertFusszeileLinksUnten = QStringLiteral("Kälte Nord\nAnlagenbau GmbH");
+            demoDuty();
+            window->mnu_item_Berechnen_Click();
+            ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+            selectGridRow(chosenRow());
+            const QString unit = window->currentRowValue("typ").toString().trimmed();
+            ASSERT_FALSE(unit.isEmpty());
+            window->umnuZubehoer_Click();
+            ASSERT_NE(dialog(), nullptr);
+            for (const auto& [button, offer] :
+                 {std::pair{"btn_Geraete_Datenblatt", false}, std::pair{"btn_Angebots_Datenblatt", true}}) {
+                FrmDatenblatt* form = document(button);
+                ASSERT_NE(form, nullptr) << button << ": " << messages().join(" | ").toStdString();
+                const ReportDocument::PageLines& lines = form->document().pageLines();
+                const QString title = offer ? w.offerLabel + " A-2041   " + unit : unit;
+                EXPECT_EQ(lines.head.toStdString(), (title + '\t' + w.pageOfPages).toStdString()) << button;
+                EXPECT_EQ(lines.foot.toStdString(), "Kälte Nord Anlagenbau GmbH") << button;
+            }
+            closeReports();
         }
     }
 }

@@ -444,15 +444,13 @@ TEST_F(ProjectReportTest, PagesFilledAsLaidOut) {
     report = list();
     EXPECT_EQ(positionsByPage(doc(*report)),
               (std::vector<QStringList>{numbers(1, first), {QString::number(first + 1), "Summe"}}));
-    // As many as page 1 holds: the sum row with the price basis begins page 2 when they do not fit.
+    // As many as page 1 holds: the sum row with the price basis has no room below them, so the
+    // last position goes with them to page 2; the sum row never stands alone.
     data->Items.clearRows();
     addLines(first);
     report = list();
-    const auto full = positionsByPage(doc(*report));
-    ASSERT_FALSE(full.empty());
-    EXPECT_EQ(full.front().mid(0, first), numbers(1, first));
-    EXPECT_EQ(full.back().last(), QStringLiteral("Summe"));
-    expectPagesFilled(doc(*report), QStringLiteral("one page of positions"));
+    EXPECT_EQ(positionsByPage(doc(*report)),
+              (std::vector<QStringList>{numbers(1, first - 1), {QString::number(first), "Summe"}}));
     // Page 1 nearly full, one position fewer each time: whichever page the sum row takes, the price
     // basis stands right below it on that page, never alone on a page of its own.
     for (int n = first; n >= first - 6; --n) {
@@ -478,6 +476,53 @@ TEST_F(ProjectReportTest, PagesFilledAsLaidOut) {
     report = list();
     EXPECT_EQ(positionsByPage(doc(*report)), (std::vector<QStringList>{{"1"}, {"2"}, {"Summe"}}));
     EXPECT_EQ(cell(*report, 41, 1, 3), QStringLiteral(" Seite(n): 3 von 3"));
+}
+
+// Positions whose accessory names wrap in their narrow column, as many as fill a page and more:
+// the sum row follows the last position on its page, with the price basis below it; when the
+// page has no room for the sum row, the last position goes on to the next page with it. The page
+// count is that of the laid-out pages (a line budget would leave a page a third empty).
+TEST_F(ProjectReportTest, TheSumRowFollowsTheLastPositionWhoseAccessoryNamesWrap) {
+    controller.i_spracheflag = Cls_Definitions::I_Sp_R;
+    const QStringList accessories{QStringLiteral("Базовый аппарат"),
+                                  QStringLiteral("Bandeja de desagüe aislada"),
+                                  QStringLiteral("Calefacción del anillo del ventilador"),
+                                  QStringLiteral("Conexión embridada DN 80"),
+                                  QStringLiteral("Recipiente 10 l"),
+                                  QStringLiteral("Regulador de velocidad 400 V, 25 A")};
+    const QString sum = controller.LoadString(3061);
+    // Accessory lines of a position, and position counts up to two pages and one more.
+    for (const auto& [lines, counts] : {std::pair{2, 13}, {3, 11}, {6, 5}}) {
+        for (int count = 1; count <= counts; ++count) {
+            data->Items.clearRows();
+            for (int i = 0; i < count; ++i)
+                add({.kuehl = QStringLiteral("Cámara frigorífica Congelados -20 °C"),
+                     .typ = QStringLiteral("QX 3-06A"),
+                     .varianten = accessories.mid(0, lines).join(u'\n'),
+                     .artikel = QStringLiteral("2010110"),
+                     .linie = controller.LoadString(3620),
+                     .punkt = QStringLiteral("12,48\u00A0kW  1450\u00A0min-1")});
+            const std::unique_ptr<ProjectTableReport> reports[] = {listing(), list()};
+            for (const auto& r : reports) {
+                const std::string what = r->form()->windowTitle().toStdString() + ", " +
+                                         std::to_string(count) + " positions of " + std::to_string(lines) +
+                                         " accessory lines";
+                const ReportDocument& d = doc(*r);
+                const auto pages = positionsByPage(d);
+                ASSERT_FALSE(pages.empty()) << what;
+                QStringList all;
+                for (const QStringList& page : pages)
+                    all << page;
+                ASSERT_EQ(all.size(), count + 1) << what;
+                EXPECT_EQ(all.last(), sum) << what;
+                EXPECT_EQ(all[count - 1], QString::number(count)) << what;
+                EXPECT_GE(pages.back().size(), 2) << what << ": the sum row alone on page " << pages.size();
+                EXPECT_EQ(d.pageCount(), int(pages.size())) << what;
+                const int basis = int(d.text().lastIndexOf(controller.LoadString(2146)));
+                EXPECT_EQ(d.pageOfPosition(basis), int(pages.size())) << what;
+            }
+        }
+    }
 }
 
 // The project summary and the cost listing, current and older forms, in every language: no word

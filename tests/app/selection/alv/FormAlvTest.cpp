@@ -11,11 +11,13 @@
 #include "core/Cls_Configurator.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
+#include "core/Frm_QX_ind.h"
 #include "core/WindowSizeMemory.h"
 #include "core/db/RecordSetModel.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "core/model/NumberFormat.h"
 #include "core/model/ProgramPaths.h"
 #include "options/OptionPages.h"
 #include "rating/Cls_Calculator.h"
@@ -29,10 +31,13 @@
 #include "selection/alv/FormAlv.h"
 #include "selection/alv/MachineParamAlv.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
@@ -318,6 +323,120 @@ TEST_F(CondenserWindow, ProfiSwitchAndEquipmentFindTheirPanelsByName) {
     EXPECT_FALSE(window->DataGrid1()->isVisible());
     window->mnu_4_Click();
     EXPECT_FALSE(profi->isVisible());
+}
+
+// After a search that shows units while a YQ series is chosen, the window reminds the user to
+// choose the feet of these units among the accessories: beside the result, without blocking the
+// window, until the user ticks "do not show again".
+TEST_F(CondenserWindow, TheYqFeetNoticeFollowsASearchWithAYqSeriesUntilTickedOff) {
+    Frm_QX_ind* notice = window->yqNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->Lbl1->text(), controller->LoadString(FormAlv::I_MsgFuesseYQ));
+    EXPECT_EQ(notice->Lbl2->text(), controller->LoadString(FormAlv::I_TextNichtMehrZeigen));
+    const struct {
+        const char* what;
+        QStringList series;
+        const char* qc;
+        bool grid;
+        bool notice;
+    } cases[] = {
+        {"YQV among other series", {"CQV", "CQH", "YQV"}, "60", true, true},
+        {"YQH alone", {"YQH"}, "60", true, true},
+        {"no YQ series", {"CQV", "CQH"}, "60", true, false},
+        {"YQV, no unit for the capacity", {"YQV"}, "5000", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        notice->hide();
+        series(c.series);
+        circuit(0, "R404A", "25", "40", QLatin1String(c.qc));
+        boxes.boxes.clear();
+        window->mnu_item_Berechnen_Click();
+        ASSERT_EQ(window->DataGrid1()->isVisible(), c.grid)
+            << (boxes.boxes.isEmpty() ? "" : boxes.boxes.last().text.toStdString());
+        EXPECT_EQ(notice->isVisible(), c.notice);
+        if (c.notice) {
+            // Beside the window, not over it: the window takes input while the notice stands.
+            EXPECT_FALSE(notice->isModal());
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            EXPECT_TRUE(window->isEnabled());
+        }
+    }
+
+    // OK without the tick: the next search shows it again.
+    series({"YQV"});
+    circuit(0, "R404A", "25", "40", "60");
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(notice->isVisible());
+    notice->Cmd_OK->click();
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_FALSE(controller->b_ALV_Meldung_YQ);
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(notice->isVisible());
+    // Ticked (by its caption, as the user clicks it) and OK: not again in this run.
+    QTest::mouseClick(notice->Lbl2, Qt::LeftButton);
+    EXPECT_TRUE(notice->ChkBox1->isChecked());
+    notice->Cmd_OK->click();
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_TRUE(controller->b_ALV_Meldung_YQ);
+    window->mnu_item_Berechnen_Click();
+    EXPECT_TRUE(window->DataGrid1()->isVisible());
+    EXPECT_FALSE(notice->isVisible());
+}
+
+// The calculated condensing temperatures of the circuits belong to the result: a change of unit
+// system empties them with the grid, so that no number stands under the other unit's caption,
+// and the next search writes them in the new unit.
+TEST_F(CondenserWindow, AChangeOfUnitsEmptiesTheCalculatedCondensingTemperatures) {
+    const auto switchUnits = [&](int16_t system) {
+        controller->Envirement().setUnitsystemID(system);
+        controller->setNewUnitText(system, D::I_VFL);
+        controller->setNewUnitValues(system, D::I_VFL);
+    };
+    const frimo::Separators seps = controller->Envirement().separators();
+    const auto tceff = [&](int r) { return frimo::parseLocaleNumber(strip->tf_tcEff(r)->text(), seps); };
+    const auto expectEmptied = [&](int circuits) {
+        for (int r = 0; r < circuits; ++r) {
+            EXPECT_TRUE(strip->tf_tcEff(r)->text().isEmpty()) << "circuit " << r + 1;
+            EXPECT_FALSE(strip->tf_tcEff(r)->isVisible()) << "circuit " << r + 1;
+        }
+    };
+    for (const int circuits : {1, 3}) {
+        SCOPED_TRACE(circuits);
+        window->mnu_neuewerte_Click();
+        series({"CQV", "CQH"});
+        strip->setKreislaufAnz(circuits);
+        for (int r = 0; r < circuits; ++r)
+            circuit(r, "R404A", "25", "40", circuits == 1 ? "60" : "20");
+        strip->UpdateGesamtQo();
+        boxes.boxes.clear();
+        window->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(window->DataGrid1()->isVisible())
+            << (boxes.boxes.isEmpty() ? "" : boxes.boxes.last().text.toStdString());
+        const QString firstUnit = units().first();
+        std::vector<double> celsius;
+        for (int r = 0; r < circuits; ++r) {
+            ASSERT_TRUE(tceff(r).has_value()) << strip->tf_tcEff(r)->text().toStdString();
+            celsius.push_back(*tceff(r));
+        }
+
+        switchUnits(2);
+        expectEmptied(circuits);
+        window->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(window->DataGrid1()->isVisible());
+        ASSERT_EQ(units().first(), firstUnit);
+        for (int r = 0; r < circuits; ++r) {
+            ASSERT_TRUE(tceff(r).has_value()) << strip->tf_tcEff(r)->text().toStdString();
+            EXPECT_NEAR(*tceff(r), celsius[r] * 1.8 + 32, 0.2) << "circuit " << r + 1;
+        }
+
+        switchUnits(1);
+        expectEmptied(circuits);
+        window->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(window->DataGrid1()->isVisible());
+        for (int r = 0; r < circuits; ++r)
+            EXPECT_NEAR(tceff(r).value_or(-999), celsius[r], 0.11) << "circuit " << r + 1;
+    }
 }
 
 TEST_F(CondenserWindow, Screenshots) {

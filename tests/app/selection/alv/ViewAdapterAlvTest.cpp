@@ -10,6 +10,7 @@
 #include "selection/alv/CLS_AlvSet.h"
 #include "selection/alv/Cls_ViewAdapterAlv.h"
 
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QWidget>
 
@@ -126,6 +127,23 @@ TEST_F(ViewAdapterAlv, LayoutOfOneAndOfSeveralCircuits) {
         EXPECT_EQ(adapter.ColumnFormat()[1], "###,##0.00") << "the table keeps its own format";
         for (int i = 9; i < CLS_AlvSet::kFieldCount; ++i)
             EXPECT_TRUE(grid->isColumnHidden(i)) << i;
+    }
+}
+
+// The catalogue's stock flag "JA" reads as the user's yes in every language (it was "JA" in the
+// French and English grids); other texts stay as they are.
+TEST_F(ViewAdapterAlv, TheStockColumnSaysYesInTheUsersLanguage) {
+    const std::pair<int16_t, const char*> yes[] = {{D::I_Sp_D, "Ja"}, {D::I_Sp_E, "Yes"}, {D::I_Sp_F, "Oui"},
+                                                   {D::I_Sp_R, "Да"}, {D::I_Sp_S, "Sí"}};
+    for (const auto& [language, word] : yes) {
+        controller.i_spracheflag = language;
+        adapter.gridsettings();
+        adapter.formatGrid();
+        auto* cells = qobject_cast<QStyledItemDelegate*>(grid->itemDelegateForColumn(CLS_AlvSet::Lager));
+        ASSERT_NE(cells, nullptr);
+        EXPECT_EQ(cells->displayText(QStringLiteral("JA"), QLocale()), QString::fromUtf8(word)) << language;
+        EXPECT_EQ(cells->displayText(QStringLiteral(" "), QLocale()), " ") << language;
+        EXPECT_EQ(cells->displayText(QStringLiteral("JAX"), QLocale()), "JAX") << language;
     }
 }
 

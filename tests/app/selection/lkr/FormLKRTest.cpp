@@ -281,6 +281,45 @@ TEST_F(DxWindow, TheSeriesWindowMessageCarriesTheTemperatureUnit) {
         << messages().join(" | ").toStdString();
 }
 
+// A fin spacing the air temperature does not allow refuses the search: the refusal names each
+// refused series with the fin spacings it does allow at that temperature (or none), then what
+// to do, with no row of dashes between its parts.
+TEST_F(DxWindow, TheFinSpacingRefusalNamesTheFinSpacingsTheAirTemperatureAllows) {
+    const struct {
+        int16_t language;
+        const char* air;
+        const char* to;
+        QStringList perlane, zyr, fins;
+        std::vector<std::pair<const char*, const char*>> allowed; // series, fin spacings ("": none)
+    } cases[] = {
+        {D::I_Sp_S, "-20", "-28", {"QX"}, {"QZ"}, {"A", "B"}, {{"QX", "B, K, L"}, {"QZ", "B, K, L"}}},
+        {D::I_Sp_E, "-38", "-45", {"QX"}, {}, {"A", "K"}, {{"QX", "L"}}},
+        {D::I_Sp_D, "-45", "-50", {"QX"}, {}, {"L"}, {{"QX", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.air) + " °C, language " + std::to_string(c.language));
+        close();
+        ASSERT_NO_FATAL_FAILURE(open(c.language));
+        chooseRefrigerant("R404A");
+        series(c.perlane, c.zyr, c.fins);
+        duty(true, QLatin1String(c.air), QLatin1String(c.to), "8");
+        boxes.boxes.clear();
+        bool ok = true;
+        strip->CheckParameterValues(ok);
+        EXPECT_FALSE(ok);
+        ASSERT_FALSE(boxes.boxes.empty());
+        const QString message = boxes.boxes.front().text;
+        EXPECT_FALSE(message.contains(QStringLiteral("---"))) << message.toStdString();
+        EXPECT_TRUE(message.startsWith(text(1992))) << message.toStdString();
+        for (const auto& [seriesName, fins] : c.allowed) {
+            const QString line = *fins == 0 ? text(3882).arg(QLatin1String(seriesName))
+                                            : text(3881).arg(QLatin1String(seriesName), QLatin1String(fins));
+            EXPECT_TRUE(message.contains(line)) << line.toStdString() << "\n in \n" << message.toStdString();
+        }
+        EXPECT_TRUE(message.endsWith(text(3883))) << message.toStdString();
+    }
+}
+
 TEST_F(DxWindow, NotANumberStopsTheSearchAndKeepsTheFocusOnTheField) {
     duty(true, "2", "-6", "abc");
     boxes.boxes.clear();

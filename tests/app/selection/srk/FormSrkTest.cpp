@@ -129,6 +129,42 @@ TEST_F(DryCoolerWindow, TheEntryPutAsideByTheCapacityFlowSwitchFollowsAChangeOfU
     EXPECT_NEAR(shown(), 30, 0.01);
 }
 
+// "VS is given" started from 0.00, which the search then refused: the flow field takes the flow
+// that carries the heat rejection typed between the brine temperatures. 34 % ethylene glycol at
+// a mean of 42.5 °C has about 1035 kg/m³ and 3.65 kJ/(kg K) (glycol tables), so 30 kW over 5 K
+// take 30 / (1035 · 3.65 · 5) · 3600 ≈ 5.7 m³/h. A flow the user gave is kept.
+TEST_F(DryCoolerWindow, TheFlowModeStartsFromTheFlowOfTheDutyTyped) {
+    const frimo::Separators seps = controller->Envirement().separators();
+    const auto shown = [&] { return frimo::parseLocaleNumber(strip->tf_QoKaelteleistung()->text(), seps).value_or(-1); };
+    duty(QStringLiteral("Ethylenglykol/Wasser"), "34", "30", "45", "40", "30");
+    window->mnu_ItemQoVsCalcMode_Click();
+    ASSERT_EQ(window->i_ModeCalcStandard, D::I_CalcStandardV);
+    EXPECT_GT(shown(), 5.4) << strip->tf_QoKaelteleistung()->text().toStdString();
+    EXPECT_LT(shown(), 6.0) << strip->tf_QoKaelteleistung()->text().toStdString();
+    strip->tf_QoKaelteleistung()->setText("12");
+    window->mnu_ItemQoVsCalcMode_Click();
+    EXPECT_NEAR(shown(), 30, 1e-9);
+    window->mnu_ItemQoVsCalcMode_Click();
+    EXPECT_NEAR(shown(), 12, 1e-9);
+}
+
+// Under US units the proposal is the same flow in US gallons per minute, worked out from the
+// heat rejection in Btu/h the field shows.
+TEST_F(DryCoolerWindow, UnderUsUnitsTheFlowModeStartsFromTheDutysFlowInGallonsPerMinute) {
+    const frimo::Separators seps = controller->Envirement().separators();
+    const auto shown = [&] { return frimo::parseLocaleNumber(strip->tf_QoKaelteleistung()->text(), seps).value_or(-1); };
+    controller->Envirement().setUnitsystemID(2);
+    controller->setNewUnitText(2, D::I_RKL);
+    controller->setNewUnitValues(2, D::I_RKL);
+    // The duty of the SI case typed in US units: 86 °F air, 113/104 °F brine, 102 364 Btu/h (30 kW).
+    duty(QStringLiteral("Ethylenglykol/Wasser"), "34", "86", "113", "104", "102364");
+    window->mnu_ItemQoVsCalcMode_Click();
+    ASSERT_EQ(window->i_ModeCalcStandard, D::I_CalcStandardV);
+    // 5.4 to 6.0 m³/h, as in SI, in US gallons per minute.
+    EXPECT_GT(shown(), 5.4 * 4.402868) << strip->tf_QoKaelteleistung()->text().toStdString();
+    EXPECT_LT(shown(), 6.0 * 4.402868) << strip->tf_QoKaelteleistung()->text().toStdString();
+}
+
 // Search ----------------------------------------------------------------------------------------------
 
 TEST_F(DryCoolerWindow, InFlowModeTheAdditionalDataShowTheUnitsRatedFlowAndSaySo) {
