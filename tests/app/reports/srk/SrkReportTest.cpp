@@ -673,8 +673,9 @@ TEST_F(SrkReport, BrineFlowValueAndLabelShareTheirUnit) {
         double perRowUnit; ///< document units per unit of the row
     } cases[] = {{1, "VS[m³/h]", 1.0}, {2, "VS[gpm]", 1.0}};
     for (const auto& c : cases) {
-        controller->Envirement().setUnitsystemID(c.system);
-        search();
+        // The duty typed in the units of the system, so that the grid's rows stand in them.
+        search("60", c.system);
+        ASSERT_EQ(window->getData()->unitSystemId, c.system) << messages().join(" | ").toStdString();
         const double shown = window->currentRowValue("VC").toDouble();
         ASSERT_GT(shown, 0);
         openDialog();
