@@ -11,7 +11,6 @@
 #include <cstdint>
 
 class Cls_Controler;
-class VariantsDialog;
 
 /// The values of the chosen row as a document shows them (in the user's unit system).
 struct ReportRowValues {
@@ -36,8 +35,6 @@ public:
     virtual ~LineReport() = default;
 
     Cls_Controler* AppControler = nullptr;
-    /// The variants and accessories dialog whose controls hold the chosen options; may be unset.
-    VariantsDialog* ViewVarianten = nullptr;
 
     virtual void SetControler(Cls_Controler* controller) = 0;
     virtual void SetAppcontrolerToHelper() = 0;

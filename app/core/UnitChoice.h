@@ -51,6 +51,9 @@ struct UnitChoice {
         int16_t theme = 0;
         /// Text id of the theme's caption.
         int16_t textId = 0;
+        /// The theme's caption as the dialog shows it, for the condensers and dry coolers (whose
+        /// dialog names a theme by its label); empty for the air coolers.
+        QString caption;
         /// What keeps the answer keys of a theme's rows apart ("#2:"); ":" for a theme of one row.
         QString keySuffix;
         /// The chosen entry's text, its article number and its price as the dialog shows them

@@ -18,7 +18,6 @@
 #include "selection/alv/CLS_AlvSet.h"
 #include "selection/variants/Cls_VarZubSetLv.h"
 #include "selection/variants/Cls_Var_Zub.h"
-#include "selection/variants/Form_Varianten_LV.h"
 
 namespace {
 using D = Cls_Definitions;
@@ -66,7 +65,7 @@ bool Cls_AlvReport::gatherRequest(const UnitChoice& choice, int16_t reptyp, cons
     b_GesamtPreisAusDialog = false;
     if (!collectLvSupplements(rows, reptyp, d.s_Rabatt, exceptionThemes, exceptions)) return false;
     if (b_GesamtPreisAusDialog)
-        d.d_GesamtPreis = dialogNumber(QStringLiteral("tf_GesamtPreis"));
+        d.d_GesamtPreis = frimo::parseLocaleNumber(choice.total, seps).value_or(0.0);
     else if (reptyp != D::I_GERAETEBLATT)
         // Without a total in the dialog the offer prices the unit at the chosen row's price.
         d.d_GesamtPreis = row.GeraetePreis;
@@ -76,14 +75,8 @@ bool Cls_AlvReport::gatherRequest(const UnitChoice& choice, int16_t reptyp, cons
     h.UserDataHolen(d, c.UserData());
 
     // The chosen fan and corrosion protection; 1 is the unit's own.
-    int16_t corrosion = 1;
-    int16_t fan = 1;
-    if (auto* dialog = dynamic_cast<Form_Varianten_LV*>(ViewVarianten); dialog != nullptr) {
-        if (const std::shared_ptr<M> model = dialog->getVarZubSetLv()) {
-            fan = model->getValueBezId(M::i_Vent, model->getSelectedValueId(M::i_Vent));
-            corrosion = model->getValueBezId(M::i_KorrSchu, model->getSelectedValueId(M::i_KorrSchu));
-        }
-    }
+    const int16_t corrosion = choice.protection;
+    const int16_t fan = choice.fan;
 
     // The product data are read before anything is shown; report windows already open stay.
     const QString mode = m_shown.value(QStringLiteral("Betriebsart")).toString();

@@ -82,11 +82,9 @@ protected:
     /// adds the total row when the dialog gave a total. False (the user told) when a chosen
     /// price is no number: nothing is appended then.
     bool collectAirCoolerSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent);
-    /// The same read from the air coolers' variants dialog (ViewVarianten) walked in its fixed order.
-    bool collectAirCoolerSupplementsFromDialog(Supplements& rows, int16_t reportType, const QString& discountPercent);
-    /// The condenser and dry-cooler accessories dialog walked theme by theme (the unit itself
-    /// left out; the free other line with its own text); an offer adds the total row when the
-    /// dialog shows a total, noting the discount when the factor is a number other than 1.
+    /// The condenser and dry-cooler accessory themes of the choice (the unit itself left out;
+    /// the free other line with its own text); an offer adds the total row when the
+    /// dialog gave a total, noting the discount when the factor is a number other than 1.
     /// `exceptionThemes`: the themes whose title (with ":") goes into the same place of
     /// `exceptions` (three entries; "" for none), chosen or not. False (the user told) when a
     /// price that goes into the document is no number: nothing is appended then.
@@ -111,9 +109,6 @@ protected:
     bool readProductData(const QString& designation, const std::function<void()>& read) const;
     /// After the document: the user learns which pictures could not be placed (none: nothing).
     void tellMissingPictures(const QStringList& pictures) const;
-    /// The number a text box of the dialog shows; 0 when it shows none.
-    double dialogNumber(const QString& controlName) const;
-    QWidget* dialogControl(const QString& name) const;
 
     /// The names of the offer templates' spacer and terms fields, which differ between lines.
     struct OfferFieldNames {

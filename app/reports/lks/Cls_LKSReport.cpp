@@ -8,7 +8,6 @@
 #include "ReportText.h"
 
 #include "core/Cls_Controler.h"
-#include "core/ColumnModel.h"
 #include "core/MessageBox.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Definitions.h"
@@ -67,9 +66,9 @@ bool Cls_LKSReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t repty
     d_ZubehoerSumme = 0;
     b_GesamtPreisAusDialog = false;
     Supplements rows;
-    if (!collectAirCoolerSupplementsFromDialog(rows, reptyp, d.s_Rabatt)) return false;
+    if (!collectAirCoolerSupplements(rows, reptyp, d.s_Rabatt)) return false;
     if (b_GesamtPreisAusDialog)
-        d.d_GesamtPreis = dialogNumber(QStringLiteral("tf_GesamtPreis"));
+        d.d_GesamtPreis = frimo::parseLocaleNumber(choice.total, seps).value_or(0.0);
     else if (!sheet)
         // Without a total in the dialog the offer prices the unit at the chosen row's price.
         d.d_GesamtPreis = row.GeraetePreis;
@@ -78,17 +77,9 @@ bool Cls_LKSReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t repty
     d.s_Hinweise = h.text(3074) + kCrLf + h.text(3075) + kCrLf + h.text(3076);
     h.UserDataHolen(d, c.UserData());
 
-    // The chosen corrosion protection and fan of the variants dialog; 1 is the standard one.
-    int16_t corrosion = 1;
-    int16_t fan = 1;
-    if (ColumnModel* adapter = c.getViewAdapt(D::I_LKS); adapter != nullptr && ViewVarianten != nullptr) {
-        int16_t id = 0;
-        adapter->GetExpressionFromControl(D::I_VZAuswahl, D::I_CtrKorr, 0, id);
-        if (id > 0) corrosion = id;
-        id = 0;
-        adapter->GetExpressionFromControl(D::I_VZAuswahl, D::I_CtrVent, 0, id);
-        if (id > 0) fan = id;
-    }
+    // The chosen corrosion protection and fan; 1 is the standard one.
+    const int16_t corrosion = choice.protection;
+    const int16_t fan = choice.fan;
     b_XChanged = m_shown.value(QStringLiteral("XChanged")).toBool();
     try {
         GetReportdataLKS(corrosion, fan);

@@ -9,7 +9,6 @@
 #include "UnitTexts.h"
 
 #include "core/Cls_Controler.h"
-#include "core/ColumnModel.h"
 #include "core/MessageBox.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Definitions.h"
@@ -59,27 +58,19 @@ bool Cls_PLKReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t repty
     d_ZubehoerSumme = 0;
     b_GesamtPreisAusDialog = false;
     Supplements rows;
-    if (!collectAirCoolerSupplementsFromDialog(rows, reptyp, d.s_Rabatt)) return false;
+    if (!collectAirCoolerSupplements(rows, reptyp, d.s_Rabatt)) return false;
     if (b_GesamtPreisAusDialog)
-        d.d_GesamtPreis = dialogNumber(QStringLiteral("tf_GesamtPreis"));
+        d.d_GesamtPreis = frimo::parseLocaleNumber(choice.total, seps).value_or(0.0);
     else if (reptyp != D::I_GERAETEBLATT)
         // Without a total in the dialog the offer prices the unit at the chosen row's price.
         d.d_GesamtPreis = row.GeraetePreis;
-    if (ViewVarianten != nullptr) d.s_VarZubehoer = rows.countvar < 1 ? QString() : h.text(3072);
+    d.s_VarZubehoer = rows.countvar < 1 ? QString() : h.text(3072);
     d.s_Hinweise = h.text(3074) + kCrLf + h.text(3075) + kCrLf + h.text(3076);
     h.UserDataHolen(d, c.UserData());
 
-    // The chosen corrosion protection and fan of the variants dialog; 1 is the standard one.
-    int16_t corrosion = 1;
-    int16_t fan = 1;
-    if (ColumnModel* adapter = c.getViewAdapt(D::I_LKP); adapter != nullptr && ViewVarianten != nullptr) {
-        int16_t id = 0;
-        adapter->GetExpressionFromControl(D::I_VZAuswahl, D::I_CtrKorr, 0, id);
-        if (id > 0) corrosion = id;
-        id = 0;
-        adapter->GetExpressionFromControl(D::I_VZAuswahl, D::I_CtrVent, 0, id);
-        if (id > 0) fan = id;
-    }
+    // The chosen corrosion protection and fan; 1 is the standard one.
+    const int16_t corrosion = choice.protection;
+    const int16_t fan = choice.fan;
     const QVariant changed = m_shown.hasField(QStringLiteral("XChanged")) ? m_shown.value(QStringLiteral("XChanged")) : QVariant();
     b_XChanged = changed.isValid() && !changed.isNull() && changed.toBool();
 

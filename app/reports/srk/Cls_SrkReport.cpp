@@ -9,7 +9,6 @@
 #include "UnitTexts.h"
 
 #include "core/Cls_Controler.h"
-#include "core/ColumnModel.h"
 #include "core/MessageBox.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Definitions.h"
@@ -18,7 +17,6 @@
 #include "selection/variants/Cls_VarZubSetLv.h"
 #include "selection/variants/Cls_Var_Zub.h"
 
-#include <QComboBox>
 
 namespace {
 using D = Cls_Definitions;
@@ -70,7 +68,7 @@ bool Cls_SrkReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t repty
     if (!collectLvSupplements(rows, reptyp, d.s_Rabatt, {M::i_AnFlansch, M::i_KorrSchu}, m_exceptions))
         return false;
     if (b_GesamtPreisAusDialog)
-        d.d_GesamtPreis = dialogNumber(QStringLiteral("tf_GesamtPreis"));
+        d.d_GesamtPreis = frimo::parseLocaleNumber(choice.total, seps).value_or(0.0);
     else if (reptyp != D::I_GERAETEBLATT)
         // Without a total in the dialog the offer prices the unit at the chosen row's price.
         d.d_GesamtPreis = row.GeraetePreis;
@@ -79,19 +77,9 @@ bool Cls_SrkReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t repty
     d.s_Hinweise = h.text(3074) + kCrLf + h.text(3075) + kCrLf + h.text(3076);
     h.UserDataHolen(d, c.UserData(), m_shown);
 
-    // The corrosion protection and fan shown in the dialog; 1 is the unit's own.
-    int16_t corrosion = 1;
-    int16_t fan = 1;
-    if (ColumnModel* adapter = c.getViewAdapt(D::I_RKL)) {
-        auto chosenId = [&](const char* name) -> int16_t {
-            auto* combo = qobject_cast<QComboBox*>(dialogControl(QLatin1String(name)));
-            if (combo == nullptr || combo->currentText().isEmpty()) return 1;
-            const int16_t id = adapter->GetBezId(combo->currentText());
-            return id > 0 ? id : int16_t(1);
-        };
-        corrosion = chosenId("Combo_korros");
-        fan = chosenId("Combo_hz");
-    }
+    // The chosen corrosion protection and fan; 1 is the unit's own.
+    const int16_t corrosion = choice.protection;
+    const int16_t fan = choice.fan;
 
     // The product data are read before anything is shown; report windows already open stay.
     m_dao.AppControler = AppControler;

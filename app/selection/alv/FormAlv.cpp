@@ -475,7 +475,6 @@ void FormAlv::CallDatenblatt(int16_t reportType, const UnitChoice& choice) {
         std::unique_ptr<LineReport> report = factory();
         report->SetControler(c);
         report->SetAppcontrolerToHelper();
-        report->ViewVarianten = c->View_VariantenLv();
         report->DatenBlattAusfuellen(unit, reportType);
         // The window's own result again, whatever set the report read.
         setData(own);

@@ -1383,7 +1383,6 @@ void SelectionFrame::startLineReport(const UnitChoice& choice, int16_t reportTyp
         std::unique_ptr<LineReport> report = factory();
         report->SetControler(AppControler);
         report->SetAppcontrolerToHelper();
-        report->ViewVarianten = AppControler->View_Varianten();
         report->DatenBlattAusfuellen(choice, reportType);
     }
     letMenueBerechnenFalse();

@@ -68,10 +68,12 @@ bool FormLKS::CheckSoleGrenzen() {
 // Accessories, documents, project ---------------------------------------------------------------------
 
 void FormLKS::SetProjectPos() {
-    std::shared_ptr<Cls_ProjectPos> pos = positionFromRow(*this);
+    if (AppControler == nullptr || currentRecord() < 0) return;
+    const UnitChoice choice = rowChoice();
+    std::shared_ptr<Cls_ProjectPos> pos = positionFromRow(choice, *AppControler);
     if (!pos) return;
     pos->bLager = false;
-    takeVariantFlags(*pos, *this);
+    takeVariantFlags(*pos, choice);
     o_ProjectPos = pos;
     AppControler->setBenutzerPosition(o_ProjectPos);
 }

@@ -67,11 +67,13 @@ bool FormPlk::PruefeGeschwDruckverlust() {
 // Accessories, documents, project ---------------------------------------------------------------------
 
 void FormPlk::SetProjectPos() {
-    std::shared_ptr<Cls_ProjectPos> pos = positionFromRow(*this);
+    if (AppControler == nullptr || currentRecord() < 0) return;
+    const UnitChoice choice = rowChoice();
+    std::shared_ptr<Cls_ProjectPos> pos = positionFromRow(choice, *AppControler);
     if (!pos) return;
     // The pump result set has no stock column.
     pos->bLager = false;
-    takeVariantFlags(*pos, *this);
+    takeVariantFlags(*pos, choice);
     o_ProjectPos = pos;
     AppControler->setBenutzerPosition(o_ProjectPos);
 }

@@ -101,7 +101,6 @@ void FormSrk::CallDatenblatt(int16_t reportType, const UnitChoice& choice) {
         std::unique_ptr<LineReport> report = factory();
         report->SetControler(AppControler);
         report->SetAppcontrolerToHelper();
-        report->ViewVarianten = AppControler->View_VariantenLv();
         report->DatenBlattAusfuellen(choice, reportType);
     }
     letMenueBerechnenFalse();

@@ -52,6 +52,9 @@ public:
     void ShowView(int16_t ViewActId, const std::shared_ptr<Cls_VarZubSetLv>& VZubSetLv);
     /// The unit as the user chose it: the window's current row (see SelectionWindow::rowChoice).
     UnitChoice choice() const;
+    /// Adds what the user chose here: fan and corrosion protection, every accessory theme (the
+    /// unit itself left out) with its chosen entry, the unit price and the total.
+    void addChoice(UnitChoice& choice) const override;
     /// The model of the last showing; nullptr before the first and after a failed reading.
     std::shared_ptr<Cls_VarZubSetLv> getVarZubSetLv() const { return m_model; }
     /// The dialog's control of that name (case-insensitive); nullptr when none.

@@ -107,7 +107,6 @@ protected:
         Cls_LKDReport dx;
         dx.SetControler(controller.get());
         dx.SetAppcontrolerToHelper();
-        dx.ViewVarianten = dialog;
         const bool done = dx.DatenBlattAusfuellen(choice, type);
         missing = dx.helper().missingFields();
         record = dx.record();

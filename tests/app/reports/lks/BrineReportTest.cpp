@@ -144,7 +144,6 @@ protected:
         Report brine;
         brine.SetControler(controller.get());
         brine.SetAppcontrolerToHelper();
-        brine.ViewVarianten = dialog;
         const bool done = brine.DatenBlattAusfuellen(choice, type);
         missing = brine.helper().missingFields();
         record = brine.record();

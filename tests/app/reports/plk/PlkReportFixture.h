@@ -176,7 +176,6 @@ protected:
         if (plk == nullptr) return nullptr;
         plk->SetControler(controller.get());
         plk->SetAppcontrolerToHelper();
-        plk->ViewVarianten = dialog;
         const bool done = plk->DatenBlattAusfuellen(choice, type);
         missing = plk->helper().missingFields();
         record = plk->record();

@@ -82,7 +82,7 @@ void chooseAllRows(StandInVariants& dialog) {
         dialog.edit(row.price, QStringLiteral("%1,00").arg(n * 10));
     }
     dialog.edit("txtSonstiges", "Sonderlackierung");
-    dialog.edit("tf_sonstigespreis", "5,00");
+    dialog.edit("tf_sonstigesPreis", "5,00");
     dialog.edit("tf_GeraetPreis", "1.000,00");
     dialog.edit("tf_GesamtPreis", "3.315,00");
 }

@@ -655,7 +655,6 @@ TEST_F(SrkReport, EnergyClassAndPressureCategoryComeFromTheChosenRow) {
     Cls_SrkReport report;
     report.SetControler(controller.get());
     report.SetAppcontrolerToHelper();
-    report.ViewVarianten = dialog();
     ASSERT_TRUE(report.DatenBlattAusfuellen(testchoice::ofCurrentRow(*window, chosen), D::I_GERAETEBLATT)) << messages().join(" | ").toStdString();
     ReportDocument& doc = report.window()->document();
     EXPECT_EQ(fieldText(doc, "WEEffizienz"), "A");
