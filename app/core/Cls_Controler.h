@@ -38,6 +38,7 @@ class SelectionWindow;
 class VariantsDialog;
 class ReportRecord;
 class Cls_Var_Zub;
+struct UnitChoice;
 
 class Cls_Controler {
 public:
@@ -340,9 +341,9 @@ public:
     bool b_SetCompanyRules(int16_t i_RuleId, int16_t i_ActViewId);
 
     // Documents and lists ---------------------------------------------------------------------
-    /// The data sheet (0) or offer (1) of the window's current grid row; the grid stands on
-    /// that row again afterwards. Other ids or report types: nothing.
-    void CallDatenblatt(int16_t i_ActViewId, int16_t i_IndexDabla);
+    /// The data sheet (0) or offer (1) of the chosen unit, the window's current grid row; the
+    /// grid stands on that row again afterwards. Other ids or report types: nothing.
+    void CallDatenblatt(int16_t i_ActViewId, int16_t i_IndexDabla, const UnitChoice& choice);
     /// Reopens the window's variants and accessories choice for the report window.
     void ShowVarZub(int16_t i_ActViewId);
     /// Unloads the air-cooler variants dialog and fills it anew for one unit (shown when its

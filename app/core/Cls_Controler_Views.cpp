@@ -303,7 +303,7 @@ bool Cls_Controler::b_SetCompanyRules(int16_t i_RuleId, int16_t i_ActViewId) {
 
 // Documents ----------------------------------------------------------------------------------
 
-void Cls_Controler::CallDatenblatt(int16_t i_ActViewId, int16_t i_IndexDabla) {
+void Cls_Controler::CallDatenblatt(int16_t i_ActViewId, int16_t i_IndexDabla, const UnitChoice& choice) {
     if (!isLine(i_ActViewId)) return;
     if (i_IndexDabla != Cls_Definitions::I_GERAETEBLATT && i_IndexDabla != Cls_Definitions::I_ANGEBOTSBLATT)
         return;
@@ -313,7 +313,7 @@ void Cls_Controler::CallDatenblatt(int16_t i_ActViewId, int16_t i_IndexDabla) {
     report.AppControler = this;
     SelectionWindow* window = getView(i_ActViewId);
     if (window == nullptr) return;
-    window->CallDatenblatt(i_IndexDabla);
+    window->CallDatenblatt(i_IndexDabla, choice);
     // The grid stands again on the row the document was made for, whatever the report did.
     const int row = window->DgridRowAct() - 1;
     if (window->getData()) window->getData()->Items().move(std::max(row, 0));

@@ -1,18 +1,18 @@
 #pragma once
 // The data sheet and offer of a product line as its selection window sees it: the window
 // creates one report object per request through the component registry, hands it the
-// controller, the variants dialog and the result set on the chosen row, and asks for the
-// document. The report objects live in the report libraries, above the windows.
+// controller and asks for the document of the chosen unit. The report objects live in the
+// report libraries, above the windows.
+
+#include "core/UnitChoice.h"
 
 #include <QString>
 
 #include <cstdint>
 
 class Cls_Controler;
-class RecordSet;
-class VariantsDialog;
 
-/// The values of the chosen grid row that a report takes besides the result set.
+/// The values of the chosen row as a document shows them (in the user's unit system).
 struct ReportRowValues {
     QString name;              ///< unit designation (`typ`)
     double GeraetePreis = 0;   ///< the row's price
@@ -35,14 +35,11 @@ public:
     virtual ~LineReport() = default;
 
     Cls_Controler* AppControler = nullptr;
-    /// The variants and accessories dialog whose controls hold the chosen options; may be unset.
-    VariantsDialog* ViewVarianten = nullptr;
-    /// The result set of the selection window's grid, standing on the chosen row.
-    RecordSet* selection = nullptr;
 
     virtual void SetControler(Cls_Controler* controller) = 0;
     virtual void SetAppcontrolerToHelper() = 0;
-    /// Builds the data sheet (report type 0) or offer (1) of the row and shows it. False when
-    /// the request was refused (the user was told why); no document is shown then.
-    virtual bool DatenBlattAusfuellen(const ReportRowValues& row, int16_t reportType) = 0;
+    /// Builds the data sheet (report type 0) or offer (1) of the chosen unit and shows it.
+    /// False when the request was refused (the user was told why) or the choice has no row; no
+    /// document is shown then.
+    virtual bool DatenBlattAusfuellen(const UnitChoice& choice, int16_t reportType) = 0;
 };

@@ -5,9 +5,15 @@
 #include "core/OptionPanel.h"
 #include "core/Twips.h"
 #include "core/db/RecordSetModel.h"
+#include "core/model/Cls_Definitions.h"
+#include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_Units.h"
+#include "core/model/NumberFormat.h"
 
 #include <QTableView>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -98,6 +104,28 @@ QVariant SelectionWindow::currentRowValueSI(const QString& field) {
     Cls_Units units;
     units.init(AppControler->Envirement());
     return units.calcValue(unitId, Cls_Units::getSYSTEM_STANDARD_ID(), value);
+}
+
+UnitChoice SelectionWindow::rowChoice() {
+    const int record = currentRecord();
+    const std::shared_ptr<Cls_ResultSet> set = getData();
+    if (record < 0 || !set) {
+        UnitChoice none;
+        none.line = viewId();
+        return none;
+    }
+    return choiceOfRow(set->Items(), record, *set);
+}
+
+UnitChoice SelectionWindow::choiceOfRow(const RecordSet& rows, int record, Cls_ResultSet& set) {
+    if (AppControler == nullptr) {
+        UnitChoice none;
+        none.line = viewId();
+        return none;
+    }
+    UnitChoice choice = UnitChoice::ofRow(viewId(), rows, record, set, AppControler->Envirement());
+    choice.profiSelection = i_AuswahlId == Cls_Definitions::I_PAuswahl;
+    return choice;
 }
 
 void SelectionWindow::setCurrentRecord(int record) {

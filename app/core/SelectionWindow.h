@@ -12,6 +12,7 @@
 
 #include "core/ResultSet.h"
 #include "core/SearchRequest.h"
+#include "core/UnitChoice.h"
 
 #include <QString>
 #include <QStringList>
@@ -61,8 +62,9 @@ public:
     virtual void letMenueBerechnenTrue() = 0;
 
     // Commands the controller runs on behalf of others ------------------------------------------
-    /// Makes the data sheet (0) or offer (1) of the grid's current row; records that row.
-    virtual void CallDatenblatt(int16_t reportType) = 0;
+    /// Makes the data sheet (0) or offer (1) of the chosen unit, the grid's current row;
+    /// records that row.
+    virtual void CallDatenblatt(int16_t reportType, const UnitChoice& choice) = 0;
     /// Grid row (from 1) recorded by the last CallDatenblatt.
     virtual int16_t DgridRowAct() const = 0;
     /// Marks that the next accessory command comes from the report window.
@@ -123,6 +125,14 @@ public:
     QVariant currentRowValueSI(const QString& field);
     /// Makes the record-set row `record` the grid's current row (nothing for an invalid index).
     void setCurrentRecord(int record);
+    /// The unit of the grid's current row as a choice: the line, the designation, fan speed,
+    /// circuit variant and discount, and the unit's rows of the window's result (the current
+    /// one chosen) in SI. No article (the line's catalogue names it) and no lines of a dialog;
+    /// a choice without rows when there is no current row.
+    virtual UnitChoice rowChoice();
+    /// The same of the row with storage index `record` of `rows`, whose units and unit system
+    /// `set` gives; the unit's rows are the rows of `rows` with its designation, in their walk.
+    UnitChoice choiceOfRow(const RecordSet& rows, int record, Cls_ResultSet& set);
 
     // What the type preselection page asks of a window (other lines: nothing) ----------------
     /// DX: the input strip switches to refrigerant R744.

@@ -3,6 +3,8 @@
 // for condensers and dry coolers) as the controller sees them: created with the first selection
 // window that needs them, told the user's chosen unit, unloaded before a new choice.
 
+#include "core/UnitChoice.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -24,6 +26,9 @@ public:
     virtual void setBenutzerSelection(const std::shared_ptr<Cls_ProjectPos>& pos) = 0;
     /// Closes the dialog; it stays for the next choice.
     virtual void unloadDialog() = 0;
+    /// Adds what the user chose in the dialog (variants, accessory lines, prices, total) to the
+    /// choice of a grid row; a dialog that holds no such lines adds nothing.
+    virtual void addChoice(UnitChoice& choice) const { (void)choice; }
 
     /// One unit whose variants and accessories the dialog is to show: the device type of the
     /// selection window, the price factor text (s_Select), "1" for pump circulation (s_From),

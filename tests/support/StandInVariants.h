@@ -2,6 +2,7 @@
 // A stand-in for the variants dialog: the named controls a report reads, and nothing else.
 
 #include "core/VariantsDialog.h"
+#include "selection/variants/Form_Varianten.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +15,8 @@ public:
     QWidget* widget() override { return &m_widget; }
     void setBenutzerSelection(const std::shared_ptr<Cls_ProjectPos>&) override {}
     void unloadDialog() override {}
+    /// The rows its controls show, as the air coolers' dialog reads its own.
+    void addChoice(UnitChoice& choice) const override { Form_Varianten::readShownLines(m_widget, choice); }
 
     /// A list whose entry `index` is chosen (0: no choice).
     void combo(const char* name, const QStringList& entries, int index) {

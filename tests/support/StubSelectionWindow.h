@@ -19,7 +19,7 @@ public:
     void unloadWindow() override {}
     QTableView* DataGrid1() override { return nullptr; }
     void letMenueBerechnenTrue() override {}
-    void CallDatenblatt(int16_t) override {}
+    void CallDatenblatt(int16_t, const UnitChoice&) override {}
     int16_t DgridRowAct() const override { return 0; }
     void setCallFromReport(bool) override {}
     void umnuZubehoer_Click() override {}

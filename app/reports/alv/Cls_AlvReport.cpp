@@ -18,7 +18,6 @@
 #include "selection/alv/CLS_AlvSet.h"
 #include "selection/variants/Cls_VarZubSetLv.h"
 #include "selection/variants/Cls_Var_Zub.h"
-#include "selection/variants/Form_Varianten_LV.h"
 
 namespace {
 using D = Cls_Definitions;
@@ -42,9 +41,10 @@ QString Cls_AlvReport::GetMaterialText(const QString& code) const {
     return frimo::report::materialText(helper(), code, true);
 }
 
-bool Cls_AlvReport::gatherRequest(const ReportRowValues& row, int16_t reptyp, const std::vector<int16_t>& exceptionThemes,
+bool Cls_AlvReport::gatherRequest(const UnitChoice& choice, int16_t reptyp, const std::vector<int16_t>& exceptionThemes,
                                   Supplements& rows, QStringList& exceptions) {
-    if (AppControler == nullptr || selection == nullptr) return false;
+    if (!takeChoice(choice)) return false;
+    const ReportRowValues& row = m_row;
     Cls_Controler& c = *AppControler;
     Cls_AlvReportHelper& h = alvHelper();
     m_data = std::make_shared<Cls_AlvReportdata>();
@@ -59,14 +59,13 @@ bool Cls_AlvReport::gatherRequest(const ReportRowValues& row, int16_t reptyp, co
         d.AlvSet = std::dynamic_pointer_cast<CLS_AlvSet>(window->getData());
     d.seps = seps;
     d.s_GeraeteBez = row.name;
-    const auto discount = frimo::parseLocaleNumber(m_envt->RabattFaktor(), seps);
-    d.s_Rabatt = discount ? frimo::report::plain((1 - *discount) * 100, seps) : QString();
+    d.s_Rabatt = discountPercent();
 
     d_ZubehoerSumme = 0;
     b_GesamtPreisAusDialog = false;
     if (!collectLvSupplements(rows, reptyp, d.s_Rabatt, exceptionThemes, exceptions)) return false;
     if (b_GesamtPreisAusDialog)
-        d.d_GesamtPreis = dialogNumber(QStringLiteral("tf_GesamtPreis"));
+        d.d_GesamtPreis = frimo::parseLocaleNumber(choice.total, seps).value_or(0.0);
     else if (reptyp != D::I_GERAETEBLATT)
         // Without a total in the dialog the offer prices the unit at the chosen row's price.
         d.d_GesamtPreis = row.GeraetePreis;
@@ -76,32 +75,25 @@ bool Cls_AlvReport::gatherRequest(const ReportRowValues& row, int16_t reptyp, co
     h.UserDataHolen(d, c.UserData());
 
     // The chosen fan and corrosion protection; 1 is the unit's own.
-    int16_t corrosion = 1;
-    int16_t fan = 1;
-    if (auto* dialog = dynamic_cast<Form_Varianten_LV*>(ViewVarianten); dialog != nullptr) {
-        if (const std::shared_ptr<M> model = dialog->getVarZubSetLv()) {
-            fan = model->getValueBezId(M::i_Vent, model->getSelectedValueId(M::i_Vent));
-            corrosion = model->getValueBezId(M::i_KorrSchu, model->getSelectedValueId(M::i_KorrSchu));
-        }
-    }
+    const int16_t corrosion = choice.protection;
+    const int16_t fan = choice.fan;
 
     // The product data are read before anything is shown; report windows already open stay.
-    const QString mode = selection->value(QStringLiteral("Betriebsart")).toString();
+    const QString mode = m_shown.value(QStringLiteral("Betriebsart")).toString();
     m_dao.AppControler = AppControler;
     if (!readProductData(d.s_GeraeteBez,
-                         [&] { m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, *selection, {row.name, mode, mode}); }))
+                         [&] { m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, m_shown, {row.name, mode, mode}); }))
         return false;
     if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
     return true;
 }
 
-bool Cls_AlvReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t reptyp) {
-    if (AppControler == nullptr || selection == nullptr) return false;
+bool Cls_AlvReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t reptyp) {
     Cls_AlvReportHelper& h = alvHelper();
     Supplements rows;
     QStringList exceptions;
     // The corrosion protection's title stands in the second exception place.
-    if (!gatherRequest(row, reptyp, {-1, M::i_KorrSchu}, rows, exceptions)) return false;
+    if (!gatherRequest(choice, reptyp, {-1, M::i_KorrSchu}, rows, exceptions)) return false;
 
     const bool sheet = reptyp == D::I_GERAETEBLATT;
     composeDocument(rows, sheet,
@@ -129,7 +121,7 @@ void Cls_AlvReport::GenerateGeraeteHeader(int16_t countvar) {
 }
 
 void Cls_AlvReport::GenerateAngebotHeader(int16_t countvar) {
-    alvHelper().HoleWaehrungsDaten(*m_data, *m_envt);
+    alvHelper().HoleWaehrungsDaten(*m_data, *m_envt, m_choice.discountFactor);
     s_SeitenAngabe = seitenAngabe(countvar);
     templateHead(D::I_VFL, D::I_ANGEBOTSBLATT, templatePath(false), m_missingPictures);
     offerAddressBlock();

@@ -24,7 +24,7 @@ public:
     Cls_AlvReport();
     ~Cls_AlvReport() override;
 
-    bool DatenBlattAusfuellen(const ReportRowValues& row, int16_t reptyp) override;
+    bool DatenBlattAusfuellen(const UnitChoice& choice, int16_t reptyp) override;
 
     void GenerateGeraeteHeader(int16_t countvar);
     void GenerateGeraeteFooter(const Supplements& rows);
@@ -64,7 +64,7 @@ protected:
     /// result set, the discount, the supplement lines (the titles of `exceptionThemes` into
     /// `exceptions`), the notes, the user's inputs and the product data of the chosen unit. False
     /// (the user told) when a price is no number or the product data cannot be read.
-    bool gatherRequest(const ReportRowValues& row, int16_t reptyp, const std::vector<int16_t>& exceptionThemes,
+    bool gatherRequest(const UnitChoice& choice, int16_t reptyp, const std::vector<int16_t>& exceptionThemes,
                        Supplements& rows, QStringList& exceptions);
     /// The body's place after the designation for a table of circuits (the offer of several
     /// circuits).

@@ -59,8 +59,8 @@ void Cls_AlvReportHelper::GeraeteAbMass(Cls_AlvReportdata& d) const {
     frimo::report::mainDimensionTexts(d, *this);
 }
 
-void Cls_AlvReportHelper::HoleWaehrungsDaten(Cls_AlvReportdata& d, Cls_Envirement& env) const {
-    frimo::report::currencyTexts(d, *this, env);
+void Cls_AlvReportHelper::HoleWaehrungsDaten(Cls_AlvReportdata& d, Cls_Envirement& env, std::optional<double> discount) const {
+    frimo::report::currencyTexts(d, *this, env, discount);
 }
 
 void Cls_AlvReportHelper::UserDataHolen(Cls_AlvReportdata& d, const Cls_UserDataFilter& u) const {

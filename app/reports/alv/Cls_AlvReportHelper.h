@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include <optional>
+
 class Cls_AlvReportdata;
 class Cls_Controler;
 class Cls_Envirement;
@@ -26,7 +28,7 @@ public:
     static EditableFields editableFieldsKr();
 
     void GeraeteAbMass(Cls_AlvReportdata& data) const;
-    void HoleWaehrungsDaten(Cls_AlvReportdata& data, Cls_Envirement& env) const;
+    void HoleWaehrungsDaten(Cls_AlvReportdata& data, Cls_Envirement& env, std::optional<double> discount) const;
     /// Operating points (both when the fan has two speeds and the set gave both), connections,
     /// surface, fin spacing, weights, altitude, protection class, fan and motor texts.
     void FormatAlv(Cls_AlvReportdata& data) const;

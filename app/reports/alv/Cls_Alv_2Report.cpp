@@ -22,8 +22,8 @@ constexpr int16_t kCoolerTypeTable = -32764;
 constexpr int kTopMargin = 580;
 } // namespace
 
-bool Cls_Alv_2Report::DatenBlattAusfuellen(const ReportRowValues& row, int16_t reptyp) {
-    if (AppControler == nullptr || selection == nullptr) return false;
+bool Cls_Alv_2Report::DatenBlattAusfuellen(const UnitChoice& choice, int16_t reptyp) {
+    if (AppControler == nullptr || !choice.hasRow()) return false;
     Cls_AlvReportHelper& h = alvHelper();
     // Several circuits have an offer only; a data sheet would be an empty window.
     if (reptyp != D::I_ANGEBOTSBLATT) {
@@ -32,7 +32,7 @@ bool Cls_Alv_2Report::DatenBlattAusfuellen(const ReportRowValues& row, int16_t r
     }
     Supplements rows;
     QStringList exceptions;
-    if (!gatherRequest(row, reptyp, {}, rows, exceptions)) return false;
+    if (!gatherRequest(choice, reptyp, {}, rows, exceptions)) return false;
     composeDocument(rows, false,
                     {[&] { GenerateAngebotHeader(rows.countvar); }, [&] { GenerateCommonBody(kCoolerTypeTable); },
                      [&] { GenerateAngebotFooter(rows); }});
@@ -51,7 +51,7 @@ void Cls_Alv_2Report::GenerateAngebotHeader(int16_t countvar) {
     (void)countvar;
     Cls_AlvReportHelper& h = alvHelper();
     ReportDocument& doc = h.document();
-    h.HoleWaehrungsDaten(*m_data, *m_envt);
+    h.HoleWaehrungsDaten(*m_data, *m_envt, m_choice.discountFactor);
     templateHead(D::I_VFL, D::I_ANGEBOTSBLATT, templatePath(false), m_missingPictures);
     offerAddressBlock(false, QString(4, QLatin1Char(' ')));
     // The accessories always stand on page 2, which this template brings.

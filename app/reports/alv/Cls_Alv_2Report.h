@@ -14,7 +14,7 @@ class Cls_Alv_2Report : public Cls_AlvReport {
 public:
     Cls_Alv_2Report() = default;
 
-    bool DatenBlattAusfuellen(const ReportRowValues& row, int16_t reptyp) override;
+    bool DatenBlattAusfuellen(const UnitChoice& choice, int16_t reptyp) override;
 
     /// Loads the template and fills the head of page 1; the page text is always "1 of 2".
     void GenerateAngebotHeader(int16_t countvar);

@@ -12,18 +12,14 @@
 #include "core/VariantsDialog.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
+#include "core/model/Cls_Units.h"
 #include "core/model/DocumentDate.h"
 #include "projectdata/ProjectArticle.h"
-#include "selection/variants/Cls_VarZubSetLv.h"
 #include "selection/variants/Cls_Var_Zub.h"
-#include "selection/variants/Form_Varianten_LV.h"
 #include "selection/variants/Reselection.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QDate>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QLocale>
 
 #include <algorithm>
@@ -42,73 +38,11 @@ constexpr int16_t kTextSeePage = 3563;
 /// The tallest logo in a document head (twips): 2 cm.
 constexpr int kLogoHeight = 1134;
 
-enum class Kind { Combo, Check, Other };
-
-/// One option row of the air coolers' variants dialog: the control that chooses it, its theme
-/// (text id and what follows it) and the boxes that hold its article text and price.
-struct SupplementRow {
-    const char* control;
-    Kind kind;
-    int16_t themeId;
-    const char* themeSuffix;
-    const char* article; ///< nullptr: the row's variant text is one blank
-    const char* price;
-};
-
-// The dialog's rows in the order the documents list them.
-const SupplementRow kAirCoolerRows[] = {
-    {"combo_ventilator", Kind::Combo, 3060, ":", "tf_vent", "tf_VentPreis"},
-    {"Check_gehaeusetopfwisoliert", Kind::Check, 1346, "#1:", "tf_topfwisoliert", "tf_topfwisoliertPreis"},
-    {"Check_gehaeuseventklappbar", Kind::Check, 1346, "#2:", "tf_ventklappbar", "tf_ventklappbarPreis"},
-    {"Check_gehaeusetopfwklappbar", Kind::Check, 1346, "#3:", "tf_topfwklappbar", "tf_topfwklappbarPreis"},
-    {"Check_gehaeuseedelstahl", Kind::Check, 1346, "#4:", "tf_edelstahl", "tf_edelstahlPreis"},
-    {"Combo_abtauung", Kind::Combo, 1330, ":", "tf_abtauung", "tf_abtauungPreis"},
-    {"Combo_rostschutz", Kind::Combo, 1332, ":", "tf_rostschutz", "tf_rostschutzPreis"},
-    {"Combo_befestigung", Kind::Combo, 1341, ":", "tf_befestigung", "tf_befestigungPreis"},
-    {"Combo_heizregister", Kind::Combo, 1342, ":", "tf_heizregister", "tf_heizregisterPreis"},
-    {"Check_abtauzbhvusken", Kind::Check, 1347, "#1:", "tf_zbhvusken", "tf_zbhvuskenPreis"},
-    {"Check_abtauzbhansaughaube", Kind::Check, 1347, "#2:", "tf_zbhansaughaube", "tf_zbhansaughaubePreis"},
-    {"Check_abtauzbhjorumvask", Kind::Check, 1347, "#3:", "tf_zbhjorumvask", "tf_zbhjorumvaskPreis"},
-    {"Check_abtauzbhventringheiz", Kind::Check, 1347, "#4:", "tf_zbhventringheiz", "tf_zbhventringheizPreis"},
-    {"Check_VentZbhreparaturschalter", Kind::Check, 1349, "#1:", "tf_Zbhreparaturschalter",
-     "tf_ZbhreparaturschalterPreis"},
-    {"Check_VentZbhklemmdose", Kind::Check, 1349, "#2:", "tf_Zbhklemmdose", "tf_ZbhklemmdosePreis"},
-    {"Check_VentZbhstufenschalter", Kind::Check, 1349, "#3:", "tf_Zbhstufenschalter", "tf_ZbhstufenschalterPreis"},
-    {"check_VentZbhkondensator", Kind::Check, 1349, "#4:", "tf_Zbhkondensator", "tf_ZbhkondensatorPreis"},
-    {"Check_LuftZbhTextiladapter", Kind::Check, 1348, "#1:", "tf_ZbhTextiladapter", "tf_ZbhTextiladapterPreis"},
-    {"Check_LuftZbhVentaxil", Kind::Check, 1348, "#2:", "tf_ZbhVentaxil", "tf_ZbhVentaxilPreis"},
-    {"Check_LuftZbhLuftfilter", Kind::Check, 1348, "#3:", "tf_ZbhLuftfilter", "tf_ZbhLuftfilterPreis"},
-    {"txtSonstiges", Kind::Other, 1648, ":", "tf_sonstiges", "tf_sonstigespreis"},
-    {"Combo_Regler", Kind::Combo, 1344, ":", "tf_Regler", "tf_ReglerPreis"},
-};
-
 const QString kLineBreak = QStringLiteral("\r\n");
 /// The last row of the accessories page: one label for the total of versions and accessories.
 constexpr int16_t kTextTotalOfSupplements = 3935;
 
-QString controlText(QWidget* control) {
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
-    if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText();
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
-    return {};
-}
 
-bool chosen(QWidget* control, Kind kind) {
-    if (control == nullptr) return false;
-    switch (kind) {
-    case Kind::Combo: {
-        auto* combo = qobject_cast<QComboBox*>(control);
-        return combo != nullptr && combo->currentIndex() > 0;
-    }
-    case Kind::Check: {
-        auto* box = qobject_cast<QAbstractButton*>(control);
-        return box != nullptr && box->isChecked();
-    }
-    case Kind::Other:
-        return !controlText(control).isEmpty();
-    }
-    return false;
-}
 
 /// A text in German: the answer's keys are the German ones whatever the document's language.
 QString germanText(int16_t id) {
@@ -184,7 +118,9 @@ void Cls_LineReport::setOutPages() {
     ReportDocument& doc = h.document();
     FrmDatenblatt& form = h.GetForm();
     const bool offer = form.I_ReportTyp == D::I_ANGEBOTSBLATT;
-    const QString unit = selection != nullptr ? selection->value(QStringLiteral("typ")).toString().trimmed() : QString();
+    const QString unit = m_shown.hasCurrent() && m_shown.hasField(QStringLiteral("typ"))
+                             ? m_shown.value(QStringLiteral("typ")).toString().trimmed()
+                             : QString();
     const QString offerNumber = offer && m_envt != nullptr ? m_envt->WertAngebotsNr.trimmed() : QString();
     // A page the text runs onto names what it belongs to and which page it is; every page has
     // the foot line of the page set-up.
@@ -213,37 +149,43 @@ void Cls_LineReport::setOutPages() {
     form.setDocumentName(name);
 }
 
-QWidget* Cls_LineReport::dialogControl(const QString& name) const {
-    if (ViewVarianten == nullptr) return nullptr;
-    QWidget* dialog = ViewVarianten->widget();
-    if (dialog == nullptr) return nullptr;
-    // Controls are named as the dialog names them; the documents' tables spell a few differently.
-    const auto children = dialog->findChildren<QWidget*>();
-    for (QWidget* child : children)
-        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0) return child;
-    return nullptr;
+bool Cls_LineReport::takeChoice(const UnitChoice& choice) {
+    if (!choice.hasRow() || AppControler == nullptr) return false;
+    m_choice = choice;
+    Cls_Units units;
+    units.init(AppControler->GetEnvt());
+    m_shown = choice.shownRows(units);
+    const auto number = [this](const char* field) {
+        return m_shown.hasField(QLatin1String(field)) ? m_shown.value(QLatin1String(field)).toDouble() : 0.0;
+    };
+    m_row = ReportRowValues{};
+    m_row.name = m_shown.hasField(QStringLiteral("typ")) ? m_shown.value(QStringLiteral("typ")).toString() : QString();
+    m_row.GeraetePreis = number("preis");
+    m_row.t0hber = number("tohber");
+    m_row.t0hein = number("tohein");
+    m_row.dt1_td = number("DT1_TD");
+    m_row.Kaeltelstg1 = number("Leistung");
+    m_row.DrehZahl = choice.speed;
+    m_row.berechTempDiff = m_row.dt1_td;
+    return true;
 }
 
-double Cls_LineReport::dialogNumber(const QString& controlName) const {
-    return frimo::parseLocaleNumber(controlText(dialogControl(controlName)), m_helper->seps()).value_or(0.0);
+QString Cls_LineReport::discountPercent() const {
+    const std::optional<double> factor = m_choice.discountFactor;
+    return factor ? frimo::report::plain((1 - *factor) * 100, m_helper->seps()) : QString();
 }
 
 bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t reportType,
                                                  const QString& discountPercent) {
-    if (ViewVarianten == nullptr) return true;
     const frimo::Separators seps = m_helper->seps();
-    const bool takeTotal =
-        reportType == D::I_ANGEBOTSBLATT && !controlText(dialogControl(QStringLiteral("tf_GesamtPreis"))).isEmpty();
+    const bool takeTotal = reportType == D::I_ANGEBOTSBLATT && !m_choice.total.isEmpty();
 
     // Every price that goes into the document must be a number before anything is written: a
     // typed price that is not one stops the request with a message.
     QStringList prices;
-    for (const SupplementRow& row : kAirCoolerRows)
-        if (chosen(dialogControl(QLatin1String(row.control)), row.kind))
-            prices << controlText(dialogControl(QLatin1String(row.price)));
-    if (takeTotal)
-        prices << controlText(dialogControl(QStringLiteral("tf_GesamtPreis")))
-               << controlText(dialogControl(QStringLiteral("tf_GeraetPreis")));
+    for (const UnitChoice::Line& line : m_choice.lines)
+        if (line.chosen) prices << line.price;
+    if (takeTotal) prices << m_choice.total << m_choice.unitPrice;
     for (const QString& price : prices) {
         if (price.isEmpty() || frimo::parseLocaleNumber(price, seps)) continue;
         const QString message = m_helper->text(I_MsgPreisKeineZahl).replace(QStringLiteral("%1"), price);
@@ -251,21 +193,19 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
         return false;
     }
 
-    for (const SupplementRow& row : kAirCoolerRows) {
-        QWidget* control = dialogControl(QLatin1String(row.control));
-        if (!chosen(control, row.kind)) continue;
-        QString article = row.article ? controlText(dialogControl(QLatin1String(row.article))) : QStringLiteral(" ");
-        QString text = controlText(control);
-        if (row.kind == Kind::Other) {
+    for (const UnitChoice::Line& line : m_choice.lines) {
+        if (!line.chosen) continue;
+        QString article = line.article;
+        QString text = line.text;
+        if (line.own) {
             article = otherLineArticle(article, m_envt);
             // The user's own entry is marked as such in the document.
             text = reselection::markiereSonstiges(text);
         }
-        // The number in the suffix keeps the key of each of a theme's rows apart; the reader sees
-        // the theme's name alone.
-        GetSupplData(rows, m_helper->label(row.themeId), text, article,
-                     controlText(dialogControl(QLatin1String(row.price))),
-                     germanText(row.themeId) + QLatin1String(row.themeSuffix));
+        // The suffix keeps the key of each of a theme's rows apart; the reader sees the theme's
+        // name alone.
+        GetSupplData(rows, m_helper->label(line.textId), text, article, line.price,
+                     germanText(line.textId) + line.keySuffix);
     }
     if (takeTotal) {
         // The discount in the number form of the price block on the first page ("5,00 %").
@@ -274,10 +214,9 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
                                   frimo::report::formatted(discountPercent, QStringLiteral("0.00"), seps) +
                                   QStringLiteral(" ") + m_helper->text(1419)
                             : QStringLiteral(" ");
-        const QString total = controlText(dialogControl(QStringLiteral("tf_GesamtPreis")));
-        GetSupplData(rows, m_helper->text(kTextTotalOfSupplements), QStringLiteral(" "), discount, total);
-        const double totalPrice = frimo::parseLocaleNumber(total, seps).value_or(0.0);
-        d_ZubehoerSumme = totalPrice - dialogNumber(QStringLiteral("tf_GeraetPreis"));
+        GetSupplData(rows, m_helper->text(kTextTotalOfSupplements), QStringLiteral(" "), discount, m_choice.total);
+        const double totalPrice = frimo::parseLocaleNumber(m_choice.total, seps).value_or(0.0);
+        d_ZubehoerSumme = totalPrice - frimo::parseLocaleNumber(m_choice.unitPrice, seps).value_or(0.0);
         b_GesamtPreisAusDialog = true;
     }
     return true;
@@ -285,29 +224,15 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
 
 bool Cls_LineReport::collectLvSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent,
                                           const std::vector<int16_t>& exceptionThemes, QStringList& exceptions) {
-    using M = Cls_VarZubSetLv;
     exceptions = {QString(), QString(), QString()};
-    auto* dialog = dynamic_cast<Form_Varianten_LV*>(ViewVarianten);
-    const std::shared_ptr<M> model = dialog != nullptr ? dialog->getVarZubSetLv() : nullptr;
-    if (!model) return true;
     const frimo::Separators seps = m_helper->seps();
-    const QString totalText = controlText(dialogControl(QStringLiteral("tf_GesamtPreis")));
-    const bool takeTotal = reportType == D::I_ANGEBOTSBLATT && !totalText.isEmpty();
-
-    // The value a theme's line takes: the free other line its text (value 0), any other theme
-    // its chosen value; none when nothing is chosen.
-    auto lineValue = [&model](int16_t theme) -> std::optional<int16_t> {
-        const int16_t v = model->getSelectedValueId(theme);
-        if (theme == M::i_Sonstig && v == 1) return int16_t(0);
-        if (v > 0) return v;
-        return std::nullopt;
-    };
+    const bool takeTotal = reportType == D::I_ANGEBOTSBLATT && !m_choice.total.isEmpty();
 
     // Every price that goes into the document must be a number before anything is written.
     QStringList prices;
-    for (int16_t t = M::i_WTauscher; t <= M::i_Sonstig; ++t)
-        if (const auto v = lineValue(t)) prices << model->getValuePreis(t, *v);
-    if (takeTotal) prices << totalText << controlText(dialogControl(QStringLiteral("tf_GeraetPreis")));
+    for (const UnitChoice::Line& line : m_choice.lines)
+        if (line.chosen) prices << line.price;
+    if (takeTotal) prices << m_choice.total << m_choice.unitPrice;
     for (const QString& price : prices) {
         if (price.isEmpty() || frimo::parseLocaleNumber(price, seps)) continue;
         const QString message = m_helper->text(I_MsgPreisKeineZahl).replace(QStringLiteral("%1"), price);
@@ -319,17 +244,15 @@ bool Cls_LineReport::collectLvSupplements(Supplements& rows, int16_t reportType,
     // matched by keep the plain one.
     const QString colon = QStringLiteral(":");
     const QString shownColon = m_helper->colon();
-    for (int16_t t = M::i_WTauscher; t <= M::i_Sonstig; ++t) {
-        if (const auto v = lineValue(t)) {
-            const QString article =
-                *v == 0 ? otherLineArticle(model->getValueArtnr(t, 0), m_envt) : model->getValueArtnr(t, *v);
-            const QString text = *v == 0 ? reselection::markiereSonstiges(model->getValueBez(t, 0))
-                                         : model->getValueBez(t, *v);
-            GetSupplData(rows, model->getThemeItem(t) + shownColon, text, article,
-                         model->getValuePreis(t, *v), germanText(Form_Varianten_LV::themeTextId(t)) + colon);
+    for (const UnitChoice::Line& line : m_choice.lines) {
+        if (line.chosen) {
+            const QString article = line.own ? otherLineArticle(line.article, m_envt) : line.article;
+            const QString text = line.own ? reselection::markiereSonstiges(line.text) : line.text;
+            GetSupplData(rows, line.caption + shownColon, text, article, line.price,
+                         germanText(line.textId) + colon);
         }
         for (std::size_t k = 0; k < exceptionThemes.size() && k < 3; ++k)
-            if (exceptionThemes[k] == t) exceptions[int(k)] = model->getThemeItem(t) + colon;
+            if (exceptionThemes[k] == line.theme) exceptions[int(k)] = line.caption + colon;
     }
     if (takeTotal) {
         const QString note =
@@ -337,9 +260,9 @@ bool Cls_LineReport::collectLvSupplements(Supplements& rows, int16_t reportType,
                                   frimo::report::formatted(discountPercent, QStringLiteral("0.00"), seps) +
                                   QStringLiteral(" ") + m_helper->text(1419)
                             : QStringLiteral(" ");
-        GetSupplData(rows, m_helper->text(kTextTotalOfSupplements), QStringLiteral(" "), note, totalText);
-        const double totalPrice = frimo::parseLocaleNumber(totalText, seps).value_or(0.0);
-        d_ZubehoerSumme = totalPrice - dialogNumber(QStringLiteral("tf_GeraetPreis"));
+        GetSupplData(rows, m_helper->text(kTextTotalOfSupplements), QStringLiteral(" "), note, m_choice.total);
+        const double totalPrice = frimo::parseLocaleNumber(m_choice.total, seps).value_or(0.0);
+        d_ZubehoerSumme = totalPrice - frimo::parseLocaleNumber(m_choice.unitPrice, seps).value_or(0.0);
         b_GesamtPreisAusDialog = true;
     }
     return true;
@@ -717,9 +640,7 @@ Cls_LineReport::PriceTexts Cls_LineReport::offerPriceTexts(Supplements& rows, co
 
 bool Cls_LineReport::discountGiven() const {
     // A factor of 1 in any writing ("1", "1,0") is no discount.
-    const auto factor =
-        frimo::parseLocaleNumber(m_envt ? m_envt->RabattFaktor() : QStringLiteral("1"), m_helper->seps());
-    return factor.value_or(1.0) != 1.0;
+    return m_choice.discountFactor.value_or(1.0) != 1.0;
 }
 
 bool Cls_LineReport::discountNotes(QString& rabatt, QString& steuer) const {

@@ -10,6 +10,7 @@
 #include "RecordParts.h"
 
 #include "core/LineReport.h"
+#include "core/db/RecordSet.h"
 
 #include <QString>
 #include <QStringList>
@@ -70,13 +71,20 @@ public:
 protected:
     explicit Cls_LineReport(std::unique_ptr<Cls_LineReportHelper> helper);
 
-    /// The air coolers' variants dialog walked in its fixed order; an offer adds the total row
-    /// when the dialog shows a total. False (the user told) when a chosen price is no number:
-    /// nothing is appended then.
+    /// Takes the request's choice: the unit's rows as the document shows them (m_shown, on the
+    /// chosen row, in the user's unit system), the chosen row's values (m_row) and the discount.
+    /// False without a chosen row: there is nothing to document.
+    bool takeChoice(const UnitChoice& choice);
+    /// The offer's discount in per cent ("10" for a factor of 0.9); empty when the factor is no
+    /// number.
+    QString discountPercent() const;
+    /// The air coolers' chosen variant and accessory lines in the documents' order; an offer
+    /// adds the total row when the dialog gave a total. False (the user told) when a chosen
+    /// price is no number: nothing is appended then.
     bool collectAirCoolerSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent);
-    /// The condenser and dry-cooler accessories dialog walked theme by theme (the unit itself
-    /// left out; the free other line with its own text); an offer adds the total row when the
-    /// dialog shows a total, noting the discount when the factor is a number other than 1.
+    /// The condenser and dry-cooler accessory themes of the choice (the unit itself left out;
+    /// the free other line with its own text); an offer adds the total row when the
+    /// dialog gave a total, noting the discount when the factor is a number other than 1.
     /// `exceptionThemes`: the themes whose title (with ":") goes into the same place of
     /// `exceptions` (three entries; "" for none), chosen or not. False (the user told) when a
     /// price that goes into the document is no number: nothing is appended then.
@@ -101,9 +109,6 @@ protected:
     bool readProductData(const QString& designation, const std::function<void()>& read) const;
     /// After the document: the user learns which pictures could not be placed (none: nothing).
     void tellMissingPictures(const QStringList& pictures) const;
-    /// The number a text box of the dialog shows; 0 when it shows none.
-    double dialogNumber(const QString& controlName) const;
-    QWidget* dialogControl(const QString& name) const;
 
     /// The names of the offer templates' spacer and terms fields, which differ between lines.
     struct OfferFieldNames {
@@ -254,6 +259,10 @@ protected:
     void placeDrawings(const frimo::report::MainDimensions& d, const DrawingRule& rule);
 
     Cls_Envirement* m_envt = nullptr;
+    /// The chosen unit of the request, its rows as the document shows them and its chosen row.
+    UnitChoice m_choice;
+    RecordSet m_shown;
+    ReportRowValues m_row;
     /// The id of page 2's first table; its ten tables are numbered on from it, but for the head
     /// table when a line gives it an id of its own (not 0).
     int i_SeiteZweiTabelle = 11;

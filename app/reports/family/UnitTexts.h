@@ -117,12 +117,13 @@ QString powerUnit(const Cls_LineReportHelper& h);
 /// "installation outside (as per DIN 45635)" joined as one sentence.
 QString soundNote(const Cls_LineReportHelper& h);
 
-/// Currency, discount and tax texts of the offer.
-inline void currencyTexts(OfferTexts& d, const Cls_LineReportHelper& h, Cls_Envirement& envt) {
+/// Currency, discount and tax texts of the offer; `discount` is the chosen unit's discount
+/// factor (none when the setting is no number).
+inline void currencyTexts(OfferTexts& d, const Cls_LineReportHelper& h, Cls_Envirement& envt,
+                          std::optional<double> discount) {
     const Separators s = h.seps();
     d.s_Waehrung = envt.Waehrung();
     // A factor that is no number shows no discount or tax rather than a wrong one.
-    const auto discount = parseLocaleNumber(envt.RabattFaktor(), s);
     d.s_Rabatt = discount ? plain((1 - *discount) * 100, s) : QString();
     if (d.s_Waehrung.isEmpty()) {
         d.s_Rabatt.clear();

@@ -9,7 +9,6 @@
 #include "UnitTexts.h"
 
 #include "core/Cls_Controler.h"
-#include "core/ColumnModel.h"
 #include "core/MessageBox.h"
 #include "core/db/QueryText.h"
 #include "core/db/RecordSet.h"
@@ -33,19 +32,18 @@ Cls_ReportHelper& Cls_LKDReport::dxHelper() const {
     return static_cast<Cls_ReportHelper&>(helper());
 }
 
-bool Cls_LKDReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t reptyp) {
-    if (AppControler == nullptr || selection == nullptr) return false;
+bool Cls_LKDReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t reptyp) {
+    if (!takeChoice(choice)) return false;
     Cls_Controler& c = *AppControler;
     Cls_ReportHelper& h = dxHelper();
+    const ReportRowValues& row = m_row;
     m_data = std::make_shared<Cls_LKDReportdata>();
     Cls_LKDReportdata& d = *m_data;
     m_envt = &c.GetEnvt();
-    const frimo::Separators seps = h.seps();
     if (!templateThere(reptyp == D::I_GERAETEBLATT)) return false;
 
     d.s_GeraeteBez = row.name;
-    const auto discount = frimo::parseLocaleNumber(m_envt->RabattFaktor(), seps);
-    d.s_Rabatt = discount ? frimo::report::plain((1 - *discount) * 100, seps) : QString();
+    d.s_Rabatt = discountPercent();
     d.d_Kaeltelstg1 = row.Kaeltelstg1;
     d.i_DrehZahlGrid = row.DrehZahl;
     d.d_berechTempDiff = row.berechTempDiff;
@@ -56,32 +54,24 @@ bool Cls_LKDReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     Supplements rows;
     if (!collectAirCoolerSupplements(rows, reptyp, d.s_Rabatt)) return false;
     if (b_GesamtPreisAusDialog)
-        d.d_GesamtPreis = dialogNumber(QStringLiteral("tf_GesamtPreis"));
+        d.d_GesamtPreis = frimo::parseLocaleNumber(choice.total, h.seps()).value_or(0.0);
     else if (reptyp == D::I_ANGEBOTSBLATT)
         // Without a total in the dialog the offer prices the unit at the chosen row's price.
         d.d_GesamtPreis = row.GeraetePreis;
     d.s_VarZubehoer = rows.countvar < 1 ? QString() : h.text(3072);
     d.s_Hinweise = h.text(3074) + kCrLf + h.text(3075) + kCrLf + h.text(3076);
-    h.UserDataHolen(d, c.UserData(), *selection);
+    h.UserDataHolen(d, c.UserData(), m_shown);
     d.s_BeschriftungLE_RT = h.text(1301);
     d.s_BezeichnungLE_RT = h.text(1302);
     d.s_TDiff_Beschriftg = h.text(1310);
 
-    // The chosen corrosion protection and fan of the variants dialog; 1 is the standard one.
-    int16_t corrosion = 1;
-    int16_t fan = 1;
-    if (ColumnModel* adapter = c.getViewAdapt(D::I_LKR); adapter != nullptr && ViewVarianten != nullptr) {
-        int16_t id = 0;
-        adapter->GetExpressionFromControl(D::I_VZAuswahl, D::I_CtrKorr, 0, id);
-        if (id > 0) corrosion = id;
-        id = 0;
-        adapter->GetExpressionFromControl(D::I_VZAuswahl, D::I_CtrVent, 0, id);
-        if (id > 0) fan = id;
-    }
+    // The chosen corrosion protection and fan; 1 is the standard one.
+    const int16_t corrosion = choice.protection;
+    const int16_t fan = choice.fan;
     m_dao.AppControler = AppControler;
     // Nothing half-filled is shown: the user learns which unit and which value.
     if (!readProductData(d.s_GeraeteBez,
-                         [&] { m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, *selection, c.i_spracheflag); }))
+                         [&] { m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, m_shown, c.i_spracheflag); }))
         return false;
     if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
 
@@ -109,7 +99,7 @@ void Cls_LKDReport::GenerateGeraeteHeader(int16_t countvar) {
 void Cls_LKDReport::GenerateAngebotHeader(int16_t countvar) {
     Cls_ReportHelper& h = dxHelper();
     loadTemplate(D::I_LKR, D::I_ANGEBOTSBLATT, templatePath(false));
-    h.HoleWaehrungsDaten(*m_data, *m_envt);
+    h.HoleWaehrungsDaten(*m_data, *m_envt, m_choice.discountFactor);
     s_SeitenAngabe = seitenAngabe(countvar);
     companyHead(nullptr, false);
     offerAddressBlock();

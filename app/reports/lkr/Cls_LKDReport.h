@@ -20,7 +20,7 @@ public:
     Cls_LKDReport();
     ~Cls_LKDReport() override;
 
-    bool DatenBlattAusfuellen(const ReportRowValues& row, int16_t reptyp) override;
+    bool DatenBlattAusfuellen(const UnitChoice& choice, int16_t reptyp) override;
 
     void GenerateGeraeteHeader(int16_t countvar);
     void GenerateGeraeteFooter(const Supplements& rows);

@@ -232,5 +232,5 @@ void Cls_LKDReport::GenerateCommonBody(int16_t txTableCoolerType) {
     F("PackMasse", d.s_PackMasse);
 
     // Step 12: the pressure-equipment sentence of the chosen row (the selection was not moved).
-    F("Einstufung", frimo::report::pedSentence(h, *selection));
+    F("Einstufung", frimo::report::pedSentence(h, m_shown));
 }

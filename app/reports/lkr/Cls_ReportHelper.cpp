@@ -29,8 +29,8 @@ void Cls_ReportHelper::GeraeteAbMass(Cls_LKDReportdata& d) const {
     frimo::report::dimensionTexts(d, *this);
 }
 
-void Cls_ReportHelper::HoleWaehrungsDaten(Cls_LKDReportdata& d, Cls_Envirement& envt) const {
-    frimo::report::currencyTexts(d, *this, envt);
+void Cls_ReportHelper::HoleWaehrungsDaten(Cls_LKDReportdata& d, Cls_Envirement& envt, std::optional<double> discount) const {
+    frimo::report::currencyTexts(d, *this, envt, discount);
 }
 
 void Cls_ReportHelper::FormatData(Cls_LKDReportdata& d) const {

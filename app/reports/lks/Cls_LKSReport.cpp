@@ -9,7 +9,6 @@
 #include "UnitTexts.h"
 
 #include "core/Cls_Controler.h"
-#include "core/ColumnModel.h"
 #include "core/MessageBox.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Definitions.h"
@@ -45,11 +44,12 @@ Cls_LKSReportHelper& Cls_LKSReport::brineHelper() const {
 
 void Cls_LKSReport::GetReportdataLKS(int16_t corrosion, int16_t fan) {
     m_dao.AppControler = AppControler;
-    m_dao.GetReportdata(*m_data, m_data->s_GeraeteBez, corrosion, fan, *selection, 0);
+    m_dao.GetReportdata(*m_data, m_data->s_GeraeteBez, corrosion, fan, m_shown, 0);
 }
 
-bool Cls_LKSReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t reptyp) {
-    if (AppControler == nullptr || selection == nullptr) return false;
+bool Cls_LKSReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t reptyp) {
+    if (!takeChoice(choice)) return false;
+    const ReportRowValues& row = m_row;
     Cls_Controler& c = *AppControler;
     Cls_LKSReportHelper& h = brineHelper();
     m_data = std::make_shared<Cls_LKSReportdata>();
@@ -63,14 +63,13 @@ bool Cls_LKSReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
 
     d.s_GeraeteBez = row.name;
     i_DrehzahlAuswahl = row.DrehZahl;
-    const auto discount = frimo::parseLocaleNumber(m_envt->RabattFaktor(), seps);
-    d.s_Rabatt = discount ? frimo::report::plain((1 - *discount) * 100, seps) : QString();
+    d.s_Rabatt = discountPercent();
     d_ZubehoerSumme = 0;
     b_GesamtPreisAusDialog = false;
     Supplements rows;
     if (!collectAirCoolerSupplements(rows, reptyp, d.s_Rabatt)) return false;
     if (b_GesamtPreisAusDialog)
-        d.d_GesamtPreis = dialogNumber(QStringLiteral("tf_GesamtPreis"));
+        d.d_GesamtPreis = frimo::parseLocaleNumber(choice.total, seps).value_or(0.0);
     else if (!sheet)
         // Without a total in the dialog the offer prices the unit at the chosen row's price.
         d.d_GesamtPreis = row.GeraetePreis;
@@ -79,18 +78,10 @@ bool Cls_LKSReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     d.s_Hinweise = h.text(3074) + kCrLf + h.text(3075) + kCrLf + h.text(3076);
     h.UserDataHolen(d, c.UserData());
 
-    // The chosen corrosion protection and fan of the variants dialog; 1 is the standard one.
-    int16_t corrosion = 1;
-    int16_t fan = 1;
-    if (ColumnModel* adapter = c.getViewAdapt(D::I_LKS); adapter != nullptr && ViewVarianten != nullptr) {
-        int16_t id = 0;
-        adapter->GetExpressionFromControl(D::I_VZAuswahl, D::I_CtrKorr, 0, id);
-        if (id > 0) corrosion = id;
-        id = 0;
-        adapter->GetExpressionFromControl(D::I_VZAuswahl, D::I_CtrVent, 0, id);
-        if (id > 0) fan = id;
-    }
-    b_XChanged = selection->value(QStringLiteral("XChanged")).toBool();
+    // The chosen corrosion protection and fan; 1 is the standard one.
+    const int16_t corrosion = choice.protection;
+    const int16_t fan = choice.fan;
+    b_XChanged = m_shown.value(QStringLiteral("XChanged")).toBool();
     try {
         GetReportdataLKS(corrosion, fan);
     } catch (const std::exception& error) {
@@ -120,7 +111,7 @@ void Cls_LKSReport::GenerateGeraeteHeader(int16_t countvar) {
 void Cls_LKSReport::GenerateAngebotHeader(int16_t countvar) {
     Cls_LKSReportHelper& h = brineHelper();
     loadTemplate(D::I_LKS, D::I_ANGEBOTSBLATT, templatePath(false));
-    h.HoleWaehrungsDaten(*m_data, *m_envt);
+    h.HoleWaehrungsDaten(*m_data, *m_envt, m_choice.discountFactor);
     s_SeitenAngabe = seitenAngabe(countvar);
     companyHead(nullptr, false);
     offerAddressBlock(true);

@@ -228,5 +228,5 @@ void Cls_LKSReport::GenerateCommonBody() {
     F("Leer8", QString());
 
     // 15. The pressure-equipment sentence of the chosen row (the selection was not moved).
-    F("Einstufung", frimo::report::pedSentence(h, *selection));
+    F("Einstufung", frimo::report::pedSentence(h, m_shown));
 }

@@ -25,8 +25,8 @@ void Cls_LKSReportHelper::GeraeteAbMass(Cls_LKSReportdata& d) const {
     frimo::report::dimensionTexts(d, *this);
 }
 
-void Cls_LKSReportHelper::HoleWaehrungsDaten(Cls_LKSReportdata& d, Cls_Envirement& envt) const {
-    frimo::report::currencyTexts(d, *this, envt);
+void Cls_LKSReportHelper::HoleWaehrungsDaten(Cls_LKSReportdata& d, Cls_Envirement& envt, std::optional<double> discount) const {
+    frimo::report::currencyTexts(d, *this, envt, discount);
 }
 
 void Cls_LKSReportHelper::UserDataHolen(Cls_LKSReportdata& d, Cls_UserDataFilter& u) const {

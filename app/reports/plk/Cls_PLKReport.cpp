@@ -9,7 +9,6 @@
 #include "UnitTexts.h"
 
 #include "core/Cls_Controler.h"
-#include "core/ColumnModel.h"
 #include "core/MessageBox.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Definitions.h"
@@ -40,8 +39,9 @@ QString Cls_PLKReport::anschlussHinweis(const Cls_PLKReportdata& d) const {
     return stainlessEnds ? helper().text(3092) + frimo::report::partSeparator(helper()) + side : side;
 }
 
-bool Cls_PLKReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t reptyp) {
-    if (AppControler == nullptr || selection == nullptr) return false;
+bool Cls_PLKReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t reptyp) {
+    if (!takeChoice(choice)) return false;
+    const ReportRowValues& row = m_row;
     Cls_Controler& c = *AppControler;
     Cls_PLKReportHelper& h = plkHelper();
     m_data = std::make_shared<Cls_PLKReportdata>();
@@ -52,8 +52,7 @@ bool Cls_PLKReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     if (!templateThere(reptyp == D::I_GERAETEBLATT)) return false;
 
     d.s_GeraeteBez = row.name;
-    const auto discount = frimo::parseLocaleNumber(m_envt->RabattFaktor(), seps);
-    d.s_Rabatt = discount ? frimo::report::plain((1 - *discount) * 100, seps) : QString();
+    d.s_Rabatt = discountPercent();
     m_drehzahl = row.DrehZahl;
 
     d_ZubehoerSumme = 0;
@@ -61,31 +60,23 @@ bool Cls_PLKReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     Supplements rows;
     if (!collectAirCoolerSupplements(rows, reptyp, d.s_Rabatt)) return false;
     if (b_GesamtPreisAusDialog)
-        d.d_GesamtPreis = dialogNumber(QStringLiteral("tf_GesamtPreis"));
+        d.d_GesamtPreis = frimo::parseLocaleNumber(choice.total, seps).value_or(0.0);
     else if (reptyp != D::I_GERAETEBLATT)
         // Without a total in the dialog the offer prices the unit at the chosen row's price.
         d.d_GesamtPreis = row.GeraetePreis;
-    if (ViewVarianten != nullptr) d.s_VarZubehoer = rows.countvar < 1 ? QString() : h.text(3072);
+    d.s_VarZubehoer = rows.countvar < 1 ? QString() : h.text(3072);
     d.s_Hinweise = h.text(3074) + kCrLf + h.text(3075) + kCrLf + h.text(3076);
     h.UserDataHolen(d, c.UserData());
 
-    // The chosen corrosion protection and fan of the variants dialog; 1 is the standard one.
-    int16_t corrosion = 1;
-    int16_t fan = 1;
-    if (ColumnModel* adapter = c.getViewAdapt(D::I_LKP); adapter != nullptr && ViewVarianten != nullptr) {
-        int16_t id = 0;
-        adapter->GetExpressionFromControl(D::I_VZAuswahl, D::I_CtrKorr, 0, id);
-        if (id > 0) corrosion = id;
-        id = 0;
-        adapter->GetExpressionFromControl(D::I_VZAuswahl, D::I_CtrVent, 0, id);
-        if (id > 0) fan = id;
-    }
-    const QVariant changed = selection->value(QStringLiteral("XChanged"));
+    // The chosen corrosion protection and fan; 1 is the standard one.
+    const int16_t corrosion = choice.protection;
+    const int16_t fan = choice.fan;
+    const QVariant changed = m_shown.hasField(QStringLiteral("XChanged")) ? m_shown.value(QStringLiteral("XChanged")) : QVariant();
     b_XChanged = changed.isValid() && !changed.isNull() && changed.toBool();
 
     // The product data are read before anything is shown; report windows already open stay.
     m_dao.AppControler = AppControler;
-    if (!readProductData(d.s_GeraeteBez, [&] { m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, *selection, 0); }))
+    if (!readProductData(d.s_GeraeteBez, [&] { m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, m_shown, 0); }))
         return false;
     if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
 
@@ -116,7 +107,7 @@ void Cls_PLKReport::GenerateGeraeteHeader(int16_t countvar) {
 }
 
 void Cls_PLKReport::GenerateAngebotHeader(int16_t countvar) {
-    plkHelper().HoleWaehrungsDaten(*m_data, *m_envt);
+    plkHelper().HoleWaehrungsDaten(*m_data, *m_envt, m_choice.discountFactor);
     s_SeitenAngabe = seitenAngabe(countvar);
     head(D::I_ANGEBOTSBLATT, templatePath(false));
     offerAddressBlock();

@@ -223,5 +223,5 @@ void Cls_PLKReport::GenerateCommonBody() {
     fill({{"GeraeteMasse", d.s_GeraeteMasse + (d.i_AnzGM > 3 ? QStringLiteral("\r\n") : QString()) + d.s_GGeraeteMasse},
           {"PackMasse", d.s_PackMasse},
           {"Leer8", QString()},
-          {"Einstufung", frimo::report::pedSentence(h, *selection)}});
+          {"Einstufung", frimo::report::pedSentence(h, m_shown)}});
 }

@@ -26,8 +26,8 @@ void Cls_PLKReportHelper::GeraeteAbMass(Cls_PLKReportdata& d) const {
     frimo::report::dimensionTexts(d, *this);
 }
 
-void Cls_PLKReportHelper::HoleWaehrungsDaten(Cls_PLKReportdata& d, Cls_Envirement& envt) const {
-    frimo::report::currencyTexts(d, *this, envt);
+void Cls_PLKReportHelper::HoleWaehrungsDaten(Cls_PLKReportdata& d, Cls_Envirement& envt, std::optional<double> discount) const {
+    frimo::report::currencyTexts(d, *this, envt, discount);
 }
 
 void Cls_PLKReportHelper::UserDataHolen(Cls_PLKReportdata& d, Cls_UserDataFilter& u) const {

@@ -9,7 +9,6 @@
 #include "UnitTexts.h"
 
 #include "core/Cls_Controler.h"
-#include "core/ColumnModel.h"
 #include "core/MessageBox.h"
 #include "core/db/RecordSet.h"
 #include "core/model/Cls_Definitions.h"
@@ -18,7 +17,6 @@
 #include "selection/variants/Cls_VarZubSetLv.h"
 #include "selection/variants/Cls_Var_Zub.h"
 
-#include <QComboBox>
 
 namespace {
 using D = Cls_Definitions;
@@ -48,8 +46,9 @@ QString Cls_SrkReport::getAnschlussSeite(const RecordSet& row) const {
     return frimo::report::connectionSide(helper(), number("RR"), number("RL"), number("X")).value_or(QString());
 }
 
-bool Cls_SrkReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t reptyp) {
-    if (AppControler == nullptr || selection == nullptr) return false;
+bool Cls_SrkReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t reptyp) {
+    if (!takeChoice(choice)) return false;
+    const ReportRowValues& row = m_row;
     Cls_Controler& c = *AppControler;
     Cls_SrkReportHelper& h = srkHelper();
     m_data = std::make_shared<Cls_SrkReportdata>();
@@ -60,8 +59,7 @@ bool Cls_SrkReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     if (!templateThere(reptyp == D::I_GERAETEBLATT)) return false;
 
     d.s_GeraeteBez = row.name;
-    const auto discount = frimo::parseLocaleNumber(m_envt->RabattFaktor(), seps);
-    d.s_Rabatt = discount ? frimo::report::plain((1 - *discount) * 100, seps) : QString();
+    d.s_Rabatt = discountPercent();
 
     d_ZubehoerSumme = 0;
     b_GesamtPreisAusDialog = false;
@@ -70,32 +68,22 @@ bool Cls_SrkReport::DatenBlattAusfuellen(const ReportRowValues& row, int16_t rep
     if (!collectLvSupplements(rows, reptyp, d.s_Rabatt, {M::i_AnFlansch, M::i_KorrSchu}, m_exceptions))
         return false;
     if (b_GesamtPreisAusDialog)
-        d.d_GesamtPreis = dialogNumber(QStringLiteral("tf_GesamtPreis"));
+        d.d_GesamtPreis = frimo::parseLocaleNumber(choice.total, seps).value_or(0.0);
     else if (reptyp != D::I_GERAETEBLATT)
         // Without a total in the dialog the offer prices the unit at the chosen row's price.
         d.d_GesamtPreis = row.GeraetePreis;
     d.s_VarZubehoer = rows.countvar < 1 ? QString() : h.text(3072);
     d.s_ProduktHinweis = h.text(3073);
     d.s_Hinweise = h.text(3074) + kCrLf + h.text(3075) + kCrLf + h.text(3076);
-    h.UserDataHolen(d, c.UserData(), *selection);
+    h.UserDataHolen(d, c.UserData(), m_shown);
 
-    // The corrosion protection and fan shown in the dialog; 1 is the unit's own.
-    int16_t corrosion = 1;
-    int16_t fan = 1;
-    if (ColumnModel* adapter = c.getViewAdapt(D::I_RKL)) {
-        auto chosenId = [&](const char* name) -> int16_t {
-            auto* combo = qobject_cast<QComboBox*>(dialogControl(QLatin1String(name)));
-            if (combo == nullptr || combo->currentText().isEmpty()) return 1;
-            const int16_t id = adapter->GetBezId(combo->currentText());
-            return id > 0 ? id : int16_t(1);
-        };
-        corrosion = chosenId("Combo_korros");
-        fan = chosenId("Combo_hz");
-    }
+    // The chosen corrosion protection and fan; 1 is the unit's own.
+    const int16_t corrosion = choice.protection;
+    const int16_t fan = choice.fan;
 
     // The product data are read before anything is shown; report windows already open stay.
     m_dao.AppControler = AppControler;
-    if (!readProductData(d.s_GeraeteBez, [&] { m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, *selection, 0); }))
+    if (!readProductData(d.s_GeraeteBez, [&] { m_dao.GetReportdata(d, d.s_GeraeteBez, corrosion, fan, m_shown, 0); }))
         return false;
     if (h.GetForm().AppControler == nullptr) h.GetForm().AppControler = AppControler;
 
@@ -126,7 +114,7 @@ void Cls_SrkReport::GenerateGeraeteHeader(int16_t countvar) {
 
 void Cls_SrkReport::GenerateAngebotHeader(int16_t countvar) {
     Cls_SrkReportHelper& h = srkHelper();
-    h.HoleWaehrungsDaten(*m_data, *m_envt);
+    h.HoleWaehrungsDaten(*m_data, *m_envt, m_choice.discountFactor);
     h.FormatData(*m_data);
     s_SeitenAngabe = seitenAngabe(countvar);
     templateHead(D::I_RKL, D::I_ANGEBOTSBLATT, templatePath(false), m_missingPictures, false, 90);

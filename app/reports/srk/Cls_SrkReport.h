@@ -22,7 +22,7 @@ public:
     Cls_SrkReport();
     ~Cls_SrkReport() override;
 
-    bool DatenBlattAusfuellen(const ReportRowValues& row, int16_t reptyp) override;
+    bool DatenBlattAusfuellen(const UnitChoice& choice, int16_t reptyp) override;
 
     void GenerateGeraeteHeader(int16_t countvar);
     void GenerateGeraeteFooter(const Supplements& rows);

@@ -203,7 +203,7 @@ void Cls_SrkReport::GenerateCommonBody() {
           {"M1_H", c.LoadUnit(QStringLiteral(" #3# "))}});
 
     // Connection side of the chosen row; without circuits it cannot be told and stays empty.
-    doc.setTableCellText(40, 3, 1, getAnschlussSeite(*selection));
+    doc.setTableCellText(40, 3, 1, getAnschlussSeite(m_shown));
     doc.setFieldChangeable(false);
 
     // Dimension letters.
@@ -231,7 +231,7 @@ void Cls_SrkReport::GenerateCommonBody() {
     h.SetField(QStringLiteral("Leer8"), blanks(60));
 
     // The pressure-equipment sentence of the chosen row; dry coolers are rated for 16 bar.
-    QString ped = frimo::report::pedSentence(h, *selection);
+    QString ped = frimo::report::pedSentence(h, m_shown);
     ped.replace(QStringLiteral("32"), QStringLiteral("16"));
     h.SetField(QStringLiteral("Einstufung"), ped);
 }

@@ -89,8 +89,8 @@ void Cls_SrkReportHelper::GeraeteAbMass(Cls_SrkReportdata& d) const {
     frimo::report::mainDimensionTexts(d, *this);
 }
 
-void Cls_SrkReportHelper::HoleWaehrungsDaten(Cls_SrkReportdata& d, Cls_Envirement& envt) const {
-    frimo::report::currencyTexts(d, *this, envt);
+void Cls_SrkReportHelper::HoleWaehrungsDaten(Cls_SrkReportdata& d, Cls_Envirement& envt, std::optional<double> discount) const {
+    frimo::report::currencyTexts(d, *this, envt, discount);
 }
 
 void Cls_SrkReportHelper::UserDataHolen(Cls_SrkReportdata& d, Cls_UserDataFilter& u, const RecordSet& chosen) const {

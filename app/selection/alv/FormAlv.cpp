@@ -445,7 +445,7 @@ RecordSet* FormAlv::reportSelection(RecordSet& own, RecordSet& picked) {
     return &picked;
 }
 
-void FormAlv::CallDatenblatt(int16_t reportType) {
+void FormAlv::CallDatenblatt(int16_t reportType, const UnitChoice& choice) {
     Cls_Controler* c = AppControler;
     const int record = currentRecord();
     const std::shared_ptr<Cls_ResultSet> own = getData();
@@ -457,10 +457,6 @@ void FormAlv::CallDatenblatt(int16_t reportType) {
     m_dgridRowAct = int16_t(m_grid->currentIndex().row() + 1);
     if (items.isBlank(QStringLiteral("typ"))) return;
     if (const auto& factory = reportFactory()) {
-        ReportRowValues values;
-        values.name = items.value(QStringLiteral("typ")).toString();
-        values.GeraetePreis = items.value(QStringLiteral("preis")).toDouble();
-        values.Kaeltelstg1 = items.value(QStringLiteral("Leistung")).toDouble();
         RecordSet picked;
         RecordSet* selection = reportSelection(items, picked);
         // No matching row of the single-unit search: the grid's own rows, from a copy.
@@ -471,12 +467,15 @@ void FormAlv::CallDatenblatt(int16_t reportType) {
             fallback.moveToRowIndex(record);
             selection = &fallback;
         }
+        // The document reads the unit's rows the search gave for it: the grid's, or those of a
+        // search for the unit alone that found its other operating mode.
+        UnitChoice unit = choice;
+        const std::shared_ptr<Cls_ResultSet> rated = getData();
+        unit.rows = choiceOfRow(*selection, selection->currentRowIndex(), rated ? *rated : *own).rows;
         std::unique_ptr<LineReport> report = factory();
         report->SetControler(c);
         report->SetAppcontrolerToHelper();
-        report->ViewVarianten = c->View_VariantenLv();
-        report->selection = selection;
-        report->DatenBlattAusfuellen(values, reportType);
+        report->DatenBlattAusfuellen(unit, reportType);
         // The window's own result again, whatever set the report read.
         setData(own);
     }

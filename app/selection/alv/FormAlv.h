@@ -41,7 +41,7 @@ public:
 
     // SelectionWindow ----------------------------------------------------------------------------
     void loadWindow() override;
-    void CallDatenblatt(int16_t reportType) override;
+    void CallDatenblatt(int16_t reportType, const UnitChoice& choice) override;
     void umnuZubehoer_Click() override;
     void mnu_item_Berechnen_Click() override;
     void setNewUnitText(int16_t unitSystemId) override;

@@ -1267,9 +1267,14 @@ bool SelectionFrame::fillVariants(bool visible, const QString& artnrVar,
 
 void SelectionFrame::rateRowCopy(Cls_ResultSet& copy, const std::function<void()>& rate) {
     Cls_Controler& c = *AppControler;
+    // The copy's numbers stand where the grid's rows stand (the system its set recorded), which
+    // need not be the system now in force: they go into SI for the rating and back into that
+    // system, so that they fit the rows they are copied back into.
+    const std::shared_ptr<Cls_ResultSet> shown = getData();
+    const int16_t system = shown ? shown->unitSystemId : Cls_Units::getSYSTEM_STANDARD_ID();
     Cls_Units units;
-    units.init(c.Envirement());
-    const bool converted = c.Envirement().getUnitSystemID() != Cls_Units::getSYSTEM_STANDARD_ID();
+    units.init(c.Envirement().getUnitTable(), system, c.Envirement().separators());
+    const bool converted = system != 0 && system != Cls_Units::getSYSTEM_STANDARD_ID();
     if (converted) {
         RecordSet& items = copy.Items();
         QVector<int16_t> unitIds;
@@ -1281,8 +1286,12 @@ void SelectionFrame::rateRowCopy(Cls_ResultSet& copy, const std::function<void()
                     items.setRowValue(row, j, units.calcValue(unitIds[j], Cls_Units::getSYSTEM_STANDARD_ID(), value));
             }
     }
+    copy.unitSystemId = Cls_Units::getSYSTEM_STANDARD_ID();
     rate();
-    if (converted) units.setNewUnitValuesPersis(copy);
+    if (converted) {
+        units.setNewUnitValuesPersis(copy);
+        copy.unitSystemId = system;
+    }
 }
 
 int16_t SelectionFrame::calcStandardOfCalcNach(int16_t calcNachMode) {
@@ -1369,14 +1378,12 @@ bool SelectionFrame::offerCircuitCounts(const std::function<QVector<int16_t>()>&
     return true;
 }
 
-void SelectionFrame::startLineReport(RecordSet& items, const ReportRowValues& values, int16_t reportType) {
+void SelectionFrame::startLineReport(const UnitChoice& choice, int16_t reportType) {
     if (const auto& factory = frimo::components().lineReport[viewId()]) {
         std::unique_ptr<LineReport> report = factory();
         report->SetControler(AppControler);
         report->SetAppcontrolerToHelper();
-        report->ViewVarianten = AppControler->View_Varianten();
-        report->selection = &items;
-        report->DatenBlattAusfuellen(values, reportType);
+        report->DatenBlattAusfuellen(choice, reportType);
     }
     letMenueBerechnenFalse();
     letMenueDatenblattTrue();

@@ -321,11 +321,12 @@ protected:
     /// circuit-count page; an error or no count is told with `failText` or `noCountText`. True
     /// when the page was shown.
     bool offerCircuitCounts(const std::function<QVector<int16_t>()>& counts, int16_t noCountText, int16_t failText);
-    /// Hands the row `items` stands on to the line's report (when one is registered) for the
-    /// data sheet or offer `reportType`, then sets the menus of a shown document.
-    void startLineReport(RecordSet& items, const ReportRowValues& values, int16_t reportType);
-    /// Rates a one-row copy of a result row through `rate`: the grid holds the user's units,
-    /// the rating works in SI, and its results go back into the user's units.
+    /// Hands the chosen unit to the line's report (when one is registered) for the data sheet
+    /// or offer `reportType`, then sets the menus of a shown document.
+    void startLineReport(const UnitChoice& choice, int16_t reportType);
+    /// Rates a one-row copy of a result row through `rate`: the copy's numbers stand in the unit
+    /// system the grid's set recorded, the rating works in SI, and its results go back into that
+    /// system, which the copy then records.
     void rateRowCopy(Cls_ResultSet& copy, const std::function<void()>& rate);
     /// True for the window the controller holds for the line; false for a second instance.
     bool isMainView() const;

@@ -33,9 +33,7 @@ public:
 
     // SelectionWindow ----------------------------------------------------------------------------
     void loadWindow() override;
-    void CallDatenblatt(int16_t reportType) override;
-    /// The data sheet or offer of the grid's current row through the line's report object.
-    void ShowDatenblatt(int16_t reportType);
+    void CallDatenblatt(int16_t reportType, const UnitChoice& choice) override;
     void umnuZubehoer_Click() override;
     void mnu_item_Berechnen_Click() override;
     void setNewUnitText(int16_t unitSystemId) override;

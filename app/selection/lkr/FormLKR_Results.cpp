@@ -55,27 +55,13 @@ void FormLKR::DatenblattUeberVarianten(int16_t reportType) {
         dialog->btn_Angebots_Datenblatt_Click();
 }
 
-void FormLKR::CallDatenblatt(int16_t reportType) {
-    ShowDatenblatt(reportType);
-}
-
-void FormLKR::ShowDatenblatt(int16_t reportType) {
+void FormLKR::CallDatenblatt(int16_t reportType, const UnitChoice& choice) {
     const int record = currentRecord();
     if (record < 0 || !getData() || AppControler == nullptr) return;
     m_dgridRowAct = int16_t(m_grid->currentIndex().row() + 1);
     RecordSet& items = getData()->Items();
     if (!items.moveToRowIndex(record) || items.isBlank(QStringLiteral("typ"))) return;
-    auto number = [&items](const char* column) { return items.value(QLatin1String(column)).toDouble(); };
-    ReportRowValues values;
-    values.name = items.value(QStringLiteral("typ")).toString();
-    values.GeraetePreis = number("preis");
-    values.t0hber = number("tohber");
-    values.t0hein = number("tohein");
-    values.dt1_td = number("DT1_TD");
-    values.Kaeltelstg1 = number("Leistung");
-    values.DrehZahl = frimo::toInt16(number("drehzahl")).value_or(0);
-    values.berechTempDiff = values.dt1_td;
-    startLineReport(items, values, reportType);
+    startLineReport(choice, reportType);
 }
 
 void FormLKR::mnuItemCopyRecord_Click() {

@@ -30,8 +30,6 @@
 #include <exception>
 #include <optional>
 
-int16_t gi_Drehzahl = 0;
-
 namespace {
 
 using D = Cls_Definitions;

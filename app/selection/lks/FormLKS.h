@@ -18,9 +18,6 @@
 class Cls_ProjectPos;
 class MachineParamLKS;
 
-/// The fan speed of the result row last handed to a data sheet or offer.
-extern int16_t gi_Drehzahl;
-
 class FormLKS : public SelectionFrame {
     Q_OBJECT
 public:
@@ -52,7 +49,7 @@ public:
 
     // SelectionWindow ----------------------------------------------------------------------------
     void loadWindow() override;
-    void CallDatenblatt(int16_t reportType) override;
+    void CallDatenblatt(int16_t reportType, const UnitChoice& choice) override;
     void umnuZubehoer_Click() override;
     void mnu_item_Berechnen_Click() override;
     void setNewUnitText(int16_t unitSystemId) override;
@@ -133,7 +130,6 @@ private:
 
     void buildLineMenus();
     void ShowNachrechnen();
-    void ShowDatenblatt(int16_t reportType);
     void SetProjectPos() override;
     /// Runs the brine query in a mode through the controller.
     void runQuery(int LksMode, const QString& designation);

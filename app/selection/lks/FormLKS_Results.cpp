@@ -68,10 +68,12 @@ bool FormLKS::CheckSoleGrenzen() {
 // Accessories, documents, project ---------------------------------------------------------------------
 
 void FormLKS::SetProjectPos() {
-    std::shared_ptr<Cls_ProjectPos> pos = positionFromRow(*this);
+    if (AppControler == nullptr || currentRecord() < 0) return;
+    const UnitChoice choice = rowChoice();
+    std::shared_ptr<Cls_ProjectPos> pos = positionFromRow(choice, *AppControler);
     if (!pos) return;
     pos->bLager = false;
-    takeVariantFlags(*pos, *this);
+    takeVariantFlags(*pos, choice);
     o_ProjectPos = pos;
     AppControler->setBenutzerPosition(o_ProjectPos);
 }
@@ -96,23 +98,12 @@ void FormLKS::DatenblattUeberVarianten(int16_t kind) {
         [this] { return AppControler->View_Varianten(); });
 }
 
-void FormLKS::CallDatenblatt(int16_t reportType) {
-    ShowDatenblatt(reportType);
-}
-
-void FormLKS::ShowDatenblatt(int16_t reportType) {
+void FormLKS::CallDatenblatt(int16_t reportType, const UnitChoice& choice) {
     if (currentRecord() < 0 || !getData() || AppControler == nullptr) return;
     m_dgridRowAct = int16_t(m_grid->currentIndex().row() + 1);
     if (currentRowValue(kTyp).isNull()) return;
-    gi_Drehzahl = toInt16(currentRowValue(QStringLiteral("drehzahl")));
-    RecordSet& items = getData()->Items();
-    items.moveToRowIndex(currentRecord());
-    ReportRowValues values;
-    values.name = currentRowValue(kTyp).toString();
-    values.GeraetePreis = currentRowValue(QStringLiteral("preis")).toDouble();
-    values.Kaeltelstg1 = currentRowValue(QStringLiteral("Leistung")).toDouble();
-    values.DrehZahl = gi_Drehzahl;
-    startLineReport(items, values, reportType);
+    getData()->Items().moveToRowIndex(currentRecord());
+    startLineReport(choice, reportType);
 }
 
 void FormLKS::mnuItemCopyRecord_Click() {

@@ -22,8 +22,6 @@
 
 #include <optional>
 
-int16_t g_Drehzahl = 0;
-
 namespace {
 
 using D = Cls_Definitions;

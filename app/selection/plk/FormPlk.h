@@ -17,9 +17,6 @@
 class Cls_ProjectPos;
 class MachineParamPlk;
 
-/// The fan speed of the result row last handed to a pump-circulation data sheet or offer.
-extern int16_t g_Drehzahl;
-
 class FormPlk : public SelectionFrame {
     Q_OBJECT
 public:
@@ -53,7 +50,7 @@ public:
 
     // SelectionWindow ----------------------------------------------------------------------------
     void loadWindow() override;
-    void CallDatenblatt(int16_t reportType) override;
+    void CallDatenblatt(int16_t reportType, const UnitChoice& choice) override;
     void umnuZubehoer_Click() override;
     void mnu_item_Berechnen_Click() override;
     void setNewUnitText(int16_t unitSystemId) override;
@@ -113,7 +110,6 @@ private:
     static const std::array<Placement, kPanels> kPlacement;
 
     void buildLineMenus();
-    void DatenblattErzeugen(int16_t reportType);
     void SetProjectPos() override;
     bool runQuery(bool marker, SearchRequest* parts);
 

@@ -67,11 +67,13 @@ bool FormPlk::PruefeGeschwDruckverlust() {
 // Accessories, documents, project ---------------------------------------------------------------------
 
 void FormPlk::SetProjectPos() {
-    std::shared_ptr<Cls_ProjectPos> pos = positionFromRow(*this);
+    if (AppControler == nullptr || currentRecord() < 0) return;
+    const UnitChoice choice = rowChoice();
+    std::shared_ptr<Cls_ProjectPos> pos = positionFromRow(choice, *AppControler);
     if (!pos) return;
     // The pump result set has no stock column.
     pos->bLager = false;
-    takeVariantFlags(*pos, *this);
+    takeVariantFlags(*pos, choice);
     o_ProjectPos = pos;
     AppControler->setBenutzerPosition(o_ProjectPos);
 }
@@ -102,23 +104,13 @@ void FormPlk::DatenblattUeberVarianten(int16_t kind) {
         [this] { return AppControler->View_Varianten(); });
 }
 
-void FormPlk::CallDatenblatt(int16_t reportType) {
-    DatenblattErzeugen(reportType);
-}
-
-void FormPlk::DatenblattErzeugen(int16_t reportType) {
+void FormPlk::CallDatenblatt(int16_t reportType, const UnitChoice& choice) {
     const int record = currentRecord();
     if (record < 0 || !getData() || AppControler == nullptr) return;
     m_dgridRowAct = int16_t(m_grid->currentIndex().row() + 1);
     RecordSet& items = getData()->Items();
     if (!items.moveToRowIndex(record) || items.isBlank(kTyp)) return;
-    g_Drehzahl = toInt16(items.value(QStringLiteral("Drehzahl")));
-    ReportRowValues values;
-    values.name = items.value(kTyp).toString();
-    values.GeraetePreis = items.value(QStringLiteral("Preis")).toDouble();
-    values.Kaeltelstg1 = items.value(QStringLiteral("Leistung")).toDouble();
-    values.DrehZahl = g_Drehzahl;
-    startLineReport(items, values, reportType);
+    startLineReport(choice, reportType);
 }
 
 void FormPlk::mnuItemCopyRecord_Click() {

@@ -90,7 +90,7 @@ void FormSrk::DatenblattUeberVarianten(int16_t kind) {
         [this] { return AppControler->View_VariantenLv(); });
 }
 
-void FormSrk::CallDatenblatt(int16_t reportType) {
+void FormSrk::CallDatenblatt(int16_t reportType, const UnitChoice& choice) {
     const int record = currentRecord();
     if (record < 0 || !getData() || AppControler == nullptr) return;
     m_dgridRowAct = int16_t(m_grid->currentIndex().row() + 1);
@@ -98,16 +98,10 @@ void FormSrk::CallDatenblatt(int16_t reportType) {
     if (!items.moveToRowIndex(record) || items.isBlank(kTyp)) return;
     // Without a registered dry-cooler report the command only keeps the row.
     if (const auto& factory = frimo::components().lineReport[D::I_RKL]) {
-        ReportRowValues values;
-        values.name = items.value(kTyp).toString();
-        values.GeraetePreis = items.value(QStringLiteral("Preis")).toDouble();
-        values.Kaeltelstg1 = items.value(QStringLiteral("Leistung")).toDouble();
         std::unique_ptr<LineReport> report = factory();
         report->SetControler(AppControler);
         report->SetAppcontrolerToHelper();
-        report->ViewVarianten = AppControler->View_VariantenLv();
-        report->selection = &items;
-        report->DatenBlattAusfuellen(values, reportType);
+        report->DatenBlattAusfuellen(choice, reportType);
     }
     letMenueBerechnenFalse();
     letMenueDatenblattTrue();

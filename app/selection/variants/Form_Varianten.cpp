@@ -13,6 +13,7 @@
 #include "core/model/Cls_UserDataFilter.h"
 #include "selection/BlockHost.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -30,43 +31,75 @@ using D = Cls_Definitions;
 constexpr int16_t kTextElectricPlusMinus = 3401;
 const QString kPriceFormat = QStringLiteral("###,##0.00");
 
+/// One row of the dialog: its option control (empty: none), the boxes of its article number
+/// and price, its place (y, twips) and its theme as the documents list it: the caption's text
+/// id and what keeps the answer keys of a theme's rows apart.
 struct FieldRow {
-    const char* control; // option control (empty: none)
+    const char* control;
     const char* artikel;
     const char* preis;
     int y;
+    int16_t themeId;
+    const char* keySuffix;
 };
 
 // Control index -> option control and fields, in the order of the control indexes.
 const FieldRow kCtrRows[20] = {
-    {"Combo_abtauung", "tf_abtauung", "tf_abtauungPreis", 2040},
-    {"combo_ventilator", "tf_vent", "tf_VentPreis", 480},
-    {"Combo_rostschutz", "tf_rostschutz", "tf_rostschutzPreis", 2400},
-    {"", "", "", 0},
-    {"Combo_Regler", "tf_Regler", "tf_ReglerPreis", 6960},
-    {"Combo_befestigung", "tf_befestigung", "tf_befestigungPreis", 2760},
-    {"Combo_heizregister", "tf_heizregister", "tf_heizregisterPreis", 3120},
-    {"", "", "", 0},
-    {"Check_abtauzbhvusken", "tf_zbhvusken", "tf_zbhvuskenPreis", 3580},
-    {"Check_abtauzbhansaughaube", "tf_zbhansaughaube", "tf_zbhansaughaubePreis", 3860},
-    {"Check_abtauzbhjorumvask", "tf_zbhjorumvask", "tf_zbhjorumvaskPreis", 4110},
-    {"Check_abtauzbhventringheiz", "tf_zbhventringheiz", "tf_zbhventringheizPreis", 4360},
-    {"Check_VentZbhreparaturschalter", "tf_Zbhreparaturschalter", "tf_ZbhreparaturschalterPreis", 4850},
-    {"Check_VentZbhklemmdose", "tf_Zbhklemmdose", "tf_ZbhklemmdosePreis", 5120},
-    {"Check_VentZbhstufenschalter", "tf_Zbhstufenschalter", "tf_ZbhstufenschalterPreis", 5370},
-    {"check_VentZbhkondensator", "tf_Zbhkondensator", "tf_ZbhkondensatorPreis", 5610},
-    {"Check_LuftZbhTextiladapter", "tf_ZbhTextiladapter", "tf_ZbhTextiladapterPreis", 5970},
-    {"Check_LuftZbhVentaxil", "tf_ZbhVentaxil", "tf_ZbhVentaxilPreis", 6270},
-    {"Check_LuftZbhLuftfilter", "tf_ZbhLuftfilter", "tf_ZbhLuftfilterPreis", 6575},
-    {"Check_abtauzbhvusken", "tf_zbhvusken", "tf_zbhvuskenPreis", 3580},
+    {"Combo_abtauung", "tf_abtauung", "tf_abtauungPreis", 2040, 1330, ":"},
+    {"combo_ventilator", "tf_vent", "tf_VentPreis", 480, 3060, ":"},
+    {"Combo_rostschutz", "tf_rostschutz", "tf_rostschutzPreis", 2400, 1332, ":"},
+    {"", "", "", 0, 0, ""},
+    {"Combo_Regler", "tf_Regler", "tf_ReglerPreis", 6960, 1344, ":"},
+    {"Combo_befestigung", "tf_befestigung", "tf_befestigungPreis", 2760, 1341, ":"},
+    {"Combo_heizregister", "tf_heizregister", "tf_heizregisterPreis", 3120, 1342, ":"},
+    {"", "", "", 0, 0, ""},
+    {"Check_abtauzbhvusken", "tf_zbhvusken", "tf_zbhvuskenPreis", 3580, 1347, "#1:"},
+    {"Check_abtauzbhansaughaube", "tf_zbhansaughaube", "tf_zbhansaughaubePreis", 3860, 1347, "#2:"},
+    {"Check_abtauzbhjorumvask", "tf_zbhjorumvask", "tf_zbhjorumvaskPreis", 4110, 1347, "#3:"},
+    {"Check_abtauzbhventringheiz", "tf_zbhventringheiz", "tf_zbhventringheizPreis", 4360, 1347, "#4:"},
+    {"Check_VentZbhreparaturschalter", "tf_Zbhreparaturschalter", "tf_ZbhreparaturschalterPreis", 4850, 1349, "#1:"},
+    {"Check_VentZbhklemmdose", "tf_Zbhklemmdose", "tf_ZbhklemmdosePreis", 5120, 1349, "#2:"},
+    {"Check_VentZbhstufenschalter", "tf_Zbhstufenschalter", "tf_ZbhstufenschalterPreis", 5370, 1349, "#3:"},
+    {"check_VentZbhkondensator", "tf_Zbhkondensator", "tf_ZbhkondensatorPreis", 5610, 1349, "#4:"},
+    {"Check_LuftZbhTextiladapter", "tf_ZbhTextiladapter", "tf_ZbhTextiladapterPreis", 5970, 1348, "#1:"},
+    {"Check_LuftZbhVentaxil", "tf_ZbhVentaxil", "tf_ZbhVentaxilPreis", 6270, 1348, "#2:"},
+    {"Check_LuftZbhLuftfilter", "tf_ZbhLuftfilter", "tf_ZbhLuftfilterPreis", 6575, 1348, "#3:"},
+    {"Check_abtauzbhvusken", "tf_zbhvusken", "tf_zbhvuskenPreis", 3580, 1347, "#1:"},
 };
 
 const FieldRow kHousingRows[4] = {
-    {"Check_gehaeusetopfwisoliert", "tf_topfwisoliert", "tf_topfwisoliertPreis", 890},
-    {"Check_gehaeuseventklappbar", "tf_ventklappbar", "tf_ventklappbarPreis", 1140},
-    {"Check_gehaeusetopfwklappbar", "tf_topfwklappbar", "tf_topfwklappbarPreis", 1380},
-    {"Check_gehaeuseedelstahl", "tf_edelstahl", "tf_edelstahlPreis", 1620},
+    {"Check_gehaeusetopfwisoliert", "tf_topfwisoliert", "tf_topfwisoliertPreis", 890, 1346, "#1:"},
+    {"Check_gehaeuseventklappbar", "tf_ventklappbar", "tf_ventklappbarPreis", 1140, 1346, "#2:"},
+    {"Check_gehaeusetopfwklappbar", "tf_topfwklappbar", "tf_topfwklappbarPreis", 1380, 1346, "#3:"},
+    {"Check_gehaeuseedelstahl", "tf_edelstahl", "tf_edelstahlPreis", 1620, 1346, "#4:"},
 };
+
+/// The user's own free line: its description, article number and price.
+const FieldRow kOwnRow = {"txtSonstiges", "tf_sonstiges", "tf_sonstigesPreis", 7320, 1648, ":"};
+
+/// A row of the tables above: a control index's, a housing box's or the free line.
+struct RowRef {
+    enum Kind { Control, Housing, Own } kind;
+    int16_t index;
+};
+/// The rows in the order the documents list them; a position takes them in the dialog's order
+/// from top to bottom, which puts the free line last.
+const RowRef kDocumentOrder[] = {
+    {RowRef::Control, D::I_CtrVent},        {RowRef::Housing, D::I_CtrTropfwaIso},
+    {RowRef::Housing, D::I_CtrVentKlapp},    {RowRef::Housing, D::I_CtrTropfwaKlapp},
+    {RowRef::Housing, D::I_CtrEdelstahl},    {RowRef::Control, D::I_CtrAbtau},
+    {RowRef::Control, D::I_CtrKorr},         {RowRef::Control, D::I_CtrBefest},
+    {RowRef::Control, D::I_CtrHeizreg},      {RowRef::Control, D::I_CtrVuskEn},
+    {RowRef::Control, D::I_CtrAnsaugh},      {RowRef::Control, D::I_CtrJorumV},
+    {RowRef::Control, D::I_CtrVentRingB},    {RowRef::Control, D::I_CtrRepSchalt},
+    {RowRef::Control, D::I_CtrKlemmD},       {RowRef::Control, D::I_CtrStufeSch},
+    {RowRef::Control, D::I_CtrKondDreh},     {RowRef::Control, D::I_CtrTextilA},
+    {RowRef::Control, D::I_CtrVenTaxil},     {RowRef::Control, D::I_CtrLuftFilter},
+    {RowRef::Own, 0},                        {RowRef::Control, D::I_CtrRegeler},
+};
+/// The place of the free line among a position's lines: after every other.
+constexpr int16_t kOwnLineRank = 100;
+
 const char* const kHousingCaptions[4] = {"V8.41 : isolierte Tropfwanne", "V8.42 : Ventilator klappbar",
                                          "V8.43 : Tropfwanne klappbar", "V8.44 : Gehäuse V4A, unlackiert"};
 const int16_t kHousingBezIds[4] = {200, 210, 220, 230};
@@ -181,10 +214,9 @@ void Form_Varianten::buildWindow() {
         edit(r.preis, 8880, r.y, 1815, true, false);
     }
     if (auto* c = ctl<QCheckBox>("Check_abtauzbhvusken")) c->setText(QStringLiteral("VUSK-EN"));
-    auto* other = edit("txtSonstiges", 2760, 7320, 4095, false, true);
-    auto* otherArt = edit("tf_sonstiges", 6960, 7320, 1695, true, true);
-    auto* otherPrice = edit("tf_sonstigesPreis", 8880, 7320, 1815, true, true);
-    Q_UNUSED(other);
+    edit(kOwnRow.control, 2760, kOwnRow.y, 4095, false, true);
+    auto* otherArt = edit(kOwnRow.artikel, 6960, kOwnRow.y, 1695, true, true);
+    auto* otherPrice = edit(kOwnRow.preis, 8880, kOwnRow.y, 1815, true, true);
     otherArt->installEventFilter(this);
     otherPrice->installEventFilter(this);
     auto* total = edit("tf_GesamtPreis", 8880, 7800, 1815, true, false);
@@ -731,6 +763,96 @@ void Form_Varianten::runStep(RuleStep step, const OptionRule& rule) {
         break;
     }
     }
+}
+
+UnitChoice Form_Varianten::choice() const {
+    SelectionWindow* window = fenster();
+    UnitChoice choice = window != nullptr ? window->rowChoice() : UnitChoice{};
+    choice.line = m_viewId;
+    addChoice(choice);
+    return choice;
+}
+
+void Form_Varianten::addChoice(UnitChoice& choice) const {
+    Cls_Controler* c = VariantsDialog::AppControler;
+    if (c != nullptr)
+        choice.discountFactor =
+            frimo::parseLocaleNumber(c->Envirement().RabattFaktor(), c->Envirement().separators());
+    // The corrosion protection and fan the lists show, as the line knows their texts; 1 is the
+    // standard one.
+    if (ColumnModel* adapter = c != nullptr ? c->getViewAdapt(m_viewId) : nullptr) {
+        int16_t id = 0;
+        adapter->GetExpressionFromControl(D::I_VZAuswahl, D::I_CtrKorr, 0, id);
+        if (id > 0) choice.protection = id;
+        id = 0;
+        adapter->GetExpressionFromControl(D::I_VZAuswahl, D::I_CtrVent, 0, id);
+        if (id > 0) choice.fan = id;
+    }
+    readShownLines(*this, choice, [this](bool housing, int16_t index, QWidget* control) {
+        return positionEntry(housing, index, control);
+    });
+}
+
+void Form_Varianten::readShownLines(const QWidget& root, UnitChoice& choice, const EntryOf& entryOf) {
+    const auto shown = [&root](const char* name) {
+        auto* field = root.findChild<QLineEdit*>(QLatin1String(name));
+        return field != nullptr ? field->text() : QString();
+    };
+    choice.unitPrice = shown("tf_GeraetPreis");
+    choice.total = shown("tf_GesamtPreis");
+    choice.lines.clear();
+    int16_t rank = 0;
+    for (const RowRef& ref : kDocumentOrder) {
+        const FieldRow& def = ref.kind == RowRef::Control   ? kCtrRows[ref.index]
+                              : ref.kind == RowRef::Housing ? kHousingRows[ref.index]
+                                                            : kOwnRow;
+        UnitChoice::Line line;
+        line.theme = rank;
+        line.textId = def.themeId;
+        line.keySuffix = QLatin1String(def.keySuffix);
+        line.own = ref.kind == RowRef::Own;
+        line.handOverRank = line.own ? kOwnLineRank : rank;
+        ++rank;
+        QWidget* control = root.findChild<QWidget*>(QLatin1String(def.control));
+        if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            line.text = combo->currentText();
+            line.chosen = combo->currentIndex() > 0;
+        } else if (auto* box = qobject_cast<QAbstractButton*>(control)) {
+            line.text = box->text();
+            line.chosen = box->isChecked();
+        } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            line.text = edit->text();
+            line.chosen = !line.text.isEmpty();
+        }
+        line.article = shown(def.artikel);
+        line.price = shown(def.preis);
+        // A position takes a row whose price box shows a price: the free line as typed, any
+        // other with its catalogue entry.
+        if (!line.price.isEmpty()) {
+            if (line.own) {
+                line.entry = UnitChoice::Entry{};
+            } else if (const CtrItem* item = entryOf ? entryOf(ref.kind == RowRef::Housing, ref.index, control)
+                                                     : nullptr) {
+                line.entry = UnitChoice::Entry{item->Artno,     item->Preis,     QString(),
+                                               item->Proko_LG1, item->Proko_LG2, item->Proko_LG3,
+                                               item->Proko_LG5, item->Proko_Lager, item->Kennzeichen};
+            }
+        }
+        choice.lines << line;
+    }
+}
+
+const CtrItem* Form_Varianten::positionEntry(bool housing, int16_t index, QWidget* control) const {
+    // The VUSK-EN row carries the V462 entry while the option rules chose it.
+    if (!housing && index == D::I_CtrVuskEn && i_CtrVuskEnAktiv == D::I_CtrVuskEnV462) index = D::I_CtrVuskEnV462;
+    const CtrZeile& row = housing ? GehaeuseZeilen[std::size_t(index)] : CtrZeilen[std::size_t(index)];
+    if (row.items.isEmpty()) return nullptr;
+    if (qobject_cast<QCheckBox*>(control) != nullptr) return &row.items[0];
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        const int k = combo->currentIndex();
+        if (k >= 0 && k < row.items.size()) return &row.items[k];
+    }
+    return nullptr;
 }
 
 void Form_Varianten::showG3Message(int16_t msgId) {

@@ -5,6 +5,7 @@
 // set by the program runs the control's handler just as a user's change does.
 
 #include "core/BusyGuard.h"
+#include "core/UnitChoice.h"
 #include "core/VariantsDialog.h"
 #include "core/model/NumberFormat.h"
 #include "selection/Cls_BusinessRules.h"
@@ -64,6 +65,24 @@ public:
     QString unitDesignation() const { return m_unitBez; }
     /// The control index whose entry the VUSK-EN row offers (8, 19; -1 outside QXI units).
     int16_t ctrVuskEnAktiv() const { return i_CtrVuskEnAktiv; }
+
+    /// The unit as the user chose it: the window's current row (see SelectionWindow::rowChoice)
+    /// with the fan and corrosion protection, every row of the dialog in the order the
+    /// documents list them (text, article and price as shown, whether chosen, and for a row
+    /// whose price box shows a price the catalogue entry a position takes), the unit price and
+    /// the total.
+    UnitChoice choice() const;
+    /// Adds the fan, the corrosion protection, the dialog's rows, the unit price and the total
+    /// to the choice of the window's row.
+    void addChoice(UnitChoice& choice) const override;
+    /// The catalogue entry a position takes of a row: the housing box (true) or control index,
+    /// and the row's control.
+    using EntryOf = std::function<const CtrItem*(bool housing, int16_t index, QWidget* control)>;
+    /// The dialog's rows, read from the controls under `root` that bear the dialog's control
+    /// names, in the order the documents list them (text, article and price as shown, whether
+    /// chosen, and for a row whose price box shows a price the entry `entryOf` names), with the
+    /// unit price and the total.
+    static void readShownLines(const QWidget& root, UnitChoice& choice, const EntryOf& entryOf = {});
 
     /// Whether the unit belongs to series QXI: the selection window's current row decides
     /// (its bez_id); without a window or row the unit designation does.
@@ -149,6 +168,10 @@ private:
     void uebernehmeAuswahl(int16_t index, int16_t housing = 0);
     void setCheckCaptions();
     void onOptionChanged(QWidget* control);
+    /// The catalogue entry a position takes of a row (a housing box's, or a control index's)
+    /// whose control is `control`: a box's one entry, a list's chosen one; none when the row
+    /// holds none.
+    const CtrItem* positionEntry(bool housing, int16_t index, QWidget* control) const;
     void runStep(RuleStep step, const OptionRule& rule);
     void showRow(CtrZeile& row, int state);
     void leaveSonstiges(bool priceField);

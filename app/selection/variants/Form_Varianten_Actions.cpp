@@ -329,7 +329,7 @@ void Form_Varianten::dokumentErstellen(int16_t reportType) {
 }
 
 void Form_Varianten::datenblattAufrufen(int16_t reportType) {
-    if (Cls_Controler* c = VariantsDialog::AppControler) c->CallDatenblatt(m_viewId, reportType);
+    if (Cls_Controler* c = VariantsDialog::AppControler) c->CallDatenblatt(m_viewId, reportType, choice());
     m_busy.reset();
 }
 

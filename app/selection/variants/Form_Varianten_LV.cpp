@@ -1,6 +1,7 @@
 #include "selection/variants/Form_Varianten_LV.h"
 
 #include "core/Cls_Controler.h"
+#include "core/ColumnModel.h"
 #include "core/FormStartup.h"
 #include "core/MessageBox.h"
 #include "core/SelectionWindow.h"
@@ -666,6 +667,63 @@ void Form_Varianten_LV::NeuauswahlStarten() {
 
 // Documents and project hand-over -------------------------------------------------------------------
 
+UnitChoice Form_Varianten_LV::choice() const {
+    SelectionWindow* window = fenster();
+    UnitChoice choice = window != nullptr ? window->rowChoice() : UnitChoice{};
+    choice.line = m_viewId;
+    addChoice(choice);
+    return choice;
+}
+
+void Form_Varianten_LV::addChoice(UnitChoice& choice) const {
+    Cls_Controler* c = VariantsDialog::AppControler;
+    if (c != nullptr)
+        choice.discountFactor =
+            frimo::parseLocaleNumber(c->Envirement().RabattFaktor(), c->Envirement().separators());
+    if (!m_model) return;
+    // The fan and corrosion protection; 1 is the unit's own. The dry cooler names them by the
+    // lists' texts as its column model knows them, the condenser by the dialog's entries.
+    if (m_viewId == D::I_RKL) {
+        if (ColumnModel* adapter = c != nullptr ? c->getViewAdapt(D::I_RKL) : nullptr) {
+            const auto chosenId = [&](const char* name) -> int16_t {
+                auto* combo = ctl<QComboBox>(name);
+                if (combo == nullptr || combo->currentText().isEmpty()) return 1;
+                const int16_t id = adapter->GetBezId(combo->currentText());
+                return id > 0 ? id : int16_t(1);
+            };
+            choice.protection = chosenId("Combo_korros");
+            choice.fan = chosenId("Combo_hz");
+        }
+    } else {
+        choice.fan = m_model->getValueBezId(M::i_Vent, m_model->getSelectedValueId(M::i_Vent));
+        choice.protection = m_model->getValueBezId(M::i_KorrSchu, m_model->getSelectedValueId(M::i_KorrSchu));
+    }
+    // Every theme, chosen or not (a document names some themes whether chosen or not); the free
+    // other line takes its own text (value 0).
+    choice.lines.clear();
+    for (int16_t t = M::i_WTauscher; t <= M::i_Sonstig; ++t) {
+        UnitChoice::Line line;
+        line.theme = t;
+        line.textId = themeTextId(t);
+        line.caption = m_model->getThemeItem(t);
+        line.keySuffix = QStringLiteral(":");
+        const int16_t v = m_model->getSelectedValueId(t);
+        std::optional<int16_t> value;
+        if (t == M::i_Sonstig && v == 1) value = int16_t(0);
+        else if (v > 0) value = v;
+        if (value) {
+            line.chosen = true;
+            line.own = *value == 0;
+            line.text = m_model->getValueBez(t, *value);
+            line.article = m_model->getValueArtnr(t, *value);
+            line.price = m_model->getValuePreis(t, *value);
+        }
+        choice.lines << line;
+    }
+    if (auto* total = ctl<QLineEdit>("tf_GesamtPreis")) choice.total = total->text();
+    if (auto* price = ctl<QLineEdit>("tf_GeraetPreis")) choice.unitPrice = price->text();
+}
+
 int Form_Varianten_LV::pruefeEdelstahlStrangzahl() {
     Cls_Controler* c = VariantsDialog::AppControler;
     if (c == nullptr || !m_model || m_viewId != D::I_RKL) return 2;
@@ -729,7 +787,7 @@ void Form_Varianten_LV::dokumentErstellen(int16_t reportType) {
     b_Abbruch = false;
     pruefeNeuauswahl(m_bewertetMitVent);
     if (!b_Abbruch) {
-        c->CallDatenblatt(m_viewId, reportType);
+        c->CallDatenblatt(m_viewId, reportType, choice());
         if (b_NeueWerteDanach) {
             b_NeueWerteDanach = false;
             neueWerteImFenster();

@@ -6,6 +6,7 @@
 // lines to the project. One instance serves both lines for the whole run; a list position set
 // by the program runs the list's handler just as a user's choice does.
 
+#include "core/UnitChoice.h"
 #include "core/VariantsDialog.h"
 #include "selection/variants/Cls_VarZubSetLv.h"
 #include "selection/variants/VariantsDialogFrame.h"
@@ -49,6 +50,11 @@ public:
 
     /// Prepares the dialog for the model's unit and shows it (hidden again without b_MeShow).
     void ShowView(int16_t ViewActId, const std::shared_ptr<Cls_VarZubSetLv>& VZubSetLv);
+    /// The unit as the user chose it: the window's current row (see SelectionWindow::rowChoice).
+    UnitChoice choice() const;
+    /// Adds what the user chose here: fan and corrosion protection, every accessory theme (the
+    /// unit itself left out) with its chosen entry, the unit price and the total.
+    void addChoice(UnitChoice& choice) const override;
     /// The model of the last showing; nullptr before the first and after a failed reading.
     std::shared_ptr<Cls_VarZubSetLv> getVarZubSetLv() const { return m_model; }
     /// The dialog's control of that name (case-insensitive); nullptr when none.

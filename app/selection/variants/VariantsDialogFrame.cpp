@@ -289,7 +289,7 @@ void VariantsDialogFrame::betriebspunktDerZeile(Cls_ProjectPos& pos) const {
     SelectionWindow* window = fenster();
     if (window == nullptr || window->currentRecord() < 0) return;
     if (window->currentRowValue(QStringLiteral("typ")).toString().trimmed() != pos.TypName.trimmed()) return;
-    takeOperatingPoint(pos, *window);
+    takeOperatingPoint(pos, window->rowChoice());
 }
 
 void VariantsDialogFrame::kopiereAuswahl(Cls_ProjectPos& pos, const Cls_ProjectPos& from) {

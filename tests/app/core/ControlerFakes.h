@@ -163,7 +163,7 @@ public:
     }
     QTableView* DataGrid1() override { return grid; }
     void letMenueBerechnenTrue() override { ++searchCommandEnabled; }
-    void CallDatenblatt(int16_t reportType) override {
+    void CallDatenblatt(int16_t reportType, const UnitChoice&) override {
         m_log->append(QStringLiteral("CallDatenblatt %1").arg(reportType));
         m_rowAct = static_cast<int16_t>(grid->currentIndex().row() + 1);
         // The report walks the rows: the grid and the set are elsewhere afterwards.

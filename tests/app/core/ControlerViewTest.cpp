@@ -282,7 +282,7 @@ TEST_F(ControlerView, IdsOutsideTheFiveLinesReachNothing) {
         EXPECT_FALSE(controller->b_SetCompanyRules(0, id));
         controller->LetInitialValues(id, true);
         controller->StartSearch(id);
-        controller->CallDatenblatt(id, 0);
+        controller->CallDatenblatt(id, 0, UnitChoice{});
         EXPECT_TRUE(log->isEmpty()) << log->join("; ").toStdString();
     }
 }
@@ -348,7 +348,7 @@ TEST_F(ControlerView, CallDatenblattMovesTheGridBackToTheDocumentsRow) {
     dx.grid->setModel(model);
     dx.grid->setCurrentIndex(model->index(4, 1));
 
-    controller->CallDatenblatt(D::I_LKR, D::I_ANGEBOTSBLATT);
+    controller->CallDatenblatt(D::I_LKR, D::I_ANGEBOTSBLATT, UnitChoice{});
     EXPECT_EQ(controller->GetViewActivId(), D::I_LKR);
     EXPECT_EQ(controller->GetReportTypId(), D::I_ANGEBOTSBLATT);
     EXPECT_EQ(dx.DgridRowAct(), 5);
@@ -357,8 +357,8 @@ TEST_F(ControlerView, CallDatenblattMovesTheGridBackToTheDocumentsRow) {
 
     // A project sheet or the spare parts: nothing at all, not even the report context.
     log->clear();
-    controller->CallDatenblatt(D::I_LKR, D::I_PROJECTBLATT);
-    controller->CallDatenblatt(D::I_ERSATZTEIL, D::I_GERAETEBLATT);
+    controller->CallDatenblatt(D::I_LKR, D::I_PROJECTBLATT, UnitChoice{});
+    controller->CallDatenblatt(D::I_ERSATZTEIL, D::I_GERAETEBLATT, UnitChoice{});
     EXPECT_TRUE(log->isEmpty());
     EXPECT_EQ(controller->GetReportTypId(), D::I_ANGEBOTSBLATT);
 }

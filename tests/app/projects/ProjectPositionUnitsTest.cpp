@@ -62,7 +62,7 @@ class NoDocument : public LineReport {
 public:
     void SetControler(Cls_Controler*) override {}
     void SetAppcontrolerToHelper() override {}
-    bool DatenBlattAusfuellen(const ReportRowValues&, int16_t) override { return true; }
+    bool DatenBlattAusfuellen(const UnitChoice&, int16_t) override { return true; }
 };
 
 struct Line {

@@ -57,7 +57,7 @@ public:
     void unloadWindow() override {}
     QTableView* DataGrid1() override { return grid; }
     void letMenueBerechnenTrue() override {}
-    void CallDatenblatt(int16_t reportType) override { documents << reportType; }
+    void CallDatenblatt(int16_t reportType, const UnitChoice&) override { documents << reportType; }
     int16_t DgridRowAct() const override { return 1; }
     void setCallFromReport(bool) override {}
     void umnuZubehoer_Click() override {}

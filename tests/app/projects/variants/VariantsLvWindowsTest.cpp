@@ -43,15 +43,16 @@ public:
 
     void SetControler(Cls_Controler* c) override { AppControler = c; }
     void SetAppcontrolerToHelper() override {}
-    bool DatenBlattAusfuellen(const ReportRowValues& row, int16_t reportType) override {
-        Call call{row.name, reportType, {}, {}, {}, AppControler->UserData().b_NoCheckQ, false};
-        if (selection != nullptr) {
-            call.currentTyp = selection->value(QStringLiteral("typ")).toString();
-            if (selection->hasField(QStringLiteral("Betriebsart")))
-                call.currentMode = selection->value(QStringLiteral("Betriebsart")).toString();
-            RecordSet rows = selection->clone();
-            for (rows.moveFirst(); !rows.eof(); rows.moveNext())
-                call.typen << rows.value(QStringLiteral("typ")).toString();
+    bool DatenBlattAusfuellen(const UnitChoice& choice, int16_t reportType) override {
+        Call call{choice.designation, reportType, {}, {}, {}, AppControler->UserData().b_NoCheckQ, false};
+        if (choice.hasRow()) {
+            call.currentTyp = choice.value(QStringLiteral("typ")).toString();
+            call.currentMode = choice.value(QStringLiteral("Betriebsart")).toString();
+            int typ = -1;
+            for (int f = 0; f < choice.rows.fields.size(); ++f)
+                if (choice.rows.fields[f].name.compare(QStringLiteral("typ"), Qt::CaseInsensitive) == 0) typ = f;
+            for (const QVector<QVariant>& row : choice.rows.values)
+                call.typen << row.value(typ).toString();
         }
         call.windowSetIsOwn = window != nullptr && window->getData() == gridSet;
         calls.push_back(call);
@@ -400,12 +401,10 @@ TEST_F(LvWindows, CondenserDocumentReadsTheRowsOfItsMode) {
         if (c.mode == nullptr || !c.searched) EXPECT_EQ(call.currentMode, mode) << c.what;
         EXPECT_FALSE(call.noCheck) << c.what << ": the limits are back before the document";
         EXPECT_EQ(call.windowSetIsOwn, c.ownSetDuringCall) << c.what << messages().join(" | ").toStdString();
-        if (c.searched && !c.ownSetDuringCall) {
-            for (const QString& t : call.typen)
-                EXPECT_EQ(t, "CQV 2-02D") << c.what << ": only the unit's own rows";
-        } else {
-            EXPECT_EQ(call.typen.size(), rows.recordCount()) << c.what << ": the grid's rows";
-        }
+        // The document gets the unit's own rows, whichever set it was searched in.
+        EXPECT_FALSE(call.typen.isEmpty()) << c.what;
+        for (const QString& t : call.typen)
+            EXPECT_EQ(t, "CQV 2-02D") << c.what << ": only the unit's own rows";
         EXPECT_EQ(condenser->getData(), own) << c.what << ": the window's own result afterwards";
         EXPECT_EQ(condenser->currentRecord(), record) << c.what;
         EXPECT_FALSE(controller->UserData().b_NoCheckQ) << c.what;

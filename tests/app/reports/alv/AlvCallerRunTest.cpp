@@ -2,6 +2,7 @@
 // searches at once, the offer is made and saved, the answer names it with the unit's circuit
 // and the program ends.
 
+#include "ChoiceOfRow.h"
 #include "CallerRunFixture.h"
 #include "AlvWindowFixture.h"
 #include "ReportWindowFixtures.h"
@@ -37,7 +38,7 @@ TEST_F(CondenserCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEn
     ASSERT_NE(condenser, nullptr);
     ASSERT_TRUE(condenser->getData()) << boxTexts().toStdString();
     ASSERT_GT(condenser->getData()->Items().recordCount(), 0) << boxTexts().toStdString();
-    c.CallDatenblatt(D::I_VFL, D::I_ANGEBOTSBLATT);
+    c.CallDatenblatt(D::I_VFL, D::I_ANGEBOTSBLATT, testchoice::ofWindow(c, D::I_VFL));
     const auto open = FrmDatenblatt::openReportWindows();
     ASSERT_FALSE(open.empty()) << boxTexts().toStdString();
     FrmDatenblatt* form = open.back();
@@ -94,7 +95,7 @@ TEST_F(CondenserCallerRun, AnOlderWindowsHandBackAnswersItsOwnDocument) {
     };
     const auto offerOfRow = [&](int row) {
         condenser->DataGrid1()->setCurrentIndex(rows->index(row, 0));
-        c.CallDatenblatt(D::I_VFL, D::I_ANGEBOTSBLATT);
+        c.CallDatenblatt(D::I_VFL, D::I_ANGEBOTSBLATT, testchoice::ofWindow(c, D::I_VFL));
         Made made;
         made.form = FrmDatenblatt::openReportWindows().back();
         const auto record = std::dynamic_pointer_cast<Cls_AlvReportdata>(c.reportData(D::I_VFL));

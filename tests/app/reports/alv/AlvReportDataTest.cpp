@@ -7,6 +7,8 @@
 
 #include "ProductRead.h"
 
+#include "core/model/NumberFormat.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -280,7 +282,7 @@ TEST_F(AlvData, CurrencyDiscountAndTaxTexts) {
         e.setRabattFaktor(test.discount);
         e.setSteuerFaktor(test.taxFactor);
         Cls_AlvReportdata d;
-        helper.HoleWaehrungsDaten(d, e);
+        helper.HoleWaehrungsDaten(d, e, frimo::parseLocaleNumber(e.RabattFaktor(), e.separators()));
         EXPECT_EQ(d.s_Waehrung, test.currency);
         EXPECT_EQ(d.s_Rabatt, test.rabatt);
         EXPECT_EQ(d.s_Steuer, test.steuer);

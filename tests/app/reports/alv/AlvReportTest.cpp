@@ -4,6 +4,7 @@
 // discount factor of 1 written otherwise, a price that is no number, an offer without a
 // dialog total, earlier report windows closed, page 2 after a real page break).
 
+#include "ChoiceOfRow.h"
 #include "AlvWindowFixture.h"
 #include "LanguageCheck.h"
 #include "PageOfField.h"
@@ -226,18 +227,12 @@ TEST_F(AlvReport, OfferWithoutDialogTotalPricesTheRow) {
     ASSERT_TRUE(choose("CQV 2-02D"));
     const double price = window->currentRowValue("preis").toDouble();
     ASSERT_GT(price, 0);
-    auto* model = qobject_cast<RecordSetModel*>(window->DataGrid1()->model());
-    RecordSet& rows = model->recordSet();
-    rows.moveToRowIndex(window->DataGrid1()->currentIndex().row());
     Cls_AlvReport report;
     report.SetControler(controller.get());
     report.SetAppcontrolerToHelper();
-    report.selection = &rows;
-    ReportRowValues values;
-    values.name = "CQV 2-02D";
-    values.GeraetePreis = price;
+    const UnitChoice choice = window->rowChoice();
     ReportWindow::defaultInstance().SetReportTypId(D::I_ANGEBOTSBLATT);
-    ASSERT_TRUE(report.DatenBlattAusfuellen(values, D::I_ANGEBOTSBLATT)) << messages().join(" | ").toStdString();
+    ASSERT_TRUE(report.DatenBlattAusfuellen(choice, D::I_ANGEBOTSBLATT)) << messages().join(" | ").toStdString();
     ReportDocument& doc = report.window()->document();
     const QString money = frimo::formatNumber(price, "###,##0.00", controller->GetEnvt().separators());
     EXPECT_EQ(fieldText(doc, "WGeraetePreis1"), money);

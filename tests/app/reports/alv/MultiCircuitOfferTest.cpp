@@ -3,6 +3,7 @@
 // circuits against golden dumps; the page-2 price block, terms and closing by the number of
 // accessory lines; discount and currency settings; the refused data sheet and price box.
 
+#include "ChoiceOfRow.h"
 #include "AlvWindowFixture.h"
 #include "CellFit.h"
 #include "DocumentDump.h"
@@ -213,7 +214,7 @@ TEST_F(CircuitsOffer, ADataSheetRequestIsRefused) {
     search(3);
     accessories();
     const auto before = FrmDatenblatt::openReportWindows().size();
-    window->CallDatenblatt(D::I_GERAETEBLATT);
+    window->CallDatenblatt(D::I_GERAETEBLATT, testchoice::ofWindow(*controller, D::I_VFL));
     EXPECT_EQ(FrmDatenblatt::openReportWindows().size(), before);
     EXPECT_TRUE(shown(Cls_Alv_2Report::I_MsgKeinDatenblatt)) << messages().join(" | ").toStdString();
     // The window offers no unit data sheet for several circuits, and again for one.

@@ -327,7 +327,7 @@ class PageNoteReport : public Cls_LineReport {
 public:
     PageNoteReport()
         : Cls_LineReport(std::make_unique<Cls_LineReportHelper>(Cls_LineReportHelper::EditableFields{})) {}
-    bool DatenBlattAusfuellen(const ReportRowValues&, int16_t) override { return true; }
+    bool DatenBlattAusfuellen(const UnitChoice&, int16_t) override { return true; }
     using Cls_LineReport::seitenAngabe;
 };
 

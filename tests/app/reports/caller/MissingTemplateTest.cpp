@@ -2,6 +2,7 @@
 // condensers of several circuits, before anything is read, filled or shown: the user is told
 // which file, no report window opens and no record is handed on.
 
+#include "ChoiceOfRow.h"
 #include "MessageBoxRecorder.h"
 #include "ControllerStart.h"
 
@@ -84,7 +85,6 @@ TEST_F(MissingTemplate, EveryLineStopsTheRequestAndNamesTheFile) {
     for (const auto& l : lines) {
         std::unique_ptr<Cls_Controler> controller;
         ASSERT_NO_FATAL_FAILURE(startController(controller, D::I_Sp_D));
-        RecordSet rows;
         for (const int16_t type : l.types) {
             SCOPED_TRACE(::testing::Message() << l.name << ", type " << type);
             MessageBoxRecorder boxes;
@@ -95,10 +95,8 @@ TEST_F(MissingTemplate, EveryLineStopsTheRequestAndNamesTheFile) {
                 const std::unique_ptr<LineReport> report = l.make(type == D::I_GERAETEBLATT);
                 report->SetControler(controller.get());
                 report->SetAppcontrolerToHelper();
-                report->selection = &rows;
-                ReportRowValues values;
-                values.name = QStringLiteral("QX 2-04A");
-                EXPECT_FALSE(report->DatenBlattAusfuellen(values, type));
+                EXPECT_FALSE(report->DatenBlattAusfuellen(
+                    testchoice::designationOnly(l.line, QStringLiteral("QX 2-04A")), type));
             }
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             ASSERT_EQ(boxes.boxes.size(), 1);

@@ -13,8 +13,12 @@
 #include "ReportDocument.h"
 
 #include "core/model/DocumentDate.h"
+#include "core/LineReport.h"
+#include "core/ReportWindow.h"
+#include "core/UnitChoice.h"
 #include "core/VariantsDialog.h"
 #include "projectdata/Cls_ProjectPos.h"
+#include "projectdata/SelectionPosition.h"
 #include "projects/Cls_ProjectControler.h"
 #include "projects/FrmProject.h"
 #include "reports/alv/AlvReports.h"
@@ -221,6 +225,72 @@ TEST_F(ChosenUnit, EveryLinesDocumentsAndPositionReadAsTheUserChoseTheUnitInSiAn
             ASSERT_NE(pos, nullptr) << messages().join(" | ").toStdString();
             docdump::expectGolden(name + "_position", positionDump(*pos));
             if (s.units == 2) {
+                ASSERT_NO_FATAL_FAILURE(chooseUnits(l.unitsEntry, 1));
+            }
+        }
+    }
+}
+
+// The value a grid row makes, with no dialog: its numbers are SI whatever the grid shows, the
+// project position takes them as they are (a position once kept a US row's Btu/h as kW), and
+// each line's data sheet and offer are made of it alone.
+TEST_F(ChosenUnit, ARowsChoiceWithoutADialogHoldsSiAndGivesThePositionAndEveryLinesDocuments) {
+    for (const LineCase& l : kLines) {
+        std::optional<double> capacityInSi;
+        for (const int16_t units : {int16_t(1), int16_t(2)}) {
+            SCOPED_TRACE(QString("%1, unit system %2").arg(l.name).arg(units).toStdString());
+            ASSERT_NO_FATAL_FAILURE(open(l.line, D::I_Sp_D));
+            demoDuty();
+            if (units == 2) {
+                ASSERT_NO_FATAL_FAILURE(chooseUnits(l.unitsEntry, 2));
+            }
+            window->mnu_item_Berechnen_Click();
+            ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+            selectGridRow(chosenRow());
+            const UnitChoice choice = window->rowChoice();
+            ASSERT_TRUE(choice.hasRow());
+            EXPECT_EQ(choice.line, l.line);
+            EXPECT_TRUE(choice.lines.isEmpty());
+            EXPECT_EQ(choice.value("typ").toString(), window->currentRowValue("typ").toString());
+            const double shown = window->currentRowValue("Leistung").toDouble();
+            const double si = choice.value("Leistung").toDouble();
+            ASSERT_GT(si, 0);
+            if (units == 1) {
+                EXPECT_EQ(si, shown);
+            } else {
+                EXPECT_NEAR(si, window->currentRowValueSI("Leistung").toDouble(), 1e-9 * si);
+                EXPECT_GT(shown, 3 * si) << "the grid shows Btu/h";
+            }
+
+            const std::shared_ptr<Cls_ProjectPos> pos = positionFromRow(choice, *controller);
+            ASSERT_NE(pos, nullptr);
+            EXPECT_EQ(pos->TypName, choice.value("typ").toString());
+            EXPECT_EQ(pos->Produktlinie, l.line);
+            ASSERT_TRUE(pos->Leistung);
+            EXPECT_EQ(*pos->Leistung, si);
+            // The same duty rated in either system: the same capacity in kW.
+            if (capacityInSi) {
+                EXPECT_NEAR(si, *capacityInSi, 0.01 * *capacityInSi);
+            } else {
+                capacityInSi = si;
+            }
+
+            for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+                closeReports();
+                ReportWindow::defaultInstance().SetViewActiveId(l.line);
+                ReportWindow::defaultInstance().SetReportTypId(type);
+                std::unique_ptr<LineReport> report = frimo::components().lineReport[l.line]();
+                ASSERT_NE(report, nullptr);
+                report->SetControler(controller.get());
+                report->SetAppcontrolerToHelper();
+                EXPECT_TRUE(report->DatenBlattAusfuellen(choice, type))
+                    << type << ": " << messages().join(" | ").toStdString();
+                const std::vector<FrmDatenblatt*> open = FrmDatenblatt::openReportWindows();
+                ASSERT_FALSE(open.empty()) << type;
+                EXPECT_TRUE(open.back()->document().text().contains(choice.value("typ").toString().trimmed())) << type;
+            }
+            closeReports();
+            if (units == 2) {
                 ASSERT_NO_FATAL_FAILURE(chooseUnits(l.unitsEntry, 1));
             }
         }

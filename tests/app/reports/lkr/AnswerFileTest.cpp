@@ -2,6 +2,7 @@
 // writer's refusals, and the whole caller run (parameter file in, search, offer saved, answer
 // written over the parameter file, program ended) with the failures that keep the program open.
 
+#include "ChoiceOfRow.h"
 #include "CallerRunFixture.h"
 #include "DxReportFixture.h"
 #include "MessageBoxRecorder.h"
@@ -368,7 +369,7 @@ protected:
         if (dx == nullptr || !dx->getData()) return nullptr;
         dx->getData()->Items().move(0);
         article = dx->getData()->Items().value(QStringLiteral("typ")).toString();
-        c.CallDatenblatt(D::I_LKR, D::I_ANGEBOTSBLATT);
+        c.CallDatenblatt(D::I_LKR, D::I_ANGEBOTSBLATT, testchoice::ofWindow(c, D::I_LKR));
         const auto open = FrmDatenblatt::openReportWindows();
         if (open.empty()) return nullptr;
         FrmDatenblatt* form = open.back();

@@ -4,6 +4,7 @@
 // and a dump of a filled document (every field with its text and editability, every cell of
 // the tables the reports address) that tests compare with golden files.
 
+#include "ChoiceOfRow.h"
 #include "DocumentDump.h"
 #include "DxWindowFixture.h"
 #include "StandInVariants.h"
@@ -100,23 +101,13 @@ protected:
     FrmDatenblatt* report(int row, int16_t type, VariantsDialog* dialog) {
         RecordSet& set = items();
         set.move(row);
-        ReportRowValues values;
-        values.name = set.value(QStringLiteral("typ")).toString();
-        values.GeraetePreis = set.value(QStringLiteral("preis")).toDouble();
-        values.t0hber = set.value(QStringLiteral("tohber")).toDouble();
-        values.t0hein = set.value(QStringLiteral("tohein")).toDouble();
-        values.dt1_td = set.value(QStringLiteral("DT1_TD")).toDouble();
-        values.Kaeltelstg1 = set.value(QStringLiteral("Leistung")).toDouble();
-        values.DrehZahl = int16_t(qRound(set.value(QStringLiteral("drehzahl")).toDouble()));
-        values.berechTempDiff = values.dt1_td;
+        const UnitChoice choice = testchoice::ofCurrentRow(*window, set, dialog);
         ReportWindow::defaultInstance().SetViewActiveId(Cls_Definitions::I_LKR);
         ReportWindow::defaultInstance().SetReportTypId(type);
         Cls_LKDReport dx;
         dx.SetControler(controller.get());
         dx.SetAppcontrolerToHelper();
-        dx.ViewVarianten = dialog;
-        dx.selection = &set;
-        const bool done = dx.DatenBlattAusfuellen(values, type);
+        const bool done = dx.DatenBlattAusfuellen(choice, type);
         missing = dx.helper().missingFields();
         record = dx.record();
         return done ? dx.window() : nullptr;

@@ -11,6 +11,7 @@
 #include "ShadowTables.h"
 #include "ThreeKeyUnit.h"
 #include "UnitLabels.h"
+#include "core/model/NumberFormat.h"
 #include "core/db/Cls_Persistent.h"
 #include "selection/Pictures.h"
 
@@ -626,7 +627,7 @@ TEST_F(DxReport, CurrencyDiscountAndTaxTexts) {
         e.setSteuerFaktor(QLatin1String(c.taxFactor));
         e.setSteuer(QLatin1String(c.tax));
         Cls_LKDReportdata data;
-        helper.HoleWaehrungsDaten(data, e);
+        helper.HoleWaehrungsDaten(data, e, frimo::parseLocaleNumber(e.RabattFaktor(), e.separators()));
         EXPECT_EQ(data.s_Rabatt, QString::fromUtf8(c.rabatt));
         EXPECT_EQ(data.s_Steuer, QString::fromUtf8(c.steuer));
     }

@@ -3,6 +3,7 @@
 // on one line, and the whole caller run (parameter file in, search, offer saved, answer written
 // over the parameter file, program ended).
 
+#include "ChoiceOfRow.h"
 #include "BrineWindowFixture.h"
 #include "CallerRunFixture.h"
 #include "ReportWindowFixtures.h"
@@ -162,7 +163,7 @@ TEST_F(BrineCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded)
     ASSERT_NE(brine, nullptr);
     ASSERT_TRUE(brine->getData()) << messages().join(" | ").toStdString();
     brine->getData()->Items().move(0);
-    c.CallDatenblatt(D::I_LKS, D::I_ANGEBOTSBLATT);
+    c.CallDatenblatt(D::I_LKS, D::I_ANGEBOTSBLATT, testchoice::ofWindow(c, D::I_LKS));
     const auto open = FrmDatenblatt::openReportWindows();
     ASSERT_FALSE(open.empty()) << messages().join(" | ").toStdString();
     FrmDatenblatt* form = open.back();

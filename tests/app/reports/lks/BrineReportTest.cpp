@@ -5,6 +5,7 @@
 // than the name, connection sizes converted without their unit, a two-circuit connection
 // splitting its answer line).
 
+#include "ChoiceOfRow.h"
 #include "BrineWindowFixture.h"
 #include "ElectricDefrost.h"
 #include "LanguageCheck.h"
@@ -33,6 +34,8 @@
 #include "reports/lks/LksReports.h"
 #include "selection/variants/Cls_Var_Zub.h"
 #include "selection/variants/Form_Varianten.h"
+
+#include "core/model/NumberFormat.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -135,18 +138,13 @@ protected:
         RecordSet& set = items();
         set.move(row);
         if (xChanged) set.setValue(QStringLiteral("XChanged"), true);
-        ReportRowValues values;
-        values.name = set.value(QStringLiteral("typ")).toString();
-        values.GeraetePreis = set.value(QStringLiteral("preis")).toDouble();
-        values.DrehZahl = int16_t(qRound(set.value(QStringLiteral("drehzahl")).toDouble()));
+        const UnitChoice choice = testchoice::ofCurrentRow(*window, set, dialog);
         ReportWindow::defaultInstance().SetViewActiveId(D::I_LKS);
         ReportWindow::defaultInstance().SetReportTypId(type);
         Report brine;
         brine.SetControler(controller.get());
         brine.SetAppcontrolerToHelper();
-        brine.ViewVarianten = dialog;
-        brine.selection = &set;
-        const bool done = brine.DatenBlattAusfuellen(values, type);
+        const bool done = brine.DatenBlattAusfuellen(choice, type);
         missing = brine.helper().missingFields();
         record = brine.record();
         if (xChanged) set.setValue(QStringLiteral("XChanged"), false);
@@ -659,10 +657,7 @@ TEST_F(BrineReport, FourOptionalDimensionsPutTheGeDimensionsOnALineOfTheirOwn) {
     Cls_LKSReport brine;
     brine.SetControler(controller.get());
     brine.SetAppcontrolerToHelper();
-    brine.selection = &items();
-    ReportRowValues values;
-    values.name = items().value(QStringLiteral("typ")).toString();
-    ASSERT_TRUE(brine.DatenBlattAusfuellen(values, D::I_GERAETEBLATT));
+    ASSERT_TRUE(brine.DatenBlattAusfuellen(testchoice::ofCurrentRow(*window, items()), D::I_GERAETEBLATT));
     for (int count : {3, 4}) {
         SCOPED_TRACE(count);
         auto d = brine.record();
@@ -1108,7 +1103,7 @@ TEST_F(BrineReport, CurrencyDiscountAndTaxTexts) {
         e.setRabattFaktor(QLatin1String(c.discount));
         e.setSteuerFaktor(QLatin1String(c.taxFactor));
         Cls_LKSReportdata data;
-        helper.HoleWaehrungsDaten(data, e);
+        helper.HoleWaehrungsDaten(data, e, frimo::parseLocaleNumber(e.RabattFaktor(), e.separators()));
         EXPECT_EQ(data.s_Rabatt, QString::fromUtf8(c.rabatt));
         EXPECT_EQ(data.s_Steuer, QString::fromUtf8(c.steuer));
     }

@@ -1,5 +1,6 @@
 // A caller start of the pump-circulation line from its parameter file to the answer: the window
 // searches at once, the offer is made and saved, the answer names it and the program ends.
+#include "ChoiceOfRow.h"
 #include "CallerRunFixture.h"
 #include "PumpWindowFixture.h"
 #include "ReportWindowFixtures.h"
@@ -37,7 +38,7 @@ TEST_F(PumpCallerRun, ParameterFileInSearchOfferSavedAnswerWrittenProgramEnded) 
     ASSERT_NE(pump, nullptr);
     ASSERT_TRUE(pump->getData()) << messages().toStdString();
     pump->getData()->Items().move(0);
-    c.CallDatenblatt(D::I_LKP, D::I_ANGEBOTSBLATT);
+    c.CallDatenblatt(D::I_LKP, D::I_ANGEBOTSBLATT, testchoice::ofWindow(c, D::I_LKP));
     const auto open = FrmDatenblatt::openReportWindows();
     ASSERT_FALSE(open.empty()) << messages().toStdString();
     FrmDatenblatt* form = open.back();

@@ -15,6 +15,7 @@
 #include "ReportDocument.h"
 
 #include "Cls_LineReportHelper.h"
+#include "core/UnitChoice.h"
 #include "core/Cls_Configurator.h"
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
@@ -124,7 +125,10 @@ protected:
         // The search hands the window its values in the user's unit system.
         Cls_Units units;
         units.init(controller->GetEnvt());
-        if (controller->GetEnvt().getUnitSystemID() == 2) units.setNewUnitValuesPersis(*set);
+        if (controller->GetEnvt().getUnitSystemID() == 2) {
+            units.setNewUnitValuesPersis(*set);
+            set->unitSystemId = units.unitSystemId();
+        }
         items().setSort(QStringLiteral("preis asc"));
         ASSERT_GT(items().recordCount(), 2);
     }
@@ -163,11 +167,8 @@ protected:
     FrmDatenblatt* report(int row, int16_t type, VariantsDialog* dialog) {
         RecordSet& s = items();
         s.move(row);
-        ReportRowValues values;
-        values.name = s.value(QStringLiteral("typ")).toString();
-        values.GeraetePreis = s.value(QStringLiteral("preis")).toDouble();
-        values.Kaeltelstg1 = s.value(QStringLiteral("Qo")).toDouble();
-        values.DrehZahl = int16_t(qRound(s.value(QStringLiteral("drehzahl")).toDouble()));
+        UnitChoice choice = UnitChoice::ofRow(D::I_LKP, s, s.currentRowIndex(), *set, controller->Envirement());
+        if (dialog != nullptr) dialog->addChoice(choice);
         ReportWindow::defaultInstance().SetViewActiveId(D::I_LKP);
         ReportWindow::defaultInstance().SetReportTypId(type);
         auto made = frimo::components().lineReport[D::I_LKP]();
@@ -175,9 +176,7 @@ protected:
         if (plk == nullptr) return nullptr;
         plk->SetControler(controller.get());
         plk->SetAppcontrolerToHelper();
-        plk->ViewVarianten = dialog;
-        plk->selection = &s;
-        const bool done = plk->DatenBlattAusfuellen(values, type);
+        const bool done = plk->DatenBlattAusfuellen(choice, type);
         missing = plk->helper().missingFields();
         record = plk->record();
         pictures = plk->missingPictures();

@@ -18,6 +18,8 @@
 #include "ReportPdf.h"
 #include "UnitTexts.h"
 
+#include "core/model/NumberFormat.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -80,7 +82,7 @@ void chooseAllRows(StandInVariants& dialog) {
         dialog.edit(row.price, QStringLiteral("%1,00").arg(n * 10));
     }
     dialog.edit("txtSonstiges", "Sonderlackierung");
-    dialog.edit("tf_sonstigespreis", "5,00");
+    dialog.edit("tf_sonstigesPreis", "5,00");
     dialog.edit("tf_GeraetPreis", "1.000,00");
     dialog.edit("tf_GesamtPreis", "3.315,00");
 }
@@ -346,11 +348,11 @@ TEST_F(PlkReport, HelperTexts) {
     e.setRabattFaktor("0,875");
     e.setSteuer("MwSt.");
     e.setSteuerFaktor("0");
-    h.HoleWaehrungsDaten(d, e);
+    h.HoleWaehrungsDaten(d, e, frimo::parseLocaleNumber(e.RabattFaktor(), e.separators()));
     EXPECT_EQ(d.s_Rabatt, " incl. 12,50 % Rabatt");
     EXPECT_EQ(d.s_Steuer, "zzgl. MwSt.");
     e.setWaehrung("");
-    h.HoleWaehrungsDaten(d, e);
+    h.HoleWaehrungsDaten(d, e, frimo::parseLocaleNumber(e.RabattFaktor(), e.separators()));
     EXPECT_EQ(d.s_Rabatt, "");
     EXPECT_EQ(d.s_Steuer, "");
 

@@ -4,6 +4,7 @@
 // a dialog total, a discount factor written "1,0", energy class and pressure category from the
 // chosen row, the brine flow's unit, a short brine name, a missing fan diameter, drawing or unit).
 
+#include "ChoiceOfRow.h"
 #include "SrkReportFixture.h"
 #include "FifoGuard.h"
 #include "LanguageCheck.h"
@@ -347,7 +348,7 @@ TEST_F(SrkReport, HelperTurnsTheRecordIntoTexts) {
         e.setRabattFaktor(QLatin1String(m.discount));
         e.setSteuerFaktor(QLatin1String(m.tax));
         Cls_SrkReportdata r;
-        h.HoleWaehrungsDaten(r, e);
+        h.HoleWaehrungsDaten(r, e, frimo::parseLocaleNumber(e.RabattFaktor(), e.separators()));
         EXPECT_EQ(r.s_Rabatt, QLatin1String(m.rabatt)) << m.currency << " " << m.discount;
         EXPECT_EQ(r.s_Steuer, QLatin1String(m.steuer)) << m.currency << " " << m.tax;
     }
@@ -658,12 +659,7 @@ TEST_F(SrkReport, EnergyClassAndPressureCategoryComeFromTheChosenRow) {
     Cls_SrkReport report;
     report.SetControler(controller.get());
     report.SetAppcontrolerToHelper();
-    report.ViewVarianten = dialog();
-    report.selection = &chosen;
-    ReportRowValues values;
-    values.name = chosen.value("Typ").toString();
-    values.GeraetePreis = chosen.value("Preis").toDouble();
-    ASSERT_TRUE(report.DatenBlattAusfuellen(values, D::I_GERAETEBLATT)) << messages().join(" | ").toStdString();
+    ASSERT_TRUE(report.DatenBlattAusfuellen(testchoice::ofCurrentRow(*window, chosen), D::I_GERAETEBLATT)) << messages().join(" | ").toStdString();
     ReportDocument& doc = report.window()->document();
     EXPECT_EQ(fieldText(doc, "WEEffizienz"), "A");
     EXPECT_TRUE(fieldText(doc, "Einstufung").contains("Kategorie 1 bei Fluidgruppe 2 mit"))
@@ -680,8 +676,9 @@ TEST_F(SrkReport, BrineFlowValueAndLabelShareTheirUnit) {
         double perRowUnit; ///< document units per unit of the row
     } cases[] = {{1, "VS [m³/h]", 1.0}, {2, "VS [gpm]", 1.0}};
     for (const auto& c : cases) {
-        controller->Envirement().setUnitsystemID(c.system);
-        search();
+        // The duty typed in the units of the system, so that the grid's rows stand in them.
+        search("60", c.system);
+        ASSERT_EQ(window->getData()->unitSystemId, c.system) << messages().join(" | ").toStdString();
         const double shown = window->currentRowValue("VC").toDouble();
         ASSERT_GT(shown, 0);
         openDialog();

@@ -247,7 +247,7 @@ TEST(FrmDatenblatt, HandBackButtonOnlyInCallerMode) {
 TEST(FrmDatenblatt, ReportTypeAndViewComeFromTheDefaultInstance) {
     Cls_Controler controller;
     // What the controller sets for a data sheet or offer is what every report window answers.
-    controller.CallDatenblatt(D::I_VFL, D::I_ANGEBOTSBLATT);
+    controller.CallDatenblatt(D::I_VFL, D::I_ANGEBOTSBLATT, UnitChoice{});
     EXPECT_EQ(FrmDatenblatt::defaultInstance().AppControler, &controller);
     Window summary(controller, 0, D::I_PRZU);
     EXPECT_EQ(summary.form.GetReportTypId(), D::I_ANGEBOTSBLATT);
@@ -257,7 +257,7 @@ TEST(FrmDatenblatt, ReportTypeAndViewComeFromTheDefaultInstance) {
     EXPECT_EQ(controller.GetReportTypId(), D::I_GERAETEBLATT);
     {
         Cls_Controler gone;
-        gone.CallDatenblatt(D::I_LKS, D::I_GERAETEBLATT);
+        gone.CallDatenblatt(D::I_LKS, D::I_GERAETEBLATT, UnitChoice{});
     }
     EXPECT_EQ(FrmDatenblatt::defaultInstance().AppControler, nullptr);
     FrmDatenblatt::defaultInstance() = {};

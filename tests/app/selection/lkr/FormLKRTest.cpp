@@ -2,6 +2,7 @@
 // libraries: the input checks, the defrost hint, the stored values, the search and its result,
 // the CSV export, and what a failing search leaves behind.
 
+#include "ChoiceOfRow.h"
 #include "CaptionCheck.h"
 #include "DxWindowFixture.h"
 #include "ResultDropCheck.h"
@@ -1147,7 +1148,7 @@ TEST_F(DxWindow, AfterAHeaderSortTheDataSheetRowIsTheRowShown) {
     ASSERT_NE(window->getData(), nullptr);
     for (int row = 0; row < model->rowCount(); ++row) {
         grid->setCurrentIndex(model->index(row, 0));
-        controller->CallDatenblatt(D::I_LKR, D::I_GERAETEBLATT);
+        controller->CallDatenblatt(D::I_LKR, D::I_GERAETEBLATT, testchoice::ofWindow(*controller, D::I_LKR));
         EXPECT_EQ(window->getData()->Items().value("typ").toString(),
                   model->data(model->index(row, 0)).toString())
             << "row " << row;

@@ -1200,9 +1200,9 @@ TEST_F(BrineWindow, TheCircuitPageOffersTheCoilsCountsAndTheDocumentRoutineKeeps
     EXPECT_EQ(controller->ViewDlgZu()->ViewActiveId, D::I_LKS);
 
     window->setCurrentRecord(gridModel()->rowIndex(2));
-    window->CallDatenblatt(D::I_GERAETEBLATT);
+    window->CallDatenblatt(D::I_GERAETEBLATT, window->rowChoice());
     EXPECT_EQ(window->DgridRowAct(), 3);
-    EXPECT_EQ(gi_Drehzahl, window->currentRowValue("drehzahl").toInt());
+    EXPECT_EQ(window->rowChoice().speed, window->currentRowValue("drehzahl").toInt());
     EXPECT_FALSE(window->menuAction("mnu_item_Berechnen")->isEnabled());
     // The document entries of the menu and of the grid's context menu stand open, as in the
     // other lines.

@@ -2,6 +2,7 @@
 // caller values, its checks, the search and its result, the row commands with their checks and
 // the document and project roads, the circuit-count change.
 
+#include "ChoiceOfRow.h"
 #include "CircuitListStandIns.h"
 #include "GridSortCheck.h"
 #include "PositionTiersCheck.h"
@@ -805,8 +806,7 @@ struct Recorder {
     QList<VariantsDialog::UnitRequest> units;
     QStringList presses;
     QList<int16_t> reportTypes;
-    QList<ReportRowValues> reportRows;
-    QStringList reportRowTypes;
+    QList<UnitChoice> reportRows;
     bool fillFails = false;
 };
 
@@ -828,11 +828,11 @@ public:
     }
     void btn_Geraete_Datenblatt_Click() override {
         recorder().presses << "Datenblatt";
-        AppControler->CallDatenblatt(Cls_Definitions::I_LKP, Cls_Definitions::I_GERAETEBLATT);
+        AppControler->CallDatenblatt(Cls_Definitions::I_LKP, Cls_Definitions::I_GERAETEBLATT, testchoice::ofWindow(*AppControler, Cls_Definitions::I_LKP));
     }
     void btn_Angebots_Datenblatt_Click() override {
         recorder().presses << "Angebot";
-        AppControler->CallDatenblatt(Cls_Definitions::I_LKP, Cls_Definitions::I_ANGEBOTSBLATT);
+        AppControler->CallDatenblatt(Cls_Definitions::I_LKP, Cls_Definitions::I_ANGEBOTSBLATT, testchoice::ofWindow(*AppControler, Cls_Definitions::I_LKP));
     }
     void Project_Uebernehmen() override {
         recorder().presses << QStringLiteral("Projekt:%1").arg(AppControler->b_copyProjectPLK);
@@ -846,10 +846,9 @@ class RecordingReport : public LineReport {
 public:
     void SetControler(Cls_Controler* controller) override { AppControler = controller; }
     void SetAppcontrolerToHelper() override {}
-    bool DatenBlattAusfuellen(const ReportRowValues& row, int16_t reportType) override {
+    bool DatenBlattAusfuellen(const UnitChoice& choice, int16_t reportType) override {
         recorder().reportTypes << reportType;
-        recorder().reportRows << row;
-        recorder().reportRowTypes << (selection != nullptr ? selection->value("Typ").toString() : QString());
+        recorder().reportRows << choice;
         return true;
     }
 };
@@ -906,13 +905,14 @@ TEST_F(PumpRowCommands, TheDataSheetGoesThroughTheDialogToTheLinesReport) {
     EXPECT_EQ(unit.s_Artnr_Var, variant);
     EXPECT_EQ(recorder().presses, QStringList{"Datenblatt"});
     ASSERT_EQ(recorder().reportTypes, QList<int16_t>{D::I_GERAETEBLATT});
-    EXPECT_EQ(recorder().reportRows[0].name, typ);
-    EXPECT_EQ(recorder().reportRowTypes[0], typ);
-    EXPECT_DOUBLE_EQ(recorder().reportRows[0].GeraetePreis, window->currentRowValue("Preis").toDouble());
-    EXPECT_DOUBLE_EQ(recorder().reportRows[0].Kaeltelstg1, window->currentRowValue("Leistung").toDouble());
-    EXPECT_EQ(recorder().reportRows[0].DrehZahl, window->currentRowValue("Drehzahl").toInt());
+    const UnitChoice& chosen = recorder().reportRows[0];
+    EXPECT_EQ(chosen.line, D::I_LKP);
+    EXPECT_EQ(chosen.designation, typ);
+    EXPECT_EQ(chosen.value("Typ").toString(), typ);
+    EXPECT_DOUBLE_EQ(chosen.value("Preis").toDouble(), window->currentRowValueSI("Preis").toDouble());
+    EXPECT_DOUBLE_EQ(chosen.value("Leistung").toDouble(), window->currentRowValueSI("Leistung").toDouble());
+    EXPECT_EQ(chosen.speed, window->currentRowValue("Drehzahl").toInt());
     EXPECT_EQ(window->DgridRowAct(), 3);
-    EXPECT_EQ(g_Drehzahl, window->currentRowValue("Drehzahl").toInt());
     EXPECT_EQ(notices, 0);
     EXPECT_FALSE(window->menuAction("mnu_item_Berechnen")->isEnabled());
     EXPECT_TRUE(window->menuAction("mnu_Datenblatt")->isEnabled());

@@ -755,6 +755,28 @@ TEST_F(DryCoolerResults, ACircuitChangeRatesTheRowInPlaceAndKeepsItsOtherFields)
     EXPECT_FALSE(controller->UserData().b_NoCheckQ);
 }
 
+// The rows of a circuit change stand in the unit system the grid's rows were found in, even when
+// the system in force is another (the grid not yet converted): its numbers were once taken for
+// US numbers, rated as such and shown as nonsense.
+TEST_F(DryCoolerResults, ACircuitChangeRatesTheRowInTheUnitsItsRowsStandIn) {
+    const int x = window->currentRowValue("X").toInt();
+    const int16_t other = int16_t(x > 2 ? x - 1 : x + 1);
+    window->Xcalc(other);
+    const double capacity = window->currentRowValue("Leistung").toDouble();
+    const double flow = window->currentRowValue("VC").toDouble();
+    const double airOut = window->currentRowValue("tL2").toDouble();
+    ASSERT_GT(capacity, 0);
+    window->Xcalc(int16_t(x));
+    ASSERT_EQ(window->getData()->unitSystemId, 1);
+    controller->Envirement().setUnitsystemID(2);
+    window->Xcalc(other);
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();
+    EXPECT_EQ(window->getData()->unitSystemId, 1);
+    EXPECT_NEAR(window->currentRowValue("Leistung").toDouble(), capacity, 1e-6 * capacity);
+    EXPECT_NEAR(window->currentRowValue("VC").toDouble(), flow, 1e-6 * flow);
+    EXPECT_NEAR(window->currentRowValue("tL2").toDouble(), airOut, 1e-4);
+}
+
 // The search chose each row's circuit count; another count and back shows the search's numbers
 // again (the rating once followed the capacity it started from, and the search started each
 // count from the one before).
@@ -1032,7 +1054,7 @@ TEST_F(DryCoolerResults, DocumentsAndTheProjectGoThroughTheDialogsButtons) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->calls, (QStringList{"Geraete", "Angebot", "Projekt"}));
     // No document of this line yet: the dialog's document road ends at the window, which keeps the row.
-    window->CallDatenblatt(D::I_GERAETEBLATT);
+    window->CallDatenblatt(D::I_GERAETEBLATT, window->rowChoice());
     EXPECT_EQ(window->DgridRowAct(), window->DataGrid1()->currentIndex().row() + 1);
 }
 
