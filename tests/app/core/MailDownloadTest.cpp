@@ -341,6 +341,7 @@ TEST_F(Download, ASuccessfulDownloadReplacesTheFileAndLogsEachStep) {
     target = dir.filePath("local/velgo_update.zip");
     writeFile(target, "the old update");
     open();
+    EXPECT_EQ(window->windowTitle(), "Download von Velgo");
     EXPECT_EQ(window->internetProp().I_Port, port);
     EXPECT_EQ(window->internetProp().S_WWWPwd, "plovent");
     ASSERT_TRUE(runTransfer());

@@ -183,6 +183,7 @@ TEST_F(ProjectDialogs, OpenProjectListsAndOpens) {
             "'B-1')");
     FrmLoadProject dialog(*projects);
     dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Auswahl von Kundenprojekten");
     EXPECT_TRUE(dialog.dgrProjekt->isColumnHidden(0));
     ASSERT_EQ(dialog.model()->rowCount(), 2);
     EXPECT_EQ(dialog.model()->headerData(1, Qt::Horizontal).toString(), "Angebots-Nr.");

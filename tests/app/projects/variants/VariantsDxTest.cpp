@@ -78,6 +78,7 @@ TEST_F(DxVariants, TheAccessoryCommandShowsTheRowsUnit) {
     ASSERT_FALSE(typ.isEmpty());
     window->menuAction("umnuZubehoer")->trigger();
     EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), "Varianten und Zubehör");
     EXPECT_EQ(dialog->unitDesignation(), typ);
     if (const QString dir = qEnvironmentVariable("FRIMO_GRAB_DIR"); !dir.isEmpty())
         dialog->grab().save(dir + "/variants-dialog.png");

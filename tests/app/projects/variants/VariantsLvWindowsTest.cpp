@@ -175,6 +175,7 @@ TEST_F(LvWindows, CondenserAccessoriesToTheProject) {
     ASSERT_FALSE(prokoLg1.toString().isEmpty()) << "the demo unit has cost figures";
     condenser->menuAction("umnuZubehoer")->trigger();
     ASSERT_TRUE(dialog->isVisible()) << messages().join(" | ").toStdString();
+    EXPECT_EQ(dialog->windowTitle(), "Varianten und Zubehör");
     EXPECT_EQ(field("tf_geraet"), "CQV 2-02D");
     EXPECT_FALSE(field("tf_geraetV").isEmpty());
     EXPECT_TRUE(condenser->DataGrid1()->isVisible());
