@@ -765,7 +765,9 @@ TEST_F(Mail, TheDownloadWindowsButtonsAreInTheProgramsLanguage) {
         FrmFTP window(*controller);
         EXPECT_EQ(window.btnAbbrechen->text(), controller->LoadString(1362)) << language;
         EXPECT_EQ(window.BtnStart->text(), controller->LoadString(2166)) << language;
-        if (language != 1) EXPECT_NE(window.btnAbbrechen->text(), "Abbrechen") << language;
+        if (language != 1) {
+            EXPECT_NE(window.btnAbbrechen->text(), "Abbrechen") << language;
+        }
     }
 }
 

@@ -245,7 +245,9 @@ TEST_F(ProjectDialogs, OpenProjectItemsStandInTheDesignLayout) {
         {dialog.BtnBreak, "BtnBreak", 4680, 2580, 1500, 400},
     };
     for (const auto& i : items) {
-        if (i.name != nullptr) EXPECT_EQ(i.item->objectName(), i.name);
+        if (i.name != nullptr) {
+            EXPECT_EQ(i.item->objectName(), i.name);
+        }
         EXPECT_EQ(i.item->geometry(), frimo::twipsRect(i.left, i.top, i.width, i.height, i.item))
             << i.item->objectName().toStdString() << " " << i.left << "," << i.top;
     }

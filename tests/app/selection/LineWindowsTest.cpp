@@ -190,7 +190,9 @@ TEST_F(LineWindows, AChangeOfUnitSystemConvertsTheStripAndItsStoredValues) {
     for (const UnitCase& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(open(c.view));
-        if (c.prepare) ASSERT_NO_FATAL_FAILURE(c.prepare(window->panel(0)));
+        if (c.prepare) {
+            ASSERT_NO_FATAL_FAILURE(c.prepare(window->panel(0)));
+        }
         QList<int16_t> ids;
         QList<QLineEdit*> fields = unitBoxes(&ids);
         ASSERT_GE(fields.size(), c.typed.size());
