@@ -400,8 +400,9 @@ TEST_F(DxVariants, AFanChangedAndChangedBackKeepsTheSpeedTheUserChose) {
     EXPECT_EQ(rowTyp(), typ);
     EXPECT_EQ(window->currentRowValue("drehzahl").toDouble(), chosenSpeed.toDouble())
         << "the other fan turned at " << otherFanSpeed.toDouble();
-    if (chosenCapacity.isValid())
+    if (chosenCapacity.isValid()) {
         EXPECT_NEAR(window->currentRowValue("Leistung").toDouble(), chosenCapacity.toDouble(), 1e-6);
+    }
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 }
 

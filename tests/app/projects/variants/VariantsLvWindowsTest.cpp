@@ -398,7 +398,9 @@ TEST_F(LvWindows, CondenserDocumentReadsTheRowsOfItsMode) {
         ASSERT_EQ(RecordingReport::calls.size(), 1u) << c.what << messages().join(" | ").toStdString();
         const RecordingReport::Call& call = RecordingReport::calls[0];
         EXPECT_EQ(call.currentTyp, "CQV 2-02D") << c.what;
-        if (c.mode == nullptr || !c.searched) EXPECT_EQ(call.currentMode, mode) << c.what;
+        if (c.mode == nullptr || !c.searched) {
+            EXPECT_EQ(call.currentMode, mode) << c.what;
+        }
         EXPECT_FALSE(call.noCheck) << c.what << ": the limits are back before the document";
         EXPECT_EQ(call.windowSetIsOwn, c.ownSetDuringCall) << c.what << messages().join(" | ").toStdString();
         if (c.searched && !c.ownSetDuringCall) {
