@@ -80,6 +80,30 @@ double round2(double value) {
     return std::round(value * 100.0) / 100.0;
 }
 
+/// Text id of the note that names how far the chosen series reach and suggests several units.
+constexpr int16_t kTextLargestCapacityReached = 3889;
+
+/// For a duty no unit reaches: the largest capacity a unit of the chosen series gave and a
+/// split of the duty over as many units of equal share as that takes, in the units on the
+/// screen; empty when no rated unit fell short of the duty.
+QString capacityReachNote(Cls_Controler& c, const Cls_ResultSet& set) {
+    const double largest = set.d_LargestCapacityShort;
+    const double asked = set.d_CapacityAsked;
+    if (!(largest > 0) || !(asked > largest)) return {};
+    const double units = std::ceil(asked / largest);
+    const frimo::Separators seps = c.Envirement().separators();
+    const QString format = c.LoadUnitFormat(Cls_Units::kUnitCapacity);
+    const auto capacity = [&](double si) {
+        const double shown = c.LoadUnitVal(si, Cls_Units::kUnitCapacity).toDouble();
+        const QString number = format.isEmpty() ? frimo::formatGeneral(shown, seps, 4)
+                                                : frimo::formatNumber(shown, format, seps);
+        // One line break must not part the number from its unit.
+        return number + QChar(0x00A0) + c.LoadUnit(QStringLiteral("#8#"));
+    };
+    return c.LoadString(kTextLargestCapacityReached)
+        .arg(capacity(largest), QString::number(units), capacity(asked / units));
+}
+
 /// Text ids of the message that names the user's limits that removed the units.
 constexpr int16_t kTextLimitsRemovedAll = 3480;
 constexpr int16_t kTextRemovedBySound = 3481;
@@ -290,6 +314,9 @@ void Cls_Controler::finishSearch(const SearchRequest& request, const std::shared
             int16_t id = set->b_AllRecDeleteByPower ? I_MsgKeinGeraetLeistung : I_MsgKeinGeraet;
             if (t == Cls_Definitions::I_LKR && UserData().Kaeltemittel == 744) id = I_MsgKeinGeraetR744;
             QString message = LoadString(id);
+            if (id == I_MsgKeinGeraetLeistung)
+                if (const QString reach = capacityReachNote(*this, *set); !reach.isEmpty())
+                    message += QStringLiteral("\n\n") + reach;
             // The units below the duty were not all there were: the user's limits removed others.
             if (const QString note = queryLimitNote(*this, request); !note.isEmpty())
                 message += QStringLiteral("\n\n") + note;

@@ -2,6 +2,8 @@
 #include "core/WindowTitle.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -91,6 +93,19 @@ QString titleBesideProgramName(const QString& caption) {
     const QString prefix = name + QStringLiteral(" - ");
     if (name.isEmpty() || !caption.startsWith(prefix) || caption.size() == prefix.size()) return caption;
     return caption.mid(prefix.size());
+}
+
+int widthForTitle(const QWidget& window, const QString& caption) {
+    QString shown = caption;
+    if (const QString name = QGuiApplication::applicationDisplayName(); !name.isEmpty())
+        shown += QStringLiteral(" \u2014 ") + name;
+    // Title bars draw in the desktop's font, which is bold and not smaller than the program's.
+    QFont font = QApplication::font();
+    if (window.font().pointSizeF() > font.pointSizeF()) font.setPointSizeF(window.font().pointSizeF());
+    font.setBold(true);
+    // The window icon on the left, minimise, maximise and close on the right.
+    constexpr int kIconAndButtons = 120;
+    return QFontMetrics(font).horizontalAdvance(shown) + kIconAndButtons;
 }
 
 int32_t showMessageBox(const QString& caption, const QString& text, int32_t style) {

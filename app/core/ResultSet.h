@@ -36,6 +36,11 @@ public:
 
     /// Set by the rating pass: true when the capacity check removed as many rows as it rated.
     bool b_AllRecDeleteByPower = false;
+    /// Set by the rating pass: the capacity one unit was asked for, and the largest capacity a
+    /// unit removed for falling short of it gave (0: none), both in SI (kW), for the message
+    /// that says how far the chosen series reach.
+    double d_CapacityAsked = 0;
+    double d_LargestCapacityShort = 0;
     /// The rows the user's limits removed in the rating pass, by limit (the profi search's sound
     /// limit, minimum air flow and minimum throw), for the message that names them.
     enum LimitRemoval { kRemovedBySound, kRemovedByAirFlow, kRemovedByThrow, kLimitRemovalKinds };

@@ -6,6 +6,7 @@
 #include "core/SelectionWindow.h"
 #include "core/SettingsFileChange.h"
 #include "core/Twips.h"
+#include "core/WindowTitle.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_OcxValues.h"
@@ -25,6 +26,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QSettings>
+
+#include <algorithm>
 
 namespace {
 
@@ -311,7 +314,10 @@ void Form_DlgZu::UserControlshowhide(int16_t pageId) {
     default:
         break;
     }
-    resize(frimo::twipsToPixelsX(width, this), frimo::twipsToPixelsY(height, this));
+    // A caption longer than the page is wide (the circuit page's, with the old count) widens
+    // the window, so that the title bar shows it whole.
+    resize(std::max(frimo::twipsToPixelsX(width, this), frimo::widthForTitle(*this, caption)),
+           frimo::twipsToPixelsY(height, this));
     setWindowTitle(caption);
     if (pageId == I_PageTypauswahl) m_typauswahl->SetControlItems();
 }

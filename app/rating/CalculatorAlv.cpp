@@ -73,6 +73,8 @@ void Cls_Calculator::GetDataDllAlv(Cls_ResultSet& set, int16_t calcId) {
         p.takeSoundDistance();
         st.oben = f.LeistungOben();
         st.unten = f.LeistungUnten();
+        // Compared only where the capacity is given (the window's mode, read after this).
+        p.capacityAsked = st.Q;
         // A type preselection carries the found capacity from row to row: one after the other.
         if (f.b_TypAuswahlAlv) p.serialOnly = true;
     };
@@ -193,7 +195,7 @@ void Cls_Calculator::GetDataDllAlv(Cls_ResultSet& set, int16_t calcId) {
         }
 
         if (p.windowCalcMode == D::I_CalcQo && (!ok || leistung > upper || leistung < lower))
-            p.remove(true);
+            p.removeForCapacity(ok, leistung);
         if (!p.removed) {
             p.putValue(QStringLiteral("LPA"), p.soundPressure());
             // Counted as the sound limit's removal, not the capacity's: a search whose units all

@@ -77,6 +77,7 @@ void Cls_Calculator::GetDataDll(Cls_ResultSet& set, int16_t calcId) {
         // Every row starts from the user's capacity: the band and the first call.
         st.upper = st.userQ / 100 * f.LeistungOben() + st.userQ;
         st.lower = st.userQ - st.userQ / 100 * f.LeistungUnten();
+        p.capacityAsked = st.userQ;
         st.output = DxRatingOutput{};
         // A type preselection carries the found capacity into the filter from row to row, and
         // an unknown calculation type carries the temperature difference: one row after the other.
@@ -234,7 +235,7 @@ void Cls_Calculator::GetDataDll(Cls_ResultSet& set, int16_t calcId) {
         p.put(QStringLiteral("Luftstrom"), vlKorr * luftstrom);
         p.put(QStringLiteral("Wurf"), frimo::roundHalfEven(wurf * newBlasKorr));
 
-        if (!(ok && Qr >= st.lower && Qr <= st.upper)) p.remove(true);
+        if (!(ok && Qr >= st.lower && Qr <= st.upper)) p.removeForCapacity(ok, Qr);
 
         if (!p.removed) p.putValue(QStringLiteral("LPA"), p.soundPressure());
         if (!p.removed && p.auswahlId == D::I_PAuswahl)

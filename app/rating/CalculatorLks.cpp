@@ -56,6 +56,7 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
             st.mode.flow = f.Kaelteleistung;
         p.takeSoundDistance();
         st.windowKind = p.context.calcMode(D::I_LKS);
+        if (st.windowKind == D::I_CalcQo) p.capacityAsked = st.Q;
     };
     const auto rate = [this](RatingPass& p, LksState& st) {
         Cls_UserDataFilter& f = p.filter;
@@ -225,7 +226,7 @@ void Cls_Calculator::GetDataDllLks(Cls_ResultSet& set, int16_t calcId) {
         if (!p.removed && !zeroChecked) {
             if (capacityGiven) {
                 if (!ok || o.Qo < static_cast<float>(lower) || o.Qo > static_cast<float>(upper))
-                    p.remove(true);
+                    p.removeForCapacity(ok && !(o.Dps > st.dpMax), o.Qo);
             } else if (!ok || o.VC < lower || o.VC > upper)
                 p.remove(true);
         }

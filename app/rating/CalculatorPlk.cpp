@@ -52,6 +52,7 @@ void Cls_Calculator::GetDataDllplk(Cls_ResultSet& set, int16_t calcId) {
         p.takeSoundDistance();
         st.upper = st.Q + st.Q / 100 * f.LeistungOben();
         st.lower = st.Q - st.Q / 100 * f.LeistungUnten();
+        p.capacityAsked = st.Q;
         st.airTooCold = st.airIn <= st.evap;
         if (st.airTooCold) p.context.showMessage(kAirNotAboveEvaporating, 48);
     };
@@ -162,7 +163,7 @@ void Cls_Calculator::GetDataDllplk(Cls_ResultSet& set, int16_t calcId) {
         // capacity removal.
         if (!st.airTooCold &&
             (!ok || static_cast<float>(st.upper) < o.Qo || static_cast<float>(st.lower) > o.Qo))
-            p.remove(true);
+            p.removeForCapacity(ok && status == 0 && !(o.DpR > st.dpMax), o.Qo);
         if (!p.removed && status != 0) p.remove(false);
         // A circuit count the user chose is rated with the capacity check off: the row stays, and
         // the user is told why it has no rating.

@@ -53,6 +53,7 @@ void Cls_Calculator::GetDataDllsrk(Cls_ResultSet& set, int16_t calcId) {
         st.lower = Q - Q / 100 * f.LeistungUnten();
         st.upper = Q + Q / 100 * f.LeistungOben();
         st.windowKind = p.context.calcMode(D::I_RKL);
+        if (st.windowKind == D::I_CalcQo) p.capacityAsked = Q;
     };
     const auto rate = [this](RatingPass& p, SrkState& st) {
         Cls_UserDataFilter& f = p.filter;
@@ -217,9 +218,16 @@ void Cls_Calculator::GetDataDllsrk(Cls_ResultSet& set, int16_t calcId) {
         p.putValue(QStringLiteral("Fgrp"), o.Fgrp);
         p.putValue(QStringLiteral("PED_Class"), o.PED_Class);
 
+        // A unit short of the duty tells how far the series reach only when no other check
+        // would remove it.
+        const auto usable = [&] {
+            if (!ok || status != 0 || o.Dps > st.dpMax) return false;
+            const QVariant tL2 = p.value(QStringLiteral("tL2"));
+            return !above(tL2, p.value(QStringLiteral("temp_max"))) && !above(p.value(QStringLiteral("temp_min")), tL2);
+        };
         if (st.windowKind == D::I_CalcQo) {
             if (!ok || o.Qo < static_cast<float>(st.lower) || o.Qo > static_cast<float>(st.upper))
-                p.remove(true);
+                p.removeForCapacity(usable(), o.Qo);
         } else if (!ok || o.VC < st.lower || o.VC > st.upper)
             p.remove(true);
         if (!p.removed && status != 0) p.remove(false);

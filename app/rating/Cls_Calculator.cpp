@@ -301,6 +301,13 @@ void RatingPass::namesCircuitsBeyondTubes(int16_t status) {
     if (status == kStatusMehrKreiseAlsRohre && filter.b_NoCheckQ) row->noticeId = I_MsgMehrKreiseAlsRohre;
 }
 
+bool RatingPass::removeForCapacity(bool usable, double reached) {
+    if (!remove(true)) return false;
+    if (usable && std::isfinite(reached) && reached > 0 && reached < capacityAsked)
+        row->capacityShort = reached;
+    return true;
+}
+
 bool RatingPass::removeByLimit(int limit) {
     if (!remove(false)) return false;
     row->limitRemoval = limit;
@@ -836,6 +843,8 @@ private:
         o.traceOut = {};
         ++m_pass.rated;
         if (o.capacityRemoval) ++m_pass.capacityRemovals;
+        if (std::isfinite(o.capacityShort))
+            m_pass.set.d_LargestCapacityShort = std::max(m_pass.set.d_LargestCapacityShort, o.capacityShort);
         if (o.limitRemoval >= 0 && o.limitRemoval < Cls_ResultSet::kLimitRemovalKinds)
             ++m_pass.set.i_LimitRemovals[o.limitRemoval];
         // Against the rated rows, not the query's records: the sets hold one row per fan speed.
@@ -862,6 +871,7 @@ void Cls_Calculator::runPass(Cls_ResultSet& set, const Line& line) {
     RatingPass pass(*this, set, ctx, line.deviceType);
     // The limits' removals are this pass's: a set rated again counts afresh.
     std::fill(std::begin(set.i_LimitRemovals), std::end(set.i_LimitRemovals), 0);
+    set.d_LargestCapacityShort = 0;
     const bool showTrace = ctx.wertDestId() >= D::I_debugLimit;
     // The trace is read only in its window: a pass nobody watches builds none.
     pass.tracing = showTrace;
@@ -884,6 +894,7 @@ void Cls_Calculator::runPass(Cls_ResultSet& set, const Line& line) {
         pass.deviceData[static_cast<std::size_t>(k)] = limit;
     }
     if (line.begin) line.begin(pass);
+    set.d_CapacityAsked = pass.capacityAsked;
     pass.flushTrace(m_trace, false);
 
     std::unique_ptr<PassYield> yield;

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,9 @@ struct RowOutcome {
     std::vector<std::pair<int, QVariant>> writes;
     bool removed = false;
     bool capacityRemoval = false;
+    /// The capacity the unit gives where it fell short of the duty (NaN: none); the largest of
+    /// a pass tells the user how far the chosen series reach.
+    double capacityShort = std::numeric_limits<double>::quiet_NaN();
     /// The user's limit that removed the row (Cls_ResultSet::LimitRemoval); -1: none.
     int limitRemoval = -1;
     QStringList traceIn;
@@ -82,6 +86,7 @@ struct RowOutcome {
         writes.clear();
         removed = false;
         capacityRemoval = false;
+        capacityShort = std::numeric_limits<double>::quiet_NaN();
         limitRemoval = -1;
         traceIn.clear();
         traceOut.clear();
@@ -131,6 +136,9 @@ struct RatingPass {
     /// Removals the "no unit fits for the capacity" message counts, and rows rated.
     int capacityRemovals = 0;
     int rated = 0;
+    /// The capacity the user asks of one unit, as the line's begin reads it (0: the pass is
+    /// given no capacity, e.g. a flow): what a unit that falls short is measured against.
+    double capacityAsked = 0;
     /// A pass-level notice shown once after the pass (text id; 0 none).
     int16_t noticeId = 0;
 
@@ -170,6 +178,11 @@ struct RatingPass {
     // Removal rule --------------------------------------------------------------------------------
     /// Removes the current row unless b_NoCheckQ; true when it was removed.
     bool remove(bool countsAsCapacity);
+    /// remove(true) for a unit outside the capacity band. `usable`: the library rated the row
+    /// and no other check of the line would remove it, so `reached` is what a unit the user can
+    /// take gives; below capacityAsked it is kept for the message that names the largest
+    /// capacity the chosen series reach.
+    bool removeForCapacity(bool usable, double reached);
     /// The same for a removal by one of the user's limits (Cls_ResultSet::LimitRemoval).
     bool removeByLimit(int limit);
     /// A circuit count the user chose (the capacity check off) that the library refused for more

@@ -7,6 +7,8 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_UserDataFilter.h"
 
+#include <QResizeEvent>
+
 namespace {
 
 QVector<SeriesButton> buttons() {
@@ -28,6 +30,13 @@ MachVerdLam::MachVerdLam(QWidget* parent)
     m_background->setGeometry(rect());
     m_background->setPicture(QStringLiteral("\\bilder\\Lamellenabstand.bmp"));
     m_background->lower();
+}
+
+void MachVerdLam::resizeEvent(QResizeEvent* event) {
+    SeriesPicker::resizeEvent(event);
+    // The windows place the picker narrower than it is made: a picture kept at the made size
+    // showed only a sliver of its right part.
+    m_background->setGeometry(rect());
 }
 
 void MachVerdLam::switchOn(int button) {

@@ -25,6 +25,8 @@ protected:
     void switchOn(int button) override;
     void switchOff(int button) override;
     void writeFilter(Cls_UserDataFilter& filter, const QVariantList& slotValues) const override;
+    /// The picture fills the picker at the size the window gives it.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     PictureBox* m_background = nullptr;

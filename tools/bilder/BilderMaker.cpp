@@ -291,8 +291,11 @@ QImage labelButton(const QString& text, bool active) {
     return image;
 }
 
+// The fin-spacing picker's picture, a tenth of the picker's place in twips (3000 x 1095): the
+// title above the buttons (A, K at 120 twips, B, L at 1680, 1140 wide), fins and a tube in the
+// gap between the two columns of buttons, where the window shows them.
 QImage finBackground(const QString& title) {
-    QImage image = canvas({342, 110});
+    QImage image = canvas({300, 110});
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -300,13 +303,12 @@ QImage finBackground(const QString& title) {
     font.setPixelSize(12);
     p.setFont(font);
     p.setPen(kOutline);
-    p.drawText(QRectF(8, 2, 330, 16), Qt::AlignLeft | Qt::AlignVCenter, title);
-    // Fins and a tube, between and beside the buttons.
+    p.drawText(QRectF(8, 2, 288, 16), Qt::AlignLeft | Qt::AlignVCenter, title);
     p.setPen(QPen(QColor(140, 154, 170), 1.2));
-    for (int i = 0; i < 6; ++i)
-        p.drawLine(QPointF(290 + i * 8, 24), QPointF(290 + i * 8, 100));
+    for (int i = 0; i < 5; ++i)
+        p.drawLine(QPointF(133 + i * 7, 30), QPointF(133 + i * 7, 100));
     p.setPen(QPen(QColor(184, 115, 51), 3));
-    p.drawLine(QPointF(284, 62), QPointF(338, 62));
+    p.drawLine(QPointF(128, 64), QPointF(166, 64));
     return image;
 }
 
@@ -490,6 +492,8 @@ QImage lvFrontView(int fansPerRow, int rows) {
 /// (data/catalogue/series_lk.tsv and series_lv.tsv); none when the file is not there.
 struct FanRange {
     int from = 0, to = 0, packs = 1;
+    /// The family's units blow horizontally (an "H" after the code's first letter: GQH, CJ-HK).
+    bool horizontal = false;
 };
 std::map<QString, FanRange> fanRanges(const QString& tsv) {
     std::map<QString, FanRange> ranges;
@@ -512,6 +516,7 @@ std::map<QString, FanRange> fanRanges(const QString& tsv) {
         range.from = range.to == 0 ? from : std::min(range.from, from);
         range.to = std::max(range.to, to);
         range.packs = std::max(1, cell("pak").toInt());
+        range.horizontal = cell("code").mid(1).contains(QLatin1Char('H'));
     }
     return ranges;
 }
@@ -676,7 +681,8 @@ int main(int argc, char* argv[]) {
         }
     }
     // Condensers and dry coolers: the front view with every fan of each size.
-    for (const auto& [family, fans] : fanRanges(catalogue.filePath(QStringLiteral("series_lv.tsv"))))
+    const auto lvFans = fanRanges(catalogue.filePath(QStringLiteral("series_lv.tsv")));
+    for (const auto& [family, fans] : lvFans)
         for (int n = fans.from; n <= fans.to; n += fans.packs)
             ok &= save(lvFrontView(std::max(1, n / fans.packs), fans.packs), drawings,
                        QStringLiteral("lv_%1_%2_vorne").arg(family).arg(n));
@@ -711,6 +717,15 @@ int main(int argc, char* argv[]) {
     ok &= save(dimensionDrawing({Shape::Cube, 2, blue, ""}), schema, QStringLiteral("standard"));
     ok &= save(dimensionDrawing({Shape::Ceiling, 2, blue, ""}), schema, QStringLiteral("deckenluftkuehler"));
     ok &= save(dimensionDrawing({Shape::CondenserTop, 2, grey, ""}), schema, QStringLiteral("verfluessiger"));
+    // The dimension drawing the catalogue names for every family ("lk_201_schema.bmp"), shown
+    // beside a unit's height, width and depth.
+    for (const auto& f : families)
+        ok &= save(dimensionDrawing(f.unit), schema,
+                   QStringLiteral("lk_%1_schema").arg(QString::fromLatin1(f.family)));
+    for (const auto& [family, fans] : lvFans)
+        ok &= save(
+            dimensionDrawing({fans.horizontal ? Shape::CondenserFront : Shape::CondenserTop, 2, grey, ""}),
+            schema, QStringLiteral("lv_%1_schema").arg(family));
     ok &= drawLogoIfMissing(schema);
     return ok ? 0 : 1;
 }

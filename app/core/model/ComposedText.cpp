@@ -2,6 +2,8 @@
 
 #include "core/model/Cls_Definitions.h"
 
+#include <QRegularExpression>
+
 namespace frimo {
 namespace {
 
@@ -93,6 +95,16 @@ QString messageParts(std::initializer_list<QString> parts) {
     for (const QString& part : parts)
         if (!part.trimmed().isEmpty()) kept << part.trimmed();
     return kept.join(QStringLiteral("\n\n"));
+}
+
+QString numbersWithTheirUnits(const QString& text) {
+    // The units a user writes after a number, not followed by a letter (so "20 Kisten" stays).
+    static const QRegularExpression numberBlankUnit(
+        QStringLiteral(R"((?<=\d)[ \t]+(?=(?:°[CFK]?|K|kW|W|kg|m³/h|m²|m³|m/s|mm|m|bar|Pa|%)(?![\p{L}\d])))"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    QString joined = text;
+    joined.replace(numberBlankUnit, QStringLiteral("\u00A0"));
+    return joined;
 }
 
 QString seriesMissingMessage(const TextLookup& text, int language, const QString& series,

@@ -56,6 +56,9 @@ struct SeriesFinSpacings {
 QString finSpacingRemedy(const TextLookup& text, const std::vector<SeriesFinSpacings>& refused);
 /// The parts of a message, each trimmed, empty ones left out, a blank line between them.
 QString messageParts(std::initializer_list<QString> parts);
+/// `text` with the blanks between a number and the unit after it ("-20 °C", "12 kW") made
+/// no-break spaces, so that a narrow cell never leaves the unit alone on the next line.
+QString numbersWithTheirUnits(const QString& text);
 /// "CD is not available" (text 1999 after a name that is the same in every language); no mark
 /// closes it.
 QString notAvailableMessage(const TextLookup& text, int language, const QString& name);

@@ -127,7 +127,9 @@ void frmErsatz::buildControls() {
     lbl_Geraetetyp = label(240, 300, 2520);
     cboTyp = combo(180, 540, 2715);
     lbl_AnzahlVent = label(3240, 300, 2550);
-    cboAnz = combo(3240, 540, 735);
+    // As wide as the fan list below it: the entry for any count reads "All types", "Todos los
+    // tipos" ... in the other languages, and a list of a count's width cut it.
+    cboAnz = combo(3240, 540, 2715);
     lbl_Lamellenabstand = label(240, 1020, 2670);
     cboLam = combo(180, 1260, 2715);
     lbl_ventilator = label(3300, 1020, 2580);

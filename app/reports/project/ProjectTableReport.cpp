@@ -350,6 +350,9 @@ QString ProjectTableReport::positionCell(const RecordSet& items, int column, boo
         return unitCell(items, spec.trimmed) + QLatin1String(spec.suffix);
     QString text = items.value(QLatin1String(spec.field)).toString();
     if (spec.trimmed) text = text.trimmed();
+    // A cooling point is typed with its temperature ("Congelados -20 °C"): the narrow cell must
+    // not part the unit from its number.
+    if (qstrcmp(spec.field, "Kuehlstelle") == 0) text = frimo::numbersWithTheirUnits(text);
     return text + QLatin1String(spec.suffix);
 }
 

@@ -2,6 +2,7 @@
 #include "OptionsFixture.h"
 
 #include "core/Twips.h"
+#include "core/WindowTitle.h"
 #include "core/model/Cls_OcxValues.h"
 #include "core/model/uctr_Units.h"
 #include "options/DlgZu_Geodae.h"
@@ -9,8 +10,13 @@
 #include "options/DlgZu_PreisEinst.h"
 #include "options/DlgZu_Strang.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,7 +51,10 @@ TEST_F(OptionWindowPages, EachMenuIdShowsItsPageAloneWithSizeAndCaption) {
         openPage(Def::I_LKS, c.id);
         EXPECT_EQ(window.shownPage(), c.id);
         EXPECT_EQ(window.windowTitle(), QString::fromUtf8(c.caption)) << c.id;
-        EXPECT_EQ(window.width(), frimo::twipsToPixelsX(c.width, &window)) << c.id;
+        // The design's width, or more where the title needs it.
+        EXPECT_EQ(window.width(), std::max(frimo::twipsToPixelsX(c.width, &window),
+                                           frimo::widthForTitle(window, window.windowTitle())))
+            << c.id;
         EXPECT_EQ(window.height(), frimo::twipsToPixelsY(c.height, &window)) << c.id;
         for (const QString& name : pages) {
             QWidget* page = window.findChild<QWidget*>(name);
@@ -88,6 +97,27 @@ TEST_F(OptionWindowPages, EveryPageShowsItsCaptionsInFullInEveryLanguage) {
             EXPECT_TRUE(cut.isEmpty()) << "page " << page << " language " << language << ": "
                                        << cut.join(" | ").toStdString();
         }
+    }
+}
+
+// The circuit page's title names the old count after the caption ("Number of circuits X (old):
+// 27"): the window is wide enough for the title bar to show it whole in every language. The
+// title is measured as the desktop draws it, in a bold font with the program's name after it.
+TEST_F(OptionWindowPages, TheCircuitPagesTitleStandsWholeInEveryLanguage) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    constexpr int kIconAndButtons = 120;
+    window.SetStrangzahl(27, {2, 3, 27});
+    for (int16_t language = 1; language <= 5; ++language) {
+        controller.i_spracheflag = language;
+        openPage(Def::I_LKS, Form_DlgZu::I_PageStrang);
+        const QString title = window.windowTitle();
+        ASSERT_TRUE(title.endsWith(QLatin1String(": 27"))) << title.toStdString();
+        const QString shown = title + QStringLiteral(" \u2014 ") + QGuiApplication::applicationDisplayName();
+        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(shown) + kIconAndButtons, window.width())
+            << language << ": " << title.toStdString();
+        EXPECT_TRUE(cutCaptions(&window).isEmpty())
+            << language << ": " << cutCaptions(&window).join(" | ").toStdString();
     }
 }
 

@@ -22,6 +22,7 @@
 #include "core/model/NumberFormat.h"
 #include "core/model/ProgramPaths.h"
 #include "core/model/uctr_Units.h"
+#include "options/DlgZu_LimitPages.h"
 #include "options/DlgZu_ZusatzDaten.h"
 #include "options/OptionPages.h"
 #include "rating/Cls_CalcBrineData.h"
@@ -30,6 +31,7 @@
 #include "rating/RatingContext.h"
 #include "rating/velgodx/VelgoDX.h"
 #include "selection/MachBilder.h"
+#include "selection/MachVerdLam.h"
 #include "selection/MachineZusatz.h"
 #include "selection/alv/AlvComponents.h"
 #include "selection/alv/FormAlv.h"
@@ -585,6 +587,114 @@ TEST_F(LineWindows, InTheProfiSelectionAProfiEntryThatIsNoNumberStopsTheSearch) 
             << boxes.boxes[0].text.toStdString();
         EXPECT_FALSE(window->DataGrid1()->isVisible());
         EXPECT_EQ(BusyGuard::activeCount(), 0);
+    }
+}
+
+// A duty above every unit of the chosen series: the message names the largest capacity a unit
+// of them gives at the duty's conditions and a split over several units, in the units the
+// window shows (one piece of the rating pass serves all five lines; the air coolers measure it). The largest capacity is found apart from the message: the same search with the
+// capacity band open downwards shows every unit that reaches less, and the largest of them is
+// the one the message names.
+TEST_F(LineWindows, ADutyNoUnitReachesNamesTheLargestCapacityOfTheSeriesAndASplit) {
+    const struct {
+        const char* name;
+        int16_t view;
+        const char* unitsEntry;
+    } lines[] = {{"DX", D::I_LKR, "mnuItemUnit"},
+                 {"brine", D::I_LKS, "mnuItemUnits"},
+                 {"pump", D::I_LKP, "mnuItemUnit"}};
+    // Not the dry cooler and the condenser: their query takes the units by an air volume that
+    // the band bounds, so the open band finds and rates other rows and is no measure apart
+    // from the message.
+    const QRegularExpression reach(QStringLiteral(
+        R"(about ([-\d.,]+)\x{00A0}(\S+) under .* e\.g\. (\d+) units of ([-\d.,]+)\x{00A0}(\S+) each)"));
+    for (const auto& l : lines)
+        for (const int16_t system : {1, 2}) {
+            SCOPED_TRACE(std::string(l.name) + (system == 1 ? ", SI" : ", US"));
+            ASSERT_NO_FATAL_FAILURE(open(l.view, D::I_Sp_E));
+            // The demo duty typed in SI, then converted with the strip as the user switches.
+            demoDuty();
+            if (system == 2) {
+                ASSERT_NO_FATAL_FAILURE(chooseUnits(l.unitsEntry, 2));
+            }
+            const QString unit = controller->LoadUnit(QStringLiteral("#8#"));
+            QLineEdit* duty = l.view == D::I_VFL
+                                  ? stripAs<MachineParamAlv>()->tf_QoKaelteleistung(0)
+                                  : window->panel(0)->findChild<QLineEdit*>("tf_QoKaelteleistung");
+            ASSERT_NE(duty, nullptr);
+            window->mnu_31_Click();
+            controller->ViewDlgZu()->widget()->hide();
+            ASSERT_NE(window->ctl_Leistung(), nullptr);
+            // The band open downwards: every unit that reaches less than the duty is shown.
+            const auto largestShown = [&](const QString& typed) {
+                window->ctl_Leistung()->letQUnten("100");
+                duty->setText(typed);
+                window->mnu_item_Berechnen_Click();
+                double largest = -1;
+                auto* model = qobject_cast<RecordSetModel*>(window->DataGrid1()->model());
+                if (!window->DataGrid1()->isVisible() || model == nullptr) return largest;
+                const RecordSet& rows = model->recordSet();
+                for (int r = 0; r < model->rowCount(); ++r)
+                    largest = std::max(
+                        largest, rows.rowValue(model->rowIndex(r), rows.fieldIndex("Leistung")).toDouble());
+                return largest;
+            };
+            const double demoDutyShown = number(duty->text());
+            ASSERT_GT(demoDutyShown, 0) << duty->text().toStdString();
+            // Doubled from the demo duty until no unit reaches the lower edge of the band (25 %).
+            QString above;
+            double largest = -1;
+            for (double d = demoDutyShown; d < 1000 * demoDutyShown; d *= 2) {
+                above = QString::number(std::round(d));
+                largest = largestShown(above);
+                ASSERT_GT(largest, 0) << above.toStdString() << ": " << messages().join(" | ").toStdString();
+                if (largest < 0.7 * above.toDouble()) break;
+            }
+            ASSERT_LT(largest, 0.7 * above.toDouble());
+
+            boxes.boxes.clear();
+            window->ctl_Leistung()->letQUnten("25");
+            duty->setText(above);
+            window->mnu_item_Berechnen_Click();
+            ASSERT_FALSE(window->DataGrid1()->isVisible());
+            const QString message = messages().join(" | ");
+            EXPECT_TRUE(message.contains(controller->LoadString(Cls_Controler::I_MsgKeinGeraetLeistung)))
+                << message.toStdString();
+            const QRegularExpressionMatch m = reach.match(message);
+            ASSERT_TRUE(m.hasMatch()) << message.toStdString();
+            EXPECT_NEAR(number(m.captured(1)), largest, 0.005 * largest) << message.toStdString();
+            EXPECT_EQ(m.captured(2), unit);
+            const int units = int(std::ceil(above.toDouble() / largest));
+            EXPECT_EQ(m.captured(3).toInt(), units) << message.toStdString();
+            EXPECT_NEAR(number(m.captured(4)), above.toDouble() / units, 0.005 * above.toDouble() / units);
+            EXPECT_EQ(m.captured(5), unit);
+            if (system == 2) {
+                ASSERT_NO_FATAL_FAILURE(chooseUnits(l.unitsEntry, 1));
+            }
+        }
+}
+
+// The fin-spacing picture beside the fin buttons fills the picker at the size its window gives
+// it, undistorted: it was kept at the picker's made width, wider than its place, and the window
+// showed a sliver of it.
+TEST_F(LineWindows, TheFinSpacingPictureFillsItsPickerAsTheWindowPlacesIt) {
+    for (const int16_t view : {D::I_LKR, D::I_LKS, D::I_LKP}) {
+        SCOPED_TRACE(view);
+        ASSERT_NO_FATAL_FAILURE(open(view, D::I_Sp_E));
+        window->widget()->show();
+        QCoreApplication::processEvents();
+        auto* picker = window->widget()->findChild<MachVerdLam*>();
+        ASSERT_NE(picker, nullptr);
+        auto* picture = picker->findChild<QLabel*>(QStringLiteral("pic_hintergrund"));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->geometry(), picker->rect());
+        EXPECT_LE(picker->geometry().right(), picker->parentWidget()->width());
+        const QPixmap shown = picture->pixmap();
+        ASSERT_FALSE(shown.isNull());
+        const double made = double(shown.width()) / shown.height();
+        const double placed = double(picker->width()) / picker->height();
+        EXPECT_NEAR(made, placed, 0.05 * placed)
+            << shown.width() << "x" << shown.height() << " in " << picker->width() << "x" << picker->height();
     }
 }
 

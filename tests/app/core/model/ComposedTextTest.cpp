@@ -128,4 +128,20 @@ TEST(ComposedText, ALineWithoutFinClassesLeavesTheFinSpacingOut) {
     }
 }
 
+// A typed cooling point keeps its temperature whole on one line; a number before a word that
+// only begins like a unit, and a number without a blank, stay as typed.
+TEST(ComposedText, ANumberAndTheUnitAfterItAreJoinedByANoBreakSpace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Congelados -20 °C", "Congelados -20\u00A0°C"},
+        {"Tiefkühlung -25  °C, 12 kW", "Tiefkühlung -25\u00A0°C, 12\u00A0kW"},
+        {"Raum 4 m hoch, 80 %", "Raum 4\u00A0m hoch, 80\u00A0%"},
+        {"Halle 2 Kisten", "Halle 2 Kisten"},
+        {"Zelle 3 mit 10 Meter", "Zelle 3 mit 10 Meter"},
+        {"-18°C", "-18°C"},
+        {"", ""},
+    };
+    for (const auto& [typed, joined] : cases)
+        EXPECT_EQ(frimo::numbersWithTheirUnits(QString::fromUtf8(typed)).toStdString(), joined) << typed;
+}
+
 } // namespace

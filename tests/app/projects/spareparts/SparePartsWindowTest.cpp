@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 using namespace spareparts_test;
@@ -215,6 +217,32 @@ TEST_F(SparePartsWindowTest, RussianCaptionNamesTheWindowInRussian) {
     frmErsatz& w = open();
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Velgo - Запасные части"));
     EXPECT_NE(w.btn_abbrechen->text(), QStringLiteral("Abbrechen"));
+}
+
+// Every entry of the window's lists stands whole in its list, in every language (the English
+// fan-count list showed "All ty" for "All types").
+TEST_F(SparePartsWindowTest, EveryListEntryStandsWholeInEveryLanguage) {
+    for (int16_t language = D::I_Sp_D; language <= D::I_Sp_S; ++language) {
+        controller.i_spracheflag = language;
+        frmErsatz& w = open();
+        w.show();
+        QCoreApplication::processEvents();
+        const std::pair<const char*, QComboBox*> lists[] = {
+            {"cboTyp", w.cboTyp}, {"cboAnz", w.cboAnz}, {"cboLam", w.cboLam}, {"cboVent", w.cboVent}};
+        for (const auto& [name, combo] : lists) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            const int room =
+                combo->style()
+                    ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                    .width();
+            for (const QString& entry : entries(combo))
+                EXPECT_LE(combo->fontMetrics().horizontalAdvance(entry), room)
+                    << name << " " << language << ": " << entry.toStdString();
+        }
+        delete window.data();
+    }
 }
 
 TEST_F(SparePartsWindowTest, RegisteredForTheStartWindow) {

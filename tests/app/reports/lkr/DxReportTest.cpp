@@ -370,6 +370,24 @@ TEST_F(DxReport, TheFrontViewShowsTheUnitsFans) {
     }
 }
 
+// Every dimension drawing a unit of the catalogue names (shown beside its height, width and
+// depth) is there and reads as a picture: none is shown broken or left at the standard drawing.
+TEST_F(DxReport, EveryDimensionDrawingTheCatalogueNamesIsShipped) {
+    QSqlQuery q(frimo::g_ConnProdukt());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT DISTINCT zeich_schema FROM velgo_lk_bilder UNION "
+                                      "SELECT DISTINCT zeich_schema FROM velgo_lv_bilder")))
+        << q.lastError().text().toStdString();
+    int named = 0;
+    while (q.next()) {
+        const QString drawing = q.value(0).toString();
+        if (drawing.trimmed().isEmpty()) continue;
+        ++named;
+        const QPixmap picture = frimo::loadPicture(QStringLiteral("\\Bilder\\Schema\\") + drawing);
+        EXPECT_FALSE(picture.isNull()) << drawing.toStdString();
+    }
+    EXPECT_GT(named, 20);
+}
+
 // Faults mended ----------------------------------------------------------------------------------
 
 TEST_F(DxReport, TheSecondSpeedIsFoundWithoutMovingTheChosenRowAndThePedSentenceIsItsOwn) {

@@ -555,6 +555,25 @@ TEST_F(ProjectReportTest, NoWordWiderThanItsCellInEveryLanguage) {
     }
 }
 
+// A cooling point typed with its temperature keeps the unit beside the number in the narrow
+// column of the summary and of the cost listing ("Congelados -20" and "°C" alone below it).
+TEST_F(ProjectReportTest, ACoolingPointsTemperatureStandsWithItsUnitOnOneLine) {
+    const QString points[] = {QStringLiteral("Congelados -20 °C"), QStringLiteral("Tiefkühlraum 2 -25 °C"),
+                              QStringLiteral("Камера заморозки -18 °C")};
+    for (int16_t language = Cls_Definitions::I_Sp_D; language <= Cls_Definitions::I_Sp_S; ++language) {
+        controller.i_spracheflag = language;
+        data->Items.clearRows();
+        for (const QString& point : points)
+            add({.kuehl = point, .typ = QStringLiteral("QX 3-06A")});
+        const std::unique_ptr<ProjectTableReport> reports[] = {list(), listing()};
+        for (const auto& r : reports) {
+            const QStringList parted = cellfit::numbersPartedFromTheirUnit(doc(*r));
+            EXPECT_TRUE(parted.isEmpty()) << r->form()->windowTitle().toStdString() << " " << language << ": "
+                                          << parted.join(" | ").toStdString();
+        }
+    }
+}
+
 TEST_F(ProjectReportTest, ThreePagesInGermanAndRussian) {
     for (int16_t language : {Cls_Definitions::I_Sp_D, Cls_Definitions::I_Sp_R}) {
         controller.i_spracheflag = language;

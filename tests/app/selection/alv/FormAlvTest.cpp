@@ -240,7 +240,8 @@ TEST_F(CondenserWindow, ADemandThatNeedsCondensingAboveTheCriticalPointFindsNoUn
     circuit(0, "R407C", "30", "32", "10");
     window->mnu_item_Berechnen_Click();
     ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_EQ(boxes.boxes[0].text, controller->LoadString(Cls_Controler::I_MsgKeinGeraetLeistung));
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith(controller->LoadString(Cls_Controler::I_MsgKeinGeraetLeistung)))
+        << boxes.boxes[0].text.toStdString();
     EXPECT_FALSE(window->DataGrid1()->isVisible());
 }
 

@@ -120,6 +120,8 @@ TEST_F(DxQueryLimits, ALimitThatLeavesOnlyTooSmallUnitsIsNamedBelowTheCapacityMe
     const QString message = boxes.boxes[0].text;
     const QRegularExpression expected(
         QRegularExpression::escape(text(Cls_Controler::I_MsgKeinGeraetLeistung)) +
+        // How far the units the limit left reach, then the limit.
+        QStringLiteral("\n\nDas leistungsstärkste Gerät [^\n]+") +
         QStringLiteral("\n\nIhre Vorgaben haben außerdem entfernt:\n([0-9]+) Gerät\\(e\\) durch die größte "
                        "Breite 1000 mm$"));
     const QRegularExpressionMatch match = expected.match(message);
