@@ -417,10 +417,6 @@ void Form_DlgZu::neueWerte() {
     if (AppControler != nullptr) AppControler->neueWerte(ViewActiveId);
 }
 
-void Form_DlgZu::closeProjectManagment() {
-    if (AppControler != nullptr) AppControler->closeProjectManagement();
-}
-
 void Form_DlgZu::Xcalc(int16_t circuitCount) {
     if (AppControler != nullptr) AppControler->Xcalc(circuitCount, ViewActiveId);
 }

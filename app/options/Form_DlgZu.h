@@ -77,7 +77,6 @@ public:
     void SetGeodLevel(int16_t level);
     /// The served window drops its shown result.
     void neueWerte();
-    void closeProjectManagment();
     void Xcalc(int16_t circuitCount);
     void setDistanceProp(bool visible) override;
     void setUnitsystemID(int16_t unitSystemId);

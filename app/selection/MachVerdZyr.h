@@ -17,7 +17,6 @@ public:
     void SettingsPlk() override;
     /// The cooler-type page's names of the preview members.
     void loadpic_zyr(int16_t tile) { loadPictGes(tile); }
-    void UnloadPictZyr() { UnloadPictGes(); }
 
 protected:
     QString partnerName() const override { return QStringLiteral("MachVerdPerlaneN"); }

@@ -427,11 +427,6 @@ void MachVerdprofi::getCollUnitTfVal(QList<QLineEdit*>& tfUnit, QList<int16_t>& 
     (void)tfUnitID;
 }
 
-void MachVerdprofi::testSprachIdholen() {
-    if (Cls_Controler* controler = AppControler())
-        controler->ShowMsgbox(QString::number(controler->i_spracheflag));
-}
-
 // Sound choice ----------------------------------------------------------------------------------------
 
 void MachVerdprofi::showSoundTolerance() {

@@ -72,8 +72,6 @@ public:
     /// The panel offers no field for conversion when the unit system changes: its limit texts
     /// are read in the system current at the search. Leaves both lists as they are.
     void getCollUnitTfVal(QList<QLineEdit*>& tfUnit, QList<int16_t>& tfUnitID);
-    /// Shows the controller's language id in the message box.
-    void testSprachIdholen();
 
     // Search ---------------------------------------------------------------------------------
     /// True when every ticked limit field holds a number; otherwise focus on the first bad

@@ -35,7 +35,9 @@ inline QStringList expectTypingInAnyFieldDropsTheResult(QWidget* strip, QTableVi
         field->end(false);
         QTest::keyClicks(field, "1");
         EXPECT_FALSE(grid->isVisible()) << name;
-        if (searchAction != nullptr) EXPECT_TRUE(searchAction->isEnabled()) << name;
+        if (searchAction != nullptr) {
+            EXPECT_TRUE(searchAction->isEnabled()) << name;
+        }
         field->setText(before);
         tried << field->objectName();
     }

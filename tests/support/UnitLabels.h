@@ -120,9 +120,10 @@ inline void expectValuesInTheirLabelsUnits(const QMap<QString, QString>& si, con
     // Both documents describe the same unit.
     for (const char* name : {"Geraetebez", "Geraetename", "WArtikel-Nr"}) {
         const QString key = QLatin1String(name);
-        if (si.contains(key) || us.contains(key))
+        if (si.contains(key) || us.contains(key)) {
             ASSERT_EQ(si.value(key).toStdString(), us.value(key).toStdString())
                 << name << ": the two searches chose different units";
+        }
     }
     Cls_Units units;
     units.init(table, 2, frimo::Separators{});

@@ -40,12 +40,6 @@ std::vector<FieldNeed> sheetHead(int reference, int place, int remark) {
     return needs;
 }
 
-// Offer number, reference and project place written into cells (row 1, column 2 of the first
-// table; rows 1 and 2, column 2 of the second).
-std::vector<TableNeed> offerCells(int numberTable, int referenceTable, int numberRow = 1) {
-    return {{numberTable, numberRow, 2}, {referenceTable, 2, 2}};
-}
-
 void add(std::vector<FieldNeed>& to, std::initializer_list<int> ids, const char* use) {
     for (int id : ids)
         to.push_back({id, use});

@@ -100,7 +100,6 @@ public:
     // Roles ---------------------------------------------------------------------------------
     /// Answers the customer role whatever the report head holds.
     int16_t GetRollId() const { return Cls_Definitions::I_RollKunde; }
-    QVariant GetDruckverlPLK() const { return {}; }
     /// Has the controller re-read the report-head values into this object.
     void GetDataDlg();
 

@@ -1177,9 +1177,10 @@ QByteArray ReportDocument::toRtf() const {
         for (QTextFrame* child : frame->childFrames())
             pending.push_back(child);
     }
-    return RtfWriter::write(
-        *m_document, {pageWidth(), pageHeight(), marginLeft(), marginTop(), marginRight(), marginBottom()},
-        marks);
+    return RtfWriter::write(*m_document,
+                            {pageWidth(), pageHeight(), marginLeft(), marginTop(), marginRight(), marginBottom(),
+                             m_pageLines.head, m_pageLines.foot, m_pageLines.fontSize},
+                            marks);
 }
 
 bool ReportDocument::saveFile(const QString& path) const {
@@ -1214,6 +1215,8 @@ bool ReportDocument::loadRtf(const RtfReader::Content& content) {
     if (page.landscape && width < height) std::swap(width, height);
     applyPageSetup(width, height, page.left.value_or(marginLeft()), page.top.value_or(marginTop()),
                    page.right.value_or(marginRight()), page.bottom.value_or(marginBottom()));
+    // A saved document prints with the head and foot lines it was saved with.
+    m_pageLines = {content.head, content.foot, content.pageLineSize > 0 ? content.pageLineSize : 8};
 
     std::vector<std::pair<QString, int>> starts;
     QHash<QString, std::vector<int>> ends;

@@ -33,6 +33,8 @@ enum class Destination {
     Bookmark,  ///< a bookmark's name
     Picture,
     Shape, ///< inside a shape: no text, but pictures
+    PageLine,         ///< the head or foot line of the pages
+    FieldInstruction, ///< what a field in a page line shows
 };
 
 enum class BorderSide { None, Top, Left, Bottom, Right };
@@ -53,6 +55,7 @@ struct State {
     bool inTable = false;
     bool bookmarkEnd = false; ///< the bookmark destination ends a bookmark
     bool ignorable = false;   ///< \* was seen: an unknown destination here is skipped
+    bool footLine = false;    ///< a page line destination is the foot's, not the head's
 };
 
 struct PictureState {
@@ -171,6 +174,22 @@ private:
             if (!item.text.isEmpty()) m_paragraph.items.push_back(std::move(item));
         } else if (closed.destination == Destination::Picture) {
             finishPicture();
+        } else if (closed.destination == Destination::FieldInstruction) {
+            // The page and the page count stand as the words the document's page lines use;
+            // any other field shows its result.
+            const QString name = m_fieldInstruction.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
+            m_fieldInstruction.clear();
+            m_pageField = name == QLatin1String("PAGE")       ? QStringLiteral("#PAGE#")
+                          : name == QLatin1String("NUMPAGES") ? QStringLiteral("#PAGES#")
+                                                              : QString();
+            QString& line = closed.footLine ? m_content.foot : m_content.head;
+            if (line.size() + m_pageField.size() <= MaxPageLineLength) line += m_pageField;
+        } else if (closed.destination == Destination::PageLine) {
+            // Paragraphs of a page line stand on one line.
+            QString& line = closed.footLine ? m_content.foot : m_content.head;
+            while (line.endsWith(QLatin1Char('\n')))
+                line.chop(1);
+            line.replace(QLatin1Char('\n'), QLatin1Char(' '));
         }
     }
 
@@ -272,7 +291,9 @@ private:
                 m_pictureHex += char(b);
             return;
         }
-        if (d != Destination::Text && d != Destination::Bookmark) return;
+        if (d != Destination::Text && d != Destination::Bookmark && d != Destination::PageLine &&
+            d != Destination::FieldInstruction)
+            return;
         if (b < 0x80) {
             if (b >= 0x20 || b == '\t') text(QChar(char16_t(b)));
             return;
@@ -285,6 +306,16 @@ private:
         const Destination d = state().destination;
         if (d == Destination::Bookmark) {
             if (m_bookmarkName.size() < 1000) m_bookmarkName += c;
+            return;
+        }
+        if (d == Destination::FieldInstruction) {
+            if (m_fieldInstruction.size() < 100) m_fieldInstruction += c;
+            return;
+        }
+        if (d == Destination::PageLine) {
+            QString& line = state().footLine ? m_content.foot : m_content.head;
+            if (m_content.pageLineSize == 0) m_content.pageLineSize = state().halfPoints / 2.0;
+            if (line.size() < MaxPageLineLength) line += c;
             return;
         }
         if (d != Destination::Text) return; // pictures are items; a U+FFFC of the text is a character
@@ -362,13 +393,27 @@ private:
             return destination(d == Destination::Text || d == Destination::Shape ? Destination::Picture
                                                                                  : Destination::Skip);
         }
+        if (w == "header" || w == "headerr" || w == "footer" || w == "footerr") {
+            if (d != Destination::Text) return destination(Destination::Skip);
+            s.footLine = w.startsWith("footer");
+            // A second head (or foot) replaces the first.
+            (s.footLine ? m_content.foot : m_content.head).clear();
+            return destination(Destination::PageLine);
+        }
+        if (w == "fldinst" && d == Destination::PageLine) {
+            m_fieldInstruction.clear();
+            m_pageField.clear();
+            return destination(Destination::FieldInstruction);
+        }
+        // The result of a page field is the page the writer saw: the field's word stands for it.
+        if (w == "fldrslt" && d == Destination::PageLine && !m_pageField.isEmpty())
+            return destination(Destination::Skip);
         if (w == "shppict" || w == "fldrslt" || w == "sv" || w == "shp") return;
         if (w == "shpinst") return destination(Destination::Shape);
         // Destinations whose content is not document text.
         // clang-format off
         static const QSet<QByteArray> skipped{
-            "colortbl", "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
-            "footerr", "footerf", "footnote", "annotation", "fldinst", "nonshppict", "xe", "tc", "txe",
+            "colortbl", "stylesheet", "info", "headerl", "headerf", "footerl", "footerf", "footnote", "annotation", "fldinst", "nonshppict", "xe", "tc", "txe",
             "rxe", "objdata", "objclass", "listtable", "listoverridetable", "revtbl", "rsidtbl", "pgdsctbl",
             "themedata", "shptxt", "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "filetbl",
             "listtext", "pntext", "pntxta", "pntxtb", "template", "docvar", "generator", "sn", "shprslt",
@@ -427,6 +472,8 @@ private:
         else if (w == "pagebb")
             m_paragraph.pageBreakBefore = true;
         // Special characters and breaks.
+        else if (d == Destination::PageLine)
+            pageLineControl(w);
         else if (!textual())
             return;
         else if (w == "par" || w == "sect")
@@ -503,6 +550,15 @@ private:
             m_border = BorderSide::None;
         else if (w == "clpadl" && p >= 0)
             m_pendingCell.gap = std::min(p, 1440);
+    }
+
+    void pageLineControl(const QByteArray& w) {
+        if (w == "tab")
+            text(QChar(u'\t'));
+        else if (w == "par" || w == "line")
+            text(QChar(u'\n'));
+        else if (w == "emspace" || w == "enspace" || w == "qmspace")
+            text(QChar(u' '));
     }
 
     void picture(const QByteArray& w, bool hasParameter, int p, bool ignorable) {
@@ -713,6 +769,8 @@ private:
     int m_defaultFont = 0;
     QHash<int, int> m_fontCodePages;
     QString m_bookmarkName;
+    QString m_fieldInstruction; ///< of the field being read in a page line
+    QString m_pageField;        ///< "#PAGE#" or "#PAGES#" while a page line's field shows one
     PictureState m_picture;
     QByteArray m_pictureHex;
     qint64 m_pixels = 0; ///< of the pictures read so far

@@ -61,6 +61,12 @@ struct PageSetup {
 struct Content {
     PageSetup page;
     std::vector<Block> blocks;
+    /// The head and foot lines of the pages (\\header, \\footer; those of the first or left
+    /// pages are passed over): a tab where the line has one, "#PAGE#" and "#PAGES#" where it has
+    /// a page or page-count field; at most MaxPageLineLength characters each.
+    QString head;
+    QString foot;
+    double pageLineSize = 0; ///< points of the first character of either; 0: neither has one
 };
 
 struct ReadResult {
@@ -77,6 +83,7 @@ constexpr int MaxPictureBytes = 16 * 1024 * 1024;
 constexpr int MaxPictureSide = 8000;            ///< pixels
 constexpr qint64 MaxPicturePixels = 16'000'000; ///< all pictures of a file together
 constexpr qint64 MaxFileBytes = 128 * 1024 * 1024;
+constexpr qsizetype MaxPageLineLength = 1000;
 /// Paragraphs and table cells of the whole file together (a paragraph in a cell counts too), and
 /// characters of text: beyond them the file is refused, so that every file opened is laid out in
 /// seconds.

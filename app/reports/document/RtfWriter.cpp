@@ -111,6 +111,7 @@ public:
                  QByteArray::number(m_page.height) + "\\marglsxn" + QByteArray::number(m_page.left) +
                  "\\margrsxn" + QByteArray::number(m_page.right) + "\\margtsxn" +
                  QByteArray::number(m_page.top) + "\\margbsxn" + QByteArray::number(m_page.bottom) + "\n";
+        writePageLines();
         writeFrame(m_document.rootFrame());
         emitUpTo(INT_MAX);
         m_out += "}\n";
@@ -118,6 +119,36 @@ public:
     }
 
 private:
+    // The head stands on the pages after the first (\titlepg with no first-page head); the foot
+    // on every page, the first one's written apart. The page words are fields, so that a word
+    // processor numbers its own pages.
+    void writePageLines() {
+        const QByteArray format = "\\pard\\plain\\fs" + QByteArray::number(std::lround(m_page.lineSize * 2)) +
+                                  "\\tqr\\tx" + QByteArray::number(std::max(0, m_page.width - m_page.left - m_page.right)) +
+                                  ' ';
+        if (!m_page.head.isEmpty())
+            m_out += "\\titlepg{\\header" + format + pageLine(m_page.head) + "\\par}\n";
+        if (!m_page.foot.isEmpty()) {
+            const QByteArray foot = format + pageLine(m_page.foot) + "\\par}\n";
+            m_out += "{\\footer" + foot;
+            if (!m_page.head.isEmpty()) m_out += "{\\footerf" + foot;
+        }
+    }
+    static QByteArray pageLine(const QString& text) {
+        static const QRegularExpression pageWord(QStringLiteral("#PAGES?#"));
+        QByteArray out;
+        qsizetype from = 0;
+        for (auto it = pageWord.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch word = it.next();
+            appendText(out, QStringView(text).mid(from, word.capturedStart() - from));
+            out += word.captured() == QLatin1String("#PAGE#") ? "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}"
+                                                              : "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}";
+            from = word.capturedEnd();
+        }
+        appendText(out, QStringView(text).mid(from));
+        return out;
+    }
+
     void emitUpTo(int position) {
         while (m_next < m_events.size() && m_events[m_next].position <= position)
             m_out += m_events[m_next++].rtf;

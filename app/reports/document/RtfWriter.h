@@ -1,6 +1,7 @@
 #pragma once
 // Writes a report document as RTF: paragraphs (bold, size, alignment), tables with their cell
-// widths per row, borders and gaps, PNG pictures at their shown size, page set-up, page breaks
+// widths per row, borders and gaps, PNG pictures at their shown size, page set-up and the head
+// and foot lines of the pages, page breaks
 // and every character (\uN with a Windows-1252 fallback). What RTF has no word for — named
 // fields and table ids — travels as bookmarks (names in data/Reports/README.md).
 
@@ -33,6 +34,13 @@ struct PageSetup {
     int top = 0;
     int right = 0;
     int bottom = 0;
+    /// The lines printed outside the text (ReportDocument::PageLines): a tab parts what stands
+    /// left from what stands right, "#PAGE#" and "#PAGES#" become page and page-count fields.
+    /// A word processor shows the head on every page but the first; our reader gives both back
+    /// as they were written.
+    QString head;
+    QString foot;
+    double lineSize = 8; ///< points
 };
 
 /// The whole document as RTF; the bookmarks go in at their positions.

@@ -430,12 +430,6 @@ void FrmDatenblatt::InZwischenablageKopieren() {
 
 // ---------------------------------------------------------------- answer blocks
 
-void FrmDatenblatt::ParamZeileAnfuegen(const QString& line) {
-    sParameterZeilen = appendLine(sParameterZeilen, line);
-}
-void FrmDatenblatt::AntwortZeileAnfuegen(const QString& line) {
-    sAntwortZeilen = appendLine(sAntwortZeilen, line);
-}
 bool FrmDatenblatt::AntwortDateiErstellen() {
     return answerFileWriter ? answerFileWriter(*this) : true;
 }

@@ -114,8 +114,6 @@ public:
     // --- the answer to the external caller (built by its own module through the hook)
     QString sParameterZeilen;
     QString sAntwortZeilen;
-    void ParamZeileAnfuegen(const QString& line);
-    void AntwortZeileAnfuegen(const QString& line);
     /// Builds and writes the answer file; true while no writer is set (nothing to write).
     bool AntwortDateiErstellen();
     /// Builds the answer from the blocks and writes it; false (the user told) when it failed.

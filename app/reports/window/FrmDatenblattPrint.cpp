@@ -42,8 +42,9 @@ void FrmDatenblatt::PrintReport() {
         (m_printOrientation != 1 && m_document->orientation() == ReportDocument::Orientation::Landscape);
     dialogs().printOrientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     dialogs().printFile = suggestedPath(QStringLiteral("pdf"));
-    const auto choice = dialogs().print(this, pages, remembered);
+    auto choice = dialogs().print(this, pages, remembered);
     if (!choice) return;
+    choice->jobName = documentName();
     // Without a printer the dialog names none: no job could start, and a PDF is what the user can have.
     if (choice->printerName.isEmpty() && choice->outputFile.isEmpty()) {
         showError(kTextNoPrinter, QString());

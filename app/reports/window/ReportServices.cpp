@@ -116,12 +116,8 @@ public:
             preparePdfWriter(*m_pdfWriter, layout);
             device = m_pdfWriter.get();
         } else {
-            // The job goes to the printer named in the dialog; the system's default stays as it is.
             m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            if (!choice.printerName.isEmpty()) m_printer->setPrinterName(choice.printerName);
-            m_printer->setFullPage(true);
-            m_printer->setPageLayout(layout);
-            m_printer->setCopyCount(1);
+            preparePrintJob(*m_printer, choice, layout);
             device = m_printer.get();
         }
         m_painter = std::make_unique<QPainter>();
@@ -192,6 +188,16 @@ QString fileNameOf(const QString& documentName) {
     // A name of dots alone would name a folder.
     while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
     return name.trimmed();
+}
+
+void preparePrintJob(QPrinter& printer, const PrintChoice& choice, const QPageLayout& layout) {
+    // The job goes to the printer named in the dialog; the system's default stays as it is.
+    if (!choice.printerName.isEmpty()) printer.setPrinterName(choice.printerName);
+    printer.setFullPage(true);
+    printer.setPageLayout(layout);
+    printer.setCopyCount(1);
+    // Without it the queue lists the job by no name.
+    printer.setDocName(choice.jobName);
 }
 
 std::unique_ptr<ReportDialogs> makeQtReportDialogs() {

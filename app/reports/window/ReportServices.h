@@ -11,6 +11,7 @@
 #include <optional>
 
 class QPainter;
+class QPrinter;
 class QWidget;
 class ReportDocument;
 
@@ -30,6 +31,8 @@ struct PrintChoice {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     /// The PDF file the dialog's print to file chose; empty: the job goes to the printer.
     QString outputFile;
+    /// What a print queue lists the job as: the document's name (set by the window, not the dialog).
+    QString jobName{};
 };
 
 /// `path` with ".<extension>" added unless its file name ends in it already (in any letter
@@ -77,6 +80,10 @@ public:
     /// What became of the PDF file of a print to file, once its job ended.
     virtual frimo::FileWriteResult fileWrite() const { return {}; }
 };
+
+/// Sets `printer` up for the job `choice` on a page of `layout`: the printer chosen (the
+/// system's default stays as it is), one copy a job, the whole paper, and the job's name.
+void preparePrintJob(QPrinter& printer, const PrintChoice& choice, const QPageLayout& layout);
 
 /// The desktop's dialogs (QFileDialog, QPrintDialog).
 std::unique_ptr<ReportDialogs> makeQtReportDialogs();

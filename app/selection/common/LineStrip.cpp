@@ -338,10 +338,6 @@ void LineStrip::SetQoVsSwitch() {
     d_QoVsSwitch = number(m_tfQo).value_or(0);
 }
 
-QString LineStrip::ConcutErrorMessage(const QString& oldMessage, const QString& newMessage) {
-    return oldMessage + QStringLiteral("\r\n") + newMessage;
-}
-
 QString LineStrip::format(double value, const QString& pattern) const {
     return frimo::formatNumber(value, pattern, separators());
 }

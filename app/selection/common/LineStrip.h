@@ -61,8 +61,6 @@ public:
     /// Keeps the capacity field's number (none: 0) for the window's capacity/flow switch.
     void SetQoVsSwitch();
     double GetQoVsSwitch() const { return d_QoVsSwitch; }
-    /// Text of a message followed on a new line by another.
-    static QString ConcutErrorMessage(const QString& oldMessage, const QString& newMessage);
     QLineEdit* tf_lufteintritt() const { return m_tfLuft; }
     QLineEdit* tf_QoKaelteleistung() const { return m_tfQo; }
 

@@ -341,6 +341,7 @@ TEST_F(Download, ASuccessfulDownloadReplacesTheFileAndLogsEachStep) {
     target = dir.filePath("local/velgo_update.zip");
     writeFile(target, "the old update");
     open();
+    EXPECT_EQ(window->windowTitle(), "Download von Velgo");
     EXPECT_EQ(window->internetProp().I_Port, port);
     EXPECT_EQ(window->internetProp().S_WWWPwd, "plovent");
     ASSERT_TRUE(runTransfer());
@@ -764,7 +765,9 @@ TEST_F(Mail, TheDownloadWindowsButtonsAreInTheProgramsLanguage) {
         FrmFTP window(*controller);
         EXPECT_EQ(window.btnAbbrechen->text(), controller->LoadString(1362)) << language;
         EXPECT_EQ(window.BtnStart->text(), controller->LoadString(2166)) << language;
-        if (language != 1) EXPECT_NE(window.btnAbbrechen->text(), "Abbrechen") << language;
+        if (language != 1) {
+            EXPECT_NE(window.btnAbbrechen->text(), "Abbrechen") << language;
+        }
     }
 }
 

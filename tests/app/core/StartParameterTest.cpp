@@ -108,7 +108,7 @@ TEST(StartParameterFile, ABrokenLineIsNamedWithWhatIsWrongWithIt) {
         EXPECT_EQ(Cls_StartParameterDatei::readMessage(result, c.programLanguage).toStdString(), c.message);
     }
     // A file without key=value lines, or not text, keeps its message: it holds no parameters.
-    for (const QByteArray content :
+    for (const QByteArray& content :
          {QByteArray("Hallo,\r\nkein Parameter.\r\n"), QByteArray("a=1\r\n\x1b[0m\r\n")}) {
         const auto result = Cls_StartParameterDatei::parse(content);
         EXPECT_EQ(result.status, Status::NoParameters);

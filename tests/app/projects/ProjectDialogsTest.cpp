@@ -183,6 +183,7 @@ TEST_F(ProjectDialogs, OpenProjectListsAndOpens) {
             "'B-1')");
     FrmLoadProject dialog(*projects);
     dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Auswahl von Kundenprojekten");
     EXPECT_TRUE(dialog.dgrProjekt->isColumnHidden(0));
     ASSERT_EQ(dialog.model()->rowCount(), 2);
     EXPECT_EQ(dialog.model()->headerData(1, Qt::Horizontal).toString(), "Angebots-Nr.");
@@ -244,7 +245,9 @@ TEST_F(ProjectDialogs, OpenProjectItemsStandInTheDesignLayout) {
         {dialog.BtnBreak, "BtnBreak", 4680, 2580, 1500, 400},
     };
     for (const auto& i : items) {
-        if (i.name != nullptr) EXPECT_EQ(i.item->objectName(), i.name);
+        if (i.name != nullptr) {
+            EXPECT_EQ(i.item->objectName(), i.name);
+        }
         EXPECT_EQ(i.item->geometry(), frimo::twipsRect(i.left, i.top, i.width, i.height, i.item))
             << i.item->objectName().toStdString() << " " << i.left << "," << i.top;
     }

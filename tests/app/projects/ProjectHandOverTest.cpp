@@ -234,7 +234,9 @@ TEST_F(DxHandOver, TheOtherLinesArticleNumberIsKeptAndTheInternalPlaceholderShow
         EXPECT_EQ(stored, QStringList(QString::fromUtf8(c.stored))) << c.name;
         const QStringList numbers = projectWindow->accessoryLines()->GetStringArtikelnr(pos).split(QChar(10));
         EXPECT_FALSE(projectWindow->accessoryLines()->GetStringArtikelnr(pos).contains('<')) << c.name;
-        if (!article.isEmpty()) EXPECT_TRUE(numbers.contains(article)) << c.name;
+        if (!article.isEmpty()) {
+            EXPECT_TRUE(numbers.contains(article)) << c.name;
+        }
         for (FrmDatenblatt* form : FrmDatenblatt::openReportWindows())
             form->close();
     }

@@ -545,7 +545,9 @@ TEST(BrineData, TheFlowOfACapacityOrNoneWhereNoFlowFollows) {
         filter.TSoleAustritt = c.outlet;
         const std::optional<double> flow = calc.brineFlow(filter, c.kW);
         ASSERT_EQ(flow.has_value(), c.flows);
-        if (c.flows) EXPECT_NEAR(*flow, c.kW / (rho * cp * 4) * 3600, 1e-3 * *flow);
+        if (c.flows) {
+            EXPECT_NEAR(*flow, c.kW / (rho * cp * 4) * 3600, 1e-3 * *flow);
+        }
     }
 }
 } // namespace

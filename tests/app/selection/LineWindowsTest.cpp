@@ -18,6 +18,7 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "core/model/Globals.h"
 #include "core/model/NumberFormat.h"
 #include "core/model/ProgramPaths.h"
 #include "core/model/uctr_Units.h"
@@ -193,7 +194,9 @@ TEST_F(LineWindows, AChangeOfUnitSystemConvertsTheStripAndItsStoredValues) {
     for (const UnitCase& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(open(c.view));
-        if (c.prepare) ASSERT_NO_FATAL_FAILURE(c.prepare(window->panel(0)));
+        if (c.prepare) {
+            ASSERT_NO_FATAL_FAILURE(c.prepare(window->panel(0)));
+        }
         QList<int16_t> ids;
         QList<QLineEdit*> fields = unitBoxes(&ids);
         ASSERT_GE(fields.size(), c.typed.size());
@@ -1035,6 +1038,27 @@ TEST_F(LineWindows, LookAlikeBrineRowsNameTheirCircuitVariantInTheTooltip) {
         }
     }
     EXPECT_GT(lookAlike, 0) << "the demo search shows rows that differ only in their circuit variant";
+}
+
+// Captions ---------------------------------------------------------------------------------------------
+
+// Every line's window is captioned by the maker, the line's name in the user's language and the
+// catalogue's year, read whole.
+TEST_F(LineWindows, EveryLinesWindowCaptionNamesMakerLineAndYearInTheUsersLanguage) {
+    const struct {
+        int16_t view;
+        int lineName;
+    } lines[] = {{D::I_LKR, 2113}, {D::I_LKS, 2114}, {D::I_LKP, 2115}, {D::I_RKL, 2119}, {D::I_VFL, 2118}};
+    for (const int16_t language : {D::I_Sp_D, D::I_Sp_F}) {
+        for (const auto& line : lines) {
+            SCOPED_TRACE(::testing::Message() << "view " << line.view << " language " << language);
+            ASSERT_NO_FATAL_FAILURE(open(line.view, language));
+            ASSERT_FALSE(g_SystemJahr.isEmpty());
+            const auto name = StringTable::instance().text(line.lineName, language);
+            ASSERT_TRUE(name.has_value());
+            EXPECT_EQ(window->windowTitle(), QStringLiteral("Velgo - ") + *name + QLatin1Char(' ') + g_SystemJahr);
+        }
+    }
 }
 
 // Menus ------------------------------------------------------------------------------------------------

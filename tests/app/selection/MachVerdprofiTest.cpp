@@ -695,9 +695,10 @@ TEST_F(Profi, VerifyEingabeStopsAtTheFirstBadFieldWithOneMessage) {
             EXPECT_NE(message, ctrl.LoadString(1978)) << c.name;
             EXPECT_TRUE(message.contains(QLatin1Char(':'))) << c.name;
             for (const auto& [field, text] : c.texts)
-                if (QLatin1String(field) == QLatin1String(c.focus) && !QString::fromLatin1(text).trimmed().isEmpty())
+                if (QLatin1String(field) == QLatin1String(c.focus) && !QString::fromLatin1(text).trimmed().isEmpty()) {
                     EXPECT_TRUE(message.contains(QString::fromLatin1(text).trimmed()))
                         << c.name << ": " << message.toStdString();
+                }
             EXPECT_EQ(QApplication::focusWidget(), ctl(c.focus)) << c.name;
         }
         for (const auto& [field, text] : c.texts)

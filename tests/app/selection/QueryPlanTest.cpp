@@ -50,8 +50,9 @@ void expectIndexedPlan(const QueryText& query) {
     ASSERT_FALSE(lines.isEmpty());
     for (const QString& line : lines) {
         SCOPED_TRACE(line.toStdString());
-        if (line.startsWith(QLatin1String("SCAN")) && !line.contains(QLatin1String("CONSTANT ROW")))
+        if (line.startsWith(QLatin1String("SCAN")) && !line.contains(QLatin1String("CONSTANT ROW"))) {
             EXPECT_FALSE(growsWithCatalogue(line)) << "a full scan of a table that grows with the catalogue";
+        }
         EXPECT_FALSE(line.contains(QLatin1String("AUTOMATIC"))) << "a join without an index of the schema";
     }
 }

@@ -310,8 +310,9 @@ TEST(SeriesPickerTest, EachSeriesSwitchedOnShowsItsPicture) {
             ASSERT_TRUE(picker->isActive(k));
             EXPECT_FALSE(picker->previewPath().isEmpty());
             // Pictures are named the Windows way: "\bilder\jz_c_k.bmp".
-            if (zyr)
+            if (zyr) {
                 EXPECT_TRUE(picker->previewPath().section('\\', -1).startsWith(code, Qt::CaseInsensitive));
+            }
         }
     }
     frimo::setProgramFolder(before);

@@ -54,7 +54,9 @@ TEST(TubePatternConstants, EveryPatternMatchesItsName) {
         EXPECT_FLOAT_EQ(p.rowPitch, c.rowPitch) << c.code;
         EXPECT_FLOAT_EQ(p.facePitch, c.facePitch) << c.code;
         EXPECT_GT(p.collarOd, p.tubeOd - 0.01f) << c.code;
-        if (c.tubeOd < 25) EXPECT_NEAR(p.collarOd - p.innerDia, 2 * p.wall, 1e-4) << c.code;
+        if (c.tubeOd < 25) {
+            EXPECT_NEAR(p.collarOd - p.innerDia, 2 * p.wall, 1e-4) << c.code;
+        }
         EXPECT_GT(p.bendAllowance, 0) << c.code;
     }
 }

@@ -899,8 +899,12 @@ TEST(SLKQDT1, EveryCapacityAndFlowWithinTheCoilsRangeIsRated) {
             continue;
         }
         EXPECT_TRUE(r.status == 0 || r.status == rating::kStatusVelocityTooHigh) << r.status;
-        if (c.mode == 2) EXPECT_NEAR(r.out.Qo, c.Q, 0.001 * c.Q);
-        if (c.mode == 3) EXPECT_NEAR(r.out.VC, c.VC, 0.001 * c.VC);
+        if (c.mode == 2) {
+            EXPECT_NEAR(r.out.Qo, c.Q, 0.001 * c.Q);
+        }
+        if (c.mode == 3) {
+            EXPECT_NEAR(r.out.VC, c.VC, 0.001 * c.VC);
+        }
     }
 }
 

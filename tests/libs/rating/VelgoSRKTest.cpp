@@ -826,8 +826,12 @@ TEST(SRKQDT1, EveryCapacityAndFlowWithinTheCoilsRangeIsRated) {
             continue;
         }
         EXPECT_TRUE(r.status == rated || r.status == rating::kStatusVelocityTooHigh) << r.status;
-        if (c.mode == 2) EXPECT_NEAR(r.out.Qo, c.Q, 0.001 * c.Q);
-        if (c.mode == 3) EXPECT_NEAR(r.out.VC, c.VC, 0.001 * c.VC);
+        if (c.mode == 2) {
+            EXPECT_NEAR(r.out.Qo, c.Q, 0.001 * c.Q);
+        }
+        if (c.mode == 3) {
+            EXPECT_NEAR(r.out.VC, c.VC, 0.001 * c.VC);
+        }
         EXPECT_GE(r.out.tC2, 13.8f + 0.4f - 1e-4f);
         EXPECT_LE(r.out.tC2, 41.2f - 0.4f + 1e-4f);
     }

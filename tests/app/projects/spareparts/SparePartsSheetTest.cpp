@@ -211,7 +211,9 @@ TEST_F(SparePartsSheetTest, NoWordWiderThanItsCellInEveryLanguage) {
                         EXPECT_EQ(cellfit::linesOfCell(d, id, 1, 1), 1)
                             << name.toStdString() << " table " << id;
                     }
-                if (type == D::I_ANGEBOTSBLATT) EXPECT_GT(labels, 0) << name.toStdString();
+                if (type == D::I_ANGEBOTSBLATT) {
+                    EXPECT_GT(labels, 0) << name.toStdString();
+                }
                 if (!kept.isEmpty()) pdfpages::drawPages(d, kept, name);
             }
 }
@@ -626,7 +628,9 @@ TEST_F(SparePartsSheetTest, SheetAndOfferExportAsPdfOfTheirPages) {
         const QString pdf = pdfpages::exportThroughWindow(*window, folder, name);
         ASSERT_FALSE(pdf.isEmpty());
         EXPECT_EQ(pdfpages::pageCount(pdf), d.pageCount()) << name.toStdString();
-        if (!kept.isEmpty()) EXPECT_EQ(pdfpages::drawPages(d, folder, name), d.pageCount());
+        if (!kept.isEmpty()) {
+            EXPECT_EQ(pdfpages::drawPages(d, folder, name), d.pageCount());
+        }
         if (type != D::I_ANGEBOTSBLATT) continue;
         // Each part: its name row (two cells) and its article row (four) on one page, a box to tick
         // beside the article.

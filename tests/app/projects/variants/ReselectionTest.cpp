@@ -56,8 +56,9 @@ TEST(Reselection, EveryIdOfTheRelevanceListsRatesAgainAndItsNeighboursDoNot) {
             EXPECT_TRUE(istAenderungRelevant(list.slot, 0, id)) << "slot " << list.slot << ": 0 -> " << id;
             EXPECT_TRUE(istAenderungRelevant(list.slot, id, 0)) << "slot " << list.slot << ": " << id << " -> 0";
             const int16_t above = int16_t(id + 1);
-            if (!inList(above))
+            if (!inList(above)) {
                 EXPECT_FALSE(istAenderungRelevant(list.slot, above, 1)) << "slot " << list.slot << ": " << above;
+            }
         }
     }
     // The fan list of the brine and dry-cooler dialogs, in its own order.
@@ -66,8 +67,9 @@ TEST(Reselection, EveryIdOfTheRelevanceListsRatesAgainAndItsNeighboursDoNot) {
     for (const int16_t id : lvFans) {
         EXPECT_TRUE(istLvVentilatorRelevant(1, id)) << "1 -> " << id;
         EXPECT_TRUE(istLvVentilatorRelevant(id, 1)) << id << " -> 1";
-        if (std::find(std::begin(lvFans), std::end(lvFans), int16_t(id + 1)) == std::end(lvFans))
+        if (std::find(std::begin(lvFans), std::end(lvFans), int16_t(id + 1)) == std::end(lvFans)) {
             EXPECT_FALSE(istLvVentilatorRelevant(int16_t(id + 1), 1)) << id + 1;
+        }
     }
     // The fan ids of the air coolers mean nothing on the brine and dry-cooler lines.
     EXPECT_FALSE(istLvVentilatorRelevant(10, 170));

@@ -78,6 +78,7 @@ TEST_F(DxVariants, TheAccessoryCommandShowsTheRowsUnit) {
     ASSERT_FALSE(typ.isEmpty());
     window->menuAction("umnuZubehoer")->trigger();
     EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), "Varianten und Zubehör");
     EXPECT_EQ(dialog->unitDesignation(), typ);
     if (const QString dir = qEnvironmentVariable("FRIMO_GRAB_DIR"); !dir.isEmpty())
         dialog->grab().save(dir + "/variants-dialog.png");
@@ -399,8 +400,9 @@ TEST_F(DxVariants, AFanChangedAndChangedBackKeepsTheSpeedTheUserChose) {
     EXPECT_EQ(rowTyp(), typ);
     EXPECT_EQ(window->currentRowValue("drehzahl").toDouble(), chosenSpeed.toDouble())
         << "the other fan turned at " << otherFanSpeed.toDouble();
-    if (chosenCapacity.isValid())
+    if (chosenCapacity.isValid()) {
         EXPECT_NEAR(window->currentRowValue("Leistung").toDouble(), chosenCapacity.toDouble(), 1e-6);
+    }
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 }
 

@@ -176,6 +176,7 @@ TEST_F(LvWindows, CondenserAccessoriesToTheProject) {
     ASSERT_FALSE(prokoLg1.toString().isEmpty()) << "the demo unit has cost figures";
     condenser->menuAction("umnuZubehoer")->trigger();
     ASSERT_TRUE(dialog->isVisible()) << messages().join(" | ").toStdString();
+    EXPECT_EQ(dialog->windowTitle(), "Varianten und Zubehör");
     EXPECT_EQ(field("tf_geraet"), "CQV 2-02D");
     EXPECT_FALSE(field("tf_geraetV").isEmpty());
     EXPECT_TRUE(condenser->DataGrid1()->isVisible());
@@ -398,7 +399,9 @@ TEST_F(LvWindows, CondenserDocumentReadsTheRowsOfItsMode) {
         ASSERT_EQ(RecordingReport::calls.size(), 1u) << c.what << messages().join(" | ").toStdString();
         const RecordingReport::Call& call = RecordingReport::calls[0];
         EXPECT_EQ(call.currentTyp, "CQV 2-02D") << c.what;
-        if (c.mode == nullptr || !c.searched) EXPECT_EQ(call.currentMode, mode) << c.what;
+        if (c.mode == nullptr || !c.searched) {
+            EXPECT_EQ(call.currentMode, mode) << c.what;
+        }
         EXPECT_FALSE(call.noCheck) << c.what << ": the limits are back before the document";
         EXPECT_EQ(call.windowSetIsOwn, c.ownSetDuringCall) << c.what << messages().join(" | ").toStdString();
         // The document gets the unit's own rows, whichever set it was searched in.

@@ -161,7 +161,9 @@ TEST_F(AlvReport, SheetAndOfferExportAsPdfOfTheirPages) {
         // Page 1 of the offer is just full: the blank lines after it print no empty page before
         // the page of variants and accessories.
         EXPECT_EQ(form->document().pageCount(), offer ? 2 : 1) << name.toStdString();
-        if (!kept.isEmpty()) EXPECT_EQ(pdfpages::drawPages(form->document(), folder, name), form->document().pageCount());
+        if (!kept.isEmpty()) {
+            EXPECT_EQ(pdfpages::drawPages(form->document(), folder, name), form->document().pageCount());
+        }
         // Page 2 (tables 51 to 60): its head as wide as the page's text and the list below it.
         if (offer) pagecheck::expectVariantsPageHead(form->document(), {51, 53, 54, 60}, 2, 2);
     }
@@ -385,8 +387,9 @@ TEST_F(AlvReport, EveryValueIsInTheUnitOfItsLabel) {
                 docdump::expectGolden(QLatin1String(offer ? "offer_us_units" : "sheet_us_units"),
                                       docdump::dump(*doc, kTables));
             // FRIMO_PDF_DIR=folder keeps the US documents to look at.
-            if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty())
+            if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty()) {
                 EXPECT_TRUE(exportPdf(*doc, QDir(folder).filePath(QStringLiteral("condenser_us_%1.pdf").arg(QLatin1String(offer ? "offer" : "sheet")))));
+            }
             for (FrmDatenblatt* form : FrmDatenblatt::openReportWindows())
                 form->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

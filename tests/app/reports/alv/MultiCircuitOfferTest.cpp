@@ -89,11 +89,13 @@ protected:
     }
     static void keepPdf(ReportDocument& doc, const QString& name) {
         // FRIMO_PDF_DIR=folder keeps the document as a PDF to look at.
-        if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); !folder.isEmpty())
+        if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); !folder.isEmpty()) {
             EXPECT_TRUE(exportPdf(doc, QDir(folder).filePath(name + QStringLiteral(".pdf"))));
+        }
         // FRIMO_PAGES_DIR=folder keeps a picture of every page.
-        if (const QString folder = qEnvironmentVariable("FRIMO_PAGES_DIR"); !folder.isEmpty())
+        if (const QString folder = qEnvironmentVariable("FRIMO_PAGES_DIR"); !folder.isEmpty()) {
             EXPECT_EQ(pdfpages::drawPages(doc, folder, name), doc.pageCount());
+        }
     }
     bool shown(int16_t id) const {
         for (const QString& message : messages())
@@ -368,9 +370,10 @@ TEST_F(CircuitsOffer, ExportsAsPdfOfItsPages) {
     const QString pdf = pdfpages::exportThroughWindow(*form, folder, QStringLiteral("alv_circuits_offer"));
     ASSERT_FALSE(pdf.isEmpty()) << messages().join(" | ").toStdString();
     EXPECT_EQ(pdfpages::pageCount(pdf), form->document().pageCount());
-    if (!kept.isEmpty())
+    if (!kept.isEmpty()) {
         EXPECT_EQ(pdfpages::drawPages(form->document(), folder, QStringLiteral("alv_circuits_offer")),
                   form->document().pageCount());
+    }
 }
 
 TEST_F(CircuitsOffer, Screenshots) {

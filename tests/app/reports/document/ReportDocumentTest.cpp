@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <set>
@@ -437,8 +438,12 @@ TEST(ReportDocumentPages, AClosingBlockIsNotPartedByAPageBoundary) {
         EXPECT_EQ(doc.pageOfPosition(last), c.lastOn);
         EXPECT_EQ(doc.pageCount(), c.pages);
         // A page the block begins continues the text: it has the page head.
-        if (c.firstOn > 1) EXPECT_TRUE(doc.pageContinues(c.firstOn));
-        if (c.pageAfter) EXPECT_EQ(doc.pageOfPosition(int(doc.text().indexOf(QStringLiteral("next")))), 3);
+        if (c.firstOn > 1) {
+            EXPECT_TRUE(doc.pageContinues(c.firstOn));
+        }
+        if (c.pageAfter) {
+            EXPECT_EQ(doc.pageOfPosition(int(doc.text().indexOf(QStringLiteral("next")))), 3);
+        }
         EXPECT_EQ(doc.text().indexOf(QStringLiteral("closing 1")), first) << "no text is added or removed";
         // The text above grows shorter: the block comes back under it.
         if (c.firstOn == 2 && !c.pageAfter) {
@@ -477,8 +482,9 @@ TEST(ReportDocumentPages, ARunOfTablesKeptTogetherIsNotPartedByAPageBoundary) {
         doc.keepTogether({{31, 32}});
         EXPECT_EQ(doc.pageOfTable(31), c.firstOn);
         EXPECT_EQ(doc.tableRowExtent(32, c.rows)->lastPage, c.lastOn);
-        if (c.firstOn > 1)
+        if (c.firstOn > 1) {
             EXPECT_TRUE(doc.pageContinues(c.firstOn)) << "a page the run begins continues the text";
+        }
     }
 }
 
@@ -548,8 +554,9 @@ TEST(ReportDocumentPages, ATableKeptOnOnePageIsNotPartedByAPageBoundary) {
         EXPECT_TRUE(doc.updatePageNumbers());
         EXPECT_EQ(doc.pageOfTable(35), c.firstOn);
         EXPECT_EQ(doc.tableRowExtent(35, c.rows)->lastPage, c.lastOn);
-        if (c.firstOn > 1)
+        if (c.firstOn > 1) {
             EXPECT_TRUE(doc.pageContinues(c.firstOn)) << "a page the table begins continues the text";
+        }
     }
 }
 
@@ -975,8 +982,8 @@ TEST(ReportDocumentTables, TablesInsertedAtTheCaretInABatchFollowEachOther) {
     for (bool batch : {false, true}) {
         SCOPED_TRACE(batch);
         ReportDocument doc;
-        std::optional<ReportDocument::Batch> hold;
-        if (batch) hold.emplace(doc);
+        std::unique_ptr<ReportDocument::Batch> hold;
+        if (batch) hold = std::make_unique<ReportDocument::Batch>(doc);
         for (int id = 11; id <= 14; ++id)
             ASSERT_TRUE(doc.insertTable(1, 2, id)) << doc.lastError().toStdString();
         hold.reset();
@@ -1231,8 +1238,8 @@ TEST(ReportDocumentFields, TheWalkFollowsEveryChangeOfTheText) {
         SCOPED_TRACE(batch ? "inside a batch" : "outside a batch");
         ReportDocument doc;
         ASSERT_TRUE(doc.loadFile(path));
-        std::optional<ReportDocument::Batch> hold;
-        if (batch) hold.emplace(doc);
+        std::unique_ptr<ReportDocument::Batch> hold;
+        if (batch) hold = std::make_unique<ReportDocument::Batch>(doc);
         int step = 0;
         std::set<int> seen;
         for (int id = doc.nextField(0); id != 0 && step < 1000; id = doc.nextField(id), ++step) {

@@ -324,6 +324,69 @@ TEST(RtfDocument, ReadsWhatWordProcessorsWrite) {
     EXPECT_TRUE(doc.document()->begin().blockFormat().alignment() & Qt::AlignHCenter);
 }
 
+// A document saved as RTF and opened again prints with the head and foot lines it was saved with;
+// in the file they are a word processor's head and foot, with page and page-count fields.
+TEST(RtfDocument, HeadAndFootLinesSurviveSaveAndLoad) {
+    const struct {
+        const char* name;
+        ReportDocument::PageLines lines;
+        bool headInFile, footInFile;
+    } cases[] = {
+        {"both",
+         {QString::fromUtf8("Angebots-Nr: A-2041   QX 2-04A\tSeite(n): #PAGE# von #PAGES#"),
+          QString::fromUtf8("Kälte {Frost} \\ Вертикаль"), 9},
+         true, true},
+        {"foot only", {QString(), QStringLiteral("Frost GmbH #PAGE#/#PAGES#"), 8}, false, true},
+        {"head only", {QStringLiteral("QX 2-04A\tPage #PAGE# of #PAGES#"), QString(), 7.5}, true, false},
+        {"none", {QString(), QString(), 8}, false, false},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportDocument doc;
+        ASSERT_TRUE(doc.loadFile(Fixture)) << doc.lastError().toStdString();
+        doc.setPageLines(c.lines);
+        const QByteArray rtf = doc.toRtf();
+        EXPECT_EQ(rtf.contains("{\\header"), c.headInFile);
+        EXPECT_EQ(rtf.contains("{\\footer"), c.footInFile);
+        EXPECT_EQ(rtf.contains("{\\field{\\*\\fldinst PAGE}"), c.headInFile || c.footInFile);
+        EXPECT_EQ(rtf.contains("\\titlepg"), c.headInFile) << "the first page has a head of its own";
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".rtf"));
+        ASSERT_TRUE(doc.saveFile(path)) << doc.lastError().toStdString();
+
+        ReportDocument opened;
+        ASSERT_TRUE(opened.loadFile(path, ReportDocument::Format::Rtf)) << opened.lastError().toStdString();
+        EXPECT_EQ(opened.pageLines().head, c.lines.head);
+        EXPECT_EQ(opened.pageLines().foot, c.lines.foot);
+        EXPECT_EQ(opened.pageLines().fontSize, c.lines.head.isEmpty() && c.lines.foot.isEmpty() ? 8 : c.lines.fontSize);
+        EXPECT_FALSE(opened.text().contains(QStringLiteral("#PAGE"))) << "the lines stay out of the text";
+    }
+}
+
+// A word processor's head and foot: fields with their switches and results, paragraphs and
+// groups of their own; a first page's and a left page's lines are passed over.
+TEST(RtfDocument, ReadsTheHeadAndFootAWordProcessorWrites) {
+    const QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}\\titlepg\n"
+        "{\\headerf \\pard\\plain first page\\par}{\\headerl \\pard\\plain left page\\par}\n"
+        "{\\header \\pard\\plain \\fs18 {\\rtlch Left part}\\tab Page {\\field{\\*\\fldinst {\\rtlch  PAGE }}"
+        "{\\fldrslt {\\rtlch 3}}} of {\\field{\\*\\fldinst NUMPAGES \\\\* MERGEFORMAT}{\\fldrslt 9}}\\par}\n"
+        "{\\footer \\pard\\plain \\fs16 K\\u228\\'e4lte {\\field{\\*\\fldinst DATE}{\\fldrslt 18.12.2026}}\\par\\par}\n"
+        "{\\footerf \\pard\\plain first foot\\par}\n"
+        "\\pard\\plain body\\par}";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ReportDocument doc;
+    ASSERT_TRUE(doc.loadFile(writeFile(dir, "word.rtf", rtf), ReportDocument::Format::Rtf))
+        << doc.lastError().toStdString();
+    EXPECT_EQ(doc.pageLines().head, QStringLiteral("Left part\tPage #PAGE# of #PAGES#"));
+    EXPECT_EQ(doc.pageLines().foot, QString::fromUtf8("Kälte 18.12.2026"));
+    EXPECT_EQ(doc.pageLines().fontSize, 9);
+    EXPECT_TRUE(doc.text().startsWith(QStringLiteral("body"))) << doc.text().toStdString();
+    EXPECT_FALSE(doc.text().contains(QStringLiteral("first"))) << doc.text().toStdString();
+}
+
 // The shapes Word writes: a Cyrillic code page for \'hh, each row's definition again in a group
 // before \row, a JPEG picture in a shape with a replacement copy, \binN data, a nested cell.
 TEST(RtfDocument, ReadsWhatWordWrites) {

@@ -305,10 +305,12 @@ TEST_F(ChosenUnit, EveryLinesSheetAndOfferNameThemselvesAndCountTheirPagesOnCont
         int16_t language;
         QString offerLabel;
         QString pageOfPages;
+        QString sheetName, offerName; ///< what the file name calls each document
     };
     const Words kWords[] = {
-        {D::I_Sp_D, "Angebots-Nr:", "Seite(n): #PAGE# von #PAGES#"},
-        {D::I_Sp_F, QString::fromUtf8("N° d'offre\u00A0:"), QString::fromUtf8("Page\u00A0: #PAGE# sur #PAGES#")},
+        {D::I_Sp_D, "Angebots-Nr:", "Seite(n): #PAGE# von #PAGES#", "Geräte-Datenblatt", "Angebots-Datenblatt"},
+        {D::I_Sp_F, QString::fromUtf8("N° d'offre\u00A0:"), QString::fromUtf8("Page\u00A0: #PAGE# sur #PAGES#"),
+         "Fiche technique de l'appareil", "Fiche technique de l'offre"},
     };
     for (const LineCase& l : kLines) {
         for (const Words& w : kWords) {
@@ -332,6 +334,9 @@ TEST_F(ChosenUnit, EveryLinesSheetAndOfferNameThemselvesAndCountTheirPagesOnCont
                 const QString title = offer ? w.offerLabel + " A-2041   " + unit : unit;
                 EXPECT_EQ(lines.head.toStdString(), (title + '\t' + w.pageOfPages).toStdString()) << button;
                 EXPECT_EQ(lines.foot.toStdString(), "Kälte Nord Anlagenbau GmbH") << button;
+                // The name Save as, Export as PDF and print to file offer.
+                const QString fileName = (offer ? "A-2041 " : "") + unit + ' ' + (offer ? w.offerName : w.sheetName);
+                EXPECT_EQ(form->documentName().toStdString(), fileName.toStdString()) << button;
             }
             closeReports();
         }

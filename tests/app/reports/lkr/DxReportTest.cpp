@@ -308,7 +308,9 @@ TEST_F(DxReport, SheetAndOfferExportAsPdfOfTheirPages) {
         const QString pdf = pdfpages::exportThroughWindow(*form, folder, name);
         ASSERT_FALSE(pdf.isEmpty()) << messages().join(" | ").toStdString();
         EXPECT_EQ(pdfpages::pageCount(pdf), form->document().pageCount()) << name.toStdString();
-        if (!kept.isEmpty()) EXPECT_EQ(pdfpages::drawPages(form->document(), folder, name), form->document().pageCount());
+        if (!kept.isEmpty()) {
+            EXPECT_EQ(pdfpages::drawPages(form->document(), folder, name), form->document().pageCount());
+        }
         if (type == D::I_ANGEBOTSBLATT) {
             pagecheck::expectClosingBlockOn(form->document(), 2, 3);
         } else {
@@ -324,7 +326,9 @@ TEST_F(DxReport, SheetAndOfferExportAsPdfOfTheirPages) {
             EXPECT_EQ(doc.pageOfPosition(*first), *heading);
             EXPECT_EQ(doc.pageOfPosition(*last), *heading);
             EXPECT_EQ(*heading, doc.pageCount());
-            if (doc.pageCount() > 1) EXPECT_TRUE(doc.pageContinues(doc.pageCount()));
+            if (doc.pageCount() > 1) {
+                EXPECT_TRUE(doc.pageContinues(doc.pageCount()));
+            }
         }
         form->close();
     }
@@ -843,8 +847,9 @@ TEST_F(DxReport, EveryValueIsInTheUnitOfItsLabel) {
                     expectGolden(QLatin1String(type == D::I_GERAETEBLATT ? "sheet_us_units" : "offer_us_units"),
                                  dump(form->document()));
                 // FRIMO_PDF_DIR=folder keeps the US documents to look at.
-                if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty())
+                if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty()) {
                     EXPECT_TRUE(exportPdf(form->document(), QDir(folder).filePath(QStringLiteral("dx_us_%1_%2.pdf").arg(QLatin1String(type == D::I_GERAETEBLATT ? "sheet" : "offer")).arg(speeds))));
+                }
                 form->close();
             }
             controller->Envirement().setUnitsystemID(1);

@@ -390,7 +390,9 @@ TEST_F(BrineReport, SheetAndOfferExportAsPdfOfTheirPages) {
         const QString pdf = pdfpages::exportThroughWindow(*form, folder, name);
         ASSERT_FALSE(pdf.isEmpty()) << messages().join(" | ").toStdString();
         EXPECT_EQ(pdfpages::pageCount(pdf), form->document().pageCount()) << name.toStdString();
-        if (!kept.isEmpty()) EXPECT_EQ(pdfpages::drawPages(form->document(), folder, name), form->document().pageCount());
+        if (!kept.isEmpty()) {
+            EXPECT_EQ(pdfpages::drawPages(form->document(), folder, name), form->document().pageCount());
+        }
         form->close();
     }
 }
@@ -412,7 +414,9 @@ TEST_F(BrineReport, TheOffersClosingBlockStaysOnOnePage) {
     QTemporaryDir temp;
     for (const bool exported : {false, true}) {
         SCOPED_TRACE(exported ? "exported" : "filled");
-        if (exported) ASSERT_FALSE(pdfpages::exportThroughWindow(*form, temp.path(), QStringLiteral("o")).isEmpty());
+        if (exported) {
+            ASSERT_FALSE(pdfpages::exportThroughWindow(*form, temp.path(), QStringLiteral("o")).isEmpty());
+        }
         pagecheck::expectClosingBlockOn(form->document(), 2, 3);
     }
     form->close();
@@ -639,8 +643,9 @@ TEST_F(BrineReport, EveryValueIsInTheUnitOfItsLabel) {
                 ASSERT_NE(form, nullptr);
                 shown[system - 1] = unitlabels::fields(form->document());
                 // FRIMO_PDF_DIR=folder keeps the US documents to look at.
-                if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty())
+                if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty()) {
                     EXPECT_TRUE(exportPdf(form->document(), QDir(folder).filePath(QStringLiteral("brine_us_%1_%2.pdf").arg(QLatin1String(type == D::I_GERAETEBLATT ? "sheet" : "offer")).arg(speeds))));
+                }
                 form->close();
             }
             controller->Envirement().setUnitsystemID(1);
@@ -1323,7 +1328,9 @@ TEST_F(BrineReport, TheDocumentEntriesOfMenuKeysAndContextMenuMakeTheCurrentRows
         QAction* action = window->menuAction(QLatin1String(e.entry));
         ASSERT_NE(action, nullptr);
         EXPECT_TRUE(action->isEnabled());
-        if (!e.key.isEmpty()) EXPECT_EQ(action->shortcut(), e.key);
+        if (!e.key.isEmpty()) {
+            EXPECT_EQ(action->shortcut(), e.key);
+        }
         const auto before = FrmDatenblatt::openReportWindows().size();
         action->trigger();
         const auto open = FrmDatenblatt::openReportWindows();

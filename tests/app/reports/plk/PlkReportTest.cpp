@@ -223,7 +223,9 @@ TEST_F(PlkReport, SheetAndOfferExportAsPdfOfTheirPages) {
         const QString pdf = pdfpages::exportThroughWindow(*form, folder, name);
         ASSERT_FALSE(pdf.isEmpty()) << messages().join(" | ").toStdString();
         EXPECT_EQ(pdfpages::pageCount(pdf), form->document().pageCount()) << name.toStdString();
-        if (!kept.isEmpty()) EXPECT_EQ(pdfpages::drawPages(form->document(), folder, name), form->document().pageCount());
+        if (!kept.isEmpty()) {
+            EXPECT_EQ(pdfpages::drawPages(form->document(), folder, name), form->document().pageCount());
+        }
         // The price block, the terms and the greeting and signature are not parted: they do not
         // all fit under the data on page 1 and go to page 2 together, the options to page 3.
         if (type == D::I_ANGEBOTSBLATT) {
@@ -733,8 +735,9 @@ TEST_F(PlkReport, EveryValueIsInTheUnitOfItsLabel) {
                 ASSERT_NE(form, nullptr);
                 shown[system - 1] = unitlabels::fields(form->document());
                 // FRIMO_PDF_DIR=folder keeps the US documents to look at.
-                if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty())
+                if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty()) {
                     EXPECT_TRUE(exportPdf(form->document(), QDir(folder).filePath(QStringLiteral("plk_us_%1_%2.pdf").arg(QLatin1String(type == D::I_GERAETEBLATT ? "sheet" : "offer")).arg(speeds))));
+                }
                 form->close();
             }
             controller->Envirement().setUnitsystemID(1);

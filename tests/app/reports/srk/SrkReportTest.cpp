@@ -236,16 +236,20 @@ TEST_F(SrkReport, DocumentsMatchTheirGoldenDumps) {
         EXPECT_EQ(lines.bezAusnahme(), (QStringList{model_->getThemeItem(Cls_VarZubSetLv::i_AnFlansch) + ":",
                                                    model_->getThemeItem(Cls_VarZubSetLv::i_KorrSchu) + ":", QString()}));
         // The data sheet's table of lines exists only with lines.
-        if (c.type == D::I_GERAETEBLATT) EXPECT_EQ(doc.tableExists(18633), c.counter > 0);
+        if (c.type == D::I_GERAETEBLATT) {
+            EXPECT_EQ(doc.tableExists(18633), c.counter > 0);
+        }
         // Two views and the logo on each head that shows it; nothing left out.
         const int heads = c.type == D::I_GERAETEBLATT ? 1 : logo ? (c.counter >= 2 ? 2 : 1) : 0;
         EXPECT_EQ(int(doc.pictures().size()), 2 + heads + (record()->s_EuroVent.toUpper() == "JA" ? 1 : 0));
         EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();
-        if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); !folder.isEmpty())
+        if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); !folder.isEmpty()) {
             EXPECT_TRUE(exportPdf(doc, QDir(folder).filePath(QLatin1String(c.name) + ".pdf")));
+        }
         // FRIMO_SHOT_DIR=folder keeps the report window as the user sees it.
-        if (const QString folder = qEnvironmentVariable("FRIMO_SHOT_DIR"); !folder.isEmpty())
+        if (const QString folder = qEnvironmentVariable("FRIMO_SHOT_DIR"); !folder.isEmpty()) {
             EXPECT_TRUE(form->grab().save(QDir(folder).filePath(QLatin1String(c.name) + ".png")));
+        }
         form->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dialog()->unloadDialog();
@@ -268,7 +272,9 @@ TEST_F(SrkReport, SheetAndOfferExportAsPdfOfTheirPages) {
         const QString pdf = pdfpages::exportThroughWindow(*form, folder, name);
         ASSERT_FALSE(pdf.isEmpty()) << messages().join(" | ").toStdString();
         EXPECT_EQ(pdfpages::pageCount(pdf), form->document().pageCount()) << name.toStdString();
-        if (!kept.isEmpty()) EXPECT_EQ(pdfpages::drawPages(form->document(), folder, name), form->document().pageCount());
+        if (!kept.isEmpty()) {
+            EXPECT_EQ(pdfpages::drawPages(form->document(), folder, name), form->document().pageCount());
+        }
         // The price block, the terms and the greeting and signature are not parted: with the
         // address block's labels on one line each they fit under the data on page 1 together,
         // the options go to page 2 (the other lines' offers show the move to page 2).
@@ -866,8 +872,9 @@ TEST_F(SrkReport, EveryValueIsInTheUnitOfItsLabel) {
                 docdump::expectGolden(QLatin1String(type == D::I_GERAETEBLATT ? "sheet_us_units" : "offer_us_units"),
                                       dump(form->document()));
             // FRIMO_PDF_DIR=folder keeps the US documents to look at.
-            if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty())
+            if (const QString folder = qEnvironmentVariable("FRIMO_PDF_DIR"); system == 2 && !folder.isEmpty()) {
                 EXPECT_TRUE(exportPdf(form->document(), QDir(folder).filePath(QStringLiteral("drycooler_us_%1.pdf").arg(QLatin1String(type == D::I_GERAETEBLATT ? "sheet" : "offer")))));
+            }
             form->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             dialog()->unloadDialog();

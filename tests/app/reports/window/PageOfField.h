@@ -33,7 +33,9 @@ inline void expectClosingBlockOn(ReportDocument& doc, int page, int pages) {
     EXPECT_EQ(doc.pageCount(), pages);
     for (const char* name : {"GeraetePreis1", "WGesamtPreis1", "WertAngebotsgueltigkeit", "MfG", "VelgoGmbH"})
         EXPECT_EQ(pageOfField(doc, QLatin1String(name)), std::optional<int>(page)) << name;
-    if (page > 1) EXPECT_TRUE(doc.pageContinues(page));
+    if (page > 1) {
+        EXPECT_TRUE(doc.pageContinues(page));
+    }
 }
 
 /// The tables of an offer's page of variants and accessories.
@@ -69,9 +71,10 @@ inline void expectVariantsPageHead(ReportDocument& doc, const VariantsPage& t, i
     ASSERT_TRUE(company && lines);
     int from = *company;
     for (const QString& line : lines->split(QRegularExpression(QStringLiteral("[\\r\\n\\x{2029}]")))) {
-        if (!line.isEmpty())
+        if (!line.isEmpty()) {
             EXPECT_DOUBLE_EQ(doc.characterRect(from).top(), doc.characterRect(from + int(line.size()) - 1).top())
                 << line.toStdString();
+        }
         from += int(line.size()) + 1;
     }
 }

@@ -6,16 +6,23 @@
 #include "ReportWindowFixtures.h"
 
 #include "core/Cls_Controler.h"
+#include "core/model/Cls_Envirement.h"
 
 #include "MessageBoxRecorder.h"
 
+#include <QDir>
 #include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPrinter>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -276,6 +283,152 @@ TEST_F(ReportPrintTest, TheHeadOfAContinuedPageHasItsSizeOnEveryDevice) {
         EXPECT_LT(ink->second, doc.marginTop() / 20.0) << dpi << " dpi";
     }
     EXPECT_FALSE(headInk(doc, 1, 300)) << "page 1 has a head of its own";
+}
+
+/// A page as a device that keeps the texts drawn on it and where each starts (its baseline's left
+/// end, in the device's pixels): the head and foot are read back as text, not as ink.
+class TextRecorder final : public QPaintDevice {
+public:
+    struct Drawn {
+        QString text;
+        QPointF at;
+    };
+    TextRecorder(QSizeF pagePoints, int dpi)
+        : m_size(int(pagePoints.width() * dpi / 72), int(pagePoints.height() * dpi / 72)), m_dpi(dpi) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    const std::vector<Drawn>& texts() const { return m_engine.texts; }
+    /// The texts drawn whose baseline lies between `top` and `bottom` (pixels), left to right,
+    /// parted into those that start in the left and the right half of the page.
+    std::pair<QString, QString> textsBetween(double top, double bottom) const {
+        std::vector<Drawn> band;
+        for (const Drawn& drawn : texts())
+            if (drawn.at.y() >= top && drawn.at.y() < bottom) band.push_back(drawn);
+        std::sort(band.begin(), band.end(), [](const Drawn& a, const Drawn& b) { return a.at.x() < b.at.x(); });
+        std::pair<QString, QString> parts;
+        for (const Drawn& drawn : band) (drawn.at.x() < m_size.width() / 2.0 ? parts.first : parts.second) += drawn.text;
+        return parts;
+    }
+    int width() const { return m_size.width(); }
+    int height() const { return m_size.height(); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmWidthMM: return int(m_size.width() * 25.4 / m_dpi);
+        case PdmHeightMM: return int(m_size.height() * 25.4 / m_dpi);
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return m_dpi;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    class Engine final : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override {
+            if (state.state() & QPaintEngine::DirtyTransform) m_transform = state.transform();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF& point, const QTextItem& item) override {
+            texts.push_back({item.text(), m_transform.map(point)});
+        }
+        Type type() const override { return QPaintEngine::User; }
+        std::vector<Drawn> texts;
+
+    private:
+        QTransform m_transform;
+    };
+    QSize m_size;
+    int m_dpi;
+    mutable Engine m_engine;
+};
+
+// Every page gets the foot with its own number and the count; a page the text runs onto gets the
+// head, its left part at the left and its page words at the right edge, above the text. The
+// first page and a page that an explicit break begins bring their own head and get none.
+TEST_F(ReportPrintTest, EveryPrintedPageCarriesItsHeadAndFootWithItsOwnNumbers) {
+    QString runsOn;
+    for (int line = 1; line <= 120; ++line)
+        runsOn += QStringLiteral("<p size=\"12\">Line %1</p>\n").arg(line);
+    const struct {
+        const char* name;
+        QString body;
+        bool continues; ///< the pages after the first continue it
+    } documents[] = {{"long.tx", runsOn, true}, {"broken.tx", pagesBody(3), false}};
+    for (const auto& d : documents) {
+        SCOPED_TRACE(d.name);
+        ReportDocument doc;
+        ASSERT_TRUE(doc.loadFile(writeTemplate(dir, QString::fromLatin1(d.name), d.body)));
+        doc.setPageLines({QStringLiteral("QX 2-04A\tSeite(n): #PAGE# von #PAGES#"),
+                          QStringLiteral("Frost GmbH #PAGE#/#PAGES#"), 8});
+        const int pages = doc.pageCount();
+        ASSERT_GE(pages, 3);
+        for (int page = 1; page <= pages; ++page) {
+            SCOPED_TRACE(page);
+            constexpr int dpi = 300;
+            TextRecorder device(QSizeF(doc.pageWidth() / 20.0, doc.pageHeight() / 20.0), dpi);
+            QPainter painter(&device);
+            ASSERT_TRUE(doc.printPage(painter, page)) << doc.lastError().toStdString();
+            painter.end();
+            const double top = doc.marginTop() / 1440.0 * dpi;
+            const double bottom = device.height() - doc.marginBottom() / 1440.0 * dpi;
+            const auto [headLeft, headRight] = device.textsBetween(0, top);
+            if (d.continues && page > 1) {
+                EXPECT_EQ(headLeft, QStringLiteral("QX 2-04A"));
+                EXPECT_EQ(headRight, QStringLiteral("Seite(n): %1 von %2").arg(page).arg(pages));
+            } else {
+                EXPECT_EQ(headLeft + headRight, QString()) << "a page of its own beginning has no head";
+            }
+            const auto [footLeft, footRight] = device.textsBetween(bottom, device.height());
+            EXPECT_EQ(footLeft, QStringLiteral("Frost GmbH %1/%2").arg(page).arg(pages));
+            EXPECT_EQ(footRight, QString());
+            // The body drew its own lines between head and foot.
+            const auto [bodyLeft, bodyRight] = device.textsBetween(top, bottom);
+            EXPECT_FALSE(bodyLeft.isEmpty());
+        }
+    }
+}
+
+// Print to file offers the document's name in the report folder, and the job carries that name
+// to the print queue; a document without a name of its own is named by the window's caption.
+TEST_F(ReportPrintTest, PrintToFileAndThePrintQueueGetTheDocumentsName) {
+    const QString reports = dir.filePath(QStringLiteral("user/report"));
+    controller.Envirement().UserPathReport = reports;
+    const struct {
+        const char* documentName;
+        const char* caption; ///< after the maker's name
+        const char* offered;
+    } cases[] = {{"A-17 QX 2-04A Angebot", "Angebot", "A-17 QX 2-04A Angebot"},
+                 {"", "Rückkühler", "Rückkühler"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offered);
+        PrintingWindow w(controller, threePages, log);
+        w.form.setDocumentName(QString::fromUtf8(c.documentName));
+        w.form.setWindowTitle(FrmDatenblatt::companyCaption(QString::fromUtf8(c.caption)));
+        w.dialogs->printAnswers.push_back(choice(1));
+        w.form.PrintReport();
+        EXPECT_EQ(w.dialogs->printFile, QDir(reports).filePath(QString::fromUtf8(c.offered) + QStringLiteral(".pdf")));
+        EXPECT_EQ(w.printer->lastJob.jobName, QString::fromUtf8(c.offered));
+    }
+    // The system's printer takes the name for its queue.
+    PrintChoice job = choice(1);
+    job.printerName.clear();
+    job.jobName = QStringLiteral("A-17 QX 2-04A Angebot");
+    QPrinter printer;
+    preparePrintJob(printer, job, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    EXPECT_EQ(printer.docName(), job.jobName);
+    EXPECT_EQ(printer.copyCount(), 1);
 }
 
 TEST_F(ReportPrintTest, PdfHasOnePagePerPage) {

@@ -61,7 +61,11 @@ public:
     /// A step that fails ("begin", "new page", "end"), logged with "failed".
     QString failingStep;
 
+    /// The choice the last job began with.
+    PrintChoice lastJob;
+
     bool beginJob(const PrintChoice& choice, const ReportDocument&) override {
+        lastJob = choice;
         return step(QStringLiteral("begin"), QStringLiteral("begin ") + choice.printerName);
     }
     bool printPage(const ReportDocument&, int page) override {

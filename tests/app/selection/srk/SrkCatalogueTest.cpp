@@ -277,8 +277,9 @@ TEST_F(SrkCatalogue, TheBrineListNamesTheBrinesInTheUsersLanguage) {
             EXPECT_FALSE(list.s_KaeltM[i].isEmpty()) << list.i_KaeltM[i];
             // Every second name is the tail of its name, so that the head splits it.
             EXPECT_TRUE(list.s_KaeltM[i].endsWith(list.s_KaeltM2[i])) << list.s_KaeltM[i].toStdString();
-            if (c.language != D::I_Sp_D)
+            if (c.language != D::I_Sp_D) {
                 EXPECT_FALSE(list.s_KaeltM[i].contains(QStringLiteral("Wasser"))) << list.s_KaeltM[i].toStdString();
+            }
         }
     }
 }
