@@ -207,19 +207,22 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
         GetSupplData(rows, m_helper->label(line.textId), text, article, line.price,
                      germanText(line.textId) + line.keySuffix);
     }
-    if (takeTotal) {
-        // The discount in the number form of the price block on the first page ("5,00 %").
-        const QString discount =
-            discountGiven() ? m_helper->text(2157) +
-                                  frimo::report::formatted(discountPercent, QStringLiteral("0.00"), seps) +
-                                  QStringLiteral(" ") + m_helper->text(1419)
-                            : QStringLiteral(" ");
-        GetSupplData(rows, m_helper->text(kTextTotalOfSupplements), QStringLiteral(" "), discount, m_choice.total);
-        const double totalPrice = frimo::parseLocaleNumber(m_choice.total, seps).value_or(0.0);
-        d_ZubehoerSumme = totalPrice - frimo::parseLocaleNumber(m_choice.unitPrice, seps).value_or(0.0);
-        b_GesamtPreisAusDialog = true;
-    }
+    if (takeTotal) addSupplementsTotal(rows, discountPercent);
     return true;
+}
+
+void Cls_LineReport::addSupplementsTotal(Supplements& rows, const QString& discountPercent) {
+    const frimo::Separators seps = m_helper->seps();
+    // The discount in the number form of the price block on the first page ("5,00 %").
+    const QString discount =
+        discountGiven() ? m_helper->text(2157) +
+                              frimo::report::formatted(discountPercent, QStringLiteral("0.00"), seps) +
+                              QStringLiteral(" ") + m_helper->text(1419)
+                        : QStringLiteral(" ");
+    GetSupplData(rows, m_helper->text(kTextTotalOfSupplements), QStringLiteral(" "), discount, m_choice.total);
+    const double totalPrice = frimo::parseLocaleNumber(m_choice.total, seps).value_or(0.0);
+    d_ZubehoerSumme = totalPrice - frimo::parseLocaleNumber(m_choice.unitPrice, seps).value_or(0.0);
+    b_GesamtPreisAusDialog = true;
 }
 
 bool Cls_LineReport::collectLvSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent,
@@ -254,17 +257,7 @@ bool Cls_LineReport::collectLvSupplements(Supplements& rows, int16_t reportType,
         for (std::size_t k = 0; k < exceptionThemes.size() && k < 3; ++k)
             if (exceptionThemes[k] == line.theme) exceptions[int(k)] = line.caption + colon;
     }
-    if (takeTotal) {
-        const QString note =
-            discountGiven() ? m_helper->text(2157) +
-                                  frimo::report::formatted(discountPercent, QStringLiteral("0.00"), seps) +
-                                  QStringLiteral(" ") + m_helper->text(1419)
-                            : QStringLiteral(" ");
-        GetSupplData(rows, m_helper->text(kTextTotalOfSupplements), QStringLiteral(" "), note, m_choice.total);
-        const double totalPrice = frimo::parseLocaleNumber(m_choice.total, seps).value_or(0.0);
-        d_ZubehoerSumme = totalPrice - frimo::parseLocaleNumber(m_choice.unitPrice, seps).value_or(0.0);
-        b_GesamtPreisAusDialog = true;
-    }
+    if (takeTotal) addSupplementsTotal(rows, discountPercent);
     return true;
 }
 

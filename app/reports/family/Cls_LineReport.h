@@ -78,6 +78,9 @@ protected:
     /// The offer's discount in per cent ("10" for a factor of 0.9); empty when the factor is no
     /// number.
     QString discountPercent() const;
+    /// The last row of the accessories page: the chosen total with the discount note; the
+    /// accessories' sum is the total less the unit's price.
+    void addSupplementsTotal(Supplements& rows, const QString& discountPercent);
     /// The air coolers' chosen variant and accessory lines in the documents' order; an offer
     /// adds the total row when the dialog gave a total. False (the user told) when a chosen
     /// price is no number: nothing is appended then.
