@@ -47,7 +47,10 @@ constexpr int16_t I_MsgStrangzahlUnbekannt = 3872;
 /// The corrosion protection with stainless-steel tubing.
 constexpr int16_t kBezIdEdelstahl = 10520;
 /// The caption of the rows of control accessories.
-constexpr int16_t kTextControlAccessories = 3339;
+// The two control rows: the accessories mounted on or supplied with the unit, and the general
+// ones; one caption for both left the user guessing which row is which.
+constexpr int16_t kTextUnitControlAccessories = 3890;
+constexpr int16_t kTextGeneralControlAccessories = 3891;
 
 /// The rows top to bottom: theme, label (its name and text id; 0: composed), y in twips.
 struct RowDef {
@@ -224,8 +227,8 @@ void Form_Varianten_LV::setSprachTexte() {
                 label->setText(text(row.textId));
                 frimo::fitCaption(*label);
             }
-    ctl<QLabel>("lbl_RegDreh")->setText(text(kTextControlAccessories));
-    ctl<QLabel>("lbl_RegDreh1")->setText(ctl<QLabel>("lbl_RegDreh")->text());
+    ctl<QLabel>("lbl_RegDreh")->setText(text(kTextUnitControlAccessories));
+    ctl<QLabel>("lbl_RegDreh1")->setText(text(kTextGeneralControlAccessories));
     for (const char* name : {"lbl_RegDreh", "lbl_RegDreh1"}) frimo::fitCaption(*ctl<QLabel>(name));
     const std::pair<const char*, int16_t> buttons[] = {{"btn_abbrechen", 1362},
                                                        {"btn_Angebots_Datenblatt", 1043},

@@ -281,12 +281,14 @@ TEST_F(LvDialog, RowsOfOneUnit) {
     ASSERT_NE(client, nullptr);
     EXPECT_EQ(client->font().family(), "Arial");
     EXPECT_EQ(client->font().pointSizeF(), 8.25);
-    // Both control rows carry the control accessories' caption in the user's language.
+    // Each control row names its own kind in the user's language: the unit's own control
+    // accessories, then the general ones.
     const auto* first = dlg.findChild<QLabel*>("lbl_RegDreh");
     const auto* second = dlg.findChild<QLabel*>("lbl_RegDreh1");
     ASSERT_TRUE(first != nullptr && second != nullptr);
-    EXPECT_EQ(first->text().simplified(), ctrl.LoadString(3339).simplified());
-    EXPECT_EQ(second->text(), first->text());
+    EXPECT_EQ(first->text().simplified(), ctrl.LoadString(3890).simplified());
+    EXPECT_EQ(second->text().simplified(), ctrl.LoadString(3891).simplified());
+    EXPECT_NE(first->text(), second->text());
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.GetCtrWithExpression("COMBO_HZ"), combo("Combo_hz"));
     EXPECT_EQ(dlg.GetCtrWithExpression("Combo_nirgends"), nullptr);
