@@ -766,18 +766,13 @@ void Form_Varianten::runStep(RuleStep step, const OptionRule& rule) {
 }
 
 UnitChoice Form_Varianten::choice() const {
-    SelectionWindow* window = fenster();
-    UnitChoice choice = window != nullptr ? window->rowChoice() : UnitChoice{};
-    choice.line = m_viewId;
+    UnitChoice choice = windowRowChoice();
     addChoice(choice);
     return choice;
 }
 
 void Form_Varianten::addChoice(UnitChoice& choice) const {
     Cls_Controler* c = VariantsDialog::AppControler;
-    if (c != nullptr)
-        choice.discountFactor =
-            frimo::parseLocaleNumber(c->Envirement().RabattFaktor(), c->Envirement().separators());
     // The corrosion protection and fan the lists show, as the line knows their texts; 1 is the
     // standard one.
     if (ColumnModel* adapter = c != nullptr ? c->getViewAdapt(m_viewId) : nullptr) {

@@ -671,18 +671,13 @@ void Form_Varianten_LV::NeuauswahlStarten() {
 // Documents and project hand-over -------------------------------------------------------------------
 
 UnitChoice Form_Varianten_LV::choice() const {
-    SelectionWindow* window = fenster();
-    UnitChoice choice = window != nullptr ? window->rowChoice() : UnitChoice{};
-    choice.line = m_viewId;
+    UnitChoice choice = windowRowChoice();
     addChoice(choice);
     return choice;
 }
 
 void Form_Varianten_LV::addChoice(UnitChoice& choice) const {
     Cls_Controler* c = VariantsDialog::AppControler;
-    if (c != nullptr)
-        choice.discountFactor =
-            frimo::parseLocaleNumber(c->Envirement().RabattFaktor(), c->Envirement().separators());
     if (!m_model) return;
     // The fan and corrosion protection; 1 is the unit's own. The dry cooler names them by the
     // lists' texts as its column model knows them, the condenser by the dialog's entries.

@@ -84,6 +84,16 @@ SelectionWindow* VariantsDialogFrame::fenster() const {
     return c != nullptr ? c->getView(frameViewId()) : nullptr;
 }
 
+UnitChoice VariantsDialogFrame::windowRowChoice() const {
+    SelectionWindow* window = fenster();
+    UnitChoice choice = window != nullptr ? window->rowChoice() : UnitChoice{};
+    choice.line = frameViewId();
+    if (Cls_Controler* c = frameControler(); c != nullptr && !choice.discountFactor)
+        choice.discountFactor =
+            frimo::parseLocaleNumber(c->Envirement().RabattFaktor(), c->Envirement().separators());
+    return choice;
+}
+
 void VariantsDialogFrame::meldeFehler(const QString& text) {
     m_busy.reset();
     if (Cls_Controler* c = frameControler()) c->ShowMsgbox(text, frimo::kStyleCritical);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+struct UnitChoice;
 class Cls_Controler;
 class Cls_ProjectPos;
 class Cls_ResultSet;
@@ -61,6 +62,9 @@ protected:
     /// goes once the event that unloads it (Cancel's own click) has returned.
     static QWidget* neuerClient(QWidget* dialog, QPointer<QWidget>& client);
     SelectionWindow* fenster() const;
+    /// The choice of the window's current row for this dialog's line, with the offer's discount
+    /// (none without a window); each dialog adds what the user chose in it.
+    UnitChoice windowRowChoice() const;
     /// Asks `textId`; a cancel sets b_Abbruch. Drawing is resumed for the question and
     /// suspended again when the user goes on.
     void frageStellen(int16_t textId);
