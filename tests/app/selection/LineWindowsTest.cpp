@@ -701,6 +701,81 @@ TEST_F(LineWindows, ADutyNoUnitReachesNamesTheLargestCapacityOfTheSeriesAndASpli
         }
 }
 
+// The same message for the condenser. Its query takes the units by an air volume that the band
+// bounds, so the largest capacity is found apart from the message by searches whose band holds
+// it: from the demo duty, a duty that puts the largest unit shown just inside the band's lower
+// edge (upper edge open) until no larger unit comes.
+TEST_F(LineWindows, ACondenserDutyNoUnitReachesNamesTheLargestCapacityAndASplit) {
+    const struct {
+        const char* name;
+        int16_t view;
+    } lines[] = {{"condenser", D::I_VFL}};
+    const QRegularExpression reach(QStringLiteral(
+        R"(about ([-\d.,]+)\x{00A0}(\S+) under .* e\.g\. (\d+) units of ([-\d.,]+)\x{00A0}(\S+) each)"));
+    for (const auto& l : lines)
+        for (const int16_t system : {1, 2}) {
+            SCOPED_TRACE(std::string(l.name) + (system == 1 ? ", SI" : ", US"));
+            ASSERT_NO_FATAL_FAILURE(open(l.view, D::I_Sp_E));
+            demoDuty();
+            if (system == 2) {
+                ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnits", 2));
+            }
+            const QString unit = controller->LoadUnit(QStringLiteral("#8#"));
+            QLineEdit* duty = l.view == D::I_VFL
+                                  ? stripAs<MachineParamAlv>()->tf_QoKaelteleistung(0)
+                                  : window->panel(0)->findChild<QLineEdit*>("tf_QoKaelteleistung");
+            ASSERT_NE(duty, nullptr);
+            window->mnu_31_Click();
+            controller->ViewDlgZu()->widget()->hide();
+            ASSERT_NE(window->ctl_Leistung(), nullptr);
+            const QString upperWas = window->ctl_Leistung()->getQOben();
+            const QString lowerWas = window->ctl_Leistung()->getQUnten();
+            const auto largestShown = [&](double typed, const char* upper) {
+                window->ctl_Leistung()->letQUnten("25");
+                window->ctl_Leistung()->letQOben(QLatin1String(upper));
+                duty->setText(QString::number(std::round(typed)));
+                window->mnu_item_Berechnen_Click();
+                double largest = -1;
+                auto* model = qobject_cast<RecordSetModel*>(window->DataGrid1()->model());
+                if (!window->DataGrid1()->isVisible() || model == nullptr) return largest;
+                const RecordSet& rows = model->recordSet();
+                for (int r = 0; r < model->rowCount(); ++r)
+                    largest = std::max(
+                        largest, rows.rowValue(model->rowIndex(r), rows.fieldIndex("Leistung")).toDouble());
+                return largest;
+            };
+            double largest = largestShown(number(duty->text()), "100");
+            ASSERT_GT(largest, 0) << messages().join(" | ").toStdString();
+            for (int step = 0; step < 20; ++step) {
+                const double next = largestShown(largest / 0.76, "100");
+                ASSERT_GT(next, 0) << messages().join(" | ").toStdString();
+                if (next <= largest) break;
+                largest = next;
+            }
+            // Just above it: the band's lower edge beyond the largest unit.
+            const double above = std::round(largest / 0.72);
+            boxes.boxes.clear();
+            EXPECT_LT(largestShown(above, "25"), 0);
+            ASSERT_FALSE(window->DataGrid1()->isVisible());
+            const QString message = messages().join(" | ");
+            EXPECT_TRUE(message.contains(controller->LoadString(Cls_Controler::I_MsgKeinGeraetLeistung)))
+                << message.toStdString();
+            const QRegularExpressionMatch m = reach.match(message);
+            ASSERT_TRUE(m.hasMatch()) << message.toStdString();
+            EXPECT_NEAR(number(m.captured(1)), largest, 0.005 * largest) << message.toStdString();
+            EXPECT_EQ(m.captured(2), unit);
+            const int units = int(std::ceil(above / largest));
+            EXPECT_EQ(m.captured(3).toInt(), units) << message.toStdString();
+            EXPECT_NEAR(number(m.captured(4)), above / units, 0.005 * above / units);
+            EXPECT_EQ(m.captured(5), unit);
+            window->ctl_Leistung()->letQOben(upperWas);
+            window->ctl_Leistung()->letQUnten(lowerWas);
+            if (system == 2) {
+                ASSERT_NO_FATAL_FAILURE(chooseUnits("mnuItemUnits", 1));
+            }
+        }
+}
+
 // The fin-spacing picture beside the fin buttons fills the picker at the size its window gives
 // it, undistorted: it was kept at the picker's made width, wider than its place, and the window
 // showed a sliver of it.
