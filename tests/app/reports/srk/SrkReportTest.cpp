@@ -720,6 +720,27 @@ TEST_F(SrkReport, BrineFlowValueAndLabelShareTheirUnit) {
     }
 }
 
+// Accessories chosen in Spanish, the offer made in Russian: the catalogue's lines print in the
+// document's language, the user's own line as typed.
+TEST_F(SrkReport, CatalogueLinesPrintInTheDocumentsLanguageTheOwnLineAsTyped) {
+    reopen(D::I_Sp_S);
+    ASSERT_NO_FATAL_FAILURE(firstRowWithFeetAndFlanges());
+    other(QStringLiteral("Soporte especial"), QStringLiteral("120,00"));
+    const QString spanish = ctl<QComboBox>("Combo_Einzelflansch")->currentText();
+    ASSERT_TRUE(spanish.startsWith(QStringLiteral("Conexión embridada DN "))) << spanish.toStdString();
+    const QString russian = QStringLiteral("Фланцевое присоединение DN ") + spanish.section(QLatin1Char(' '), -1);
+    controller->i_spracheflag = D::I_Sp_R;
+    FrmDatenblatt* form = document(D::I_ANGEBOTSBLATT);
+    ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+    const QString dumped = dump(form->document());
+    EXPECT_TRUE(dumped.contains(russian)) << dumped.toStdString();
+    EXPECT_FALSE(dumped.contains(spanish)) << dumped.toStdString();
+    EXPECT_TRUE(dumped.contains(QStringLiteral("Soporte especial"))) << dumped.toStdString();
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialog()->unloadDialog();
+}
+
 TEST_F(SrkReport, EarlierReportWindowsStayOpen) {
     search();
     openDialog();
