@@ -373,15 +373,6 @@ struct BrineSideRange {
     }
 };
 
-// The circuit choice's question to the capacity search. It asks nothing on the walk's rungs: a
-// count left there would start the next from another capacity than the bracket the search closes,
-// and the capacity's last digits (those the documents print) follow the start.
-template <class Decides> struct CircuitDecision {
-    const Decides& decides;
-    bool operator()(double low, double high) const { return decides(low, high); }
-    bool asks() const { return false; }
-};
-
 // SLKQRH and SLKQRH2 from their brine properties on.
 bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyRecord& b, Variant v,
                            int16_t& status, SlkEingabe& in, SlkAusgabe& out) {
@@ -516,8 +507,8 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
             ReynoldsNumber(p.innerDia, b.Ny, static_cast<float>(3600 / (dt * b.Cp * b.Rho) * c.F / X)));
         if (v == Variant::BrineLibrary && steep.from > least)
             steep.passesMore = steep.from <= floor || bound.passesMoreAt(steep.from);
-        const CapacityResult found = SearchCapacity(surplus, r.Q, least, most, kCapacityRounds, steep,
-                                                    CircuitDecision<decltype(decides)>{decides});
+        const CapacityResult found =
+            SearchCapacity(surplus, r.Q, least, most, kCapacityRounds, steep, decides);
         if (found.end == CapacityEnd::Decided) {
             // As below, where the balance closed. The next count starts from the bracket's lower
             // end, its upper one where the lower is the smallest capacity: a rung rated, or the
