@@ -537,9 +537,9 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         // between the floor and the ceiling of its balances is left without a rating. The floor is
         // laid only where the start capacity would raise the count (a raise is all it can decide,
         // and it costs about a rating). The ceiling (a few tube-side coefficients) is laid where the
-        // floor's raise would look at the pressure drop over a friction step, down to the first
-        // step above the floor, or where the start capacity would lower the count, down to a
-        // capacity that would lower it too.
+        // floor's raise would look at the pressure drop over a friction step (not where the velocity
+        // at the floor raises it), down to the first step above the floor, or where the start
+        // capacity would lower the count, down to a capacity that would lower it too.
         const CoilBound bound{d, inlet, b, c, inside, start, X};
         const auto raisesAt = [&](double q) {
             const float w = brineSide.velocity(q);
@@ -556,7 +556,7 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
         };
         const double stepAboveFloor = floor > 0 ? brineSide.firstStepAbove(floor) : most;
         double ceiling = most;
-        if (floor > 0 && stepAboveFloor < most)
+        if (floor > 0 && stepAboveFloor < most && !(brineSide.velocity(floor) > kMaxVelocity))
             ceiling = bound.balanceCeiling(most, [&](double q) { return q < stepAboveFloor; });
         else if (v == Variant::BrineLibrary && *xOpt != 0 && !changeLimit && X > 1 && lowersAt(r.Q))
             ceiling = bound.balanceCeiling(most, lowersAt);
