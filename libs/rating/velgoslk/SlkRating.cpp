@@ -826,8 +826,10 @@ bool WetCoilOutletState(double alphaInside, double alphaDry, double* alphaOutsid
                         double* h2, double* k, float finSpacing, float phi1, float* phi2, float Q,
                         double* rhoMean, int32_t pattern, float tC1, float* tRef, float tL1, float* tL2,
                         int16_t tubeType, uint32_t airFlow, double* x2) {
-    const double h1 = HumidEnthalpyPhi(level, phi1, tL1);
-    const double x1 = HumidXdPhi(level, phi1, tL1);
+    // The inlet's water content and enthalpy from one saturation pressure.
+    const HumidPoint inletPoint = HumidPointPhi(humidair::PambAtLevel(level), phi1, tL1);
+    const double h1 = inletPoint.h;
+    const double x1 = inletPoint.x;
     const double rho1 = RhoHumidAir(level, phi1, tL1);
     *tL2 = static_cast<float>(AirOutletTempEstimate(*xi, level, Q, tL1, airFlow));
 
@@ -897,7 +899,6 @@ bool WetCoilOutletState(double alphaInside, double alphaDry, double* alphaOutsid
             if (round > kOutletStateRounds) return false;
             const float previous = *tL2;
             *x2 = HumidXdPhi(level, *phi2, previous);
-            *h2 = HumidEnthalpyPhi(level, *phi2, previous);
             *tL2 = static_cast<float>(tL1 - Q * 3600.0 * *xi / ((cp1 + 1.852 * *x2) * airFlow * *rhoMean));
             *rhoMean = (RhoHumidAir(level, *phi2, *tL2) + rho1) * 0.5;
             *h2 = h1 - Q * 3600.0 / (*rhoMean * airFlow);
