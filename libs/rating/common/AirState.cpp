@@ -21,9 +21,7 @@ double kelvin(float t) {
 }
 
 double waterContent(double P, float phi, float t) {
-    const float share = phi * 0.01f;
-    const double pd = humidair::pdAir(kelvin(t)) * share;
-    return kGasRatio * pd / (P - pd);
+    return WaterContentAt(P, humidair::pdAir(kelvin(t)), phi);
 }
 
 double enthalpy(float t, double x) {
@@ -64,8 +62,18 @@ double CoolingAir::outletEnthalpy(double xi, double h1) const {
 }
 
 HumidPoint HumidPointPhi(double P, float phi, float t) {
+    return HumidPointAt(P, humidair::pdAir(kelvin(t)), phi, t);
+}
+
+double WaterContentAt(double P, double pds, float phi) {
+    const float share = phi * 0.01f;
+    const double pd = pds * share;
+    return kGasRatio * pd / (P - pd);
+}
+
+HumidPoint HumidPointAt(double P, double pds, float phi, float t) {
     HumidPoint point;
-    point.x = waterContent(P, phi, t);
+    point.x = WaterContentAt(P, pds, phi);
     point.h = enthalpy(t, point.x);
     return point;
 }
@@ -86,8 +94,17 @@ double HumidEnthalpyPhi(int16_t level, float phi, float t) {
 }
 
 double RhoHumidAir(int16_t level, float phi, float t) {
-    const double x = HumidXdPhi(level, phi, t);
-    return humidair::PambAtLevel(level) * (x + 1) / ((1.6077741617913555 * x + 1) * kelvin(t) * 287.0586);
+    return RhoHumidAirAt(humidair::PambAtLevel(level), humidair::pdAir(kelvin(t)), phi, t);
+}
+
+double RelativeHumidityAt(double P, double pds, double x) {
+    const double divisor = (x + kGasRatio) * pds;
+    return divisor != 0.0 ? 100.0 * P * x / divisor : 0.0;
+}
+
+double RhoHumidAirAt(double P, double pds, float phi, float t) {
+    const double x = WaterContentAt(P, pds, phi);
+    return P * (x + 1) / ((1.6077741617913555 * x + 1) * kelvin(t) * 287.0586);
 }
 
 double PdsC(float t) {

@@ -25,6 +25,15 @@ struct HumidPoint {
     double h = 0;
 };
 HumidPoint HumidPointPhi(double P, float phi, float t);
+/// The water content, the state and the density of humid air of φ % at t °C and the pressure P
+/// (Pa) with the saturation pressure pds = PdsC(t) formed already: the values of HumidXdPhi,
+/// HumidPointPhi and RhoHumidAir, for loops that meet one temperature more than once.
+double WaterContentAt(double P, double pds, float phi);
+HumidPoint HumidPointAt(double P, double pds, float phi, float t);
+double RhoHumidAirAt(double P, double pds, float phi, float t);
+/// The relative humidity (%) of air holding x kg/kg at the pressure P where the saturation
+/// pressure is pds: the value of the humid-air library's HumidPhi at the temperature of pds.
+double RelativeHumidityAt(double P, double pds, double x);
 
 /// The inlet air of one rating call (altitude level, φ1 %, t1 °C) with what every iteration of
 /// the call reads of it formed once: the barometric pressure, the dry-air specific heat, the

@@ -53,18 +53,6 @@ struct NeverDecided {
     bool operator()(double, double) const { return false; }
 };
 
-/// Whether a caller asks for decisions on the one-sided brackets of the walk's rungs (a member
-/// `asks()` may say it does not this time; showing them may rate the band's lower end early,
-/// and a caller that cannot decide gets the evaluations of the search without it).
-template <class Decided> bool AsksOnRungs(const Decided& decided) {
-    if constexpr (std::is_same_v<Decided, NeverDecided>)
-        return false;
-    else if constexpr (requires { decided.asks(); })
-        return decided.asks();
-    else
-        return true;
-}
-
 /// Where the coil's answer may grow faster than the capacity assumed: below `from` (kW) it grows
 /// more slowly (a laminar tube side), so the duty has at most one balance there; above it the
 /// tube side can rise steeply (passing to turbulent flow), and the duty can balance more than
@@ -85,9 +73,8 @@ struct SteepBand {
 /// step, until the surplus changes sign; then Brent's method closes the bracket. The capacity
 /// reported satisfies |surplus| <= kCapacityBalance·Q and lies within kCapacityPosition·Q of the
 /// balance. With a steep band, the smallest balance is reported (see SteepBand). `decided` may
-/// end the search early (CapacityEnd::Decided) with a bracket of the capacity it would report (from
-/// the first rung on, one that reaches to `least` or `most`); it changes no capacity that is
-/// reported.
+/// end the search early (CapacityEnd::Decided) with a bracket of the capacity it would report, once
+/// the walk has enclosed the balance; it changes no capacity that is reported.
 template <class Surplus, class Decided = NeverDecided>
 CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, double most, int maxEvaluations,
                               SteepBand steep = {}, Decided decided = {}) {
@@ -233,19 +220,6 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
             return outOfEvaluations() ? CapacityEnd::NotSettled : CapacityEnd::Failed;
         }
     };
-    // While the caller may decide, a rung on the start's side of the balance bounds the capacity
-    // on one side: above it where the coil passes more than assumed (the walk climbs to a balance
-    // above the rung, and a smaller one below the band lies above it too, unless `holds` says
-    // otherwise), below it where the coil passes less (the walk descends, and the band's check
-    // only lowers the capacity).
-    const bool onRungs = AsksOnRungs(decided);
-    const auto decidedBeyond = [&](double q, double s) {
-        if (!deciding || !onRungs) return false;
-        const double low = s > 0 ? q : least, high = s > 0 ? most : q;
-        if (!(holds(low) && decided(low, high))) return false;
-        result.low = low, result.high = high;
-        return true;
-    };
     // From rung j with surplus s, steps (doubling) the way the balance lies until the surplus
     // changes sign, then closes the bracket. A surplus without value at j is replaced by the
     // nearest rung's that has one.
@@ -267,7 +241,6 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
             return CapacityEnd::Settled;
         }
         const bool up = s > 0;
-        if (decidedBeyond(rungAt(j), s)) return CapacityEnd::Decided;
         // The bracket between a rung on the start's side of the balance and one on the other.
         const auto bracket = [&](int ours, double atOurs, int theirs, double atTheirs) {
             return up ? close(rungAt(ours), atOurs, rungAt(theirs), atTheirs, Q)
@@ -331,10 +304,7 @@ CapacityResult SearchCapacity(Surplus&& surplus, double start, double least, dou
                 Q = rungAt(j);
                 return CapacityEnd::Settled;
             }
-            if ((s > 0) == up) {
-                if (decidedBeyond(rungAt(j), s)) return CapacityEnd::Decided;
-                continue;
-            }
+            if ((s > 0) == up) continue;
             return bracket(from, atFrom, j, s);
         }
     };

@@ -2,7 +2,11 @@
 
 #include "rating/common/NumericGuards.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 
 namespace rating {
@@ -167,7 +171,43 @@ constexpr double kUsualTakeover = 1800;
 
 } // namespace
 
+namespace {
+
+// The last answers of this thread to a function of a few numbers only, keyed by their bits: a
+// catalogue's search rates one unit after the other with the same liquid, and often the same
+// tube and circuit length.
+template <class Key, std::size_t N> class RecentAnswers {
+public:
+    template <class Form> double find(const Key& key, Form&& form) {
+        for (std::size_t i = 0; i < m_filled; ++i)
+            if (m_keys[i] == key) return m_values[i];
+        const double value = form();
+        m_keys[m_next] = key;
+        m_values[m_next] = value;
+        m_next = (m_next + 1) % N;
+        if (m_filled < N) ++m_filled;
+        return value;
+    }
+
+private:
+    std::array<Key, N> m_keys{};
+    std::array<double, N> m_values{};
+    std::size_t m_filled = 0;
+    std::size_t m_next = 0;
+};
+
+double formTurbulentTakeover(double Pr);
+
+} // namespace
+
 double TurbulentTakeover(double Pr) {
+    thread_local RecentAnswers<uint64_t, 4> recent;
+    return recent.find(std::bit_cast<uint64_t>(Pr), [Pr] { return formTurbulentTakeover(Pr); });
+}
+
+namespace {
+
+double formTurbulentTakeover(double Pr) {
     // The ratio of the two correlations, in ln Re: every term they share cancels (the transition
     // one divides by d·0.001f where the turbulent one multiplies by 1000/d).
     const double prTransition = 1.8 * std::pow(Pr, 0.3) - 0.8;
@@ -193,11 +233,28 @@ double TurbulentTakeover(double Pr) {
     return crossing(difference, low, kSteepReynoldsEnd, kUsualTakeover);
 }
 
+} // namespace
+
 double AlphaInside::turbulentTakeover() const {
     return TurbulentTakeover(m_Pr);
 }
 
 double AlphaInside::laminarHandover(double takeover) const {
+    // What the handover depends on: the Prandtl terms follow from Pr, the entrance term from the
+    // diameter and the circuit length.
+    struct Key {
+        uint32_t innerDia;
+        int32_t length;
+        uint64_t lambda, Pr, takeover;
+        bool operator==(const Key&) const = default;
+    };
+    thread_local RecentAnswers<Key, 16> recent;
+    const Key key{std::bit_cast<uint32_t>(m_innerDia), m_length, std::bit_cast<uint64_t>(m_lambda),
+                  std::bit_cast<uint64_t>(m_Pr), std::bit_cast<uint64_t>(takeover)};
+    return recent.find(key, [&] { return formLaminarHandover(takeover); });
+}
+
+double AlphaInside::formLaminarHandover(double takeover) const {
     // The transition and the turbulent correlation rise faster than the laminar one (local
     // exponents above 0.8 against below it), so each crosses it once; the handover is the
     // earlier crossing, on the transition correlation below the turbulent takeover and on the

@@ -73,6 +73,8 @@ private:
     Form laminarForm(double Re) const;
     Form transitionForm(double Re) const;
     Form turbulentForm(double Re) const;
+    /// laminarHandover, formed.
+    double formLaminarHandover(double takeover) const;
 
     float m_innerDia;
     double m_lambda;

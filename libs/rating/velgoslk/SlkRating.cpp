@@ -373,15 +373,6 @@ struct BrineSideRange {
     }
 };
 
-// The circuit choice's question to the capacity search. It asks nothing on the walk's rungs: a
-// count left there would start the next from another capacity than the bracket the search closes,
-// and the capacity's last digits (those the documents print) follow the start.
-template <class Decides> struct CircuitDecision {
-    const Decides& decides;
-    bool operator()(double low, double high) const { return decides(low, high); }
-    bool asks() const { return false; }
-};
-
 // SLKQRH and SLKQRH2 from their brine properties on.
 bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyRecord& b, Variant v,
                            int16_t& status, SlkEingabe& in, SlkAusgabe& out) {
@@ -516,8 +507,8 @@ bool rateFixedTemperatures(const SlkDuty& d, int16_t level, const BrinePropertyR
             ReynoldsNumber(p.innerDia, b.Ny, static_cast<float>(3600 / (dt * b.Cp * b.Rho) * c.F / X)));
         if (v == Variant::BrineLibrary && steep.from > least)
             steep.passesMore = steep.from <= floor || bound.passesMoreAt(steep.from);
-        const CapacityResult found = SearchCapacity(surplus, r.Q, least, most, kCapacityRounds, steep,
-                                                    CircuitDecision<decltype(decides)>{decides});
+        const CapacityResult found =
+            SearchCapacity(surplus, r.Q, least, most, kCapacityRounds, steep, decides);
         if (found.end == CapacityEnd::Decided) {
             // As below, where the balance closed. The next count starts from the bracket's lower
             // end, its upper one where the lower is the smallest capacity: a rung rated, or the
@@ -769,9 +760,14 @@ bool WetCoilOutletState(double alphaInside, double alphaDry, double* alphaOutsid
                         double* h2, double* k, float finSpacing, float phi1, float* phi2, float Q,
                         double* rhoMean, int32_t pattern, float tC1, float* tRef, float tL1, float* tL2,
                         int16_t tubeType, uint32_t airFlow, double* x2) {
-    const double h1 = HumidEnthalpyPhi(level, phi1, tL1);
-    const double x1 = HumidXdPhi(level, phi1, tL1);
-    const double rho1 = RhoHumidAir(level, phi1, tL1);
+    // The inlet's state and density from one saturation pressure; the outlet loop forms it once
+    // for each outlet temperature (its next round starts from that temperature).
+    const double P = humidair::PambAtLevel(level);
+    const double pds1 = PdsC(tL1);
+    const HumidPoint inletPoint = HumidPointAt(P, pds1, phi1, tL1);
+    const double h1 = inletPoint.h;
+    const double x1 = inletPoint.x;
+    const double rho1 = RhoHumidAirAt(P, pds1, phi1, tL1);
     *tL2 = static_cast<float>(AirOutletTempEstimate(*xi, level, Q, tL1, airFlow));
 
     TubePattern p;
@@ -836,19 +832,22 @@ bool WetCoilOutletState(double alphaInside, double alphaDry, double* alphaOutsid
         *tL2 = tL1;
         *phi2 = phi1;
         const double cp1 = CpDryAirK(tL1 + 273.15);
+        double pds = pds1; // at pdsAt
+        float pdsAt = tL1;
         for (int round = 1;; ++round) {
             if (round > kOutletStateRounds) return false;
             const float previous = *tL2;
-            *x2 = HumidXdPhi(level, *phi2, previous);
-            *h2 = HumidEnthalpyPhi(level, *phi2, previous);
+            if (!(previous == pdsAt)) pds = PdsC(previous), pdsAt = previous;
+            *x2 = WaterContentAt(P, pds, *phi2);
             *tL2 = static_cast<float>(tL1 - Q * 3600.0 * *xi / ((cp1 + 1.852 * *x2) * airFlow * *rhoMean));
-            *rhoMean = (RhoHumidAir(level, *phi2, *tL2) + rho1) * 0.5;
+            pds = PdsC(*tL2), pdsAt = *tL2;
+            *rhoMean = (RhoHumidAirAt(P, pds, *phi2, *tL2) + rho1) * 0.5;
             *h2 = h1 - Q * 3600.0 / (*rhoMean * airFlow);
             *x2 = humidair::HumidXd2(*h2, *tL2);
-            *phi2 = static_cast<float>(humidair::HumidPhi(level, *tL2, *x2));
+            *phi2 = static_cast<float>(RelativeHumidityAt(P, pds, *x2));
             if (*phi2 > 100) {
                 *phi2 = 100;
-                *x2 = HumidXdPhi(level, 100, *tL2);
+                *x2 = WaterContentAt(P, pds, 100);
             }
             if (*phi2 < phi1) *phi2 = phi1;
             if (!allFinite(*tL2, *h2, *x2, *rhoMean)) return false;

@@ -450,6 +450,40 @@ TEST(SLKQRH, TheCircuitCountIsLoweredTwiceAtMostWhileTheDropIsBelowAThirdOfTheLi
     }
 }
 
+// A count whose drop at its own balance lies a hundredth above a third of the limit is kept, with
+// the capacity of its own rating, from a start far below the balance, at it and far above it: a
+// count left without a rating must be one its rating would have kept too.
+TEST(SLKQRH, ACountWhoseDropAtItsBalanceIsJustAboveAThirdOfTheLimitIsKeptFromEveryStart) {
+    const struct {
+        const char* what;
+        Duty duty;
+        float X;
+    } cases[] = {
+        {"water, seven circuits", Duty{}, 7},
+        {"water, eight circuits", Duty{}, 8},
+        {"water, fourteen circuits", Duty{}, 14},
+        {"glycol in a cold room, eight circuits", coldRoom(), 8},
+    };
+    for (const auto& c : cases) {
+        SlkEingabe unit = demo::brineAirCooler();
+        unit.X = c.X;
+        const Rated fixed = slkqrh(c.duty, unit);
+        ASSERT_TRUE(fixed.ok) << c.what << " " << fixed.status;
+        ASSERT_GT(fixed.out.Dps, 0) << c.what;
+        for (const double start : {0.1, 1.0, 10.0}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", start " << start << " of the capacity");
+            Duty d = c.duty;
+            d.Q = static_cast<float>(start * fixed.out.Qo);
+            d.dpMax = static_cast<float>(3 * 0.99 * fixed.out.Dps);
+            unit.XOpt = -1;
+            const Rated r = slkqrh(d, unit);
+            ASSERT_TRUE(r.ok) << r.status;
+            EXPECT_EQ(r.out.Xopt, c.X);
+            EXPECT_NEAR(r.out.Qo, fixed.out.Qo, 0.002 * fixed.out.Qo);
+        }
+    }
+}
+
 // The velocity in a circuit is the brine flow through the sections of the circuits:
 // w = VC / 3600 / (X π di² / 4), di of the pattern's smooth tube.
 TEST(SLKQRH, TheBrineVelocityIsTheFlowThroughTheCircuitsSections) {
