@@ -10,6 +10,7 @@
 #include "core/Cls_Controler.h"
 #include "core/MessageBox.h"
 #include "core/VariantsDialog.h"
+#include "core/db/CatalogueText.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_Units.h"
@@ -199,7 +200,7 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
     for (const UnitChoice::Line& line : m_choice.lines) {
         if (!line.chosen) continue;
         QString article = line.article;
-        QString text = line.text;
+        QString text = lineTextInDocument(line);
         if (line.own) {
             article = otherLineArticle(article, m_envt);
             // The user's own entry is marked as such in the document.
@@ -212,6 +213,12 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
     }
     if (takeTotal) addSupplementsTotal(rows, discountPercent);
     return true;
+}
+
+QString Cls_LineReport::lineTextInDocument(const UnitChoice::Line& line) const {
+    // The dialog's text is in the language of its moment; the document may be in another.
+    if (line.own || line.article.trimmed().isEmpty()) return line.text;
+    return frimo::catalogueTextIn(line.text, m_helper->language());
 }
 
 void Cls_LineReport::addSupplementsTotal(Supplements& rows, const QString& discountPercent) {
@@ -253,7 +260,8 @@ bool Cls_LineReport::collectLvSupplements(Supplements& rows, int16_t reportType,
     for (const UnitChoice::Line& line : m_choice.lines) {
         if (line.chosen) {
             const QString article = line.own ? otherLineArticle(line.article, m_envt) : line.article;
-            const QString text = line.own ? reselection::markiereSonstiges(line.text) : line.text;
+            const QString text =
+                line.own ? reselection::markiereSonstiges(line.text) : lineTextInDocument(line);
             GetSupplData(rows, line.caption + shownColon, text, article, line.price,
                          germanText(line.textId) + colon);
         }

@@ -81,6 +81,9 @@ protected:
     /// The last row of the accessories page: the chosen total with the discount note; the
     /// accessories' sum is the total less the unit's price.
     void addSupplementsTotal(Supplements& rows, const QString& discountPercent);
+    /// A chosen line's text in the document's language: a catalogue entry as the catalogue
+    /// has it there, the user's own line as typed.
+    QString lineTextInDocument(const UnitChoice::Line& line) const;
     /// The air coolers' chosen variant and accessory lines in the documents' order; an offer
     /// adds the total row when the dialog gave a total. False (the user told) when a chosen
     /// price is no number: nothing is appended then.
