@@ -38,29 +38,60 @@ void limitTypedLength(QLineEdit* field, int maxLength) {
     });
 }
 
-void fitCaption(QLabel& label, double pointSize, double smallest) {
+namespace {
+
+/// Whether `label`'s caption stands whole in `font`: on one line as wide as the label, or, where
+/// the label wraps its words, on as many lines as its height holds (no word wider than a line).
+bool captionStandsWhole(const QLabel& label, const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int room = label.contentsRect().width() - 2;
+    if (!label.wordWrap()) return metrics.horizontalAdvance(label.text()) <= room;
+    for (const QString& word : label.text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (metrics.horizontalAdvance(word) > room) return false;
+    return metrics.boundingRect(QRect(0, 0, room, QWIDGETSIZE_MAX), Qt::TextWordWrap, label.text())
+               .height() <= label.contentsRect().height();
+}
+
+/// The largest size from `pointSize` down to `smallest` in which the caption stands whole.
+double captionSize(const QLabel& label, double pointSize, double smallest) {
     QFont font = label.font();
     font.setPointSizeF(pointSize);
-    const int room = label.contentsRect().width() - 2;
-    while (QFontMetrics(font).horizontalAdvance(label.text()) > room && font.pointSizeF() > smallest)
+    while (!captionStandsWhole(label, font) && font.pointSizeF() > smallest)
         font.setPointSizeF(font.pointSizeF() - 0.25);
+    return font.pointSizeF();
+}
+
+void setPointSize(QLabel& label, double pointSize) {
+    QFont font = label.font();
+    font.setPointSizeF(pointSize);
     label.setFont(font);
 }
 
+} // namespace
+
+void fitCaption(QLabel& label, double pointSize, double smallest) {
+    setPointSize(label, captionSize(label, pointSize, smallest));
+}
+
+void fitCaptionsInOneSize(const QList<QLabel*>& labels, double pointSize, double smallest) {
+    double size = pointSize;
+    for (const QLabel* label : labels)
+        if (!label->isHidden() && !label->text().trimmed().isEmpty())
+            size = std::min(size, captionSize(*label, pointSize, smallest));
+    for (QLabel* label : labels)
+        setPointSize(*label, size);
+}
+
 void fitCaptionRows(const QList<QLabel*>& labels, double pointSize, double smallest) {
-    QMap<int, double> rowSize;
+    QMap<int, QList<QLabel*>> rows;
     for (QLabel* label : labels) {
-        fitCaption(*label, pointSize, smallest);
-        if (label->isHidden() || label->text().trimmed().isEmpty()) continue;
-        const int row = label->y();
-        rowSize[row] = std::min(rowSize.value(row, pointSize), label->font().pointSizeF());
+        if (label->isHidden() || label->text().trimmed().isEmpty())
+            fitCaption(*label, pointSize, smallest);
+        else
+            rows[label->y()] << label;
     }
-    for (QLabel* label : labels) {
-        if (label->isHidden() || !rowSize.contains(label->y())) continue;
-        QFont font = label->font();
-        font.setPointSizeF(rowSize.value(label->y()));
-        label->setFont(font);
-    }
+    for (const QList<QLabel*>& row : rows)
+        fitCaptionsInOneSize(row, pointSize, smallest);
 }
 
 void fitFieldText(QLineEdit& field, double pointSize, double smallest) {

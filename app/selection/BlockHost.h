@@ -23,9 +23,13 @@ void placeTwips(QWidget* child, int left, int top, int width, int height);
 void limitTypedLength(QLineEdit* field, int maxLength);
 /// A caption longer in its language than its label is wide gets a smaller font, from
 /// `pointSize` down to `smallest` points: the whole caption shows, never a cut one.
+/// A label that wraps its words may take as many lines as it is high.
 void fitCaption(QLabel& label, double pointSize = 8.25, double smallest = 6.0);
-/// Each caption fitted as above, then every caption of a row (labels at one height) in the
-/// smallest size of that row: a row of column heads reads in one type size.
+/// Captions read as one set (the group captions down a dialog's rows) in one type size: the
+/// largest size in which every shown caption stands whole, as fitCaption measures it.
+void fitCaptionsInOneSize(const QList<QLabel*>& labels, double pointSize = 8.25, double smallest = 6.0);
+/// Every caption of a row (labels at one height) in one type size as above: a row of column
+/// heads reads in one type size.
 void fitCaptionRows(const QList<QLabel*>& labels, double pointSize = 8.25, double smallest = 6.0);
 /// The same for the text of a field: read whole without scrolling.
 void fitFieldText(QLineEdit& field, double pointSize = 8.25, double smallest = 6.0);

@@ -64,6 +64,10 @@ QString withColon(int language, const QString& text) {
     return label + labelColon(language);
 }
 
+QString partSeparator(int language) {
+    return language == Cls_Definitions::I_Sp_F ? QStringLiteral("\u00A0; ") : QStringLiteral("; ");
+}
+
 QString joinWords(int language, std::initializer_list<QString> words) {
     return join(language, words);
 }

@@ -30,6 +30,9 @@ using TextLookup = std::function<QString(int16_t)>;
 QString labelColon(int language);
 /// `text` ended by the language's colon; blanks the text carries at its end are dropped.
 QString withColon(int language, const QString& text);
+/// The semicolon and blank between two parts of one value ("50 Hz; IP44", "E1 = 1000 mm; E2 = …")
+/// in `language`: French with a no-break space before the semicolon, the others without.
+QString partSeparator(int language);
 
 /// The words joined by the rule above; `language` 1 (German) to 5 (Spanish).
 QString joinWords(int language, std::initializer_list<QString> words);

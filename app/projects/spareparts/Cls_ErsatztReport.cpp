@@ -47,6 +47,10 @@ QString Cls_ErsatztReport::label(int16_t id) const {
     return frimo::withColon(AppControler != nullptr ? AppControler->i_spracheflag : 0, text(id));
 }
 
+QString Cls_ErsatztReport::partSeparator() const {
+    return frimo::partSeparator(AppControler != nullptr ? AppControler->i_spracheflag : 0);
+}
+
 Cls_Dao_Ersatzteile& Cls_ErsatztReport::dao() {
     if (!m_dao) m_dao = std::make_unique<Cls_Dao_Ersatzteile>(m_db);
     m_dao->AppControler = AppControler;

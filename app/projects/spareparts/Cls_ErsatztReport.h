@@ -111,6 +111,8 @@ private:
     QString text(int16_t id) const;
     /// A language text ended by the language's colon.
     QString label(int16_t id) const;
+    /// The semicolon between two parts of one description, as the language writes it.
+    QString partSeparator() const;
     Cls_Dao_Ersatzteile& dao();
 
     QSqlDatabase m_db;

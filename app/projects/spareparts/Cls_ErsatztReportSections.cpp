@@ -104,11 +104,14 @@ QString Cls_ErsatztReport::fanDataLine() const {
     // Power and current are each fan's; the word for that is not the one before a price.
     const QString each = text(kTextValueEach);
     const QChar nbsp(0x00A0);
-    return FeldWert(m_fans, "SPANNUNG") + QStringLiteral("; ") + FeldWert(m_fans, "SCHUTZART") +
-           QStringLiteral("; ø ") + FeldWert(m_fans, "FL_DURCHM") + nbsp + QStringLiteral("mm; ") +
-           stepped("typs_n_dreh1", "typs_n_dreh2") + nbsp + text(kTextSpeedUnit) + QStringLiteral("; ") +
-           QString(each).arg(stepped("TYPS_P_DREH1", "TYPS_P_DREH2") + nbsp + QStringLiteral("W")) +
-           QStringLiteral("; ") + QString(each).arg(currents + nbsp + QStringLiteral("A"));
+    return QStringList{
+        FeldWert(m_fans, "SPANNUNG"),
+        FeldWert(m_fans, "SCHUTZART"),
+        QStringLiteral("ø") + nbsp + FeldWert(m_fans, "FL_DURCHM") + nbsp + QStringLiteral("mm"),
+        stepped("typs_n_dreh1", "typs_n_dreh2") + nbsp + text(kTextSpeedUnit),
+        QString(each).arg(stepped("TYPS_P_DREH1", "TYPS_P_DREH2") + nbsp + QStringLiteral("W")),
+        QString(each).arg(currents + nbsp + QStringLiteral("A"))}
+        .join(partSeparator());
 }
 
 QString Cls_ErsatztReport::pieces(const QString& count) const {
@@ -169,15 +172,16 @@ void Cls_ErsatztReport::KoerperSchreiben() {
     const QString description = pieces(FeldWert(m_defrost, "Koerper_Anz"));
     const QString form = FeldWert(m_defrost, "Koerper_Form");
     const QString formPart =
-        form.trimmed().isEmpty() ? QString() : text(2182) + QStringLiteral(" ") + form + QStringLiteral("; ");
+        form.trimmed().isEmpty() ? QString() : text(2182) + QStringLiteral(" ") + form + partSeparator();
     const QString sks = unitsKept(FeldWert(m_defrost, "SKS_BEZ"));
     const QString koerper = unitsKept(FeldWert(m_defrost, "KOERPER_BEZ"));
-    const QString s = sks.trimmed().isEmpty() ? QString() : QStringLiteral("; ") + sks;
-    const QString k = koerper.trimmed().isEmpty() ? QString() : QStringLiteral("; ") + koerper;
+    const QString s = sks.trimmed().isEmpty() ? QString() : partSeparator() + sks;
+    const QString k = koerper.trimmed().isEmpty() ? QString() : partSeparator() + koerper;
     const QString textPart = offer ? s + k : (!s.isEmpty() ? s : k);
     const QString dataLine = text(2181) + QStringLiteral(" ") + FeldWert(m_defrost, "Koerper_LAENGE") +
-                             QStringLiteral(" mm; ") + formPart + text(kTextHeaterPower) + QStringLiteral(" ") +
-                             FeldWert(m_defrost, "Koerper_P_EINZEL") + QStringLiteral(" W") + textPart;
+                             QStringLiteral("\u00A0mm") + partSeparator() + formPart +
+                             text(kTextHeaterPower) + QStringLiteral(" ") +
+                             FeldWert(m_defrost, "Koerper_P_EINZEL") + QStringLiteral("\u00A0W") + textPart;
     if (offer)
         TeilZeileSchreiben(3, label(2180), description, dataLine, artNr, price);
     else
@@ -198,14 +202,15 @@ void Cls_ErsatztReport::WanneSchreiben() {
     const QString description = pieces(FeldWert(m_defrost, "Wanne_Anz"));
     const QString form = FeldWert(m_defrost, "Wanne_Form");
     const QString formPart =
-        form.trimmed().isEmpty() ? QString() : text(2182) + QStringLiteral(" ") + form + QStringLiteral("; ");
+        form.trimmed().isEmpty() ? QString() : text(2182) + QStringLiteral(" ") + form + partSeparator();
     const QString wanne = unitsKept(FeldWert(m_defrost, "WANNE_BEZ"));
     const QString textPart = wanne.trimmed().isEmpty() ? QString()
-                             : offer                   ? QStringLiteral("; ") + wanne
-                                                       : QStringLiteral("; ") + kCrLf + wanne;
+                             : offer                   ? partSeparator() + wanne
+                                                       : partSeparator() + kCrLf + wanne;
     const QString dataLine = text(2181) + QStringLiteral(" ") + FeldWert(m_defrost, "Wanne_LAENGE") +
-                             QStringLiteral(" mm; ") + formPart + text(kTextHeaterPower) + QStringLiteral(" ") +
-                             FeldWert(m_defrost, "Wanne_P_EINZEL") + QStringLiteral(" W") + textPart;
+                             QStringLiteral("\u00A0mm") + partSeparator() + formPart +
+                             text(kTextHeaterPower) + QStringLiteral(" ") +
+                             FeldWert(m_defrost, "Wanne_P_EINZEL") + QStringLiteral("\u00A0W") + textPart;
     if (offer)
         TeilZeileSchreiben(3, label(2183), description, dataLine, artNr, price);
     else

@@ -377,6 +377,7 @@ void ReportDocument::clearDocument() {
     m_pageLines = PageLines();
     m_closingBlock = QTextCursor();
     m_keptTables.clear();
+    m_keptParagraphs.clear();
 }
 
 double ReportDocument::textWidthUnits() const {

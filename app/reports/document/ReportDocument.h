@@ -179,6 +179,12 @@ public:
     /// every updatePageNumbers, before the closing block; a position in no table is passed over.
     void keepTableTogether(int position);
 
+    /// Keeps the lines of the paragraph that holds `position` on one page (a sentence read as
+    /// one, with a figure and its unit): when the layout would break it across a page boundary,
+    /// the whole paragraph begins the next page, unless it does not fit one page anyway. Placed
+    /// again by every updatePageNumbers, after the kept tables.
+    void keepParagraphTogether(int position);
+
     /// Texts that name pages, written again by updatePageNumbers: the whole text of a field or
     /// of a table cell from `pattern`, where "#PAGE#" is the page the text stands on (or, with
     /// `anchorTable`, the page that table begins on) and "#PAGES#" the page count.
@@ -364,6 +370,7 @@ private:
     /// Places the closing block (keepClosingBlockTogether) for the layout the document has now.
     void placeClosingBlock();
     void placeKeptTables();
+    void placeKeptParagraphs();
     /// The page of the last text, picture or table, or of the last explicit page break.
     int lastContentPage() const;
 
@@ -387,8 +394,9 @@ private:
     int m_pictureCount = 0; ///< names the pictures' images among the document's resources
     PageLines m_pageLines;
     std::vector<PageNumberPlace> m_pageNumbers;
-    QTextCursor m_closingBlock;            ///< where the closing block begins; null: none
-    std::vector<QTextCursor> m_keptTables; ///< a place in each table kept on one page
+    QTextCursor m_closingBlock;                ///< where the closing block begins; null: none
+    std::vector<QTextCursor> m_keptTables;     ///< a place in each table kept on one page
+    std::vector<QTextCursor> m_keptParagraphs; ///< a place in each paragraph kept on one page
     mutable QString m_lastError;
     mutable frimo::FileWriteResult m_lastWrite;
 };

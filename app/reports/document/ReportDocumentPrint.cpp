@@ -333,6 +333,42 @@ void ReportDocument::keepTableTogether(int position) {
     placeKeptTables();
 }
 
+void ReportDocument::keepParagraphTogether(int position) {
+    QTextCursor at(m_document.get());
+    at.setPosition(std::clamp(position, 0, m_document->characterCount() - 1));
+    m_keptParagraphs.push_back(at);
+    placeKeptParagraphs();
+}
+
+void ReportDocument::placeKeptParagraphs() {
+    if (m_keptParagraphs.empty()) return;
+    const PagedLayout paged(*this);
+    for (const QTextCursor& place : m_keptParagraphs) {
+        const QTextBlock block = place.block();
+        if (!block.isValid()) continue;
+        const auto setKeptBreak = [&block](bool on) {
+            QTextBlockFormat format = block.blockFormat();
+            format.setPageBreakPolicy(on ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+            on ? format.setProperty(KeptTogetherProperty, true) : format.clearProperty(KeptTogetherProperty);
+            QTextCursor(block).setBlockFormat(format);
+        };
+        const QTextBlockFormat format = block.blockFormat();
+        // An explicit break of the template stays as it is.
+        if ((format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) &&
+            !format.boolProperty(KeptTogetherProperty))
+            continue;
+        if (format.boolProperty(KeptTogetherProperty)) setKeptBreak(false);
+        const auto parted = [&] {
+            return pageOfPosition(block.position()) !=
+                   pageOfPosition(block.position() + std::max(0, block.length() - 1));
+        };
+        if (!parted()) continue;
+        setKeptBreak(true);
+        // A paragraph taller than a page breaks anyway: it stays where it was.
+        if (parted()) setKeptBreak(false);
+    }
+}
+
 void ReportDocument::placeKeptTables() {
     if (m_keptTables.empty()) return;
     const PagedLayout paged(*this);
@@ -373,6 +409,7 @@ void ReportDocument::placeKeptTables() {
 
 bool ReportDocument::updatePageNumbers() {
     placeKeptTables();
+    placeKeptParagraphs();
     placeClosingBlock();
     keepBlankLinesOffBreakPages();
     bool all = true;

@@ -141,6 +141,9 @@ void Cls_LineReport::setOutPages() {
     if (const int drawing = fieldNamed(doc, QStringLiteral("Image1"));
         drawing != 0 && doc.setCurrentField(drawing))
         doc.keepTableTogether(doc.fieldStart());
+    // The pressure-equipment sentence ends in its figure and unit: it is read on one page.
+    if (const int ped = fieldNamed(doc, QStringLiteral("Einstufung")); ped != 0 && doc.setCurrentField(ped))
+        doc.keepParagraphTogether(doc.fieldStart());
     if (closing != 0 && doc.setCurrentField(closing) && !doc.fieldText().trimmed().isEmpty())
         doc.keepClosingBlockTogether(doc.fieldStart());
     if (current != 0) doc.setCurrentField(current);

@@ -88,7 +88,7 @@ QString keptTogether(const QString& designation) {
 }
 
 QString partSeparator(const Cls_LineReportHelper& h) {
-    return h.language() == Cls_Definitions::I_Sp_F ? QStringLiteral("\u00A0; ") : QStringLiteral("; ");
+    return frimo::partSeparator(h.language());
 }
 
 double liquidFlow(const Cls_Controler& c, const QVariant& inLiquidFlowUnit) {

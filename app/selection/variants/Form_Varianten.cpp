@@ -170,13 +170,20 @@ void Form_Varianten::buildWindow() {
         layout->place(e, x, y, w, 285);
         return e;
     };
-    for (const LabelDef& l : kLabels) {
+    // The group captions take the column up to the rows' controls, and a second line where their
+    // group leaves room below them, down to the next caption (the rule above the buttons ends
+    // the last).
+    for (std::size_t i = 0; i < std::size(kLabels); ++i) {
+        const LabelDef& l = kLabels[i];
         auto* label = new QLabel(m_client);
         label->setObjectName(QLatin1String(l.name));
         QFont bold = font;
         bold.setBold(true);
         label->setFont(bold);
-        layout->place(label, 120, l.y, 2250, 285);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        const int below = i + 1 < std::size(kLabels) ? kLabels[i + 1].y : 7680;
+        layout->place(label, 120, l.y, 2580, std::max(285, below - l.y - 60));
     }
     for (const char* frame : {"Frame_gehaeuse", "frame_abtauung", "frame_VenZbH", "frame_luftseitigesZbh"}) {
         auto* f = new QFrame(m_client);
@@ -268,12 +275,14 @@ void Form_Varianten::buildWindow() {
 
 void Form_Varianten::loadStep() {
     if (VariantsDialog::AppControler == nullptr) return;
+    // The column of group captions reads in one type size.
+    QList<QLabel*> captions;
     for (const LabelDef& l : kLabels)
-        if (l.textId != 1648)
-            if (auto* label = ctl<QLabel>(l.name)) {
-                label->setText(text(l.textId));
-                frimo::fitCaption(*label);
-            }
+        if (auto* label = ctl<QLabel>(l.name)) {
+            label->setText(text(l.textId));
+            captions << label;
+        }
+    frimo::fitCaptionsInOneSize(captions);
     const std::pair<const char*, int16_t> buttons[] = {{"btn_abbrechen", 1362},
                                                        {"btn_Angebots_Datenblatt", 1043},
                                                        {"btn_Geraete_Datenblatt", 1042},

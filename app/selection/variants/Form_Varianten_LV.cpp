@@ -129,12 +129,17 @@ void Form_Varianten_LV::buildWindow() {
         layout->place(e, x, y, w, h);
         return e;
     };
-    for (const RowDef& row : kRows) {
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        const RowDef& row = kRows[i];
         const M::Controls& c = M::controls(row.theme);
         auto* label = new QLabel(m_client);
         label->setObjectName(QLatin1String(row.label));
         label->setFont(bold);
-        layout->place(label, 120, row.y, 2250, 285);
+        // A second line where the row leaves room below the caption, down to the next one.
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        const int below = i + 1 < std::size(kRows) ? kRows[i + 1].y : row.y + 360;
+        layout->place(label, 120, row.y, 2250, std::max(285, below - row.y));
         auto* picture = new QLabel(m_client);
         picture->setObjectName(QLatin1String(c.picture));
         layout->place(picture, 2400, row.y, 240, 220);
@@ -221,15 +226,19 @@ void Form_Varianten_LV::loadStep() {
 }
 
 void Form_Varianten_LV::setSprachTexte() {
+    QList<QLabel*> captions;
     for (const RowDef& row : kRows)
         if (row.textId != 0)
             if (auto* label = ctl<QLabel>(row.label)) {
                 label->setText(text(row.textId));
-                frimo::fitCaption(*label);
+                captions << label;
             }
     ctl<QLabel>("lbl_RegDreh")->setText(text(kTextUnitControlAccessories));
     ctl<QLabel>("lbl_RegDreh1")->setText(text(kTextGeneralControlAccessories));
-    for (const char* name : {"lbl_RegDreh", "lbl_RegDreh1"}) frimo::fitCaption(*ctl<QLabel>(name));
+    for (const char* name : {"lbl_RegDreh", "lbl_RegDreh1"})
+        captions << ctl<QLabel>(name);
+    // The column of group captions reads in one type size.
+    frimo::fitCaptionsInOneSize(captions);
     const std::pair<const char*, int16_t> buttons[] = {{"btn_abbrechen", 1362},
                                                        {"btn_Angebots_Datenblatt", 1043},
                                                        {"btn_Geraete_Datenblatt", 1042},

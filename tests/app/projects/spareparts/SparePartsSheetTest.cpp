@@ -272,9 +272,10 @@ TEST_F(SparePartsSheetTest, FanDataLines) {
     } cases[] = {
         // A number keeps its unit on its line (a no-break space between them).
         {"QX 1-01A", 0,
-         "230 V 1~ 50 Hz; IP44; ø 350\u00A0mm; 1350\u00A0min-1; je 125\u00A0W; je 0,56\u00A0A"},
+         "230 V 1~ 50 Hz; IP44; ø\u00A0350\u00A0mm; 1350\u00A0min-1; je 125\u00A0W; je 0,56\u00A0A"},
         {"QX 1-01A", 11,
-         "400 V 3~ 50 Hz; IP54; ø 350\u00A0mm; 1350/1050\u00A0min-1; je 135/85\u00A0W; je 0,28/0,17\u00A0A"},
+         "400 V 3~ 50 Hz; IP54; ø\u00A0350\u00A0mm; 1350/1050\u00A0min-1; je 135/85\u00A0W; je "
+         "0,28/0,17\u00A0A"},
     };
     for (const auto& c : cases) {
         ReportDocument& d = doc(D::I_ANGEBOTSBLATT, QLatin1String(c.bez), c.variant);
@@ -289,6 +290,33 @@ TEST_F(SparePartsSheetTest, FanDataLines) {
     // Power and current are each fan's: "по", not the price's "за шт.".
     EXPECT_TRUE(russian.contains(QString::fromUtf8("; по 135/85\u00A0W; по 0,28/0,17\u00A0A")))
         << russian.toStdString();
+}
+
+// The parts of a description (fan data, heater data) are joined by a semicolon as the document's
+// language writes it: French with a no-break space before it ("IP44 ; ø 350 mm"), German without
+// a blank; in sheets and offers, fan and defrost sections alike.
+TEST_F(SparePartsSheetTest, PartDescriptionsSetTheirSemicolonsAsTheLanguageWritesThem) {
+    for (const int16_t language : {D::I_Sp_D, D::I_Sp_F}) {
+        controller.i_spracheflag = language;
+        for (const int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+            SCOPED_TRACE(QStringLiteral("language %1, %2")
+                             .arg(language)
+                             .arg(type == D::I_ANGEBOTSBLATT ? "offer" : "sheet")
+                             .toStdString());
+            const ReportDocument& d = doc(type, QStringLiteral("QX E1-01B"), 11);
+            // The cells and fields as written (the document's plain text makes every space a blank).
+            int semicolons = 0;
+            for (const QString& line : dump(d))
+                for (qsizetype at = line.indexOf(u';'); at > 0; at = line.indexOf(u';', at + 1)) {
+                    ++semicolons;
+                    if (language == D::I_Sp_F)
+                        EXPECT_EQ(line.at(at - 1), QChar(0x00A0)) << line.toStdString();
+                    else
+                        EXPECT_FALSE(line.at(at - 1).isSpace()) << line.toStdString();
+                }
+            EXPECT_GE(semicolons, 5) << "the fan's data line and the heaters' lines";
+        }
+    }
 }
 
 // The fan's part: its count with the word for one piece, then the variant after a dash, never

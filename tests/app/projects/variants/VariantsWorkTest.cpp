@@ -71,11 +71,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -85,6 +87,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -644,6 +647,53 @@ TEST_F(VariantsWork, EveryButtonShowsItsWholeCaptionInEveryLanguage) {
                     EXPECT_LE(button->mapTo(dialog(), QPoint(0, button->height())).y(), dialog()->height())
                         << button->objectName().toStdString();
                 }
+            ctl<QPushButton>("btn_abbrechen")->click();
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+// The group captions down the left of both dialogs read in one type size in every language: a
+// long one ("Принадлежности для вентиляторов") takes a second line where its group leaves the room
+// rather than a smaller type than its neighbours. Each stands whole in its label; none runs into
+// the next.
+TEST_F(VariantsWork, EveryGroupCaptionStandsWholeInOneTypeSizeInEveryLanguage) {
+    for (const int16_t language : {D::I_Sp_D, D::I_Sp_E, D::I_Sp_F, D::I_Sp_R, D::I_Sp_S}) {
+        for (const int16_t view : {int16_t(D::I_LKR), int16_t(D::I_RKL), int16_t(D::I_VFL)}) {
+            SCOPED_TRACE(QStringLiteral("language %1, view %2").arg(language).arg(view).toStdString());
+            ASSERT_NO_FATAL_FAILURE(open(view, ",", ".", language));
+            ASSERT_NO_FATAL_FAILURE(search());
+            window->umnuZubehoer_Click();
+            ASSERT_TRUE(dialog()->isVisible()) << messages().join(" | ").toStdString();
+            // The captions: the labels of the dialog's left column.
+            QList<QLabel*> captions;
+            for (QLabel* label : dialog()->findChildren<QLabel*>())
+                if (label->isVisibleTo(dialog()) && !label->text().trimmed().isEmpty() &&
+                    label->mapTo(dialog(), QPoint()).x() < 20)
+                    captions << label;
+            ASSERT_GE(captions.size(), 8);
+            std::sort(captions.begin(), captions.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+            QStringList sizes;
+            QSet<double> distinct;
+            for (QLabel* label : captions) {
+                const QString text = label->text();
+                sizes << QStringLiteral("%1 %2").arg(label->font().pointSizeF()).arg(text);
+                distinct << label->font().pointSizeF();
+                const QRect room = label->contentsRect();
+                const QRect needed = label->fontMetrics().boundingRect(
+                    QRect(0, 0, room.width(), 10000), label->wordWrap() ? int(Qt::TextWordWrap) : 0, text);
+                EXPECT_LE(needed.width(), room.width()) << text.toStdString();
+                EXPECT_LE(needed.height(), room.height()) << text.toStdString();
+                for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    EXPECT_LE(label->fontMetrics().horizontalAdvance(word), room.width())
+                        << word.toStdString();
+            }
+            EXPECT_EQ(distinct.size(), 1) << sizes.join(" | ").toStdString();
+            EXPECT_GE(*std::min_element(distinct.begin(), distinct.end()), 7.0)
+                << sizes.join(" | ").toStdString();
+            for (qsizetype i = 1; i < captions.size(); ++i)
+                EXPECT_LE(captions[i - 1]->geometry().bottom(), captions[i]->geometry().top())
+                    << captions[i - 1]->text().toStdString();
             ctl<QPushButton>("btn_abbrechen")->click();
             QCoreApplication::processEvents();
         }

@@ -560,6 +560,41 @@ TEST(ReportDocumentPages, ATableKeptOnOnePageIsNotPartedByAPageBoundary) {
     }
 }
 
+// A paragraph kept on one page (a sentence ending in a figure and its unit): one the layout would
+// part begins the next page as a whole; one that fits stays; one taller than a page stays where
+// it was.
+TEST(ReportDocumentPages, AParagraphKeptTogetherIsNotPartedByAPageBoundary) {
+    const int full = linesThatBeginPageTwo(); // text lines that make page 2 begin
+    ASSERT_GT(full, 10);
+    const struct {
+        const char* name;
+        int lines, words; // text lines before the paragraph, its words
+        int firstOn, lastOn;
+    } cases[] = {
+        {"the paragraph would be parted", full - 1, 60, 2, 2},
+        {"the paragraph fits under the text", 3, 60, 1, 1},
+        {"taller than a page", 3, 60 * 13, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportDocument doc;
+        doc.setSelectedText(numberedLines(c.lines) + QStringLiteral("Verdampfer ").repeated(c.words) +
+                            QStringLiteral("32\u00A0bar.\r\nafter"));
+        const int first = int(doc.text().indexOf(QStringLiteral("Verdampfer")));
+        const int last = int(doc.text().indexOf(QStringLiteral("bar.")));
+        ASSERT_GT(doc.characterRect(last).top(), doc.characterRect(first).bottom()) << "it wraps";
+        doc.keepParagraphTogether(first + 5);
+        EXPECT_TRUE(doc.updatePageNumbers());
+        EXPECT_EQ(doc.pageOfPosition(first), c.firstOn);
+        EXPECT_EQ(doc.pageOfPosition(last), c.lastOn);
+        if (c.firstOn > 1) {
+            EXPECT_TRUE(doc.pageContinues(c.firstOn)) << "a page the paragraph begins continues the text";
+            EXPECT_EQ(doc.pageOfPosition(first - 2), 1) << "the text before it stays";
+        }
+        EXPECT_EQ(doc.text().indexOf(QStringLiteral("Verdampfer")), first) << "no text is added or removed";
+    }
+}
+
 TEST_F(ReportDocumentTest, PageCountFollowsPageBreaks) {
     EXPECT_EQ(doc.pageCount(), 2);
     doc.setSelectionStart(doc.text().size());

@@ -288,6 +288,44 @@ TEST_F(DxReport, TheDrawingsStayOnThePageOfTheirDimensions) {
     EXPECT_GT(moved, 0) << "the notes pushed the drawings onto the next page";
 }
 
+// The French pressure-equipment sentence ("... PS = 32 bar.") is read on one page: wherever the
+// lines above push it (here the unit's dimensions line made longer, a line more each time), it
+// never parts over a page boundary, leaving the figure and its unit apart from their sentence.
+TEST_F(DxReport, TheFrenchPressureEquipmentSentenceStandsOnOnePage) {
+    search();
+    controller->i_spracheflag = D::I_Sp_F;
+    const int row = rowWithSpeeds(2);
+    int moved = 0;
+    for (int16_t type : {D::I_GERAETEBLATT, D::I_ANGEBOTSBLATT}) {
+        StandInVariants dialog;
+        chooseTwoOptions(dialog, "");
+        FrmDatenblatt* form = report(row, type, type == D::I_ANGEBOTSBLATT ? &dialog : nullptr);
+        ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+        ReportDocument& doc = form->document();
+        int16_t ped = 0;
+        int16_t above = 0;
+        ASSERT_TRUE(frimo::report::findField(doc, QStringLiteral("Einstufung"), ped));
+        ASSERT_TRUE(frimo::report::findField(doc, QStringLiteral("GeraeteMasse"), above));
+        doc.setCurrentField(ped);
+        ASSERT_TRUE(doc.fieldText().contains(QStringLiteral("PS\u00A0=\u00A032\u00A0bar")))
+            << doc.fieldText().toStdString();
+        const int firstPage = doc.pageOfPosition(doc.fieldStart());
+        doc.setCurrentField(above);
+        const QString dimensions = doc.fieldText();
+        for (int lines = 1; lines <= 40; ++lines) {
+            doc.setCurrentField(above);
+            doc.setFieldText(dimensions + QStringLiteral("\r\nE1").repeated(lines));
+            doc.updatePageNumbers();
+            doc.setCurrentField(ped);
+            const int start = doc.pageOfPosition(doc.fieldStart());
+            EXPECT_EQ(start, doc.pageOfPosition(doc.fieldEnd() - 1)) << type << " with " << lines << " lines";
+            if (start > firstPage && doc.pageOfPosition(doc.fieldStart() - 2) < start) ++moved;
+        }
+        form->close();
+    }
+    EXPECT_GT(moved, 0) << "the lines above pushed the sentence onto the next page";
+}
+
 TEST_F(DxReport, SheetAndOfferExportAsPdfOfTheirPages) {
     // Through the window's command, with the logo and the company lines: one PDF page per page.
     // FRIMO_PAGES_DIR keeps the PDFs and a picture of every page.
