@@ -217,8 +217,6 @@ public:
     /// default instance.
     int16_t GetReportTypId() const;
     int16_t GetViewActivId() const;
-    /// Prints nothing: the grids are printed from their documents.
-    void PrintView(const RecordSet* windowData) { (void)windowData; }
     void calcZusatzDatenSole(QWidget& page);
     void closeProjectManagement();
     void StartProjektPreisUmstellung(double oldFactor);
@@ -299,7 +297,6 @@ public:
     void SetMaxVTVQ(double value);
     void SetLeistungsgrenze(double d_Unten, double d_oben);
     void SetSchallItems(double d_SchallOben, double d_schallentf);
-    void SetSchallArtProfi(int16_t i_SchallArtProfi);
     void SetGeodLevel(int16_t GeraetId, int16_t level);
     void SetPreisEinstItems(const QString& s_Waehrung, const QString& s_WaehrungFaktor);
     /// The currency factor as a number; 1 (and a warning in the log) when the text is not one.
