@@ -354,11 +354,6 @@ public:
     /// read (the user has been told why).
     bool GetDataVarZubLv(int16_t GeraeteId, double d_PreisFaktorAll, int16_t langId, const QString& gtyp,
                          const QString& gBetrArt, const QString& VarBetrArt);
-    /// True while the DX, brine or pump-circulation window hands its current row into the
-    /// project through the hidden variants dialog.
-    bool b_copyProjectLKR = false;
-    bool b_copyProjectSLK = false;
-    bool b_copyProjectPLK = false;
     /// Closes every open report window ("FrmDatenblatt") but those with unsaved edits of the user.
     void unloadReportViews();
     /// The record of the last data sheet or offer of a line (DataLKR for the DX line); nullptr
