@@ -37,7 +37,6 @@ class ProjectControl;
 class SelectionWindow;
 class VariantsDialog;
 class ReportRecord;
-class Cls_Var_Zub;
 struct UnitChoice;
 
 class Cls_Controler {
@@ -360,8 +359,6 @@ public:
     /// before the line's first document or for an id outside the lines.
     std::shared_ptr<ReportRecord> reportData(int16_t i_ViewId) const;
     void setReportData(int16_t i_ViewId, std::shared_ptr<ReportRecord> record);
-    /// The variant and accessory lines of the last air-cooler document; nullptr before one.
-    std::shared_ptr<Cls_Var_Zub> Varianten_Zubehoer;
     /// Index of a fin letter ("A" 0 ... "L" 3); 0 for any other text.
     static int16_t GetLamId(const QString& s_Lam);
     /// Index of a series code ("QX" 0 ... "VQ" 12, compared with case); 0 for any other.
