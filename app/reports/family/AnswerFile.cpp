@@ -55,8 +55,9 @@ const Registered* registeredOf(int16_t type) {
 Cls_Var_Zub accessoryRecord(Cls_Controler& controller, const UnitChoice& choice) {
     const QVector<ListedAccessory> listed = listedAccessories(choice, controller);
     const Registered* registered = registeredOf(choice.line);
-    const std::vector<int16_t> designated =
-        registered != nullptr && registered->designated ? registered->designated(controller) : std::vector<int16_t>{};
+    const std::vector<int16_t> designated = registered != nullptr && registered->designated
+                                                ? registered->designated(controller)
+                                                : std::vector<int16_t>{};
     QStringList themes, keys, articles, texts;
     QStringList exceptions{QString(), QString(), QString()};
     for (const ListedAccessory& line : listed) {
@@ -235,7 +236,8 @@ DocumentLines documentLines(Cls_Controler& controller, const UnitChoice& choice)
     if (registered == nullptr || !registered->block) return lines;
     registered->block(controller, choice, lines.parameters, lines.results);
     // The series, fins and accessories reach the answer only through a line's block.
-    lines.refusedPart = unsoundKeyPart(controller, accessoryRecord(controller, choice), grossTotalTheme(controller));
+    lines.refusedPart =
+        unsoundKeyPart(controller, accessoryRecord(controller, choice), grossTotalTheme(controller));
     return lines;
 }
 
@@ -346,9 +348,10 @@ void installCallerHooks(FrmDatenblatt& window) {
 
 void keepDocumentAnswer(FrmDatenblatt& window, Cls_Controler& controller, const UnitChoice& choice) {
     if (!window.answerFileWriter) return;
-    installWriter(window, [lines = documentLines(controller, choice)](Cls_Controler&, const QString& fileLines) {
-        return composeAnswer(lines, fileLines);
-    });
+    installWriter(window,
+                  [lines = documentLines(controller, choice)](Cls_Controler&, const QString& fileLines) {
+                      return composeAnswer(lines, fileLines);
+                  });
 }
 
 } // namespace frimo::answer

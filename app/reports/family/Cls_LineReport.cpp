@@ -39,8 +39,6 @@ const QString kLineBreak = QStringLiteral("\r\n");
 /// The last row of the accessories page: one label for the total of versions and accessories.
 constexpr int16_t kTextTotalOfSupplements = 3935;
 
-
-
 } // namespace
 
 Cls_LineReport::Cls_LineReport(std::unique_ptr<Cls_LineReportHelper> helper) : m_helper(std::move(helper)) {
@@ -158,7 +156,8 @@ QString Cls_LineReport::discountPercent() const {
     return factor ? frimo::report::plain((1 - *factor) * 100, m_helper->seps()) : QString();
 }
 
-bool Cls_LineReport::collectSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent) {
+bool Cls_LineReport::collectSupplements(Supplements& rows, int16_t reportType,
+                                        const QString& discountPercent) {
     const frimo::Separators seps = m_helper->seps();
     const bool takeTotal = reportType == D::I_ANGEBOTSBLATT && !m_choice.total.isEmpty();
 

@@ -15,7 +15,6 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
 
-
 namespace {
 using D = Cls_Definitions;
 const QString kCrLf = QStringLiteral("\r\n");

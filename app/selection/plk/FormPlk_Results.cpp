@@ -120,7 +120,8 @@ void FormPlk::mnuItemCopyRecord_Click() {
         c->justShowProject();
     } else {
         SetProjectPos();
-        if (Show_Zubehoer(false)) c->View_Varianten()->Project_Uebernehmen(VariantsDialog::HandOver::ByWindow);
+        if (Show_Zubehoer(false))
+            c->View_Varianten()->Project_Uebernehmen(VariantsDialog::HandOver::ByWindow);
     }
 }
 

@@ -60,12 +60,13 @@ void copyWindowPosition(Cls_ProjectPos& pos, const Cls_ProjectPos& from) {
 void addOwnLine(Cls_ProjectPos& pos, const UnitChoice::Line& line, Cls_Controler& c) {
     const int16_t role = c.Envirement().WertBenutzerArt;
     if (role != D::I_RollKunde && role != D::I_RollIntern) return;
-    const QString gross = grossText(c, getBruttoText(line.price, c.getBruttoFactor(), c.Envirement().separators()));
+    const QString gross =
+        grossText(c, getBruttoText(line.price, c.getBruttoFactor(), c.Envirement().separators()));
     const bool intern = role == D::I_RollIntern;
     const QString cost = intern ? line.article : QString();
     pos.ProjectDataZubehor.addItem(0, intern ? QStringLiteral("<artNr>") : line.article,
-                                   reselection::markiereSonstiges(line.text), gross, cost, cost, cost, cost, false,
-                                   QString(), QStringLiteral("0"), false);
+                                   reselection::markiereSonstiges(line.text), gross, cost, cost, cost, cost,
+                                   false, QString(), QStringLiteral("0"), false);
 }
 
 void addEntryLine(Cls_ProjectPos& pos, const UnitChoice::Line& line, const UnitChoice::Entry& entry,
@@ -74,18 +75,19 @@ void addEntryLine(Cls_ProjectPos& pos, const UnitChoice::Line& line, const UnitC
         c.ShowMsgbox(c.LoadString(I_MsgPreisKeineZahl).replace(QLatin1String("%1"), entry.priceText));
         throw Refused();
     }
-    const QString gross = grossText(c, getBruttoText(*entry.price, c.getBruttoFactor(), c.Envirement().separators()));
+    const QString gross =
+        grossText(c, getBruttoText(*entry.price, c.getBruttoFactor(), c.Envirement().separators()));
     // The stock test gets a copy: the line keeps the article number as the entry holds it.
     QString article = entry.article;
     const bool inStock = reselection::isZubehorImLager(article, entry.mark);
-    pos.ProjectDataZubehor.addItem(0, entry.article, line.text, gross, entry.costLG1, entry.costLG2, entry.costLG3,
-                                   entry.costLG5, false, entry.mark, entry.costStock, inStock);
+    pos.ProjectDataZubehor.addItem(0, entry.article, line.text, gross, entry.costLG1, entry.costLG2,
+                                   entry.costLG3, entry.costLG5, false, entry.mark, entry.costStock, inStock);
 }
 
 } // namespace
 
-std::shared_ptr<Cls_ProjectPos> positionOfChoice(const UnitChoice& choice, const Cls_ProjectPos* windowPosition,
-                                                 Cls_Controler& c) {
+std::shared_ptr<Cls_ProjectPos> positionOfChoice(const UnitChoice& choice,
+                                                 const Cls_ProjectPos* windowPosition, Cls_Controler& c) {
     const frimo::Separators seps = c.Envirement().separators();
     try {
         // Every number is checked before anything is handed on: no half position reaches the project.
@@ -106,9 +108,10 @@ std::shared_ptr<Cls_ProjectPos> positionOfChoice(const UnitChoice& choice, const
         std::vector<const UnitChoice::Line*> lines;
         for (const UnitChoice::Line& line : choice.lines)
             if (line.entry) lines.push_back(&line);
-        std::stable_sort(lines.begin(), lines.end(), [](const UnitChoice::Line* a, const UnitChoice::Line* b) {
-            return a->handOverRank < b->handOverRank;
-        });
+        std::stable_sort(lines.begin(), lines.end(),
+                         [](const UnitChoice::Line* a, const UnitChoice::Line* b) {
+                             return a->handOverRank < b->handOverRank;
+                         });
         for (const UnitChoice::Line* line : lines) {
             if (line->own)
                 addOwnLine(*pos, *line, c);
@@ -119,8 +122,10 @@ std::shared_ptr<Cls_ProjectPos> positionOfChoice(const UnitChoice& choice, const
         double total = frimo::parseLocaleNumber(unitGross, seps).value_or(0);
         RecordSet rows = pos->ProjectDataZubehor.RsZ.clone();
         for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-            total += frimo::parseLocaleNumber(rows.value(QStringLiteral("Artikelbrutto")).toString(), seps).value_or(0);
-            if (madeToOrder(choice.line, rows.value(QStringLiteral("Artikelnr")).toString())) pos->bLager = false;
+            total += frimo::parseLocaleNumber(rows.value(QStringLiteral("Artikelbrutto")).toString(), seps)
+                         .value_or(0);
+            if (madeToOrder(choice.line, rows.value(QStringLiteral("Artikelnr")).toString()))
+                pos->bLager = false;
         }
         pos->GeraetePreis = unitGross;
         pos->Brutto1Price = frimo::formatNumber(total, QStringLiteral("###,##0.00"), seps);

@@ -19,5 +19,5 @@ struct UnitChoice;
 /// cooler's with "V", a condenser's or dry cooler's of family 3) clears the stock flag.
 /// Nullptr when a price cannot become a gross text or a line cannot be kept: the user has been
 /// told why, and nothing is half made.
-std::shared_ptr<Cls_ProjectPos> positionOfChoice(const UnitChoice& choice, const Cls_ProjectPos* windowPosition,
-                                                 Cls_Controler& c);
+std::shared_ptr<Cls_ProjectPos> positionOfChoice(const UnitChoice& choice,
+                                                 const Cls_ProjectPos* windowPosition, Cls_Controler& c);

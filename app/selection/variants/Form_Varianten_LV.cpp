@@ -749,10 +749,14 @@ void Form_Varianten_LV::addHandOverEntry(UnitChoice::Line& line) const {
     if (k < 0 || k > m_model->valueCount(t)) return;
     const QString priceText = m_model->getValuePreis(t, k);
     line.text = combo->currentText();
-    line.entry = UnitChoice::Entry{m_model->getValueArtnr(t, k),      frimo::parseLocaleNumber(priceText, seps()),
-                                   priceText,                         m_model->getValueProko_LG1(t, k),
-                                   m_model->getValueProko_LG2(t, k),  m_model->getValueProko_LG3(t, k),
-                                   m_model->getValueProko_LG5(t, k),  m_model->getValueProko_Lager(t, k),
+    line.entry = UnitChoice::Entry{m_model->getValueArtnr(t, k),
+                                   frimo::parseLocaleNumber(priceText, seps()),
+                                   priceText,
+                                   m_model->getValueProko_LG1(t, k),
+                                   m_model->getValueProko_LG2(t, k),
+                                   m_model->getValueProko_LG3(t, k),
+                                   m_model->getValueProko_LG5(t, k),
+                                   m_model->getValueProko_Lager(t, k),
                                    m_model->getValueKZeichen(t, k)};
 }
 

@@ -208,7 +208,8 @@ TEST_F(DxVariants, OnlyTheWindowsHandOverRatesTheUnitAgainWithoutANote) {
         EXPECT_EQ(shown(2044), c.told) << messages().join(" | ").toStdString();
         EXPECT_EQ(g_projects->position->TypName, typ);
         EXPECT_EQ(rowTyp(), typ);
-        EXPECT_NE(window->currentRowValue("preis").toDouble(), priceBefore) << "the row is rated with the fan";
+        EXPECT_NE(window->currentRowValue("preis").toDouble(), priceBefore)
+            << "the row is rated with the fan";
         EXPECT_EQ(controller->UserData().Ventilator.toInt(), controller->GetBezId(D::I_LKR, fanText));
         EXPECT_EQ(BusyGuard::activeCount(), 0);
     }

@@ -84,8 +84,8 @@ protected:
     }
 
     QString answer() {
-        QString text = frimo::answer::buildAnswer(*controller, chosen,
-                                                  QStringLiteral("A_dateiname=angebot.rtf\r\nA_dateipfad=/tmp/angebot.rtf"));
+        QString text = frimo::answer::buildAnswer(
+            *controller, chosen, QStringLiteral("A_dateiname=angebot.rtf\r\nA_dateipfad=/tmp/angebot.rtf"));
         return text.replace("\r\n", "\n") + QLatin1Char('\n');
     }
 

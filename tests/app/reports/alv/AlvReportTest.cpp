@@ -17,10 +17,10 @@
 
 #include "ReportPdf.h"
 
-#include "core/ReportWindow.h"
-#include "selection/alv/CLS_AlvSet.h"
 #include "AnswerFile.h"
 #include "ChoiceOfRow.h"
+#include "core/ReportWindow.h"
+#include "selection/alv/CLS_AlvSet.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -278,8 +278,9 @@ TEST_F(AlvReport, RecordKeptForTheCaller) {
     const QStringList protection = answered.filter("A_Korrosionsschutz:=");
     ASSERT_EQ(protection.size(), 1) << answered.join(" | ").toStdString();
     EXPECT_TRUE(protection[0].endsWith(
-        "/" + dialog->getVarZubSetLv()->getValueBez(Cls_VarZubSetLv::i_KorrSchu,
-                                                    dialog->getVarZubSetLv()->getSelectedValueId(Cls_VarZubSetLv::i_KorrSchu))))
+        "/" + dialog->getVarZubSetLv()->getValueBez(
+                  Cls_VarZubSetLv::i_KorrSchu,
+                  dialog->getVarZubSetLv()->getSelectedValueId(Cls_VarZubSetLv::i_KorrSchu))))
         << protection[0].toStdString();
 }
 

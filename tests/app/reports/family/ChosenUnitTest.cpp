@@ -5,19 +5,19 @@
 // drawn into that folder as well.
 
 #include "ChoiceOfRow.h"
-#include "FiveLinesDocuments.h"
 #include "DocumentDump.h"
+#include "FiveLinesDocuments.h"
 #include "LineWindowsFixture.h"
 #include "PdfPages.h"
 
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
 
-#include "core/model/DocumentDate.h"
 #include "core/LineReport.h"
 #include "core/ReportWindow.h"
 #include "core/UnitChoice.h"
 #include "core/VariantsDialog.h"
+#include "core/model/DocumentDate.h"
 #include "projectdata/Cls_ProjectPos.h"
 #include "projectdata/SelectionPosition.h"
 #include "projects/Cls_ProjectControler.h"
@@ -324,7 +324,8 @@ TEST_F(ChosenUnit, AChoicesPositionHoldsSiAndItsLinesInEveryLineAndUnitSystem) {
             choice.unitPrice = "1.000,00";
             // Made to order: an air cooler's variant, a condenser's or dry cooler's family 3.
             const QString madeToOrder = isAirCooler(l.line) ? "V5.90" : "3110210-K61";
-            for (const auto& [article, stock] : {std::pair{QString("T1214"), true}, std::pair{madeToOrder, false}}) {
+            for (const auto& [article, stock] :
+                 {std::pair{QString("T1214"), true}, std::pair{madeToOrder, false}}) {
                 SCOPED_TRACE(article.toStdString());
                 UnitChoice::Line entry = testchoice::chosenLine(0, 3060, ":", "Zubehör", article);
                 entry.handOverRank = 1;
@@ -341,7 +342,8 @@ TEST_F(ChosenUnit, AChoicesPositionHoldsSiAndItsLinesInEveryLineAndUnitSystem) {
                 const std::shared_ptr<Cls_ProjectPos> windowPos = positionFromRow(choice, *controller);
                 ASSERT_NE(windowPos, nullptr);
                 windowPos->bLager = true;
-                const std::shared_ptr<Cls_ProjectPos> pos = positionOfChoice(choice, windowPos.get(), *controller);
+                const std::shared_ptr<Cls_ProjectPos> pos =
+                    positionOfChoice(choice, windowPos.get(), *controller);
                 ASSERT_NE(pos, nullptr) << messages().join(" | ").toStdString();
                 EXPECT_EQ(pos->TypName, choice.designation);
                 ASSERT_TRUE(pos->Leistung);

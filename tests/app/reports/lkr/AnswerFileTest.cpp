@@ -236,14 +236,16 @@ TEST(DxAnswerFile, AnAnswerWithALineThatWouldNotReadBackAsWrittenIsRefused) {
     } cases[] = {
         {"the golden answer", [](Cls_Controler&, UnitChoice&) {}, fileLines, std::nullopt},
         {"a line break in a value of the line's block",
-         [](Cls_Controler& c, UnitChoice&) { c.UserData().sKaeltemittel = "R404A\r\nA_article=EVIL"; }, fileLines,
-         "P_combo_refrigerant=R404A\r\nA_article=EVIL"},
+         [](Cls_Controler& c, UnitChoice&) { c.UserData().sKaeltemittel = "R404A\r\nA_article=EVIL"; },
+         fileLines, "P_combo_refrigerant=R404A\r\nA_article=EVIL"},
         {"a tab in the cooler type",
          [](Cls_Controler& c, UnitChoice&) { c.Auswahlkriterien.setKuehlerTyp("air\tcooler"); }, fileLines,
          "P_coolertype=air\tcooler"},
         {"a line separator in the fan",
-         [](Cls_Controler& c, UnitChoice&) { c.UserData().sVentilator = QString("EC") + QChar(0x2028) + "x"; }, fileLines,
-         "P_CboxFan=EC" + QString(QChar(0x2028)) + "x"},
+         [](Cls_Controler& c, UnitChoice&) {
+             c.UserData().sVentilator = QString("EC") + QChar(0x2028) + "x";
+         },
+         fileLines, "P_CboxFan=EC" + QString(QChar(0x2028)) + "x"},
         {"a lone line feed among the window's lines", [](Cls_Controler&, UnitChoice&) {},
          "A_dateiname=a\nA_x=1.rtf\r\nA_dateipfad=/home/u/a", "A_dateiname=a\nA_x=1.rtf"},
         {"a window line without a key", [](Cls_Controler&, UnitChoice&) {}, "=offer.rtf", "=offer.rtf"},
@@ -262,15 +264,17 @@ TEST(DxAnswerFile, AnAnswerWithALineThatWouldNotReadBackAsWrittenIsRefused) {
              c.UserData().setActiveBtns({"QX", "qx"});
          },
          fileLines, "P_qx=qx"},
-        {"a fin with a line feed", [](Cls_Controler& c, UnitChoice&) { c.UserData().Lamellenart = QStringList{"B\nA_x"}; },
-         fileLines, "B\nA_x"},
+        {"a fin with a line feed",
+         [](Cls_Controler& c, UnitChoice&) { c.UserData().Lamellenart = QStringList{"B\nA_x"}; }, fileLines,
+         "B\nA_x"},
         // Keys come of the string table; a key suffix that would break the line is refused all
         // the same.
         {"an accessory key with a line feed",
          [&](Cls_Controler&, UnitChoice& choice) { lines(choice, {":\nA_x:"}, {"V5.90"}); }, fileLines,
          "Sonstiges:\nA_x:"},
         {"an accessory key with \"=\"",
-         [&](Cls_Controler&, UnitChoice& choice) { lines(choice, {"=1:"}, {"V5.90"}); }, fileLines, "Sonstiges=1:"},
+         [&](Cls_Controler&, UnitChoice& choice) { lines(choice, {"=1:"}, {"V5.90"}); }, fileLines,
+         "Sonstiges=1:"},
         {"an accessory article with CR LF",
          [&](Cls_Controler&, UnitChoice& choice) {
              lines(choice, {":", ":"}, {"S-1", "S-2\r\nA_article=EVIL"});

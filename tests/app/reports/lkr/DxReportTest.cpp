@@ -12,14 +12,14 @@
 #include "ThreeKeyUnit.h"
 #include "TotalLineNote.h"
 #include "UnitLabels.h"
-#include "core/model/NumberFormat.h"
 #include "core/db/Cls_Persistent.h"
+#include "core/model/NumberFormat.h"
 #include "selection/Pictures.h"
 
+#include "AnswerFile.h"
 #include "ReportPdf.h"
 #include "reports/family/DocumentFormat.h"
 #include "reports/lkr/Cls_DAO_LKDReport.h"
-#include "AnswerFile.h"
 
 #include <QDir>
 #include <QSqlQuery>
@@ -141,7 +141,8 @@ TEST_F(DxReport, ADiscountFactorMeaningOneGivesNoDiscountText) {
         // The total line of the options' list, after the two options.
         const std::optional<QString> total = totalLineNote(form->document(), controller->LoadString(3935));
         ASSERT_TRUE(total) << c.factor;
-        EXPECT_EQ(total->startsWith(controller->LoadString(2157)), c.discount) << c.factor << ": " << total->toStdString();
+        EXPECT_EQ(total->startsWith(controller->LoadString(2157)), c.discount)
+            << c.factor << ": " << total->toStdString();
         if (!c.discount) {
             EXPECT_EQ(*total, " ") << c.factor;
         }

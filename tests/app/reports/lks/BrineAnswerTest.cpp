@@ -85,7 +85,8 @@ TEST(BrineAnswerFile, TheBrineBlockMatchesItsGoldenFiles) {
         SCOPED_TRACE(full);
         Cls_Controler c;
         brineCallerState(c, full);
-        QString text = frimo::answer::buildAnswer(c, brineChoice(full), QStringLiteral("A_dateiname=offer.rtf\r\nA_dateipfad=/home/u/offer.rtf"));
+        QString text = frimo::answer::buildAnswer(
+            c, brineChoice(full), QStringLiteral("A_dateiname=offer.rtf\r\nA_dateipfad=/home/u/offer.rtf"));
         text.replace("\r\n", "\n");
         const QString path = QStringLiteral(FRIMO_TEST_DATA_DIR "/") + (full ? "answer_brine.txt" : "answer_brine_empty.txt");
         if (qEnvironmentVariableIsSet("FRIMO_UPDATE_GOLDEN")) {

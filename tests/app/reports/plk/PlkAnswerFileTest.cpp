@@ -37,8 +37,8 @@ TEST_F(PlkAnswer, TheAnswerAfterAPumpCirculationOfferMatchesItsGoldenFile) {
     dialog.edit("tf_GeraetPreis", "1.000,00");
     dialog.edit("tf_GesamtPreis", "1.125,50");
     ASSERT_NE(report(rowWithSpeeds(2), D::I_ANGEBOTSBLATT, &dialog), nullptr);
-    QString answer =
-        frimo::answer::buildAnswer(*controller, choice, QStringLiteral("A_dateiname=angebot.rtf\r\nA_dateipfad=/home/u/angebot.rtf"));
+    QString answer = frimo::answer::buildAnswer(
+        *controller, choice, QStringLiteral("A_dateiname=angebot.rtf\r\nA_dateipfad=/home/u/angebot.rtf"));
     answer.replace("\r\n", "\n");
     docdump::expectGolden(QStringLiteral("answer_plk"), answer + QLatin1Char('\n'));
 }

@@ -31,8 +31,9 @@ protected:
     }
     /// The answer of the unit as the dialog chose it.
     QString answer() {
-        QString text = frimo::answer::buildAnswer(*controller, testchoice::ofWindow(*controller, D::I_RKL),
-                                                  QStringLiteral("A_dateiname=angebot.rtf\r\nA_dateipfad=/home/u/angebot.rtf"));
+        QString text = frimo::answer::buildAnswer(
+            *controller, testchoice::ofWindow(*controller, D::I_RKL),
+            QStringLiteral("A_dateiname=angebot.rtf\r\nA_dateipfad=/home/u/angebot.rtf"));
         return text.replace("\r\n", "\n") + QLatin1Char('\n');
     }
     /// A chosen flange or corrosion protection row (the themes the answer names with their texts).
@@ -175,7 +176,8 @@ TEST_F(SrkAnswer, AnExceptionThemeOfTwoLinesNamesTheDesignationOnlyOnItsFirst) {
     using M = Cls_VarZubSetLv;
     UnitChoice choice;
     choice.line = D::I_RKL;
-    choice.lines << designatedLine(M::i_AnFlansch, "DN 80", "T0380080") << designatedLine(M::i_AnFlansch, "DN 65", "T0380065");
+    choice.lines << designatedLine(M::i_AnFlansch, "DN 80", "T0380080")
+                 << designatedLine(M::i_AnFlansch, "DN 65", "T0380065");
     QString parameters, results;
     frimo::answer::buildAnswer(*controller, choice, QString(), &parameters, &results);
     EXPECT_TRUE(results.endsWith("A_Flansch-Anschluß:#1=T0380080/DN 80\r\nA_Flansch-Anschluß:#2=T0380065"))
@@ -212,7 +214,8 @@ TEST_F(SrkAnswer, ADesignatedRowsTextThatWouldBreakItsLineRefusesTheAnswer) {
         const frimo::answer::Answer answer = frimo::answer::composeAnswer(*controller, choice, QString());
         EXPECT_EQ(answer.refusedLine, c.refused);
         if (!c.refused) {
-            EXPECT_TRUE(answer.text.endsWith("A_Flansch-Anschluß:=T0380080/DN 80\r\nA_Korrosionsschutz:=K-1/Epoxy"))
+            EXPECT_TRUE(
+                answer.text.endsWith("A_Flansch-Anschluß:=T0380080/DN 80\r\nA_Korrosionsschutz:=K-1/Epoxy"))
                 << answer.text.toStdString();
         }
     }

@@ -5,12 +5,12 @@
 // chosen row, the brine flow's unit, a short brine name, a missing fan diameter, drawing or unit).
 
 #include "ChoiceOfRow.h"
-#include "SrkReportFixture.h"
 #include "FifoGuard.h"
 #include "LanguageCheck.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
 #include "ShadowTables.h"
+#include "SrkReportFixture.h"
 #include "TotalLineNote.h"
 #include "UnitLabels.h"
 
