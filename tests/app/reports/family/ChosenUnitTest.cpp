@@ -154,6 +154,19 @@ protected:
         return 0;
     }
 
+    /// Line `l`'s window in German, searched for the demo duty in unit system `units` (1 SI,
+    /// 2 US), standing on the row a user would take.
+    void searchDemoDuty(const LineCase& l, int16_t units) {
+        ASSERT_NO_FATAL_FAILURE(open(l.line, D::I_Sp_D));
+        demoDuty();
+        if (units == 2) {
+            ASSERT_NO_FATAL_FAILURE(chooseUnits(l.unitsEntry, 2));
+        }
+        window->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+        selectGridRow(chosenRow());
+    }
+
     /// A few options and a free line, as the user ticks and types them.
     void chooseOptions() {
         if (isAirCooler(line)) {
@@ -241,14 +254,7 @@ TEST_F(ChosenUnit, ARowsChoiceWithoutADialogHoldsSiAndGivesThePositionAndEveryLi
         std::optional<double> capacityInSi;
         for (const int16_t units : {int16_t(1), int16_t(2)}) {
             SCOPED_TRACE(QString("%1, unit system %2").arg(l.name).arg(units).toStdString());
-            ASSERT_NO_FATAL_FAILURE(open(l.line, D::I_Sp_D));
-            demoDuty();
-            if (units == 2) {
-                ASSERT_NO_FATAL_FAILURE(chooseUnits(l.unitsEntry, 2));
-            }
-            window->mnu_item_Berechnen_Click();
-            ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
-            selectGridRow(chosenRow());
+            ASSERT_NO_FATAL_FAILURE(searchDemoDuty(l, units));
             const UnitChoice choice = window->rowChoice();
             ASSERT_TRUE(choice.hasRow());
             EXPECT_EQ(choice.line, l.line);
@@ -308,16 +314,9 @@ TEST_F(ChosenUnit, AChoicesPositionHoldsSiAndItsLinesInEveryLineAndUnitSystem) {
         std::optional<double> capacityInSi;
         for (const int16_t units : {int16_t(1), int16_t(2)}) {
             SCOPED_TRACE(QString("%1, unit system %2").arg(l.name).arg(units).toStdString());
-            ASSERT_NO_FATAL_FAILURE(open(l.line, D::I_Sp_D));
+            ASSERT_NO_FATAL_FAILURE(searchDemoDuty(l, units));
             controller->Envirement().setRabattFaktor("1");
             controller->Envirement().WertBenutzerArt = D::I_RollKunde;
-            demoDuty();
-            if (units == 2) {
-                ASSERT_NO_FATAL_FAILURE(chooseUnits(l.unitsEntry, 2));
-            }
-            window->mnu_item_Berechnen_Click();
-            ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
-            selectGridRow(chosenRow());
             UnitChoice choice = window->rowChoice();
             ASSERT_TRUE(choice.hasRow());
             choice.designation = choice.value("typ").toString();
