@@ -3,6 +3,7 @@
 #include "core/Cls_AppObject.h"
 #include "core/Cls_Controler.h"
 #include "core/MainStartup.h"
+#include "core/db/CatalogueText.h"
 #include "projectdata/ProjectArticle.h"
 #include "projectdata/ProjectMoney.h"
 
@@ -121,6 +122,20 @@ QString Cls_ProjectDataZubehor::linesOf(int32_t Pos, const QString& field) {
 }
 
 QString Cls_ProjectDataZubehor::GetStringVariant(int32_t Pos) { return linesOf(Pos, QStringLiteral("artikelbez")); }
+
+QString Cls_ProjectDataZubehor::GetStringVariantIn(int32_t Pos, int16_t languageId) {
+    PositionFilter filter(RsZ, Pos);
+    QStringList lines;
+    for (RsZ.moveFirst(); !RsZ.eof(); RsZ.moveNext()) {
+        const QString text = RsZ.value(QStringLiteral("artikelbez")).toString();
+        // The user's own lines: a manual one, one marked as the user's, one without an article.
+        const bool own = RsZ.value(QStringLiteral("Z_Manuell")).toBool() ||
+                         text.left(2).trimmed() == QLatin1String("*") ||
+                         shownArticle(RsZ.value(QStringLiteral("artikelnr")).toString()).trimmed().isEmpty();
+        lines << (own ? text : frimo::catalogueTextIn(text, languageId));
+    }
+    return lines.join(QChar(10));
+}
 
 QString Cls_ProjectDataZubehor::GetStringPreise(int32_t Pos) { return linesOf(Pos, QStringLiteral("artikelbrutto")); }
 

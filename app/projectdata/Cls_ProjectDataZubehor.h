@@ -35,6 +35,9 @@ public:
     void DeletePosition(int32_t Pos);
     /// The descriptions of the position's lines, line-feed separated; empty without lines.
     QString GetStringVariant(int32_t Pos);
+    /// The same in language `languageId`: a line taken from the catalogue reads as the catalogue
+    /// has it in that language, a line typed by hand (or one the catalogue does not know) as held.
+    QString GetStringVariantIn(int32_t Pos, int16_t languageId);
     /// The gross prices of the position's lines, line-feed separated; empty without lines.
     QString GetStringPreise(int32_t Pos);
     /// The article numbers of the position's lines as shown (a stored placeholder is an empty

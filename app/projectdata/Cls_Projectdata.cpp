@@ -3,6 +3,7 @@
 #include "core/Cls_AppObject.h"
 #include "core/Cls_Controler.h"
 #include "core/MainStartup.h"
+#include "projectdata/Cls_ProjectDataZubehor.h"
 #include "projectdata/ProjectArticle.h"
 #include "projectdata/ProjectMoney.h"
 
@@ -206,6 +207,19 @@ void Cls_Projectdata::refreshIdentityTexts() {
         Items.setRowValue(
             row, betriebspunkt,
             frimo::projects::operatingPointText(*m_controller, stored(row, leistung), stored(row, drehzahl)));
+    }
+}
+
+void Cls_Projectdata::refreshLineTexts(Cls_ProjectDataZubehor& lines) {
+    const int position = Items.fieldIndex(QStringLiteral("Position"));
+    const int varianten = Items.fieldIndex(QStringLiteral("Varianten"));
+    const QString basic = m_controller->LoadString(2063);
+    const std::vector<RecordSet::Row>& rows = Items.rows();
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        if (rows[static_cast<std::size_t>(row)].state == RecordSet::RowState::Deleted) continue;
+        const QString varian =
+            lines.GetStringVariantIn(Items.rowValue(row, position).toInt(), m_controller->i_spracheflag);
+        Items.setRowValue(row, varianten, varian.isEmpty() ? basic : basic + QChar(10) + varian);
     }
 }
 

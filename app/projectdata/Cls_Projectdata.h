@@ -12,6 +12,7 @@
 #include <optional>
 
 class Cls_Controler;
+class Cls_ProjectDataZubehor;
 
 class Cls_Projectdata {
 public:
@@ -62,6 +63,9 @@ public:
     /// Writes every position's product line and operating point again from their stored values,
     /// in the units and language chosen now: both may have changed since the project was loaded.
     void refreshIdentityTexts();
+    /// Writes every position's variant lines again in the language chosen now: "base unit" and
+    /// the catalogue's lines in it, the lines typed by hand as typed (`lines` holds them all).
+    void refreshLineTexts(Cls_ProjectDataZubehor& lines);
 
     void setWaehrungsFaktor(double wFaktor) { m_waehrungsFaktor = wFaktor; }
     double getWaehrungsFaktor() const { return m_waehrungsFaktor; }

@@ -10,6 +10,7 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/ComposedText.h"
+#include "projectdata/Cls_ProjectDataZubehor.h"
 #include "projectdata/Cls_ProjectDefinitions.h"
 #include "projectdata/Cls_ProjectPos.h"
 #include "projectdata/Cls_Projectdata.h"
@@ -392,6 +393,8 @@ void Cls_ProjectControler::PrintProject(Cls_Projectdata& ProjectData) {
     }
     if (!frimo::projectReportsFactory()) return;
     ProjectData.refreshIdentityTexts();
+    if (Cls_ProjectDataZubehor* lines = m_window ? m_window->shownLines() : nullptr)
+        ProjectData.refreshLineTexts(*lines);
     if (getBenutzerRolle() == Cls_Definitions::I_RollIntern) {
         std::unique_ptr<ProjectReports> list = frimo::projectReportsFactory()();
         std::unique_ptr<ProjectReports> costs = frimo::projectReportsFactory()();
@@ -404,6 +407,7 @@ void Cls_ProjectControler::PrintProject(Cls_Projectdata& ProjectData) {
 
 void Cls_ProjectControler::PrintArtList(Cls_Projectdata& ProjectData, Cls_ProjectDataZubehor* dataZubehor) {
     if (!frimo::projectReportsFactory()) return;
+    if (dataZubehor != nullptr) ProjectData.refreshLineTexts(*dataZubehor);
     if (std::unique_ptr<ProjectReports> report = frimo::projectReportsFactory()())
         report->articleList(ProjectData, dataZubehor);
 }

@@ -54,6 +54,9 @@ using frimo::formatNumber;
 using frimo::Separators;
 using namespace frimo::projects;
 
+/// The amounts as the window shows them: grouped as the documents print prices.
+const QString kGroupedAmount = QStringLiteral("###,##0.00");
+
 // The positions grid: locked columns cannot be edited, and every stored edit reaches the
 // window with the value the cell held before.
 class ProjectItemsModel : public RecordSetModel {
@@ -61,7 +64,24 @@ public:
     using RecordSetModel::RecordSetModel;
 
     QVector<bool> locked;
+    /// The amount columns: held as plain money texts, shown with thousands groups.
+    QVector<bool> amounts;
+    /// How the amounts are read and shown.
+    std::function<Separators()> separators;
     std::function<void(int storageRow, int column, const QVariant& oldValue)> afterUpdate;
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override {
+        const QVariant held = RecordSetModel::data(index, role);
+        // Only what the grid draws is grouped; whoever reads a cell back gets the held text.
+        if (role != Qt::DisplayRole || !separators || index.column() >= amounts.size() ||
+            !amounts[index.column()] || held.isNull())
+            return held;
+        const Separators s = separators();
+        const std::optional<double> amount = held.typeId() == QMetaType::QString
+                                                 ? frimo::parseLocaleNumber(held.toString(), s)
+                                                 : std::optional<double>(held.toDouble());
+        return amount ? QVariant(formatNumber(*amount, kGroupedAmount, s)) : held;
+    }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         Qt::ItemFlags f = RecordSetModel::flags(index);
@@ -643,6 +663,10 @@ void FrmProject::GridEinrichten() {
         headers << QString(c).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_model->setCaptions(headers);
     m_model->locked = m_view.LockedColumns();
+    m_model->amounts = QVector<bool>(m_view.ColCount(), false);
+    for (const int column : {kBruttoStueck, kBruttoGesamt, kNetto, kProKo})
+        m_model->amounts[column] = true;
+    m_model->separators = [this] { return seps(ctl()); };
     QHeaderView* header = DataGrid1->horizontalHeader();
     header->setMinimumHeight(2 * QFontMetrics(header->font()).height() + 6);
     for (int i = 0; i < m_view.ColCount(); ++i) {
@@ -1384,8 +1408,10 @@ void FrmProject::SummenBerechnen() {
         net += moneyValue(field(items, row, kNetto), s, QStringLiteral("Netto"));
         cost += moneyValue(field(items, row, kProKo), s, QStringLiteral("ProKo"));
     }
+    // Grouped as the amounts above them.
     SummenAnzeigen((pieces < 0 ? QString() : QStringLiteral(" ")) + QString::number(pieces),
-                   moneyText(gross, s), moneyText(net, s), moneyText(cost, s));
+                   formatNumber(gross, kGroupedAmount, s), formatNumber(net, kGroupedAmount, s),
+                   formatNumber(cost, kGroupedAmount, s));
 }
 
 void FrmProject::SummenAnzeigen(const QString& pieces, const QString& gross, const QString& net,

@@ -5,12 +5,18 @@
 #include "ReportText.h"
 
 #include "core/Cls_Controler.h"
-#include "core/model/NumberFormat.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "core/model/GroupedPattern.h"
+#include "core/model/NumberFormat.h"
 #include "selection/alv/CLS_AlvSet.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QStringList>
+#include <QTextDocument>
 
+#include <cmath>
 
 namespace frimo::alv {
 namespace {
@@ -202,11 +208,32 @@ bool FillCircuitTable(Cls_LineReportHelper& h, const Cls_UserDataFilter& u, cons
     SetRowWidths(doc, kCircuitTable, t2, rest);
     doc.setTableCellText(kCircuitTable, t2, 2, QString());
     writeBold(doc, t1, 1, h.text(2127));
-    // The total stands under the column's head but on a row of its own: it names its unit, kept
-    // on one line with the number.
-    writeBold(doc, t1, 2,
-              report::formatted(total, capacityFormat, seps) + QChar(0x00A0) +
-                  c.LoadUnit(QStringLiteral("#8#")));
+    // The total stands under the column's head but on a row of its own, grouped as the window's
+    // total and held to its unit by a no-break space. Six digits of Btu/h with their unit are
+    // wider than the column in the document's size: they take a smaller size, down to the size of
+    // the capacities above them; wider still, the unit stands in the next cell at the full size.
+    const QString number = report::formatted(total, groupedPattern(capacityFormat), seps);
+    const QString unit = c.LoadUnit(QStringLiteral("#8#"));
+    QFont font = doc.document()->defaultFont();
+    font.setBold(true);
+    const double room = kCircuitColumnWidths[1] / 20.0 - 6; // points, less the cell's inner gaps
+    double points = 10;
+    // Measured on a device of 72 dots per inch: its dots are points.
+    QImage pointDevice(1, 1, QImage::Format_Mono);
+    pointDevice.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
+    pointDevice.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
+    const auto fits = [&](const QString& text) {
+        font.setPointSizeF(points);
+        return QFontMetricsF(font, &pointDevice).horizontalAdvance(text) <= room;
+    };
+    while (points > kTableFontSize && !fits(number + QChar(0x00A0) + unit))
+        points -= 0.5;
+    if (fits(number + QChar(0x00A0) + unit)) {
+        writeBold(doc, t1, 2, number + QChar(0x00A0) + unit, points);
+    } else {
+        writeBold(doc, t1, 2, number);
+        writeBold(doc, t1, 3, unit);
+    }
     for (int col = 1; col <= kColumns; ++col) {
         for (int row : {t1, t2}) {
             doc.setTableCellAttribute(kCircuitTable, row, col, ReportDocument::CellTopBorder, row == t1 ? kLine : 0);

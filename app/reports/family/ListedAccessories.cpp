@@ -4,6 +4,7 @@
 
 #include "core/Cls_Controler.h"
 #include "core/UnitChoice.h"
+#include "core/db/CatalogueText.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/ComposedText.h"
@@ -28,6 +29,13 @@ QString otherLineArticle(const QString& typed, const Cls_Envirement& envt) {
     return article.isEmpty() ? QStringLiteral(" ") : article;
 }
 
+/// A catalogue entry's text in the document's language (the dialog's text is in the language of
+/// its moment); a line without an article as it stands.
+QString textInDocument(const UnitChoice::Line& line, int16_t language) {
+    if (line.article.trimmed().isEmpty()) return line.text;
+    return frimo::catalogueTextIn(line.text, language);
+}
+
 } // namespace
 
 QVector<ListedAccessory> listedAccessories(const UnitChoice& choice, Cls_Controler& c) {
@@ -45,7 +53,7 @@ QVector<ListedAccessory> listedAccessories(const UnitChoice& choice, Cls_Control
         // The suffix keeps the key of each of a theme's rows apart; the reader sees the theme's
         // name alone.
         entry.key = germanText(line.textId) + line.keySuffix;
-        entry.text = line.own ? reselection::markiereSonstiges(line.text) : line.text;
+        entry.text = line.own ? reselection::markiereSonstiges(line.text) : textInDocument(line, language);
         entry.article = line.own ? otherLineArticle(line.article, c.GetEnvt()) : line.article;
         entry.price = line.price;
         listed << entry;

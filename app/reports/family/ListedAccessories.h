@@ -19,7 +19,8 @@ struct ListedAccessory {
     /// The answer key: the theme in German, whatever the document's language, with what keeps
     /// the keys of a theme's rows apart.
     QString key;
-    /// The entry's text; the user's own line marked as such.
+    /// The entry's text, a catalogue entry's in the document's language; the user's own line as
+    /// typed, marked as such.
     QString text;
     /// The article number; the user's own line's as typed (one blank for none, none in the
     /// internal role, whose middle field holds a cost).

@@ -409,15 +409,6 @@ std::vector<std::pair<const char*, QString>> fanBlock(const Record& d, const Cls
     };
 }
 
-/// The values of the chosen row and of the unit's other fan speed as the fan block prints them
-/// ("75", " / 68"): in the order of the name plate beside them, whose speeds stand in a fixed
-/// order whatever row the user chose. `chosenIsSecond`: the chosen row runs at the name plate's
-/// second speed.
-inline std::pair<QString, QString> namePlateOrder(const QString& chosen, const QString& other, bool chosenIsSecond) {
-    const QString slash = QStringLiteral(" / ");
-    if (!chosenIsSecond || !other.startsWith(slash)) return {chosen, other};
-    return {other.mid(slash.size()), slash + chosen};
-}
 /// Whether a row at `chosenSpeed`, beside the unit's other row at `otherSpeed`, runs at the
 /// second speed of a name plate with the speeds `plate1` and `plate2` (the faster speed is the
 /// faster on both); false when a speed is missing.
@@ -517,22 +508,22 @@ std::vector<std::pair<const char*, QString>> fanSheetTexts(const Record& d, cons
 }
 
 /// The fan block of the condensers and dry coolers: a fan without a blade diameter shows its
-/// blower text; the sound values of both operating modes are the record's, each under the mode
-/// of the name plate it belongs to (`chosenMode`: the chosen row's).
+/// blower text. The sheet reads in one order throughout, as the air coolers' does: the chosen
+/// row's mode (`chosenMode`) first, as the operating data and the air flows above it, so the
+/// name plate's modes and values and the sound values of both modes follow that order.
 template <class Record>
 std::vector<std::pair<const char*, QString>> lvFanSheetTexts(const Record& d, const Cls_LineReportHelper& h,
                                                              const QString& soundPressureLabel,
                                                              const QString& chosenMode) {
     const bool diameter = !absent(d.i_FLDurchm) && d.i_FLDurchm.toDouble() != 0;
     const Cls_Controler& c = *h.AppControler;
-    const bool second = inSecondPlateMode(chosenMode, d.v_Vent_DREH1, d.v_Vent_DREH2);
-    const auto power = namePlateOrder(d.s_Lwa1, d.s_Lwa2, second);
-    const auto pressure = namePlateOrder(d.s_Lpa1, d.s_Lpa2, second);
-    return fanBlock(d, h,
+    Record shown = d;
+    if (inSecondPlateMode(chosenMode, d.v_Vent_DREH1, d.v_Vent_DREH2)) swapNamePlateOrder(shown);
+    return fanBlock(shown, h,
                     {d.s_Spannung + d.s_Schutzart, diameter ? h.label(3031) : h.label(1121),
                      diameter ? formatted(d.i_FLDurchm, c.LoadUnitFormat(2), h.seps()) : d.s_Geblaese,
-                     h.label(3032) + QStringLiteral(" "), power.first, power.second, soundPressureLabel,
-                     pressure.first, pressure.second});
+                     h.label(3032) + QStringLiteral(" "), d.s_Lwa1, d.s_Lwa2, soundPressureLabel, d.s_Lpa1,
+                     d.s_Lpa2});
 }
 
 /// The dimension query's text (keyed on the dimension article number).

@@ -11,6 +11,7 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/ComposedText.h"
+#include "core/model/GroupedPattern.h"
 #include "selection/BlockHost.h"
 #include "selection/alv/CLS_AlvSet.h"
 #include "selection/common/StripFields.h"
@@ -231,9 +232,7 @@ QString MachineParamAlv::unitFormat(int16_t unitId) const {
 }
 
 QString MachineParamAlv::totalFormat() const {
-    const QString unit = unitFormat(kUnitCapacity);
-    const qsizetype point = unit.indexOf(QLatin1Char('.'));
-    return QStringLiteral("###,##0") + (point < 0 ? QString() : unit.mid(point));
+    return frimo::groupedPattern(unitFormat(kUnitCapacity));
 }
 
 QString MachineParamAlv::formatted(double value, const QString& pattern) const {

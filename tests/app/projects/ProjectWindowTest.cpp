@@ -215,7 +215,7 @@ TEST_F(ProjectWindowTest, TakeOverDeleteRenumberEditSaveAndReopen) {
     EXPECT_EQ(cell(20, "ProKo").toString(), "550,00"); // unit 500 + accessory 50
     EXPECT_EQ(cell(20, "Status").toInt(), 2);
     EXPECT_EQ(window->Lbl_NPos->text(), " 2");
-    EXPECT_EQ(window->Lbl_Brutto->text(), "2400,00");
+    EXPECT_EQ(window->Lbl_Brutto->text(), "2.400,00");
     EXPECT_FALSE(window->isUnveraendert());
 
     // Deleting a never-saved position lists nothing for the database.
@@ -251,11 +251,11 @@ TEST_F(ProjectWindowTest, TakeOverDeleteRenumberEditSaveAndReopen) {
     EXPECT_EQ(cell(25, "ProKo").toString(), "1060,00"); // 2 × 480 + 2 × 50
     EXPECT_EQ(cell(25, "DB").toString(), "56");
     EXPECT_EQ(window->Lbl_NPos->text(), " 2");
-    EXPECT_EQ(window->Lbl_Brutto->text(), "2400,00");
+    EXPECT_EQ(window->Lbl_Brutto->text(), "2.400,00");
     ASSERT_TRUE(edit(25, 8, QStringLiteral("10")));
     EXPECT_EQ(cell(25, "Rabatt").toString(), "10,00");
     EXPECT_EQ(cell(25, "Netto").toString(), "2160,00");
-    EXPECT_EQ(window->Lbl_Netto->text(), "2160,00");
+    EXPECT_EQ(window->Lbl_Netto->text(), "2.160,00");
     EXPECT_EQ(window->Lbl_DB->text(), "51"); // (2160 − 1060) / 2160
 
     trigger("mnuItemSaveProject");
@@ -266,7 +266,7 @@ TEST_F(ProjectWindowTest, TakeOverDeleteRenumberEditSaveAndReopen) {
     EXPECT_EQ(cell(25, "Stueckzahl").toInt(), 2);
     EXPECT_EQ(cell(25, "Netto").toString(), "2160,00");
     EXPECT_EQ(window->accessoryLines()->GetStringArtikelnr(25), "A-1");
-    EXPECT_EQ(window->Lbl_Netto->text(), "2160,00");
+    EXPECT_EQ(window->Lbl_Netto->text(), "2.160,00");
     EXPECT_TRUE(window->isUnveraendert());
     EXPECT_TRUE(texts(boxes).isEmpty()) << texts(boxes).join('|').toStdString();
 }
@@ -651,7 +651,7 @@ TEST_F(ProjectWindowTest, CurrencyChangeConvertsTheOpenProject) {
     controller.Envirement().setWaehrung(QStringLiteral("CHF"));
     projects->StartPreisUmstellung(1.0);
     EXPECT_EQ(cell(10, "BruttoStueck").toString(), "2400,00");
-    EXPECT_EQ(window->Lbl_Brutto->text(), "4800,00");
+    EXPECT_EQ(window->Lbl_Brutto->text(), "4.800,00");
     EXPECT_EQ(window->LblSum->text(), "Summe [CHF]:");
     EXPECT_TRUE(window->Lbl_Pr[4]->text().endsWith("[CHF]"));
     EXPECT_TRUE(window->DataGrid1->model()->headerData(5, Qt::Horizontal).toString().endsWith("[CHF]"));
@@ -755,7 +755,7 @@ TEST_F(ProjectWindowTest, AfterASaveThatMetAnotherCopyTheWindowShowsTheProjectAs
             QString("SELECT sum(stueckbrutto * anz) FROM projektdetail WHERE projectid = %1").arg(id))
             .toDouble();
     EXPECT_DOUBLE_EQ(stored, 3 * 1200 + 5480);
-    EXPECT_EQ(window->Lbl_Brutto->text(), "9080,00");
+    EXPECT_EQ(window->Lbl_Brutto->text(), "9.080,00");
     EXPECT_EQ(window->Lbl_NPos->text(), " 4");
     EXPECT_EQ(
         texts(boxes),

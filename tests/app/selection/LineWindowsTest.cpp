@@ -619,20 +619,22 @@ TEST_F(LineWindows, InTheProfiSelectionAProfiEntryThatIsNoNumberStopsTheSearch) 
 
 // A duty above every unit of the chosen series: the message names the largest capacity a unit
 // of them gives at the duty's conditions and a split over several units, in the units the
-// window shows (one piece of the rating pass serves all five lines; the air coolers measure it). The largest capacity is found apart from the message: the same search with the
-// capacity band open downwards shows every unit that reaches less, and the largest of them is
-// the one the message names.
+// window shows (one piece of the rating pass serves all five lines). The largest capacity is
+// found apart from the message. The air coolers: the same search with the capacity band open
+// downwards shows every unit that reaches less, and the largest of them is the one the message
+// names. The condenser's query takes the units by an air volume that the band bounds, so an open
+// band finds other rows: there a duty puts the largest unit shown just inside the band's lower
+// edge (upper edge open) until no larger unit comes.
 TEST_F(LineWindows, ADutyNoUnitReachesNamesTheLargestCapacityOfTheSeriesAndASplit) {
     const struct {
         const char* name;
         int16_t view;
         const char* unitsEntry;
-    } lines[] = {{"DX", D::I_LKR, "mnuItemUnit"},
-                 {"brine", D::I_LKS, "mnuItemUnits"},
-                 {"pump", D::I_LKP, "mnuItemUnit"}};
-    // Not the dry cooler and the condenser: their query takes the units by an air volume that
-    // the band bounds, so the open band finds and rates other rows and is no measure apart
-    // from the message.
+        bool byAirVolume;
+    } lines[] = {{"DX", D::I_LKR, "mnuItemUnit", false},
+                 {"brine", D::I_LKS, "mnuItemUnits", false},
+                 {"pump", D::I_LKP, "mnuItemUnit", false},
+                 {"condenser", D::I_VFL, "mnuItemUnits", true}};
     const QRegularExpression reach(QStringLiteral(
         R"(about ([-\d.,]+)\x{00A0}(\S+) under .* e\.g\. (\d+) units of ([-\d.,]+)\x{00A0}(\S+) each)"));
     for (const auto& l : lines)
@@ -652,10 +654,12 @@ TEST_F(LineWindows, ADutyNoUnitReachesNamesTheLargestCapacityOfTheSeriesAndASpli
             window->mnu_31_Click();
             controller->ViewDlgZu()->widget()->hide();
             ASSERT_NE(window->ctl_Leistung(), nullptr);
-            // The band open downwards: every unit that reaches less than the duty is shown.
-            const auto largestShown = [&](const QString& typed) {
-                window->ctl_Leistung()->letQUnten("100");
-                duty->setText(typed);
+            const QString upperWas = window->ctl_Leistung()->getQOben();
+            // The largest capacity the grid shows for a duty in a band of these edges (%).
+            const auto largestShown = [&](double typed, const char* lower, const QString& upper) {
+                window->ctl_Leistung()->letQUnten(QLatin1String(lower));
+                window->ctl_Leistung()->letQOben(upper);
+                duty->setText(QString::number(std::round(typed)));
                 window->mnu_item_Berechnen_Click();
                 double largest = -1;
                 auto* model = qobject_cast<RecordSetModel*>(window->DataGrid1()->model());
@@ -668,21 +672,32 @@ TEST_F(LineWindows, ADutyNoUnitReachesNamesTheLargestCapacityOfTheSeriesAndASpli
             };
             const double demoDutyShown = number(duty->text());
             ASSERT_GT(demoDutyShown, 0) << duty->text().toStdString();
-            // Doubled from the demo duty until no unit reaches the lower edge of the band (25 %).
-            QString above;
+            double above = 0;
             double largest = -1;
-            for (double d = demoDutyShown; d < 1000 * demoDutyShown; d *= 2) {
-                above = QString::number(std::round(d));
-                largest = largestShown(above);
-                ASSERT_GT(largest, 0) << above.toStdString() << ": " << messages().join(" | ").toStdString();
-                if (largest < 0.7 * above.toDouble()) break;
+            if (!l.byAirVolume) {
+                // Doubled from the demo duty until no unit reaches the lower edge of the band (25 %).
+                for (double d = demoDutyShown; d < 1000 * demoDutyShown; d *= 2) {
+                    above = std::round(d);
+                    largest = largestShown(above, "100", upperWas);
+                    ASSERT_GT(largest, 0) << above << ": " << messages().join(" | ").toStdString();
+                    if (largest < 0.7 * above) break;
+                }
+                ASSERT_LT(largest, 0.7 * above);
+            } else {
+                largest = largestShown(demoDutyShown, "25", QStringLiteral("100"));
+                ASSERT_GT(largest, 0) << messages().join(" | ").toStdString();
+                for (int step = 0; step < 20; ++step) {
+                    const double next = largestShown(largest / 0.76, "25", QStringLiteral("100"));
+                    ASSERT_GT(next, 0) << messages().join(" | ").toStdString();
+                    if (next <= largest) break;
+                    largest = next;
+                }
+                // Just above it: the band's lower edge beyond the largest unit.
+                above = std::round(largest / 0.72);
             }
-            ASSERT_LT(largest, 0.7 * above.toDouble());
 
             boxes.boxes.clear();
-            window->ctl_Leistung()->letQUnten("25");
-            duty->setText(above);
-            window->mnu_item_Berechnen_Click();
+            EXPECT_LT(largestShown(above, "25", upperWas), 0);
             ASSERT_FALSE(window->DataGrid1()->isVisible());
             const QString message = messages().join(" | ");
             EXPECT_TRUE(message.contains(controller->LoadString(Cls_Controler::I_MsgKeinGeraetLeistung)))
@@ -691,9 +706,9 @@ TEST_F(LineWindows, ADutyNoUnitReachesNamesTheLargestCapacityOfTheSeriesAndASpli
             ASSERT_TRUE(m.hasMatch()) << message.toStdString();
             EXPECT_NEAR(number(m.captured(1)), largest, 0.005 * largest) << message.toStdString();
             EXPECT_EQ(m.captured(2), unit);
-            const int units = int(std::ceil(above.toDouble() / largest));
+            const int units = int(std::ceil(above / largest));
             EXPECT_EQ(m.captured(3).toInt(), units) << message.toStdString();
-            EXPECT_NEAR(number(m.captured(4)), above.toDouble() / units, 0.005 * above.toDouble() / units);
+            EXPECT_NEAR(number(m.captured(4)), above / units, 0.005 * above / units);
             EXPECT_EQ(m.captured(5), unit);
             if (system == 2) {
                 ASSERT_NO_FATAL_FAILURE(chooseUnits(l.unitsEntry, 1));

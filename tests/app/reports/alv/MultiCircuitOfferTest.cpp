@@ -19,6 +19,8 @@
 
 #include "core/LineReport.h"
 #include "core/OptionWindow.h"
+#include "core/model/GroupedPattern.h"
+#include "core/model/NumberFormat.h"
 #include "selection/alv/AlvComponents.h"
 #include "selection/alv/FormAlv.h"
 #include "selection/alv/MachineParamAlv.h"
@@ -351,6 +353,54 @@ TEST_F(CircuitsOffer, LogoOnBothHeadsOrNone) {
         open(D::I_Sp_D);
         terms();
     }
+}
+
+// The circuit table's total capacity in both unit systems: the circuits' capacities added as the
+// column shows them, in thousands groups as the window's total (Btu/h run to six digits), the
+// unit spelt as in the window and held to the number by a no-break space, all on one line.
+TEST_F(CircuitsOffer, TheTotalCapacityIsGroupedAndStandsWithItsUnitOnOneLine) {
+    for (const int16_t language : {D::I_Sp_E, D::I_Sp_F})
+        for (const int16_t system : {1, 2}) {
+            SCOPED_TRACE(std::to_string(language) + (system == 1 ? " SI" : " US"));
+            reopen(language);
+            search(3, "60", system);
+            accessories();
+            ReportDocument* doc = offer();
+            ASSERT_NE(doc, nullptr) << messages().join(" | ").toStdString();
+            const frimo::Separators seps = controller->Envirement().separators();
+            const QString format = controller->LoadUnitFormat(8);
+            const QString unit = controller->LoadUnit(QStringLiteral("#8#"));
+            EXPECT_EQ(unit, system == 1 ? "kW" : "Btu/h");
+            double sum = 0;
+            for (int row = 3; row <= 5; ++row)
+                sum += frimo::parseLocaleNumber(cell(*doc, 43, row, 2), seps).value_or(-1e9);
+            const QString grouped = frimo::formatNumber(sum, frimo::groupedPattern(format), seps);
+            int totalRow = 0;
+            for (int row = 6; row <= rowsOf(*doc, 43) && totalRow == 0; ++row)
+                if (cell(*doc, 43, row, 2).startsWith(grouped)) totalRow = row;
+            ASSERT_GT(totalRow, 0);
+            // With its unit in the cell, or (too wide for it) in the next one.
+            const QString total = cell(*doc, 43, totalRow, 2);
+            const bool unitBeside = total == grouped;
+            if (unitBeside) {
+                EXPECT_EQ(cell(*doc, 43, totalRow, 3), unit);
+            } else {
+                EXPECT_EQ(total, grouped + QChar(0x00A0) + unit);
+            }
+            if (system == 2) {
+                EXPECT_GE(sum, 1000);
+                EXPECT_TRUE(grouped.contains(seps.thou)) << grouped.toStdString();
+            }
+            const auto start = doc->tableCellStart(43, totalRow, 2);
+            const auto unitStart = doc->tableCellStart(43, totalRow, unitBeside ? 3 : 2);
+            ASSERT_TRUE(start.has_value() && unitStart.has_value());
+            const int end = unitBeside ? *unitStart + int(unit.size()) - 1 : *start + int(total.size()) - 1;
+            EXPECT_DOUBLE_EQ(doc->characterRect(*start).top(), doc->characterRect(end).top())
+                << total.toStdString();
+            keepPdf(*doc, QStringLiteral("alv_circuits_total_%1_%2")
+                              .arg(docdump::languageCode(language), system == 1 ? "si" : "us"));
+            controller->Envirement().setUnitsystemID(1);
+        }
 }
 
 TEST_F(CircuitsOffer, ExportsAsPdfOfItsPages) {

@@ -131,8 +131,28 @@ TEST_F(SrkReport, TheTwoModeSheetShowsEachRowsModeAsTheWindowDoes) {
                           frimo::formatNumber(at(other, "Leistung").toDouble(), controller->LoadUnitFormat(8),
                                               seps));
                 EXPECT_TRUE(dumpedField(dumped, "GeraeteAuslg2").value_or(QString()).endsWith(chosenName));
-                // The fan block: the name plate's modes in their fixed order, delta first.
-                EXPECT_EQ(dumpedField(dumped, "WBetrArt1"), deltaName);
+                // One order throughout: the air flows and the fan block's modes, speeds and sound
+                // values pair with the operating data, the chosen row's mode first.
+                EXPECT_EQ(dumpedField(dumped, "WBetrArt1"), chosenName);
+                EXPECT_EQ(dumpedField(dumped, "WBetrArt2"), " / " + otherName);
+                EXPECT_EQ(dumpedField(dumped, "WLStrom1"),
+                          frimo::formatNumber(at(chosen, "SoleStrom").toDouble(),
+                                              controller->LoadUnitFormat(6), seps));
+                EXPECT_EQ(dumpedField(dumped, "WLStrom2"),
+                          " / " + frimo::formatNumber(at(other, "SoleStrom").toDouble(),
+                                                      controller->LoadUnitFormat(6), seps));
+                EXPECT_EQ(dumpedField(dumped, "WSchallstg1"), QString::number(at(chosen, "Lwa").toInt()));
+                EXPECT_EQ(dumpedField(dumped, "WSchallstg2"),
+                          " / " + QString::number(at(other, "Lwa").toInt()));
+                // Delta runs the fans faster than star.
+                const double firstSpeed = dumpedField(dumped, "WBDrZa1").value_or(QString()).toDouble();
+                const double secondSpeed = dumpedField(dumped, "WBDrZa2")
+                                               .value_or(QString())
+                                               .remove(QStringLiteral(" / "))
+                                               .toDouble();
+                EXPECT_GT(firstSpeed, 0);
+                EXPECT_GT(secondSpeed, 0);
+                EXPECT_EQ(firstSpeed > secondSpeed, chosen == delta);
                 languagecheck::expectReadsInItsLanguage(*form, dumped,
                                                         chosen == delta ? "srk_delta" : "srk_star",
                                                         type == D::I_ANGEBOTSBLATT, language, kept);
@@ -698,6 +718,27 @@ TEST_F(SrkReport, BrineFlowValueAndLabelShareTheirUnit) {
         form->close();
         dialog()->unloadDialog();
     }
+}
+
+// Accessories chosen in Spanish, the offer made in Russian: the catalogue's lines print in the
+// document's language, the user's own line as typed.
+TEST_F(SrkReport, CatalogueLinesPrintInTheDocumentsLanguageTheOwnLineAsTyped) {
+    reopen(D::I_Sp_S);
+    ASSERT_NO_FATAL_FAILURE(firstRowWithFeetAndFlanges());
+    other(QStringLiteral("Soporte especial"), QStringLiteral("120,00"));
+    const QString spanish = ctl<QComboBox>("Combo_Einzelflansch")->currentText();
+    ASSERT_TRUE(spanish.startsWith(QStringLiteral("Conexión embridada DN "))) << spanish.toStdString();
+    const QString russian = QStringLiteral("Фланцевое присоединение DN ") + spanish.section(QLatin1Char(' '), -1);
+    controller->i_spracheflag = D::I_Sp_R;
+    FrmDatenblatt* form = document(D::I_ANGEBOTSBLATT);
+    ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
+    const QString dumped = dump(form->document());
+    EXPECT_TRUE(dumped.contains(russian)) << dumped.toStdString();
+    EXPECT_FALSE(dumped.contains(spanish)) << dumped.toStdString();
+    EXPECT_TRUE(dumped.contains(QStringLiteral("Soporte especial"))) << dumped.toStdString();
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialog()->unloadDialog();
 }
 
 TEST_F(SrkReport, EarlierReportWindowsStayOpen) {
