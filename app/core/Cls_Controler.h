@@ -37,7 +37,6 @@ class ProjectControl;
 class SelectionWindow;
 class VariantsDialog;
 class ReportRecord;
-class Cls_Var_Zub;
 struct UnitChoice;
 
 class Cls_Controler {
@@ -217,8 +216,6 @@ public:
     /// default instance.
     int16_t GetReportTypId() const;
     int16_t GetViewActivId() const;
-    /// Prints nothing: the grids are printed from their documents.
-    void PrintView(const RecordSet* windowData) { (void)windowData; }
     void calcZusatzDatenSole(QWidget& page);
     void closeProjectManagement();
     void StartProjektPreisUmstellung(double oldFactor);
@@ -299,7 +296,6 @@ public:
     void SetMaxVTVQ(double value);
     void SetLeistungsgrenze(double d_Unten, double d_oben);
     void SetSchallItems(double d_SchallOben, double d_schallentf);
-    void SetSchallArtProfi(int16_t i_SchallArtProfi);
     void SetGeodLevel(int16_t GeraetId, int16_t level);
     void SetPreisEinstItems(const QString& s_Waehrung, const QString& s_WaehrungFaktor);
     /// The currency factor as a number; 1 (and a warning in the log) when the text is not one.
@@ -357,19 +353,12 @@ public:
     /// read (the user has been told why).
     bool GetDataVarZubLv(int16_t GeraeteId, double d_PreisFaktorAll, int16_t langId, const QString& gtyp,
                          const QString& gBetrArt, const QString& VarBetrArt);
-    /// True while the DX, brine or pump-circulation window hands its current row into the
-    /// project through the hidden variants dialog.
-    bool b_copyProjectLKR = false;
-    bool b_copyProjectSLK = false;
-    bool b_copyProjectPLK = false;
     /// Closes every open report window ("FrmDatenblatt") but those with unsaved edits of the user.
     void unloadReportViews();
     /// The record of the last data sheet or offer of a line (DataLKR for the DX line); nullptr
     /// before the line's first document or for an id outside the lines.
     std::shared_ptr<ReportRecord> reportData(int16_t i_ViewId) const;
     void setReportData(int16_t i_ViewId, std::shared_ptr<ReportRecord> record);
-    /// The variant and accessory lines of the last air-cooler document; nullptr before one.
-    std::shared_ptr<Cls_Var_Zub> Varianten_Zubehoer;
     /// Index of a fin letter ("A" 0 ... "L" 3); 0 for any other text.
     static int16_t GetLamId(const QString& s_Lam);
     /// Index of a series code ("QX" 0 ... "VQ" 12, compared with case); 0 for any other.

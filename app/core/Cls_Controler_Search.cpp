@@ -518,10 +518,6 @@ void Cls_Controler::SetSchallItems(double d_SchallOben, double d_schallentf) {
     UserData().setSchallentf(d_schallentf);
 }
 
-void Cls_Controler::SetSchallArtProfi(int16_t i_SchallArtProfi) {
-    UserData().setSchallArtProfi(i_SchallArtProfi);
-}
-
 void Cls_Controler::SetGeodLevel(int16_t GeraetId, int16_t level) {
     Cls_UserDataFilter& filter = UserData();
     switch (GeraetId) {

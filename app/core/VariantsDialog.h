@@ -66,9 +66,14 @@ public:
         (void)request;
         return false;
     }
+    /// Who hands the unit into the project: the user with the dialog's own button, or a
+    /// selection window's command "Position für Projekt übernehmen", which fills the dialog
+    /// hidden for its current row. Only the window's hand-over has the row rated again with the
+    /// dialog's options without telling the user that the row's data change.
+    enum class HandOver { ByDialog, ByWindow };
     /// The dialog's three actions as its buttons run them; the selection windows drive them
     /// with the dialog hidden.
     virtual void btn_Geraete_Datenblatt_Click() {}
     virtual void btn_Angebots_Datenblatt_Click() {}
-    virtual void Project_Uebernehmen() {}
+    virtual void Project_Uebernehmen(HandOver by) { (void)by; }
 };

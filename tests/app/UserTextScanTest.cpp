@@ -57,7 +57,7 @@ const Allowed kAllowed[] = {
     {"reports/window/Cls_ProjectHelper.cpp", {"Frimo"}, "the product name"},
     {"projects/FrmProject.cpp", {"<artikelNr>"}, "the place-holder article number of a hand-made project line"},
     {"selection/alv/FormAlv.cpp", {"Frimo"}, "the product name, as the caption of the YQ notice"},
-    {"selection/variants/VariantsDialogFrame.cpp", {"<artNr>"}, "the place-holder article number of a line"},
+    {"selection/variants/ChoicePosition.cpp", {"<artNr>"}, "the place-holder article number of a line"},
     {"selection/variants/Form_Varianten.cpp",
      {"VUSK-EN", "el. +/-"},
      "an accessory code, and the design caption of the electric-defrost switch the language load replaces"},

@@ -7,16 +7,19 @@
 //
 // Input: fields separated by "|" (a field may hold any other byte, line breaks too), read as
 // UTF-8; missing fields are empty. In order: language, cooler type, device type, document title,
-// document path, refrigerant, air inlet, defrost, fan, corrosion, series codes, fins, accessory
-// headings, their articles, their designations, the headings that carry the designation (lists
-// comma-separated), the unit's article, circuit count, circuit text, inlet, outlet, unit.
+// document path, refrigerant, air inlet, defrost, fan, corrosion, series codes, fins, the chosen
+// accessory rows' captions (each row keyed "Sonstiges" and its caption), their articles, their
+// texts, the captions whose rows carry their text (lists comma-separated), the unit's article,
+// circuit count, circuit text, inlet, outlet, unit.
 #include "AnswerFile.h"
 #include "FrmDatenblatt.h"
 
 #include "core/Cls_Controler.h"
 #include "core/Cls_StartParameterDatei.h"
+#include "core/UnitChoice.h"
+#include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_UserDataFilter.h"
-#include "selection/variants/Cls_Var_Zub.h"
+#include "core/model/ComposedText.h"
 
 #include <QSet>
 #include <QStringList>
@@ -24,6 +27,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -70,21 +74,51 @@ QStringList list(Field f) {
 
 /// A line's block as the report libraries write theirs: echoed values, the choices, the series and
 /// fins, a unit with circuits and its accessories.
-void block(Cls_Controler& c, QStringList& p, QStringList& a) {
+void block(Cls_Controler& c, const UnitChoice& choice, QStringList& p, QStringList& a) {
     p << QStringLiteral("P_devicetype=") + QString::number(c.UserData().Typauswahl());
     if (!field(kRefrigerant).isEmpty()) p << QStringLiteral("P_combo_refrigerant=") + field(kRefrigerant);
     if (!field(kAirInlet).isEmpty()) p << QStringLiteral("P_airinlet=") + field(kAirInlet);
     p << frimo::answer::choiceLines(c);
     a << frimo::answer::circuitLines(c, field(kUnitArticle), field(kCircuits).toFloat(), field(kCircuitText),
                                      field(kInlet), field(kOutlet), field(kUnit));
-    a << frimo::answer::accessoryLines(c);
+    a << frimo::answer::accessoryLines(c, choice);
+}
+
+/// The rows (their places) whose caption the input names first and second among the captions
+/// that carry their text; -1 for none.
+std::vector<int16_t> designated(Cls_Controler&) {
+    std::vector<int16_t> themes;
+    for (int k = 0; k < 2; ++k) {
+        const QString caption = list(kExcepted).value(k);
+        themes.push_back(int16_t(k < list(kExcepted).size() ? list(kHeadings).indexOf(caption) : -1));
+    }
+    return themes;
+}
+
+/// The chosen rows of the input, as a condenser's dialog lists them: caption, article, text.
+UnitChoice choiceOfInput() {
+    UnitChoice choice;
+    choice.line = Cls_Definitions::I_VFL;
+    const QStringList captions = list(kHeadings);
+    for (int i = 0; i < captions.size(); ++i) {
+        UnitChoice::Line line;
+        line.theme = int16_t(i);
+        line.textId = 1648;
+        line.keySuffix = captions[i];
+        line.caption = captions[i];
+        line.article = list(kArticles).value(i);
+        line.text = list(kDesignations).value(i);
+        line.chosen = true;
+        choice.lines << line;
+    }
+    return choice;
 }
 
 Cls_Controler& controller() {
     static Cls_Controler* c = [] {
         auto* made = new Cls_Controler;
         for (int16_t type = 0; type < 5; ++type)
-            frimo::answer::registerBlock(type, block);
+            frimo::answer::registerBlock(type, block, designated);
         return made;
     }();
     return *c;
@@ -98,7 +132,7 @@ struct Expected {
     bool sound = true;
 };
 
-Expected expectedKeys(int16_t type, const QString& grossTotal) {
+Expected expectedKeys(int16_t type, const QString& grossTotal, const QString& colon) {
     Expected e;
     const auto value = [&](const QString& text) {
         e.sound = e.sound && Cls_StartParameterDatei::isLineText(text);
@@ -138,21 +172,22 @@ Expected expectedKeys(int16_t type, const QString& grossTotal) {
             value(QString(field(f)).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
             value(field(kUnit));
         }
-    // The accessory lines: one group per heading in the order of first occurrence.
+    // The accessory lines: one group per caption in the order of first occurrence, keyed by its
+    // first row.
     const QStringList headings = list(kHeadings);
     const QStringList articles = list(kArticles);
     const QStringList designations = list(kDesignations);
     const QStringList excepted = list(kExcepted);
     QStringList seen;
     for (const QString& h : headings) {
-        if (h.isEmpty() || h == grossTotal || seen.contains(h)) continue;
+        if (h + colon == grossTotal || seen.contains(h)) continue;
         seen << h;
         const int n = int(headings.count(h));
         for (int i = 1; i <= n; ++i)
-            key(QStringLiteral("A_") + h + (n == 1 ? QString() : QStringLiteral("#%1").arg(i)));
+            key(QStringLiteral("A_Sonstiges") + h + (n == 1 ? QString() : QStringLiteral("#%1").arg(i)));
     }
     for (int i = 0; i < headings.size(); ++i) {
-        if (headings[i].isEmpty() || headings[i] == grossTotal) continue;
+        if (headings[i] + colon == grossTotal) continue;
         value(articles.value(i));
         // The designation stands on the heading's first line only.
         const bool first = headings.indexOf(headings[i]) == i;
@@ -193,17 +228,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     u.sKorrosion = field(kCorrosion);
     u.setActiveBtns(list(kSeries));
     u.Lamellenart = list(kFins);
-    auto record = std::make_shared<Cls_Var_Zub>();
-    record->setCounter(int16_t(list(kHeadings).size()));
-    record->setThemes(list(kHeadings));
-    record->setBezVariante(list(kArticles));
-    record->setBezGeraet(list(kDesignations));
-    record->setBezAusnahme(list(kExcepted));
-    c.Varianten_Zubehoer = record;
-
-    const frimo::answer::Answer answer = frimo::answer::composeAnswer(c, *fileLines);
+    const frimo::answer::Answer answer = frimo::answer::composeAnswer(c, choiceOfInput(), *fileLines);
     const QString grossTotal = c.LoadString(3935);
-    const Expected expected = expectedKeys(u.Typauswahl(), grossTotal);
+    const Expected expected = expectedKeys(u.Typauswahl(), grossTotal, frimo::labelColon(c.i_spracheflag));
     // Refused exactly when some part would not read back as written.
     require(answer.refusedLine.has_value() == !expected.sound);
     if (answer.refusedLine) return 0;

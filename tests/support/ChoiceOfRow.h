@@ -54,4 +54,21 @@ inline UnitChoice ofWindow(Cls_Controler& c, int16_t line) {
     return choice;
 }
 
+/// A chosen row of a variants dialog: its place `theme`, listed under text `textId` with
+/// `keySuffix` (which keeps the answer keys of a theme's rows apart), the entry's text and
+/// article; `caption` the row's label where the dialog names its rows so (condensers, dry
+/// coolers).
+inline UnitChoice::Line chosenLine(int16_t theme, int16_t textId, const QString& keySuffix,
+                                   const QString& text, const QString& article, const QString& caption = {}) {
+    UnitChoice::Line line;
+    line.theme = theme;
+    line.textId = textId;
+    line.keySuffix = keySuffix;
+    line.text = text;
+    line.article = article;
+    line.caption = caption;
+    line.chosen = true;
+    return line;
+}
+
 } // namespace testchoice

@@ -9,9 +9,11 @@
 
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
+#include "core/UnitChoice.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "selection/alv/CLS_AlvSet.h"
+#include "selection/variants/Cls_VarZubSetLv.h"
 
 #include <stdexcept>
 
@@ -29,7 +31,7 @@ double circuitInput(double (Cls_UserDataFilter::*get)(int16_t) const, const Cls_
     }
 }
 
-void condenserAnswerBlock(Cls_Controler& c, QStringList& p, QStringList& a) {
+void condenserAnswerBlock(Cls_Controler& c, const UnitChoice& choice, QStringList& p, QStringList& a) {
     Cls_UserDataFilter& u = c.UserData();
     // A device-data slot: a number in the answer's form, a text as it stands, nothing when empty.
     auto slot = [&](int16_t index) {
@@ -85,7 +87,7 @@ void condenserAnswerBlock(Cls_Controler& c, QStringList& p, QStringList& a) {
         }
     }
     a << circuitLines;
-    a << answer::accessoryLines(c);
+    a << answer::accessoryLines(c, choice);
     a << QStringLiteral("A_circuits=") + QString::number(circuits);
 }
 
@@ -93,7 +95,12 @@ void condenserAnswerBlock(Cls_Controler& c, QStringList& p, QStringList& a) {
 
 void registerAlvReports() {
     components().lineReport[D::I_VFL] = [] { return std::make_unique<Cls_AlvReport>(); };
-    answer::registerBlock(D::I_VFL, condenserAnswerBlock);
+    // The corrosion protection is named with its text, in the second place; not in the offer of
+    // several circuits.
+    answer::registerBlock(D::I_VFL, condenserAnswerBlock, [](Cls_Controler& c) {
+        return c.UserData().KreislaufAnz > 1 ? std::vector<int16_t>{}
+                                             : std::vector<int16_t>{-1, Cls_VarZubSetLv::i_KorrSchu};
+    });
 }
 
 } // namespace frimo

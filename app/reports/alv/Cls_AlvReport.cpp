@@ -16,12 +16,9 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "selection/alv/CLS_AlvSet.h"
-#include "selection/variants/Cls_VarZubSetLv.h"
-#include "selection/variants/Cls_Var_Zub.h"
 
 namespace {
 using D = Cls_Definitions;
-using M = Cls_VarZubSetLv;
 const QString kCrLf = QStringLiteral("\r\n");
 /// The tables the body and the alignment address.
 constexpr int kAlignmentStart = -32766;
@@ -41,8 +38,7 @@ QString Cls_AlvReport::GetMaterialText(const QString& code) const {
     return frimo::report::materialText(helper(), code, true);
 }
 
-bool Cls_AlvReport::gatherRequest(const UnitChoice& choice, int16_t reptyp, const std::vector<int16_t>& exceptionThemes,
-                                  Supplements& rows, QStringList& exceptions) {
+bool Cls_AlvReport::gatherRequest(const UnitChoice& choice, int16_t reptyp, Supplements& rows) {
     if (!takeChoice(choice)) return false;
     const ReportRowValues& row = m_row;
     Cls_Controler& c = *AppControler;
@@ -63,7 +59,7 @@ bool Cls_AlvReport::gatherRequest(const UnitChoice& choice, int16_t reptyp, cons
 
     d_ZubehoerSumme = 0;
     b_GesamtPreisAusDialog = false;
-    if (!collectLvSupplements(rows, reptyp, d.s_Rabatt, exceptionThemes, exceptions)) return false;
+    if (!collectSupplements(rows, reptyp, d.s_Rabatt)) return false;
     if (b_GesamtPreisAusDialog)
         d.d_GesamtPreis = frimo::parseLocaleNumber(choice.total, seps).value_or(0.0);
     else if (reptyp != D::I_GERAETEBLATT)
@@ -91,9 +87,7 @@ bool Cls_AlvReport::gatherRequest(const UnitChoice& choice, int16_t reptyp, cons
 bool Cls_AlvReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t reptyp) {
     Cls_AlvReportHelper& h = alvHelper();
     Supplements rows;
-    QStringList exceptions;
-    // The corrosion protection's title stands in the second exception place.
-    if (!gatherRequest(choice, reptyp, {-1, M::i_KorrSchu}, rows, exceptions)) return false;
+    if (!gatherRequest(choice, reptyp, rows)) return false;
 
     const bool sheet = reptyp == D::I_GERAETEBLATT;
     composeDocument(rows, sheet,
@@ -104,7 +98,7 @@ bool Cls_AlvReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t repty
     // Page 2 (the variants and accessories) spans the page's text width, as its head on page 1.
     alignTableWidths(kWidthReference, kAlignmentStart, int(0.204f * float(doc.pageWidth())),
                      i_SeiteZweiKopfTabelle != 0 ? i_SeiteZweiKopfTabelle : i_SeiteZweiTabelle);
-    publishDocument(D::I_VFL, m_data, rows, VarZub, &exceptions);
+    publishDocument(D::I_VFL, m_data);
     tellMissingPictures(m_missingPictures);
     return true;
 }

@@ -17,7 +17,6 @@
 class Cls_AlvReportHelper;
 class Cls_AlvReportdata;
 class Cls_Envirement;
-class Cls_Var_Zub;
 
 class Cls_AlvReport : public Cls_LineReport {
 public:
@@ -61,16 +60,14 @@ protected:
     QString templatePath(bool sheet) const override;
     int16_t siteLabelText() const override { return kTextApplication; }
     /// What every condenser document gathers before it is filled: the record with the window's
-    /// result set, the discount, the supplement lines (the titles of `exceptionThemes` into
-    /// `exceptions`), the notes, the user's inputs and the product data of the chosen unit. False
-    /// (the user told) when a price is no number or the product data cannot be read.
-    bool gatherRequest(const UnitChoice& choice, int16_t reptyp, const std::vector<int16_t>& exceptionThemes,
-                       Supplements& rows, QStringList& exceptions);
+    /// result set, the discount, the supplement lines, the notes, the user's inputs and the
+    /// product data of the chosen unit. False (the user told) when a price is no number or the
+    /// product data cannot be read.
+    bool gatherRequest(const UnitChoice& choice, int16_t reptyp, Supplements& rows);
     /// The body's place after the designation for a table of circuits (the offer of several
     /// circuits).
     virtual void circuitTable() {}
 
     std::shared_ptr<Cls_AlvReportdata> m_data;
-    std::shared_ptr<Cls_Var_Zub> VarZub;
     Cls_DAO_AlvReport m_dao;
 };

@@ -31,13 +31,12 @@ bool Cls_Alv_2Report::DatenBlattAusfuellen(const UnitChoice& choice, int16_t rep
         return false;
     }
     Supplements rows;
-    QStringList exceptions;
-    if (!gatherRequest(choice, reptyp, {}, rows, exceptions)) return false;
+    if (!gatherRequest(choice, reptyp, rows)) return false;
     composeDocument(rows, false,
                     {[&] { GenerateAngebotHeader(rows.countvar); }, [&] { GenerateCommonBody(kCoolerTypeTable); },
                      [&] { GenerateAngebotFooter(rows); }});
     AlignTableWidths();
-    publishDocument(D::I_VFL, m_data, rows, VarZub, &exceptions);
+    publishDocument(D::I_VFL, m_data);
     tellMissingPictures(m_missingPictures);
     return true;
 }

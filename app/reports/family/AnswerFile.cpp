@@ -1,10 +1,12 @@
 #include "AnswerFile.h"
 
 #include "FrmDatenblatt.h"
+#include "ListedAccessories.h"
 
 #include "core/Cls_Controler.h"
 #include "core/Cls_StartParameterDatei.h"
 #include "core/FileWriteMessage.h"
+#include "core/UnitChoice.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/NumberFormat.h"
@@ -31,9 +33,49 @@ constexpr int16_t kTextFolderNotWritable = 3718;
 constexpr int16_t kTextLineUnreadable = 3720;
 constexpr int16_t kTextLinkLeadsNowhere = 3925;
 
-std::array<LineBlock, 5>& blocks() {
-    static std::array<LineBlock, 5> registered;
+struct Registered {
+    LineBlock block;
+    DesignatedThemes designated;
+};
+
+std::array<Registered, 5>& blocks() {
+    static std::array<Registered, 5> registered;
     return registered;
+}
+
+/// The registration of device type `type`; nullptr outside the lines.
+const Registered* registeredOf(int16_t type) {
+    return type >= 0 && type < int16_t(blocks().size()) ? &blocks()[std::size_t(type)] : nullptr;
+}
+
+/// The accessory lines of `choice` as the record the answer lines are made of: headings as the
+/// document shows them, German keys, the article numbers as the documents show them (a
+/// placeholder the project database keeps where there is no article number is none), the
+/// entries' texts, and the headings of the designated themes.
+Cls_Var_Zub accessoryRecord(Cls_Controler& controller, const UnitChoice& choice) {
+    const QVector<ListedAccessory> listed = listedAccessories(choice, controller);
+    const Registered* registered = registeredOf(choice.line);
+    const std::vector<int16_t> designated = registered != nullptr && registered->designated
+                                                ? registered->designated(controller)
+                                                : std::vector<int16_t>{};
+    QStringList themes, keys, articles, texts;
+    QStringList exceptions{QString(), QString(), QString()};
+    for (const ListedAccessory& line : listed) {
+        themes << line.heading;
+        keys << line.key;
+        articles << frimo::projects::shownArticle(line.article);
+        texts << line.text;
+        for (std::size_t k = 0; k < designated.size() && k < 2; ++k)
+            if (designated[k] == line.theme) exceptions[int(k)] = line.heading;
+    }
+    Cls_Var_Zub record;
+    record.setCounter(int16_t(listed.size()));
+    record.setThemes(themes);
+    record.setAnswerKeys(keys);
+    record.setBezVariante(articles);
+    record.setBezGeraet(texts);
+    record.setBezAusnahme(exceptions);
+    return record;
 }
 
 QStringList listOf(const QVariant& value) {
@@ -50,7 +92,8 @@ bool isKeyText(const QString& text) {
 /// The first text of the user filter or the accessory record that becomes part of a key but
 /// cannot (a series or fin code, an accessory heading), or part of a value and holds a line break
 /// or control character that would hide among the line breaks of the numbered accessory lines.
-std::optional<QString> unsoundKeyPart(Cls_Controler& controller, const QString& grossTotalTheme) {
+std::optional<QString> unsoundKeyPart(Cls_Controler& controller, const Cls_Var_Zub& accessories,
+                                      const QString& grossTotalTheme) {
     // As seriesLines and finLines take them: the series up to the first empty code.
     for (const QString& code : controller.UserData().ActiveBtns()) {
         if (code.isEmpty()) break;
@@ -58,8 +101,8 @@ std::optional<QString> unsoundKeyPart(Cls_Controler& controller, const QString& 
     }
     for (const QString& fin : listOf(controller.UserData().Lamellenart))
         if (!isKeyText(fin)) return fin;
-    const Cls_Var_Zub* record = controller.Varianten_Zubehoer.get();
-    if (record == nullptr || record->Counter() <= 0) return std::nullopt;
+    const Cls_Var_Zub* record = &accessories;
+    if (record->Counter() <= 0) return std::nullopt;
     // The lines VarZubAnswerLines writes: headings, their articles and, for the excepted
     // headings, the designation.
     const QStringList themes = record->Themes();
@@ -83,18 +126,6 @@ std::optional<QString> unsoundKeyPart(Cls_Controler& controller, const QString& 
     return std::nullopt;
 }
 
-/// The record with its article numbers as the documents show them: a placeholder the project
-/// database keeps where there is no article number is none.
-std::optional<Cls_Var_Zub> withShownArticles(const Cls_Var_Zub* record) {
-    if (record == nullptr) return std::nullopt;
-    Cls_Var_Zub shown = *record;
-    QStringList articles = shown.bezVariante();
-    for (QString& article : articles)
-        article = frimo::projects::shownArticle(article);
-    shown.setBezVariante(articles);
-    return shown;
-}
-
 /// The gross total line of an offer, which the accessory lines leave out.
 QString grossTotalTheme(Cls_Controler& controller) {
     return controller.LoadString(3935);
@@ -102,15 +133,15 @@ QString grossTotalTheme(Cls_Controler& controller) {
 
 } // namespace
 
-void registerBlock(int16_t deviceType, LineBlock block) {
-    if (deviceType >= 0 && deviceType < int16_t(blocks().size())) blocks()[std::size_t(deviceType)] = std::move(block);
+void registerBlock(int16_t deviceType, LineBlock block, DesignatedThemes designated) {
+    if (deviceType >= 0 && deviceType < int16_t(blocks().size()))
+        blocks()[std::size_t(deviceType)] = {std::move(block), std::move(designated)};
 }
 
-QStringList accessoryLines(Cls_Controler& controller) {
-    const QString total = grossTotalTheme(controller);
+QStringList accessoryLines(Cls_Controler& controller, const UnitChoice& choice) {
+    const Cls_Var_Zub record = accessoryRecord(controller, choice);
     QStringList lines;
-    const std::optional<Cls_Var_Zub> record = withShownArticles(controller.Varianten_Zubehoer.get());
-    for (const QString& entry : VarZubAnswerLines(record ? &*record : nullptr, total))
+    for (const QString& entry : VarZubAnswerLines(&record, grossTotalTheme(controller)))
         lines << entry.split(QLatin1Char('\n'));
     return lines;
 }
@@ -195,17 +226,18 @@ std::optional<QString> unreadableLine(const QStringList& lines) {
     return std::nullopt;
 }
 
-DocumentLines documentLines(Cls_Controler& controller) {
+DocumentLines documentLines(Cls_Controler& controller, const UnitChoice& choice) {
     DocumentLines lines;
     const QString language = controller.Auswahlkriterien.sprache();
     lines.parameters << QStringLiteral("P_language=") + (language.isEmpty() ? QStringLiteral("de") : language);
     if (!controller.Auswahlkriterien.KuehlerTyp().isEmpty())
         lines.parameters << QStringLiteral("P_coolertype=") + controller.Auswahlkriterien.KuehlerTyp();
-    const int16_t type = controller.UserData().Typauswahl();
-    const bool withBlock = type >= 0 && type < int16_t(blocks().size()) && blocks()[std::size_t(type)];
-    if (withBlock) blocks()[std::size_t(type)](controller, lines.parameters, lines.results);
+    const Registered* registered = registeredOf(controller.UserData().Typauswahl());
+    if (registered == nullptr || !registered->block) return lines;
+    registered->block(controller, choice, lines.parameters, lines.results);
     // The series, fins and accessories reach the answer only through a line's block.
-    if (withBlock) lines.refusedPart = unsoundKeyPart(controller, grossTotalTheme(controller));
+    lines.refusedPart =
+        unsoundKeyPart(controller, accessoryRecord(controller, choice), grossTotalTheme(controller));
     return lines;
 }
 
@@ -225,13 +257,13 @@ Answer composeAnswer(const DocumentLines& lines, const QString& fileLines) {
     return answer;
 }
 
-Answer composeAnswer(Cls_Controler& controller, const QString& fileLines) {
-    return composeAnswer(documentLines(controller), fileLines);
+Answer composeAnswer(Cls_Controler& controller, const UnitChoice& choice, const QString& fileLines) {
+    return composeAnswer(documentLines(controller, choice), fileLines);
 }
 
-QString buildAnswer(Cls_Controler& controller, const QString& fileLines, QString* parameterBlock,
-                    QString* resultBlock) {
-    Answer answer = composeAnswer(controller, fileLines);
+QString buildAnswer(Cls_Controler& controller, const UnitChoice& choice, const QString& fileLines,
+                    QString* parameterBlock, QString* resultBlock) {
+    Answer answer = composeAnswer(controller, choice, fileLines);
     if (parameterBlock != nullptr) *parameterBlock = answer.parameterBlock;
     if (resultBlock != nullptr) *resultBlock = answer.resultBlock;
     return answer.text;
@@ -304,7 +336,7 @@ void installWriter(FrmDatenblatt& window, std::function<Answer(Cls_Controler&, c
 
 void installCallerHooks(FrmDatenblatt& window) {
     installWriter(window, [](Cls_Controler& controller, const QString& fileLines) {
-        return composeAnswer(controller, fileLines);
+        return composeAnswer(controller, UnitChoice{}, fileLines);
     });
     window.handBack = [](FrmDatenblatt& form) {
         // A failed save or answer keeps the program open: the user, told why, can try again.
@@ -314,11 +346,12 @@ void installCallerHooks(FrmDatenblatt& window) {
     };
 }
 
-void keepDocumentAnswer(FrmDatenblatt& window, Cls_Controler& controller) {
+void keepDocumentAnswer(FrmDatenblatt& window, Cls_Controler& controller, const UnitChoice& choice) {
     if (!window.answerFileWriter) return;
-    installWriter(window, [lines = documentLines(controller)](Cls_Controler&, const QString& fileLines) {
-        return composeAnswer(lines, fileLines);
-    });
+    installWriter(window,
+                  [lines = documentLines(controller, choice)](Cls_Controler&, const QString& fileLines) {
+                      return composeAnswer(lines, fileLines);
+                  });
 }
 
 } // namespace frimo::answer

@@ -2,8 +2,9 @@
 // The answer to the ordering system that started the program with a parameter file: key=value
 // lines written over that file when the user saves a document or hands it back. The parameter
 // block echoes the last search (P_ keys), the result block names the saved document, the chosen
-// unit and its variants and accessories (A_ keys). Each product line registers its own block;
-// the frame (language, cooler type, accessory lines, writing) is the same for all.
+// unit and its variants and accessories (A_ keys), read from the unit's choice as the document
+// was made of it. Each product line registers its own block; the frame (language, cooler type,
+// accessory lines, writing) is the same for all.
 
 #include <QByteArray>
 #include <QString>
@@ -12,20 +13,28 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class Cls_Controler;
 class FrmDatenblatt;
+struct UnitChoice;
 
 namespace frimo::answer {
 
-/// The lines of one device type: parameter lines, then result lines.
-using LineBlock = std::function<void(Cls_Controler&, QStringList& parameters, QStringList& results)>;
-/// The block of a device type (0 to 4); the line's report library registers it.
-void registerBlock(int16_t deviceType, LineBlock block);
+/// The lines of one device type for a unit's choice: parameter lines, then result lines.
+using LineBlock =
+    std::function<void(Cls_Controler&, const UnitChoice&, QStringList& parameters, QStringList& results)>;
+/// The dialog's rows (UnitChoice::Line::theme) whose first answer line also names the entry's
+/// text, in the first two places (-1 for none).
+using DesignatedThemes = std::function<std::vector<int16_t>(Cls_Controler&)>;
+/// The block of a device type (0 to 4) and the themes its answer names with their texts; the
+/// line's report library registers them.
+void registerBlock(int16_t deviceType, LineBlock block, DesignatedThemes designated = {});
 
-/// The accessory lines of the last air-cooler or condenser document, one line per entry (the
-/// numbered lines of a theme each a line of their own).
-QStringList accessoryLines(Cls_Controler& controller);
+/// The accessory lines of `choice`, one line per entry (the numbered lines of a theme each a line
+/// of their own): the chosen rows as the unit's document lists them, grouped by their heading,
+/// keyed in German, with the article numbers the document shows.
+QStringList accessoryLines(Cls_Controler& controller, const UnitChoice& choice);
 /// The series lines ("P_QX=QX" ...) of the user filter's active series, up to the first empty one.
 QStringList seriesLines(Cls_Controler& controller);
 /// The fin lines ("P_lamA=A" ...) of the user filter's fin classes, empty entries passed over.
@@ -76,16 +85,17 @@ struct DocumentLines {
     QStringList results;
     std::optional<QString> refusedPart;
 };
-/// The lines of the device type the user filter names, of the last search and document.
-DocumentLines documentLines(Cls_Controler& controller);
+/// The lines of the device type the user filter names, of the last search and of `choice`, the
+/// unit the document was made of.
+DocumentLines documentLines(Cls_Controler& controller, const UnitChoice& choice);
 /// The answer of `lines`: the parameter block, then the result block (which begins with
 /// `fileLines`, lines joined by CR LF, each free of line breaks).
 Answer composeAnswer(const DocumentLines& lines, const QString& fileLines);
-/// The answer of the device type the user filter names, of the last search and document.
-Answer composeAnswer(Cls_Controler& controller, const QString& fileLines);
+/// The answer of the device type the user filter names, of the last search and of `choice`.
+Answer composeAnswer(Cls_Controler& controller, const UnitChoice& choice, const QString& fileLines);
 /// The text of composeAnswer, whether refused or not.
-QString buildAnswer(Cls_Controler& controller, const QString& fileLines, QString* parameterBlock = nullptr,
-                    QString* resultBlock = nullptr);
+QString buildAnswer(Cls_Controler& controller, const UnitChoice& choice, const QString& fileLines,
+                    QString* parameterBlock = nullptr, QString* resultBlock = nullptr);
 /// The bytes of the answer file: `text` and a closing CR LF, in UTF-8.
 QByteArray answerFileBytes(const QString& text);
 /// Writes `text` and a closing line break over the existing file at `path`, whole or not at all.
@@ -97,11 +107,11 @@ bool writeAnswerFile(Cls_Controler& controller, const QString& path, const QStri
 
 /// The window writes the answer after each save, and its hand-back button saves, answers and
 /// ends the program; a save or answer that failed, or an answer refused (a line that would not
-/// read back), keeps it open.
+/// read back), keeps it open. Before its document is made the answer names no unit's lines.
 void installCallerHooks(FrmDatenblatt& window);
-/// Once the window's document is made: its answer describes this document (the search it came
-/// from, its unit, connections, variants and accessories) whichever window published one later.
-/// Nothing for a window without caller hooks.
-void keepDocumentAnswer(FrmDatenblatt& window, Cls_Controler& controller);
+/// Once the window's document is made of `choice`: its answer describes this document (the
+/// search it came from, its unit, connections, variants and accessories) whichever window
+/// published one later. Nothing for a window without caller hooks.
+void keepDocumentAnswer(FrmDatenblatt& window, Cls_Controler& controller, const UnitChoice& choice);
 
 } // namespace frimo::answer

@@ -3,21 +3,17 @@
 #include "AnswerFile.h"
 #include "Cls_LineReportHelper.h"
 #include "FrmDatenblatt.h"
+#include "ListedAccessories.h"
 #include "ReportDocument.h"
 #include "ReportText.h"
-#include "StringTable.h"
 
 #include "core/Cls_Controler.h"
 #include "core/MessageBox.h"
 #include "core/VariantsDialog.h"
-#include "core/db/CatalogueText.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_Units.h"
 #include "core/model/DocumentDate.h"
-#include "projectdata/ProjectArticle.h"
-#include "selection/variants/Cls_Var_Zub.h"
-#include "selection/variants/Reselection.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -42,22 +38,6 @@ constexpr int kLogoHeight = 1134;
 const QString kLineBreak = QStringLiteral("\r\n");
 /// The last row of the accessories page: one label for the total of versions and accessories.
 constexpr int16_t kTextTotalOfSupplements = 3935;
-
-
-
-/// A text in German: the answer's keys are the German ones whatever the document's language.
-QString germanText(int16_t id) {
-    return StringTable::instance().text(id, D::I_Sp_D).value_or(QStringLiteral("[%1]").arg(id));
-}
-
-/// The article number of the free other line as the documents and the answer show it: what the
-/// user typed; one blank for none. The internal role types its cost into that field, and where
-/// the project database keeps a placeholder there is no article number either.
-QString otherLineArticle(const QString& typed, const Cls_Envirement* envt) {
-    const bool intern = envt != nullptr && envt->WertBenutzerArt == D::I_RollIntern;
-    const QString article = intern ? QString() : frimo::projects::shownArticle(typed).trimmed();
-    return article.isEmpty() ? QStringLiteral(" ") : article;
-}
 
 } // namespace
 
@@ -179,8 +159,8 @@ QString Cls_LineReport::discountPercent() const {
     return factor ? frimo::report::plain((1 - *factor) * 100, m_helper->seps()) : QString();
 }
 
-bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t reportType,
-                                                 const QString& discountPercent) {
+bool Cls_LineReport::collectSupplements(Supplements& rows, int16_t reportType,
+                                        const QString& discountPercent) {
     const frimo::Separators seps = m_helper->seps();
     const bool takeTotal = reportType == D::I_ANGEBOTSBLATT && !m_choice.total.isEmpty();
 
@@ -197,28 +177,11 @@ bool Cls_LineReport::collectAirCoolerSupplements(Supplements& rows, int16_t repo
         return false;
     }
 
-    for (const UnitChoice::Line& line : m_choice.lines) {
-        if (!line.chosen) continue;
-        QString article = line.article;
-        QString text = lineTextInDocument(line);
-        if (line.own) {
-            article = otherLineArticle(article, m_envt);
-            // The user's own entry is marked as such in the document.
-            text = reselection::markiereSonstiges(text);
-        }
-        // The suffix keeps the key of each of a theme's rows apart; the reader sees the theme's
-        // name alone.
-        GetSupplData(rows, m_helper->label(line.textId), text, article, line.price,
-                     germanText(line.textId) + line.keySuffix);
-    }
+    if (AppControler != nullptr)
+        for (const ListedAccessory& line : listedAccessories(m_choice, *AppControler))
+            GetSupplData(rows, line.heading, line.text, line.article, line.price, line.key);
     if (takeTotal) addSupplementsTotal(rows, discountPercent);
     return true;
-}
-
-QString Cls_LineReport::lineTextInDocument(const UnitChoice::Line& line) const {
-    // The dialog's text is in the language of its moment; the document may be in another.
-    if (line.own || line.article.trimmed().isEmpty()) return line.text;
-    return frimo::catalogueTextIn(line.text, m_helper->language());
 }
 
 void Cls_LineReport::addSupplementsTotal(Supplements& rows, const QString& discountPercent) {
@@ -233,43 +196,6 @@ void Cls_LineReport::addSupplementsTotal(Supplements& rows, const QString& disco
     const double totalPrice = frimo::parseLocaleNumber(m_choice.total, seps).value_or(0.0);
     d_ZubehoerSumme = totalPrice - frimo::parseLocaleNumber(m_choice.unitPrice, seps).value_or(0.0);
     b_GesamtPreisAusDialog = true;
-}
-
-bool Cls_LineReport::collectLvSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent,
-                                          const std::vector<int16_t>& exceptionThemes, QStringList& exceptions) {
-    exceptions = {QString(), QString(), QString()};
-    const frimo::Separators seps = m_helper->seps();
-    const bool takeTotal = reportType == D::I_ANGEBOTSBLATT && !m_choice.total.isEmpty();
-
-    // Every price that goes into the document must be a number before anything is written.
-    QStringList prices;
-    for (const UnitChoice::Line& line : m_choice.lines)
-        if (line.chosen) prices << line.price;
-    if (takeTotal) prices << m_choice.total << m_choice.unitPrice;
-    for (const QString& price : prices) {
-        if (price.isEmpty() || frimo::parseLocaleNumber(price, seps)) continue;
-        const QString message = m_helper->text(I_MsgPreisKeineZahl).replace(QStringLiteral("%1"), price);
-        if (AppControler != nullptr) AppControler->ShowMsgbox(message, frimo::kStyleExclamation);
-        return false;
-    }
-
-    // The reader sees the language's colon; the caller's key and the theme names the lines are
-    // matched by keep the plain one.
-    const QString colon = QStringLiteral(":");
-    const QString shownColon = m_helper->colon();
-    for (const UnitChoice::Line& line : m_choice.lines) {
-        if (line.chosen) {
-            const QString article = line.own ? otherLineArticle(line.article, m_envt) : line.article;
-            const QString text =
-                line.own ? reselection::markiereSonstiges(line.text) : lineTextInDocument(line);
-            GetSupplData(rows, line.caption + shownColon, text, article, line.price,
-                         germanText(line.textId) + colon);
-        }
-        for (std::size_t k = 0; k < exceptionThemes.size() && k < 3; ++k)
-            if (exceptionThemes[k] == line.theme) exceptions[int(k)] = line.caption + colon;
-    }
-    if (takeTotal) addSupplementsTotal(rows, discountPercent);
-    return true;
 }
 
 namespace {
@@ -335,20 +261,11 @@ void Cls_LineReport::composeDocument(const Supplements& rows, bool sheet, const 
     (void)sheet;
 }
 
-void Cls_LineReport::publishDocument(int16_t viewId, std::shared_ptr<ReportRecord> record, const Supplements& rows,
-                                     std::shared_ptr<Cls_Var_Zub>& varZub, const QStringList* exceptions) {
+void Cls_LineReport::publishDocument(int16_t viewId, std::shared_ptr<ReportRecord> record) {
     Cls_Controler& c = *AppControler;
     c.setReportData(viewId, std::move(record));
-    if (!varZub) varZub = std::make_shared<Cls_Var_Zub>();
-    varZub->setCounter(rows.countvar);
-    varZub->setThemes(rows.sa_Thema);
-    varZub->setAnswerKeys(rows.sa_Schluessel);
-    varZub->setBezVariante(rows.sa_BezVariante);
-    if (exceptions != nullptr) varZub->setBezGeraet(rows.sa_BezGeraet);
-    varZub->setBezAusnahme(exceptions != nullptr ? *exceptions : QStringList{QString(), QString(), QString()});
-    c.Varianten_Zubehoer = varZub;
     // The answer of this window describes this document, whatever later documents publish.
-    if (c.IsTaviAufrufer) frimo::answer::keepDocumentAnswer(m_helper->GetForm(), c);
+    if (c.IsTaviAufrufer) frimo::answer::keepDocumentAnswer(m_helper->GetForm(), c, m_choice);
     ShowReport();
 }
 

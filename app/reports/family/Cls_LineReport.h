@@ -23,7 +23,6 @@
 #include <vector>
 
 class Cls_Envirement;
-class Cls_Var_Zub;
 class Cls_LineReportHelper;
 class FrmDatenblatt;
 class QWidget;
@@ -81,21 +80,12 @@ protected:
     /// The last row of the accessories page: the chosen total with the discount note; the
     /// accessories' sum is the total less the unit's price.
     void addSupplementsTotal(Supplements& rows, const QString& discountPercent);
-    /// A chosen line's text in the document's language: a catalogue entry as the catalogue
-    /// has it there, the user's own line as typed.
-    QString lineTextInDocument(const UnitChoice::Line& line) const;
-    /// The air coolers' chosen variant and accessory lines in the documents' order; an offer
-    /// adds the total row when the dialog gave a total. False (the user told) when a chosen
-    /// price is no number: nothing is appended then.
-    bool collectAirCoolerSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent);
-    /// The condenser and dry-cooler accessory themes of the choice (the unit itself left out;
-    /// the free other line with its own text); an offer adds the total row when the
-    /// dialog gave a total, noting the discount when the factor is a number other than 1.
-    /// `exceptionThemes`: the themes whose title (with ":") goes into the same place of
-    /// `exceptions` (three entries; "" for none), chosen or not. False (the user told) when a
-    /// price that goes into the document is no number: nothing is appended then.
-    bool collectLvSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent,
-                              const std::vector<int16_t>& exceptionThemes, QStringList& exceptions);
+    /// The chosen variant and accessory lines of the choice in the documents' order
+    /// (listedAccessories: the free other line with its own text); an offer adds the total row
+    /// when the dialog gave a total, noting the discount when the factor is a number other than
+    /// 1. False (the user told) when a price that goes into the document is no number: nothing
+    /// is appended then.
+    bool collectSupplements(Supplements& rows, int16_t reportType, const QString& discountPercent);
     /// The template file of the line's data sheet (`sheet`) or offer.
     virtual QString templatePath(bool sheet) const {
         (void)sheet;
@@ -204,12 +194,9 @@ protected:
     /// until it is done; a table the foot inserts inside a batch would not be laid out and its
     /// cells could not be addressed. The offer's page indications follow its layout.
     void composeDocument(const Supplements& rows, bool sheet, const DocumentParts& parts);
-    /// Keeps the record for the caller's answer and the chosen variants and accessories for the
-    /// project (`varZub` is created when missing), then shows the document.
-    /// `exceptions`: the condensers' and dry coolers' exception themes; their supplement
-    /// designations go along (the answer names them beside the article).
-    void publishDocument(int16_t viewId, std::shared_ptr<ReportRecord> record, const Supplements& rows,
-                         std::shared_ptr<Cls_Var_Zub>& varZub, const QStringList* exceptions = nullptr);
+    /// Keeps the record for the caller's answer, has the caller's answer describe this document
+    /// (its choice), then shows the document.
+    void publishDocument(int16_t viewId, std::shared_ptr<ReportRecord> record);
     /// Every table after `firstTable` in the document ends, row by row, where the sixth cell
     /// of table `referenceTable` ends once that cell is `lastWidth` wide (twips); the tables from
     /// `stopTable` on (a page of their own, laid out to the page's text width) stay as they are.

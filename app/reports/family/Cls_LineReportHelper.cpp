@@ -69,12 +69,6 @@ void Cls_LineReportHelper::setPageLayout(int16_t reportType, int16_t deviceType)
     doc.setMargins(left, top, right, bottom);
 }
 
-bool Cls_LineReportHelper::insertLogo(int scalePercent) {
-    if (AppControler == nullptr) return true;
-    if (!AppControler->GetEnvt().LogoAnzeigen()) return true;
-    return insertLogoPicture(scalePercent, scalePercent);
-}
-
 QString Cls_LineReportHelper::logoPath() const {
     const QString path = AppControler != nullptr ? AppControler->GetEnvt().WertLogoPfad.trimmed() : QString();
     return path.isEmpty() ? Cls_Definitions().S_QIMLOGO : path;
@@ -89,12 +83,6 @@ QString Cls_LineReportHelper::logoFile() {
         m_logoRefusalTold = logo.path;
     }
     return logo.usable() ? logo.path : QString();
-}
-
-bool Cls_LineReportHelper::insertLogoPicture(int scaleXPercent, int scaleYPercent) {
-    if (AppControler == nullptr) return true;
-    const QString path = logoFile();
-    return !path.isEmpty() && document().insertPicture(path, -1, scaleXPercent, scaleYPercent);
 }
 
 bool Cls_LineReportHelper::insertLogoFitting(int maxWidth, int maxHeight) {

@@ -53,12 +53,6 @@ public:
     int16_t GetLKDReportTypId() const;
     /// Page size and margins of the settings for the report and device type.
     void setPageLayout(int16_t reportType, int16_t deviceType);
-    /// The logo of the report head at the input position, when the head asks for it. False when
-    /// it was asked for and its file could not be inserted (the place stays empty).
-    bool insertLogo(int scalePercent);
-    /// The logo of the report head at the input position, whatever the head says, scaled
-    /// across and down. False when its file could not be inserted (the place stays empty).
-    bool insertLogoPicture(int scaleXPercent, int scaleYPercent);
     /// The logo at the input position, whatever the head says, as large as fits `maxWidth` by
     /// `maxHeight` twips (never larger than its own size). False when its file could not be
     /// inserted (the place stays empty).

@@ -15,7 +15,6 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
-#include "selection/variants/Cls_Var_Zub.h"
 
 #include <QDate>
 #include <QLocale>
@@ -52,7 +51,7 @@ bool Cls_LKDReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t repty
     d_ZubehoerSumme = 0;
     b_GesamtPreisAusDialog = false;
     Supplements rows;
-    if (!collectAirCoolerSupplements(rows, reptyp, d.s_Rabatt)) return false;
+    if (!collectSupplements(rows, reptyp, d.s_Rabatt)) return false;
     if (b_GesamtPreisAusDialog)
         d.d_GesamtPreis = frimo::parseLocaleNumber(choice.total, h.seps()).value_or(0.0);
     else if (reptyp == D::I_ANGEBOTSBLATT)
@@ -80,7 +79,7 @@ bool Cls_LKDReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t repty
                     {[&] { sheet ? GenerateGeraeteHeader(rows.countvar) : GenerateAngebotHeader(rows.countvar); },
                      [&] { GenerateCommonBody(int16_t((sheet ? D::I_GERAETEBLATT : D::I_ANGEBOTSBLATT) - 32765)); },
                      [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
-    publishDocument(D::I_LKR, m_data, rows, VarZub);
+    publishDocument(D::I_LKR, m_data);
     return true;
 }
 

@@ -13,7 +13,6 @@
 
 class Cls_LKDReportdata;
 class Cls_ReportHelper;
-class Cls_Var_Zub;
 
 class Cls_LKDReport : public Cls_LineReport {
 public:
@@ -43,6 +42,5 @@ protected:
 
 private:
     std::shared_ptr<Cls_LKDReportdata> m_data;
-    std::shared_ptr<Cls_Var_Zub> VarZub;
     Cls_DAO_LKDReport m_dao;
 };

@@ -7,6 +7,7 @@
 
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
+#include "core/UnitChoice.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_UserDataFilter.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 using D = Cls_Definitions;
 
-void dxAnswerBlock(Cls_Controler& c, QStringList& p, QStringList& a) {
+void dxAnswerBlock(Cls_Controler& c, const UnitChoice& choice, QStringList& p, QStringList& a) {
     Cls_UserDataFilter& u = c.UserData();
     p << QStringLiteral("P_devicetype=") + QString::number(u.Typauswahl());
     if (!u.Lufteintritt.isEmpty()) {
@@ -30,7 +31,7 @@ void dxAnswerBlock(Cls_Controler& c, QStringList& p, QStringList& a) {
     // Before the line's first document the record is a new, empty one.
     const auto record = std::dynamic_pointer_cast<Cls_LKDReportdata>(c.reportData(D::I_LKR));
     a << QStringLiteral("A_article=") + (record ? record->s_GeraeteArtNr : QString());
-    a << answer::accessoryLines(c);
+    a << answer::accessoryLines(c, choice);
 }
 
 } // namespace

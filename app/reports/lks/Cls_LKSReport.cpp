@@ -14,7 +14,6 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
-#include "selection/variants/Cls_Var_Zub.h"
 
 #include <QDate>
 #include <QLocale>
@@ -67,7 +66,7 @@ bool Cls_LKSReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t repty
     d_ZubehoerSumme = 0;
     b_GesamtPreisAusDialog = false;
     Supplements rows;
-    if (!collectAirCoolerSupplements(rows, reptyp, d.s_Rabatt)) return false;
+    if (!collectSupplements(rows, reptyp, d.s_Rabatt)) return false;
     if (b_GesamtPreisAusDialog)
         d.d_GesamtPreis = frimo::parseLocaleNumber(choice.total, seps).value_or(0.0);
     else if (!sheet)
@@ -97,7 +96,7 @@ bool Cls_LKSReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t repty
                     {[&] { sheet ? GenerateGeraeteHeader(rows.countvar) : GenerateAngebotHeader(rows.countvar); },
                      [&] { GenerateCommonBody(); },
                      [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
-    publishDocument(D::I_LKS, m_data, rows, VarZub);
+    publishDocument(D::I_LKS, m_data);
     return true;
 }
 

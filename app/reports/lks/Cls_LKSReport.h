@@ -13,7 +13,6 @@
 
 class Cls_LKSReportdata;
 class Cls_LKSReportHelper;
-class Cls_Var_Zub;
 
 class Cls_LKSReport : public Cls_LineReport {
 public:
@@ -46,7 +45,6 @@ protected:
 
 private:
     std::shared_ptr<Cls_LKSReportdata> m_data;
-    std::shared_ptr<Cls_Var_Zub> VarZub;
     Cls_DAO_LKSReport m_dao;
     bool b_XChanged = false;
     /// The fan speed of the row chosen for the document.

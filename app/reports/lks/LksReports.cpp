@@ -7,6 +7,7 @@
 
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
+#include "core/UnitChoice.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/NumberFormat.h"
@@ -16,7 +17,7 @@ namespace {
 
 using D = Cls_Definitions;
 
-void brineAnswerBlock(Cls_Controler& c, QStringList& p, QStringList& a) {
+void brineAnswerBlock(Cls_Controler& c, const UnitChoice& choice, QStringList& p, QStringList& a) {
     Cls_UserDataFilter& u = c.UserData();
     p << QStringLiteral("P_devicetype=") + QString::number(u.Typauswahl());
     if (!u.s_Sole.isEmpty()) p << QStringLiteral("P_combo_brine=") + answer::brineName(c, D::I_LKS);
@@ -32,7 +33,7 @@ void brineAnswerBlock(Cls_Controler& c, QStringList& p, QStringList& a) {
     const Cls_LKSReportdata& d = *record;
     a << answer::circuitLines(c, d.s_SLK_Var, d.si_Straenge, d.s_Straenge, d.s_AnschlussEin, d.s_AnschlussAUS,
                               d.s_Anschl_Mass_Einh);
-    a << answer::accessoryLines(c);
+    a << answer::accessoryLines(c, choice);
 }
 
 } // namespace

@@ -15,7 +15,6 @@
 
 class Cls_PLKReportdata;
 class Cls_PLKReportHelper;
-class Cls_Var_Zub;
 
 class Cls_PLKReport : public Cls_LineReport {
 public:
@@ -50,7 +49,6 @@ public:
 private:
     void head(int16_t reportType, const QString& templateFile);
     std::shared_ptr<Cls_PLKReportdata> m_data;
-    std::shared_ptr<Cls_Var_Zub> VarZub;
     Cls_DAO_PLKReport m_dao;
     int16_t m_drehzahl = 0;
 };

@@ -7,6 +7,7 @@
 
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
+#include "core/UnitChoice.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_UserDataFilter.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 using D = Cls_Definitions;
 
-void pumpAnswerBlock(Cls_Controler& c, QStringList& p, QStringList& a) {
+void pumpAnswerBlock(Cls_Controler& c, const UnitChoice& choice, QStringList& p, QStringList& a) {
     Cls_UserDataFilter& u = c.UserData();
     p << QStringLiteral("P_devicetype=") + QString::number(u.Typauswahl());
     if (!u.sKaeltemittel.isEmpty()) p << QStringLiteral("P_combo_refrigerant=") + u.sKaeltemittel;
@@ -30,7 +31,7 @@ void pumpAnswerBlock(Cls_Controler& c, QStringList& p, QStringList& a) {
     if (!record) record = std::make_shared<Cls_PLKReportdata>();
     a << answer::circuitLines(c, record->s_PLK_Var, record->si_Straenge, record->s_Straenge, record->s_AnschlussEin,
                               record->s_AnschlussAUS, record->s_Anschl_Mass_Einh);
-    a << answer::accessoryLines(c);
+    a << answer::accessoryLines(c, choice);
 }
 
 } // namespace

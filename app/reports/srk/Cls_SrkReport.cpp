@@ -14,9 +14,6 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
-#include "selection/variants/Cls_VarZubSetLv.h"
-#include "selection/variants/Cls_Var_Zub.h"
-
 
 namespace {
 using D = Cls_Definitions;
@@ -64,9 +61,7 @@ bool Cls_SrkReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t repty
     d_ZubehoerSumme = 0;
     b_GesamtPreisAusDialog = false;
     Supplements rows;
-    using M = Cls_VarZubSetLv;
-    if (!collectLvSupplements(rows, reptyp, d.s_Rabatt, {M::i_AnFlansch, M::i_KorrSchu}, m_exceptions))
-        return false;
+    if (!collectSupplements(rows, reptyp, d.s_Rabatt)) return false;
     if (b_GesamtPreisAusDialog)
         d.d_GesamtPreis = frimo::parseLocaleNumber(choice.total, seps).value_or(0.0);
     else if (reptyp != D::I_GERAETEBLATT)
@@ -92,7 +87,7 @@ bool Cls_SrkReport::DatenBlattAusfuellen(const UnitChoice& choice, int16_t repty
                     {[&] { sheet ? GenerateGeraeteHeader(rows.countvar) : GenerateAngebotHeader(rows.countvar); },
                      [&] { GenerateCommonBody(); },
                      [&] { sheet ? GenerateGeraeteFooter(rows) : GenerateAngebotFooter(rows); }});
-    publishDocument(D::I_RKL, m_data, rows, VarZub, &m_exceptions);
+    publishDocument(D::I_RKL, m_data);
     // A picture that could not be placed leaves its place empty; the user learns which.
     tellMissingPictures(m_missingPictures);
     return true;

@@ -15,7 +15,6 @@
 
 class Cls_SrkReportdata;
 class Cls_SrkReportHelper;
-class Cls_Var_Zub;
 
 class Cls_SrkReport : public Cls_LineReport {
 public:
@@ -39,8 +38,6 @@ public:
     /// The record of this request (also what the controller keeps as the dry-cooler record).
     const std::shared_ptr<Cls_SrkReportdata>& record() const { return m_data; }
     Cls_SrkReportHelper& srkHelper() const;
-    /// The exception items handed over with the lines: the flange and corrosion headings.
-    const QStringList& exceptionItems() const { return m_exceptions; }
 
 protected:
     QString templatePath(bool sheet) const override;
@@ -48,7 +45,5 @@ protected:
 
 private:
     std::shared_ptr<Cls_SrkReportdata> m_data;
-    std::shared_ptr<Cls_Var_Zub> VarZub;
     Cls_DAO_SrkReport m_dao;
-    QStringList m_exceptions;
 };

@@ -7,9 +7,11 @@
 
 #include "core/Cls_Controler.h"
 #include "core/Components.h"
+#include "core/UnitChoice.h"
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
+#include "selection/variants/Cls_VarZubSetLv.h"
 
 namespace frimo {
 namespace {
@@ -28,7 +30,7 @@ QString deviceValue(Cls_Controler& c, const QVariant& value) {
     return value.toString();
 }
 
-void dryCoolerAnswerBlock(Cls_Controler& c, QStringList& p, QStringList& a) {
+void dryCoolerAnswerBlock(Cls_Controler& c, const UnitChoice& choice, QStringList& p, QStringList& a) {
     Cls_UserDataFilter& u = c.UserData();
     // Before the line's first document the record is a new, empty one.
     auto record = std::dynamic_pointer_cast<Cls_SrkReportdata>(c.reportData(D::I_RKL));
@@ -54,14 +56,17 @@ void dryCoolerAnswerBlock(Cls_Controler& c, QStringList& p, QStringList& a) {
     if (answer::notBlank(record->s_GeraeteArtNr)) a << QStringLiteral("A_article=") + record->s_GeraeteArtNr;
     if (answer::notBlank(record->s_Straenge)) a << QStringLiteral("A_distribution=") + record->s_Straenge;
     if (answer::notBlank(record->s_Straenge2)) a << QStringLiteral("A_distribution2=") + record->s_Straenge2;
-    a << answer::accessoryLines(c);
+    a << answer::accessoryLines(c, choice);
 }
 
 } // namespace
 
 void registerSrkReports() {
     components().lineReport[D::I_RKL] = [] { return std::make_unique<Cls_SrkReport>(); };
-    answer::registerBlock(D::I_RKL, dryCoolerAnswerBlock);
+    // The flange and the corrosion protection are named with their texts.
+    answer::registerBlock(D::I_RKL, dryCoolerAnswerBlock, [](Cls_Controler&) {
+        return std::vector<int16_t>{Cls_VarZubSetLv::i_AnFlansch, Cls_VarZubSetLv::i_KorrSchu};
+    });
 }
 
 } // namespace frimo

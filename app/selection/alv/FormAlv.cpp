@@ -499,5 +499,5 @@ void FormAlv::mnuItemCopyRecord_Click() {
     if (!Show_Zubehoer(false)) return;
     // A unit chosen by the profi criteria is never taken as a stock unit.
     if (obj_ProjectPos && i_AuswahlId == D::I_PAuswahl) obj_ProjectPos->bLager = false;
-    c->View_VariantenLv()->Project_Uebernehmen();
+    c->View_VariantenLv()->Project_Uebernehmen(VariantsDialog::HandOver::ByWindow);
 }

@@ -66,15 +66,12 @@ void FormLKR::CallDatenblatt(int16_t reportType, const UnitChoice& choice) {
 
 void FormLKR::mnuItemCopyRecord_Click() {
     if (AppControler == nullptr) return;
-    AppControler->b_copyProjectLKR = true;
     CopyRecord();
-    AppControler->b_copyProjectLKR = false;
 }
 
 void FormLKR::CopyRecord() {
     Cls_Controler* c = AppControler;
     if (c == nullptr) return;
-    c->b_copyProjectLKR = true;
     if (currentRecord() < 0) {
         c->justShowProject();
     } else {
@@ -82,8 +79,7 @@ void FormLKR::CopyRecord() {
         // is never taken as a stock unit, so its flag is cleared on that position.
         if (Show_Zubehoer(false)) {
             if (i_AuswahlId == D::I_PAuswahl && o_ProjectPos) o_ProjectPos->bLager = false;
-            c->View_Varianten()->Project_Uebernehmen();
+            c->View_Varianten()->Project_Uebernehmen(VariantsDialog::HandOver::ByWindow);
         }
     }
-    c->b_copyProjectLKR = false;
 }

@@ -109,12 +109,10 @@ void FormLKS::CallDatenblatt(int16_t reportType, const UnitChoice& choice) {
 void FormLKS::mnuItemCopyRecord_Click() {
     Cls_Controler* c = AppControler;
     if (c == nullptr) return;
-    c->b_copyProjectSLK = true;
     if (currentRecord() < 0)
         c->justShowProject();
     else if (Show_Zubehoer(false))
-        c->View_Varianten()->Project_Uebernehmen();
-    c->b_copyProjectSLK = false;
+        c->View_Varianten()->Project_Uebernehmen(VariantsDialog::HandOver::ByWindow);
 }
 
 // Circuit count ------------------------------------------------------------------------------------------

@@ -116,14 +116,13 @@ void FormPlk::CallDatenblatt(int16_t reportType, const UnitChoice& choice) {
 void FormPlk::mnuItemCopyRecord_Click() {
     Cls_Controler* c = AppControler;
     if (c == nullptr) return;
-    c->b_copyProjectPLK = true;
     if (currentRecord() < 0) {
         c->justShowProject();
     } else {
         SetProjectPos();
-        if (Show_Zubehoer(false)) c->View_Varianten()->Project_Uebernehmen();
+        if (Show_Zubehoer(false))
+            c->View_Varianten()->Project_Uebernehmen(VariantsDialog::HandOver::ByWindow);
     }
-    c->b_copyProjectPLK = false;
 }
 
 // Circuit count ------------------------------------------------------------------------------------------

@@ -119,7 +119,7 @@ void FormSrk::mnuItemCopyRecord_Click() {
         return;
     }
     SetProjectPos();
-    if (Show_Zubehoer(false)) c->View_VariantenLv()->Project_Uebernehmen();
+    if (Show_Zubehoer(false)) c->View_VariantenLv()->Project_Uebernehmen(VariantsDialog::HandOver::ByWindow);
 }
 
 // Circuit count ------------------------------------------------------------------------------------------

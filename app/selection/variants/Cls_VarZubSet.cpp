@@ -66,12 +66,6 @@ void Cls_VarZubSet::Get_CtrData(int16_t i_IdCtr, CtrArrays& arrays, int16_t& i_A
     for (int k = 0; k <= source.AnzItems; ++k) arrays.append(source.items.at(k));
 }
 
-void Cls_VarZubSet::Let_CtrDataBezId(int16_t i_IdCtr, int16_t id) {
-    CtrData& target = slot(i_IdCtr);
-    target.items.append(CtrItem{});
-    target.items.front().Id_AusLkBez = id;
-}
-
 QVector<CtrItem> Cls_VarZubSet::entries(int16_t i_IdCtr) const {
     const CtrData& source = slot(i_IdCtr);
     return source.items.mid(0, source.AnzItems + 1);

@@ -72,9 +72,6 @@ public:
     /// Copies a slot out: `i_AnzItems` its AnzItems, `arrays` exactly AnzItems + 1 entries
     /// (empty arrays when the slot has none). Throws std::out_of_range for a bad index.
     void Get_CtrData(int16_t i_IdCtr, CtrArrays& arrays, int16_t& i_AnzItems) const;
-    /// Writes an id into the first entry of a slot, growing the slot by one entry; the
-    /// count of the slot stays as it is.
-    void Let_CtrDataBezId(int16_t i_IdCtr, int16_t id);
 
     /// The slot's readable entries (0 to AnzItems); none when AnzItems is -1.
     QVector<CtrItem> entries(int16_t i_IdCtr) const;

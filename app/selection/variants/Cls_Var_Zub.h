@@ -1,7 +1,7 @@
 #pragma once
-// Cls_Var_Zub: the variant and accessory lines a data sheet or offer put into its document,
-// handed to the report window (which writes them into the answer file of the ordering
-// system). Properties only; setters and getters copy.
+// Cls_Var_Zub: the variant and accessory lines of a chosen unit as its data sheet or offer
+// lists them, the record the answer file to the ordering system makes its accessory lines of.
+// Properties only; setters and getters copy.
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +27,6 @@ public:
     /// The answer key of each line: its heading in German, whatever the document's language
     /// (the ordering system reads the keys the stored answers hold); a line without one is
     /// keyed by its heading.
-    QStringList answerKeys() const { return m_answerKeys; }
     void setAnswerKeys(const QStringList& value) { m_answerKeys = value; }
     /// The answer key of line `i`.
     QString answerKey(int i) const {

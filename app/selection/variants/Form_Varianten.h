@@ -108,7 +108,7 @@ public:
     bool showUnit(const UnitRequest& request) override;
     void btn_Angebots_Datenblatt_Click() override;
     void btn_Geraete_Datenblatt_Click() override;
-    void Project_Uebernehmen() override;
+    void Project_Uebernehmen(HandOver by) override;
     /// The same as the project button.
     void callCopyProject();
 
@@ -207,11 +207,9 @@ private:
     /// filled description.
     bool pruefeSonstiges();
     void datenblattAufrufen(int16_t reportType);
+    /// The position of the dialog's choice (positionOfChoice) handed to the controller; false
+    /// when it could not be made (the user has been told why).
     bool positionErstellen();
-    void zubehoerZeileAnfuegen(Cls_ProjectPos& pos, const char* priceField, const QString& lineText);
-    void zubehoerZeileSchreiben(Cls_ProjectPos& pos, const CtrItem& entry, const QString& lineText);
-    void sonstigesZeileSchreiben(Cls_ProjectPos& pos);
-    QString zeilenText(const char* priceField) const;
 
     template <class T> T* ctl(const char* name) const { return findChild<T*>(QLatin1String(name)); }
 
@@ -232,4 +230,7 @@ private:
     std::weak_ptr<Cls_ResultSet> m_auswahlSet;
     int16_t m_auswahlView = -1;
     reselection::Values m_bewertetMit{};
+    /// Who asked for the hand-over that runs (Project_Uebernehmen); the dialog's own button
+    /// outside one.
+    HandOver m_handOver = HandOver::ByDialog;
 };

@@ -20,6 +20,7 @@
 #include "core/model/NumberFormat.h"
 #include "projectdata/Cls_ProjectPos.h"
 #include "projectdata/ProjectMoney.h"
+#include "selection/variants/ChoicePosition.h"
 #include "selection/variants/Cls_DAO_VarZub.h"
 #include "selection/variants/ConnectionSide.h"
 
@@ -55,49 +56,9 @@ void setListEntry(QVariant& list, int index, int16_t value) {
     list = l;
 }
 
-/// The copy flag of the line whose window hands its row into the project.
-bool copyFlag(const Cls_Controler& c, int16_t viewId) {
-    switch (viewId) {
-    case D::I_LKS: return c.b_copyProjectSLK;
-    case D::I_LKP: return c.b_copyProjectPLK;
-    case D::I_LKR: return c.b_copyProjectLKR;
-    default: return false;
-    }
-}
-
 bool isAirCoolerLine(int16_t viewId) {
     return viewId == D::I_LKS || viewId == D::I_LKP || viewId == D::I_LKR;
 }
-
-// The 22 price fields whose rows become accessory lines, in the order of the lines.
-struct LineSource {
-    const char* priceField;
-    const char* textControl; // combo (its text) or check box (its caption)
-};
-constexpr LineSource kLineSources[] = {
-    {"tf_VentPreis", "combo_ventilator"},
-    {"tf_topfwisoliertPreis", "Check_gehaeusetopfwisoliert"},
-    {"tf_ventklappbarPreis", "Check_gehaeuseventklappbar"},
-    {"tf_topfwklappbarPreis", "Check_gehaeusetopfwklappbar"},
-    {"tf_edelstahlPreis", "Check_gehaeuseedelstahl"},
-    {"tf_abtauungPreis", "Combo_abtauung"},
-    {"tf_rostschutzPreis", "Combo_rostschutz"},
-    {"tf_befestigungPreis", "Combo_befestigung"},
-    {"tf_heizregisterPreis", "Combo_heizregister"},
-    {"tf_zbhvuskenPreis", "Check_abtauzbhvusken"},
-    {"tf_zbhansaughaubePreis", "Check_abtauzbhansaughaube"},
-    {"tf_zbhjorumvaskPreis", "Check_abtauzbhjorumvask"},
-    {"tf_zbhventringheizPreis", "Check_abtauzbhventringheiz"},
-    {"tf_ZbhreparaturschalterPreis", "Check_VentZbhreparaturschalter"},
-    {"tf_ZbhklemmdosePreis", "Check_VentZbhklemmdose"},
-    {"tf_ZbhstufenschalterPreis", "Check_VentZbhstufenschalter"},
-    {"tf_ZbhkondensatorPreis", "check_VentZbhkondensator"},
-    {"tf_ZbhTextiladapterPreis", "Check_LuftZbhTextiladapter"},
-    {"tf_ZbhVentaxilPreis", "Check_LuftZbhVentaxil"},
-    {"tf_ZbhLuftfilterPreis", "Check_LuftZbhLuftfilter"},
-    {"tf_ReglerPreis", "Combo_Regler"},
-    {"tf_sonstigesPreis", "txtSonstiges"},
-};
 
 } // namespace
 
@@ -229,7 +190,7 @@ void Form_Varianten::NeuauswahlStarten() {
     Cls_Controler* c = VariantsDialog::AppControler;
     if (c == nullptr || !isAirCoolerLine(m_viewId)) return;
     // Outside the window's copy command the user is told that the row's data change.
-    zeileNeuBewertenLassen(m_unitBez, !copyFlag(*c, m_viewId));
+    zeileNeuBewertenLassen(m_unitBez, m_handOver != HandOver::ByWindow);
 }
 
 // "el. +/-" -------------------------------------------------------------------------------------
@@ -335,13 +296,18 @@ void Form_Varianten::datenblattAufrufen(int16_t reportType) {
 
 void Form_Varianten::callCopyProject() {
     if (!pruefeSonstiges()) return;
-    Project_Uebernehmen();
+    Project_Uebernehmen(HandOver::ByDialog);
     ventilatorUebertragen();
 }
 
-void Form_Varianten::Project_Uebernehmen() {
+void Form_Varianten::Project_Uebernehmen(HandOver by) {
     Cls_Controler* c = VariantsDialog::AppControler;
     if (c == nullptr) return;
+    m_handOver = by;
+    const struct Restore {
+        HandOver& handOver;
+        ~Restore() { handOver = HandOver::ByDialog; }
+    } restore{m_handOver};
     m_busy.emplace();
     b_Abbruch = false;
     pruefeNeuauswahl(m_bewertetMit);
@@ -349,83 +315,14 @@ void Form_Varianten::Project_Uebernehmen() {
     m_busy.reset();
 }
 
-QString Form_Varianten::zeilenText(const char* priceField) const {
-    for (const LineSource& source : kLineSources) {
-        if (qstrcmp(source.priceField, priceField) != 0) continue;
-        QWidget* control = findChild<QWidget*>(QLatin1String(source.textControl));
-        if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText();
-        if (auto* box = qobject_cast<QCheckBox*>(control)) return box->text();
-        if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
-    }
-    return {};
-}
-
 bool Form_Varianten::positionErstellen() {
     Cls_Controler* c = VariantsDialog::AppControler;
     if (c == nullptr) return false;
-    // Every number is checked before anything is handed on: no half position reaches the project.
-    const std::optional<QString> geraetePreis = bruttoPreis(QStringLiteral("tf_GeraetPreis"));
-    if (!geraetePreis) return false;
-    auto pos = std::make_shared<Cls_ProjectPos>(c);
-    if (m_benutzerSelection) kopiereAuswahl(*pos, *m_benutzerSelection);
-    pos->TypName = m_unitBez;
-    // The chosen row's operating point belongs to its unit, not to another one the dialog went to.
-    if (m_benutzerSelection && m_benutzerSelection->TypName != pos->TypName) {
-        pos->Leistung.reset();
-        pos->Drehzahl.reset();
-    } else if (m_benutzerSelection) {
-        betriebspunktDerZeile(*pos);
-    }
-    try {
-        for (const LineSource& source : kLineSources) zubehoerZeileAnfuegen(*pos, source.priceField, zeilenText(source.priceField));
-    } catch (const BruttoTextError&) {
-        return false;
-    } catch (const ProjectDataError& error) {
-        c->ShowMsgbox(QString::fromUtf8(error.what()), frimo::kStyleExclamation);
-        return false;
-    }
-    // A variant built to order is not in stock.
-    positionAbschliessen(pos, *geraetePreis,
-                         [](const QString& artikelnr) { return artikelnr.toUpper().contains(QLatin1Char('V')); });
+    UnitChoice unit = choice();
+    // The position names the unit the dialog shows.
+    unit.designation = m_unitBez;
+    const std::shared_ptr<Cls_ProjectPos> pos = positionOfChoice(unit, m_benutzerSelection.get(), *c);
+    if (!pos) return false;
+    c->setPosition(pos);
     return true;
-}
-
-void Form_Varianten::zubehoerZeileAnfuegen(Cls_ProjectPos& pos, const char* priceField, const QString& lineText) {
-    auto* preis = ctl<QLineEdit>(priceField);
-    if (preis == nullptr || preis->text().isEmpty()) return;
-    if (QString::fromLatin1(priceField).compare(QLatin1String("tf_sonstigesPreis"), Qt::CaseInsensitive) == 0) {
-        sonstigesZeileSchreiben(pos);
-        return;
-    }
-    const CtrZeile* found = nullptr;
-    for (int i = 0; i <= D::I_NCtr && found == nullptr; ++i) {
-        const CtrZeile& row = CtrZeilen[std::size_t(i)];
-        if (row.preis == nullptr || row.preis->objectName() != QLatin1String(priceField)) continue;
-        // The VUSK-EN row carries the V462 entry while the option rules chose it.
-        if (i == D::I_CtrVuskEn && i_CtrVuskEnAktiv == D::I_CtrVuskEnV462) continue;
-        found = &row;
-    }
-    for (int h = 0; h < 4 && found == nullptr; ++h) {
-        const CtrZeile& row = GehaeuseZeilen[std::size_t(h)];
-        if (row.preis != nullptr && row.preis->objectName() == QLatin1String(priceField)) found = &row;
-    }
-    if (found == nullptr || found->items.isEmpty()) return;
-    if (qobject_cast<QCheckBox*>(found->control) != nullptr) {
-        zubehoerZeileSchreiben(pos, found->items[0], lineText);
-    } else if (auto* combo = qobject_cast<QComboBox*>(found->control)) {
-        const int k = combo->currentIndex();
-        if (k >= 0 && k < found->items.size()) zubehoerZeileSchreiben(pos, found->items[k], lineText);
-    }
-}
-
-void Form_Varianten::zubehoerZeileSchreiben(Cls_ProjectPos& pos, const CtrItem& entry, const QString& lineText) {
-    VariantsDialogFrame::zubehoerZeileSchreiben(pos, {entry.Artno, lineText, entry.Preis, entry.Proko_LG1,
-                                                      entry.Proko_LG2, entry.Proko_LG3, entry.Proko_LG5,
-                                                      entry.Proko_Lager, entry.Kennzeichen});
-}
-
-void Form_Varianten::sonstigesZeileSchreiben(Cls_ProjectPos& pos) {
-    VariantsDialogFrame::sonstigesZeileSchreiben(
-        pos, ctl<QLineEdit>("txtSonstiges"), ctl<QLineEdit>("tf_sonstiges"),
-        ctl<QLineEdit>("tf_sonstigesPreis"), ctl<QLineEdit>("tf_sonstiges")->text());
 }

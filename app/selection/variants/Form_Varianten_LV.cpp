@@ -13,6 +13,7 @@
 #include "projectdata/Cls_ProjectPos.h"
 #include "projectdata/ProjectMoney.h"
 #include "selection/BlockHost.h"
+#include "selection/variants/ChoicePosition.h"
 #include "selection/variants/Cls_DAO_VarZub.h"
 #include "selection/variants/Cls_DAO_VarZubLv.h"
 #include "selection/variants/Cls_DataCtrCorres.h"
@@ -29,6 +30,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -725,10 +729,44 @@ void Form_Varianten_LV::addChoice(UnitChoice& choice) const {
             line.article = m_model->getValueArtnr(t, *value);
             line.price = m_model->getValuePreis(t, *value);
         }
+        addHandOverEntry(line);
         choice.lines << line;
     }
     if (auto* total = ctl<QLineEdit>("tf_GesamtPreis")) choice.total = total->text();
     if (auto* price = ctl<QLineEdit>("tf_GeraetPreis")) choice.unitPrice = price->text();
+}
+
+void Form_Varianten_LV::addHandOverEntry(UnitChoice::Line& line) const {
+    const int16_t t = line.theme;
+    const auto* ranked = std::find(std::begin(kLineThemes), std::end(kLineThemes), t);
+    if (ranked == std::end(kLineThemes)) return;
+    line.handOverRank = int16_t(ranked - std::begin(kLineThemes));
+    // A position takes a row whose article box shows an article number: the free line as typed,
+    // any other with the list's entry.
+    QLineEdit* art = ctl<QLineEdit>(M::controls(t).artnr);
+    if (art == nullptr || art->text().isEmpty()) return;
+    if (t == M::i_Sonstig) {
+        line.own = true;
+        line.text = ctl<QLineEdit>("txtSonstiges")->text();
+        line.article = art->text();
+        line.price = ctl<QLineEdit>("tf_sonstigespreis")->text();
+        line.entry = UnitChoice::Entry{};
+        return;
+    }
+    QComboBox* combo = ctl<QComboBox>(M::controls(t).selector);
+    const int16_t k = int16_t(combo != nullptr ? combo->currentIndex() : -1);
+    if (k < 0 || k > m_model->valueCount(t)) return;
+    const QString priceText = m_model->getValuePreis(t, k);
+    line.text = combo->currentText();
+    line.entry = UnitChoice::Entry{m_model->getValueArtnr(t, k),
+                                   frimo::parseLocaleNumber(priceText, seps()),
+                                   priceText,
+                                   m_model->getValueProko_LG1(t, k),
+                                   m_model->getValueProko_LG2(t, k),
+                                   m_model->getValueProko_LG3(t, k),
+                                   m_model->getValueProko_LG5(t, k),
+                                   m_model->getValueProko_Lager(t, k),
+                                   m_model->getValueKZeichen(t, k)};
 }
 
 int Form_Varianten_LV::pruefeEdelstahlStrangzahl() {
@@ -812,11 +850,12 @@ void Form_Varianten_LV::btn_Project_Click() {
         return;
     }
     if (edelstahl == 1 || !pruefeSonstiges()) return;
-    Project_Uebernehmen();
+    Project_Uebernehmen(HandOver::ByDialog);
     ventilatorUebertragen(ctl<QComboBox>("Combo_hz")->currentText(), D::I_RKL, D::I_VFL);
 }
 
-void Form_Varianten_LV::Project_Uebernehmen() {
+void Form_Varianten_LV::Project_Uebernehmen(HandOver by) {
+    (void)by;
     Cls_Controler* c = VariantsDialog::AppControler;
     if (c == nullptr || !m_model) return;
     if (positionErstellen()) c->justShowProject();
@@ -826,54 +865,11 @@ bool Form_Varianten_LV::positionErstellen() {
     Cls_Controler* c = VariantsDialog::AppControler;
     // Every number is checked before anything is handed on: no half position reaches the project.
     if (!pruefeGeraetePreis()) return false;
-    const std::optional<QString> geraetePreis = bruttoPreis(ctl<QLineEdit>("tf_GeraetPreis"));
-    if (!geraetePreis) return false;
-    auto pos = std::make_shared<Cls_ProjectPos>(c);
-    if (BenutzerSelection) {
-        kopiereAuswahl(*pos, *BenutzerSelection);
-        pos->TypName = BenutzerSelection->TypName;
-        betriebspunktDerZeile(*pos);
-    } else {
-        pos->TypName = m_model->getValueBez(M::i_Geraet, 1);
-    }
-    try {
-        for (const int16_t theme : kLineThemes)
-            zubehoerZeileAnfuegen(*pos, theme);
-    } catch (const BruttoTextError&) {
-        return false;
-    } catch (const ProjectDataError& error) {
-        c->ShowMsgbox(QString::fromUtf8(error.what()), frimo::kStyleExclamation);
-        return false;
-    }
-    // An article of family 3 is made to order: the position is not from stock.
-    positionAbschliessen(pos, *geraetePreis, [](const QString& artikelnr) {
-        QString copy = artikelnr;
-        return reselection::getArtikelnrKern(copy).startsWith(QLatin1Char('3'));
-    });
+    UnitChoice unit = choice();
+    // The position names the unit of the window's row it was filled for.
+    unit.designation = BenutzerSelection ? BenutzerSelection->TypName : m_model->getValueBez(M::i_Geraet, 1);
+    const std::shared_ptr<Cls_ProjectPos> pos = positionOfChoice(unit, BenutzerSelection.get(), *c);
+    if (!pos) return false;
+    c->setPosition(pos);
     return true;
-}
-
-void Form_Varianten_LV::zubehoerZeileAnfuegen(Cls_ProjectPos& pos, int16_t theme) {
-    QLineEdit* art = ctl<QLineEdit>(M::controls(theme).artnr);
-    if (art == nullptr || art->text().isEmpty()) return;
-    if (theme == M::i_Sonstig) {
-        sonstigesZeileSchreiben(pos, ctl<QLineEdit>("txtSonstiges"), art, ctl<QLineEdit>("tf_sonstigespreis"),
-                                art->text());
-        return;
-    }
-    QComboBox* combo = ctl<QComboBox>(M::controls(theme).selector);
-    const int16_t k = int16_t(combo != nullptr ? combo->currentIndex() : -1);
-    if (k < 0 || k > m_model->valueCount(theme)) return;
-    const QString preisText = m_model->getValuePreis(theme, k);
-    const std::optional<double> preis = frimo::parseLocaleNumber(preisText, seps());
-    if (!preis) {
-        Cls_Controler* c = VariantsDialog::AppControler;
-        c->ShowMsgbox(c->LoadString(I_MsgPreisKeineZahl).replace(QLatin1String("%1"), preisText));
-        throw BruttoTextError();
-    }
-    zubehoerZeileSchreiben(pos,
-                           {m_model->getValueArtnr(theme, k), combo->currentText(), *preis,
-                            m_model->getValueProko_LG1(theme, k), m_model->getValueProko_LG2(theme, k),
-                            m_model->getValueProko_LG3(theme, k), m_model->getValueProko_LG5(theme, k),
-                            m_model->getValueProko_Lager(theme, k), m_model->getValueKZeichen(theme, k)});
 }

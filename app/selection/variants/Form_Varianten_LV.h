@@ -43,7 +43,8 @@ public:
     bool showUnitLv(const UnitRequestLv& request) override;
     void btn_Angebots_Datenblatt_Click() override;
     void btn_Geraete_Datenblatt_Click() override;
-    void Project_Uebernehmen() override;
+    /// The dialog tells the user of a re-rating whoever asked for the hand-over.
+    void Project_Uebernehmen(HandOver by) override;
 
     /// The position of the window's chosen row; source of the type name and the cost fields.
     std::shared_ptr<Cls_ProjectPos> BenutzerSelection;
@@ -68,9 +69,6 @@ public:
     /// Writes the chosen fan into the user filter and has the selection window rate the unit
     /// again when the change matters; sets b_Abbruch when the document must not be made.
     void pruefeNeuauswahl(int16_t i_VentAlt);
-    /// The fan (designation id) the shown row was rated with: the window's search, or the
-    /// dialog's choice of its last re-selection.
-    int16_t bewertetMitVentilator() const { return m_bewertetMitVent; }
     /// The project button: the stainless question, the other line, the position, the fan back.
     void btn_Project_Click();
 
@@ -133,8 +131,12 @@ private:
     bool pruefeSonstiges();
     bool pruefeGeraetePreis();
     void dokumentErstellen(int16_t reportType);
+    /// The position of the dialog's choice (positionOfChoice) handed to the controller; false
+    /// when it could not be made (the user has been told why).
     bool positionErstellen();
-    void zubehoerZeileAnfuegen(Cls_ProjectPos& pos, int16_t theme);
+    /// The place of a theme's row among a position's lines and, when the position takes it,
+    /// its entry (and the text the position gives it).
+    void addHandOverEntry(UnitChoice::Line& line) const;
 
     QPointer<QWidget> m_client;
     int16_t m_viewId = 0;

@@ -11,9 +11,6 @@
 #include "core/model/Cls_Definitions.h"
 #include "core/model/Cls_Envirement.h"
 #include "core/model/Cls_UserDataFilter.h"
-#include "projectdata/Cls_ProjectPos.h"
-#include "projectdata/ProjectMoney.h"
-#include "projectdata/SelectionPosition.h"
 #include "selection/common/SchemaResultSet.h"
 #include "selection/variants/Reselection.h"
 #include "selection/variants/VariantPrices.h"
@@ -263,79 +260,6 @@ std::optional<QString> VariantsDialogFrame::bruttoPreis(const QLineEdit* field) 
     if (b.ok()) return b.text;
     c->ShowMsgbox(c->LoadString(b.messageId).replace(QLatin1String("%1"), b.detail));
     return std::nullopt;
-}
-
-void VariantsDialogFrame::zubehoerZeileSchreiben(Cls_ProjectPos& pos, const ZubehoerZeile& zeile) {
-    Cls_Controler* c = frameControler();
-    const BruttoText brutto = getBruttoText(zeile.preis, c->getBruttoFactor(), seps());
-    if (!brutto.ok()) {
-        c->ShowMsgbox(c->LoadString(brutto.messageId).replace(QLatin1String("%1"), brutto.detail));
-        throw BruttoTextError();
-    }
-    // The stock test gets copies: the line keeps the article number as the entry holds it.
-    QString artikelnr = zeile.artikelnr;
-    const bool lager = reselection::isZubehorImLager(artikelnr, zeile.kennzeichen);
-    pos.ProjectDataZubehor.addItem(0, zeile.artikelnr, zeile.text, brutto.text, zeile.proko_LG1,
-                                   zeile.proko_LG2, zeile.proko_LG3, zeile.proko_LG5, false,
-                                   zeile.kennzeichen, zeile.proko_Lager, lager);
-}
-
-void VariantsDialogFrame::sonstigesZeileSchreiben(Cls_ProjectPos& pos, const QLineEdit* beschreibung,
-                                                  const QLineEdit* mitte, const QLineEdit* preis,
-                                                  const QString& kundenArtikelnr) {
-    Cls_Controler* c = frameControler();
-    const int16_t role = c->Envirement().WertBenutzerArt;
-    if (role != D::I_RollKunde && role != D::I_RollIntern) return;
-    const std::optional<QString> brutto = bruttoPreis(preis);
-    if (!brutto) throw BruttoTextError();
-    const bool intern = role == D::I_RollIntern;
-    const QString kosten = intern ? mitte->text() : QString();
-    pos.ProjectDataZubehor.addItem(0, intern ? QStringLiteral("<artNr>") : kundenArtikelnr,
-                                   reselection::markiereSonstiges(beschreibung->text()), *brutto, kosten, kosten, kosten, kosten, false,
-                                   QString(), QStringLiteral("0"), false);
-}
-
-void VariantsDialogFrame::betriebspunktDerZeile(Cls_ProjectPos& pos) const {
-    SelectionWindow* window = fenster();
-    if (window == nullptr || window->currentRecord() < 0) return;
-    if (window->currentRowValue(QStringLiteral("typ")).toString().trimmed() != pos.TypName.trimmed()) return;
-    takeOperatingPoint(pos, window->rowChoice());
-}
-
-void VariantsDialogFrame::kopiereAuswahl(Cls_ProjectPos& pos, const Cls_ProjectPos& from) {
-    pos.bLager = from.bLager;
-    pos.Leistung = from.Leistung;
-    pos.Drehzahl = from.Drehzahl;
-    pos.Brutto1Price = from.Brutto1Price;
-    pos.GeraetePreis = from.GeraetePreis;
-    pos.sProKo_LAGER = from.sProKo_LAGER;
-    pos.sProko_LG1 = from.sProko_LG1;
-    pos.sProko_LG2 = from.sProko_LG2;
-    pos.sProko_LG3 = from.sProko_LG3;
-    pos.sProko_LG5 = from.sProko_LG5;
-    pos.bhat_VAR_Proko = from.bhat_VAR_Proko;
-    pos.bhat_VAR_Proko1 = from.bhat_VAR_Proko1;
-    pos.bhat_VAR_Proko2 = from.bhat_VAR_Proko2;
-    pos.bhat_VAR_Proko3 = from.bhat_VAR_Proko3;
-    pos.bhat_VAR_Proko5 = from.bhat_VAR_Proko5;
-}
-
-void VariantsDialogFrame::positionAbschliessen(const std::shared_ptr<Cls_ProjectPos>& pos,
-                                               const QString& geraetePreis,
-                                               const std::function<bool(const QString&)>& nichtAmLager) {
-    const frimo::Separators s = seps();
-    double summe = frimo::parseLocaleNumber(geraetePreis, s).value_or(0);
-    bool raus = false;
-    RecordSet lines = pos->ProjectDataZubehor.RsZ.clone();
-    for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
-        summe +=
-            frimo::parseLocaleNumber(lines.value(QStringLiteral("Artikelbrutto")).toString(), s).value_or(0);
-        if (nichtAmLager(lines.value(QStringLiteral("Artikelnr")).toString())) raus = true;
-    }
-    if (raus) pos->bLager = false;
-    pos->GeraetePreis = geraetePreis;
-    pos->Brutto1Price = frimo::formatNumber(summe, QStringLiteral("###,##0.00"), s);
-    frameControler()->setPosition(pos);
 }
 
 void VariantsDialogFrame::ventilatorUebertragen(const QString& fanText, int16_t firstType, int16_t lastType) {

@@ -1,9 +1,9 @@
 #pragma once
 // What both variants dialogs share around their buttons: the re-selection of the chosen unit
 // through its selection window (the question before it, the search for one designation without
-// the user's limits, the no-unit messages, "Neue Werte"), and the hand-over (the free other
-// line, gross texts, the accessory lines and the finished position, the fan handed back to the
-// window). Each dialog derives from it and tells it its controller, line and window.
+// the user's limits, the no-unit messages, "Neue Werte"), the checks before a hand-over (the
+// free other line, gross texts) and the fan handed back to the window. Each dialog derives from
+// it and tells it its controller, line and window.
 
 #include "core/BusyGuard.h"
 #include "core/model/NumberFormat.h"
@@ -18,7 +18,6 @@
 
 struct UnitChoice;
 class Cls_Controler;
-class Cls_ProjectPos;
 class Cls_ResultSet;
 class QLineEdit;
 class QWidget;
@@ -37,17 +36,6 @@ public:
 
     /// "Neue Werte" of the selection window, then one run of the event loop.
     void neueWerteImFenster();
-
-    /// One accessory line of a position as the dialog shows it.
-    struct ZubehoerZeile {
-        QString artikelnr;
-        QString text;
-        double preis = 0;
-        QString proko_LG1, proko_LG2, proko_LG3, proko_LG5, proko_Lager;
-        QString kennzeichen;
-    };
-    /// A price that cannot become a gross text; the user has been told.
-    struct BruttoTextError {};
 
 protected:
     virtual Cls_Controler* frameControler() const = 0;
@@ -97,24 +85,6 @@ protected:
     /// A shown price as gross text for the project; with a discount factor of 0 or a price that
     /// is no number the user is told why and the result is empty.
     std::optional<QString> bruttoPreis(const QLineEdit* field) const;
-    /// Appends one line to the position; throws BruttoTextError when its price cannot become a
-    /// gross text (the user has been told).
-    void zubehoerZeileSchreiben(Cls_ProjectPos& pos, const ZubehoerZeile& zeile);
-    /// The free other line by user role: `kundenArtikelnr` is its article number in the
-    /// customer role, the internal role has "<artNr>" and the middle field as cost prices.
-    /// Throws BruttoTextError as above.
-    void sonstigesZeileSchreiben(Cls_ProjectPos& pos, const QLineEdit* beschreibung, const QLineEdit* mitte,
-                                 const QLineEdit* preis, const QString& kundenArtikelnr);
-    /// Copies the cost fields, flags, prices and operating point of the window's position.
-    static void kopiereAuswahl(Cls_ProjectPos& pos, const Cls_ProjectPos& from);
-    /// The operating point the window's current row shows now into `pos`, when that row is the
-    /// unit `pos` names: a change of option re-rates the row after the dialog took the user's
-    /// selection, and the position carries what the user sees when taking it over.
-    void betriebspunktDerZeile(Cls_ProjectPos& pos) const;
-    /// Adds the lines to the gross unit price, clears the stock flag when `nichtAmLager` holds
-    /// for a line's article number, sets both gross prices and hands the position over.
-    void positionAbschliessen(const std::shared_ptr<Cls_ProjectPos>& pos, const QString& geraetePreis,
-                              const std::function<bool(const QString& artikelnr)>& nichtAmLager);
     /// Selects the fan text in the equipment panel of the window in use when its device type
     /// is between `firstType` and `lastType`; every failure is ignored. A window that shows a
     /// result keeps it and the fan its search used: the dialog's choice is the chosen row's.

@@ -20,7 +20,6 @@
 #include "projects/FrmNewProject.h"
 #include "projects/FrmProject.h"
 #include "reports/lkr/LkrReports.h"
-#include "selection/variants/Cls_Var_Zub.h"
 #include "selection/variants/Form_Varianten.h"
 
 #include <QAction>
@@ -197,11 +196,11 @@ TEST_F(DxHandOver, TheOtherLinesArticleNumberIsKeptAndTheInternalPlaceholderShow
         ASSERT_TRUE(dialog->isVisible()) << c.name;
         fillOtherLine(c.middle);
 
-        // The data sheet's supplement rows and the answer read the same record.
+        // The data sheet's supplement rows and the answer read the same choice.
         ctl<QPushButton>("btn_Geraete_Datenblatt")->click();
         QCoreApplication::processEvents();
         const QString article = QString::fromUtf8(c.shown);
-        const QStringList answer = frimo::answer::accessoryLines(*controller);
+        const QStringList answer = frimo::answer::accessoryLines(*controller, dialog->choice());
         bool answered = false;
         for (const QString& line : answer)
             if (line.contains(QStringLiteral("Sonstiges"))) {

@@ -117,6 +117,5 @@ TEST_F(BrineVariants, TheRowGoesIntoTheProjectWithoutQuestion) {
     EXPECT_EQ(g_projects->position->TypName, typ);
     EXPECT_FALSE(g_projects->position->bLager);
     EXPECT_EQ(g_projects->shown, 1);
-    EXPECT_FALSE(controller->b_copyProjectSLK);
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 }

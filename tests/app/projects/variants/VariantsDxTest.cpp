@@ -107,7 +107,6 @@ TEST_F(DxVariants, TheRowIntoTheProjectWithTheDefaultChoices) {
     EXPECT_EQ(pos.ProjectDataZubehor.RsZ.recordCount(), 0);
     EXPECT_EQ(g_projects->shown, 1);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_FALSE(controller->b_copyProjectLKR);
     EXPECT_EQ(BusyGuard::activeCount(), 0);
 }
 
@@ -172,6 +171,53 @@ TEST_F(DxVariants, AFanVariantRatesTheUnitAgainBeforeItGoesIntoTheProject) {
     ASSERT_EQ(lines.recordCount(), 1);
     lines.moveFirst();
     EXPECT_EQ(lines.value("artikelbez").toString(), fanText);
+}
+
+// Who hands the unit over decides only whether the user hears of the re-rating: the window's
+// command "Position für Projekt übernehmen" changes its row without a note, the dialog's own
+// button says so. Either way the position is the re-rated unit with its fan line, and the next
+// hand-over of the dialog tells again.
+TEST_F(DxVariants, OnlyTheWindowsHandOverRatesTheUnitAgainWithoutANote) {
+    const QString typ = rowTyp();
+    window->umnuZubehoer_Click();
+    const int k = ratedFan();
+    if (k < 0) GTEST_SKIP() << "the demo unit " << typ.toStdString() << " offers no rated fan variant";
+    auto* fan = ctl<QComboBox>("combo_ventilator");
+    const struct {
+        VariantsDialog::HandOver by;
+        int fanIndex;
+        bool told;
+    } cases[] = {
+        {VariantsDialog::HandOver::ByWindow, k, false},
+        // Back to the unit's own fan: rated again, now through the dialog's button.
+        {VariantsDialog::HandOver::ByDialog, 0, true},
+        {VariantsDialog::HandOver::ByWindow, k, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.by == VariantsDialog::HandOver::ByWindow ? "by the window" : "by the dialog");
+        fan->setCurrentIndex(c.fanIndex);
+        const QString fanText = fan->currentText();
+        const double priceBefore = window->currentRowValue("preis").toDouble();
+        g_projects->position.reset();
+        boxes.boxes.clear();
+        if (c.by == VariantsDialog::HandOver::ByDialog)
+            ctl<QPushButton>("Btn_Project")->click();
+        else
+            dialog->Project_Uebernehmen(c.by);
+        ASSERT_NE(g_projects->position, nullptr) << messages().join(" | ").toStdString();
+        EXPECT_EQ(shown(2044), c.told) << messages().join(" | ").toStdString();
+        EXPECT_EQ(g_projects->position->TypName, typ);
+        EXPECT_EQ(rowTyp(), typ);
+        EXPECT_NE(window->currentRowValue("preis").toDouble(), priceBefore)
+            << "the row is rated with the fan";
+        EXPECT_EQ(controller->UserData().Ventilator.toInt(), controller->GetBezId(D::I_LKR, fanText));
+        EXPECT_EQ(BusyGuard::activeCount(), 0);
+    }
+    // The dialog's button after a window's hand-over: the note comes again.
+    fan->setCurrentIndex(0);
+    boxes.boxes.clear();
+    ctl<QPushButton>("Btn_Project")->click();
+    EXPECT_TRUE(shown(2044)) << messages().join(" | ").toStdString();
 }
 
 TEST_F(DxVariants, TheDataSheetTakesTheInputsAsTheyStandAndLeavesTheDialogHidden) {
@@ -249,7 +295,7 @@ TEST_F(DxVariants, TheProfiSelectionDrivingTheHiddenDialogIsNotAskedAgain) {
     controller->UserData().setProfiAuswahl(true);
     const QString fan = controller->UserData().Ventilator;
     boxes.boxes.clear();
-    dialog->Project_Uebernehmen();
+    dialog->Project_Uebernehmen(VariantsDialog::HandOver::ByDialog);
     EXPECT_FALSE(shown(2044));
     EXPECT_EQ(controller->UserData().Ventilator, fan);
     ASSERT_NE(g_projects->position, nullptr);

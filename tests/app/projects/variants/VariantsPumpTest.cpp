@@ -36,7 +36,12 @@ Projects* g_projects = nullptr;
 /// Runs the dialog's private steps of the re-selection.
 struct VariantsDialogProbe {
     static void pruefeHinweise(Form_Varianten& dialog) { dialog.pruefeHinweise(); }
-    static void neuauswahl(Form_Varianten& dialog) { dialog.NeuauswahlStarten(); }
+    /// The re-selection as the window's hand-over into the project runs it.
+    static void neuauswahlDerUebernahme(Form_Varianten& dialog) {
+        dialog.m_handOver = VariantsDialog::HandOver::ByWindow;
+        dialog.NeuauswahlStarten();
+        dialog.m_handOver = VariantsDialog::HandOver::ByDialog;
+    }
 };
 
 namespace {
@@ -92,7 +97,6 @@ TEST_F(PumpVariants, TheDialogShowsTheRowsUnitAndTheRowGoesIntoTheProject) {
     ASSERT_NE(g_projects->position, nullptr) << messages().toStdString();
     EXPECT_EQ(g_projects->position->TypName, typ);
     EXPECT_FALSE(g_projects->position->bLager);
-    EXPECT_FALSE(controller->b_copyProjectPLK);
 }
 
 // The row handed on through the dialog keeps each cost tier and variant flag of the row apart.
@@ -154,9 +158,7 @@ TEST_F(PumpVariants, TheReselectionKeepsTheFanSpeedAndTheReratedCircuitCount) {
     ASSERT_TRUE(window->currentRowValue("XChanged").toBool()) << messages().toStdString();
 
     window->umnuZubehoer_Click();
-    controller->b_copyProjectPLK = true;
-    VariantsDialogProbe::neuauswahl(*dialog);
-    controller->b_copyProjectPLK = false;
+    VariantsDialogProbe::neuauswahlDerUebernahme(*dialog);
     EXPECT_FALSE(dialog->b_Abbruch) << messages().toStdString();
     EXPECT_EQ(window->currentRowValue("Typ").toString(), typ);
     EXPECT_EQ(window->currentRowValue("Drehzahl").toInt(), drehzahl);

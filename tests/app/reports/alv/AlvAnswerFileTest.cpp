@@ -1,17 +1,18 @@
 // The condenser block of the answer file to the ordering system: one circuit (inlet and outlet
 // without numbers) and three circuits (strands, inlet and outlet per circuit, the circuit count
-// last), the corrosion protection as exception theme with its designation, and the answer
-// before any condenser document.
+// last), the corrosion protection named with its text (one circuit; the offer of several
+// circuits names none), and the answer before any condenser document.
 
 #include "AlvReportFixture.h"
 
 #include "AnswerFile.h"
+#include "ChoiceOfRow.h"
 #include "DocumentDump.h"
 
 #include "reports/alv/AlvReports.h"
 #include "reports/alv/Cls_AlvReport.h"
 #include "reports/alv/Cls_AlvReportdata.h"
-#include "selection/variants/Cls_Var_Zub.h"
+#include "selection/variants/Cls_VarZubSetLv.h"
 
 namespace {
 
@@ -73,22 +74,23 @@ protected:
         record->d_AnschlussEin = -1;
         record->d_AnschlussAUS = -1;
         controller->setReportData(D::I_VFL, record);
-        // Feet, the corrosion protection (the exception theme) and the total line.
-        auto lines = std::make_shared<Cls_Var_Zub>();
-        const QString total = text(3935);
-        lines->setCounter(3);
-        lines->setThemes({"Füße:", "Korrosionsschutz:", total});
-        lines->setBezGeraet({"Füße 400 mm", "Lamellen epoxidbeschichtet", " "});
-        lines->setBezVariante({"T1214", "2 x 6110210-K61", " "});
-        lines->setBezAusnahme({"", "Korrosionsschutz:", ""});
-        controller->Varianten_Zubehoer = lines;
+        // Feet and the corrosion protection, which the one circuit's answer names with its text.
+        using M = Cls_VarZubSetLv;
+        chosen = UnitChoice{};
+        chosen.line = D::I_VFL;
+        chosen.lines << testchoice::chosenLine(M::i_Fuss, 1642, ":", "Füße 400 mm", "T1214", "Füße")
+                     << testchoice::chosenLine(M::i_KorrSchu, 1332, ":", "Lamellen epoxidbeschichtet",
+                                               "2 x 6110210-K61", "Korrosionsschutz");
     }
 
     QString answer() {
-        QString text =
-            frimo::answer::buildAnswer(*controller, QStringLiteral("A_dateiname=angebot.rtf\r\nA_dateipfad=/tmp/angebot.rtf"));
+        QString text = frimo::answer::buildAnswer(
+            *controller, chosen, QStringLiteral("A_dateiname=angebot.rtf\r\nA_dateipfad=/tmp/angebot.rtf"));
         return text.replace("\r\n", "\n") + QLatin1Char('\n');
     }
+
+    /// The unit the document was made of.
+    UnitChoice chosen;
 };
 
 TEST_F(AlvAnswer, OneAndThreeCircuitsMatchTheirGoldenFiles) {
@@ -141,7 +143,7 @@ TEST_F(AlvAnswer, TheConnectionsAreTheOnesTheDocumentPrints) {
 TEST_F(AlvAnswer, BeforeAnyCondenserDocument) {
     callerStart(1);
     QString parameters, results;
-    frimo::answer::buildAnswer(*controller, QString(), &parameters, &results);
+    frimo::answer::buildAnswer(*controller, UnitChoice{}, QString(), &parameters, &results);
     EXPECT_TRUE(parameters.contains("\r\nP_devicetype=4\r\nP_refrigerant=R404A\r\n")) << parameters.toStdString();
     EXPECT_EQ(results, "A_article=\r\nA_circuits=1");
 }

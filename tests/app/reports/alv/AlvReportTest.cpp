@@ -17,9 +17,10 @@
 
 #include "ReportPdf.h"
 
+#include "AnswerFile.h"
+#include "ChoiceOfRow.h"
 #include "core/ReportWindow.h"
 #include "selection/alv/CLS_AlvSet.h"
-#include "selection/variants/Cls_Var_Zub.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -271,13 +272,16 @@ TEST_F(AlvReport, RecordKeptForTheCaller) {
     EXPECT_EQ(d->s_GeraeteArtNr, "6110210");
     EXPECT_GE(d->i_VerDampfID, 1);
     EXPECT_TRUE(d->AlvSet);
-    // The corrosion protection's title is the exception theme; its line names the designation.
-    const auto varZub = controller->Varianten_Zubehoer;
-    ASSERT_TRUE(varZub);
-    EXPECT_EQ(varZub->bezAusnahme().value(1), dialog->getVarZubSetLv()->getThemeItem(Cls_VarZubSetLv::i_KorrSchu) + ":");
-    EXPECT_EQ(varZub->bezGeraet().value(0),
-              dialog->getVarZubSetLv()->getValueBez(Cls_VarZubSetLv::i_KorrSchu,
-                                                    dialog->getVarZubSetLv()->getSelectedValueId(Cls_VarZubSetLv::i_KorrSchu)));
+    // The corrosion protection is named with its text in the caller's answer.
+    const QStringList answered =
+        frimo::answer::accessoryLines(*controller, testchoice::ofWindow(*controller, D::I_VFL));
+    const QStringList protection = answered.filter("A_Korrosionsschutz:=");
+    ASSERT_EQ(protection.size(), 1) << answered.join(" | ").toStdString();
+    EXPECT_TRUE(protection[0].endsWith(
+        "/" + dialog->getVarZubSetLv()->getValueBez(
+                  Cls_VarZubSetLv::i_KorrSchu,
+                  dialog->getVarZubSetLv()->getSelectedValueId(Cls_VarZubSetLv::i_KorrSchu))))
+        << protection[0].toStdString();
 }
 
 // The body's texts that the demo unit does not show.

@@ -325,7 +325,8 @@ TEST_F(CircuitsOffer, ThreeCircuitsEndToEndWithTheAnswer) {
     // The caller's parameter file named the condensers.
     controller->UserData().setTypauswahl(D::I_VFL);
     QString results;
-    frimo::answer::buildAnswer(*controller, QString(), nullptr, &results);
+    frimo::answer::buildAnswer(*controller, testchoice::ofWindow(*controller, D::I_VFL), QString(), nullptr,
+                               &results);
     const QStringList lines = results.split(QStringLiteral("\r\n"));
     for (int k = 1; k <= 3; ++k) {
         const QString strands = cell(*doc, 43, k + 2, 8);

@@ -4,19 +4,20 @@
 // dumps, in SI and in US units and in two languages; with FRIMO_SHOT_DIR set every page is
 // drawn into that folder as well.
 
-#include "FiveLinesDocuments.h"
+#include "ChoiceOfRow.h"
 #include "DocumentDump.h"
+#include "FiveLinesDocuments.h"
 #include "LineWindowsFixture.h"
 #include "PdfPages.h"
 
 #include "FrmDatenblatt.h"
 #include "ReportDocument.h"
 
-#include "core/model/DocumentDate.h"
 #include "core/LineReport.h"
 #include "core/ReportWindow.h"
 #include "core/UnitChoice.h"
 #include "core/VariantsDialog.h"
+#include "core/model/DocumentDate.h"
 #include "projectdata/Cls_ProjectPos.h"
 #include "projectdata/SelectionPosition.h"
 #include "projects/Cls_ProjectControler.h"
@@ -26,6 +27,7 @@
 #include "reports/lks/LksReports.h"
 #include "reports/plk/PlkReports.h"
 #include "reports/srk/SrkReports.h"
+#include "selection/variants/ChoicePosition.h"
 #include "selection/variants/Cls_VarZubSetLv.h"
 #include "selection/variants/Form_Varianten.h"
 #include "selection/variants/Form_Varianten_LV.h"
@@ -152,6 +154,19 @@ protected:
         return 0;
     }
 
+    /// Line `l`'s window in German, searched for the demo duty in unit system `units` (1 SI,
+    /// 2 US), standing on the row a user would take.
+    void searchDemoDuty(const LineCase& l, int16_t units) {
+        ASSERT_NO_FATAL_FAILURE(open(l.line, D::I_Sp_D));
+        demoDuty();
+        if (units == 2) {
+            ASSERT_NO_FATAL_FAILURE(chooseUnits(l.unitsEntry, 2));
+        }
+        window->mnu_item_Berechnen_Click();
+        ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+        selectGridRow(chosenRow());
+    }
+
     /// A few options and a free line, as the user ticks and types them.
     void chooseOptions() {
         if (isAirCooler(line)) {
@@ -239,14 +254,7 @@ TEST_F(ChosenUnit, ARowsChoiceWithoutADialogHoldsSiAndGivesThePositionAndEveryLi
         std::optional<double> capacityInSi;
         for (const int16_t units : {int16_t(1), int16_t(2)}) {
             SCOPED_TRACE(QString("%1, unit system %2").arg(l.name).arg(units).toStdString());
-            ASSERT_NO_FATAL_FAILURE(open(l.line, D::I_Sp_D));
-            demoDuty();
-            if (units == 2) {
-                ASSERT_NO_FATAL_FAILURE(chooseUnits(l.unitsEntry, 2));
-            }
-            window->mnu_item_Berechnen_Click();
-            ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
-            selectGridRow(chosenRow());
+            ASSERT_NO_FATAL_FAILURE(searchDemoDuty(l, units));
             const UnitChoice choice = window->rowChoice();
             ASSERT_TRUE(choice.hasRow());
             EXPECT_EQ(choice.line, l.line);
@@ -294,6 +302,107 @@ TEST_F(ChosenUnit, ARowsChoiceWithoutADialogHoldsSiAndGivesThePositionAndEveryLi
                 ASSERT_NO_FATAL_FAILURE(chooseUnits(l.unitsEntry, 1));
             }
         }
+    }
+}
+
+// The position of a choice the variants dialogs hand over, made without a dialog: the row's
+// operating point in SI whatever the grid shows, the unit's gross price, one line per row with an
+// entry (the catalogue's, then the user's own, marked) and the total; a made-to-order article
+// clears the stock flag by the line's rule.
+TEST_F(ChosenUnit, AChoicesPositionHoldsSiAndItsLinesInEveryLineAndUnitSystem) {
+    for (const LineCase& l : kLines) {
+        std::optional<double> capacityInSi;
+        for (const int16_t units : {int16_t(1), int16_t(2)}) {
+            SCOPED_TRACE(QString("%1, unit system %2").arg(l.name).arg(units).toStdString());
+            ASSERT_NO_FATAL_FAILURE(searchDemoDuty(l, units));
+            controller->Envirement().setRabattFaktor("1");
+            controller->Envirement().WertBenutzerArt = D::I_RollKunde;
+            UnitChoice choice = window->rowChoice();
+            ASSERT_TRUE(choice.hasRow());
+            choice.designation = choice.value("typ").toString();
+            choice.unitPrice = "1.000,00";
+            // Made to order: an air cooler's variant, a condenser's or dry cooler's family 3.
+            const QString madeToOrder = isAirCooler(l.line) ? "V5.90" : "3110210-K61";
+            for (const auto& [article, stock] :
+                 {std::pair{QString("T1214"), true}, std::pair{madeToOrder, false}}) {
+                SCOPED_TRACE(article.toStdString());
+                UnitChoice::Line entry = testchoice::chosenLine(0, 3060, ":", "Zubehör", article);
+                entry.handOverRank = 1;
+                entry.entry = UnitChoice::Entry{article, 125.5, "125,50", "10", "11", "12", "13", "14", "X"};
+                UnitChoice::Line own = testchoice::chosenLine(1, 1648, ":", "Sonderlack", "4711");
+                own.own = true;
+                own.price = "99,50";
+                own.handOverRank = 0;
+                own.entry = UnitChoice::Entry{};
+                // Unchosen rows and rows without an entry stay out; the rank orders the lines.
+                UnitChoice::Line shownOnly = testchoice::chosenLine(2, 1346, ":", "Gehäuse", "V8.41");
+                choice.lines = {own, shownOnly, entry};
+
+                const std::shared_ptr<Cls_ProjectPos> windowPos = positionFromRow(choice, *controller);
+                ASSERT_NE(windowPos, nullptr);
+                windowPos->bLager = true;
+                const std::shared_ptr<Cls_ProjectPos> pos =
+                    positionOfChoice(choice, windowPos.get(), *controller);
+                ASSERT_NE(pos, nullptr) << messages().join(" | ").toStdString();
+                EXPECT_EQ(pos->TypName, choice.designation);
+                ASSERT_TRUE(pos->Leistung);
+                EXPECT_EQ(*pos->Leistung, choice.value("Leistung").toDouble());
+                if (capacityInSi) {
+                    EXPECT_NEAR(*pos->Leistung, *capacityInSi, 0.01 * *capacityInSi);
+                } else {
+                    capacityInSi = *pos->Leistung;
+                }
+                EXPECT_EQ(pos->sProko_LG1, windowPos->sProko_LG1);
+                EXPECT_EQ(pos->GeraetePreis, "1.000,00");
+                EXPECT_EQ(pos->Brutto1Price, "1.225,00");
+                EXPECT_EQ(pos->bLager, stock);
+                RecordSet rows = pos->ProjectDataZubehor.RsZ.clone();
+                ASSERT_EQ(rows.recordCount(), 2);
+                rows.moveFirst();
+                EXPECT_EQ(rows.value("Artikelnr").toString(), "4711");
+                EXPECT_EQ(rows.value("artikelbez").toString(), " * Sonderlack");
+                EXPECT_EQ(rows.value("Artikelbrutto").toString(), "99,50");
+                rows.moveNext();
+                EXPECT_EQ(rows.value("Artikelnr").toString(), article);
+                EXPECT_EQ(rows.value("artikelbez").toString(), "Zubehör");
+                EXPECT_EQ(rows.value("Artikelbrutto").toString(), "125,50");
+            }
+            if (units == 2) {
+                ASSERT_NO_FATAL_FAILURE(chooseUnits(l.unitsEntry, 1));
+            }
+        }
+    }
+}
+
+// A price that cannot become a gross text stops the position with a message; nothing is half
+// handed over.
+TEST_F(ChosenUnit, AChoiceWithAPriceThatIsNoNumberGivesNoPosition) {
+    ASSERT_NO_FATAL_FAILURE(open(D::I_LKR, D::I_Sp_D));
+    demoDuty();
+    window->mnu_item_Berechnen_Click();
+    ASSERT_TRUE(window->DataGrid1()->isVisible()) << messages().join(" | ").toStdString();
+    UnitChoice choice = window->rowChoice();
+    choice.designation = choice.value("typ").toString();
+    const struct {
+        const char* what;
+        QString unitPrice;
+        std::optional<double> entryPrice;
+        int16_t messageId;
+    } cases[] = {
+        {"the unit's price", "viel", 125.5, 3995},
+        {"an entry's price", "1.000,00", std::nullopt, 3995},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        choice.unitPrice = c.unitPrice;
+        UnitChoice::Line entry = testchoice::chosenLine(0, 3060, ":", "Zubehör", "T1214");
+        entry.entry = UnitChoice::Entry{"T1214", c.entryPrice, "zehn", "", "", "", "", "", ""};
+        choice.lines = {entry};
+        boxes.boxes.clear();
+        EXPECT_EQ(positionOfChoice(choice, nullptr, *controller), nullptr);
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_TRUE(boxes.boxes[0].text.startsWith(controller->LoadString(c.messageId).section("%1", 0, 0)))
+            << boxes.boxes[0].text.toStdString();
     }
 }
 

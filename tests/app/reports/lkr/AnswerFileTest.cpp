@@ -15,7 +15,6 @@
 #include "core/Cls_StartParameterDatei.h"
 #include "core/model/Cls_UserDataFilter.h"
 #include "core/model/NumberFormat.h"
-#include "selection/variants/Cls_Var_Zub.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,13 +63,18 @@ void dxCallerState(Cls_Controler& c) {
     auto record = std::make_shared<Cls_LKDReportdata>();
     record->s_GeraeteArtNr = QStringLiteral("2010110");
     c.setReportData(D::I_LKR, record);
-    auto lines = std::make_shared<Cls_Var_Zub>();
-    const QString total = c.LoadString(3935);
-    lines->setCounter(5);
-    lines->setThemes({"Ventilator:", "Sonstiges:", "Gehäuse#1:", "Sonstiges:", total});
-    lines->setBezVariante({"V5.90", "S-1", "V8.41", "S-2", " "});
-    lines->setBezAusnahme({"", "", ""});
-    c.Varianten_Zubehoer = lines;
+}
+
+/// The DX unit the document was made of: a fan, two other lines under one heading and a
+/// housing row between them.
+UnitChoice dxChoice() {
+    UnitChoice choice;
+    choice.line = D::I_LKR;
+    choice.lines << testchoice::chosenLine(1, 3060, ":", "EC-Ventilator", "V5.90")
+                 << testchoice::chosenLine(2, 1648, ":", "Montage", "S-1")
+                 << testchoice::chosenLine(3, 1346, "#1:", "isolierte Tropfwanne", "V8.41")
+                 << testchoice::chosenLine(4, 1648, ":", "Anstrich", "S-2");
+    return choice;
 }
 
 TEST(DxAnswerFile, TheAnswerOfADxCallerStartMatchesItsGoldenFile) {
@@ -81,7 +85,7 @@ TEST(DxAnswerFile, TheAnswerOfADxCallerStartMatchesItsGoldenFile) {
     writeFile(path, "P_devicetype=2\r\n");
     MessageBoxRecorder boxes;
     const QString text = frimo::answer::buildAnswer(
-        c, QStringLiteral("A_dateiname=offer.rtf\r\nA_dateipfad=/home/u/offer.rtf"));
+        c, dxChoice(), QStringLiteral("A_dateiname=offer.rtf\r\nA_dateipfad=/home/u/offer.rtf"));
     ASSERT_TRUE(frimo::answer::writeAnswerFile(c, path, text));
     EXPECT_TRUE(boxes.boxes.isEmpty());
     const QString written = readAll(path);
@@ -99,10 +103,9 @@ TEST(DxAnswerFile, WithoutAnAirInletTheRoomTemperatureIsEchoedAndNoRecordMeansAn
     dxCallerState(c);
     c.UserData().Lufteintritt.clear();
     c.setReportData(D::I_LKR, nullptr);
-    c.Varianten_Zubehoer.reset();
     c.Auswahlkriterien.setsprache(QString());
     QString parameters, results;
-    frimo::answer::buildAnswer(c, QString(), &parameters, &results);
+    frimo::answer::buildAnswer(c, UnitChoice{}, QString(), &parameters, &results);
     EXPECT_TRUE(parameters.startsWith("P_language=de\r\nP_coolertype=aircooler\r\nP_devicetype=2\r\nP_TDiff=4\r\n"))
         << parameters.toStdString();
     EXPECT_FALSE(parameters.contains("P_opt_dt1"));
@@ -219,93 +222,72 @@ TEST(DxAnswerFile, TheWriterSaysWhyTheAnswerCannotBeWrittenInTheProgramsLanguage
 
 TEST(DxAnswerFile, AnAnswerWithALineThatWouldNotReadBackAsWrittenIsRefused) {
     const QString fileLines = QStringLiteral("A_dateiname=offer.rtf\r\nA_dateipfad=/home/u/offer.rtf");
-    const auto themes = [](Cls_Controler& c, const QStringList& list, const QStringList& articles) {
-        auto lines = std::make_shared<Cls_Var_Zub>();
-        lines->setCounter(int16_t(list.size()));
-        lines->setThemes(list);
-        lines->setBezVariante(articles);
-        lines->setBezAusnahme({"", "", ""});
-        c.Varianten_Zubehoer = lines;
-    };
-    // Two headings whose designation goes into the answer (the first and the second excepted one),
-    // each line with a designation of its own.
-    const auto excepted = [](Cls_Controler& c, const QStringList& designations) {
-        auto lines = std::make_shared<Cls_Var_Zub>();
-        lines->setCounter(2);
-        lines->setThemes({"Ventilator:", "Korrosionsschutz:"});
-        lines->setBezVariante({"V5.90", "K-1"});
-        lines->setBezGeraet(designations);
-        lines->setBezAusnahme({"Ventilator:", "Korrosionsschutz:", ""});
-        c.Varianten_Zubehoer = lines;
+    // Lines of one row each, their keys in German with what keeps a theme's rows apart.
+    const auto lines = [](UnitChoice& choice, const QStringList& suffixes, const QStringList& articles) {
+        choice.lines.clear();
+        for (int i = 0; i < suffixes.size(); ++i)
+            choice.lines << testchoice::chosenLine(int16_t(i), 1648, suffixes[i], "Montage", articles[i]);
     };
     const struct {
         const char* what;
-        std::function<void(Cls_Controler&)> change;
+        std::function<void(Cls_Controler&, UnitChoice&)> change;
         QString files;
         std::optional<QString> refused;
     } cases[] = {
-        {"the golden answer", [](Cls_Controler&) {}, fileLines, std::nullopt},
+        {"the golden answer", [](Cls_Controler&, UnitChoice&) {}, fileLines, std::nullopt},
         {"a line break in a value of the line's block",
-         [](Cls_Controler& c) { c.UserData().sKaeltemittel = "R404A\r\nA_article=EVIL"; }, fileLines,
-         "P_combo_refrigerant=R404A\r\nA_article=EVIL"},
+         [](Cls_Controler& c, UnitChoice&) { c.UserData().sKaeltemittel = "R404A\r\nA_article=EVIL"; },
+         fileLines, "P_combo_refrigerant=R404A\r\nA_article=EVIL"},
         {"a tab in the cooler type",
-         [](Cls_Controler& c) { c.Auswahlkriterien.setKuehlerTyp("air\tcooler"); }, fileLines,
+         [](Cls_Controler& c, UnitChoice&) { c.Auswahlkriterien.setKuehlerTyp("air\tcooler"); }, fileLines,
          "P_coolertype=air\tcooler"},
         {"a line separator in the fan",
-         [](Cls_Controler& c) { c.UserData().sVentilator = QString("EC") + QChar(0x2028) + "x"; }, fileLines,
-         "P_CboxFan=EC" + QString(QChar(0x2028)) + "x"},
-        {"a lone line feed among the window's lines", [](Cls_Controler&) {},
+         [](Cls_Controler& c, UnitChoice&) {
+             c.UserData().sVentilator = QString("EC") + QChar(0x2028) + "x";
+         },
+         fileLines, "P_CboxFan=EC" + QString(QChar(0x2028)) + "x"},
+        {"a lone line feed among the window's lines", [](Cls_Controler&, UnitChoice&) {},
          "A_dateiname=a\nA_x=1.rtf\r\nA_dateipfad=/home/u/a", "A_dateiname=a\nA_x=1.rtf"},
-        {"a window line without a key", [](Cls_Controler&) {}, "=offer.rtf", "=offer.rtf"},
+        {"a window line without a key", [](Cls_Controler&, UnitChoice&) {}, "=offer.rtf", "=offer.rtf"},
         {"a series code with \"=\"",
-         [](Cls_Controler& c) {
+         [](Cls_Controler& c, UnitChoice&) {
              c.UserData().setActiveBtns({"QX", "J=X"});
          },
          fileLines, "J=X"},
         {"a series code that ends in a blank",
-         [](Cls_Controler& c) {
+         [](Cls_Controler& c, UnitChoice&) {
              c.UserData().setActiveBtns({"QX", "JX "});
          },
          fileLines, "P_JX =JX "},
         {"one series in two letter cases",
-         [](Cls_Controler& c) {
+         [](Cls_Controler& c, UnitChoice&) {
              c.UserData().setActiveBtns({"QX", "qx"});
          },
          fileLines, "P_qx=qx"},
-        {"a fin with a line feed", [](Cls_Controler& c) { c.UserData().Lamellenart = QStringList{"B\nA_x"}; },
-         fileLines, "B\nA_x"},
-        {"an accessory heading with a line feed",
-         [&](Cls_Controler& c) { themes(c, {"Ventilator:\nA_x:"}, {"V5.90"}); }, fileLines,
-         "Ventilator:\nA_x:"},
-        {"an accessory heading with \"=\"",
-         [&](Cls_Controler& c) { themes(c, {"Ventilator=1:"}, {"V5.90"}); }, fileLines, "Ventilator=1:"},
+        {"a fin with a line feed",
+         [](Cls_Controler& c, UnitChoice&) { c.UserData().Lamellenart = QStringList{"B\nA_x"}; }, fileLines,
+         "B\nA_x"},
+        // Keys come of the string table; a key suffix that would break the line is refused all
+        // the same.
+        {"an accessory key with a line feed",
+         [&](Cls_Controler&, UnitChoice& choice) { lines(choice, {":\nA_x:"}, {"V5.90"}); }, fileLines,
+         "Sonstiges:\nA_x:"},
+        {"an accessory key with \"=\"",
+         [&](Cls_Controler&, UnitChoice& choice) { lines(choice, {"=1:"}, {"V5.90"}); }, fileLines,
+         "Sonstiges=1:"},
         {"an accessory article with CR LF",
-         [&](Cls_Controler& c) {
-             themes(c, {"Sonstiges:", "Sonstiges:"}, {"S-1", "S-2\r\nA_article=EVIL"});
+         [&](Cls_Controler&, UnitChoice& choice) {
+             lines(choice, {":", ":"}, {"S-1", "S-2\r\nA_article=EVIL"});
          },
          fileLines, "S-2\r\nA_article=EVIL"},
-        {"the first excepted heading's designation with CR LF",
-         [&](Cls_Controler& c) {
-             excepted(c, {"X\r\nA_article=EVIL", "Epoxy"});
-         },
-         fileLines, "X\r\nA_article=EVIL"},
-        {"the second excepted heading's designation with CR LF",
-         [&](Cls_Controler& c) {
-             excepted(c, {"EC fan", "X\r\nA_article=EVIL"});
-         },
-         fileLines, "X\r\nA_article=EVIL"},
-        {"both excepted headings' designations sound",
-         [&](Cls_Controler& c) {
-             excepted(c, {"EC fan", "Epoxy"});
-         },
-         fileLines, std::nullopt},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
         Cls_Controler c;
         dxCallerState(c);
-        k.change(c);
-        const frimo::answer::Answer answer = frimo::answer::composeAnswer(c, k.files);
+        UnitChoice choice = dxChoice();
+        k.change(c, choice);
+        const frimo::answer::Answer answer = frimo::answer::composeAnswer(c, choice, k.files);
         EXPECT_EQ(answer.refusedLine, k.refused);
         if (answer.refusedLine) continue;
         // What the caller reads back: every line, each key once, none more.

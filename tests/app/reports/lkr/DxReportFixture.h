@@ -101,7 +101,7 @@ protected:
     FrmDatenblatt* report(int row, int16_t type, VariantsDialog* dialog) {
         RecordSet& set = items();
         set.move(row);
-        const UnitChoice choice = testchoice::ofCurrentRow(*window, set, dialog);
+        choice = testchoice::ofCurrentRow(*window, set, dialog);
         ReportWindow::defaultInstance().SetViewActiveId(Cls_Definitions::I_LKR);
         ReportWindow::defaultInstance().SetReportTypId(type);
         Cls_LKDReport dx;
@@ -118,4 +118,6 @@ protected:
 
     QStringList missing;
     std::shared_ptr<Cls_LKDReportdata> record;
+    /// The choice the last document was made of.
+    UnitChoice choice;
 };

@@ -10,15 +10,16 @@
 #include "PdfPages.h"
 #include "ShadowTables.h"
 #include "ThreeKeyUnit.h"
+#include "TotalLineNote.h"
 #include "UnitLabels.h"
-#include "core/model/NumberFormat.h"
 #include "core/db/Cls_Persistent.h"
+#include "core/model/NumberFormat.h"
 #include "selection/Pictures.h"
 
+#include "AnswerFile.h"
 #include "ReportPdf.h"
 #include "reports/family/DocumentFormat.h"
 #include "reports/lkr/Cls_DAO_LKDReport.h"
-#include "selection/variants/Cls_Var_Zub.h"
 
 #include <QDir>
 #include <QSqlQuery>
@@ -109,18 +110,16 @@ TEST_F(DxReport, DocumentsMatchTheirGoldenDumps) {
     EXPECT_TRUE(boxes.boxes.isEmpty()) << messages().join(" | ").toStdString();
 }
 
-TEST_F(DxReport, TheRecordAndVariantLinesGoToTheController) {
+// The record goes to the controller for the caller's answer, which names the chosen lines of
+// the choice the offer was made of (not its total line).
+TEST_F(DxReport, TheRecordGoesToTheControllerAndTheAnswerNamesTheChosenLines) {
     search();
     StandInVariants dialog;
     chooseTwoOptions(dialog, "1.125,50");
     ASSERT_NE(report(rowWithSpeeds(1), D::I_ANGEBOTSBLATT, &dialog), nullptr);
     EXPECT_EQ(controller->reportData(D::I_LKR), record);
-    ASSERT_TRUE(controller->Varianten_Zubehoer);
-    EXPECT_EQ(controller->Varianten_Zubehoer->Counter(), 3);
-    EXPECT_EQ(controller->Varianten_Zubehoer->Themes(),
-              QStringList({"Ventilator:", "Gehäuse:", "Gesamtpreis Varianten und Zubehör"}));
-    EXPECT_EQ(controller->Varianten_Zubehoer->bezVariante(), QStringList({"V5.90", "V8.41", " "}));
-    EXPECT_EQ(controller->Varianten_Zubehoer->bezAusnahme(), QStringList({"", "", ""}));
+    EXPECT_EQ(frimo::answer::accessoryLines(*controller, choice),
+              QStringList({"A_Ventilator:=V5.90", "A_Gehäuse#1:=V8.41"}));
     EXPECT_FALSE(record->s_GeraeteArtNr.isEmpty());
 }
 
@@ -139,12 +138,13 @@ TEST_F(DxReport, ADiscountFactorMeaningOneGivesNoDiscountText) {
         chooseTwoOptions(dialog, "1.125,50");
         FrmDatenblatt* form = report(rowWithSpeeds(1), D::I_ANGEBOTSBLATT, &dialog);
         ASSERT_NE(form, nullptr) << c.factor;
-        const QStringList variants = controller->Varianten_Zubehoer->bezVariante();
-        ASSERT_EQ(variants.size(), 3) << c.factor;
-        EXPECT_EQ(variants.last().startsWith(controller->LoadString(2157)), c.discount)
-            << c.factor << ": " << variants.last().toStdString();
+        // The total line of the options' list, after the two options.
+        const std::optional<QString> total = totalLineNote(form->document(), controller->LoadString(3935));
+        ASSERT_TRUE(total) << c.factor;
+        EXPECT_EQ(total->startsWith(controller->LoadString(2157)), c.discount)
+            << c.factor << ": " << total->toStdString();
         if (!c.discount) {
-            EXPECT_EQ(variants.last(), " ") << c.factor;
+            EXPECT_EQ(*total, " ") << c.factor;
         }
         form->close();
     }

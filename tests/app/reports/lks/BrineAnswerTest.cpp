@@ -16,7 +16,6 @@
 #include "reports/lks/Cls_LKSReport.h"
 #include "reports/lks/Cls_LKSReportdata.h"
 #include "reports/lks/LksReports.h"
-#include "selection/variants/Cls_Var_Zub.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -69,15 +68,16 @@ void brineCallerState(Cls_Controler& c, bool full) {
     record->s_AnschlussAUS = full ? QStringLiteral("35*") : QStringLiteral("2x28\r\n(2 Kreise)");
     record->s_Anschl_Mass_Einh = QStringLiteral("mm");
     c.setReportData(D::I_LKS, record);
-    auto lines = std::make_shared<Cls_Var_Zub>();
-    const QString total = c.LoadString(3935);
-    if (full) {
-        lines->setCounter(3);
-        lines->setThemes({"Ventilator:", "Gehäuse#1:", total});
-        lines->setBezVariante({"V5.90", "V8.41", " "});
-    }
-    lines->setBezAusnahme({"", "", ""});
-    c.Varianten_Zubehoer = lines;
+}
+
+/// The brine unit the document was made of: a fan and a housing row, or nothing chosen.
+UnitChoice brineChoice(bool full) {
+    UnitChoice choice;
+    choice.line = D::I_LKS;
+    if (full)
+        choice.lines << testchoice::chosenLine(0, 3060, ":", "EC-Ventilator", "V5.90")
+                     << testchoice::chosenLine(1, 1346, "#1:", "isolierte Tropfwanne", "V8.41");
+    return choice;
 }
 
 TEST(BrineAnswerFile, TheBrineBlockMatchesItsGoldenFiles) {
@@ -85,7 +85,8 @@ TEST(BrineAnswerFile, TheBrineBlockMatchesItsGoldenFiles) {
         SCOPED_TRACE(full);
         Cls_Controler c;
         brineCallerState(c, full);
-        QString text = frimo::answer::buildAnswer(c, QStringLiteral("A_dateiname=offer.rtf\r\nA_dateipfad=/home/u/offer.rtf"));
+        QString text = frimo::answer::buildAnswer(
+            c, brineChoice(full), QStringLiteral("A_dateiname=offer.rtf\r\nA_dateipfad=/home/u/offer.rtf"));
         text.replace("\r\n", "\n");
         const QString path = QStringLiteral(FRIMO_TEST_DATA_DIR "/") + (full ? "answer_brine.txt" : "answer_brine_empty.txt");
         if (qEnvironmentVariableIsSet("FRIMO_UPDATE_GOLDEN")) {

@@ -32,7 +32,6 @@
 #include "reports/lks/Cls_LKSReportHelper.h"
 #include "reports/lks/Cls_LKSReportdata.h"
 #include "reports/lks/LksReports.h"
-#include "selection/variants/Cls_Var_Zub.h"
 #include "selection/variants/Form_Varianten.h"
 
 #include "core/model/NumberFormat.h"

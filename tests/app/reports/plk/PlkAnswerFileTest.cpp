@@ -37,8 +37,8 @@ TEST_F(PlkAnswer, TheAnswerAfterAPumpCirculationOfferMatchesItsGoldenFile) {
     dialog.edit("tf_GeraetPreis", "1.000,00");
     dialog.edit("tf_GesamtPreis", "1.125,50");
     ASSERT_NE(report(rowWithSpeeds(2), D::I_ANGEBOTSBLATT, &dialog), nullptr);
-    QString answer =
-        frimo::answer::buildAnswer(*controller, QStringLiteral("A_dateiname=angebot.rtf\r\nA_dateipfad=/home/u/angebot.rtf"));
+    QString answer = frimo::answer::buildAnswer(
+        *controller, choice, QStringLiteral("A_dateiname=angebot.rtf\r\nA_dateipfad=/home/u/angebot.rtf"));
     answer.replace("\r\n", "\n");
     docdump::expectGolden(QStringLiteral("answer_plk"), answer + QLatin1Char('\n'));
 }
@@ -47,7 +47,7 @@ TEST_F(PlkAnswer, ATwoCircuitConnectionIsOneLineAndNoRecordGivesTheBareLines) {
     callerStart();
     QString parameters, results;
     // Before any pump-circulation document: the circuit count is always written, the rest not.
-    frimo::answer::buildAnswer(*controller, QString(), &parameters, &results);
+    frimo::answer::buildAnswer(*controller, UnitChoice{}, QString(), &parameters, &results);
     EXPECT_TRUE(parameters.startsWith("P_language=DE\r\nP_coolertype=aircooler\r\nP_devicetype=1\r\n"
                                       "P_combo_refrigerant=R404A\r\nP_airinlet=-25\r\nP_humidity=85,4\r\n"))
         << parameters.toStdString();
@@ -61,7 +61,7 @@ TEST_F(PlkAnswer, ATwoCircuitConnectionIsOneLineAndNoRecordGivesTheBareLines) {
     record->s_AnschlussAUS = QStringLiteral("2x35\r\n(2 Kreise)");
     record->s_Anschl_Mass_Einh = QStringLiteral("mm");
     controller->setReportData(D::I_LKP, record);
-    frimo::answer::buildAnswer(*controller, QString(), &parameters, &results);
+    frimo::answer::buildAnswer(*controller, UnitChoice{}, QString(), &parameters, &results);
     EXPECT_EQ(results, "A_article=3130242-P16\r\nA_distributioni=16\r\n"
                        "A_connection_on=2x28 (2 Kreise) mm\r\nA_connection_off=2x35 (2 Kreise) mm");
 }

@@ -167,7 +167,7 @@ protected:
     FrmDatenblatt* report(int row, int16_t type, VariantsDialog* dialog) {
         RecordSet& s = items();
         s.move(row);
-        UnitChoice choice = UnitChoice::ofRow(D::I_LKP, s, s.currentRowIndex(), *set, controller->Envirement());
+        choice = UnitChoice::ofRow(D::I_LKP, s, s.currentRowIndex(), *set, controller->Envirement());
         if (dialog != nullptr) dialog->addChoice(choice);
         ReportWindow::defaultInstance().SetViewActiveId(D::I_LKP);
         ReportWindow::defaultInstance().SetReportTypId(type);
@@ -196,4 +196,6 @@ protected:
     std::shared_ptr<CLS_PlkSet> set;
     QStringList missing, pictures;
     std::shared_ptr<Cls_PLKReportdata> record;
+    /// The choice the last document was made of.
+    UnitChoice choice;
 };

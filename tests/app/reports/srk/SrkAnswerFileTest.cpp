@@ -2,11 +2,16 @@
 // offer against golden files for each kind of sound value, with and without a connection text,
 // the exception themes' designations, and a theme of two lines.
 
+#include "ChoiceOfRow.h"
 #include "SrkReportFixture.h"
 
 #include "AnswerFile.h"
 
 #include "core/db/RecordSetModel.h"
+#include "selection/variants/Cls_VarZubSetLv.h"
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -24,10 +29,18 @@ protected:
         // Caller mode sets the device type of the window it opens.
         c.UserData().setTypauswahl(D::I_RKL);
     }
+    /// The answer of the unit as the dialog chose it.
     QString answer() {
         QString text = frimo::answer::buildAnswer(
-            *controller, QStringLiteral("A_dateiname=angebot.rtf\r\nA_dateipfad=/home/u/angebot.rtf"));
+            *controller, testchoice::ofWindow(*controller, D::I_RKL),
+            QStringLiteral("A_dateiname=angebot.rtf\r\nA_dateipfad=/home/u/angebot.rtf"));
         return text.replace("\r\n", "\n") + QLatin1Char('\n');
+    }
+    /// A chosen flange or corrosion protection row (the themes the answer names with their texts).
+    static UnitChoice::Line designatedLine(int16_t theme, const QString& text, const QString& article) {
+        const bool flange = theme == Cls_VarZubSetLv::i_AnFlansch;
+        return testchoice::chosenLine(theme, flange ? 1645 : 1332, ":", text, article,
+                                      flange ? "Flansch-Anschluß" : "Korrosionsschutz");
     }
 };
 
@@ -148,6 +161,11 @@ TEST_F(SrkAnswer, TheAccessoryKeysAreTheGermanOnesInEveryLanguage) {
             EXPECT_TRUE(keys.contains("A_Regelung:")) << keys.join(" ").toStdString();
         }
         EXPECT_EQ(keys.join(" ").toStdString(), germanKeys.join(" ").toStdString());
+        // The flange is named with its text beside the article in every language (French once
+        // lost it: its headings end in " :").
+        const QStringList flange = answer().split('\n').filter("A_Flansch-Anschluß:=");
+        ASSERT_EQ(flange.size(), 1) << answer().toStdString();
+        EXPECT_TRUE(flange[0].section('=', 1).contains('/')) << flange[0].toStdString();
         form->close();
         dialog()->unloadDialog();
     }
@@ -155,26 +173,52 @@ TEST_F(SrkAnswer, TheAccessoryKeysAreTheGermanOnesInEveryLanguage) {
 
 TEST_F(SrkAnswer, AnExceptionThemeOfTwoLinesNamesTheDesignationOnlyOnItsFirst) {
     callerStart();
-    auto lines = std::make_shared<Cls_Var_Zub>();
-    const QString flange = QStringLiteral("Flansch-Anschluß:");
-    lines->setCounter(3);
-    lines->setThemes({flange, flange, text(3935)});
-    lines->setBezGeraet({"DN 80", "DN 65", " "});
-    lines->setBezVariante({"T0380080", "T0380065", " "});
-    lines->setBezAusnahme({flange, QStringLiteral("Korrosionsschutz:"), QString()});
-    controller->Varianten_Zubehoer = lines;
+    using M = Cls_VarZubSetLv;
+    UnitChoice choice;
+    choice.line = D::I_RKL;
+    choice.lines << designatedLine(M::i_AnFlansch, "DN 80", "T0380080")
+                 << designatedLine(M::i_AnFlansch, "DN 65", "T0380065");
     QString parameters, results;
-    frimo::answer::buildAnswer(*controller, QString(), &parameters, &results);
+    frimo::answer::buildAnswer(*controller, choice, QString(), &parameters, &results);
     EXPECT_TRUE(results.endsWith("A_Flansch-Anschluß:#1=T0380080/DN 80\r\nA_Flansch-Anschluß:#2=T0380065"))
         << results.toStdString();
     // Before any dry-cooler document: the parameter lines, no result lines of the unit.
     controller->setReportData(D::I_RKL, nullptr);
-    controller->Varianten_Zubehoer.reset();
-    frimo::answer::buildAnswer(*controller, QString(), &parameters, &results);
+    frimo::answer::buildAnswer(*controller, UnitChoice{}, QString(), &parameters, &results);
     EXPECT_TRUE(parameters.startsWith("P_language=DE\r\nP_coolertype=aircooler\r\nP_devicetype=3\r\n"
                                       "P_combo_brine=Ethylenglykol/Wasser\r\nP_conc=34\r\nP_airinlet=30\r\n"))
         << parameters.toStdString();
     EXPECT_EQ(results, "");
+}
+
+// The text that goes beside a designated row's article is refused like every part of the answer
+// that would not read back as one line.
+TEST_F(SrkAnswer, ADesignatedRowsTextThatWouldBreakItsLineRefusesTheAnswer) {
+    callerStart();
+    using M = Cls_VarZubSetLv;
+    const struct {
+        const char* what;
+        QString flange, protection;
+        std::optional<QString> refused;
+    } cases[] = {
+        {"the flange's text with CR LF", "X\r\nA_article=EVIL", "Epoxy", "X\r\nA_article=EVIL"},
+        {"the corrosion protection's text with CR LF", "DN 80", "X\r\nA_article=EVIL", "X\r\nA_article=EVIL"},
+        {"both texts sound", "DN 80", "Epoxy", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UnitChoice choice;
+        choice.line = D::I_RKL;
+        choice.lines << designatedLine(M::i_AnFlansch, c.flange, "T0380080")
+                     << designatedLine(M::i_KorrSchu, c.protection, "K-1");
+        const frimo::answer::Answer answer = frimo::answer::composeAnswer(*controller, choice, QString());
+        EXPECT_EQ(answer.refusedLine, c.refused);
+        if (!c.refused) {
+            EXPECT_TRUE(
+                answer.text.endsWith("A_Flansch-Anschluß:=T0380080/DN 80\r\nA_Korrosionsschutz:=K-1/Epoxy"))
+                << answer.text.toStdString();
+        }
+    }
 }
 
 } // namespace

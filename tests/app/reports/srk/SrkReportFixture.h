@@ -13,7 +13,6 @@
 #include "UnitTexts.h"
 #include "reports/srk/Cls_SrkReportdata.h"
 #include "reports/srk/SrkReports.h"
-#include "selection/variants/Cls_Var_Zub.h"
 #include "selection/variants/Form_Varianten_LV.h"
 
 #include <QCheckBox>

@@ -5,14 +5,16 @@
 // chosen row, the brine flow's unit, a short brine name, a missing fan diameter, drawing or unit).
 
 #include "ChoiceOfRow.h"
-#include "SrkReportFixture.h"
 #include "FifoGuard.h"
 #include "LanguageCheck.h"
 #include "PageOfField.h"
 #include "PdfPages.h"
 #include "ShadowTables.h"
+#include "SrkReportFixture.h"
+#include "TotalLineNote.h"
 #include "UnitLabels.h"
 
+#include "AnswerFile.h"
 #include "reports/srk/Cls_DAO_SrkReport.h"
 #include "reports/srk/Cls_SrkReport.h"
 #include "reports/srk/Cls_SrkReportHelper.h"
@@ -246,15 +248,13 @@ TEST_F(SrkReport, DocumentsMatchTheirGoldenDumps) {
         ASSERT_NE(form, nullptr) << messages().join(" | ").toStdString();
         ReportDocument& doc = form->document();
         docdump::expectGolden(QLatin1String(c.name), dump(doc));
-        // The lines and both exception headings reach the controller.
-        ASSERT_TRUE(controller->Varianten_Zubehoer);
-        const Cls_Var_Zub& lines = *controller->Varianten_Zubehoer;
-        EXPECT_EQ(lines.Counter(), c.counter);
-        EXPECT_EQ(lines.Themes().size(), c.counter);
-        EXPECT_EQ(lines.bezGeraet().size(), c.counter);
-        const auto model_ = dialog()->getVarZubSetLv();
-        EXPECT_EQ(lines.bezAusnahme(), (QStringList{model_->getThemeItem(Cls_VarZubSetLv::i_AnFlansch) + ":",
-                                                   model_->getThemeItem(Cls_VarZubSetLv::i_KorrSchu) + ":", QString()}));
+        // The caller's answer names the chosen lines, the flange with its text beside the article.
+        const QStringList answered =
+            frimo::answer::accessoryLines(*controller, testchoice::ofWindow(*controller, D::I_RKL));
+        const QStringList flange = answered.filter("A_Flansch-Anschluß:=");
+        EXPECT_EQ(flange.size(), c.options >= 3 ? 1 : 0) << answered.join(" | ").toStdString();
+        for (const QString& line : flange)
+            EXPECT_TRUE(line.section('=', 1).contains('/')) << line.toStdString();
         // The data sheet's table of lines exists only with lines.
         if (c.type == D::I_GERAETEBLATT) {
             EXPECT_EQ(doc.tableExists(18633), c.counter > 0);
@@ -653,9 +653,9 @@ TEST_F(SrkReport, ADiscountFactorMeaningOneGivesNoDiscountText) {
         choose("check_Fuss", "Combo_fuesse", 2);
         FrmDatenblatt* form = document(D::I_ANGEBOTSBLATT);
         ASSERT_NE(form, nullptr) << c.factor << messages().join(" | ").toStdString();
-        const QStringList variants = controller->Varianten_Zubehoer->bezVariante();
-        ASSERT_EQ(variants.size(), 2) << c.factor;
-        EXPECT_EQ(variants.last(), c.discount ? text(2157) + "20,00 " + text(1419) : QStringLiteral(" "))
+        // The total line of the options' list, after the feet.
+        EXPECT_EQ(totalLineNote(form->document(), text(3935)).value_or("-"),
+                  c.discount ? text(2157) + "20,00 " + text(1419) : QStringLiteral(" "))
             << c.factor;
         EXPECT_EQ(fieldText(form->document(), "GeraetePreisRabatt").isEmpty(), !c.discount) << c.factor;
         form->close();

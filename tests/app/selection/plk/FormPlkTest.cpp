@@ -834,8 +834,8 @@ public:
         recorder().presses << "Angebot";
         AppControler->CallDatenblatt(Cls_Definitions::I_LKP, Cls_Definitions::I_ANGEBOTSBLATT, testchoice::ofWindow(*AppControler, Cls_Definitions::I_LKP));
     }
-    void Project_Uebernehmen() override {
-        recorder().presses << QStringLiteral("Projekt:%1").arg(AppControler->b_copyProjectPLK);
+    void Project_Uebernehmen(HandOver by) override {
+        recorder().presses << QStringLiteral("Projekt:%1").arg(by == HandOver::ByWindow);
     }
 
 private:
@@ -961,7 +961,6 @@ TEST_F(PumpRowCommands, AFailedStripCheckStopsTheDocumentAndTheProjectHandOver) 
     EXPECT_TRUE(recorder().units.isEmpty());
     EXPECT_TRUE(recorder().presses.isEmpty()) << recorder().presses.join(",").toStdString();
     EXPECT_TRUE(recorder().reportTypes.isEmpty());
-    EXPECT_FALSE(controller->b_copyProjectPLK);
 
     // A unit the dialog cannot give stops them too.
     strip->tf_Feuchte()->setText("85");
@@ -985,7 +984,6 @@ TEST_F(PumpRowCommands, TheProjectHandOverCarriesTheGrossPriceAndTheCopyFlag) {
     EXPECT_TRUE(window->projectPos()->bhat_VAR_Proko2);
     EXPECT_FALSE(window->projectPos()->bLager);
     EXPECT_EQ(recorder().presses, QStringList{"Projekt:1"});
-    EXPECT_FALSE(controller->b_copyProjectPLK);
 }
 
 // The last row of the grid goes into the project with each cost tier and variant flag apart.

@@ -38,7 +38,7 @@ public:
     }
     void btn_Geraete_Datenblatt_Click() override { calls << "Geraete"; }
     void btn_Angebots_Datenblatt_Click() override { calls << "Angebot"; }
-    void Project_Uebernehmen() override { calls << "Projekt"; }
+    void Project_Uebernehmen(HandOver) override { calls << "Projekt"; }
 
     QWidget m_widget;
     std::shared_ptr<Cls_ProjectPos> selection;
