@@ -1,3 +1,4 @@
+#include "ByValue.h"
 #include "rating/velgoalvk/VelgoALVK.h"
 #include "rating/velgoalvk/CondenserRating.h"
 
@@ -344,11 +345,11 @@ TEST(ALVK, OneCircuitGetsEveryPass) {
     ErgebnisALV out = blank();
     ASSERT_TRUE(Unit{}.rate(in, out));
     const double factor = CapacityFactor(circuit(kR404A), 1, 0);
-    EXPECT_EQ(out.XC[0], 8);
+    EXPECT_EQ(byValue(out.XC[0]), 8);
     EXPECT_FLOAT_EQ(out.QCeff[0], static_cast<float>(100 * factor));
     EXPECT_FLOAT_EQ(out.tceff[0], static_cast<float>(30 + 15 * 80 / (100 * factor)));
-    EXPECT_EQ(out.EEC, 'B'); // 104 kW per kW
-    EXPECT_EQ(out.Fgrp, 2);
+    EXPECT_EQ(byValue(out.EEC), 'B'); // 104 kW per kW
+    EXPECT_EQ(byValue(out.Fgrp), 2);
     // Entries of the circuits the unit does not have, and the bytes after Piping, stay.
     ErgebnisALV untouched = blank();
     EXPECT_EQ(std::memcmp(&out.XC[1], &untouched.XC[1], sizeof out.XC - sizeof out.XC[0]), 0);
@@ -363,26 +364,26 @@ TEST(ALVK, CircuitsShareThePassesAndTheCapacity) {
     {
         ErgebnisALV out = blank();
         ASSERT_TRUE(unit.rate(circuits({30, 30}), out));
-        EXPECT_EQ(out.XC[0], 4);
-        EXPECT_EQ(out.XC[1], 4);
+        EXPECT_EQ(byValue(out.XC[0]), 4);
+        EXPECT_EQ(byValue(out.XC[1]), 4);
         EXPECT_FLOAT_EQ(out.QCeff[0], static_cast<float>(50 * factor));
         EXPECT_FLOAT_EQ(out.QCeff[1], static_cast<float>(50 * factor));
     }
     {
         ErgebnisALV out = blank();
         ASSERT_TRUE(unit.rate(circuits({10, 30}), out));
-        EXPECT_EQ(out.XC[0], 2);
-        EXPECT_EQ(out.XC[1], 6);
+        EXPECT_EQ(byValue(out.XC[0]), 2);
+        EXPECT_EQ(byValue(out.XC[1]), 6);
         EXPECT_FLOAT_EQ(out.QCeff[1], static_cast<float>(75 * factor));
         // The class of the unit from the sum: 104 kW per kW.
-        EXPECT_EQ(out.EEC, 'B');
+        EXPECT_EQ(byValue(out.EEC), 'B');
     }
     // As many circuits as passes: one pass and an eighth of the capacity each.
     unit.cycles = 8;
     ErgebnisALV out = blank();
     ASSERT_TRUE(unit.rate(circuits({1, 2, 3, 4, 5, 6, 7, 8}), out));
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(out.XC[i], 1) << i;
+        EXPECT_EQ(byValue(out.XC[i]), 1) << i;
         EXPECT_FLOAT_EQ(out.QCeff[i], static_cast<float>(12.5 * factor)) << i;
     }
 }
@@ -398,20 +399,20 @@ TEST(ALVK, ConnectionsOfALongHeader) {
     ErgebnisALV out = blank();
     ASSERT_TRUE(unit.rate(in, out));
     EXPECT_NEAR(out.QCeff[0], 300, 1e-4);
-    EXPECT_EQ(out.CollAnz[0], 2);
-    EXPECT_EQ(out.EingAnz[0], 2);
-    EXPECT_EQ(out.CollLnght[0], 766);
-    EXPECT_EQ(out.CollDEin[0], 64);
-    EXPECT_EQ(out.Eing[0], 54);
-    EXPECT_EQ(out.AusgAnz[0], 2);
-    EXPECT_EQ(out.Ausg[0], 42);
-    EXPECT_EQ(out.CollDAus[0], 54);
+    EXPECT_EQ(byValue(out.CollAnz[0]), 2);
+    EXPECT_EQ(byValue(out.EingAnz[0]), 2);
+    EXPECT_EQ(byValue(out.CollLnght[0]), 766);
+    EXPECT_EQ(byValue(out.CollDEin[0]), 64);
+    EXPECT_EQ(byValue(out.Eing[0]), 54);
+    EXPECT_EQ(byValue(out.AusgAnz[0]), 2);
+    EXPECT_EQ(byValue(out.Ausg[0]), 42);
+    EXPECT_EQ(byValue(out.CollDAus[0]), 54);
     // DN 64 at 32 bar, R22 (group 2): piping category I beats the pipe's own volume.
-    EXPECT_EQ(out.Fgrp, 2);
-    EXPECT_EQ(out.PED_Class, 1);
-    EXPECT_EQ(out.PED_Error, 0);
-    EXPECT_EQ(out.Piping, 1);
-    EXPECT_EQ(out.EEC, 'C'); // 60 kW per kW
+    EXPECT_EQ(byValue(out.Fgrp), 2);
+    EXPECT_EQ(byValue(out.PED_Class), 1);
+    EXPECT_EQ(byValue(out.PED_Error), 0);
+    EXPECT_EQ(byValue(out.Piping), 1);
+    EXPECT_EQ(byValue(out.EEC), 'C'); // 60 kW per kW
 }
 
 TEST(ALVK, UnitClassificationGathersTheCircuits) {
@@ -424,9 +425,9 @@ TEST(ALVK, UnitClassificationGathersTheCircuits) {
     unit.capacity = 60;
     ErgebnisALV out = blank();
     ASSERT_TRUE(unit.rate(in, out));
-    EXPECT_EQ(out.Fgrp, 1);
-    EXPECT_EQ(out.PED_Error, 101);
-    EXPECT_EQ(out.Piping, 0);
+    EXPECT_EQ(byValue(out.Fgrp), 1);
+    EXPECT_EQ(byValue(out.PED_Error), 101);
+    EXPECT_EQ(byValue(out.Piping), 0);
 }
 
 TEST(ALVK, TheUnitTakesTheHighestCategoryOfItsCircuits) {
@@ -446,8 +447,8 @@ TEST(ALVK, TheUnitTakesTheHighestCategoryOfItsCircuits) {
         ASSERT_TRUE(unit.rate(circuits(c.demands), out));
         EXPECT_FLOAT_EQ(std::max(out.CollDEin[c.small], out.CollDAus[c.small]), 35);
         EXPECT_FLOAT_EQ(std::max(out.CollDEin[c.large], out.CollDAus[c.large]), 76.1f);
-        EXPECT_EQ(out.PED_Class, 2);
-        EXPECT_EQ(out.PED_Error, 0);
+        EXPECT_EQ(byValue(out.PED_Class), 2);
+        EXPECT_EQ(byValue(out.PED_Error), 0);
     }
 }
 
@@ -456,7 +457,7 @@ TEST(ALVK, NoFanPowerGivesNoEnergyClass) {
     in.PV = 0;
     ErgebnisALV out = blank();
     ASSERT_TRUE(Unit{}.rate(in, out));
-    EXPECT_EQ(out.EEC, kNoEnergyClass);
+    EXPECT_EQ(byValue(out.EEC), kNoEnergyClass);
 }
 
 TEST(ALVK, SitesAndCondensingTemperaturesOutsideThePhysicalRangeAreRefused) {
@@ -524,10 +525,10 @@ TEST(ALVK, SitesAndCondensingTemperaturesOutsideThePhysicalRangeAreRefused) {
             EXPECT_EQ(std::memcmp(&out, &before, sizeof out), 0) << c.what;
             continue;
         }
-        EXPECT_GT(out.QCeff[0], 0) << c.what;
+        EXPECT_GT(byValue(out.QCeff[0]), 0) << c.what;
         EXPECT_TRUE(std::isfinite(out.tceff[0])) << c.what;
         if (const auto Tc = CriticalTemperature(c.in.RIndex[0])) {
-            EXPECT_LT(out.tceff[0], *Tc) << c.what;
+            EXPECT_LT(byValue(out.tceff[0]), *Tc) << c.what;
         }
     }
 }
@@ -601,8 +602,8 @@ TEST(ALVK, CondensingAtOrAboveTheCriticalTemperatureAndNoDemandAreRefused) {
             EXPECT_EQ(std::memcmp(&out, &before, sizeof out), 0) << c.what;
             continue;
         }
-        EXPECT_GT(out.tceff[0], c.tL1) << c.what;
-        EXPECT_LT(out.tceff[0], *CriticalTemperature(c.code)) << c.what;
+        EXPECT_GT(byValue(out.tceff[0]), c.tL1) << c.what;
+        EXPECT_LT(byValue(out.tceff[0]), *CriticalTemperature(c.code)) << c.what;
     }
 }
 
@@ -676,10 +677,10 @@ TEST(ALVK, SeededSweepOfPlausibleDuties) {
         for (int i = 0; i < cycles; ++i) {
             SCOPED_TRACE(testing::Message() << "duty " << duty << " circuit " << i);
             const double Tc = *CriticalTemperature(in.RIndex[i]);
-            EXPECT_LT(in.tC[i], Tc);
-            EXPECT_GT(out.QCeff[i], 0);
-            EXPECT_GT(out.tceff[i], in.tL1[i]);
-            EXPECT_LT(out.tceff[i], Tc);
+            EXPECT_LT(byValue(in.tC[i]), Tc);
+            EXPECT_GT(byValue(out.QCeff[i]), 0);
+            EXPECT_GT(byValue(out.tceff[i]), byValue(in.tL1[i]));
+            EXPECT_LT(byValue(out.tceff[i]), Tc);
             const double delivered = out.QCeff[i] * (out.tceff[i] - in.tL1[i]) / (in.tC[i] - in.tL1[i]);
             EXPECT_NEAR(delivered / in.QC[i], 1, 1e-4);
         }
@@ -722,7 +723,7 @@ TEST(ALVK, RefusedRatingsLeaveTheOutputUntouched) {
     // Only the low 16 bits of a count travel.
     ErgebnisALV out = blank();
     EXPECT_TRUE(unit(0x10002, 8).rate(circuits({10, 10}), out));
-    EXPECT_EQ(out.XC[1], 4);
+    EXPECT_EQ(byValue(out.XC[1]), 4);
 }
 
 } // namespace

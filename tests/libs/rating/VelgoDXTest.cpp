@@ -1,3 +1,4 @@
+#include "ByValue.h"
 #include "rating/velgodx/VelgoDX.h"
 #include "rating/velgodx/DxRating.h"
 
@@ -162,14 +163,14 @@ TEST(DXQRK, Dt1Mode) {
     EXPECT_NEAR(out.DT1_TD, 8 * 8 / out.Leistung, 1e-12);
     EXPECT_NEAR(out.tohein, -8 + 0.65f * 8, 1e-6);
     EXPECT_NEAR(out.tohber, -out.DT1_TD + 0.65f * out.DT1_TD, 1e-6);
-    EXPECT_EQ(out.tL1, 0);
+    EXPECT_EQ(byValue(out.tL1), 0);
     const double rho = 101325 * 0.0034825004353125546 / 273.15;
     EXPECT_NEAR(out.tL2, -curveValue * F * 0.8 * 3600 / (rho * 3000 * rating::CpDryAirK(273.15)), 1e-5);
-    EXPECT_EQ(out.Fgrp, 2);
-    EXPECT_EQ(out.PED_Class, 0); // DN 10 is below the gas table of group 2
-    EXPECT_EQ(out.PED_Error, 0);
-    EXPECT_EQ(out.Piping, 1);
-    EXPECT_EQ(out.reserved, 0xAB); // byte 47 is not written
+    EXPECT_EQ(byValue(out.Fgrp), 2);
+    EXPECT_EQ(byValue(out.PED_Class), 0); // DN 10 is below the gas table of group 2
+    EXPECT_EQ(byValue(out.PED_Error), 0);
+    EXPECT_EQ(byValue(out.Piping), 1);
+    EXPECT_EQ(byValue(out.reserved), 0xAB); // byte 47 is not written
 }
 
 TEST(DXQRK, RequestedEqualToRatedCapacity) {
@@ -255,7 +256,7 @@ TEST(DXQRK, AltitudesOutsideTheSitesAreRefused) {
         in.altitude = c.altitude;
         DxRatingOutput out = blankOutput();
         const DxRatingOutput before = out;
-        EXPECT_EQ(Rate(in, dt1, td, out), c.status) << c.altitude;
+        EXPECT_EQ(Rate(in, dt1, td, out), byValue(c.status)) << c.altitude;
         if (c.status != rating::kStatusOk) {
             EXPECT_EQ(std::memcmp(&out, &before, sizeof out), 0) << c.altitude;
         }
@@ -292,7 +293,7 @@ TEST(DXQRK, R744BelowItsTriplePointIsRefused) {
         in.dt1Mode = c.dt1Mode ? 0xFF : 0;
         DxRatingOutput out = blankOutput();
         const DxRatingOutput before = out;
-        EXPECT_EQ(Rate(in, dt1, td, out), c.status) << c.what;
+        EXPECT_EQ(Rate(in, dt1, td, out), byValue(c.status)) << c.what;
         if (c.status != rating::kStatusOk) {
             EXPECT_EQ(std::memcmp(&out, &before, sizeof out), 0) << c.what;
             EXPECT_FALSE(DXQRK(&in, &dt1, &td, &out)) << c.what;
@@ -330,7 +331,7 @@ TEST(DXQRK, TdModeFindsTheAirInletTemperature) {
     ASSERT_TRUE(DXQRK(&atInlet, &dt1, &td, &dt1Mode));
     EXPECT_NEAR(dt1Mode.Leistung / out.Leistung, 1, 1e-6);
     EXPECT_FLOAT_EQ(dt1Mode.tL2, out.tL2);
-    EXPECT_GT(out.tL1, out.tL2);
+    EXPECT_GT(byValue(out.tL1), byValue(out.tL2));
 }
 
 TEST(DXQRK, TdModeBelowFourKelvinScalesTheFourKelvinValue) {
@@ -349,7 +350,7 @@ TEST(DXQRK, TdModeBelowFourKelvinScalesTheFourKelvinValue) {
     ASSERT_TRUE(DXQRK(&in, &dt1, &td, &out));
     EXPECT_NEAR(out.Leistung, 3.6 * 1.0294f, 1e-9);
     EXPECT_NEAR(tdSearchCapacity(dt1, out.TDiffein, in.t0, 1.0294f) / out.Leistung, 1, 1e-6);
-    EXPECT_LT(out.TDiffein, 4);
+    EXPECT_LT(byValue(out.TDiffein), 4);
     EXPECT_NEAR(out.tL1, out.TDiffein, 1e-6);
 }
 
@@ -508,7 +509,7 @@ TEST(DXQRK, BothModesReadOneCurveBelowFourKelvin) {
         in.capacitySelector = c.selector;
         DxRatingOutput out = blankOutput();
         ASSERT_EQ(Rate(in, dt1, td, out), rating::kStatusOk);
-        ASSERT_LT(out.TDiffein, 4);
+        ASSERT_LT(byValue(out.TDiffein), 4);
         DxRatingInput atInlet = in;
         atInlet.dt1Mode = 0xFF;
         atInlet.airTemperature = out.tL1;
@@ -551,7 +552,7 @@ TEST(DXQRK, TdModeCountsTheSiteAsTheDt1ModeDoes) {
         const DxRatingOutput out = rated(c.altitude, c.selector);
         EXPECT_NEAR(out.Leistung / seaLevel.Leistung, c.factor, 1e-9) << c.altitude << " " << c.selector;
         EXPECT_NEAR(out.tL1, seaLevel.tL1, 1e-5) << c.altitude << " " << c.selector;
-        EXPECT_LT(out.tL2, 2.0f) << c.altitude << " " << c.selector; // the air leaves colder than the room
+        EXPECT_LT(byValue(out.tL2), 2.0f) << c.altitude << " " << c.selector; // the air leaves colder than the room
     }
 }
 
@@ -585,9 +586,9 @@ TEST(DXQRK, SeededSweepOfPlausibleDuties) {
             continue;
         }
         ++rated;
-        EXPECT_GT(out.Leistung, 0);
-        EXPECT_GT(out.tL2, in.t0);
-        EXPECT_LT(out.tL2, out.tL1);
+        EXPECT_GT(byValue(out.Leistung), 0);
+        EXPECT_GT(byValue(out.tL2), byValue(in.t0));
+        EXPECT_LT(byValue(out.tL2), byValue(out.tL1));
         EXPECT_NEAR(out.TDiffein, out.tL1 - in.t0, 1e-5);
         if (in.dt1Mode != 0) {
             EXPECT_FLOAT_EQ(out.tL1, static_cast<float>(in.airTemperature));
@@ -663,8 +664,8 @@ TEST(DXQRK, OutletAirBelowTheEvaporatingTemperatureFails) {
     in.airFlow = 6000;
     DxRatingOutput out = blankOutput();
     ASSERT_EQ(Rate(in, dt1, td, out), rating::kStatusOk);
-    EXPECT_GT(out.tL2, -8.0f);
-    EXPECT_LT(out.tL2, -2.0f);
+    EXPECT_GT(byValue(out.tL2), -8.0f);
+    EXPECT_LT(byValue(out.tL2), -2.0f);
 }
 
 TEST(DXQRK, TdCurveFallingBetweenPointsKeepsTheLowerPoint) {
@@ -738,9 +739,9 @@ TEST(DXQRK, FailedClassificationIsNoCategory) {
     const DxCapacityCurve td = tdCurve();
     DxRatingOutput out = blankOutput();
     ASSERT_TRUE(DXQRK(&in, &dt1, &td, &out));
-    EXPECT_EQ(out.PED_Error, 103);
-    EXPECT_EQ(out.PED_Class, 0);
-    EXPECT_EQ(out.Piping, 1);
+    EXPECT_EQ(byValue(out.PED_Error), 103);
+    EXPECT_EQ(byValue(out.PED_Class), 0);
+    EXPECT_EQ(byValue(out.Piping), 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The pump-circulation ratings with the evaporating temperature given: one capacity per duty
 // whatever capacity the caller starts from, the coil's balance closed at it, and circuits that
 // would lose the refrigerant's whole pressure refused.
+#include "ByValue.h"
 #include "DemoUnits.h"
 #include "SeededDraw.h"
 
@@ -104,7 +105,7 @@ void expectBalanced(const Duty& d, const PlkEingabe& in, const Rated& r, const s
     if (frosting == 0)
         EXPECT_NEAR(k * o.DTM * in.Flaeche / 1000, o.Qo, 0.001 * o.Qo) << what;
     else
-        EXPECT_LE(o.K, k * 1.001) << what;
+        EXPECT_LE(byValue(o.K), k * 1.001) << what;
     // With the circulation formula the refrigerant side follows from the capacity alone: the
     // velocity and the coefficient reported are those of the capacity reported.
     if (record != nullptr) {
@@ -120,8 +121,8 @@ void expectBalanced(const Duty& d, const PlkEingabe& in, const Rated& r, const s
         EXPECT_NEAR(o.AlphaI, alphaI, 0.001 * alphaI) << what;
     }
     // The air leaves between its inlet and the refrigerant.
-    EXPECT_LT(o.tL2, d.tL1) << what;
-    EXPECT_GT(o.tL2, d.t0) << what;
+    EXPECT_LT(byValue(o.tL2), d.tL1) << what;
+    EXPECT_GT(byValue(o.tL2), d.t0) << what;
 }
 
 // A few hundred duties on the catalogue's pump coolers, each requested at 0.6 … 1.6 times its
@@ -258,8 +259,8 @@ TEST(PumpRatingStart, CircuitsThatLoseTheEvaporatingPressureAreRefused) {
                     continue;
                 }
                 ++ratedCount;
-                EXPECT_LT(r.out.DpR, p0) << what;
-                EXPECT_LT(r.out.tC1, d.tL1) << what;
+                EXPECT_LT(byValue(r.out.DpR), p0) << what;
+                EXPECT_LT(byValue(r.out.tC1), d.tL1) << what;
                 // The user's limit still marks a drop above it, the rating stands.
                 EXPECT_EQ(r.status,
                           r.out.DpR > dpMax ? rating::kStatusPressureDropTooHigh : rating::kStatusOk)

@@ -1,6 +1,7 @@
 // The pump-circulation air-cooler library through its exports, with the real property
 // libraries, on units of the demo catalogue's geometry; and its flow-boiling and tube-bank
 // routines.
+#include "ByValue.h"
 #include "DemoUnits.h"
 #include "ProgramFolder.h"
 #include "SeededDice.h"
@@ -135,7 +136,7 @@ TEST(FlowBoiling, BoilingPropertiesTakeEachFieldOfTheRecord) {
                   {"tNB", b.tNB, -33.3},
                   {"code", double(b.code), 717}};
     for (const auto& f : fields)
-        EXPECT_EQ(f.got, f.expected) << f.name;
+        EXPECT_EQ(byValue(f.got), byValue(f.expected)) << f.name;
 }
 
 TEST(FlowBoilingAlpha, TheMeansAreTakenOverThePointsActuallyEvaluated) {
@@ -403,13 +404,13 @@ TEST(RPPPLK, AmmoniaFromFluvap) {
     const PlkRefrigerantRecord rec = record(kR717, -10, &status);
     EXPECT_EQ(status, 0);
     EXPECT_NEAR(rec.p, 2.91, 0.05);
-    EXPECT_GT(rec.p1, rec.p);
+    EXPECT_GT(byValue(rec.p1), byValue(rec.p));
     EXPECT_DOUBLE_EQ(rec.Glide, 0);
     EXPECT_NEAR(rec.DH, 1296, 15);
     EXPECT_NEAR(rec.DH, rec.H2 - rec.H1, 1e-6);
     EXPECT_NEAR(rec.M, 17.03, 0.05);
     EXPECT_NEAR(rec.tNB, -33.3, 0.5);
-    EXPECT_EQ(rec.BIndex, kR717);
+    EXPECT_EQ(byValue(rec.BIndex), kR717);
     EXPECT_DOUBLE_EQ(rec.tR, -10);
     EXPECT_DOUBLE_EQ(rec.HIn, rec.H1); // t2 above tR
 }
@@ -425,11 +426,11 @@ TEST(RPPPLK, BlendsFromRefC32) {
         const PlkRefrigerantRecord rec = record(c.code, -10, &status);
         EXPECT_EQ(status, 0);
         EXPECT_NEAR(rec.p, c.p, 0.25);
-        EXPECT_GT(rec.p1, rec.p);
-        EXPECT_GT(rec.Rho1, 1000);
-        EXPECT_GT(rec.DH, 150);
-        EXPECT_LT(rec.DH, 220);
-        EXPECT_GT(rec.pc, 30);
+        EXPECT_GT(byValue(rec.p1), byValue(rec.p));
+        EXPECT_GT(byValue(rec.Rho1), 1000);
+        EXPECT_GT(byValue(rec.DH), 150);
+        EXPECT_LT(byValue(rec.DH), 220);
+        EXPECT_GT(byValue(rec.pc), 30);
     }
 }
 
@@ -452,7 +453,7 @@ TEST(RPPPLK, ARefrigerantWithoutSourceFailsWithAClearedStatus) {
     EXPECT_DOUBLE_EQ(rec.p, 0);
     EXPECT_DOUBLE_EQ(rec.DH, 0);
     EXPECT_DOUBLE_EQ(rec.tR, -10);
-    EXPECT_EQ(rec.BIndex, 404);
+    EXPECT_EQ(byValue(rec.BIndex), 404);
     // A success after a failure clears the old status.
     EXPECT_TRUE(RPPPLK(kR717, 0, -10, -9, 0, &rec, &status));
     EXPECT_EQ(status, 0);
@@ -472,11 +473,11 @@ TEST(RPPPLK, EveryRefrigerantOfThePumpLineIsServed) {
         int16_t status = -1;
         const PlkRefrigerantRecord rec = record(code, -10, &status);
         EXPECT_EQ(status, 0) << "R" << code;
-        EXPECT_EQ(rec.BIndex, code);
-        EXPECT_GT(rec.p, 0) << "R" << code;
-        EXPECT_GT(rec.p1, rec.p) << "R" << code;
-        EXPECT_GT(rec.Rho1, rec.Rho2) << "R" << code;
-        EXPECT_GT(rec.DH, 0) << "R" << code;
+        EXPECT_EQ(byValue(rec.BIndex), code);
+        EXPECT_GT(byValue(rec.p), 0) << "R" << code;
+        EXPECT_GT(byValue(rec.p1), byValue(rec.p)) << "R" << code;
+        EXPECT_GT(byValue(rec.Rho1), byValue(rec.Rho2)) << "R" << code;
+        EXPECT_GT(byValue(rec.DH), 0) << "R" << code;
     }
 }
 
@@ -505,8 +506,8 @@ TEST(RPPPLK, OneRangeWithPlkqrh) {
         const Rated r = rate(d);
         if (c.inside) {
             EXPECT_EQ(status, rating::kStatusOk);
-            EXPECT_GT(rec.p1, rec.p);
-            EXPECT_GT(rec.Cp1, 0);
+            EXPECT_GT(byValue(rec.p1), byValue(rec.p));
+            EXPECT_GT(byValue(rec.Cp1), 0);
             EXPECT_NE(r.status, rating::kStatusPumpOutOfRange);
             EXPECT_NE(r.status, rating::kStatusPumpNoValue);
             EXPECT_TRUE(capture.warnings().empty());
@@ -528,18 +529,18 @@ TEST(PLKQRH, RatesTheDemoUnitsForAmmoniaAndTheBlends) {
         const Rated r = rate(d);
         ASSERT_TRUE(r.ok);
         EXPECT_TRUE(r.status == 0 || r.status == rating::kStatusPressureDropTooHigh) << r.status;
-        EXPECT_GT(r.in.Flaeche, 30); // computed and written back
-        EXPECT_GT(r.out.Qo, 5);
-        EXPECT_LT(r.out.Qo, 150);
-        EXPECT_GT(r.out.tL2, d.tR2);
-        EXPECT_LT(r.out.tL2, d.tL1);
-        EXPECT_GT(r.out.VC, 0);
-        EXPECT_GT(r.out.DpR, 0);
-        EXPECT_GT(r.out.DC2, r.out.DC1);
+        EXPECT_GT(byValue(r.in.Flaeche), 30); // computed and written back
+        EXPECT_GT(byValue(r.out.Qo), 5);
+        EXPECT_LT(byValue(r.out.Qo), 150);
+        EXPECT_GT(byValue(r.out.tL2), d.tR2);
+        EXPECT_LT(byValue(r.out.tL2), d.tL1);
+        EXPECT_GT(byValue(r.out.VC), 0);
+        EXPECT_GT(byValue(r.out.DpR), 0);
+        EXPECT_GT(byValue(r.out.DC2), byValue(r.out.DC1));
         EXPECT_FLOAT_EQ(r.out.tC2, d.tR2);
         EXPECT_FLOAT_EQ(r.out.Umwaelzfaktor, d.n);
         EXPECT_FLOAT_EQ(r.out.X, 9);
-        EXPECT_EQ(r.out.LpA, 0);
+        EXPECT_EQ(byValue(r.out.LpA), 0);
         // Energy of the air: Q = V·ρ·(h1 − h2) within the iteration's tolerance.
         EXPECT_NEAR(r.out.K * r.out.DTM * r.in.Flaeche / 1000, r.out.Qo, 0.2);
     }
@@ -574,9 +575,9 @@ TEST(PLKQRH, AmmoniaAndR404AGivePlausibleRatios) {
     // The air side limits both: capacities close; the ammonia liquid flow is far smaller and its
     // vapour loses far less pressure.
     EXPECT_NEAR(nh3.out.Qo / r404.out.Qo, 1.0, 0.3);
-    EXPECT_LT(nh3.out.VC * 3, r404.out.VC);
-    EXPECT_LT(nh3.out.DpR, r404.out.DpR);
-    EXPECT_GT(nh3.out.AlphaI, r404.out.AlphaI);
+    EXPECT_LT(nh3.out.VC * 3, byValue(r404.out.VC));
+    EXPECT_LT(byValue(nh3.out.DpR), byValue(r404.out.DpR));
+    EXPECT_GT(byValue(nh3.out.AlphaI), byValue(r404.out.AlphaI));
 }
 
 TEST(PLKQRH, CapacityRisesWithTemperatureDifferenceAndAirFlow) {
@@ -587,8 +588,8 @@ TEST(PLKQRH, CapacityRisesWithTemperatureDifferenceAndAirFlow) {
         d.tL1 = tL1;
         const Rated r = rate(d);
         ASSERT_TRUE(r.ok) << tL1;
-        EXPECT_GT(r.out.Qo, previousQ) << tL1;
-        EXPECT_GT(r.out.DpR, previousDp) << tL1; // the pressure drop rises with the capacity
+        EXPECT_GT(byValue(r.out.Qo), previousQ) << tL1;
+        EXPECT_GT(byValue(r.out.DpR), previousDp) << tL1; // the pressure drop rises with the capacity
         previousQ = r.out.Qo;
         previousDp = r.out.DpR;
     }
@@ -599,7 +600,7 @@ TEST(PLKQRH, CapacityRisesWithTemperatureDifferenceAndAirFlow) {
         in.LuftStrom = air;
         const Rated r = rate(d, in);
         ASSERT_TRUE(r.ok) << air;
-        EXPECT_GT(r.out.Qo, previousQ) << air;
+        EXPECT_GT(byValue(r.out.Qo), previousQ) << air;
         previousQ = r.out.Qo;
     }
 }
@@ -612,7 +613,7 @@ TEST(PLKQRH, AGivenSurfaceIsUsedAndKept) {
     const Rated larger = rate(Duty{}, in);
     ASSERT_TRUE(given.ok && larger.ok);
     EXPECT_DOUBLE_EQ(given.in.Flaeche, 150);
-    EXPECT_GT(larger.out.Qo, given.out.Qo);
+    EXPECT_GT(byValue(larger.out.Qo), byValue(given.out.Qo));
 }
 
 TEST(PLKQRH, AStartCapacityOfZeroStillRatesTheUnit) {
@@ -623,7 +624,7 @@ TEST(PLKQRH, AStartCapacityOfZeroStillRatesTheUnit) {
     const Rated fromZero = rate(d);
     ASSERT_TRUE(reference.ok);
     ASSERT_TRUE(fromZero.ok);
-    EXPECT_GT(fromZero.out.Qo, 5);
+    EXPECT_GT(byValue(fromZero.out.Qo), 5);
     EXPECT_NEAR(fromZero.out.Qo, reference.out.Qo, 0.5);
 }
 
@@ -656,7 +657,7 @@ TEST(PLKQRH, ACirculationFactorBelowOneIsRefused) {
     const Rated r = rate(once);
     ASSERT_TRUE(r.ok) << r.status;
     EXPECT_EQ(r.status, 0);
-    EXPECT_GT(r.out.Qo, 0);
+    EXPECT_GT(byValue(r.out.Qo), 0);
 }
 
 TEST(PLKQRH, RemarksAndFailures) {
@@ -779,9 +780,9 @@ TEST(PLKQRH, AirNotAboveTheEvaporatingTemperatureIsRefused) {
         const Rated r = rate(d);
         if (c.rated) {
             ASSERT_TRUE(r.ok) << r.status;
-            EXPECT_GT(r.out.Qo, 0);
-            EXPECT_LT(r.out.tL2, c.tL1); // the air is cooled
-            EXPECT_GT(r.out.tL2, d.tR2);
+            EXPECT_GT(byValue(r.out.Qo), 0);
+            EXPECT_LT(byValue(r.out.tL2), c.tL1); // the air is cooled
+            EXPECT_GT(byValue(r.out.tL2), d.tR2);
         } else {
             EXPECT_FALSE(r.ok);
             EXPECT_EQ(r.status, rating::kStatusNoWetCoilStart);
@@ -809,9 +810,9 @@ TEST(PLKQRH, LittleAirOverFewCircuitsSettlesWithTheAirWarmerThanTheRefrigerantIn
         in.x = c.circuits;
         const Rated r = rate(d, in);
         ASSERT_TRUE(r.ok) << r.status;
-        EXPECT_GT(r.out.tC1, d.tR2);
-        EXPECT_GT(r.out.tL2, r.out.tC1);
-        EXPECT_LT(r.out.tL2, d.tL1);
+        EXPECT_GT(byValue(r.out.tC1), d.tR2);
+        EXPECT_GT(byValue(r.out.tL2), byValue(r.out.tC1));
+        EXPECT_LT(byValue(r.out.tL2), d.tL1);
         EXPECT_NEAR(r.out.K * r.out.DTM * r.in.Flaeche / 1000, r.out.Qo, 0.2);
     }
 }
@@ -893,9 +894,9 @@ TEST(PLKQRH, AirAboveItsDewPointOverTheWholeCoilLeavesDry) {
         d.tR2 = c.t0;
         const Rated r = rate(d);
         ASSERT_TRUE(r.ok) << c.refrigerant << " " << c.tL1 << ": " << r.status;
-        EXPECT_EQ(r.out.FG, 1.0) << c.refrigerant << " " << c.tL1;
-        EXPECT_EQ(r.out.Kondensat, 0.0) << c.refrigerant << " " << c.tL1;
-        EXPECT_EQ(r.out.XL2, r.out.XL1) << c.refrigerant << " " << c.tL1;
+        EXPECT_EQ(byValue(r.out.FG), 1.0) << c.refrigerant << " " << c.tL1;
+        EXPECT_EQ(byValue(r.out.Kondensat), 0.0) << c.refrigerant << " " << c.tL1;
+        EXPECT_EQ(byValue(r.out.XL2), byValue(r.out.XL1)) << c.refrigerant << " " << c.tL1;
     }
 }
 
@@ -914,8 +915,8 @@ TEST(PLKQRH, TheAirNeverGainsWater) {
     large.LuftStrom = 45000;
     const Rated dry = rate(nearlyDry, large);
     ASSERT_TRUE(dry.ok) << dry.status;
-    EXPECT_GE(dry.out.Kondensat, 0.0);
-    EXPECT_LE(dry.out.XL2, dry.out.XL1);
+    EXPECT_GE(byValue(dry.out.Kondensat), 0.0);
+    EXPECT_LE(byValue(dry.out.XL2), byValue(dry.out.XL1));
 
     Duty wet;
     wet.phi = 90;
@@ -923,8 +924,8 @@ TEST(PLKQRH, TheAirNeverGainsWater) {
     wet.tR2 = 0;
     const Rated r = rate(wet);
     ASSERT_TRUE(r.ok) << r.status;
-    EXPECT_GT(r.out.Kondensat, 1.0);
-    EXPECT_LT(r.out.XL2, r.out.XL1);
+    EXPECT_GT(byValue(r.out.Kondensat), 1.0);
+    EXPECT_LT(byValue(r.out.XL2), byValue(r.out.XL1));
 }
 
 TEST(PLKQRH, ASweepOfPlausibleDutiesRatesOrNamesWhyNot) {
@@ -963,9 +964,9 @@ TEST(PLKQRH, ASweepOfPlausibleDutiesRatesOrNamesWhyNot) {
         ++rated;
         EXPECT_TRUE(r.status == 0 || r.status == rating::kStatusPressureDropTooHigh) << duty;
         const PlkAusgabe& o = r.out;
-        EXPECT_GT(o.Qo, 0) << duty;
-        EXPECT_GT(o.tL2, d.tR2) << duty;
-        EXPECT_LT(o.tL2, d.tL1) << duty;
+        EXPECT_GT(byValue(o.Qo), 0) << duty;
+        EXPECT_GT(byValue(o.tL2), d.tR2) << duty;
+        EXPECT_LT(byValue(o.tL2), d.tL1) << duty;
         // Refrigerant side: the evaporated share of the circulated liquid.
         const PlkRefrigerantRecord f = record(d.refrigerant, d.tR2);
         EXPECT_NEAR(o.VC * f.Rho1 / 3600 * f.DH / o.Umwaelzfaktor, o.Qo, 0.03 * o.Qo) << duty;
@@ -981,10 +982,10 @@ TEST(PLKQRH, ASweepOfPlausibleDutiesRatesOrNamesWhyNot) {
         EXPECT_LE(sensible, o.Qo + tolerance) << duty;
         // Water: none gained; none condensed from air that holds no more than the saturated air
         // at the evaporating temperature.
-        EXPECT_GE(o.Kondensat, 0) << duty;
-        EXPECT_LE(o.XL2, o.XL1) << duty;
+        EXPECT_GE(byValue(o.Kondensat), 0) << duty;
+        EXPECT_LE(byValue(o.XL2), byValue(o.XL1)) << duty;
         if (o.XL1 <= rating::HumidXdPhi(level, 100, d.tR2)) {
-            EXPECT_EQ(o.Kondensat, 0) << duty;
+            EXPECT_EQ(byValue(o.Kondensat), 0) << duty;
         }
     }
     EXPECT_GT(rated, 200);
@@ -1006,8 +1007,8 @@ TEST(PLKQRH2, FlowBoilingLeavesReynoldsAndVelocityAtZero) {
     ASSERT_TRUE(r.ok) << r.status;
     EXPECT_DOUBLE_EQ(r.out.Re, 0);
     EXPECT_FLOAT_EQ(r.out.wC, 0);
-    EXPECT_GT(r.out.AlphaI, 0);
-    EXPECT_GT(r.out.Qo, 5);
+    EXPECT_GT(byValue(r.out.AlphaI), 0);
+    EXPECT_GT(byValue(r.out.Qo), 5);
 }
 
 TEST(PLKQRH2, AnUnknownModelWarnsAndFails) {
@@ -1030,8 +1031,8 @@ TEST(PLKQRH2, AFailedClassificationReportsNoCategory) {
     rec.BIndex = -1; // no refrigerant to classify
     const Rated r = rate2(d, 2, rec);
     ASSERT_TRUE(r.ok);
-    EXPECT_NE(r.out.PED_Error, 0);
-    EXPECT_EQ(r.out.PED_Class, 0);
+    EXPECT_NE(byValue(r.out.PED_Error), 0);
+    EXPECT_EQ(byValue(r.out.PED_Class), 0);
 }
 
 TEST(PLKQRH2TR, BareTubesOfPattern102225) {
@@ -1049,8 +1050,8 @@ TEST(PLKQRH2TR, BareTubesOfPattern102225) {
     EXPECT_NEAR(r.out.AAI, 10.45 / 9.65, 1e-4);
     EXPECT_NEAR(r.out.AAI, 1.0829, 1e-4);
     EXPECT_NEAR(r.in.Flaeche, 14 * 4 * 1500 * 10.45 * 3.141592654e-6, 1e-6);
-    EXPECT_GT(r.out.DpL, 0);
-    EXPECT_GT(r.out.Qo, 0);
+    EXPECT_GT(byValue(r.out.DpL), 0);
+    EXPECT_GT(byValue(r.out.Qo), 0);
 }
 
 // A catalogue bank of bare tubes (6 rows of 16, 12 circuits, 88 550 m³/h), ammonia, air 10.4 K
@@ -1091,12 +1092,12 @@ TEST(PLKQRH2TR, AFrostingBankOfBareTubesKeepsItsOwnCoefficient) {
             dry = std::min(dry, rating::KWertSum(o.AAI, o.AlphaI,
                                                  velgoplk::TubeBankAlpha(bank.Rohrsys, p.collarOd, bank.RR,
                                                                          p.rowPitch, p.facePitch, t, o.wL)));
-        EXPECT_GE(o.K, 0.999 * dry) << t0;
-        EXPECT_LE(o.K, 1.001 * wet) << t0;
+        EXPECT_GE(byValue(o.K), 0.999 * dry) << t0;
+        EXPECT_LE(byValue(o.K), 1.001 * wet) << t0;
         if (t0 == -2.0f)
             onset = o.Qo;
         else
-            EXPECT_GT(o.Qo, 0.8 * onset) << "2 K colder, the same air difference";
+            EXPECT_GT(byValue(o.Qo), 0.8 * onset) << "2 K colder, the same air difference";
         for (const double start : {0.1, 1.0, 10.0}) {
             d.Q = static_cast<float>(start * o.Qo);
             const Rated r = rate2(d, 2, rec, true, bank);
@@ -1158,7 +1159,7 @@ protected:
         EXPECT_DOUBLE_EQ(rec.p, 0);
         EXPECT_DOUBLE_EQ(rec.DH, 0);
         EXPECT_DOUBLE_EQ(rec.tR, -10);
-        EXPECT_EQ(rec.BIndex, code);
+        EXPECT_EQ(byValue(rec.BIndex), code);
         ASSERT_EQ(capture.warnings().size(), 1u);
         EXPECT_EQ(capture.warnings()[0].caption, caption);
         EXPECT_EQ(capture.warnings()[0].text, text);

@@ -1,6 +1,7 @@
 // The brine air cooler with both brine temperatures given: one capacity per duty whatever
 // capacity the caller starts from, the coil's balance closed at it, and the outlet search
 // (SLKQDT1) agreeing with it.
+#include "ByValue.h"
 #include "DemoUnits.h"
 #include "SeededDraw.h"
 
@@ -108,7 +109,7 @@ void expectBalanced(const Duty& d, const Rated& r, const std::string& what) {
     if (frosting == 0)
         EXPECT_NEAR(passed, o.Qo, 0.001 * o.Qo) << what;
     else
-        EXPECT_LE(o.Qo, passed * 1.001) << what;
+        EXPECT_LE(byValue(o.Qo), passed * 1.001) << what;
 }
 
 // A few hundred duties on the catalogue's brine coolers (water, ethylene and propylene glycol),

@@ -1,6 +1,7 @@
 // SLKQDT1 over a few hundred seeded duties, small approaches among them: the brine outlet found
 // for a flow, and for the capacity that flow gives. Every call either rates with balances that
 // agree, or refuses with a status that names the reason.
+#include "ByValue.h"
 #include "DemoUnits.h"
 
 #include "rating/common/AirState.h"
@@ -70,11 +71,11 @@ double brineCp(const Brine& b, float t) {
 // Outlets between the inlets; the air's total heat and the brine's within 3 % of the capacity.
 void expectBalanced(const Case& c, const Result& r) {
     const SlkAusgabe& o = r.out;
-    EXPECT_GT(o.Qo, 0);
-    EXPECT_GT(o.tC2, c.tC1);
-    EXPECT_LT(o.tC2, c.tL1);
-    EXPECT_GT(o.tL2, c.tC1);
-    EXPECT_LT(o.tL2, c.tL1);
+    EXPECT_GT(byValue(o.Qo), 0);
+    EXPECT_GT(byValue(o.tC2), c.tC1);
+    EXPECT_LT(byValue(o.tC2), c.tL1);
+    EXPECT_GT(byValue(o.tL2), c.tC1);
+    EXPECT_LT(byValue(o.tL2), c.tL1);
     const double brine = o.MassC * brineCp(c.brine, (c.tC1 + o.tC2) / 2) * (o.tC2 - c.tC1);
     EXPECT_NEAR(brine, o.Qo, 0.03 * o.Qo);
     const double rhoMean = rating::RhoHumidAir(0, c.phi, (c.tL1 + o.tL2) * 0.5f);

@@ -1,4 +1,5 @@
 // The brine air-cooler library through its exports, on units of the demo catalogue's geometry.
+#include "ByValue.h"
 #include "DemoUnits.h"
 #include "ProgramFolder.h"
 #include "SeededDice.h"
@@ -122,16 +123,16 @@ TEST(BPPSLK, WaterAt10FillsTheRecordButItsGaps) {
     EXPECT_NEAR(record.Ny, 1.31, 0.03);
     EXPECT_NEAR(record.Lambda, 0.58, 0.01);
     EXPECT_NEAR(record.Prandtl, 9.4, 0.3);
-    EXPECT_GT(record.Eta, 0);
-    EXPECT_EQ(record.Type, 1);
-    EXPECT_EQ(record.t, 10.0f);
-    EXPECT_EQ(record.Conc, 0.0f);
-    EXPECT_EQ(record.ConcByVolume, 1); // the low byte of the flag
-    EXPECT_EQ(record.TFreeze, 0.0f);   // water freezes at 0 °C and boils at 100 °C
-    EXPECT_EQ(record.TBoil, 100.0f);
+    EXPECT_GT(byValue(record.Eta), 0);
+    EXPECT_EQ(byValue(record.Type), 1);
+    EXPECT_EQ(byValue(record.t), 10.0f);
+    EXPECT_EQ(byValue(record.Conc), 0.0f);
+    EXPECT_EQ(byValue(record.ConcByVolume), 1); // the low byte of the flag
+    EXPECT_EQ(byValue(record.TFreeze), 0.0f);   // water freezes at 0 °C and boils at 100 °C
+    EXPECT_EQ(byValue(record.TBoil), 100.0f);
     EXPECT_NEAR(record.Eta, record.Ny * record.Rho * 1e-6, 1e-12); // η = ν ρ, 1.31 mPa s
     EXPECT_NEAR(record.H, 283.15 * record.Cp, 1e-9);                // H = T cp
-    EXPECT_EQ(record.notWritten57, 0xCD);
+    EXPECT_EQ(byValue(record.notWritten57), 0xCD);
     for (uint8_t byte : record.notWritten60)
         EXPECT_EQ(byte, 0xCD);
 }
@@ -144,12 +145,12 @@ TEST(BPPSLK, ConcentrationOnBothBases) {
     int16_t status = -1;
     ASSERT_TRUE(BPPSLK(kGlycol, 30, 1, 20, &record, 0, &status));
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(record.Type, kGlycol);
-    EXPECT_EQ(record.Conc, 30.0f);
+    EXPECT_EQ(byValue(record.Type), kGlycol);
+    EXPECT_EQ(byValue(record.Conc), 30.0f);
     EXPECT_NEAR(record.ConcOther, 32.897, 5e-4);
-    EXPECT_EQ(record.ConcByVolume, 1);
-    EXPECT_LT(record.TFreeze, -14.0f); // below the -14.1 °C of 30 % by mass
-    EXPECT_GT(record.TBoil, 100.0f);
+    EXPECT_EQ(byValue(record.ConcByVolume), 1);
+    EXPECT_LT(byValue(record.TFreeze), -14.0f); // below the -14.1 °C of 30 % by mass
+    EXPECT_GT(byValue(record.TBoil), 100.0f);
 }
 
 TEST(BPPSLK, ABrineErrorLeavesTheRecordAsItWas) {
@@ -182,29 +183,29 @@ TEST(SLKQRH, RatesTheDemoUnitAndWritesTheComputedSurfaceBack) {
         ASSERT_TRUE(r.ok);
         EXPECT_TRUE(r.status == 0 || r.status == 131 || r.status == 134) << r.status;
         const SlkAusgabe& o = r.out;
-        EXPECT_GT(o.Qo, 1);
-        EXPECT_GT(o.VC, 0);
-        EXPECT_GT(o.AlphaI, 0);
-        EXPECT_GT(o.AlphaS, 0);
-        EXPECT_GT(o.K, 0);
-        EXPECT_GT(o.DpL, 0);
-        EXPECT_GT(o.Dps, 0);
-        EXPECT_GT(o.wL, 0);
-        EXPECT_GT(o.LRX, 0);
-        EXPECT_GT(o.Din, 0);
-        EXPECT_GT(o.FG, 0);
-        EXPECT_LE(o.FG, 1);
-        EXPECT_GT(o.tL2, d.tC1);
-        EXPECT_LT(o.tL2, d.tL1);
-        EXPECT_GE(o.XL1, o.XL2);
-        EXPECT_GE(o.MassW, 0);
-        EXPECT_EQ(o.tC1, d.tC1);
-        EXPECT_EQ(o.tC2, d.tC2);
-        EXPECT_EQ(o.tL1, d.tL1);
-        EXPECT_EQ(o.Xopt, 7.0f);
-        EXPECT_EQ(o.LpA, 0);
-        EXPECT_EQ(o.notWritten139, 0xAB);
-        EXPECT_EQ(o.Fgrp, rating::PedFluidGroup(static_cast<int16_t>(d.brine)));
+        EXPECT_GT(byValue(o.Qo), 1);
+        EXPECT_GT(byValue(o.VC), 0);
+        EXPECT_GT(byValue(o.AlphaI), 0);
+        EXPECT_GT(byValue(o.AlphaS), 0);
+        EXPECT_GT(byValue(o.K), 0);
+        EXPECT_GT(byValue(o.DpL), 0);
+        EXPECT_GT(byValue(o.Dps), 0);
+        EXPECT_GT(byValue(o.wL), 0);
+        EXPECT_GT(byValue(o.LRX), 0);
+        EXPECT_GT(byValue(o.Din), 0);
+        EXPECT_GT(byValue(o.FG), 0);
+        EXPECT_LE(byValue(o.FG), 1);
+        EXPECT_GT(byValue(o.tL2), d.tC1);
+        EXPECT_LT(byValue(o.tL2), d.tL1);
+        EXPECT_GE(byValue(o.XL1), byValue(o.XL2));
+        EXPECT_GE(byValue(o.MassW), 0);
+        EXPECT_EQ(byValue(o.tC1), d.tC1);
+        EXPECT_EQ(byValue(o.tC2), d.tC2);
+        EXPECT_EQ(byValue(o.tL1), d.tL1);
+        EXPECT_EQ(byValue(o.Xopt), 7.0f);
+        EXPECT_EQ(byValue(o.LpA), 0);
+        EXPECT_EQ(byValue(o.notWritten139), 0xAB);
+        EXPECT_EQ(byValue(o.Fgrp), rating::PedFluidGroup(static_cast<int16_t>(d.brine)));
 
         rating::TubePattern p;
         ASSERT_TRUE(rating::TubePatternConstants(102225, p));
@@ -240,8 +241,8 @@ TEST(SLKQRH, EnergyBalanceOfAirAndBrine) {
         EXPECT_NEAR(airSide, o.Qo, 0.03 * o.Qo);
         // Counter flow: the mean difference lies between the end differences.
         const double inletEnd = o.tL1 - o.tC2, outletEnd = o.tL2 - o.tC1;
-        EXPECT_GE(o.DTM, std::min(inletEnd, outletEnd) - 1e-6);
-        EXPECT_LE(o.DTM, std::max(inletEnd, outletEnd) + 1e-6);
+        EXPECT_GE(byValue(o.DTM), std::min(inletEnd, outletEnd) - 1e-6);
+        EXPECT_LE(byValue(o.DTM), std::max(inletEnd, outletEnd) + 1e-6);
     }
 }
 
@@ -268,7 +269,7 @@ TEST(SLKQRH, CapacityRisesWithAirFlowAndTemperatureDifference) {
         unit.VL = airFlow;
         const Rated r = slkqrh(Duty{}, unit);
         ASSERT_TRUE(r.ok) << airFlow;
-        EXPECT_GT(r.out.Qo, previous) << airFlow;
+        EXPECT_GT(byValue(r.out.Qo), previous) << airFlow;
         previous = r.out.Qo;
     }
     previous = 0;
@@ -277,7 +278,7 @@ TEST(SLKQRH, CapacityRisesWithAirFlowAndTemperatureDifference) {
         d.tL1 = tL1;
         const Rated r = slkqrh(d);
         ASSERT_TRUE(r.ok) << tL1;
-        EXPECT_GT(r.out.Qo, previous) << tL1;
+        EXPECT_GT(byValue(r.out.Qo), previous) << tL1;
         previous = r.out.Qo;
     }
 }
@@ -300,8 +301,8 @@ TEST(SLKQRH, PressureDropAboveTheLimit) {
     Rated r = slkqrh(d);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.status, 131);
-    EXPECT_GT(r.out.Qo, 0);
-    EXPECT_GT(r.out.Dps, d.dpMax);
+    EXPECT_GT(byValue(r.out.Qo), 0);
+    EXPECT_GT(byValue(r.out.Dps), d.dpMax);
 
     // With it, at the largest count of the list (28 of 1, 2, 4, 7, 8, 14, 28): the choice is
     // cleared in the first byte, and 131 stands.
@@ -311,12 +312,12 @@ TEST(SLKQRH, PressureDropAboveTheLimit) {
     d.dpMax = 0.01f;
     d.tC2 = 3;
     r = slkqrh(d, unit);
-    ASSERT_GE(r.out.wC, 0.15f);
-    ASSERT_LE(r.out.wC, 1.8f);
+    ASSERT_GE(byValue(r.out.wC), 0.15f);
+    ASSERT_LE(byValue(r.out.wC), 1.8f);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.status, 131);
     EXPECT_EQ(reinterpret_cast<const uint8_t*>(&r.in)[52], 0);
-    EXPECT_EQ(r.out.Xopt, 28.0f);
+    EXPECT_EQ(byValue(r.out.Xopt), 28.0f);
 }
 
 TEST(SLKQRH, ATwoPackCoilStepsOnlyWithinItsOwnList) {
@@ -334,10 +335,10 @@ TEST(SLKQRH, ATwoPackCoilStepsOnlyWithinItsOwnList) {
     d.tC2 = 3;
     d.dpMax = 0.0001f;
     const Rated r = slkqrh(d, unit);
-    ASSERT_GE(r.out.wC, 0.15f);
+    ASSERT_GE(byValue(r.out.wC), 0.15f);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.status, 131);
-    EXPECT_EQ(r.out.Xopt, 24.0f);
+    EXPECT_EQ(byValue(r.out.Xopt), 24.0f);
 }
 
 TEST(SLKQRH, ASlowBrineKeepsTheCircuitChoiceAndNoStatus) {
@@ -347,10 +348,10 @@ TEST(SLKQRH, ASlowBrineKeepsTheCircuitChoiceAndNoStatus) {
     Duty d;
     d.dpMax = 0;
     const Rated r = slkqrh(d, unit);
-    ASSERT_LT(r.out.wC, 0.15f);
+    ASSERT_LT(byValue(r.out.wC), 0.15f);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.in.XOpt, -1);
+    EXPECT_EQ(byValue(r.in.XOpt), -1);
 }
 
 TEST(SLKQRH, TheCircuitCountStepsUpUntilThePressureDropFits) {
@@ -362,14 +363,14 @@ TEST(SLKQRH, TheCircuitCountStepsUpUntilThePressureDropFits) {
     const Rated r = slkqrh(d, unit);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.status, 0);
-    EXPECT_GT(r.out.Xopt, 1.0f);
-    EXPECT_LE(r.out.Dps, d.dpMax);
+    EXPECT_GT(byValue(r.out.Xopt), 1.0f);
+    EXPECT_LE(byValue(r.out.Dps), d.dpMax);
 
     // The same unit with the count fixed at 1 is over the limits of pressure drop and velocity.
     unit.XOpt = 0;
     const Rated fixed = slkqrh(d, unit);
     EXPECT_TRUE(fixed.ok);
-    EXPECT_GT(fixed.out.Dps, d.dpMax);
+    EXPECT_GT(byValue(fixed.out.Dps), d.dpMax);
     EXPECT_EQ(fixed.status, 134);
 }
 
@@ -400,7 +401,7 @@ TEST(SLKQRH, TheCircuitChoiceStopsAtTheFirstCountWithinTheLimitsWhenTheyAreClose
             unit.XOpt = -1;
             const Rated r = slkqrh(d, unit);
             ASSERT_TRUE(r.ok) << r.status;
-            EXPECT_EQ(r.out.Xopt, counts[expected]) << "limit " << d.dpMax << " bar";
+            EXPECT_EQ(byValue(r.out.Xopt), counts[expected]) << "limit " << d.dpMax << " bar";
             EXPECT_NEAR(r.out.Qo, fixed[expected].out.Qo, 0.002 * fixed[expected].out.Qo);
         }
     }
@@ -418,7 +419,7 @@ TEST(SLKQRH, TwoCircuitsFarBelowTheLimitBecomeOne) {
     const Rated r = slkqrh(d, unit);
     ASSERT_TRUE(r.ok) << r.status;
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out.Xopt, 1.0f);
+    EXPECT_EQ(byValue(r.out.Xopt), 1.0f);
 }
 
 // Far below the limit the count is lowered, twice at most (28 -> 14 -> 8 of 1, 2, 4, 7, 8, 14,
@@ -441,12 +442,12 @@ TEST(SLKQRH, TheCircuitCountIsLoweredTwiceAtMostWhileTheDropIsBelowAThirdOfTheLi
         Duty d;
         const Rated fixed = slkqrh(d, unit);
         ASSERT_TRUE(fixed.ok) << c.what << " " << fixed.status;
-        ASSERT_GT(fixed.out.Dps, 0);
+        ASSERT_GT(byValue(fixed.out.Dps), 0);
         unit.XOpt = -1;
         d.dpMax = static_cast<float>(fixed.out.Dps * c.limitOverDrop);
         const Rated r = slkqrh(d, unit);
         ASSERT_TRUE(r.ok) << c.what << " " << r.status;
-        EXPECT_EQ(r.out.Xopt, c.expectedX) << c.what;
+        EXPECT_EQ(byValue(r.out.Xopt), c.expectedX) << c.what;
     }
 }
 
@@ -469,7 +470,7 @@ TEST(SLKQRH, ACountWhoseDropAtItsBalanceIsJustAboveAThirdOfTheLimitIsKeptFromEve
         unit.X = c.X;
         const Rated fixed = slkqrh(c.duty, unit);
         ASSERT_TRUE(fixed.ok) << c.what << " " << fixed.status;
-        ASSERT_GT(fixed.out.Dps, 0) << c.what;
+        ASSERT_GT(byValue(fixed.out.Dps), 0) << c.what;
         for (const double start : {0.1, 1.0, 10.0}) {
             SCOPED_TRACE(testing::Message() << c.what << ", start " << start << " of the capacity");
             Duty d = c.duty;
@@ -478,7 +479,7 @@ TEST(SLKQRH, ACountWhoseDropAtItsBalanceIsJustAboveAThirdOfTheLimitIsKeptFromEve
             unit.XOpt = -1;
             const Rated r = slkqrh(d, unit);
             ASSERT_TRUE(r.ok) << r.status;
-            EXPECT_EQ(r.out.Xopt, c.X);
+            EXPECT_EQ(byValue(r.out.Xopt), c.X);
             EXPECT_NEAR(r.out.Qo, fixed.out.Qo, 0.002 * fixed.out.Qo);
         }
     }
@@ -524,8 +525,8 @@ TEST(SLKQRH, DeeplyLaminarGlycolIsRated) {
         unit.X = 14;
         const Rated r = slkqrh(d, unit);
         ASSERT_TRUE(r.ok) << c.brine << " " << c.conc << ": " << r.status;
-        EXPECT_LT(r.out.Re, 500) << c.brine << " " << c.conc;
-        EXPECT_GT(r.out.Dps, 0) << c.brine << " " << c.conc;
+        EXPECT_LT(byValue(r.out.Re), 500) << c.brine << " " << c.conc;
+        EXPECT_GT(byValue(r.out.Dps), 0) << c.brine << " " << c.conc;
     }
 }
 
@@ -586,7 +587,7 @@ TEST(SLKQRH, InputsWithoutARatingFailWithoutNumbersThatAreNone) {
         EXPECT_FALSE(r.ok) << c.what;
         EXPECT_NE(r.status, 0) << c.what;
         EXPECT_TRUE(untouched(r.out)) << c.what;
-        EXPECT_EQ(r.in.Flaeche, 0.0) << c.what;
+        EXPECT_EQ(byValue(r.in.Flaeche), 0.0) << c.what;
     }
 }
 
@@ -737,9 +738,9 @@ TEST(SLKQRH, AirAboveItsDewPointOverTheWholeCoilLeavesDry) {
     for (const UnitDuty& c : cases) {
         const Rated r = slkqrh(c);
         ASSERT_TRUE(r.ok) << c.tC1 << ": " << r.status;
-        EXPECT_EQ(r.out.FG, 1.0) << c.tC1;
-        EXPECT_EQ(r.out.MassW, 0.0) << c.tC1;
-        EXPECT_EQ(r.out.XL2, r.out.XL1) << c.tC1;
+        EXPECT_EQ(byValue(r.out.FG), 1.0) << c.tC1;
+        EXPECT_EQ(byValue(r.out.MassW), 0.0) << c.tC1;
+        EXPECT_EQ(byValue(r.out.XL2), byValue(r.out.XL1)) << c.tC1;
     }
 }
 
@@ -758,10 +759,10 @@ TEST(SLKQRH, TheAirNeverGainsWater) {
     for (const auto& c : cases) {
         const Rated r = slkqrh(c.duty);
         ASSERT_TRUE(r.ok) << c.duty.tL1 << ": " << r.status;
-        EXPECT_GE(r.out.MassW, 0.0) << c.duty.tL1;
-        EXPECT_LE(r.out.XL2, r.out.XL1) << c.duty.tL1;
+        EXPECT_GE(byValue(r.out.MassW), 0.0) << c.duty.tL1;
+        EXPECT_LE(byValue(r.out.XL2), byValue(r.out.XL1)) << c.duty.tL1;
         if (c.condenses) {
-            EXPECT_GT(r.out.MassW, 1.0) << c.duty.tL1;
+            EXPECT_GT(byValue(r.out.MassW), 1.0) << c.duty.tL1;
         }
     }
 }
@@ -810,9 +811,9 @@ TEST(SLKQRH, ASweepOfPlausibleDutiesRatesOrNamesWhyNot) {
         ++rated;
         EXPECT_TRUE(r.status == 0 || r.status == 131 || r.status == 134) << duty;
         const SlkAusgabe& o = r.out;
-        EXPECT_GT(o.Qo, 0) << duty;
-        EXPECT_GT(o.tL2, d.tC1) << duty;
-        EXPECT_LT(o.tL2, d.tL1) << duty;
+        EXPECT_GT(byValue(o.Qo), 0) << duty;
+        EXPECT_GT(byValue(o.tL2), d.tC1) << duty;
+        EXPECT_LT(byValue(o.tL2), d.tL1) << duty;
         // Brine side: mass flow · cp · warming at the mean brine temperature.
         const BrinePropertyRecord mean = brineAt(d.brine, d.conc, (d.tC1 + d.tC2) * 0.5f);
         EXPECT_NEAR(o.MassC * mean.Cp * (d.tC2 - d.tC1), o.Qo, 0.03 * o.Qo) << duty;
@@ -825,10 +826,10 @@ TEST(SLKQRH, ASweepOfPlausibleDutiesRatesOrNamesWhyNot) {
         EXPECT_LE(sensible, 1.03 * o.Qo) << duty;
         // Water: none gained; none condensed from air that holds no more than the saturated air
         // at the brine inlet.
-        EXPECT_GE(o.MassW, 0) << duty;
-        EXPECT_LE(o.XL2, o.XL1) << duty;
+        EXPECT_GE(byValue(o.MassW), 0) << duty;
+        EXPECT_LE(byValue(o.XL2), byValue(o.XL1)) << duty;
         if (o.XL1 <= rating::HumidXdPhi(level, 100, d.tC1)) {
-            EXPECT_EQ(o.MassW, 0) << duty;
+            EXPECT_EQ(byValue(o.MassW), 0) << duty;
         }
     }
     EXPECT_GT(rated, 150);
@@ -873,8 +874,8 @@ TEST(SLKQDT1, ABrinePressureDropAboveTheLimitRatesWithStatus133) {
     d.Q = 4;
     const Rated within = slkqdt1(d);
     ASSERT_TRUE(within.ok) << within.status;
-    ASSERT_GT(within.out.Dps, 0);
-    ASSERT_LT(within.out.Dps, d.dpMax);
+    ASSERT_GT(byValue(within.out.Dps), 0);
+    ASSERT_LT(byValue(within.out.Dps), d.dpMax);
     const struct {
         const char* what;
         float dpMax;
@@ -953,8 +954,8 @@ TEST(SLKQRH2, SmoothTubesRateTheGeometryOfSlkqrh) {
         ASSERT_TRUE(b.ok) << b.status;
         EXPECT_DOUBLE_EQ(b.out.AAI, a.out.AAI);
         EXPECT_DOUBLE_EQ(b.in.Flaeche, a.in.Flaeche);
-        EXPECT_EQ(b.out.wL, a.out.wL);
-        EXPECT_EQ(b.out.Fgrp, a.out.Fgrp);
+        EXPECT_EQ(byValue(b.out.wL), byValue(a.out.wL));
+        EXPECT_EQ(byValue(b.out.Fgrp), byValue(a.out.Fgrp));
         EXPECT_NEAR(b.out.Qo, a.out.Qo, 0.15 * a.out.Qo);
         // Brine side balance with the record's properties.
         const BrinePropertyRecord brine = brineAt(d.brine, d.conc, (d.tC1 + d.tC2) * 0.5f);
@@ -971,7 +972,7 @@ TEST(SLKQRH2, GroovedTubesHaveMoreInnerSurface) {
     const Rated r = slkqrh2(d, brine, grooved);
     ASSERT_TRUE(smooth.ok);
     ASSERT_TRUE(r.ok);
-    EXPECT_LT(r.out.AAI, smooth.out.AAI);
+    EXPECT_LT(byValue(r.out.AAI), byValue(smooth.out.AAI));
 }
 
 TEST(SLKQRH2, ACapacityThatIsNoNumberEndsInsteadOfLoopingForever) {
@@ -1069,7 +1070,7 @@ protected:
         EXPECT_FALSE(m_slkqrh(d.brine, 0, 0, 3, 1, 0, 70, 10, 12, 2, 6, 0, &ks, &in, &out));
         EXPECT_EQ(ks, status);
         EXPECT_TRUE(untouched(out));
-        EXPECT_EQ(in.Flaeche, 0.0);
+        EXPECT_EQ(byValue(in.Flaeche), 0.0);
         ks = -1;
         EXPECT_FALSE(m_slkqdt1(d.brine, 0, 2, 3, 1, 0, 70, 10, 12, 2, 0, &ks, &in, &out));
         EXPECT_EQ(ks, status);
@@ -1079,7 +1080,7 @@ protected:
         ks = -1;
         EXPECT_FALSE(m_bppslk(d.brine, 0, 1, 10, &record, 0, &ks));
         EXPECT_EQ(ks, status);
-        EXPECT_EQ(record.Type, static_cast<int16_t>(0xCDCD));
+        EXPECT_EQ(byValue(record.Type), static_cast<int16_t>(0xCDCD));
     }
 
     std::filesystem::path m_folder;
@@ -1122,7 +1123,7 @@ TEST_F(SlkBrineBinding, TheBrineLibrarysErrorCodes) {
     SlkAusgabe out = blankOutput();
     int16_t ks = -1;
     EXPECT_TRUE(m_slkqrh(kWater, 0, 0, 3, 1, 0, 70, 10, 12, 2, 6, 0, &ks, &in, &out));
-    EXPECT_GT(out.Qo, 0);
+    EXPECT_GT(byValue(out.Qo), 0);
 }
 
 } // namespace

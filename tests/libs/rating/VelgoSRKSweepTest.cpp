@@ -2,6 +2,7 @@
 // the capacity or the flow, and air heaters with both brine temperatures given, with small
 // approaches among them. Every call either rates with balances that agree, or refuses with a
 // status that names the reason; a capacity the coil reaches at one flow is rated as asked.
+#include "ByValue.h"
 #include "rating/common/RatingStatus.h"
 #include "rating/velgosrk/VelgoSRK.h"
 
@@ -89,9 +90,9 @@ double brineCp(const Brine& b, float t) {
 // brine's heat within 3 % of the capacity.
 void expectBalanced(const Case& c, const Result& r, float tC2) {
     const ErgebnisSrk& o = r.out;
-    EXPECT_GT(o.Qo, 0);
-    EXPECT_GT(o.tL2, c.tL1);
-    EXPECT_LT(o.tL2, c.tC1);
+    EXPECT_GT(byValue(o.Qo), 0);
+    EXPECT_GT(byValue(o.tL2), c.tL1);
+    EXPECT_LT(byValue(o.tL2), c.tC1);
     EXPECT_GT(tC2, c.tL1);
     EXPECT_LT(tC2, c.tC1);
     const double rhoAir = 101325 / (287.0586 * (c.tL1 + 273.15));

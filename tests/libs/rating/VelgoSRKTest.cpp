@@ -1,5 +1,6 @@
 // libVelgoSRK.so through its exports: dry coolers, the outlet-temperature variant, the variants
 // with given brine properties, the air heaters and the brine property record.
+#include "ByValue.h"
 #include "rating/velgosrk/VelgoSRK.h"
 #include "rating/velgosrk/DryCoolerRoutines.h"
 
@@ -97,7 +98,7 @@ double airHeat(const ErgebnisSrk& o, int32_t VL) {
 TEST(SRKQRH, BalancesAgreeWithinTheTolerance) {
     const Rated r = srkqrh(Duty{.dpMax = 2});
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(byValue(r.status), 0);
     const ErgebnisSrk& o = r.out;
     // Brine side: the returned flow carries the capacity.
     const BrinePropertyRecord brine = brineRecord(kGlycol, kGlycolConc, 42.5f);
@@ -106,14 +107,14 @@ TEST(SRKQRH, BalancesAgreeWithinTheTolerance) {
     // Air side, and the heat the coil transfers.
     EXPECT_NEAR(airHeat(o, r.in.VL), o.Qo, 0.01 * o.Qo);
     EXPECT_NEAR(o.K * o.DTM * r.in.A / 1000, o.Qo, 0.01 * o.Qo);
-    EXPECT_GT(o.tL2, o.tL1);
-    EXPECT_LT(o.tL2, o.tC1);
+    EXPECT_GT(byValue(o.tL2), byValue(o.tL1));
+    EXPECT_LT(byValue(o.tL2), byValue(o.tC1));
     // The surface it computed is written back.
-    EXPECT_GT(r.in.A, 100);
-    EXPECT_EQ(o.X, 18);
-    EXPECT_EQ(o.tC2, 40);
-    EXPECT_EQ(o.EEC, o.Qo / 1.2 > 45 ? 'C' - (o.Qo / 1.2 >= 70) : 'D');
-    EXPECT_EQ(o.Fgrp, 2);
+    EXPECT_GT(byValue(r.in.A), 100);
+    EXPECT_EQ(byValue(o.X), 18);
+    EXPECT_EQ(byValue(o.tC2), 40);
+    EXPECT_EQ(byValue(o.EEC), o.Qo / 1.2 > 45 ? 'C' - (o.Qo / 1.2 >= 70) : 'D');
+    EXPECT_EQ(byValue(o.Fgrp), 2);
 }
 
 TEST(SRKQRH, SoundPressureOfTheUnitsOwnBox) {
@@ -123,7 +124,7 @@ TEST(SRKQRH, SoundPressureOfTheUnitsOwnBox) {
     unit.DimH = 500;
     const Rated r = srkqrh(Duty{.distance = 0, .dpMax = 2}, unit);
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.out.LpA, 74);
+    EXPECT_EQ(byValue(r.out.LpA), 74);
 }
 
 TEST(SRKQRH, TemperaturesThatMeetAreRefusedInBothEntries) {
@@ -136,12 +137,12 @@ TEST(SRKQRH, TemperaturesThatMeetAreRefusedInBothEntries) {
     for (const auto& c : cases) {
         const Rated r = srkqrh(Duty{.dpMax = 2, .tL1 = c.tL1, .tC1 = c.tC1, .tC2 = c.tC2});
         EXPECT_FALSE(r.ok) << c.what;
-        EXPECT_EQ(r.status, rating::kStatusNoFiniteRating) << c.what;
+        EXPECT_EQ(byValue(r.status), rating::kStatusNoFiniteRating) << c.what;
     }
     // The outlet-temperature entry: brine entering at the air inlet.
     const Rated r = srkqdt1(Duty{.dpMax = 2, .tL1 = 45, .tC1 = 45});
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.status, rating::kStatusNoFiniteRating);
+    EXPECT_EQ(byValue(r.status), rating::kStatusNoFiniteRating);
 }
 
 TEST(SRKQRH, AsManyCircuitsAsTubesToAPackAreRated) {
@@ -150,8 +151,8 @@ TEST(SRKQRH, AsManyCircuitsAsTubesToAPackAreRated) {
     unit.X = 108;
     const Rated r = srkqrh(Duty{.dpMax = 100}, unit);
     EXPECT_TRUE(r.ok) << r.status;
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out.X, 108);
+    EXPECT_EQ(byValue(r.status), 0);
+    EXPECT_EQ(byValue(r.out.X), 108);
 }
 
 // Far below a third of the pressure-drop limit the count is lowered, twice at most: 54 -> 27 -> 18
@@ -164,12 +165,12 @@ TEST(SRKQRH, TheCircuitCountIsLoweredTwiceAtMostWhileTheDropIsFarBelowTheLimit) 
     Duty d{.dpMax = 100, .tC2 = 31};
     const Rated fixed = srkqrh(d, unit);
     ASSERT_TRUE(fixed.ok) << fixed.status;
-    ASSERT_GT(fixed.out.Dps, 0);
+    ASSERT_GT(byValue(fixed.out.Dps), 0);
     unit.XOpt = -1;
     d.dpMax = static_cast<float>(fixed.out.Dps * 1000);
     const Rated r = srkqrh(d, unit);
     ASSERT_TRUE(r.ok) << r.status;
-    EXPECT_EQ(r.out.X, 18);
+    EXPECT_EQ(byValue(r.out.X), 18);
 }
 
 TEST(SRKQRH, DutiesNextToACrossingBalance) {
@@ -197,11 +198,11 @@ TEST(SRKQRH, DutiesNextToACrossingBalance) {
         EXPECT_NEAR(o.Qo, (o.tC1 - o.tC2) * brine.Cp * brine.Rho * o.VC / 3600, 1e-3 * o.Qo);
         EXPECT_NEAR(airHeat(o, r.in.VL), o.Qo, 0.01 * o.Qo);
         EXPECT_NEAR(o.K * o.DTM * r.in.A / 1000, o.Qo, c.coilTolerance * o.Qo);
-        EXPECT_GT(o.tL2, o.tL1);
-        EXPECT_LT(o.tL2, o.tC1);
+        EXPECT_GT(byValue(o.tL2), byValue(o.tL1));
+        EXPECT_LT(byValue(o.tL2), byValue(o.tC1));
         const double inletEnd = o.tC2 - o.tL1, outletEnd = o.tC1 - o.tL2;
-        EXPECT_GE(o.DTM, std::min(inletEnd, outletEnd) - 1e-6);
-        EXPECT_LE(o.DTM, std::max(inletEnd, outletEnd) + 1e-6);
+        EXPECT_GE(byValue(o.DTM), std::min(inletEnd, outletEnd) - 1e-6);
+        EXPECT_LE(byValue(o.DTM), std::max(inletEnd, outletEnd) + 1e-6);
     }
 }
 
@@ -243,7 +244,7 @@ TEST(SRKQRH, ReportedCapacityIsTheCoilsBalanceNearThePinch) {
         EXPECT_NEAR(airHeat(o, r.in.VL), o.Qo, 0.01 * o.Qo);
         const BrinePropertyRecord brine = brineRecord(c.brine, c.conc, (c.tC1 + c.tC2) / 2);
         EXPECT_NEAR(o.Qo, (o.tC1 - o.tC2) * brine.Cp * brine.Rho * o.VC / 3600, 1e-3 * o.Qo);
-        EXPECT_LT(o.tL2, o.tC1);
+        EXPECT_LT(byValue(o.tL2), byValue(o.tC1));
     }
 }
 
@@ -272,7 +273,7 @@ TEST(SRKQRH, WhereTheBalanceHoldsAtSeveralCapacitiesTheSmallestIsReportedFromEve
         const Rated reference = srkqrh(laminarTurbulentDuty(row.tL1), laminarTurbulentUnit());
         ASSERT_TRUE(reference.ok) << reference.status;
         const ErgebnisSrk& o = reference.out;
-        EXPECT_LT(o.Qo, row.mostQ);
+        EXPECT_LT(byValue(o.Qo), row.mostQ);
         EXPECT_NEAR(o.K * o.DTM * reference.in.A / 1000, o.Qo, 0.001 * o.Qo);
         for (float start : {2.0f, 20.0f, 96.4f, 200.0f}) {
             Duty d = laminarTurbulentDuty(row.tL1);
@@ -281,8 +282,8 @@ TEST(SRKQRH, WhereTheBalanceHoldsAtSeveralCapacitiesTheSmallestIsReportedFromEve
         }
         // 0.05 K of air more: a little less capacity, not a third less.
         if (previous > 0) {
-            EXPECT_LT(o.Qo, previous);
-            EXPECT_GT(o.Qo, 0.95 * previous);
+            EXPECT_LT(byValue(o.Qo), previous);
+            EXPECT_GT(byValue(o.Qo), 0.95 * previous);
         }
         previous = o.Qo;
         // No smaller balance: with any smaller flow the coil cools the brine below the outlet asked
@@ -293,7 +294,7 @@ TEST(SRKQRH, WhereTheBalanceHoldsAtSeveralCapacitiesTheSmallestIsReportedFromEve
             byFlow.VC = share * o.VC;
             const Rated lower = srkqdt1(byFlow, laminarTurbulentUnit());
             if (lower.ok) {
-                EXPECT_LT(lower.out.tC2, 33.9f) << share;
+                EXPECT_LT(byValue(lower.out.tC2), 33.9f) << share;
             } else {
                 EXPECT_EQ(lower.status, rating::kStatusOutletTempNotSettled) << share;
             }
@@ -457,17 +458,17 @@ TEST(SRKQRH, ACircuitChangeAndBackReturnsTheSearchsNumbers) {
         unit.X = chosen == 18 ? 9 : 18;
         const Rated other = srkqrh(d, unit);
         ASSERT_TRUE(other.ok) << other.status;
-        EXPECT_NE(other.out.Qo, search.out.Qo);
+        EXPECT_NE(byValue(other.out.Qo), byValue(search.out.Qo));
         unit.X = chosen;
         const Rated back = srkqrh(d, unit);
         ASSERT_TRUE(back.ok) << back.status;
         EXPECT_EQ(back.status, search.status);
-        EXPECT_EQ(back.out.X, chosen);
-        EXPECT_EQ(back.out.Qo, search.out.Qo);
-        EXPECT_EQ(back.out.VC, search.out.VC);
-        EXPECT_EQ(back.out.tL2, search.out.tL2);
-        EXPECT_EQ(back.out.Dps, search.out.Dps);
-        EXPECT_EQ(back.out.AlphaI, search.out.AlphaI);
+        EXPECT_EQ(byValue(back.out.X), chosen);
+        EXPECT_EQ(byValue(back.out.Qo), byValue(search.out.Qo));
+        EXPECT_EQ(byValue(back.out.VC), byValue(search.out.VC));
+        EXPECT_EQ(byValue(back.out.tL2), byValue(search.out.tL2));
+        EXPECT_EQ(byValue(back.out.Dps), byValue(search.out.Dps));
+        EXPECT_EQ(byValue(back.out.AlphaI), byValue(search.out.AlphaI));
     }
 }
 
@@ -478,14 +479,14 @@ TEST(SRKQRH, CapacityRisesWithAirFlowAndTemperatureDifference) {
         in.VL = VL;
         const Rated r = srkqrh(Duty{.dpMax = 5}, in);
         ASSERT_TRUE(r.ok) << VL;
-        EXPECT_GT(r.out.Qo, previous) << VL;
+        EXPECT_GT(byValue(r.out.Qo), previous) << VL;
         previous = r.out.Qo;
     }
     previous = 0;
     for (float tL1 : {35.0f, 30.0f, 25.0f, 20.0f}) {
         const Rated r = srkqrh(Duty{.dpMax = 5, .tL1 = tL1});
         ASSERT_TRUE(r.ok) << tL1;
-        EXPECT_GT(r.out.Qo, previous) << tL1;
+        EXPECT_GT(byValue(r.out.Qo), previous) << tL1;
         previous = r.out.Qo;
     }
 }
@@ -511,9 +512,9 @@ TEST(SRKQRH, MoreCircuitsThanTubesAreRefusedWithTheirOwnStatus) {
     r.out = untouched;
     r.ok = SRKQRH(kGlycol, kGlycolConc, 0, 10, 1, 0, 30, 45, 40, 0, 0, &r.status, &r.in, &r.out);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.status, rating::kStatusMoreCircuitsThanTubes);
+    EXPECT_EQ(byValue(r.status), rating::kStatusMoreCircuitsThanTubes);
     EXPECT_EQ(std::memcmp(&r.out, &untouched, sizeof untouched), 0);
-    EXPECT_EQ(r.in.A, 0);
+    EXPECT_EQ(byValue(r.in.A), 0);
 }
 
 HeatExchangerSrk smallCooler(float X, bool xOpt) {
@@ -550,22 +551,22 @@ TEST(SRKQRH, CircuitScans) {
     for (const auto& c : cases) {
         const Rated r = srkqrh(Duty{.dpMax = c.dpMax}, smallCooler(c.X, c.xOpt));
         ASSERT_TRUE(r.ok) << c.name;
-        EXPECT_EQ(r.out.X, c.expectedX) << c.name;
+        EXPECT_EQ(byValue(r.out.X), c.expectedX) << c.name;
         EXPECT_EQ(reinterpret_cast<const uint8_t*>(&r.in.XOpt)[0] != 0, c.xOptAfter) << c.name;
         // Over both limits the velocity's status stands (the last condition met).
         if (c.limitStatus)
-            EXPECT_EQ(r.status,
+            EXPECT_EQ(byValue(r.status),
                       r.out.wC > 1.8f ? rating::kStatusVelocityTooHigh : rating::kStatusPressureDropTooHigh)
                 << c.name << " at " << r.out.wC << " m/s";
         else
-            EXPECT_EQ(r.status, 0) << c.name;
+            EXPECT_EQ(byValue(r.status), 0) << c.name;
     }
     // One circuit over both limits: the velocity's status is the one that stands, as on the
     // brine air coolers.
     const Rated both = srkqrh(Duty{.dpMax = 1e-4f}, smallCooler(1, false));
     ASSERT_TRUE(both.ok) << both.status;
-    ASSERT_GT(both.out.wC, 1.8f);
-    ASSERT_GT(both.out.Dps, 1e-4);
+    ASSERT_GT(byValue(both.out.wC), 1.8f);
+    ASSERT_GT(byValue(both.out.Dps), 1e-4);
     EXPECT_EQ(both.status, rating::kStatusVelocityTooHigh);
 }
 
@@ -585,11 +586,11 @@ TEST(SRKQRH, ADropAboveAThirdOfTheLimitKeepsTheCircuitCount) {
     for (const auto& c : cases) {
         const Rated fixed = srkqrh(Duty{}, smallCooler(c.X, false));
         ASSERT_TRUE(fixed.ok) << c.what << " " << fixed.status;
-        ASSERT_GT(fixed.out.Dps, 0);
+        ASSERT_GT(byValue(fixed.out.Dps), 0);
         const Rated r = srkqrh(Duty{.dpMax = static_cast<float>(fixed.out.Dps * c.limitOverDrop)},
                                smallCooler(c.X, true));
         ASSERT_TRUE(r.ok) << c.what << " " << r.status;
-        EXPECT_EQ(r.out.X, c.expectedX) << c.what;
+        EXPECT_EQ(byValue(r.out.X), c.expectedX) << c.what;
     }
 }
 
@@ -622,7 +623,7 @@ TEST(SRKQRH, BrineErrorsEndTheRating) {
     for (const auto& c : cases) {
         const Rated r = srkqrh(Duty{.brine = c.brine, .tL1 = c.tC2 - 10, .tC1 = c.tC1, .tC2 = c.tC2});
         EXPECT_FALSE(r.ok) << c.name;
-        EXPECT_EQ(r.status, c.status) << c.name;
+        EXPECT_EQ(byValue(r.status), c.status) << c.name;
     }
 }
 
@@ -677,7 +678,7 @@ TEST_F(LoneLibrary, BindingFailuresEveryBrineExport) {
         status = -1;
         EXPECT_FALSE(bppsrk(kWater, 0, 1, 10, &record, 0, &status));
         EXPECT_EQ(status, c.status);
-        EXPECT_EQ(in.A, 0);
+        EXPECT_EQ(byValue(in.A), 0);
         dlclose(library);
         m_handle = nullptr;
         std::filesystem::remove_all(m_folder);
@@ -709,8 +710,8 @@ TEST(SRKQDT1, ABrinePressureDropAboveTheLimitRatesWithStatus133) {
     const Rated within = srkqdt1(d);
     ASSERT_TRUE(within.ok) << within.status;
     ASSERT_EQ(within.status, 0);
-    ASSERT_GT(within.out.Dps, 0);
-    ASSERT_LE(within.out.wC, 1.8f);
+    ASSERT_GT(byValue(within.out.Dps), 0);
+    ASSERT_LE(byValue(within.out.wC), 1.8f);
     const struct {
         const char* what;
         float dpMax;
@@ -725,7 +726,7 @@ TEST(SRKQDT1, ABrinePressureDropAboveTheLimitRatesWithStatus133) {
         limited.dpMax = c.dpMax;
         const Rated r = srkqdt1(limited);
         EXPECT_TRUE(r.ok) << c.what;
-        EXPECT_EQ(r.status, c.status) << c.what;
+        EXPECT_EQ(byValue(r.status), c.status) << c.what;
         EXPECT_DOUBLE_EQ(r.out.Dps, within.out.Dps) << c.what;
         EXPECT_FLOAT_EQ(r.out.tC2, within.out.tC2) << c.what;
     }
@@ -737,7 +738,7 @@ TEST(SRKQDT1, NoTargetEndsWith132) {
     for (const Duty& d : cases) {
         const Rated r = srkqdt1(d);
         EXPECT_FALSE(r.ok) << d.mode;
-        EXPECT_EQ(r.status, rating::kStatusOutletTempNotSettled) << d.mode;
+        EXPECT_EQ(byValue(r.status), rating::kStatusOutletTempNotSettled) << d.mode;
     }
 }
 
@@ -745,8 +746,8 @@ TEST(SRKQDT1, OutletTemperatureStaysBetweenTheInlets) {
     for (float Q : {20.0f, 50.0f, 60.0f}) {
         const Rated r = srkqdt1(Duty{.mode = 2, .dpMax = 50, .Q = Q});
         ASSERT_TRUE(r.ok) << Q << " " << r.status;
-        EXPECT_GE(r.out.tC2, 30 + 0.4f) << Q;
-        EXPECT_LE(r.out.tC2, 45 - 0.4f) << Q;
+        EXPECT_GE(byValue(r.out.tC2), 30 + 0.4f) << Q;
+        EXPECT_LE(byValue(r.out.tC2), 45 - 0.4f) << Q;
     }
 }
 
@@ -792,7 +793,7 @@ TEST(SRKQDT1, CapacityWhoseAirLeavesAtTheBrineInletIsNotReached) {
         d.Q = Q;
         const Rated r = srkqdt1(d);
         EXPECT_FALSE(r.ok) << Q;
-        EXPECT_EQ(r.status, rating::kStatusCapacityNotSettled) << Q;
+        EXPECT_EQ(byValue(r.status), rating::kStatusCapacityNotSettled) << Q;
     }
 }
 
@@ -820,9 +821,9 @@ TEST(SRKQDT1, EveryCapacityAndFlowWithinTheCoilsRangeIsRated) {
             srkqdt1(Duty{.mode = c.mode, .dpMax = 50, .Q = c.Q, .tL1 = 13.8f, .tC1 = 41.2f, .VC = c.VC});
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " Q " << c.Q << " VC " << c.VC);
         // Rated ones may carry the warning of a brine faster than 1.8 m/s (134).
-        ASSERT_EQ(r.ok, c.status == rated) << r.status;
+        ASSERT_EQ(byValue(r.ok), c.status == rated) << r.status;
         if (!r.ok) {
-            EXPECT_EQ(r.status, c.status);
+            EXPECT_EQ(byValue(r.status), c.status);
             continue;
         }
         EXPECT_TRUE(r.status == rated || r.status == rating::kStatusVelocityTooHigh) << r.status;
@@ -832,28 +833,28 @@ TEST(SRKQDT1, EveryCapacityAndFlowWithinTheCoilsRangeIsRated) {
         if (c.mode == 3) {
             EXPECT_NEAR(r.out.VC, c.VC, 0.001 * c.VC);
         }
-        EXPECT_GE(r.out.tC2, 13.8f + 0.4f - 1e-4f);
-        EXPECT_LE(r.out.tC2, 41.2f - 0.4f + 1e-4f);
+        EXPECT_GE(byValue(r.out.tC2), 13.8f + 0.4f - 1e-4f);
+        EXPECT_LE(byValue(r.out.tC2), 41.2f - 0.4f + 1e-4f);
     }
 }
 
 TEST(SRKQDT1, FreezingOutletEndsWith101) {
     const Rated r = srkqdt1(Duty{.brine = kWater, .mode = 2, .Q = 40, .tL1 = -20, .tC1 = 8});
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.status, rating::kStatusBrineBelowFreezing);
+    EXPECT_EQ(byValue(r.status), rating::kStatusBrineBelowFreezing);
 }
 
 TEST(BPPSRK, FillsTheRecordAndLeavesTheGaps) {
     const BrinePropertyRecord r = brineRecord(kWater, 0, 10);
     EXPECT_NEAR(r.Cp, 4.19, 0.015);
     EXPECT_NEAR(r.Rho, 999.7, 0.3);
-    EXPECT_GT(r.Lambda, 0.5);
-    EXPECT_GT(r.Ny, 1.2);
-    EXPECT_GT(r.Prandtl, 8);
-    EXPECT_EQ(r.Type, 1);
-    EXPECT_EQ(r.t, 10);
-    EXPECT_EQ(r.ConcByVolume, 1);
-    EXPECT_EQ(r.notWritten57, 0xAB);
+    EXPECT_GT(byValue(r.Lambda), 0.5);
+    EXPECT_GT(byValue(r.Ny), 1.2);
+    EXPECT_GT(byValue(r.Prandtl), 8);
+    EXPECT_EQ(byValue(r.Type), 1);
+    EXPECT_EQ(byValue(r.t), 10);
+    EXPECT_EQ(byValue(r.ConcByVolume), 1);
+    EXPECT_EQ(byValue(r.notWritten57), 0xAB);
     for (uint8_t b : r.notWritten60)
         EXPECT_EQ(b, 0xAB);
 
@@ -874,7 +875,7 @@ TEST(SRKQRH2, SmoothTubesWithTheMeanTemperatureRecordRateAsSRKQRH) {
     ASSERT_TRUE(given.ok);
     EXPECT_EQ(given.status, bound.status);
     EXPECT_EQ(std::memcmp(&given.out, &bound.out, sizeof bound.out), 0);
-    EXPECT_EQ(given.in.A, bound.in.A);
+    EXPECT_EQ(byValue(given.in.A), byValue(bound.in.A));
 }
 
 TEST(SRKQRH2, GroovedTubes) {
@@ -884,17 +885,17 @@ TEST(SRKQRH2, GroovedTubes) {
     in.TubeType = 2;
     const Rated turbulent = srkqrh2(Duty{.dpMax = 5}, brine, in);
     ASSERT_TRUE(turbulent.ok);
-    EXPECT_EQ(turbulent.out.Equat, 3);
+    EXPECT_EQ(byValue(turbulent.out.Equat), 3);
     const Rated smooth = srkqrh2(Duty{.dpMax = 5}, brine);
-    EXPECT_GT(turbulent.out.AlphaI, smooth.out.AlphaI);
+    EXPECT_GT(byValue(turbulent.out.AlphaI), byValue(smooth.out.AlphaI));
     EXPECT_TRUE(capture.warnings().empty());
 
     // A slow flow: the standard correlations, and the pressure-drop warning.
     in.X = 54;
     const Rated slow = srkqrh2(Duty{.dpMax = 5}, brine, in);
     ASSERT_TRUE(slow.ok);
-    EXPECT_NE(slow.out.Equat, 3);
-    EXPECT_LE(slow.out.Re, 5000 * 12.45 / 11.97 + 1);
+    EXPECT_NE(byValue(slow.out.Equat), 3);
+    EXPECT_LE(byValue(slow.out.Re), 5000 * 12.45 / 11.97 + 1);
     ASSERT_FALSE(capture.warnings().empty());
     EXPECT_EQ(capture.warnings()[0].caption, "Modul: VelgoSRK.dll; _Dp1PhCuprofinG()");
 }
@@ -920,13 +921,13 @@ TEST(AirHeater, HumidOutletAir) {
         const Rated r = airHeater(4, 50, 0, givenBrine);
         ASSERT_TRUE(r.ok) << givenBrine;
         const ErgebnisSrk& o = r.out;
-        EXPECT_EQ(o.xL2, o.xL1);
-        EXPECT_GT(o.xL1, 0.004);
-        EXPECT_LT(o.xL1, 0.006);
-        EXPECT_GT(o.HL2, o.HL1);
-        EXPECT_LT(o.Phi2, 60);
-        EXPECT_GT(o.Phi2, 0);
-        EXPECT_EQ(o.EEC, 0x7777);
+        EXPECT_EQ(byValue(o.xL2), byValue(o.xL1));
+        EXPECT_GT(byValue(o.xL1), 0.004);
+        EXPECT_LT(byValue(o.xL1), 0.006);
+        EXPECT_GT(byValue(o.HL2), byValue(o.HL1));
+        EXPECT_LT(byValue(o.Phi2), 60);
+        EXPECT_GT(byValue(o.Phi2), 0);
+        EXPECT_EQ(byValue(o.EEC), 0x7777);
         EXPECT_NEAR(airHeat(o, r.in.VL), o.Qo, 0.01 * o.Qo);
         // The outlet air of the settled capacity moves the mean difference a little after the
         // last pass: without the dry cooler's outlet adjustment the coil agrees less closely.
@@ -969,7 +970,7 @@ TEST(AirHeater, OneAnswerWhateverTheStart) {
     ASSERT_TRUE(reference.ok) << reference.status;
     EXPECT_NEAR(reference.out.K * reference.out.DTM * reference.in.A / 1000, reference.out.Qo,
                 0.001 * reference.out.Qo);
-    EXPECT_LT(reference.out.tL2, 55.6f);
+    EXPECT_LT(byValue(reference.out.tL2), 55.6f);
     const struct {
         int32_t mode;
         float Q;
@@ -980,8 +981,8 @@ TEST(AirHeater, OneAnswerWhateverTheStart) {
     for (const auto& s : starts) {
         const Rated r = rate(s.mode, s.Q, s.VC);
         ASSERT_TRUE(r.ok) << s.mode << " " << s.Q << " " << s.VC << ": " << r.status;
-        EXPECT_EQ(r.out.Qo, reference.out.Qo) << s.mode << " " << s.Q << " " << s.VC;
-        EXPECT_EQ(r.out.tL2, reference.out.tL2) << s.mode << " " << s.Q << " " << s.VC;
+        EXPECT_EQ(byValue(r.out.Qo), byValue(reference.out.Qo)) << s.mode << " " << s.Q << " " << s.VC;
+        EXPECT_EQ(byValue(r.out.tL2), byValue(reference.out.tL2)) << s.mode << " " << s.Q << " " << s.VC;
     }
 }
 
