@@ -15,6 +15,7 @@
 #include "core/model/Cls_Envirement.h"
 #include "core/model/ComposedText.h"
 #include "core/model/Globals.h"
+#include "core/model/GroupedPattern.h"
 #include "core/model/NumberFormat.h"
 #include "options/DlgZu_PreisEinst.h"
 #include "projectdata/Cls_DAO_Projectdata.h"
@@ -54,8 +55,8 @@ using frimo::formatNumber;
 using frimo::Separators;
 using namespace frimo::projects;
 
-/// The amounts as the window shows them: grouped as the documents print prices.
-const QString kGroupedAmount = QStringLiteral("###,##0.00");
+/// The amounts as the window shows them: the money texts' decimals, in thousands groups.
+const QString kGroupedAmount = frimo::groupedPattern(QStringLiteral("0.00"));
 
 // The positions grid: locked columns cannot be edited, and every stored edit reaches the
 // window with the value the cell held before.
