@@ -191,7 +191,9 @@ Expected expectedKeys(int16_t type, const QString& grossTotal, const QString& co
         value(articles.value(i));
         // The designation stands on the heading's first line only.
         const bool first = headings.indexOf(headings[i]) == i;
-        if (first && (excepted.value(0) == headings[i] || excepted.value(1) == headings[i]))
+        // Only the first two captions named carry their text; none named is none (an empty
+        // caption is not named by an empty list).
+        if (first && excepted.mid(0, 2).contains(headings[i]))
             value(designations.value(i));
     }
     // The reader finds keys in any letter case: two that fold alike are one.
